@@ -13,9 +13,7 @@
 
 namespace zel {
 
-namespace {
-
-std::string Why(int err) {
+std::string FileErrorReason(int err) {
     switch (err) {
         case EACCES:
         case EPERM:
@@ -33,8 +31,12 @@ std::string Why(int err) {
     }
 }
 
+namespace {
+
 bool Fail(std::string* error, const std::string& path, int err) {
-    if (error) *error = "ファイル \"" + path + "\" を保存できませんでした（" + Why(err) + "）。";
+    if (error)
+        *error =
+            "ファイル \"" + path + "\" を保存できませんでした（" + FileErrorReason(err) + "）。";
     return false;
 }
 

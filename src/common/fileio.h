@@ -19,6 +19,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes,
 bool ReadFileAll(const std::string& path, std::string& out, std::string* error = nullptr,
                  std::size_t maxBytes = 256u * 1024u * 1024u);
 
+// Why a file operation failed, in Japanese, from an errno value.
+std::string FileErrorReason(int err);
+
 // Splits file text into lines at CR LF, LF or CR (no terminators kept).
 void SplitLines(const std::string& text, std::vector<std::string>& lines);
 

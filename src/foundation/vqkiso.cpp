@@ -46,4 +46,18 @@ void VQKiso::KisoSave(std::string& out) const {
     out += "KISOTM =" + std::to_string(kisoTMcheck_) + "\r\n";
 }
 
+void VQKiso::ColmWPAdd(int32_t column, int32_t load) {
+    if (load == 0 || column < 1) return;
+    if (static_cast<size_t>(column) >= colmWP_.size())
+        colmWP_.resize(static_cast<size_t>(column) + 1);
+    colmWP_[static_cast<size_t>(column)] += load;
+    colmWPAddFlag_ = 1;
+}
+
+int32_t VQKiso::ColmWP(int32_t column) const {
+    return column >= 1 && static_cast<size_t>(column) < colmWP_.size()
+               ? colmWP_[static_cast<size_t>(column)]
+               : 0;
+}
+
 }  // namespace zel

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "project/doc_property.h"
 
@@ -42,6 +44,12 @@ public:
     // Appends KISOA, KISO2, KISO3 and KISOTM.
     void KisoSave(std::string& out) const;
 
+    // Foundation load additions per column slot (N): the loads the load
+    // tracing hands down at the sill level. A load of 0 changes nothing.
+    void ColmWPAdd(int32_t column, int32_t load);
+    int32_t ColmWP(int32_t column) const;
+    int16_t ColmWPAddFlag() const { return colmWPAddFlag_; }
+
 private:
     VQdezeDado* owner_;
     int16_t kisoSyubetu_ = 0;
@@ -52,6 +60,8 @@ private:
     std::string kisoA_, kiso3_;
     int16_t kisoTMcheck_ = 0;
     std::vector<std::string> addData_;
+    std::vector<int32_t> colmWP_;  // index = column number
+    int16_t colmWPAddFlag_ = 0;
 };
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 
 #include "common/numrules.h"
 #include "materials/pending_deps.h"
+#include "model/cadfunc.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -310,14 +311,14 @@ std::string VelocityPressureCalc(const WindPressureInput& in, std::string& text)
 }
 
 float RoofWindCoefPlus(float pitch, int16_t cantilever) {
-    const double theta = RoundHalfEven(pending::KoubaiAngle(pitch), 3);
+    const double theta = RoundHalfEven(KoubaiAngle(pitch), 3);
     double v = RoundHalfEven(RoofPlusLine(theta), 3);
     if (cantilever) v += 0.8;
     return static_cast<float>(v);
 }
 
 float RoofWindCoefMinus(float pitch, int16_t cantilever) {
-    const double theta = RoundHalfEven(pending::KoubaiAngle(pitch), 3);
+    const double theta = RoundHalfEven(KoubaiAngle(pitch), 3);
     double mag;
     if (theta <= 10)
         mag = 1.0;
@@ -332,7 +333,7 @@ float RoofWindCoefMinus(float pitch, int16_t cantilever) {
 }
 
 float RoofPeakWindCoef(float pitch, int16_t positive, int16_t category, float H) {
-    const double theta = RoundHalfEven(pending::KoubaiAngle(pitch), 2);
+    const double theta = RoundHalfEven(KoubaiAngle(pitch), 2);
     if (positive) {
         double g5 = 0, g40 = 0;
         if (category == 1) g5 = 2.2, g40 = 1.9;
@@ -351,7 +352,7 @@ float RoofPeakWindCoef(float pitch, int16_t positive, int16_t category, float H)
 }
 
 float RoofForceCoef(float pitch, std::string& text) {
-    const double theta = RoundHalfEven(pending::KoubaiAngle(pitch), 2);
+    const double theta = RoundHalfEven(KoubaiAngle(pitch), 2);
     const double cf = RoundHalfEven(RoofPlusLine(theta) + 0.5, 3);
     if (theta > 10 && theta <= 30)
         text = "0.2 / 20 * ( " + F(theta, "0.00") + " - 10 ) " + "+ 0.5 = " + F(cf, "0.000");
