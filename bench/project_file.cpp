@@ -8,13 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "platform/platform.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

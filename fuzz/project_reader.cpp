@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "common/forms/frmans.h"
 #include "platform/qt/qt_platform.h"
+#include "print/qt/print_painter.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("ZEL-WOOD3");
     QApplication::setOrganizationName("ZEL-WOOD3");
     zel::InstallQtPlatform();
+    zel::InstallQtPrintOutput();
     zel::InstallQtAnswerWindow();
 
     zel::StartupEnvironment env;

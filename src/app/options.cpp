@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_folders.h"
-#include "app/pending_deps.h"
+#include "app/pending_app.h"
+#include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "materials/vqdatabase.h"
@@ -14,6 +14,7 @@
 #include "model/zoning.h"
 #include "platform/platform.h"
 #include "print/vq_print.h"
+#include "report/pending_report.h"
 
 namespace zel {
 
@@ -132,10 +133,6 @@ std::string CommandLineProject(const std::string& commandLine) {
     const std::string ext = Lower(VQmyLib::PathExt(path));
     if (ext != "vqh" && ext != "zah" && ext != "hai") return "";
     return VQmyLib::ExistFile(path, false) ? path : "";
-}
-
-std::string AppVersionTextMake(int major, int minor, int revision) {
-    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
 }
 
 bool IsWorkFileName(const std::string& name) {

@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zel {
+#include "common/app_folders.h"
 
-// The program's own version.
-inline constexpr int kAppVersionMajor = 1;
-inline constexpr int kAppVersionMinor = 0;
-inline constexpr int kAppVersionRevision = 0;
+namespace zel {
 
 // What start-up needs of the windowed part of the program.
 class StartupHost {
@@ -45,8 +42,6 @@ bool EnvironmentSetUp();
 // The project path of a command line: quotes removed, kept only for an
 // existing .vqh, .zah or .hai file; "" otherwise.
 std::string CommandLineProject(const std::string& commandLine);
-// "1.8.7" for the version 1.08.0007.
-std::string AppVersionTextMake(int major, int minor, int revision);
 
 // Per-user default folders ($XDG_DATA_HOME, $XDG_CACHE_HOME or their
 // defaults under $HOME), since the program folder may not be writable.

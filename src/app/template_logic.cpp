@@ -1,11 +1,11 @@
 #include "app/template_logic.h"
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/vqmylib_files.h"
+#include "document/vqdezedado.h"
+#include "platform/encoding.h"
 #include "platform/msgbox.h"
-#include "project/vqdezedado.h"
 
 namespace zel {
 

@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "project/vqdezedado.h"
+#include "project/project_data.h"
 
 namespace zel {
 
 class VQDxf {
 public:
-    explicit VQDxf(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQDxf(ProjectData* owner = nullptr) : owner_(owner) {}
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
 };
 
 }  // namespace zel

@@ -10,6 +10,16 @@ extern std::string WorkFolder;
 extern std::string DatabaseFilePath;
 extern std::string AppVersionText;
 
+// The program's own version.
+inline constexpr int kAppVersionMajor = 1;
+inline constexpr int kAppVersionMinor = 0;
+inline constexpr int kAppVersionRevision = 0;
+
+// "1.8.7" for the version 1.08.0007.
+std::string AppVersionTextMake(int major, int minor, int revision);
+// EditionName + " (Ver" + major.minor.revision + ")".
+std::string AppVersionTitle();
+
 // Program folder joined with "database/sample.vdb".
 std::string DefaultDatabaseFile();
 

@@ -1,15 +1,16 @@
-#include "app/apptype.h"
+#include "common/apptype.h"
 
 #include <stdexcept>
 #include <vector>
 
+#include "common/apptitle.h"
 #include "common/datatag.h"
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -206,6 +207,21 @@ std::string FileOpenDialog(bool dataFile, int16_t appType, const std::string& ti
         if (folder.empty()) folder = ProgramFolder() + "/database";
     }
     return VQmyLib::ShowOpenFileDlg(filter, title, folder, index);
+}
+
+std::string EditionName() {
+    switch (CurrentAppType) {
+        case kAppVedodiza:
+            return "VEDODIZA";
+        case kAppQWood:
+            return "Q-WOOD";
+        case kAppVivozorud:
+            return "VIVOZORUD";
+        case kAppVqwood:
+            return "VQWOOD";
+        default:
+            return kAppTitle;
+    }
 }
 
 }  // namespace zel

@@ -70,6 +70,10 @@ std::string AppTypeFilter(int16_t appType);
 // "vqh", "hai"); empty for any other value.
 std::string AppTypeExtension(int16_t appType);
 
+// The edition of the running application type ("Q-WOOD" ...); the
+// application title for any other type.
+std::string EditionName();
+
 // Asks for one project (dataFile true) or settings file with the open
 // dialog; empty when cancelled.
 std::string FileOpenDialog(bool dataFile, int16_t appType, const std::string& title);

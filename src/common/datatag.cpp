@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "common/answer_window.h"
-#include "common/encoding.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel {

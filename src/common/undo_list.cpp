@@ -1,7 +1,7 @@
-#include "editor/undo_list.h"
+#include "common/undo_list.h"
 
+#include "common/edit_history.h"
 #include "common/numrules.h"
-#include "editor/edit_history.h"
 
 namespace zel {
 

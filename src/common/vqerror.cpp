@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "common/apptitle.h"
-#include "model/wooddata.h"
+#include "common/print_job_state.h"
 #include "platform/platform.h"
-#include "print/print_job_state.h"
 
 namespace zel {
 
@@ -17,11 +16,8 @@ bool EndsWithCrLf(const std::string& s) {
     return s.size() >= 2 && s.compare(s.size() - 2, 2, kCrLf) == 0;
 }
 
-// Member-kind names for the element errors. Stand-in until the building
-// model's own name table is available; swap this one function for it then.
 std::string KindName(int16_t kind) {
-    if (MemberKindNameOf(kind).empty()) MemberKindNameSet();
-    return MemberKindNameOf(kind);
+    return MemberKindNameHook ? MemberKindNameHook(kind) : std::string();
 }
 
 std::unique_ptr<VQError>& Global() {

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/answer_window.h"
 
 namespace zel {
+
+// Member-kind names of the element errors ("柱", "梁" ...); the building model
+// installs its name table (MemberKindNameSet). Unset: no name.
+inline std::function<std::string(int16_t)> MemberKindNameHook;
 
 // The lists of a collector.
 enum class ErrMsgKind : int16_t {

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_text.h"
 #include "platform/drives.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel::VQmyLib {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "common/encoding.h"
 #include "common/numrules.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel::VQmyLib {

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
@@ -19,17 +20,15 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
-#include "project/pending_deps.h"
+#include "platform/encoding.h"
+#include "project/pending_project.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
 
 namespace zel {
-
-bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
 
 namespace {
 

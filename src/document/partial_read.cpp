@@ -1,18 +1,18 @@
-#include "model/partial_read.h"
+#include "document/partial_read.h"
 
 #include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
+#include "document/vqdezedado.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

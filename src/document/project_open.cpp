@@ -1,25 +1,27 @@
 // Opening a project: the pre-read of the STRUCT line, the general-part
 // reader and the whole sequence, and the open that swaps in a new document
 // only when everything was read.
+#include "document/project_open.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"
 #include "model/model_reset.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
@@ -31,15 +33,6 @@ namespace {
 
 constexpr const char* kReadTitle = "ZEL-WOODファイル読み込み";
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
-
 int16_t LenI(const std::string& f) {
     double v = RoundHalfEven(Val(TrimText(f)));
     return v < -32768 || v > 32767 ? 0 : static_cast<int16_t>(v);
@@ -47,49 +40,6 @@ int16_t LenI(const std::string& f) {
 
 }  // namespace
 
-ProjectFileState& ProjectFile() {
-    static ProjectFileState state;
-    return state;
-}
-
-std::string TrimText(const std::string& text) {
-    const size_t b = text.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return text.substr(b, text.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-std::string UpperText(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::vector<std::string> SplitFields(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t pos = text.find(',', start);
-        if (pos == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
-
-std::string BreaksToMark(const std::string& text) {
-    return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", kLineBreakMark), "\n", kLineBreakMark),
-                      "\r", kLineBreakMark);
-}
-std::string MarkToBreaks(const std::string& text) {
-    return ReplaceAll(text, kLineBreakMark, "\r\n");
-}
-
-std::string FieldText(const std::string& text) { return ReplaceAll(BreaksToMark(text), ",", "，"); }
-
-// The file as UTF-8 lines; false (nothing read) when it cannot be read or
-// is not CP932 text.
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
                       std::string* error) {
     std::string bytes, why;

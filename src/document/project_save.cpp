@@ -3,17 +3,17 @@
 // by an atomic rename.
 #include <filesystem>
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/vqdezedado.h"
 #include "model/model_store.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

@@ -1,16 +1,16 @@
-#include "model/project_save.h"
+#include "document/project_save_ask.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
-#include "app/reg_files.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/vqmylib_files.h"
+#include "document/project_title.h"
+#include "document/reg_files.h"
+#include "document/vqdezedado.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "print/open_print_job.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

@@ -1,16 +1,16 @@
-#include "app/reg_files.h"
+#include "document/reg_files.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "document/vqdezedado.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

@@ -8,9 +8,9 @@
 
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
+#include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
 #include "members/vqcolm.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

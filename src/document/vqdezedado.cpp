@@ -1,11 +1,11 @@
-#include "project/vqdezedado.h"
+#include "document/vqdezedado.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
-#include "app/apptype.h"
 #include "cad/vqdxf.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
@@ -19,10 +19,11 @@
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
+#include "model/member_lookup.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
-#include "project/pending_deps.h"
+#include "project/pending_project.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
 #include "walls/vqbendwall.h"
@@ -96,11 +97,6 @@ VQdezeDado::~VQdezeDado() {
     gene_.reset();
 }
 
-int16_t VQdezeDado::AppType() const {
-    int16_t type = CurrentAppType;
-    return type == 5 ? 4 : type;  // "VQWOOD-S" counts as 4
-}
-
 void VQdezeDado::SetAllClass() {
     gene_ = std::make_unique<VQGene>(this);
     ejuryo_ = std::make_unique<VQEjuryo>(this);
@@ -134,10 +130,6 @@ void VQdezeDado::FileSet(const std::string& name) {
 void VQdezeDado::FileInit() {
     modify_ = 0;
     fileName_.clear();
-}
-
-void VQdezeDado::Modify(int16_t value) {
-    if (value == -1 || value == 0) modify_ = value;
 }
 
 int16_t VQdezeDado::AllClassModify() const {
@@ -181,12 +173,6 @@ void VQdezeDado::Xbitmap(const std::string& name) {
 
 void VQdezeDado::Ybitmap(const std::string& name) {
     if (name.empty() || FileExists(name)) ybitmap_ = name;
-}
-
-void VQdezeDado::Kaisuu(int16_t count) {
-    if (AppType() != 4 && count > 2) count = 2;
-    gModel.StoreyCount = count;
-    gModel.TopStorey = count;
 }
 
 int16_t VQdezeDado::ColmStressOut() const {
@@ -246,6 +232,54 @@ void VQdezeDado::LSPrnOutSet(int16_t ls, int16_t no, int16_t flag) {
     lsPrnOut_[static_cast<size_t>(no)][static_cast<size_t>(ls)] = flag;
 }
 
+// ---- general items handed to the calculation objects ----
+
+void VQdezeDado::StartKaiToBeams(int16_t startKai) {
+    if (gird_) gird_->StartKai(startKai);
+}
+
+void VQdezeDado::SnowToLoads(int16_t snowCheck) {
+    if (ejuryo_) ejuryo_->SnowWei(snowCheck);
+    if (kiso_) kiso_->SnowCheck(snowCheck);
+}
+
+void VQdezeDado::SnowZoneCleared() {
+    if (rei46_) rei46_->JisinSnow(0);
+}
+
+void VQdezeDado::KisoSyubetuToFoundation(int16_t kind) {
+    if (kiso_) kiso_->KisoSyubetu(kind);
+}
+
+void VQdezeDado::KisoFJibanToFoundation(int16_t index) {
+    if (kiso_) kiso_->KisoFJiban(index);
+}
+
+void VQdezeDado::KisoFFactorToFoundation(float factor) {
+    if (kiso_) kiso_->KisoFFactor(factor);
+}
+
+std::optional<float> VQdezeDado::FoundationBaseWidth() const {
+    if (!kiso_) return std::nullopt;
+    return kiso_->BaseWidth();
+}
+
+void VQdezeDado::WallSpecSave(std::string& out) {
+    if (ejiku_) ejiku_->Save(out);
+}
+
+std::optional<std::array<int16_t, 4>> VQdezeDado::WallRanks() const {
+    if (!ejiku_) return std::nullopt;
+    return std::array<int16_t, 4>{ejiku_->RankE1(), ejiku_->RankE2(), ejiku_->WindRank(),
+                                  ejiku_->SnowRank()};
+}
+
+void VQdezeDado::HorizonSave(std::string& out) {
+    if (horizon_) horizon_->Save(out);
+}
+
+int16_t VQdezeDado::MitukeCalcFlag() const { return rei46_ ? rei46_->MitukeCalcFlag() : 0; }
+
 // ---- the global document ----
 
 VQdezeDado* Document() { return DocumentRef().get(); }
@@ -253,6 +287,15 @@ VQdezeDado* Document() { return DocumentRef().get(); }
 void DocumentSet(std::unique_ptr<VQdezeDado> document) {
     DocumentRef().reset();  // the old one ends before the new one is held
     DocumentRef() = std::move(document);
+    BeamSectionOptionHook = [] {
+        const VQdezeDado* doc = Document();
+        return doc ? doc->ZaiBDOut() : int16_t{0};
+    };
+}
+
+void CalcObjectNew() {
+    DocumentSet(std::make_unique<VQdezeDado>());
+    Document()->SetAllClass();
 }
 
 }  // namespace zel

@@ -1,18 +1,21 @@
 // The project document: the one object that stands for the open project. It
 // owns every calculation object; everything else reaches them only through
-// its properties. It also holds the file name and changed flag, the design
-// conditions, the report-output options and the sill check list.
+// its properties. It also holds the file name, the report-output options and
+// the sill check list; the general items, design conditions and changed flag
+// it takes from ProjectData, which is all the calculation objects see of it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "project/project_data.h"
+
 namespace zel {
 
-class VQGene;
 class VQEjuryo;
 class VQEarthP;
 class VQWind;
@@ -37,15 +40,14 @@ inline ColumnForceTable ColumnForceTotals{};
 // Zone print flags 0..3 (floor areas, projected areas, Article 46 tables by zone).
 inline std::array<int16_t, 4> SkipPrintFlags{1, 1, 1, 0};
 
-class VQdezeDado {
+class VQdezeDado : public ProjectData {
 public:
     VQdezeDado();
-    ~VQdezeDado();
+    ~VQdezeDado() override;
     VQdezeDado(const VQdezeDado&) = delete;
     VQdezeDado& operator=(const VQdezeDado&) = delete;
 
     // ---- owned calculation objects (null where the type has none) ----
-    VQGene* Gene() const { return gene_.get(); }
     VQEjuryo* Ejuryo() const { return ejuryo_.get(); }
     VQEarthP* EarthP() const { return earthP_.get(); }
     VQWind* Wind() const { return wind_.get(); }
@@ -73,22 +75,17 @@ public:
     void FileName(const std::string& name) { fileName_ = name; }
     void FileSet(const std::string& name);
     void FileInit();
-    int16_t Modify() const { return modify_; }
-    void Modify(int16_t value);
     int16_t AllClassModify() const;
     void AllClassModify(int16_t value);
 
     const std::string& FileVersion() const { return fileVersion_; }
     void FileVersion(const std::string& text) { fileVersion_ = text; }
-    const std::string& ProjectDataBase() const { return projectDataBase_; }
+    const std::string& ProjectDataBase() const override { return projectDataBase_; }
     void ProjectDataBase(const std::string& name);
     const std::string& Xbitmap() const { return xbitmap_; }
     void Xbitmap(const std::string& name);
     const std::string& Ybitmap() const { return ybitmap_; }
     void Ybitmap(const std::string& name);
-
-    // Storey count of the model (capped at 2 unless type 4).
-    void Kaisuu(int16_t count);
 
     int16_t MensekiZu() const { return mensekiZu_; }
     void MensekiZu(int16_t value) { mensekiZu_ = value; }
@@ -117,51 +114,6 @@ public:
     // Report-output flags: ls 1 long term, 2 short term; no 0..4.
     int16_t LSPrnOut(int16_t ls, int16_t no) const;
     void LSPrnOutSet(int16_t ls, int16_t no, int16_t flag);
-
-    // ---- design conditions (calc_condition.cpp) ----
-    int16_t CalcCondition_V(int16_t index);
-    void CalcCondition_V(int16_t index, int16_t value);
-    int16_t CalcCondition_Vcount() const { return 5; }
-    std::string CalcCondition_VString(int16_t index) const;
-    int16_t CalcCondition_H() const { return condH_; }
-    void CalcCondition_H(int16_t value);
-    std::string CalcCondition_HString() const;
-    int16_t CalcCondition_Horizon() const { return condHorizon_; }
-    void CalcCondition_Horizon(int16_t value);
-    int16_t CalcCondition_G() const { return condG_; }
-    void CalcCondition_G(int16_t value) { condG_ = value != 0 ? 1 : 0; }
-    std::string CalcCondition_GString() const;
-    float CalcCondition_GValue(int16_t index) const;
-    void CalcCondition_GValue(int16_t index, float value);
-    float CalcCondition_Shear() const { return condShear_ == 0 ? 0.5f : condShear_; }
-    void CalcCondition_Shear(float value) { condShear_ = value; }
-    float CalcCondition_ShearStored() const { return condShear_; }
-    int16_t CalcCondition_Neda() const { return condNeda_; }
-    void CalcCondition_Neda(int16_t value);
-    int16_t CalcCondition_Taruki() const { return condTaruki_; }
-    void CalcCondition_Taruki(int16_t value);
-    int16_t CalcCondition_NTcount() const { return 2; }
-    std::string CalcCondition_NTString(int16_t code) const;
-    int16_t CalcCondition_Hensin(int16_t index);
-    void CalcCondition_Hensin(int16_t index, int16_t value);
-    int16_t CalcCondition_Soukan() const { return condSoukan_; }
-    void CalcCondition_Soukan(int16_t value) { condSoukan_ = value; }
-    int16_t CalcCondition_GouseiRitu() const;
-    void CalcCondition_GouseiRitu(int16_t value);
-    int16_t CalcCondition_Kanamono() const { return condKanamono_; }
-    void CalcCondition_Kanamono(int16_t value);
-    int16_t CalcCondition_KanamonoN() const { return condKanamonoN_; }
-    void CalcCondition_KanamonoN(int16_t value) { condKanamonoN_ = value; }
-    int16_t CalcCondition_Kaberitu() const { return condKaberitu_; }
-    void CalcCondition_Kaberitu(int16_t value);
-    int16_t FojyoCalc(int16_t index) const;
-    void FojyoCalc(int16_t index, int16_t value);
-    int16_t KoubaiCheck() const { return koubaiCheck_; }
-    void KoubaiCheck(int16_t value) { koubaiCheck_ = value; }
-    int16_t Mix1FOut() const;
-    void Mix1FOut(int16_t value);
-    int16_t Snow35S() const { return snow35S_; }
-    void Snow35S(int16_t value) { snow35S_ = value; }
 
     // Lines of the design conditions for the project file (types 2 and 4):
     // CALCDATA, CALCDATAGIRDLOSS, CALCDATA1 and HORIZONCALC, each ending in CR LF.
@@ -219,10 +171,20 @@ public:
     // The DODAIA lines (CR LF after each); empty when there are no rows.
     std::string DodaiSaveText();
 
-private:
-    int16_t AppType() const;
+    // ---- general items handed to the calculation objects ----
+    void StartKaiToBeams(int16_t startKai) override;
+    void SnowToLoads(int16_t snowCheck) override;
+    void SnowZoneCleared() override;
+    void KisoSyubetuToFoundation(int16_t kind) override;
+    void KisoFJibanToFoundation(int16_t index) override;
+    void KisoFFactorToFoundation(float factor) override;
+    std::optional<float> FoundationBaseWidth() const override;
+    void WallSpecSave(std::string& out) override;
+    std::optional<std::array<int16_t, 4>> WallRanks() const override;
+    void HorizonSave(std::string& out) override;
+    int16_t MitukeCalcFlag() const override;
 
-    std::unique_ptr<VQGene> gene_;
+private:
     std::unique_ptr<VQEjuryo> ejuryo_;
     std::unique_ptr<VQEarthP> earthP_;
     std::unique_ptr<VQWind> wind_;
@@ -240,7 +202,6 @@ private:
     std::unique_ptr<zel::VQMoya> moya_;
 
     std::string fileName_;
-    int16_t modify_ = 0;
     std::string fileVersion_;
     std::string projectDataBase_;
     std::string xbitmap_, ybitmap_;
@@ -254,30 +215,6 @@ private:
     std::array<std::string, 4> longCaseTitles_;
     std::array<std::string, 4> horizontalCaseTitles_;
     std::array<std::array<int16_t, 3>, 5> lsPrnOut_{};  // [no][ls]
-
-    // design conditions
-    std::array<int16_t, 6> condV_{0, 0, 0, 1, 0, 1};
-    std::array<std::string, 6> condVString_;
-    std::string condHString_;
-    std::array<std::string, 4> condGString_;
-    std::array<std::string, 3> condNTString_;
-    int16_t condH_ = 0;
-    int16_t condHorizon_ = 0;
-    int16_t condG_ = 1;
-    std::array<float, 4> condGValue_{0.0f, 0.1f, 0.25f, 0.15f};
-    float condShear_ = 0;
-    int16_t condNeda_ = 0, condTaruki_ = 0;
-    std::array<int16_t, 4> condHensin_{};
-    int16_t condSoukan_ = 0;
-    int16_t condGouseiRitu_ = 0;
-    int16_t condKanamono_ = 0, condKanamonoN_ = 0;
-    int16_t condKaberitu_ = 0;
-    std::array<int16_t, 6> fojyoCalc_{0, 0, 0, 1, 1, 0};
-    int16_t koubaiCheck_ = 0;
-    int16_t mix1FOut_ = 0;
-    int16_t snow35S_ = 0;
-    void HensinConsistent();
-    void CalcConditionDefaults();
 
     std::string EjuryoSave();
     std::string EarthPSave();
@@ -300,10 +237,7 @@ private:
 VQdezeDado* Document();
 // Replaces the global document (null releases it).
 void DocumentSet(std::unique_ptr<VQdezeDado> document);
-
-// Marks the owning document changed (setters of the calculation objects).
-inline void DocumentChanged(VQdezeDado* owner) {
-    if (owner) owner->Modify(-1);
-}
+// Replaces the project document by a new one with fresh calculation objects.
+void CalcObjectNew();
 
 }  // namespace zel

@@ -1,4 +1,4 @@
-#include "model/zai_import.h"
+#include "document/zai_import.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -10,19 +10,19 @@
 #include <system_error>
 #include <vector>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqmylib_files.h"
+#include "document/vqdezedado.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 #include "walls/vqrei46.h"
 

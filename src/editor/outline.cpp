@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "editor/member_relation.h"
 #include "editor/overlap_resolve.h"

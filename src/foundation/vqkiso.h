@@ -13,7 +13,7 @@ namespace zel {
 
 class VQKiso {
 public:
-    explicit VQKiso(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQKiso(ProjectData* owner = nullptr) : owner_(owner) {}
 
     int16_t KisoSyubetu() const { return kisoSyubetu_; }
     // Foundation kind 1 strip, 2 mat, 3 moisture-proof slab; others ignored.
@@ -51,7 +51,7 @@ public:
     int16_t ColmWPAddFlag() const { return colmWPAddFlag_; }
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t kisoSyubetu_ = 0;
     int16_t kisoFJiban_ = 0;
     float kisoFFactor_ = 0;

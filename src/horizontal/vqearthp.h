@@ -11,7 +11,7 @@ namespace zel {
 
 class VQEarthP {
 public:
-    explicit VQEarthP(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQEarthP(ProjectData* owner = nullptr) : owner_(owner) {}
 
     // Corrected storey weights: kept only while the correction is on.
     ZEL_DOC_PROP(int16_t, JyuryouFlag, jyuryouFlag_)
@@ -29,7 +29,7 @@ public:
     ZEL_DOC_STOREY_PROP(float, BetaY, betaY_)
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t jyuryouFlag_ = 0;
     std::array<float, 4> hoseiEWeight_{}, betaX_{}, betaY_{};
     float epHensinValue_ = 0, sujikaiValue_ = 0;

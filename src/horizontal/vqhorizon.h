@@ -11,7 +11,7 @@ namespace zel {
 
 class VQHorizon {
 public:
-    explicit VQHorizon(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQHorizon(ProjectData* owner = nullptr) : owner_(owner) {}
 
     // Diaphragm type list.
     const std::vector<std::string>& SiyouList() const { return siyou_; }
@@ -24,7 +24,7 @@ public:
     void Save(std::string& out) const;
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     std::vector<std::string> siyou_;
 };
 

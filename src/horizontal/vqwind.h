@@ -11,7 +11,7 @@ namespace zel {
 
 class VQWind {
 public:
-    explicit VQWind(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQWind(ProjectData* owner = nullptr) : owner_(owner) {}
 
     ZEL_DOC_PROP(float, WallThick, wallThick_)
     // Projected-area, coefficient and centre texts of storey k, part i (0, 1).
@@ -82,7 +82,7 @@ private:
     }
     static bool OptOk(int16_t i, int16_t d) { return i >= 1 && i <= 3 && (d == 1 || d == 2); }
 
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     float wallThick_ = 0;
     Texts xMituke_, yMituke_, xKeisuu_, yKeisuu_, xGy_, yGx_;
     std::array<float, 4> xWindP_{}, xKaiWindP_{}, yWindP_{}, yKaiWindP_{};

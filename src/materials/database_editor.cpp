@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"

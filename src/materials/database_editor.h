@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/undo_list.h"
+#include "common/undo_list.h"
 
 namespace zel {
 

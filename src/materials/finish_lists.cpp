@@ -1,6 +1,6 @@
 #include "materials/finish_lists.h"
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "materials/material_text.h"
 #include "platform/platform.h"

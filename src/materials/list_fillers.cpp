@@ -1,4 +1,4 @@
-#include "model/list_fillers.h"
+#include "materials/list_fillers.h"
 
 #include <cmath>
 

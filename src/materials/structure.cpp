@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/numrules.h"
-#include "materials/pending_deps.h"
+#include "materials/pending_materials.h"
 #include "model/cadfunc.h"
 #include "platform/platform.h"
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "common/datatag.h"
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqmylib_files.h"
 #include "materials/material_text.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "horizontal/vqezone.h"
 #include "materials/connection_data.h"
 #include "materials/finish_lists.h"
 #include "materials/vq_wood.h"
+#include "materials/vqezone.h"
 
 namespace zel {
 

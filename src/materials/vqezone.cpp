@@ -1,4 +1,4 @@
-#include "horizontal/vqezone.h"
+#include "materials/vqezone.h"
 
 namespace zel {
 

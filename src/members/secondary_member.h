@@ -13,7 +13,7 @@ namespace zel {
 
 class SecondaryMemberData {
 public:
-    explicit SecondaryMemberData(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit SecondaryMemberData(ProjectData* owner = nullptr) : owner_(owner) {}
 
     ZEL_DOC_PROP(float, Span, span_)
     ZEL_DOC_PROP(float, Pit, pit_)
@@ -36,7 +36,7 @@ public:
     }
 
 protected:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
 
 private:
     float span_ = 0, pit_ = 0, bdb_ = 0, bdd_ = 0;

@@ -11,7 +11,7 @@ namespace zel {
 
 class VQBeam {
 public:
-    explicit VQBeam(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQBeam(ProjectData* owner = nullptr) : owner_(owner) {}
 
     int16_t StartKai() const { return startKai_; }
     // Lowest timber storey of the beam ratio list: 1 or 2 only.
@@ -49,7 +49,7 @@ public:
     void Save(std::string& out) const;
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t startKai_ = 1;
     template <class T>
     void Level(std::array<T, 5>& a, int16_t l, T v) {

@@ -12,7 +12,7 @@ namespace zel {
 
 class VQColm {
 public:
-    explicit VQColm(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQColm(ProjectData* owner = nullptr) : owner_(owner) {}
 
     // Species name of the sill; when empty, that of member part 1 (sill).
     std::string DodaiMaterial() const;
@@ -43,7 +43,7 @@ public:
     void NGdata(const NGRecord& values, int16_t storey, int16_t no);
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     std::string dodaiMaterial_;
     std::string colmMaterial_, girdMaterial_;
     float colmB_ = 0, colmD_ = 0, hozoB_ = 0, hozoD_ = 0;

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/apptype.h"
 #include "common/answer_window.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
-#include "loads/member_search.h"
+#include "model/member_search.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "platform/platform.h"
 
 namespace zel {

@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
-#include "loads/member_search.h"
-#include "loads/zone_levels.h"
+#include "model/member_search.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
 #include "model/sort.h"
-#include "project/vqdezedado.h"
+#include "model/zone_levels.h"
 
 namespace zel {
 
@@ -65,8 +64,7 @@ int32_t ColmAboveFind(int level, int32_t colmNo) {
     const MemberRec& col = c.At(level, colmNo);
     const int32_t above = ColmAtPoint(col.x1, col.y1, level + 1);
     if (above == 0) return 0;
-    const VQdezeDado* doc = Document();
-    if (!doc || doc->ZaiBDOut() == 0) return above;
+    if (!BeamSectionOptionHook || BeamSectionOptionHook() == 0) return above;
     // The beams that could interrupt it lie at the column's head, level + 1.
     const auto up = static_cast<int16_t>(level + 1);
     const float offset = ZoneLevelOfMember(up, col.zone);

@@ -1,11 +1,11 @@
-#include "loads/member_search.h"
+#include "model/member_search.h"
 
 #include <cstdlib>
 
-#include "loads/zone_levels.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "model/zone_levels.h"
 
 namespace zel {
 

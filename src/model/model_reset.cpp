@@ -1,10 +1,7 @@
 #include "model/model_reset.h"
 
-#include <memory>
-
 #include "model/model_store.h"
 #include "model/wooddata.h"
-#include "project/vqdezedado.h"
 
 namespace zel {
 
@@ -17,11 +14,6 @@ void Run(const std::function<void()>& f) {
 }
 
 }  // namespace
-
-void CalcObjectNew() {
-    DocumentSet(std::make_unique<VQdezeDado>());
-    Document()->SetAllClass();
-}
 
 void ModelInit(int16_t axisReset) {
     ModelState& m = gModel;

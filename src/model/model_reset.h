@@ -19,9 +19,6 @@ struct ModelResetHooks {
 };
 extern ModelResetHooks gModelResetHooks;
 
-// Replaces the project document by a new one with fresh calculation objects.
-void CalcObjectNew();
-
 // Empties the member arrays and the zone data. A non-zero switch also resets
 // the storey heights, the axis table and the auxiliary lines.
 void ModelInit(int16_t axisReset);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "model/sort.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/vqmylib_text.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/wooddata.h"
 
 namespace zel {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "common/vqerror.h"
-#include "loads/zone_levels.h"
 #include "model/wooddata.h"
+#include "model/zone_levels.h"
 
 namespace zel::pending {
 

@@ -9,7 +9,7 @@
 #include "common/numrules.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "platform/platform.h"
 
 namespace zel {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "common/edit_history.h"
 #include "common/numrules.h"
-#include "editor/edit_history.h"
 #include "model/member_lookup.h"
 #include "model/member_text.h"
 #include "model/model_store.h"

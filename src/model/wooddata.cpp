@@ -1,5 +1,7 @@
 #include "model/wooddata.h"
 
+#include "common/vqerror.h"
+
 namespace zel {
 
 ModelState gModel;
@@ -59,6 +61,11 @@ const std::array<MemberKindInfo, kind::kMaxKind + 1> kKinds = [] {
 
 const std::string kEmpty;
 
+void KindNamesFill() {
+    for (int k = 0; k <= kind::kMaxKind; ++k)
+        MemberKindName[static_cast<size_t>(k)] = kKinds[k].name;
+}
+
 }  // namespace
 
 const MemberKindInfo& MemberKindInfoOf(int kind) {
@@ -73,8 +80,11 @@ bool IsPolygonKind(int kind) {
 }
 
 void MemberKindNameSet() {
-    for (int k = 0; k <= kind::kMaxKind; ++k)
-        MemberKindName[static_cast<size_t>(k)] = kKinds[k].name;
+    KindNamesFill();
+    MemberKindNameHook = [](int16_t kind) {
+        if (MemberKindNameOf(kind).empty()) KindNamesFill();
+        return MemberKindNameOf(kind);
+    };
 }
 
 const std::string& MemberKindNameOf(int kind) {

@@ -70,7 +70,8 @@ const MemberKindInfo& MemberKindInfoOf(int kind);
 bool IsPlainKind(int kind);    // 1..13, 15..29
 bool IsPolygonKind(int kind);  // 14, 47..52, 55, 56
 
-// Member-kind name table, indexed 1..56; filled by MemberKindNameSet.
+// Member-kind name table, indexed 1..56; filled by MemberKindNameSet, which
+// also hands it to the error collector (MemberKindNameHook).
 extern std::array<std::string, kind::kMaxKind + 1> MemberKindName;
 void MemberKindNameSet();
 // Name of a code; "" outside 1..56.

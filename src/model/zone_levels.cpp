@@ -1,4 +1,4 @@
-#include "loads/zone_levels.h"
+#include "model/zone_levels.h"
 
 #include <algorithm>
 

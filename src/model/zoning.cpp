@@ -10,7 +10,7 @@
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/wooddata.h"
 
 namespace zel {

@@ -1,4 +1,4 @@
-#include "common/encoding.h"
+#include "platform/encoding.h"
 
 #include <iconv.h>
 

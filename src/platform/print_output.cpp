@@ -1,6 +1,6 @@
 #include "platform/print_output.h"
 
-#include "common/encoding.h"
+#include "platform/encoding.h"
 
 namespace zel {
 

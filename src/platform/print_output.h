@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "print/print_document.h"
+#include "platform/print_document.h"
 
 namespace zel {
 

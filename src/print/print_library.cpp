@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel {

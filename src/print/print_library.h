@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "print/print_document.h"
+#include "platform/print_document.h"
 
 namespace zel {
 

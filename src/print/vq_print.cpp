@@ -5,11 +5,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "common/encoding.h"
+#include "common/app_folders.h"
 #include "common/numrules.h"
+#include "common/print_job_state.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
-#include "print/open_print_job.h"
-#include "print/print_job_state.h"
 
 namespace zel {
 

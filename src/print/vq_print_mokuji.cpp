@@ -2,8 +2,8 @@
 // them.
 #include <algorithm>
 
-#include "common/encoding.h"
 #include "common/numrules.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "print/vq_print.h"
 

@@ -2,9 +2,9 @@
 // they draw.
 #include <cmath>
 
-#include "common/encoding.h"
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "print/vq_print.h"
 

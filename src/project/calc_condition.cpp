@@ -1,71 +1,15 @@
-// Design-condition switches of the project document and their project-file
-// lines.
+// The design conditions of the open project and the switches that follow
+// from the model.
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "common/numrules.h"
 #include "model/wooddata.h"
-#include "project/vqdezedado.h"
+#include "project/project_data.h"
 #include "project/vqgene.h"
-#include "walls/vqejiku.h"
-#include "walls/vqejuryo.h"
 
 namespace zel {
 
-namespace {
-
-std::vector<std::string> SplitFields(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t pos = text.find(',', start);
-        out.push_back(
-            text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) return out;
-        start = pos + 1;
-    }
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-// A field read as a number; false when it is missing or not a number.
-bool FieldNumber(const std::vector<std::string>& f, int64_t index, double& out) {
-    if (index < 0 || index >= static_cast<int64_t>(f.size())) return false;
-    std::string t = Trim(f[static_cast<size_t>(index)]);
-    if (t.empty() || !IsNumeric(t)) return false;
-    out = Val(t);
-    return true;
-}
-
-bool FieldInt16(const std::vector<std::string>& f, int64_t index, int16_t& out) {
-    double v = 0;
-    if (!FieldNumber(f, index, v)) return false;
-    v = RoundHalfEven(v);
-    if (v < -32768.0 || v > 32767.0) return false;
-    out = static_cast<int16_t>(v);
-    return true;
-}
-
-// Index fields: an unreadable number counts as 0.
-int64_t IndexField(const std::vector<std::string>& f, int64_t index) {
-    double v = 0;
-    if (!FieldNumber(f, index, v) || v < -1e6 || v > 1e6) return 0;
-    return static_cast<int64_t>(RoundHalfEven(v));
-}
-
-// Written with a leading blank when not negative.
-std::string Signed(int16_t v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
-
-const std::string kCrLf = "\r\n";
-
-}  // namespace
-
-void VQdezeDado::CalcConditionDefaults() {
+void ProjectData::CalcConditionDefaults() {
     condV_ = {0, 0, 0, 1, 0, 1};
     condVString_ = {"準耐力壁を考慮する",
                     "腰壁、垂壁を考慮する",
@@ -93,7 +37,7 @@ void VQdezeDado::CalcConditionDefaults() {
     mix1FOut_ = 0;
 }
 
-int16_t VQdezeDado::CalcCondition_V(int16_t index) {
+int16_t ProjectData::CalcCondition_V(int16_t index) {
     if (index < 0 || index > 5) return 0;
     if (index == 4 && gModel.MixStructureKind == 0) return 0;
     int16_t type = AppType();
@@ -102,24 +46,24 @@ int16_t VQdezeDado::CalcCondition_V(int16_t index) {
     return condV_[static_cast<size_t>(index)];
 }
 
-void VQdezeDado::CalcCondition_V(int16_t index, int16_t value) {
+void ProjectData::CalcCondition_V(int16_t index, int16_t value) {
     if (index < 0 || index > 5 || (value != 0 && value != 1)) return;
     if (index == 3 && value == 1 && gModel.StoreyCount <= 1) value = 0;
     condV_[static_cast<size_t>(index)] = value;
 }
 
-std::string VQdezeDado::CalcCondition_VString(int16_t index) const {
+std::string ProjectData::CalcCondition_VString(int16_t index) const {
     if (index < 0 || index > 5) return "";
     return condVString_[static_cast<size_t>(index)];
 }
 
-void VQdezeDado::CalcCondition_H(int16_t value) {
+void ProjectData::CalcCondition_H(int16_t value) {
     if (value >= 0) condH_ = value;
 }
 
-std::string VQdezeDado::CalcCondition_HString() const { return condHString_; }
+std::string ProjectData::CalcCondition_HString() const { return condHString_; }
 
-void VQdezeDado::CalcCondition_Horizon(int16_t value) {
+void ProjectData::CalcCondition_Horizon(int16_t value) {
     if (value != 0) {
         condHorizon_ = 1;
     } else {
@@ -128,35 +72,35 @@ void VQdezeDado::CalcCondition_Horizon(int16_t value) {
     }
 }
 
-std::string VQdezeDado::CalcCondition_GString() const {
+std::string ProjectData::CalcCondition_GString() const {
     if (condG_ < 0 || condG_ > 3) return "";
     return condGString_[static_cast<size_t>(condG_)];
 }
 
-float VQdezeDado::CalcCondition_GValue(int16_t index) const {
+float ProjectData::CalcCondition_GValue(int16_t index) const {
     if (index < 0 || index > 3) return 0;
     return condGValue_[static_cast<size_t>(index)];
 }
 
-void VQdezeDado::CalcCondition_GValue(int16_t index, float value) {
+void ProjectData::CalcCondition_GValue(int16_t index, float value) {
     if (index < 0 || index > 3) return;
     condGValue_[static_cast<size_t>(index)] = value;
 }
 
-void VQdezeDado::CalcCondition_Neda(int16_t value) {
+void ProjectData::CalcCondition_Neda(int16_t value) {
     if (value >= 0 && value <= 2) condNeda_ = value;
 }
 
-void VQdezeDado::CalcCondition_Taruki(int16_t value) {
+void ProjectData::CalcCondition_Taruki(int16_t value) {
     if (value >= 0 && value <= 2) condTaruki_ = value;
 }
 
-std::string VQdezeDado::CalcCondition_NTString(int16_t code) const {
+std::string ProjectData::CalcCondition_NTString(int16_t code) const {
     if (code < 0 || code > 2) return "";
     return condNTString_[static_cast<size_t>(code)];
 }
 
-void VQdezeDado::HensinConsistent() {
+void ProjectData::HensinConsistent() {
     if (condHensin_[3] == 1) {
         condHensin_[0] = condHensin_[1] = condHensin_[2] = 1;
         return;
@@ -165,164 +109,55 @@ void VQdezeDado::HensinConsistent() {
     if (condHensin_[1] == 1) condHensin_[0] = 1;
 }
 
-int16_t VQdezeDado::CalcCondition_Hensin(int16_t index) {
+int16_t ProjectData::CalcCondition_Hensin(int16_t index) {
     HensinConsistent();
     if (index < 0 || index > 3) return 0;
     return condHensin_[static_cast<size_t>(index)];
 }
 
-void VQdezeDado::CalcCondition_Hensin(int16_t index, int16_t value) {
+void ProjectData::CalcCondition_Hensin(int16_t index, int16_t value) {
     if (index < 0 || index > 3) return;
     condHensin_[static_cast<size_t>(index)] = value;
     HensinConsistent();
 }
 
-int16_t VQdezeDado::CalcCondition_GouseiRitu() const {
+int16_t ProjectData::CalcCondition_GouseiRitu() const {
     if (gModel.MixStructureKind == 2) return 1;
     if (gene_ && (gene_->MaxHei() > 13.0f || gene_->NokiHei() > 9.0f)) return 1;
     return condGouseiRitu_;
 }
 
-void VQdezeDado::CalcCondition_GouseiRitu(int16_t value) {
+void ProjectData::CalcCondition_GouseiRitu(int16_t value) {
     bool forced = gModel.StoreyCount > 2 || value == 2 ||
                   (gene_ && (gene_->MaxHei() > 13.0f || gene_->NokiHei() > 9.0f));
     condGouseiRitu_ = forced ? 1 : value;
 }
 
-void VQdezeDado::CalcCondition_Kanamono(int16_t value) {
+void ProjectData::CalcCondition_Kanamono(int16_t value) {
     if (value == 0 || value == 1) condKanamono_ = value;
 }
 
-void VQdezeDado::CalcCondition_Kaberitu(int16_t value) {
+void ProjectData::CalcCondition_Kaberitu(int16_t value) {
     if (value == 0 || value == 1) condKaberitu_ = value;
 }
 
-int16_t VQdezeDado::FojyoCalc(int16_t index) const {
+int16_t ProjectData::FojyoCalc(int16_t index) const {
     if (index < 0 || index > 5) return 0;
     return fojyoCalc_[static_cast<size_t>(index)];
 }
 
-void VQdezeDado::FojyoCalc(int16_t index, int16_t value) {
+void ProjectData::FojyoCalc(int16_t index, int16_t value) {
     if (index < 0 || index > 5 || (value != 0 && value != 1)) return;
     fojyoCalc_[static_cast<size_t>(index)] = value;
 }
 
-int16_t VQdezeDado::Mix1FOut() const { return gModel.MixStructureKind == 0 ? 0 : mix1FOut_; }
+int16_t ProjectData::Mix1FOut() const { return gModel.MixStructureKind == 0 ? 0 : mix1FOut_; }
 
-void VQdezeDado::Mix1FOut(int16_t value) {
+void ProjectData::Mix1FOut(int16_t value) {
     if (gModel.MixStructureKind == 0)
         mix1FOut_ = 0;
     else if (value == 0 || value == 1)
         mix1FOut_ = value;
-}
-
-// ---- project-file lines ----
-
-std::string VQdezeDado::CalcDataSaveText() {
-    std::string s = "CALCDATA =0,5";
-    for (int16_t v : condV_) s += "," + Signed(v);
-    s += ",0,0," + Signed(condH_) + "," + std::to_string(condG_) + "," + std::to_string(condNeda_) +
-         "," + std::to_string(condTaruki_) + "," + ShortestText(condShear_) + "," +
-         std::to_string(snow35S_) + "," + std::to_string(ejuryo_ ? ejuryo_->SnowWei() : 0) + kCrLf;
-    s += "CALCDATAGIRDLOSS =" + ShortestText(condGValue_[1]) + "," + ShortestText(condGValue_[2]) +
-         "," + ShortestText(condGValue_[3]) + kCrLf;
-    s += "CALCDATA1 =,0,3";
-    for (int16_t v : condHensin_) s += "," + Signed(v);
-    s += ",0,1," + Signed(condSoukan_) + "," + Signed(condGouseiRitu_) + ",1," +
-         std::to_string(condKanamono_) + "," + std::to_string(condKanamonoN_) + kCrLf;
-    s += "HORIZONCALC = " + std::to_string(condHorizon_) + kCrLf;
-    return s;
-}
-
-std::string VQdezeDado::CalcOptionSaveText(const std::string& key) const {
-    if (key == "HINCALCDATA")
-        return "HINCALCDATA =" + Signed(condV_[0]) + "," + Signed(condV_[1]) + kCrLf;
-    if (key == "FOJOCALC") {
-        std::string s = "FOJOCALC =";
-        for (size_t i = 0; i < fojyoCalc_.size(); ++i)
-            s += (i ? "," : "") + std::to_string(fojyoCalc_[i]);
-        return s + kCrLf;
-    }
-    if (key == "SNOW60CHECK") return koubaiCheck_ == 1 ? "SNOW60CHECK =1" + kCrLf : "";
-    if (key == "Mix1FOut") return "Mix1FOut =" + std::to_string(mix1FOut_) + kCrLf;
-    if (key == "KABERITUCALC") return condKaberitu_ == 1 ? "KABERITUCALC = 1" + kCrLf : "";
-    return "";
-}
-
-bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& value) {
-    std::vector<std::string> f = SplitFields(value);
-    const int64_t count = static_cast<int64_t>(f.size());
-    int16_t v = 0;
-    if (key == "CALCDATA") {
-        int64_t lo = IndexField(f, 0);
-        int64_t hi = IndexField(f, 1);
-        for (int64_t i = std::max<int64_t>(lo, 0); i <= hi && i <= 5 && i + 2 < count; ++i)
-            if (FieldInt16(f, i + 2, v)) condV_[static_cast<size_t>(i)] = v;
-        if (ejiku_) ejiku_->CalcDataSet(condV_);
-        const int64_t n = hi;
-        const int64_t m = IndexField(f, n + 4);
-        if (FieldInt16(f, n + 5 + m, v)) condH_ = v;
-        if (FieldInt16(f, n + m + 6, v)) CalcCondition_G(v);
-        if (FieldInt16(f, n + m + 7, v)) condNeda_ = v;
-        if (FieldInt16(f, n + m + 8, v)) condTaruki_ = v;
-        double shear = 0;
-        if (FieldNumber(f, n + m + 9, shear)) condShear_ = static_cast<float>(shear);
-        if (count <= 15) return true;
-        if (FieldInt16(f, n + m + 10, v)) snow35S_ = v;
-        if (FieldInt16(f, n + m + 11, v) && ejuryo_) ejuryo_->SnowWei(v);
-        return true;
-    }
-    if (key == "CALCDATAGIRDLOSS") {
-        for (int64_t i = 0; i < 3; ++i) {
-            double g = 0;
-            if (FieldNumber(f, i, g))
-                condGValue_[static_cast<size_t>(i + 1)] = static_cast<float>(g);
-        }
-        return true;
-    }
-    if (key == "CALCDATA1") {
-        const int64_t a = IndexField(f, 2);
-        const int64_t lo = IndexField(f, a + 4);
-        const int64_t hi = IndexField(f, a + 5);
-        for (int64_t j = lo; j <= hi && j <= 1; ++j) {
-            if (j < 0 || !FieldInt16(f, a + 6 + (j - lo), v)) continue;
-            if (j == 0)
-                condSoukan_ = v;
-            else
-                condGouseiRitu_ = v;
-        }
-        const int64_t b = a + hi + 6;
-        if (FieldInt16(f, b + 2, v)) CalcCondition_Kanamono(v == 2 ? int16_t{0} : v);
-        if (FieldInt16(f, b + 3, v)) condKanamonoN_ = v;
-        return true;
-    }
-    if (key == "HORIZONCALC") {
-        if (FieldInt16(f, 0, v)) CalcCondition_Horizon(v);
-        return true;
-    }
-    if (key == "KABERITUCALC") {
-        if (FieldInt16(f, 0, v)) CalcCondition_Kaberitu(v);
-        return true;
-    }
-    if (key == "HINCALCDATA") {
-        for (int64_t i = 0; i < 2; ++i)
-            if (FieldInt16(f, i, v)) condV_[static_cast<size_t>(i)] = v;
-        return true;
-    }
-    if (key == "FOJOCALC") {
-        for (int64_t i = 0; i < 6; ++i)
-            if (FieldInt16(f, i, v)) fojyoCalc_[static_cast<size_t>(i)] = v;
-        return true;
-    }
-    if (key == "SNOW60CHECK") {
-        if (FieldInt16(f, 0, v)) KoubaiCheck(v);
-        return true;
-    }
-    if (key == "Mix1FOut") {
-        if (FieldInt16(f, 0, v)) mix1FOut_ = v;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace zel

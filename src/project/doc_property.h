@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "project/vqdezedado.h"
+#include "project/project_data.h"
 
 #define ZEL_DOC_PROP(T, Name, field) \
     T Name() const { return field; } \

@@ -4,22 +4,17 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/apptype.h"
-#include "app/startup.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
-#include "common/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
-#include "foundation/vqkiso.h"
-#include "horizontal/vqhorizon.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
+#include "project/project_data.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
-#include "walls/vqejiku.h"
-#include "walls/vqejuryo.h"
-#include "walls/vqrei46.h"
 
 namespace zel {
 
@@ -162,7 +157,7 @@ bool VQGene::SaveText(std::string& out) {
                    S(EHensinWarimasi()), FieldText(BreaksToMark(eZoneComment_)),
                    S(eZoneOtherFactor_), I(nanjyakuJiban_)}));
     });
-    if (owner_ && owner_->VIVozorud()) owner_->VIVozorud()->Save(out);
+    if (owner_) owner_->WallSpecSave(out);
     group("計算仮定 保存 : ", [&](std::string& o) {
         line(o, "CALCEWALL =", Join({I(calcHensin_), S(nejireValue_), I(nejireIndex_)}));
         std::vector<std::string> f;
@@ -175,10 +170,9 @@ bool VQGene::SaveText(std::string& out) {
              Join({I(kanamonoCheck_), S(beta1_), S(beta2_), S(beta3_), I(kanamonoVLCheck_)}));
     });
     group("", [&](std::string& o) {
-        if (type >= 2 && type <= 4 && owner_ && owner_->VIVozorud()) {
-            VQEJiku* j = owner_->VIVozorud();
-            line(o, "RANK = ",
-                 Join({I(j->RankE1()), I(j->RankE2()), I(j->WindRank()), I(j->SnowRank())}));
+        if (type >= 2 && type <= 4 && owner_) {
+            if (const auto r = owner_->WallRanks())
+                line(o, "RANK = ", Join({I((*r)[0]), I((*r)[1]), I((*r)[2]), I((*r)[3])}));
         }
         line(o, "ProjectTei = ", I(projectTei_));
         line(o, "DESIGNER = ", BreaksToMark(designer_));
@@ -190,7 +184,7 @@ bool VQGene::SaveText(std::string& out) {
             line(o, std::string(keys[i]) + " = ", keyComments_[i]);
         }
     });
-    if (owner_ && owner_->VQHorizon()) owner_->VQHorizon()->Save(out);
+    if (owner_) owner_->HorizonSave(out);
     group("", [&](std::string& o) { line(o, "ROGO = ", BreaksToMark(rogo_)); });
     if (full) {
         group("基礎サイズ 保存 : ", [&](std::string& o) {
@@ -267,8 +261,7 @@ bool VQGene::SaveText(std::string& out) {
         out += "EASYZH=" + I(EasyMode) + kCrLf;
     }
     group("", [&](std::string& o) {
-        const VQRei46* r = owner_ ? owner_->Rei46() : nullptr;
-        line(o, "MITUKE_CALC = ", I(r ? r->MitukeCalcFlag() : 0));
+        line(o, "MITUKE_CALC = ", I(owner_ ? owner_->MitukeCalcFlag() : 0));
         line(o, "SKIPFLOR = ", I(gModel.ZoningSetting));
         line(o, "ZONINGDIM = ", I(gModel.ZoneRecordCount));
         if (!roomNameList_.empty()) line(o, "ROOMNAME = ", roomNameList_);
@@ -493,12 +486,11 @@ void VQGene::KisoReSet(const std::string& value) {
     std::vector<std::string> f;
     if (!GeneListCheck("KISO", value, f)) return;
     kisoNameIndex_ = StrictI(f[0]);
-    VQKiso* kiso = owner_ ? owner_->Kiso() : nullptr;
-    if (kiso) kiso->KisoSyubetu(kisoNameIndex_);
+    if (owner_) owner_->KisoSyubetuToFoundation(kisoNameIndex_);
     kisoFIndex_ = StrictI(f[1]);
-    if (kiso) kiso->KisoFJiban(kisoFIndex_);
+    if (owner_) owner_->KisoFJibanToFoundation(kisoFIndex_);
     if (f.size() > 2) kisoFFactor_ = StrictF(f[2]);
-    if (kiso) kiso->KisoFFactor(kisoFFactor_);
+    if (owner_) owner_->KisoFFactorToFoundation(kisoFFactor_);
     modify_ = -1;
 }
 

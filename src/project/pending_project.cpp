@@ -1,4 +1,4 @@
-#include "project/pending_deps.h"
+#include "project/pending_project.h"
 
 namespace zel::pending {
 

@@ -1,6 +1,5 @@
 // Shared pieces of the project data file: the globals its general part
-// carries, the text rules of its fields and the whole-project open that
-// leaves the open project untouched on failure.
+// carries and the text rules of its fields.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +36,5 @@ std::string MarkToBreaks(const std::string& text);
 std::vector<std::string> SplitFields(const std::string& text);
 std::string TrimText(const std::string& text);
 std::string UpperText(std::string text);
-
-// Reads a project or settings file whole into a new document and makes it
-// the open one; on any failure says why (Japanese) and leaves the open
-// project, the model and the application type as they were. -1 opened, 0 not.
-int16_t ProjectOpenFile(const std::string& path);
 
 }  // namespace zel

@@ -5,23 +5,19 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/apptype.h"
 #include "common/apptitle.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
-#include "foundation/vqkiso.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
-#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "project/pending_deps.h"
-#include "project/vqdezedado.h"
-#include "walls/vqejuryo.h"
-#include "walls/vqrei46.h"
+#include "project/pending_project.h"
+#include "project/project_data.h"
 
 namespace zel {
 
@@ -85,7 +81,7 @@ float Round3(float v) { return RoundHalfEvenF(v, 3); }
 
 }  // namespace
 
-VQGene::VQGene(VQdezeDado* owner) : owner_(owner) { finishWall_.SetClsKeyName("WALL"); }
+VQGene::VQGene(ProjectData* owner) : owner_(owner) { finishWall_.SetClsKeyName("WALL"); }
 
 // ---- cover and project texts ----
 
@@ -151,8 +147,7 @@ void VQGene::Mix2Flor(int16_t value) {
     if (value != 0 && value != 1) return;
     Store(mix2Flor_, value);
     gModel.Mix2FlorKind = value;
-    if (owner_ && owner_->VQGird())
-        owner_->VQGird()->StartKai(value == 0 && gModel.MixStructureKind != 0 ? 2 : 1);
+    if (owner_) owner_->StartKaiToBeams(value == 0 && gModel.MixStructureKind != 0 ? 2 : 1);
 }
 
 void VQGene::Module(float value) {
@@ -258,26 +253,24 @@ void VQGene::WZoneVoIndex(int16_t index) {
 
 void VQGene::SnowCheck(int16_t value) {
     Store(snowCheck_, value);
-    if (!owner_) return;
-    if (owner_->Ejuryo()) owner_->Ejuryo()->SnowWei(value);
-    if (owner_->Kiso()) owner_->Kiso()->SnowCheck(value);
+    if (owner_) owner_->SnowToLoads(value);
 }
 
 void VQGene::SnowZone(int16_t value) {
     Store(snowZone_, value);
-    if (value == 0 && owner_ && owner_->Rei46()) owner_->Rei46()->JisinSnow(0);
+    if (value == 0 && owner_) owner_->SnowZoneCleared();
 }
 
 // ---- foundation ----
 
 void VQGene::KisoNameIndex(int16_t index) {
     Store(kisoNameIndex_, index);
-    if (owner_ && owner_->Kiso()) owner_->Kiso()->KisoSyubetu(index);
+    if (owner_) owner_->KisoSyubetuToFoundation(index);
 }
 
 void VQGene::KisoFIndex(int16_t index) {
     Store(kisoFIndex_, index);
-    if (owner_ && owner_->Kiso()) owner_->Kiso()->KisoFJiban(index);
+    if (owner_) owner_->KisoFJibanToFoundation(index);
 }
 
 float VQGene::KisoFFactor() {
@@ -288,11 +281,12 @@ float VQGene::KisoFFactor() {
 void VQGene::KisoFFactor(float factor) {
     if (!(factor > 1.0f)) return;
     Store(kisoFFactor_, factor);
-    if (owner_ && owner_->Kiso()) owner_->Kiso()->KisoFFactor(factor);
+    if (owner_) owner_->KisoFFactorToFoundation(factor);
 }
 
 float VQGene::BaseWidth() const {
-    if (kisoNameIndex_ == 3 && owner_ && owner_->Kiso()) return owner_->Kiso()->BaseWidth();
+    if (kisoNameIndex_ == 3 && owner_)
+        if (const auto width = owner_->FoundationBaseWidth()) return *width;
     return baseWidth_;
 }
 

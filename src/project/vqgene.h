@@ -13,11 +13,11 @@
 
 namespace zel {
 
-class VQdezeDado;
+class ProjectData;
 
 class VQGene {
 public:
-    explicit VQGene(VQdezeDado* owner = nullptr);
+    explicit VQGene(ProjectData* owner = nullptr);
 
     // ---- change mark ----
     int16_t Modify() const { return modify_; }
@@ -408,7 +408,7 @@ private:
     const EwallRow* Ew(int16_t i) const;
     EwallRow* Ew(int16_t i);
 
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t modify_ = 0;
 
     std::string project_;

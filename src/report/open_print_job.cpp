@@ -1,76 +1,16 @@
-#include "print/open_print_job.h"
+#include "report/open_print_job.h"
 
 #include <memory>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
-#include "app/pending_deps.h"
-#include "app/startup.h"
-#include "common/apptitle.h"
 #include "common/numrules.h"
+#include "common/print_job_state.h"
+#include "document/project_title.h"
+#include "document/vqdezedado.h"
 #include "platform/platform.h"
-#include "print/print_job_state.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
+#include "report/pending_report.h"
 
 namespace zel {
-
-std::string ProjectTitleName;
-
-namespace {
-
-std::string TrimBlanks(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
-
-std::string EditionName() {
-    switch (CurrentAppType) {
-        case kAppVedodiza:
-            return "VEDODIZA";
-        case kAppQWood:
-            return "Q-WOOD";
-        case kAppVivozorud:
-            return "VIVOZORUD";
-        case kAppVqwood:
-            return "VQWOOD";
-        default:
-            return kAppTitle;
-    }
-}
-
-std::string AppVersionTitle() {
-    const std::string version =
-        AppVersionText.empty()
-            ? AppVersionTextMake(kAppVersionMajor, kAppVersionMinor, kAppVersionRevision)
-            : AppVersionText;
-    return EditionName() + " (Ver" + version + ")";
-}
-
-std::string ProjectTitle(const std::string& project, int16_t) {
-    const VQdezeDado* doc = Document();
-    if (!doc || !doc->Gene()) return "";
-    const VQGene& gene = *doc->Gene();
-    const std::string name = TrimBlanks(project.empty() ? gene.Project() : project);
-    if (name.empty()) return "";
-    ProjectTitleName = name;
-    for (const char* word : {"新築", "増築"}) {
-        const auto p = name.find(word);
-        if (p != std::string::npos) {
-            if (name.find("工事", p) == std::string::npos) return name + "工事";
-            return name;
-        }
-    }
-    if (!EndsWith(name, "邸") && gene.Project_Tei() == 1) return name + " 邸";
-    return name;
-}
 
 VqPrint& ReportPrintEngine() {
     if (!pending::PrintEngine()) pending::PrintEngineSet(std::make_unique<VqPrint>());

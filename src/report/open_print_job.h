@@ -1,5 +1,5 @@
-// The job opener every printing routine calls first, and the edition and
-// version texts of the page footer.
+// The job opener every printing routine calls first, and the report's print
+// engine.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +15,6 @@ namespace zel {
 int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
                      const std::string& fontFace, float fontSize, PrintMode& printMode,
                      int16_t& startPageNo, std::string& printerName);
-
-// The edition of the running application type ("Q-WOOD" ...); the
-// application title for any other type.
-std::string EditionName();
-// EditionName + " (Ver" + major.minor.revision + ")".
-std::string AppVersionTitle();
-
-// The title for captions and page headers: the given project text, or the
-// project name of the general items when it is empty, with "工事" or " 邸"
-// completed; "" without a project or a name.
-std::string ProjectTitle(const std::string& project, int16_t flag);
-// The bare name of the last ProjectTitle (other captions use it).
-extern std::string ProjectTitleName;
 
 // The report's print engine (the print dialog's), created when missing.
 VqPrint& ReportPrintEngine();

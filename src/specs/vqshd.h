@@ -11,7 +11,7 @@ namespace zel {
 
 class VQShd {
 public:
-    explicit VQShd(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}
 
     // Joint-hardware records (SHD) and older per-line hardware entries.
     const std::vector<std::string>& ShdData() const { return shd_; }
@@ -29,7 +29,7 @@ public:
     void KanamonoCommentSave(std::string& out) const;
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     std::vector<std::string> shd_, kanamono_;
     std::string kanamonoComment_;
 };

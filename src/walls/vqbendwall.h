@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "project/vqdezedado.h"
+#include "project/project_data.h"
 
 namespace zel {
 
 class VQBendWall {
 public:
-    explicit VQBendWall(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQBendWall(ProjectData* owner = nullptr) : owner_(owner) {}
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
 };
 
 }  // namespace zel

@@ -12,7 +12,7 @@ namespace zel {
 
 class VQEJiku {
 public:
-    explicit VQEJiku(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQEJiku(ProjectData* owner = nullptr) : owner_(owner) {}
 
     // Wall switches from elements 0, 1, 2 and 4 of the design-condition array.
     void CalcDataSet(const std::array<int16_t, 6>& switches) {
@@ -66,7 +66,7 @@ private:
         list.push_back(row);
         DocumentChanged(owner_);
     }
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t rankE1_ = 0, rankE2_ = 0, windRank_ = 0, snowRank_ = 0;
     std::string kanamonoComment_;
     bool quaterCheck_ = false;

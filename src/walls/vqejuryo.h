@@ -11,7 +11,7 @@ namespace zel {
 
 class VQEjuryo {
 public:
-    explicit VQEjuryo(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQEjuryo(ProjectData* owner = nullptr) : owner_(owner) {}
 
     int16_t SnowWei() const { return snowWei_; }
     void SnowWei(int16_t value) {
@@ -33,7 +33,7 @@ public:
     ZEL_DOC_STOREY_PROP(float, EPlusGy, ePlusGy_)
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t snowWei_ = 0;
     std::array<float, 4> jisinWeight_{}, eweiPlus_{}, ePlusGx_{}, ePlusGy_{};
     std::array<std::string, 4> plusName_;

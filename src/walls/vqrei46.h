@@ -11,7 +11,7 @@ namespace zel {
 
 class VQRei46 {
 public:
-    explicit VQRei46(VQdezeDado* owner = nullptr) : owner_(owner) {}
+    explicit VQRei46(ProjectData* owner = nullptr) : owner_(owner) {}
 
     int16_t JisinSnow() const { return jisinSnow_; }
     void JisinSnow(int16_t value) {
@@ -28,7 +28,7 @@ public:
     ZEL_DOC_PROP(int16_t, MitukeCalcFlag, mitukeCalcFlag_)
 
 private:
-    VQdezeDado* owner_;
+    ProjectData* owner_;
     int16_t jisinSnow_ = 0;
     std::array<float, 4> reiWax_{}, reiWay_{};
     int16_t mitukeZuFlag_ = 0, mitukeZoneFlag_ = 0, mitukeCalcFlag_ = 0;

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
+#include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
 #include "platform/drives.h"
-#include "project/vqdezedado.h"
 #include "test_support.h"
 
 namespace zel::test {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_folders.h"
-#include "app/pending_deps.h"
 #include "app/startup.h"
+#include "common/app_folders.h"
 #include "common/progfolder.h"
+#include "common/vqerror.h"
 #include "materials/vqdatabase.h"
+#include "report/pending_report.h"
 #include "test_support.h"
 
 namespace zel {
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         AppFoldersReset();
         MaterialDatabaseReset();
+        MemberKindNameHook = nullptr;
         program = root.File("program");
         fs::create_directories(program + "/database");
         test::WriteFileBytes(program + "/database/sample.vdb", test::ReadFileBytes(kSample));
@@ -92,6 +94,10 @@ TEST_F(StartupTest, FirstRunTakesTheDefaults) {
     EXPECT_EQ(MaterialDatabase()->FileName(), DatabaseFilePath);
     EXPECT_GT(MaterialDatabase()->Wood().WoodCount(), 0);
     EXPECT_NE(pending::PrintEngine(), nullptr);
+    // The hooks the core declares for the model: the kind names of the
+    // error collector.
+    ASSERT_TRUE(MemberKindNameHook);
+    EXPECT_EQ(MemberKindNameHook(1), "柱");
 }
 
 TEST_F(StartupTest, OldInstallFolderIsRewritten) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/edit_history.h"
+#include "common/edit_history.h"
 
 namespace zel {
 namespace {

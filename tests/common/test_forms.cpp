@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/encoding.h"
 #include "common/forms/frmans.h"
-#include "common/forms/frminfo.h"
+#include "common/print_job_state.h"
 #include "common/vqerror.h"
+#include "platform/encoding.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/frminfo.h"
 #include "platform/qt/qt_platform.h"
-#include "print/print_job_state.h"
 #include "test_support.h"
 
 namespace zel {

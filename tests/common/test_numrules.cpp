@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/encoding.h"
 #include "common/numrules.h"
+#include "platform/encoding.h"
 
 namespace zel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/edit_history.h"
-#include "editor/undo_list.h"
+#include "common/edit_history.h"
+#include "common/undo_list.h"
 
 namespace zel {
 namespace {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/answer_window.h"
+#include "common/print_job_state.h"
 #include "common/vqerror.h"
-#include "print/print_job_state.h"
+#include "model/wooddata.h"
 #include "test_support.h"
 
 namespace zel {
@@ -17,6 +18,7 @@ protected:
         InstallAnswerWindow(answers);
         PrintJobWaiting = 0;
         PrintJobEndHook = nullptr;
+        MemberKindNameSet();  // start-up hands the model's kind names to the collector
     }
     void TearDown() override {
         ErrCollectorResetForTest();

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
+#include "../model/model_fixture.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
-#include "model/pending_deps.h"
-#include "model_fixture.h"
+#include "document/vqdezedado.h"
+#include "model/pending_model.h"
 #include "platform/drives.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 #include "test_support.h"
 

@@ -1,8 +1,8 @@
 // Reading single groups of settings from another settings or project file.
 #include <gtest/gtest.h>
 
-#include "common/encoding.h"
-#include "model/partial_read.h"
+#include "document/partial_read.h"
+#include "platform/encoding.h"
 #include "save_fixture.h"
 
 namespace zel::test {

@@ -1,12 +1,13 @@
 // Opening and saving whole projects and settings files.
 #include <gtest/gtest.h>
 
-#include "common/encoding.h"
+#include "../project/project_fixture.h"
+#include "document/project_open.h"
 #include "horizontal/vqwind.h"
 #include "members/vqcolm.h"
 #include "members/vqtaruki.h"
+#include "platform/encoding.h"
 #include "project/project_file.h"
-#include "project_fixture.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
 

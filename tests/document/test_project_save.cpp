@@ -9,10 +9,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/reg_files.h"
+#include "document/project_save_ask.h"
+#include "document/reg_files.h"
 #include "model/model_store.h"
 #include "model/project_members.h"
-#include "model/project_save.h"
 #include "save_fixture.h"
 
 namespace zel::test {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/reg_files.h"
+#include "document/reg_files.h"
 #include "save_fixture.h"
 
 namespace zel::test {

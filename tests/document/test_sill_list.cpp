@@ -1,5 +1,5 @@
+#include "../project/project_fixture.h"
 #include "members/vqcolm.h"
-#include "project_fixture.h"
 
 namespace zel::test {
 namespace {

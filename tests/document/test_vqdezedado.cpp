@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/apptype.h"
+#include "../project/project_fixture.h"
 #include "cad/vqdxf.h"
+#include "common/apptype.h"
 #include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
-#include "project_fixture.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejuryo.h"
 

@@ -2,10 +2,10 @@
 // project file.
 #include <gtest/gtest.h>
 
-#include "common/encoding.h"
+#include "document/zai_import.h"
 #include "model/model_store.h"
 #include "model/project_members.h"
-#include "model/zai_import.h"
+#include "platform/encoding.h"
 #include "save_fixture.h"
 #include "walls/vqrei46.h"
 

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "member_builders.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "editor/outline.h"
 #include "editor_model_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "loads/forms/frmsandata.h"
 #include "loads/work_files.h"
 #include "platform/qt/qt_platform.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app_folders.h"
-#include "common/encoding.h"
+#include "common/app_folders.h"
 #include "materials/vqdatabase.h"
+#include "platform/encoding.h"
 #include "test_support.h"
 
 namespace zel {

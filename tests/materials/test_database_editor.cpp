@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_folders.h"
-#include "common/encoding.h"
+#include "common/app_folders.h"
+#include "common/edit_history.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_text.h"
-#include "editor/edit_history.h"
+#include "document/vqdezedado.h"
 #include "materials/database_editor.h"
 #include "materials/forms/frmdatabase.h"
 #include "materials/vqdatabase.h"
+#include "platform/encoding.h"
 #include "platform/qt/listops.h"
-#include "project/vqdezedado.h"
 #include "test_support.h"
 
 namespace zel {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "materials/finish_lists.h"
 #include "test_support.h"
 

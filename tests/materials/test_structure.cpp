@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/vqerror.h"
-#include "materials/pending_deps.h"
+#include "materials/pending_materials.h"
 #include "materials/structure.h"
 #include "test_support.h"
 

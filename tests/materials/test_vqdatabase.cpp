@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_folders.h"
-#include "common/encoding.h"
+#include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "materials/vqdatabase.h"
+#include "platform/encoding.h"
 #include "test_support.h"
 
 namespace zel {

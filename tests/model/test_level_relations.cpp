@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "model/level_relations.h"
 #include "model_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../model/model_fixture.h"
-#include "loads/member_search.h"
+#include "model/member_search.h"
 
 namespace zel::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "model/member_text.h"
 #include "model/normalise.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model_fixture.h"
 
 namespace zel::test {

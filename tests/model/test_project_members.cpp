@@ -6,7 +6,7 @@
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/normalise.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model_fixture.h"
 #include "test_support.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/apptype.h"
 #include "common/answer_window.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
+#include "document/vqdezedado.h"
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
 #include "model/model_reset.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model_fixture.h"
-#include "project/vqdezedado.h"
 #include "test_support.h"
 
 namespace zel::test {

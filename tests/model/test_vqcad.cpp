@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/edit_history.h"
+#include "common/edit_history.h"
 #include "model/member_lookup.h"
 #include "model/vqcad.h"
 #include "model_fixture.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/model_fixture.h"
-#include "loads/zone_levels.h"
+#include "model/zone_levels.h"
 
 namespace zel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "model/model_store.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/zoning.h"
 #include "model_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "print/print_job_state.h"
+#include "common/print_job_state.h"
 #include "print_fixture.h"
 
 namespace zel::test {

@@ -1,12 +1,13 @@
 // The job opener and the edition and version titles.
-#include "app/app_folders.h"
-#include "app/apptype.h"
-#include "app/pending_deps.h"
-#include "print/open_print_job.h"
-#include "print/print_job_state.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
+#include "common/print_job_state.h"
+#include "document/project_title.h"
+#include "document/vqdezedado.h"
 #include "print_fixture.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
+#include "report/open_print_job.h"
+#include "report/pending_report.h"
 
 namespace zel::test {
 namespace {

@@ -1,5 +1,5 @@
 // Line output, placed text and tables of the print engine.
-#include "common/encoding.h"
+#include "platform/encoding.h"
 #include "print_fixture.h"
 
 namespace zel::test {

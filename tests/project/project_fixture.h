@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/vqerror.h"
+#include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
-#include "project/pending_deps.h"
-#include "project/vqdezedado.h"
+#include "platform/encoding.h"
+#include "project/pending_project.h"
 #include "project/vqgene.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "project_fixture.h"
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"

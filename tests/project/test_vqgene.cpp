@@ -1,4 +1,4 @@
-#include "app/apptype.h"
+#include "common/apptype.h"
 #include "foundation/vqkiso.h"
 #include "model/model_store.h"
 #include "project_fixture.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/vqdezedado.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 
 namespace zel {

@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/apptype.h"
 #include "app/options.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "platform/platform.h"

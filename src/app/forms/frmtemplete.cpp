@@ -19,12 +19,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/app_folders.h"
-#include "app/apptype.h"
-#include "app/reg_files.h"
 #include "app/template_logic.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/vqmylib_files.h"
+#include "document/reg_files.h"
 #include "platform/platform.h"
 #include "platform/print_output.h"
 #include "platform/qt/formops.h"

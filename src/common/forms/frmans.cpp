@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/encoding.h"
 #include "common/fileio.h"
+#include "common/print_job_state.h"
 #include "common/vqmylib_files.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
-#include "print/print_job_state.h"
 
 namespace zel {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "loads/inspection_print.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"

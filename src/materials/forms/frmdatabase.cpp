@@ -21,21 +21,21 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "common/datatag.h"
+#include "common/edit_history.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
-#include "editor/edit_history.h"
+#include "document/vqdezedado.h"
 #include "materials/database_editor.h"
 #include "materials/vqdatabase.h"
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/listops.h"
-#include "project/vqdezedado.h"
 
 namespace zel {
 

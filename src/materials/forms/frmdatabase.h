@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/undo_list.h"
+#include "common/undo_list.h"
 
 class QAction;
 class QCheckBox;

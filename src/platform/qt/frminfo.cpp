@@ -1,4 +1,4 @@
-#include "common/forms/frminfo.h"
+#include "platform/qt/frminfo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -10,9 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "common/forms/frminfo.h"
+#include "platform/qt/frminfo.h"
 #include "platform/qt/qt_print_services.h"
-#include "print/qt/print_painter.h"
 
 namespace zel {
 
@@ -209,8 +208,7 @@ bool QtDesktop::OpenDocument(const std::string& pathOrUrl) {
 void InstallQtPlatform() {
     Platform::Install({std::make_shared<QtMessages>(), std::make_shared<QtSettingsStore>(),
                        std::make_shared<QtFileDialogs>(), std::make_shared<QtEventPump>(),
-                       std::make_shared<QtDesktop>(), std::make_shared<QtFontMetrics>(),
-                       std::make_shared<QtPrintOutput>()});
+                       std::make_shared<QtDesktop>(), std::make_shared<QtFontMetrics>()});
 }
 
 }  // namespace zel

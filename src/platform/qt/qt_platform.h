@@ -55,7 +55,8 @@ public:
     bool OpenDocument(const std::string& pathOrUrl) override;
 };
 
-// Installs every Qt implementation (the executable calls this at start-up).
+// Installs the Qt implementations of the services (the executable calls this
+// at start-up); the print output comes with InstallQtPrintOutput (print/qt).
 void InstallQtPlatform();
 
 }  // namespace zel

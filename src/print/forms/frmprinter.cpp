@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "print/mvqprint.h"
-#include "print/open_print_job.h"
 #include "print/print_library.h"
+#include "report/open_print_job.h"
 
 namespace zel {
 

@@ -302,4 +302,10 @@ PrintOutputResult QtPrintOutput::Output(const PrintDocument& doc, const std::str
     return result.ok ? result : PrintOutputResult{false, true, ""};
 }
 
+void InstallQtPrintOutput() {
+    PlatformServices services;
+    services.printOutput = std::make_shared<QtPrintOutput>();
+    Platform::Install(services);
+}
+
 }  // namespace zel

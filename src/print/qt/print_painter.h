@@ -39,4 +39,8 @@ public:
                              PrintDelivery delivery) override;
 };
 
+// Installs QtPrintOutput as the platform's print output (start-up, after
+// InstallQtPlatform).
+void InstallQtPrintOutput();
+
 }  // namespace zel

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "../model/model_fixture.h"
+#include "materials/list_fillers.h"
 #include "materials/vqdatabase.h"
-#include "model/list_fillers.h"
-#include "model_fixture.h"
 #include "test_support.h"
 
 namespace zel::test {

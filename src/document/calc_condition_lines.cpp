@@ -1,0 +1,177 @@
+// The project-file lines of the design conditions: CALCDATA and the lines
+// that go with it. Two of their fields belong to the seismic weights and the
+// bearing-wall specifications.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/numrules.h"
+#include "document/vqdezedado.h"
+#include "walls/vqejiku.h"
+#include "walls/vqejuryo.h"
+
+namespace zel {
+
+namespace {
+
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t pos = text.find(',', start);
+        out.push_back(
+            text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+        if (pos == std::string::npos) return out;
+        start = pos + 1;
+    }
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// A field read as a number; false when it is missing or not a number.
+bool FieldNumber(const std::vector<std::string>& f, int64_t index, double& out) {
+    if (index < 0 || index >= static_cast<int64_t>(f.size())) return false;
+    std::string t = Trim(f[static_cast<size_t>(index)]);
+    if (t.empty() || !IsNumeric(t)) return false;
+    out = Val(t);
+    return true;
+}
+
+bool FieldInt16(const std::vector<std::string>& f, int64_t index, int16_t& out) {
+    double v = 0;
+    if (!FieldNumber(f, index, v)) return false;
+    v = RoundHalfEven(v);
+    if (v < -32768.0 || v > 32767.0) return false;
+    out = static_cast<int16_t>(v);
+    return true;
+}
+
+// Index fields: an unreadable number counts as 0.
+int64_t IndexField(const std::vector<std::string>& f, int64_t index) {
+    double v = 0;
+    if (!FieldNumber(f, index, v) || v < -1e6 || v > 1e6) return 0;
+    return static_cast<int64_t>(RoundHalfEven(v));
+}
+
+// Written with a leading blank when not negative.
+std::string Signed(int16_t v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
+
+const std::string kCrLf = "\r\n";
+
+}  // namespace
+
+// ---- project-file lines ----
+
+std::string VQdezeDado::CalcDataSaveText() {
+    std::string s = "CALCDATA =0,5";
+    for (int16_t v : condV_) s += "," + Signed(v);
+    s += ",0,0," + Signed(condH_) + "," + std::to_string(condG_) + "," + std::to_string(condNeda_) +
+         "," + std::to_string(condTaruki_) + "," + ShortestText(condShear_) + "," +
+         std::to_string(snow35S_) + "," + std::to_string(ejuryo_ ? ejuryo_->SnowWei() : 0) + kCrLf;
+    s += "CALCDATAGIRDLOSS =" + ShortestText(condGValue_[1]) + "," + ShortestText(condGValue_[2]) +
+         "," + ShortestText(condGValue_[3]) + kCrLf;
+    s += "CALCDATA1 =,0,3";
+    for (int16_t v : condHensin_) s += "," + Signed(v);
+    s += ",0,1," + Signed(condSoukan_) + "," + Signed(condGouseiRitu_) + ",1," +
+         std::to_string(condKanamono_) + "," + std::to_string(condKanamonoN_) + kCrLf;
+    s += "HORIZONCALC = " + std::to_string(condHorizon_) + kCrLf;
+    return s;
+}
+
+std::string VQdezeDado::CalcOptionSaveText(const std::string& key) const {
+    if (key == "HINCALCDATA")
+        return "HINCALCDATA =" + Signed(condV_[0]) + "," + Signed(condV_[1]) + kCrLf;
+    if (key == "FOJOCALC") {
+        std::string s = "FOJOCALC =";
+        for (size_t i = 0; i < fojyoCalc_.size(); ++i)
+            s += (i ? "," : "") + std::to_string(fojyoCalc_[i]);
+        return s + kCrLf;
+    }
+    if (key == "SNOW60CHECK") return koubaiCheck_ == 1 ? "SNOW60CHECK =1" + kCrLf : "";
+    if (key == "Mix1FOut") return "Mix1FOut =" + std::to_string(mix1FOut_) + kCrLf;
+    if (key == "KABERITUCALC") return condKaberitu_ == 1 ? "KABERITUCALC = 1" + kCrLf : "";
+    return "";
+}
+
+bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& value) {
+    std::vector<std::string> f = SplitFields(value);
+    const int64_t count = static_cast<int64_t>(f.size());
+    int16_t v = 0;
+    if (key == "CALCDATA") {
+        int64_t lo = IndexField(f, 0);
+        int64_t hi = IndexField(f, 1);
+        for (int64_t i = std::max<int64_t>(lo, 0); i <= hi && i <= 5 && i + 2 < count; ++i)
+            if (FieldInt16(f, i + 2, v)) condV_[static_cast<size_t>(i)] = v;
+        if (ejiku_) ejiku_->CalcDataSet(condV_);
+        const int64_t n = hi;
+        const int64_t m = IndexField(f, n + 4);
+        if (FieldInt16(f, n + 5 + m, v)) condH_ = v;
+        if (FieldInt16(f, n + m + 6, v)) CalcCondition_G(v);
+        if (FieldInt16(f, n + m + 7, v)) condNeda_ = v;
+        if (FieldInt16(f, n + m + 8, v)) condTaruki_ = v;
+        double shear = 0;
+        if (FieldNumber(f, n + m + 9, shear)) condShear_ = static_cast<float>(shear);
+        if (count <= 15) return true;
+        if (FieldInt16(f, n + m + 10, v)) snow35S_ = v;
+        if (FieldInt16(f, n + m + 11, v) && ejuryo_) ejuryo_->SnowWei(v);
+        return true;
+    }
+    if (key == "CALCDATAGIRDLOSS") {
+        for (int64_t i = 0; i < 3; ++i) {
+            double g = 0;
+            if (FieldNumber(f, i, g))
+                condGValue_[static_cast<size_t>(i + 1)] = static_cast<float>(g);
+        }
+        return true;
+    }
+    if (key == "CALCDATA1") {
+        const int64_t a = IndexField(f, 2);
+        const int64_t lo = IndexField(f, a + 4);
+        const int64_t hi = IndexField(f, a + 5);
+        for (int64_t j = lo; j <= hi && j <= 1; ++j) {
+            if (j < 0 || !FieldInt16(f, a + 6 + (j - lo), v)) continue;
+            if (j == 0)
+                condSoukan_ = v;
+            else
+                condGouseiRitu_ = v;
+        }
+        const int64_t b = a + hi + 6;
+        if (FieldInt16(f, b + 2, v)) CalcCondition_Kanamono(v == 2 ? int16_t{0} : v);
+        if (FieldInt16(f, b + 3, v)) condKanamonoN_ = v;
+        return true;
+    }
+    if (key == "HORIZONCALC") {
+        if (FieldInt16(f, 0, v)) CalcCondition_Horizon(v);
+        return true;
+    }
+    if (key == "KABERITUCALC") {
+        if (FieldInt16(f, 0, v)) CalcCondition_Kaberitu(v);
+        return true;
+    }
+    if (key == "HINCALCDATA") {
+        for (int64_t i = 0; i < 2; ++i)
+            if (FieldInt16(f, i, v)) condV_[static_cast<size_t>(i)] = v;
+        return true;
+    }
+    if (key == "FOJOCALC") {
+        for (int64_t i = 0; i < 6; ++i)
+            if (FieldInt16(f, i, v)) fojyoCalc_[static_cast<size_t>(i)] = v;
+        return true;
+    }
+    if (key == "SNOW60CHECK") {
+        if (FieldInt16(f, 0, v)) KoubaiCheck(v);
+        return true;
+    }
+    if (key == "Mix1FOut") {
+        if (FieldInt16(f, 0, v)) mix1FOut_ = v;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zel

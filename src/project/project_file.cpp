@@ -1,0 +1,64 @@
+// The shared pieces of the project data file: its globals and the text
+// rules of its fields.
+#include "project/project_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zel {
+
+namespace {
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return text;
+}
+
+}  // namespace
+
+ProjectFileState& ProjectFile() {
+    static ProjectFileState state;
+    return state;
+}
+
+std::string TrimText(const std::string& text) {
+    const size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return text.substr(b, text.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string UpperText(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t pos = text.find(',', start);
+        if (pos == std::string::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
+std::string BreaksToMark(const std::string& text) {
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", kLineBreakMark), "\n", kLineBreakMark),
+                      "\r", kLineBreakMark);
+}
+std::string MarkToBreaks(const std::string& text) {
+    return ReplaceAll(text, kLineBreakMark, "\r\n");
+}
+
+std::string FieldText(const std::string& text) { return ReplaceAll(BreaksToMark(text), ",", "，"); }
+
+}  // namespace zel
