@@ -1,5 +1,5 @@
 // SEAM: stand-in for the editor's axis-number base, which the main window
-// keeps once it exists. Start-up sets it here until then.
+// keeps; start-up sets it here.
 #pragma once
 
 #include <cstdint>

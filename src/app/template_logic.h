@@ -68,7 +68,7 @@ public:
     virtual void DocumentRelease() = 0;
 };
 
-// Stand-in until the main window exists: nothing can be opened.
+// A host without a main window: nothing can be opened.
 class NoMainWindowHost : public TemplateHost {
 public:
     int NewStart(const std::string&) override { return 0; }

@@ -20,7 +20,7 @@ namespace {
 
 bool IsSep(char c) { return c == '/' || c == '\\'; }
 
-// "C:" at the start: a path of the old program.
+// "C:" at the start: a path from a file written by an earlier Windows version.
 bool HasDriveLetter(const std::string& p) {
     return p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':';
 }

@@ -1,11 +1,11 @@
 // Utility members for paths, files, folders, dialogs and drives.
 //
-// Paths are native ("/home/u/a.vqh"). Files written by the old Windows
-// program carry "\" separators, drive letters ("C:") and shares
+// Paths are native ("/home/u/a.vqh"). Files written by earlier Windows
+// versions carry "\" separators, drive letters ("C:") and shares
 // ("\\server\share"), so the splitting members take "/" and "\" alike as
-// separators and know the old drive forms; the joining members build "/"
+// separators and know those drive forms; the joining members build "/"
 // paths. A relative sub-path given to MkFullPathName is written without a
-// leading "/" ("database/sample.vdb") or in the old form
+// leading "/" ("database/sample.vdb") or in the Windows form
 // ("\database\sample.vdb"): a name beginning with "/" is an absolute path
 // and is kept as it is.
 #pragma once

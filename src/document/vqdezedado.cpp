@@ -77,8 +77,8 @@ VQdezeDado::VQdezeDado() {
 }
 
 VQdezeDado::~VQdezeDado() {
-    // Release order of the old program; Gene goes last because the other
-    // objects may still read it while they end.
+    // Gene goes last because the other objects may still read it while they
+    // end.
     ejuryo_.reset();
     earthP_.reset();
     wind_.reset();

@@ -1,4 +1,4 @@
-// Import of the old wall-quantity program's ".zai" files (a free list of
+// Import of wall-quantity files in the older ".zai" format (a free list of
 // values without keys) and of the member part of a project or settings file.
 #pragma once
 

@@ -154,30 +154,30 @@ void CmqSpan::LoadAdd(int16_t type, float p1, float p2, float p3, float p4) {
         if (std::fabs(b - a) > kSamePos) SegmentMerge(a, b, wa, wb);
     };
     switch (type) {
-        case 1:
+        case kCmqForces:
             if (p1 != 0) SegmentMerge(p2, p2, p1, 0);
             if (p3 != 0) SegmentMerge(p4, p4, p3, 0);
             break;
-        case 2:
-        case 7:
+        case kCmqLinear:
+        case kCmqLinear7:
             piece(p2, L - p4, p1, p3);
             break;
-        case 3: {
+        case kCmqTriangle: {
             const float m = (p2 + (L - p4)) / 2;
             piece(p2, m, 0, p1);
             piece(m, L - p4, p1, 0);
             break;
         }
-        case 4:
+        case kCmqThreePieces:
             piece(0, p2, 0, p1);
             piece(p2, L - p4, p1, p3);
             piece(L - p4, L, p3, 0);
             break;
-        case 5:
+        case kCmqMoments:
             SegmentMerge(p2, p2, 0, p1);
             SegmentMerge(p4, p4, 0, p3);
             break;
-        case 6:
+        case kCmqForcesAll:
             SegmentMerge(p2, p2, p1, 0);
             SegmentMerge(p4, p4, p3, 0);
             break;
@@ -308,7 +308,8 @@ void CmqSpan::LoadPattern(int16_t code, std::span<const float> values) {
 
 void CmqSpan::Solve(int16_t code) {
     Invalidate();
-    code_ = (code >= 1 && code <= 6) ? code : static_cast<int16_t>(kCmqSimple);
+    code_ = (code >= kCmqBothFixed && code <= kCmqCantileverEnd) ? code
+                                                                 : static_cast<int16_t>(kCmqSimple);
     const size_t n = seg_.size();
     if (!(L_ > 0) || n == 0) return;
     const float L = L_;
@@ -322,7 +323,7 @@ void CmqSpan::Solve(int16_t code) {
             if (g.w1 != 0) {
                 W += g.w1;
                 Fl_[i] = Fr_[i] = g.w1 / 2;
-                Ms += g.w1 * (code_ == 6 ? L - g.x1 : g.x1);
+                Ms += g.w1 * (code_ == kCmqCantileverEnd ? L - g.x1 : g.x1);
             } else {
                 Ms += g.w2;
             }
@@ -330,14 +331,15 @@ void CmqSpan::Solve(int16_t code) {
             const auto [fl, fr] = CmqTrapezoidShares(g.w1, g.w2, g.x2 - g.x1);
             Fl_[i] = fl, Fr_[i] = fr;
             W += fl + fr;
-            Ms += code_ == 6 ? (L - g.x1) * fl + (L - g.x2) * fr : g.x1 * fl + g.x2 * fr;
+            Ms += code_ == kCmqCantileverEnd ? (L - g.x1) * fl + (L - g.x2) * fr
+                                             : g.x1 * fl + g.x2 * fr;
         }
     }
     float Qi0, Qj0;
     Ma_ = 0;
-    if (code_ == 6) {
+    if (code_ == kCmqCantileverEnd) {
         Qi0 = 0, Qj0 = -W;
-    } else if (code_ == 5) {
+    } else if (code_ == kCmqCantileverStart) {
         Qi0 = W, Qj0 = 0, Ma_ = -Ms;
     } else {
         Qj0 = -Ms / L, Qi0 = W - Ms / L;
@@ -367,14 +369,14 @@ void CmqSpan::Solve(int16_t code) {
         const auto [c, e] = CmqBulgeShares(g.w1, g.w2, d);
         Gl_[i] = a + c, Gr_[i] = b + e;
         G += Gl_[i] + Gr_[i];
-        Gs +=
-            code_ == 5 ? (L - g.x1) * Gl_[i] + (L - g.x2) * Gr_[i] : g.x1 * Gl_[i] + g.x2 * Gr_[i];
+        Gs += code_ == kCmqCantileverStart ? (L - g.x1) * Gl_[i] + (L - g.x2) * Gr_[i]
+                                           : g.x1 * Gl_[i] + g.x2 * Gr_[i];
     }
     G_ = G;
     float Sn;
-    if (code_ == 5) {
+    if (code_ == kCmqCantileverStart) {
         S_[0] = 0, Sn = -G, D_[0] = 0;
-    } else if (code_ == 6) {
+    } else if (code_ == kCmqCantileverEnd) {
         S_[0] = G, Sn = 0, D_[0] = -Gs;
     } else {
         Sn = -Gs / L, S_[0] = G - Gs / L, D_[0] = 0;
@@ -394,25 +396,25 @@ void CmqSpan::Solve(int16_t code) {
     CmqResult r;
     r.Qi0 = Qi0, r.Qj0 = Qj0;
     switch (code_) {
-        case 1:
+        case kCmqBothFixed:
             r.Ci = A, r.Cj = B;
             r.Qi = Qi0 - (A + B) / L;
             r.Qj = Qj0 - (A + B) / L;
             break;
-        case 2:
+        case kCmqPinFixed:
             r.Cj = -3 * tb / L;
             r.Qj = Qj0 - r.Cj / L;
             r.Qi = W + r.Qj;
             break;
-        case 3:
+        case kCmqFixedPin:
             r.Ci = -3 * ta / L;
             r.Qi = Qi0 - r.Ci / L;
             r.Qj = r.Qi - W;
             break;
-        case 5:
+        case kCmqCantileverStart:
             r.Ci = Ms, r.Qi = Qi0, r.Qj = Qj0;
             break;
-        case 6:
+        case kCmqCantileverEnd:
             r.Cj = Ms, r.Qi = Qi0, r.Qj = Qj0;
             break;
         default:

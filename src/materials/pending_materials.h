@@ -1,5 +1,6 @@
-// The few outside helpers the formulas call, in one place: rounding codes,
-// the error collector and the area-load unit text.
+// SEAM: what the formulas call of other areas, in one place: the shared
+// rounding codes and error collector, and a stand-in for the area-load unit
+// text that the main window sets.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// LOCAL STAND-INS: see pending_lookups.h.
+// SEAM: see pending_lookups.h.
 #include "model/pending_lookups.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// LOCAL STAND-INS, to be replaced when the shared pieces land. Everything in
-// extents reaches these neighbours through this one file, so each swap
-// touches only here:
+// SEAM: stand-ins for the searches of other areas that the extents use; the
+// extents reach them only through this file:
 //   JikuIntervalFind             -> the editor's axis system
 //   PolygonSupportMembers, SupportCandidateTrim, RoofSupportFilter,
 //   PurlinSupportFilter          -> the load tracing's panel supports

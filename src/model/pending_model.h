@@ -1,6 +1,6 @@
-// LOCAL STAND-INS, to be replaced when their owners land on main. Everything
-// in the project-file member part, the normalisation and the zoning reaches
-// these owners only through this file, so the swap is one file:
+// SEAM: stand-ins for what the member part of the project file, the
+// normalisation and the zoning need of other areas; they reach those only
+// through this file:
 //   ProjectLinks    -> the editor's axis origin, the bearing-wall analysis
 //                      (quasi-wall base heights, special wall lengths), the
 //                      project document (file and data version texts)
@@ -73,7 +73,7 @@ inline int32_t LineMemberOverlapFind(int16_t kind, int16_t level, const MemberRe
 
 // Prints the special-shape summary on the report's print engine: a bookmark
 // and contents entry with the title, the text as one box at font size 9;
-// the report's page count. 0 until the print engine lands.
+// the report's page count. 0 while no report engine is installed.
 inline std::function<int16_t(const std::string& title, const std::string& text)>& SummaryPrint() {
     static std::function<int16_t(const std::string&, const std::string&)> f;
     return f;

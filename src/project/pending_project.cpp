@@ -1,3 +1,4 @@
+// SEAM: see pending_project.h.
 #include "project/pending_project.h"
 
 namespace zel::pending {

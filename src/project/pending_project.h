@@ -1,8 +1,7 @@
-// PENDING SEAM: what the project document needs of parts that are not on
-// main yet (wind-side switches of the wind and Article 46 checks, the roof
-// height derived from the roof planes, the print engine's logo mark).
-// When one lands, its entry forwards there (or goes) and nothing else in
-// src/project changes.
+// SEAM: stand-ins for what the general items and the project document need
+// of the wind and Article 46 checks (their wind-side switches), the load
+// tracing (the roof height derived from the roof planes) and the report's
+// print engine (its logo mark). They reach those only through this file.
 #pragma once
 
 #include <cstdint>

@@ -519,7 +519,7 @@ std::string VQGene::NoteBook(int16_t i) const {
 }
 
 void VQGene::NoteBook(int16_t i, const std::string& title) {
-    if (i <= 0) return;  // the old program only beeped here
+    if (i <= 0) return;  // no such row: nothing to store
     if (i > NoteCount())
         notes_.push_back(title);
     else

@@ -1,6 +1,6 @@
 // SEAM: stand-in for the print dialog that holds the report's print engine
-// (gVQprn). Start-up hands the engine over here and the report's job opener
-// takes it from here until that dialog exists.
+// (gVQprn): start-up hands the engine over here and the report's job opener
+// takes it from here.
 #pragma once
 
 #include <memory>
