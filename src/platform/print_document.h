@@ -32,6 +32,8 @@ struct PrintTextItem {
     float sizePt = 10;
     int style = 0;
     PrintColor color = kPrintBlack;
+    // A heading's marker: printed on paper, left out of PDF files.
+    bool bookmark = false;
 };
 
 struct PrintLineItem {
@@ -48,6 +50,7 @@ struct PrintRectItem {
     PrintColor penColor = kPrintBlack;
     bool filled = false;
     PrintColor fillColor = kPrintBlack;
+    int hatch = 0;  // 0 solid; 2-7 black hatch lines over fillColor
 };
 
 // An image file drawn into a rectangle.
@@ -70,6 +73,7 @@ struct PrintShapeItem {
     PrintColor penColor = kPrintBlack;
     bool filled = false;
     PrintColor fillColor = kPrintBlack;
+    int hatch = 0;  // as PrintRectItem
 };
 
 using PrintItem =
@@ -92,6 +96,9 @@ struct PrintPage {
 
 struct PrintDocument {
     std::string name;
+    // Folder of the project the document was printed from ("" none): where
+    // a PDF file is first proposed.
+    std::string folder;
     std::vector<PrintPage> pages;
     std::vector<PrintBookmark> bookmarks;
 };

@@ -56,4 +56,11 @@ PrintOutputResult ScriptedPrintOutput::Output(const PrintDocument& doc, const st
     return r;
 }
 
+std::optional<std::string> ScriptedPrintOutput::ChoosePrinter(const std::string& current) {
+    choiceAsked.push_back(current);
+    auto r = choice;
+    choice.reset();
+    return r;
+}
+
 }  // namespace zel

@@ -68,6 +68,9 @@ public:
     virtual std::optional<PaperInfo> Paper(const std::string& printer) = 0;
     virtual PrintOutputResult Output(const PrintDocument& doc, const std::string& printer,
                                      PrintDelivery delivery) = 0;
+    // The platform's printer choice, opened on `current`; nothing when the
+    // user cancels.
+    virtual std::optional<std::string> ChoosePrinter(const std::string& current) = 0;
 };
 
 // Test implementation: a scripted list of printers, every document kept.
@@ -78,6 +81,7 @@ public:
     std::optional<PaperInfo> Paper(const std::string& printer) override;
     PrintOutputResult Output(const PrintDocument& doc, const std::string& printer,
                              PrintDelivery delivery) override;
+    std::optional<std::string> ChoosePrinter(const std::string& current) override;
 
     struct Delivered {
         PrintDocument doc;
@@ -87,7 +91,9 @@ public:
     // Printers and their paper, in list order (default first).
     std::vector<std::pair<std::string, PaperInfo>> printers;
     std::vector<Delivered> delivered;
-    PrintOutputResult nextResult;  // answer of the next Output
+    PrintOutputResult nextResult;          // answer of the next Output
+    std::optional<std::string> choice;     // answer of the next ChoosePrinter
+    std::vector<std::string> choiceAsked;  // the printers it was opened on
 };
 
 }  // namespace zel

@@ -22,19 +22,8 @@ int16_t ToDots(double mm) {
 
 bool PreviewMode(int32_t mode) { return (mode & (kPrModeBatch | kPrModeImmediate)) == 0; }
 
-// Splits one template line at commas; the last field takes the rest.
-std::vector<std::string> SplitFields(const std::string& line, std::size_t maxFields) {
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    while (f.size() + 1 < maxFields) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string::npos) break;
-        f.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
-    f.push_back(line.substr(start));
-    return f;
-}
+// Hatch pattern of a brush style (0 for solid).
+int HatchOf(int32_t style) { return style >= 2 ? (style - 2) % 6 + 2 : 0; }
 
 }  // namespace
 
@@ -50,7 +39,7 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
                                int32_t mode, int32_t, int32_t) {
     auto& out = Platform::PrintOutput();
     std::string name = printerName;
-    if (name.empty()) name = PR_GetPrinter(0);
+    if (name.empty()) name = CurrentPrinter();
     const auto paper = out.Paper(name);
     if (!paper) {
         lastError_ = kPrNoPrinter;
@@ -60,7 +49,9 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
     if (mode == kPrModeProbe) return kPrOk;
     printerName = name;
     printer_ = name;
+    current_ = name;
     mode_ = mode;
+    metaJob_ = false;
     paperW_ = paper->widthMm;
     paperH_ = paper->heightMm;
     hwLeft_ = paper->leftMm;
@@ -73,6 +64,14 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
     NewPage();
     jobOpen_ = true;
     return kPrOk;
+}
+
+int16_t PrintLibrary::PR_StartDC(intptr_t window, intptr_t dc, const std::string& docName,
+                                 int32_t flags) {
+    const auto names = Platform::PrintOutput().Printers();
+    if (dc < 1 || static_cast<std::size_t>(dc) > names.size()) return lastError_ = kPrNoPrinter;
+    std::string doc = docName, printer = names[static_cast<std::size_t>(dc) - 1];
+    return PR_Start(window, doc, printer, flags, 0, 0);
 }
 
 void PrintLibrary::NewPage() {
@@ -100,6 +99,17 @@ int16_t PrintLibrary::PR_EndDoc() {
     if (!page_.items.empty()) doc_.pages.push_back(std::move(page_));
     NewPage();
     jobOpen_ = false;
+    if (metaJob_) {
+        metaJob_ = false;
+        std::string error;
+        const bool ok = WriteMetaFile(&error);
+        doc_ = PrintDocument{};
+        if (!ok) {
+            outputError_ = error;
+            return lastError_ = kPrOutputFailed;
+        }
+        return kPrOk;
+    }
     lastDoc_ = std::move(doc_);
     doc_ = PrintDocument{};
     outputError_.clear();
@@ -116,6 +126,7 @@ int16_t PrintLibrary::PR_EndDoc() {
 int16_t PrintLibrary::PR_AbortDoc() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
     jobOpen_ = false;
+    metaJob_ = false;
     doc_ = PrintDocument{};
     NewPage();
     return kPrOk;
@@ -153,6 +164,25 @@ std::string PrintLibrary::PR_GetPrinterDat(int16_t index) {
     const auto paper = Platform::PrintOutput().Paper(name);
     if (!paper) return name;
     return name + "," + ShortestTextD(paper->widthMm) + "," + ShortestTextD(paper->heightMm);
+}
+
+std::string PrintLibrary::CurrentPrinter() {
+    if (!current_.empty() && Platform::PrintOutput().Paper(current_)) return current_;
+    return PR_GetPrinter(0);
+}
+
+intptr_t PrintLibrary::PR_GetPrinterDC() {
+    const std::string name = CurrentPrinter();
+    const auto names = Platform::PrintOutput().Printers();
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? 0 : static_cast<intptr_t>(at - names.begin()) + 1;
+}
+
+int16_t PrintLibrary::PR_PrinterSetupDlg(intptr_t) {
+    const auto chosen = Platform::PrintOutput().ChoosePrinter(CurrentPrinter());
+    if (!chosen || chosen->empty()) return 0;
+    current_ = *chosen;
+    return 1;
 }
 
 void PrintLibrary::PR_GetPaperSize(int16_t& width, int16_t& height) {
@@ -268,8 +298,9 @@ void PrintLibrary::PR_BoxFill(float x1, float y1, float x2, float y2) {
     r.outline = pen_ != kPrPenNone;
     r.penWidthMm = PenMm();
     r.penColor = penColor_;
-    r.filled = brushStyle_ == kPrBrushSolid;
+    r.filled = brushStyle_ >= kPrBrushSolid;
     r.fillColor = brushColor_;
+    r.hatch = HatchOf(brushStyle_);
     if (r.outline || r.filled) Add(r);
 }
 
@@ -281,8 +312,9 @@ void PrintLibrary::AddShape(PrintShapeItem shape, bool fill) {
     shape.outline = pen_ != kPrPenNone;
     shape.penWidthMm = PenMm();
     shape.penColor = penColor_;
-    shape.filled = fill && brushStyle_ == kPrBrushSolid;
+    shape.filled = fill && brushStyle_ >= kPrBrushSolid;
     shape.fillColor = brushColor_;
+    shape.hatch = HatchOf(brushStyle_);
     for (std::size_t i = 0; i + 1 < shape.points.size(); i += 2) {
         shape.points[i] += Ox();
         shape.points[i + 1] += Oy();
@@ -314,18 +346,33 @@ void PrintLibrary::PR_CircleFill(float x, float y, float r) {
     AddShape(s, true);
 }
 
-void PrintLibrary::PR_Polygon(const std::vector<float>& points) {
+void PrintLibrary::Polygon(std::vector<float> points, bool fill) {
     PrintShapeItem s;
     s.kind = PrintShapeItem::Polygon;
-    s.points = points;
-    AddShape(s, false);
+    s.points = std::move(points);
+    AddShape(s, fill);
 }
 
-void PrintLibrary::PR_PolygonFill(const std::vector<float>& points) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::Polygon;
-    s.points = points;
-    AddShape(s, true);
+void PrintLibrary::PR_Triangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+    Polygon({x1, y1, x2, y2, x3, y3}, false);
+}
+
+void PrintLibrary::PR_TriangleFill(float x1, float y1, float x2, float y2, float x3, float y3) {
+    Polygon({x1, y1, x2, y2, x3, y3}, true);
+}
+
+void PrintLibrary::PR_Parallel(float x1, float y1, float x2, float y2, float x3, float y3) {
+    Polygon({x1, y1, x2, y2, x3, y3, x1 + x3 - x2, y1 + y3 - y2}, false);
+}
+
+void PrintLibrary::PR_Quadrangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                                 float x4, float y4) {
+    Polygon({x1, y1, x2, y2, x3, y3, x4, y4}, false);
+}
+
+void PrintLibrary::PR_QuadrangleFill(float x1, float y1, float x2, float y2, float x3, float y3,
+                                     float x4, float y4) {
+    Polygon({x1, y1, x2, y2, x3, y3, x4, y4}, true);
 }
 
 void PrintLibrary::PR_RoundBox(float x1, float y1, float x2, float y2, float r) {
@@ -374,95 +421,17 @@ void PrintLibrary::PR_PieFill(float x, float y, float r, float startDeg, float e
     AddShape(s, true);
 }
 
+void PrintLibrary::OutputBookmarkText(float x, float y, const std::string& text) {
+    if (text.empty()) return;
+    PrintTextItem t = TextAt(x, y, text);
+    t.bookmark = true;
+    Add(t);
+}
+
 void PrintLibrary::PR_Bookmark(const std::string& title, int level, float y) {
     if (!jobOpen_) return;
     doc_.bookmarks.push_back(
         PrintBookmark{title, static_cast<int>(doc_.pages.size()), level, Oy() + y});
-}
-
-// Template file: CP932 text, one item per line, fields separated by commas,
-// positions in mm from the template's placement point; ";" starts a comment.
-//   TEXT,name,x1,y1,x2,y2,points,align,text   (text placed in the box by align 0-8)
-//   LINE,x1,y1,x2,y2,pen
-//   BOX,x1,y1,x2,y2,pen
-int16_t PrintLibrary::PR_LoadReport(const std::string& file, float x, float y) {
-    std::string bytes, error;
-    if (!ReadFileAll(file, bytes, &error, 1u << 20)) return lastError_ = kPrTemplateUnreadable;
-    const auto utf8 = Cp932ToUtf8(bytes);
-    if (!utf8.ok) return lastError_ = kPrTemplateUnreadable;
-    std::vector<std::string> lines;
-    SplitLines(utf8.text, lines);
-    std::vector<TemplateItem> items;
-    for (const auto& line : lines) {
-        if (line.empty() || line[0] == ';') continue;
-        const auto head = SplitFields(line, 2);
-        TemplateItem it;
-        if (head[0] == "TEXT") {
-            const auto f = SplitFields(line, 9);
-            if (f.size() != 9 || f[1].empty()) return lastError_ = kPrTemplateUnreadable;
-            it.kind = 'T';
-            it.name = f[1];
-            it.x1 = static_cast<float>(Val(f[2]));
-            it.y1 = static_cast<float>(Val(f[3]));
-            it.x2 = static_cast<float>(Val(f[4]));
-            it.y2 = static_cast<float>(Val(f[5]));
-            it.sizePt = Val(f[6]);
-            if (!(it.sizePt > 0 && it.sizePt < 200)) return lastError_ = kPrTemplateUnreadable;
-            it.align = static_cast<int16_t>(std::clamp(Val(f[7]), 0.0, 8.0));
-            it.text = f[8];
-        } else if (head[0] == "LINE" || head[0] == "BOX") {
-            const auto f = SplitFields(line, 6);
-            if (f.size() != 6) return lastError_ = kPrTemplateUnreadable;
-            it.kind = head[0] == "LINE" ? 'L' : 'B';
-            it.x1 = static_cast<float>(Val(f[1]));
-            it.y1 = static_cast<float>(Val(f[2]));
-            it.x2 = static_cast<float>(Val(f[3]));
-            it.y2 = static_cast<float>(Val(f[4]));
-            it.pen = static_cast<int32_t>(std::clamp(Val(f[5]), -5.0, 100.0));
-        } else {
-            return lastError_ = kPrTemplateUnreadable;
-        }
-        items.push_back(std::move(it));
-    }
-    template_ = std::move(items);
-    templateX_ = x;
-    templateY_ = y;
-    return kPrOk;
-}
-
-void PrintLibrary::PR_RepSetText(const std::string& field, const std::string& text) {
-    for (auto& it : template_) {
-        if (it.kind == 'T' && it.name == field) it.text = text;
-    }
-}
-
-void PrintLibrary::PR_RepSetFontSize(const std::string& field, double points) {
-    if (!(points > 0)) return;
-    for (auto& it : template_) {
-        if (it.kind == 'T' && it.name == field) it.sizePt = points;
-    }
-}
-
-void PrintLibrary::PR_PlayReport() {
-    const std::string face = face_;
-    const int32_t size = sizeTenthPt_, pen = pen_;
-    const float x = templateX_, y = templateY_;
-    for (const auto& it : template_) {
-        if (it.kind == 'T') {
-            sizeTenthPt_ = PR_Point(it.sizePt);
-            PR_OutputFormat(x + it.x1, y + it.y1, x + it.x2, y + it.y2, it.text, it.align);
-        } else {
-            pen_ = it.pen;
-            if (it.kind == 'L') {
-                PR_Line(x + it.x1, y + it.y1, x + it.x2, y + it.y2);
-            } else {
-                PR_Box(x + it.x1, y + it.y1, x + it.x2, y + it.y2);
-            }
-        }
-    }
-    face_ = face;
-    sizeTenthPt_ = size;
-    pen_ = pen;
 }
 
 }  // namespace zel

@@ -30,12 +30,16 @@ enum PrError : int16_t {
     kPrOutputFailed = 13,
     kPrTemplateUnreadable = 14,
     kPrBadArgument = 15,
+    kPrMetaFileUnreadable = 16,
+    kPrSettingUnreadable = 17,
 };
 
 // Pen codes: a positive value is a width in dots; kPrPenNone draws no
 // outline (selected before fills); other values a thin solid line.
 inline constexpr int32_t kPrPenNone = -5;
-// Brush styles.
+// Brush styles: 0 none, 1 solid in the brush colour; 2 to 7 hatch black
+// lines over the brush colour (2 horizontal, 3 vertical, 4 "\\", 5 "/",
+// 6 cross, 7 diagonal cross); higher styles repeat 2 to 7.
 inline constexpr int32_t kPrBrushNone = 0;
 inline constexpr int32_t kPrBrushSolid = 1;
 
@@ -44,6 +48,9 @@ public:
     // --- job
     int16_t PR_Start(intptr_t window, std::string& docName, std::string& printerName, int32_t mode,
                      int32_t reserved1, int32_t reserved2);
+    // A job on the printer of a handle from PR_GetPrinterDC; `flags` are
+    // PR_Start's mode.
+    int16_t PR_StartDC(intptr_t window, intptr_t dc, const std::string& docName, int32_t flags);
     int16_t PR_EndPage();
     int16_t PR_AbortPage();
     int16_t PR_EndDoc();
@@ -58,6 +65,18 @@ public:
     std::string PR_GetPrinter(int16_t index);
     // Printer data: "name,paper width,paper height" in mm, "" past the last.
     std::string PR_GetPrinterDat(int16_t index);
+    // Handle of the library's current printer (its place in the printer
+    // list, from 1); 0 when there is none.
+    intptr_t PR_GetPrinterDC();
+    // The platform's printer choice for the current printer: 1 when a
+    // printer was chosen (it becomes the current printer), 0 when cancelled.
+    int16_t PR_PrinterSetupDlg(intptr_t window);
+    // The current printer's name kept in a small file (CP932 "PRINTER =").
+    int16_t PR_LoadPrinterSetting(const std::string& file);
+    int16_t PR_SavePrinterSetting(const std::string& file);
+    // The printer of jobs started without a name: the last chosen, loaded
+    // or started one, else the default printer.
+    std::string CurrentPrinter();
 
     // --- page
     void PR_GetPaperSize(int16_t& width, int16_t& height);
@@ -91,9 +110,16 @@ public:
     // fills it with the brush first.
     void PR_Circle(float x, float y, float r);
     void PR_CircleFill(float x, float y, float r);
-    // Closed outline through x, y pairs; the Fill form fills it with the brush.
-    void PR_Polygon(const std::vector<float>& points);
-    void PR_PolygonFill(const std::vector<float>& points);
+    // Closed outlines through the corners; the Fill forms fill with the
+    // brush and outline with the pen.
+    void PR_Triangle(float x1, float y1, float x2, float y2, float x3, float y3);
+    void PR_TriangleFill(float x1, float y1, float x2, float y2, float x3, float y3);
+    // Parallelogram on three corners; the fourth is P1 + P3 - P2.
+    void PR_Parallel(float x1, float y1, float x2, float y2, float x3, float y3);
+    void PR_Quadrangle(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                       float y4);
+    void PR_QuadrangleFill(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                           float y4);
     void PR_RoundBox(float x1, float y1, float x2, float y2, float r);
     void PR_RoundBoxFill(float x1, float y1, float x2, float y2, float r);
     // Pie of radius r around (x, y) from startDeg to endDeg, counter-clockwise.
@@ -106,11 +132,37 @@ public:
     // Marks a heading of the page being composed for the document outline.
     void PR_Bookmark(const std::string& title, int level, float y);
 
-    // --- templates: a page of named fields read from a file (see print_library.cpp)
+    // Folder of the project being printed, for the finished document.
+    void SetDocumentFolder(const std::string& folder) { doc_.folder = folder; }
+    // Text of a heading's marker: kept for paper, left out of PDF files,
+    // whose outline carries the headings.
+    void OutputBookmarkText(float x, float y, const std::string& text);
+
+    // --- templates: a page of named fields read from a file (see
+    // print_library_files.cpp). A field name that no item has is ignored.
     int16_t PR_LoadReport(const std::string& file, float x, float y);
     void PR_RepSetText(const std::string& field, const std::string& text);
     void PR_RepSetFontSize(const std::string& field, double points);
+    void PR_RepSetFont(const std::string& field, const std::string& face, int32_t style);
+    void PR_RepSetTextAlign(const std::string& field, int16_t align);
+    // Text colour of a text field, line colour of a line or box.
+    void PR_RepSetColor(const std::string& field, PrintColor color);
+    void PR_RepSetPen(const std::string& field, int32_t pen);
+    // Fill of a box field.
+    void PR_RepSetBrush(const std::string& field, int32_t style, PrintColor color);
+    // Rectangle of a field relative to the template's placement: 0, or
+    // kPrBadArgument for an unknown field (the outputs are left alone).
+    int16_t PR_RepGetPos(const std::string& field, float& x1, float& y1, float& x2,
+                         float& y2) const;
+    void PR_RepSetVisible(const std::string& field, bool visible);
     void PR_PlayReport();
+
+    // --- metafiles: a drawing recorded as a job of one page of width x
+    // length (tenths of a mm), written by PR_EndDoc to the file named by
+    // PR_SetMetaFileName, and played back scaled into a rectangle.
+    int16_t PR_StartMetaFile(intptr_t window, int32_t width, int32_t length);
+    void PR_SetMetaFileName(const std::string& path) { metaFileName_ = path; }
+    int16_t PR_MetaFile(const std::string& file, float x1, float y1, float x2, float y2);
 
     // --- state for the engine and tests
     bool JobOpen() const { return jobOpen_; }
@@ -128,12 +180,25 @@ private:
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         std::string text;
         double sizePt = 10;
-        std::string face;
+        std::string face;  // empty: the library's current face
+        int32_t style = 0;
         int16_t align = 0;
+        PrintColor color = kPrintBlack;
         int32_t pen = 1;
+        int32_t brushStyle = kPrBrushNone;
+        PrintColor brushColor = kPrintWhite;
+        bool visible = true;
     };
 
     void NewPage();
+    void Polygon(std::vector<float> points, bool fill);
+    template <class F>
+    void ForField(const std::string& field, F&& f) {
+        for (auto& it : template_) {
+            if (it.name == field) f(it);
+        }
+    }
+    bool WriteMetaFile(std::string* error) const;
     float Ox() const { return originX_; }
     float Oy() const { return originY_; }
     float PenMm() const;
@@ -161,6 +226,9 @@ private:
     int32_t brushStyle_ = kPrBrushNone;
     PrintColor brushColor_ = kPrintBlack;
     float curX_ = 0, curY_ = 0;
+    std::string current_;  // chosen, loaded or last started printer
+    bool metaJob_ = false;
+    std::string metaFileName_;
     PrintDocument doc_;
     PrintDocument lastDoc_;
     PrintPage page_;

@@ -452,6 +452,14 @@ void VqPrint::SetDataFileName(const std::string& v) {
 // ---- job end
 
 bool VqPrint::EndDoc() {
+    if (metaRecording_) {
+        metaRecording_ = false;
+        if (lib_.PR_EndDoc() == kPrOutputFailed) {
+            MsgBox(lib_.PR_GetErrMsg(kPrOutputFailed), kExclamation);
+        }
+        ClearPageState();
+        return true;
+    }
     EndPage();
     PrintJobWaiting = 1;
     if (AnswerWindowUnloadHook) {
@@ -464,6 +472,9 @@ bool VqPrint::EndDoc() {
     jobOpen_ = false;
     currentPageNo_ = 0;
     RemoveJobHooks();
+    std::string file = dataFileName_;
+    if (file.empty() && ProjectFileNameSource) file = ProjectFileNameSource();
+    if (!file.empty()) lib_.SetDocumentFolder(std::filesystem::path(file).parent_path().string());
     if (lib_.PR_EndDoc() == kPrOutputFailed) {
         MsgBox(lib_.PR_GetErrMsg(kPrOutputFailed), kExclamation);
     }
@@ -472,7 +483,8 @@ bool VqPrint::EndDoc() {
 }
 
 void VqPrint::AbortDoc() {
-    if (jobOpen_) lib_.PR_AbortDoc();
+    if (jobOpen_ || metaRecording_) lib_.PR_AbortDoc();
+    metaRecording_ = false;
     jobOpen_ = false;
     PrintJobWaiting = 0;
     RemoveJobHooks();

@@ -172,6 +172,13 @@ public:
     void GetPaperSize(float& Width, float& Height);
     std::string GetPrinter(int16_t index) { return lib_.PR_GetPrinter(index); }
     std::string GetPrinterDat(int16_t index) { return lib_.PR_GetPrinterDat(index); }
+    intptr_t GetPrinterDC() { return lib_.PR_GetPrinterDC(); }
+    int16_t PrinterSetupDlg(intptr_t hWnd) { return lib_.PR_PrinterSetupDlg(hWnd); }
+    int16_t LoadPrinterSetting(const std::string& file) { return lib_.PR_LoadPrinterSetting(file); }
+    int16_t SavePrinterSetting(const std::string& file) { return lib_.PR_SavePrinterSetting(file); }
+    int16_t StartDC(intptr_t hWnd, intptr_t hDC, const std::string& DocName, int32_t flags) {
+        return lib_.PR_StartDC(hWnd, hDC, DocName, flags);
+    }
     std::string GetErrMsg(int16_t errNo) const { return lib_.PR_GetErrMsg(errNo); }
     std::string GetLastErrMsg() const { return lib_.PR_GetErrMsg(lib_.PR_LastError()); }
 
@@ -223,6 +230,26 @@ public:
     }
     void RepSetFontSize(const std::string& objName, float size) {
         lib_.PR_RepSetFontSize(objName, size);
+    }
+    void RepSetFont(const std::string& objName, const std::string& face, int Style) {
+        lib_.PR_RepSetFont(objName, face, Style);
+    }
+    void RepSetTextAlign(const std::string& objName, AlignCode align) {
+        lib_.PR_RepSetTextAlign(objName, align);
+    }
+    void RepSetColor(const std::string& objName, PrintColor Col) {
+        lib_.PR_RepSetColor(objName, Col);
+    }
+    void RepSetPen(const std::string& objName, int32_t pen) { lib_.PR_RepSetPen(objName, pen); }
+    void RepSetBrush(const std::string& objName, int32_t Sty, PrintColor Col) {
+        lib_.PR_RepSetBrush(objName, Sty, Col);
+    }
+    int16_t RepGetPos(const std::string& objName, float& x1, float& y1, float& x2,
+                      float& y2) const {
+        return lib_.PR_RepGetPos(objName, x1, y1, x2, y2);
+    }
+    void RepSetVisible(const std::string& objName, bool visible) {
+        lib_.PR_RepSetVisible(objName, visible);
     }
     void PlayDoroReport();
 
@@ -293,8 +320,12 @@ public:
                     float y1, float x2, float y2, float Yotyou, LineTypeCode Ltype);
     void Axis_X(float xp, float Yp, int16_t npX, int16_t npY, const PrintAxisTable& axes,
                 float mScale);
-    void StartMetaFile(intptr_t hWnd, float width, float Length);
-    void SetMetaFileName(const std::string& Path) { metaFileName_ = Path; }
+    // Recording a drawing (mm) to the metafile named next; EndDoc writes it.
+    int16_t StartMetaFile(intptr_t hWnd, float width, float Length);
+    void SetMetaFileName(const std::string& Path) {
+        metaFileName_ = Path;
+        lib_.PR_SetMetaFileName(Path);
+    }
     const std::string& MetaFileName() const { return metaFileName_; }
     void MetaFile(const std::string& file, float x1, float y1, float x2, float y2);
     const FillPen& CurrentFill() const { return fill_; }
@@ -380,7 +411,7 @@ private:
     PrintColor savedPenColor_ = kPrintBlack;
     FillPen fill_, savedFill_;
     std::string metaFileName_;
-    float metaWidth_ = 0, metaLength_ = 0;
+    bool metaRecording_ = false;  // a metafile job: no header, footer or page count
     std::vector<MokujiEntry> mokuji_;
     int32_t marker_ = 0;
     DrawMode drawMode_ = 0;

@@ -196,7 +196,7 @@ void VqPrint::CircleB(float x, float y, float R) {
 }
 
 void VqPrint::Triangle(float X1, float Y1, float X2, float Y2, float X3, float Y3) {
-    lib_.PR_Polygon({X1, Y1, X2, Y2, X3, Y3});
+    lib_.PR_Triangle(X1, Y1, X2, Y2, X3, Y3);
     for (float y : {Y1, Y2, Y3}) SetCurrentGraphicsY(y);
     pageHasContent_ = true;
 }
@@ -204,18 +204,20 @@ void VqPrint::Triangle(float X1, float Y1, float X2, float Y2, float X3, float Y
 void VqPrint::TriangleFill(float X1, float Y1, float X2, float Y2, float X3, float Y3,
                            const FillPen& fill) {
     FillScope scope(*this, fill);
-    lib_.PR_PolygonFill({X1, Y1, X2, Y2, X3, Y3});
+    lib_.PR_TriangleFill(X1, Y1, X2, Y2, X3, Y3);
     for (float y : {Y1, Y2, Y3}) SetCurrentGraphicsY(y);
     pageHasContent_ = true;
 }
 
 void VqPrint::Parallel(float X1, float Y1, float X2, float Y2, float X3, float Y3) {
-    Quadrangle(X1, Y1, X2, Y2, X3, Y3, X1 + X3 - X2, Y1 + Y3 - Y2);
+    lib_.PR_Parallel(X1, Y1, X2, Y2, X3, Y3);
+    for (float y : {Y1, Y2, Y3, Y1 + Y3 - Y2}) SetCurrentGraphicsY(y);
+    pageHasContent_ = true;
 }
 
 void VqPrint::Quadrangle(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4,
                          float Y4) {
-    lib_.PR_Polygon({X1, Y1, X2, Y2, X3, Y3, X4, Y4});
+    lib_.PR_Quadrangle(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     for (float y : {Y1, Y2, Y3, Y4}) SetCurrentGraphicsY(y);
     pageHasContent_ = true;
 }
@@ -223,7 +225,7 @@ void VqPrint::Quadrangle(float X1, float Y1, float X2, float Y2, float X3, float
 void VqPrint::QuadrangleFill(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4,
                              float Y4, const FillPen& fill) {
     FillScope scope(*this, fill);
-    lib_.PR_PolygonFill({X1, Y1, X2, Y2, X3, Y3, X4, Y4});
+    lib_.PR_QuadrangleFill(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     for (float y : {Y1, Y2, Y3, Y4}) SetCurrentGraphicsY(y);
     pageHasContent_ = true;
 }
@@ -323,13 +325,18 @@ void VqPrint::Axis_X(float xp, float Yp, int16_t npX, int16_t npY, const PrintAx
     }
 }
 
-void VqPrint::StartMetaFile(intptr_t, float width, float Length) {
-    metaWidth_ = width * 10;
-    metaLength_ = Length * 10;
+int16_t VqPrint::StartMetaFile(intptr_t hWnd, float width, float Length) {
+    const int16_t code = lib_.PR_StartMetaFile(hWnd, static_cast<int32_t>(std::lround(width * 10)),
+                                               static_cast<int32_t>(std::lround(Length * 10)));
+    if (code == kPrOk) {
+        metaRecording_ = true;
+        ClearPageState();
+    }
+    return code;
 }
 
 void VqPrint::MetaFile(const std::string& file, float x1, float y1, float x2, float y2) {
-    lib_.PR_Bitmap(file, x1, y1, x2, y2);
+    if (lib_.PR_MetaFile(file, x1, y1, x2, y2) != kPrOk) return;
     SetCurrentGraphicsY(y1);
     SetCurrentGraphicsY(y2);
     pageHasContent_ = true;

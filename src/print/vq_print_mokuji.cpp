@@ -74,7 +74,8 @@ void VqPrint::PageMarker(const std::string& Marker, float yPos, float Order) {
     const float size = std::max(1.0f, MarkerFontSize() - static_cast<float>(level));
     PushFont(kMarkerFace, size, MarkerFontStyle());
     lib_.PR_SetFontColor(kPrintWhite);
-    Out(0, y, Marker);
+    lib_.OutputBookmarkText(0, y, Marker);
+    MarkContent(Marker);
     lib_.PR_SetFontColor(kPrintBlack);
     PopFont();
     const int32_t pageBefore = currentPageNo_;

@@ -51,6 +51,10 @@ int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
     prn.SetFooter("Page -- &P --");
     prn.SetPageChangeEvent(startP > 0);
     PrintJobWaiting = -1;
+    prn.ProjectFileNameSource = [] {
+        const VQdezeDado* doc = Document();
+        return doc ? doc->FileName() : std::string();
+    };
     if (const VQdezeDado* doc = Document(); doc && doc->Gene())
         prn.SetRogoMark(doc->Gene()->Rogo());
     return prn.LastError();

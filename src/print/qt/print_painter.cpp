@@ -1,20 +1,21 @@
 #include "print/qt/print_painter.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPolygonF>
-#include <QPrintPreviewWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -25,12 +26,15 @@
 #include "platform/qt/qt_print_services.h"
 #include "print/modbitmap.h"
 #include "print/pdf_outline.h"
+#include "print/qt/print_preview.h"
 
 namespace zel {
 
 namespace {
 
 constexpr double kMinLineMm = 25.4 / 300.0;  // one 300-dpi dot
+constexpr double kHatchStepMm = 1.0;
+constexpr double kHatchLineMm = 0.1;
 
 QColor ToQColor(PrintColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -58,15 +62,119 @@ QImage LoadImage(const std::string& file) {
     return BitmapImage(info, pixels);
 }
 
-void SetShapePen(QPainter& painter, const PrintShapeItem& it, double k) {
-    if (it.outline) {
-        QPen pen(ToQColor(it.penColor));
-        pen.setWidthF(std::max<double>(it.penWidthMm, kMinLineMm) * k);
-        painter.setPen(pen);
-    } else {
-        painter.setPen(Qt::NoPen);
+const QImage& JobImage(PaintJob& job, const std::string& file) {
+    auto at = job.images.find(file);
+    if (at == job.images.end()) at = job.images.emplace(file, LoadImage(file)).first;
+    return at->second;
+}
+
+const PaintJob::Font& JobFont(PaintJob& job, QPainter& painter, const PrintTextItem& t) {
+    const auto key = std::make_tuple(t.face, t.sizePt, t.style);
+    auto at = job.fonts.find(key);
+    if (at == job.fonts.end()) {
+        PaintJob::Font f{ReportQFont(t.face, t.sizePt, t.style), 0};
+        f.ascent = QFontMetricsF(f.font, painter.device()).ascent();
+        at = job.fonts.emplace(key, std::move(f)).first;
     }
-    painter.setBrush(it.filled ? QBrush(ToQColor(it.fillColor)) : QBrush(Qt::NoBrush));
+    return at->second;
+}
+
+QPen OutlinePen(PrintColor color, float widthMm, double k) {
+    QPen pen(ToQColor(color));
+    pen.setWidthF(std::max<double>(widthMm, kMinLineMm) * k);
+    return pen;
+}
+
+// Black hatch lines of a brush style over the area of `path`.
+void Hatch(QPainter& painter, const QPainterPath& path, int hatch, double k) {
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    QPen pen(Qt::black);
+    pen.setWidthF(kHatchLineMm * k);
+    painter.setPen(pen);
+    const QRectF box = path.boundingRect();
+    const double step = kHatchStepMm * k;
+    const bool horizontal = hatch == 2 || hatch == 6, vertical = hatch == 3 || hatch == 6;
+    const bool falling = hatch == 4 || hatch == 7, rising = hatch == 5 || hatch == 7;
+    // Lines on a grid fixed to the page, so that neighbouring areas match.
+    if (horizontal) {
+        for (double y = std::floor(box.top() / step) * step; y <= box.bottom(); y += step)
+            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+    if (vertical) {
+        for (double x = std::floor(box.left() / step) * step; x <= box.right(); x += step)
+            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    }
+    const double h = box.height();
+    if (falling) {  // "\": x - y constant
+        for (double c = std::floor((box.left() - box.bottom()) / step) * step;
+             c <= box.right() - box.top(); c += step)
+            painter.drawLine(QPointF(c + box.top(), box.top()),
+                             QPointF(c + box.top() + h, box.bottom()));
+    }
+    if (rising) {  // "/": x + y constant
+        for (double c = std::floor((box.left() + box.top()) / step) * step;
+             c <= box.right() + box.bottom(); c += step)
+            painter.drawLine(QPointF(c - box.top(), box.top()),
+                             QPointF(c - box.top() - h, box.bottom()));
+    }
+    painter.restore();
+}
+
+// Fills (solid or hatched) and outlines an area.
+void PaintArea(QPainter& painter, const QPainterPath& path, bool filled, PrintColor fillColor,
+               int hatch, bool outline, PrintColor penColor, float penWidthMm, double k) {
+    if (filled) {
+        painter.fillPath(path, ToQColor(fillColor));
+        if (hatch != 0) Hatch(painter, path, hatch, k);
+    }
+    if (outline) {
+        painter.setPen(OutlinePen(penColor, penWidthMm, k));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+}
+
+QRectF Box(float x1, float y1, float x2, float y2, double k) {
+    return QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized();
+}
+
+void PaintShape(QPainter& painter, const PrintShapeItem& it, double k) {
+    const QRectF box = Box(it.x1, it.y1, it.x2, it.y2, k);
+    QPainterPath path;
+    switch (it.kind) {
+        case PrintShapeItem::Polyline: {
+            if (!it.outline || it.points.size() < 4) return;
+            QPolygonF poly;
+            for (std::size_t i = 0; i + 1 < it.points.size(); i += 2)
+                poly << QPointF(it.points[i] * k, it.points[i + 1] * k);
+            painter.setPen(OutlinePen(it.penColor, it.penWidthMm, k));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(poly);
+            return;
+        }
+        case PrintShapeItem::Polygon: {
+            QPolygonF poly;
+            for (std::size_t i = 0; i + 1 < it.points.size(); i += 2)
+                poly << QPointF(it.points[i] * k, it.points[i + 1] * k);
+            path.addPolygon(poly);
+            path.closeSubpath();
+            break;
+        }
+        case PrintShapeItem::Ellipse:
+            path.addEllipse(box);
+            break;
+        case PrintShapeItem::RoundRect:
+            path.addRoundedRect(box, it.cornerMm * k, it.cornerMm * k);
+            break;
+        case PrintShapeItem::Pie:
+            path.moveTo(box.center());
+            path.arcTo(box, it.startDeg, it.spanDeg);
+            path.closeSubpath();
+            break;
+    }
+    PaintArea(painter, path, it.filled, it.fillColor, it.hatch, it.outline, it.penColor,
+              it.penWidthMm, k);
 }
 
 }  // namespace
@@ -85,76 +193,52 @@ QImage BitmapImage(const BitmapInfo& info, const std::vector<uint8_t>& pixels) {
     return img;
 }
 
-void PaintPrintPage(QPainter& painter, const PrintPage& page, double k) {
+void PaintPrintPage(QPainter& painter, const PrintPage& page, double k, PaintJob& job) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const PrintTextItem* lastText = nullptr;
     for (const auto& item : page.items) {
         std::visit(
             [&](const auto& it) {
                 using T = std::decay_t<decltype(it)>;
                 if constexpr (std::is_same_v<T, PrintTextItem>) {
-                    const QFont f = ReportQFont(it.face, it.sizePt, it.style);
-                    painter.setFont(f);
-                    painter.setPen(ToQColor(it.color));
-                    const QFontMetricsF m(f, painter.device());
-                    painter.drawText(QPointF(it.x * k, it.y * k + m.ascent()), ToQ(it.text));
-                } else if constexpr (std::is_same_v<T, PrintLineItem>) {
-                    QPen pen(ToQColor(it.color));
-                    pen.setWidthF(std::max<double>(it.widthMm, kMinLineMm) * k);
+                    if (it.bookmark && job.pdf) return;
+                    const PaintJob::Font& f = JobFont(job, painter, it);
+                    // Consecutive texts mostly share font and colour.
+                    if (!lastText || lastText->face != it.face || lastText->sizePt != it.sizePt ||
+                        lastText->style != it.style) {
+                        painter.setFont(f.font);
+                    }
+                    if (!lastText || lastText->color != it.color)
+                        painter.setPen(ToQColor(it.color));
+                    painter.drawText(QPointF(it.x * k, it.y * k + f.ascent), ToQ(it.text));
+                    lastText = &it;
+                    return;
+                }
+                lastText = nullptr;
+                if constexpr (std::is_same_v<T, PrintLineItem>) {
+                    QPen pen = OutlinePen(it.color, it.widthMm, k);
                     pen.setCapStyle(Qt::FlatCap);
                     painter.setPen(pen);
                     painter.drawLine(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k));
                 } else if constexpr (std::is_same_v<T, PrintRectItem>) {
-                    const QRectF r =
-                        QRectF(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k))
-                            .normalized();
-                    if (it.filled) painter.fillRect(r, ToQColor(it.fillColor));
+                    const QRectF r = Box(it.x1, it.y1, it.x2, it.y2, k);
+                    if (it.filled && it.hatch == 0) painter.fillRect(r, ToQColor(it.fillColor));
+                    if (it.filled && it.hatch != 0) {
+                        QPainterPath path;
+                        path.addRect(r);
+                        PaintArea(painter, path, true, it.fillColor, it.hatch, false, 0, 0, k);
+                    }
                     if (it.outline) {
-                        QPen pen(ToQColor(it.penColor));
-                        pen.setWidthF(std::max<double>(it.penWidthMm, kMinLineMm) * k);
-                        painter.setPen(pen);
+                        painter.setPen(OutlinePen(it.penColor, it.penWidthMm, k));
                         painter.setBrush(Qt::NoBrush);
                         painter.drawRect(r);
                     }
                 } else if constexpr (std::is_same_v<T, PrintImageItem>) {
-                    const QImage img = LoadImage(it.file);
-                    if (!img.isNull()) {
-                        painter.drawImage(
-                            QRectF(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k))
-                                .normalized(),
-                            img);
-                    }
+                    const QImage& img = JobImage(job, it.file);
+                    if (!img.isNull()) painter.drawImage(Box(it.x1, it.y1, it.x2, it.y2, k), img);
                 } else if constexpr (std::is_same_v<T, PrintShapeItem>) {
-                    SetShapePen(painter, it, k);
-                    const QRectF box =
-                        QRectF(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k))
-                            .normalized();
-                    switch (it.kind) {
-                        case PrintShapeItem::Polygon:
-                        case PrintShapeItem::Polyline: {
-                            QPolygonF poly;
-                            for (std::size_t i = 0; i + 1 < it.points.size(); i += 2) {
-                                poly << QPointF(it.points[i] * k, it.points[i + 1] * k);
-                            }
-                            if (it.kind == PrintShapeItem::Polygon) {
-                                painter.drawPolygon(poly);
-                            } else {
-                                painter.drawPolyline(poly);
-                            }
-                            break;
-                        }
-                        case PrintShapeItem::Ellipse:
-                            painter.drawEllipse(box);
-                            break;
-                        case PrintShapeItem::RoundRect:
-                            painter.drawRoundedRect(box, it.cornerMm * k, it.cornerMm * k);
-                            break;
-                        case PrintShapeItem::Pie:
-                            painter.drawPie(box, static_cast<int>(std::lround(it.startDeg * 16)),
-                                            static_cast<int>(std::lround(it.spanDeg * 16)));
-                            break;
-                    }
-                    painter.setBrush(Qt::NoBrush);
+                    PaintShape(painter, it, k);
                 }
             },
             item);
@@ -179,12 +263,14 @@ bool RenderPrintPdf(const PrintDocument& doc, const std::string& path, std::stri
             return false;
         }
         const double k = writer.resolution() / 25.4;
+        PaintJob job;
+        job.pdf = true;
         for (std::size_t i = 0; i < doc.pages.size(); ++i) {
             if (i > 0) {
                 writer.setPageSize(PageSizeOf(doc.pages[i]));
                 writer.newPage();
             }
-            PaintPrintPage(painter, doc.pages[i], k);
+            PaintPrintPage(painter, doc.pages[i], k, job);
         }
         painter.end();
     }
@@ -209,11 +295,69 @@ bool PaintOnPrinter(const PrintDocument& doc, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const double k = printer.resolution() / 25.4;
+    PaintJob job;
     for (std::size_t i = 0; i < doc.pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) return false;
-        PaintPrintPage(painter, doc.pages[i], k);
+        PaintPrintPage(painter, doc.pages[i], k, job);
     }
     return painter.end();
+}
+
+std::string PdfFileNameFor(const std::string& docName) {
+    std::string name = docName;
+    for (char& c : name) {
+        if (c == '/' || c == '\0') c = '_';
+    }
+    const auto b = name.find_first_not_of(' ');
+    name = b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
+    // "." and ".." would name folders.
+    if (name.empty() || name.find_first_not_of('.') == std::string::npos) name = "report";
+    return name + ".pdf";
+}
+
+std::string WithPdfSuffix(const std::string& path) {
+    if (path.size() >= 4) {
+        std::string tail = path.substr(path.size() - 4);
+        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (tail == ".pdf") return path;
+    }
+    return path + ".pdf";
+}
+
+std::string MissingReportFontsMessage(const QStringList& families) {
+    struct Need {
+        const char* family;
+        const char* package;
+    };
+    static const Need kNeeds[] = {{"IPAMincho", "fonts-ipafont-mincho"},
+                                  {"IPAPMincho", "fonts-ipafont-mincho"},
+                                  {"IPAGothic", "fonts-ipafont-gothic"},
+                                  {"IPAPGothic", "fonts-ipafont-gothic"}};
+    std::string fonts, packages;
+    for (const Need& n : kNeeds) {
+        if (families.contains(QString::fromLatin1(n.family), Qt::CaseInsensitive)) continue;
+        fonts += std::string(fonts.empty() ? "" : "、") + n.family;
+        if (packages.find(n.package) == std::string::npos)
+            packages += std::string(packages.empty() ? "" : " ") + n.package;
+    }
+    if (fonts.empty()) return "";
+    return "計算書の印刷に使うフォント " + fonts +
+           " が見つかりません。\r\n文字が別のフォントで印刷され、桁がずれることがあります。\r\n"
+           "Debian パッケージ " +
+           packages + " をインストールしてください。";
+}
+
+std::string BuiltinPdfPrinterName(const std::vector<std::string>& systemQueues) {
+    const std::string name = kPdfPrinterName;
+    if (std::find(systemQueues.begin(), systemQueues.end(), name) == systemQueues.end())
+        return name;
+    return name + " (ファイルに保存)";
+}
+
+std::string QtPrintOutput::PdfName() {
+    std::vector<std::string> queues;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) queues.push_back(FromQ(n));
+    return BuiltinPdfPrinterName(queues);
 }
 
 std::vector<std::string> QtPrintOutput::Printers() {
@@ -223,12 +367,12 @@ std::vector<std::string> QtPrintOutput::Printers() {
     for (const QString& n : QPrinterInfo::availablePrinterNames()) {
         if (n != def) names.push_back(FromQ(n));
     }
-    names.push_back(kPdfPrinterName);
+    names.push_back(BuiltinPdfPrinterName(names));
     return names;
 }
 
 std::optional<PaperInfo> QtPrintOutput::Paper(const std::string& printer) {
-    if (printer == kPdfPrinterName) return PaperInfo{};
+    if (printer == PdfName()) return PaperInfo{};
     const QPrinterInfo info = QPrinterInfo::printerInfo(ToQ(printer));
     if (info.isNull()) return std::nullopt;
     QPrinter p(info, QPrinter::HighResolution);
@@ -243,21 +387,31 @@ std::optional<PaperInfo> QtPrintOutput::Paper(const std::string& printer) {
 
 namespace {
 
+constexpr const char* kPdfFolderKey = "PdfFolder";
+
 PrintOutputResult SavePdf(const PrintDocument& doc) {
+    auto& settings = Platform::Settings();
+    std::string folder = settings.Get("Print", kPdfFolderKey, "");
+    if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = doc.folder;
+    if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = FromQ(QDir::homePath());
     FileDialogRequest req;
     req.title = "PDF ファイルの保存";
-    req.filter = "PDF ファイル (*.pdf)|*.pdf";
-    req.fileName = doc.name.empty() ? "report.pdf" : doc.name + ".pdf";
+    req.filter = "PDF ファイル|*.pdf";
+    req.initialDir = folder;
+    req.fileName = PdfFileNameFor(doc.name);
     req.save = true;
-    const auto path = Platform::FileDialogs().Choose(req);
-    if (!path) return {false, true, ""};
+    const auto chosen = Platform::FileDialogs().Choose(req);
+    if (!chosen) return {false, true, ""};
+    const std::string path = WithPdfSuffix(*chosen);
     std::string error;
-    if (!RenderPrintPdf(doc, *path, &error)) return {false, false, error};
+    if (!RenderPrintPdf(doc, path, &error)) return {false, false, error};
+    settings.Save("Print", kPdfFolderKey, FromQ(QFileInfo(ToQ(path)).absolutePath()));
     return {};
 }
 
-PrintOutputResult PrintOn(const PrintDocument& doc, const std::string& printer) {
-    if (printer == kPdfPrinterName) return SavePdf(doc);
+PrintOutputResult PrintOn(const PrintDocument& doc, const std::string& printer,
+                          const std::string& pdfName) {
+    if (printer == pdfName) return SavePdf(doc);
     QPrinter p(QPrinterInfo::printerInfo(ToQ(printer)), QPrinter::HighResolution);
     p.setDocName(ToQ(doc.name));
     if (!doc.pages.empty()) p.setPageSize(PageSizeOf(doc.pages.front()));
@@ -266,40 +420,34 @@ PrintOutputResult PrintOn(const PrintDocument& doc, const std::string& printer) 
     return {};
 }
 
+// Said once per run, at the first print.
+void CheckReportFonts() {
+    static bool checked = false;
+    if (checked) return;
+    checked = true;
+    const std::string message = MissingReportFontsMessage(QFontDatabase::families());
+    if (!message.empty()) MsgBox(message, kExclamation);
+}
+
 }  // namespace
 
 PrintOutputResult QtPrintOutput::Output(const PrintDocument& doc, const std::string& printer,
                                         PrintDelivery delivery) {
-    if (delivery == PrintDelivery::Print) return PrintOn(doc, printer);
-
-    QDialog dlg;
-    dlg.setWindowTitle(ToQ(doc.name.empty() ? std::string("印刷プレビュー") : doc.name));
-    auto* layout = new QVBoxLayout(&dlg);
-    QPrinter screen(QPrinter::ScreenResolution);
-    screen.setFullPage(true);
-    if (!doc.pages.empty()) screen.setPageSize(PageSizeOf(doc.pages.front()));
-    auto* view = new QPrintPreviewWidget(&screen, &dlg);
-    QObject::connect(view, &QPrintPreviewWidget::paintRequested, view,
-                     [&doc](QPrinter* p) { PaintOnPrinter(doc, *p); });
-    layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(&dlg);
-    auto* printButton = buttons->addButton("印刷", QDialogButtonBox::AcceptRole);
-    buttons->addButton("閉じる", QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    PrintOutputResult result{false, true, ""};
-    QObject::connect(printButton, &QPushButton::clicked, &dlg, [&] {
-        result = PrintOn(doc, printer);
-        if (result.ok)
-            dlg.accept();
-        else if (!result.cancelled)
-            MsgBox(result.error, kExclamation);
-    });
-    dlg.resize(900, 1000);
-    view->fitInView();
+    CheckReportFonts();
+    const std::string pdfName = PdfName();
+    if (delivery == PrintDelivery::Print) return PrintOn(doc, printer, pdfName);
+    PrintPreviewWindow dlg(doc, [&] { return PrintOn(doc, printer, pdfName); });
     dlg.exec();
-    if (!result.ok && !result.cancelled) result.cancelled = true;  // already shown
-    return result.ok ? result : PrintOutputResult{false, true, ""};
+    return dlg.Result();
+}
+
+std::optional<std::string> QtPrintOutput::ChoosePrinter(const std::string& current) {
+    QPrinter printer(QPrinterInfo::printerInfo(ToQ(current)), QPrinter::HighResolution);
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setWindowTitle("プリンターの設定");
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    if (printer.outputFormat() == QPrinter::PdfFormat) return PdfName();
+    return FromQ(printer.printerName());
 }
 
 void InstallQtPrintOutput() {
