@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pdf_tools.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/pdf_outline.h"
 #include "print/qt/print_painter.h"
@@ -153,17 +154,6 @@ TEST_F(BookmarkTest, JobStartEmptiesTheList) {
     Start();
     EXPECT_TRUE(prn->Mokuji().empty());
     EXPECT_EQ(prn->MokujiPrint(0), 0);
-}
-
-std::string RunTool(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
 }
 
 TEST_F(BookmarkTest, PdfOpensWithTheOutline) {

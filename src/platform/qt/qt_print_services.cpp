@@ -64,6 +64,7 @@ QtFontMetrics::Face& QtFontMetrics::FaceOf(const std::string& face, int style) {
         f.metrics =
             std::make_unique<QFontMetricsF>(ReportQFont(face, kRefPt, style), &MetricsDevice());
         f.ascii.fill(-1);
+        f.proportional = ReportFontProportional(face);
     }
     last_ = &f;
     lastFace_ = &at->first.first;
@@ -76,14 +77,18 @@ TextExtent QtFontMetrics::Measure(const std::string& face, double sizePt, int st
     if (!(sizePt > 0)) return {};
     Face& f = FaceOf(face, style);
     double units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            units += f.Advance(c);
-            ++i;
-        } else {
-            units += f.Advance(Utf8CharAt(text, i));
-            i += Utf8CharLen(text, i);
+    if (f.proportional) {
+        units = f.metrics->horizontalAdvance(ToQ(text));
+    } else {
+        for (std::size_t i = 0; i < text.size();) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                units += f.Advance(c);
+                ++i;
+            } else {
+                units += f.Advance(Utf8CharAt(text, i));
+                i += Utf8CharLen(text, i);
+            }
         }
     }
     const double mmPerUnit = sizePt / kRefPt * 25.4 / 72.0;

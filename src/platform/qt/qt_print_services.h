@@ -20,8 +20,9 @@ QFont ReportQFont(const std::string& face, double sizePt, int style);
 // PDF writer lays the glyphs out. A line is one em high: the faces the
 // report names have an em-high line (ascent + descent), and the report's
 // line counts per page rest on it; the IPA faces' own ascent + descent is
-// 1.08 to 1.10 em. Widths are the sum of each character's advance, taken
-// once per face and character.
+// 1.08 to 1.10 em. Widths in the fixed-pitch faces are the sum of each
+// character's advance, taken once per face and character; the proportional
+// faces measure the whole text, as it is laid out.
 class QtFontMetrics : public FontMetricsService {
 public:
     QtFontMetrics();
@@ -32,6 +33,7 @@ public:
 private:
     struct Face {
         std::unique_ptr<QFontMetricsF> metrics;
+        bool proportional = false;
         std::array<double, 128> ascii{};  // advance at the reference size; < 0 not yet taken
         std::unordered_map<char32_t, double> other;
         double Advance(char32_t cp);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QIntValidator>
 #include <QLabel>
@@ -76,8 +75,7 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     toolBar->addSeparator();
     actFitWidth = Action(this, toolBar, "fit-width", "幅に合わせる", {});
     actFitPage = Action(this, toolBar, "fit-page", "ページ全体", {});
-    actZoomOut = Action(this, toolBar, "zoom-out", "縮小",
-                        {QKeySequence(QKeySequence::ZoomOut), QKeySequence("Ctrl+-")});
+    actZoomOut = Action(this, toolBar, "zoom-out", "縮小", {QKeySequence(QKeySequence::ZoomOut)});
     cmbZoom = new QComboBox(this);
     cmbZoom->setEditable(true);
     cmbZoom->setInsertPolicy(QComboBox::NoInsert);
@@ -86,25 +84,29 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
         cmbZoom->addItem(QString("%1%").arg(z));
     cmbZoom->setMinimumContentsLength(5);
     toolBar->addWidget(cmbZoom);
-    actZoomIn = Action(
-        this, toolBar, "zoom-in", "拡大",
-        {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+="), QKeySequence("Ctrl++")});
+    actZoomIn = Action(this, toolBar, "zoom-in", "拡大",
+                       {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")});
 
     view = new QPrintPreviewWidget(&screen_, this);
     view->setViewMode(QPrintPreviewWidget::SinglePageView);
     layout->addWidget(view, 1);
     // Ctrl + wheel zooms, as in every viewer; the plain wheel scrolls.
-    if (auto* gv = view->findChild<QGraphicsView*>()) gv->viewport()->installEventFilter(this);
+    if (auto* gv = view->findChild<QGraphicsView*>()) {
+        gv->viewport()->installEventFilter(this);
+        gv->setFocus();  // the arrow keys scroll the page at once
+    }
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* cmdPrint = buttons->addButton("印刷", QDialogButtonBox::AcceptRole);
-    auto* cmdClose = buttons->addButton("閉じる", QDialogButtonBox::RejectRole);
-    // Enter in the page or zoom box moves there; it does not print.
+    // No default button: Enter in the page or zoom box moves there, it
+    // does not print.
+    auto* buttons = new QHBoxLayout;
+    auto* cmdPrint = new QPushButton("印刷", this);
+    auto* cmdClose = new QPushButton("閉じる", this);
+    buttons->addStretch(1);
     for (QPushButton* b : {cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
-        b->setDefault(false);
+        buttons->addWidget(b);
     }
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     actPrint = new QAction("印刷", this);
     actPrint->setShortcut(QKeySequence::Print);
     addAction(actPrint);
@@ -132,7 +134,7 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     connect(txtPage, &QLineEdit::returnPressed, this, [this] { PageTextEntered(); });
     connect(cmbZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ZoomTextEntered(); });
     connect(cmbZoom, &QComboBox::activated, this, [this] { ZoomTextEntered(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(actClose, &QAction::triggered, this, &QDialog::reject);
     auto doPrint = [this] {
         result_ = print_();
@@ -162,12 +164,13 @@ void PrintPreviewWindow::UpdateControls() {
     if (auto* v = qobject_cast<const QIntValidator*>(txtPage->validator()); !v || v->top() != n) {
         txtPage->setValidator(new QIntValidator(1, n, txtPage));
     }
-    if (!txtPage->hasFocus() || txtPage->text().isEmpty()) txtPage->setText(QString::number(page));
+    // What the user is typing stays until Enter.
+    if (!txtPage->isModified()) txtPage->setText(QString::number(page));
     actFirst->setEnabled(page > 1);
     actPrev->setEnabled(page > 1);
     actNext->setEnabled(page < view->pageCount());
     actLast->setEnabled(page < view->pageCount());
-    if (!cmbZoom->lineEdit()->hasFocus())
+    if (!cmbZoom->lineEdit()->isModified())
         cmbZoom->lineEdit()->setText(QString("%1%").arg(std::lround(view->zoomFactor() * 100)));
 }
 
@@ -175,7 +178,7 @@ void PrintPreviewWindow::PageTextEntered() {
     bool ok = false;
     const int page = txtPage->text().toInt(&ok);
     if (ok && page >= 1 && page <= view->pageCount()) view->setCurrentPage(page);
-    txtPage->clearFocus();
+    txtPage->setModified(false);
     UpdateControls();
 }
 
@@ -185,7 +188,7 @@ void PrintPreviewWindow::ZoomTextEntered() {
     bool ok = false;
     const double z = text.trimmed().toDouble(&ok);
     if (ok && z >= 5 && z <= 1000) view->setZoomFactor(z / 100.0);
-    cmbZoom->lineEdit()->clearFocus();
+    cmbZoom->lineEdit()->setModified(false);
     UpdateControls();
 }
 

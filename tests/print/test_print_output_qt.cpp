@@ -1,0 +1,202 @@
+// The Qt print output as a user meets it: the preview window, saving as
+// PDF, the built-in PDF printer's name and the missing-font message.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_print_services.h"
+#include "print/qt/print_painter.h"
+#include "print/qt/print_preview.h"
+#include "test_support.h"
+
+namespace zel::test {
+namespace {
+
+PrintDocument ThreePages(const std::string& name = "計算書") {
+    PrintDocument doc;
+    doc.name = name;
+    for (int i = 1; i <= 3; ++i) {
+        PrintPage page;
+        PrintTextItem t;
+        t.x = 20;
+        t.y = 20;
+        t.text = "ページ " + std::to_string(i);
+        t.face = "ＭＳ 明朝";
+        page.items.emplace_back(t);
+        doc.pages.push_back(page);
+    }
+    return doc;
+}
+
+struct PreviewTest : ::testing::Test {
+    ScriptedPlatform platform;
+    PrintDocument doc = ThreePages();
+    int printed = 0;
+    PrintPreviewWindow win{doc, [this] {
+                               ++printed;
+                               return PrintOutputResult{};
+                           }};
+    void SetUp() override {
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        QApplication::processEvents();
+    }
+    double Zoom() const { return win.view->zoomFactor(); }
+};
+
+TEST_F(PreviewTest, ShowsThePageCountAndMovesBetweenPages) {
+    EXPECT_EQ(win.view->pageCount(), 3);
+    EXPECT_EQ(win.lblPages->text().trimmed(), "/ 3");
+    EXPECT_EQ(win.txtPage->text(), "1");
+    EXPECT_FALSE(win.actPrev->isEnabled());
+    win.actNext->trigger();
+    EXPECT_EQ(win.view->currentPage(), 2);
+    EXPECT_EQ(win.txtPage->text(), "2");
+    win.actLast->trigger();
+    EXPECT_EQ(win.view->currentPage(), 3);
+    EXPECT_FALSE(win.actNext->isEnabled());
+    win.actFirst->trigger();
+    EXPECT_EQ(win.view->currentPage(), 1);
+    // A page number typed into the box, then Enter.
+    win.txtPage->setFocus();
+    win.txtPage->selectAll();
+    QTest::keyClicks(win.txtPage, "2");
+    QTest::keyClick(win.txtPage, Qt::Key_Return);
+    EXPECT_EQ(win.view->currentPage(), 2);
+    EXPECT_EQ(printed, 0);  // Enter in the box does not print
+    // Page Down and Up from the keyboard.
+    QTest::keyClick(&win, Qt::Key_PageDown);
+    EXPECT_EQ(win.view->currentPage(), 3);
+    QTest::keyClick(&win, Qt::Key_PageUp);
+    EXPECT_EQ(win.view->currentPage(), 2);
+}
+
+TEST_F(PreviewTest, ZoomsByButtonsKeysWheelAndTypedFactor) {
+    const double fitWidth = Zoom();
+    win.actZoomIn->trigger();
+    EXPECT_NEAR(Zoom(), fitWidth * 1.25, 1e-6);
+    win.actZoomOut->trigger();
+    EXPECT_NEAR(Zoom(), fitWidth, 1e-6);
+    QTest::keyClick(&win, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(Zoom(), fitWidth * 1.25, 1e-6);
+    QTest::keyClick(&win, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(Zoom(), fitWidth, 1e-6);
+    // Ctrl + wheel on the page.
+    QWidget* viewport = win.view->findChild<QGraphicsView*>()->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent up(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &up);
+    EXPECT_NEAR(Zoom(), fitWidth * 1.25, 1e-6);
+    // 200 % typed into the zoom box.
+    win.cmbZoom->lineEdit()->setFocus();
+    win.cmbZoom->lineEdit()->selectAll();
+    QTest::keyClicks(win.cmbZoom->lineEdit(), "200");
+    QTest::keyClick(win.cmbZoom->lineEdit(), Qt::Key_Return);
+    EXPECT_NEAR(Zoom(), 2.0, 1e-6);
+    EXPECT_EQ(win.cmbZoom->currentText(), "200%");
+    win.actFitPage->trigger();
+    EXPECT_LT(Zoom(), 2.0);
+    win.actFitWidth->trigger();
+    EXPECT_NEAR(Zoom(), fitWidth, 1e-6);
+}
+
+TEST_F(PreviewTest, PrintAndEscape) {
+    win.actPrint->trigger();
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(win.Result().ok);
+    EXPECT_FALSE(win.isVisible());
+
+    PrintPreviewWindow other(doc, [] { return PrintOutputResult{}; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::keyClick(&other, Qt::Key_Escape);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(other.Result().cancelled);
+}
+
+TEST(PdfNamesTest, ProposedAndChosenFileNames) {
+    const std::pair<const char*, const char*> proposed[] = {
+        {"構造計算書", "構造計算書.pdf"},
+        {"1階/2階 柱", "1階_2階 柱.pdf"},
+        {"  ../..  ", ".._...pdf"},
+        {"..", "report.pdf"},
+        {"", "report.pdf"},
+    };
+    for (const auto& [name, want] : proposed) EXPECT_EQ(PdfFileNameFor(name), want) << name;
+    const std::pair<const char*, const char*> chosen[] = {
+        {"/home/u/out", "/home/u/out.pdf"},
+        {"/home/u/out.PDF", "/home/u/out.PDF"},
+        {"/home/u/out.pdf", "/home/u/out.pdf"},
+        {"/home/u/v1.2", "/home/u/v1.2.pdf"},
+    };
+    for (const auto& [path, want] : chosen) EXPECT_EQ(WithPdfSuffix(path), want) << path;
+}
+
+TEST(PdfNamesTest, BuiltinPrinterGivesWayToASystemQueueNamedPdf) {
+    EXPECT_EQ(BuiltinPdfPrinterName({"Office", "Laser"}), kPdfPrinterName);
+    const std::string other = BuiltinPdfPrinterName({"Office", "PDF"});
+    EXPECT_NE(other, "PDF");
+    EXPECT_EQ(other.rfind("PDF", 0), 0u);
+    QtPrintOutput q;
+    const auto names = q.Printers();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(std::count(names.begin(), names.end(), names.back()), 1);
+    EXPECT_TRUE(q.Paper(names.back()).has_value());
+}
+
+TEST(ReportFontsTest, MissingFontsNameTheirDebianPackages) {
+    const QStringList all = {"IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic", "DejaVu Sans"};
+    EXPECT_EQ(MissingReportFontsMessage(all), "");
+    const std::string noGothic = MissingReportFontsMessage({"IPAMincho", "IPAPMincho"});
+    EXPECT_NE(noGothic.find("IPAGothic"), std::string::npos) << noGothic;
+    EXPECT_NE(noGothic.find("IPAPGothic"), std::string::npos) << noGothic;
+    EXPECT_NE(noGothic.find("fonts-ipafont-gothic"), std::string::npos) << noGothic;
+    EXPECT_EQ(noGothic.find("fonts-ipafont-mincho"), std::string::npos) << noGothic;
+    const std::string none = MissingReportFontsMessage({});
+    // Each package named once.
+    const auto p = none.find("fonts-ipafont-mincho");
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(none.find("fonts-ipafont-mincho", p + 1), std::string::npos) << none;
+}
+
+// Saving through the built-in PDF printer: the file dialog starts in the
+// project's folder, then in the folder last saved to; ".pdf" is added.
+TEST(SavePdfTest, StartsInTheProjectFolderAndRemembersTheLastOne) {
+    ScriptedPlatform platform;
+    PlatformServices s;
+    s.fontMetrics = std::make_shared<QtFontMetrics>();
+    auto output = std::make_shared<QtPrintOutput>();
+    s.printOutput = output;
+    Platform::Install(s);
+    TempDir project, other;
+    PrintDocument doc = ThreePages("1階/2階 伏図");
+    doc.folder = project.path();
+    const std::string pdf = output->Printers().back();
+
+    platform.fileDialogs->QueueAnswer(other.File("伏図"));
+    EXPECT_TRUE(output->Output(doc, pdf, PrintDelivery::Print).ok);
+    ASSERT_EQ(platform.fileDialogs->asked().size(), 1u);
+    const FileDialogRequest& first = platform.fileDialogs->asked()[0];
+    EXPECT_TRUE(first.save);
+    EXPECT_EQ(first.initialDir, project.path());
+    EXPECT_EQ(first.fileName, "1階_2階 伏図.pdf");
+    EXPECT_EQ(ReadFileBytes(other.File("伏図.pdf")).rfind("%PDF", 0), 0u);
+
+    platform.fileDialogs->QueueAnswer(std::nullopt);  // cancelled
+    const auto r = output->Output(doc, pdf, PrintDelivery::Print);
+    EXPECT_TRUE(r.cancelled);
+    ASSERT_EQ(platform.fileDialogs->asked().size(), 2u);
+    EXPECT_EQ(platform.fileDialogs->asked()[1].initialDir, other.path());
+}
+
+}  // namespace
+}  // namespace zel::test
