@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/encoding.h"
+#include "platform/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "platform/platform.h"

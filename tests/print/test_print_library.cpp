@@ -1,7 +1,7 @@
 // Routines of the print library that the engine and the report call by
 // name: shapes, hatch brushes, template fields, recorded drawings
 // (metafiles) and the printer routines.
-#include "common/encoding.h"
+#include "platform/encoding.h"
 #include "print_fixture.h"
 
 namespace zel::test {

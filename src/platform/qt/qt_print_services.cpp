@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "common/encoding.h"
+#include "platform/encoding.h"
 #include "platform/qt/qt_platform.h"
 
 namespace zel {
