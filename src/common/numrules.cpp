@@ -277,6 +277,16 @@ std::string ShortestText(float value) { return General(static_cast<double>(value
 
 std::string ShortestTextD(double value) { return General(value, 15); }
 
+bool CBool(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            s.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (s == "TRUE") return true;
+    if (s == "FALSE") return false;
+    return Val(text) != 0;
+}
+
 bool IsNumeric(std::string_view text) {
     size_t b = text.find_first_not_of(" \t");
     size_t e = text.find_last_not_of(" \t");

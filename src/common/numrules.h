@@ -37,6 +37,10 @@ std::string ShortestText(float value);
 // The same for a double with at most fifteen significant digits.
 std::string ShortestTextD(double value);
 
+// CBool of a stored switch: "True"/"False" in any letter case, otherwise a
+// number (non-zero is true; no number reads false).
+bool CBool(std::string_view text);
+
 // Tests whether a text is a number as the platform's IsNumeric would say.
 bool IsNumeric(std::string_view text);
 

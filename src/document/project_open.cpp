@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "specs/spec_files.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
@@ -190,7 +191,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             } else if (key == "CALCKANAMONO") {
                 g->CalcKanamonoReSet(value);
             } else if (key == "VTKANAMONO") {
-                if (shd_) shd_->KanamonoAdd(value);
+                if (shd_) shd_->KanamonoAdd(value, 0);
             } else if (key == "RANK") {
                 if (f.size() == 4 && ejiku_) {
                     ejiku_->RankE1(LenI(f[0]));
@@ -214,7 +215,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             } else if (key == "SUGUTILIST") {
                 if (ejiku_) ejiku_->SigutiListSet(0, value);
             } else if (key == "QUATEREWCHECK") {
-                if (ejiku_) ejiku_->QuaterCheck(Val(value) != 0);
+                if (ejiku_) ejiku_->QuaterCheck(CBool(value));
             } else if (key == "CALCDATA" || key == "CALCDATA1" || key == "CALCDATAGIRDLOSS" ||
                        key == "HINCALCDATA" || key == "HORIZONCALC" || key == "KABERITUCALC") {
                 CalcDataLineRead(key, value);
@@ -306,8 +307,12 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             // A bad line stops only its own handler.
         }
     }
-    // The bearing-wall object's fill of its wall and joint lists from older
-    // data (VqiEWallSet, VqiSigutiSet) comes with that object's own work.
+    // Lists of the older format, and the joint list from its current file
+    // when the project brought none.
+    if (ejiku_) {
+        ejiku_->VqiEWallSet(g);
+        if (ejiku_->VqiSigutiSet() == 0 && ejiku_->SigutiCount() == 0) ejiku_->SigutiListRead("");
+    }
     FileSet(fileName);
     return -1;
 }
@@ -394,6 +399,7 @@ int16_t ProjectOpenFile(const std::string& path) {
         MsgBox("ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path, kCritical, kReadTitle);
         return 0;
     }
+    if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);
     gModel.DataChangedState = 0;
     DocumentSet(std::move(doc));

@@ -106,7 +106,7 @@ void VQdezeDado::SetAllClass() {
     colm_ = std::make_unique<zel::VQColm>(this);
     shd_ = std::make_unique<VQShd>(this);
     gird_ = std::make_unique<VQBeam>(this);
-    ejiku_ = std::make_unique<VQEJiku>(this);
+    ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);
     kiso_ = std::make_unique<VQKiso>(this);
     int16_t type = AppType();

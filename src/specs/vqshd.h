@@ -1,11 +1,15 @@
 // Column-joint hardware. Owned by the project document; its setters
-// of project data mark the document changed. The calculation itself comes
-// with its own work.
+// of project data mark the document changed. The hardware list holds the
+// same records as the project's joint-hardware specification list; the
+// selection itself comes with its own work.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "project/doc_property.h"
+#include "walls/spec_records.h"
 
 namespace zel {
 
@@ -13,24 +17,53 @@ class VQShd {
 public:
     explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}
 
-    // Joint-hardware records (SHD) and older per-line hardware entries.
+    // Joint-hardware records (SHD).
     const std::vector<std::string>& ShdData() const { return shd_; }
     void ShdDataRead(const std::string& record) {
         shd_.push_back(record);
         DocumentChanged(owner_);
     }
-    const std::vector<std::string>& Kanamono() const { return kanamono_; }
-    void KanamonoAdd(const std::string& entry) {
-        kanamono_.push_back(entry);
-        DocumentChanged(owner_);
-    }
-    ZEL_DOC_PROP(std::string, KanamonoComment, kanamonoComment_)
+
+    // ---- hardware list ----
+    // Field orders of an entry line: type 1 the joint-hardware list file
+    // (short name, N value, capacity, class, spec); any other type the older
+    // project lines (spec, short name, capacity [, N value, class]).
+    static constexpr int16_t kJointFileOrder = 1;
+    // Appends one entry; a line of neither 3 nor 5 fields (5 only in the
+    // file order) is ignored.
+    void KanamonoAdd(const std::string& line, int16_t type);
+    // Sets entry index (1..count) from split fields.
+    void KanamonoListSet(int16_t index, const std::vector<std::string>& fields, int16_t type);
+    // Replaces the list by the lines, in the file order.
+    void KanamonoReset(const std::vector<std::string>& lines);
+    int16_t KanamonoCount() const { return count_; }
+    void CountClear() { count_ = 0; }
+    // Entry getters give "" or 0 outside 1..count; the setters ignore such
+    // an index.
+    std::string KanamonoSiyou(int16_t index) const;
+    void KanamonoSiyou(int16_t index, const std::string& text);
+    std::string KanamonoKubun(int16_t index) const;
+    void KanamonoKubun(int16_t index, const std::string& text);
+    std::string KanamonoKigou(int16_t index) const;
+    void KanamonoKigou(int16_t index, const std::string& text);
+    float KanamonoValue(int16_t index) const;
+    void KanamonoValue(int16_t index, float value);
+
+    // The placement comment: given and returned with real line breaks,
+    // kept (and saved) with the placeholder.
+    std::string KanamonoComment() const;
+    void KanamonoComment(const std::string& text);
     void Save(std::string& out) const;
     void KanamonoCommentSave(std::string& out) const;
 
 private:
+    SigutiSpec* Entry(int16_t index);
+    const SigutiSpec* Entry(int16_t index) const;
+
     ProjectData* owner_;
-    std::vector<std::string> shd_, kanamono_;
+    std::vector<std::string> shd_;
+    std::vector<SigutiSpec> list_{SigutiSpec{}};  // 1..count, slot 0 unused
+    int16_t count_ = 0;
     std::string kanamonoComment_;
 };
 

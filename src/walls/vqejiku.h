@@ -1,18 +1,24 @@
-// Bearing-wall analysis: wall lines, effective lengths, eccentricity. Owned by the project
-// document; its setters of project data mark the document changed. The calculation itself comes
-// with its own work.
+// Bearing-wall analysis: wall lines, effective lengths, eccentricity, and the
+// three specification lists of the project. Owned by the project document;
+// its setters of project data mark the document changed. The wall-line
+// calculation comes with its own work.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "project/doc_property.h"
+#include "walls/spec_records.h"
 
 namespace zel {
 
+class VQGene;
+class VQShd;
+
 class VQEJiku {
 public:
-    explicit VQEJiku(ProjectData* owner = nullptr) : owner_(owner) {}
+    explicit VQEJiku(ProjectData* owner = nullptr, VQShd* shd = nullptr)
+        : owner_(owner), shd_(shd) {}
 
     // Wall switches from elements 0, 1, 2 and 4 of the design-condition array.
     void CalcDataSet(const std::array<int16_t, 6>& switches) {
@@ -46,31 +52,101 @@ public:
     ZEL_DOC_PROP(int16_t, RankE2, rankE2_)
     ZEL_DOC_PROP(int16_t, WindRank, windRank_)
     ZEL_DOC_PROP(int16_t, SnowRank, snowRank_)
-    ZEL_DOC_PROP(std::string, KanamonoComment, kanamonoComment_)
     ZEL_DOC_PROP(bool, QuaterCheck, quaterCheck_)
-    // Bracing, quasi-bracing and joint type lists.
-    const std::vector<std::string>& BraceList() const { return brace_; }
-    const std::vector<std::string>& HinBraceList() const { return hinBrace_; }
-    const std::vector<std::string>& SigutiList() const { return siguti_; }
-    void BraceCountClear() { brace_.clear(); }
-    void HinBraceCountClear() { hinBrace_.clear(); }
-    void SigutiCountClear() { siguti_.clear(); }
-    void BraceListSet(int16_t, const std::string& row) { Append(brace_, row); }
-    void HinBraceList(int16_t, const std::string& row) { Append(hinBrace_, row); }
-    void SigutiListSet(int16_t, const std::string& row) { Append(siguti_, row); }
-    // Appends the bracing and type-list lines of the general part.
-    void Save(std::string& out) const;
+
+    // ---- specification lists (code in src/specs/) ----
+
+    // The hardware list that SigutiListRead refills and VqiSigutiSet keeps in
+    // step: the owning document's; an editor's working copy links the open
+    // project's (or none).
+    void ShdLink(VQShd* shd) { shd_ = shd; }
+    VQShd* ShdLink() const { return shd_; }
+
+    // Storing one entry line (project reader, editors). Index 0 appends; an
+    // empty line does nothing; line breaks in the line are kept as the
+    // placeholder in the raw line.
+    void BraceListSet(int16_t index, const std::string& line);
+    void HinBraceList(int16_t index, const std::string& line);
+    void SigutiListSet(int16_t index, const std::string& line);
+
+    // Bearing-wall entry i: 0 or empty outside 1..count; while the list is
+    // empty the current file is read first.
+    std::string BraceName(int16_t i);
+    float BraceValue(int16_t i);
+    int16_t BraceKubun(int16_t i);
+    int16_t BraceHoukou(int16_t i);
+    int16_t BraceBoard(int16_t i);
+    std::string BraceSiyou(int16_t i);
+    // The entry in the six-field layout of the current files.
+    std::string BraceList(int16_t i);
+    // Joint entry i, read lazily as above; SigutiList gives the raw line.
+    std::string SigutiName(int16_t i);
+    std::string SigutiList(int16_t i);
+    // Quasi-wall entry i (never read lazily); HinBraceList gives the raw line.
+    std::string HinBraceName(int16_t i) const;
+    float HinBraceValue(int16_t i) const;
+    float HinBraceWH(int16_t i) const;
+    float HinBraceBH(int16_t i) const;
+    float HinBraceOH(int16_t i) const;
+    std::string HinBraceSiyou(int16_t i) const;
+    std::string HinBraceList(int16_t i) const;
+
+    int16_t BraceCount() const { return brace_.count; }
+    int16_t HinBraceCount() const { return hinBrace_.count; }
+    int16_t SigutiCount() const { return siguti_.count; }
+    // Count to 0; the arrays stay until the next store.
+    void BraceCountClear();
+    void HinBraceCountClear();
+    void SigutiCountClear();
+    // Empties the quasi-wall arrays and sizes them 1..max.
+    void HinBraceListReset(int16_t max);
+
+    // Current files: the settings value, else the held name when its file
+    // exists, else the sample under the program folder. The setters ignore
+    // a name whose file does not exist; an empty name clears the held one.
+    std::string BraceListFileName();
+    void BraceListFileName(const std::string& name);
+    std::string HinBraceListFileName();
+    void HinBraceListFileName(const std::string& name);
+    std::string SigutiListFileName();
+    void SigutiListFileName(const std::string& name);
+
+    // List files: -1 read, 0 not (the list is left as it was). An empty name
+    // reads the current file, and only while the list is empty.
+    int16_t BraceListRead(const std::string& fileName);
+    int16_t HinBraceListRead(const std::string& fileName);
+    int16_t SigutiListRead(const std::string& fileName);
+    static const char* HinBraceTopLine() { return "HINBRACE"; }
+    static const char* SigutiTopLine() { return "SIGUTI"; }
+    // Reads every empty list from its current file; -1 when every read made
+    // succeeded.
+    int16_t ListDataRead();
+
+    // Wall specifications of the older project format into the list.
+    void VqiEWallSet(const VQGene* gene);
+    // Joint list and hardware list in step; the number of entries that agree.
+    int16_t VqiSigutiSet();
+    // Appends the list keys and both switches to the project text; -1.
+    int16_t Save(std::string& out);
+
+    // The hardware-placement comment, kept with the placeholder for each
+    // line break.
+    const std::string& KanamonoComment() const { return kanamonoComment_; }
+    void KanamonoComment(const std::string& text);
 
 private:
-    void Append(std::vector<std::string>& list, const std::string& row) {
-        list.push_back(row);
-        DocumentChanged(owner_);
-    }
+    // Entry i of a lazily read list; null outside 1..count.
+    const BraceSpec* BraceEntry(int16_t i);
+    const SigutiSpec* SigutiEntry(int16_t i);
+
     ProjectData* owner_;
+    VQShd* shd_;
     int16_t rankE1_ = 0, rankE2_ = 0, windRank_ = 0, snowRank_ = 0;
     std::string kanamonoComment_;
     bool quaterCheck_ = false;
-    std::vector<std::string> brace_, hinBrace_, siguti_;
+    SpecList<BraceSpec> brace_;
+    SpecList<HinBraceSpec> hinBrace_;
+    SpecList<SigutiSpec> siguti_;
     int16_t calcPEwall_ = 0, calcKEwall_ = 0, calcSEwall_ = 0, calcREwall_ = 0;
 };
 

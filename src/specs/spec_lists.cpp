@@ -1,0 +1,336 @@
+// The specification lists held by the project: storing and parsing entry
+// lines, the entry getters with their lazy reading, the current file names,
+// the hand-over with the hardware list and the older project format, and
+// the list keys of the project file.
+#include <filesystem>
+#include <new>
+
+#include "common/progfolder.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_files.h"
+#include "platform/platform.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+#include "specs/spec_fields.h"
+#include "specs/vqshd.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+namespace specfield {
+
+void BraceFields(BraceSpec& r, const std::vector<std::string>& f) {
+    r.name = f[0];
+    if (f.size() > 1) r.value = Num(f[1]);
+    if (f.size() >= 6) {
+        r.kubun = Code(f[2]);
+        r.houkou = Code(f[3]);
+        r.board = Code(f[4]);
+        r.siyou = MarkToBreaks(f[5]);
+        return;
+    }
+    if (f.size() > 2) r.houkou = Code(f[2]);
+    if (f.size() > 3) r.kubun = Code(f[3]);
+    if (f.size() > 4) r.siyou = MarkToBreaks(f[4]);
+}
+
+void HinBraceFields(HinBraceSpec& r, const std::vector<std::string>& f) {
+    r.name = f[0];
+    if (f.size() > 1) r.value = Num(f[1]);
+    if (f.size() > 2) r.kubun = Code(f[2]);
+    if (f.size() > 3) r.siyou = f[3];
+    if (f.size() > 4) r.wh = Num(f[4]);
+    if (f.size() > 5) r.bh = Num(f[5]);
+    if (f.size() > 6) r.oh = Num(f[6]);
+}
+
+void SigutiFields(SigutiSpec& r, const std::vector<std::string>& f, bool breaks) {
+    r.name = f[0];
+    if (f.size() > 1) r.nValue = Num(f[1]);
+    if (f.size() > 2) r.value = Num(f[2]);
+    if (f.size() > 3) r.kubun = f[3];
+    if (f.size() > 4) r.siyou = breaks ? MarkToBreaks(f[4]) : f[4];
+}
+
+}  // namespace specfield
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kFileKey = "FileName";
+
+// Stores the raw line at index (0 appends a new, empty record) and returns
+// the record to parse it into; null when nothing was stored.
+template <class Rec>
+Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
+    if (line.empty() || index < 0) return nullptr;
+    if (index == 0 || index > l.count) {
+        if (l.count == INT16_MAX) {
+            ErrNgMsg("仕様の数が 32767 を超えるため、以降の仕様は登録されません。");
+            return nullptr;
+        }
+        index = ++l.count;
+        l.raw.resize(static_cast<size_t>(index) + 1);
+        l.rec.resize(static_cast<size_t>(index) + 1);
+        l.rec[static_cast<size_t>(index)] = Rec{};
+    }
+    l.raw[static_cast<size_t>(index)] = BreaksToMark(line);
+    return &l.rec[static_cast<size_t>(index)];
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The current file of a list: the settings value, else the held name when
+// its file exists, else the sample under the program folder. Tells the user
+// when that file is missing while the list is empty.
+std::string CurrentFile(const char* section, const std::string& held, const char* sample, bool tell,
+                        const char* missingText) {
+    std::string name = Platform::Settings().Get(section, kFileKey);
+    if (name.empty() && FileExists(held)) name = held;
+    if (name.empty()) name = VQmyLib::MkFullPathName(ProgramFolder(), sample);
+    if (tell && !FileExists(name))
+        MsgBox(std::string(missingText) + kCrLf + "ファイルの仕様により設定ください。");
+    return name;
+}
+
+void HeldFileSet(std::string& held, const std::string& name) {
+    if (name.empty())
+        held.clear();
+    else if (FileExists(name))
+        held = name;
+}
+
+// One list's keys: the count and the raw lines, the first under its key and
+// the rest as continuation lines. An empty entry is written in full, since
+// the reader skips a line without a value and every later entry would move.
+template <class Rec>
+void ListKeys(std::string& out, const SpecList<Rec>& l, const char* countKey, const char* listKey,
+              const char* emptyEntry) {
+    if (l.count <= 0) return;
+    out += std::string(countKey) + " = " + std::to_string(l.count) + kCrLf;
+    for (int16_t i = 1; i <= l.count && i < static_cast<int16_t>(l.raw.size()); ++i) {
+        const std::string& raw = l.raw[static_cast<size_t>(i)];
+        out += (i == 1 ? std::string(listKey) : std::string()) + " = " +
+               (raw.empty() ? std::string(emptyEntry) : raw) + kCrLf;
+    }
+}
+
+}  // namespace
+
+// ---- storing one entry ----
+
+void VQEJiku::BraceListSet(int16_t index, const std::string& line) {
+    if (BraceSpec* r = StoreRaw(brace_, index, line)) {
+        specfield::BraceFields(*r, SplitFields(BreaksToMark(line)));
+        DocumentChanged(owner_);
+    }
+}
+
+void VQEJiku::HinBraceList(int16_t index, const std::string& line) {
+    if (HinBraceSpec* r = StoreRaw(hinBrace_, index, line)) {
+        specfield::HinBraceFields(*r, SplitFields(BreaksToMark(line)));
+        DocumentChanged(owner_);
+    }
+}
+
+void VQEJiku::SigutiListSet(int16_t index, const std::string& line) {
+    if (SigutiSpec* r = StoreRaw(siguti_, index, line)) {
+        specfield::SigutiFields(*r, SplitFields(BreaksToMark(line)), false);
+        DocumentChanged(owner_);
+    }
+}
+
+// ---- entries ----
+
+const BraceSpec* VQEJiku::BraceEntry(int16_t i) {
+    if (i <= 0) return nullptr;
+    if (brace_.count == 0) BraceListRead("");
+    return brace_.At(i);
+}
+
+const SigutiSpec* VQEJiku::SigutiEntry(int16_t i) {
+    if (i <= 0) return nullptr;
+    if (siguti_.count == 0) SigutiListRead("");
+    return siguti_.At(i);
+}
+
+std::string VQEJiku::BraceName(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->name : std::string();
+}
+float VQEJiku::BraceValue(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->value : 0.0f;
+}
+int16_t VQEJiku::BraceKubun(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->kubun : int16_t{0};
+}
+int16_t VQEJiku::BraceHoukou(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->houkou : int16_t{0};
+}
+int16_t VQEJiku::BraceBoard(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->board : int16_t{0};
+}
+std::string VQEJiku::BraceSiyou(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    return r ? r->siyou : std::string();
+}
+
+std::string VQEJiku::BraceList(int16_t i) {
+    const BraceSpec* r = BraceEntry(i);
+    if (!r) return "";
+    return specfield::Join({r->name, ShortestText(r->value), std::to_string(r->kubun),
+                            std::to_string(r->houkou), std::to_string(r->board), r->siyou});
+}
+
+std::string VQEJiku::SigutiName(int16_t i) {
+    const SigutiSpec* r = SigutiEntry(i);
+    return r ? r->name : std::string();
+}
+
+std::string VQEJiku::SigutiList(int16_t i) {
+    return SigutiEntry(i) ? siguti_.raw[static_cast<size_t>(i)] : std::string();
+}
+
+std::string VQEJiku::HinBraceName(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->name : std::string();
+}
+float VQEJiku::HinBraceValue(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->value : 0.0f;
+}
+float VQEJiku::HinBraceWH(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->wh : 0.0f;
+}
+float VQEJiku::HinBraceBH(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->bh : 0.0f;
+}
+float VQEJiku::HinBraceOH(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->oh : 0.0f;
+}
+std::string VQEJiku::HinBraceSiyou(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->siyou : std::string();
+}
+std::string VQEJiku::HinBraceList(int16_t i) const {
+    return i >= 1 && i < static_cast<int16_t>(hinBrace_.raw.size())
+               ? hinBrace_.raw[static_cast<size_t>(i)]
+               : std::string();
+}
+
+// ---- counts ----
+
+void VQEJiku::BraceCountClear() {
+    brace_.count = 0;
+    DocumentChanged(owner_);
+}
+void VQEJiku::HinBraceCountClear() {
+    hinBrace_.count = 0;
+    DocumentChanged(owner_);
+}
+void VQEJiku::SigutiCountClear() {
+    siguti_.count = 0;
+    DocumentChanged(owner_);
+}
+
+void VQEJiku::HinBraceListReset(int16_t max) {
+    if (max < 0) max = 0;
+    hinBrace_.raw.assign(static_cast<size_t>(max) + 1, std::string());
+    hinBrace_.rec.assign(static_cast<size_t>(max) + 1, HinBraceSpec{});
+    // A count in use follows the new size, as its getter would.
+    if (hinBrace_.count > 0) hinBrace_.count = max;
+}
+
+// ---- current files ----
+
+std::string VQEJiku::BraceListFileName() {
+    return CurrentFile("EWALLLIST", brace_.fileName, "database/sample.vqe", brace_.count == 0,
+                       "耐力壁の仕様のファイルが存在しません。");
+}
+void VQEJiku::BraceListFileName(const std::string& name) { HeldFileSet(brace_.fileName, name); }
+
+std::string VQEJiku::HinBraceListFileName() {
+    return CurrentFile("HINBRACE", hinBrace_.fileName, "database/sample.hin",
+                       hinBrace_.count == 0 && calcPEwall_ != 0,
+                       "準耐力壁仕様ファイルが存在しません。");
+}
+void VQEJiku::HinBraceListFileName(const std::string& name) {
+    HeldFileSet(hinBrace_.fileName, name);
+}
+
+std::string VQEJiku::SigutiListFileName() {
+    return CurrentFile("SIGUTI", siguti_.fileName, "database/sample.vqj", siguti_.count == 0,
+                       "告示１４６０ 仕口の仕様のファイルが存在しません。");
+}
+void VQEJiku::SigutiListFileName(const std::string& name) { HeldFileSet(siguti_.fileName, name); }
+
+// ---- transfers at the end of a project read ----
+
+void VQEJiku::VqiEWallSet(const VQGene* gene) {
+    if (!gene || gene->EwallCount() == 0) return;
+    BraceCountClear();
+    for (int16_t i = 1; i <= gene->EwallCount(); ++i)
+        BraceListSet(0, specfield::Join({gene->EwallShortName(i), ShortestText(gene->EwallValue(i)),
+                                         "-1", "-1", gene->EwallName(i)}));
+}
+
+int16_t VQEJiku::VqiSigutiSet() {
+    VQShd* shd = shd_;
+    if (!shd) return 0;
+    // Joint entries the project carries keep their N values: the hardware
+    // list follows them, not the other way round.
+    if (siguti_.count > 0) {
+        shd->CountClear();
+        for (int16_t i = 1; i <= siguti_.count; ++i) {
+            const SigutiSpec& r = siguti_.rec[static_cast<size_t>(i)];
+            shd->KanamonoAdd(specfield::Join({r.name, ShortestText(r.nValue), ShortestText(r.value),
+                                              r.kubun, BreaksToMark(r.siyou)}),
+                             VQShd::kJointFileOrder);
+        }
+        return siguti_.count;
+    }
+    const int16_t n = shd->KanamonoCount();
+    if (n == 0) return 0;
+    SigutiCountClear();
+    for (int16_t i = 1; i <= n; ++i)
+        SigutiListSet(
+            0, specfield::Join({shd->KanamonoKigou(i), "-1", ShortestText(shd->KanamonoValue(i)),
+                                "-1", shd->KanamonoSiyou(i)}));
+    return n;
+}
+
+// ---- project file ----
+
+int16_t VQEJiku::Save(std::string& out) {
+    try {
+        std::string text;
+        ListKeys(text, brace_, "BRACECOUNT", "BRACELIST", ",0,0,0,0,");
+        ListKeys(text, hinBrace_, "HINBRACECOUNT", "HINBRACELIST", ",0,0,,0,0,0");
+        ListKeys(text, siguti_, "SIGUTICOUNT", "SUGUTILIST", ",-1,0,,");
+        if (owner_)
+            text += "ZAISUJIKAIHOUKOU = " + std::to_string(owner_->CalcCondition_V(5)) + kCrLf;
+        text += std::string("QUATEREWCHECK = ") + (quaterCheck_ ? "True" : "False") + kCrLf;
+        out += text;
+        return -1;
+    } catch (const std::exception& e) {
+        ErrFatalMsg(std::string("筋かい保存 : ") + e.what(), "エラーメッセージ");
+        return 0;
+    }
+}
+
+void VQEJiku::KanamonoComment(const std::string& text) {
+    kanamonoComment_ = BreaksToMark(text);
+    DocumentChanged(owner_);
+}
+
+}  // namespace zel
