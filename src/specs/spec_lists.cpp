@@ -66,7 +66,15 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
     if (line.empty() || index < 0) return nullptr;
     if (index == 0 || index > l.count) {
         if (l.count == INT16_MAX) {
-            ErrNgMsg("仕様の数が 32767 を超えるため、以降の仕様は登録されません。");
+            if (!l.overflowTold) {
+                const std::string text =
+                    "仕様の数が 32767 を超えるため、以降の仕様は登録されません。";
+                if (ErrCollector())
+                    ErrNgMsg(text);
+                else
+                    MsgBox(text, kExclamation);
+            }
+            l.overflowTold = true;
             return nullptr;
         }
         index = ++l.count;
@@ -151,7 +159,7 @@ const BraceSpec* VQEJiku::BraceEntry(int16_t i) {
     return brace_.At(i);
 }
 
-const SigutiSpec* VQEJiku::SigutiEntry(int16_t i) {
+const SigutiSpec* VQEJiku::SigutiRecord(int16_t i) {
     if (i <= 0) return nullptr;
     if (siguti_.count == 0) SigutiListRead("");
     return siguti_.At(i);
@@ -190,12 +198,12 @@ std::string VQEJiku::BraceList(int16_t i) {
 }
 
 std::string VQEJiku::SigutiName(int16_t i) {
-    const SigutiSpec* r = SigutiEntry(i);
+    const SigutiSpec* r = SigutiRecord(i);
     return r ? r->name : std::string();
 }
 
 std::string VQEJiku::SigutiList(int16_t i) {
-    return SigutiEntry(i) ? siguti_.raw[static_cast<size_t>(i)] : std::string();
+    return SigutiRecord(i) ? siguti_.raw[static_cast<size_t>(i)] : std::string();
 }
 
 std::string VQEJiku::HinBraceName(int16_t i) const {

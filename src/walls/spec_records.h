@@ -85,7 +85,8 @@ struct SpecList {
     std::vector<std::string> raw{std::string()};
     std::vector<Rec> rec{Rec{}};
     int16_t count = 0;
-    std::string fileName;  // current file, full path; empty when none
+    std::string fileName;       // current file, full path; empty when none
+    bool overflowTold = false;  // the user heard that entries beyond 32767 were dropped
 
     int16_t Upper() const { return static_cast<int16_t>(rec.size() - 1); }
     const Rec* At(int16_t i) const {

@@ -79,9 +79,11 @@ public:
     std::string BraceSiyou(int16_t i);
     // The entry in the six-field layout of the current files.
     std::string BraceList(int16_t i);
-    // Joint entry i, read lazily as above; SigutiList gives the raw line.
+    // Joint entry i, read lazily as above; SigutiList gives the raw line and
+    // SigutiRecord the parsed entry (null outside 1..count).
     std::string SigutiName(int16_t i);
     std::string SigutiList(int16_t i);
+    const SigutiSpec* SigutiRecord(int16_t i);
     // Quasi-wall entry i (never read lazily); HinBraceList gives the raw line.
     std::string HinBraceName(int16_t i) const;
     float HinBraceValue(int16_t i) const;
@@ -137,7 +139,6 @@ public:
 private:
     // Entry i of a lazily read list; null outside 1..count.
     const BraceSpec* BraceEntry(int16_t i);
-    const SigutiSpec* SigutiEntry(int16_t i);
 
     ProjectData* owner_;
     VQShd* shd_;

@@ -88,6 +88,10 @@ TEST_F(SpecFileTest, MarkersBlanksAndPlaceholders) {
     EXPECT_EQ(j.SigutiCount(), 1);
     EXPECT_EQ(j.SigutiName(1), "L字");
     EXPECT_EQ(j.SigutiList(1), "L字,0.65,3.4,(ろ),一行目`二行目") << "raw line as read";
+    ASSERT_NE(j.SigutiRecord(1), nullptr);
+    EXPECT_EQ(j.SigutiRecord(1)->siyou, "一行目\r\n二行目");
+    EXPECT_FLOAT_EQ(j.SigutiRecord(1)->nValue, 0.65f);
+    EXPECT_EQ(j.SigutiRecord(2), nullptr);
     EXPECT_TRUE(Shown().empty());
 }
 

@@ -64,9 +64,9 @@ std::string ListKeyLines(const std::string& cp932) {
     for (const std::string& l : lines) {
         const std::string k = TrimText(l.substr(0, l.find('=')));
         if (!k.empty()) key = k;
-        for (const char* own : {"BRACECOUNT", "BRACELIST", "HINBRACECOUNT", "HINBRACELIST",
-                                "SIGUTICOUNT", "SUGUTILIST", "ZAISUJIKAIHOUKOU", "QUATEREWCHECK",
-                                "VTKANAMONOCOMMENT"})
+        for (const char* own :
+             {"BRACECOUNT", "BRACELIST", "HINBRACECOUNT", "HINBRACELIST", "SIGUTICOUNT",
+              "SUGUTILIST", "ZAISUJIKAIHOUKOU", "QUATEREWCHECK", "VTKANAMONOCOMMENT"})
             if (key == own) out += l + "\n";
     }
     EXPECT_NE(out.find("QUATEREWCHECK"), std::string::npos);
@@ -116,6 +116,14 @@ TEST_F(SpecListTest, BraceListSetReadsEitherLayout) {
     j.BraceListSet(0, "C,1,0,0,0,一\r\n二");
     j.Save(out);
     EXPECT_NE(out.find(" = C,1,0,0,0,一`二\r\n"), std::string::npos) << "raw lines are one line";
+}
+
+TEST_F(SpecListTest, ProjectLinesBeyondASixteenBitCountAreDropped) {
+    VQEJiku j;
+    for (int i = 0; i < 32769; ++i) j.BraceListSet(0, "A,1,0,0,0,");
+    EXPECT_EQ(j.BraceCount(), 32767);
+    ASSERT_EQ(platform.messages->asked().size(), 1u) << "told once";
+    EXPECT_NE(Boxes().find("32767"), std::string::npos);
 }
 
 TEST_F(SpecListTest, CountsClearAndResize) {
