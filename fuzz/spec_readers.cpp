@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/apptype.h"
 #include "common/answer_window.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
 #include "platform/platform.h"
 #include "specs/spec_files.h"

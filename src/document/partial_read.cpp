@@ -159,12 +159,4 @@ int16_t IniAddRead(FormRef) {
     return gene ? gene->FinishFlor().Count() : 0;
 }
 
-int16_t EwallListFileType(const std::string& path) {
-    std::string bytes;
-    if (!ReadFileAll(path, bytes, nullptr, kMaxSettingsBytes)) return 0;
-    if (bytes.rfind("EWALLLIST2", 0) == 0) return 1;
-    if (bytes.rfind("EWALLLIST", 0) == 0) return 2;
-    return 0;
-}
-
 }  // namespace zel

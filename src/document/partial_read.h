@@ -22,8 +22,4 @@ bool IniKisoRead(const std::string& path, std::string* error = nullptr);
 // afterwards, 0 when cancelled.
 int16_t IniAddRead(FormRef owner);
 
-// 1 for a text beginning with "EWALLLIST2", 2 for one beginning with
-// "EWALLLIST" otherwise, 0 for anything else.
-int16_t EwallListFileType(const std::string& path);
-
 }  // namespace zel

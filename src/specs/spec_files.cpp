@@ -6,16 +6,17 @@
 #include "specs/spec_files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "app/apptype.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
-#include "model/partial_read.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
 #include "specs/spec_fields.h"
@@ -27,6 +28,10 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// The quasi-wall reader says the same as the bearing-wall one.
+constexpr const char* kWallReadFailed =
+    "耐力壁の設定ファイルの読み込みに失敗しました。\r\n"
+    "耐力壁の設定ファイルを再設定してください。\r\n\r\n";
 // Far above any real list (32767 entries of a few hundred bytes).
 constexpr std::size_t kMaxListBytes = 64u * 1024u * 1024u;
 
@@ -181,9 +186,61 @@ void FieldWarnings(ReaderMessages& m, const std::string& where, const std::vecto
     }
 }
 
+// Reads the entry lines of an existing list file whose first line passes
+// `tagged` (none: any); false after telling the user why not.
+template <class Tagged>
+bool ReadKnownList(const std::string& path, Tagged&& tagged, EntryLines& e,
+                   const char* wrongKind = nullptr) {
+    std::string text, error;
+    if (!ReadListText(path, text, error)) {
+        MsgBox(error, kCritical);
+        return false;
+    }
+    if constexpr (!std::is_null_pointer_v<std::decay_t<Tagged>>) {
+        if (!tagged(FirstLine(text))) {
+            MsgBox(wrongKind, kCritical);
+            return false;
+        }
+    }
+    if (!ReadEntryLines(path, text, e, error)) {
+        MsgBox(error, kCritical);
+        return false;
+    }
+    return true;
+}
+
+// The new list of a file: line j is entry j with its raw line; `parse`
+// fills the record of a non-empty line from its fields (and is told where
+// the line stands, for its warnings). An empty line is an empty entry.
+template <class Rec, class Parse>
+SpecList<Rec> NewList(const std::string& path, const EntryLines& e, Parse&& parse) {
+    SpecList<Rec> l;
+    l.count = static_cast<int16_t>(e.lines.size());
+    l.raw.resize(e.lines.size() + 1);
+    l.rec.resize(e.lines.size() + 1);
+    for (int16_t j = 1; j <= l.count; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j - 1);
+        l.raw[k + 1] = e.lines[k];
+        if (!e.lines[k].empty())
+            parse(l.rec[k + 1], SplitFields(e.lines[k]), LineText(path, e.lineNo[k], j));
+    }
+    l.fileName = path;
+    return l;
+}
+
 }  // namespace
 
 // ---- bearing walls ----
+
+int16_t EwallListFileType(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[10] = {};
+    in.read(head, sizeof head);
+    const std::string_view text(head, static_cast<std::size_t>(in.gcount()));
+    if (text.rfind("EWALLLIST2", 0) == 0) return 1;
+    if (text.rfind("EWALLLIST", 0) == 0) return 2;
+    return 0;
+}
 
 int16_t VQEJiku::BraceListRead(const std::string& fileName) {
     std::string path = fileName;
@@ -198,39 +255,25 @@ int16_t VQEJiku::BraceListRead(const std::string& fileName) {
                kCritical);
         return 0;
     }
-    std::string text, error;
     EntryLines e;
-    if (!ReadListText(path, text, error) || !ReadEntryLines(path, text, e, error)) {
-        MsgBox(error, kCritical);
-        return 0;
-    }
+    if (!ReadKnownList(path, nullptr, e)) return 0;
     ReaderMessages m;
     if (e.lines.empty()) {
-        m.Add(std::string("耐力壁の設定ファイルの読み込みに失敗しました。") + kCrLf +
-              "耐力壁の設定ファイルを再設定してください。" + kCrLf + kCrLf);
+        m.Add(kWallReadFailed);
         BackupOver(m, path, "jikugumi.org");
         return 0;
     }
-    SpecList<BraceSpec> l;
-    l.count = static_cast<int16_t>(e.lines.size());
-    l.raw.resize(e.lines.size() + 1);
-    l.rec.resize(e.lines.size() + 1);
-    for (int16_t j = 1; j <= l.count; ++j) {
-        const std::string& line = e.lines[static_cast<std::size_t>(j - 1)];
-        l.raw[static_cast<std::size_t>(j)] = line;
-        if (line.empty()) continue;
-        const std::vector<std::string> f = SplitFields(line);
-        if (f.size() == 5 || f.size() == 6) {
-            specfield::BraceFields(l.rec[static_cast<std::size_t>(j)], f);
-        } else {
-            // Kept at its number (walls name their specification by it) as
-            // an entry of multiplier 0; the raw line goes back unchanged.
-            m.Warn(LineText(path, e.lineNo[static_cast<std::size_t>(j - 1)], j) +
-                   "は項目の数が 5 でも 6 でもないため、壁倍率 0 の仕様として読み込みました。");
-        }
-    }
-    l.fileName = path;
-    brace_ = std::move(l);
+    brace_ = NewList<BraceSpec>(
+        path, e, [&](BraceSpec& r, const std::vector<std::string>& f, const std::string& where) {
+            if (f.size() == 5 || f.size() == 6) {
+                specfield::BraceFields(r, f);
+            } else {
+                // Kept at its number (walls name their specification by it) as
+                // an entry of multiplier 0; the raw line goes back unchanged.
+                m.Warn(where +
+                       "は項目の数が 5 でも 6 でもないため、壁倍率 0 の仕様として読み込みました。");
+            }
+        });
     DocumentChanged(owner_);
     return -1;
 }
@@ -247,44 +290,24 @@ int16_t VQEJiku::HinBraceListRead(const std::string& fileName) {
     }
     EntryLines e;
     if (FileExists(path)) {
-        std::string text, error;
-        if (!ReadListText(path, text, error)) {
-            MsgBox(error, kCritical);
-            return 0;
-        }
-        if (FirstLine(text).find(HinBraceTopLine()) == std::string_view::npos) {
-            MsgBox("準耐力壁仕様設定ファイルではありません。", kCritical);
-            return 0;
-        }
-        if (!ReadEntryLines(path, text, e, error)) {
-            MsgBox(error, kCritical);
-            return 0;
-        }
+        const auto tagged = [](std::string_view first) {
+            return first.find(HinBraceTopLine()) != std::string_view::npos;
+        };
+        if (!ReadKnownList(path, tagged, e, "準耐力壁仕様設定ファイルではありません。")) return 0;
     } else if (!fileName.empty()) {
         MsgBox(fileName + kCrLf + "ファイルが見つかりません。(HinBraceListRead)", kCritical);
         return 0;
     }
     ReaderMessages m;
     if (e.lines.empty()) {
-        m.Add(std::string("耐力壁の設定ファイルの読み込みに失敗しました。") + kCrLf +
-              "耐力壁の設定ファイルを再設定してください。" + kCrLf + kCrLf);
+        m.Add(kWallReadFailed);
         return 0;
     }
-    SpecList<HinBraceSpec> l;
-    l.count = static_cast<int16_t>(e.lines.size());
-    l.raw.resize(e.lines.size() + 1);
-    l.rec.resize(e.lines.size() + 1);
-    for (int16_t j = 1; j <= l.count; ++j) {
-        const std::string& line = e.lines[static_cast<std::size_t>(j - 1)];
-        l.raw[static_cast<std::size_t>(j)] = line;
-        if (line.empty()) continue;
-        const std::vector<std::string> f = SplitFields(line);
-        FieldWarnings(m, LineText(path, e.lineNo[static_cast<std::size_t>(j - 1)], j), f, 7,
-                      {1, 2, 4, 5, 6});
-        specfield::HinBraceFields(l.rec[static_cast<std::size_t>(j)], f);
-    }
-    l.fileName = path;
-    hinBrace_ = std::move(l);
+    hinBrace_ = NewList<HinBraceSpec>(
+        path, e, [&](HinBraceSpec& r, const std::vector<std::string>& f, const std::string& where) {
+            FieldWarnings(m, where, f, 7, {1, 2, 4, 5, 6});
+            specfield::HinBraceFields(r, f);
+        });
     DocumentChanged(owner_);
     return -1;
 }
@@ -299,19 +322,10 @@ int16_t VQEJiku::SigutiListRead(const std::string& fileName) {
     }
     EntryLines e;
     if (FileExists(path)) {
-        std::string text, error;
-        if (!ReadListText(path, text, error)) {
-            MsgBox(error, kCritical);
-            return 0;
-        }
-        if (AsciiUpper(FirstLine(text)).find(SigutiTopLine()) == std::string::npos) {
-            MsgBox("仕口仕様設定ファイルではありません。", kCritical);
-            return 0;
-        }
-        if (!ReadEntryLines(path, text, e, error)) {
-            MsgBox(error, kCritical);
-            return 0;
-        }
+        const auto tagged = [](std::string_view first) {
+            return AsciiUpper(first).find(SigutiTopLine()) != std::string::npos;
+        };
+        if (!ReadKnownList(path, tagged, e, "仕口仕様設定ファイルではありません。")) return 0;
     }
     ReaderMessages m;
     if (e.lines.empty()) {
@@ -321,21 +335,11 @@ int16_t VQEJiku::SigutiListRead(const std::string& fileName) {
         return 0;
     }
     if (shd_) shd_->KanamonoReset(e.lines);
-    SpecList<SigutiSpec> l;
-    l.count = static_cast<int16_t>(e.lines.size());
-    l.raw.resize(e.lines.size() + 1);
-    l.rec.resize(e.lines.size() + 1);
-    for (int16_t j = 1; j <= l.count; ++j) {
-        const std::string& line = e.lines[static_cast<std::size_t>(j - 1)];
-        l.raw[static_cast<std::size_t>(j)] = line;
-        if (line.empty()) continue;
-        const std::vector<std::string> f = SplitFields(line);
-        FieldWarnings(m, LineText(path, e.lineNo[static_cast<std::size_t>(j - 1)], j), f, 5,
-                      {1, 2});
-        specfield::SigutiFields(l.rec[static_cast<std::size_t>(j)], f, true);
-    }
-    l.fileName = path;
-    siguti_ = std::move(l);
+    siguti_ = NewList<SigutiSpec>(
+        path, e, [&](SigutiSpec& r, const std::vector<std::string>& f, const std::string& where) {
+            FieldWarnings(m, where, f, 5, {1, 2});
+            specfield::SigutiFields(r, f, true);
+        });
     DocumentChanged(owner_);
     return -1;
 }

@@ -34,6 +34,11 @@ inline constexpr const char* kDataMark = "[Data]";
 inline constexpr const char* kEndMark = "EOF";
 inline constexpr const char* kKanamonoCommentTag = "金物配置基準";
 
+// Kind of a bearing-wall file: 1 when its text begins with "EWALLLIST2", 2
+// when it begins with "EWALLLIST" otherwise, 0 for anything else (also a
+// file that cannot be read).
+int16_t EwallListFileType(const std::string& path);
+
 // The comment of a placement-comment file: the text after its first line,
 // cut before the first "EOF", with real line breaks. -1 read; 0 when the
 // file cannot be read or its first line is not the tag (error says why,

@@ -148,19 +148,5 @@ TEST_F(PartialReadTest, AdditionalReadAsksForAFileAndRunsAllFour) {
     EXPECT_EQ(IniAddRead(nullptr), 0);
 }
 
-TEST_F(PartialReadTest, BearingWallListGeneration) {
-    struct Case {
-        const char* text;
-        int16_t type;
-    };
-    const Case cases[] = {{"EWALLLIST2 =1\r\n", 1}, {"EWALLLIST =1\r\n", 2}, {"EWALLLIST\r\n", 2},
-                          {"ewalllist2\r\n", 0},    {" EWALLLIST2\r\n", 0},  {"", 0}};
-    for (const Case& c : cases) {
-        WriteFileBytes(dir.File("e.txt"), c.text);
-        EXPECT_EQ(EwallListFileType(dir.File("e.txt")), c.type) << c.text;
-    }
-    EXPECT_EQ(EwallListFileType(dir.File("missing.txt")), 0);
-}
-
 }  // namespace
 }  // namespace zel::test

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/apptype.h"
 #include "common/answer_window.h"
-#include "common/encoding.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
+#include "platform/encoding.h"
 #include "test_support.h"
 
 namespace zel::test {

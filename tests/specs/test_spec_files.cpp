@@ -20,6 +20,26 @@ const char* const kVqeHead = "EWALLLIST2\nメモ\nコメント\n[Data]\n";
 
 }  // namespace
 
+TEST_F(SpecFileTest, BearingWallFileKind) {
+    struct Case {
+        const char* text;
+        int16_t type;
+    };
+    const Case cases[] = {{"EWALLLIST2 =1\r\n", 1},
+                          {"EWALLLIST =1\r\n", 2},
+                          {"EWALLLIST\r\n", 2},
+                          {"EWALLLIST2", 1},
+                          {"ewalllist2\r\n", 0},
+                          {" EWALLLIST2\r\n", 0},
+                          {"", 0}};
+    for (const Case& c : cases) {
+        WriteFileBytes(dir.File("e.txt"), c.text);
+        EXPECT_EQ(EwallListFileType(dir.File("e.txt")), c.type) << c.text;
+    }
+    EXPECT_EQ(EwallListFileType(dir.File("missing.txt")), 0);
+    EXPECT_EQ(EwallListFileType(dir.path()), 0) << "a folder";
+}
+
 TEST_F(SpecFileTest, BearingWallLayoutsOfBothTags) {
     struct Case {
         const char* text;

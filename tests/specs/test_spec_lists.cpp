@@ -7,12 +7,13 @@
 #include <filesystem>
 
 #include "common/fileio.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "project/pending_deps.h"
+#include "project/pending_project.h"
 #include "project/project_file.h"
-#include "project/vqdezedado.h"
 #include "project/vqgene.h"
 #include "spec_fixture.h"
 #include "specs/spec_files.h"
