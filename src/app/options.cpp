@@ -26,10 +26,10 @@ const std::array<OptionRow, 5> kFolderRows = {{
 
 const std::array<OptionRow, 5> kDefaultFileRows = {{
     {"ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙ", "File", "TmpDataBaseFile", "データベース(*.vdb)|*.vdb", kTagDatabase},
-    {"VEDODIZA設定ﾌｧｲﾙ", "File", "Tmp1", "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVedodiza},
-    {"VIVOZORUD設定ﾌｧｲﾙ", "File", "Tmp3", "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVivozorud},
-    {"Q-WOOD設定ﾌｧｲﾙ", "File", "Tmp2", "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppQWood},
-    {"VQWOOD設定ﾌｧｲﾙ", "File", "Tmp4", "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVqwood},
+    {"VEDODIZA設定ﾌｧｲﾙ", "File", "Tmp1", "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVedodiza},
+    {"VIVOZORUD設定ﾌｧｲﾙ", "File", "Tmp3", "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVivozorud},
+    {"Q-WOOD設定ﾌｧｲﾙ", "File", "Tmp2", "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppQWood},
+    {"VQWOOD設定ﾌｧｲﾙ", "File", "Tmp4", "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi", kAppVqwood},
 }};
 
 const std::array<OptionRow, 4> kSpecFileRows = {{

@@ -104,7 +104,7 @@ bool EnvironmentSetUp() {
     }
     if (code == 0) {
         MsgBox(
-            "ZELWOODの環境設定に失敗しました。\r\n\r\n必要ﾌｧｲﾙの構成など確認ください。\r\n\r\n終了"
+            "ZEL-WOOD3の環境設定に失敗しました。\r\n\r\n必要ﾌｧｲﾙの構成など確認ください。\r\n\r\n終了"
             "します。",
             kExclamation);
         return false;

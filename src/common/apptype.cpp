@@ -24,7 +24,7 @@ const char* const kFilterVivozorud = "VIVOZORUDﾃﾞｰﾀﾌｧｲﾙ(*.hai)|*
 const char* const kFilterProjects =
     "VEDODIZAﾃﾞｰﾀﾌｧｲﾙ(*.zah)|*.zah|VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh|"
     "VIVOZORUDﾃﾞｰﾀﾌｧｲﾙ(*.hai)|*.hai";
-const char* const kFilterSettings = "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
+const char* const kFilterSettings = "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi";
 const char* const kFilterOldWall = "旧VEDODIZAﾃﾞｰﾀﾌｧｲﾙ(*.zai)|*.zai";
 
 namespace {

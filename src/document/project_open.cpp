@@ -32,7 +32,7 @@ namespace zel {
 
 namespace {
 
-constexpr const char* kReadTitle = "ZEL-WOODファイル読み込み";
+constexpr const char* kReadTitle = "ZEL-WOOD3ファイル読み込み";
 
 int16_t LenI(const std::string& f) {
     double v = RoundHalfEven(Val(TrimText(f)));

@@ -163,7 +163,9 @@ std::vector<RegisteredDatabase> RegisteredListLoad() {
     const std::string countText = s.Get(kSection, "Count", "");
     const int count = IsNumeric(countText) ? static_cast<int>(Val(countText)) : 0;
     for (int n = 1; n <= std::min(count, static_cast<int>(INT16_MAX)); ++n) {
-        rows.push_back({FullPathToRel(s.Get(kSection, "File" + std::to_string(n), "")),
+        // Full paths on screen; the store keeps the program folder's files
+        // as "../".
+        rows.push_back({RelPathToFull(s.Get(kSection, "File" + std::to_string(n), "")),
                         s.Get(kSection, "Memo" + std::to_string(n), "")});
     }
     if (count <= 0) rows.push_back({DefaultDatabaseFile(), "ｻﾝﾌﾟﾙﾃﾞｰﾀﾍﾞｰｽ"});
@@ -191,7 +193,7 @@ int RegisteredListStore(const std::vector<RegisteredDatabase>& rows) {
     for (const auto& row : rows) {
         if (row.file.empty()) continue;
         ++k;
-        attempt([&] { s.Save(kSection, "File" + std::to_string(k), row.file); });
+        attempt([&] { s.Save(kSection, "File" + std::to_string(k), FullPathToRel(row.file)); });
         attempt([&] { s.Save(kSection, "Memo" + std::to_string(k), MemoToStore(row.memo)); });
     }
     if (k > 0) {

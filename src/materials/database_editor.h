@@ -34,8 +34,8 @@ struct RegisteredDatabase {
     std::string file;
     std::string memo;  // as stored: line breaks as the mark
 };
-// The stored rows (paths below the program folder written relative); the
-// sample database alone when nothing is stored.
+// The stored rows with full paths (the store writes paths below the program
+// folder as "../"); the sample database alone when nothing is stored.
 std::vector<RegisteredDatabase> RegisteredListLoad();
 // Replaces the section by the rows with a file; tells the user and returns
 // how many were stored.

@@ -133,7 +133,7 @@ TEST(AppTypeVocabulary, ExtensionsAndFilters) {
     EXPECT_EQ(AppTypeFilter(3), "VIVOZORUDﾃﾞｰﾀﾌｧｲﾙ(*.hai)|*.hai");
     std::string settings, projects;
     ProjectFilters(settings, projects);
-    EXPECT_EQ(settings, "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi");
+    EXPECT_EQ(settings, "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi");
     EXPECT_EQ(projects,
               "VEDODIZAﾃﾞｰﾀﾌｧｲﾙ(*.zah)|*.zah|VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh|"
               "VIVOZORUDﾃﾞｰﾀﾌｧｲﾙ(*.hai)|*.hai");

@@ -147,7 +147,7 @@ TEST_F(OptionTest, DefaultFileOfTheWrongTypeIsRefused) {
               "選択されたﾌｧｲﾙは、VQWOOD設定ﾌｧｲﾙ ではありません");
     EXPECT_EQ(dlg.lblFile[4]->text(), "/old.vqi");
     const FileDialogRequest& r = platform.fileDialogs->asked()[0];
-    EXPECT_EQ(r.filter, "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi");
+    EXPECT_EQ(r.filter, "ZEL-WOOD3設定ﾌｧｲﾙ(*.vqi)|*.vqi");
     EXPECT_EQ(r.title, "ﾌｧｲﾙの選択");
 
     // The right type replaces a shown path after "変更しますか".

@@ -96,8 +96,9 @@ TEST_F(TempleteTest, DeletingEveryTemplateRowRemovesTheSection) {
     EXPECT_TRUE(platform.settings->GetAll("Prof").empty());
     // Last row asked first.
     ASSERT_GE(platform.messages->asked().size(), 2u);
-    // Files below the program folder are listed in its relative form.
-    EXPECT_EQ(platform.messages->asked()[0].text, "../b.vqi を削除します。よろしいですか");
+    // Files below the program folder are listed with their full path.
+    EXPECT_EQ(platform.messages->asked()[0].text,
+              dir.File("b.vqi") + " を削除します。よろしいですか");
     EXPECT_TRUE(dlg.txtIniFile[kTabTemplates]->text().isEmpty());
     EXPECT_TRUE(dlg.txtFolder[kTabTemplates]->text().isEmpty());
 }
@@ -110,7 +111,7 @@ TEST_F(TempleteTest, DeletingOneRowAnsweredNoKeepsIt) {
     platform.messages->QueueAnswer(kResNo);   // b kept
     platform.messages->QueueAnswer(kResYes);  // a removed
     dlg.cmdDel_Click(kTabTemplates);
-    EXPECT_EQ(Column(list, 1), std::vector<std::string>{"../b.vqi"});
+    EXPECT_EQ(Column(list, 1), std::vector<std::string>{dir.File("b.vqi")});
     EXPECT_EQ(Column(list, 0), std::vector<std::string>{"1"});
     EXPECT_EQ(platform.settings->Get("Prof", "Count"), "1");
     EXPECT_EQ(platform.settings->Get("Prof", "File1"), "../b.vqi");
@@ -182,22 +183,21 @@ TEST_F(TempleteTest, OpenButtonFillsTheSummaryAndSelectsTheType) {
     dlg.cmdAddTable_Click();
     QTreeWidget* list = dlg.LstView[kTabTemplates];
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(FromQ(list->topLevelItem(0)->text(1)), "../plan.vqi");
+    EXPECT_EQ(FromQ(list->topLevelItem(0)->text(1)), path);
     EXPECT_EQ(FromQ(list->topLevelItem(0)->text(2)), "first");
     dlg.txtMemo[0]->setPlainText("other");
     platform.messages->QueueAnswer(kResNo);
     dlg.cmdAddTable_Click();
     ASSERT_EQ(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].text,
-              "../plan.vqiは、すでに存在します。変更しますか？");
+    EXPECT_EQ(platform.messages->asked()[0].text, path + "は、すでに存在します。変更しますか？");
     EXPECT_EQ(FromQ(list->topLevelItem(0)->text(2)), "first");
 
-    // The list is saved relative to the program folder and read back whole.
+    // The list is stored relative to the program folder and shown whole.
     dlg.cmdReg_Click();
     EXPECT_EQ(platform.messages->asked().back().text, "1個のﾌｧｲﾙを登録しました。");
     EXPECT_EQ(platform.settings->Get("Prof", "File1"), "../plan.vqi");
     frmTemplete again(&host);
-    EXPECT_EQ(Column(again.LstView[kTabTemplates], 1), std::vector<std::string>{"../plan.vqi"});
+    EXPECT_EQ(Column(again.LstView[kTabTemplates], 1), std::vector<std::string>{path});
     EXPECT_EQ(FromQ(again.txtKaisuu[0]->text()), "2");
 }
 

@@ -134,6 +134,17 @@ TEST_F(DatabaseEditorTest, StoringRowsWritesDenseKeysAndMemoPlaceholders) {
     EXPECT_TRUE(Asked(platform, "同一名称のデータは登録できません。"));
 }
 
+TEST_F(DatabaseEditorTest, ProgramFolderFilesShowWholeAndAreStoredRelative) {
+    platform.settings->Save("DATABASE", "Count", "1");
+    platform.settings->Save("DATABASE", "File1", "../database/sample.vdb");
+    frmDataBase form;
+    QTreeWidget* grid = form.lvwData[0];
+    ASSERT_EQ(Rows(grid), 1);
+    EXPECT_EQ(Cell(grid, 1, 1), DefaultDatabaseFile());
+    form.cmdRegist_Click();
+    EXPECT_EQ(platform.settings->Get("DATABASE", "File1"), "../database/sample.vdb");
+}
+
 TEST_F(DatabaseEditorTest, StoringOnlyEmptyFileRowsDeletesTheSection) {
     platform.settings->Save("DATABASE", "Count", "1");
     platform.settings->Save("DATABASE", "File1", "/x.vdb");

@@ -58,6 +58,10 @@ TEST(SettingsTest, QtStoreWritesIniUnderApplicationTitle) {
 TEST(FileDialogTest, FilterConversion) {
     EXPECT_EQ(QtFileDialogs::ToQtFilter("データ (*.vqh)|*.vqh;*.zah|すべて|*.*").toStdString(),
               "データ (*.vqh) (*.vqh *.zah);;すべて (*.*)");
+    // Captions that carry their own pattern show it once.
+    EXPECT_EQ(QtFileDialogs::ToQtFilter("データベース(*.vdb)|*.vdb|仕様 (*.vqe;*.hin)|*.vqe;*.hin")
+                  .toStdString(),
+              "データベース(*.vdb);;仕様 (*.vqe *.hin)");
 }
 
 }  // namespace

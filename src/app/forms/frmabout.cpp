@@ -32,8 +32,7 @@ std::function<bool(const std::string&)>& frmAbout::Launcher() {
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const QString title = kAppTitle;
     setWindowTitle(title + "のﾊﾞｰｼﾞｮﾝ情報");
     QFont font(ToQ(ReportFontFamily("ＭＳ ゴシック")));
@@ -95,7 +94,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
     layout->addWidget(line);
     layout->addLayout(bottom, 1);
-    resize(TwipsToPixels(this, 7065), TwipsToPixels(this, 4000));
+    // A fixed-size window, as the form is; never smaller than its contents.
+    setFixedSize(QSize(TwipsToPixels(this, 7065), TwipsToPixels(this, 4000))
+                     .expandedTo(layout->minimumSize()));
 
     // Esc closes a QDialog by reject(): the OK button's cancel role.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

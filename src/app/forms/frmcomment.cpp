@@ -19,6 +19,7 @@ frmComment::frmComment(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     txtComment = new QPlainTextEdit(this);
+    txtComment->setTabChangesFocus(true);
     txtComment->setObjectName("txtComment");
     txtComment->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtComment->setMinimumSize(TwipsToPixels(this, 8535), TwipsToPixels(this, 2235));

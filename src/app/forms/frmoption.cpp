@@ -14,6 +14,7 @@
 
 #include "app/options.h"
 #include "common/apptype.h"
+#include "common/datatag.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "platform/platform.h"
@@ -124,11 +125,17 @@ frmOption::frmOption(QWidget* parent) : QDialog(parent) {
 
     SSTab1->tabBar()->setAttribute(Qt::WA_Hover);
     SSTab1->tabBar()->installEventFilter(this);
-    connect(cmdApply[0], &QPushButton::clicked, this, [this] { FolderOptionsApply(); });
-    connect(cmdApply[1], &QPushButton::clicked, this, [this] { DefaultFilesApply(); });
+    // After 適用 the tab's first row has the focus; Tab goes on from 適用
+    // to the next control, 閉じる included, rather than back to that row.
+    connect(cmdApply[0], &QPushButton::clicked, this, [this] {
+        FolderOptionsApply();
+        chkFolder[kRowDataFolder]->setFocus();
+    });
+    connect(cmdApply[1], &QPushButton::clicked, this, [this] {
+        DefaultFilesApply();
+        chkFile[kRowDatabase]->setFocus();
+    });
     connect(cmdApply[2], &QPushButton::clicked, this, [this] { SpecFilesApply(); });
-    cmdApply[0]->installEventFilter(this);
-    cmdApply[1]->installEventFilter(this);
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
@@ -159,12 +166,14 @@ void frmOption::FormLoad() {
     }
     txtBackUpTime->setText(ToQ(store.Get("File", "BackUpTime", "10")));
     for (int i = 0; i < 5; ++i) {
-        lblFile[i]->setText(
-            ToQ(store.Get(kDefaultFileRows[i].section, kDefaultFileRows[i].key, "")));
+        // A path stored as "../" (below the program folder) is shown whole.
+        lblFile[i]->setText(ToQ(
+            RelPathToFull(store.Get(kDefaultFileRows[i].section, kDefaultFileRows[i].key, ""))));
         chkFile[i]->setChecked(!lblFile[i]->text().isEmpty());
     }
     for (int i = 0; i < 4; ++i) {
-        lblSpec[i]->setText(ToQ(store.Get(kSpecFileRows[i].section, kSpecFileRows[i].key, "")));
+        lblSpec[i]->setText(
+            ToQ(RelPathToFull(store.Get(kSpecFileRows[i].section, kSpecFileRows[i].key, ""))));
         chkSpec[i]->setChecked(!lblSpec[i]->text().isEmpty());
     }
     SSTab1->setCurrentIndex(kFolderTab);
@@ -246,13 +255,6 @@ bool frmOption::eventFilter(QObject* watched, QEvent* event) {
             lblMsg->setText(SSTab1->currentIndex() == kFolderTab ? kFolderHelp : "");
         } else if (event->type() == QEvent::Enter) {
             lblMsg->setText(kFileHelp);
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        // Leaving an 適用 by the keyboard returns to the tab's first row.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            if (watched == cmdApply[0]) chkFolder[kRowDataFolder]->setFocus();
-            if (watched == cmdApply[1]) chkFile[kRowDatabase]->setFocus();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,6 +63,7 @@ std::string JoinPath(const std::string& folder, std::string file) {
 AppButton::AppButton(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void AppButton::setText(const QString& text) {
@@ -99,6 +101,20 @@ void AppButton::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     p.setPen(textColor_);
     p.drawText(rect(), Qt::AlignCenter, text_);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(w + 1, w + 1, -w - 1, -w - 1));
+    }
+}
+
+void AppButton::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+         event->key() == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AppButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -139,6 +155,9 @@ frmTemplete::frmTemplete(TemplateHost* host, QWidget* parent) : QDialog(parent),
     layout->addWidget(fraApp);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(lblmsg);
+
+    // Escape takes ｷｬﾝｾﾙ's path (application type 0) like the button.
+    CancelButtonsSet(this, {cmdExit[kTabRecent], cmdExit[kTabTemplates]});
 
     HintSet(fraApp, "ｸﾘｯｸし凹表示にするとﾌｧｲﾙ選択のﾀﾞｲｱﾛｸﾞで優先表示します。");
     for (auto* b : Picture1) HintSet(b, "ｸﾘｯｸし凹表示にするとﾌｧｲﾙ選択のﾀﾞｲｱﾛｸﾞで優先表示します。");
@@ -200,6 +219,7 @@ void frmTemplete::BuildTab(int i) {
     txtKaisuu[i]->setObjectName("txtKaisuu_" + n);
     for (auto* e : {txtFolder[i], txtIniFile[i], txtKaisuu[i]}) e->setReadOnly(true);
     txtMemo[i]->setReadOnly(!tpl);
+    txtMemo[i]->setTabChangesFocus(true);
     txtMemo[i]->setMaximumHeight(txtMemo[i]->fontMetrics().height() * 4 + 10);
     sg->addWidget(new QLabel("ﾌｫﾙﾀﾞｰ"), 0, 0);
     sg->addWidget(txtFolder[i], 0, 1);
@@ -220,6 +240,8 @@ void frmTemplete::BuildTab(int i) {
     cmdDel[i] = button("削除 (&D)", "cmdDel_" + n);
     cmdOK[i] = button("OK", "cmdOK_" + n);
     cmdExit[i] = button("ｷｬﾝｾﾙ", "cmdExit_" + n);
+    // Enter answers the shown tab's OK (a page's buttons are hidden with it).
+    cmdOK[i]->setDefault(true);
     connect(cmdFileOpen[i], &QPushButton::clicked, this, [this, i] { cmdFileOpen_Click(i); });
     connect(cmdDel[i], &QPushButton::clicked, this, [this, i] { cmdDel_Click(i); });
     connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Click(i); });
@@ -356,7 +378,9 @@ void frmTemplete::ListsFill() {
         for (std::size_t k = 1; k < files.size(); ++k) {
             if (files[k].empty()) continue;
             if (list->topLevelItemCount() >= kListLimit[i]) break;
-            const QString file = ToQ(FullPathToRel(files[k]));
+            // Full paths on screen; the store keeps the program folder's
+            // files as "../".
+            const QString file = ToQ(files[k]);
             QString memo = ToQ(memos[k]);
             memo.replace(kBreakPlaceholder, " ");
             auto* item = new QTreeWidgetItem(list);
@@ -455,21 +479,21 @@ void frmTemplete::cmdAddTable_Click() {
             kExclamation, "ﾌｧｲﾙﾘｽﾄの追加");
         return;
     }
-    const QString rel = ToQ(FullPathToRel(SummaryPath(kTabTemplates)));
+    const QString path = ToQ(SummaryPath(kTabTemplates));
     QTreeWidget* list = LstView[kTabTemplates];
     QTreeWidgetItem* row = nullptr;
     for (int k = 0; k < list->topLevelItemCount(); ++k) {
-        if (list->topLevelItem(k)->text(1) == rel) row = list->topLevelItem(k);
+        if (list->topLevelItem(k)->text(1) == path) row = list->topLevelItem(k);
     }
     if (row) {
-        if (MsgBox(FromQ(rel) + "は、すでに存在します。変更しますか？", kInformation + kYesNo,
+        if (MsgBox(FromQ(path) + "は、すでに存在します。変更しますか？", kInformation + kYesNo,
                    "ﾃﾝﾌﾟﾚｰﾄ追加") != kResYes)
             return;
     } else {
         row = new QTreeWidgetItem(list);
         row->setText(0, QString::number(list->topLevelItemCount()));
     }
-    row->setText(1, rel);
+    row->setText(1, path);
     row->setText(2, txtMemo[kTabTemplates]->toPlainText().section('\n', 0, 0));
     SetListViewTag(list, "1");
 }
@@ -512,7 +536,7 @@ void frmTemplete::ListSave(int i, bool message) {
         const QTreeWidgetItem* item = list->topLevelItem(k);
         QString memo = item->text(i == kTabTemplates ? 2 : 1);
         memo.replace("\r\n", kBreakPlaceholder).replace("\n", kBreakPlaceholder);
-        files.push_back(FromQ(item->text(FileColumn(i))));
+        files.push_back(FullPathToRel(FromQ(item->text(FileColumn(i)))));
         memos.push_back(FromQ(memo));
     }
     try {

@@ -42,6 +42,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space or Enter selects the button that has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString text_;

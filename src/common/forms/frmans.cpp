@@ -62,6 +62,7 @@ frmAns::frmAns()
     setFont(QFont("IPAGothic", 9));
 
     txtAns = new QPlainTextEdit(this);
+    txtAns->setTabChangesFocus(true);
     txtAns->setObjectName("txtAns");
     txtAns->setReadOnly(true);
     txtAns->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -207,6 +207,7 @@ void frmDataBase::BuildFileTab() {
     grid->addWidget(txtFile, 1, 1, 1, 3);
     grid->addWidget(new QLabel("ﾒﾓ"), 2, 0);
     txtMemo = new QPlainTextEdit(page);
+    txtMemo->setTabChangesFocus(true);
     grid->addWidget(txtMemo, 2, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     cmdOpen = new QPushButton("開く...");
@@ -416,6 +417,7 @@ void frmDataBase::BuildFinishTab() {
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(new QLabel("内訳"));
     txtNote = new QPlainTextEdit(page);
+    txtNote->setTabChangesFocus(true);
     txtNote->setObjectName("txtNote");
     CommaKeyRefuse(txtNote);
     LeaveCheckInstall(txtNote, [this] {

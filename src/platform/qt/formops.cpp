@@ -3,10 +3,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
+#include <vector>
 
 namespace zel {
 
@@ -27,6 +31,33 @@ public:
     }
 };
 
+class CancelKeyFilter : public QObject {
+public:
+    CancelKeyFilter(QWidget* dialog, std::initializer_list<QPushButton*> buttons)
+        : QObject(dialog), dialog_(dialog) {
+        for (QPushButton* b : buttons) buttons_.emplace_back(b);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                for (const auto& b : buttons_) {
+                    if (b && b->isVisibleTo(dialog_)) {
+                        if (b->isEnabled()) b->click();
+                        return true;
+                    }
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* dialog_;
+    std::vector<QPointer<QPushButton>> buttons_;
+};
+
 void SetFlagKeepingPlace(QWidget* w, Qt::WindowType flag, bool on) {
     const bool visible = w->isVisible();
     const QRect geometry = w->geometry();
@@ -39,6 +70,10 @@ void SetFlagKeepingPlace(QWidget* w, Qt::WindowType flag, bool on) {
 }
 
 }  // namespace
+
+void CancelButtonsSet(QWidget* dialog, std::initializer_list<QPushButton*> buttons) {
+    dialog->installEventFilter(new CancelKeyFilter(dialog, buttons));
+}
 
 QWidget* MainWindowWidget() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
+class QPushButton;
 class QWidget;
 
 namespace zel {
@@ -19,6 +21,11 @@ void CloseMenuRemove(QWidget* window);
 // Toggles the window's minimise box without moving or resizing it.
 void MinButtonToggle(QWidget* window);
 bool HasMinButton(const QWidget* window);
+
+// Escape clicks the first of `buttons` that is shown (the form's cancel
+// button); while none is shown and enabled, Escape does nothing. Escape thus
+// takes the button's path rather than a bare reject().
+void CancelButtonsSet(QWidget* dialog, std::initializer_list<QPushButton*> buttons);
 
 // Selects the whole text of a line or text box; other controls are left alone.
 void TextSelectAll(QWidget* control);

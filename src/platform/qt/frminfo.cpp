@@ -28,6 +28,7 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     picInfo->setAlignment(Qt::AlignTop);
 
     txtInfo = new QPlainTextEdit(this);
+    txtInfo->setTabChangesFocus(true);
     txtInfo->setObjectName("txtInfo");
     txtInfo->setReadOnly(true);
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -158,9 +158,19 @@ QString QtFileDialogs::ToQtFilter(const std::string& filter) {
     const QStringList parts = ToQ(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pat = parts[i + 1];
+        QString desc = parts[i].trimmed();
+        const QString given = parts[i + 1];
+        QString pat = given;
         pat.replace(';', ' ');
-        out << parts[i] + " (" + pat + ")";
+        // A caption that already ends with its pattern shows it once (Qt
+        // reads the patterns from the last parentheses, blank-separated).
+        const QString tail = "(" + given + ")";
+        if (desc.endsWith(tail) || desc.endsWith("(" + pat + ")")) {
+            desc.chop(tail.size());
+            out << desc + "(" + pat + ")";
+        } else {
+            out << parts[i] + " (" + pat + ")";
+        }
     }
     return out.join(";;");
 }

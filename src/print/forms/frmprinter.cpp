@@ -26,7 +26,7 @@ frmPrinter::frmPrinter(VqPrint* engine, QWidget* parent)
     lblListCaption = new QLabel("プリンターリスト", this);
     cmbPrinter = new QComboBox(this);
     cmbPrinter->setEditable(false);
-    cmdSelect = new QPushButton("選択プリンターをZELWOOD3で使用するプリンタに設定します", this);
+    cmdSelect = new QPushButton("選択プリンターをZEL-WOOD3で使用するプリンタに設定します", this);
     cmdClose = new QPushButton("閉じる", this);
 
     auto* grid = new QGridLayout;
