@@ -73,8 +73,8 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     actNext = Action(this, toolBar, "go-next", "次のページ", {QKeySequence(Qt::Key_PageDown)});
     actLast = Action(this, toolBar, "go-last", "最後のページ", {QKeySequence("Ctrl+End")});
     toolBar->addSeparator();
-    actFitWidth = Action(this, toolBar, "fit-width", "幅に合わせる", {});
-    actFitPage = Action(this, toolBar, "fit-page", "ページ全体", {});
+    actFitWidth = Action(this, toolBar, "zoom-fit-width", "幅に合わせる", {});
+    actFitPage = Action(this, toolBar, "zoom-fit-page", "ページ全体", {});
     actZoomOut = Action(this, toolBar, "zoom-out", "縮小", {QKeySequence(QKeySequence::ZoomOut)});
     cmbZoom = new QComboBox(this);
     cmbZoom->setEditable(true);
