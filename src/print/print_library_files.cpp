@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/encoding.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "print/print_library.h"
 
@@ -228,6 +228,11 @@ bool PrintLibrary::WriteMetaFile(std::string* error) const {
     }
     auto c = [](PrintColor v) { return std::to_string(v); };
     auto b = [](bool v) { return std::string(v ? "1" : "0"); };
+    // Outline and fill of a box or shape: six fields.
+    auto area = [&](const auto& a) {
+        return b(a.outline) + "," + Num(a.penWidthMm) + "," + c(a.penColor) + "," + b(a.filled) +
+               "," + c(a.fillColor) + "," + std::to_string(a.hatch);
+    };
     std::string out = std::string(kMetaHead) + ",1," + Num(static_cast<float>(paperW_)) + "," +
                       Num(static_cast<float>(paperH_)) + "\r\n";
     // Everything drawn goes into the one drawing, page ends or not.
@@ -246,14 +251,11 @@ bool PrintLibrary::WriteMetaFile(std::string* error) const {
                        "," + Num(l->widthMm) + "," + c(l->color);
             } else if (const auto* r = std::get_if<PrintRectItem>(&item)) {
                 out += "R," + Num(r->x1) + "," + Num(r->y1) + "," + Num(r->x2) + "," + Num(r->y2) +
-                       "," + b(r->outline) + "," + Num(r->penWidthMm) + "," + c(r->penColor) + "," +
-                       b(r->filled) + "," + c(r->fillColor) + "," + std::to_string(r->hatch);
+                       "," + area(*r);
             } else if (const auto* s = std::get_if<PrintShapeItem>(&item)) {
                 out += "S," + std::to_string(static_cast<int>(s->kind)) + "," + Num(s->x1) + "," +
                        Num(s->y1) + "," + Num(s->x2) + "," + Num(s->y2) + "," + Num(s->cornerMm) +
-                       "," + Num(s->startDeg) + "," + Num(s->spanDeg) + "," + b(s->outline) + "," +
-                       Num(s->penWidthMm) + "," + c(s->penColor) + "," + b(s->filled) + "," +
-                       c(s->fillColor) + "," + std::to_string(s->hatch);
+                       "," + Num(s->startDeg) + "," + Num(s->spanDeg) + "," + area(*s);
                 for (float p : s->points) out += "," + Num(p);
             } else if (const auto* i = std::get_if<PrintImageItem>(&item)) {
                 out += "I," + Num(i->x1) + "," + Num(i->y1) + "," + Num(i->x2) + "," + Num(i->y2) +
@@ -284,6 +286,15 @@ int16_t PrintLibrary::PR_MetaFile(const std::string& file, float x1, float y1, f
     auto Y = [&](double v) { return static_cast<float>(oy + v * sy); };
     auto W = [&](double v) { return static_cast<float>(v * std::min(std::abs(sx), std::abs(sy))); };
     auto color = [](double v) { return static_cast<PrintColor>(std::clamp(v, 0.0, 16777215.0)); };
+    // Outline and fill of a box or shape: six fields.
+    auto area = [&](auto& a, const double* p) {
+        a.outline = p[0] != 0;
+        a.penWidthMm = W(p[1]);
+        a.penColor = color(p[2]);
+        a.filled = p[3] != 0;
+        a.fillColor = color(p[4]);
+        a.hatch = static_cast<int>(std::clamp(p[5], 0.0, 7.0));
+    };
     // Read whole before anything is drawn: a bad line leaves the page alone.
     std::vector<PrintItem> items;
     auto parse = [&](const std::string& line) {
@@ -314,12 +325,7 @@ int16_t PrintLibrary::PR_MetaFile(const std::string& file, float x1, float y1, f
                 const auto f = SplitFields(line, 11);
                 if (f.size() != 11 || !Numbers(f, 1, 10, v)) return false;
                 PrintRectItem r{X(v[0]), Y(v[1]), X(v[2]), Y(v[3])};
-                r.outline = v[4] != 0;
-                r.penWidthMm = W(v[5]);
-                r.penColor = color(v[6]);
-                r.filled = v[7] != 0;
-                r.fillColor = color(v[8]);
-                r.hatch = static_cast<int>(std::clamp(v[9], 0.0, 7.0));
+                area(r, v + 4);
                 items.emplace_back(r);
                 return true;
             }
@@ -337,12 +343,7 @@ int16_t PrintLibrary::PR_MetaFile(const std::string& file, float x1, float y1, f
                 s.cornerMm = W(v[5]);
                 s.startDeg = static_cast<float>(v[6]);
                 s.spanDeg = static_cast<float>(v[7]);
-                s.outline = v[8] != 0;
-                s.penWidthMm = W(v[9]);
-                s.penColor = color(v[10]);
-                s.filled = v[11] != 0;
-                s.fillColor = color(v[12]);
-                s.hatch = static_cast<int>(std::clamp(v[13], 0.0, 7.0));
+                area(s, v + 8);
                 for (std::size_t i = 15; i < f.size(); i += 2) {
                     double p[2];
                     if (!Numbers(f, i, 2, p)) return false;
