@@ -12,29 +12,6 @@ namespace zel {
 
 namespace {
 
-// Calls f(record) for the used slots of a level up to the first empty one.
-template <typename F>
-void EachUsed(int kind, int level, F f) {
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) return;
-        if (IsUsedSlot(m.x1)) f(i, m);
-    }
-}
-
-template <typename F>
-void EachUsedPoly(int kind, int level, F f) {
-    const PolyArray& a = gMembers.polys[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const PolyRec& p = a.At(level, i);
-        if (p.x[0] == 0.0f) return;
-        if (p.x[0] > 0.0f && p.x[0] < 9999.0f) f(i, p);
-    }
-}
-
 bool AxisPos(int dir, int index, float& pos) {
     const std::vector<float>& v = gModel.Axes.pos[static_cast<size_t>(dir)];
     const int i = index - AxisTable::kFirst;
@@ -93,17 +70,17 @@ int16_t PlanExtentCalc(int16_t& axisX, int16_t& axisY) {
     };
     const int sc = gModel.StoreyCount;
     for (int l = 1; l <= sc; ++l) {
-        EachUsed(kind::kEyuka, l, rect);
-        EachUsed(kind::kColm, l, point);
+        EachUsedMember(kind::kEyuka, l, rect);
+        EachUsedMember(kind::kColm, l, point);
         EachUsedPoly(kind::kEyuka3, l, poly);
     }
     for (int l = 2; l <= sc; ++l) {
-        EachUsed(kind::kEbalc, l, rect);
-        EachUsed(kind::kCgrd, l, rect);
+        EachUsedMember(kind::kEbalc, l, rect);
+        EachUsedMember(kind::kCgrd, l, rect);
         EachUsedPoly(kind::kEbalc3, l, poly);
     }
     for (int l = 2; l <= sc + 1; ++l) {
-        EachUsed(kind::kEyane, l, rect);
+        EachUsedMember(kind::kEyane, l, rect);
         EachUsedPoly(kind::kEyane3, l, poly);
     }
     if (mx > 0.0f) {
@@ -148,8 +125,8 @@ void EwallExtent(EwallExtentTable& t) {
             minY = std::min(minY, w.y1);
             maxY = std::max(maxY, w.y2);
         };
-        EachUsed(kind::kEwall, s, wall);
-        EachUsed(kind::kPEwall, s, wall);
+        EachUsedMember(kind::kEwall, s, wall);
+        EachUsedMember(kind::kPEwall, s, wall);
     }
 }
 
@@ -239,154 +216,6 @@ float YaneMemAreaSum(int level) {
         sum += YaneMemInside(level, j) ? -a : a;
     }
     return sum;
-}
-
-// ---- Panel supports -------------------------------------------------------
-
-namespace {
-
-bool PanelOutline(int k, int level, int32_t no, PointList& out, int16_t& zone, float& roofLevel) {
-    out = PointList(0);
-    if (k >= kind::kFlor && k <= kind::kRoof) {
-        MemberRec m;
-        if (MemberGet(k, level, no, m) != 1 || !IsUsedSlot(m.x1)) return false;
-        zone = m.zone;
-        roofLevel = m.p2;
-        MemberOrder(m);
-        // The diagonal's direction is the load direction: 3 spans in y
-        // (supports along x), 4 spans in x (supports along y).
-        if (m.y2 >= m.y1) {
-            out.pts = {{m.x1, m.y1}, {m.x2, m.y1}, {m.x2, m.y2}, {m.x1, m.y2}, {m.x1, m.y1}};
-        } else {
-            out.pts = {{m.x1, m.y1}, {m.x1, m.y2}, {m.x2, m.y2}, {m.x2, m.y1}, {m.x1, m.y1}};
-        }
-        return true;
-    }
-    PolyRec p;
-    if (!PolyMemberGet(k, level, no, p) || !(p.x[0] > 0.0f && p.x[0] < 999.0f)) return false;
-    zone = p.zone;
-    roofLevel = p.p2;
-    PolyPointsGet(p, out);
-    const int n = out.Count();
-    if (n == 0) return false;
-    const Point f = out[0], l = out[n - 1];
-    if (n == 3 || (n < 7 && !SamePointAt(f.x, f.y, l.x, l.y, 3))) out.Add(f.x, f.y);
-    return true;
-}
-
-// The nearest purlins on either side of purlin p whose spans overlap it.
-std::vector<int32_t> NearestPurlins(int level, int32_t p) {
-    std::vector<int32_t> found;
-    MemberRec pm;
-    if (MemberGet(kind::kMoya, level, p, pm) != 1 || !IsUsedSlot(pm.x1)) return found;
-    const int16_t d = MemberDirection(pm);
-    if (d != 1 && d != 2) return found;
-    auto along = [d](const MemberRec& m, bool hi) {
-        const float a = d == 1 ? m.y1 : m.x1, b = d == 1 ? m.y2 : m.x2;
-        return hi ? std::max(a, b) : std::min(a, b);
-    };
-    auto across = [d](const MemberRec& m) { return d == 1 ? m.x1 : m.y1; };
-    int32_t below = 0, above = 0;
-    float bestBelow = 0, bestAbove = 0;
-    EachUsed(kind::kMoya, level, [&](int32_t i, const MemberRec& o) {
-        if (i == p || MemberDirection(o) != d) return;
-        if (along(o, true) < along(pm, false) || along(o, false) > along(pm, true)) return;
-        const float off = RoundTo(across(o) - across(pm), 4);
-        if (off < 0.0f && (below == 0 || off > bestBelow)) {
-            below = i;
-            bestBelow = off;
-        } else if (off > 0.0f && (above == 0 || off < bestAbove)) {
-            above = i;
-            bestAbove = off;
-        }
-    });
-    if (below != 0) found.push_back(below);
-    if (above != 0) found.push_back(above);
-    return found;
-}
-
-}  // namespace
-
-int16_t PanelSupportCount(int k, int v, int32_t no) {
-    const bool roof = k == kind::kRoof || k == kind::kYane3;
-    const bool floorLike =
-        k == kind::kFlor || k == kind::kBalc || k == kind::kYuka3 || k == kind::kBalc3;
-    if ((!roof && !floorLike) || no < 1) return 0;
-    PointList outline;
-    int16_t zone = 0;
-    float roofLevel = 0;
-    if (!PanelOutline(k, v, no, outline, zone, roofLevel)) return 0;
-
-    std::vector<int16_t> kinds;
-    int level = v;
-    if (roof) {
-        kinds = {kind::kMoya, kind::kGird, kind::kCgrd};
-        level = v + static_cast<int>(roofLevel);
-    } else if (v == 2 && gModel.MixStructureKind != 0 && gModel.Mix2FlorKind != 1) {
-        kinds = {kind::kCgrd, kind::kRcGird};
-    } else {
-        kinds = {kind::kGird, kind::kCgrd};
-    }
-
-    pending::SupportTable table;
-    const int32_t n = pending::PolygonSupportMembers(level, outline, kinds, table, zone);
-    if (n <= 1) return static_cast<int16_t>(std::max(n, 0));
-
-    PointList shape = outline;
-    if (std::abs(PolygonShape(shape)) == 3)
-        pending::SupportCandidateTrim(level, outline, kinds, table);
-
-    if (roof) {
-        // The thinning looks at the neighbouring purlins too; only what it
-        // drops from the beam and cantilever rows is kept.
-        pending::SupportTable work = table;
-        for (int32_t p : table[0]) {
-            if (p == 0) continue;
-            for (int32_t q : NearestPurlins(level, p)) {
-                if (std::find(work[0].begin(), work[0].end(), q) != work[0].end()) continue;
-                auto slot = std::find(work[0].begin(), work[0].end(), 0);
-                if (slot != work[0].end()) {
-                    *slot = q;
-                } else {
-                    for (auto& row : work) row.push_back(0);
-                    work[0].back() = q;
-                }
-            }
-        }
-        pending::RoofSupportFilter(kinds, work, level);
-        pending::PurlinSupportFilter(kinds, work, level);
-        for (size_t r = 1; r < table.size(); ++r)
-            for (size_t s = 0; s < table[r].size(); ++s)
-                if (s >= work[r].size() || work[r][s] == 0) table[r][s] = 0;
-    }
-
-    // Members of a row that continue one another form one support line.
-    int16_t count = 0;
-    for (size_t r = 0; r < table.size(); ++r) {
-        std::vector<MemberRec> recs;
-        for (int32_t no2 : table[r]) {
-            MemberRec m;
-            if (no2 != 0 && MemberGet(kinds[r], level, no2, m) == 1 && IsUsedSlot(m.x1))
-                recs.push_back(m);
-        }
-        std::vector<bool> live(recs.size(), true);
-        for (size_t i = 0; i < recs.size(); ++i) {
-            if (!live[i]) continue;
-            const int16_t d = MemberDirection(recs[i]);
-            for (size_t j = i + 1; j < recs.size(); ++j) {
-                if (!live[j] || MemberDirection(recs[j]) != d) continue;
-                if (SamePointAt(recs[j].x1, recs[j].y1, recs[i].x2, recs[i].y2, 4)) {
-                    recs[i].x2 = recs[j].x2;
-                    recs[i].y2 = recs[j].y2;
-                    live[j] = false;
-                    j = i;  // the line grew: look again from the start
-                }
-            }
-        }
-        if (kinds[r] == kind::kCgrd) continue;
-        count = static_cast<int16_t>(count + std::count(live.begin(), live.end(), true));
-    }
-    return count;
 }
 
 // ---- Polygon strips -------------------------------------------------------

@@ -1,7 +1,7 @@
 // Quantities derived from the member arrays for several later users: the
 // building's extent against the grid axes, the extent of the bearing walls
-// per storey, roof faces built from ridge lists, the number of support lines
-// under a panel, and the strip of a polygon between two parallel lines.
+// per storey, roof faces built from ridge lists, and the strip of a polygon
+// between two parallel lines.
 #pragma once
 
 #include <array>
@@ -34,10 +34,6 @@ float YaneMemArea(int level, int32_t face);
 int16_t YaneMemInside(int level, int32_t face);
 // Sum of the face areas, faces inside another one counted negative.
 float YaneMemAreaSum(int level);
-
-// Number of distinct support lines under a floor, balcony or roof panel
-// (kinds 20, 21, 22, 50, 51, 52); cantilevers are not counted.
-int16_t PanelSupportCount(int kind, int level, int32_t no);
 
 // The strip of the polygon between the lines through the segment's ends
 // (mode 1: x = x1 and x = x2; mode 2: y = y1 and y = y2). 0 when the strip

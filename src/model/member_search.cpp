@@ -1,5 +1,6 @@
 #include "model/member_search.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "model/cadfunc.h"
@@ -74,6 +75,108 @@ int32_t ColumnsOnLine(float x1, float y1, float x2, float y2, int16_t storey,
         if (PointOnSegment(x1, y1, x2, y2, c.x1, c.y1) != 0) out.push_back(i);
     }
     return static_cast<int32_t>(out.size());
+}
+
+namespace {
+
+// Calls f(number, record) for the slots of a level up to the first empty
+// one, deleted slots included; f returns true to stop.
+template <typename F>
+int32_t FirstSlot(const MemberArray& a, int16_t level, F f) {
+    if (!a.HasLevel(level)) return 0;
+    const MemberRec* s = a.LevelData(level);
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = s[i - 1];
+        if (IsEmptySlot(m.x1)) break;
+        if (!IsDeletedSlot(m.x1) && f(i, m)) return i;
+    }
+    return 0;
+}
+
+bool Within(float a, float b) { return std::fabs(a - b) < 0.001f; }
+
+}  // namespace
+
+int32_t MemberThroughPoint(int16_t level, float x, float y, int16_t k, int32_t skip) {
+    if (k < 1 || k >= static_cast<int16_t>(gMembers.plain.size())) return 0;
+    const int32_t n = FirstSlot(
+        gMembers.plain[static_cast<size_t>(k)], level, [&](int32_t i, const MemberRec& m) {
+            if (i == skip) return false;
+            const int16_t pos = PointSegmentPos(m.x1, m.y1, m.x2, m.y2, x, y);
+            if (pos == 0) return false;
+            return !(k == kind::kCgrd && pos == 1);
+        });
+    return k == kind::kCgrd ? -n : n;
+}
+
+int32_t GirdOrCantiAtPoint(float x, float y, int16_t level, int32_t start) {
+    auto on = [&](int32_t from) {
+        return [&, from](int32_t i, const MemberRec& m) {
+            return i > from && PointOnMember(m, x, y) != 0;
+        };
+    };
+    if (start >= 0) {
+        if (const int32_t g = FirstSlot(gMembers.plain[kind::kGird], level, on(start)); g > 0)
+            return g;
+    }
+    if (level <= 1) return 0;
+    const int32_t c = FirstSlot(gMembers.plain[kind::kCgrd], level, on(std::abs(start)));
+    return c > 0 ? -c : 0;
+}
+
+int32_t CantiEndAtGirdStart(int16_t level, int32_t girdNo) {
+    const MemberArray& g = gMembers.plain[kind::kGird];
+    if (!g.Has(level, girdNo)) return 0;
+    const MemberRec b = g.At(level, girdNo);
+    return FirstSlot(gMembers.plain[kind::kCgrd], level, [&](int32_t, const MemberRec& c) {
+        return c.p1 < 50.0f && SamePointAt(c.x2, c.y2, b.x1, b.y1, 3);
+    });
+}
+
+int32_t GirdEndAtPoint(int16_t level, float x, float y, int16_t end) {
+    return FirstSlot(gMembers.plain[kind::kGird], level, [&](int32_t, const MemberRec& m) {
+        return end == 1 ? SamePointAt(m.x1, m.y1, x, y, 3) : SamePointAt(m.x2, m.y2, x, y, 3);
+    });
+}
+
+int32_t MemberRecordFind(const MemberArray& a, int16_t level, const MemberRec& seg) {
+    return FirstSlot(a, level, [&](int32_t, const MemberRec& m) {
+        return Within(m.x1, seg.x1) && Within(m.y1, seg.y1) && Within(m.x2, seg.x2) &&
+               Within(m.y2, seg.y2);
+    });
+}
+
+int32_t MemberRecordFindAll(const MemberArray& a, int16_t level, const MemberRec& seg) {
+    if (!a.HasLevel(level)) return 0;
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = a.At(level, i);
+        if (Within(m.x1, seg.x1) && Within(m.y1, seg.y1) && Within(m.x2, seg.x2) &&
+            Within(m.y2, seg.y2))
+            return i;
+    }
+    return 0;
+}
+
+int32_t MemberStartFind(const MemberArray& a, int16_t level, float x, float y) {
+    return FirstSlot(
+        a, level, [&](int32_t, const MemberRec& m) { return Within(m.x1, x) && Within(m.y1, y); });
+}
+
+int16_t CantiPointPos(float x, float y, int16_t level) {
+    int16_t pos = 0;
+    FirstSlot(gMembers.plain[kind::kCgrd], level, [&](int32_t, const MemberRec& m) {
+        pos = PointOnMember(m, x, y);
+        return pos != 0;
+    });
+    return pos;
+}
+
+int32_t ColumnSlotCount(int16_t level) {
+    const MemberArray& a = gMembers.plain[kind::kColm];
+    if (!a.HasLevel(level)) return 0;
+    for (int32_t i = a.Capacity(); i >= 1; --i)
+        if (a.At(level, i).x1 != 0.0f) return i;
+    return 0;
 }
 
 }  // namespace zel

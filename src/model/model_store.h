@@ -71,6 +71,31 @@ bool MemberSort(int16_t kind, int16_t reportKind);
 // The zone numbering that sorts kind 29; installed by the zoning.
 extern std::function<void()> gZoneNumbering;
 
+// Calls f(number, record) for the used slots of a plain kind's level, up to
+// the first empty slot.
+template <typename F>
+void EachUsedMember(int kind, int level, F f) {
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return;
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = a.At(level, i);
+        if (m.x1 == 0.0f) return;
+        if (IsUsedSlot(m.x1)) f(i, m);
+    }
+}
+
+// The same for a polygon kind (the first vertex's x tells the slot's state).
+template <typename F>
+void EachUsedPoly(int kind, int level, F f) {
+    const PolyArray& a = gMembers.polys[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return;
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const PolyRec& p = a.At(level, i);
+        if (p.x[0] == 0.0f) return;
+        if (p.x[0] > 0.0f && p.x[0] < 9999.0f) f(i, p);
+    }
+}
+
 // Per-record geometry on the record's four coordinates.
 int16_t MemberDirection(const MemberRec& m);
 int16_t MemberOrder(MemberRec& m, int16_t rectFlag = 0);

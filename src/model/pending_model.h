@@ -4,7 +4,7 @@
 //   ProjectLinks    -> the editor's axis origin, the bearing-wall analysis
 //                      (quasi-wall base heights, special wall lengths), the
 //                      project document (file and data version texts)
-//   GirdOrCantiAtPoint, LineMemberOverlapFind -> the load tracing's searches
+//   LineMemberOverlapFind -> the load tracing's overlap search
 //   SummaryPrint    -> the report's print engine
 //   EwallDataCheck  -> the input checks' bearing-wall check
 #pragma once
@@ -49,10 +49,8 @@ inline float ZoneLevelMax(int16_t mask, int16_t li) { return ::zel::ZoneLevelMax
 inline float ZoneLevelMin(int16_t mask, int16_t li) { return ::zel::ZoneLevelMin(mask, li); }
 inline float ZoneGroupLevel(int16_t zone, int16_t li) { return ::zel::ZoneGroupLevel(zone, li); }
 
-// Two beam searches; installed by their owner, 0 until then.
+// A beam search; installed by its owner, 0 until then.
 struct ZoneLevelHooks {
-    // GirdRef of the beam (or -cantilever) of a level through a point; 0 none.
-    std::function<int32_t(float x, float y, int16_t level)> girdOrCantiAtPoint;
     // Another member of the kind and level on the same line overlapping m.
     std::function<int32_t(int16_t kind, int16_t level, const MemberRec& m, int32_t skip)>
         lineMemberOverlapFind;
@@ -60,9 +58,6 @@ struct ZoneLevelHooks {
 inline ZoneLevelHooks& ZoneHooks() {
     static ZoneLevelHooks h;
     return h;
-}
-inline int32_t GirdOrCantiAtPoint(float x, float y, int16_t level) {
-    return ZoneHooks().girdOrCantiAtPoint ? ZoneHooks().girdOrCantiAtPoint(x, y, level) : 0;
 }
 inline int32_t LineMemberOverlapFind(int16_t kind, int16_t level, const MemberRec& m,
                                      int32_t skip) {

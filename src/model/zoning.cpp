@@ -7,6 +7,7 @@
 #include "common/numrules.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
+#include "model/member_search.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -219,7 +220,7 @@ float ZoneColmFootLevel(int16_t s, int32_t colmNo, int16_t d) {
         if (below > 0 && c.Has(s - 1, below) && c.At(s - 1, below).p2 > L)
             L = c.At(s - 1, below).p2;
     }
-    const int32_t first = pending::GirdOrCantiAtPoint(px, py, s);
+    const int32_t first = GirdOrCantiAtPoint(px, py, s);
     if (first == 0) return L;
     const MemberArray& g = gMembers.plain[first < 0 ? kind::kCgrd : kind::kGird];
     const int32_t firstNo = std::abs(first);

@@ -153,58 +153,6 @@ TEST_F(RoofFaceTest, TwoRidgesGiveNoTextNoOutlineNoArea) {
     EXPECT_EQ(YaneMemText(2, 7), "");  // no such face
 }
 
-class PanelSupportTest : public ModelTest {};
-
-TEST_F(PanelSupportTest, BeamsContinuingOneAnotherAreOneSupportLine) {
-    // Floor 1..3 x 1..2.82, diagonal up-right: it spans in y, carried along x.
-    Put(kind::kFlor, 2, {Rec(1, 1, 3, 2.82f)});
-    Put(kind::kGird, 2, {Rec(1, 1, 2, 1), Rec(2, 1, 3, 1)});
-    EXPECT_EQ(PanelSupportCount(kind::kFlor, 2, 1), 1);
-    // The opposite edge carried too, and beams across the span ignored.
-    Put(kind::kGird, 2,
-        {Rec(1, 1, 2, 1), Rec(2, 1, 3, 1), Rec(1, 2.82f, 3, 2.82f), Rec(1, 1, 1, 2.82f)});
-    EXPECT_EQ(PanelSupportCount(kind::kFlor, 2, 1), 2);
-}
-
-TEST_F(PanelSupportTest, DownRightDiagonalIsCarriedAlongY) {
-    Put(kind::kFlor, 2, {Rec(1, 2.82f, 3, 1)});
-    Put(kind::kGird, 2, {Rec(1, 1, 3, 1), Rec(1, 2.82f, 3, 2.82f), Rec(1, 1, 1, 2.82f)});
-    EXPECT_EQ(PanelSupportCount(kind::kFlor, 2, 1), 1);
-}
-
-TEST_F(PanelSupportTest, BalconyOnCantileversOnlyAndEmptySlot) {
-    Put(kind::kBalc, 2, {Rec(1, 1, 3, 2)});
-    Put(kind::kCgrd, 2, {Rec(1, 1, 3, 1), Rec(1, 2, 3, 2)});
-    EXPECT_EQ(PanelSupportCount(kind::kBalc, 2, 1), 0);
-    EXPECT_EQ(PanelSupportCount(kind::kBalc, 2, 2), 0);
-    EXPECT_EQ(PanelSupportCount(kind::kEyuka, 2, 1), 0);
-}
-
-TEST_F(PanelSupportTest, PolygonFloorIsClosedAndCounted) {
-    PolyRec p;  // triangle, first edge along x
-    p.x = {1, 4, 1, 0, 0, 0, 0};
-    p.y = {1, 1, 3, 0, 0, 0, 0};
-    PolyMemberSet(kind::kYuka3, 2, 1, p);
-    Put(kind::kGird, 2, {Rec(1, 1, 4, 1), Rec(1, 3, 4, 3)});
-    // The beam through the apex with both ends outside is trimmed.
-    EXPECT_EQ(PanelSupportCount(kind::kYuka3, 2, 1), 1);
-}
-
-TEST_F(PanelSupportTest, RoofBeamBetweenPurlinsIsNoSupportLine) {
-    MemberRec roof = Rec(1, 1, 4, 3);
-    Put(kind::kRoof, 3, {roof});
-    Put(kind::kMoya, 3, {Rec(1, 1, 4, 1), Rec(1, 2, 4, 2), Rec(1, 3, 4, 3)});
-    EXPECT_EQ(PanelSupportCount(kind::kRoof, 3, 1), 3);
-    Put(kind::kGird, 3, {Rec(1.5f, 1.5f, 3.5f, 1.5f)});
-    EXPECT_EQ(PanelSupportCount(kind::kRoof, 3, 1), 3);
-}
-
-TEST_F(PanelSupportTest, RoofSupportsAreSearchedOnItsCountedLevel) {
-    Put(kind::kRoof, 3, {Rec(1, 1, 4, 3, 0, -1)});  // counted with level 2
-    Put(kind::kGird, 2, {Rec(1, 1, 4, 1), Rec(1, 3, 4, 3)});
-    EXPECT_EQ(PanelSupportCount(kind::kRoof, 3, 1), 2);
-}
-
 class StripTest : public ModelTest {
 protected:
     PolyRec square_;

@@ -107,5 +107,55 @@ TEST_F(MemberSearchTest, ColumnsOnASegmentInNumberOrder) {
     EXPECT_EQ(ColumnsOnLine(1, 1, 4.64f, 1, 3, out), 0);
 }
 
+TEST_F(MemberSearchTest, FreeTipOfACantileverIsThroughItOnlyForTheBeamOrCantileverSearch) {
+    // Cantilever 1 runs from its free tip (2, 1) to its fixed end (2, 2.5).
+    Put(kind::kCgrd, 2, {Rec(2, 1, 2, 2.5f)});
+    EXPECT_EQ(MemberThroughPoint(2, 2, 1, kind::kCgrd, 0), 0);
+    EXPECT_EQ(MemberThroughPoint(2, 2, 1.5f, kind::kCgrd, 0), -1);
+    EXPECT_EQ(MemberThroughPoint(2, 2, 2.5f, kind::kCgrd, 0), -1);
+    EXPECT_EQ(MemberThroughPoint(2, 2, 1.5f, kind::kCgrd, 1), 0);
+    EXPECT_EQ(GirdOrCantiAtPoint(2, 1, 2), -1);
+    // Level 1 has beams only.
+    Put(kind::kGird, 1, {Rec(1, 1, 4, 1)});
+    EXPECT_EQ(GirdOrCantiAtPoint(2, 1, 1), 1);
+    EXPECT_EQ(GirdOrCantiAtPoint(2, 1.5f, 1), 0);
+    EXPECT_EQ(GirdOrCantiAtPoint(2, 1.5f, 1, -1), 0);
+}
+
+TEST_F(MemberSearchTest, BeamOrCantileverAfterAStartNumber) {
+    Put(kind::kGird, 2, {Rec(1, 1, 4, 1), Rec(3, 1, 3, 4), Rec(1, 3, 4, 3)});
+    Put(kind::kCgrd, 2, {Rec(3, 0.5f, 3, 1.5f), Rec(2.5f, 1, 3.5f, 1)});
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 1, 2), 1);
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 1, 2, 1), 2);
+    // No later beam: the cantilevers after the start's number.
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 1, 2, 2), 0);
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 0.7f, 2, 2), 0);
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 0.7f, 2), -1);
+    EXPECT_EQ(GirdOrCantiAtPoint(3, 1, 2, -1), -2);
+    EXPECT_EQ(GirdOrCantiAtPoint(3.9f, 2, 2), 0);
+    EXPECT_EQ(MemberThroughPoint(2, 3, 1, kind::kGird, 1), 2);
+    EXPECT_EQ(MemberThroughPoint(2, 3, 3, kind::kGird, 0), 2);
+}
+
+TEST_F(MemberSearchTest, RecordLookupsOfTheFamily) {
+    Put(kind::kGird, 2, {Rec(1, 1, 4, 1), Rec(4, 1, 4, 4)});
+    Put(kind::kCgrd, 2, {Rec(2, 0, 1, 1, 60), Rec(0.5f, 1, 1, 1), Rec(1, 0.5f, 1, 1)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(4, 1), Rec(999, 1)});
+    // The first cantilever ending at beam 1's start that is no RC cantilever.
+    EXPECT_EQ(CantiEndAtGirdStart(2, 1), 2);
+    EXPECT_EQ(GirdEndAtPoint(2, 4, 1, 1), 2);
+    EXPECT_EQ(GirdEndAtPoint(2, 4, 1, 2), 1);
+    const MemberArray& g = gMembers.plain[kind::kGird];
+    EXPECT_EQ(MemberRecordFind(g, 2, Rec(4.0005f, 1, 4, 3.9995f)), 2);
+    EXPECT_EQ(MemberRecordFind(g, 2, Rec(4.002f, 1, 4, 4)), 0);
+    EXPECT_EQ(MemberRecordFindAll(g, 2, Rec(1, 1, 4, 1)), 1);
+    EXPECT_EQ(MemberStartFind(g, 2, 4, 1.0009f), 2);
+    EXPECT_EQ(CantiPointPos(1, 1, 2), 3);
+    EXPECT_EQ(CantiPointPos(0.75f, 1, 2), 2);
+    EXPECT_EQ(CantiPointPos(7, 7, 2), 0);
+    EXPECT_EQ(ColumnSlotCount(1), 3);
+    EXPECT_EQ(ColumnSlotCount(3), 0);
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -247,16 +247,7 @@ protected:
         gModel.ZoningSetting = 2;
         // Zone 2 (mask 2) lies 0.3 m up at level 2, zone 3 (mask 4) 0.6 m.
         Rects({Lv(1, 0.3f), Lv(2, 0.6f)});
-        // The load tracing's two searches, as they answer on this plan.
-        pending::ZoneHooks().girdOrCantiAtPoint = [](float x, float y, int16_t level) {
-            for (int k : {kind::kGird, kind::kCgrd}) {
-                if (k == kind::kCgrd && level <= 1) break;
-                const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
-                for (int32_t i = 1; a.Has(level, i) && a.At(level, i).x1 != 0.0f; ++i)
-                    if (PointOnMember(a.At(level, i), x, y) != 0) return k == kind::kGird ? i : -i;
-            }
-            return 0;
-        };
+        // The load tracing's overlap search, as it answers on this plan.
         pending::ZoneHooks().lineMemberOverlapFind = [](int16_t k, int16_t level,
                                                         const MemberRec& m, int32_t skip) {
             const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
