@@ -117,15 +117,21 @@ void DefaultFilesApply(std::array<OptionRowState, 5>& rows) {
 void SpecFilesApply(std::array<OptionRowState, 4>& rows) { FileRowsApply(kSpecFileRows, rows); }
 
 std::string WorkFolderRefusal(const std::string& folder) {
+    const std::string why = folder +
+                            " は作業ﾌｫﾙﾀﾞｰに指定できません。\r\n"
+                            "ﾌﾟﾛｸﾞﾗﾑ、ﾃﾞｰﾀ、ﾎｰﾑ、ﾙｰﾄ以外のﾌｫﾙﾀﾞｰを選択してください。";
+    // Start-up deletes work files there: a relative path would follow the
+    // current folder, and a link would clear the folder it points at.
+    if (folder.empty() || folder[0] != '/') return why;
+    std::string link = folder;
+    while (link.size() > 1 && link.back() == '/') link.pop_back();
+    std::error_code ec;
+    if (fs::is_symlink(fs::path(link), ec)) return why;
     const std::string f = Resolved(folder);
     std::vector<std::string> refused = {"/", ProgramFolder(), DataFolder};
     if (const char* home = std::getenv("HOME"); home && home[0]) refused.push_back(home);
     for (const std::string& r : refused) {
-        if (!r.empty() && f == Resolved(r)) {
-            return folder +
-                   " は作業ﾌｫﾙﾀﾞｰに指定できません。\r\n"
-                   "ﾌﾟﾛｸﾞﾗﾑ、ﾃﾞｰﾀ、ﾎｰﾑ、ﾙｰﾄ以外のﾌｫﾙﾀﾞｰを選択してください。";
-        }
+        if (!r.empty() && f == Resolved(r)) return why;
     }
     return "";
 }

@@ -45,8 +45,8 @@ void DefaultFilesApply(std::array<OptionRowState, 5>& rows);
 void SpecFilesApply(std::array<OptionRowState, 4>& rows);
 
 // Why a folder cannot be the work folder (the program, data, home or root
-// folder, which hold files that are not the program's own); empty when it
-// can.
+// folder, which hold files that are not the program's own, a relative path
+// or a symbolic link); empty when it can.
 std::string WorkFolderRefusal(const std::string& folder);
 
 // The message of a default file whose first-line tag is not the row's;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/options.h"
 #include "app/pending_app.h"
 #include "common/app_folders.h"
 #include "common/progfolder.h"
@@ -72,6 +73,16 @@ int16_t FolderSettingsRead() {
     DataFolder = s.Get("File", "DataPath", "");
     WorkFolder = s.Get("File", "WorkPath", "");
     if (DataFolder.empty()) DataFolder = DefaultDataFolder();
+    // Start-up clears the work folder: a stored value gets the same check
+    // as one chosen in the options dialog.
+    if (!WorkFolder.empty()) {
+        const std::string refusal = WorkFolderRefusal(WorkFolder);
+        if (!refusal.empty()) {
+            WorkFolder = DefaultWorkFolder();
+            MsgBox(refusal + "\r\n\r\n作業ﾌｫﾙﾀﾞｰは " + WorkFolder + " を使います。", kExclamation);
+            s.Save("File", "WorkPath", WorkFolder);
+        }
+    }
     if (WorkFolder.empty()) WorkFolder = DefaultWorkFolder();
     int16_t code = 0;
     if (VQmyLib::ExistDir(DataFolder)) code += 1;
@@ -148,6 +159,7 @@ bool IsWorkFileName(const std::string& name) {
 void WorkFolderClear() {
     std::error_code ec;
     if (WorkFolder.empty() || !fs::is_directory(WorkFolder, ec)) return;
+    if (!WorkFolderRefusal(WorkFolder).empty()) return;
     for (fs::directory_iterator it(WorkFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code e2;
         // A link is never followed; only plain files of the program go.

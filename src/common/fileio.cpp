@@ -40,7 +40,38 @@ bool Fail(std::string* error, const std::string& path, int err) {
     return false;
 }
 
+// The temporary copies of a target carry its name and this mark, so that a
+// copy left by a killed save can be told from the user's own files.
+constexpr const char* kTempMark = ".zeltmp-";
+constexpr std::size_t kTempSuffix = 6;  // mkstemp's XXXXXX
+
+bool IsTempOf(const std::string& entry, const std::string& target) {
+    const std::string head = target + kTempMark;
+    if (entry.size() != head.size() + kTempSuffix || entry.compare(0, head.size(), head) != 0)
+        return false;
+    for (std::size_t i = head.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary copies of the target that earlier saves left
+// behind (a save killed between writing and renaming).
+void RemoveLeftovers(const std::string& dir, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+        if (IsTempOf(it->path().filename().string(), name)) fs::remove(it->path(), e2);
+    }
+}
+
 }  // namespace
+
+std::string TempFileMark() { return kTempMark; }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     namespace fs = std::filesystem;
@@ -55,7 +86,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     const fs::path t(target);
     std::string dir = t.parent_path().string();
     if (dir.empty()) dir = ".";
-    std::string tmpl = dir + "/." + t.filename().string() + ".XXXXXX";
+    std::string tmpl = dir + "/" + t.filename().string() + kTempMark + "XXXXXX";
     const int fd = mkstemp(tmpl.data());
     if (fd < 0) return Fail(error, path, errno);
     auto abandon = [&](int err) {
@@ -93,7 +124,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         ::fsync(dfd);
         ::close(dfd);
     }
+    RemoveLeftovers(dir, t.filename().string());
     return true;
+}
+
+bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error) {
+    std::string bytes;
+    if (!ReadFileAll(from, bytes, error)) return false;
+    return WriteFileAtomic(to, bytes, error);
 }
 
 bool ReadFileAll(const std::string& path, std::string& out, std::string* error,

@@ -11,9 +11,21 @@ namespace zel {
 // whole new one: a temporary file beside the target, fsync, rename over it,
 // fsync of the folder. The old file's mode is kept; a symbolic link is
 // written through. On failure the target is untouched and `error` says which
-// file and why, in Japanese.
+// file and why, in Japanese. The temporary file is named after the target
+// with TempFileMark() and six characters; a successful write removes such
+// files that killed saves of the same target left behind.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
+
+std::string TempFileMark();
+
+// A copy of a file written as WriteFileAtomic writes.
+bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// No line of a file the program writes is longer (the longest, an axis or
+// auxiliary-line list of the most axes a file may hold, stays well below):
+// readers refuse a longer line before they split it into fields.
+inline constexpr std::size_t kMaxTextLine = 1u << 20;
 
 // Reads a whole file; refuses files larger than maxBytes before reading.
 bool ReadFileAll(const std::string& path, std::string& out, std::string* error = nullptr,

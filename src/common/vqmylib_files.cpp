@@ -97,6 +97,18 @@ std::string MkDrvDirName(const std::string& path) {
     return "";
 }
 
+namespace {
+
+// Where the extension of a file name begins: its last dot. A leading dot
+// makes a hidden name, not an extension ("house.v2.vqh" is a .vqh file,
+// ".vqh" has none).
+std::size_t ExtDot(const std::string& name) {
+    const auto dot = name.find_last_of('.');
+    return dot == 0 ? std::string::npos : dot;
+}
+
+}  // namespace
+
 std::string MkFileName(const std::string& path, bool NoExt) {
     std::string name;
     const auto last = path.find_last_of("/\\");
@@ -106,7 +118,7 @@ std::string MkFileName(const std::string& path, bool NoExt) {
         name = HasDriveLetter(path) ? path.substr(2) : path;
     }
     if (!NoExt) {
-        const auto dot = name.find('.');
+        const auto dot = ExtDot(name);
         if (dot != std::string::npos) name.resize(dot);
     }
     return name;
@@ -114,7 +126,7 @@ std::string MkFileName(const std::string& path, bool NoExt) {
 
 std::string PathExt(const std::string& path) {
     const std::string name = MkFileName(path, true);
-    const auto dot = name.find('.');
+    const auto dot = ExtDot(name);
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
@@ -135,7 +147,7 @@ std::string MkFullPathName(const std::string& folder, const std::string& fileNam
 std::string EXTchange(const std::string& path, const std::string& ext) {
     // The extension is the file's own: a folder may hold dots too.
     const std::string name = MkFileName(path, true);
-    const auto dot = name.find('.');
+    const auto dot = ExtDot(name);
     if (dot == std::string::npos || name.size() - dot - 1 != 3) return "";
     std::string e = ext;
     if (!e.empty() && e[0] == '.') e.erase(0, 1);

@@ -24,9 +24,10 @@ std::string DrvName(const std::string& path);
 // one, an old drive prefix ("C:"); otherwise empty.
 std::string MkDrvDirName(const std::string& path);
 // The file name after the folder part; with NoExt false the name is cut
-// before its first ".".
+// before its extension.
 std::string MkFileName(const std::string& path, bool NoExt);
-// The text after the first "." of the file name, without the dot.
+// The extension: the text after the last "." of the file name, without the
+// dot; empty when the name has none (a leading dot only hides the name).
 std::string PathExt(const std::string& path);
 // Folder and name joined with exactly one "/"; a name that is itself a full
 // path is returned unchanged.

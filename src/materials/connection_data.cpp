@@ -118,15 +118,16 @@ void ConnectionTable::KeepRowZero() {
 ValueTextStatus ConnectionTable::ReadRow(int32_t index, const std::string& name,
                                          const std::string& text) {
     if (index < 0) return ValueTextStatus::kIgnored;
-    if (index <= LastIndex()) {
-        std::vector<float> values;
-        const auto status = Parse(text, values);
-        if (status == ValueTextStatus::kNotNumber) return status;
-        rows_[index].name = name;
-        if (status == ValueTextStatus::kSet) rows_[index].values = std::move(values);
-        return status;
-    }
-    return Add(name, text);
+    std::vector<float> values;
+    const auto status = Parse(text, values);
+    if (status == ValueTextStatus::kNotNumber) return status;
+    if (index >= mat::kMaxRows) return ValueTextStatus::kFull;
+    // The row keeps the number the file gives it, also after rows with an
+    // empty name: a read and a save must not move values to another name.
+    while (LastIndex() < index) rows_.push_back({"", std::vector<float>(valueCount_, 0.0f)});
+    rows_[index].name = name;
+    if (status == ValueTextStatus::kSet) rows_[index].values = std::move(values);
+    return status;
 }
 
 void ConnectionTable::Save(const std::string& key, std::string& out) const {

@@ -47,8 +47,9 @@ public:
     void ReSet(const std::vector<std::string>& names, const std::vector<std::string>& texts);
     // Before a read: only row 0 stays.
     void KeepRowZero();
-    // A row read from the file: an index inside the table replaces that row,
-    // a larger one adds a row, a negative one is ignored.
+    // A row read from the file goes to the index the file gives it (rows
+    // in between are added with empty names); a negative index is ignored,
+    // one beyond the table's limit gives kFull.
     ValueTextStatus ReadRow(int32_t index, const std::string& name, const std::string& text);
     // The section: key + " =0," + name + "," + values, then " =n,..." lines.
     void Save(const std::string& key, std::string& out) const;

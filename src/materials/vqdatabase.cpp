@@ -275,10 +275,15 @@ bool VQdatabase::Read() {
         std::string bytes;
         std::vector<std::string> raw;
         if (ReadFileAll(fileName_, bytes, nullptr, kMaxFileBytes)) {
+            // Every line the program writes ends with CR LF: a file that
+            // stops inside a line was cut short, and its last row with it.
+            if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+                throw ReadError("cut");
             SplitLines(bytes, raw);
             std::vector<std::string> lines;
             lines.reserve(raw.size());
             for (const auto& r : raw) {
+                if (r.size() > kMaxTextLine) throw ReadError("line");
                 Conversion c = Cp932ToUtf8(r);
                 if (!c.ok) throw ReadError("encoding");
                 lines.push_back(std::move(c.text));
@@ -381,8 +386,12 @@ bool VQdatabase::Save(std::string& target) {
         InvalidNameMessage();
         return false;
     }
-    if (!workFile.empty() && !WriteFileAtomic(workFile, bytes.text)) {
-        InvalidNameMessage();
+    std::string error;
+    if (!workFile.empty() && !WriteFileAtomic(workFile, bytes.text, &error)) {
+        // Not the target's fault: say which folder refused the work copy.
+        MsgBox("ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n作業ﾌｫﾙﾀﾞｰ " + WorkFolder +
+                   " に書き込めません。\r\n" + error,
+               kOkOnly);
         return false;
     }
     if (!WriteFileAtomic(target, bytes.text)) {

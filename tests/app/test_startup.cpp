@@ -202,6 +202,54 @@ TEST_F(StartupTest, WorkFolderKeepsEverythingButWorkFiles) {
     EXPECT_EQ(test::ReadFileBytes(outside), "keep");
 }
 
+// Start-up deletes work files in the work folder: a stored work folder that
+// the options dialog would refuse (home, root, relative, a link) is not
+// used; start-up says so, takes the default and corrects the setting.
+TEST_F(StartupTest, RefusedStoredWorkFolderIsNotCleared) {
+    const std::string home = root.File("home");
+    const std::string target = root.File("linked");
+    const std::string cwd = root.File("cwd");
+    for (const std::string& d : {home, target, cwd}) {
+        fs::create_directories(d);
+        for (const char* f : {"database.vdb", "NQL.101", "GP1.100"})
+            test::WriteFileBytes(d + "/" + f, "user");
+    }
+    ASSERT_EQ(symlink(target.c_str(), root.File("link").c_str()), 0);
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    const fs::path savedCwd = fs::current_path();
+    fs::current_path(cwd);
+    fs::create_directories(root.File("mydata"));
+
+    for (const std::string& stored :
+         {home, home + "/", std::string("."), std::string("/"), root.File("link"),
+          root.File("link") + "/", std::string("rel/work")}) {
+        platform.messages->Clear();
+        platform.settings->Save("File", "DataPath", root.File("mydata"));
+        platform.settings->Save("File", "WorkPath", stored);
+        ASSERT_TRUE(Main(env, host)) << stored;
+        EXPECT_EQ(WorkFolder, root.File("cache") + "/ZEL-WOOD3/work") << stored;
+        EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkFolder) << stored;
+        ASSERT_EQ(Asked().size(), 1u) << stored;
+        EXPECT_EQ(Asked()[0].text,
+                  stored +
+                      " は作業ﾌｫﾙﾀﾞｰに指定できません。\r\n"
+                      "ﾌﾟﾛｸﾞﾗﾑ、ﾃﾞｰﾀ、ﾎｰﾑ、ﾙｰﾄ以外のﾌｫﾙﾀﾞｰを選択してください。\r\n\r\n"
+                      "作業ﾌｫﾙﾀﾞｰは " +
+                      WorkFolder + " を使います。");
+        EXPECT_EQ(Asked()[0].style, kExclamation);
+        for (const std::string& d : {home, target, cwd})
+            for (const char* f : {"database.vdb", "NQL.101", "GP1.100"})
+                EXPECT_TRUE(fs::exists(d + "/" + f)) << stored << " " << d << "/" << f;
+    }
+    fs::current_path(savedCwd);
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
 TEST(StartupText, VersionText) {
     EXPECT_EQ(AppVersionTextMake(1, 8, 7), "1.8.7");
     EXPECT_EQ(AppVersionTextMake(1, 0, 0), "1.0.0");

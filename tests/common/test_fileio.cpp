@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "common/fileio.h"
 #include "test_support.h"
 
@@ -25,6 +28,39 @@ TEST(FileIo, AtomicWriteKeepsModeAndWritesThroughLink) {
     lstat(link.c_str(), &lst);
     EXPECT_TRUE(S_ISLNK(lst.st_mode));
     EXPECT_EQ(test::ReadFileBytes(f), "via link");
+}
+
+// A save killed between writing and renaming leaves its temporary copy:
+// the copy is named after the target, and the next save of that target
+// removes it, and nothing else.
+TEST(FileIo, LeftoversOfKilledSavesGoAtTheNextSave) {
+    test::TempDir d;
+    const std::string f = d.File("邸.vqh");
+    const std::string mark = TempFileMark();
+    const std::vector<std::string> leftovers = {"邸.vqh" + mark + "Ab12Cd",
+                                                "邸.vqh" + mark + "zzzzzz"};
+    const std::vector<std::string> kept = {"邸.vqh" + mark + "Ab12C", "b.vqh" + mark + "Ab12Cd",
+                                           "邸.vqh" + mark + "Ab12Cd.bak", "邸.vqh.XXXXXX"};
+    for (const auto& n : leftovers) test::WriteFileBytes(d.File(n), "half");
+    for (const auto& n : kept) test::WriteFileBytes(d.File(n), "user");
+    const std::string outside = d.File("outside");
+    test::WriteFileBytes(outside, "keep");
+    const std::string link = d.File("邸.vqh" + mark + "link00");
+    ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
+
+    ASSERT_TRUE(WriteFileAtomic(f, "saved"));
+    for (const auto& n : leftovers) EXPECT_FALSE(std::filesystem::exists(d.File(n))) << n;
+    for (const auto& n : kept) EXPECT_EQ(test::ReadFileBytes(d.File(n)), "user") << n;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::ReadFileBytes(outside), "keep");
+    // A finished save leaves the target and nothing of its own.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1 + 4 + 2);
+    EXPECT_EQ(test::ReadFileBytes(f), "saved");
 }
 
 TEST(FileIo, FailedWriteLeavesTargetAndSaysWhy) {

@@ -48,17 +48,24 @@ TEST(VqPaths, MkDrvDirName) {
     for (const auto& c : cases) EXPECT_EQ(MkDrvDirName(c.in), c.want) << c.in;
 }
 
+// The extension is what follows the last dot of the file's own name: a
+// project called "house.v2.vqh" is a .vqh file.
 TEST(VqPaths, FileNameAndExtension) {
-    EXPECT_EQ(MkFileName("C:\\a\\b.c.txt", false), "b");
+    EXPECT_EQ(MkFileName("C:\\a\\b.c.txt", false), "b.c");
     EXPECT_EQ(MkFileName("C:\\a\\b.c.txt", true), "b.c.txt");
     EXPECT_EQ(MkFileName("/home/u/.cfg/b.zah", false), "b");
     EXPECT_EQ(MkFileName("C:b.txt", true), "b.txt");
     EXPECT_EQ(MkFileName("/x/a:b.txt", true), "a:b.txt");
     EXPECT_EQ(MkFileName("/x/", true), "");
 
-    EXPECT_EQ(PathExt("C:\\a\\b.c.txt"), "c.txt");
+    EXPECT_EQ(MkFileName("/x/.hidden", false), ".hidden");
+
+    EXPECT_EQ(PathExt("C:\\a\\b.c.txt"), "txt");
+    EXPECT_EQ(PathExt("/p/house.v2.vqh"), "vqh");
     EXPECT_EQ(PathExt("/a.d/b"), "");
     EXPECT_EQ(PathExt("/home/u/b.VQH"), "VQH");
+    EXPECT_EQ(PathExt("/home/u/.vqh"), "");
+    EXPECT_EQ(PathExt("/home/u/b."), "");
 }
 
 TEST(VqPaths, MkFullPathName) {
@@ -96,7 +103,8 @@ TEST(VqPaths, EXTchange) {
         {"C:\\a.d\\b.zah", "vqh", "C:/a.d/b.vqh"},
         {"b.zah", "hai", "b.hai"},
         {"/b.zah", "vqh", "/b.vqh"},
-        {"/a/b.c.zah", "vqh", ""},  // the first dot of the name must start the extension
+        {"/a/house.v2.zah", "vqh", "/a/house.v2.vqh"},  // the last dot starts the extension
+        {"/a/b.zah.v2", "vqh", ""},
         {"/a/b.zahx", "vqh", ""},
         {"/a/b", "vqh", ""},
         {"/a/b.zah", "v.qh", ""},

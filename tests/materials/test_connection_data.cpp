@@ -50,7 +50,11 @@ TEST(ConnectionData, ValueTextsAndRows) {
     EXPECT_EQ(db.HiutiDataName(1), "新");
 }
 
-TEST(ConnectionData, FileRowsAreAppendedInFileOrder) {
+// Rows keep the index the file gives them: a row with an empty name must
+// not let the later rows move up, or a read and a save would hand their
+// values to other names.
+TEST(ConnectionData, FileRowsKeepTheirIndex) {
+    AppFoldersReset();
     test::ScriptedPlatform platform;
     test::TempDir dir;
     const std::string file = dir.File("c.vdb");
@@ -63,9 +67,12 @@ TEST(ConnectionData, FileRowsAreAppendedInFileOrder) {
     VQdatabase db;
     db.SetFileName(file);
     ASSERT_TRUE(db.Read());
-    ASSERT_EQ(db.NedaDataCount(), 3);
-    EXPECT_EQ(db.NedaDataName(1), "五");
-    EXPECT_EQ(db.NedaDataName(2), "三");
+    ASSERT_EQ(db.NedaDataCount(), 6);
+    EXPECT_EQ(db.NedaDataName(5), "五");
+    EXPECT_EQ(db.NedaDataName(3), "三");
+    EXPECT_EQ(db.NedaData(3), "3,3,3,3,3,3");
+    EXPECT_EQ(db.NedaDataName(4), "");
+    EXPECT_EQ(db.NedaData(4), "0,0,0,0,0,0");
     // No MENZAIDATA line: only row 0 of the table stays.
     ASSERT_EQ(db.MenzaiDataCount(), 1);
     EXPECT_EQ(db.MenzaiDataName(0), "構造用合板 ﾗﾜﾝ 9mm    N50");
@@ -86,6 +93,24 @@ TEST(ConnectionData, FileRowsAreAppendedInFileOrder) {
     EXPECT_EQ(db.OfficeAdd(""), 0);
     EXPECT_EQ(db.OfficeDel("x"), 1);
     EXPECT_EQ(db.OfficeName(), "");
+
+    // An empty name in the middle stays where it is through save and read.
+    db.SetNedaDataName(1, "壱");
+    db.SetNedaData(1, "1,1,1,1,1,1");
+    db.SetNedaDataName(2, "");
+    std::string saved = dir.File("saved.vdb");
+    ASSERT_TRUE(db.Save(saved));
+    VQdatabase back;
+    back.SetFileName(saved);
+    ASSERT_TRUE(back.Read());
+    ASSERT_EQ(back.NedaDataCount(), 6);
+    for (int16_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(back.NedaDataName(n), db.NedaDataName(n)) << n;
+        EXPECT_EQ(back.NedaData(n), db.NedaData(n)) << n;
+    }
+    std::string again = dir.File("again.vdb");
+    ASSERT_TRUE(back.Save(again));
+    EXPECT_EQ(test::ReadFileBytes(again), test::ReadFileBytes(saved));
 
     std::string out;
     db.DesignersSave(out);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -134,6 +135,25 @@ TEST_F(DatabaseTest, ReadOnlyTargetIsRefusedAndLeftAlone) {
     std::string missing = dir.File("no/such/x.vdb");
     EXPECT_FALSE(db.Save(missing));
     EXPECT_EQ(platform.messages->asked().size(), 2u);
+}
+
+// The work copy is written before the target: when the work folder refuses
+// it, the message names that folder, not the target.
+TEST_F(DatabaseTest, UnwritableWorkFolderIsNamed) {
+    VQdatabase db;
+    db.ConcreteAdd("Fc21,21");
+    WorkFolder = dir.File("no-such-work");
+    std::string target = dir.File("ok.vdb");
+    EXPECT_FALSE(db.Save(target));
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    const std::string& text = platform.messages->asked()[0].text;
+    EXPECT_EQ(text.rfind("ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n作業ﾌｫﾙﾀﾞｰ " + WorkFolder +
+                             " に書き込めません。",
+                         0),
+              0u)
+        << text;
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(db.Modify(), -1);
 }
 
 TEST_F(DatabaseTest, SaveWithEmptyTargetUsesFileNameAndHandsItBack) {
@@ -299,6 +319,7 @@ TEST_P(BadDatabaseFile, RefusedWithMessageAndNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BadDatabaseFile,
     ::testing::Values(BadFile{"Truncated", test::DataPath("database/truncated.vdb")},
+                      BadFile{"CutInsideALine", test::DataPath("database/cut_in_line.vdb")},
                       BadFile{"WrongFirstKey", test::DataPath("database/wrong_key.vdb")},
                       BadFile{"KisoFNotANumber", test::DataPath("database/kisof_not_number.vdb")},
                       BadFile{"MenzaiNotANumber", test::DataPath("database/menzai_not_number.vdb")},

@@ -16,14 +16,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "app/template_logic.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/datatag.h"
+#include "common/fileio.h"
 #include "common/vqmylib_files.h"
 #include "document/reg_files.h"
 #include "platform/platform.h"
@@ -623,8 +622,7 @@ void frmTemplete::cmdIniEdit_Click() {
     if (!host_->VqiStart(path)) return;
     editPath_ = path;
     const std::string copy = VQmyLib::FileDirChange(path, WorkFolder);
-    std::error_code ec;
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    CopyFileAtomic(path, copy);
     host_->BackUpSet(copy, path);
 
     cmdOK[kTabTemplates]->setEnabled(false);
