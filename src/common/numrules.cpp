@@ -43,6 +43,12 @@ int32_t CLng(double x) {
     return static_cast<int32_t>(r);
 }
 
+float CSng(double x) {
+    const float r = static_cast<float>(x);
+    if (!std::isfinite(r)) throw std::overflow_error("CSng overflow");
+    return r;
+}
+
 double Val(std::string_view text) {
     std::string s;
     s.reserve(text.size());

@@ -21,6 +21,8 @@ float RoundHalfEvenF(float x, int decimals = 0);
 // CInt / CLng: halves to even; throws std::overflow_error outside the range.
 int16_t CInt(double x);
 int32_t CLng(double x);
+// CSng: the nearest single; throws std::overflow_error when it is not finite.
+float CSng(double x);
 
 // Val: the leading number of a text (blanks, tabs and line feeds inside are
 // skipped, "&H"/"&O" prefixes read as hex/octal); 0 when there is none.

@@ -46,21 +46,11 @@ std::string Join(const std::vector<std::string>& f) {
     return out;
 }
 
-double Strict(const std::string& f) {
-    const std::string t = TrimText(f);
-    if (!IsNumeric(t)) throw std::invalid_argument("数値ではありません: " + f);
-    return Val(t);
-}
-int16_t StrictI(const std::string& f) {
-    const double v = RoundHalfEven(Strict(f));
-    if (v < -32768 || v > 32767) throw std::out_of_range("範囲外の値です: " + f);
-    return static_cast<int16_t>(v);
-}
-float LenF(const std::string& f) { return static_cast<float>(Val(TrimText(f))); }
-int16_t LenI(const std::string& f) {
-    const double v = RoundHalfEven(Val(TrimText(f)));
-    return v < -32768 || v > 32767 ? 0 : static_cast<int16_t>(v);
-}
+double Strict(const std::string& f) { return FieldNumberStrict(f); }
+int16_t StrictI(const std::string& f) { return FieldInt16Strict(f); }
+float StrictF(const std::string& f) { return FieldSingleStrict(f); }
+float LenF(const std::string& f) { return FieldSingle(f); }
+int16_t LenI(const std::string& f) { return FieldInt16(f); }
 // Field i of a reader without a count rule: a short line is an error.
 const std::string& At(const std::vector<std::string>& f, size_t i) {
     if (i >= f.size()) throw std::out_of_range("項目が足りません");
@@ -423,7 +413,7 @@ void VQdezeDado::ReiMituKeSiki(const std::string& value) {
 void VQdezeDado::StressRead(const std::string& value) {
     const std::vector<std::string> f = SplitFields(value);
     std::array<int16_t, 8> v{};
-    float colm = static_cast<float>(Strict(At(f, 0)));
+    float colm = StrictF(At(f, 0));
     for (size_t i = 1; i < 8; ++i) v[i] = StrictI(At(f, i));
     colmStressOut_ = colm;
     girdStressOut_ = v[1];
@@ -446,7 +436,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (!ejuryo_) return;
         f = SplitFields(value);
         for (size_t i = 0; i < f.size() && i < 3; ++i)
-            ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), static_cast<float>(Strict(f[i])));
+            ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), StrictF(f[i]));
     } else if (key == "PLUSWEIGHT") {
         if (!ejuryo_ || !SectionKeyCheck(key, value, f)) return;
         for (int16_t k = 1; k <= 3; ++k) {
@@ -639,11 +629,10 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "VQGIRDMINB" || key == "VQGIRDMIND" || key == "VQGIRDJYUSYU") {
         f = SplitFields(value);
         if (!gird_ || f.size() != 3) return;
-        std::array<double, 3> v{Strict(f[0]), Strict(f[1]), Strict(f[2])};
+        for (const std::string& x : f) Strict(x);  // all three or none
         for (int16_t l = 2; l <= 4; ++l) {
-            const double x = v[static_cast<size_t>(l - 2)];
             if (key == "VQGIRDJYUSYU")
-                gird_->KaiMaterial(l, static_cast<float>(x));
+                gird_->KaiMaterial(l, StrictF(f[static_cast<size_t>(l - 2)]));
             else if (key == "VQGIRDMINB")
                 gird_->KaiB(l, StrictI(f[static_cast<size_t>(l - 2)]));
             else
@@ -718,18 +707,17 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
 
 int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
     std::vector<std::string> lines;
-    if (!ProjectFileLines(fileName, lines, nullptr)) return 0;
+    if (!ProjectFileLines(fileName, lines, &readError_)) return 0;
     sectionKey_.clear();
     sectionWarnings_.clear();
-    for (const std::string& line : lines) {
+    for (size_t n = 0; n < lines.size(); ++n) {
         try {
-            CalcSectionLineRead(line);
+            CalcSectionLineRead(lines[n]);
         } catch (const std::exception& e) {
-            // One bad line costs that line only, not the whole project.
-            const std::string text =
-                "計算データの行を読み飛ばしました（" + std::string(e.what()) + "）: " + line;
-            sectionWarnings_.push_back(text);
-            ErrNgMsg(text);
+            // One bad line costs that line only, not the whole project; the
+            // open shows the skipped lines once at its end.
+            sectionWarnings_.push_back(LineTag(n + 1) + "計算データの行を読み飛ばしました（" +
+                                       std::string(e.what()) + "）: " + lines[n]);
         }
     }
     Modify(-1);

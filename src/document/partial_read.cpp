@@ -46,7 +46,14 @@ bool KeyLinesRead(const std::string& path, KeyLines& out, std::string* error) {
     std::vector<std::string> lines;
     SplitLines(text.text, lines);
     std::string lastKey;
-    for (const std::string& line : lines) {
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (line.size() > kMaxTextLine) {
+            if (error)
+                *error =
+                    "ファイル \"" + path + "\" の " + std::to_string(n + 1) + " 行目が長すぎます。";
+            return false;
+        }
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         std::string key = TrimBlanks(line.substr(0, eq));

@@ -7,16 +7,19 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"
 #include "model/model_reset.h"
 #include "model/pending_model.h"
 #include "model/project_members.h"
+#include "model/struct_line.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/encoding.h"
@@ -34,10 +37,7 @@ namespace {
 
 constexpr const char* kReadTitle = "ZEL-WOOD3ファイル読み込み";
 
-int16_t LenI(const std::string& f) {
-    double v = RoundHalfEven(Val(TrimText(f)));
-    return v < -32768 || v > 32767 ? 0 : static_cast<int16_t>(v);
-}
+int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
 }  // namespace
 
@@ -51,75 +51,75 @@ bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
     // Every line the program writes ends with CR LF: a file that stops
     // inside a line was cut short.
     if (bytes.empty() || bytes.back() != '\n') {
-        if (error) *error = path + " は途中で切れています。";
+        if (error) *error = "ファイルが途中で切れています。";
         return false;
     }
     if (bytes.find('\0') != std::string::npos) {
-        if (error) *error = path + " はテキストファイルではありません。";
+        if (error) *error = "テキストファイルではありません。";
         return false;
     }
     Conversion c = Cp932ToUtf8(bytes);
     if (!c.ok) {
-        if (error) *error = path + " の文字コードがCP932ではありません。";
+        if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
     SplitLines(c.text, lines);
+    // Refused before any line is split at its commas: a huge line would
+    // cost memory and time far beyond the file's size.
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].size() > kMaxTextLine) {
+            if (error) *error = LineTag(n + 1) + "行が長すぎます。";
+            return false;
+        }
+    }
     return true;
 }
 
 bool VQdezeDado::StructPreRead(const std::string& fileName) {
-    std::string bytes;
-    if (!ReadFileAll(fileName, bytes)) return false;
-    Conversion c = Cp932ToUtf8(bytes);
-    if (!c.ok) return false;
+    std::vector<std::string> lines;
+    if (!ProjectFileLines(fileName, lines, &readError_)) return false;
     // The line whose key is STRUCT: the word may occur earlier in a text.
-    size_t pos = 0;
-    std::string value;
-    bool found = false;
-    while (pos < c.text.size()) {
-        size_t end = c.text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) return false;  // no line break after it: truncated
-        const std::string line = c.text.substr(pos, end - pos);
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos && UpperText(TrimText(line.substr(0, eq))) == "STRUCT") {
-            value = line.substr(eq + 1);
-            found = true;
-            break;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const size_t eq = lines[n].find('=');
+        if (eq == std::string::npos || UpperText(TrimText(lines[n].substr(0, eq))) != "STRUCT")
+            continue;
+        StructLine st;
+        std::string why;
+        if (!StructLineParse(TrimText(lines[n].substr(eq + 1)), st, &why)) {
+            readError_ = LineTag(n + 1) + why;
+            return false;
         }
-        pos = end + 1;
+        structLine_ = st;
+        structLineNo_ = n + 1;
+        gModel.StoreyCount = st.storeys;
+        if (st.fields > 3) gModel.ModuleLength = st.module;
+        gModel.MixStructureKind = st.fields > 2 ? st.mixStructure : int16_t{0};
+        if (st.fields > 4) gModel.GroundLevel = st.groundHeight;
+        gModel.TopStorey = st.storeys;
+        gModel.FirstWoodStorey = gModel.MixStructureKind != 0 ? 2 : 1;
+        SetAllClass();
+        return true;
     }
-    if (!found) return false;
-    const std::vector<std::string> f = SplitFields(value);
-    if (f.size() > 6 || f.size() < 2) return false;
-    const int16_t storeys = LenI(f[1]);
-    if (storeys < 1 || storeys > 3) return false;
-    gModel.StoreyCount = storeys;
-    if (f.size() > 3) gModel.ModuleLength = static_cast<float>(Val(TrimText(f[3])));
-    gModel.MixStructureKind = f.size() > 2 ? LenI(f[2]) : 0;
-    if (f.size() > 4) gModel.GroundLevel = static_cast<float>(Val(TrimText(f[4])));
-    gModel.TopStorey = storeys;
-    gModel.FirstWoodStorey = gModel.MixStructureKind != 0 ? 2 : 1;
-    SetAllClass();
-    return true;
+    readError_ = "STRUCT の行がありません。";
+    return false;
 }
 
 int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     std::vector<std::string> lines;
-    std::string error;
-    const bool readable = ProjectFileLines(fileName, lines, &error);
+    if (!ProjectFileLines(fileName, lines, &readError_)) return 0;
     std::string firstKey;
-    if (readable && !lines.empty()) {
+    if (!lines.empty()) {
         const size_t eq = lines[0].find('=');
         firstKey = UpperText(TrimText(eq == std::string::npos ? lines[0] : lines[0].substr(0, eq)));
     }
     if (firstKey != "VQWOOD") {
-        MsgBox(fileName + " は、ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。", kCritical,
-               kReadTitle);
+        readError_ = "ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。";
         return 0;
     }
     VQGene* g = gene_.get();
     std::string key;
-    for (const std::string& line : lines) {
+    for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
+        const std::string& line = lines[lineNo - 1];
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string k = TrimText(line.substr(0, eq));
@@ -145,22 +145,40 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             } else if (key == "XYBASE") {
                 ProjectFile().xyBase = LenI(value);
             } else if (key == "STRUCT") {
-                if (f.size() > 1) gModel.StoreyCount = LenI(f[1]);
-                if (f.size() > 3) gModel.ModuleLength = static_cast<float>(Val(f[3]));
+                // The line the pre-read took, and only that one: a second
+                // STRUCT line must not give the model another answer.
+                if (structLineNo_ == 0) {
+                    std::string why;
+                    if (!StructLineParse(value, structLine_, &why))
+                        throw std::invalid_argument(why);
+                    structLineNo_ = lineNo;
+                }
+                if (lineNo != structLineNo_)
+                    throw std::invalid_argument("STRUCT の行が二つ以上あります。");
+                gModel.StoreyCount = structLine_.storeys;
+                if (structLine_.fields > 3) gModel.ModuleLength = structLine_.module;
                 gModel.TopStorey = gModel.StoreyCount;
-                g->StructureReSet(value);
+                g->StructureSet(structLine_);
             } else if (key == "JYUNTAIKA") {
                 g->Taika(LenI(f[0]));
             } else if (key == "KOKUJI593") {
                 ProjectFile().kokuji593 = LenI(f[0]);
             } else if (key == "HEIGHT") {
-                for (size_t i = 0; i < f.size() && i < gModel.StoreyHeights.size(); ++i)
-                    gModel.StoreyHeights[i] = static_cast<float>(Val(TrimText(f[i])));
+                std::vector<float> h;
+                for (const std::string& x : f) h.push_back(FieldSingle(x));  // all or none
+                for (size_t i = 0; i < h.size() && i < gModel.StoreyHeights.size(); ++i)
+                    gModel.StoreyHeights[i] = h[i];
                 g->FlorHeightReSet(value);
+                if (f.size() != static_cast<size_t>(gModel.StoreyCount) + 1)
+                    readWarnings_.push_back(LineTag(lineNo) + "HEIGHT の値の数が階数 " +
+                                            std::to_string(gModel.StoreyCount) + " と合いません。");
             } else if (key == "YANE") {
-                gModel.RoofSlope = static_cast<float>(Val(TrimText(f[0])));
-                if (f.size() > 1) gModel.RoofKind = LenI(f[1]);
-                if (f.size() > 2) gModel.RoofHeight = static_cast<float>(Val(TrimText(f[2])));
+                const float slope = FieldSingle(f[0]);
+                const int16_t kind = f.size() > 1 ? LenI(f[1]) : gModel.RoofKind;
+                const float height = f.size() > 2 ? FieldSingle(f[2]) : gModel.RoofHeight;
+                gModel.RoofSlope = slope;
+                gModel.RoofKind = kind;
+                gModel.RoofHeight = height;
                 g->YaneHeiReSet(value);
             } else if (key == "EZONE") {
                 g->EZoneReSet(value);
@@ -303,10 +321,14 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             } else if (key == "MITUKE_CALC") {
                 if (rei46_) rei46_->MitukeCalcFlag(LenI(value));
             }
-        } catch (const std::exception&) {
-            // A bad line stops only its own handler.
+        } catch (const std::exception& e) {
+            // A bad line stops only its own handler; the open says which.
+            readWarnings_.push_back(LineTag(lineNo) + key + " : " + e.what());
         }
     }
+    // The storey count is the STRUCT line's (checked against the
+    // application type by the open), not the count of HEIGHT values.
+    g->KaisuuAfterRead(gModel.StoreyCount);
     // Lists of the older format, and the joint list from its current file
     // when the project brought none.
     if (ejiku_) {
@@ -318,6 +340,9 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
 }
 
 int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& memberFile) {
+    readError_.clear();
+    readWarnings_.clear();
+    structLineNo_ = 0;
     try {
         if (!StructPreRead(fileName)) {
             FileInit();
@@ -325,7 +350,6 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         }
         ModelInit(-1);
         if (!VqiRead(fileName)) {
-            MsgBox(fileName + " の一般事項の読み込みに失敗しました", kOkOnly, kReadTitle);
             FileInit();
             return 0;
         }
@@ -335,25 +359,53 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             FileInit();
             return 0;
         }
-        const int32_t members = MemberFileOpen("R", memberFile);
+        readWarnings_.insert(readWarnings_.end(), sectionWarnings_.begin(), sectionWarnings_.end());
+        MemberReadReport members;
+        const int32_t read = MemberFileOpen("R", memberFile, &members);
+        readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         // The column object's check of its stored positions against the plan
         // comes with the column design.
-        return members > 0 ? -1 : 0;
-    } catch (const std::exception&) {
+        if (read > 0) return -1;
+        readError_ = members.error;
+        FileInit();
+        return 0;
+    } catch (const std::exception& e) {
+        readError_ = e.what();
         FileInit();
         return 0;
     }
 }
 
+namespace {
+
+// The lines an open skipped, shown once: with the collector of a running
+// command among its warnings, else in the answer window. A file of
+// thousands of bad lines shows the first ones and how many more.
+void ReadWarningsShow(const std::string& path, const std::vector<std::string>& warnings) {
+    if (warnings.empty()) return;
+    constexpr size_t kShown = 100;
+    std::string text = path + " の次の行は読み込めませんでした。\r\n";
+    for (size_t i = 0; i < warnings.size() && i < kShown; ++i) text += warnings[i] + "\r\n";
+    if (warnings.size() > kShown)
+        text += "ほか " + std::to_string(warnings.size() - kShown) + " 行\r\n";
+    if (ErrCollector())
+        ErrNgMsg(text);
+    else
+        Answers().AnswerSet(kReadTitle, text, nullptr, 0);
+}
+
+}  // namespace
+
 int16_t ProjectOpenFile(const std::string& path) {
-    const int16_t tag = FileAppTag(path);
+    const bool exists = VQmyLib::ExistFile(path, false);
+    const int16_t tag = FileAppTag(path);  // tells of a missing file itself
+    if (!exists) return 0;
+    auto refuse = [&](const std::string& why) {
+        MsgBox("ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n" + why, kCritical, kReadTitle);
+        return int16_t{0};
+    };
     const int16_t type = AppTypeOfTag(tag);
-    if (type < 1 || type > 4) {
-        if (tag != 0)
-            MsgBox(path + " は、ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。", kCritical,
-                   kReadTitle);
-        return 0;
-    }
+    if (type < 1 || type > 4) return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
     // Everything the read may change, to put back on failure.
     const ModelState model = gModel;
     const MemberStore members = gMembers;
@@ -391,18 +443,19 @@ int16_t ProjectOpenFile(const std::string& path) {
             return 0;
         }
         if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         result = 0;
     }
     if (result == 0) {
         restore();
-        MsgBox("ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path, kCritical, kReadTitle);
-        return 0;
+        return refuse(doc->ReadError().empty() ? "ファイルの内容が不適当です。" : doc->ReadError());
     }
     if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);
     gModel.DataChangedState = 0;
+    const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));
+    ReadWarningsShow(path, warnings);
     return -1;
 }
 

@@ -12,8 +12,9 @@ namespace zel {
 // project, the model and the application type as they were. -1 opened, 0 not.
 int16_t ProjectOpenFile(const std::string& path);
 
-// The file as UTF-8 lines; false (nothing read) when it cannot be read or
-// is not CP932 text.
+// The file as UTF-8 lines; false (nothing read, `error` says why) when it
+// cannot be read, is cut inside a line, is not CP932 text or holds a line
+// longer than kMaxTextLine.
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
 
 }  // namespace zel

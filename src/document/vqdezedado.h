@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/struct_line.h"
 #include "project/project_data.h"
 
 namespace zel {
@@ -127,8 +128,12 @@ public:
     bool CalcDataLineRead(const std::string& key, const std::string& value);
 
     // ---- opening and saving (project_open.cpp, calc_sections.cpp, project_save.cpp) ----
-    // -1 opened, 0 not. memberFile empty: the general part only.
+    // -1 opened, 0 not. memberFile empty: the general part only. Shows no
+    // message of its own: ReadError() says why it failed, ReadWarnings()
+    // which lines it skipped; the caller shows them once.
     int16_t VqiStart(const std::string& fileName, const std::string& memberFile);
+    const std::string& ReadError() const { return readError_; }
+    const std::vector<std::string>& ReadWarnings() const { return readWarnings_; }
     bool StructPreRead(const std::string& fileName);
     int16_t VqiRead(const std::string& fileName);
     int16_t CalcSectionRead(const std::string& fileName);
@@ -225,6 +230,12 @@ private:
     std::string Colm2Save();
     std::string sectionKey_;
     std::vector<std::string> sectionWarnings_;
+    // The open in progress: why it failed, the lines it skipped, and the
+    // STRUCT line the pre-read took (line number from 1; 0 none yet).
+    std::string readError_;
+    std::vector<std::string> readWarnings_;
+    StructLine structLine_;
+    size_t structLineNo_ = 0;
     // Fails the current group: the writer's message goes to the collector.
     bool SectionGroup(std::string& out, const char* caption, std::string (VQdezeDado::*writer)());
 

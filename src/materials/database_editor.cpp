@@ -157,11 +157,22 @@ std::string AlignNoteColumns(const std::string& text, const std::string& separat
     return out;
 }
 
+namespace {
+
+// The Count value of the store, which may have been edited by hand: a
+// number, at most the largest list, else 0.
+int StoredCount(const std::string& text) {
+    if (!IsNumeric(text)) return 0;
+    const double n = Val(text);
+    return n >= 1 ? static_cast<int>(std::min(n, static_cast<double>(INT16_MAX))) : 0;
+}
+
+}  // namespace
+
 std::vector<RegisteredDatabase> RegisteredListLoad() {
     SettingsStore& s = Platform::Settings();
     std::vector<RegisteredDatabase> rows;
-    const std::string countText = s.Get(kSection, "Count", "");
-    const int count = IsNumeric(countText) ? static_cast<int>(Val(countText)) : 0;
+    const int count = StoredCount(s.Get(kSection, "Count", ""));
     for (int n = 1; n <= std::min(count, static_cast<int>(INT16_MAX)); ++n) {
         // Full paths on screen; the store keeps the program folder's files
         // as "../".
@@ -181,8 +192,7 @@ int RegisteredListStore(const std::vector<RegisteredDatabase>& rows) {
         } catch (const std::exception&) {
         }
     };
-    const std::string countText = s.Get(kSection, "Count", "0");
-    const int old = IsNumeric(countText) ? static_cast<int>(Val(countText)) : 0;
+    const int old = StoredCount(s.Get(kSection, "Count", "0"));
     for (int n = 1; n <= std::min(old, static_cast<int>(INT16_MAX)); ++n) {
         attempt([&] { s.DeleteKey(kSection, "File" + std::to_string(n)); });
         attempt([&] { s.DeleteKey(kSection, "Memo" + std::to_string(n)); });

@@ -10,6 +10,7 @@
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model/pending_model.h"
+#include "model/struct_line.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -218,6 +219,8 @@ public:
             if (pos < text.size() && text[pos] == '\r') ++pos;
             if (pos < text.size() && text[pos] == '\n') ++pos;
             ++lineNo_;
+            // Refused before it is split: no line the program writes is this long.
+            if (line.size() > kMaxTextLine) return Fail("行が長すぎます。");
             if (!OneLine(line)) return false;
         }
         return true;
@@ -284,7 +287,7 @@ private:
             }
         }
         fields::Split(value, ',', items_);
-        if (key == "STRUCT") return Struct();
+        if (key == "STRUCT") return Struct(value);
         if (key == "F-CEILNG-H") {
             for (size_t i = 0; i < items_.size() && i + 1 < L_.hinTenjyouH.size(); ++i)
                 fields::Single(items_[i], L_.hinTenjyouH[i + 1]);
@@ -432,10 +435,15 @@ private:
         return true;
     }
 
-    bool Struct() {
-        if (items_.size() < 4) return true;
-        int32_t fileMix = 0;
-        fields::WholeNumber(items_[2], fileMix);
+    bool Struct(std::string_view value) {
+        // Only the first STRUCT line counts, as for the general reader.
+        if (structSeen_) return true;
+        structSeen_ = true;
+        StructLine st;
+        std::string why;
+        if (!StructLineParse(value, st, &why)) return Fail(why);
+        if (st.fields < 4) return true;
+        const int16_t fileMix = st.mixStructure;
         if (fileMix != m_.MixStructureKind) {
             if (pending::AppType() == 4) {
                 auto kindText = [](int32_t v) { return v != 0 ? "混構造" : "純木造"; };
@@ -443,14 +451,12 @@ private:
                                       kindText(m_.MixStructureKind) +
                                       " に設定されています。\r\nﾃﾞｰﾀﾌｧｲﾙの構造は、" +
                                       kindText(fileMix) + " に設定されています。\r\n変更しますか？";
-                if (MsgBox(q, kYesNo + kInformation) == kResYes && fileMix >= -32768 &&
-                    fileMix <= 32767)
-                    m_.MixStructureKind = static_cast<int16_t>(fileMix);
+                if (MsgBox(q, kYesNo + kInformation) == kResYes) m_.MixStructureKind = fileMix;
             } else {
                 m_.MixStructureKind = 0;
             }
         }
-        const float fileModule = static_cast<float>(Val(items_[3]));
+        const float fileModule = st.module;
         if (fileModule != m_.ModuleLength) {
             const std::string q = "現在ﾓｼﾞｭｰﾙは、" + FormatNumber(m_.ModuleLength, "0.000") +
                                   " に設定されています。\r\nﾃﾞｰﾀﾌｧｲﾙは、" +
@@ -555,6 +561,7 @@ private:
     int16_t easyMode_ = 0;
     std::vector<std::string_view> items_;
     int lineNo_ = 0;
+    bool structSeen_ = false;
 };
 
 }  // namespace
@@ -583,7 +590,7 @@ int32_t MemberPartRead(const std::string& path, MemberReadReport* report) {
     return MemberPartReadText(bytes, report);
 }
 
-int32_t MemberFileOpen(std::string_view mode, const std::string& path) {
+int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberReadReport* report) {
     if (path.empty() || mode.empty() || std::string_view("RWP").find(mode) == std::string::npos)
         return 0;
     if (mode != "R") {
@@ -592,6 +599,10 @@ int32_t MemberFileOpen(std::string_view mode, const std::string& path) {
     }
     MemberReadReport rep;
     const int32_t r = MemberPartRead(path, &rep);
+    if (report) {
+        *report = std::move(rep);
+        return r > 0 ? r : 0;
+    }
     for (const std::string& s : rep.skipped) pending::Warn(s);
     if (r <= 0) {
         if (!rep.error.empty()) pending::Fatal(rep.error);

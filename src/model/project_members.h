@@ -44,8 +44,10 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report = 
 int32_t MemberPartRead(const std::string& path, MemberReadReport* report = nullptr);
 
 // Mode "R" reads the member part of the file at path; a positive number on
-// success, 0 on failure. Skipped lines go to the error collector as warnings
-// and a failure as a fatal error.
-int32_t MemberFileOpen(std::string_view mode, const std::string& path);
+// success, 0 on failure. Skipped lines and the failure go to `report` when
+// one is given (the caller shows them), else to the error collector as
+// warnings and a fatal error.
+int32_t MemberFileOpen(std::string_view mode, const std::string& path,
+                       MemberReadReport* report = nullptr);
 
 }  // namespace zel

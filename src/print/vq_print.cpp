@@ -94,7 +94,7 @@ VqPrint::VqPrint() {
     auto& settings = Platform::Settings();
     markerFontSize_ = settings.Get("Print", "PageMakerMinFontSize", "6");
     markerFontStyle_ = settings.Get("Print", "PageMakerFontStyle", "2");
-    whiteChr_ = static_cast<int32_t>(Val(settings.Get("Print", "WhiteChr", "0")));
+    whiteChr_ = Val(settings.Get("Print", "WhiteChr", "0")) != 0 ? 1 : 0;
     printer_ = settings.Get("Print", "PrinterName", "");
     if (printer_.empty()) printer_ = lib_.PR_GetPrinter(0);
     footer_ = AppTitle;

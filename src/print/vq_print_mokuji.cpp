@@ -56,7 +56,11 @@ std::string WithLeader(const std::string& text) {
 
 float VqPrint::MarkerFontSize() const { return static_cast<float>(Val(markerFontSize_)); }
 
-int VqPrint::MarkerFontStyle() const { return static_cast<int>(Val(markerFontStyle_)); }
+int VqPrint::MarkerFontStyle() const {
+    // Style bits from the settings store; anything else is the plain style.
+    const double v = Val(markerFontStyle_);
+    return v >= 0 && v <= 255 ? static_cast<int>(v) : 0;
+}
 
 void VqPrint::GetMarkStyle() {
     auto& settings = Platform::Settings();

@@ -25,22 +25,12 @@ constexpr const char* kCrLf = "\r\n";
 std::string S(float v) { return ShortestText(v); }
 std::string I(int v) { return std::to_string(v); }
 
-// Strict number: the whole field must be one, else the reader stops here.
-double Strict(const std::string& f) {
-    if (!IsNumeric(TrimText(f))) throw std::invalid_argument("数値ではありません: " + f);
-    return Val(TrimText(f));
-}
-int16_t StrictI(const std::string& f) {
-    double v = RoundHalfEven(Strict(f));
-    if (v < -32768 || v > 32767) throw std::out_of_range("範囲外の値です: " + f);
-    return static_cast<int16_t>(v);
-}
-float StrictF(const std::string& f) { return static_cast<float>(Strict(f)); }
-int16_t LenI(const std::string& f) {
-    double v = RoundHalfEven(Val(TrimText(f)));
-    return v < -32768 || v > 32767 ? 0 : static_cast<int16_t>(v);
-}
-float LenF(const std::string& f) { return static_cast<float>(Val(TrimText(f))); }
+// Strict numbers end the reader at that field; any value out of its range
+// refuses the line.
+int16_t StrictI(const std::string& f) { return FieldInt16Strict(f); }
+float StrictF(const std::string& f) { return FieldSingleStrict(f); }
+int16_t LenI(const std::string& f) { return FieldInt16(f); }
+float LenF(const std::string& f) { return FieldSingle(f); }
 
 std::string Join(const std::vector<std::string>& f) {
     std::string out;
@@ -109,6 +99,9 @@ bool VQGene::SaveText(std::string& out) {
              Join({FieldText(project_), FieldText(topPageTitle_), FieldText(topPageMemo_),
                    FieldText(topPageDesigner_)}));
     });
+    // The storey count in force is the model's; a file must reopen, so it is
+    // written within what the application type allows.
+    kaisuu_ = std::clamp<int16_t>(gModel.StoreyCount, 1, type == 4 ? 3 : 2);
     group("規模 構造 保存 : ", [&](std::string& o) {
         line(o, "STRUCT =",
              Join({FieldText(houseUse_), I(kaisuu_), I(mixStructure_), S(module_), S(glHeight_)}));
@@ -311,29 +304,36 @@ void VQGene::TopPageReSet(const std::string& value) {
 }
 
 void VQGene::StructureReSet(const std::string& value) {
-    std::vector<std::string> f;
-    if (!GeneListCheck("STRUCT", value, f)) return;
-    houseUse_ = f[0];
-    if (f.size() > 1 && kaisuu_ == 0) kaisuu_ = StrictI(f[1]);
+    StructLine s;
+    std::string why;
+    if (!StructLineParse(TrimText(value), s, &why)) throw std::invalid_argument(why);
+    StructureSet(s);
+}
+
+void VQGene::StructureSet(const StructLine& s) {
+    houseUse_ = s.houseUse;
+    if (kaisuu_ == 0) kaisuu_ = s.storeys;
     gModel.StoreyCount = kaisuu_;
     gModel.TopStorey = kaisuu_;
-    if (f.size() > 2) mixStructure_ = StrictI(f[2]);
-    if (f.size() > 3) {
-        module_ = StrictF(f[3]);
+    if (s.fields > 2) mixStructure_ = s.mixStructure;
+    if (s.fields > 3) {
+        module_ = s.module;
         gModel.ModuleLength = module_;
     }
     startKai_ = mixStructure_ != 0 ? 2 : 1;
-    if (f.size() > 4) glHeight_ = StrictF(f[4]);
-    if (f.size() == 6) taika_ = StrictI(f[5]);
+    if (s.fields > 4) glHeight_ = s.groundHeight;
+    if (s.fields == 6) taika_ = s.taika;
     modify_ = -1;
 }
 
 void VQGene::FlorHeightReSet(const std::string& value) {
     std::vector<std::string> f;
     if (!GeneListCheck("HEIGHT", value, f)) return;
+    std::vector<float> h;
+    for (const std::string& x : f) h.push_back(LenF(x));  // all or none
     kaisuu_ = static_cast<int16_t>(f.size() - 1);
-    for (size_t i = 0; i < f.size(); ++i) {
-        flHeights_[i] = LenF(f[i]);
+    for (size_t i = 0; i < h.size(); ++i) {
+        flHeights_[i] = h[i];
         gModel.StoreyHeights[i] = flHeights_[i];
     }
     modify_ = -1;
@@ -372,16 +372,20 @@ void VQGene::WZoneReSet(const std::string& value) {
 void VQGene::SZoneReSet(const std::string& value) {
     std::vector<std::string> f;
     if (!GeneListCheck("SZONE", value, f)) return;
-    auto num = [&](size_t i, auto apply) {
-        if (IsNumeric(TrimText(f[i]))) apply(Val(TrimText(f[i])));
-    };
-    num(0, [&](double v) { SnowCheck(static_cast<int16_t>(RoundHalfEven(v))); });
-    num(1, [&](double v) { snowHeight_ = static_cast<float>(v); });
-    num(2, [&](double v) { snowUnitWeight_ = static_cast<float>(v); });
-    num(3, [&](double v) { snowZone_ = static_cast<int16_t>(RoundHalfEven(v)); });
-    num(4, [&](double v) { snowLpercent_ = static_cast<float>(v); });
-    num(5, [&](double v) { snowSpercent_ = static_cast<float>(v); });
-    num(6, [&](double v) { snowRoofFactor_ = static_cast<float>(v); });
+    // An unreadable field keeps its value; a number out of its field's range
+    // refuses the whole line before anything is stored.
+    auto readable = [&](size_t i) { return IsNumeric(TrimText(f[i])); };
+    for (size_t i : {size_t{0}, size_t{3}})
+        if (readable(i)) StrictI(f[i]);
+    for (size_t i : {size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6}})
+        if (readable(i)) StrictF(f[i]);
+    if (readable(0)) SnowCheck(StrictI(f[0]));
+    if (readable(1)) snowHeight_ = StrictF(f[1]);
+    if (readable(2)) snowUnitWeight_ = StrictF(f[2]);
+    if (readable(3)) snowZone_ = StrictI(f[3]);
+    if (readable(4)) snowLpercent_ = StrictF(f[4]);
+    if (readable(5)) snowSpercent_ = StrictF(f[5]);
+    if (readable(6)) snowRoofFactor_ = StrictF(f[6]);
     modify_ = -1;
 }
 

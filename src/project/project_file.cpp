@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+
+#include "common/numrules.h"
 
 namespace zel {
 
@@ -18,7 +21,53 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+[[noreturn]] void OutOfRange(const std::string& f) {
+    throw std::out_of_range("値が範囲外です: " + TrimText(f));
+}
+
 }  // namespace
+
+double FieldNumberStrict(const std::string& f) {
+    const std::string t = TrimText(f);
+    if (!IsNumeric(t)) throw std::invalid_argument("数値ではありません: " + t);
+    return Val(t);
+}
+
+int16_t FieldInt16(const std::string& f) {
+    try {
+        return CInt(Val(TrimText(f)));
+    } catch (const std::overflow_error&) {
+        OutOfRange(f);
+    }
+}
+
+int16_t FieldInt16Strict(const std::string& f) {
+    const double v = FieldNumberStrict(f);
+    try {
+        return CInt(v);
+    } catch (const std::overflow_error&) {
+        OutOfRange(f);
+    }
+}
+
+float FieldSingle(const std::string& f) {
+    try {
+        return CSng(Val(TrimText(f)));
+    } catch (const std::overflow_error&) {
+        OutOfRange(f);
+    }
+}
+
+float FieldSingleStrict(const std::string& f) {
+    const double v = FieldNumberStrict(f);
+    try {
+        return CSng(v);
+    } catch (const std::overflow_error&) {
+        OutOfRange(f);
+    }
+}
+
+std::string LineTag(size_t lineNo) { return std::to_string(lineNo) + " 行目: "; }
 
 ProjectFileState& ProjectFile() {
     static ProjectFileState state;

@@ -32,6 +32,20 @@ std::string FieldText(const std::string& text);
 std::string BreaksToMark(const std::string& text);
 std::string MarkToBreaks(const std::string& text);
 
+// Numbers of the fields of the project file. Lenient: the leading number of
+// the text, 0 when there is none. Strict: the whole field must be a number,
+// else std::invalid_argument. Either way a value that does not fit its type
+// throws std::out_of_range, so that nothing is stored that a save could not
+// write back (an overflowing single would be written as "Infinity").
+double FieldNumberStrict(const std::string& f);
+int16_t FieldInt16(const std::string& f);
+int16_t FieldInt16Strict(const std::string& f);
+float FieldSingle(const std::string& f);
+float FieldSingleStrict(const std::string& f);
+
+// "12 行目: ", the start of a message about one line of a file.
+std::string LineTag(size_t lineNo);
+
 // Splits at commas (an empty text gives one empty field).
 std::vector<std::string> SplitFields(const std::string& text);
 std::string TrimText(const std::string& text);

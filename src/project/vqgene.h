@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "materials/finish_lists.h"
+#include "model/struct_line.h"
 
 namespace zel {
 
@@ -351,7 +352,10 @@ public:
     static bool GeneListCheck(const std::string& key, const std::string& value,
                               std::vector<std::string>& fields);
     void TopPageReSet(const std::string& value);
+    // The STRUCT line, read by StructLineParse; a line it refuses throws
+    // std::invalid_argument and changes nothing.
     void StructureReSet(const std::string& value);
+    void StructureSet(const StructLine& s);
     void FlorHeightReSet(const std::string& value);
     void YaneHeiReSet(const std::string& value);
     void EZoneReSet(const std::string& value);
@@ -372,6 +376,9 @@ public:
     // Stored texts as they are (the getters fill defaults in).
     const std::string& TopPageTitleStored() const { return topPageTitle_; }
     int16_t KaisuuStored() const { return kaisuu_; }
+    // After a read: the storey count is the STRUCT line's, whatever the
+    // number of HEIGHT values, so that the save writes what the open checked.
+    void KaisuuAfterRead(int16_t storeys) { kaisuu_ = storeys; }
     float SnowLpercentStored() const { return snowLpercent_; }
     float SnowSpercentStored() const { return snowSpercent_; }
 

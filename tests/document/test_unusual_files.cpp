@@ -1,0 +1,317 @@
+// Unusual project files through the real open and save: names with more
+// than one dot, disagreeing or malformed STRUCT lines, numbers beyond their
+// fields, storey counts, huge lines and many bad lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../project/project_fixture.h"
+#include "app/startup.h"
+#include "common/answer_window.h"
+#include "common/apptype.h"
+#include "document/project_open.h"
+#include "document/reg_files.h"
+#include "model/model_store.h"
+#include "platform/encoding.h"
+#include "project/project_file.h"
+
+namespace zel::test {
+
+namespace {
+
+std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932).text; }
+
+// The fixture's lines (UTF-8, without line ends).
+std::vector<std::string> FixtureLines(const std::string& name) {
+    std::vector<std::string> lines;
+    SplitLines(Utf8(ReadFileBytes(DataPath("project/" + name))), lines);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return Utf8ToCp932(out).text;
+}
+
+// The fixture with the line of `key` replaced (or, for an empty `value`,
+// removed); extra lines go in after it.
+std::string WithLine(const std::string& name, const std::string& key, const std::string& value,
+                     const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> out;
+    for (const std::string& l : FixtureLines(name)) {
+        if (l.rfind(key + " =", 0) == 0) {
+            if (!value.empty()) out.push_back(key + " =" + value);
+            out.insert(out.end(), extra.begin(), extra.end());
+        } else {
+            out.push_back(l);
+        }
+    }
+    return Joined(out);
+}
+
+// The lines of a saved file whose key (trimmed) is `key`.
+std::vector<std::string> KeyLines(const std::string& text, const std::string& key) {
+    std::vector<std::string> lines, out;
+    SplitLines(text, lines);
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq != std::string::npos && TrimText(l.substr(0, eq)) == key) out.push_back(l);
+    }
+    return out;
+}
+
+// Columns and beams of the model, all levels.
+int32_t Members() {
+    int32_t n = 0;
+    for (int kind : {1, 2}) {
+        const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+        for (int level = a.LevelLo(); a.Created() && level <= a.LevelHi(); ++level)
+            n += LevelCount(a, level);
+    }
+    return n;
+}
+
+class UnusualFileTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        ProjectFile() = {};
+        EasyMode = 0;
+        ResetAnswerWindow();
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        ResetAnswerWindow();
+        ProjectTest::TearDown();
+    }
+    std::string Put(const std::string& name, const std::string& bytes) {
+        const std::string path = dir.File(name);
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+    // Saves the open project; the saved text (UTF-8).
+    std::string SaveAs(const std::string& name) {
+        std::string path = dir.File(name);
+        EXPECT_EQ(Document()->Save(path), -1) << name;
+        return Utf8(ReadFileBytes(path));
+    }
+    const std::vector<ScriptedMessages::Asked>& Asked() const { return platform.messages->asked(); }
+    static RecordingAnswerWindow& Shown() {
+        return dynamic_cast<RecordingAnswerWindow&>(Answers());
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+// The extension is what follows the last dot: "house.v2.vqh" is a project
+// file to every check, and open → save keeps its members.
+TEST_F(UnusualFileTest, DotInTheNameKeepsTheMembers) {
+    const std::string path = Put("house.v2.vqh", ReadFileBytes(DataPath("project/members.vqh")));
+    EXPECT_TRUE(IsProjectFileName(path));
+    EXPECT_EQ(CommandLineProject("\"" + path + "\""), path);
+
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Members(), 4);
+    const std::string first = SaveAs("house.v2.vqh");
+    EXPECT_EQ(KeyLines(first, "COLM-F").size(), 3u);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Members(), 4);
+    const std::string second = SaveAs("house.v2.vqh");
+    for (const char* key : {"COLM-F", "GERD-F", "STRUCT", "HEIGHT"})
+        EXPECT_EQ(KeyLines(second, key), KeyLines(first, key)) << key;
+
+    // The recent-files list keeps such an entry.
+    platform.settings->Save("MRU", "Count", "1");
+    platform.settings->Save("MRU", "F1", path);
+    platform.settings->Save("MRU", "P1", "部材のある邸");
+    std::vector<std::string> files, memos;
+    ASSERT_GE(RegFileListRead("MRU", files, memos), 1);
+    EXPECT_EQ(files[1], path);
+    EXPECT_EQ(platform.settings->Get("MRU", "F1"), path);
+}
+
+// One reading of STRUCT: a line the strict reading refuses is refused
+// whole, with its line number, in one box that names the file.
+TEST_F(UnusualFileTest, MalformedStructIsRefusedInOneBox) {
+    const struct {
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"専用住宅,3,2x,0.91,0.4", "STRUCT の混構造 \"2x\""},
+        {"専用住宅,2,0,x,0.4", "STRUCT のモジュール \"x\""},
+        {"専用住宅,2,0,1e39,0.4", "STRUCT のモジュール \"1e39\""},
+        {"専用住宅,4,0,0.91,0.4", "STRUCT の階数 \"4\""},
+        {"専用住宅,2,5,0.91,0.4", "STRUCT の混構造 \"5\""},
+        {"専用住宅,2,0,0.91,0.4,99999", "STRUCT の耐火 \"99999\""},
+        {"専用住宅", "STRUCT の項目の数"},
+    };
+    VQdezeDado* before = nullptr;
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
+    before = Document();
+    for (const auto& c : cases) {
+        platform.messages->Clear();
+        const std::string path = Put("bad.vqh", WithLine("type4.vqh", "STRUCT", c.value));
+        EXPECT_EQ(ProjectOpenFile(path), 0) << c.value;
+        EXPECT_EQ(Document(), before) << c.value;
+        ASSERT_EQ(Asked().size(), 1u) << c.value;
+        EXPECT_EQ(Asked()[0].text.rfind(
+                      "ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n7 行目: " + c.why, 0),
+                  0u)
+            << Asked()[0].text;
+        EXPECT_EQ(Asked()[0].style, kCritical);
+    }
+}
+
+// A second STRUCT line does not give the model a second answer: the first
+// one is taken by every reader, the second is reported with its number.
+TEST_F(UnusualFileTest, SecondStructLineIsReportedAndNotTaken) {
+    ErrJobStart();
+    const std::string path = Put(
+        "two.vqh",
+        WithLine("members.vqh", "STRUCT", "専用住宅,2,0,0.91,0.4", {"STRUCT =事務所,2,1,1,0.5"}));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(gModel.MixStructureKind, 0);
+    EXPECT_FLOAT_EQ(gModel.ModuleLength, 0.91f);
+    EXPECT_EQ(Members(), 4);  // no level-1 column dropped as for a mixed structure
+    EXPECT_EQ(Document()->Gene()->HouseUse(), "専用住宅");
+    EXPECT_NE(
+        ErrCollector()->WarningError().find("8 行目: STRUCT : STRUCT の行が二つ以上あります。"),
+        std::string::npos)
+        << ErrCollector()->WarningError();
+    const std::string saved = SaveAs("saved.vqh");
+    EXPECT_EQ(KeyLines(saved, "STRUCT"), std::vector<std::string>{"STRUCT =専用住宅,2,0,0.91,0.4"});
+    EXPECT_TRUE(platform.messages->asked().empty());  // no module or structure question
+    ErrCollectorResetForTest();
+}
+
+// Values beyond their field refuse their line, with its number: nothing is
+// stored that a save could not write back ("Infinity", a 16-bit wrap).
+TEST_F(UnusualFileTest, NumbersOutOfTheirRangeAreRefusedByLine) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {"HEIGHT", "0.4,2.9,1e39,2.7", "10 行目: HEIGHT : 値が範囲外です: 1e39"},
+        {"YANE", "1e39,1,1.2", "11 行目: YANE : 値が範囲外です: 1e39"},
+        {"YANE", "4,1,-5e38", "11 行目: YANE : 値が範囲外です: -5e38"},
+        {"SZONE", "1,30,20,99991,70,35,1", "14 行目: SZONE : 値が範囲外です: 99991"},
+        {"EZONE", "東京都,70000,1,0.2", "12 行目: EZONE : 値が範囲外です: 70000"},
+        {"CALCHEIGHT", "9.2,1e40,8.6,9.8", "15 行目: CALCHEIGHT : 値が範囲外です: 1e40"},
+    };
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
+    const std::string reference = SaveAs("reference.vqh");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ResetAnswerWindow();
+        const std::string path = Put("range.vqh", WithLine("type4.vqh", c.key, c.value));
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        ASSERT_EQ(Shown().shown.size(), 1u);
+        EXPECT_NE(Shown().shown[0].text.find(c.line), std::string::npos) << Shown().shown[0].text;
+        const std::string first = SaveAs("first.vqh");
+        EXPECT_EQ(first.find("Infinity"), std::string::npos);
+        EXPECT_EQ(first.find("99991"), std::string::npos);
+        ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
+        EXPECT_EQ(SaveAs("second.vqh"), first);
+    }
+    // The storey heights of the refused HEIGHT line stay as the reset left them.
+    const std::string path = Put("h.vqh", WithLine("type4.vqh", "HEIGHT", "0.4,2.9,1e39,2.7"));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_FLOAT_EQ(Document()->Gene()->FLHeight(1), 0.0f);
+    EXPECT_EQ(gModel.StoreyCount, 3);
+}
+
+// The storey count saved is the one the open checked, whatever the number
+// of HEIGHT values: a file the program writes always reopens.
+TEST_F(UnusualFileTest, SavedStoreyCountReopens) {
+    const struct {
+        const char* fixture;
+        const char* height;
+        int16_t storeys;
+        const char* savedHeight;
+    } cases[] = {
+        {"type4.vqh", "0.4", 3, "HEIGHT =0.4,0,0,0"},
+        {"type1.zah", "0.4,2.9,2.8,2.7", 2, "HEIGHT =0.4,2.9,2.8"},
+        {"members.vqh", "0.4,2.9", 2, "HEIGHT =0.4,2.9,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.height);
+        ResetAnswerWindow();
+        const std::string ext = std::string(c.fixture).substr(std::string(c.fixture).find('.'));
+        const std::string path = Put("h" + ext, WithLine(c.fixture, "HEIGHT", c.height));
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        EXPECT_EQ(gModel.StoreyCount, c.storeys);
+        ASSERT_EQ(Shown().shown.size(), 1u);
+        EXPECT_NE(Shown().shown[0].text.find("10 行目: HEIGHT の値の数が階数"), std::string::npos)
+            << Shown().shown[0].text;
+        const std::string first = SaveAs("first" + ext);
+        EXPECT_EQ(KeyLines(first, "HEIGHT"), std::vector<std::string>{c.savedHeight});
+        EXPECT_NE(KeyLines(first, "STRUCT")[0].find("," + std::to_string(c.storeys) + ","),
+                  std::string::npos);
+        platform.messages->Clear();
+        ASSERT_EQ(ProjectOpenFile(dir.File("first" + ext)), -1) << Asked().size();
+        EXPECT_EQ(gModel.StoreyCount, c.storeys);
+        const std::string second = SaveAs("second" + ext);
+        for (const char* key : {"STRUCT", "HEIGHT"})
+            EXPECT_EQ(KeyLines(second, key), KeyLines(first, key)) << key;
+    }
+}
+
+// A line longer than any the program writes is refused before it is split;
+// a failed open says why once, naming the file.
+TEST_F(UnusualFileTest, FailedOpenShowsOneBoxWithTheReason) {
+    const std::string huge = "XMODULE = " + std::string(2u << 20, '1');
+    const struct {
+        std::string name, bytes, reason;
+    } cases[] = {
+        {"huge.vqh", WithLine("members.vqh", "XMODULE", "", {huge}), "22 行目: 行が長すぎます。"},
+        {"cut.vqh", ReadFileBytes(DataPath("project/truncated.vqh")),
+         "ファイルが途中で切れています。"},
+        {"nostruct.vqh", WithLine("type4.vqh", "STRUCT", ""), "STRUCT の行がありません。"},
+        {"notvqwood.vqh", "KEY =VQWOOD\r\nSTRUCT =a,2,0,0.91,0\r\n",
+         "ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。"},
+        {"unknown.vqh", ReadFileBytes(DataPath("project/unknown_first_line.vqh")),
+         "ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages->Clear();
+        const std::string path = Put(c.name, c.bytes);
+        EXPECT_EQ(ProjectOpenFile(path), 0);
+        ASSERT_EQ(Asked().size(), 1u);
+        EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n" + c.reason);
+        EXPECT_EQ(Asked()[0].title, "ZEL-WOODファイル読み込み");
+    }
+}
+
+// Lines skipped during an open are collected and shown once, also without
+// a running command, and also when there are very many.
+TEST_F(UnusualFileTest, SkippedLinesAreShownOnce) {
+    std::vector<std::string> bad;
+    for (int i = 0; i < 40000; ++i)
+        bad.push_back("COLM-F =1,2,x" + std::to_string(i) + ",0,0,0,0,0,0");
+    const std::string path = Put("many.vqh", WithLine("members.vqh", "GERDDIM", " 10", bad));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Members(), 4);
+    ASSERT_EQ(Shown().shown.size(), 1u);
+    const std::string& text = Shown().shown[0].text;
+    EXPECT_EQ(text.rfind(path + " の次の行は読み込めませんでした。\r\n", 0), 0u);
+    EXPECT_NE(text.find("部材ﾃﾞｰﾀ読込 : 32 行目 数値でない値があるため読み飛ばしました。"),
+              std::string::npos);
+    EXPECT_NE(text.find("ほか 39900 行"), std::string::npos);
+    EXPECT_TRUE(Asked().empty());
+
+    // With a command running, the same text goes to its collector once.
+    ErrJobStart();
+    ResetAnswerWindow();
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_TRUE(Shown().shown.empty());
+    EXPECT_NE(ErrCollector()->WarningError().find("ほか 39900 行"), std::string::npos);
+    ErrCollectorResetForTest();
+}
+
+}  // namespace zel::test
