@@ -21,8 +21,15 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-[[noreturn]] void OutOfRange(const std::string& f) {
-    throw std::out_of_range("値が範囲外です: " + TrimText(f));
+// The value narrowed to its field's type; a value the type cannot hold
+// refuses the field.
+template <class Narrow>
+auto Checked(const std::string& f, double v, Narrow narrow) {
+    try {
+        return narrow(v);
+    } catch (const std::overflow_error&) {
+        throw std::out_of_range("値が範囲外です: " + TrimText(f));
+    }
 }
 
 }  // namespace
@@ -33,39 +40,10 @@ double FieldNumberStrict(const std::string& f) {
     return Val(t);
 }
 
-int16_t FieldInt16(const std::string& f) {
-    try {
-        return CInt(Val(TrimText(f)));
-    } catch (const std::overflow_error&) {
-        OutOfRange(f);
-    }
-}
-
-int16_t FieldInt16Strict(const std::string& f) {
-    const double v = FieldNumberStrict(f);
-    try {
-        return CInt(v);
-    } catch (const std::overflow_error&) {
-        OutOfRange(f);
-    }
-}
-
-float FieldSingle(const std::string& f) {
-    try {
-        return CSng(Val(TrimText(f)));
-    } catch (const std::overflow_error&) {
-        OutOfRange(f);
-    }
-}
-
-float FieldSingleStrict(const std::string& f) {
-    const double v = FieldNumberStrict(f);
-    try {
-        return CSng(v);
-    } catch (const std::overflow_error&) {
-        OutOfRange(f);
-    }
-}
+int16_t FieldInt16(const std::string& f) { return Checked(f, Val(TrimText(f)), CInt); }
+int16_t FieldInt16Strict(const std::string& f) { return Checked(f, FieldNumberStrict(f), CInt); }
+float FieldSingle(const std::string& f) { return Checked(f, Val(TrimText(f)), CSng); }
+float FieldSingleStrict(const std::string& f) { return Checked(f, FieldNumberStrict(f), CSng); }
 
 std::string LineTag(size_t lineNo) { return std::to_string(lineNo) + " 行目: "; }
 

@@ -15,19 +15,6 @@ namespace zel::test {
 
 namespace {
 
-std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932).text; }
-
-// The lines of a saved file whose key (trimmed) is `key`.
-std::vector<std::string> KeyLines(const std::string& text, const std::string& key) {
-    std::vector<std::string> lines, out;
-    SplitLines(text, lines);
-    for (const std::string& l : lines) {
-        const size_t eq = l.find('=');
-        if (eq != std::string::npos && TrimText(l.substr(0, eq)) == key) out.push_back(l);
-    }
-    return out;
-}
-
 class ProjectFileTest : public ProjectTest {
 protected:
     void SetUp() override {

@@ -21,8 +21,6 @@ namespace zel::test {
 
 namespace {
 
-std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932).text; }
-
 // The fixture's lines (UTF-8, without line ends).
 std::vector<std::string> FixtureLines(const std::string& name) {
     std::vector<std::string> lines;
@@ -50,17 +48,6 @@ std::string WithLine(const std::string& name, const std::string& key, const std:
         }
     }
     return Joined(out);
-}
-
-// The lines of a saved file whose key (trimmed) is `key`.
-std::vector<std::string> KeyLines(const std::string& text, const std::string& key) {
-    std::vector<std::string> lines, out;
-    SplitLines(text, lines);
-    for (const std::string& l : lines) {
-        const size_t eq = l.find('=');
-        if (eq != std::string::npos && TrimText(l.substr(0, eq)) == key) out.push_back(l);
-    }
-    return out;
 }
 
 // Columns and beams of the model, all levels.

@@ -16,6 +16,7 @@
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/pending_project.h"
+#include "project/project_file.h"
 #include "project/vqgene.h"
 #include "test_support.h"
 
@@ -35,6 +36,19 @@ inline std::string SmallDatabaseText() {
                "BASEBAR =D10-@300,2.377667,10\r\n =D10-@200,3.5665,15\r\n"
                " =D10-@150,4.755333,20\r\n")
         .text;
+}
+
+inline std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932).text; }
+
+// The lines of a saved file whose key (trimmed) is `key`.
+inline std::vector<std::string> KeyLines(const std::string& text, const std::string& key) {
+    std::vector<std::string> lines, out;
+    SplitLines(text, lines);
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq != std::string::npos && TrimText(l.substr(0, eq)) == key) out.push_back(l);
+    }
+    return out;
 }
 
 class ProjectTest : public ::testing::Test {
