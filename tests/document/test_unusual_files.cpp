@@ -271,7 +271,7 @@ TEST_F(UnusualFileTest, FailedOpenShowsOneBoxWithTheReason) {
         EXPECT_EQ(ProjectOpenFile(path), 0);
         ASSERT_EQ(Asked().size(), 1u);
         EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n" + c.reason);
-        EXPECT_EQ(Asked()[0].title, "ZEL-WOODファイル読み込み");
+        EXPECT_EQ(Asked()[0].title, "ZEL-WOOD3ファイル読み込み");
     }
 }
 
