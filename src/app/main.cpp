@@ -1,27 +1,35 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
+#include "app/forms/frmoption.h"
 #include "app/startup.h"
 #include "common/forms/frmans.h"
+#include "editor/forms/frmcadin.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
 
 namespace {
 
-// Until the main window of the editor exists, an empty window stands in.
+// The main window, loaded when start-up first asks for it.
 class MainWindowHost : public zel::StartupHost {
 public:
-    MainWindowHost() {
-        window_.setWindowTitle("ZEL-WOOD3");
-        window_.resize(1024, 768);
+    zel::frmCadIn& Window() {
+        if (!window_) {
+            window_ = std::make_unique<zel::frmCadIn>(
+                zel::CadInStart{zel::DefaultBackUpFolder(), zel::WorkFolderClear});
+            window_->Core().dialogs.options = [w = window_.get()] {
+                zel::frmOption options(w);
+                options.exec();
+            };
+        }
+        return *window_;
     }
-    // SEAM: the editor's main window opens the project here (AppFileOpen).
-    void OpenProject(const std::string&) override {}
-    void ShowMainWindow() override { window_.show(); }
+    void OpenProject(const std::string& path) override { Window().OpenProject(path); }
+    void ShowMainWindow() override { Window().show(); }
 
 private:
-    QMainWindow window_;
+    std::unique_ptr<zel::frmCadIn> window_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // SEAM: what the formulas call of other areas, in one place: the shared
-// rounding codes and error collector, and a stand-in for the area-load unit
-// text that the main window sets.
+// rounding codes and error collector.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +19,6 @@ inline float VqRound(float x, int16_t code) { return VQmyLib::Round(x, code); }
 inline void NgMsg(const std::string& text) { ErrNgMsg(text); }
 inline void FatalMsg(const std::string& text, const std::string& caption) {
     ErrFatalMsg(text, caption);
-}
-
-inline const std::string& AreaLoadUnitText() {
-    static const std::string text = " N/㎡";
-    return text;
 }
 
 }  // namespace zel::pending

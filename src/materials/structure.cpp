@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/numrules.h"
+#include "common/unit_texts.h"
 #include "materials/pending_materials.h"
 #include "model/cadfunc.h"
 #include "platform/platform.h"
@@ -225,7 +226,7 @@ float VelocityPressure(int16_t category, float H, float Vo, std::string& text) {
     text += "E = Er^2 * Gf =" + F(er, "0.000") + "^2 * " + F(gf, "0.00") + " = " + F(e, "0.000") +
             kCrLf;
     const double q = RoundHalfEven(0.6 * e * Vo * Vo, 0);
-    text += "速度圧 q = 0.6 * E * Vo^2 = " + F(q, "0") + pending::AreaLoadUnitText();
+    text += "速度圧 q = 0.6 * E * Vo^2 = " + F(q, "0") + UnitText[kUnitNm2];
     return static_cast<float>(q);
 }
 

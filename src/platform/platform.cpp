@@ -122,7 +122,7 @@ PlatformServices Fresh() {
     return {std::make_shared<ScriptedMessages>(),    std::make_shared<MemorySettings>(),
             std::make_shared<ScriptedFileDialogs>(), std::make_shared<CountingPump>(),
             std::make_shared<RecordingDesktop>(),    std::make_shared<FixedPitchMetrics>(),
-            std::make_shared<ScriptedPrintOutput>()};
+            std::make_shared<ScriptedPrintOutput>(), std::make_shared<ScriptedTimers>()};
 }
 
 PlatformServices& Ensure() {
@@ -142,6 +142,7 @@ void Platform::Install(const PlatformServices& services) {
     if (services.desktop) s.desktop = services.desktop;
     if (services.fontMetrics) s.fontMetrics = services.fontMetrics;
     if (services.printOutput) s.printOutput = services.printOutput;
+    if (services.timers) s.timers = services.timers;
 }
 
 void Platform::Reset() { Current() = Fresh(); }
@@ -153,5 +154,6 @@ EventPump& Platform::Events() { return *Ensure().events; }
 DesktopService& Platform::Desktop() { return *Ensure().desktop; }
 FontMetricsService& Platform::FontMetrics() { return *Ensure().fontMetrics; }
 PrintOutputService& Platform::PrintOutput() { return *Ensure().printOutput; }
+TimerService& Platform::Timers() { return *Ensure().timers; }
 
 }  // namespace zel

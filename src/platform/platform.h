@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/print_output.h"
 #include "platform/settings.h"
+#include "platform/timer.h"
 
 namespace zel {
 
@@ -21,6 +22,7 @@ struct PlatformServices {
     std::shared_ptr<DesktopService> desktop;
     std::shared_ptr<FontMetricsService> fontMetrics = nullptr;
     std::shared_ptr<PrintOutputService> printOutput = nullptr;
+    std::shared_ptr<TimerService> timers = nullptr;
 };
 
 class Platform {
@@ -37,6 +39,7 @@ public:
     static DesktopService& Desktop();
     static FontMetricsService& FontMetrics();
     static PrintOutputService& PrintOutput();
+    static TimerService& Timers();
 };
 
 // Short forms used all over the program.

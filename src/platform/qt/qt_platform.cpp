@@ -12,6 +12,7 @@
 
 #include "platform/qt/frminfo.h"
 #include "platform/qt/qt_print_services.h"
+#include "platform/qt/qt_timer.h"
 
 namespace zel {
 
@@ -218,7 +219,8 @@ bool QtDesktop::OpenDocument(const std::string& pathOrUrl) {
 void InstallQtPlatform() {
     Platform::Install({std::make_shared<QtMessages>(), std::make_shared<QtSettingsStore>(),
                        std::make_shared<QtFileDialogs>(), std::make_shared<QtEventPump>(),
-                       std::make_shared<QtDesktop>(), std::make_shared<QtFontMetrics>()});
+                       std::make_shared<QtDesktop>(), std::make_shared<QtFontMetrics>(), nullptr,
+                       std::make_shared<QtTimers>()});
 }
 
 }  // namespace zel

@@ -1,0 +1,32 @@
+// The unit suffixes of printed values, shared by every report text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zel {
+
+// Indexes into UnitText.
+enum UnitTextIndex : int16_t {
+    kUnitN = 0,      // " N"
+    kUnitNcm,        // " N/cm"
+    kUnitNcm2,       // " N/c㎡"
+    kUnitNm,         // " N/m"
+    kUnitNm2,        // " N/㎡"
+    kUnitNmm2,       // " N/m㎡"
+    kUnitNcmMoment,  // " N･cm"
+    kUnitNmMoment,   // " N･m"
+    kUnitKN,         // " kN"
+    kUnitKNcm,       // " kN/cm"
+    kUnitKNm,        // " kN/m"
+    kUnitKNm2,       // " kN/㎡"
+    kUnitKNmMoment,  // " kN･m"
+    kUnitKNcmMoment  // " kN･cm"
+};
+
+// Filled before anything reads them and again by UnitTextsSet at start-up.
+extern std::array<std::string, 14> UnitText;
+void UnitTextsSet();
+
+}  // namespace zel

@@ -1,0 +1,340 @@
+// The commands of the edit and tool menus and of the upper toolbar, and the
+// frame every data-changing command runs in.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "common/apptype.h"
+#include "common/datatag.h"
+#include "common/numrules.h"
+#include "common/vqmylib_files.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "editor/pending_editor.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "walls/vqrei46.h"
+
+namespace zel {
+
+namespace {
+
+constexpr UiBar kBar1 = UiBar::kToolbar1;
+constexpr UiBar kBar2 = UiBar::kToolbar2;
+constexpr const char* kWallMultiplierCaption = "壁倍率7.0超のチェック";
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string LowerExt(const std::string& path) {
+    std::string e = std::filesystem::path(path).extension().string();
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e;
+}
+
+int CountBreaks(const std::string& text) {
+    int n = 0;
+    for (size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++n;
+    return n;
+}
+
+// The guard of the edit commands above index 1: bearing walls whose
+// combined multiplier exceeds 7.0 end the command before anything else.
+bool WallMultiplierRefused() {
+    const std::string list = pending::EwallBairituCheck();
+    if (list.empty()) return false;
+    AnsShow(kWallMultiplierCaption, list);
+    return true;
+}
+
+}  // namespace
+
+void CadIn::CommandFrame(const std::string& title, const std::function<bool()>& run) {
+    saveTimer_->SetEnabled(false);
+    CrossOffMode(0);
+    const bool saved = pending::BackUpSave(*this, "");
+    const bool changed = run();
+    if (changed) {
+        if (saved) ReUndoCmdSet(title, 1);
+        gModel.DataChangedState = 2;
+    }
+    MenuVisibleSet();
+    // Any edit takes member design back until the axial forces are calculated again.
+    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    saveTimer_->SetEnabled(true);
+    CrossOffMode(1);
+}
+
+void CadIn::mnuEditSub_Click(int16_t index) {
+    if (index > 1 && WallMultiplierRefused()) return;
+    switch (index) {
+        case 0:
+            CommandFrame("一般事項", [this] {
+                const bool changed = dialogs.gene() == 1;
+                KaiToolbarSet();
+                pending::MemberSelect(*this, member_);
+                return changed;
+            });
+            break;
+        case 1: {
+            const int16_t previous = gModel.ZoningSetting;
+            CommandFrame("設計条件", [this, previous] {
+                const bool changed = dialogs.designConditions() == 1;
+                KaiToolbarSet();
+                pending::PropertyPanelSet(*this);
+                DesignConditionFollowUp(previous);
+                return changed;
+            });
+            break;
+        }
+        case 2:
+            ProjectedAreaCommand();
+            break;
+        case 4:
+            CommandFrame("品確法壁移動", [this] { return dialogs.housingWallMove(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void CadIn::DesignConditionFollowUp(int16_t previous) {
+    const int16_t now = gModel.ZoningSetting;
+    const int32_t zones = MemberCount(kind::kZoning, 1);
+    if (previous > 0 && now == 0) {
+        if (zones == 0) {
+            ZoneMaskClear();
+        } else {
+            const int answer = MsgBox(
+                "不整形設定が解除されました\r\n\r\n「はい」：区分設定をすべてクリアします\r\n"
+                "「いいえ」：不整形設定解除するが区分設定を残します\r\n「キャンセル」：不整形設定を"
+                "戻す"
+                "\r\nよろしいですか?",
+                kYesNoCancel + kInformation, "不整形設定解除");
+            if (answer == kResYes) {
+                ZoneMaskClear();
+            } else if (answer == kResCancel) {
+                gModel.ZoningSetting = previous;
+            }
+        }
+    } else if (now != previous && now != 0) {
+        MsgBox(
+            zones == 0
+                ? "ｿﾞｰﾆﾝｸﾞﾃﾞｰﾀを設定し、部材ﾃﾞｰﾀなどの区分設定をしてください\r\n\r\n"
+                : "不整形設定が変更されましたので初期化します\r\n\r\n不整形設定条件を変更ください",
+            kInformation, "不整形設定変更");
+    }
+    pending::ZoneStateSet(*this);
+    if (member_ == kind::kZoning) pending::ListViewDataSet(*this);
+    pending::WindStartKaiSet();
+    pending::DrawSanFlor(*this, kaiNo_);
+}
+
+void CadIn::ProjectedAreaCommand() {
+    ui.ButtonPressed(kBar2, "point", true);
+    MenuEnabled(0);
+    pending::RoofOutlineCountSet();
+    pending::WindStartKaiSet();
+
+    VQdezeDado* doc = Document();
+    VQRei46* rei = doc ? doc->Rei46() : nullptr;
+    int16_t drawMode = 1;
+    const bool wallTypes = CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud;
+    if (wallTypes && gModel.ZoningSetting == 0 && EasyMode != 0 && rei &&
+        rei->MitukeCalcFlag() == 1 && rei->MitukeZuFlag() == 0)
+        drawMode = 0;
+
+    const int32_t unset = ZoneUnsetCount();
+    if (unset > 0) {
+        if (drawMode != 1) {
+            MenuEnabled(-1);
+            return;
+        }
+        const int answer =
+            MsgBox("見付用データでｿﾞｰﾝ区分が設定されていないものが \r\n" + std::to_string(unset) +
+                       "ヶあります\r\n\r\n見付面積・風圧力算定フォームを表示しますか？",
+                   kYesNo + kInformation + kDefaultButton2, "見付用データｿﾞｰﾝ区分確認");
+        if (rei) rei->MitukeCalcFlag(0);
+        if (answer != kResYes) {
+            MenuEnabled(-1);
+            return;
+        }
+    }
+
+    std::string text;
+    int16_t status = 0;
+    if (!rei || rei->MitukeCalcFlag() == 0) {
+        text = pending::WindInputCheck(status);
+        if (drawMode == 0 && status >= 0) drawMode = -1;
+    }
+    int answer = 0;
+    if (!text.empty() && !ui.Menu("mnuToolsDataCheck(9)").checked) {
+        answer = MsgBox(
+            "見付面積・風圧力データチェックがあります\r\n\r\n確認後、算定フォームを表示しますか？",
+            kYesNo + kInformation + kDefaultButton2, "見付面積・風圧力データチェック");
+        if (CountBreaks(text) < 6) {
+            MsgBox(text);
+        } else {
+            AnsShow("見付面積・風圧力データチェック", text);
+        }
+    }
+    if (status != 0 && answer != kResYes) {
+        MenuEnabled(-1);
+        CrossOffMode(1);
+        return;
+    }
+    if (!text.empty()) ui.MenuChecked("mnuToolsDataCheck(9)", true);
+    gModel.TopStorey = gModel.StoreyCount;
+    dialogs.windForm(drawMode);
+}
+
+void CadIn::mnuToolSub_Click(int16_t index) {
+    switch (index) {
+        case 0: {
+            CrossOffMode(0);
+            const DatabaseEditResult r = dialogs.databaseEditor();
+            if (CurrentAppType != 0 && FileExists(r.destination)) {
+                cmdUndo.backupPath = r.destination;
+                if (r.projectDatabase) {
+                    cmdUndo.projectDatabase = 1;
+                    ReUndoCmdSet("ﾃﾞｰﾀﾍﾞｰｽ", 4);
+                }
+            }
+            CrossOffMode(1);
+            break;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            SpecEditorCommand(index);
+            break;
+        case 6:
+            CrossOffMode(0);
+            if (pending::ZoneCheckBeforeRun(*this, "作図") != 0) dialogs.drawing();
+            CrossOffMode(1);
+            break;
+        case 8:
+            // No calculation of its own: the canvas only rests and wakes.
+            CrossOffMode(0);
+            CrossOffMode(1);
+            break;
+        case 9:
+            CrossOffMode(0);
+            dialogs.beamTable();
+            CrossOffMode(1);
+            break;
+        case 10:
+            CrossOffMode(0);
+            dialogs.colours();
+            MemberKindTableSet(kindTable);
+            pending::DrawSanFlor(*this, kaiNo_);
+            CrossOffMode(1);
+            break;
+        case 11:
+            CrossOffMode(0);
+            dialogs.dxfSettings();
+            CrossOffMode(1);
+            break;
+        case 13: {
+            CrossOffMode(0);
+            dialogs.options();
+            SettingsStore& s = Platform::Settings();
+            backUpPath_ = s.Get("File", "BackUpPath", backUpPath_);
+            const int16_t minutes = static_cast<int16_t>(Val(s.Get("File", "BackUpTime", "10")));
+            backUpTime_ = minutes > 0 ? minutes : 10;
+            CrossOffMode(1);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CadIn::SpecEditorCommand(int16_t index) {
+    if (index == 2 && CurrentAppType == kAppVedodiza) {
+        MsgBox("VEDODIZAのﾌﾟﾛｼﾞｪｸﾄでは編集できません。", kExclamation);
+        return;
+    }
+    static const char* const kTitles[] = {"", "耐力壁仕様設定", "準耐力壁仕様設定", "金物仕様",
+                                          "水平構面"};
+    CrossOffMode(0);
+    const bool saved = CurrentAppType != 0 && pending::BackUpSave(*this, "");
+    const SpecEditorResult r = dialogs.specEditor(index);
+    const std::string ext = LowerExt(r.undoFile);
+    const bool projectFile = ext == ".vqh" || ext == ".zah" || ext == ".hai";
+    if ((FileExists(r.undoFile) && projectFile) || r.endType == 3 || r.projectEdit == 2) {
+        if (saved) ReUndoCmdSet(kTitles[index], 1);
+        // The panel's list follows the specifications it shows.
+        if ((index == 1 && member_ == kind::kEwall) || (index == 2 && member_ == kind::kPEwall) ||
+            (index == 4 && member_ == kind::kYukaGousei))
+            pending::PropertySet(*this);
+    }
+    CrossOffMode(1);
+}
+
+void CadIn::Toolbar1_ButtonClick(const std::string& key) {
+    static const char* const kFileKeys[] = {"new",      "bluenew",  "greennew", "yellownew",
+                                            "tempopen", "fileopen", "easyzai",  "easyhin"};
+    for (const char* k : kFileKeys) {
+        if (key == k) {
+            pending::FileCommand(*this, key);
+            return;
+        }
+    }
+    pending::InputReset(*this, 0);
+    if (key == "save" || key == "saveas") {
+        pending::FileCommand(*this, key);
+    } else if (key == "print") {
+        pending::PrintCommand(*this);
+    } else if (key == "help") {
+        pending::HelpShow(*this);
+    } else if (key == "1f" || key == "2f" || key == "3f" || key == "rf") {
+        KaiChange(key == "rf" ? 4 : static_cast<int16_t>(key[0] - '0'));
+    } else if (key == "undo") {
+        if (!ui.Panel("cmd").empty()) {
+            pending::ReUndoCmdExec(*this);
+        } else {
+            pending::UndoRedoExec(*this, 1);
+        }
+    } else if (key == "redo") {
+        pending::UndoRedoExec(*this, 0);
+    } else if (const int16_t kind = ToolbarKeyKind(key); kind > 0) {
+        CmdUndoClear();
+        pending::MemberSelect(*this, kind);
+    }
+}
+
+void CadIn::MenuClick(const std::string& name) {
+    std::string base = name;
+    int index = -1;
+    const auto open = name.find('(');
+    if (open != std::string::npos && name.back() == ')') {
+        base = name.substr(0, open);
+        index = std::atoi(name.c_str() + open + 1);
+    }
+    auto it = menuHandlers.find(base);
+    if (it != menuHandlers.end() && it->second) it->second(index);
+}
+
+void CadIn::RegisterMenuHandlers() {
+    menuHandlers["mnuEditSub"] = [this](int i) { mnuEditSub_Click(static_cast<int16_t>(i)); };
+    menuHandlers["mnuToolSub"] = [this](int i) { mnuToolSub_Click(static_cast<int16_t>(i)); };
+    menuHandlers["mnuCursor"] = [this](int) { mnuCursor_Click(); };
+    menuHandlers["mnuAllDraw"] = [this](int) { pending::DrawSanFlor(*this, kaiNo_); };
+    menuHandlers["mnuViewStatusBar"] = [this](int) {
+        ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
+        if (view.relayout) view.relayout();
+    };
+    menuHandlers["mnuFileSaveEnd"] = [this](int i) {
+        if (i == 1 && pending::AppEnd(*this) && view.endProgram) view.endProgram();
+    };
+}
+
+}  // namespace zel

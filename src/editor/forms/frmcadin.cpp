@@ -1,0 +1,481 @@
+#include "editor/forms/frmcadin.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "editor/forms/toolbar_icons.h"
+#include "editor/pending_editor.h"
+#include "materials/forms/frmdatabase.h"
+#include "platform/qt/formops.h"
+#include "platform/qt/qt_platform.h"
+
+namespace zel {
+
+namespace {
+
+// Designed sizes of the areas (1/1440 inch).
+constexpr double kBorderHeight = 45;
+constexpr double kPropWidth = 3900;
+constexpr double kRulerSize = 300;
+constexpr double kPropFrameHeight = 3300;
+constexpr double kConvFrameHeight = 1500;
+constexpr double kListTop = 60;
+constexpr double kLabelHeight = 240;
+// Toolbar buttons of 345.25 by 329.95.
+constexpr double kButtonWidth = 345.25;
+constexpr double kButtonHeight = 329.95;
+
+QString Name(const std::string& s) { return ToQ(s); }
+
+}  // namespace
+
+frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmCadIn");
+    setWindowTitle("データ入力");
+    setFont(QFont("IPAGothic", 9));
+    BuildMenus();
+    BuildAreas();
+    BuildToolbars();
+    BuildStatusBar();
+
+    core_.view.mainWindowActive = [this] { return isActiveWindow(); };
+    core_.view.relayout = [this] { MainWindowLayout(); };
+    core_.view.endProgram = [this] {
+        ending_ = true;
+        close();
+    };
+    core_.dialogs.databaseEditor = [this] {
+        const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
+        return DatabaseEditResult{r.destination, r.projectDatabase};
+    };
+
+    core_.ui.Listen(this);
+    core_.FormLoad(ScreenNow(), start);
+    loaded_ = true;
+    MirrorAll();
+
+    const TwipRect& w = core_.WindowRect();
+    move(TwipsToPixels(this, w.left), TwipsToPixels(this, w.top));
+    resize(TwipsToPixels(this, w.width), TwipsToPixels(this, w.height));
+    MainWindowLayout();
+}
+
+frmCadIn::~frmCadIn() { core_.ui.Listen(nullptr); }
+
+int16_t frmCadIn::OpenProject(const std::string& path) { return pending::AppFileOpen(core_, path); }
+
+QAction* frmCadIn::MenuAction(const std::string& name) const {
+    auto it = menuActions_.find(name);
+    return it == menuActions_.end() ? nullptr : it->second;
+}
+
+QMenu* frmCadIn::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QAction* frmCadIn::ButtonAction(UiBar bar, const std::string& key) const {
+    const auto& m = bar == UiBar::kToolbar1 ? bar1_ : bar2_;
+    auto it = m.find(key);
+    return it == m.end() ? nullptr : it->second;
+}
+
+QLabel* frmCadIn::StatusPanel(const std::string& key) const {
+    auto it = panels_.find(key);
+    return it == panels_.end() ? nullptr : it->second;
+}
+
+// ---- building the widgets ----
+
+void frmCadIn::BuildMenus() {
+    QSet<QString> parents;
+    for (const MenuDef& d : MenuCatalog())
+        if (!d.parent.empty()) parents.insert(Name(d.parent));
+    for (const MenuDef& d : MenuCatalog()) {
+        const QString caption = Name(d.caption);
+        QAction* action = nullptr;
+        if (d.parent.empty()) {
+            QMenu* m =
+                (d.flags & kMenuPopup) ? new QMenu(caption, this) : menuBar()->addMenu(caption);
+            if (d.flags & kMenuPopup) popup_ = m;
+            m->setObjectName(Name(d.name));
+            menus_[d.name] = m;
+            action = m->menuAction();
+        } else {
+            QMenu* pm = menus_.at(d.parent);
+            if (d.flags & kMenuSeparator) {
+                action = pm->addSeparator();
+            } else if (parents.contains(Name(d.name))) {
+                QMenu* sub = pm->addMenu(caption);
+                sub->setObjectName(Name(d.name));
+                menus_[d.name] = sub;
+                action = sub->menuAction();
+            } else {
+                action = pm->addAction(caption);
+                action->setCheckable((d.flags & kMenuCheckable) != 0);
+                if (!d.shortcut.empty()) action->setShortcut(QKeySequence(Name(d.shortcut)));
+                const std::string name = d.name;
+                connect(action, &QAction::triggered, this, [this, name, action] {
+                    core_.MenuClick(name);
+                    // The check mark is the core's to set.
+                    if (action->isCheckable()) action->setChecked(core_.ui.Menu(name).checked);
+                });
+            }
+        }
+        action->setObjectName(Name(d.name));
+        menuActions_[d.name] = action;
+    }
+}
+
+void frmCadIn::BuildToolbars() {
+    const QSize icon(TwipsToPixels(this, kButtonWidth), TwipsToPixels(this, kButtonHeight));
+    auto build = [&](UiBar which, const std::vector<ButtonDef>& defs, Qt::Orientation o) {
+        auto* bar = new QToolBar(central_);
+        bar->setOrientation(o);
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setIconSize(icon);
+        auto& actions = which == UiBar::kToolbar1 ? bar1_ : bar2_;
+        for (const ButtonDef& d : defs) {
+            if (d.separator) {
+                QAction* s = bar->addSeparator();
+                if (!d.key.empty()) actions[d.key] = s;
+                continue;
+            }
+            QAction* a = bar->addAction(ToolbarIcon(d.key, icon), Name(d.tooltip));
+            a->setObjectName(Name(d.key));
+            a->setCheckable(d.group != 0 || d.check);
+            actions[d.key] = a;
+            const std::string key = d.key;
+            connect(a, &QAction::triggered, this, [this, which, key, a] {
+                if (which == UiBar::kToolbar1) {
+                    core_.Toolbar1_ButtonClick(key);
+                } else {
+                    pending::Toolbar2ButtonClick(core_, key);
+                }
+                if (a->isCheckable()) a->setChecked(core_.ui.ButtonPressed(which, key));
+            });
+        }
+        return bar;
+    };
+    Toolbar1 = build(UiBar::kToolbar1, Toolbar1Catalog(), Qt::Horizontal);
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar2 = build(UiBar::kToolbar2, Toolbar2Catalog(), Qt::Vertical);
+    Toolbar2->setObjectName("Toolbar2");
+}
+
+void frmCadIn::BuildAreas() {
+    central_ = new QWidget(this);
+    central_->setObjectName("frmCadInClient");
+    setCentralWidget(central_);
+
+    fraBorder = new QFrame(central_);
+    fraBorder->setObjectName("fraBorder");
+    fraBorder->setFrameShape(QFrame::HLine);
+    fraBorder->setFrameShadow(QFrame::Sunken);
+
+    fraProp = new QFrame(central_);
+    fraProp->setObjectName("fraProp");
+    fraProp->setMouseTracking(true);
+    fraProp->installEventFilter(this);
+
+    LstView = new QTreeWidget(fraProp);
+    LstView->setObjectName("LstView");
+    LstView->setRootIsDecorated(false);
+    LstView->setHeaderLabels({"No"});
+    LstView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    lblKabeL = new QLabel(fraProp);
+    lblKabeL->setObjectName("lblKabeL");
+    lblUnit = new QLabel("長さ (m)", fraProp);
+    lblUnit->setObjectName("lblUnit");
+
+    const char* frameCaptions[] = {"ﾌﾟﾛﾊﾟﾃｲ", "座標変換"};
+    for (int i = 0; i < 2; ++i) {
+        fraPos[static_cast<size_t>(i)] = new QGroupBox(frameCaptions[i], fraProp);
+        fraPos[static_cast<size_t>(i)]->setObjectName(QString("fraPos(%1)").arg(i));
+        auto* l = new QVBoxLayout(fraPos[static_cast<size_t>(i)]);
+        l->setContentsMargins(4, 4, 4, 4);
+    }
+
+    txtMsg = new QPlainTextEdit(fraProp);
+    txtMsg->setObjectName("txtMsg");
+    txtMsg->setReadOnly(true);
+    txtMsg->viewport()->installEventFilter(this);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QFrame(central_);
+        r->setObjectName(QString("picScale(%1)").arg(i));
+        r->setFrameShape(QFrame::Panel);
+        r->setFrameShadow(QFrame::Sunken);
+        r->setAutoFillBackground(true);
+        QPalette p = r->palette();
+        p.setColor(QPalette::Window, QColor(240, 240, 240));
+        r->setPalette(p);
+        picScale[static_cast<size_t>(i)] = r;
+    }
+
+    picDraw = new QWidget(central_);
+    picDraw->setObjectName("picDraw");
+    picDraw->setAutoFillBackground(true);
+    QPalette p = picDraw->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    picDraw->setPalette(p);
+    auto* canvasLayout = new QVBoxLayout(picDraw);
+    canvasLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void frmCadIn::BuildStatusBar() {
+    sbStatusBar = new QStatusBar(central_);
+    sbStatusBar->setObjectName("sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(false);
+    for (const std::string& key : StatusPanelKeys()) {
+        auto* l = new QLabel(sbStatusBar);
+        l->setObjectName(Name(key));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        int stretch = 0;
+        if (key == "msg") {
+            stretch = 3;
+        } else if (key == "cmd") {
+            stretch = 1;
+        } else {
+            l->setMinimumWidth(TwipsToPixels(this, key == "scale" ? 1800 : 900));
+        }
+        sbStatusBar->addWidget(l, stretch);
+        panels_[key] = l;
+    }
+    // The date and time panels show the clock.
+    clock_ = new QTimer(this);
+    auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        panels_["date"]->setText(now.toString("yyyy/MM/dd"));
+        panels_["time"]->setText(now.toString("HH:mm"));
+    };
+    connect(clock_, &QTimer::timeout, this, tick);
+    clock_->start(1000);
+    tick();
+}
+
+ScreenInfo frmCadIn::ScreenNow() const {
+    ScreenInfo s;
+    const double tx = PixelsToTwips(this, 1);
+    auto twips = [tx](const QRect& r) {
+        return TwipRect{r.x() * tx, r.y() * tx, r.width() * tx, r.height() * tx};
+    };
+    QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (scr) {
+        s.workArea = twips(scr->availableGeometry());
+        s.screenHeightPixels = scr->geometry().height();
+    }
+    for (QScreen* each : QGuiApplication::screens())
+        s.screens.push_back(twips(each->availableGeometry()));
+    s.twipsPerPixelX = s.twipsPerPixelY = tx;
+    return s;
+}
+
+// ---- layout ----
+
+void frmCadIn::MainWindowLayout() {
+    if (!central_ || isMinimized()) return;
+    const double t = PixelsToTwips(this, 1);
+    LayoutInput in;
+    in.innerWidth = central_->width() * t;
+    in.innerHeight = central_->height() * t;
+    in.toolbarShown = core_.ui.Menu("mnuViewToolBar").checked;
+    in.toolbarHeight = Toolbar1->sizeHint().height() * t;
+    in.statusShown = core_.ui.Menu("mnuViewStatusBar").checked;
+    in.statusHeight = sbStatusBar->sizeHint().height() * t;
+    in.borderHeight = kBorderHeight;
+    in.propWidth = kPropWidth;
+    in.rulerWidth = kRulerSize;
+    in.rulerHeight = kRulerSize;
+    in.toolbar2Width = Toolbar2->sizeHint().width() * t;
+    in.px = in.py = t;
+    in.propFrameHeight = kPropFrameHeight;
+    in.convFrameHeight = kConvFrameHeight;
+    in.listTop = kListTop;
+    in.labelHeight = kLabelHeight;
+    const LayoutResult r = zel::MainWindowLayout(in);
+
+    auto place = [this, t](QWidget* w, const TwipRect& rect) {
+        w->setGeometry(static_cast<int>(std::lround(rect.left / t)),
+                       static_cast<int>(std::lround(rect.top / t)),
+                       static_cast<int>(std::lround(rect.width / t)),
+                       static_cast<int>(std::lround(rect.height / t)));
+    };
+    place(Toolbar1, r.toolbar1);
+    Toolbar1->setVisible(in.toolbarShown && core_.ui.Control("Toolbar1").visible);
+    place(fraBorder, r.border);
+    place(fraProp, r.prop);
+    place(Toolbar2, r.toolbar2);
+    place(sbStatusBar, r.statusBar);
+    sbStatusBar->setVisible(in.statusShown);
+    place(picScale[1], r.yRuler);
+    picScale[1]->raise();
+    place(picDraw, r.canvas);
+    place(picScale[2], r.corner);
+    place(picScale[0], r.xRuler);
+    picScale[0]->raise();
+    place(txtMsg, r.txtMsg);
+    place(fraPos[1], r.convFrame);
+    place(fraPos[0], r.propFrame);
+    place(lblKabeL, r.lblKabeL);
+    place(lblUnit, r.lblUnit);
+    place(LstView, r.lstView);
+    pending::ZoomDrawPic(core_, 1);
+}
+
+void frmCadIn::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!loaded_ || isMinimized()) return;
+    const double t = PixelsToTwips(this, 1);
+    const TwipRect now{x() * t, y() * t, width() * t, height() * t};
+    const TwipRect kept = core_.WindowResized(now);
+    if (!(kept == now)) {
+        move(static_cast<int>(std::lround(kept.left / t)),
+             static_cast<int>(std::lround(kept.top / t)));
+        resize(static_cast<int>(std::lround(kept.width / t)),
+               static_cast<int>(std::lround(kept.height / t)));
+        return;
+    }
+    MainWindowLayout();
+}
+
+void frmCadIn::closeEvent(QCloseEvent* event) {
+    // The title-bar close goes the way of "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)".
+    if (ending_ || pending::AppEnd(core_)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmCadIn::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && loaded_ && !isActiveWindow())
+        core_.Form_LostFocus();
+}
+
+bool frmCadIn::eventFilter(QObject* watched, QEvent* event) {
+    if (txtMsg && watched == txtMsg->viewport() && event->type() == QEvent::MouseButtonPress) {
+        core_.txtMsg_Click();
+    } else if (watched == fraProp && event->type() == QEvent::MouseMove) {
+        core_.fraProp_MouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- mirroring the core's state ----
+
+void frmCadIn::MirrorAll() {
+    for (const MenuDef& d : MenuCatalog()) MenuChanged(core_.ui.Menu(d.name));
+    for (UiBar bar : {UiBar::kToolbar1, UiBar::kToolbar2})
+        for (const std::string& key : core_.ui.ButtonKeys(bar))
+            if (const UiButton* b = core_.ui.Button(bar, key)) ButtonChanged(bar, *b);
+    SeparatorsTidy(UiBar::kToolbar1);
+    SeparatorsTidy(UiBar::kToolbar2);
+    for (const auto& [name, control] : core_.ui.Controls()) ControlChanged(control);
+    for (const std::string& key : StatusPanelKeys()) {
+        if (key == "date" || key == "time") continue;
+        PanelChanged(key, core_.ui.Panel(key));
+    }
+    CaptionChanged(core_.ui.Caption());
+}
+
+void frmCadIn::SeparatorsTidy(UiBar which) {
+    QToolBar* bar = BarOf(which);
+    if (!bar) return;
+    const auto& keyed = which == UiBar::kToolbar1 ? bar1_ : bar2_;
+    auto wanted = [&](QAction* s) {
+        for (const auto& [key, a] : keyed)
+            if (a == s) return core_.ui.ButtonVisible(which, key);
+        return true;
+    };
+    const QList<QAction*> actions = bar->actions();
+    bool buttonBefore = false;
+    QAction* pending = nullptr;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            a->setVisible(false);
+            if (buttonBefore && wanted(a) && !pending) pending = a;
+            continue;
+        }
+        if (!a->isVisible()) continue;
+        if (pending) pending->setVisible(true);
+        pending = nullptr;
+        buttonBefore = true;
+    }
+}
+
+void frmCadIn::MenuChanged(const UiMenu& m) {
+    QAction* a = MenuAction(m.name);
+    if (!a) return;
+    if (!a->isSeparator()) a->setText(Name(m.caption));
+    a->setVisible(m.visible);
+    a->setEnabled(m.enabled);
+    if (a->isCheckable()) a->setChecked(m.checked);
+}
+
+void frmCadIn::ButtonChanged(UiBar bar, const UiButton& b) {
+    QAction* a = ButtonAction(bar, b.key);
+    if (!a) return;
+    if (a->isSeparator()) {
+        SeparatorsTidy(bar);
+        return;
+    }
+    a->setVisible(b.visible);
+    a->setEnabled(b.enabled);
+    if (a->isCheckable()) a->setChecked(b.pressed);
+    a->setToolTip(Name(b.tooltip));
+    SeparatorsTidy(bar);
+}
+
+void frmCadIn::ControlChanged(const UiControl& c) {
+    if (c.name == "Toolbar1") {
+        MainWindowLayout();
+        Toolbar1->setEnabled(c.enabled);
+        return;
+    }
+    QWidget* w = findChild<QWidget*>(Name(c.name));
+    if (!w) return;
+    w->setVisible(c.visible);
+    w->setEnabled(c.enabled);
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (!c.text.empty()) g->setTitle(Name(c.text));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(Name(c.text));
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        if (e->toPlainText() != Name(c.text)) e->setPlainText(Name(c.text));
+    } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->setText(Name(c.text));
+    } else if (auto* cb = qobject_cast<QAbstractButton*>(w); cb && cb->isCheckable()) {
+        cb->setChecked(c.value != 0);
+    }
+}
+
+void frmCadIn::PanelChanged(const std::string& key, const std::string& text) {
+    if (QLabel* l = StatusPanel(key)) l->setText(Name(text));
+}
+
+void frmCadIn::CaptionChanged(const std::string& caption) { setWindowTitle(Name(caption)); }
+
+}  // namespace zel

@@ -1,0 +1,54 @@
+// The main window's menus and toolbar buttons as the program defines them:
+// names (control arrays as "name(index)"), parents, captions as stored,
+// and their state at load. The window builds its widgets from these lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+enum MenuFlag : uint8_t {
+    kMenuSeparator = 1,  // a "-" line
+    kMenuCheckable = 2,
+    kMenuChecked = 4,
+    kMenuHidden = 8,
+    kMenuDisabled = 16,
+    kMenuPopup = 32,  // a top-level menu shown only at the mouse, not on the bar
+};
+
+struct MenuDef {
+    std::string name;
+    std::string parent;  // "" for a menu of the menu bar
+    std::string caption;
+    uint8_t flags = 0;
+    std::string shortcut;  // "Ctrl+S" or ""
+};
+
+// Every item, parents before their children, each list in menu order.
+const std::vector<MenuDef>& MenuCatalog();
+
+// "name(index)".
+std::string MenuName(const std::string& base, int index);
+
+struct ButtonDef {
+    std::string key;
+    std::string tooltip;
+    bool separator = false;
+    // Buttons of one group release each other (0: none).
+    int group = 0;
+    // A button that stays down until pressed again.
+    bool check = false;
+    // Hidden until a rule shows it.
+    bool hidden = false;
+};
+
+// Toolbar1, left to right; Toolbar2, top to bottom.
+const std::vector<ButtonDef>& Toolbar1Catalog();
+const std::vector<ButtonDef>& Toolbar2Catalog();
+
+// Status-bar panels by key, in order.
+const std::vector<std::string>& StatusPanelKeys();
+
+}  // namespace zel

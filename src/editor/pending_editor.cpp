@@ -1,0 +1,150 @@
+// SEAM: see pending_editor.h.
+#include "editor/pending_editor.h"
+
+#include "common/apptype.h"
+#include "document/project_open.h"
+#include "model/wooddata.h"
+#include "project/project_file.h"
+
+namespace zel::pending {
+
+namespace {
+constexpr UiBar kBar1 = UiBar::kToolbar1;
+constexpr UiBar kBar2 = UiBar::kToolbar2;
+}  // namespace
+
+EditorScripts& Scripts() {
+    static EditorScripts scripts;
+    return scripts;
+}
+
+void ScriptsReset() { Scripts() = EditorScripts{}; }
+
+// ---- canvas: nothing is drawn until the canvas exists ----
+void DrawSanFlor(CadIn&, int16_t) {}
+void ZoomDrawPic(CadIn&, int16_t) {}
+void CrossCursorErase(CadIn&) {}
+
+void GridPitSet(CadIn& w, int16_t index) {
+    for (int i = 0; i <= 6; ++i) w.ui.MenuChecked(MenuName("mnuGridPit", i), i == index);
+    w.ui.MenuChecked("mnuViewGrid", index > 0);
+}
+
+void ZoomMenuCheck(CadIn& w, int16_t index) {
+    for (int i = 0; i <= 5; ++i) w.ui.MenuChecked(MenuName("mnuZoomScale", i), i == index);
+}
+
+void PrintScaleSet(CadIn& w, int16_t index) {
+    for (int i = 0; i <= 2; ++i) w.ui.MenuChecked(MenuName("mnuPrintScale", i), i == index);
+}
+
+// ---- kind switch: the kind and its button only ----
+void MemberSelect(CadIn& w, int16_t kind) {
+    w.Member(kind);
+    const std::string key = w.KindKey(kind);
+    if (!key.empty()) w.ui.ButtonPressed(kBar1, key, true);
+    w.ui.ControlText("fraPos(0)", w.kindTable[static_cast<size_t>(kind)].name);
+}
+
+void InputReset(CadIn&, int16_t) {}
+void SelectionClear(CadIn&) {}
+
+void SnapModeSet(CadIn& w, int16_t mode, int16_t) {
+    static const char* const kKeys[] = {"dot", "xsnap", "ysnap"};
+    if (mode >= 0 && mode <= 2) w.ui.ButtonPressed(kBar2, kKeys[mode], true);
+}
+
+void Toolbar2ButtonClick(CadIn& w, const std::string& key) {
+    const UiButton* b = w.ui.Button(kBar2, key);
+    if (!b) return;
+    if (key == "point" || key == "inmode") {
+        w.ui.ButtonPressed(kBar2, key, true);
+        w.EditMode(key == "point" ? 0 : 1);
+        w.CrossCursorFollow();
+    } else if (key == "auto" || key == "manual" || key == "dot" || key == "xsnap" ||
+               key == "ysnap" || key == "boxline" || key == "bline") {
+        w.ui.ButtonPressed(kBar2, key, true);
+    } else if (key != "normal") {
+        w.ui.ButtonPressed(kBar2, key, !b->pressed);
+    }
+}
+
+// ---- member list and property panel ----
+void ListViewDataSet(CadIn&) {}
+void ListColumnsSet(CadIn&, int16_t) {}
+void PropertyLabelSet(CadIn&) {}
+void PropertyPanelSet(CadIn&) {}
+void PropertySet(CadIn&) {}
+
+// ---- backup and command undo ----
+bool BackUpSave(CadIn&, const std::string& title) {
+    return Scripts().backUpSave ? Scripts().backUpSave(title) : false;
+}
+void ReUndoCmdExec(CadIn&) {}
+void UndoRedoExec(CadIn&, int16_t) {}
+void SaveTimerTick(CadIn&) {}
+
+// ---- file commands ----
+int16_t AppFileOpen(CadIn& w, const std::string& path) {
+    w.CmdUndoClear();
+    const int16_t r = ProjectOpenFile(path);
+    w.EditingEnabled(r);
+    if (r != -1) return 0;
+    w.DataFile(path);
+    w.EditorProjectSetup();
+    gModel.DataChangedState = 0;
+    return 1;
+}
+
+void MruListUpdate(CadIn&) {}
+void FileCommand(CadIn&, const std::string&) {}
+bool AppEnd(CadIn&) { return CurrentAppType == 0; }
+
+// ---- zones, axes, wind, walls, foundation, calculation ----
+void ZoneStateSet(CadIn& w) {
+    const bool zones = gModel.ZoningSetting > 0;
+    w.KindButtonVisible(kind::kZoning, zones);
+    w.ui.MenuVisible("mnuZoneCheck(0)", zones);
+    w.ui.MenuVisible("mnuZoneCheck(1)", zones);
+}
+
+int16_t ZoneCheckBeforeRun(CadIn&, const std::string&) { return 1; }
+void GosaSnapAll(int16_t, int16_t) {}
+int16_t XYBase() { return CurrentAppType == 0 ? 1 : ProjectFile().xyBase; }
+void WindStartKaiSet() {}
+void RoofOutlineCountSet() {}
+
+std::string WindInputCheck(int16_t& status) {
+    status = 0;
+    return Scripts().windInputCheck ? Scripts().windInputCheck(status) : "";
+}
+
+std::string EwallBairituCheck() {
+    return Scripts().ewallBairituCheck ? Scripts().ewallBairituCheck() : "";
+}
+
+void KisoGroundBeam(float& width, float& height) { width = height = 0; }
+void PrintCommand(CadIn&) {}
+void HelpShow(CadIn&) {}
+
+CadInDialogs DialogStandIns(CadIn& w) {
+    CadInDialogs d;
+    d.gene = [] { return int16_t{0}; };
+    d.designConditions = [] { return int16_t{0}; };
+    d.windForm = [&w](int16_t) {
+        // The form is modeless: standing in for one closed at once.
+        w.MenuEnabled(-1);
+        w.CrossOffMode(1);
+    };
+    d.housingWallMove = [] { return false; };
+    d.databaseEditor = [] { return DatabaseEditResult{}; };
+    d.specEditor = [](int16_t) { return SpecEditorResult{}; };
+    d.drawing = [] {};
+    d.beamTable = [] {};
+    d.colours = [] {};
+    d.dxfSettings = [] {};
+    d.options = [] {};
+    return d;
+}
+
+}  // namespace zel::pending

@@ -1,0 +1,97 @@
+// SEAM: what the main window needs of the editor parts and dialogs that are
+// not in the program yet. Each entry stands for one routine of its owner
+// and does the least the window needs of it; the work that brings the real
+// routine deletes its entry here and calls the real one.
+//
+//   canvas drawing:   DrawSanFlor, ZoomDrawPic, CrossCursorErase, GridPitSet,
+//                     ZoomMenuCheck, PrintScaleSet
+//   mouse input and kind switch: MemberSelect, InputReset, SelectionClear,
+//                     SnapModeSet, Toolbar2ButtonClick
+//   member list:      ListViewDataSet, ListColumnsSet
+//   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
+//   backup and undo:  BackUpSave, ReUndoCmdExec, UndoRedoExec, SaveTimerTick
+//   file commands:    AppFileOpen, MruListUpdate, FileCommand, AppEnd
+//   zones:            ZoneStateSet, ZoneCheckBeforeRun
+//   axes:             GosaSnapAll, XYBase
+//   wind, walls, foundation, calculation commands: WindStartKaiSet,
+//                     RoofOutlineCountSet, WindInputCheck, EwallBairituCheck,
+//                     KisoGroundBeam, PrintCommand, HelpShow
+//   dialogs:          the CadInDialogs stand-ins
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "editor/cadin.h"
+
+namespace zel::pending {
+
+// Answers the tests script (empty: the stand-in's own answer).
+struct EditorScripts {
+    std::function<bool(const std::string& title)> backUpSave;
+    std::function<std::string()> ewallBairituCheck;
+    std::function<std::string(int16_t& status)> windInputCheck;
+};
+EditorScripts& Scripts();
+void ScriptsReset();
+
+// ---- canvas ----
+void DrawSanFlor(CadIn& w, int16_t level);
+void ZoomDrawPic(CadIn& w, int16_t mode);
+void CrossCursorErase(CadIn& w);
+void GridPitSet(CadIn& w, int16_t index);
+void ZoomMenuCheck(CadIn& w, int16_t index);
+void PrintScaleSet(CadIn& w, int16_t index);
+
+// ---- mouse input and kind switch ----
+void MemberSelect(CadIn& w, int16_t kind);
+void InputReset(CadIn& w, int16_t redraw);
+void SelectionClear(CadIn& w);
+void SnapModeSet(CadIn& w, int16_t mode, int16_t on);
+void Toolbar2ButtonClick(CadIn& w, const std::string& key);
+
+// ---- member list and property panel ----
+void ListViewDataSet(CadIn& w);
+void ListColumnsSet(CadIn& w, int16_t count);
+void PropertyLabelSet(CadIn& w);
+void PropertyPanelSet(CadIn& w);
+void PropertySet(CadIn& w);
+
+// ---- backup and command undo ----
+// True when the backup file was written: never, until the backup lands.
+bool BackUpSave(CadIn& w, const std::string& title);
+void ReUndoCmdExec(CadIn& w);
+void UndoRedoExec(CadIn& w, int16_t direction);
+void SaveTimerTick(CadIn& w);
+
+// ---- file commands ----
+// Opens a project into the editor: the whole-project open, then the editor
+// set-up; 1 when opened.
+int16_t AppFileOpen(CadIn& w, const std::string& path);
+void MruListUpdate(CadIn& w);
+// The file buttons of the upper toolbar ("new" ... "fileopen", "save", "saveas").
+void FileCommand(CadIn& w, const std::string& key);
+// The title-bar close and "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)": true when the program may
+// end (no project open).
+bool AppEnd(CadIn& w);
+
+// ---- zones, axes, wind, walls, foundation, calculation ----
+void ZoneStateSet(CadIn& w);
+int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
+void GosaSnapAll(int16_t level, int16_t kind);
+int16_t XYBase();
+void WindStartKaiSet();
+void RoofOutlineCountSet();
+std::string WindInputCheck(int16_t& status);
+// Bearing walls whose combined multiplier exceeds 7.0; "" for none.
+std::string EwallBairituCheck();
+// Ground-beam width and height of the foundation design (cm); 0 for none.
+void KisoGroundBeam(float& width, float& height);
+void PrintCommand(CadIn& w);
+void HelpShow(CadIn& w);
+
+// The dialogs of later parts: each reports that nothing was changed.
+CadInDialogs DialogStandIns(CadIn& w);
+
+}  // namespace zel::pending

@@ -1,0 +1,79 @@
+// Shared set-up of the main-window tests: scripted platform services with a
+// scripted clock, fresh model and document state, a small material
+// database, and a main window core loaded as at start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/answer_window.h"
+#include "common/apptype.h"
+#include "common/edit_history.h"
+#include "common/vqerror.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "editor/pending_editor.h"
+#include "materials/vqdatabase.h"
+#include "model/wooddata.h"
+#include "platform/encoding.h"
+#include "test_support.h"
+
+namespace zel::test {
+
+class CadInTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformServices s;
+        s.timers = timers;
+        Platform::Install(s);
+        Reset();
+        WriteFileBytes(
+            dir.File("small.vdb"),
+            Utf8ToCp932("Database = Database\r\nWOODNAME =すぎ,1770,1350,2220,180,600,700\r\n"
+                        " =べいまつ,2220,1770,2820,240,900,1000\r\n")
+                .text);
+        ASSERT_TRUE(MaterialDatabaseLoad(dir.File("small.vdb")));
+    }
+    void TearDown() override {
+        w.reset();
+        Reset();
+        MaterialDatabaseReset();
+    }
+    void Reset() {
+        ModelStateReset();
+        MemberKindNameSet();
+        AppTypeStateReset();
+        DocumentSet(nullptr);
+        pending::ScriptsReset();
+        ResetAnswerWindow();
+        ErrCollectorResetForTest();
+        TheEditHistory().Clear();
+        OverlapMode = 3;
+    }
+    // A window core loaded as at start-up over a 1920 x 1080 pixel screen.
+    CadIn& Load() {
+        w = std::make_unique<CadIn>();
+        w->FormLoad(screen, start);
+        return *w;
+    }
+    // A project opened through the document and set up in the editor.
+    CadIn& Open(const std::string& fixture) {
+        CadIn& c = w ? *w : Load();
+        EXPECT_EQ(pending::AppFileOpen(c, DataPath(fixture)), 1);
+        return c;
+    }
+    bool Shown(const std::string& key) const { return w->ui.ButtonVisible(UiBar::kToolbar1, key); }
+    bool Pressed(UiBar bar, const std::string& key) const { return w->ui.ButtonPressed(bar, key); }
+    const UiMenu& Menu(const std::string& name) const { return w->ui.Menu(name); }
+
+    std::shared_ptr<ScriptedTimers> timers = std::make_shared<ScriptedTimers>();
+    ScriptedPlatform platform;
+    TempDir dir;
+    ScreenInfo screen{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080};
+    CadInStart start{"/tmp", nullptr};
+    std::unique_ptr<CadIn> w;
+};
+
+}  // namespace zel::test

@@ -1,0 +1,248 @@
+// The command frame, the edit and tool menus and the upper toolbar.
+#include <gtest/gtest.h>
+
+#include "cadin_fixture.h"
+#include "model/model_store.h"
+#include "walls/vqrei46.h"
+
+namespace zel::test {
+namespace {
+
+class CommandTest : public CadInTest {
+protected:
+    void SetUp() override {
+        CadInTest::SetUp();
+        Open("project/type4.vqh");
+        // The backup file is written from here on, unless a test says otherwise.
+        pending::Scripts().backUpSave = [this](const std::string& title) {
+            backups.push_back(title);
+            return backupWorks;
+        };
+        gModel.DataChangedState = 0;
+    }
+    const std::string& Cmd() const { return w->ui.Panel("cmd"); }
+    RecordingAnswerWindow& AnswerLog() { return dynamic_cast<RecordingAnswerWindow&>(Answers()); }
+
+    std::vector<std::string> backups;
+    bool backupWorks = true;
+};
+
+TEST_F(CommandTest, DialogClosedUnchangedRegistersNoUndo) {
+    for (int16_t index : {0, 1}) {
+        backups.clear();
+        w->mnuEditSub_Click(index);
+        EXPECT_EQ(backups.size(), 1u) << index;  // the backup point was taken
+        EXPECT_EQ(Cmd(), "") << index;
+        EXPECT_EQ(gModel.DataChangedState, 0) << index;
+        EXPECT_EQ(w->EditMode(), 1) << index;  // the canvas is awake again
+        EXPECT_TRUE(w->SaveTimer().Enabled()) << index;
+    }
+}
+
+TEST_F(CommandTest, ChangedDialogRegistersTheUndoUnderItsTitle) {
+    w->dialogs.gene = [] { return int16_t{1}; };
+    w->CalcEnabledSet(-1, -1, 0);
+    ASSERT_TRUE(Menu("mnuCalcMember(0)").enabled);
+    w->mnuEditSub_Click(0);
+    EXPECT_EQ(Cmd(), "一般事項(元に戻す)");
+    EXPECT_EQ(w->cmdUndo.kind, 1);
+    EXPECT_EQ(w->ui.Button(UiBar::kToolbar1, "undo")->tooltip, "一般事項(元に戻す)");
+    EXPECT_EQ(gModel.DataChangedState, 2);
+    EXPECT_FALSE(Menu("mnuCalcMember(0)").enabled);  // member design needs a new calculation
+}
+
+TEST_F(CommandTest, FailedBackupLeavesTheChangeWithoutUndo) {
+    backupWorks = false;
+    w->dialogs.designConditions = [] { return int16_t{1}; };
+    w->mnuEditSub_Click(1);
+    EXPECT_EQ(Cmd(), "");
+    EXPECT_EQ(gModel.DataChangedState, 2);
+}
+
+TEST_F(CommandTest, IrregularPlanSwitchedOffWithoutZonesClearsMasksUnasked) {
+    gModel.ZoningSetting = 1;
+    MemberSet(kind::kEwall, 1, 1, MemberRec{1, 1, 3, 1, 0, 0, 0, 0, 0, 2});
+    w->dialogs.designConditions = [] {
+        gModel.ZoningSetting = 0;
+        return int16_t{1};
+    };
+    w->mnuEditSub_Click(1);
+    MemberRec r;
+    MemberGet(kind::kEwall, 1, 1, r);
+    EXPECT_EQ(r.zone, 0);
+    EXPECT_TRUE(platform.messages->asked().empty());
+}
+
+TEST_F(CommandTest, IrregularPlanSwitchedOffWithZonesAsksAndCancelRestores) {
+    gModel.ZoningSetting = 1;
+    MemberSet(kind::kZoning, 1, 1, MemberRec{1, 1, 5, 5, 0, 0, 0, 0, 0, 1});
+    MemberSet(kind::kEwall, 1, 1, MemberRec{1, 1, 3, 1, 0, 0, 0, 0, 0, 2});
+    w->dialogs.designConditions = [] {
+        gModel.ZoningSetting = 0;
+        return int16_t{1};
+    };
+    platform.messages->QueueAnswer(kResCancel);
+    w->mnuEditSub_Click(1);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "不整形設定解除");
+    EXPECT_EQ(gModel.ZoningSetting, 1);
+    MemberRec r;
+    MemberGet(kind::kEwall, 1, 1, r);
+    EXPECT_EQ(r.zone, 2);
+}
+
+TEST_F(CommandTest, QuasiWallEditorRefusedForTypeOneBeforeAnyBackup) {
+    Open("project/type1.zah");
+    backups.clear();
+    bool opened = false;
+    w->dialogs.specEditor = [&opened](int16_t) {
+        opened = true;
+        return SpecEditorResult{};
+    };
+    w->mnuToolSub_Click(2);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text, "VEDODIZAのﾌﾟﾛｼﾞｪｸﾄでは編集できません。");
+    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(CommandTest, SpecificationEditorsRegisterByTheirResult) {
+    const std::string undoFile = dir.File("backup.vqh");
+    WriteFileBytes(undoFile, "VQWOOD =VQWOOD\r\n");
+    struct Case {
+        SpecEditorResult result;
+        bool registered;
+    };
+    for (const Case& k :
+         {Case{{0, "", 0}, false}, Case{{3, "", 0}, true}, Case{{0, "", 2}, true},
+          Case{{0, undoFile, 0}, true}, Case{{0, dir.File("small.vdb"), 0}, false}}) {
+        w->CmdUndoClear();
+        w->dialogs.specEditor = [&k](int16_t) { return k.result; };
+        w->mnuToolSub_Click(1);
+        EXPECT_EQ(Cmd(), k.registered ? "耐力壁仕様設定(元に戻す)" : "") << k.result.endType;
+    }
+    // With no project the editors open without a backup point.
+    w.reset();
+    CurrentAppType = 0;
+    Load();
+    pending::Scripts().backUpSave = [this](const std::string& t) {
+        backups.push_back(t);
+        return true;
+    };
+    backups.clear();
+    w->mnuToolSub_Click(3);
+    EXPECT_TRUE(backups.empty());
+}
+
+TEST_F(CommandTest, PlaneMultiplierItemOnlyWakesTheCanvas) {
+    w->EditMode(0);
+    w->mnuToolSub_Click(8);
+    EXPECT_EQ(w->EditMode(), 1);
+    EXPECT_TRUE(backups.empty());
+    EXPECT_EQ(Cmd(), "");
+    EXPECT_TRUE(platform.messages->asked().empty());
+}
+
+TEST_F(CommandTest, MemberButtonClearsBothUndoLevels) {
+    w->ReUndoCmdSet("軸間設定", 1);
+    UndoPush("1/2,3", "1/2,4");
+    w->Toolbar1_ButtonClick("hari");
+    EXPECT_EQ(Cmd(), "");
+    EXPECT_EQ(TheEditHistory().count(), 0);
+    EXPECT_EQ(w->Member(), kind::kGird);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "hari"));
+    EXPECT_FALSE(Pressed(UiBar::kToolbar1, "eyuka"));
+}
+
+TEST_F(CommandTest, WallMultiplierListEndsTheCommand) {
+    pending::Scripts().ewallBairituCheck = [] { return std::string("2F No.3 壁倍率 7.5\r\n"); };
+    bool opened = false;
+    w->dialogs.housingWallMove = [&opened] {
+        opened = true;
+        return true;
+    };
+    for (int16_t index : {2, 4}) {
+        AnswerLog().shown.clear();
+        w->mnuEditSub_Click(index);
+        ASSERT_EQ(AnswerLog().shown.size(), 1u) << index;
+        EXPECT_EQ(AnswerLog().shown[0].caption, "壁倍率7.0超のチェック");
+        EXPECT_EQ(AnswerLog().shown[0].text, "2F No.3 壁倍率 7.5\r\n");
+    }
+    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(Menu("mnuFile").enabled);
+    // General items and design conditions have no such guard.
+    w->mnuEditSub_Click(0);
+    EXPECT_EQ(backups.size(), 1u);
+}
+
+TEST_F(CommandTest, ProjectedAreaCommandOpensTheWindForm) {
+    int16_t shownMode = -9;
+    w->dialogs.windForm = [&shownMode](int16_t mode) { shownMode = mode; };
+    w->mnuEditSub_Click(2);
+    EXPECT_EQ(shownMode, 1);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar2, "point"));
+    EXPECT_FALSE(Menu("mnuFile").enabled);  // the modeless form keeps the menus off
+    EXPECT_EQ(gModel.TopStorey, gModel.StoreyCount);
+}
+
+TEST_F(CommandTest, ProjectedAreaCheckFindingsAreAskedAbout) {
+    pending::Scripts().windInputCheck = [](int16_t& status) {
+        status = 1;
+        return std::string("見付面積のデータがありません\r\n");
+    };
+    Document()->Rei46()->MitukeCalcFlag(0);
+    bool shown = false;
+    w->dialogs.windForm = [&shown](int16_t) { shown = true; };
+    platform.messages->QueueAnswer(kResNo);
+    w->mnuEditSub_Click(2);
+    ASSERT_GE(platform.messages->asked().size(), 2u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
+    EXPECT_EQ(platform.messages->asked()[1].text, "見付面積のデータがありません\r\n");
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(Menu("mnuFile").enabled);
+    EXPECT_FALSE(Menu("mnuToolsDataCheck(9)").checked);
+}
+
+TEST_F(CommandTest, DatabaseEditorOfTheProjectRegistersItsUndo) {
+    w->dialogs.databaseEditor = [this] { return DatabaseEditResult{dir.File("small.vdb"), true}; };
+    w->mnuToolSub_Click(0);
+    EXPECT_EQ(Cmd(), "ﾃﾞｰﾀﾍﾞｰｽ(元に戻す)");
+    EXPECT_EQ(w->cmdUndo.kind, 4);
+    EXPECT_EQ(w->cmdUndo.backupPath, dir.File("small.vdb"));
+    w->CmdUndoClear();
+    w->dialogs.databaseEditor = [this] { return DatabaseEditResult{dir.File("none.vdb"), true}; };
+    w->mnuToolSub_Click(0);
+    EXPECT_EQ(Cmd(), "");
+}
+
+TEST_F(CommandTest, OptionsReadTheBackupSettingsAgain) {
+    w->dialogs.options = [this] {
+        platform.settings->Save("File", "BackUpTime", "25");
+        platform.settings->Save("File", "BackUpPath", dir.path());
+    };
+    w->mnuToolSub_Click(13);
+    EXPECT_EQ(w->BackUpTime(), 25);
+    EXPECT_EQ(w->BackUpPath(), dir.path());
+}
+
+TEST_F(CommandTest, StoreyButtonsSwitchTheLevel) {
+    w->Toolbar1_ButtonClick("2f");
+    EXPECT_EQ(w->KaiNo(), 2);
+    w->Toolbar1_ButtonClick("rf");
+    EXPECT_EQ(w->KaiNo(), 4);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "rf"));
+}
+
+TEST_F(CommandTest, TitleBarCloseIgnoredWhileAProjectIsOpen) {
+    bool ended = false;
+    w->view.endProgram = [&ended] { ended = true; };
+    w->MenuClick("mnuFileSaveEnd(1)");
+    EXPECT_FALSE(ended);
+    CurrentAppType = 0;
+    w->MenuClick("mnuFileSaveEnd(1)");
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace
+}  // namespace zel::test

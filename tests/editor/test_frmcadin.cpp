@@ -1,0 +1,100 @@
+// The main window's widgets, offscreen: built from the menu and toolbar
+// lists, mirroring the core, laid out by the layout rule.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "cadin_fixture.h"
+#include "editor/forms/frmcadin.h"
+#include "platform/qt/formops.h"
+
+namespace zel::test {
+namespace {
+
+class FrmCadInTest : public CadInTest {
+protected:
+    void SetUp() override {
+        CadInTest::SetUp();
+        form = std::make_unique<frmCadIn>(start);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        form.reset();
+        CadInTest::TearDown();
+    }
+    std::unique_ptr<frmCadIn> form;
+};
+
+TEST_F(FrmCadInTest, MenusAndButtonsComeFromTheCatalogue) {
+    QStringList tops;
+    for (QAction* a : form->menuBar()->actions())
+        if (a->isVisible()) tops << a->text();
+    EXPECT_EQ(tops, (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾂｰﾙ (&O)", "ﾙｰﾄﾌﾟﾘﾝﾄ(&R)", "ﾍﾙﾌﾟ(&H)"}));
+    for (const MenuDef& d : MenuCatalog()) ASSERT_NE(form->MenuAction(d.name), nullptr) << d.name;
+    EXPECT_EQ(form->MenuAction("mnuEditSub(4)")->text(), "品確法耐力壁移動(&H)...");
+    EXPECT_EQ(form->MenuAction("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_NE(form->PopupMenu(), nullptr);
+    EXPECT_EQ(form->windowTitle(), "ZEL-WOOD3  Ver 1.0.0　  [ 無名 ]   ( 未保存 )");
+    EXPECT_EQ(form->StatusPanel("msg")->text(), "新規作成または既存ﾌｧｲﾙ読み込み");
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "fileopen")->isVisible());
+    EXPECT_FALSE(form->ButtonAction(UiBar::kToolbar1, "hasira")->isVisible());
+    EXPECT_FALSE(form->Toolbar2->isEnabled());
+    EXPECT_FALSE(form->picDraw->isEnabled());
+    EXPECT_EQ(MainWindowWidget(), form.get());
+}
+
+TEST_F(FrmCadInTest, OpenedProjectShowsItsLevelAndButtons) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->windowTitle().contains(" < VQWOOD > :  [ テスト邸新築工事 ]"));
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "hasira")->isVisible());
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "1f")->isChecked());
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar2, "inmode")->isChecked());
+    EXPECT_TRUE(form->Toolbar2->isEnabled());
+    EXPECT_TRUE(form->picDraw->isEnabled());
+    EXPECT_TRUE(form->MenuAction("mnuCalc")->isVisible());
+    // A storey button goes through the core and shows its result.
+    form->ButtonAction(UiBar::kToolbar1, "2f")->trigger();
+    EXPECT_EQ(form->Core().KaiNo(), 2);
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "2f")->isChecked());
+    EXPECT_FALSE(form->ButtonAction(UiBar::kToolbar1, "1f")->isChecked());
+    // The title-bar close is refused while the project is open.
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FrmCadInTest, HiddenStatusBarGivesTheCanvasItsHeight) {
+    const int before = form->picDraw->height();
+    const int bar = form->sbStatusBar->height();
+    ASSERT_GT(bar, 0);
+    form->MenuAction("mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(form->MenuAction("mnuViewStatusBar")->isChecked());
+    EXPECT_FALSE(form->sbStatusBar->isVisible());
+    EXPECT_NEAR(form->picDraw->height() - before, bar, 1);
+}
+
+TEST_F(FrmCadInTest, WindowKeepsItsMinimumSize) {
+    form->resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->width(), TwipsToPixels(form.get(), 12000) - 1);
+    EXPECT_GE(form->height(), TwipsToPixels(form.get(), 10000) - 1);
+}
+
+TEST_F(FrmCadInTest, ClickOnTheMessageBoxWakesTheCanvas) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    form->Core().CrossOffMode(0);
+    ASSERT_EQ(form->Core().EditMode(), 0);
+    QTest::mouseClick(form->txtMsg->viewport(), Qt::LeftButton);
+    EXPECT_EQ(form->Core().EditMode(), 1);
+}
+
+}  // namespace
+}  // namespace zel::test
