@@ -86,6 +86,7 @@ void SaveTimerTick(CadIn&) {}
 
 // ---- file commands ----
 int16_t AppFileOpen(CadIn& w, const std::string& path) {
+    w.ui.PanelSet("msg", "");
     w.CmdUndoClear();
     const int16_t r = ProjectOpenFile(path);
     w.EditingEnabled(r);

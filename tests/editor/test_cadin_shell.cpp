@@ -92,6 +92,7 @@ TEST_F(CadInTest, ProjectSetUpOnATypeFourFile) {
     EXPECT_EQ(c.CalcFlag(), 0);
     EXPECT_EQ(c.SaveTimer().Interval(), 3 * 6000);
     EXPECT_EQ(c.EditingEnabled(), -1);
+    EXPECT_EQ(c.ui.Panel("msg"), "");
     EXPECT_TRUE(c.ui.Control("picDraw").enabled);
     EXPECT_TRUE(c.ui.Control("Toolbar2").enabled);
     // Three storeys: all four storey buttons; the file buttons give way to save and print.
