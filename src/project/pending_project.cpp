@@ -10,4 +10,17 @@ PendingState& State() {
 
 void ResetState() { State() = PendingState{}; }
 
+int16_t KaisuuDataCheck(int16_t flag) {
+    return State().kaisuuDataCheck ? State().kaisuuDataCheck(flag) : 0;
+}
+
+void ModuleChange(float module) {
+    if (State().moduleChange) State().moduleChange(module);
+}
+
+int16_t EZoneDialog(bool& special) {
+    special = false;
+    return State().eZoneDialog ? State().eZoneDialog(special) : 0;
+}
+
 }  // namespace zel::pending

@@ -1,7 +1,10 @@
 // SEAM: stand-ins for what the general items and the project document need
 // of the wind and Article 46 checks (their wind-side switches), the load
-// tracing (the roof height derived from the roof planes) and the report's
-// print engine (its logo mark). They reach those only through this file.
+// tracing (the roof height derived from the roof planes), the report's
+// print engine (its logo mark), and what the general-items dialog needs of
+// the input checks (the storey clean-up), the axis system (the module
+// change) and the seismic dialogs (the special-zone dialog). They reach
+// those only through this file.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,20 @@ struct PendingState {
     std::function<float()> yaneHeightCalc;
     // Logo text handed to the print engine of the print dialog.
     std::function<void(const std::string&)> rogoMark;
+    // Storey clean-up (KaisuuDataCheck): 0 nothing to delete, else the
+    // user's answer (6 deleted). Unset: 0.
+    std::function<int16_t(int16_t flag)> kaisuuDataCheck;
+    // Module change of the axis system (ModuleChange). Unset: nothing.
+    std::function<void(float module)> moduleChange;
+    // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
+    // tells whether either of its zone boxes is checked. Unset: cancelled.
+    std::function<int16_t(bool& special)> eZoneDialog;
 };
+
+// The stand-ins' answers where nothing is installed.
+int16_t KaisuuDataCheck(int16_t flag);
+void ModuleChange(float module);
+int16_t EZoneDialog(bool& special);
 
 PendingState& State();
 // Back to start-up values (tests).

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/forms/frmabout.h"
-#include "app/forms/frmcomment.h"
+#include "project/forms/frmcomment.h"
 #include "common/apptitle.h"
 #include "platform/qt/qt_platform.h"
 #include "project/vqgene.h"

@@ -1,4 +1,4 @@
-#include "app/forms/frmcomment.h"
+#include "project/forms/frmcomment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,580 @@
+#include "project/forms/frmgene.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/app_folders.h"
+#include "common/apptype.h"
+#include "common/datatag.h"
+#include "common/numrules.h"
+#include "document/project_title.h"
+#include "document/reg_files.h"
+#include "document/vqdezedado.h"
+#include "materials/vqdatabase.h"
+#include "model/pending_model.h"
+#include "platform/platform.h"
+#include "platform/qt/boxchecks.h"
+#include "platform/qt/formops.h"
+#include "platform/qt/modal_exec.h"
+#include "platform/qt/qt_platform.h"
+#include "project/forms/frmroomname.h"
+#include "project/gene_edit.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCaption = "一般事項設定";
+constexpr const char* kSettingsFilter = "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
+
+bool EndsWithVqi(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".vqi";
+}
+
+}  // namespace
+
+frmGene::frmGene(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmGene");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    auto* top = new QVBoxLayout(this);
+    BuildMenus();
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setUsesScrollButtons(false);  // every tab in sight
+    SSTab1->addTab(BuildCoverTab(), "一般事項");
+    SSTab1->addTab(BuildScaleTab(), "規模 構造");
+    SSTab1->addTab(BuildSiteTab(), "建設地");
+    SSTab1->addTab(BuildFinishTab(), "仕上げ・荷重");
+    SSTab1->addTab(EmptyTab(), "設計方針");
+    SSTab1->addTab(EmptyTab(), "使用材料");
+    SSTab1->addTab(EmptyTab(), "基礎");
+    SSTab1->addTab(EmptyTab(), "計算仮定");
+    SSTab1->addTab(BuildWeightTab(), "荷重重量設定");
+    SSTab1->tabBar()->installEventFilter(this);
+    SSTab1->installEventFilter(this);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        const int previous = currentTab_;
+        currentTab_ = index;
+        if (!tabRulesOff_ && previous != index) SSTab1_Click(previous);
+    });
+    lblMsg = new QLabel(this);
+    lblMsg->setObjectName("lblMsg");
+    lblMsg->setWordWrap(true);
+    lblMsg->setMinimumHeight(lblMsg->fontMetrics().height() * 2 + 6);
+    lblMsg->setFrameShape(QFrame::StyledPanel);
+    top->addWidget(SSTab1);
+    top->addWidget(lblMsg);
+    CloseMenuRemove(this);
+}
+
+frmGene::~frmGene() = default;
+
+VQdezeDado* frmGene::Doc() const { return Document(); }
+
+VQGene* frmGene::Gene() const { return Document() ? Document()->Gene() : nullptr; }
+
+// ---------------------------------------------------------------------------
+// entry points
+
+bool frmGene::Run(QWidget* owner) {
+    VQdezeDado* doc = Document();
+    if (!doc || !doc->Gene()) return false;
+    frmGene form(owner);
+    form.OpenType(-1);
+    form.FinishTab(EasyMode == 0 ? 1 : 0);
+    form.GeneIniFileName(doc->FileName().empty() ? DefaultIniFile() : doc->FileName());
+    form.FormLoadIni();
+    form.TabSelect(0);
+    ModalExec(&form);
+    return form.ReturnType == 1;
+}
+
+bool frmGene::RunNewProject(QWidget* owner, const std::string& iniFile) {
+    VQdezeDado* doc = Document();
+    if (!doc || !doc->Gene()) return false;
+    frmGene form(owner);
+    form.OpenType(-1);
+    form.FinishTab(EasyMode == 0 ? 1 : 0);
+    form.GeneIniFileName(iniFile);
+    form.FormLoadIni();
+    form.txtProject->clear();
+    form.TabSelect(0);
+    ModalExec(&form);
+    return form.ReturnType == 1;
+}
+
+int frmGene::EditTemplate(QWidget* owner, const std::string& caption, const std::string& iniFile) {
+    VQdezeDado* doc = Document();
+    if (!doc || !doc->Gene()) return 0;
+    frmGene form(owner);
+    form.OpenType(0);
+    form.FinishTab(1);
+    form.GeneIniFileName(iniFile);
+    form.setWindowTitle(ToQ(caption));
+    form.FormLoadIni();
+    form.TabSelect(0);
+    ModalExec(&form);
+    return form.ReturnType;
+}
+
+bool frmGene::SaveTemplate(const std::string& iniFile) {
+    VQdezeDado* doc = Document();
+    return doc && doc->Gene() && !iniFile.empty() && doc->Gene()->Save(iniFile) == -1;
+}
+
+void frmGene::GeneIniFileName(const std::string& name) {
+    if (EndsWithVqi(name)) iniFileName_ = name;
+}
+
+// ---------------------------------------------------------------------------
+// building
+
+void frmGene::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu("ﾌｧｲﾙ(&F)");
+    mnuEnd = file->addAction("設定終了");
+    mnuCancel = file->addAction("ｷｬﾝｾﾙ終了");
+    QMenu* edit = bar->addMenu("編集(&E)");
+    mnuUndo = edit->addAction("元に戻す");
+    mnuRedo = edit->addAction("やり直し");
+    QMenu* set = bar->addMenu("設定(&S)");
+    mnuCalcData = set->addAction("設計条件(&D)");
+    mnuRoomName = set->addAction("室名設定");
+    connect(mnuEnd, &QAction::triggered, this, [this] { GeneEndSet(); });
+    connect(mnuCancel, &QAction::triggered, this, [this] { GeneEndCancel(); });
+    connect(mnuCalcData, &QAction::triggered, this, [this] { CalcDataShow(); });
+    connect(mnuRoomName, &QAction::triggered, this, [this] { RoomNameShow(); });
+    layout()->setMenuBar(bar);
+}
+
+QWidget* frmGene::BuildCoverTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    txtProject = new QLineEdit(page);
+    txtProject->setObjectName("txtProject");
+    CommaKeyRefuse(txtProject);
+    SelectAllOnFocus(txtProject);
+    chkTei = new QCheckBox("邸を付加", page);
+    grid->addWidget(new QLabel("工事名称 (&P)", page), 0, 0);
+    grid->addWidget(txtProject, 0, 1);
+    grid->addWidget(chkTei, 0, 2);
+    const char* labels[] = {"ﾒﾓ", "タイトル", "設計者"};
+    for (int i = 0; i < 3; ++i) {
+        txtGene[i] = new QPlainTextEdit(page);
+        txtGene[i]->setTabChangesFocus(true);
+        CommaKeyRefuse(txtGene[i]);
+        grid->addWidget(new QLabel(labels[i], page), i + 1, 0, Qt::AlignTop);
+        grid->addWidget(txtGene[i], i + 1, 1, 1, 2);
+    }
+    txtGene[1]->setMaximumHeight(txtGene[1]->fontMetrics().height() * 2 + 12);
+    grid->setRowStretch(4, 1);
+    return page;
+}
+
+QWidget* frmGene::BuildFinishTab() {
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    chkZaiFinish = new QCheckBox("荷重重量設定による", page);
+    connect(chkZaiFinish, &QCheckBox::clicked, this, [this] {
+        if (VQGene* g = Gene()) g->ZaiFinish(chkZaiFinish->isChecked() ? 1 : 0);
+    });
+    HelpSet(chkZaiFinish, "ﾁｪｯｸなしのとき仕上げ入力を優先し「荷重重量設定」を変更する");
+    box->addWidget(chkZaiFinish);
+    box->addStretch();
+    return page;
+}
+
+QWidget* frmGene::EmptyTab() { return new QWidget; }
+
+QWidget* frmGene::BuildWeightTab() {
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    fraWeight = new QGroupBox("VEDODIZA・VIVOZORUD 仕上げ荷重", page);
+    new QVBoxLayout(fraWeight);
+    box->addWidget(fraWeight);
+    box->addStretch();
+    return page;
+}
+
+void frmGene::HelpSet(QWidget* w, const QString& text) {
+    help_.insert(w, text);
+    w->installEventFilter(this);
+}
+
+void frmGene::HelpClear(QWidget* w) {
+    help_.insert(w, QString());
+    w->installEventFilter(this);
+}
+
+void frmGene::LeaveSet(QWidget* field, std::function<bool()> check) {
+    checks_.insert(field, check);
+    // A field hidden with its page is checked by the tab change instead.
+    LeaveCheckInstall(field, [field, check] { return !field->isVisible() || check(); });
+}
+
+void frmGene::SelectAllOnFocus(QWidget* field) {
+    selectAll_.insert(field, true);
+    field->installEventFilter(this);
+}
+
+bool frmGene::FieldCheck(QWidget* field) {
+    auto it = checks_.find(field);
+    return it == checks_.end() || it.value()();
+}
+
+bool frmGene::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Enter:
+            if (help_.contains(watched)) lblMsg->setText(help_.value(watched));
+            break;
+        case QEvent::FocusIn:
+            if (selectAll_.contains(watched)) TextSelectAll(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::MouseButtonPress:
+            // Another tab is chosen only when the field being edited takes its value.
+            if (watched == SSTab1->tabBar()) {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus && checks_.contains(focus) && !FieldCheck(focus)) {
+                    focus->setFocus();
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmGene::reject() { GeneEndCancel(); }
+
+void frmGene::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (SSTab1->currentIndex() == kGeneTabGeneral) txtProject->setFocus();
+}
+
+void frmGene::TabSelect(int tab) {
+    tabRulesOff_ = true;
+    SSTab1->setCurrentIndex(tab);
+    currentTab_ = SSTab1->currentIndex();
+    tabRulesOff_ = false;
+}
+
+void frmGene::UndoMenusApply() {
+    mnuUndo->setText(ToQ(undoItem_.caption.empty() ? "元に戻す" : undoItem_.caption));
+    mnuUndo->setEnabled(undoItem_.enabled);
+    mnuRedo->setText(ToQ(redoItem_.caption.empty() ? "やり直し" : redoItem_.caption));
+    mnuRedo->setEnabled(redoItem_.enabled);
+}
+
+// ---------------------------------------------------------------------------
+// loading
+
+void frmGene::FormLoadIni() {
+    VQGene* g = Gene();
+    if (!g) return;
+    mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(false);
+    fraWeight->setVisible(false);
+    chkKouzou->setEnabled(false);
+    cmdMixStruct->setEnabled(false);
+    const bool wallEdition = CurrentAppType == 1 || CurrentAppType == 3;
+    if (wallEdition) chkSnow[1]->setEnabled(false);
+
+    GeneIniSet(iniFileName_);
+
+    // site values of the form itself
+    SiteLoadForm();
+    chkTaika->setChecked(g->Taika() != 0);
+    txtHouseAddress->setText(ToQ(g->HouseAddress()));
+    chkTei->setChecked(g->Project_Tei() == 1);
+    RoofHeightModeSet();
+    ReturnType = 0;
+    TabSelect(0);
+}
+
+void frmGene::GeneIniSet(const std::string&) {
+    VQGene* g = Gene();
+    if (!g) return;
+    auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+            // a failing step leaves its controls as they are; loading goes on
+        }
+    };
+    guarded([&] {
+        cmbArea[0]->blockSignals(true);
+        cmbArea[0]->clear();
+        zones_.clear();
+        for (const GeneZoneEntry& z : GeneZoneTable(MaterialDatabase())) {
+            zones_.push_back({z.name, z.factor});
+            cmbArea[0]->addItem(ToQ(z.name));
+        }
+        cmbArea[0]->setCurrentIndex(-1);
+        cmbArea[0]->blockSignals(false);
+    });
+    guarded([&] {
+        cmbArea[1]->clear();
+        cmbArea[1]->addItems({"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"});
+        cmbArea[2]->clear();
+        for (int v = 30; v <= 46; v += 2) cmbArea[2]->addItem(QString::number(v));
+    });
+    const bool memberEdition = CurrentAppType == 2 || CurrentAppType == 4;
+    guarded([&] {
+        if (memberEdition) {
+            SSTab1->setTabVisible(kGeneTabWeight, false);
+            SSTab1->setTabVisible(kGeneTabMaterial, true);
+            SSTab1->setTabVisible(kGeneTabKiso, true);
+            KaisuuListSet(CurrentAppType == 4 ? 3 : 2);
+            chkZaiFinish->setVisible(false);
+            chkZaiFinish->setChecked(false);
+            g->ZaiFinish(0);
+        } else {
+            fraWeight->setVisible(true);
+            SSTab1->setTabVisible(kGeneTabFinish, finishTab_ != 0);
+            SSTab1->setTabVisible(kGeneTabMaterial, false);
+            SSTab1->setTabVisible(kGeneTabKiso, false);
+            KaisuuListSet(2);
+            chkZaiFinish->setChecked(finishTab_ != 0 ? g->ZaiFinish() != 0 : true);
+        }
+    });
+    guarded([&] {
+        txtGene[0]->setPlainText(ToQ(MarkToBreaks(g->TopPageMemo())));
+        txtGene[1]->setPlainText(ToQ(g->TopPageTitle()));
+        txtGene[2]->setPlainText(ToQ(MarkToBreaks(g->TopPageDesigner())));
+        txtProject->setText(ToQ(g->Project()));
+    });
+    guarded([&] { ScaleLoad(); });
+    guarded([&] { SiteLoad(); });
+    TabSelect(0);
+}
+
+// ---------------------------------------------------------------------------
+// leaving a tab
+
+void frmGene::SSTab1_Click(int previousTab) {
+    VQGene* g = Gene();
+    if (!g) return;
+    try {
+        UndoClear(undoItem_, redoItem_);
+        UndoMenusApply();
+        switch (previousTab) {
+            case kGeneTabScale:
+                HeightCheck();
+                if (g->CalcNokiH() > 0) {
+                    MsgBox("階高をﾁｪｯｸしてください。", kInformation);
+                    TabSelect(kGeneTabScale);
+                    return;
+                }
+                break;
+            case kGeneTabSite: {
+                GeneSiteTab t;
+                t.snowInWeight = chkSnow[0]->isChecked();
+                t.heavySnow = chkSnowZone->isChecked();
+                t.snowH = static_cast<float>(Val(FromQ(txtSnowH->text())));
+                t.snowW = static_cast<float>(Val(FromQ(txtSnowW->text())));
+                t.snowL = static_cast<float>(Val(FromQ(txtSnowL->text())));
+                t.snowS = static_cast<float>(Val(FromQ(txtSnowS->text())));
+                const int found = GeneSiteLeaveCheck(t);
+                if (found == 1) {
+                    QApplication::beep();
+                    TabSelect(kGeneTabSite);
+                    MsgBox("積雪高、単位重量をﾁｪｯｸしてください。", kInformation);
+                    txtSnowH->setFocus();
+                    return;
+                }
+                if (found == 2) {
+                    QApplication::beep();
+                    MsgBox("荷重に対する割合をﾁｪｯｸしてください。", kInformation);
+                    TabSelect(kGeneTabSite);
+                    txtSnowL->setFocus();
+                    return;
+                }
+                // The special unit wall quantities belong to the special zone only.
+                if (g->EZoneIndex() != 5) pending::Links().eUnitFlag = 0;
+                break;
+            }
+            default:
+                break;
+        }
+        switch (SSTab1->currentIndex()) {
+            case kGeneTabGeneral:
+                txtProject->setFocus();
+                break;
+            case kGeneTabScale:
+                txtUse->setFocus();
+                break;
+            case kGeneTabSite:
+                txtHouseAddress->setFocus();
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception&) {
+        // the handler ends quietly
+    }
+}
+
+// ---------------------------------------------------------------------------
+// commit and exits
+
+int16_t frmGene::GeneDataReSet(int tab) {
+    VQdezeDado* doc = Doc();
+    VQGene* g = Gene();
+    if (!doc || !g) return 0;
+    try {
+        switch (tab) {
+            case kGeneTabGeneral: {
+                if (openType_ == -1 && txtProject->text().isEmpty()) {
+                    MsgBox("工事名称を入力してください。");
+                    return 0;
+                }
+                if (openType_ == -1)
+                    txtProject->setText(ToQ(ProjectTitle(FromQ(txtProject->text()), 0)));
+                GeneCoverTab t;
+                t.project = FromQ(txtProject->text());
+                t.memo = FromQ(txtGene[0]->toPlainText().replace('\n', "\r\n"));
+                t.title = FromQ(txtGene[1]->toPlainText());
+                t.designer = FromQ(txtGene[2]->toPlainText().replace('\n', "\r\n"));
+                return GeneCoverCommit(*g, t, openType_);
+            }
+            case kGeneTabScale: {
+                GeneScaleTab t;
+                t.use = FromQ(txtUse->text());
+                t.storeyIndex = cmbKaisuu->currentIndex();
+                t.mixKind = mixKind_;
+                t.module = static_cast<float>(Val(FromQ(txtModule->text())));
+                t.gl = static_cast<float>(Val(FromQ(txtGL->text())));
+                for (size_t i = 0; i < 4; ++i)
+                    t.hei[i] = static_cast<float>(Val(FromQ(txtHei[i]->text())));
+                t.pitch = static_cast<float>(Val(FromQ(txtYaneKobai->text())));
+                t.lightRoof = optRoof[0]->isChecked();
+                t.roofHeight = static_cast<float>(Val(FromQ(txtRoof->text())));
+                t.taika = chkTaika->isChecked();
+                // An unchecked mixed-structure box leaves no mixed structure behind.
+                if (mixKind_ == 0 && g->MixStructure() != 0) g->MixStructure(0);
+                return GeneScaleCommit(*g, t, openType_, nokiAsLoaded_);
+            }
+            case kGeneTabSite: {
+                GeneSiteTab t;
+                t.address = FromQ(txtHouseAddress->text());
+                t.co = static_cast<float>(Val(FromQ(txtCo->text())));
+                t.zoneIndex = cmbArea[0]->currentIndex();
+                t.zoneText = FromQ(cmbArea[0]->currentText());
+                t.roughIndex = cmbArea[1]->currentIndex();
+                t.roughText = FromQ(cmbArea[1]->currentText());
+                t.voIndex = cmbArea[2]->currentIndex();
+                t.wo = static_cast<float>(Val(FromQ(txtWo->text())));
+                t.snowInWeight = chkSnow[0]->isChecked();
+                t.snowInDesign = chkSnow[1]->isChecked();
+                t.heavySnow = chkSnowZone->isChecked();
+                t.snowH = static_cast<float>(Val(FromQ(txtSnowH->text())));
+                t.snowW = static_cast<float>(Val(FromQ(txtSnowW->text())));
+                t.snowL = static_cast<float>(Val(FromQ(txtSnowL->text())));
+                t.snowS = static_cast<float>(Val(FromQ(txtSnowS->text())));
+                t.snowRoof = static_cast<float>(Val(FromQ(txtSnowRoof->text())));
+                t.soft = chkNanjaku->isChecked();
+                t.softFactor = static_cast<float>(Val(FromQ(txtJibanV->text())));
+                t.groundName = FromQ(txtJibanName->text());
+                std::vector<GeneZoneEntry> zones;
+                for (const Zone& z : zones_) zones.push_back({z.name, z.factor});
+                return GeneSiteCommit(*doc, t, zones);
+            }
+            default:
+                // Tabs whose fields are not built yet take nothing.
+                return 1;
+        }
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void frmGene::GeneEndSet() {
+    VQGene* g = Gene();
+    if (!g) return;
+    // The field being edited must take its value first.
+    if (QWidget* focus = QApplication::focusWidget(); focus && !FieldCheck(focus)) return;
+    for (int tab = 0; tab <= kGeneTabAssume; ++tab) {
+        if ((tab == kGeneTabFinish || tab == kGeneTabMaterial || tab == kGeneTabKiso) &&
+            !SSTab1->isTabVisible(tab))
+            continue;
+        if (GeneDataReSet(tab) == 0) {
+            MsgBox(GeneTabRefusal(tab));
+            TabSelect(tab);
+            return;
+        }
+    }
+    GeneValuesGet(GeneValuesOf(*g));
+    ReturnType = 1;
+    if (!chkZaiFinish->isHidden()) {
+        g->ZaiFinish(chkZaiFinish->isChecked() ? 1 : 0);
+        if (!chkZaiFinish->isChecked() && MaterialDatabase())
+            GeneEndWeights(*g, MaterialDatabase()->LL());
+    }
+    accept();
+}
+
+void frmGene::GeneEndCancel() {
+    ReturnType = 0;
+    QDialog::reject();
+}
+
+int16_t frmGene::Save() {
+    VQGene* g = Gene();
+    if (!g) return 0;
+    if (iniFileName_.empty()) {
+        const std::string name = SaveAs();
+        // Nothing chosen: nothing is written.
+        if (name.empty()) return 0;
+        iniFileName_ = name;
+    }
+    for (int tab = 0; tab <= kGeneTabAssume; ++tab)
+        if (GeneDataReSet(tab) == 0) return 0;
+    return g->Save(iniFileName_);
+}
+
+std::string frmGene::SaveAs() {
+    for (;;) {
+        FileDialogRequest r;
+        r.title = "名前を付けて保存";
+        r.filter = kSettingsFilter;
+        r.initialDir = DataFolder;
+        r.save = true;
+        const auto name = Platform::FileDialogs().Choose(r);
+        if (name && !name->empty()) return *name;
+        if (MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo + kInformation,
+                   "保存ﾌｧｲﾙ名の設定") != kResYes)
+            return "";
+    }
+}
+
+void frmGene::CalcDataShow() {
+    // The design-conditions dialog comes with its own work; nothing changes here.
+    RoofHeightModeSet();
+}
+
+void frmGene::RoomNameShow() { frmRoomName::Run(this); }
+
+}  // namespace zel

@@ -1,0 +1,224 @@
+// The general-items dialog: the editor of the project's general items on
+// nine tabs, opened for the open project, for a new project started from a
+// settings file, and for editing a settings file.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/edit_history.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace zel {
+
+class VQGene;
+class VQdezeDado;
+
+class frmGene : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGene(QWidget* parent = nullptr);
+    ~frmGene() override;
+
+    // ---- entry points ----
+    // Edits the open project; true when the user confirmed.
+    static bool Run(QWidget* owner);
+    // A new project after the settings file was read: the project name
+    // starts empty. True when confirmed.
+    static bool RunNewProject(QWidget* owner, const std::string& iniFile);
+    // Edits a settings file read into the document; 1 when confirmed.
+    static int EditTemplate(QWidget* owner, const std::string& caption, const std::string& iniFile);
+    // Writes the general items of the document over a settings file.
+    static bool SaveTemplate(const std::string& iniFile);
+
+    // ---- public members ----
+    int16_t OpenType() const { return openType_; }
+    void OpenType(int16_t value) {
+        if (value == -1 || value == 0) openType_ = value;
+    }
+    const std::string& GeneIniFileName() const { return iniFileName_; }
+    void GeneIniFileName(const std::string& name);
+    void FinishTab(int16_t value) { finishTab_ = value; }
+    int16_t ReturnType = 0;
+
+    void FormLoadIni();
+    void GeneIniSet(const std::string& iniFile);
+    // 1 accepted, 0 refused (a message has been shown).
+    int16_t GeneDataReSet(int tab);
+    int16_t Save();
+    std::string SaveAs();
+    void GeneEndSet();
+    void GeneEndCancel();
+    // The rules of leaving a tab; run when the current tab changes.
+    void SSTab1_Click(int previousTab);
+    void CalcDataShow();
+    void RoomNameShow();
+
+    // ---- tab 1 ----
+    void KaisuuListSet(int entries);
+    void KaisuuSet();
+    // 1 refused, 0 accepted.
+    int16_t HeightCheck();
+    void RoofHeightModeSet();
+    void cmbKaisuu_Click(int index);
+    void chkKouzou_Click();
+    void cmdMixStruct_Click();
+    void cmdModuleChange_Click();
+    // Field checks: true when the value is taken (the focus may leave).
+    bool txtModule_Validate();
+    bool txtHei_Validate(int index);
+    bool txtGL_Validate();
+    bool txtRoof_Validate();
+    bool txtYaneKobai_Validate();
+    void txtUse_LostFocus();
+
+    // ---- tab 2 ----
+    void cmbArea_Click(int index);
+    void cmdEZone_Click();
+    bool txtCo_Validate();
+    void chkNanjaku_Click();
+    bool txtJibanV_Validate();
+    bool txtWo_Validate();
+    void chkSnow_Click(int index);
+    void chkSnowZone_Click();
+    bool txtSnowH_Validate();
+    bool txtSnowL_Validate();
+    bool txtSnowS_Validate();
+    bool txtSnowW_Validate();
+    bool txtSnowRoof_Validate();
+    void cmdSnowComment_Click();
+
+    // The check of a field as leaving it runs it; true for a field without one.
+    bool FieldCheck(QWidget* field);
+    // Selects a tab without running the rules of leaving the current one.
+    void TabSelect(int tab);
+
+    // ---- controls ----
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* lblMsg = nullptr;
+    QAction* mnuEnd = nullptr;
+    QAction* mnuCancel = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuCalcData = nullptr;
+    QAction* mnuRoomName = nullptr;
+    // tab 0
+    QLineEdit* txtProject = nullptr;
+    QCheckBox* chkTei = nullptr;
+    std::array<QPlainTextEdit*, 3> txtGene{};  // memo, title, designer block
+    // tab 1
+    QLineEdit* txtUse = nullptr;
+    QLineEdit* txtKouzou = nullptr;
+    QComboBox* cmbKaisuu = nullptr;
+    QCheckBox* chkKouzou = nullptr;
+    QPushButton* cmdMixStruct = nullptr;
+    QCheckBox* chkTaika = nullptr;
+    QGroupBox* fraKaiH = nullptr;
+    QLineEdit* txtModule = nullptr;
+    QPushButton* cmdModuleChange = nullptr;
+    QLineEdit* txtGL = nullptr;
+    std::array<QLineEdit*, 4> txtHei{};
+    std::array<QLabel*, 4> lblHei{};
+    QLineEdit* txtRoof = nullptr;
+    QLineEdit* txtNokiH = nullptr;
+    QLineEdit* txtMaxH = nullptr;
+    QLabel* lblMaxH = nullptr;
+    QLineEdit* txtYaneKobai = nullptr;
+    std::array<QRadioButton*, 2> optRoof{};
+    QLabel* lblyaneH = nullptr;
+    // tab 2
+    QLineEdit* txtHouseAddress = nullptr;
+    std::array<QComboBox*, 3> cmbArea{};  // seismic zone, roughness, Vo
+    QPushButton* cmdEZone = nullptr;
+    QLineEdit* txtCo = nullptr;
+    QCheckBox* chkNanjaku = nullptr;
+    QLineEdit* txtJibanName = nullptr;
+    QLineEdit* txtJibanV = nullptr;
+    QLineEdit* txtWo = nullptr;
+    std::array<QCheckBox*, 2> chkSnow{};
+    QCheckBox* chkSnowZone = nullptr;
+    QLineEdit* txtSnowH = nullptr;
+    QLineEdit* txtSnowW = nullptr;
+    QLineEdit* txtSnowL = nullptr;
+    QLineEdit* txtSnowS = nullptr;
+    QLineEdit* txtSnowRoof = nullptr;
+    QPushButton* cmdSnowComment = nullptr;
+    // tab 3
+    QCheckBox* chkZaiFinish = nullptr;
+    // tab 8
+    QGroupBox* fraWeight = nullptr;
+
+    // ---- working state ----
+    int16_t Kaisuu() const { return kaisuu_; }
+    int16_t MixKind() const { return mixKind_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    VQdezeDado* Doc() const;
+    VQGene* Gene() const;
+    void BuildMenus();
+    QWidget* BuildCoverTab();
+    QWidget* BuildScaleTab();
+    QWidget* BuildSiteTab();
+    QWidget* BuildFinishTab();
+    QWidget* EmptyTab();
+    QWidget* BuildWeightTab();
+    void ScaleLoad();
+    void SiteLoad();
+    void SiteLoadForm();
+    // Help text shown in the message label while the mouse is over w.
+    void HelpSet(QWidget* w, const QString& text);
+    void HelpClear(QWidget* w);
+    // The check run when a field is left (and by FieldCheck).
+    void LeaveSet(QWidget* field, std::function<bool()> check);
+    void SelectAllOnFocus(QWidget* field);
+    void UndoMenusApply();
+
+    int16_t openType_ = -1;
+    std::string iniFileName_;
+    int16_t finishTab_ = 0;
+    int currentTab_ = 0;
+    bool tabRulesOff_ = false;
+    UndoMenuItem undoItem_, redoItem_;
+
+    // dialog copies
+    int16_t kaisuu_ = 0;
+    int16_t mixKind_ = 0;
+    float roofHeight_ = 0, nokiHei_ = 0, maxHei_ = 0, gl_ = 0;
+    float nokiAsLoaded_ = 0;
+    float pitchAsLoaded_ = 0;
+    int16_t roofKind_ = 1;
+    float pitch_ = 0, co_ = 0, vo_ = 34;
+    int16_t zoneIndex_ = 0, sodo_ = 3;
+    bool useChanged_ = false;
+    struct Zone {
+        std::string name;
+        float factor = 0;
+    };
+    std::vector<Zone> zones_;
+
+    QHash<QObject*, QString> help_;
+    QHash<QObject*, std::function<bool()>> checks_;
+    QHash<QObject*, bool> selectAll_;
+};
+
+}  // namespace zel
