@@ -13,7 +13,7 @@
 #include <set>
 
 #include "app/forms/frmabout.h"
-#include "app/forms/frmcomment.h"
+#include "project/forms/frmcomment.h"
 #include "app/forms/frmoption.h"
 #include "app/forms/frmtemplete.h"
 #include "app/template_logic.h"

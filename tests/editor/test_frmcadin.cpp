@@ -14,6 +14,8 @@
 #include "cadin_fixture.h"
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/modal_exec.h"
+#include "project/forms/frmgene.h"
 
 namespace zel::test {
 namespace {
@@ -94,6 +96,20 @@ TEST_F(FrmCadInTest, ClickOnTheMessageBoxWakesTheCanvas) {
     ASSERT_EQ(form->Core().EditMode(), 0);
     QTest::mouseClick(form->txtMsg->viewport(), Qt::LeftButton);
     EXPECT_EQ(form->Core().EditMode(), 1);
+}
+
+TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsDialog) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QString opened;
+    ModalExecRunner() = [&](QDialog* d) {
+        opened = d->objectName();
+        auto* gene = qobject_cast<frmGene*>(d);
+        if (gene) gene->GeneEndSet();
+        return gene ? gene->ReturnType : 0;
+    };
+    form->Core().mnuEditSub_Click(0);
+    ModalExecRunner() = nullptr;
+    EXPECT_EQ(opened, QString("frmGene"));
 }
 
 }  // namespace

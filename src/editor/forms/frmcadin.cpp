@@ -26,6 +26,7 @@
 #include "materials/forms/frmdatabase.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
+#include "project/forms/frmgene.h"
 
 namespace zel {
 
@@ -62,6 +63,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         ending_ = true;
         close();
     };
+    core_.dialogs.gene = [this] { return static_cast<int16_t>(frmGene::Run(this) ? 1 : 0); };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};
