@@ -15,9 +15,17 @@ double Int(double x) { return std::floor(x); }
 
 double Fix(double x) { return std::trunc(x); }
 
+namespace {
+// Powers of ten that a double holds exactly; pow() costs more than the
+// rounding itself, and the geometry rounds on every comparison.
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+double TenTo(int n) { return n >= 0 && n < 16 ? kTens[n] : std::pow(10.0, n); }
+}  // namespace
+
 double RoundHalfEven(double x, int decimals) {
     if (!std::isfinite(x)) return x;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = TenTo(decimals);
     const double v = x * scale;
     if (!std::isfinite(v)) return x;
     const double r = v - std::floor(v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loads/near_test.h"
 #include "loads/panel_supports.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -68,16 +69,6 @@ bool MixMember(int32_t ref, MemberRec& m) {
     return Read(kind::kGird, 2, ref, m);
 }
 
-// False only when the point is surely not on the member's segment: far
-// outside its box grown by more than the end and line tolerances of the
-// geometry (which grow with a long segment and with a very short one).
-// Saves the full relation test for most pairs of a large level.
-bool MayTouch(const MemberRec& m, float px, float py) {
-    const float len = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
-    const float margin = 0.05f + 0.002f * len + 0.001f / std::max(len, 0.001f);
-    return px >= std::min(m.x1, m.x2) - margin && px <= std::max(m.x1, m.x2) + margin &&
-           py >= std::min(m.y1, m.y2) - margin && py <= std::max(m.y1, m.y2) + margin;
-}
 bool EndsMayTouch(const MemberRec& on, const MemberRec& m) {
     return MayTouch(on, m.x1, m.y1) || MayTouch(on, m.x2, m.y2);
 }
@@ -352,6 +343,7 @@ int32_t SupportSearch(const MemberRec& seg, int16_t k, int16_t level, std::vecto
     auto filled = [&](size_t s) { return s < members.size() && members[s] != 0; };
 
     auto consider = [&](int16_t kk, int32_t no, const MemberRec& m) {
+        if (!MayMeet(m, seg)) return;
         const int16_t test = PanelSupportTest(m, seg);
         if (test == 0) return;
         if (zoned && ZoneShared(m.zone)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "loads/near_test.h"
 #include "loads/support_search.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -37,6 +38,7 @@ int32_t BeamUnderSegment(const MemberRec& seg, int16_t level, int16_t conditionV
     const bool v4 = conditionV4 != 0;
     if (level > gModel.FirstWoodStorey || (level == 2 && (v4 || timber2))) {
         const int32_t c = Scan(kind::kCgrd, level, false, [&](int32_t, const MemberRec& m) {
+            if (!MayMeet(m, seg)) return false;
             const int16_t code = MemberRelation(m, seg);
             return code == 7 || code == 8 || code == 9 || code == 10 || code == -10;
         });
@@ -45,12 +47,12 @@ int32_t BeamUnderSegment(const MemberRec& seg, int16_t level, int16_t conditionV
     const bool backwards = MemberDirection(seg) > 3;
     if (level == 2 && gModel.MixStructureKind != 0 && (v4 || timber2)) {
         const int32_t r = Scan(kind::kRcGird, 2, backwards, [&](int32_t, const MemberRec& m) {
-            return Covers(MemberRelation(m, seg));
+            return MayMeet(m, seg) && Covers(MemberRelation(m, seg));
         });
         if (r > 0) return 1000 + r;
     }
     return Scan(kind::kGird, level, backwards, [&](int32_t i, const MemberRec& m) {
-        if (!Covers(MemberRelation(m, seg))) return false;
+        if (!MayMeet(m, seg) || !Covers(MemberRelation(m, seg))) return false;
         if (level == 2 && timber2) return m.p3 > m.p2 && RcHariAlongGird(i) <= 0;
         return true;
     });

@@ -85,6 +85,9 @@ struct LoadWorkState {
     std::function<void(int32_t member, int32_t load)> foundationAdd;
     // Highest record number a file may take (lowered by tests).
     int32_t recordLimit = kWorkFileRecordLimit;
+    // Pass of the transfer iteration, written into every column-load record
+    // (0 before the iteration).
+    int16_t pass = 0;
 };
 extern LoadWorkState gLoadWork;
 

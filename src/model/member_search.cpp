@@ -24,13 +24,15 @@ int32_t MemberAtPointFind(int16_t k, int16_t level, float x, float y, float offs
         if (zoned && !ZeroAt(ZoneLevelOfMemberEx(level, m.zone, m.p4) - offset, 3)) continue;
         const int16_t pos = PointOnMember(m, x, y);
         if (pos == 0) continue;
-        if (k == kind::kCgrd) {
-            // A cantilever runs from its tip to its fixed end.
+        if (dirFilter > 0) {
+            // With a filter the direction alone decides; a cantilever runs
+            // from its tip to its fixed end, against the filter.
+            const int16_t d = MemberDirection(m);
+            if (k == kind::kCgrd ? std::abs(d - dirFilter) != 4 : d != dirFilter) continue;
+        } else if (k == kind::kCgrd) {
             if (pos == 3) continue;
-            if (dirFilter > 0 && std::abs(MemberDirection(m) - dirFilter) != 4) continue;
-        } else {
-            if (!endsAccepted && pos != 2) continue;
-            if (dirFilter > 0 && MemberDirection(m) != dirFilter) continue;
+        } else if (!endsAccepted && pos != 2) {
+            continue;
         }
         return i;
     }
@@ -177,6 +179,30 @@ int32_t ColumnSlotCount(int16_t level) {
     for (int32_t i = a.Capacity(); i >= 1; --i)
         if (a.At(level, i).x1 != 0.0f) return i;
     return 0;
+}
+
+int32_t CantiThroughPoint(float x, float y, int16_t level, float offset) {
+    return MemberAtPointFind(kind::kCgrd, level, x, y, offset, 0, true, 0);
+}
+
+int32_t PurlinThroughPoint(float x, float y, int16_t level) {
+    return MemberAtPointFind(kind::kMoya, level, x, y, 0, 0, false, 0);
+}
+
+int32_t GirdUnderColumnTop(int32_t colmNo, int16_t storey) {
+    const MemberArray& c = gMembers.plain[kind::kColm];
+    if (!c.Has(storey, colmNo) || !IsUsedSlot(c.At(storey, colmNo).x1)) return 0;
+    const MemberRec& col = c.At(storey, colmNo);
+    return GirdThroughPoint(col.x1, col.y1, storey, ZoneLevelOfMember(storey, col.zone), 0, true,
+                            0);
+}
+
+int32_t LineMemberOverlapFind(int16_t level, int16_t k, const MemberRec& seg, int32_t excluded) {
+    if (k < 1 || k >= static_cast<int16_t>(gMembers.plain.size())) return 0;
+    return FirstSlot(gMembers.plain[static_cast<size_t>(k)], level,
+                     [&](int32_t i, const MemberRec& m) {
+                         return i != excluded && std::abs(MemberRelation(m, seg)) > 6;
+                     });
 }
 
 }  // namespace zel

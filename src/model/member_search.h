@@ -16,8 +16,8 @@ namespace zel {
 // through the point at the level offset (compared only on a split-level
 // plan), other than the excluded number. Without a direction filter a
 // cantilever counts unless the point is at its fixed end, other members when
-// ends are accepted or the point lies inside; a filter f > 0 asks in addition
-// for direction code f (a cantilever: the code 4 away from f). 0 none.
+// ends are accepted or the point lies inside; with a filter f > 0 only the
+// direction decides: code f (a cantilever: the code 4 away from f). 0 none.
 int32_t MemberAtPointFind(int16_t kind, int16_t level, float x, float y, float offset,
                           int16_t dirFilter, bool endsAccepted, int32_t excluded);
 
@@ -32,6 +32,17 @@ int32_t GirdThroughPoint(float x, float y, int16_t level, float offset, int16_t 
 // in column-number order; their number.
 int32_t ColumnsOnLine(float x1, float y1, float x2, float y2, int16_t storey,
                       std::vector<int32_t>& out);
+
+// A cantilever of the level through the point at the offset, not at its
+// fixed end; a purlin holding the point inside it. 0 none.
+int32_t CantiThroughPoint(float x, float y, int16_t level, float offset);
+int32_t PurlinThroughPoint(float x, float y, int16_t level);
+// The beam through the column's point on its storey's level at the
+// column's zone level. 0 none.
+int32_t GirdUnderColumnTop(int32_t colmNo, int16_t storey);
+// First member of the kind on the level, other than the excluded number,
+// lying along the segment's line over part of it (relation beyond 6). 0 none.
+int32_t LineMemberOverlapFind(int16_t level, int16_t kind, const MemberRec& seg, int32_t excluded);
 
 // The member of the kind on the level through the point (at an end or
 // inside), other than the skipped number; a cantilever counts except at its

@@ -4,7 +4,6 @@
 //   ProjectLinks    -> the editor's axis origin, the bearing-wall analysis
 //                      (quasi-wall base heights, special wall lengths), the
 //                      project document (file and data version texts)
-//   LineMemberOverlapFind -> the load tracing's overlap search
 //   SummaryPrint    -> the report's print engine
 //   EwallDataCheck  -> the input checks' bearing-wall check
 #pragma once
@@ -48,23 +47,6 @@ inline void Fatal(const std::string& text) { ErrFatalMsg(text, "エラーメッ�
 inline float ZoneLevelMax(int16_t mask, int16_t li) { return ::zel::ZoneLevelMax(mask, li); }
 inline float ZoneLevelMin(int16_t mask, int16_t li) { return ::zel::ZoneLevelMin(mask, li); }
 inline float ZoneGroupLevel(int16_t zone, int16_t li) { return ::zel::ZoneGroupLevel(zone, li); }
-
-// A beam search; installed by its owner, 0 until then.
-struct ZoneLevelHooks {
-    // Another member of the kind and level on the same line overlapping m.
-    std::function<int32_t(int16_t kind, int16_t level, const MemberRec& m, int32_t skip)>
-        lineMemberOverlapFind;
-};
-inline ZoneLevelHooks& ZoneHooks() {
-    static ZoneLevelHooks h;
-    return h;
-}
-inline int32_t LineMemberOverlapFind(int16_t kind, int16_t level, const MemberRec& m,
-                                     int32_t skip) {
-    return ZoneHooks().lineMemberOverlapFind
-               ? ZoneHooks().lineMemberOverlapFind(kind, level, m, skip)
-               : 0;
-}
 
 // Prints the special-shape summary on the report's print engine: a bookmark
 // and contents entry with the title, the text as one box at font size 9;

@@ -240,7 +240,7 @@ float ZoneColmFootLevel(int16_t s, int32_t colmNo, int16_t d) {
                 break;
             }
         }
-        if (found) b2No = pending::LineMemberOverlapFind(kind::kGird, s, g.At(s, bNo), bNo);
+        if (found) b2No = LineMemberOverlapFind(s, kind::kGird, g.At(s, bNo), bNo);
     }
     const MemberRec& B = g.At(s, bNo);
     const bool hasB2 = b2No > 0 && g.Has(s, b2No);
@@ -277,7 +277,7 @@ float ZoneGirdLevelPick(int16_t s, int32_t& ref, int32_t wallRef, int16_t mode) 
     const float own = !ZoneShared(m.zone) ? pending::ZoneGroupLevel(MaskZoneNo(m.zone), li)
                       : mode == 0         ? pending::ZoneLevelMin(m.zone, li)
                                           : pending::ZoneLevelMax(m.zone, li);
-    const int32_t other = pending::LineMemberOverlapFind(k, static_cast<int16_t>(lv), m, no);
+    const int32_t other = LineMemberOverlapFind(static_cast<int16_t>(lv), k, m, no);
     const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
     if (other <= 0 || !a.Has(lv, other)) return own;
     const MemberRec& o = a.At(lv, other);

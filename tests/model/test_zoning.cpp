@@ -247,18 +247,6 @@ protected:
         gModel.ZoningSetting = 2;
         // Zone 2 (mask 2) lies 0.3 m up at level 2, zone 3 (mask 4) 0.6 m.
         Rects({Lv(1, 0.3f), Lv(2, 0.6f)});
-        // The load tracing's overlap search, as it answers on this plan.
-        pending::ZoneHooks().lineMemberOverlapFind = [](int16_t k, int16_t level,
-                                                        const MemberRec& m, int32_t skip) {
-            const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
-            for (int32_t i = 1; a.Has(level, i) && a.At(level, i).x1 != 0.0f; ++i)
-                if (i != skip && std::abs(MemberRelation(a.At(level, i), m)) > 6) return i;
-            return 0;
-        };
-    }
-    void TearDown() override {
-        pending::ZoneHooks() = {};
-        ZoningTest::TearDown();
     }
     static MemberRec Lv(int16_t field, float level2) {
         MemberRec r = Rec(20, 20, 21, 21, 0, level2, 0, 0);
