@@ -46,4 +46,5 @@ bool CBool(std::string_view text);
 // Tests whether a text is a number as the platform's IsNumeric would say.
 bool IsNumeric(std::string_view text);
 
+
 }  // namespace zel

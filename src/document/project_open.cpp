@@ -16,6 +16,7 @@
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"
+#include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/pending_model.h"
 #include "model/project_members.h"
@@ -349,6 +350,9 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             return 0;
         }
         ModelInit(-1);
+        // What the member part carries for the bearing-wall analysis and the
+        // axis origin starts afresh, as with a new project.
+        pending::Links() = {};
         if (!VqiRead(fileName)) {
             FileInit();
             return 0;
@@ -427,6 +431,7 @@ int16_t ProjectOpenFile(const std::string& path) {
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
+    std::string why;
     try {
         result = doc->VqiStart(path, "");
         if (result != 0 && type != 4 && gModel.StoreyCount > 2) {
@@ -443,12 +448,15 @@ int16_t ProjectOpenFile(const std::string& path) {
             return 0;
         }
         if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
-    } catch (const std::exception& e) {
+        // The file holds the spacings of the axes; the model holds positions.
+        if (result != 0 && JikuModuleSet(0, &why) == 0) result = 0;
+    } catch (const std::exception&) {
         result = 0;
     }
     if (result == 0) {
         restore();
-        return refuse(doc->ReadError().empty() ? "ファイルの内容が不適当です。" : doc->ReadError());
+        if (why.empty()) why = doc->ReadError();
+        return refuse(why.empty() ? "ファイルの内容が不適当です。" : why);
     }
     if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);

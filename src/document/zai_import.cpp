@@ -262,7 +262,7 @@ void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step
 
     // 16: axes up to "JIKUEOF"
     for (auto& dir : m.Axes.pos)
-        dir.assign(static_cast<size_t>(kZaiAxisLast - AxisTable::kFirst + 1), 0.0f);
+        dir.assign(static_cast<size_t>(kZaiAxisLast - JikuTable::kFirst + 1), 0.0f);
     for (;;) {
         const Item label = in.Next();
         if (label.text == "JIKUEOF") break;
@@ -273,9 +273,9 @@ void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step
         if (!DecimalText(number) || number.find_first_of(".eE") != std::string::npos)
             in.Bad(label, "は軸の名前ではありません");
         const long index = std::strtol(number.c_str(), nullptr, 10);
-        if (index < AxisTable::kFirst || index > kZaiAxisLast)
+        if (index < JikuTable::kFirst || index > kZaiAxisLast)
             in.Bad(label, "の軸番号は範囲外です");
-        m.Axes.pos[head == 'X' ? 0 : 1][static_cast<size_t>(index - AxisTable::kFirst)] = value;
+        m.Axes.pos[head == 'X' ? 0 : 1][static_cast<size_t>(index - JikuTable::kFirst)] = value;
     }
 
     // 17: auxiliary lines

@@ -14,7 +14,7 @@ namespace {
 
 bool AxisPos(int dir, int index, float& pos) {
     const std::vector<float>& v = gModel.Axes.pos[static_cast<size_t>(dir)];
-    const int i = index - AxisTable::kFirst;
+    const int i = index - JikuTable::kFirst;
     if (i < 0 || i >= static_cast<int>(v.size())) return false;
     pos = v[static_cast<size_t>(i)];
     return true;

@@ -19,7 +19,7 @@ void ModelInit(int16_t axisReset) {
     ModelState& m = gModel;
     if (axisReset != 0) {
         m.StoreyHeights.fill(0.0f);
-        for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - AxisTable::kFirst), 0.0f);
+        for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - JikuTable::kFirst), 0.0f);
         m.AuxLinesX.assign(1, 0.0f);
         m.AuxLinesY.assign(1, 0.0f);
     }

@@ -14,9 +14,9 @@ namespace zel::pending {
 int16_t JikuIntervalFind(float p, int16_t direction) {
     if (direction != 0 && direction != 1) return 0;
     const std::vector<float>& v = gModel.Axes.pos[static_cast<size_t>(direction)];
-    const int n = static_cast<int>(v.size()) - 1 + AxisTable::kFirst;  // last axis index
+    const int n = static_cast<int>(v.size()) - 1 + JikuTable::kFirst;  // last axis index
     if (n < 1) return 0;
-    auto pos = [&](int i) { return v[static_cast<size_t>(i - AxisTable::kFirst)]; };
+    auto pos = [&](int i) { return v[static_cast<size_t>(i - JikuTable::kFirst)]; };
     if (RoundTo(p - pos(0), 3) <= 0.0f) return 0;
     if (RoundTo(p - pos(n), 3) >= 0.0f) return static_cast<int16_t>(n - 1);
     int low = 0, high = n;

@@ -43,10 +43,10 @@ std::string Join(const float* v, size_t n) {
 // Distances of the axes 1..ub that differ from the module by more than 1 mm.
 std::string AxisPairs(const std::vector<float>& pos, float module) {
     std::string s;
-    const int ub = static_cast<int>(pos.size()) - 1 + AxisTable::kFirst;
+    const int ub = static_cast<int>(pos.size()) - 1 + JikuTable::kFirst;
     for (int i = 1; i <= ub; ++i) {
-        const float d = pos[static_cast<size_t>(i - AxisTable::kFirst)] -
-                        pos[static_cast<size_t>(i - 1 - AxisTable::kFirst)];
+        const float d = pos[static_cast<size_t>(i - JikuTable::kFirst)] -
+                        pos[static_cast<size_t>(i - 1 - JikuTable::kFirst)];
         // Rounded so that a difference of exactly 1 mm in singles is not written.
         if (RoundHalfEven(std::fabs(static_cast<double>(d) - module), 6) <= 0.001) continue;
         if (!s.empty()) s += ',';
@@ -127,8 +127,8 @@ bool MemberDataSave(std::string& out) {
         }
         const float origin[] = {L.originX, L.originY};
         Line(s, "OFFSET", Join(origin, 2));
-        const int ub = static_cast<int>(m.Axes.pos[0].size()) - 1 + AxisTable::kFirst;
-        Line(s, "MODULEDIM", std::to_string(AxisTable::kFirst) + "," + std::to_string(ub));
+        const int ub = static_cast<int>(m.Axes.pos[0].size()) - 1 + JikuTable::kFirst;
+        Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));
         Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength));
         Line(s, "YMODULE", AxisPairs(m.Axes.pos[1], m.ModuleLength));
         const std::vector<float> one(1, 0.0f);
@@ -316,9 +316,19 @@ private:
         return true;
     }
 
+    // A whole number the read cannot do without; false (and the read fails)
+    // when the text is not a number.
+    bool Number(std::string_view item, std::string_view what, int32_t& n) {
+        const std::string_view t = fields::Trim(item);
+        if (!IsNumeric(t) || !fields::WholeNumber(t, n))
+            return Fail(std::string(what) + " の値 " + std::string(t) + " は数値ではありません。");
+        return true;
+    }
+
     // Count of a DIM-like value; false (and the read fails) when absurd.
     bool Count(std::string_view item, std::string_view what, int32_t limit, int32_t& n) {
-        if (!fields::WholeNumber(item, n) || n > limit)
+        if (!Number(item, what, n)) return false;
+        if (n > limit)
             return Fail(std::string(what) + " の件数 " + std::string(fields::Trim(item)) +
                         " は上限 " + std::to_string(limit) + " を超えています。");
         return true;
@@ -516,25 +526,31 @@ private:
 
     bool ModuleDim() {
         int32_t lb = 0, ub = 0;
-        fields::WholeNumber(items_[0], lb);
+        if (!Number(items_[0], "MODULEDIM", lb)) return false;
         if (items_.size() > 1 && !Count(items_[1], "MODULEDIM", kMaxAxisIndex, ub)) return false;
-        // The table always starts at axis -3.
-        const int32_t hi = (lb * static_cast<int64_t>(ub) != 0 && ub >= AxisTable::kFirst) ? ub : 0;
+        const bool bounds = lb * static_cast<int64_t>(ub) != 0;
+        // The table always starts at axis -3: a table starting later would
+        // lack the axes before the origin.
+        if (bounds && (lb > JikuTable::kFirst || lb < -kMaxAxisIndex))
+            return Fail("MODULEDIM の下限 " + std::to_string(lb) + " は " +
+                        std::to_string(-kMaxAxisIndex) + " から " +
+                        std::to_string(JikuTable::kFirst) + " の範囲にありません。");
+        const int32_t hi = bounds && ub >= 0 ? ub : 0;
         for (auto& dir : m_.Axes.pos)
-            dir.assign(static_cast<size_t>(hi - AxisTable::kFirst + 1), 0.0f);
+            dir.assign(static_cast<size_t>(hi - JikuTable::kFirst + 1), 0.0f);
         return true;
     }
 
     bool Module(int dir) {
         std::vector<float>& t = m_.Axes.pos[static_cast<size_t>(dir)];
-        const size_t want = items_.size() - 1 - AxisTable::kFirst + 1;  // up to axis n - 1
+        const size_t want = items_.size() - 1 - JikuTable::kFirst + 1;  // up to axis n - 1
         if (t.size() < want) t.resize(want, 0.0f);
         for (size_t j = 0; j + 1 < items_.size(); j += 2) {
             int32_t axis = 0;
             float d = 0;
             if (!fields::WholeNumber(items_[j], axis) || !fields::Single(items_[j + 1], d))
                 continue;
-            const int64_t idx = static_cast<int64_t>(axis) - AxisTable::kFirst;
+            const int64_t idx = static_cast<int64_t>(axis) - JikuTable::kFirst;
             if (idx >= 0 && idx < static_cast<int64_t>(t.size())) t[static_cast<size_t>(idx)] = d;
         }
         return true;

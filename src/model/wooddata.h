@@ -122,11 +122,11 @@ public:
 
     // Checked access by level and 1-based number; out of range throws.
     T& At(int level, int32_t no) {
-        if (!Has(level, no)) throw std::out_of_range("member slot out of range");
+        if (!Has(level, no)) throw std::out_of_range("部材番号または階が範囲外です");
         return data_[Index(level, no)];
     }
     const T& At(int level, int32_t no) const {
-        if (!Has(level, no)) throw std::out_of_range("member slot out of range");
+        if (!Has(level, no)) throw std::out_of_range("部材番号または階が範囲外です");
         return data_[Index(level, no)];
     }
     // Slots of one level as a plain run (index 0 is number 1); the level
@@ -148,10 +148,15 @@ private:
 using MemberArray = LevelArray<MemberRec>;
 using PolyArray = LevelArray<PolyRec>;
 
-// Axis table of the plan: two directions, axis index from -3 up.
-struct AxisTable {
+// Axis table of the plan: two directions (0 X, 1 Y), axis index from -3 up
+// to the same last index in both. Before the set-up (JikuModuleSet) the
+// entries 1.. may hold the spacings read from a project file; after it they
+// are positions (m).
+struct JikuTable {
     static constexpr int kFirst = -3;
     std::array<std::vector<float>, 2> pos;  // pos[dir][index - kFirst]
+    // The last axis index (kFirst - 1 when the table is empty).
+    int Last() const { return static_cast<int>(pos[0].size()) - 1 + kFirst; }
 };
 
 // Zone level table: one row per zone-rectangle slot 1..ZoneRecordCount
@@ -202,7 +207,7 @@ struct ModelState {
     int16_t ExtentAxisY = 0;
     float ExtentSpanX = 0;
     float ExtentSpanY = 0;
-    AxisTable Axes;
+    JikuTable Axes;
     std::vector<float> AuxLinesX;
     std::vector<float> AuxLinesY;
 };

@@ -45,7 +45,7 @@ protected:
     // The editor's axis set-up: stored distances become positions, 0 the module.
     static void AxisSetUp() {
         for (auto& dir : gModel.Axes.pos)
-            for (size_t i = 1 - AxisTable::kFirst; i < dir.size(); ++i)
+            for (size_t i = 1 - JikuTable::kFirst; i < dir.size(); ++i)
                 dir[i] = dir[i - 1] + (dir[i] != 0.0f ? dir[i] : gModel.ModuleLength);
     }
     static std::string Save() {
