@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -26,8 +25,29 @@ std::string FileErrorReason(int err) {
             return "読み取り専用の場所です";
         case EISDIR:
             return "フォルダーです";
+        case ENOTDIR:
+            return "途中にフォルダーでない名前があります";
+        case ENAMETOOLONG:
+            return "名前が長すぎます";
+        case ELOOP:
+            return "シンボリックリンクが循環しています";
+        case EDQUOT:
+            return "ディスクの使用量の上限を超えました";
+        case EFBIG:
+            return "ファイルが大きすぎます";
+        case EIO:
+            return "ディスクの読み書きに失敗しました";
+        case EBUSY:
+        case ETXTBSY:
+            return "ほかのプログラムが使用中です";
+        case EMFILE:
+        case ENFILE:
+            return "開いているファイルが多すぎます";
+        case EINVAL:
+            return "名前に使えない文字があります";
         default:
-            return std::strerror(err);
+            // The system's own text is English: give the number instead.
+            return "エラー番号 " + std::to_string(err);
     }
 }
 

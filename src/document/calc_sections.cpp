@@ -111,8 +111,8 @@ std::string VQdezeDado::EarthPSave() {
         for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F0(earthP_->HoseiEWeight(k)));
         o += "HOSEIWEIGHT =" + Join(f) + kCrLf;
     }
-    o += "HensinEpValue =" + S(earthP_->EpHensinValue()) + kCrLf;
-    o += "SujikaiValue =" + S(earthP_->SujikaiValue()) + kCrLf;
+    o += "HensinEpValue =" + I(earthP_->EpHensinValue()) + kCrLf;
+    o += "SujikaiValue =" + I(earthP_->SujikaiValue()) + kCrLf;
     return o;
 }
 
@@ -353,8 +353,9 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
     out += CalcOptionSaveText("FOJOCALC");
     out += CalcOptionSaveText("Mix1FOut");
     out += CalcOptionSaveText("SNOW60CHECK");
+    // The first two as their getters give them, the last as stored.
     out +=
-        "ZAIFUSEJIKUOUT =" + Join({I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(ZaiBDOut())}) + kCrLf;
+        "ZAIFUSEJIKUOUT =" + Join({I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(zaiBDOut_)}) + kCrLf;
     return ok;
 }
 
@@ -449,9 +450,9 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "HOSEIWEIGHT") {
         if (earthP_) earthP_->SetProperty(value);
     } else if (key == "HensinEpValue") {
-        if (earthP_) earthP_->EpHensinValue(LenF(value));
+        if (earthP_) earthP_->EpHensinValue(LenI(value));
     } else if (key == "SujikaiValue") {
-        if (earthP_) earthP_->SujikaiValue(LenF(value));
+        if (earthP_) earthP_->SujikaiValue(LenI(value));
     } else if (key == "EARTHP" || key == "EARTHBETAX" || key == "EARTHBETAY") {
         if (!earthP_ || !SectionKeyCheck(key, value, f)) return;
         for (int16_t k = 1; k <= n; ++k) {
@@ -513,7 +514,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "REIMITUKESIKI") {
         ReiMituKeSiki(value);
     } else if (key == "REI46SNOWJISIN") {
-        if (rei46_) rei46_->JisinSnow(LenI(value));
+        if (rei46_) rei46_->JisinSnow(CBool(value) ? 1 : 0);
     } else if (key == "KABERITUCALC") {
         CalcDataLineRead(key, value);
     } else if (key == "NEDA") {
@@ -568,19 +569,20 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (moya_) moya_->LetDeltaValue(value);
     } else if (key == "VQCOLM") {
         if (!colm_ || !SectionKeyCheck(key, value, f)) return;
-        auto text = [&](size_t i, void (zel::VQColm::*set)(const std::string&)) {
-            if (!f[i].empty()) (colm_.get()->*set)(f[i]);
+        zel::VQColm& c = *colm_;
+        // A text sets its value only when not empty, a number only when above 0.
+        auto num = [&](size_t i, auto set) {
+            if (LenF(f[i]) > 0) set(LenF(f[i]));
         };
-        auto num = [&](size_t i, void (zel::VQColm::*set)(const float&)) {
-            if (LenF(f[i]) > 0) (colm_.get()->*set)(LenF(f[i]));
-        };
-        text(0, &zel::VQColm::ColmMaterial);
-        num(1, &zel::VQColm::ColmB);
-        num(2, &zel::VQColm::ColmD);
-        text(3, &zel::VQColm::GirdMaterial);
-        if (!f[4].empty()) colm_->DodaiMaterial(f[4]);
-        num(5, &zel::VQColm::HozoB);
-        num(6, &zel::VQColm::HozoD);
+        if (!f[0].empty()) c.ColmMaterial(f[0]);
+        num(1, [&](float v) { c.ColmB(v); });
+        num(2, [&](float v) { c.ColmD(v); });
+        if (!f[3].empty()) c.GirdMaterial(f[3]);
+        if (!f[4].empty()) c.DodaiMaterial(f[4]);
+        num(5,
+            [&](float v) { c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v), 32767.0))); });
+        num(6,
+            [&](float v) { c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v), 32767.0))); });
         for (int16_t k = 1; k <= n; ++k) {
             const size_t b = static_cast<size_t>(7 + 3 * (k - 1));
             if (LenF(f[b]) > 0) {
@@ -647,7 +649,8 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "KISOA") {
         if (kiso_) kiso_->KisoReadA(value);
     } else if (key == "KISO2") {
-        if (kiso_ && !value.empty()) kiso_->AddDataAppend(value);
+        // An emptied first record keeps its slot.
+        if (kiso_) kiso_->AddDataAppend(value);
     } else if (key == "KISO3") {
         if (kiso_) kiso_->KisoRead3(value);
     } else if (key == "KISOTM") {
@@ -663,7 +666,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "STRESSOUT") {
         StressRead(value);
     } else if (key == "WIND_ZONEDATA") {
-        if (wind_ && !value.empty()) wind_->AddWindData(value);
+        if (wind_) wind_->AddWindData(value);
     } else if (key == "SKIPWIND_ZONEDATA") {
         ZoneWindDataRead(value);
     } else if (key == "MITUKEOPTION") {

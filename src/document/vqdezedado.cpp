@@ -238,6 +238,14 @@ void VQdezeDado::StartKaiToBeams(int16_t startKai) {
     if (gird_) gird_->StartKai(startKai);
 }
 
+void VQdezeDado::BetaSizeToFoundation(const std::array<float, 5>& mm) {
+    if (kiso_) kiso_->SetBetaSize(mm);
+}
+
+void VQdezeDado::BeamSpeciesToColumns(int16_t level, int16_t species) {
+    if (colm_) colm_->GirdKaiMaterial(level, species);
+}
+
 void VQdezeDado::SnowToLoads(int16_t snowCheck) {
     if (ejuryo_) ejuryo_->SnowWei(snowCheck);
     if (kiso_) kiso_->SnowCheck(snowCheck);

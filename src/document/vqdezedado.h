@@ -178,6 +178,8 @@ public:
 
     // ---- general items handed to the calculation objects ----
     void StartKaiToBeams(int16_t startKai) override;
+    void BetaSizeToFoundation(const std::array<float, 5>& mm) override;
+    void BeamSpeciesToColumns(int16_t level, int16_t species) override;
     void SnowToLoads(int16_t snowCheck) override;
     void SnowZoneCleared() override;
     void KisoSyubetuToFoundation(int16_t kind) override;

@@ -1,8 +1,52 @@
 #include "foundation/vqkiso.h"
 
+#include <cmath>
+#include <stdexcept>
+
+#include "common/numrules.h"
+#include "project/project_file.h"
 #include "project/vqgene.h"
 
 namespace zel {
+
+namespace {
+
+// One field read by itself: a missing or unreadable one keeps the value.
+bool Number(const std::vector<std::string>& f, size_t i, float& out) {
+    if (i >= f.size()) return false;
+    const std::string t = TrimText(f[i]);
+    if (!IsNumeric(t)) return false;
+    const double v = Val(t);
+    if (!std::isfinite(v) || std::fabs(v) > 3.4e38) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+bool Whole(const std::vector<std::string>& f, size_t i, int16_t& out) {
+    float v = 0;
+    if (!Number(f, i, v) || std::fabs(v) > 32767.0f) return false;
+    out = static_cast<int16_t>(RoundHalfEven(v));
+    return true;
+}
+// Leading-number reading (0 when there is none).
+float Leading(const std::vector<std::string>& f, size_t i) {
+    const double v = i < f.size() ? Val(TrimText(f[i])) : 0.0;
+    return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
+}
+// A field that must be there and be a number.
+float Strict(const std::vector<std::string>& f, size_t i) {
+    float v = 0;
+    if (!Number(f, i, v)) throw std::invalid_argument("KISO3 の値が読めません");
+    return v;
+}
+int16_t StrictWhole(const std::vector<std::string>& f, size_t i) {
+    const float v = Strict(f, i);
+    if (std::fabs(v) > 32767.0f) throw std::invalid_argument("KISO3 の値が範囲外です");
+    return static_cast<int16_t>(RoundHalfEven(v));
+}
+
+std::string S(float v) { return ShortestText(v); }
+
+}  // namespace
 
 void VQKiso::KisoSyubetu(int16_t kind) {
     if (kind < 1 || kind > 3) return;
@@ -35,14 +79,128 @@ void VQKiso::SnowCheck(int16_t flag) {
     DocumentChanged(owner_);
 }
 
-}  // namespace zel
+void VQKiso::SetBetaSize(const std::array<float, 5>& mm) {
+    betaMH_ = mm[0] / 10;
+    betaD_ = mm[1] / 10;
+    betaTB_ = mm[2] / 10;
+    betaTH_ = mm[3] / 10;
+    betaFH_ = mm[4] / 10;
+    DocumentChanged(owner_);
+}
 
-namespace zel {
+void VQKiso::KisoReadA(const std::string& value) {
+    if (value.empty()) return;
+    const std::vector<std::string> f = SplitFields(value);
+    const size_t n = f.size();
+    if (n <= 16) return;
+    Number(f, 0, fgMomentH_);
+    Number(f, 1, totalW_);
+    Number(f, 2, nunoWeight_);
+    nunoWeightStr_ = f[3];
+    Number(f, 4, flength_);
+    flengthStr_ = f[5];
+    // The per-kind moments come back with KISO3.
+    Number(f, 6, mtValue_);
+    mtValueStr_ = f[7];
+    Number(f, 8, tentouSpan_);
+    Number(f, 9, tentouWidth_);
+    Number(f, 10, vtAxis_);
+    Whole(f, 11, vtColmNo_);
+    Number(f, 12, vtSpan_);
+    Number(f, 13, fgSpan_);
+    Number(f, 14, hensinE_);
+    Number(f, 15, fgPit_);
+    Number(f, 16, nejireWidth_);
+    DocumentChanged(owner_);
+    if (n == 17) return;
+    Number(f, 17, fbetaA_);
+    if (n > 18) fbetaAStr_ = f[18];
+    Number(f, 19, dt1_);
+    Number(f, 20, dt2_);
+    if (n <= 21) return;
+    betaTB_ = Leading(f, 21) / 10;
+    betaTH_ = Leading(f, 22) / 10;
+    betaD_ = Leading(f, 23) / 10;
+    betaFH_ = Leading(f, 24) / 10;
+    betaMH_ = Leading(f, 25) / 10;
+    betaWeight_ = Leading(f, 26);
+    if (n > 27) betaWeightStr_ = f[27];
+    if (n <= 28) return;
+    Whole(f, 28, getNSLflag_);
+    if (n <= 29) return;
+    baseWidth_ = Leading(f, 29);
+    if (n <= 30) return;
+    Whole(f, 30, vtFGCalcType_);
+}
+
+void VQKiso::KisoRead3(const std::string& value) {
+    const std::vector<std::string> f = SplitFields(value);
+    if (f.size() < 11) throw std::invalid_argument("KISO3 の値が足りません");
+    // Everything is read before anything is stored: a bad line changes nothing.
+    const int16_t snow = StrictWhole(f, 0);
+    const float load = Strict(f, 1);
+    const float strip = Strict(f, 2);
+    std::array<int16_t, 4> keep{};
+    for (size_t i = 0; i < keep.size(); ++i) keep[i] = StrictWhole(f, 4 + i);
+    const float mat = Strict(f, 8);
+    const int16_t floorLoad = StrictWhole(f, 10);
+    snowCheck_ = snow;
+    load1F_ = load;
+    tentouMoment_[1] = strip;
+    tentouMomentStr_[1] = MarkToBreaks(f[3]);
+    calcChangeFlag_ = keep;
+    tentouMoment_[2] = mat;
+    tentouMomentStr_[2] = MarkToBreaks(f[9]);
+    kiso1FLoad_ = floorLoad;
+    DocumentChanged(owner_);
+}
 
 void VQKiso::KisoSave(std::string& out) const {
-    if (!kisoA_.empty()) out += "KISOA =" + kisoA_ + "\r\n";
-    AppendKeyRows(out, "KISO2", addData_);
-    if (!kiso3_.empty()) out += "KISO3 =" + kiso3_ + "\r\n";
+    const std::vector<std::string> a{S(fgMomentH_),
+                                     S(totalW_),
+                                     S(nunoWeight_),
+                                     nunoWeightStr_,
+                                     S(flength_),
+                                     flengthStr_,
+                                     S(tentouMoment_[1]),
+                                     BreaksToMark(tentouMomentStr_[1]),
+                                     S(tentouSpan_),
+                                     S(tentouWidth_),
+                                     S(vtAxis_),
+                                     std::to_string(vtColmNo_),
+                                     S(vtSpan_),
+                                     S(fgSpan_),
+                                     S(hensinE_),
+                                     S(fgPit_),
+                                     S(nejireWidth_),
+                                     S(fbetaA_),
+                                     fbetaAStr_,
+                                     S(Dt1()),
+                                     S(Dt2()),
+                                     S(betaTB_ * 10),
+                                     S(betaTH_ * 10),
+                                     S(betaD_ * 10),
+                                     S(betaFH_ * 10),
+                                     S(betaMH_ * 10),
+                                     S(betaWeight_),
+                                     betaWeightStr_,
+                                     std::to_string(getNSLflag_),
+                                     S(BaseWidth()),
+                                     std::to_string(vtFGCalcType_)};
+    std::string line = "KISOA =";
+    for (size_t i = 0; i < a.size(); ++i) line += (i ? "," : "") + a[i];
+    out += line + "\r\n";
+    // Record 1 is written even when emptied; later emptied records are not.
+    for (size_t i = 0; i < addData_.size(); ++i) {
+        if (i > 0 && addData_[i].empty()) continue;
+        out += (i == 0 ? "KISO2 =" : " =") + addData_[i] + "\r\n";
+    }
+    std::string k3 = "KISO3 =" + std::to_string(snowCheck_) + "," + S(load1F_) + "," +
+                     S(tentouMoment_[1]) + "," + BreaksToMark(tentouMomentStr_[1]);
+    for (int16_t flag : calcChangeFlag_) k3 += "," + std::to_string(flag);
+    k3 += "," + S(tentouMoment_[2]) + "," + BreaksToMark(tentouMomentStr_[2]) + "," +
+          std::to_string(kiso1FLoad_);
+    out += k3 + "\r\n";
     out += "KISOTM =" + std::to_string(kisoTMcheck_) + "\r\n";
 }
 

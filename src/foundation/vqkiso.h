@@ -3,6 +3,7 @@
 // mark the document changed. The calculation comes with its own work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,18 +30,27 @@ public:
     void BaseWidth(float mm);
     int16_t SnowCheck() const { return snowCheck_; }
     void SnowCheck(int16_t flag);
-
-    // Stored foundation lines, kept as written.
-    ZEL_DOC_PROP(std::string, KisoA, kisoA_)
-    void KisoReadA(const std::string& v) { KisoA(v); }
-    ZEL_DOC_PROP(std::string, Kiso3, kiso3_)
-    void KisoRead3(const std::string& v) { Kiso3(v); }
     ZEL_DOC_PROP(int16_t, KisoTMcheck, kisoTMcheck_)
+    // Covers to the top and bottom bars (mm); 50 and 70 while unset.
+    float Dt1() const { return dt1_ == 0 ? 50.0f : dt1_; }
+    float Dt2() const { return dt2_ == 0 ? 70.0f : dt2_; }
+    // The five mat-slab sizes in mm, in the order of the general items'
+    // KISODIMBETA list (MH, D, TB, TH, FH).
+    void SetBetaSize(const std::array<float, 5>& mm);
+
+    // Individual checks, one record text each; an emptied record keeps its
+    // slot.
     const std::vector<std::string>& AddDataRecords() const { return addData_; }
+    // Appends a record (also an empty one).
     void AddDataAppend(const std::string& record) {
         addData_.push_back(record);
         DocumentChanged(owner_);
     }
+
+    // The KISOA and KISO3 values; KISOA reads as far as older files go,
+    // KISO3 throws std::invalid_argument for a short or unreadable line.
+    void KisoReadA(const std::string& value);
+    void KisoRead3(const std::string& value);
     // Appends KISOA, KISO2, KISO3 and KISOTM.
     void KisoSave(std::string& out) const;
 
@@ -55,10 +65,31 @@ private:
     int16_t kisoSyubetu_ = 0;
     int16_t kisoFJiban_ = 0;
     float kisoFFactor_ = 0;
-    float baseWidth_ = 0;
+    float baseWidth_ = 0;  // mm
     int16_t snowCheck_ = 0;
-    std::string kisoA_, kiso3_;
-    int16_t kisoTMcheck_ = 0;
+    int16_t kisoTMcheck_ = 1;
+    // Values with formula texts (texts kept with the line-break placeholder).
+    float fgMomentH_ = 0, totalW_ = 0, nunoWeight_ = 0, flength_ = 0;
+    std::string nunoWeightStr_, flengthStr_;
+    float mtValue_ = 0;
+    std::string mtValueStr_;
+    std::array<float, 3> tentouMoment_{};         // by kind 1 strip, 2 mat
+    std::array<std::string, 3> tentouMomentStr_;  // CR LF form
+    float tentouSpan_ = 0, tentouWidth_ = 0;
+    float vtAxis_ = 0;
+    int16_t vtColmNo_ = 0;
+    float vtSpan_ = 0, fgSpan_ = 0, hensinE_ = 0, fgPit_ = 0, nejireWidth_ = 0;
+    float fbetaA_ = 0;
+    std::string fbetaAStr_;
+    float dt1_ = 0, dt2_ = 0;
+    float betaMH_ = 0, betaD_ = 0, betaTB_ = 0, betaTH_ = 0, betaFH_ = 0;  // cm
+    float betaWeight_ = 0;
+    std::string betaWeightStr_;
+    int16_t getNSLflag_ = 1;
+    int16_t vtFGCalcType_ = 0;
+    float load1F_ = 0;
+    int16_t kiso1FLoad_ = 0;
+    std::array<int16_t, 4> calcChangeFlag_{};
     std::vector<std::string> addData_;
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;

@@ -21,10 +21,15 @@ public:
         hoseiEWeight_[k] = v;
         DocumentChanged(owner_);
     }
-    // One corrected weight per storey, comma-separated; turns the correction on.
+    // One corrected weight per storey, comma-separated; taken only with one
+    // value for each storey, and then turns the correction on.
     void SetProperty(const std::string& value);
-    ZEL_DOC_PROP(float, EpHensinValue, epHensinValue_)
-    ZEL_DOC_PROP(float, SujikaiValue, sujikaiValue_)
+    // Eccentricity option 0..3; other values are ignored.
+    int16_t EpHensinValue() const { return epHensinValue_; }
+    void EpHensinValue(int16_t value) {
+        if (value >= 0 && value <= 3) epHensinValue_ = value;
+    }
+    ZEL_DOC_PROP(int16_t, SujikaiValue, sujikaiValue_)
     ZEL_DOC_STOREY_PROP(float, BetaX, betaX_)
     ZEL_DOC_STOREY_PROP(float, BetaY, betaY_)
 
@@ -32,7 +37,7 @@ private:
     ProjectData* owner_;
     int16_t jyuryouFlag_ = 0;
     std::array<float, 4> hoseiEWeight_{}, betaX_{}, betaY_{};
-    float epHensinValue_ = 0, sujikaiValue_ = 0;
+    int16_t epHensinValue_ = 0, sujikaiValue_ = 0;
 };
 
 }  // namespace zel

@@ -3,8 +3,9 @@
 namespace zel {
 
 void VQHorizon::Save(std::string& out) const {
-    out += "HORIZONCOUNT =" + std::to_string(siyou_.size()) + "\r\n";
-    AppendKeyRows(out, "HORIZONLIST", siyou_);
+    if (siyou_.empty()) return;
+    out += "HORIZONCOUNT = " + std::to_string(siyou_.size()) + "\r\n";
+    AppendKeyRows(out, "HORIZONLIST", siyou_, " = ");
 }
 
 }  // namespace zel

@@ -41,12 +41,13 @@ public:
         side_[table][zone][dir - 1] = v;
         DocumentChanged(owner_);
     }
-    // Wall and handrail options (i 1..3, direction 1, 2).
+    // Wall and handrail options (storey 1..3, direction 1 Y, 2 X): 0 or 1,
+    // on for a new project.
     int16_t MitukeWallOption(int16_t i, int16_t d) const {
         return OptOk(i, d) ? wallOpt_[i][d] : 0;
     }
     void MitukeWallOption(int16_t i, int16_t d, int16_t v) {
-        if (!OptOk(i, d)) return;
+        if (!OptOk(i, d) || (v != 0 && v != 1)) return;
         wallOpt_[i][d] = v;
         DocumentChanged(owner_);
     }
@@ -54,16 +55,15 @@ public:
         return OptOk(i, d) ? tesuriOpt_[i][d] : 0;
     }
     void MitukeTesuriOption(int16_t i, int16_t d, int16_t v) {
-        if (!OptOk(i, d)) return;
+        if (!OptOk(i, d) || (v != 0 && v != 1)) return;
         tesuriOpt_[i][d] = v;
         DocumentChanged(owner_);
     }
     // Wind items of the standard zone (WIND_ZONEDATA records).
     const std::vector<std::string>& WindData() const { return windData_; }
-    void AddWindData(const std::string& record) {
-        windData_.push_back(record);
-        DocumentChanged(owner_);
-    }
+    // Appends an item line; a nine-field line gets the two last fields 1, 0.
+    // An empty line empties the list.
+    void AddWindData(const std::string& record);
     // Appends the WIND_ZONEDATA lines (nothing without items).
     void SaveZoneData(std::string& out) const;
 
@@ -88,7 +88,9 @@ private:
     std::array<float, 4> xWindP_{}, xKaiWindP_{}, yWindP_{}, yKaiWindP_{};
     int16_t calcType_ = 0;
     std::array<std::array<std::array<int16_t, 2>, 6>, 2> side_{};
-    std::array<std::array<int16_t, 3>, 4> wallOpt_{}, tesuriOpt_{};
+    using Options = std::array<std::array<int16_t, 3>, 4>;
+    static constexpr Options kAllOn{{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+    Options wallOpt_ = kAllOn, tesuriOpt_ = kAllOn;
     std::vector<std::string> windData_;
 };
 

@@ -1,19 +1,191 @@
 #include "members/vqbeam.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "common/numrules.h"
+#include "materials/vqdatabase.h"
+#include "model/member_lookup.h"
+#include "model/wooddata.h"
+#include "project/project_data.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
 
 namespace zel {
 
+namespace {
+
+// A field as a whole 16-bit number (leading number, 0 for none).
+int16_t Whole(const std::string& f) {
+    const double v = RoundHalfEven(Val(TrimText(f)));
+    return v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
+}
+float Real(const std::string& f) {
+    const double v = Val(TrimText(f));
+    return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
+}
+// A readable field; false for a missing or unreadable one.
+bool Readable(const std::vector<std::string>& f, size_t i, double& v) {
+    if (i >= f.size()) return false;
+    const std::string t = TrimText(f[i]);
+    if (!IsNumeric(t)) return false;
+    v = Val(t);
+    return std::isfinite(v);
+}
+
+}  // namespace
+
+VQBeam::VQBeam(ProjectData* owner) : owner_(owner) {
+    if (VQdatabase* db = MaterialDatabase()) {
+        const std::array<int16_t, 5> stored{db->Delta_GL(), db->Delta_07S(), db->Delta_GPS(),
+                                            db->Delta_GPK(), db->Delta_35S()};
+        for (size_t i = 0; i < stored.size(); ++i)
+            if (stored[i] != 0) delta_[i] = stored[i];
+    }
+}
+
+bool VQBeam::DataCheck(const std::string& record, std::vector<std::string>& f) {
+    f.clear();
+    if (record.empty()) return false;
+    f = SplitFields(record);
+    f[0] = TrimText(f[0]);
+    if (Val(f[0]) == 0 || f.size() < 2 || f[1].empty()) return false;
+    if (f.size() < 9) return false;
+    if (f.size() >= 10) {
+        const int16_t a = Whole(f[9]);
+        const std::string& name = f[1];
+        const size_t g = name.find('G');
+        // The number written after "G" in the name wins.
+        if (name.find(std::to_string(std::abs(a))) == std::string::npos && g != std::string::npos)
+            f[9] = name.substr(g + 1);
+        if (name.find("CG") != std::string::npos && a > 0) f[9] = std::to_string(-a);
+    }
+    return true;
+}
+
+int16_t VQBeam::Add(const std::string& record) {
+    std::vector<std::string> f;
+    if (!DataCheck(record, f)) return 0;
+    GirdRecord r;
+    r.level = Whole(f[0]);
+    r.name = f[1];
+    r.x1 = Real(f[2]);
+    r.y1 = Real(f[3]);
+    r.x2 = Real(f[4]);
+    r.y2 = Real(f[5]);
+    r.species = Whole(f[6]);
+    r.b = Whole(f[7]);
+    r.d = Whole(f[8]);
+    if (f.size() == 10) {
+        r.number = Whole(f[9]);
+    } else {
+        MemberRec segment;
+        segment.x1 = r.x1;
+        segment.y1 = r.y1;
+        segment.x2 = r.x2;
+        segment.y2 = r.y2;
+        const GirdRef along = GirdAlongMember(r.level, segment);
+        if (along != 0 && along >= -32768 && along <= 32767) r.number = static_cast<int16_t>(along);
+    }
+    records_.push_back(r);
+    DocumentChanged(owner_);
+    return Count();
+}
+
+std::string VQBeam::ListString(const GirdRecord& r) {
+    return std::to_string(r.level) + "," + r.name + "," + ShortestText(r.x1) + "," +
+           ShortestText(r.y1) + "," + ShortestText(r.x2) + "," + ShortestText(r.y2) + "," +
+           std::to_string(r.species) + "," + std::to_string(r.b) + "," + std::to_string(r.d) + "," +
+           std::to_string(r.number);
+}
+
+std::vector<std::string> VQBeam::Records() const {
+    std::vector<std::string> out;
+    for (const GirdRecord& r : records_) out.push_back(ListString(r));
+    return out;
+}
+
+bool VQBeam::LevelOk(int16_t level, int16_t lowest) const {
+    return level >= lowest && level <= 4 && level <= gModel.StoreyCount + 1;
+}
+
+int16_t VQBeam::KaiB(int16_t level) const { return LevelOk(level, 2) ? kaiB_[level] : 0; }
+void VQBeam::KaiB(int16_t level, int16_t value) {
+    if (!LevelOk(level, 2)) return;
+    kaiB_[level] = value;
+    DocumentChanged(owner_);
+}
+int16_t VQBeam::KaiD(int16_t level) const { return LevelOk(level, 2) ? kaiD_[level] : 0; }
+void VQBeam::KaiD(int16_t level, int16_t value) {
+    if (!LevelOk(level, 2)) return;
+    kaiD_[level] = value;
+    DocumentChanged(owner_);
+}
+
+int16_t VQBeam::KaiMaterial(int16_t level) {
+    if (!LevelOk(level, 1)) return 0;
+    if (kaiMaterial_[level] != 0) return kaiMaterial_[level];
+    if (owner_ && owner_->Gene()) {
+        std::string name;
+        int16_t index = 0, pit = 0;
+        float b = 0, d = 0;
+        if (owner_->Gene()->GetMaterial(3, name, index, b, d, pit) != 0)
+            kaiMaterial_[level] = index;
+    }
+    return 0;
+}
+
+void VQBeam::KaiMaterial(int16_t level, float value) {
+    if (!LevelOk(level, 1)) return;
+    const double v = RoundHalfEven(value);
+    kaiMaterial_[level] = v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
+    DocumentChanged(owner_);
+    if (owner_) owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
+}
+
+std::string VQBeam::GetDeltaValue() const {
+    std::string s;
+    for (size_t i = 0; i < delta_.size(); ++i) s += (i ? "," : "") + std::to_string(delta_[i]);
+    return s;
+}
+
+int16_t VQBeam::LetDeltaValue(const std::string& text) {
+    const std::vector<std::string> f = SplitFields(text);
+    double v = 0;
+    for (size_t i = 0; i < delta_.size(); ++i)
+        if (Readable(f, i, v) && std::fabs(v) <= 32767)
+            delta_[i] = static_cast<int16_t>(RoundHalfEven(v));
+    DocumentChanged(owner_);
+    return 0;
+}
+
+std::string VQBeam::GetStressMinValue() const {
+    std::string s;
+    for (size_t i = 0; i < stressMin_.size(); ++i)
+        s += (i ? "," : "") + ShortestText(stressMin_[i]);
+    return s;
+}
+
+int16_t VQBeam::LetStressMinValue(const std::string& text) {
+    const std::vector<std::string> f = SplitFields(text);
+    double v = 0;
+    for (size_t i = 0; i < stressMin_.size(); ++i)
+        if (Readable(f, i, v) && std::fabs(v) <= 3.4e38) stressMin_[i] = static_cast<float>(v);
+    DocumentChanged(owner_);
+    return 0;
+}
+
 void VQBeam::Save(std::string& out) const {
-    AppendKeyRows(out, "VQGIRD", records_);
-    out += "VQGIRDMINB =" + std::to_string(kaiB_[2]) + "," + std::to_string(kaiB_[3]) + "," +
-           std::to_string(kaiB_[4]) + "\r\n";
-    out += "VQGIRDMIND =" + std::to_string(kaiD_[2]) + "," + std::to_string(kaiD_[3]) + "," +
-           std::to_string(kaiD_[4]) + "\r\n";
-    out += "VQGIRDJYUSYU =" + ShortestText(kaiMaterial_[2]) + "," + ShortestText(kaiMaterial_[3]) +
-           "," + ShortestText(kaiMaterial_[4]) + "\r\n";
-    out += "VQGIRDDELTA =" + delta_ + "\r\n";
-    out += "VQGIRDSTRESSMINVALUE =" + stressMin_ + "\r\n";
+    AppendKeyRows(out, "VQGIRD", Records());
+    auto levels = [&](const char* key, const std::array<int16_t, 5>& v) {
+        out += std::string(key) + " =" + std::to_string(v[2]) + "," + std::to_string(v[3]) + "," +
+               std::to_string(v[4]) + "\r\n";
+    };
+    levels("VQGIRDMINB", kaiB_);
+    levels("VQGIRDMIND", kaiD_);
+    levels("VQGIRDJYUSYU", kaiMaterial_);
+    out += "VQGIRDDELTA =" + GetDeltaValue() + "\r\n";
+    out += "VQGIRDSTRESSMINVALUE =" + GetStressMinValue() + "\r\n";
     AppendKeyRows(out, "WINDBEAM", windBeams_);
 }
 

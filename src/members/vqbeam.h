@@ -3,6 +3,7 @@
 // with its own work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "project/doc_property.h"
@@ -11,7 +12,9 @@ namespace zel {
 
 class VQBeam {
 public:
-    explicit VQBeam(ProjectData* owner = nullptr) : owner_(owner) {}
+    // The deflection limits come from the material database, its zeros
+    // replaced by the defaults.
+    explicit VQBeam(ProjectData* owner = nullptr);
 
     int16_t StartKai() const { return startKai_; }
     // Lowest timber storey of the beam ratio list: 1 or 2 only.
@@ -19,12 +22,15 @@ public:
         if (storey == 1 || storey == 2) startKai_ = storey;
     }
 
-    // Registered beams and wind beams, one record text each.
-    const std::vector<std::string>& Records() const { return records_; }
-    void Add(const std::string& record) {
-        records_.push_back(record);
-        DocumentChanged(owner_);
-    }
+    // Individually registered beams, each as its ten-field text.
+    std::vector<std::string> Records() const;
+    int16_t Count() const { return static_cast<int16_t>(records_.size()); }
+    // Checks a record text and appends it; the new count, 0 when refused.
+    int16_t Add(const std::string& record);
+    // True when the text is a registered-beam record; its fields come back
+    // with the member number made to agree with the name.
+    static bool DataCheck(const std::string& record, std::vector<std::string>& fields);
+    // Wind-resisting beams, one record text each.
     const std::vector<std::string>& WindBeams() const { return windBeams_; }
     void WindBeamDataSet(const std::string& record) {
         windBeams_.push_back(record);
@@ -34,33 +40,48 @@ public:
         records_.clear();
         windBeams_.clear();
     }
-    // Minimum sections and species by level 2..4.
-    int16_t KaiB(int16_t l) const { return l >= 2 && l <= 4 ? kaiB_[l] : 0; }
-    void KaiB(int16_t l, int16_t v) { Level(kaiB_, l, v); }
-    int16_t KaiD(int16_t l) const { return l >= 2 && l <= 4 ? kaiD_[l] : 0; }
-    void KaiD(int16_t l, int16_t v) { Level(kaiD_, l, v); }
-    float KaiMaterial(int16_t l) const { return l >= 2 && l <= 4 ? kaiMaterial_[l] : 0; }
-    void KaiMaterial(int16_t l, float v) { Level(kaiMaterial_, l, v); }
-    ZEL_DOC_PROP(std::string, DeltaValue, delta_)
-    void LetDeltaValue(const std::string& v) { DeltaValue(v); }
-    ZEL_DOC_PROP(std::string, StressMinValue, stressMin_)
-    void LetStressMinValue(const std::string& v) { StressMinValue(v); }
+    // Standard width, depth and species by beam level: width and depth for
+    // levels 2 .. storeys + 1, species for 1 .. storeys + 1; other levels
+    // read 0 and are not set.
+    int16_t KaiB(int16_t level) const;
+    void KaiB(int16_t level, int16_t value);
+    int16_t KaiD(int16_t level) const;
+    void KaiD(int16_t level, int16_t value);
+    // The species setter also sets the species under the columns of that
+    // storey. The getter of an unset species asks the general items' member
+    // part, keeps the answer and returns 0 this once.
+    int16_t KaiMaterial(int16_t level);
+    void KaiMaterial(int16_t level, float value);
+
+    // Deflection limits G+L1, G+P+0.7S, G+L1+S, G+L2+K, G+L2+0.35S+K.
+    int16_t Delta(int index) const { return delta_[static_cast<size_t>(index)]; }
+    std::string GetDeltaValue() const;
+    // Fields 1..5 set the limits; a missing or unreadable field keeps its limit.
+    int16_t LetDeltaValue(const std::string& text);
+    // Ratio limits of the minimum-section search: ML, QL, DL, MS, QS, DS.
+    float StressMin(int index) const { return stressMin_[static_cast<size_t>(index)]; }
+    std::string GetStressMinValue() const;
+    int16_t LetStressMinValue(const std::string& text);
     // Appends the beam lines.
     void Save(std::string& out) const;
 
 private:
+    struct GirdRecord {
+        int16_t level = 0;
+        std::string name;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int16_t species = 0, b = 0, d = 0, number = 0;
+    };
+    static std::string ListString(const GirdRecord& r);
+    bool LevelOk(int16_t level, int16_t lowest) const;
+
     ProjectData* owner_;
     int16_t startKai_ = 1;
-    template <class T>
-    void Level(std::array<T, 5>& a, int16_t l, T v) {
-        if (l < 2 || l > 4) return;
-        a[l] = v;
-        DocumentChanged(owner_);
-    }
-    std::vector<std::string> records_, windBeams_;
-    std::array<int16_t, 5> kaiB_{}, kaiD_{};
-    std::array<float, 5> kaiMaterial_{};
-    std::string delta_, stressMin_;
+    std::vector<GirdRecord> records_;
+    std::vector<std::string> windBeams_;
+    std::array<int16_t, 5> kaiB_{}, kaiD_{}, kaiMaterial_{};
+    std::array<int16_t, 5> delta_{600, 300, 225, 300, 225};
+    std::array<float, 6> stressMin_{1, 1, 1, 1, 1, 1};
 };
 
 }  // namespace zel

@@ -1,35 +1,164 @@
 #include "members/vqcolm.h"
 
+#include "common/numrules.h"
 #include "common/vqmylib_text.h"
 #include "materials/vqdatabase.h"
+#include "model/wooddata.h"
 #include "project/vqgene.h"
 
 namespace zel {
 
-std::string VQColm::DodaiMaterial() const {
-    if (!dodaiMaterial_.empty() || !owner_ || !owner_->Gene()) return dodaiMaterial_;
+double VQColm::RoundWhole(float v) { return RoundHalfEven(v); }
+
+bool VQColm::InStorey(int16_t k) { return k >= 1 && k <= 3 && k <= gModel.StoreyCount; }
+
+std::string VQColm::PartMaterial(int32_t part) const {
+    if (!owner_ || !owner_->Gene()) return "";
     std::string name;
     int16_t index = 0, pit = 0;
     float b = 0, d = 0;
-    if (owner_->Gene()->GetMaterial(1, name, index, b, d, pit) == 0) return dodaiMaterial_;
+    if (owner_->Gene()->GetMaterial(part, name, index, b, d, pit) == 0) return "";
     return name;
+}
+
+int16_t VQColm::WoodIndex(const std::string& name) const {
+    VQdatabase* db = MaterialDatabase();
+    return db && !name.empty() ? db->Wood().NameIndex(name) : int16_t{0};
+}
+
+std::string VQColm::ColmMaterial() const {
+    return colmMaterial_.empty() ? PartMaterial(2) : colmMaterial_;
+}
+void VQColm::ColmMaterial(const std::string& name) {
+    colmMaterial_ = name;
+    DocumentChanged(owner_);
+}
+std::string VQColm::GirdMaterial() const {
+    return girdMaterial_.empty() ? PartMaterial(3) : girdMaterial_;
+}
+void VQColm::GirdMaterial(const std::string& name) {
+    girdMaterial_ = name;
+    DocumentChanged(owner_);
+}
+
+std::string VQColm::DodaiMaterial() const {
+    return dodaiMaterial_.empty() ? PartMaterial(1) : dodaiMaterial_;
 }
 
 void VQColm::DodaiMaterial(const std::string& name) {
     std::string text = name;
     size_t colon = text.find(':');
     if (colon != std::string::npos) text = VQmyLib::DelSpace(text.substr(colon + 1), 2);
-    VQdatabase* db = MaterialDatabase();
-    int16_t index = db ? db->Wood().NameIndex(text) : 0;
+    const int16_t index = WoodIndex(text);
     if (index <= 0) return;
     dodaiMaterial_ = text;
     DocumentChanged(owner_);
     if (owner_ && owner_->Gene()) owner_->Gene()->DodaiIndex(index);
 }
 
-}  // namespace zel
+void VQColm::ColmB(const float& mm) {
+    colmB_ = mm;
+    DocumentChanged(owner_);
+}
+void VQColm::ColmD(const float& mm) {
+    colmD_ = mm;
+    DocumentChanged(owner_);
+}
+void VQColm::HozoB(int16_t mm) {
+    hozoB_ = mm;
+    DocumentChanged(owner_);
+}
+void VQColm::HozoD(int16_t mm) {
+    hozoD_ = mm;
+    DocumentChanged(owner_);
+}
 
-namespace zel {
+void VQColm::GirdHei(int16_t k, float m) {
+    if (!InStorey(k)) return;
+    girdHei_[k] = m;
+    DocumentChanged(owner_);
+}
+
+namespace {
+int16_t Mm(float v) {
+    const double r = RoundHalfEven(v);
+    return r >= -32768 && r <= 32767 ? static_cast<int16_t>(r) : int16_t{0};
+}
+}  // namespace
+
+int16_t VQColm::ColmKaiB(int16_t k) {
+    if (!InStorey(k)) return 0;
+    if (colmKaiB_[k] == 0) colmKaiB_[k] = Mm(colmB_);
+    return colmKaiB_[k];
+}
+void VQColm::ColmKaiB(int16_t k, float mm) {
+    if (!InStorey(k)) return;
+    colmKaiB_[k] = Mm(mm);
+    DocumentChanged(owner_);
+}
+
+int16_t VQColm::HozoKaiB(int16_t k) {
+    if (!InStorey(k)) return 0;
+    if (hozoKaiB_[k] == 0) {
+        if (hozoB_ == 0) hozoB_ = Mm(colmB_ / 4);
+        hozoKaiB_[k] = hozoB_;
+    }
+    return hozoKaiB_[k];
+}
+void VQColm::HozoKaiB(int16_t k, float mm) {
+    if (!InStorey(k) || !(mm < ColmKaiB(k))) return;
+    hozoKaiB_[k] = Mm(mm);
+    DocumentChanged(owner_);
+}
+
+int16_t VQColm::HozoKaiD(int16_t k) {
+    if (!InStorey(k)) return 0;
+    if (hozoKaiD_[k] == 0) {
+        if (hozoD_ == 0) hozoD_ = Mm(colmB_ * 5 / 6);
+        hozoKaiD_[k] = hozoD_;
+    }
+    return hozoKaiD_[k];
+}
+void VQColm::HozoKaiD(int16_t k, float mm) {
+    if (!InStorey(k) || !(mm < ColmKaiB(k))) return;
+    hozoKaiD_[k] = Mm(mm);
+    DocumentChanged(owner_);
+}
+
+int16_t VQColm::ColmKaiMaterial(int16_t k) {
+    if (!InStorey(k)) return 0;
+    if (colmKaiMaterial_[k] == 0) colmKaiMaterial_[k] = WoodIndex(ColmMaterial());
+    return colmKaiMaterial_[k];
+}
+void VQColm::ColmKaiMaterial(int16_t k, int16_t index) {
+    if (!InStorey(k)) return;
+    colmKaiMaterial_[k] = index;
+    DocumentChanged(owner_);
+}
+
+int16_t VQColm::GirdKaiMaterial(int16_t k) {
+    if (!InStorey(k)) return 0;
+    if (girdKaiMaterial_[k] == 0)
+        girdKaiMaterial_[k] =
+            WoodIndex(k == gModel.FirstWoodStorey ? DodaiMaterial() : GirdMaterial());
+    return girdKaiMaterial_[k];
+}
+void VQColm::GirdKaiMaterial(int16_t k, int16_t index) {
+    if (!InStorey(k)) return;
+    girdKaiMaterial_[k] = index;
+    DocumentChanged(owner_);
+}
+
+void VQColm::DodaiFmCheck(int16_t value) {
+    if (value != 0 && value != 1) return;
+    dodaiFmCheck_ = value;
+    DocumentChanged(owner_);
+}
+void VQColm::GirdFmCheck(int16_t value) {
+    if (value != 0 && value != 1) return;
+    girdFmCheck_ = value;
+    DocumentChanged(owner_);
+}
 
 void VQColm::NGdata(const NGRecord& values, int16_t storey, int16_t no) {
     NGRecord r = values;

@@ -3,6 +3,7 @@
 // calculation comes with its own work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,28 +15,52 @@ class VQColm {
 public:
     explicit VQColm(ProjectData* owner = nullptr) : owner_(owner) {}
 
-    // Species name of the sill; when empty, that of member part 1 (sill).
+    // Species of the columns, of the beams under them and of the sill; an
+    // unset one is that of the general items' member part 2, 3 or 1.
+    std::string ColmMaterial() const;
+    void ColmMaterial(const std::string& name);
+    std::string GirdMaterial() const;
+    void GirdMaterial(const std::string& name);
     std::string DodaiMaterial() const;
     // Takes the text after the first ":" when there is one; only a species
     // the wood table knows is taken, and its index goes to the general items.
     void DodaiMaterial(const std::string& name);
 
-    ZEL_DOC_PROP(std::string, ColmMaterial, colmMaterial_)
-    ZEL_DOC_PROP(std::string, GirdMaterial, girdMaterial_)
-    ZEL_DOC_PROP(float, ColmB, colmB_)
-    ZEL_DOC_PROP(float, ColmD, colmD_)
-    ZEL_DOC_PROP(float, HozoB, hozoB_)
-    ZEL_DOC_PROP(float, HozoD, hozoD_)
-    ZEL_DOC_STOREY_PROP(float, GirdHei, girdHei_)
+    // Standard section (mm), read rounded.
+    float ColmB() const { return static_cast<float>(RoundWhole(colmB_)); }
+    void ColmB(const float& mm);
+    float ColmD() const { return static_cast<float>(RoundWhole(colmD_)); }
+    void ColmD(const float& mm);
+    // Default tenon width and depth (mm).
+    int16_t HozoB() const { return hozoB_; }
+    void HozoB(int16_t mm);
+    int16_t HozoD() const { return hozoD_; }
+    void HozoD(int16_t mm);
+
+    // Per-storey values, storeys 1 .. the storey count; others read 0 and are
+    // not set. An unset width, tenon or species takes its default on the
+    // first read and keeps it.
+    float GirdHei(int16_t k) const { return InStorey(k) ? girdHei_[k] : 0.0f; }
+    void GirdHei(int16_t k, float m);
     ZEL_DOC_STOREY_PROP(float, ColmQw, colmQw_)
     ZEL_DOC_STOREY_PROP(float, ColmQc, colmQc_)
-    ZEL_DOC_STOREY_PROP(float, ColmKaiB, colmKaiB_)
-    ZEL_DOC_STOREY_PROP(float, HozoKaiB, hozoKaiB_)
-    ZEL_DOC_STOREY_PROP(float, HozoKaiD, hozoKaiD_)
-    ZEL_DOC_STOREY_PROP(int16_t, ColmKaiMaterial, colmKaiMaterial_)
-    ZEL_DOC_STOREY_PROP(int16_t, GirdKaiMaterial, girdKaiMaterial_)
-    ZEL_DOC_PROP(int16_t, DodaiFmCheck, dodaiFmCheck_)
-    ZEL_DOC_PROP(int16_t, GirdFmCheck, girdFmCheck_)
+    int16_t ColmKaiB(int16_t k);
+    void ColmKaiB(int16_t k, float mm);
+    int16_t HozoKaiB(int16_t k);
+    // Only a tenon narrower than the storey's column is taken.
+    void HozoKaiB(int16_t k, float mm);
+    int16_t HozoKaiD(int16_t k);
+    void HozoKaiD(int16_t k, float mm);
+    int16_t ColmKaiMaterial(int16_t k);
+    void ColmKaiMaterial(int16_t k, int16_t index);
+    int16_t GirdKaiMaterial(int16_t k);
+    void GirdKaiMaterial(int16_t k, int16_t index);
+    // Bearing checks on the sill and on beams: 0 or 1.
+    int16_t DodaiFmCheck() const { return dodaiFmCheck_; }
+    void DodaiFmCheck(int16_t value);
+    int16_t GirdFmCheck() const { return girdFmCheck_; }
+    void GirdFmCheck(int16_t value);
+
     // Individually checked columns: 26 values each, storey and record
     // number first. A record of the same storey and number is replaced.
     using NGRecord = std::array<float, 26>;
@@ -43,11 +68,18 @@ public:
     void NGdata(const NGRecord& values, int16_t storey, int16_t no);
 
 private:
+    static double RoundWhole(float v);
+    static bool InStorey(int16_t k);
+    // The species of a member part of the general items ("" when none).
+    std::string PartMaterial(int32_t part) const;
+    int16_t WoodIndex(const std::string& name) const;
     ProjectData* owner_;
     std::string dodaiMaterial_;
     std::string colmMaterial_, girdMaterial_;
-    float colmB_ = 0, colmD_ = 0, hozoB_ = 0, hozoD_ = 0;
-    std::array<float, 4> girdHei_{}, colmQw_{}, colmQc_{}, colmKaiB_{}, hozoKaiB_{}, hozoKaiD_{};
+    float colmB_ = 0, colmD_ = 0;
+    int16_t hozoB_ = 30, hozoD_ = 90;
+    std::array<float, 4> girdHei_{}, colmQw_{}, colmQc_{};
+    std::array<int16_t, 4> colmKaiB_{}, hozoKaiB_{}, hozoKaiD_{};
     std::array<int16_t, 4> colmKaiMaterial_{}, girdKaiMaterial_{};
     int16_t dodaiFmCheck_ = 0, girdFmCheck_ = 0;
     std::vector<NGRecord> ngData_;

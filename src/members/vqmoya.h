@@ -7,7 +7,7 @@ namespace zel {
 
 class VQMoya : public SecondaryMemberData {
 public:
-    explicit VQMoya(ProjectData* owner = nullptr) : SecondaryMemberData(owner) {}
+    explicit VQMoya(ProjectData* owner = nullptr);
 
     ZEL_DOC_PROP(float, RoofWeight, roofWeight_)
     ZEL_DOC_PROP(float, WindLoad, windLoad_)

@@ -7,7 +7,7 @@ namespace zel {
 
 class VQNeda : public SecondaryMemberData {
 public:
-    explicit VQNeda(ProjectData* owner = nullptr) : SecondaryMemberData(owner) {}
+    explicit VQNeda(ProjectData* owner = nullptr);
 
     ZEL_DOC_PROP(float, Weight, weight_)
 

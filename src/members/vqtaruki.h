@@ -7,7 +7,7 @@ namespace zel {
 
 class VQTaruki : public SecondaryMemberData {
 public:
-    explicit VQTaruki(ProjectData* owner = nullptr) : SecondaryMemberData(owner) {}
+    explicit VQTaruki(ProjectData* owner = nullptr);
 
     ZEL_DOC_PROP(float, RoofWeight, roofWeight_)
     ZEL_DOC_PROP(float, WindLoad, windLoad_)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "platform/platform.h"
 

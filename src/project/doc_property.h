@@ -29,10 +29,13 @@
 namespace zel {
 
 // A list of records: the first line keyed ("KEY =record"), the rest
-// continuation lines (" =record"); nothing for an empty list.
-inline void AppendKeyRows(std::string& out, const char* key, const std::vector<std::string>& rows) {
+// continuation lines (" =record"); nothing for an empty list. Lists whose
+// owners write a blank after the "=" pass " = " as the separator.
+inline void AppendKeyRows(std::string& out, const char* key, const std::vector<std::string>& rows,
+                          const char* separator = " =") {
     for (size_t i = 0; i < rows.size(); ++i) {
-        out += i == 0 ? std::string(key) + " =" : std::string(" =");
+        if (i == 0) out += key;
+        out += separator;
         out += rows[i];
         out += "\r\n";
     }

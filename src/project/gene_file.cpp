@@ -462,6 +462,7 @@ void VQGene::KisoSizeReSet(const std::string& value, int16_t type) {
         baseH_ = v[4];
     } else if (type == 2 || type == 3) {
         for (size_t i = 0; i < 5; ++i) betaCm_[i] = v[i] / 10;
+        if (owner_) owner_->BetaSizeToFoundation(v);
     } else {
         return;
     }

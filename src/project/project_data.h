@@ -87,8 +87,12 @@ public:
     virtual void KisoSyubetuToFoundation(int16_t kind) = 0;
     virtual void KisoFJibanToFoundation(int16_t index) = 0;
     virtual void KisoFFactorToFoundation(float factor) = 0;
+    virtual void BetaSizeToFoundation(const std::array<float, 5>& mm) = 0;  // mat sizes
     // The foundation design's base width; nothing without that object.
     virtual std::optional<float> FoundationBaseWidth() const = 0;
+    // A beam level's standard species is also the species under the columns
+    // of that storey (column design).
+    virtual void BeamSpeciesToColumns(int16_t level, int16_t species) = 0;
 
     // ---- lines of the general part that calculation objects write ----
     virtual void WallSpecSave(std::string& out) = 0;  // bearing-wall specifications

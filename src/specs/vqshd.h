@@ -17,12 +17,15 @@ class VQShd {
 public:
     explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}
 
-    // Joint-hardware records (SHD).
-    const std::vector<std::string>& ShdData() const { return shd_; }
-    void ShdDataRead(const std::string& record) {
-        shd_.push_back(record);
-        DocumentChanged(owner_);
-    }
+    // Result of the last standard run: the column with the largest pull-out
+    // of the first timber storey and that pull-out (N, negative); 0 none.
+    int16_t MaxVtColmNo() const { return maxVtColmNo_; }
+    float MaxVt() const { return maxVt_; }
+    // Spare pull-out force added before the hardware is chosen (N).
+    ZEL_DOC_PROP(int32_t, VtPlus, vtPlus_)
+    // The SHD value: column number, largest pull-out, spare force; a missing
+    // or unreadable field keeps its value.
+    void ShdDataRead(const std::string& value);
 
     // ---- hardware list ----
     // Field orders of an entry line: type 1 the joint-hardware list file
@@ -53,7 +56,9 @@ public:
     // kept (and saved) with the placeholder.
     std::string KanamonoComment() const;
     void KanamonoComment(const std::string& text);
+    // The SHD line.
     void Save(std::string& out) const;
+    // The VTKANAMONOCOMMENT line, also for an empty comment.
     void KanamonoCommentSave(std::string& out) const;
 
 private:
@@ -61,7 +66,9 @@ private:
     const SigutiSpec* Entry(int16_t index) const;
 
     ProjectData* owner_;
-    std::vector<std::string> shd_;
+    int16_t maxVtColmNo_ = 0;
+    float maxVt_ = 0;
+    int32_t vtPlus_ = 500;
     std::vector<SigutiSpec> list_{SigutiSpec{}};  // 1..count, slot 0 unused
     int16_t count_ = 0;
     std::string kanamonoComment_;

@@ -13,9 +13,10 @@ class VQRei46 {
 public:
     explicit VQRei46(ProjectData* owner = nullptr) : owner_(owner) {}
 
+    // Heavy-snow rule of the seismic requirement: on (1) for any value not 0.
     int16_t JisinSnow() const { return jisinSnow_; }
     void JisinSnow(int16_t value) {
-        jisinSnow_ = value;
+        jisinSnow_ = value != 0 ? 1 : 0;
         DocumentChanged(owner_);
     }
 
@@ -25,7 +26,13 @@ public:
     ZEL_DOC_PROP(std::string, MitukeSikiX, mitukeSikiX_)
     ZEL_DOC_PROP(std::string, MitukeSikiY, mitukeSikiY_)
     ZEL_DOC_PROP(int16_t, MitukeZoneFlag, mitukeZoneFlag_)
-    ZEL_DOC_PROP(int16_t, MitukeCalcFlag, mitukeCalcFlag_)
+    // 1 when the projected areas serve the Article 46 check alone; 0 or 1 only.
+    int16_t MitukeCalcFlag() const { return mitukeCalcFlag_; }
+    void MitukeCalcFlag(int16_t value) {
+        if (value != 0 && value != 1) return;
+        mitukeCalcFlag_ = value;
+        DocumentChanged(owner_);
+    }
 
 private:
     ProjectData* owner_;
