@@ -20,8 +20,11 @@ void ProjectData::CalcConditionDefaults() {
     condHString_ = "横架材端部接合部の検討を詳細計算法で行う";
     condGString_ = {"断面欠損を考慮しない", "根太・甲乙梁", "大入れ蟻掛け", "短ほぞ差し"};
     condNTString_ = {"システム係数を考慮しない", "構造用合板または同等以上の面材", "その他の面材"};
-    condH_ = 0;
+    // The diaphragm check is not omitted, so the end joints of horizontal
+    // members take the detailed method, as the setter and the reading of a
+    // saved project have it; otherwise the first save would not read back.
     condHorizon_ = 0;
+    condH_ = 1;
     condG_ = 1;
     condGValue_ = {0.0f, 0.1f, 0.25f, 0.15f};
     condShear_ = 0;

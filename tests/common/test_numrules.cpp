@@ -69,6 +69,17 @@ TEST(NumRules, ShortestTextOfSingle) {
     for (const auto& c : cases) EXPECT_EQ(ShortestText(c.v), c.want);
 }
 
+TEST(NumRules, TruthValuesAsStoredInFiles) {
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},   {"true", true}, {" TRUE ", true}, {"False", false},
+        {"false", false}, {"-1", true},   {"1", true},      {"0", false},
+        {"", false},      {"x", false},   {"Truth", false}, {"2.5", true},
+    };
+    for (const auto& [text, on] : cases) EXPECT_EQ(TruthValue(text), on) << text;
+    EXPECT_STREQ(TruthText(true), "True");
+    EXPECT_STREQ(TruthText(false), "False");
+}
+
 TEST(Encoding, Cp932RoundTripIsByteExact) {
     const std::string text = "柱ABCｶﾀｶﾅ全角ＡＢ　・①\\~";
     const auto to = Utf8ToCp932(text);

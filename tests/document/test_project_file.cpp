@@ -66,7 +66,9 @@ TEST_F(ProjectFileTest, TypeFourProjectRoundTripsEveryValue) {
     EXPECT_EQ(doc->VQColm()->GetNGdata().size(), 1u);
     EXPECT_FLOAT_EQ(doc->VQColm()->GetNGdata()[0][25], 25.5f);
     EXPECT_FLOAT_EQ(doc->VQColm()->ColmQc(3), 1.8f);
-    EXPECT_EQ(doc->VQColm()->GirdKaiMaterial(2), 2);
+    // The beams' standard species of level 2 (VQGIRDJYUSYU, read later) is
+    // also the species under the columns of storey 2.
+    EXPECT_EQ(doc->VQColm()->GirdKaiMaterial(2), 1);
     EXPECT_EQ(doc->Taruki()->SnowCheck(), 1);
     EXPECT_EQ(doc->ZaiFuseZuOut(), 1);
 
@@ -179,9 +181,12 @@ TEST_F(ProjectFileTest, CalculationSectionRules) {
     EXPECT_EQ(doc->Ejuryo()->EPlusName(1), "");
     doc->CalcSectionLineRead("KEY_WINDGX =1`2,3,4,5");
     EXPECT_EQ(w.XGy(1, 1), "1\r\n2");
-    doc->CalcSectionLineRead("MITUKEOPTION =1,1,1,1,1,1,1,1,1,1");
+    // Ten fields (older files) leave the storey-3 handrail options alone.
+    w.MitukeTesuriOption(3, 1, 0);
+    doc->CalcSectionLineRead("MITUKEOPTION =0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(w.MitukeTesuriOption(3, 1), 0);
-    EXPECT_EQ(w.MitukeTesuriOption(2, 2), 1);
+    EXPECT_EQ(w.MitukeTesuriOption(3, 2), 1);
+    EXPECT_EQ(w.MitukeTesuriOption(2, 2), 0);
     doc->CalcSectionLineRead("windcalcmode =1,1,0.2");  // calculation keys: exact case only
     EXPECT_EQ(ProjectFile().windAverageGL, 0);
 

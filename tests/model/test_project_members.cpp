@@ -3,6 +3,7 @@
 
 #include "common/fileio.h"
 #include "common/vqerror.h"
+#include "model/axis_table.h"
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/normalise.h"
@@ -41,12 +42,6 @@ protected:
         pending::Links() = {};
         pending::Links().fileVersion = "1.0";
         pending::Links().dataVersionText = dv;
-    }
-    // The editor's axis set-up: stored distances become positions, 0 the module.
-    static void AxisSetUp() {
-        for (auto& dir : gModel.Axes.pos)
-            for (size_t i = 1 - JikuTable::kFirst; i < dir.size(); ++i)
-                dir[i] = dir[i - 1] + (dir[i] != 0.0f ? dir[i] : gModel.ModuleLength);
     }
     static std::string Save() {
         std::string s;
@@ -96,12 +91,15 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
         PolyMemberSet(k, lv, 2, gone);
         PolyMemberSet(k, lv, 3, Poly(5, 1, 1.25f, 1.5f));
     }
-    gModel.Axes.pos[0] = {0, 0, 0, 0, 0.91f, 1.82f, 3.64f, 4.55f};
-    gModel.Axes.pos[1] = {0, 0, 0, 0, 1.0f, 1.91f};
+    // Spacings: X axis 3 two modules after axis 2, Y axis 1 one metre after
+    // axis 0; the set-up turns them into positions.
+    gModel.Axes.pos[0] = {0, 0, 0, 0, 0, 0, 1.82f, 0};
+    gModel.Axes.pos[1] = {0, 0, 0, 0, 1.0f, 0};
     gModel.AuxLinesX = {0.455f, 2.275f};
     gModel.AuxLinesY = {0};
     pending::Links().originX = 1.5f;
     pending::Links().originY = -2.25f;
+    ASSERT_EQ(JikuModuleSet(0), -1);
     pending::Links().hinTenjyouH = {0, 2.4f, 2.35f, 0};
     pending::Links().eUnitFlag = 1;
     pending::Links().eUnit[2][1][1] = 0.21f;
@@ -111,7 +109,7 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     const std::string first = Save();
     EXPECT_NE(
         first.find("F-CEILNG-H = 2.4,2.35\r\nEWALLUNIT321 = 1,0,0,0,0.21,0,0,0,0,0,0,0,0.15\r\n"
-                   "OFFSET = 1.5,-2.25\r\nMODULEDIM = -3,4\r\nXMODULE = 3,1.82\r\n"
+                   "OFFSET = 1.5,-2.25\r\nMODULEDIM = -3,110\r\nXMODULE = 3,1.82\r\n"
                    "YMODULE = 1,1\r\nHOJYODIM = 2,1\r\nXHOJYO = 0.455,2.275\r\nYHOJYO = 0\r\n"),
         std::string::npos)
         << first.substr(0, 400);
@@ -138,7 +136,7 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     MemberReadReport rep;
     ASSERT_EQ(MemberPartRead(path, &rep), 1) << rep.error;
     EXPECT_TRUE(rep.skipped.empty());
-    AxisSetUp();
+    ASSERT_EQ(JikuModuleSet(0), -1);
     EXPECT_EQ(Save(), first);
 }
 
@@ -295,4 +293,44 @@ TEST_F(ProjectMembersTest, MixedStructureFilters) {
 }
 
 }  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+
+TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"GERDDIM = 12\r\n", ""},
+        {"GERDDIM = x12\r\n", "部材ﾃﾞｰﾀ読込 : 1 行目 GERDDIM の値 x12 は数値ではありません。"},
+        {"GERDDIM = 40000\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 GERDDIM の件数 40000 は上限 32767 を超えています。"},
+        {"HOJYODIM = 1,a\r\n", "部材ﾃﾞｰﾀ読込 : 1 行目 HOJYODIM の値 a は数値ではありません。"},
+        {"MODULEDIM = -3,110\r\n", ""},
+        {"MODULEDIM = 0,0\r\n", ""},
+        {"MODULEDIM = -5,110\r\n", ""},
+        {"MODULEDIM = 1,110\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の下限 1 は -32767 から -3 の範囲にありません。"},
+        {"MODULEDIM = -99999,110\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の下限 -99999 は -32767 から -3 の範囲にありません。"},
+        {"MODULEDIM = lb,110\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の値 lb は数値ではありません。"},
+        {"MODULEDIM = -3,40000\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の件数 40000 は上限 32767 を超えています。"},
+    };
+    for (const Case& c : cases) {
+        FreshModel();
+        MemberReadReport rep;
+        const int32_t r = MemberPartReadText(c.text, &rep);
+        EXPECT_EQ(r, c.error[0] ? -1 : 1) << c.text;
+        EXPECT_EQ(rep.error, c.error) << c.text;
+    }
+    // The table always starts at axis -3.
+    FreshModel();
+    ASSERT_EQ(MemberPartReadText("MODULEDIM = -5,20\r\nXMODULE = 2,1.5\r\n"), 1);
+    EXPECT_EQ(gModel.Axes.Last(), 20);
+    EXPECT_FLOAT_EQ(gModel.Axes.pos[0][2 - JikuTable::kFirst], 1.5f);
+}
+
 }  // namespace zel::test

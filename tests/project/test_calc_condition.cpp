@@ -72,7 +72,11 @@ TEST_F(CalcConditionTest, EccentricitySwitchesImplyTheLowerOnes) {
 
 TEST_F(CalcConditionTest, DiaphragmOmissionTurnsOnTheDetailedJointCheck) {
     auto doc = NewDocument(4, 2);
+    // A new project does not omit the diaphragm check: detailed joint check.
+    EXPECT_EQ(doc->CalcCondition_Horizon(), 0);
+    EXPECT_EQ(doc->CalcCondition_H(), 1);
     doc->CalcCondition_Horizon(5);
+    doc->CalcCondition_H(0);
     EXPECT_EQ(doc->CalcCondition_Horizon(), 1);
     EXPECT_EQ(doc->CalcCondition_H(), 0);
     doc->CalcCondition_Horizon(0);
@@ -182,6 +186,7 @@ TEST_F(CalcConditionTest, ShortCalcDataKeepsSnowSwitch) {
 TEST_F(CalcConditionTest, BadFieldsKeepTheirSwitches) {
     auto doc = NewDocument(4, 2);
     doc->CalcCondition_Neda(2);
+    doc->CalcCondition_H(0);
     ASSERT_TRUE(doc->CalcDataLineRead("CALCDATA", "0,5,x, 1,,,,,0,0,?,1,abc,0,0,0,0"));
     EXPECT_EQ(doc->CalcCondition_V(0), 0);
     EXPECT_EQ(doc->CalcCondition_V(1), 1);

@@ -1,0 +1,387 @@
+// Whole projects of every application type, written by hand in the file's
+// own text form, through the program's open and save: a save gives the file
+// back and is a fixed point.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/encoding.h"
+#include "foundation/vqkiso.h"
+#include "horizontal/vqearthp.h"
+#include "horizontal/vqwind.h"
+#include "members/vqbeam.h"
+#include "members/vqcolm.h"
+#include "model/axis_table.h"
+#include "model/member_text.h"
+#include "model/model_reset.h"
+#include "model/pending_deps.h"
+#include "project/project_file.h"
+#include "project_fixture.h"
+#include "specs/vqshd.h"
+#include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
+
+namespace zel::test {
+
+namespace {
+
+// A whole line of the fixture that the first save writes differently, and why.
+struct Normalised {
+    const char* from;
+    const char* to;
+};
+
+struct RoundTrip {
+    const char* file;
+    int16_t type;
+    int16_t storeys;
+    std::vector<Normalised> normalised;
+};
+
+const RoundTrip kProjects[] = {
+    {"type1_2f.zah",
+     1,
+     2,
+     {
+         // An origin offset of 0 puts axis 0 two modules from the plan's corner.
+         {"OFFSET = 0,0", "OFFSET = 1.82,1.82"},
+     }},
+    {"type3_2f.hai",
+     3,
+     2,
+     {
+         // The axes are set up to cover 100 m from the origin.
+         {"MODULEDIM = -3,20", "MODULEDIM = -3,110"},
+     }},
+    {"type4_2f_mixed.vqh",
+     4,
+     2,
+     {
+         // A two-storey building has no beam level 4.
+         {"VQGIRDMINB =120,105,105", "VQGIRDMINB =120,105,0"},
+         // With the diaphragm check not omitted (HORIZONCALC = 0), the end
+         // joints of horizontal members are checked by the detailed method.
+         {"CALCDATA =0,5, 0, 1, 1, 1, 1, 1,0,0, 0,0,2,0,0,0,0",
+          "CALCDATA =0,5, 0, 1, 1, 1, 1, 1,0,0, 1,0,2,0,0,0,0"},
+     }},
+    {"type4_3f.vqh", 4, 3, {}},
+};
+
+std::vector<std::string> Lines(const std::string& cp932) {
+    std::vector<std::string> lines;
+    SplitLines(Cp932ToUtf8(cp932).text, lines);
+    return lines;
+}
+
+// The fixture as the first save must write it.
+std::string Expected(const RoundTrip& p) {
+    std::string text =
+        Cp932ToUtf8(ReadFileBytes(DataPath("roundtrip/" + std::string(p.file)))).text;
+    for (const Normalised& n : p.normalised) {
+        const std::string from = std::string(n.from) + "\r\n";
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << p.file << ": " << n.from;
+        if (at != std::string::npos) text.replace(at, from.size(), std::string(n.to) + "\r\n");
+    }
+    return Utf8ToCp932(text).text;
+}
+
+// The first line where two files differ, for a readable failure.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+    const std::vector<std::string> a = Lines(want), b = Lines(got);
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+        if (x != y) return "line " + std::to_string(i + 1) + "\n want: " + x + "\n  got: " + y;
+    }
+    return "";
+}
+
+// The state an open leaves behind: the model, the axes and every stored
+// switch and setting of the calculation objects.
+std::string StateDump() {
+    std::ostringstream o;
+    const ModelState& m = gModel;
+    o << "storeys " << m.StoreyCount << ' ' << m.FirstWoodStorey << ' ' << m.TopStorey << " mix "
+      << m.MixStructureKind << " module " << m.ModuleLength << " zoning " << m.ZoningSetting << ' '
+      << m.ZoneRecordCount << " roof " << m.RoofSlope << ' ' << m.RoofKind << ' ' << m.RoofHeight
+      << " heights";
+    for (float h : m.StoreyHeights) o << ' ' << h;
+    for (const auto& dir : m.Axes.pos) {
+        o << "\naxes";
+        for (float p : dir) o << ' ' << p;
+    }
+    o << "\naux";
+    for (float p : m.AuxLinesX) o << ' ' << p;
+    o << " /";
+    for (float p : m.AuxLinesY) o << ' ' << p;
+    const pending::ProjectLinks& L = pending::Links();
+    o << "\norigin " << L.originX << ' ' << L.originY << " ceiling";
+    for (float h : L.hinTenjyouH) o << ' ' << h;
+    o << " unit " << L.eUnitFlag;
+    for (const auto& a : L.eUnit)
+        for (const auto& b : a)
+            for (float v : b) o << ' ' << v;
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (IsPolygonKind(k)) {
+            const PolyArray& a = gMembers.polys[static_cast<size_t>(k)];
+            o << "\nkind " << k << " capacity " << a.Capacity();
+            for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi(); ++lv)
+                for (int32_t i = 1; i <= a.Capacity() && a.At(lv, i).x[0] != 0.0f; ++i)
+                    o << "\n " << PolyMemberText(static_cast<int16_t>(lv), i, a.At(lv, i));
+        } else if (IsPlainKind(k)) {
+            const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+            o << "\nkind " << k << " capacity " << a.Capacity();
+            for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi(); ++lv)
+                for (int32_t i = 1; i <= a.Capacity() && a.At(lv, i).x1 != 0.0f; ++i)
+                    o << "\n " << MemberText(static_cast<int16_t>(lv), i, a.At(lv, i));
+        }
+    }
+
+    VQdezeDado& d = *Document();
+    o << "\nswitches";
+    for (int16_t i = 0; i <= 5; ++i) o << ' ' << d.CalcCondition_V(i);
+    for (int16_t i = 0; i <= 3; ++i) o << ' ' << d.CalcCondition_Hensin(i);
+    for (int16_t i = 1; i <= 3; ++i) o << ' ' << d.CalcCondition_GValue(i);
+    for (int16_t i = 0; i <= 5; ++i) o << ' ' << d.FojyoCalc(i) << ' ' << d.StressOut(i);
+    o << ' ' << d.CalcCondition_H() << ' ' << d.CalcCondition_Horizon() << ' '
+      << d.CalcCondition_G() << ' ' << d.CalcCondition_ShearStored() << ' '
+      << d.CalcCondition_Neda() << ' ' << d.CalcCondition_Taruki() << ' '
+      << d.CalcCondition_Soukan() << ' ' << d.CalcCondition_Kanamono() << ' '
+      << d.CalcCondition_KanamonoN() << ' ' << d.CalcCondition_Kaberitu() << ' ' << d.KoubaiCheck()
+      << ' ' << d.Mix1FOut() << ' ' << d.Snow35S() << ' ' << d.ZaiFuseZuOut() << ' '
+      << d.ZaiJikuGumiOut() << ' ' << d.ColmStressOut() << ' ' << d.GirdStressOut() << ' '
+      << d.DodaiAddCount() << ' ' << EasyMode;
+    for (int16_t f : SkipPrintFlags) o << ' ' << f;
+    const ProjectFileState& pf = ProjectFile();
+    o << "\nfile " << pf.xyBase << ' ' << pf.kokuji593 << ' ' << pf.nanjyakuJiban << ' '
+      << pf.windAverageGL << ' ' << pf.windLowestStorey << ' ' << pf.zoneStraddleCount;
+
+    const VQEJiku& j = *d.VIVozorud();
+    o << "\nwalls " << j.QuaterCheck() << ' ' << j.RankE1() << ' ' << j.RankE2() << ' '
+      << j.WindRank() << ' ' << j.SnowRank() << ' ' << j.BraceList().size() << ' '
+      << j.HinBraceList().size() << ' ' << j.SigutiList().size() << ' ' << j.KanamonoComment();
+    const VQRei46& r = *d.Rei46();
+    o << "\nrei46 " << r.JisinSnow() << ' ' << r.MitukeZuFlag() << ' ' << r.MitukeZoneFlag() << ' '
+      << r.MitukeCalcFlag() << ' ' << r.MitukeSikiX();
+    const VQWind& w = *d.Wind();
+    o << "\nwind " << w.CalcType() << ' ' << w.WallThick() << ' ' << w.WindData().size();
+    for (int16_t i = 1; i <= 3; ++i)
+        for (int16_t dir = 1; dir <= 2; ++dir)
+            o << ' ' << w.MitukeWallOption(i, dir) << w.MitukeTesuriOption(i, dir);
+    for (int16_t t = 0; t <= 1; ++t)
+        for (int16_t z = 0; z <= 5; ++z)
+            o << ' ' << w.WindSideOption(t, z, 1) << w.WindSideOption(t, z, 2);
+    const VQEarthP& e = *d.EarthP();
+    o << "\nearth " << e.JyuryouFlag() << ' ' << e.EpHensinValue() << ' ' << e.SujikaiValue();
+    const VQShd& s = *d.SHDKanamono();
+    o << "\nshd " << s.MaxVtColmNo() << ' ' << s.MaxVt() << ' ' << s.VtPlus() << ' '
+      << s.KanamonoComment();
+    const VQKiso& k = *d.Kiso();
+    o << "\nkiso " << k.KisoSyubetu() << ' ' << k.KisoTMcheck() << ' ' << k.SnowCheck() << ' '
+      << k.Dt1() << ' ' << k.Dt2() << ' ' << k.BaseWidth() << ' ' << k.AddDataRecords().size();
+    VQColm& c = *d.VQColm();
+    VQBeam& b = *d.VQGird();
+    o << "\ncolumns " << c.DodaiFmCheck() << ' ' << c.GirdFmCheck() << ' ' << c.HozoB() << ' '
+      << c.HozoD() << ' ' << c.GetNGdata().size();
+    for (int16_t i = 1; i <= 3; ++i)
+        o << ' ' << c.ColmKaiB(i) << ' ' << c.HozoKaiB(i) << ' ' << c.HozoKaiD(i) << ' '
+          << c.ColmKaiMaterial(i) << ' ' << c.GirdKaiMaterial(i);
+    o << "\nbeams " << b.Count() << ' ' << b.GetDeltaValue() << ' ' << b.GetStressMinValue();
+    for (int16_t l = 2; l <= 4; ++l) o << ' ' << b.KaiB(l) << ' ' << b.KaiD(l);
+    return o.str();
+}
+
+class ProjectRoundTripTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        pending::Links() = {};
+        ProjectFile() = {};
+        EasyMode = 0;
+        SkipPrintFlags = {1, 1, 1, 0};
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        pending::Links() = {};
+        ProjectTest::TearDown();
+    }
+    // Saves the open project as the file name; its bytes.
+    std::string SaveAs(const std::string& name) {
+        std::string path = dir.File(name);
+        EXPECT_EQ(Document()->Save(path), -1) << name;
+        return ReadFileBytes(path);
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ProjectRoundTripTest, EverySaveGivesTheFileBackAndIsAFixedPoint) {
+    for (const RoundTrip& p : kProjects) {
+        SCOPED_TRACE(p.file);
+        const std::string ext = std::string(p.file).substr(std::string(p.file).find('.'));
+        ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/" + std::string(p.file))), -1);
+        EXPECT_EQ(CurrentAppType, p.type);
+        EXPECT_EQ(gModel.StoreyCount, p.storeys);
+        EXPECT_TRUE(platform.messages->asked().empty()) << platform.messages->asked()[0].text;
+        const std::string opened = StateDump();
+
+        const std::string first = SaveAs("save0" + ext);
+        EXPECT_EQ(first, Expected(p)) << FirstDifference(Expected(p), first);
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_EQ(ProjectOpenFile(dir.File("save" + std::to_string(i - 1) + ext)), -1) << i;
+            EXPECT_EQ(StateDump(), opened) << "open " << i;
+            const std::string again = SaveAs("save" + std::to_string(i) + ext);
+            ASSERT_EQ(again, first) << "save " << i << ": " << FirstDifference(first, again);
+        }
+        EXPECT_TRUE(platform.messages->asked().empty());
+    }
+}
+
+// What the three-storey file says, read back through the open as the values
+// the calculations use.
+TEST_F(ProjectRoundTripTest, OpenedValuesAreThoseOfTheFile) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/type4_3f.vqh")), -1);
+    // Origin 1.82 and the module 0.91, X axis 4 at 1.365 after axis 3, Y axis
+    // 3 at 1.82 after axis 2.
+    const std::vector<float> x = {0, 0, 0.91f, 1.82f, 2.73f, 3.64f, 4.55f, 5.915f, 6.825f};
+    const std::vector<float> y = {0, 0, 0.91f, 1.82f, 2.73f, 3.64f, 5.46f, 6.37f};
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_FLOAT_EQ(gModel.Axes.pos[0][i], x[i]) << i;
+    for (size_t i = 0; i < y.size(); ++i) EXPECT_FLOAT_EQ(gModel.Axes.pos[1][i], y[i]) << i;
+    EXPECT_EQ(gModel.Axes.Last(), 110);
+    EXPECT_FLOAT_EQ(gModel.Axes.pos[0][110 + 3], 102.375f);  // axis 5 + 105 modules
+
+    VQdezeDado& d = *Document();
+    EXPECT_TRUE(d.VIVozorud()->QuaterCheck());
+    EXPECT_EQ(d.Rei46()->JisinSnow(), 1);
+    // MITUKEOPTION =1,0,1,0,1,1,1,1,0,0,1,0: walls (storey, Y) then (storey, X),
+    // then handrails (1, Y), (2, Y), (1, X), (2, X), (3, Y), (3, X).
+    const int16_t walls[3][2] = {{1, 0}, {0, 1}, {1, 1}};
+    const int16_t rails[3][2] = {{1, 0}, {1, 0}, {1, 0}};
+    for (int16_t i = 1; i <= 3; ++i)
+        for (int16_t dir = 1; dir <= 2; ++dir) {
+            EXPECT_EQ(d.Wind()->MitukeWallOption(i, dir), walls[i - 1][dir - 1]) << i << dir;
+            EXPECT_EQ(d.Wind()->MitukeTesuriOption(i, dir), rails[i - 1][dir - 1]) << i << dir;
+        }
+    EXPECT_EQ(d.VQColm()->HozoKaiB(3), 27);
+    EXPECT_EQ(d.VQColm()->GirdKaiMaterial(2), 3);
+    EXPECT_EQ(d.VQGird()->Delta(0), 500);
+    EXPECT_FLOAT_EQ(d.VQGird()->StressMin(3), 0.95f);
+    EXPECT_EQ(d.SHDKanamono()->VtPlus(), 800);
+    EXPECT_FLOAT_EQ(d.SHDKanamono()->MaxVt(), -15250.5f);
+    EXPECT_EQ(d.SHDKanamono()->KanamonoComment(), "HD金物は柱脚に配置\r\n二行目");
+    EXPECT_FLOAT_EQ(d.Kiso()->Dt1(), 45.0f);
+    EXPECT_FLOAT_EQ(d.Kiso()->BaseWidth(), 750.0f);
+    EXPECT_EQ(d.EarthP()->EpHensinValue(), 2);
+    EXPECT_FLOAT_EQ(pending::Links().eUnit[3][2][1], 0.46f);
+}
+
+}  // namespace zel::test
+
+namespace zel::test {
+
+namespace {
+
+// The line of a text whose key (trimmed) is key; empty when there is none.
+std::string KeyLine(const std::string& text, const std::string& key) {
+    std::vector<std::string> lines;
+    SplitLines(text, lines);
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq != std::string::npos && TrimText(l.substr(0, eq)) == key) return l;
+    }
+    return "";
+}
+
+}  // namespace
+
+// A new project writes what each object's own defaults are, and a save of it
+// is a fixed point too.
+TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
+    ModelInit(-1);
+    auto doc = NewDocument(4, 2);
+    gModel.ModuleLength = 0.91f;
+    doc->Gene()->StructureReSet("専用住宅,2,0,0.91,0.4");
+    doc->Gene()->DodaiSet("2,120");
+    doc->Gene()->FlorHeightReSet("0.4,2.9,2.8");
+    for (const char* row : {"1,土台,120x120,2,910", "2,柱,105x105,1,910", "3,梁,105x240,3,910"})
+        ASSERT_TRUE(doc->Gene()->WoodBuiAdd(row));
+    DocumentSet(std::move(doc));
+    ASSERT_EQ(JikuModuleSet(-1), -1);
+
+    const std::string path = dir.File("new.vqh");
+    std::string p = path;
+    ASSERT_EQ(Document()->Save(p), -1);
+    const std::string text = Cp932ToUtf8(ReadFileBytes(path)).text;
+    const std::pair<const char*, const char*> lines[] = {
+        // Projected-area options are on for a new project.
+        {"MITUKEOPTION", "MITUKEOPTION =1,1,1,1,1,1,1,1,1,1,1,1"},
+        // Column species from the member parts 2, 3 and 1; tenons 30 x 90.
+        {"VQCOLM", "VQCOLM =すぎ,0,0,べいまつ,ひのき,30,90,0.000,0.000,0.000,0.000,0.000,0.000"},
+        {"VQCOLM2", "VQCOLM2 =0,30,90,0,30,90"},
+        {"VQCOLM3", "VQCOLM3 =1,1"},
+        {"VQCOLM_KaiMat", "VQCOLM_KaiMat =1,2,1,3"},
+        {"VQGIRDDELTA", "VQGIRDDELTA =600,300,225,300,225"},
+        {"VQGIRDSTRESSMINVALUE", "VQGIRDSTRESSMINVALUE =1,1,1,1,1,1"},
+        {"NEDADELTA", "NEDADELTA =600,300,225"},
+        {"TARUKIDELTA", "TARUKIDELTA =400,200,150,150"},
+        {"MOYADELTA", "MOYADELTA =400,200,150,150"},
+        {"KISOA", "KISOA =0,0,0,,0,,0,,0,0,0,0,0,0,0,0,0,0,,50,70,0,0,0,0,0,0,,1,800,0"},
+        {"KISO3", "KISO3 =0,0,0,,0,0,0,0,0,,0"},
+        {"KISOTM", "KISOTM =1"},
+        {"SHD", "SHD =0,0,500"},
+        {"VTKANAMONOCOMMENT", "VTKANAMONOCOMMENT ="},
+        {"ZAISUJIKAIHOUKOU", "ZAISUJIKAIHOUKOU = 1"},
+        {"QUATEREWCHECK", "QUATEREWCHECK = False"},
+        {"MODULEDIM", "MODULEDIM = -3,110"},
+        {"OFFSET", "OFFSET = 1.82,1.82"},
+        // Lists that are empty write no line at all.
+        {"BRACECOUNT", ""},
+        {"HINBRACECOUNT", ""},
+        {"SIGUTICOUNT", ""},
+        {"HORIZONCOUNT", ""},
+        {"KISO2", ""},
+    };
+    for (const auto& [key, want] : lines) EXPECT_EQ(KeyLine(text, key), want) << key;
+
+    const std::string first = ReadFileBytes(path);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    const std::string again = SaveAs("again.vqh");
+    EXPECT_EQ(again, first) << FirstDifference(first, again);
+}
+
+TEST_F(ProjectRoundTripTest, SwitchesReadInEveryStoredForm) {
+    auto doc = NewDocument(4, 2);
+    const std::pair<const char*, bool> cases[] = {{"True", true}, {"true", true}, {"FALSE", false},
+                                                  {"-1", true},   {"0", false},   {"1", true}};
+    for (const auto& [text, on] : cases) {
+        const std::string path = dir.File("switch.vqi");
+        WriteFileBytes(path,
+                       Utf8ToCp932(std::string("VQWOOD =VQWOOD\r\nSTRUCT =専用住宅,2,0,0.91,0\r\n"
+                                               "QUATEREWCHECK = ") +
+                                   text + "\r\n")
+                           .text);
+        ASSERT_EQ(doc->VqiRead(path), -1);
+        EXPECT_EQ(doc->VIVozorud()->QuaterCheck(), on) << text;
+        doc->CalcSectionLineRead(std::string("REI46SNOWJISIN = ") + text);
+        EXPECT_EQ(doc->Rei46()->JisinSnow(), on ? 1 : 0) << text;
+    }
+}
+
+// A save that the system refuses says which file and why, in Japanese, and
+// leaves nothing changed.
+TEST_F(ProjectRoundTripTest, FailedSaveSaysWhyInJapanese) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/type1_2f.zah")), -1);
+    Document()->Modify(-1);
+    std::string path = dir.File(std::string(300, 'a') + ".zah");
+    EXPECT_EQ(Document()->Save(path), 0);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    const std::string& text = platform.messages->asked()[0].text;
+    EXPECT_EQ(platform.messages->asked()[0].title, "ﾃﾞｰﾀ保存");
+    EXPECT_NE(text.find(path), std::string::npos);
+    EXPECT_NE(text.find("名前が長すぎます"), std::string::npos) << text;
+    EXPECT_EQ(text.find("too long"), std::string::npos);
+    EXPECT_EQ(Document()->Modify(), -1);
+}
+
+}  // namespace zel::test
