@@ -15,6 +15,7 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/pending_model.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
 
@@ -86,6 +87,38 @@ void BM_OpenProject(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+// Open and save of the same project, one after the other, as a user does.
+void BM_OpenAndSaveProject(benchmark::State& state) {
+    BuildProject();
+    std::string path = TempPath();
+    Document()->Save(path);
+    for (auto _ : state) {
+        if (ProjectOpenFile(path) != -1) state.SkipWithError("open failed");
+        std::string p = path;
+        if (Document()->Save(p) != -1) state.SkipWithError("save failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenAndSaveProject)->Unit(benchmark::kMillisecond);
+
+// The floor of any open and save: the same bytes read, converted from CP932
+// to UTF-8 and back, and written through the same safe write.
+void BM_ReadConvertWriteFloor(benchmark::State& state) {
+    BuildProject();
+    std::string path = TempPath();
+    Document()->Save(path);
+    for (auto _ : state) {
+        std::string bytes;
+        if (!ReadFileAll(path, bytes)) state.SkipWithError("read failed");
+        const Conversion text = Cp932ToUtf8(bytes);
+        const Conversion back = Utf8ToCp932(text.text);
+        if (!text.ok || !back.ok || !WriteFileAtomic(path, back.text))
+            state.SkipWithError("write failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ReadConvertWriteFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

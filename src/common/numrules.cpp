@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -267,27 +268,79 @@ std::string FormatNumber(double value, std::string_view pattern) {
 }
 
 namespace {
+// The text of "%.*G" with at least two exponent digits and no trailing
+// zeros in the mantissa; written into buf, its length returned.
+size_t GeneralChars(double value, int precision, char* buf, size_t size) {
+    const auto r = std::to_chars(buf, buf + size, value, std::chars_format::general, precision);
+    size_t n = static_cast<size_t>(r.ptr - buf);
+    for (size_t e = 0; e < n; ++e) {
+        if (buf[e] != 'e') continue;
+        buf[e] = 'E';
+        // to_chars already gives "1e-05": at least two exponent digits, the
+        // mantissa without trailing zeros.
+        break;
+    }
+    return n;
+}
+
 std::string General(double value, int precision) {
     if (value == 0.0 || !std::isfinite(value)) return value == 0.0 ? "0" : FormatNumber(value, "");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
-    std::string s(buf);
-    const size_t e = s.find('E');
-    if (e == std::string::npos) return s;
-    // "1.5E+07" / "1E-05": at least two exponent digits, mantissa zeros trimmed
-    std::string mant = s.substr(0, e);
-    if (mant.find('.') != std::string::npos) {
-        while (mant.back() == '0') mant.pop_back();
-        if (mant.back() == '.') mant.pop_back();
-    }
-    const char sign = s[e + 1];
-    std::string digits = s.substr(e + 2);
-    while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
-    return mant + "E" + sign + digits;
+    return std::string(buf, GeneralChars(value, precision, buf, sizeof buf));
 }
 }  // namespace
 
-std::string ShortestText(float value) { return General(static_cast<double>(value), 7); }
+namespace {
+// Most plan values are decimals of at most three places below 10000: their
+// text is the decimal itself. A decimal with at most seven digits that reads
+// back as the value is the one "%.7G" gives, so only that is taken here.
+bool MilliText(float v, std::string& out) {
+    const float a = std::fabs(v);
+    if (!(a < 10000.0f) || a == 0.0f) return false;
+    const double scaled = static_cast<double>(v) * 1000.0;  // exact
+    const double r = std::nearbyint(scaled);
+    const double gap = std::fmin(std::nextafter(a, INFINITY) - a, a - std::nextafter(a, 0.0f));
+    if (!(std::fabs(scaled - r) < 0.49 * gap * 1000.0)) return false;
+    long long m = static_cast<long long>(r);
+    if (m == 0) return false;
+    if (m < 0) {
+        out += '-';
+        m = -m;
+    }
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, m / 1000).ptr);
+    const int frac = static_cast<int>(m % 1000);
+    if (frac != 0) {
+        const char d[4] = {'.', static_cast<char>('0' + frac / 100),
+                           static_cast<char>('0' + frac / 10 % 10),
+                           static_cast<char>('0' + frac % 10)};
+        size_t len = 4;
+        while (d[len - 1] == '0') --len;
+        out.append(d, len);
+    }
+    return true;
+}
+}  // namespace
+
+void AppendShortestText(std::string& out, float value) {
+    if (value == 0.0f) {
+        out += '0';
+        return;
+    }
+    if (!std::isfinite(value)) {
+        out += ShortestText(value);
+        return;
+    }
+    if (MilliText(value, out)) return;
+    char buf[64];
+    out.append(buf, GeneralChars(static_cast<double>(value), 7, buf, sizeof buf));
+}
+
+std::string ShortestText(float value) {
+    std::string s;
+    if (value != 0.0f && std::isfinite(value) && MilliText(value, s)) return s;
+    return General(static_cast<double>(value), 7);
+}
 
 std::string ShortestTextD(double value) { return General(value, 15); }
 

@@ -36,6 +36,9 @@ std::string FormatNumber(double value, std::string_view pattern);
 // Shortest general text of a single-precision value: at most seven
 // significant digits, "." as decimal point, exponent as "1E-05"/"1.5E+07".
 std::string ShortestText(float value);
+// The same text appended to out (no string of its own: writers of many
+// numbers use it).
+void AppendShortestText(std::string& out, float value);
 // The same for a double with at most fifteen significant digits.
 std::string ShortestTextD(double value);
 

@@ -424,8 +424,18 @@ void VQdezeDado::StressRead(const std::string& value) {
 void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     const size_t eq = line.find('=');
     if (eq == std::string::npos) return;
+    if (IsMemberRecordKey(std::string_view(line).substr(0, eq))) {
+        // Member records are many and none of ours: passed over untouched.
+        sectionKey_ = "-F";
+        Modify(0);
+        return;
+    }
     const std::string k = TrimText(line.substr(0, eq));
     if (!k.empty()) sectionKey_ = k;
+    if (IsMemberRecordKey(sectionKey_)) {
+        Modify(0);
+        return;
+    }
     std::string value = line.substr(eq + 1);
     value.erase(0, value.find_first_not_of(" \t"));
     if (value.find_first_not_of(" \t") == std::string::npos) value.clear();
@@ -709,8 +719,9 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
 }
 
 int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
-    std::vector<std::string> lines;
-    if (!ProjectFileLines(fileName, lines, &readError_)) return 0;
+    const auto shared = ProjectFileShared(fileName, &readError_);
+    if (!shared) return 0;
+    const std::vector<std::string>& lines = *shared;
     sectionKey_.clear();
     sectionWarnings_.clear();
     for (size_t n = 0; n < lines.size(); ++n) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #include "common/answer_window.h"
@@ -42,8 +43,9 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
 }  // namespace
 
-bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
-                      std::string* error) {
+namespace {
+
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
     std::string bytes, why;
     if (!ReadFileAll(path, bytes, &why)) {
         if (error) *error = why;
@@ -76,9 +78,68 @@ bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
     return true;
 }
 
+// One reading of a file: its lines, or why they cannot be had.
+struct FileReading {
+    std::shared_ptr<const std::vector<std::string>> lines;
+    std::string error;
+};
+
+FileReading Read(const std::string& path) {
+    FileReading r;
+    auto lines = std::make_shared<std::vector<std::string>>();
+    if (ReadLines(path, *lines, &r.error)) r.lines = std::move(lines);
+    return r;
+}
+
+// The file of the whole-project open that is running: its readers take it
+// from here instead of reading and converting it again.
+struct OpeningFile {
+    std::string path;
+    std::optional<FileReading> reading;
+};
+OpeningFile* gOpening = nullptr;
+
+class OpeningScope {
+public:
+    explicit OpeningScope(const std::string& path) : file_{path, std::nullopt} {
+        gOpening = &file_;
+    }
+    ~OpeningScope() { gOpening = nullptr; }
+    OpeningScope(const OpeningScope&) = delete;
+    OpeningScope& operator=(const OpeningScope&) = delete;
+
+private:
+    OpeningFile file_;
+};
+
+}  // namespace
+
+std::shared_ptr<const std::vector<std::string>> ProjectFileShared(const std::string& path,
+                                                                  std::string* error) {
+    FileReading fresh;
+    const FileReading* r = &fresh;
+    if (gOpening && gOpening->path == path) {
+        if (!gOpening->reading) gOpening->reading = Read(path);
+        r = &*gOpening->reading;
+    } else {
+        fresh = Read(path);
+    }
+    if (!r->lines && error) *error = r->error;
+    return r->lines;
+}
+
+bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
+                      std::string* error) {
+    const auto shared = ProjectFileShared(path, error);
+    if (!shared) return false;
+    lines = *shared;
+    return true;
+}
+
 bool VQdezeDado::StructPreRead(const std::string& fileName) {
-    std::vector<std::string> lines;
-    if (!ProjectFileLines(fileName, lines, &readError_)) return false;
+    const auto shared = ProjectFileShared(fileName, &readError_);
+    if (!shared) return false;
+    const std::vector<std::string>& lines = *shared;
     // The line whose key is STRUCT: the word may occur earlier in a text.
     for (size_t n = 0; n < lines.size(); ++n) {
         const size_t eq = lines[n].find('=');
@@ -106,8 +167,9 @@ bool VQdezeDado::StructPreRead(const std::string& fileName) {
 }
 
 int16_t VQdezeDado::VqiRead(const std::string& fileName) {
-    std::vector<std::string> lines;
-    if (!ProjectFileLines(fileName, lines, &readError_)) return 0;
+    const auto shared = ProjectFileShared(fileName, &readError_);
+    if (!shared) return 0;
+    const std::vector<std::string>& lines = *shared;
     std::string firstKey;
     if (!lines.empty()) {
         const size_t eq = lines[0].find('=');
@@ -123,8 +185,14 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const std::string& line = lines[lineNo - 1];
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
+        // Member records are many and none of ours: passed over untouched.
+        if (IsMemberRecordKey(std::string_view(line).substr(0, eq))) {
+            key = "-F";
+            continue;
+        }
         const std::string k = TrimText(line.substr(0, eq));
         if (!k.empty()) key = UpperText(k);
+        if (IsMemberRecordKey(key)) continue;
         const std::string value = TrimText(line.substr(eq + 1));
         if (value.empty()) continue;
         const std::vector<std::string> f = SplitFields(value);
@@ -410,6 +478,8 @@ int16_t ProjectOpenFile(const std::string& path) {
     };
     const int16_t type = AppTypeOfTag(tag);
     if (type < 1 || type > 4) return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
+    // One reading of the file serves every reader of this open.
+    OpeningScope opening(path);
     // Everything the read may change, to put back on failure.
     const ModelState model = gModel;
     const MemberStore members = gMembers;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -16,5 +18,17 @@ int16_t ProjectOpenFile(const std::string& path);
 // cannot be read, is cut inside a line, is not CP932 text or holds a line
 // longer than kMaxTextLine.
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
+// The same lines without a copy of them: null when ProjectFileLines would
+// fail. While a whole-project open runs, all its readers share one reading
+// of the file.
+std::shared_ptr<const std::vector<std::string>> ProjectFileShared(const std::string& path,
+                                                                  std::string* error);
+
+// Record lines of the member part ("COLM-F =...") belong to its own reader;
+// the general and calculation readers pass them over at once.
+inline bool IsMemberRecordKey(std::string_view key) {
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    return key.size() > 2 && key.substr(key.size() - 2) == "-F";
+}
 
 }  // namespace zel

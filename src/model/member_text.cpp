@@ -33,6 +33,14 @@ void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
 }
 
 bool WholeNumber(std::string_view s, int32_t& out) {
+    // Plain digits, as every record line has them, need no general reading.
+    const std::string_view t = Trim(s);
+    if (!t.empty() && t.size() <= 9 &&
+        t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) == std::string_view::npos &&
+        t != "-") {
+        std::from_chars(t.data(), t.data() + t.size(), out);
+        return true;
+    }
     const double v = RoundHalfEven(Val(s));
     if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return false;
     out = static_cast<int32_t>(v);
@@ -71,11 +79,12 @@ namespace {
 
 void Put(std::string& s, char delim, float v) {
     s += delim;
-    s += ShortestText(v);
+    AppendShortestText(s, v);
 }
 void Put(std::string& s, char delim, int32_t v) {
     s += delim;
-    s += std::to_string(v);
+    char buf[16];
+    s.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
 }
 
 void SetStatus(LineStatus* status, LineStatus v) {
@@ -84,16 +93,15 @@ void SetStatus(LineStatus* status, LineStatus v) {
 
 }  // namespace
 
-std::string MemberText(int16_t level, int32_t no, const MemberRec& r, char delim) {
-    std::string s = std::to_string(level);
+void MemberTextAppend(std::string& s, int16_t level, int32_t no, const MemberRec& r, char delim) {
+    s += std::to_string(level);
     Put(s, delim, no);
     for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) Put(s, delim, v);
     Put(s, delim, int32_t{r.zone});
-    return s;
 }
 
-std::string PolyMemberText(int16_t level, int32_t no, const PolyRec& r, char delim) {
-    std::string s = std::to_string(level);
+void PolyMemberTextAppend(std::string& s, int16_t level, int32_t no, const PolyRec& r, char delim) {
+    s += std::to_string(level);
     Put(s, delim, no);
     Put(s, delim, int32_t{r.i2});
     Put(s, delim, int32_t{r.i1});
@@ -105,6 +113,17 @@ std::string PolyMemberText(int16_t level, int32_t no, const PolyRec& r, char del
         Put(s, delim, r.z[k]);
     }
     Put(s, delim, int32_t{r.zone});
+}
+
+std::string MemberText(int16_t level, int32_t no, const MemberRec& r, char delim) {
+    std::string s;
+    MemberTextAppend(s, level, no, r, delim);
+    return s;
+}
+
+std::string PolyMemberText(int16_t level, int32_t no, const PolyRec& r, char delim) {
+    std::string s;
+    PolyMemberTextAppend(s, level, no, r, delim);
     return s;
 }
 
@@ -130,7 +149,7 @@ int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32
         SetStatus(status, LineStatus::kEmpty);
         return 0;
     }
-    std::vector<std::string_view> it;
+    static std::vector<std::string_view> it;  // kept: one line after another
     fields::Split(line, delim, it);
     if (it.size() < 9) {
         SetStatus(status, LineStatus::kShort);

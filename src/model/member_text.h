@@ -27,6 +27,11 @@ std::string MemberText(int16_t level, int32_t no, const MemberRec& rec, char del
 // A polygon record line: level, number, i2, i1, i3, p1, p2, p3, area, gx, gy,
 // x, y, z of the seven vertices, zone.
 std::string PolyMemberText(int16_t level, int32_t no, const PolyRec& rec, char delim = ',');
+// The same lines appended to out.
+void MemberTextAppend(std::string& out, int16_t level, int32_t no, const MemberRec& rec,
+                      char delim = ',');
+void PolyMemberTextAppend(std::string& out, int16_t level, int32_t no, const PolyRec& rec,
+                          char delim = ',');
 
 // Lines of the 40-byte records from the first up to the first empty one,
 // numbered by list position (list[0] is number 1), then those of the polygon

@@ -82,7 +82,7 @@ void MemberSectionWrite(std::string& out, std::string_view name, const MemberArr
         for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i) {
             out += name;
             out += "-F =";
-            out += MemberText(static_cast<int16_t>(lv), i + 1, r[i]);
+            MemberTextAppend(out, static_cast<int16_t>(lv), i + 1, r[i]);
             out += "\r\n";
         }
     }
@@ -100,18 +100,19 @@ void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& 
             if (IsDeletedSlot(r[i].x[0])) continue;  // its number stays missing
             out += name;
             out += "-F =";
-            out += PolyMemberText(static_cast<int16_t>(lv), i + 1, r[i]);
+            PolyMemberTextAppend(out, static_cast<int16_t>(lv), i + 1, r[i]);
             out += "\r\n";
         }
     }
 }
 
 bool MemberDataSave(std::string& out) {
+    // Written in place; a failure takes back what was appended.
+    const size_t start = out.size();
     try {
         const pending::ProjectLinks& L = pending::Links();
         const ModelState& m = gModel;
-        std::string s;
-        s.reserve(1 << 16);
+        std::string& s = out;
         const bool withRoofFaces = YaneMemCount() > 0;
 
         if (pending::AppType() != 1) {
@@ -153,9 +154,9 @@ bool MemberDataSave(std::string& out) {
                 MemberSectionWrite(s, SectionName(k), gMembers.plain[static_cast<size_t>(k)]);
             }
         }
-        out += s;
         return true;
     } catch (const std::exception& e) {
+        out.resize(start);
         // Shown with the title "エラーメッセージ" by the collector.
         pending::Fatal(std::string("部材ﾃﾞｰﾀ保存 : ") + e.what());
         return false;
@@ -212,8 +213,8 @@ public:
     bool Run(std::string_view text) {
         size_t pos = 0;
         while (pos < text.size()) {
-            size_t eol = text.find_first_of("\r\n", pos);
-            if (eol == std::string_view::npos) eol = text.size();
+            size_t eol = pos;
+            while (eol < text.size() && text[eol] != '\r' && text[eol] != '\n') ++eol;
             const std::string_view line = text.substr(pos, eol - pos);
             pos = eol;
             if (pos < text.size() && text[pos] == '\r') ++pos;

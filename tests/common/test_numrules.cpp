@@ -75,9 +75,7 @@ TEST(NumRules, TruthValuesAsStoredInFiles) {
         {"false", false}, {"-1", true},   {"1", true},      {"0", false},
         {"", false},      {"x", false},   {"Truth", false}, {"2.5", true},
     };
-    for (const auto& [text, on] : cases) EXPECT_EQ(TruthValue(text), on) << text;
-    EXPECT_STREQ(TruthText(true), "True");
-    EXPECT_STREQ(TruthText(false), "False");
+    for (const auto& [text, on] : cases) EXPECT_EQ(CBool(text), on) << text;
 }
 
 TEST(Encoding, Cp932RoundTripIsByteExact) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/axis_table.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
 #include "model_fixture.h"
 #include "test_support.h"
 

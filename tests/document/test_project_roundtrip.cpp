@@ -5,7 +5,9 @@
 
 #include <sstream>
 
-#include "common/encoding.h"
+#include "../project/project_fixture.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
@@ -14,9 +16,9 @@
 #include "model/axis_table.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
-#include "model/pending_deps.h"
+#include "model/pending_model.h"
+#include "platform/encoding.h"
 #include "project/project_file.h"
-#include "project_fixture.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
@@ -156,10 +158,14 @@ std::string StateDump() {
     o << "\nfile " << pf.xyBase << ' ' << pf.kokuji593 << ' ' << pf.nanjyakuJiban << ' '
       << pf.windAverageGL << ' ' << pf.windLowestStorey << ' ' << pf.zoneStraddleCount;
 
-    const VQEJiku& j = *d.VIVozorud();
+    VQEJiku& j = *d.VIVozorud();
     o << "\nwalls " << j.QuaterCheck() << ' ' << j.RankE1() << ' ' << j.RankE2() << ' '
-      << j.WindRank() << ' ' << j.SnowRank() << ' ' << j.BraceList().size() << ' '
-      << j.HinBraceList().size() << ' ' << j.SigutiList().size() << ' ' << j.KanamonoComment();
+      << j.WindRank() << ' ' << j.SnowRank() << ' ' << j.BraceCount() << ' ' << j.HinBraceCount()
+      << ' ' << j.SigutiCount() << ' ' << j.KanamonoComment();
+    // The raw lines: what the lists hold as the file gave them.
+    for (int16_t i = 1; i <= j.BraceCount(); ++i) o << "\n " << j.BraceList(i);
+    for (int16_t i = 1; i <= j.HinBraceCount(); ++i) o << "\n " << j.HinBraceList(i);
+    for (int16_t i = 1; i <= j.SigutiCount(); ++i) o << "\n " << j.SigutiList(i);
     const VQRei46& r = *d.Rei46();
     o << "\nrei46 " << r.JisinSnow() << ' ' << r.MitukeZuFlag() << ' ' << r.MitukeZoneFlag() << ' '
       << r.MitukeCalcFlag() << ' ' << r.MitukeSikiX();
@@ -306,6 +312,8 @@ TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
     doc->Gene()->FlorHeightReSet("0.4,2.9,2.8");
     for (const char* row : {"1,土台,120x120,2,910", "2,柱,105x105,1,910", "3,梁,105x240,3,910"})
         ASSERT_TRUE(doc->Gene()->WoodBuiAdd(row));
+    // The specification lists come from their files, as an open fills them.
+    doc->VIVozorud()->ListDataRead();
     DocumentSet(std::move(doc));
     ASSERT_EQ(JikuModuleSet(-1), -1);
 
@@ -336,9 +344,6 @@ TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
         {"MODULEDIM", "MODULEDIM = -3,110"},
         {"OFFSET", "OFFSET = 1.82,1.82"},
         // Lists that are empty write no line at all.
-        {"BRACECOUNT", ""},
-        {"HINBRACECOUNT", ""},
-        {"SIGUTICOUNT", ""},
         {"HORIZONCOUNT", ""},
         {"KISO2", ""},
     };
