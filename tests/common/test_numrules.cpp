@@ -65,8 +65,17 @@ TEST(NumRules, ShortestTextOfSingle) {
         const char* want;
     } cases[] = {{0.1f, "0.1"},       {3.64f, "3.64"},         {-2.0f, "-2"},
                  {0.0f, "0"},         {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
-                 {0.00001f, "1E-05"}, {0.0001f, "0.0001"},     {1.0f / 3.0f, "0.3333333"}};
-    for (const auto& c : cases) EXPECT_EQ(ShortestText(c.v), c.want);
+                 {0.00001f, "1E-05"}, {0.0001f, "0.0001"},     {1.0f / 3.0f, "0.3333333"},
+                 // plan values: decimals of up to three places, and beyond them
+                 {1.82f, "1.82"},     {-0.125f, "-0.125"},     {0.001f, "0.001"},
+                 {9999.999f, "9999.999"}, {1234.5678f, "1234.568"}, {12345.67f, "12345.67"},
+                 {-0.0f, "0"},        {2.0e7f, "2E+07"},       {5.915f, "5.915"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortestText(c.v), c.want);
+        std::string appended = "x";
+        AppendShortestText(appended, c.v);
+        EXPECT_EQ(appended, std::string("x") + c.want);
+    }
 }
 
 TEST(NumRules, TruthValuesAsStoredInFiles) {
