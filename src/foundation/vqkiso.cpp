@@ -13,12 +13,9 @@ namespace {
 
 // One field read by itself: a missing or unreadable one keeps the value.
 bool Number(const std::vector<std::string>& f, size_t i, float& out) {
-    if (i >= f.size()) return false;
-    const std::string t = TrimText(f[i]);
-    if (!IsNumeric(t)) return false;
-    const double v = Val(t);
-    if (!std::isfinite(v) || std::fabs(v) > 3.4e38) return false;
-    out = static_cast<float>(v);
+    const std::optional<double> v = FieldNumberIf(f, i);
+    if (!v || std::fabs(*v) > 3.4e38) return false;
+    out = static_cast<float>(*v);
     return true;
 }
 bool Whole(const std::vector<std::string>& f, size_t i, int16_t& out) {

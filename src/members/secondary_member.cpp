@@ -34,19 +34,11 @@ int16_t SecondaryMemberData::AddData(const std::string& record, int16_t row) {
 }
 
 std::string SecondaryMemberData::GetDeltaValue() const {
-    std::string s;
-    for (size_t i = 0; i < delta_.size(); ++i) s += (i ? "," : "") + std::to_string(delta_[i]);
-    return s;
+    return WholesText(delta_.data(), delta_.size());
 }
 
 void SecondaryMemberData::LetDeltaValue(const std::string& text) {
-    const std::vector<std::string> f = SplitFields(text);
-    for (size_t i = 0; i < delta_.size() && i < f.size(); ++i) {
-        const std::string t = TrimText(f[i]);
-        if (!IsNumeric(t)) continue;
-        const double v = RoundHalfEven(Val(t));
-        if (std::fabs(v) <= 32767) delta_[i] = static_cast<int16_t>(v);
-    }
+    FieldWholesInto(text, delta_.data(), delta_.size());
 }
 
 namespace {

@@ -24,15 +24,6 @@ float Real(const std::string& f) {
     const double v = Val(TrimText(f));
     return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
 }
-// A readable field; false for a missing or unreadable one.
-bool Readable(const std::vector<std::string>& f, size_t i, double& v) {
-    if (i >= f.size()) return false;
-    const std::string t = TrimText(f[i]);
-    if (!IsNumeric(t)) return false;
-    v = Val(t);
-    return std::isfinite(v);
-}
-
 }  // namespace
 
 VQBeam::VQBeam(ProjectData* owner) : owner_(owner) {
@@ -143,18 +134,10 @@ void VQBeam::KaiMaterial(int16_t level, float value) {
     if (owner_) owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
 }
 
-std::string VQBeam::GetDeltaValue() const {
-    std::string s;
-    for (size_t i = 0; i < delta_.size(); ++i) s += (i ? "," : "") + std::to_string(delta_[i]);
-    return s;
-}
+std::string VQBeam::GetDeltaValue() const { return WholesText(delta_.data(), delta_.size()); }
 
 int16_t VQBeam::LetDeltaValue(const std::string& text) {
-    const std::vector<std::string> f = SplitFields(text);
-    double v = 0;
-    for (size_t i = 0; i < delta_.size(); ++i)
-        if (Readable(f, i, v) && std::fabs(v) <= 32767)
-            delta_[i] = static_cast<int16_t>(RoundHalfEven(v));
+    FieldWholesInto(text, delta_.data(), delta_.size());
     DocumentChanged(owner_);
     return 0;
 }
@@ -168,9 +151,9 @@ std::string VQBeam::GetStressMinValue() const {
 
 int16_t VQBeam::LetStressMinValue(const std::string& text) {
     const std::vector<std::string> f = SplitFields(text);
-    double v = 0;
     for (size_t i = 0; i < stressMin_.size(); ++i)
-        if (Readable(f, i, v) && std::fabs(v) <= 3.4e38) stressMin_[i] = static_cast<float>(v);
+        if (const auto v = FieldNumberIf(f, i); v && std::fabs(*v) <= 3.4e38)
+            stressMin_[i] = static_cast<float>(*v);
     DocumentChanged(owner_);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/numrules.h"
@@ -44,6 +45,29 @@ int16_t FieldInt16(const std::string& f) { return Checked(f, Val(TrimText(f)), C
 int16_t FieldInt16Strict(const std::string& f) { return Checked(f, FieldNumberStrict(f), CInt); }
 float FieldSingle(const std::string& f) { return Checked(f, Val(TrimText(f)), CSng); }
 float FieldSingleStrict(const std::string& f) { return Checked(f, FieldNumberStrict(f), CSng); }
+
+std::optional<double> FieldNumberIf(const std::vector<std::string>& f, size_t i) {
+    if (i >= f.size()) return std::nullopt;
+    const std::string t = TrimText(f[i]);
+    if (!IsNumeric(t)) return std::nullopt;
+    const double v = Val(t);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+void FieldWholesInto(const std::string& text, int16_t* values, size_t n) {
+    const std::vector<std::string> f = SplitFields(text);
+    for (size_t i = 0; i < n; ++i) {
+        const std::optional<double> v = FieldNumberIf(f, i);
+        if (v && std::fabs(*v) <= 32767) values[i] = static_cast<int16_t>(RoundHalfEven(*v));
+    }
+}
+
+std::string WholesText(const int16_t* values, size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(values[i]);
+    return s;
+}
 
 std::string LineTag(size_t lineNo) { return std::to_string(lineNo) + " 行目: "; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ int16_t FieldInt16(const std::string& f);
 int16_t FieldInt16Strict(const std::string& f);
 float FieldSingle(const std::string& f);
 float FieldSingleStrict(const std::string& f);
+
+// Field i read on its own, where a missing or unreadable field keeps the
+// value it would set: the number when the field is there and wholly a
+// finite number.
+std::optional<double> FieldNumberIf(const std::vector<std::string>& f, size_t i);
+// Whole 16-bit numbers from the fields of a text into values[0..n), each
+// missing, unreadable or unfitting field keeping its value.
+void FieldWholesInto(const std::string& text, int16_t* values, size_t n);
+// The text FieldWholesInto reads: the numbers joined by ",".
+std::string WholesText(const int16_t* values, size_t n);
 
 // "12 行目: ", the start of a message about one line of a file.
 std::string LineTag(size_t lineNo);

@@ -8,28 +8,15 @@
 
 namespace zel {
 
-namespace {
-
-// The number of a field; false for a missing or unreadable one.
-bool FieldValue(const std::vector<std::string>& f, size_t i, double& v) {
-    if (i >= f.size()) return false;
-    const std::string t = TrimText(f[i]);
-    if (!IsNumeric(t)) return false;
-    v = Val(t);
-    return std::isfinite(v);
-}
-
-}  // namespace
-
 void VQShd::ShdDataRead(const std::string& value) {
     if (value.empty()) return;
     const std::vector<std::string> f = SplitFields(value);
-    double v = 0;
-    if (FieldValue(f, 0, v) && std::fabs(v) <= 32767)
-        maxVtColmNo_ = static_cast<int16_t>(RoundHalfEven(v));
-    if (FieldValue(f, 1, v) && std::fabs(v) <= 3.4e38) maxVt_ = static_cast<float>(v);
-    if (FieldValue(f, 2, v) && std::fabs(v) <= 2147483647.0)
-        vtPlus_ = static_cast<int32_t>(RoundHalfEven(v));
+    if (const auto v = FieldNumberIf(f, 0); v && std::fabs(*v) <= 32767)
+        maxVtColmNo_ = static_cast<int16_t>(RoundHalfEven(*v));
+    if (const auto v = FieldNumberIf(f, 1); v && std::fabs(*v) <= 3.4e38)
+        maxVt_ = static_cast<float>(*v);
+    if (const auto v = FieldNumberIf(f, 2); v && std::fabs(*v) <= 2147483647.0)
+        vtPlus_ = static_cast<int32_t>(RoundHalfEven(*v));
     DocumentChanged(owner_);
 }
 
