@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/numrules.h"
+#include "materials/vqdatabase.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 
@@ -76,12 +77,33 @@ void VQKiso::SnowCheck(int16_t flag) {
     DocumentChanged(owner_);
 }
 
+void VQKiso::ConcreteIndex(int16_t index) {
+    const VQdatabase* db = MaterialDatabase();
+    if (!db || index < 0 || index > db->ConcreteCount()) return;
+    concreteIndex_ = index;
+}
+
+void VQKiso::SteelIndex(int16_t index) {
+    const VQdatabase* db = MaterialDatabase();
+    if (!db || index < 0 || index > db->BarCount()) return;
+    steelIndex_ = index;
+}
+
+void VQKiso::SetKisoSize(float b, float bd, float tb, float nh, float th) {
+    nunoB_ = b / 1000 < 0.3f ? 0.3f : b / 1000;
+    nunoBD_ = bd / 10;
+    nunoTB_ = tb / 10;
+    nunoNH_ = nh / 10;
+    nunoTH_ = th / 10;
+}
+
 void VQKiso::SetBetaSize(const std::array<float, 5>& mm) {
     betaMH_ = mm[0] / 10;
     betaD_ = mm[1] / 10;
     betaTB_ = mm[2] / 10;
     betaTH_ = mm[3] / 10;
     betaFH_ = mm[4] / 10;
+    nunoTB_ = mm[2] / 10;  // the default ground-beam width
     DocumentChanged(owner_);
 }
 

@@ -37,6 +37,50 @@ public:
     // The five mat-slab sizes in mm, in the order of the general items'
     // KISODIMBETA list (MH, D, TB, TH, FH).
     void SetBetaSize(const std::array<float, 5>& mm);
+    float BetaMH() const { return betaMH_; }  // cm, as the four below
+    float BetaD() const { return betaD_; }
+    float BetaTB() const { return betaTB_; }
+    float BetaTH() const { return betaTH_; }
+    float BetaFH() const { return betaFH_; }
+    // Strip-footing section from the KISODIM sizes (mm): B, BD, TB, NH, TH.
+    void SetKisoSize(float b, float bd, float tb, float nh, float th);
+    float NunoB() const { return nunoB_; }    // m
+    float NunoBD() const { return nunoBD_; }  // cm, as the three below
+    float NunoTB() const { return nunoTB_; }
+    float NunoNH() const { return nunoNH_; }
+    float NunoTH() const { return nunoTH_; }
+
+    // ---- settings the general items carry too ----
+    // Effective depth of the ground beams for bending (cm).
+    ZEL_DOC_PROP(float, FGMomentH, fgMomentH_)
+    int16_t ConcreteIndex() const { return concreteIndex_; }
+    // Ignored beyond the database's concrete list.
+    void ConcreteIndex(int16_t index);
+    int16_t SteelIndex() const { return steelIndex_; }
+    // Ignored beyond the database's bar list.
+    void SteelIndex(int16_t index);
+    int16_t KisoWCheck() const { return kisoWCheck_; }
+    void KisoWCheck(int16_t flag) {
+        if (flag == 0 || flag == 1) kisoWCheck_ = flag;
+    }
+    int16_t KisoBousitu() const { return kisoBousitu_; }
+    void KisoBousitu(int16_t flag) {
+        if (flag == 0 || flag == 1) kisoBousitu_ = flag;
+    }
+    float KisoBousituWeight() const { return kisoBousituWeight_; }
+    void KisoBousituWeight(float v) { kisoBousituWeight_ = v; }
+    int16_t Kiso1FLoad() const { return kiso1FLoad_; }
+    void Kiso1FLoad(int16_t v) { kiso1FLoad_ = v; }
+    float Load1F() const { return load1F_; }
+    void Load1F(float v) { load1F_ = v; }
+    // First rows of the database's base-slab and ground-beam bar lists that
+    // the bar searches try (0: from the first row).
+    int16_t BaseCalcBarIndex() const { return baseCalcBarIndex_; }
+    void BaseCalcBarIndex(int16_t v) { baseCalcBarIndex_ = v; }
+    int16_t FGCalcBarIndex() const { return fgCalcBarIndex_; }
+    void FGCalcBarIndex(int16_t v) { fgCalcBarIndex_ = v; }
+    int16_t VtFGCalcType() const { return vtFGCalcType_; }
+    void VtFGCalcType(int16_t v) { vtFGCalcType_ = v; }
 
     // Individual checks, one record text each; an emptied record keeps its
     // slot.
@@ -90,6 +134,11 @@ private:
     float load1F_ = 0;
     int16_t kiso1FLoad_ = 0;
     std::array<int16_t, 4> calcChangeFlag_{};
+    int16_t concreteIndex_ = 0, steelIndex_ = 0;
+    int16_t kisoWCheck_ = 0, kisoBousitu_ = 0;
+    float kisoBousituWeight_ = 0;
+    int16_t baseCalcBarIndex_ = 0, fgCalcBarIndex_ = 0;
+    float nunoB_ = 0, nunoBD_ = 0, nunoTB_ = 0, nunoNH_ = 0, nunoTH_ = 0;
     std::vector<std::string> addData_;
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;

@@ -23,4 +23,8 @@ int16_t EZoneDialog(bool& special) {
     return State().eZoneDialog ? State().eZoneDialog(special) : 0;
 }
 
+void SpecEditor(int16_t index) {
+    if (State().specEditor) State().specEditor(index);
+}
+
 }  // namespace zel::pending

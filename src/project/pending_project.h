@@ -3,7 +3,8 @@
 // tracing (the roof height derived from the roof planes), the report's
 // print engine (its logo mark), and what the general-items dialog needs of
 // the input checks (the storey clean-up), the axis system (the module
-// change) and the seismic dialogs (the special-zone dialog). They reach
+// change), the seismic dialogs (the special-zone dialog) and the
+// specification-list and beam-table editors. They reach
 // those only through this file.
 #pragma once
 
@@ -28,12 +29,17 @@ struct PendingState {
     // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
     // tells whether either of its zone boxes is checked. Unset: cancelled.
     std::function<int16_t(bool& special)> eZoneDialog;
+    // Editors of the beam allowable-load tables (0), bearing-wall (1),
+    // joint-hardware (2), quasi-bearing-wall (3) and diaphragm (4)
+    // specifications, shown modally. Unset: nothing changes.
+    std::function<void(int16_t index)> specEditor;
 };
 
 // The stand-ins' answers where nothing is installed.
 int16_t KaisuuDataCheck(int16_t flag);
 void ModuleChange(float module);
 int16_t EZoneDialog(bool& special);
+void SpecEditor(int16_t index);
 
 PendingState& State();
 // Back to start-up values (tests).

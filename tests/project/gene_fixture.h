@@ -15,6 +15,7 @@
 #include "model/wooddata.h"
 #include "platform/qt/modal_exec.h"
 #include "project/forms/frmgene.h"
+#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "project_fixture.h"
@@ -26,9 +27,14 @@ protected:
     void SetUp() override {
         ProjectTest::SetUp();
         ProjectFile() = ProjectFileState{};
+        // The program's sample database with a third foundation kind; a
+        // copy, since registering a designer saves it.
+        WriteFileBytes(dbDir.File("gene.vdb"), ReadFileBytes(DataPath("gene/gene.vdb")));
+        ASSERT_TRUE(MaterialDatabaseLoad(dbDir.File("gene.vdb")));
     }
     void TearDown() override {
         ModalExecRunner() = nullptr;
+        pending::ResetState();
         DocumentSet(nullptr);
         ProjectFile() = ProjectFileState{};
         AppTypeStateReset();

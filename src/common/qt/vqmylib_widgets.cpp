@@ -87,6 +87,18 @@ int GetChrPos(int32_t x, int charSize, QWidget* form) {
     return w > 0 ? x / w + 1 : 1;
 }
 
+std::function<void(QLabel*)>& MsgLabelHold() {
+    static std::function<void(QLabel*)> hold = [](QLabel*) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+    };
+    return hold;
+}
+
 void MsgLabelShow(const std::string& text, QLabel* label, bool hold) {
     if (!label) return;
     const QPalette saved = label->palette();
@@ -96,12 +108,7 @@ void MsgLabelShow(const std::string& text, QLabel* label, bool hold) {
     label->setText(ToQ(text));
     label->repaint();
     if (hold) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-        }
+        if (MsgLabelHold()) MsgLabelHold()(label);
         label->clear();
         label->repaint();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QComboBox;
@@ -32,5 +33,8 @@ int GetChrPos(int32_t x, int charSize, QWidget* form);
 // Shows the text in red in the label; with hold the text stays five seconds
 // (events go on) and is then cleared. The label's colour is restored.
 void MsgLabelShow(const std::string& text, QLabel* label, bool hold);
+// The hold of MsgLabelShow: five seconds of the real clock with events
+// going on. Tests replace it so that nothing waits.
+std::function<void(QLabel* label)>& MsgLabelHold();
 
 }  // namespace zel::VQmyLib

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "document/gene_document.h"
 #include "document/project_title.h"
 #include "document/reg_files.h"
 #include "document/vqdezedado.h"
@@ -66,10 +68,10 @@ frmGene::frmGene(QWidget* parent) : QDialog(parent) {
     SSTab1->addTab(BuildScaleTab(), "規模 構造");
     SSTab1->addTab(BuildSiteTab(), "建設地");
     SSTab1->addTab(BuildFinishTab(), "仕上げ・荷重");
-    SSTab1->addTab(EmptyTab(), "設計方針");
-    SSTab1->addTab(EmptyTab(), "使用材料");
-    SSTab1->addTab(EmptyTab(), "基礎");
-    SSTab1->addTab(EmptyTab(), "計算仮定");
+    SSTab1->addTab(BuildPolicyTab(), "設計方針");
+    SSTab1->addTab(BuildMaterialTab(), "使用材料");
+    SSTab1->addTab(BuildKisoTab(), "基礎");
+    SSTab1->addTab(BuildAssumeTab(), "計算仮定");
     SSTab1->addTab(BuildWeightTab(), "荷重重量設定");
     SSTab1->tabBar()->installEventFilter(this);
     SSTab1->installEventFilter(this);
@@ -168,30 +170,6 @@ void frmGene::BuildMenus() {
     layout()->setMenuBar(bar);
 }
 
-QWidget* frmGene::BuildCoverTab() {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    txtProject = new QLineEdit(page);
-    txtProject->setObjectName("txtProject");
-    CommaKeyRefuse(txtProject);
-    SelectAllOnFocus(txtProject);
-    chkTei = new QCheckBox("邸を付加", page);
-    grid->addWidget(new QLabel("工事名称 (&P)", page), 0, 0);
-    grid->addWidget(txtProject, 0, 1);
-    grid->addWidget(chkTei, 0, 2);
-    const char* labels[] = {"ﾒﾓ", "タイトル", "設計者"};
-    for (int i = 0; i < 3; ++i) {
-        txtGene[i] = new QPlainTextEdit(page);
-        txtGene[i]->setTabChangesFocus(true);
-        CommaKeyRefuse(txtGene[i]);
-        grid->addWidget(new QLabel(labels[i], page), i + 1, 0, Qt::AlignTop);
-        grid->addWidget(txtGene[i], i + 1, 1, 1, 2);
-    }
-    txtGene[1]->setMaximumHeight(txtGene[1]->fontMetrics().height() * 2 + 12);
-    grid->setRowStretch(4, 1);
-    return page;
-}
-
 QWidget* frmGene::BuildFinishTab() {
     auto* page = new QWidget;
     auto* box = new QVBoxLayout(page);
@@ -201,18 +179,6 @@ QWidget* frmGene::BuildFinishTab() {
     });
     HelpSet(chkZaiFinish, "ﾁｪｯｸなしのとき仕上げ入力を優先し「荷重重量設定」を変更する");
     box->addWidget(chkZaiFinish);
-    box->addStretch();
-    return page;
-}
-
-QWidget* frmGene::EmptyTab() { return new QWidget; }
-
-QWidget* frmGene::BuildWeightTab() {
-    auto* page = new QWidget;
-    auto* box = new QVBoxLayout(page);
-    fraWeight = new QGroupBox("VEDODIZA・VIVOZORUD 仕上げ荷重", page);
-    new QVBoxLayout(fraWeight);
-    box->addWidget(fraWeight);
     box->addStretch();
     return page;
 }
@@ -301,6 +267,9 @@ void frmGene::FormLoadIni() {
     cmdMixStruct->setEnabled(false);
     const bool wallEdition = CurrentAppType == 1 || CurrentAppType == 3;
     if (wallEdition) chkSnow[1]->setEnabled(false);
+    lblHousin->setText(wallEdition ? "建築基準法・同施行令および日本建築学会諸規準に準拠する"
+                                   : "建築基準法・同施行令および日本建築学会諸規準に準拠する\r\n"
+                                     "木造軸組工法住宅の許容応力度設計(2008年版)");
 
     GeneIniSet(iniFileName_);
 
@@ -308,7 +277,8 @@ void frmGene::FormLoadIni() {
     SiteLoadForm();
     chkTaika->setChecked(g->Taika() != 0);
     txtHouseAddress->setText(ToQ(g->HouseAddress()));
-    chkTei->setChecked(g->Project_Tei() == 1);
+    chkHouse_Tei->setChecked(g->Project_Tei() == 1);
+    CoverLoad();
     RoofHeightModeSet();
     ReturnType = 0;
     TabSelect(0);
@@ -347,6 +317,7 @@ void frmGene::GeneIniSet(const std::string&) {
             SSTab1->setTabVisible(kGeneTabWeight, false);
             SSTab1->setTabVisible(kGeneTabMaterial, true);
             SSTab1->setTabVisible(kGeneTabKiso, true);
+            KisoListsSet();
             KaisuuListSet(CurrentAppType == 4 ? 3 : 2);
             chkZaiFinish->setVisible(false);
             chkZaiFinish->setChecked(false);
@@ -368,6 +339,8 @@ void frmGene::GeneIniSet(const std::string&) {
     });
     guarded([&] { ScaleLoad(); });
     guarded([&] { SiteLoad(); });
+    guarded([&] { KisoDataSet(); });
+    guarded([&] { AssumeLoad(); });
     TabSelect(0);
 }
 
@@ -416,6 +389,15 @@ void frmGene::SSTab1_Click(int previousTab) {
                 if (g->EZoneIndex() != 5) pending::Links().eUnitFlag = 0;
                 break;
             }
+            case kGeneTabPolicy:
+                if (bookChanged && lstBook->count() > 0) {
+                    g->NoteReSet(BookRows());
+                    bookChanged = false;
+                }
+                break;
+            case kGeneTabAssume:
+                g->NejireValue(static_cast<float>(Val(FromQ(txtNejire->text()))));
+                break;
             default:
                 break;
         }
@@ -458,7 +440,10 @@ int16_t frmGene::GeneDataReSet(int tab) {
                 t.memo = FromQ(txtGene[0]->toPlainText().replace('\n', "\r\n"));
                 t.title = FromQ(txtGene[1]->toPlainText());
                 t.designer = FromQ(txtGene[2]->toPlainText().replace('\n', "\r\n"));
-                return GeneCoverCommit(*g, t, openType_);
+                if (GeneCoverCommit(*g, t, openType_) == 0) return 0;
+                DesignerStore();
+                OfficeStore();
+                return 1;
             }
             case kGeneTabScale: {
                 GeneScaleTab t;
@@ -501,6 +486,33 @@ int16_t frmGene::GeneDataReSet(int tab) {
                 std::vector<GeneZoneEntry> zones;
                 for (const Zone& z : zones_) zones.push_back({z.name, z.factor});
                 return GeneSiteCommit(*doc, t, zones);
+            }
+            case kGeneTabPolicy: {
+                const std::vector<std::string> rows = BookRows();
+                if (rows.empty())
+                    g->NoteClear();
+                else
+                    g->NoteReSet(rows);
+                return 1;
+            }
+            case kGeneTabMaterial:
+                if (txtFile->text().isEmpty()) {
+                    MsgBox("梁許容荷重ファイルを設定ください");
+                    return 0;
+                }
+                return 1;
+            case kGeneTabKiso:
+                return GeneKisoCommit(*doc, KisoTab());
+            case kGeneTabAssume: {
+                g->KanamonoCheck(chkKanamono->isChecked() ? 1 : 0);
+                g->beta1(static_cast<float>(Val(FromQ(txtKanamonoB[0]->text()))));
+                g->beta2(static_cast<float>(Val(FromQ(txtKanamonoB[1]->text()))));
+                g->beta3(static_cast<float>(Val(FromQ(txtKanamonoB[2]->text()))));
+                g->GirdFile(FullPathToRel(FromQ(txtFile->text())));
+                std::array<bool, 4> boxes{};
+                for (size_t i = 0; i < 4; ++i) boxes[i] = chkHensin[i]->isChecked();
+                GeneHensinCommit(*doc, boxes);
+                return 1;
             }
             default:
                 // Tabs whose fields are not built yet take nothing.
@@ -568,6 +580,41 @@ std::string frmGene::SaveAs() {
                    "保存ﾌｧｲﾙ名の設定") != kResYes)
             return "";
     }
+}
+
+std::vector<std::string> frmGene::BookRows() const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < lstBook->count(); ++i) rows.push_back(FromQ(lstBook->item(i)->text()));
+    return rows;
+}
+
+void frmGene::KisoListsSet() {
+    VQdatabase* db = MaterialDatabase();
+    if (!db) return;
+    auto fill = [](QComboBox* combo, int16_t count, auto name, auto data) {
+        combo->blockSignals(true);
+        combo->clear();
+        for (int16_t i = 1; i <= count; ++i) combo->addItem(ToQ(name(i)), data(i));
+        combo->setCurrentIndex(-1);
+        combo->blockSignals(false);
+    };
+    auto none = [](int16_t) { return QVariant(); };
+    fill(
+        cmbKiso, db->KisoNameCount(), [db](int16_t i) { return db->KisoName(i); }, none);
+    fill(
+        cmbKisoF, db->KisoFCount(), [db](int16_t i) { return db->KisoFName(i); }, none);
+    fill(
+        cmbConcrete, db->ConcreteCount(), [db](int16_t i) { return db->ConcreteName(i); },
+        [db](int16_t i) {
+            return QVariant(static_cast<int>(RoundHalfEven(db->ConcreteValue(i))));
+        });
+    fill(
+        cmbBar, db->BarCount(), [db](int16_t i) { return db->BarName(i); },
+        [db](int16_t i) { return QVariant(static_cast<int>(RoundHalfEven(db->BarValue(i)))); });
+    fill(
+        cmbMainBar, db->FGBarCount(), [db](int16_t i) { return db->FGBarName(i); }, none);
+    fill(
+        cmbBaseBar, db->BaseBarCount(), [db](int16_t i) { return db->BaseBarName(i); }, none);
 }
 
 void frmGene::CalcDataShow() {

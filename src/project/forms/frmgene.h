@@ -14,11 +14,13 @@
 #include "common/edit_history.h"
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +30,7 @@ namespace zel {
 
 class VQGene;
 class VQdezeDado;
+struct GeneKisoTab;
 
 class frmGene : public QDialog {
     Q_OBJECT
@@ -103,6 +106,45 @@ public:
     bool txtSnowRoof_Validate();
     void cmdSnowComment_Click();
 
+    // ---- tab 0 and tab 4 ----
+    void DesignerListSet();
+    void OfficeListSet();
+    void cmbDesigner_Click();
+    void cmbLicence_Click();
+    void cmbOffice_Click();
+    void cmbOfficeLicence_Click();
+    // 0 設計者登録, 1 事務所登録
+    void cmdDBreg_Click(int index);
+    // 表紙 設計者事務所
+    void DesignerTextMake();
+    void DesignerStore();
+    void OfficeStore();
+    void KateiStore();
+    void cmdBookAdd_Click();
+    void cmdBookDel_Click();
+    void cmdBookUp_Click();
+    void cmdBookDn_Click();
+    void cmdNoteRead_Click();
+
+    // ---- tab 6 ----
+    void KisoDataSet();
+    void cmbKiso_Click();
+    bool txtKisoHensin_Validate();
+    bool txtBousitu_Validate();
+    void cmdKisoRead_Click();
+    // The tab's values as the core takes them.
+    GeneKisoTab KisoTab() const;
+
+    // ---- tab 5 (files), 7 and 8 ----
+    void cmdFileNew_Click(int index);
+    void cmdFileOpen_Click();
+    void cmdClear_Click(int index);
+    bool txtNejire_Validate();
+    bool txtKanamonoB_Validate(int index);
+    void optHin_Click(int frame, int index);
+    void cmdWeight_Click();
+    void SpecCountsShow();
+
     // The check of a field as leaving it runs it; true for a field without one.
     bool FieldCheck(QWidget* field);
     // Selects a tab without running the rules of leaving the current one.
@@ -119,7 +161,7 @@ public:
     QAction* mnuRoomName = nullptr;
     // tab 0
     QLineEdit* txtProject = nullptr;
-    QCheckBox* chkTei = nullptr;
+    QCheckBox* chkHouse_Tei = nullptr;
     std::array<QPlainTextEdit*, 3> txtGene{};  // memo, title, designer block
     // tab 1
     QLineEdit* txtUse = nullptr;
@@ -158,10 +200,79 @@ public:
     QLineEdit* txtSnowS = nullptr;
     QLineEdit* txtSnowRoof = nullptr;
     QPushButton* cmdSnowComment = nullptr;
+    QComboBox* cmbDesigner = nullptr;
+    QComboBox* cmbLicence = nullptr;
+    std::array<QLineEdit*, 4> txtDesigner{};
+    QComboBox* cmbOffice = nullptr;
+    QComboBox* cmbOfficeLicence = nullptr;
+    std::array<QLineEdit*, 7> txtOffice{};
+    QPushButton* cmdDesigner = nullptr;
+    std::array<QPushButton*, 2> cmdDBreg{};
     // tab 3
     QCheckBox* chkZaiFinish = nullptr;
+    // tab 4
+    QLabel* lblHousin = nullptr;
+    QPlainTextEdit* txtKatei = nullptr;
+    QListWidget* lstBook = nullptr;
+    QComboBox* cmbBook = nullptr;
+    QPushButton* cmdBookAdd = nullptr;
+    QPushButton* cmdBookDel = nullptr;
+    QPushButton* cmdBookUp = nullptr;
+    QPushButton* cmdBookDn = nullptr;
+    QPushButton* cmdNoteRead = nullptr;
+    bool bookChanged = false;
+    // tab 5: beam allowable-load tables
+    QLineEdit* txtFile = nullptr;
+    QPushButton* cmdFileOpen = nullptr;
+    // tab 6
+    QComboBox* cmbKiso = nullptr;
+    QComboBox* cmbKisoF = nullptr;
+    QComboBox* cmbConcrete = nullptr;
+    QComboBox* cmbBar = nullptr;
+    QComboBox* cmbMainBar = nullptr;
+    QComboBox* cmbBaseBar = nullptr;
+    QGroupBox* fraNuno = nullptr;
+    QGroupBox* fraBeta = nullptr;
+    QLineEdit* txtKisoB = nullptr;
+    QLineEdit* txtKisoBD = nullptr;
+    QLineEdit* txtKisoTB = nullptr;
+    QLineEdit* txtKisoNH = nullptr;
+    QLineEdit* txtKisoTH = nullptr;
+    std::array<QLineEdit*, 2> txtGMH{};
+    QLineEdit* txtBetaMH = nullptr;
+    QLineEdit* txtBetaD = nullptr;
+    QLineEdit* txtBetaTB = nullptr;
+    QLineEdit* txtBetaTH = nullptr;
+    QLineEdit* txtBetaFH = nullptr;
+    QLineEdit* txtBeta3W = nullptr;
+    QLabel* lblBeta3W = nullptr;
+    QCheckBox* chkKisoHensin = nullptr;
+    QLineEdit* txtKisoHensin = nullptr;
+    QCheckBox* chkKisoTM = nullptr;
+    QCheckBox* chkKisoVt = nullptr;
+    QCheckBox* chkKisoWeight = nullptr;
+    QCheckBox* chkKisoBousitu = nullptr;
+    QLineEdit* txtBousitu = nullptr;
+    QLineEdit* txtFactor = nullptr;
+    QCheckBox* chk1FLoad = nullptr;
+    QLineEdit* txt1FLoad = nullptr;
+    QCheckBox* chkVtFGCalcType = nullptr;
+    QPushButton* cmdKisoRead = nullptr;
+    QPushButton* cmdKisoComment = nullptr;
+    // tab 7
+    std::array<QPushButton*, 5> cmdFileNew{};  // 0 beam tables (tab 5), 1..4 lists
+    std::array<QLabel*, 5> lblSiyouCount{};    // 1..4
+    std::array<QPushButton*, 5> cmdClear{};    // 1..4
+    std::array<QCheckBox*, 4> chkHensin{};
+    QLineEdit* txtNejire = nullptr;
+    QLabel* lblNejire = nullptr;
+    QCheckBox* chkKanamono = nullptr;
+    std::array<QLineEdit*, 3> txtKanamonoB{};
+    std::array<QGroupBox*, 4> fraHin{};
+    std::array<QButtonGroup*, 4> optHin{};  // optHinE, optHinES, optHinW, optHinS
     // tab 8
     QGroupBox* fraWeight = nullptr;
+    QPushButton* cmdWeight = nullptr;
 
     // ---- working state ----
     int16_t Kaisuu() const { return kaisuu_; }
@@ -180,8 +291,15 @@ private:
     QWidget* BuildScaleTab();
     QWidget* BuildSiteTab();
     QWidget* BuildFinishTab();
-    QWidget* EmptyTab();
+    QWidget* BuildPolicyTab();
+    QWidget* BuildMaterialTab();
+    QWidget* BuildKisoTab();
+    QWidget* BuildAssumeTab();
     QWidget* BuildWeightTab();
+    void CoverLoad();
+    void AssumeLoad();
+    void KisoListsSet();
+    std::vector<std::string> BookRows() const;
     void ScaleLoad();
     void SiteLoad();
     void SiteLoadForm();
@@ -215,6 +333,9 @@ private:
         float factor = 0;
     };
     std::vector<Zone> zones_;
+    std::array<std::string, 4> designer_;
+    std::array<std::string, 7> office_;
+    int kisoKind_ = 0;
 
     QHash<QObject*, QString> help_;
     QHash<QObject*, std::function<bool()>> checks_;
