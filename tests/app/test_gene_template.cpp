@@ -34,6 +34,12 @@ public:
 
 class GeneTemplateTest : public test::ShellDialogTest {
 protected:
+    void SetUp() override {
+        test::ShellDialogTest::SetUp();
+        test::WriteFileBytes(dir.File("gene.vdb"),
+                             test::ReadFileBytes(test::DataPath("gene/gene.vdb")));
+        ASSERT_TRUE(MaterialDatabaseLoad(dir.File("gene.vdb")));
+    }
     void TearDown() override {
         ModalExecRunner() = nullptr;
         test::ShellDialogTest::TearDown();
@@ -63,6 +69,9 @@ TEST_F(GeneTemplateTest, EditedTemplateIsSavedOverItsFile) {
     };
     platform.messages->QueueAnswer(kResYes);  // save over the file
     dlg.cmdIniEdit_Click();
+    EXPECT_EQ(Texts().back(), path +
+                                  "\r\n保存しますか\r\n上書き保存 = はい\r\n"
+                                  "名前を付けて保存 = いいえ\r\n保存しない = キャンセル");
     EXPECT_EQ(caption, "ﾃﾝﾌﾟﾚｰﾄの編集  [ " + path + " ]");
     EXPECT_EQ(openType, 0);
 
