@@ -4,7 +4,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
-#include "editor/member_relation.h"
+#include "model/member_relation.h"
 #include "editor/overlap_resolve.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"

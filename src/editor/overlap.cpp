@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "common/numrules.h"
-#include "editor/member_relation.h"
+#include "model/member_relation.h"
 #include "editor/outline.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "loads/near_test.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
@@ -103,6 +104,12 @@ int32_t PolygonSupportMembers(int16_t level, const PointList& outline,
     if (dd == kDirNone) return -1;
     float minX, minY, maxX, maxY;
     PolygonBounds(outline, minX, minY, maxX, maxY);
+    // The region's box, for the quick test before the exact one.
+    MemberRec bounds;
+    bounds.x1 = minX;
+    bounds.y1 = minY;
+    bounds.x2 = maxX;
+    bounds.y2 = maxY;
     // A panel without a zone mask is not filtered either.
     const bool zoned = zoneMask != -1 && zoneMask != 0;
     int32_t taken = 0;
@@ -113,6 +120,7 @@ int32_t PolygonSupportMembers(int16_t level, const PointList& outline,
             const int16_t d = MemberDirection(m);
             if ((dd == 1 || dd == 5) && d != 1 && d != 5) return;
             if ((dd == 2 || dd == 6) && d != 2 && d != 6) return;
+            if (!MayMeet(m, bounds)) return;
             if (SegmentInPolygon(outline, minX, minY, maxX, maxY, m.x1, m.y1, m.x2, m.y2, 0) == 0)
                 return;
             if (used == Width(table))

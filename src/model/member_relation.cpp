@@ -1,4 +1,4 @@
-#include "editor/member_relation.h"
+#include "model/member_relation.h"
 
 #include <cmath>
 

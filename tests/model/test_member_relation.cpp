@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/member_relation.h"
+#include "model/member_relation.h"
 
 namespace zel {
 namespace {

@@ -1,0 +1,37 @@
+#include "document/load_context.h"
+
+#include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
+#include "loads/input_checks.h"
+#include "loads/trace_context.h"
+#include "loads/work_files.h"
+#include "project/vqgene.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+void LoadContextsFromDocument(VQdezeDado& doc) {
+    VQGene* gene = doc.Gene();
+    VQEJiku* ejiku = doc.VIVozorud();
+    const int16_t v4 = doc.CalcCondition_V(4);
+    gLoadTrace = LoadTraceContext{};
+    if (gene)
+        gLoadTrace.source = AreaLoadSourceOf(*gene, doc.Snow35S(), doc.KoubaiCheck(),
+                                             ejiku ? ejiku->SnowRank() : int16_t{0});
+    gLoadTrace.conditionV4 = v4;
+    VQKiso* kiso = doc.Kiso();
+    gLoadWork.foundationAdd = nullptr;
+    if (kiso)
+        gLoadWork.foundationAdd = [kiso](int32_t column, int32_t load) {
+            kiso->ColmWPAdd(column, load);
+        };
+    gCheckContext = InputCheckContext{};
+    gCheckContext.gene = gene;
+    gCheckContext.mix1FOut = doc.Mix1FOut();
+    gCheckContext.conditionV4 = v4;
+    gCheckContext.zaiFuseZuOut = doc.ZaiFuseZuOut();
+    gCheckContext.zaiJikuGumiOut = doc.ZaiJikuGumiOut();
+    gCheckContext.calcPEwall = ejiku ? ejiku->CalcPEwall() : int16_t{0};
+}
+
+}  // namespace zel

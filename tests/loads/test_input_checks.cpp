@@ -1,0 +1,130 @@
+// The input data check framework: the dispatcher by member kind and the
+// check before a calculation by scope.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "../model/model_fixture.h"
+#include "common/apptype.h"
+#include "loads/input_checks.h"
+#include "loads/pending_checks.h"
+#include "model/pending_model.h"
+#include "project/vqgene.h"
+
+namespace zel::test {
+namespace {
+
+class InputCheckTest : public ModelTest {
+protected:
+    VQGene gene;
+    void SetUp() override {
+        ModelTest::SetUp();
+        MemberKindNameSet();
+        CurrentAppType = 4;
+        gCheckContext = InputCheckContext{};
+        gCheckContext.gene = &gene;
+    }
+    void TearDown() override {
+        pending::EwallDataCheckHook() = nullptr;
+        pending::MensekiCheckHook() = nullptr;
+        gCheckContext = InputCheckContext{};
+        CurrentAppType = 0;
+        ModelTest::TearDown();
+    }
+    // Unsupported members of several kinds, one finding each.
+    static void FindingsOfSeveralKinds() {
+        Put(kind::kGird, 1, {Rec(1, 1, 5, 1)});
+        Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+        Put(kind::kGird, 2, {Rec(1, 1, 5, 1), Rec(1, 8, 5, 8)});  // beam 2 on nothing
+        Put(kind::kCgrd, 2, {Rec(8, 8, 9, 8)});                   // cantilever on nothing
+        Put(kind::kGird, 3, {Rec(1, 1, 5, 1)});
+        Put(kind::kColm, 2, {Rec(1, 1), Rec(5, 1)});
+        Put(kind::kTuka, 3, {Rec(3, 5)});  // strut on nothing
+    }
+};
+
+TEST_F(InputCheckTest, NoStoreyCount) {
+    gModel.StoreyCount = 0;
+    EXPECT_EQ(CalcInputCheck(0, 0), "階数が設定されていません");
+}
+
+TEST_F(InputCheckTest, KindsWithoutACheck) {
+    FindingsOfSeveralKinds();
+    EXPECT_EQ(MemberDataCheck(11), "");
+    EXPECT_EQ(MemberDataCheck(14), "");
+    EXPECT_EQ(MemberDataCheck(99), "");
+}
+
+TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
+    FindingsOfSeveralKinds();
+    EXPECT_EQ(MemberDataCheck(2), "2階 梁:No. 2 の左右端支持材がない\r\n\r\n");
+    EXPECT_EQ(MemberDataCheck(0),
+              "2階 梁:No. 2 の左右端支持材がない\r\n\r\n"
+              "2階 片持梁:No. 1 の元端支持点が不明  \r\n\r\n"
+              "3階 束:No. 1 の支持材がない\r\n\r\n"
+              "3階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
+              // the finish-list findings (none here), then the whole
+              // result's own empty line
+              "\r\n");
+}
+
+TEST_F(InputCheckTest, FailingKindCheckIsOneLineAndTheOthersStillRun) {
+    FindingsOfSeveralKinds();
+    pending::EwallDataCheckHook() = []() -> std::string { throw std::runtime_error("壊れた壁"); };
+    EXPECT_EQ(MemberDataCheck(4), "耐力壁 にて ｴﾗｰ : 壊れた壁\r\n\r\n");
+    const std::string all = MemberDataCheck(0);
+    EXPECT_NE(all.find("耐力壁 にて ｴﾗｰ : 壊れた壁\r\n"), std::string::npos);
+    EXPECT_NE(all.find("3階 束:No. 1"), std::string::npos);
+    EXPECT_LT(all.find("梁:No. 2"), all.find("耐力壁"));
+}
+
+TEST_F(InputCheckTest, WhatEachScopeRuns) {
+    FindingsOfSeveralKinds();
+    pending::EwallDataCheckHook() = [] { return std::string("2F 耐力壁 No.1 下に梁がない\r\n"); };
+    const std::string s2 = CalcInputCheck(2, 0);
+    EXPECT_EQ(s2.find("耐力壁"), std::string::npos) << s2;
+    EXPECT_NE(s2.find("梁:No. 2"), std::string::npos);
+    const std::string s1 = CalcInputCheck(1, 0);
+    EXPECT_NE(s1.find("耐力壁"), std::string::npos);
+    // Scope 1 leaves out the application-type items: level 1 has beams here,
+    // so remove them to provoke the foundation line.
+    gMembers.plain[kind::kGird].At(1, 1).x1 = 0;
+    EXPECT_EQ(CalcInputCheck(1, 0).find("基礎の立ち上がり部"), std::string::npos);
+    EXPECT_NE(
+        CalcInputCheck(0, 0).find("基礎の立ち上がり部のﾃﾞｰﾀ（地中梁・土台）が設定されていません"),
+        std::string::npos);
+    // Scope -1 stops after the seismic-weight members and keeps its blanks.
+    pending::MensekiCheckHook() = [](int16_t, int16_t, float& d, int16_t) {
+        d = 0;
+        return std::string("  ");
+    };
+    EXPECT_EQ(CalcInputCheck(-1, 0), "");
+    gCheckContext.documentCheck = [] { return std::string("  文書の確認\r\n  "); };
+    const std::string s0 = CalcInputCheck(0, 0);
+    const std::string tail = "文書の確認\r\n";
+    ASSERT_GE(s0.size(), tail.size());
+    EXPECT_EQ(s0.substr(s0.size() - tail.size()), tail);
+    EXPECT_NE(s0.front(), ' ');
+}
+
+TEST_F(InputCheckTest, BalconyAreaTextWithNashiOnlyOutsideScopeZero) {
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1)});
+    pending::MensekiCheckHook() = [](int16_t k, int16_t, float& d, int16_t) {
+        d = 0;
+        return k == kind::kBalc ? std::string("バルコニー 地震用なし") : std::string();
+    };
+    EXPECT_EQ(CalcInputCheck(0, 0).find("地震用なし"), std::string::npos);
+    EXPECT_NE(CalcInputCheck(1, 0).find("バルコニー 地震用なし"), std::string::npos);
+}
+
+TEST_F(InputCheckTest, MixedStructureWithoutRcBeams) {
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1)});
+    gModel.MixStructureKind = 1;
+    gModel.FirstWoodStorey = 2;
+    EXPECT_EQ(CalcInputCheck(2, 0).find("混構造梁が設定されていない"), std::string::npos);
+    gCheckContext.conditionV4 = 1;
+    EXPECT_NE(CalcInputCheck(2, 0).find("混構造梁が設定されていない"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zel::test
