@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "app/options.h"
-#include "app/pending_app.h"
 #include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
@@ -183,7 +182,7 @@ bool Main(const StartupEnvironment& env, StartupHost& host) {
     const std::string appPath = settings.Get("App", "Path", "");
     if (!EnvironmentSetUp()) return false;
     WorkFolderClear();
-    pending::XYBaseSet(1);
+    gModel.XYBase = 1;
     settings.Get("App", "Version", "0");
     AppVersionText = AppVersionTextMake(env.versionMajor, env.versionMinor, env.versionRevision);
     if (appPath.empty()) {

@@ -212,7 +212,9 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             } else if (key == "DATABASE") {
                 ProjectDataBase(value);
             } else if (key == "XYBASE") {
-                ProjectFile().xyBase = LenI(value);
+                // Axis numbers start at 0 or 1; a file without the line keeps
+                // the numbering in use.
+                gModel.XYBase = LenI(value) != 0 ? 1 : 0;
             } else if (key == "STRUCT") {
                 // The line the pre-read took, and only that one: a second
                 // STRUCT line must not give the model another answer.
@@ -418,8 +420,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             return 0;
         }
         ModelInit(-1);
-        // What the member part carries for the bearing-wall analysis and the
-        // axis origin starts afresh, as with a new project.
+        // What the member part carries for the bearing-wall analysis starts
+        // afresh, as with a new project (ModelInit resets the axis origin).
         pending::Links() = {};
         if (!VqiRead(fileName)) {
             FileInit();

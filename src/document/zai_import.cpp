@@ -183,8 +183,8 @@ void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step
     m.ProjectName = project;
     gene.push_back([project](VQGene& g) { g.Project(project); });
     m.ModuleLength = in.Single();
-    links.originX = in.Single();
-    links.originY = in.Single();
+    m.AxisOrigin[0] = in.Single();
+    m.AxisOrigin[1] = in.Single();
 
     // 2: storeys
     m.StoreyCount = in.Whole();

@@ -14,6 +14,7 @@
 #include "editor/kind_sort.h"
 #include "editor/pending_editor.h"
 #include "foundation/vqkiso.h"
+#include "model/axis_coord.h"
 #include "model/extents.h"
 #include "model/model_reset.h"
 #include "model/wooddata.h"
@@ -283,7 +284,7 @@ void CadIn::EditorProjectSetup() {
 
     pending::WindStartKaiSet();
     pending::GridPitSet(*this, 2);
-    pending::GosaSnapAll(0, 0);
+    GosaSnapAll(0, 0);
 }
 
 void CadIn::EditorStateReset() {

@@ -8,6 +8,7 @@
 #include "common/unit_texts.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
+#include "model/wooddata.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -58,7 +59,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     zuOffX_ = zuOffY_ = 0;
     ui.MenuChecked("mnuViewGrid", true);
     EditorMenuReset();
-    ui.MenuCaption("mnuXY", pending::XYBase() == 1 ? " XY基準ｻﾌｨｯｸｽ=1" : " XY基準ｻﾌｨｯｸｽ=0");
+    ui.MenuCaption("mnuXY", gModel.XYBase == 1 ? " XY基準ｻﾌｨｯｸｽ=1" : " XY基準ｻﾌｨｯｸｽ=0");
 
     // Only "False" unchecks the cross-hair; anything else counts as checked.
     std::string cursor = settings.Get("Cad", "Cursor", "True");

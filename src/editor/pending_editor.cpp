@@ -4,7 +4,6 @@
 #include "common/apptype.h"
 #include "document/project_open.h"
 #include "model/wooddata.h"
-#include "project/project_file.h"
 
 namespace zel::pending {
 
@@ -110,8 +109,6 @@ void ZoneStateSet(CadIn& w) {
 }
 
 int16_t ZoneCheckBeforeRun(CadIn&, const std::string&) { return 1; }
-void GosaSnapAll(int16_t, int16_t) {}
-int16_t XYBase() { return CurrentAppType == 0 ? 1 : ProjectFile().xyBase; }
 void WindStartKaiSet() {}
 void RoofOutlineCountSet() {}
 

@@ -12,7 +12,6 @@
 //   backup and undo:  BackUpSave, ReUndoCmdExec, UndoRedoExec, SaveTimerTick
 //   file commands:    AppFileOpen, MruListUpdate, FileCommand, AppEnd
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
-//   axes:             GosaSnapAll, XYBase
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
 //                     RoofOutlineCountSet, WindInputCheck, EwallBairituCheck,
 //                     KisoGroundBeam, PrintCommand, HelpShow
@@ -79,8 +78,6 @@ bool AppEnd(CadIn& w);
 // ---- zones, axes, wind, walls, foundation, calculation ----
 void ZoneStateSet(CadIn& w);
 int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
-void GosaSnapAll(int16_t level, int16_t kind);
-int16_t XYBase();
 void WindStartKaiSet();
 void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);

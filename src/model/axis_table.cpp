@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/numrules.h"
-#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "platform/platform.h"
 
@@ -70,18 +69,14 @@ bool JikuTableSetUp(JikuTable& table, float module, std::array<float, 2>& origin
 }
 
 int16_t JikuModuleSet(int16_t reset, std::string* error) {
-    pending::ProjectLinks& links = pending::Links();
-    std::array<float, 2> origin{links.originX, links.originY};
     std::string why;
-    if (!JikuTableSetUp(gModel.Axes, gModel.ModuleLength, origin, reset != 0, &why)) {
+    if (!JikuTableSetUp(gModel.Axes, gModel.ModuleLength, gModel.AxisOrigin, reset != 0, &why)) {
         if (error)
             *error = why;
         else
             MsgBox(why, kCritical, "軸間隔の標準設定");
         return 0;
     }
-    links.originX = origin[0];
-    links.originY = origin[1];
     return -1;
 }
 

@@ -4,25 +4,21 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
-#include "model/pending_lookups.h"
 
 namespace zel {
 
 namespace {
 
 bool AxisPos(int dir, int index, float& pos) {
-    const std::vector<float>& v = gModel.Axes.pos[static_cast<size_t>(dir)];
-    const int i = index - JikuTable::kFirst;
-    if (i < 0 || i >= static_cast<int>(v.size())) return false;
-    pos = v[static_cast<size_t>(i)];
-    return true;
+    return JikuAxisPos(static_cast<int16_t>(dir), index, pos);
 }
 
 // The first axis at or beyond the coordinate; false when the search fails.
 bool ExtentAxis(int dir, float c, int16_t& axis, float& span) {
-    const int16_t e = pending::JikuIntervalFind(c, static_cast<int16_t>(dir));
+    const int16_t e = JikuIntervalFind(c, static_cast<int16_t>(dir));
     if (e < 0) return false;
     if (e == 0) return true;
     float pe, p0;

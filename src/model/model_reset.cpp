@@ -22,6 +22,7 @@ void ModelInit(int16_t axisReset) {
         for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - JikuTable::kFirst), 0.0f);
         m.AuxLinesX.assign(1, 0.0f);
         m.AuxLinesY.assign(1, 0.0f);
+        m.AxisOrigin = {};
     }
     gMembers.plain[kind::kZoning].Reset(1, 1, 1);
     m.ZoneLevels.clear();

@@ -20,7 +20,8 @@ struct ModelResetHooks {
 extern ModelResetHooks gModelResetHooks;
 
 // Empties the member arrays and the zone data. A non-zero switch also resets
-// the storey heights, the axis table and the auxiliary lines.
+// the storey heights, the axis table, the plan origin and the auxiliary
+// lines.
 void ModelInit(int16_t axisReset);
 
 // The values of the general items that the model keeps as globals. The

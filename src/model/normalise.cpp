@@ -1,5 +1,6 @@
 #include "model/normalise.h"
 
+#include <array>
 #include <exception>
 
 #include "common/vqmylib_text.h"
@@ -52,10 +53,10 @@ float Mm(float c, float origin) {
 }
 
 void ConvertDrawing() {
-    pending::ProjectLinks& L = pending::Links();
-    L.originX /= 1000.0f;
-    L.originY /= 1000.0f;
-    const float ox = L.originX, oy = L.originY;
+    // A drawing holds the origin in millimetres.
+    std::array<float, 2>& origin = gModel.AxisOrigin;
+    for (float& o : origin) o /= 1000.0f;
+    const float ox = origin[0], oy = origin[1];
     for (const ConvertRow& row : kConvert) {
         MemberArray& a = MemberArrayRef(row.kind);
         const int lo = row.levelLo ? row.levelLo : a.LevelLo();

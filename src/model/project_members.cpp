@@ -126,8 +126,7 @@ bool MemberDataSave(std::string& out) {
                     for (int st = 1; st <= sc; ++st) v += "," + ShortestText(L.eUnit[sc][st][roof]);
             Line(s, "EWALLUNIT321", v);
         }
-        const float origin[] = {L.originX, L.originY};
-        Line(s, "OFFSET", Join(origin, 2));
+        Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
         const int ub = static_cast<int>(m.Axes.pos[0].size()) - 1 + JikuTable::kFirst;
         Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));
         Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength));
@@ -304,8 +303,8 @@ private:
         if (key == "XHOJYO") return Hojyo(m_.AuxLinesX);
         if (key == "YHOJYO") return Hojyo(m_.AuxLinesY);
         if (key == "OFFSET") {
-            if (items_.size() > 0) fields::Single(items_[0], L_.originX);
-            if (items_.size() > 1) fields::Single(items_[1], L_.originY);
+            for (size_t d = 0; d < 2 && d < items_.size(); ++d)
+                fields::Single(items_[d], m_.AxisOrigin[d]);
             return true;
         }
         if (key == "EASYZH") {

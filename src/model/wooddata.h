@@ -208,6 +208,19 @@ struct ModelState {
     float ExtentSpanX = 0;
     float ExtentSpanY = 0;
     JikuTable Axes;
+    // The plan origin offset by direction (m): where axis 0 lies (project
+    // key OFFSET); 0 until set, two modules from the axis set-up on.
+    std::array<float, 2> AxisOrigin{};
+    // Axis number = axis index + XYBase (0 or 1): 1 from start-up, the
+    // project's XYBASE once one is opened.
+    int16_t XYBase = 1;
+    // The snap setting of each direction: the grid pitch of the view menu
+    // (0 none, 1..6 parts of an axis interval). Snapping to axis fractions
+    // acts only where it is not 0.
+    std::array<int16_t, 2> AxisSnap{};
+    // The plan offset change pending in the main window (ZuOffX, ZuOffY, m);
+    // 0 except while the offset command applies it.
+    std::array<float, 2> ZuOff{};
     std::vector<float> AuxLinesX;
     std::vector<float> AuxLinesY;
 };

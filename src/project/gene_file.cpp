@@ -92,7 +92,7 @@ bool VQGene::SaveText(std::string& out) {
                  I(kAppVersionRevision));
         if (owner_ && !owner_->ProjectDataBase().empty())
             line(o, "DATABASE =", FullPathToRel(owner_->ProjectDataBase()));
-        line(o, "XYBASE =", I(ProjectFile().xyBase));
+        line(o, "XYBASE =", I(gModel.XYBase));
     });
     group("TOPPAGE 保存 : ", [&](std::string& o) {
         line(o, "TOPPAGE =",

@@ -11,7 +11,6 @@ namespace zel {
 
 // Globals written into the general part and the calculation sections.
 struct ProjectFileState {
-    int16_t xyBase = 0;             // XYBASE
     std::string dataVersion;        // DATAVERSION of the file read
     std::string colmVersion;        // COLMVERSION of the file read
     int16_t kokuji593 = 0;          // "告示593指定建築物"

@@ -37,8 +37,8 @@ TEST_F(ZaiImportTest, WholeFileFillsModelAndGeneralItems) {
     EXPECT_EQ(gModel.ProjectName, "テスト邸");
     EXPECT_EQ(gene().Project(), "テスト邸");
     EXPECT_FLOAT_EQ(gModel.ModuleLength, 0.91f);
-    EXPECT_FLOAT_EQ(pending::Links().originX, 2.0f);
-    EXPECT_FLOAT_EQ(pending::Links().originY, 3.0f);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 2.0f);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[1], 3.0f);
     EXPECT_EQ(gModel.StoreyCount, 2);
     EXPECT_FLOAT_EQ(gModel.StoreyHeights[1], 2.9f);
     EXPECT_FLOAT_EQ(gModel.EavesHeight, 6.5f);

@@ -110,8 +110,8 @@ TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
 }
 
 TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
-    pending::Links().originX = 2000;
-    pending::Links().originY = 3000;
+    gModel.AxisOrigin[0] = 2000;
+    gModel.AxisOrigin[1] = 3000;
     pending::Links().fileVersion = "1.0";
     MemberSet(kind::kColm, 1, 1, Rec(2910, 4820));
     MemberSet(kind::kWall, 2, 1, Rec(2000, 3000, 5640, 3000));
@@ -123,8 +123,8 @@ TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
     p.y = {3000, 3000, 4820, 4820, 0, 0, 0};
     PolyMemberSet(kind::kEyuka3, 1, 1, p);
     ASSERT_EQ(MemberCoordNormalize(0), -1);
-    EXPECT_FLOAT_EQ(pending::Links().originX, 2);
-    EXPECT_FLOAT_EQ(pending::Links().originY, 3);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 2);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[1], 3);
     const MemberRec& c = gMembers.plain[kind::kColm].At(1, 1);
     EXPECT_FLOAT_EQ(c.x1, 0.91f);
     EXPECT_FLOAT_EQ(c.y1, 1.82f);

@@ -97,8 +97,8 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     gModel.Axes.pos[1] = {0, 0, 0, 0, 1.0f, 0};
     gModel.AuxLinesX = {0.455f, 2.275f};
     gModel.AuxLinesY = {0};
-    pending::Links().originX = 1.5f;
-    pending::Links().originY = -2.25f;
+    gModel.AxisOrigin[0] = 1.5f;
+    gModel.AxisOrigin[1] = -2.25f;
     ASSERT_EQ(JikuModuleSet(0), -1);
     pending::Links().hinTenjyouH = {0, 2.4f, 2.35f, 0};
     pending::Links().eUnitFlag = 1;
@@ -218,14 +218,14 @@ TEST_F(ProjectMembersTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
     EXPECT_EQ(rep.skipped[1], "部材ﾃﾞｰﾀ読込 : 8 行目 値の数が足りないため読み飛ばしました。");
     EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.91f);
     EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 2).x1, 0.0f);
-    EXPECT_FLOAT_EQ(pending::Links().originY, 2.5f);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[1], 2.5f);
     // With a Version line the ground beams keep their sections.
     EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(1, 1).p1, 0.12f);
 }
 
 TEST_F(ProjectMembersTest, FailedReadLeavesTheModelAsItWas) {
     MemberSet(kind::kColm, 2, 1, Rec(5, 5));
-    pending::Links().originX = 7;
+    gModel.AxisOrigin[0] = 7;
     for (const char* name : {"projfile/huge_dim.vqh", "projfile/number_past_dim.vqh"}) {
         MemberReadReport rep;
         EXPECT_EQ(MemberPartRead(DataPath(name), &rep), -1) << name;
@@ -234,7 +234,7 @@ TEST_F(ProjectMembersTest, FailedReadLeavesTheModelAsItWas) {
         EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(2, 1).x1, 5);
         EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.0f);
         EXPECT_EQ(gMembers.plain[kind::kGird].Capacity(), 10);
-        EXPECT_FLOAT_EQ(pending::Links().originX, 7);
+        EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 7);
     }
     MemberReadReport rep;
     MemberPartRead(DataPath("projfile/huge_dim.vqh"), &rep);
