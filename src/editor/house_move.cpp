@@ -1,0 +1,106 @@
+#include "editor/house_move.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
+#include "horizontal/vqwind.h"
+#include "members/vqbeam.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "platform/platform.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kTitle = "建物全体移動";
+
+// Every kind that holds plan coordinates; roof planes (14) hold ridge
+// numbers in their vertex slots and stay.
+constexpr int kPlainKinds[] = {1,  12, 2,  3,  20, 21, 22, 6,  7,  4,  5,  13, 17, 18,
+                               19, 10, 11, 25, 26, 9,  8,  16, 15, 23, 24, 27, 28, 29};
+constexpr int kPolyKinds[] = {47, 48, 49, 50, 51, 52, 55, 56};
+
+// What other calculations hold about member positions.
+std::string MoveWarning() {
+    const VQdezeDado* doc = Document();
+    if (doc == nullptr) return "";
+    std::string w;
+    if (doc->Wind() && !doc->Wind()->WindData().empty())
+        w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
+             "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
+    if (doc->VQGird() && !doc->VQGird()->Records().empty())
+        w += "梁個別検討ﾃﾞｰﾀが設定されています。\r\n"
+             "削除される場合がありますので、必ず再設定してください。\r\n\r\n";
+    if (doc->Kiso() && !doc->Kiso()->AddDataRecords().empty())
+        w += "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n"
+             "削除される場合がありますので、必ず再設定してください。\r\n";
+    return w;
+}
+
+template <typename T, typename F>
+void EachSlot(LevelArray<T>& a, F f) {
+    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+        T* r = a.LevelData(lv);
+        for (int32_t i = 0; i < a.Capacity(); ++i) f(r[i]);
+    }
+}
+
+}  // namespace
+
+int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift) {
+    if (mode == CoordTransform::kMove && dX == 0.0f && dY == 0.0f) {
+        MsgBox("移動値が 両方向とも ゼロですので終了します。", kInformation, kTitle);
+        return 0;
+    }
+    if (warn != 0) {
+        std::string w = MoveWarning();
+        if (!w.empty() && MsgBox(w + "\r\n実行しますか", kYesNo, kTitle) != kResYes) return 0;
+    }
+    for (int k : kPlainKinds) {
+        MemberArray a;
+        if (MemberArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](MemberRec& r) { MemberCoordTransform(k, r, dX, dY, mode, shift); });
+        MemberArraySet(k, a);
+    }
+    for (int k : kPolyKinds) {
+        PolyArray a;
+        if (PolyArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](PolyRec& r) { PolyRecTransform(r, dX, dY, mode, shift); });
+        PolyArraySet(k, a);
+    }
+    return 6;
+}
+
+void PlanMinCorner(float& minX, float& minY) {
+    constexpr float kNone = 999.0f, kFar = 900.0f;
+    minX = minY = kNone;
+    auto take = [&](float x, float y) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+    };
+    for (int k : {1, 2, 3, 7, 13, 17, 18, 8, 16, 15}) {
+        MemberArray a;
+        if (MemberArrayGet(k, a, 0) <= 0) continue;
+        const bool point = k == kind::kColm || k == kind::kRcColm;
+        EachSlot(a, [&](const MemberRec& r) {
+            if (!IsUsedSlot(r.x1)) return;
+            take(r.x1, r.y1);
+            if (!point) take(r.x2, r.y2);
+        });
+    }
+    for (int k : {kind::kEyuka3, kind::kEbalc3}) {
+        PolyArray a;
+        if (PolyArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](const PolyRec& p) {
+            if (!IsUsedSlot(p.x[0])) return;
+            for (size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) take(p.x[v], p.y[v]);
+        });
+    }
+    if (minX > kFar) minX = 0;
+    if (minY > kFar) minY = 0;
+}
+
+}  // namespace zel

@@ -1,0 +1,28 @@
+// Whole-building transforms: moving every member, converting all member
+// coordinates to axis coordinates and back for the module change, and the
+// shift of everything at or beyond a position when an axis spacing changes.
+#pragma once
+
+#include <cstdint>
+
+#include "model/axis_coord.h"
+
+namespace zel {
+
+// Applies the transform to every member record of every level (the axis
+// table, the auxiliary lines and the plan origin stay; callers see to them
+// and to the redraw). kMove moves by (dX, dY); kShift moves every x at or
+// beyond dX (when dX != 0) and every y at or beyond dY (when dY != 0) by
+// `shift`; kToAxis and kToAbsolute ignore dX, dY. With warn set, the user is
+// asked first when wind, individual beam or individual foundation data
+// refer to member positions. 6 when it ran; 0 when declined, or for a move
+// of (0, 0) (after a message).
+int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift = 0);
+
+// The smallest x and y of the columns, beams, cantilever beams, handrail
+// walls, purlins, seismic floors and balconies (rectangles and polygons),
+// mixed-structure members and auxiliary walls; each 0 when none lies below
+// 900 m. Eaves and roofs are not considered.
+void PlanMinCorner(float& minX, float& minY);
+
+}  // namespace zel
