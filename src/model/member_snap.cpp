@@ -40,6 +40,37 @@ bool IsEdgeRectKind(int k) {
 
 bool IsSearchPolyKind(int k) { return k >= 30 && IsPolygonKind(k); }
 
+// The searches run on every mouse move: a member whose bounding box lies
+// farther than this beyond the distance to beat is passed over before its
+// exact (rounded) distance is worked out. The margin covers the roundings.
+constexpr float kMargin = 1e-4f;
+
+// Distance from a point to a box (0 inside it).
+float BoxGap(float x, float y, float xa, float ya, float xb, float yb) {
+    const float gx = std::max({std::min(xa, xb) - x, x - std::max(xa, xb), 0.0f});
+    const float gy = std::max({std::min(ya, yb) - y, y - std::max(ya, yb), 0.0f});
+    return std::sqrt(gx * gx + gy * gy);
+}
+
+float RecordGap(const MemberRec& r, float x, float y) {
+    return BoxGap(x, y, r.x1, r.y1, r.x2, r.y2);
+}
+
+float PolyGap(const PolyRec& p, float x, float y) {
+    float xa = p.x[0], xb = p.x[0], ya = p.y[0], yb = p.y[0];
+    for (size_t k = 1; k < p.x.size() && p.x[k] != 0.0f; ++k) {
+        xa = std::min(xa, p.x[k]);
+        xb = std::max(xb, p.x[k]);
+        ya = std::min(ya, p.y[k]);
+        yb = std::max(yb, p.y[k]);
+    }
+    return BoxGap(x, y, xa, ya, xb, yb);
+}
+
+// True when a point at straight distance `raw` cannot come below `limit`
+// once rounded.
+bool Beyond(float raw, float limit) { return raw >= limit + kMargin; }
+
 // The used records of a plain kind on a level, in storage order up to the
 // first empty slot; deleted slots are passed over.
 template <typename F>
@@ -107,6 +138,7 @@ Hit RectEdge(const MemberRec& r, float x, float y) {
     Hit h;
     const float x0 = std::min(r.x1, r.x2), x9 = std::max(r.x1, r.x2);
     const float y0 = std::min(r.y1, r.y2), y9 = std::max(r.y1, r.y2);
+    if (Beyond(BoxGap(x, y, x0, y0, x9, y9), kRectReach)) return h;
     if (PointInRect(x0 - kRectReach, y0 - kRectReach, x9 + kRectReach, y9 + kRectReach, x, y) != 0)
         return h;
     auto within = [](float v, float lo, float hi) {
@@ -133,14 +165,16 @@ MemberRec CollapsedRect(MemberRec r, int16_t e) {
     return r;
 }
 
-// The nearest member of one kind.
-NearestMember KindNearest(int k, int level, float x, float y, int16_t skipKind, int32_t skipNo) {
+// The nearest member of one kind closer than `limit`.
+NearestMember KindNearest(int k, int level, float x, float y, int16_t skipKind, int32_t skipNo,
+                          float limit) {
     NearestMember best;
     best.kind = static_cast<int16_t>(k);
+    best.distance = limit;
     auto skip = [&](int32_t no) { return k == skipKind && no == skipNo; };
     if (IsSearchPolyKind(k)) {
         EachPoly(k, level, [&](int32_t no, const PolyRec& p) {
-            if (skip(no)) return true;
+            if (skip(no) || Beyond(PolyGap(p, x, y), best.distance)) return true;
             const Hit h = PolyEdge(p, x, y);
             if (h.distance < best.distance) {
                 best.no = no;
@@ -160,10 +194,13 @@ NearestMember KindNearest(int k, int level, float x, float y, int16_t skipKind, 
     }
     EachMember(k, level, [&](int32_t no, const MemberRec& r) {
         if (skip(no)) return true;
+        const bool point = IsPointKind(k);
+        if (Beyond(point ? PointDistance(x, y, r.x1, r.y1) : RecordGap(r, x, y), best.distance))
+            return true;
         Hit h;
         if (IsEdgeRectKind(k)) {
             h = RectEdge(r, x, y);
-        } else if (IsPointKind(k)) {
+        } else if (point) {
             h.distance = PointDistance(x, y, r.x1, r.y1);
             h.fx = r.x1;
             h.fy = r.y1;
@@ -231,6 +268,7 @@ float MemberEndSnap(int level, int kind, float& x, float& y, float tolerance) {
     float best = kNotFoundDistance, bx = x, by = y;
     bool close = false;
     auto take = [&](float cx, float cy) {
+        if (Beyond(PointDistance(x, y, cx, cy), best)) return close = false;
         const float d = PointDistance(x, y, cx, cy, 4);
         if (d < best) {
             best = d;
@@ -255,6 +293,7 @@ float PolyVertexNearest(int level, int kind, float& x, float& y, float tolerance
     float found = kNotFoundDistance;
     EachPoly(kind, level, [&](int32_t, const PolyRec& p) {
         for (size_t k = 0; k < p.x.size(); ++k) {
+            if (Beyond(PointDistance(x, y, p.x[k], p.y[k]), tol)) continue;
             const float d = PointDistance(x, y, p.x[k], p.y[k], 4);
             if (d < tol || d == 0.0f) {
                 found = d;
@@ -297,7 +336,7 @@ int32_t NearestMemberFind(float x, float y, const std::vector<int16_t>& kinds, i
     found = NearestMember{};
     for (int16_t k : kinds) {
         if (k <= 0) continue;
-        const NearestMember c = KindNearest(k, level, x, y, skipKind, skipNo);
+        const NearestMember c = KindNearest(k, level, x, y, skipKind, skipNo, found.distance);
         if (c.no != 0 && c.distance >= 0.0f && c.distance < found.distance) found = c;
     }
     return found.no;
@@ -315,13 +354,15 @@ int16_t NearMembersList(float x, float y, const std::vector<int16_t>& kinds, int
         if (k <= 0 || IsPointKind(k) || k == kind::kPload) continue;
         if (IsSearchPolyKind(k)) {
             EachPoly(k, level, [&](int32_t no, const PolyRec& p) {
-                if (k == skipKind && no == skipNo) return true;
+                if ((k == skipKind && no == skipNo) || Beyond(PolyGap(p, x, y), kNearDistance))
+                    return true;
                 const Hit h = PolyEdge(p, x, y);
                 return add(k, no * 100 + h.edge, h.distance);
             });
             continue;
         }
         EachMember(k, level, [&](int32_t no, const MemberRec& r) {
+            if (Beyond(RecordGap(r, x, y), kNearDistance)) return true;
             if (IsEdgeRectKind(k)) {
                 const Hit h = RectEdge(r, x, y);
                 return add(k, no * 100 + h.edge, h.distance);
