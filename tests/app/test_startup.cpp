@@ -13,6 +13,7 @@
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "materials/vqdatabase.h"
+#include "model/wooddata.h"
 #include "report/pending_report.h"
 #include "test_support.h"
 
@@ -77,7 +78,9 @@ TEST_F(StartupTest, NoDatabaseFolderEndsTheProgram) {
 }
 
 TEST_F(StartupTest, FirstRunTakesTheDefaults) {
+    gModel.XYBase = 0;  // as a project opened before might have left it
     ASSERT_TRUE(Main(env, host));
+    EXPECT_EQ(gModel.XYBase, 1);  // axis numbers start at 1
     EXPECT_TRUE(Asked().empty());
     EXPECT_EQ(host.shown, 1);
     EXPECT_TRUE(host.opened.empty());
