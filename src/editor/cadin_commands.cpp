@@ -10,6 +10,7 @@
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -327,6 +328,18 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuEditSub"] = [this](int i) { mnuEditSub_Click(static_cast<int16_t>(i)); };
     menuHandlers["mnuToolSub"] = [this](int i) { mnuToolSub_Click(static_cast<int16_t>(i)); };
     menuHandlers["mnuCursor"] = [this](int) { mnuCursor_Click(); };
+    menuHandlers["mnuGosaSub"] = [this](int i) {
+        GosaCommand c;
+        c.level = kaiNo_;
+        c.kind = member_;
+        c.selectedRows = pending::ListSelectedRows(*this);
+        c.frame = [this](const std::string& title, const std::function<bool()>& run) {
+            CommandFrame(title, run);
+        };
+        c.rowDeselect = [this](int32_t row) { pending::ListRowDeselect(*this, row); };
+        c.refresh = [this] { ListDrawRefresh(1); };
+        mnuGosaSub_Click(static_cast<int16_t>(i), c);
+    };
     menuHandlers["mnuAllDraw"] = [this](int) { pending::DrawSanFlor(*this, kaiNo_); };
     menuHandlers["mnuViewStatusBar"] = [this](int) {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);

@@ -71,6 +71,8 @@ void Toolbar2ButtonClick(CadIn& w, const std::string& key) {
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn&) {}
 void ListColumnsSet(CadIn&, int16_t) {}
+std::vector<GosaRow> ListSelectedRows(CadIn&) { return {}; }
+void ListRowDeselect(CadIn&, int32_t) {}
 void PropertyLabelSet(CadIn&) {}
 void PropertyPanelSet(CadIn&) {}
 void PropertySet(CadIn&) {}

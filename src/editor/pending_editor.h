@@ -7,7 +7,8 @@
 //                     ZoomMenuCheck, PrintScaleSet
 //   mouse input and kind switch: MemberSelect, InputReset, SelectionClear,
 //                     SnapModeSet, Toolbar2ButtonClick
-//   member list:      ListViewDataSet, ListColumnsSet
+//   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
+//                     ListRowDeselect
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
 //   backup and undo:  BackUpSave, ReUndoCmdExec, UndoRedoExec, SaveTimerTick
 //   file commands:    AppFileOpen, MruListUpdate, FileCommand, AppEnd
@@ -21,8 +22,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/cadin.h"
+#include "editor/gosa_command.h"
 
 namespace zel::pending {
 
@@ -53,6 +56,9 @@ void Toolbar2ButtonClick(CadIn& w, const std::string& key);
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn& w);
 void ListColumnsSet(CadIn& w, int16_t count);
+// The selected rows of the member list (none until the list lands).
+std::vector<GosaRow> ListSelectedRows(CadIn& w);
+void ListRowDeselect(CadIn& w, int32_t row);
 void PropertyLabelSet(CadIn& w);
 void PropertyPanelSet(CadIn& w);
 void PropertySet(CadIn& w);

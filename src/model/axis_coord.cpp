@@ -76,25 +76,45 @@ void EachLevel(int level, int lo, int hi, F f) {
         if (level == 0 || level == lv) f(lv);
 }
 
+bool SameCoords(const MemberRec& a, const MemberRec& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+bool SameCoords(const PolyRec& a, const PolyRec& b) { return a.x == b.x && a.y == b.y; }
+
+// Snaps the records of the chosen levels up to the first empty one; true
+// when a coordinate moved.
+template <typename T, typename Empty, typename Snap>
+bool GosaSnapArray(LevelArray<T>& a, int16_t level, Empty empty, Snap snap) {
+    bool changed = false;
+    EachLevel(level, a.LevelLo(), a.LevelHi(), [&](int lv) {
+        T* r = a.LevelData(lv);
+        for (int32_t i = 0; i < a.Capacity() && !empty(r[i]); ++i) {
+            const T before = r[i];
+            snap(r[i]);
+            changed = changed || !SameCoords(before, r[i]);
+        }
+    });
+    return changed;
+}
+
+// The array goes back only when a coordinate moved, so that a correction
+// with nothing to do leaves the project unchanged.
 void GosaSnapKind(int kind, int16_t level) {
     MemberArray a;
     if (MemberArrayGet(kind, a, 0) <= 0) return;
-    EachLevel(level, a.LevelLo(), a.LevelHi(), [&](int lv) {
-        MemberRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i)
-            GosaSnapMember(kind, r[i]);
-    });
-    MemberArraySet(kind, a);
+    if (GosaSnapArray(
+            a, level, [](const MemberRec& r) { return IsEmptySlot(r.x1); },
+            [kind](MemberRec& r) { GosaSnapMember(kind, r); }))
+        MemberArraySet(kind, a);
 }
 
 void GosaSnapPolyKind(int kind, int16_t level) {
     PolyArray a;
     if (PolyArrayGet(kind, a, 0) <= 0) return;
-    EachLevel(level, a.LevelLo(), a.LevelHi(), [&](int lv) {
-        PolyRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) GosaSnapPoly(r[i]);
-    });
-    PolyArraySet(kind, a);
+    if (GosaSnapArray(
+            a, level, [](const PolyRec& p) { return p.x[0] == 0.0f; },
+            [](PolyRec& p) { GosaSnapPoly(p); }))
+        PolyArraySet(kind, a);
 }
 
 }  // namespace

@@ -71,26 +71,30 @@ float PolyGap(const PolyRec& p, float x, float y) {
 // once rounded.
 bool Beyond(float raw, float limit) { return raw >= limit + kMargin; }
 
-// The used records of a plain kind on a level, in storage order up to the
-// first empty slot; deleted slots are passed over.
+// The used records of a level, in storage order up to the first empty slot;
+// deleted slots are passed over. f(number, record) returns false to stop.
+template <typename T, typename F>
+void EachUsed(const LevelArray<T>& a, int level, float (*firstX)(const T&), F f) {
+    if (!a.HasLevel(level)) return;
+    const T* r = a.LevelData(level);
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(firstX(r[i])); ++i)
+        if (IsUsedSlot(firstX(r[i])) && !f(i + 1, r[i])) return;
+}
+
 template <typename F>
 void EachMember(int kind, int level, F f) {
-    if (!IsPlainKind(kind)) return;
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    const MemberRec* r = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i)
-        if (IsUsedSlot(r[i].x1) && !f(i + 1, r[i])) return;
+    if (IsPlainKind(kind))
+        EachUsed(
+            gMembers.plain[static_cast<size_t>(kind)], level,
+            +[](const MemberRec& r) { return r.x1; }, f);
 }
 
 template <typename F>
 void EachPoly(int kind, int level, F f) {
-    if (!IsSearchPolyKind(kind)) return;
-    const PolyArray& a = gMembers.polys[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    const PolyRec* r = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i)
-        if (IsUsedSlot(r[i].x[0]) && !f(i + 1, r[i])) return;
+    if (IsSearchPolyKind(kind))
+        EachUsed(
+            gMembers.polys[static_cast<size_t>(kind)], level,
+            +[](const PolyRec& p) { return p.x[0]; }, f);
 }
 
 // The distinct vertices of a polygon: up to the first empty slot or the

@@ -312,6 +312,10 @@ TEST_F(AxisCoordTest, CoordinateErrorCorrection) {
     EXPECT_FLOAT_EQ(c.y1, 2.73f);
     EXPECT_FLOAT_EQ(c.x2, 7.77777f);  // a column's second point is not touched
     EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(3, 1).x1, 3.9433f);
+    // Once everything is in place a correction leaves the project unchanged.
+    gModel.DataChangedState = 0;
+    GosaSnapAll(0, 0);
+    EXPECT_EQ(gModel.DataChangedState, 0);
 }
 
 TEST_F(AxisCoordTest, MemberTotalCount) {

@@ -1,6 +1,7 @@
 // Point snapping and member proximity search on a level.
 #include <gtest/gtest.h>
 
+#include "../editor/editor_model_fixture.h"
 #include "model/axis_table.h"
 #include "model/member_snap.h"
 #include "model_fixture.h"
@@ -17,17 +18,6 @@ protected:
         ASSERT_EQ(JikuModuleSet(-1), -1);
     }
 };
-
-PolyRec Poly(std::initializer_list<std::pair<float, float>> pts) {
-    PolyRec p;
-    size_t i = 0;
-    for (auto [x, y] : pts) {
-        p.x[i] = x;
-        p.y[i] = y;
-        ++i;
-    }
-    return p;
-}
 
 TEST_F(MemberSnapTest, GridSnapToDivisionsOfTheInterval) {
     const float axis2 = 3.64f;
