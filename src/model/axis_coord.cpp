@@ -46,11 +46,6 @@ std::optional<float> AxisNumber(int16_t d, float p) {
     return static_cast<float>(g + gModel.XYBase - 1) + f;
 }
 
-bool IsPointKind(int kind) {
-    return kind == kind::kColm || kind == kind::kTuka || kind == kind::kRcColm ||
-           kind == kind::kTempPoint;
-}
-
 // One coordinate of a transform in direction d; a and b are the move or the
 // shift positions of the two directions.
 float Transform(int16_t d, float v, float ab, CoordTransform mode, float shift) {
@@ -118,6 +113,11 @@ void GosaSnapPolyKind(int kind, int16_t level) {
 }
 
 }  // namespace
+
+bool IsPointMemberKind(int kind) {
+    return kind == kind::kColm || kind == kind::kTuka || kind == kind::kRcColm ||
+           kind == kind::kTempPoint;
+}
 
 bool JikuAxisPos(int16_t direction, int index, float& pos) {
     if (!Direction(direction)) return false;
@@ -307,7 +307,7 @@ void MemberCoordTransform(int kind, MemberRec& r, float a, float b, CoordTransfo
     if (!IsUsedSlot(r.x1)) return;
     r.x1 = Transform(0, r.x1, a, mode, shift);
     r.y1 = Transform(1, r.y1, b, mode, shift);
-    if (IsPointKind(kind)) return;
+    if (IsPointMemberKind(kind)) return;
     r.x2 = Transform(0, r.x2, a, mode, shift);
     r.y2 = Transform(1, r.y2, b, mode, shift);
 }
@@ -342,7 +342,7 @@ int32_t MemberTotalCount(int16_t flag) {
 void GosaSnapMember(int kind, MemberRec& r) {
     r.x1 = GosaSnap(0, r.x1);
     r.y1 = GosaSnap(1, r.y1);
-    if (IsPointKind(kind) || kind == kind::kPload) return;
+    if (IsPointMemberKind(kind) || kind == kind::kPload) return;
     r.x2 = GosaSnap(0, r.x2);
     r.y2 = GosaSnap(1, r.y2);
 }

@@ -16,6 +16,10 @@
 
 namespace zel {
 
+// Kinds whose records hold one point, x1 and y1 (columns, struts,
+// mixed-structure columns, temporary points).
+bool IsPointMemberKind(int kind);
+
 // Position of axis `index` of a direction; false when the table lacks it.
 bool JikuAxisPos(int16_t direction, int index, float& pos);
 

@@ -22,10 +22,6 @@ constexpr float kRectReach = 0.3f;
 // Polygon edges in which PolyNearestEdge stops its walk (m).
 constexpr float kEdgeHold = 0.15f;
 
-bool IsPointKind(int k) {
-    return k == kind::kColm || k == kind::kTuka || k == kind::kRcColm || k == kind::kTempPoint;
-}
-
 // Kinds whose records are two opposite corners, for the end-point snap.
 bool IsCornerKind(int k) {
     return k == kind::kEv || k == kind::kEyuka || k == kind::kEbalc || k == kind::kEyane ||
@@ -176,29 +172,32 @@ NearestMember KindNearest(int k, int level, float x, float y, int16_t skipKind, 
     best.kind = static_cast<int16_t>(k);
     best.distance = limit;
     auto skip = [&](int32_t no) { return k == skipKind && no == skipNo; };
+    auto take = [&](int32_t no, const Hit& h, const MemberRec& segment) {
+        if (!(h.distance < best.distance)) return;
+        best.no = no;
+        best.distance = h.distance;
+        best.footX = h.fx;
+        best.footY = h.fy;
+        best.edge = h.edge;
+        best.segment = segment;
+    };
     if (IsSearchPolyKind(k)) {
         EachPoly(k, level, [&](int32_t no, const PolyRec& p) {
             if (skip(no) || Beyond(PolyGap(p, x, y), best.distance)) return true;
             const Hit h = PolyEdge(p, x, y);
-            if (h.distance < best.distance) {
-                best.no = no;
-                best.distance = h.distance;
-                best.footX = h.fx;
-                best.footY = h.fy;
-                best.edge = h.edge;
-                best.segment = MemberRec{};
-                best.segment.x1 = h.seg.x1;
-                best.segment.y1 = h.seg.y1;
-                best.segment.x2 = h.seg.x2;
-                best.segment.y2 = h.seg.y2;
-            }
+            MemberRec edge;
+            edge.x1 = h.seg.x1;
+            edge.y1 = h.seg.y1;
+            edge.x2 = h.seg.x2;
+            edge.y2 = h.seg.y2;
+            take(no, h, edge);
             return true;
         });
         return best;
     }
     EachMember(k, level, [&](int32_t no, const MemberRec& r) {
         if (skip(no)) return true;
-        const bool point = IsPointKind(k);
+        const bool point = IsPointMemberKind(k);
         if (Beyond(point ? PointDistance(x, y, r.x1, r.y1) : RecordGap(r, x, y), best.distance))
             return true;
         Hit h;
@@ -211,14 +210,7 @@ NearestMember KindNearest(int k, int level, float x, float y, int16_t skipKind, 
         } else {
             TryEdge(r.x1, r.y1, r.x2, r.y2, x, y, 0, h);
         }
-        if (h.distance < best.distance) {
-            best.no = no;
-            best.distance = h.distance;
-            best.footX = h.fx;
-            best.footY = h.fy;
-            best.edge = h.edge;
-            best.segment = h.edge != 0 ? CollapsedRect(r, h.edge) : r;
-        }
+        take(no, h, h.edge != 0 ? CollapsedRect(r, h.edge) : r);
         return true;
     });
     return best;
@@ -283,7 +275,7 @@ float MemberEndSnap(int level, int kind, float& x, float& y, float tolerance) {
         return close;
     };
     EachMember(kind, level, [&](int32_t, const MemberRec& r) {
-        if (take(r.x1, r.y1) || IsPointKind(kind) || take(r.x2, r.y2)) return !close;
+        if (take(r.x1, r.y1) || IsPointMemberKind(kind) || take(r.x2, r.y2)) return !close;
         if (IsCornerKind(kind) && (take(r.x1, r.y2) || take(r.x2, r.y1))) return false;
         return true;
     });
@@ -355,7 +347,7 @@ int16_t NearMembersList(float x, float y, const std::vector<int16_t>& kinds, int
     };
     for (int16_t k : kinds) {
         if (out.size() >= kNearCount) break;
-        if (k <= 0 || IsPointKind(k) || k == kind::kPload) continue;
+        if (k <= 0 || IsPointMemberKind(k) || k == kind::kPload) continue;
         if (IsSearchPolyKind(k)) {
             EachPoly(k, level, [&](int32_t no, const PolyRec& p) {
                 if ((k == skipKind && no == skipNo) || Beyond(PolyGap(p, x, y), kNearDistance))
