@@ -31,7 +31,7 @@ std::string MoveWarning() {
     if (doc->Wind() && !doc->Wind()->WindData().empty())
         w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
              "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
-    if (doc->VQGird() && !doc->VQGird()->Records().empty())
+    if (doc->VQGird() && doc->VQGird()->Count() > 0)
         w += "梁個別検討ﾃﾞｰﾀが設定されています。\r\n"
              "削除される場合がありますので、必ず再設定してください。\r\n\r\n";
     if (doc->Kiso() && !doc->Kiso()->AddDataRecords().empty())

@@ -117,7 +117,8 @@ std::string StateDump() {
     o << " /";
     for (float p : m.AuxLinesY) o << ' ' << p;
     const pending::ProjectLinks& L = pending::Links();
-    o << "\norigin " << L.originX << ' ' << L.originY << " ceiling";
+    o << "\norigin " << m.AxisOrigin[0] << ' ' << m.AxisOrigin[1] << " base " << m.XYBase
+      << " ceiling";
     for (float h : L.hinTenjyouH) o << ' ' << h;
     o << " unit " << L.eUnitFlag;
     for (const auto& a : L.eUnit)
@@ -155,8 +156,8 @@ std::string StateDump() {
       << d.DodaiAddCount() << ' ' << EasyMode;
     for (int16_t f : SkipPrintFlags) o << ' ' << f;
     const ProjectFileState& pf = ProjectFile();
-    o << "\nfile " << pf.xyBase << ' ' << pf.kokuji593 << ' ' << pf.nanjyakuJiban << ' '
-      << pf.windAverageGL << ' ' << pf.windLowestStorey << ' ' << pf.zoneStraddleCount;
+    o << "\nfile " << pf.kokuji593 << ' ' << pf.nanjyakuJiban << ' ' << pf.windAverageGL << ' '
+      << pf.windLowestStorey << ' ' << pf.zoneStraddleCount;
 
     VQEJiku& j = *d.VIVozorud();
     o << "\nwalls " << j.QuaterCheck() << ' ' << j.RankE1() << ' ' << j.RankE2() << ' '

@@ -192,7 +192,7 @@ TEST_F(HouseMoveTest, ModuleChangeCarriesMembersOverOnTheAxes) {
 
 TEST_F(HouseMoveTest, ModuleChangeMovesTheBuildingOntoTheBaseAxes) {
     Put(kind::kGird, 2, {Rec(0.91f, 2.73f, 3.64f, 2.73f)});  // from axis -1
-    Document()->VQGird()->Add("1,2");
+    ASSERT_EQ(Document()->VQGird()->Add("2,G1,0.91,2.73,3.64,2.73,1,105,240,1"), 1);
     platform.messages->QueueAnswer(kResYes);  // the module change
     platform.messages->QueueAnswer(kResNo);   // the move's warning
     EXPECT_EQ(ModuleChange(1.0f), 0);

@@ -1,12 +1,11 @@
-// Axis coordinates: the set-up of the table, interval search, axis numbers
-// and labels, fraction snapping, segment conversions, member transforms and
-// the coordinate error correction.
+// Axis coordinates: interval search, axis numbers and labels, fraction
+// snapping, segment conversions, member transforms and the coordinate error
+// correction.
 #include <gtest/gtest.h>
 
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
 #include "model_fixture.h"
-#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -26,39 +25,6 @@ protected:
         return p;
     }
 };
-
-TEST_F(AxisCoordTest, SetUpFromTheModule) {
-    EXPECT_FLOAT_EQ(At(0, 0), 1.82f);
-    EXPECT_FLOAT_EQ(At(0, -1), 0.91f);
-    EXPECT_FLOAT_EQ(At(0, -2), 0.0f);
-    EXPECT_FLOAT_EQ(At(1, 3), 4.55f);
-    EXPECT_EQ(gModel.Axes.Last(), 110);
-    EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 1.82f);
-
-    ScriptedPlatform platform;
-    gModel.ModuleLength = 0;
-    EXPECT_EQ(JikuModuleSet(-1), 0);
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].text, "ﾓｼﾞｭｰﾙが設定されていません。");
-    EXPECT_EQ(platform.messages->asked()[0].title, "軸間隔の標準設定");
-    EXPECT_EQ(gModel.Axes.Last(), 110);  // unchanged
-}
-
-TEST_F(AxisCoordTest, StoredSpacingsBecomePositions) {
-    // Spacings as a project file leaves them: 0 is one module; axis 3 at
-    // 0.5 past axis 2 and axis 4 only 0.0004 past axis 3, the same position
-    // at 3 decimals: it is pushed a module on.
-    JikuTable t;
-    for (auto& dir : t.pos) dir.assign(8, 0.0f);  // axes -3..4
-    t.pos[0][3 + 3] = 0.5f;
-    t.pos[0][4 + 3] = 0.0004f;
-    std::array<float, 2> origin{};
-    ASSERT_TRUE(JikuTableSetUp(t, 0.91f, origin, false));
-    EXPECT_FLOAT_EQ(t.pos[0][1 + 3], 2.73f);  // a 0 gap is one module
-    EXPECT_FLOAT_EQ(t.pos[0][3 + 3], 4.14f);
-    EXPECT_FLOAT_EQ(t.pos[0][4 + 3], 5.05f);
-    EXPECT_FLOAT_EQ(t.pos[1][4 + 3], 5.46f);
-}
 
 TEST_F(AxisCoordTest, IntervalSearch) {
     struct Case {

@@ -103,7 +103,7 @@ TEST_F(AxisModuleSetTest, ModelTableAndOrigin) {
     gModel.ModuleLength = 0.91f;
     gModel.Axes = Table({0, 0, 0, 0, 0, 1.82f}, {0, 0, 0, 0, 0, 0});
     EXPECT_EQ(JikuModuleSet(0), -1);
-    EXPECT_FLOAT_EQ(pending::Links().originX, 1.82f);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 1.82f);
     EXPECT_FLOAT_EQ(At(gModel.Axes, 0, 2), 1.82f + 0.91f + 1.82f);
     EXPECT_TRUE(platform.messages->asked().empty());
 
