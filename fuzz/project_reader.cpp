@@ -1,31 +1,31 @@
-// libFuzzer target: the whole-project reader on arbitrary bytes.
-#include <cstddef>
-#include <cstdint>
-#include <fstream>
-#include <memory>
-#include <string>
-
+// libFuzzer target: the whole-project open on any bytes. What opens must
+// save, reopen, and save again to the same bytes.
 #include "common/apptype.h"
+#include "common/vqerror.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
-#include "platform/platform.h"
+#include "model/wooddata.h"
+#include "project/pending_project.h"
 #include "project/project_file.h"
+#include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = [] {
-        zel::PlatformServices s;
-        s.messages = std::make_shared<zel::ScriptedMessages>();
-        s.settings = std::make_shared<zel::MemorySettings>();
-        zel::Platform::Install(s);
-        return true;
-    }();
-    (void)ready;
-    const std::string path = "/tmp/zel_fuzz_project.vqh";
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    using namespace zel;
+    fuzz::Install();
+    pending::ResetState();
+    ModelStateReset();
+    ProjectFile() = {};
+    CurrentAppType = 0;
+    EasyMode = 0;
+    const std::string in = fuzz::Input(data, size, "in.vqh");
+    if (ProjectOpenFile(in) == -1) {
+        std::string a = fuzz::File("a.vqh"), b = fuzz::File("b.vqh");
+        if (Document()->Save(a) != -1) fuzz::Fail("an opened project does not save");
+        if (ProjectOpenFile(a) != -1) fuzz::Fail("a saved project does not reopen");
+        if (Document()->Save(b) != -1) fuzz::Fail("a reopened project does not save");
+        if (fuzz::Bytes(a) != fuzz::Bytes(b)) fuzz::Fail("open and save is not a fixed point");
     }
-    zel::ProjectOpenFile(path);
-    zel::DocumentSet(nullptr);
+    DocumentSet(nullptr);
+    ErrCollectorResetForTest();
     return 0;
 }

@@ -1,0 +1,36 @@
+// libFuzzer target: the member part of a project file alone. What reads
+// must write, read back and write again to the same bytes.
+#include "common/apptype.h"
+#include "model/model_reset.h"
+#include "model/pending_model.h"
+#include "model/project_members.h"
+#include "model/wooddata.h"
+#include "support/fuzz_support.h"
+
+namespace {
+
+void FreshModel() {
+    zel::ModelStateReset();
+    zel::pending::Links() = {};
+    zel::gModel.StoreyCount = 3;
+    zel::ModelInit(-1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zel;
+    zel::fuzz::Install();
+    CurrentAppType = 4;
+    FreshModel();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (MemberPartReadText(bytes) > 0) {
+        std::string a, b;
+        if (!MemberDataSave(a)) fuzz::Fail("a read member part does not write");
+        FreshModel();
+        if (MemberPartReadText(a) <= 0) fuzz::Fail("a written member part does not read");
+        if (!MemberDataSave(b)) fuzz::Fail("a reread member part does not write");
+        if (a != b) fuzz::Fail("read and write of the member part is not a fixed point");
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// libFuzzer target: the readers that take parts of a settings or project
+// file into the open project's general items (finish loads, reference
+// books, member parts, foundation), and the list-file type probe.
+#include "common/apptype.h"
+#include "document/partial_read.h"
+#include "document/vqdezedado.h"
+#include "project/pending_project.h"
+#include "support/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zel;
+    fuzz::Install();
+    pending::ResetState();
+    CurrentAppType = 4;
+    auto doc = std::make_unique<VQdezeDado>();
+    doc->SetAllClass();
+    DocumentSet(std::move(doc));
+    const std::string in = fuzz::Input(data, size, "in.vqi");
+    std::string error;
+    IniFinishRead(in, &error);
+    IniNoteRead(in, &error);
+    IniWoodBuiRead(in, &error);
+    IniKisoRead(in, &error);
+    EwallListFileType(in);
+    DocumentSet(nullptr);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// libFuzzer target: a settings or template file (.vqi), read as the file
+// and template dialog reads it (the general part only), then written as a
+// settings file.
+#include "common/apptype.h"
+#include "document/vqdezedado.h"
+#include "model/wooddata.h"
+#include "project/pending_project.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+#include "support/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zel;
+    fuzz::Install();
+    pending::ResetState();
+    ModelStateReset();
+    ProjectFile() = {};
+    const std::string in = fuzz::Input(data, size, "in.vqi");
+    CurrentAppType = AppTypeOfTag(FileAppTag(in));
+    if (CurrentAppType == 0) CurrentAppType = 4;
+    VQdezeDado doc;
+    if (doc.VqiStart(in, "") == -1 && doc.Gene()) doc.Gene()->Save(fuzz::File("out.vqi"));
+    return 0;
+}

@@ -1,0 +1,129 @@
+// Shared set-up of the fuzz targets: quiet platform services that keep
+// nothing of a run (a fuzzer makes millions of runs), a temporary folder of
+// this process's own for the input files, and a failure that stops the run.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/answer_window.h"
+#include "common/app_folders.h"
+#include "common/fileio.h"
+#include "common/progfolder.h"
+#include "platform/platform.h"
+
+namespace zel::fuzz {
+
+// Answers every box with its first button (OK, Yes, Abort) and records nothing.
+class QuietMessages : public MessageService {
+public:
+    int MsgBox(const std::string&, int style, const std::string&) override {
+        switch (style & 7) {
+            case kOkCancel:
+            case kOkOnly:
+                return kResOk;
+            case kAbortRetryIgnore:
+                return kResAbort;
+            case kRetryCancel:
+                return kResRetry;
+            default:
+                return kResYes;
+        }
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    int InfoYesNoBox(const std::string&, int, const std::string&, const std::string&,
+                     const std::string&) override {
+        return kResYes;
+    }
+};
+
+class NoFileDialogs : public FileDialogService {
+public:
+    std::optional<std::string> Choose(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+class QuietAnswers : public AnswerWindow {
+public:
+    std::string AnswerSet(const std::string&, const std::string& text, FormRef, int16_t) override {
+        return text;
+    }
+    bool IsLoaded() const override { return false; }
+    void Unload() override {}
+};
+
+// This process's own folder; removed at exit.
+inline const std::string& Folder() {
+    static const std::string folder = [] {
+        char tmpl[] = "/tmp/zel-fuzz.XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        if (!made) std::abort();
+        std::string f = made;
+        static std::string removeAtExit;
+        removeAtExit = f;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(removeAtExit, ec);
+        });
+        return f;
+    }();
+    return folder;
+}
+
+inline std::string File(const std::string& name) { return Folder() + "/" + name; }
+
+// Quiet services, the settings given (fresh in memory by default), the
+// program folder of the source tree (for the files beside the program) and
+// the work folder inside this process's folder.
+inline void Install(std::shared_ptr<SettingsStore> settings = nullptr) {
+    PlatformServices s;
+    s.messages = std::make_shared<QuietMessages>();
+    s.settings = settings ? settings : std::make_shared<MemorySettings>();
+    s.fileDialogs = std::make_shared<NoFileDialogs>();
+    Platform::Install(s);
+    static bool once = [] {
+        InstallAnswerWindow(std::make_shared<QuietAnswers>());
+#ifdef ZEL_SOURCE_DIR
+        SetProgramFolder(ZEL_SOURCE_DIR);
+#endif
+        std::filesystem::create_directories(File("work"));
+        return true;
+    }();
+    (void)once;
+    WorkFolder = File("work");
+    DataFolder = Folder();
+}
+
+// The input as a file of this process.
+inline std::string Input(const uint8_t* data, size_t size, const std::string& name) {
+    const std::string path = File(name);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+    return path;
+}
+
+inline std::string Bytes(const std::string& path) {
+    std::string out;
+    ReadFileAll(path, out);
+    return out;
+}
+
+// A broken promise of the program: stops the run with the reason.
+[[noreturn]] inline void Fail(const char* what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+}  // namespace zel::fuzz
