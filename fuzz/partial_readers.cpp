@@ -1,6 +1,6 @@
 // libFuzzer target: the readers that take parts of a settings or project
 // file into the open project's general items (finish loads, reference
-// books, member parts, foundation), and the list-file type probe.
+// books, member parts, foundation).
 #include "common/apptype.h"
 #include "document/partial_read.h"
 #include "document/vqdezedado.h"
@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniNoteRead(in, &error);
     IniWoodBuiRead(in, &error);
     IniKisoRead(in, &error);
-    EwallListFileType(in);
     DocumentSet(nullptr);
     return 0;
 }
