@@ -178,6 +178,19 @@ bool ReadFileAll(const std::string& path, std::string& out, std::string* error,
     return true;
 }
 
+std::size_t LongLineNumber(const std::string& text, std::size_t maxLine) {
+    std::size_t line = 1, start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        if (i - start > maxLine) return line;
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        start = i + 1;
+        ++line;
+    }
+    return n - start > maxLine ? line : 0;
+}
+
 void SplitLines(const std::string& text, std::vector<std::string>& lines) {
     lines.clear();
     std::size_t start = 0;

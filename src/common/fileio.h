@@ -34,6 +34,11 @@ bool ReadFileAll(const std::string& path, std::string& out, std::string* error =
 // Why a file operation failed, in Japanese, from an errno value.
 std::string FileErrorReason(int err);
 
+// The number (from 1) of the first line longer than maxLine bytes, lines
+// counted as SplitLines counts them; 0 when there is none. Cheap enough to
+// run on the raw bytes before anything is converted or split.
+std::size_t LongLineNumber(const std::string& text, std::size_t maxLine = kMaxTextLine);
+
 // Splits file text into lines at CR LF, LF or CR (no terminators kept).
 void SplitLines(const std::string& text, std::vector<std::string>& lines);
 

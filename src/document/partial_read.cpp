@@ -36,6 +36,11 @@ std::string TrimBlanks(const std::string& s) {
 bool KeyLinesRead(const std::string& path, KeyLines& out, std::string* error) {
     std::string bytes;
     if (!ReadFileAll(path, bytes, error, kMaxSettingsBytes)) return false;
+    if (const size_t n = LongLineNumber(bytes)) {
+        if (error)
+            *error = "ファイル \"" + path + "\" の " + std::to_string(n) + " 行目が長すぎます。";
+        return false;
+    }
     const Conversion text = Cp932ToUtf8(bytes);
     if (!text.ok) {
         if (error)
@@ -46,14 +51,7 @@ bool KeyLinesRead(const std::string& path, KeyLines& out, std::string* error) {
     std::vector<std::string> lines;
     SplitLines(text.text, lines);
     std::string lastKey;
-    for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        if (line.size() > kMaxTextLine) {
-            if (error)
-                *error =
-                    "ファイル \"" + path + "\" の " + std::to_string(n + 1) + " 行目が長すぎます。";
-            return false;
-        }
+    for (const std::string& line : lines) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         std::string key = TrimBlanks(line.substr(0, eq));

@@ -61,20 +61,18 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
         if (error) *error = "テキストファイルではありません。";
         return false;
     }
+    // Refused before anything is converted or split at its commas: a huge
+    // line would cost memory and time far beyond the file's size.
+    if (const size_t n = LongLineNumber(bytes)) {
+        if (error) *error = LineTag(n) + "行が長すぎます。";
+        return false;
+    }
     Conversion c = Cp932ToUtf8(bytes);
     if (!c.ok) {
         if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
     SplitLines(c.text, lines);
-    // Refused before any line is split at its commas: a huge line would
-    // cost memory and time far beyond the file's size.
-    for (size_t n = 0; n < lines.size(); ++n) {
-        if (lines[n].size() > kMaxTextLine) {
-            if (error) *error = LineTag(n + 1) + "行が長すぎます。";
-            return false;
-        }
-    }
     return true;
 }
 

@@ -279,11 +279,11 @@ bool VQdatabase::Read() {
             // stops inside a line was cut short, and its last row with it.
             if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
                 throw ReadError("cut");
+            if (LongLineNumber(bytes)) throw ReadError("line");
             SplitLines(bytes, raw);
             std::vector<std::string> lines;
             lines.reserve(raw.size());
             for (const auto& r : raw) {
-                if (r.size() > kMaxTextLine) throw ReadError("line");
                 Conversion c = Cp932ToUtf8(r);
                 if (!c.ok) throw ReadError("encoding");
                 lines.push_back(std::move(c.text));

@@ -82,6 +82,13 @@ TEST(FileIo, BoundedReadAndLineSplit) {
     SplitLines(s, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_FALSE(ReadFileAll(d.File("missing"), s, &err));
+
+    // Lines counted as SplitLines counts them; the first too long one.
+    EXPECT_EQ(LongLineNumber("ab\r\ncd\nef", 2), 0u);
+    EXPECT_EQ(LongLineNumber("ab\r\ncde\nf", 2), 2u);
+    EXPECT_EQ(LongLineNumber("a\r\rbcd", 2), 3u);
+    EXPECT_EQ(LongLineNumber("abc", 2), 1u);
+    EXPECT_EQ(LongLineNumber("", 2), 0u);
 }
 
 }  // namespace
