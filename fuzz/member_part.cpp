@@ -1,6 +1,7 @@
 // libFuzzer target: the member part of a project file alone. What reads
 // must write, read back and write again to the same bytes.
 #include "common/apptype.h"
+#include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/pending_model.h"
 #include "model/project_members.h"
@@ -24,11 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CurrentAppType = 4;
     FreshModel();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (MemberPartReadText(bytes) > 0) {
+    // As the open does: the file holds axis spacings, the model positions.
+    if (MemberPartReadText(bytes) > 0 && JikuModuleSet(0) != 0) {
         std::string a, b;
         if (!MemberDataSave(a)) fuzz::Fail("a read member part does not write");
         FreshModel();
         if (MemberPartReadText(a) <= 0) fuzz::Fail("a written member part does not read");
+        if (JikuModuleSet(0) == 0) fuzz::Fail("a written axis table is refused");
         if (!MemberDataSave(b)) fuzz::Fail("a reread member part does not write");
         if (a != b) fuzz::Fail("read and write of the member part is not a fixed point");
     }

@@ -22,10 +22,13 @@
 
 namespace zel::fuzz {
 
-// Answers every box with its first button (OK, Yes, Abort) and records nothing.
+// Answers every box with its first button (OK, Yes, Abort) and records
+// nothing; with ZEL_FUZZ_VERBOSE set it prints each box, to see why an
+// input was refused.
 class QuietMessages : public MessageService {
 public:
-    int MsgBox(const std::string&, int style, const std::string&) override {
+    int MsgBox(const std::string& text, int style, const std::string&) override {
+        if (std::getenv("ZEL_FUZZ_VERBOSE")) std::fprintf(stderr, "[box] %s\n", text.c_str());
         switch (style & 7) {
             case kOkCancel:
             case kOkOnly:

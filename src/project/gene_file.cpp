@@ -99,9 +99,11 @@ bool VQGene::SaveText(std::string& out) {
              Join({FieldText(project_), FieldText(topPageTitle_), FieldText(topPageMemo_),
                    FieldText(topPageDesigner_)}));
     });
-    // The storey count in force is the model's; a file must reopen, so it is
-    // written within what the application type allows.
+    // The storey count and the module in force are the model's (a file
+    // without them leaves the model's own); a file must reopen, so the count
+    // is written within what the application type allows.
     kaisuu_ = std::clamp<int16_t>(gModel.StoreyCount, 1, type == 4 ? 3 : 2);
+    module_ = gModel.ModuleLength;
     group("規模 構造 保存 : ", [&](std::string& o) {
         line(o, "STRUCT =",
              Join({FieldText(houseUse_), I(kaisuu_), I(mixStructure_), S(module_), S(glHeight_)}));
