@@ -248,6 +248,18 @@ TEST_F(UnusualFileTest, SavedStoreyCountReopens) {
     }
 }
 
+// A STRUCT line without the module leaves the model's own in force; the
+// save writes that one, so the file reopens.
+TEST_F(UnusualFileTest, SavedModuleIsTheOneInForce) {
+    const std::string path = Put("nomodule.vqh", WithLine("members.vqh", "STRUCT", "専用住宅,2"));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_FLOAT_EQ(gModel.ModuleLength, 0.91f);
+    const std::string first = SaveAs("first.vqh");
+    EXPECT_EQ(KeyLines(first, "STRUCT"), std::vector<std::string>{"STRUCT =専用住宅,2,0,0.91,0"});
+    ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1) << Asked().size();
+    EXPECT_EQ(Members(), 4);
+}
+
 // A line longer than any the program writes is refused before it is split;
 // a failed open says why once, naming the file.
 TEST_F(UnusualFileTest, FailedOpenShowsOneBoxWithTheReason) {
