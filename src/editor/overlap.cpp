@@ -6,8 +6,8 @@
 
 #include "common/numrules.h"
 #include "model/member_relation.h"
-#include "editor/outline.h"
 #include "model/model_store.h"
+#include "model/outline.h"
 #include "model/wooddata.h"
 
 namespace zel {

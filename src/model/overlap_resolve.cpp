@@ -1,4 +1,4 @@
-#include "editor/overlap_resolve.h"
+#include "model/overlap_resolve.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "../editor/editor_model_fixture.h"
 #include "common/apptype.h"
-#include "editor/outline.h"
-#include "editor_model_fixture.h"
+#include "model/outline.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/overlap_resolve.h"
+#include "model/overlap_resolve.h"
 
 namespace zel {
 namespace {

@@ -1,13 +1,13 @@
-#include "editor/outline.h"
+#include "model/outline.h"
 
 #include <cstdlib>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
-#include "model/member_relation.h"
-#include "editor/overlap_resolve.h"
 #include "model/cadfunc.h"
+#include "model/member_relation.h"
 #include "model/model_store.h"
+#include "model/overlap_resolve.h"
 #include "model/wooddata.h"
 
 namespace zel {
