@@ -433,7 +433,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         }
         readWarnings_.insert(readWarnings_.end(), sectionWarnings_.begin(), sectionWarnings_.end());
         MemberReadReport members;
-        const int32_t read = MemberFileOpen("R", memberFile, &members);
+        const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         // The column object's check of its stored positions against the plan
         // comes with the column design.

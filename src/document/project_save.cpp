@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -41,7 +42,7 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     if (gene_) gModel.StoreyCount = gene_->Kaisuu();
     complete &= CalcSectionsSaveText(text);
     MemberSort(0, 0);
-    complete &= MemberDataSave(text);
+    complete &= MemberDataSave(text, ejiku_.get());
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
 
     Conversion bytes = Utf8ToCp932(text);

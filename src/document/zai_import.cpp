@@ -24,6 +24,7 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
+#include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
 namespace zel {
@@ -173,8 +174,10 @@ constexpr MemberList kZaiMembers[] = {
 
 using GeneStep = std::function<void(VQGene&)>;
 using Rei46Step = std::function<void(VQRei46&)>;
+using EJikuStep = std::function<void(VQEJiku&)>;
 
-void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step>& rei46) {
+void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step>& rei46,
+                std::vector<EJikuStep>& ejiku) {
     ModelState& m = gModel;
     pending::ProjectLinks& links = pending::Links();
 
@@ -290,14 +293,12 @@ void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step
     in.Skip(1);
 
     // 19: special wall lengths for the file's storey count and roof kind
-    links.eUnitFlag = in.Whole();
-    const int sc = m.StoreyCount, roof = m.RoofKind;
-    const bool fits = sc >= 1 && sc <= 3 && roof >= 1 && roof <= 2;
-    for (int storey = 1; storey <= 2; ++storey) {
+    const int16_t flag = in.Whole();
+    ejiku.push_back([flag](VQEJiku& j) { j.EUnitFlag(flag); });
+    const int16_t sc = m.StoreyCount, roof = m.RoofKind;
+    for (int16_t storey = 1; storey <= 2; ++storey) {
         const float v = in.Single();
-        if (fits)
-            links.eUnit[static_cast<size_t>(sc)][static_cast<size_t>(storey)]
-                       [static_cast<size_t>(roof)] = v;
+        ejiku.push_back([=](VQEJiku& j) { j.EUnit(sc, storey, roof, v); });
     }
 }
 
@@ -331,8 +332,9 @@ int32_t ZaiFileRead(const std::string& path, std::string* error) {
     ZaiItems in(Items(text.text));
     std::vector<GeneStep> gene;
     std::vector<Rei46Step> rei46;
+    std::vector<EJikuStep> ejiku;
     try {
-        ReadGroups(in, gene, rei46);
+        ReadGroups(in, gene, rei46, ejiku);
     } catch (const EndOfData&) {
         // A file may end after any value.
     } catch (const BadData& bad) {
@@ -347,6 +349,8 @@ int32_t ZaiFileRead(const std::string& path, std::string* error) {
         for (const GeneStep& step : gene) step(*g);
     if (VQRei46* r = doc ? doc->Rei46() : nullptr)
         for (const Rei46Step& step : rei46) step(*r);
+    if (VQEJiku* j = doc ? doc->VIVozorud() : nullptr)
+        for (const EJikuStep& step : ejiku) step(*j);
     return 1;
 }
 
@@ -363,7 +367,8 @@ int16_t OldDataImport(const std::string& path, std::string* error) {
     int32_t result = 0;
     if (ext == "zah" || ext == "vqh" || ext == "hai" || ext == "vqi") {
         MemberReadReport report;
-        result = MemberPartRead(file, &report);
+        VQdezeDado* doc = Document();
+        result = MemberPartRead(file, &report, doc ? doc->VIVozorud() : nullptr);
         for (const std::string& s : report.skipped) pending::Warn(s);
         if (result <= 0 && error) *error = report.error;
     } else if (ext == "zai") {

@@ -9,6 +9,7 @@
 #include "model/model_store.h"
 #include "model/overlap_resolve.h"
 #include "model/wooddata.h"
+#include "model/zoning.h"
 
 namespace zel {
 
@@ -86,16 +87,10 @@ int PolyEdgeSegments(const PolyRec& p, SegmentList& list, int32_t memberNo) {
 int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList& list,
                      bool diagonals, int16_t filter) {
     list.clear();
-    const ModelState& st = gModel;
-    auto inZone = [&](int16_t mask) {
-        if (st.ZoneCalcOn == 0) return true;
-        const int bit = 1 << st.CurrentZone;
-        return (mask & bit) == bit;
-    };
     if (IsPolygonKind(kind)) {
         PolyRec p;
         if (!PolyMemberGet(kind, level, memberNo, p) || !IsUsedSlot(p.x[0])) return 0;
-        if (!inZone(p.zone)) return 0;
+        if (!InCurrentZone(p.zone)) return 0;
         if (kind == kind::kEyuka3 && (filter != 0 || p.p2 != 0)) return 0;
         if (kind == kind::kEbalc3 && filter != 0 && p.p2 != filter) return 0;
         if (kind != kind::kEyuka3 && kind != kind::kEbalc3 && kind != kind::kEyane3 &&
@@ -107,7 +102,7 @@ int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList&
     MemberRec r;
     // A deleted slot keeps its old corners; it has no edges.
     if (!MemberGet(kind, level, memberNo, r) || !IsUsedSlot(r.x1)) return 0;
-    if (!inZone(r.zone)) return 0;
+    if (!InCurrentZone(r.zone)) return 0;
     if (kind == kind::kEyuka && (filter != 0 || r.p2 != 0)) return 0;
     if (kind == kind::kEbalc && filter != 0 && r.p2 != filter) return 0;
     if (kind != kind::kEyuka && kind != kind::kEbalc && kind != kind::kEyane &&

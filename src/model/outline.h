@@ -49,8 +49,8 @@ int BalconyOutlineMake(int16_t level, SegmentList& list);
 int BalconyFreeEdgeMake(int16_t level, SegmentList& list, int16_t filter);
 
 // Removes from a segment list those with an end inside (mode 1) or outside
-// (mode 2) the plain outline of a storey; returns the number left. Supplied
-// by the wind model, which owns the rule.
+// (mode 2) the plain outline of a storey; returns the number left. The
+// program passes OutlineSegmentFilter (model/outline_loops.h).
 using OutlineSegmentFilterFn = std::function<int(int16_t storey, SegmentList& list, int16_t mode)>;
 
 // Plan outline of a storey: seismic floors with the balconies that count;

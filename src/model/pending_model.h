@@ -1,9 +1,7 @@
 // SEAM: stand-ins for what the member part of the project file, the
 // normalisation and the zoning need of other areas; they reach those only
 // through this file:
-//   ProjectLinks    -> the bearing-wall analysis (quasi-wall base heights,
-//                      special wall lengths), the project document (file and
-//                      data version texts)
+//   ProjectLinks    -> the project document (file and data version texts)
 //   SummaryPrint    -> the report's print engine
 //   EwallDataCheck  -> the input checks' bearing-wall check
 #pragma once
@@ -22,10 +20,6 @@
 namespace zel::pending {
 
 struct ProjectLinks {
-    std::array<float, 4> hinTenjyouH{};  // quasi-wall base height by storey 1..3
-    int16_t eUnitFlag = 0;               // special wall-length switch
-    // Special wall lengths [storey count 1..3][storey 1..3][roof 1 light, 2 heavy].
-    std::array<std::array<std::array<float, 3>, 4>, 4> eUnit{};
     std::string dataVersionText;  // DATAVERSION of the file read
     std::string fileVersion;      // Version of the file read
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -106,7 +107,7 @@ void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& 
     }
 }
 
-bool MemberDataSave(std::string& out) {
+bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     // Written in place; a failure takes back what was appended.
     const size_t start = out.size();
     try {
@@ -115,15 +116,19 @@ bool MemberDataSave(std::string& out) {
         std::string& s = out;
         const bool withRoofFaces = YaneMemCount() > 0;
 
-        if (pending::AppType() != 1) {
+        if (walls && pending::AppType() != 1) {
             const int n = std::clamp<int>(m.StoreyCount, 0, 3);
-            Line(s, "F-CEILNG-H", Join(L.hinTenjyouH.data() + 1, static_cast<size_t>(n)));
+            float h[3] = {};
+            for (int st = 1; st <= n; ++st)
+                h[st - 1] = walls->HinTenjyouH(static_cast<int16_t>(st));
+            Line(s, "F-CEILNG-H", Join(h, static_cast<size_t>(n)));
         }
-        if (L.eUnitFlag != 0) {
-            std::string v = std::to_string(L.eUnitFlag);
-            for (int roof = 1; roof <= 2; ++roof)
-                for (int sc = 3; sc >= 1; --sc)
-                    for (int st = 1; st <= sc; ++st) v += "," + ShortestText(L.eUnit[sc][st][roof]);
+        if (walls && walls->EUnitFlag() != 0) {
+            std::string v = std::to_string(walls->EUnitFlag());
+            for (int16_t roof = 1; roof <= 2; ++roof)
+                for (int16_t sc = 3; sc >= 1; --sc)
+                    for (int16_t st = 1; st <= sc; ++st)
+                        v += "," + ShortestText(walls->EUnit(sc, st, roof));
             Line(s, "EWALLUNIT321", v);
         }
         Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
@@ -162,9 +167,10 @@ bool MemberDataSave(std::string& out) {
     }
 }
 
-bool MemberPartFileWrite(const std::string& path, std::string* error) {
+bool MemberPartFileWrite(const std::string& path, std::string* error,
+                         const MemberPartWalls* walls) {
     std::string out;
-    if (!MemberDataSave(out)) {
+    if (!MemberDataSave(out, walls)) {
         if (error) *error = "部材ﾃﾞｰﾀ保存に失敗しました。";
         return false;
     }
@@ -207,7 +213,8 @@ const std::unordered_map<std::string_view, KeyAct>& SectionKeys() {
 
 class PartReader {
 public:
-    PartReader() : m_(gModel), s_(gMembers), L_(pending::Links()), easyMode_(EasyMode) {}
+    explicit PartReader(MemberPartWalls* walls)
+        : m_(gModel), s_(gMembers), L_(pending::Links()), easyMode_(EasyMode), target_(walls) {}
 
     bool Run(std::string_view text) {
         size_t pos = 0;
@@ -247,6 +254,12 @@ public:
         std::swap(gMembers, s_);
         pending::Links() = std::move(L_);
         EasyMode = easyMode_;
+        if (target_) {
+            for (int16_t st = 1; st <= 3; ++st)
+                if (walls_.ceiling[st]) target_->HinTenjyouH(st, *walls_.ceiling[st]);
+            if (walls_.flag) target_->EUnitFlag(*walls_.flag);
+            for (const auto& u : walls_.units) target_->EUnit(u.storeys, u.storey, u.roof, u.value);
+        }
     }
 
     MemberReadReport report;
@@ -289,8 +302,10 @@ private:
         fields::Split(value, ',', items_);
         if (key == "STRUCT") return Struct(value);
         if (key == "F-CEILNG-H") {
-            for (size_t i = 0; i < items_.size() && i + 1 < L_.hinTenjyouH.size(); ++i)
-                fields::Single(items_[i], L_.hinTenjyouH[i + 1]);
+            for (size_t i = 0; i < items_.size() && i < 3; ++i) {
+                float h = 0;
+                if (fields::Single(items_[i], h)) walls_.ceiling[i + 1] = h;
+            }
             return true;
         }
         if (key == "EWALLUNIT321") return EwallUnit321();
@@ -479,14 +494,14 @@ private:
 
     void EUnit(int storeys, int storey, int roof, std::string_view item) {
         float v = 0;
-        if (roof < 1 || roof > 2 || !fields::Single(item, v) || v <= 0) return;
-        L_.eUnit[static_cast<size_t>(storeys)][static_cast<size_t>(storey)]
-                [static_cast<size_t>(roof)] = v;
+        if (roof < 1 || roof > 2 || !fields::Single(item, v)) return;
+        walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
+                                static_cast<int16_t>(roof), v});
     }
 
     void EUnitFlag() {
         int16_t f = 0;
-        if (fields::Int16(items_[0], f)) L_.eUnitFlag = f;
+        if (fields::Int16(items_[0], f)) walls_.flag = f;
     }
 
     bool EwallUnit321() {
@@ -578,12 +593,25 @@ private:
     std::vector<std::string_view> items_;
     int lineNo_ = 0;
     bool structSeen_ = false;
+
+    // The wall values read, handed over only on success.
+    struct UnitRead {
+        int16_t storeys, storey, roof;
+        float value;
+    };
+    struct WallValues {
+        std::array<std::optional<float>, 4> ceiling;
+        std::optional<int16_t> flag;
+        std::vector<UnitRead> units;
+    } walls_;
+    MemberPartWalls* target_;
 };
 
 }  // namespace
 
-int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report) {
-    PartReader r;
+int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
+                           MemberPartWalls* walls) {
+    PartReader r(walls);
     bool ok = false;
     try {
         ok = r.Run(bytes);
@@ -597,16 +625,17 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report) {
     return 1;
 }
 
-int32_t MemberPartRead(const std::string& path, MemberReadReport* report) {
+int32_t MemberPartRead(const std::string& path, MemberReadReport* report, MemberPartWalls* walls) {
     std::string bytes, error;
     if (!ReadFileAll(path, bytes, &error)) {
         if (report) *report = MemberReadReport{{}, error};
         return -1;
     }
-    return MemberPartReadText(bytes, report);
+    return MemberPartReadText(bytes, report, walls);
 }
 
-int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberReadReport* report) {
+int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberReadReport* report,
+                       MemberPartWalls* walls) {
     if (path.empty() || mode.empty() || std::string_view("RWP").find(mode) == std::string::npos)
         return 0;
     if (mode != "R") {
@@ -614,7 +643,7 @@ int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberRea
         return 0;
     }
     MemberReadReport rep;
-    const int32_t r = MemberPartRead(path, &rep);
+    const int32_t r = MemberPartRead(path, &rep, walls);
     if (report) {
         *report = std::move(rep);
         return r > 0 ? r : 0;

@@ -13,6 +13,23 @@
 
 namespace zel {
 
+// What the bearing-wall analysis keeps in the member part: the quasi-wall
+// base heights ("F-CEILNG-H") and the special wall lengths (EWALLUNIT321 and
+// the older EWALLUNIT). The project's bearing-wall analysis object answers;
+// its setters keep their own rules (only values above 0 are stored).
+class MemberPartWalls {
+public:
+    virtual ~MemberPartWalls() = default;
+    // Storeys 1..3.
+    virtual float HinTenjyouH(int16_t storey) const = 0;
+    virtual void HinTenjyouH(int16_t storey, float height) = 0;
+    virtual int16_t EUnitFlag() const = 0;
+    virtual void EUnitFlag(int16_t flag) = 0;
+    // Storey counts 1..3, storeys 1..3, roof kinds 1 light and 2 heavy.
+    virtual float EUnit(int16_t storeys, int16_t storey, int16_t roof) const = 0;
+    virtual void EUnit(int16_t storeys, int16_t storey, int16_t roof, float value) = 0;
+};
+
 // Largest record count a DIM line may ask for: member numbers are 16-bit.
 inline constexpr int32_t kMaxSectionCapacity = 32767;
 // Largest axis index a MODULEDIM line may ask for.
@@ -23,12 +40,14 @@ void MemberSectionWrite(std::string& out, std::string_view name, const MemberArr
 void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& a);
 
 // Appends the whole member part to out (the rest of the file is the
-// caller's). true on success; on failure reports "部材ﾃﾞｰﾀ保存 : " with the
-// reason as a fatal error and returns false with out unchanged.
-bool MemberDataSave(std::string& out);
+// caller's); the wall values come from walls (none: no such lines). true on
+// success; on failure reports "部材ﾃﾞｰﾀ保存 : " with the reason as a fatal
+// error and returns false with out unchanged.
+bool MemberDataSave(std::string& out, const MemberPartWalls* walls = nullptr);
 
 // Writes the member part alone as a file (through WriteFileAtomic).
-bool MemberPartFileWrite(const std::string& path, std::string* error = nullptr);
+bool MemberPartFileWrite(const std::string& path, std::string* error = nullptr,
+                         const MemberPartWalls* walls = nullptr);
 
 // What a read skipped and why it failed; messages in Japanese.
 struct MemberReadReport {
@@ -37,17 +56,20 @@ struct MemberReadReport {
 };
 
 // Reads the member keys of a whole project file (raw CP932 bytes); other
-// keys pass. The model changes only on success (1); on failure (-1) it is
-// as before. Ends with the normalisation of a project read.
-int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report = nullptr);
+// keys pass. The model and the wall values (handed to walls, when given)
+// change only on success (1); on failure (-1) they are as before. Ends with
+// the normalisation of a project read.
+int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report = nullptr,
+                           MemberPartWalls* walls = nullptr);
 // The same from a file.
-int32_t MemberPartRead(const std::string& path, MemberReadReport* report = nullptr);
+int32_t MemberPartRead(const std::string& path, MemberReadReport* report = nullptr,
+                       MemberPartWalls* walls = nullptr);
 
 // Mode "R" reads the member part of the file at path; a positive number on
 // success, 0 on failure. Skipped lines and the failure go to `report` when
 // one is given (the caller shows them), else to the error collector as
 // warnings and a fatal error.
 int32_t MemberFileOpen(std::string_view mode, const std::string& path,
-                       MemberReadReport* report = nullptr);
+                       MemberReadReport* report = nullptr, MemberPartWalls* walls = nullptr);
 
 }  // namespace zel

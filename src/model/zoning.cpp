@@ -29,6 +29,12 @@ bool ZoneShared(int16_t mask) {
 
 bool ZoneMaskMatch(int16_t a, int16_t b) { return gModel.ZoningSetting == 0 || (a & b) != 0; }
 
+bool InCurrentZone(int16_t mask) {
+    if (gModel.ZoneCalcOn == 0) return true;
+    const int bit = 1 << std::clamp<int>(gModel.CurrentZone, 0, 14);
+    return (mask & bit) == bit;
+}
+
 int16_t ZoneTopStory() {
     const ModelState& g = gModel;
     if (g.ZoningSetting == 0) return g.StoreyCount;

@@ -24,6 +24,9 @@ void ZoningInstall();
 bool ZoneShared(int16_t mask);
 // True without zoning or when the masks share a zone.
 bool ZoneMaskMatch(int16_t a, int16_t b);
+// True while no zone-wise calculation runs, or when the mask holds the
+// current zone's bit.
+bool InCurrentZone(int16_t mask);
 void ZoneCurrentSet(int16_t zone);
 int16_t ZoneTopStory();
 void ZoneMaskClear();

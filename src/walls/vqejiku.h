@@ -1,52 +1,98 @@
 // Bearing-wall analysis: wall lines, effective lengths, eccentricity, and the
 // three specification lists of the project. Owned by the project document;
-// its setters of project data mark the document changed. The wall-line
-// calculation comes with its own work.
+// its setters of project data mark the document changed.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "model/project_members.h"
 #include "project/doc_property.h"
 #include "walls/spec_records.h"
+#include "walls/wall_lines.h"
 
 namespace zel {
 
 class VQGene;
 class VQShd;
 
-class VQEJiku {
+class VQEJiku : public MemberPartWalls {
 public:
-    explicit VQEJiku(ProjectData* owner = nullptr, VQShd* shd = nullptr)
-        : owner_(owner), shd_(shd) {}
+    explicit VQEJiku(ProjectData* owner = nullptr, VQShd* shd = nullptr);
 
+    // ---- design switches (the document's design conditions V(0)..V(5)) ----
+    // Getters read the document each time and keep what they read (an
+    // object without a document answers its copy); setters take 0 or 1.
     // Wall switches from elements 0, 1, 2 and 4 of the design-condition array.
-    void CalcDataSet(const std::array<int16_t, 6>& switches) {
-        CalcPEwall(switches[0]);
-        CalcKEwall(switches[1]);
-        CalcSEwall(switches[2]);
-        CalcREwall(switches[4]);
-    }
-    int16_t CalcPEwall() const { return calcPEwall_; }
-    void CalcPEwall(int16_t value) {
-        calcPEwall_ = value;
-        DocumentChanged(owner_);
-    }
-    int16_t CalcKEwall() const { return calcKEwall_; }
-    void CalcKEwall(int16_t value) {
-        calcKEwall_ = value;
-        DocumentChanged(owner_);
-    }
-    int16_t CalcSEwall() const { return calcSEwall_; }
-    void CalcSEwall(int16_t value) {
-        calcSEwall_ = value;
-        DocumentChanged(owner_);
-    }
-    int16_t CalcREwall() const { return calcREwall_; }
-    void CalcREwall(int16_t value) {
-        calcREwall_ = value;
-        DocumentChanged(owner_);
-    }
+    void CalcDataSet(const std::array<int16_t, 6>& switches);
+    int16_t CalcPEwall();  // quasi-bearing walls
+    void CalcPEwall(int16_t value);
+    int16_t CalcKEwall();  // waist and hanging walls
+    void CalcKEwall(int16_t value);
+    int16_t CalcSEwall();  // vertical planes of the detailed method
+    void CalcSEwall(int16_t value);
+    // Walls on beams: on also when a mixed structure asks for it.
+    int16_t CalcGEwall();
+    int16_t CalcREwall();  // walls on mixed-structure beams
+    // Stored as 0 unless the building is a mixed structure.
+    void CalcREwall(int16_t value);
+    int16_t CalcHEwall();  // single braces by their direction
+
+    // ---- wall-line results (valid after a wall-line calculation) ----
+    // Marks of the line kinds 0..3: "×", "○", "◎", "●".
+    static const char* EWallLineKindMark(int16_t kind);
+    int16_t EWallLineCount() const;
+    // Mode 0: of slot dirOrSlot; modes 1 and 2: of the slot of (direction,
+    // side = mode); 0 otherwise and outside the table.
+    float EWallLinePos(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const;
+    // As EWallLinePos; 0 also for storey 1 of a mixed structure and for an
+    // entry of slot dirOrSlot that is empty.
+    float EWallLineLd(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const;
+    int16_t EWallLineJiku(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const;
+    EWallLineKind EWallLineAB(int16_t storey, int16_t slot, int16_t line) const;
+    int16_t EWallLineXY(int16_t storey, int16_t slot, int16_t line) const;
+    int16_t EWallLineNo(int16_t storey, int16_t slot, int16_t line) const;
+    // Ld of a line of direction 1 (Y) or 2 (X) under a case; its position
+    // through the last argument.
+    float XYCaseNoLineLd(int16_t storey, int16_t direction, LoadDirCase c, int16_t line,
+                         float& position) const;
+    float EWLength(int16_t storey, int16_t direction, LoadDirCase c) const;
+    float GousinX(int16_t storey, LoadDirCase c) const;
+    float GousinY(int16_t storey, LoadDirCase c) const;
+    float HensinRituX(int16_t storey, LoadDirCase c) const;
+    float HensinRituY(int16_t storey, LoadDirCase c) const;
+    float HensinRituX_W(int16_t storey, LoadDirCase c) const;
+    float HensinRituY_W(int16_t storey, LoadDirCase c) const;
+    // Torsion factors: a line of a case; line 0 the largest of the case; a
+    // negative case or line the largest over cases 1..4; 1 outside.
+    float ELAlphX(int16_t c, int16_t storey, int16_t line) const;
+    float ELAlphY(int16_t c, int16_t storey, int16_t line) const;
+    float ELAlphX_W(int16_t c, int16_t storey, int16_t line) const;
+    float ELAlphY_W(int16_t c, int16_t storey, int16_t line) const;
+    // Outer bound 1 (smallest) or 2 (largest) of range 1 (x) or 2 (y); -1
+    // for another bound.
+    float OutSideWall(int16_t storey, int16_t range, int16_t bound) const;
+    int16_t CalcTypeCase() const { return w_.calcTypeCase; }
+    float LinePosLen(int16_t storey, int16_t slot, int16_t a, int16_t b) const;
+    // The storey's seismic-floor outline of the last gathering (entry 1 on)
+    // and its orientation flag.
+    const PointList& KaiOutline(int16_t storey) const;
+    int16_t KaiOutlineOrient(int16_t storey) const;
+    // The tables as they stand; tests fill them where no calculation does.
+    WallLineState& StateForTest() { return w_; }
+
+    // ---- values the member part of the project file keeps ----
+    // Quasi-wall base height of storeys 1..3 (2.4 m at first); only heights
+    // above 0 are stored.
+    float HinTenjyouH(int16_t storey) const override;
+    void HinTenjyouH(int16_t storey, float height) override;
+    // Special wall lengths per floor area (m/m²), at first the Article 46
+    // table; only values above 0 are stored.
+    int16_t EUnitFlag() const override { return eUnitFlag_; }
+    void EUnitFlag(int16_t flag) override;
+    float EUnit(int16_t storeys, int16_t storey, int16_t roof) const override;
+    void EUnit(int16_t storeys, int16_t storey, int16_t roof, float value) override;
 
     ZEL_DOC_PROP(int16_t, RankE1, rankE1_)
     ZEL_DOC_PROP(int16_t, RankE2, rankE2_)
@@ -148,7 +194,17 @@ private:
     SpecList<BraceSpec> brace_;
     SpecList<HinBraceSpec> hinBrace_;
     SpecList<SigutiSpec> siguti_;
+    // What the switch getters read last.
     int16_t calcPEwall_ = 0, calcKEwall_ = 0, calcSEwall_ = 0, calcREwall_ = 0;
+    int16_t calcGEwall_ = 0, calcHEwall_ = 0;
+    int16_t SwitchGet(int16_t index, int16_t& copy);
+    void SwitchSet(int16_t index, int16_t value, int16_t& copy);
+
+    WallLineState w_;
+    std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
+    int16_t eUnitFlag_ = 0;
+    // [storey count 1..3][storey 1..3][roof 1..2]
+    std::array<std::array<std::array<float, 3>, 4>, 4> eUnit_{};
 };
 
 }  // namespace zel

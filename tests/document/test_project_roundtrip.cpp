@@ -116,14 +116,15 @@ std::string StateDump() {
     for (float p : m.AuxLinesX) o << ' ' << p;
     o << " /";
     for (float p : m.AuxLinesY) o << ' ' << p;
-    const pending::ProjectLinks& L = pending::Links();
     o << "\norigin " << m.AxisOrigin[0] << ' ' << m.AxisOrigin[1] << " base " << m.XYBase
       << " ceiling";
-    for (float h : L.hinTenjyouH) o << ' ' << h;
-    o << " unit " << L.eUnitFlag;
-    for (const auto& a : L.eUnit)
-        for (const auto& b : a)
-            for (float v : b) o << ' ' << v;
+    if (const VQEJiku* j = Document() ? Document()->VIVozorud() : nullptr) {
+        for (int16_t s = 1; s <= 3; ++s) o << ' ' << j->HinTenjyouH(s);
+        o << " unit " << j->EUnitFlag();
+        for (int16_t sc = 1; sc <= 3; ++sc)
+            for (int16_t s = 1; s <= sc; ++s)
+                for (int16_t roof = 1; roof <= 2; ++roof) o << ' ' << j->EUnit(sc, s, roof);
+    }
     for (int k = 1; k <= kind::kMaxKind; ++k) {
         if (IsPolygonKind(k)) {
             const PolyArray& a = gMembers.polys[static_cast<size_t>(k)];
@@ -280,7 +281,7 @@ TEST_F(ProjectRoundTripTest, OpenedValuesAreThoseOfTheFile) {
     EXPECT_FLOAT_EQ(d.Kiso()->Dt1(), 45.0f);
     EXPECT_FLOAT_EQ(d.Kiso()->BaseWidth(), 750.0f);
     EXPECT_EQ(d.EarthP()->EpHensinValue(), 2);
-    EXPECT_FLOAT_EQ(pending::Links().eUnit[3][2][1], 0.46f);
+    EXPECT_FLOAT_EQ(d.VIVozorud()->EUnit(3, 2, 1), 0.46f);
 }
 
 }  // namespace zel::test

@@ -7,6 +7,7 @@
 #include "model/project_members.h"
 #include "platform/encoding.h"
 #include "save_fixture.h"
+#include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -21,7 +22,7 @@ protected:
         gene().Project("元の邸");
         gene().SnowHeight(50);
         MemberSet(kind::kColm, 1, 1, Rec(5.0f, 5.0f));
-        pending::Links().eUnit[2][1][1] = 9.0f;
+        doc->VIVozorud()->EUnit(2, 1, 1, 9.0f);
     }
     MemberRec Get(int kind, int level, int32_t no) {
         MemberRec r;
@@ -77,9 +78,9 @@ TEST_F(ZaiImportTest, WholeFileFillsModelAndGeneralItems) {
     // nx = 1 keeps one X entry, ny = 3 makes three.
     EXPECT_EQ(gModel.AuxLinesX, std::vector<float>{0.455f});
     EXPECT_EQ(gModel.AuxLinesY, (std::vector<float>{0.5f, 1.0f, 1.5f}));
-    EXPECT_EQ(pending::Links().eUnitFlag, 1);
-    EXPECT_FLOAT_EQ(pending::Links().eUnit[2][1][1], 1.5f);
-    EXPECT_FLOAT_EQ(pending::Links().eUnit[2][2][1], 2.5f);
+    EXPECT_EQ(doc->VIVozorud()->EUnitFlag(), 1);
+    EXPECT_FLOAT_EQ(doc->VIVozorud()->EUnit(2, 1, 1), 1.5f);
+    EXPECT_FLOAT_EQ(doc->VIVozorud()->EUnit(2, 2, 1), 2.5f);
 }
 
 TEST_F(ZaiImportTest, FileMayEndAfterAnyValue) {
@@ -87,7 +88,7 @@ TEST_F(ZaiImportTest, FileMayEndAfterAnyValue) {
     EXPECT_FLOAT_EQ(gModel.Axes.pos[0][1 + 3], 0.91f);
     EXPECT_EQ(gModel.AuxLinesX, std::vector<float>{0.0f});
     EXPECT_EQ(gModel.AuxLinesY, std::vector<float>{0.0f});
-    EXPECT_FLOAT_EQ(pending::Links().eUnit[2][1][1], 9.0f);  // unchanged
+    EXPECT_FLOAT_EQ(doc->VIVozorud()->EUnit(2, 1, 1), 9.0f);  // unchanged
 
     // Ending inside the first wall record keeps what was read.
     ASSERT_GT(ZaiFileRead(Zai("truncated.zai")), 0);
@@ -112,7 +113,7 @@ TEST_F(ZaiImportTest, FailedReadLeavesEmptyModelAndNamesTheLine) {
     EXPECT_EQ(gene().Project(), "元の邸");
     EXPECT_FLOAT_EQ(gene().SnowHeight(), 50.0f);
     EXPECT_FLOAT_EQ(doc->Rei46()->ReiWax(2), 0.0f);
-    EXPECT_FLOAT_EQ(pending::Links().eUnit[2][1][1], 9.0f);
+    EXPECT_FLOAT_EQ(doc->VIVozorud()->EUnit(2, 1, 1), 9.0f);
 
     EXPECT_EQ(ZaiFileRead(Zai("missing.zai")), 0);
 }

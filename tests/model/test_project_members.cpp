@@ -1,6 +1,8 @@
 // The member part of the project file: round trips, layouts and bad input.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/fileio.h"
 #include "common/vqerror.h"
 #include "model/axis_table.h"
@@ -14,6 +16,27 @@
 
 namespace zel::test {
 namespace {
+
+// The wall values of the member part as a plain store (the analysis object
+// that keeps them lives above the model).
+struct WallValues : MemberPartWalls {
+    std::array<float, 4> ceiling{};
+    int16_t flag = 0;
+    std::array<std::array<std::array<float, 3>, 4>, 4> unit{};
+    float HinTenjyouH(int16_t s) const override { return ceiling.at(static_cast<size_t>(s)); }
+    void HinTenjyouH(int16_t s, float h) override { ceiling.at(static_cast<size_t>(s)) = h; }
+    int16_t EUnitFlag() const override { return flag; }
+    void EUnitFlag(int16_t f) override { flag = f; }
+    float EUnit(int16_t sc, int16_t s, int16_t roof) const override {
+        return unit.at(static_cast<size_t>(sc))
+            .at(static_cast<size_t>(s))
+            .at(static_cast<size_t>(roof));
+    }
+    void EUnit(int16_t sc, int16_t s, int16_t roof, float v) override {
+        unit.at(static_cast<size_t>(sc)).at(static_cast<size_t>(s)).at(static_cast<size_t>(roof)) =
+            v;
+    }
+};
 
 class ProjectMembersTest : public ModelTest {
 protected:
@@ -43,11 +66,12 @@ protected:
         pending::Links().fileVersion = "1.0";
         pending::Links().dataVersionText = dv;
     }
-    static std::string Save() {
+    std::string Save() {
         std::string s;
-        EXPECT_TRUE(MemberDataSave(s));
+        EXPECT_TRUE(MemberDataSave(s, &walls));
         return s;
     }
+    WallValues walls;
 };
 
 PolyRec Poly(float x0, float y0, float w, float h) {
@@ -100,10 +124,10 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     gModel.AxisOrigin[0] = 1.5f;
     gModel.AxisOrigin[1] = -2.25f;
     ASSERT_EQ(JikuModuleSet(0), -1);
-    pending::Links().hinTenjyouH = {0, 2.4f, 2.35f, 0};
-    pending::Links().eUnitFlag = 1;
-    pending::Links().eUnit[2][1][1] = 0.21f;
-    pending::Links().eUnit[1][1][2] = 0.15f;
+    walls.ceiling = {0, 2.4f, 2.35f, 0};
+    walls.flag = 1;
+    walls.unit[2][1][1] = 0.21f;
+    walls.unit[1][1][2] = 0.15f;
     MemberSort(0, 0);
 
     const std::string first = Save();
@@ -134,7 +158,8 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     FreshModel();
     gModel.MixStructureKind = 1;
     MemberReadReport rep;
-    ASSERT_EQ(MemberPartRead(path, &rep), 1) << rep.error;
+    walls = {};
+    ASSERT_EQ(MemberPartRead(path, &rep, &walls), 1) << rep.error;
     EXPECT_TRUE(rep.skipped.empty());
     ASSERT_EQ(JikuModuleSet(0), -1);
     EXPECT_EQ(Save(), first);

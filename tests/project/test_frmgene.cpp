@@ -19,6 +19,7 @@
 #include "project/forms/frmmixstruct.h"
 #include "project/forms/frmroomname.h"
 #include "project/pending_project.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 namespace {
@@ -376,10 +377,10 @@ TEST_F(GeneDialogTest, LeavingTheSiteTabChecksTheSnow) {
 
     Forget();
     f->txtSnowS->setText("35");
-    pending::Links().eUnitFlag = 1;
+    Document()->VIVozorud()->EUnitFlag(1);
     f->SSTab1->setCurrentIndex(3);
     EXPECT_EQ(f->SSTab1->currentIndex(), 3);
-    EXPECT_EQ(pending::Links().eUnitFlag, 0);  // not the special zone
+    EXPECT_EQ(Document()->VIVozorud()->EUnitFlag(), 0);  // not the special zone
 }
 
 TEST_F(GeneDialogTest, EmptyZoneListIsTold) {

@@ -29,7 +29,6 @@
 #include "document/reg_files.h"
 #include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
-#include "model/pending_model.h"
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/formops.h"
@@ -39,6 +38,7 @@
 #include "project/gene_edit.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -386,7 +386,8 @@ void frmGene::SSTab1_Click(int previousTab) {
                     return;
                 }
                 // The special unit wall quantities belong to the special zone only.
-                if (g->EZoneIndex() != 5) pending::Links().eUnitFlag = 0;
+                if (g->EZoneIndex() != 5 && Doc() && Doc()->VIVozorud())
+                    Doc()->VIVozorud()->EUnitFlag(0);
                 break;
             }
             case kGeneTabPolicy:
