@@ -7,6 +7,7 @@
 #include "model/project_members.h"
 #include "model/wooddata.h"
 #include "support/fuzz_support.h"
+#include "walls/vqejiku.h"
 
 namespace {
 
@@ -26,13 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FreshModel();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     // As the open does: the file holds axis spacings, the model positions.
-    if (MemberPartReadText(bytes) > 0 && JikuModuleSet(0) != 0) {
+    // The wall values go to an analysis object of their own, as to the
+    // document being opened.
+    VQEJiku walls;
+    if (MemberPartReadText(bytes, nullptr, &walls) > 0 && JikuModuleSet(0) != 0) {
         std::string a, b;
-        if (!MemberDataSave(a)) fuzz::Fail("a read member part does not write");
+        if (!MemberDataSave(a, &walls)) fuzz::Fail("a read member part does not write");
         FreshModel();
-        if (MemberPartReadText(a) <= 0) fuzz::Fail("a written member part does not read");
+        VQEJiku again;
+        if (MemberPartReadText(a, nullptr, &again) <= 0)
+            fuzz::Fail("a written member part does not read");
         if (JikuModuleSet(0) == 0) fuzz::Fail("a written axis table is refused");
-        if (!MemberDataSave(b)) fuzz::Fail("a reread member part does not write");
+        if (!MemberDataSave(b, &again)) fuzz::Fail("a reread member part does not write");
         if (a != b) fuzz::Fail("read and write of the member part is not a fixed point");
     }
     return 0;

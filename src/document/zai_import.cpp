@@ -179,7 +179,6 @@ using EJikuStep = std::function<void(VQEJiku&)>;
 void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step>& rei46,
                 std::vector<EJikuStep>& ejiku) {
     ModelState& m = gModel;
-    pending::ProjectLinks& links = pending::Links();
 
     // 1: project, module, plan origin
     const std::string project = in.Text();

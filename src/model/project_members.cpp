@@ -111,7 +111,6 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     // Written in place; a failure takes back what was appended.
     const size_t start = out.size();
     try {
-        const pending::ProjectLinks& L = pending::Links();
         const ModelState& m = gModel;
         std::string& s = out;
         const bool withRoofFaces = YaneMemCount() > 0;
