@@ -9,6 +9,11 @@
 
 namespace zel {
 
+// Refusals of the list editors' row commands, and their title.
+inline constexpr const char* kRowNumberRefusal = "番号が不適当です。";
+inline constexpr const char* kDuplicateNameRefusal = "同一名称のデータは登録できません。";
+inline constexpr const char* kRowRegisterTitle = "ﾃﾞｰﾀ登録";
+
 // A row of a finish list. Lists of five fields (walls) have no floor load
 // and no live-load number; ceilings (three fields) have no loads at all.
 struct FinishLoadRecord {

@@ -25,6 +25,11 @@ public:
     ZEL_DOC_PROP(float, BDd, bdd_)
     // Check cases, one record text each.
     const std::vector<std::string>& AddDataList() const { return cases_; }
+    int16_t AddCount() const { return static_cast<int16_t>(cases_.size()); }
+    void AddDataClear() {
+        cases_.clear();
+        DocumentChanged(owner_);
+    }
     // Row 0 appends, a row in the list replaces; a text equal to a listed
     // case is refused. The row used, 0 when refused.
     int16_t AddData(const std::string& record, int16_t row);

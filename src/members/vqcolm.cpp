@@ -173,4 +173,29 @@ void VQColm::NGdata(const NGRecord& values, int16_t storey, int16_t no) {
     ngData_.push_back(r);
 }
 
+int16_t VQColm::NGCount(int16_t storey) const {
+    int16_t n = 0;
+    for (const NGRecord& r : ngData_)
+        if (storey == 0 || r[0] == storey) ++n;
+    return n;
+}
+
+void VQColm::NGdataClear(int16_t storey) {
+    std::erase_if(ngData_, [storey](const NGRecord& r) { return storey == 0 || r[0] == storey; });
+    DocumentChanged(owner_);
+}
+
+int16_t VQColm::GetColmMaterial(int16_t storey) const {
+    int16_t n = 0;
+    for (int16_t k = 1; k <= 3; ++k)
+        if ((storey == 0 || storey == k) && colmKaiMaterial_[k] != 0) ++n;
+    return n;
+}
+
+void VQColm::ColmMaterialClear() {
+    colmMaterial_.clear();
+    colmKaiMaterial_.fill(0);
+    DocumentChanged(owner_);
+}
+
 }  // namespace zel

@@ -66,6 +66,14 @@ public:
     using NGRecord = std::array<float, 26>;
     const std::vector<NGRecord>& GetNGdata() const { return ngData_; }
     void NGdata(const NGRecord& values, int16_t storey, int16_t no);
+    // Records of a storey (0: all storeys).
+    int16_t NGCount(int16_t storey) const;
+    // Drops the records of a storey (0: all).
+    void NGdataClear(int16_t storey);
+    // Storeys (all with 0) whose column species was set by storey.
+    int16_t GetColmMaterial(int16_t storey) const;
+    // The standard and the per-storey column species are forgotten.
+    void ColmMaterialClear();
 
 private:
     static double RoundWhole(float v);

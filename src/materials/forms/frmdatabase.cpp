@@ -31,6 +31,7 @@
 #include "common/vqmylib_text.h"
 #include "document/vqdezedado.h"
 #include "materials/database_editor.h"
+#include "materials/finish_lists.h"
 #include "materials/vqdatabase.h"
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
@@ -44,8 +45,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-const char* const kDuplicateName = "同一名称のデータは登録できません。";
-const char* const kRegisterTitle = "ﾃﾞｰﾀ登録";
+const char* const kDuplicateName = kDuplicateNameRefusal;
+const char* const kRegisterTitle = kRowRegisterTitle;
 const char* const kGridHelp = "選択するとその行のﾃﾞｰﾀ編集可能です。";
 const char* const kNoHelp = "ﾃﾞｰﾀ番号を入力してください。変更時既存番号 追加時 最終番号 + 1";
 const char* const kNameHelp = "名称を入力してください。 同一名は登録出来ません。";
@@ -1187,7 +1188,7 @@ void frmDataBase::FinishRowEdit(int command) {
     const QString noText = txtFinish[0]->text().trimmed();
     const int n = IsNumeric(S(noText)) ? static_cast<int>(RoundHalfEven(Val(S(noText)))) : 0;
     if (n <= 0) {
-        MsgBox("番号が不適当です。", kOkOnly + kCritical, kRegisterTitle);
+        MsgBox(kRowNumberRefusal, kOkOnly + kCritical, kRegisterTitle);
         return;
     }
     // The values of the boxes in column order.

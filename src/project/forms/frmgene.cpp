@@ -165,22 +165,11 @@ void frmGene::BuildMenus() {
     mnuRoomName = set->addAction("室名設定");
     connect(mnuEnd, &QAction::triggered, this, [this] { GeneEndSet(); });
     connect(mnuCancel, &QAction::triggered, this, [this] { GeneEndCancel(); });
+    connect(mnuUndo, &QAction::triggered, this, [this] { UndoApply(1); });
+    connect(mnuRedo, &QAction::triggered, this, [this] { UndoApply(0); });
     connect(mnuCalcData, &QAction::triggered, this, [this] { CalcDataShow(); });
     connect(mnuRoomName, &QAction::triggered, this, [this] { RoomNameShow(); });
     layout()->setMenuBar(bar);
-}
-
-QWidget* frmGene::BuildFinishTab() {
-    auto* page = new QWidget;
-    auto* box = new QVBoxLayout(page);
-    chkZaiFinish = new QCheckBox("荷重重量設定による", page);
-    connect(chkZaiFinish, &QCheckBox::clicked, this, [this] {
-        if (VQGene* g = Gene()) g->ZaiFinish(chkZaiFinish->isChecked() ? 1 : 0);
-    });
-    HelpSet(chkZaiFinish, "ﾁｪｯｸなしのとき仕上げ入力を優先し「荷重重量設定」を変更する");
-    box->addWidget(chkZaiFinish);
-    box->addStretch();
-    return page;
 }
 
 void frmGene::HelpSet(QWidget* w, const QString& text) {
@@ -263,6 +252,7 @@ void frmGene::FormLoadIni() {
     mnuUndo->setEnabled(false);
     mnuRedo->setEnabled(false);
     fraWeight->setVisible(false);
+    finishKind_ = 0;
     chkKouzou->setEnabled(false);
     cmdMixStruct->setEnabled(false);
     const bool wallEdition = CurrentAppType == 1 || CurrentAppType == 3;
@@ -272,6 +262,8 @@ void frmGene::FormLoadIni() {
                                      "木造軸組工法住宅の許容応力度設計(2008年版)");
 
     GeneIniSet(iniFileName_);
+    FinishGridSet();
+    WoodDataSet();
 
     // site values of the form itself
     SiteLoadForm();
@@ -318,6 +310,7 @@ void frmGene::GeneIniSet(const std::string&) {
             SSTab1->setTabVisible(kGeneTabMaterial, true);
             SSTab1->setTabVisible(kGeneTabKiso, true);
             KisoListsSet();
+            WoodBuiListSet();
             KaisuuListSet(CurrentAppType == 4 ? 3 : 2);
             chkZaiFinish->setVisible(false);
             chkZaiFinish->setChecked(false);
@@ -339,6 +332,7 @@ void frmGene::GeneIniSet(const std::string&) {
     });
     guarded([&] { ScaleLoad(); });
     guarded([&] { SiteLoad(); });
+    guarded([&] { LLset(); });
     guarded([&] { KisoDataSet(); });
     guarded([&] { AssumeLoad(); });
     TabSelect(0);
@@ -390,6 +384,12 @@ void frmGene::SSTab1_Click(int previousTab) {
                     Doc()->VIVozorud()->EUnitFlag(0);
                 break;
             }
+            case kGeneTabFinish:
+                if (finishKind_ != 0) FinishReg(finishKind_);
+                break;
+            case kGeneTabMaterial:
+                WoodBuiReg();
+                break;
             case kGeneTabPolicy:
                 if (bookChanged && lstBook->count() > 0) {
                     g->NoteReSet(BookRows());
@@ -411,6 +411,24 @@ void frmGene::SSTab1_Click(int previousTab) {
                 break;
             case kGeneTabSite:
                 txtHouseAddress->setFocus();
+                break;
+            case kGeneTabFinish:
+                cmbFinish->setFocus();
+                if (cmbFinish->count() > 0 && cmbFinish->currentIndex() < 0)
+                    cmbFinish->setCurrentIndex(0);
+                break;
+            case kGeneTabPolicy:
+                lstBook->setFocus();
+                break;
+            case kGeneTabMaterial:
+                cmbWoodM->setFocus();
+                WoodRowShow(1);
+                break;
+            case kGeneTabKiso:
+                cmbKiso->setFocus();
+                break;
+            case kGeneTabAssume:
+                chkHensin[0]->setFocus();
                 break;
             default:
                 break;
@@ -496,12 +514,22 @@ int16_t frmGene::GeneDataReSet(int tab) {
                     g->NoteReSet(rows);
                 return 1;
             }
-            case kGeneTabMaterial:
+            case kGeneTabFinish: {
+                const int i = cmbFinish->currentIndex();
+                if (i < 0) return 1;
+                const auto kind = static_cast<int16_t>(cmbFinish->itemData(i).toInt());
+                if (FinishReg(kind) != 0 || !chkZaiFinish->isHidden()) return 1;
+                // Roofs, floors and outer walls need a row.
+                return kind == 1 || kind == 2 || kind == 4 ? 0 : 1;
+            }
+            case kGeneTabMaterial: {
+                const int16_t result = WoodBuiReg() > 0 ? 1 : 0;
                 if (txtFile->text().isEmpty()) {
                     MsgBox("梁許容荷重ファイルを設定ください");
                     return 0;
                 }
-                return 1;
+                return result;
+            }
             case kGeneTabKiso:
                 return GeneKisoCommit(*doc, KisoTab());
             case kGeneTabAssume: {

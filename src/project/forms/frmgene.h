@@ -25,6 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTreeWidget;
+class QVBoxLayout;
 
 namespace zel {
 
@@ -135,6 +137,33 @@ public:
     // The tab's values as the core takes them.
     GeneKisoTab KisoTab() const;
 
+    // ---- tab 3 ----
+    void FinishGridSet();
+    void LLset();
+    void FinishDataSet(int16_t kind);
+    // Writes the list view back into the project's list; its row count.
+    int16_t FinishReg(int16_t kind);
+    void FinishRowShow(int n);
+    void FinishRowEdit(int op);
+    void cmbFinish_Click();
+    void cmbDBfinish_Click();
+    void cmdFinishRead_Click();
+    void cmdLen_Click();
+    int16_t FinishKindShown() const { return finishKind_; }
+
+    // ---- tab 5 (member parts) ----
+    void WoodBuiListSet();
+    void WoodDataSet();
+    int16_t WoodBuiReg();
+    void WoodRowShow(int n);
+    void WoodRowEdit(int op);
+    void cmbWoodM_Click();
+    void cmbWoodName_Click();
+    void cmdWoodRead_Click();
+
+    // 元に戻す (1) and やり直し (0) on the list shown.
+    void UndoApply(int16_t direction);
+
     // ---- tab 5 (files), 7 and 8 ----
     void cmdFileNew_Click(int index);
     void cmdFileOpen_Click();
@@ -210,6 +239,22 @@ public:
     std::array<QPushButton*, 2> cmdDBreg{};
     // tab 3
     QCheckBox* chkZaiFinish = nullptr;
+    QComboBox* cmbFinish = nullptr;
+    QTreeWidget* LstView = nullptr;
+    std::array<QLineEdit*, 8> txtFinish{};
+    std::array<QLabel*, 8> lblFinish{};
+    QPlainTextEdit* txtFinishNote = nullptr;
+    QComboBox* cmbLL = nullptr;
+    QComboBox* cmbDBfinish = nullptr;
+    QLabel* lblMix = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdDel = nullptr;
+    QPushButton* cmdRowUp = nullptr;
+    QPushButton* cmdRowDn = nullptr;
+    QPushButton* cmdFinishRead = nullptr;
+    QPushButton* cmdLen = nullptr;
+    QLineEdit* txtLen = nullptr;
     // tab 4
     QLabel* lblHousin = nullptr;
     QPlainTextEdit* txtKatei = nullptr;
@@ -221,6 +266,21 @@ public:
     QPushButton* cmdBookDn = nullptr;
     QPushButton* cmdNoteRead = nullptr;
     bool bookChanged = false;
+    // tab 5: member parts
+    QLineEdit* txtBuiNo = nullptr;
+    QLineEdit* txtBuiName = nullptr;
+    QComboBox* cmbWoodM = nullptr;
+    QLineEdit* txtWoodBD = nullptr;
+    QComboBox* cmbWoodName = nullptr;
+    QLineEdit* txtWoodPit = nullptr;
+    std::array<QLineEdit*, 6> txtWoodF{};
+    QTreeWidget* lstViewWood = nullptr;
+    QPushButton* cmdWoodAdd = nullptr;
+    QPushButton* cmdWoodEdit = nullptr;
+    QPushButton* cmdWoodDel = nullptr;
+    QPushButton* cmdWoodUp = nullptr;
+    QPushButton* cmdWoodDn = nullptr;
+    QPushButton* cmdWoodRead = nullptr;
     // tab 5: beam allowable-load tables
     QLineEdit* txtFile = nullptr;
     QPushButton* cmdFileOpen = nullptr;
@@ -293,6 +353,7 @@ private:
     QWidget* BuildFinishTab();
     QWidget* BuildPolicyTab();
     QWidget* BuildMaterialTab();
+    void BuildGirdFileRow(QWidget* page, QVBoxLayout* box);
     QWidget* BuildKisoTab();
     QWidget* BuildAssumeTab();
     QWidget* BuildWeightTab();
@@ -336,6 +397,10 @@ private:
     std::array<std::string, 4> designer_;
     std::array<std::string, 7> office_;
     int kisoKind_ = 0;
+    int16_t finishKind_ = 0;
+    int16_t woodKind_ = 0;
+    bool woodRowsLoaded_ = false;
+    std::vector<std::vector<std::string>> woodKindTable_;  // part, name, section, species, pitch
 
     QHash<QObject*, QString> help_;
     QHash<QObject*, std::function<bool()>> checks_;

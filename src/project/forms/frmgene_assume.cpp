@@ -42,9 +42,7 @@ float Num(const QLineEdit* box) { return static_cast<float>(Val(FromQ(box->text(
 
 }  // namespace
 
-QWidget* frmGene::BuildMaterialTab() {
-    auto* page = new QWidget;
-    auto* box = new QVBoxLayout(page);
+void frmGene::BuildGirdFileRow(QWidget* page, QVBoxLayout* box) {
     auto* files = new QHBoxLayout;
     txtFile = new QLineEdit(page);
     CommaKeyRefuse(txtFile);
@@ -59,15 +57,12 @@ QWidget* frmGene::BuildMaterialTab() {
     files->addWidget(txtFile, 1);
     files->addWidget(cmdFileOpen);
     files->addWidget(cmdFileNew[0]);
-    box->addStretch();
     box->addLayout(files);
     connect(cmdFileOpen, &QPushButton::clicked, this, [this] { cmdFileOpen_Click(); });
     connect(cmdFileNew[0], &QPushButton::clicked, this, [this] { cmdFileNew_Click(0); });
     HelpSet(cmdFileNew[0], "新規に作成する。");
     HelpSet(cmdFileOpen, "ﾌｧｲﾙ選択ﾀﾞｲｱﾛｸﾞを開きます。");
     HelpSet(txtFile, "梁許容荷重表のﾌｧｲﾙ名を入力ください。");
-    HelpClear(page);
-    return page;
 }
 
 QWidget* frmGene::BuildAssumeTab() {

@@ -351,6 +351,7 @@ void frmGene::cmdMixStruct_Click() {
         }
     }
     chkKouzou->setChecked(mixKind_ != 0);
+    FinishGridSet();  // the mixed-structure kinds come and go
 }
 
 void frmGene::cmdModuleChange_Click() { pending::ModuleChange(Num(txtModule)); }
