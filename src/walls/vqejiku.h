@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/project_members.h"
 #include "project/doc_property.h"
 #include "walls/spec_records.h"
 #include "walls/wall_lines.h"
+#include "walls/wall_links.h"
 
 namespace zel {
 
@@ -38,6 +40,36 @@ public:
     // Stored as 0 unless the building is a mixed structure.
     void CalcREwall(int16_t value);
     int16_t CalcHEwall();  // single braces by their direction
+
+    // ---- the wall-line calculation ----
+    // Wall lines of the current zone, their lengths per loading case, the
+    // rigidity centre and, unless printFlag is negative, the eccentricity.
+    // calcType: the application type 1..4, 3 for the line merging, 0 for
+    // the Article 46 check (negative: the gathering uses its magnitude);
+    // mode 1 normal, 0 simple. 0 when a wooden storey has no bearing wall,
+    // -1 on failure, else 8·H + 4·P + 2·K + G of the switches used.
+    int16_t Calc(int16_t calcType, int16_t printFlag, int16_t mode);
+    // Gathers the walls of every storey into lines; the number of line
+    // entries when 2 or more, else 0.
+    int16_t GetEWallLines(int16_t calcType);
+    // The line entry of a wall (n bearing wall, -n quasi-wall); mode 0
+    // builds, any other value looks up. 0 for an oblique wall that opened a
+    // new entry.
+    int16_t SearchEWallLine(int16_t storey, int32_t wall, int16_t mode);
+    // Sorts every slot by position, empty entries last.
+    void WallLineSort();
+    // True when a balcony (index > 0 a rectangle, < 0 a floor polygon) of
+    // the level stands out beyond the outline of the storey below.
+    bool KatamotiBalc(int32_t index, int16_t level) const;
+    // Distinct positions of the lines of a storey (negative: with the storey
+    // below) in direction 1 (x) or 2 (y): element 0 is 0, then the
+    // positions, then 999; the number of positions + 1, 0 when the walls
+    // make fewer than two entries.
+    int16_t ZoneXYPos(int16_t storey, int16_t direction, std::vector<float>& positions,
+                      int16_t flag);
+    // The objects the calculation asks (walls on beams, weights, wind,
+    // diaphragms); none: every answer "not computed".
+    void Links(WallCalcLinks* links) { links_ = links; }
 
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
@@ -200,6 +232,25 @@ private:
     int16_t SwitchGet(int16_t index, int16_t& copy);
     void SwitchSet(int16_t index, int16_t value, int16_t& copy);
 
+    // ---- steps of the wall-line calculation ----
+    WallCalcLinks& Link();
+    int16_t FirstStorey() const;
+    int16_t TopStoreyOfGroup() const;
+    void CalcSwitchGet(int16_t calcType, int16_t mode, int16_t& h, int16_t& p, int16_t& k,
+                       int16_t& g);
+    int16_t EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
+    void YukaOutLineSet();
+    int16_t EWallLengthCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
+    void LineYukaLengthSet();
+    void HinEWcheck();
+    int16_t PEWallLengthCalc(int16_t caseArg);
+    int16_t GousinCalc(int16_t calcType);
+    int16_t HensinRituCalc(int16_t calcType);
+    void NejireAlphCalc(int16_t calcType);
+    float ZoneLineLd(int16_t storey, int16_t direction, int16_t entry, int16_t side,
+                     int16_t flag) const;
+
+    WallCalcLinks* links_ = nullptr;
     WallLineState w_;
     std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
     int16_t eUnitFlag_ = 0;

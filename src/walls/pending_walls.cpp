@@ -1,0 +1,121 @@
+#include "walls/pending_walls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "common/apptype.h"
+#include "model/cadfunc.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "project/project_data.h"
+#include "walls/vqejiku.h"
+#include "walls/wall_links.h"
+
+namespace zel {
+
+// ---- answers of objects whose calculation has not landed -------------------
+
+int16_t WallCalcLinks::BendDataCheck() { return 0; }
+void WallCalcLinks::BendEWallCalc() {}
+float WallCalcLinks::EWallNoValue(int16_t, int32_t, int16_t) { return 1; }
+float WallCalcLinks::JyuusinX(int16_t) { return 0; }
+float WallCalcLinks::JyuusinY(int16_t) { return 0; }
+void WallCalcLinks::EjuryoCalc(bool) {}
+float WallCalcLinks::WindGx(int16_t) { return 0; }
+float WallCalcLinks::WindGy(int16_t) { return 0; }
+int16_t WallCalcLinks::WindCalcType() { return 0; }
+std::string WallCalcLinks::WindDataCheck2() { return ""; }
+int16_t WallCalcLinks::WindCalc() { return -1; }
+void WallCalcLinks::MitukeModelMake() {}
+std::string WallCalcLinks::WindForceCalc(int16_t, int16_t) { return ""; }
+void WallCalcLinks::SetHorizonLine(int16_t, int16_t, int16_t, int16_t, const HorizonLineRec&) {}
+
+// ---- steps of the wall-line calculation that come with their own work ----
+
+// Lengths: nothing added, success.
+int16_t VQEJiku::EWallLengthCalc(int16_t, int16_t, int16_t) { return 0; }
+void VQEJiku::LineYukaLengthSet() {}
+void VQEJiku::HinEWcheck() {}
+int16_t VQEJiku::PEWallLengthCalc(int16_t) {
+    WallLineSort();
+    return 0;
+}
+// Rigidity: empty sums, success for every storey; no eccentricity.
+int16_t VQEJiku::GousinCalc(int16_t) {
+    w_.sums = {};
+    return static_cast<int16_t>(std::max(0, TopStoreyOfGroup() - FirstStorey() + 1));
+}
+int16_t VQEJiku::HensinRituCalc(int16_t) { return 0; }
+void VQEJiku::NejireAlphCalc(int16_t) {}
+
+namespace pending {
+
+int16_t BraceHoukouExist() {
+    int16_t found = 0;
+    for (int s = gModel.FirstWoodStorey; s <= gModel.StoreyCount && found == 0; ++s)
+        EachUsedMember(kind::kEwall, s, [&](int32_t, const MemberRec& m) {
+            if (m.p2 == 1 || m.p2 == 2) found = 1;
+        });
+    return found;
+}
+
+int16_t KaryokuCaseCount(ProjectData* doc, int16_t flag) {
+    if (flag == 0 || !doc || doc->CalcCondition_V(5) == 0 || BraceHoukouExist() == 0) return 1;
+    return 4;
+}
+
+int16_t HensinConditionGet(ProjectData* doc, int16_t calcType, int16_t& seismic, int16_t& wind) {
+    seismic = wind = 0;
+    const bool simplified = (CurrentAppType == 1 || CurrentAppType == 3) && EasyMode == 1;
+    if (doc && !simplified) {
+        seismic = doc->CalcCondition_Hensin(calcType == 0 ? 2 : 0);
+        wind = doc->CalcCondition_Hensin(calcType == 0 ? 3 : 1);
+    }
+    return static_cast<int16_t>(seismic + wind);
+}
+
+int32_t WallOnAxisFind(int16_t level, int16_t direction, float c, int16_t handrails) {
+    auto find = [&](int kind, int lv) {
+        int32_t found = 0;
+        EachUsedMember(kind, lv, [&](int32_t no, const MemberRec& m) {
+            if (found != 0 || MemberDirection(m) != direction) return;
+            if (!(m.p2 > 0 || m.p3 > 0)) return;
+            const float at = direction == 1 ? m.x1 : m.y1;
+            if (std::fabs(at - c) < kPointTol) found = no;
+        });
+        return found;
+    };
+    int32_t found = find(kind::kWall, level);
+    if (found == 0 && handrails != 0) found = find(kind::kBwall, level == 1 ? 2 : level);
+    return found;
+}
+
+float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float /*p2*/) {
+    // Intervals along the line of the rectangles of a kind that it crosses,
+    // merged; their total length.
+    auto covered = [&](int kind) {
+        std::vector<std::pair<float, float>> spans;
+        EachUsedMember(kind, level, [&](int32_t, const MemberRec& r) {
+            const float lo = direction == 1 ? std::min(r.x1, r.x2) : std::min(r.y1, r.y2);
+            const float hi = direction == 1 ? std::max(r.x1, r.x2) : std::max(r.y1, r.y2);
+            if (p1 < lo - kPointTol || p1 > hi + kPointTol) return;
+            const float a = direction == 1 ? std::min(r.y1, r.y2) : std::min(r.x1, r.x2);
+            const float b = direction == 1 ? std::max(r.y1, r.y2) : std::max(r.x1, r.x2);
+            spans.emplace_back(a, b);
+        });
+        std::sort(spans.begin(), spans.end());
+        float total = 0, end = -1e9f;
+        for (auto [a, b] : spans) {
+            if (b <= end) continue;
+            total += b - std::max(a, end);
+            end = b;
+        }
+        return total;
+    };
+    return covered(kind::kYukaGousei) - covered(kind::kKaidan);
+}
+
+}  // namespace pending
+}  // namespace zel

@@ -1,0 +1,169 @@
+// The wall-line calculation: its driver, the switches of a calculation
+// type, the gathering of walls into lines and the storey outlines.
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/apptype.h"
+#include "common/vqerror.h"
+#include "model/model_store.h"
+#include "model/outline_loops.h"
+#include "model/polygon.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "project/project_data.h"
+#include "walls/pending_walls.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+WallCalcLinks& VQEJiku::Link() {
+    static WallCalcLinks none;
+    return links_ ? *links_ : none;
+}
+
+int16_t VQEJiku::FirstStorey() const {
+    return static_cast<int16_t>(std::clamp<int>(gModel.FirstWoodStorey, 1, kWallStoreys));
+}
+
+int16_t VQEJiku::TopStoreyOfGroup() const {
+    const int top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
+    return static_cast<int16_t>(std::clamp(top, 0, kWallStoreys));
+}
+
+void VQEJiku::CalcSwitchGet(int16_t calcType, int16_t mode, int16_t& h, int16_t& p, int16_t& k,
+                            int16_t& g) {
+    p = k = g = 0;
+    if (calcType == 0) {
+        h = mode != 0 ? 1 : 0;
+        return;
+    }
+    h = CalcHEwall();
+    if (calcType != 1 && calcType != -1) {
+        p = CalcPEwall();
+        k = CalcKEwall();
+    }
+    if (calcType != 1 && calcType != -1 && calcType != 3 && calcType != -3) {
+        const bool mixed = gModel.MixStructureKind != 0;
+        if (!mixed || (owner_ && owner_->CalcCondition_V(4) != 0)) g = CalcGEwall();
+    }
+    if (pending::BraceHoukouExist() == 0) h = 0;
+}
+
+int16_t VQEJiku::Calc(int16_t calcType, int16_t printFlag, int16_t mode) {
+    for (int s = gModel.FirstWoodStorey; s <= gModel.StoreyCount; ++s) {
+        if (MemberCount(kind::kEwall, s) <= 0) {
+            w_.calcTypeCase = 0;
+            return 0;
+        }
+    }
+    int16_t h = 0, p = 0, k = 0, g = 0;
+    CalcSwitchGet(calcType, mode, h, p, k, g);
+    w_.h = h;
+    w_.p = p;
+    w_.k = k;
+    w_.g = g;
+    if (g != 0 && Link().BendDataCheck() <= 0) {
+        w_.calcTypeCase = 0;
+        return -1;
+    }
+    GetEWallLines(static_cast<int16_t>(std::abs(calcType)));
+
+    // Result tables anew.
+    w_.lines.Reset(1);
+    w_.slotTotal = {};
+    w_.simpleTotal = {};
+    w_.sums = {};
+    w_.lx = w_.ly = w_.rex = w_.rey = w_.kr = {};
+    w_.hensinX = w_.hensinY = w_.hensinXW = w_.hensinYW = {};
+    w_.gx = w_.gy = w_.wx = w_.wy = {};
+    for (auto* texts : {&w_.gousinText, &w_.hensinText, &w_.combinedText})
+        for (auto& c : *texts) c.fill(std::string());
+
+    if (g != 0) Link().BendEWallCalc();
+    if (EWallLineLdCalc(h, printFlag, mode) != 0) return -1;
+    if (h == 1) {
+        if (EWallLineLdCalc(2, printFlag, mode) != 0) return -1;
+    } else {
+        for (int s = FirstStorey(); s <= std::min<int>(gModel.StoreyCount, kWallStoreys); ++s)
+            for (int e = 1; e <= w_.lines.Count(); ++e) {
+                *w_.lines.At(s, 3, e) = *w_.lines.At(s, 1, e);
+                *w_.lines.At(s, 4, e) = *w_.lines.At(s, 2, e);
+            }
+    }
+    const int storeys = std::max(0, TopStoreyOfGroup() - FirstStorey() + 1);
+    const bool rigid = GousinCalc(calcType) == storeys;
+    if (rigid && printFlag >= 0 && HensinRituCalc(calcType) > 0) NejireAlphCalc(calcType);
+    if (calcType == 3 && static_cast<int>(w_.merge.size()) - 1 < w_.lines.Count())
+        w_.merge.resize(static_cast<size_t>(w_.lines.Count()) + 1);
+    if (!rigid) {
+        w_.calcTypeCase = 0;
+        return -1;
+    }
+    w_.calcTypeCase = h == 0 ? 1 : 4;
+    return static_cast<int16_t>(8 * h + 4 * p + 2 * k + g);
+}
+
+int16_t VQEJiku::EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mode) {
+    const int16_t r = EWallLengthCalc(caseArg, printFlag, mode);
+    if (r != 0) return r;
+    if ((w_.p != 0 || w_.k != 0) && mode == 1) {
+        LineYukaLengthSet();
+        HinEWcheck();
+        PEWallLengthCalc(caseArg);
+    }
+    WallLineSort();
+    return 0;
+}
+
+int16_t VQEJiku::GetEWallLines(int16_t calcType) {
+    w_.extents.Reset(1);
+    YukaOutLineSet();
+    const int16_t top = TopStoreyOfGroup();
+    auto gather = [&](int kind, int16_t storey, int sign) {
+        const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+        if (!a.HasLevel(storey)) return;
+        for (int32_t i = 1; i <= a.Capacity(); ++i) {
+            const MemberRec& m = a.At(storey, i);
+            if (IsEmptySlot(m.x1)) return;
+            if (IsDeletedSlot(m.x1) || !InCurrentZone(m.zone)) continue;
+            SearchEWallLine(storey, sign * i, 0);
+        }
+    };
+    for (int16_t s = FirstStorey(); s <= top; ++s) gather(kind::kEwall, s, 1);
+    // Quasi-walls enter the lines where they count (the switches last read).
+    const bool quasi = CurrentAppType != 1 && (calcKEwall_ != 0 || calcPEwall_ != 0);
+    if (calcType != 0 && quasi)
+        for (int16_t s = FirstStorey(); s <= top; ++s) gather(kind::kPEwall, s, -1);
+    const int n = w_.extents.Count();
+    return static_cast<int16_t>(n >= 2 ? n : 0);
+}
+
+void VQEJiku::YukaOutLineSet() {
+    w_.outSide = {};
+    w_.outlineOrient = {};
+    for (int16_t s = TopStoreyOfGroup(); s >= FirstStorey(); --s) {
+        PointList poly;
+        const int n = KaiOutlineMake(s, poly);
+        if (n == 0) {
+            ErrFatalMsg(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+                        "エラーメッセージ");
+            return;
+        }
+        if (n > 2) {
+            PointList copy = poly;
+            float cx = 0, cy = 0, perimeter = 0;
+            w_.outlineArea = PolygonAreaCentroid(copy, cx, cy, perimeter);
+            w_.outline[static_cast<size_t>(s)] = poly;
+            w_.outlineOrient[static_cast<size_t>(s)] = w_.outlineArea < 0 ? 1 : -1;
+        }
+        float minX = 10000, minY = 10000, maxX = -1, maxY = -1;
+        PolygonBounds(poly, minX, minY, maxX, maxY);
+        auto& b = w_.outSide;
+        if (minX < 10000) b[1][1][static_cast<size_t>(s)] = minX;
+        if (maxX > 0) b[2][1][static_cast<size_t>(s)] = maxX;
+        if (minY < 10000) b[1][2][static_cast<size_t>(s)] = minY;
+        if (maxY > 0) b[2][2][static_cast<size_t>(s)] = maxY;
+    }
+}
+
+}  // namespace zel

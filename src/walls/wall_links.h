@@ -1,0 +1,62 @@
+// What the wall-line calculation asks of the project's other calculation
+// objects: the walls on beams, the seismic weights, the wind forces and the
+// diaphragm check. The project document answers for its objects; an
+// answer whose object has not got its calculation yet is the stand-in of
+// walls/pending_walls.cpp ("not computed").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zel {
+
+// One wall line handed to the diaphragm check, in the order it takes them.
+struct HorizonLineRec {
+    float pos = 0;
+    float lineLen = 0;
+    float ld = 0;
+    int16_t kind = 0;
+    std::string ldText;
+    int16_t jiku = 0;
+    std::string rowText;
+    float alphE = 0, alphW = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class WallCalcLinks {
+public:
+    virtual ~WallCalcLinks() = default;
+
+    // ---- walls on beams ----
+    // Above 0 when the walls on beams may be reduced.
+    virtual int16_t BendDataCheck();
+    // Computes the reduction factors without printing.
+    virtual void BendEWallCalc();
+    // Factor of a wall on a beam (wall n, or -n a quasi-wall) for a pass.
+    virtual float EWallNoValue(int16_t storey, int32_t wallRef, int16_t caseArg);
+
+    // ---- seismic weights ----
+    // Centre of gravity of a storey (m from the grid origin); 0 until computed.
+    virtual float JyuusinX(int16_t storey);
+    virtual float JyuusinY(int16_t storey);
+    virtual void EjuryoCalc(bool fourCases);
+
+    // ---- wind ----
+    // Position of the resultant wind storey shear; 0 until computed.
+    virtual float WindGx(int16_t storey);
+    virtual float WindGy(int16_t storey);
+    // 0 from the projected-area model, 1 from entered storey data.
+    virtual int16_t WindCalcType();
+    virtual std::string WindDataCheck2();
+    virtual int16_t WindCalc();
+    virtual void MitukeModelMake();
+    // The report text of the wind forces; empty when nothing was computed.
+    virtual std::string WindForceCalc(int16_t mode, int16_t flag);
+
+    // ---- diaphragm check ----
+    // A negative slot clears the table.
+    virtual void SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,
+                                const HorizonLineRec& rec);
+};
+
+}  // namespace zel
