@@ -21,6 +21,7 @@
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
+#include "qt_app.h"
 
 namespace {
 
@@ -34,13 +35,10 @@ constexpr float kRowMm = 5.5f, kColMm = 22.5f;
 constexpr float kLeftMm = 20, kTopMm = 15;
 
 void EnsureApp() {
-    static std::unique_ptr<QApplication> app;
-    if (app) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    static bool done = false;
+    if (done) return;
+    done = true;
+    EnsureQtApp();
     zel::PlatformServices s;
     s.fontMetrics = std::make_shared<zel::QtFontMetrics>();
     s.printOutput = std::make_shared<zel::ScriptedPrintOutput>();

@@ -51,8 +51,13 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 CadIn* CadIn::Current() { return gCurrent; }
 
-CadIn::CadIn() {
-    MemberKindTableSet(kindTable);
+CadIn::CadIn()
+    : ownCanvas_(std::make_unique<RecordingCanvas>(800, 600)),
+      ownRulers_{std::make_unique<RecordingCanvas>(800, 20),
+                 std::make_unique<RecordingCanvas>(20, 600),
+                 std::make_unique<RecordingCanvas>(20, 20)} {
+    CanvasAttach(nullptr, nullptr, nullptr, nullptr);
+    MemberKindTableSet();
     // Member buttons carry the editor's name of their kind as tool tip.
     for (const std::string& key : ui.ButtonKeys(kBar1)) {
         const int16_t kind = ToolbarKeyKind(key);
@@ -172,7 +177,7 @@ void CadIn::CrossOffMode(int16_t off) {
 
 void CadIn::CrossCursorSet(int16_t mode) {
     if (mode == -1) {
-        pending::CrossCursorErase(*this);
+        CrossCursorDraw(0, 0);
         crossHair_ = 0;
     } else if (mode == 0) {
         CrossCursorFollow();
@@ -226,19 +231,19 @@ void CadIn::FormLoad(const ScreenInfo& screen, const CadInStart& start) {
                        Rgb(255, 192, 255)};
     const std::string printer = ReportPrintEngine().GetPrinter(0);
     if (!printer.empty()) ui.MenuCaption("mnuFilePrint(4)", "プリンターの設定 ( " + printer + " )");
-    pending::PrintScaleSet(*this, 0);
+    mnuPrintScaleSet(0);
 }
 
-void CadIn::Form_LostFocus() { pending::CrossCursorErase(*this); }
+void CadIn::Form_LostFocus() { CrossCursorDraw(0, 0); }
 
-void CadIn::Form_Paint() { pending::DrawSanFlor(*this, kaiNo_); }
+void CadIn::Form_Paint() { DrawSanFlor(kaiNo_); }
 
 void CadIn::CusorTimer_Timer() {
     // Another window in front: the program lost the activation, or another
     // of its own windows is the active one.
     const bool active = view.mainWindowActive ? view.mainWindowActive() : true;
     if (!active) {
-        pending::CrossCursorErase(*this);
+        CrossCursorDraw(0, 0);
         otherWindow_ = 1;
     } else {
         otherWindow_ = 0;
@@ -252,7 +257,7 @@ void CadIn::EditorProjectSetup() {
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
     scale_ = 0;
-    pending::ZoomDrawPic(*this, 0);
+    ZoomDrawPic(0);
     CalcStateReset();
     MeCaptionSet();
     MenuVisibleSet();
@@ -283,7 +288,7 @@ void CadIn::EditorProjectSetup() {
     zoneMatagari_ = 0;
 
     pending::WindStartKaiSet();
-    pending::GridPitSet(*this, 2);
+    GridPitSet(2);
     GosaSnapAll(0, 0);
 }
 
@@ -359,7 +364,7 @@ void CadIn::KaiChange(int16_t storey) {
 
 void CadIn::ListDrawRefresh(int16_t redraw) {
     pending::ListViewDataSet(*this);
-    if (redraw == 1) pending::DrawSanFlor(*this, kaiNo_);
+    if (redraw == 1) DrawSanFlor(kaiNo_);
 }
 
 }  // namespace zel

@@ -20,12 +20,37 @@
 #include <string>
 
 #include "editor/kind_table.h"
+#include "editor/plan_canvas.h"
 #include "editor/ui_state.h"
 #include "editor/window_layout.h"
+#include "model/records.h"
 
 namespace zel {
 
 class Timer;
+struct PanelSupportMemo;
+
+// The state of the plan canvas besides the canvas itself.
+struct PlanView {
+    // Lower-left model coordinate of the view (m).
+    float originX = 0, originY = 0;
+    // The view's extents in model metres, as last scaled.
+    double left = 0, bottom = 0, width = 0, height = 0;
+    // Half the side of the square pick marks (m): 0.07 at 1/100.
+    float markSize = 0.07f;
+    // Half the side of a column box (m).
+    float columnHalf = 0.1f;
+    // Grid pitches: menu index 0..6, n = the axis interval divided by n.
+    int16_t gridPit = 0, gridPitX = 0, gridPitY = 0;
+    // The cross-hair last drawn; (0, 0) when none is shown.
+    float crossX = 0, crossY = 0;
+    // The last free scale entered.
+    float freeScale = 0;
+    // Edit mode and input shape in force before a zoom window began.
+    int16_t zoomEditMode = 0, zoomInputShape = 0;
+    // The point of the last pick search hit.
+    float pickX = 0, pickY = 0;
+};
 
 // Overlap-check mode: 1 the member overlap check is on, plus 2 the
 // seismic-roof overlap check.
@@ -198,6 +223,117 @@ public:
         std::array<int16_t, 4> snapshotFlags{};
     } cmdUndo;
 
+    // ---- plan canvas ----
+    // (plan_view.cpp: scale, zoom, grid, rulers, cross-hair and the view
+    // menu; plan_draw.cpp: the redraw of a level, area fills and marks;
+    // member_draw.cpp: one kind, one member, context and temporary members;
+    // plan_pick.cpp: the pick searches.)
+    CadColorTable colours{};
+    PlanView plan;
+    // The canvas picDraw and the rulers picScale(0) (X), (1) (Y), (2) (the
+    // corner box). Until the window attaches its widgets the core draws on
+    // recording canvases of its own.
+    PlanCanvas& Canvas() { return *canvas_; }
+    PlanCanvas& Ruler(int index) { return *rulers_.at(static_cast<size_t>(index)); }
+    void CanvasAttach(PlanCanvas* draw, PlanCanvas* xRuler, PlanCanvas* yRuler, PlanCanvas* corner);
+    // The colour of a slot; black outside the table.
+    int32_t Colour(int slot) const;
+    // The input shape of the current kind (how it is entered with the mouse).
+    int16_t InputShape() const { return inputShape_; }
+    void InputShape(int16_t shape) { inputShape_ = shape; }
+    // The kind table of the editor and the colour table with the stored
+    // colours; the canvas background takes slot 32.
+    void MemberKindTableSet();
+
+    // Redraw of a level (0: the shown level): area layers, base axis lines,
+    // the current kind on the framing, outlines, room names, temporary
+    // members, grid and rulers. Nothing without a project, with no module
+    // or storeys, or while the current kind is the selection point (30).
+    void DrawSanFlor(int16_t level);
+    void AreaLayersDraw(int16_t level);
+    void OffsetLinesDraw();
+    void OtherMembersDraw(int16_t level);
+    void AreaOutlinesDraw(int16_t level);
+    void RoomNameDraw(int16_t level);
+    void ZoningDraw();
+    void GridDraw();
+    // Used rectangles of a kind with a valid finish, filled in the colour.
+    void AreaRectFill(int16_t level, int16_t kind, int32_t colour);
+    // Polygons of a kind filled: the colour given, else slot 33 below the
+    // shown level, else the kind's own slot; numbered when current.
+    void PolyKindFill(int16_t kind, int16_t level, int32_t colour);
+    void PolyFillDraw(int16_t kind, int16_t level, int32_t no, int32_t colour);
+    void PolyEdgesDraw(const PolyRec& r, int32_t colour);
+    // "No1", "No2" ... at the vertices, only in the selection colour.
+    void PolyVertexNoDraw(const PolyRec& r, int32_t colour);
+    void PolyOutlineDraw(int16_t kind);
+    void AreaRectOutline(int16_t kind);
+    // The filled panels of a kind (19 to 22) at the shown level, panels on
+    // more than one support line, overlaps of panels.
+    void SeismicAreaDraw(int16_t kind);
+    // 1 when the two rectangles overlap (touching counts as apart); with
+    // draw 1 the overlap is filled in slot 39 instead.
+    int16_t AreaOverlapTest(MemberRec a, MemberRec b, int16_t draw);
+    // A pick mark with the number beside it ((n) for a negative number).
+    void MemberMarkDraw(float x, float y, int32_t number);
+    // A line with arrow heads (ends 1 start, 2 end, 3 both); head length and
+    // width are given at 1/100.
+    void ArrowLineDraw(float x1, float y1, float x2, float y2, float length, float width,
+                       int16_t ends, int32_t colour);
+    void LineArrayDraw(int16_t level, int16_t kind, int32_t colour);
+    void ColumnMarksDraw(int16_t level, int32_t colour);
+    void RcColumnMarksDraw(int32_t colour);
+    void DuplicatePointMark(int16_t kind);
+    void BoxFillDraw(float x1, float y1, float x2, float y2, int32_t colour);
+    // Candidate lines and polygons shown before they are registered; the
+    // number drawn. Colour 0 is blue.
+    int32_t TmpLoadValueDataDraw(const std::vector<MemberRec>& lines, int32_t colour);
+    int32_t CandidatePolysDraw(const std::vector<PolyRec>& polys, int32_t colour);
+
+    // One kind at one level; one member (mode 0 normal, 1 exclusive-or,
+    // 2 selected); the grey context of the current kind; the temporary
+    // points and lines; the marks of collinear overlaps of a line kind.
+    void DrawMemberKind(int16_t kind, int16_t level);
+    void DrawOneSan(int16_t kind, int16_t level, int32_t no, int16_t mode);
+    void ContextMembersDraw();
+    void TempMembersDraw();
+    void LineOverlapMark(int16_t kind);
+
+    // Scale and view: redraw 1 also redraws the level; redraw 0 may switch
+    // to fit-all on a large building.
+    void ZoomDrawPic(int16_t redraw);
+    void mnuZoomScale_Click(int16_t index);
+    void ZoomMenuCheck(int16_t index);
+    // Zooms to the window with these corners (the two input points).
+    void ZoomToWindow(float x1, float y1, float x2, float y2);
+    void MarkSizeSet() { plan.markSize = 0.07f * (Scale() == 0 ? 100 : Scale()) / 100; }
+    void GridPitSet(int16_t index);
+    void mnuGridPit_Click(int16_t index);
+    void mnuGridPitX_Click(int16_t index);
+    void mnuGridPitY_Click(int16_t index);
+    void mnuGridSub_Click();
+    void mnuViewGrid_Click();
+    void ScalePanelSet(const std::string& name);
+    // 0 the X ruler, 1 the Y ruler, 2 both.
+    void ScaleBarsDraw(int16_t which);
+    // Draws the cross-hair through a point inside the view; any other
+    // point erases it.
+    void CrossCursorDraw(float x, float y);
+    void mnuAllDraw_Click() { DrawSanFlor(kaiNo_); }
+    void mnuAnyMemberSub_Click(int16_t index);
+    void mnuXY_Click();
+    // The tool tip of a ruler at the mouse position.
+    std::string picScale_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void mnuPrintScale_Click(int16_t index) { mnuPrintScaleSet(index); }
+    void mnuPrintScaleSet(int16_t index);
+
+    // Pick searches at the shown level within the pick tolerance: the
+    // point member, the line member by its midpoint, the polygon by its
+    // label point; 0 when none.
+    int32_t PointMemberFind(int16_t kind, float x, float y, int16_t all);
+    int32_t LineMidFind(int16_t kind, float x, float y, int16_t flag, int16_t all);
+    int32_t PolyLabelFind(int16_t kind, float x, float y, int16_t all);
+
     // ---- window events ----
     // Form_Load: everything the window does once when it is created.
     void FormLoad(const ScreenInfo& screen, const CadInStart& start);
@@ -276,6 +412,16 @@ private:
     void DesignConditionFollowUp(int16_t previousSetting);
     void SpecEditorCommand(int16_t index);
     void RegisterMenuHandlers();
+    // Clears the canvas and the rulers.
+    void CanvasClear();
+    // The grid pitch of one direction (0 X, 1 Y) from its submenu.
+    void GridPitOneSet(int16_t direction, int16_t index);
+    // The temporary lines of a level, numbered when they are the current kind.
+    void TempLinesDraw(int16_t level, bool numbered);
+    // The support lines of a panel, remembered while the supports stay as
+    // they are (PanelSupportMemoCheck forgets them when they changed).
+    void PanelSupportMemoCheck();
+    int16_t PanelSupportLines(int16_t kind, int16_t level, int32_t no, const MemberRec& panel);
 
     int16_t kaiNo_ = 0;
     int16_t member_ = 17;
@@ -305,6 +451,13 @@ private:
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;
     std::unique_ptr<Timer> cursorTimer_;
+    int16_t inputShape_ = 0;
+    // The canvases drawn on: the window's widgets once attached.
+    std::unique_ptr<RecordingCanvas> ownCanvas_;
+    std::array<std::unique_ptr<RecordingCanvas>, 3> ownRulers_;
+    PlanCanvas* canvas_ = nullptr;
+    std::array<PlanCanvas*, 3> rulers_{};
+    std::shared_ptr<PanelSupportMemo> supportMemo_;
 };
 
 }  // namespace zel

@@ -134,7 +134,7 @@ void CadIn::DesignConditionFollowUp(int16_t previous) {
     pending::ZoneStateSet(*this);
     if (member_ == kind::kZoning) pending::ListViewDataSet(*this);
     pending::WindStartKaiSet();
-    pending::DrawSanFlor(*this, kaiNo_);
+    DrawSanFlor(kaiNo_);
 }
 
 void CadIn::ProjectedAreaCommand() {
@@ -234,8 +234,8 @@ void CadIn::mnuToolSub_Click(int16_t index) {
         case 10:
             CrossOffMode(0);
             dialogs.colours();
-            MemberKindTableSet(kindTable);
-            pending::DrawSanFlor(*this, kaiNo_);
+            MemberKindTableSet();
+            DrawSanFlor(kaiNo_);
             CrossOffMode(1);
             break;
         case 11:
@@ -340,7 +340,18 @@ void CadIn::RegisterMenuHandlers() {
         c.refresh = [this] { ListDrawRefresh(1); };
         mnuGosaSub_Click(static_cast<int16_t>(i), c);
     };
-    menuHandlers["mnuAllDraw"] = [this](int) { pending::DrawSanFlor(*this, kaiNo_); };
+    menuHandlers["mnuAllDraw"] = [this](int) { mnuAllDraw_Click(); };
+    auto indexed = [this](void (CadIn::*fn)(int16_t)) {
+        return [this, fn](int i) { (this->*fn)(static_cast<int16_t>(i)); };
+    };
+    menuHandlers["mnuZoomScale"] = indexed(&CadIn::mnuZoomScale_Click);
+    menuHandlers["mnuGridPit"] = indexed(&CadIn::mnuGridPit_Click);
+    menuHandlers["mnuGridPitX"] = indexed(&CadIn::mnuGridPitX_Click);
+    menuHandlers["mnuGridPitY"] = indexed(&CadIn::mnuGridPitY_Click);
+    menuHandlers["mnuAnyMemberSub"] = indexed(&CadIn::mnuAnyMemberSub_Click);
+    menuHandlers["mnuPrintScale"] = indexed(&CadIn::mnuPrintScale_Click);
+    menuHandlers["mnuViewGrid"] = [this](int) { mnuViewGrid_Click(); };
+    menuHandlers["mnuXY"] = [this](int) { mnuXY_Click(); };
     menuHandlers["mnuViewStatusBar"] = [this](int) {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
         if (view.relayout) view.relayout();

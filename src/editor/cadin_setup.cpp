@@ -37,7 +37,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     ui.ControlVisible("fraWood", false);
 
     editMode_ = 1;
-    MemberKindTableSet(kindTable);
+    MemberKindTableSet();
     ui.ControlVisible("cmbRoom", false);
     ToolbarImagesSet();
     displaySwitches = {1, 1, 1};
@@ -72,7 +72,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     pickRadius = 0.07f;
     pointTolerance = 0.2f;
     lastOffsetX = lastOffsetY = -0.1f;
-    pending::ZoomDrawPic(*this, 0);
+    ZoomDrawPic(0);
     kaiNo_ = 1;
     CanvasEnabledSet(0);
     FileButtonsVisible(-1);
@@ -85,14 +85,14 @@ void CadIn::EditorMenuReset() {
         ui.MenuChecked(MenuName("mnuColmDel", i), false);
         ui.ControlValue(MenuName("chkColmDel", i), 0);
     }
-    pending::GridPitSet(*this, 2);
+    GridPitSet(2);
     ui.MenuChecked("mnuToolsDataCheck(9)", false);
     ui.MenuChecked("mnuOverLapCheck(0)", true);
     ui.MenuChecked("mnuOverLapCheck(1)", true);
     OverlapMode = 3;
     Platform::Settings().Save("File", "OverLapCheck", "1");
     Platform::Settings().Save("File", "OverLapCheckYane", "1");
-    pending::ZoomMenuCheck(*this, 1);
+    ZoomMenuCheck(1);
     ui.MenuChecked("mnuZoneCheckSub(2)", false);
     ui.MenuChecked("mnuZoneCheckSub(3)", false);
 }

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "common/numrules.h"
+#include "platform/platform.h"
+
 namespace zel {
 
 void MemberKindTableSet(MemberKindTable& table) {
@@ -67,6 +70,104 @@ int16_t ToolbarKeyKind(const std::string& key) {
     for (const auto& [k, kind] : kKeys)
         if (key == k) return kind;
     return 0;
+}
+
+// ---- drawing colours ----
+
+namespace {
+
+constexpr int32_t Rgb(int r, int g, int b) { return r + g * 256 + b * 65536; }
+
+// A stored colour: a whole 24-bit value; anything else counts as 0.
+int32_t StoredColour(const std::string& text) {
+    if (!IsNumeric(text)) return 0;
+    const double v = RoundHalfEven(Val(text), 0);
+    if (!(v >= 0 && v <= 0xFFFFFF)) return 0;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void CadColorDefaults(CadColorTable& table) {
+    table.fill(0);
+    const int32_t red = Rgb(255, 0, 0);
+    for (int s : {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 15,
+                  16, 20, 21, 22, 23, 24, 25, 26, 31, 40, 55, 56})
+        table[static_cast<size_t>(s)] = red;
+    table[10] = Rgb(192, 192, 0);
+    table[17] = table[47] = Rgb(255, 255, 128);
+    table[18] = table[48] = Rgb(128, 255, 128);
+    table[19] = table[49] = Rgb(128, 255, 255);
+    table[27] = table[28] = Rgb(0, 128, 0);
+    table[slot::kSelected] = Rgb(0, 0, 255);
+    table[slot::kBackground] = Rgb(255, 255, 255);
+    table[slot::kBelow] = Rgb(192, 192, 192);
+    table[slot::kFraming] = Rgb(128, 128, 128);
+    table[slot::kCrossHair] = Rgb(192, 64, 0);
+    table[slot::kFloorFill] = table[50] = Rgb(255, 255, 192);
+    table[slot::kBalconyFill] = table[51] = Rgb(192, 255, 192);
+    table[slot::kRoofFill] = table[52] = Rgb(192, 255, 255);
+    table[slot::kOverlap] = Rgb(255, 225, 225);
+}
+
+bool CadColorTableGet(CadColorTable& table, int16_t flag) {
+    CadColorDefaults(table);
+    if (flag == -1) return false;
+    const SettingsStore& settings = Platform::Settings();
+    const double count = Val(settings.Get("Cad", "Count", "0"));
+    if (!(count > 0)) return false;
+    // Never beyond the table, whatever the store claims.
+    const int last = count >= kColourSlots ? kColourSlots : static_cast<int>(count);
+    bool taken = false;
+    auto read = [&](int s) {
+        const int32_t v = StoredColour(settings.Get("Cad", std::to_string(s), ""));
+        if (v == 0) return;
+        table[static_cast<size_t>(s)] = v;
+        taken = true;
+    };
+    for (int s = 1; s <= 29; ++s) read(s);
+    for (int s = 30; s <= last; ++s) read(s);
+    return taken;
+}
+
+const std::vector<ColourListEntry>& ColourMemberList() {
+    static const std::vector<ColourListEntry> list{
+        {"柱", 1},
+        {"梁", 2},
+        {"片持梁", 3},
+        {"床", 20},
+        {"バルコニー", 21},
+        {"屋根", 22},
+        {"壁", 6},
+        {"手摺", 7},
+        {"束", 12},
+        {"母屋", 13},
+        {"棟", 11},
+        {"耐力壁", 4},
+        {"準耐力壁", 5},
+        {"地震床荷重(ﾍﾞﾀ塗)", 17},
+        {"地震バルコニー荷重(ﾍﾞﾀ塗)", 18},
+        {"地震屋根荷重(ﾍﾞﾀ塗)", 19},
+        {"地震EV荷重(ﾍﾞﾀ塗)", 10},
+        {"床剛性", 25},
+        {"階段・吹抜", 26},
+        {"補助壁", 8},
+        {"内壁", 9},
+        {"混構造用梁", 16},
+        {"混構造用柱", 15},
+    };
+    return list;
+}
+
+const std::vector<ColourListEntry>& ColourEditorList() {
+    static const std::vector<ColourListEntry> list{
+        {"選択部材", 30},          {"入力部材", 31},
+        {"伏図の色", 32},          {"下階の地震用床(ﾍﾞﾀ塗)", 33},
+        {"梁、片持梁", 34},        {"十字ｶｰｿﾙ", 35},
+        {"床入力色(ﾍﾞﾀ塗)", 36},   {"ﾊﾞﾙｺﾆｰ入力色(ﾍﾞﾀ塗)", 37},
+        {"屋根入力色(ﾍﾞﾀ塗)", 38}, {"重複色(ﾍﾞﾀ塗)", 39},
+    };
+    return list;
 }
 
 }  // namespace zel

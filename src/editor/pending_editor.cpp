@@ -3,7 +3,10 @@
 
 #include "common/apptype.h"
 #include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "model/wooddata.h"
+#include "platform/platform.h"
+#include "project/vqgene.h"
 
 namespace zel::pending {
 
@@ -19,33 +22,20 @@ EditorScripts& Scripts() {
 
 void ScriptsReset() { Scripts() = EditorScripts{}; }
 
-// ---- canvas: nothing is drawn until the canvas exists ----
-void DrawSanFlor(CadIn&, int16_t) {}
-void ZoomDrawPic(CadIn&, int16_t) {}
-void CrossCursorErase(CadIn&) {}
-
-void GridPitSet(CadIn& w, int16_t index) {
-    for (int i = 0; i <= 6; ++i) w.ui.MenuChecked(MenuName("mnuGridPit", i), i == index);
-    w.ui.MenuChecked("mnuViewGrid", index > 0);
-}
-
-void ZoomMenuCheck(CadIn& w, int16_t index) {
-    for (int i = 0; i <= 5; ++i) w.ui.MenuChecked(MenuName("mnuZoomScale", i), i == index);
-}
-
-void PrintScaleSet(CadIn& w, int16_t index) {
-    for (int i = 0; i <= 2; ++i) w.ui.MenuChecked(MenuName("mnuPrintScale", i), i == index);
-}
-
-// ---- kind switch: the kind and its button only ----
+// ---- kind switch: the kind, its button and the redraw ----
 void MemberSelect(CadIn& w, int16_t kind) {
     w.Member(kind);
     const std::string key = w.KindKey(kind);
     if (!key.empty()) w.ui.ButtonPressed(kBar1, key, true);
     w.ui.ControlText("fraPos(0)", w.kindTable[static_cast<size_t>(kind)].name);
+    w.InputShape(w.kindTable[static_cast<size_t>(kind)].inputShape);
+    w.DrawSanFlor(w.KaiNo());
 }
 
 void InputReset(CadIn&, int16_t) {}
+
+void picDraw_MouseMove(CadIn& w, int16_t, int16_t, float x, float y) { w.CrossCursorDraw(x, y); }
+void SelectedMemberShow(CadIn&, int32_t) {}
 void SelectionClear(CadIn&) {}
 
 void SnapModeSet(CadIn& w, int16_t mode, int16_t) {
@@ -111,6 +101,57 @@ void ZoneStateSet(CadIn& w) {
 }
 
 int16_t ZoneCheckBeforeRun(CadIn&, const std::string&) { return 1; }
+
+// ---- settings menu ----
+int XYBaseToggle(CadIn& w) {
+    const int16_t now = gModel.XYBase;
+    const int answer = Platform::Messages().MsgBox(
+        "現在のXY基準ｻﾌｨｯｸｽは、" + std::to_string(now) + " です。\r\n変更しますか？",
+        kYesNo | kInformation, "XY基準ｻﾌｨｯｸｽ変更");
+    if (answer != kResYes) return answer;
+    gModel.XYBase = now == 1 ? 0 : 1;
+    w.ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
+    Platform::Settings().Save("Print", "XYbase", std::to_string(gModel.XYBase));
+    return answer;
+}
+
+// ---- finish lists ----
+int16_t FinishDamyIndex(int16_t kind, int16_t n) {
+    if (CurrentAppType != kAppQWood && CurrentAppType != kAppVqwood) return n;
+    VQdezeDado* doc = Document();
+    VQGene* g = doc ? doc->Gene() : nullptr;
+    if (!g) return 0;
+    switch (kind) {
+        case 6:
+            return g->FinishWall().DamyIndex(n);
+        case 9:
+            return g->FinishInWall().DamyIndex(n);
+        case 17:
+        case 20:
+        case 47:
+        case 50:
+            return g->FinishFlor().DamyIndex(n);
+        case 18:
+        case 21:
+        case 48:
+        case 51:
+            return g->FinishBalc().DamyIndex(n);
+        case 19:
+        case 22:
+        case 49:
+        case 52:
+            return g->FinishRoof().DamyIndex(n);
+        default:
+            return 0;
+    }
+}
+
+// ---- report figures: the option lives as long as the program ----
+namespace {
+int16_t gPrintScale = 0;
+}
+int16_t GetPrintScale() { return gPrintScale; }
+void SetPrintScale(int16_t option) { gPrintScale = option; }
 void WindStartKaiSet() {}
 void RoofOutlineCountSet() {}
 

@@ -3,16 +3,18 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   canvas drawing:   DrawSanFlor, ZoomDrawPic, CrossCursorErase, GridPitSet,
-//                     ZoomMenuCheck, PrintScaleSet
 //   mouse input and kind switch: MemberSelect, InputReset, SelectionClear,
-//                     SnapModeSet, Toolbar2ButtonClick
+//                     SnapModeSet, Toolbar2ButtonClick, picDraw_MouseMove,
+//                     SelectedMemberShow
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
 //                     ListRowDeselect
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
 //   backup and undo:  BackUpSave, ReUndoCmdExec, UndoRedoExec, SaveTimerTick
 //   file commands:    AppFileOpen, MruListUpdate, FileCommand, AppEnd
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
+//   settings menu:    XYBaseToggle
+//   finish lists:     FinishDamyIndex
+//   report figures:   GetPrintScale, SetPrintScale
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
 //                     RoofOutlineCountSet, WindInputCheck, EwallBairituCheck,
 //                     KisoGroundBeam, PrintCommand, HelpShow
@@ -38,20 +40,16 @@ struct EditorScripts {
 EditorScripts& Scripts();
 void ScriptsReset();
 
-// ---- canvas ----
-void DrawSanFlor(CadIn& w, int16_t level);
-void ZoomDrawPic(CadIn& w, int16_t mode);
-void CrossCursorErase(CadIn& w);
-void GridPitSet(CadIn& w, int16_t index);
-void ZoomMenuCheck(CadIn& w, int16_t index);
-void PrintScaleSet(CadIn& w, int16_t index);
-
 // ---- mouse input and kind switch ----
 void MemberSelect(CadIn& w, int16_t kind);
 void InputReset(CadIn& w, int16_t redraw);
 void SelectionClear(CadIn& w);
 void SnapModeSet(CadIn& w, int16_t mode, int16_t on);
 void Toolbar2ButtonClick(CadIn& w, const std::string& key);
+// The mouse moving over the canvas (model coordinates): the cross-hair only.
+void picDraw_MouseMove(CadIn& w, int16_t button, int16_t shift, float x, float y);
+// Shows the member of that number as the selection.
+void SelectedMemberShow(CadIn& w, int32_t no);
 
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn& w);
@@ -84,6 +82,14 @@ bool AppEnd(CadIn& w);
 // ---- zones, axes, wind, walls, foundation, calculation ----
 void ZoneStateSet(CadIn& w);
 int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
+// The XY base suffix question; the answer (kResYes: changed).
+int XYBaseToggle(CadIn& w);
+// The finish list's index of a member's finish number (types 2 and 4),
+// negative for a dummy row; other types the number itself.
+int16_t FinishDamyIndex(int16_t kind, int16_t n);
+// The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
+int16_t GetPrintScale();
+void SetPrintScale(int16_t option);
 void WindStartKaiSet();
 void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);

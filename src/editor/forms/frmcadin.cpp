@@ -80,7 +80,15 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     MainWindowLayout();
 }
 
-frmCadIn::~frmCadIn() { core_.ui.Listen(nullptr); }
+frmCadIn::~frmCadIn() {
+    core_.ui.Listen(nullptr);
+    // The canvases outlive the core by a moment: they call it no more.
+    for (PlanCanvasWidget* c : {picDraw, picScale[0], picScale[1], picScale[2]}) {
+        c->mouseMove = nullptr;
+        c->mouseLeave = nullptr;
+    }
+    core_.CanvasAttach(nullptr, nullptr, nullptr, nullptr);
+}
 
 int16_t frmCadIn::OpenProject(const std::string& path) { return pending::AppFileOpen(core_, path); }
 
@@ -223,26 +231,31 @@ void frmCadIn::BuildAreas() {
     txtMsg->setReadOnly(true);
     txtMsg->viewport()->installEventFilter(this);
 
+    // The rulers and their corner box: the window's face colour.
     for (int i = 0; i < 3; ++i) {
-        auto* r = new QFrame(central_);
+        auto* r = new PlanCanvasWidget(central_);
         r->setObjectName(QString("picScale(%1)").arg(i));
-        r->setFrameShape(QFrame::Panel);
-        r->setFrameShadow(QFrame::Sunken);
-        r->setAutoFillBackground(true);
-        QPalette p = r->palette();
-        p.setColor(QPalette::Window, QColor(240, 240, 240));
-        r->setPalette(p);
+        r->BackColor(0xF0F0F0);
+        // Axis labels as small as the strips are narrow.
+        r->FontSize(7);
+        if (i < 2) {
+            r->mouseMove = [this, r, i](int16_t button, int16_t shift, float x, float y) {
+                r->setToolTip(
+                    ToQ(core_.picScale_MouseMove(static_cast<int16_t>(i), button, shift, x, y)));
+            };
+        } else {
+            r->setToolTip(ToQ(core_.picScale_MouseMove(2, 0, 0, 0, 0)));
+        }
         picScale[static_cast<size_t>(i)] = r;
     }
 
-    picDraw = new QWidget(central_);
+    picDraw = new PlanCanvasWidget(central_);
     picDraw->setObjectName("picDraw");
-    picDraw->setAutoFillBackground(true);
-    QPalette p = picDraw->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    picDraw->setPalette(p);
-    auto* canvasLayout = new QVBoxLayout(picDraw);
-    canvasLayout->setContentsMargins(0, 0, 0, 0);
+    picDraw->mouseMove = [this](int16_t button, int16_t shift, float x, float y) {
+        pending::picDraw_MouseMove(core_, button, shift, x, y);
+    };
+    picDraw->mouseLeave = [this] { core_.CrossCursorDraw(0, 0); };
+    core_.CanvasAttach(picDraw, picScale[0], picScale[1], picScale[2]);
 }
 
 void frmCadIn::BuildStatusBar() {
@@ -343,7 +356,7 @@ void frmCadIn::MainWindowLayout() {
     place(lblKabeL, r.lblKabeL);
     place(lblUnit, r.lblUnit);
     place(LstView, r.lstView);
-    pending::ZoomDrawPic(core_, 1);
+    core_.ZoomDrawPic(1);
 }
 
 void frmCadIn::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/cadin.h"
+#include "editor/forms/plan_canvas_widget.h"
 
 class QAction;
 class QFrame;
@@ -44,15 +45,15 @@ public:
     // The canvas pop-up menu "mnuPop".
     QMenu* PopupMenu() const { return popup_; }
 
-    // The areas placed by MainWindowLayout. picDraw and fraPos(0), fraPos(1)
-    // carry an empty layout into which the canvas and the panel put their
-    // widgets.
+    // The areas placed by MainWindowLayout. picDraw is the plan canvas and
+    // picScale(0..2) the rulers and their corner box; fraPos(0), fraPos(1)
+    // carry an empty layout into which the panel puts its widgets.
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;
     QFrame* fraBorder = nullptr;
     QFrame* fraProp = nullptr;
-    QWidget* picDraw = nullptr;
-    std::array<QFrame*, 3> picScale{};
+    PlanCanvasWidget* picDraw = nullptr;
+    std::array<PlanCanvasWidget*, 3> picScale{};
     QStatusBar* sbStatusBar = nullptr;
     QTreeWidget* LstView = nullptr;
     QLabel* lblKabeL = nullptr;
