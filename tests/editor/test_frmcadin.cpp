@@ -15,6 +15,7 @@
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
+#include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 
 namespace zel::test {
@@ -98,7 +99,7 @@ TEST_F(FrmCadInTest, ClickOnTheMessageBoxWakesTheCanvas) {
     EXPECT_EQ(form->Core().EditMode(), 1);
 }
 
-TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsDialog) {
+TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     QString opened;
     ModalExecRunner() = [&](QDialog* d) {
@@ -108,8 +109,17 @@ TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsDialog) {
         return gene ? gene->ReturnType : 0;
     };
     form->Core().mnuEditSub_Click(0);
-    ModalExecRunner() = nullptr;
     EXPECT_EQ(opened, QString("frmGene"));
+
+    ModalExecRunner() = [&](QDialog* d) {
+        opened = d->objectName();
+        auto* calc = qobject_cast<frmCalcData*>(d);
+        if (calc) calc->cmdOK_Click();
+        return calc ? calc->ReturnType : 0;
+    };
+    form->Core().mnuEditSub_Click(1);
+    ModalExecRunner() = nullptr;
+    EXPECT_EQ(opened, QString("frmCalcData"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "materials/forms/frmdatabase.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
+#include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 
 namespace zel {
@@ -64,6 +65,9 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         close();
     };
     core_.dialogs.gene = [this] { return static_cast<int16_t>(frmGene::Run(this) ? 1 : 0); };
+    core_.dialogs.designConditions = [this] {
+        return static_cast<int16_t>(frmCalcData::Run(this) ? 1 : 0);
+    };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};

@@ -34,11 +34,13 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/forms/frmcalcdata.h"
 #include "project/forms/frmroomname.h"
 #include "project/gene_edit.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/vqejuryo.h"
 
 namespace zel {
 
@@ -647,8 +649,26 @@ void frmGene::KisoListsSet() {
 }
 
 void frmGene::CalcDataShow() {
-    // The design-conditions dialog comes with its own work; nothing changes here.
-    RoofHeightModeSet();
+    VQdezeDado* doc = Doc();
+    VQGene* g = Gene();
+    if (!doc || !g) return;
+    if (CurrentAppType == 1 || CurrentAppType == 3) {
+        frmCalcData::Run(this);
+        if (!chkZaiFinish->isHidden()) chkZaiFinish->setChecked(g->ZaiFinish() != 0);
+        RoofHeightModeSet();
+        return;
+    }
+    // The boxes this dialog shows too go to the document first and come back.
+    doc->Snow35S(chkSnow[1]->isChecked() ? 1 : 0);
+    g->SnowCheck(chkSnow[0]->isChecked() ? 1 : 0);
+    if (doc->Ejuryo()) doc->Ejuryo()->SnowWei(chkSnow[0]->isChecked() ? 1 : 0);
+    for (int16_t i = 3; i >= 0; --i)
+        doc->CalcCondition_Hensin(i, chkHensin[static_cast<size_t>(i)]->isChecked() ? 1 : 0);
+    frmCalcData::Run(this);
+    for (int16_t i = 0; i < 4; ++i)
+        chkHensin[static_cast<size_t>(i)]->setChecked(doc->CalcCondition_Hensin(i) != 0);
+    chkSnow[1]->setChecked(doc->Snow35S() != 0);
+    chkSnow[0]->setChecked(g->SnowCheck() != 0);
 }
 
 void frmGene::RoomNameShow() { frmRoomName::Run(this); }
