@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/forms/frmoption.h"
+#include "app/forms/frmtemplete.h"
 #include "app/startup.h"
+#include "app/template_host.h"
 #include "common/forms/frmans.h"
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/qt_platform.h"
@@ -21,6 +23,12 @@ public:
             window_->Core().dialogs.options = [w = window_.get()] {
                 zel::frmOption options(w);
                 options.exec();
+            };
+            window_->Core().dialogs.fileSelect = [w = window_.get()](int16_t openType) {
+                zel::CadInTemplateHost host(w->Core());
+                zel::frmTemplete dialog(&host, w);
+                dialog.OpenType(openType);
+                dialog.exec();
             };
         }
         return *window_;

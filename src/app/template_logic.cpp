@@ -3,7 +3,6 @@
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/vqmylib_files.h"
-#include "document/vqdezedado.h"
 #include "platform/encoding.h"
 #include "platform/msgbox.h"
 
@@ -107,11 +106,5 @@ std::string ListedFileProblem(const std::string& path, int& icon) {
     }
     return "";
 }
-
-bool NoMainWindowHost::ProjectHasFile() {
-    return Document() != nullptr && !Document()->FileName().empty();
-}
-
-void NoMainWindowHost::DocumentRelease() { DocumentSet(nullptr); }
 
 }  // namespace zel

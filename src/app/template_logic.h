@@ -68,18 +68,4 @@ public:
     virtual void DocumentRelease() = 0;
 };
 
-// A host without a main window: nothing can be opened.
-class NoMainWindowHost : public TemplateHost {
-public:
-    int NewStart(const std::string&) override { return 0; }
-    int AppFileOpen(const std::string&) override { return 0; }
-    bool ProjectHasFile() override;
-    bool VqiStart(const std::string&) override { return false; }
-    void BackUpSet(const std::string&, const std::string&) override {}
-    int GeneEdit(const std::string&, const std::string&) override { return 0; }
-    bool GeneSave(const std::string&) override { return false; }
-    void ReUndoCmdSet(const std::string&, int) override {}
-    void DocumentRelease() override;
-};
-
 }  // namespace zel

@@ -468,16 +468,19 @@ void ReadWarningsShow(const std::string& path, const std::vector<std::string>& w
 
 }  // namespace
 
-int16_t ProjectOpenFile(const std::string& path) {
+int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     const bool exists = VQmyLib::ExistFile(path, false);
     const int16_t tag = FileAppTag(path);  // tells of a missing file itself
     if (!exists) return 0;
     auto refuse = [&](const std::string& why) {
-        MsgBox("ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n" + why, kCritical, kReadTitle);
+        MsgBox(path + "\r\nﾃﾞｰﾀの読み込みに失敗しました。\r\n" + why, kCritical, kReadTitle);
         return int16_t{0};
     };
-    const int16_t type = AppTypeOfTag(tag);
-    if (type < 1 || type > 4) return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
+    const int16_t fileType = AppTypeOfTag(tag);
+    if (fileType < 1 || fileType > 4)
+        return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
+    // A type chosen already (a new project of a given type) stays.
+    const int16_t type = readAs >= 1 && readAs <= 4 ? readAs : fileType;
     // One reading of the file serves every reader of this open.
     OpeningScope opening(path);
     // Everything the read may change, to put back on failure.
@@ -506,7 +509,7 @@ int16_t ProjectOpenFile(const std::string& path) {
         result = doc->VqiStart(path, "");
         if (result != 0 && type != 4 && gModel.StoreyCount > 2) {
             if (type == 2)
-                MsgBox("3階建ての物件は、" + AppTagList[static_cast<size_t>(tag)] +
+                MsgBox("3階建ての物件は、" + AppTagList[static_cast<size_t>(type)] +
                            " では処理できません",
                        kCritical, "ｱﾌﾟﾘｹｰｼｮﾝの選択");
             else

@@ -11,8 +11,10 @@ namespace zel {
 
 // Reads a project or settings file whole into a new document and makes it
 // the open one; on any failure says why (Japanese) and leaves the open
-// project, the model and the application type as they were. -1 opened, 0 not.
-int16_t ProjectOpenFile(const std::string& path);
+// project, the model and the application type as they were. The file is
+// read as application type readAs (1..4), or as its tag says for 0. -1
+// opened, 0 not.
+int16_t ProjectOpenFile(const std::string& path, int16_t readAs = 0);
 
 // The file as UTF-8 lines; false (nothing read, `error` says why) when it
 // cannot be read, is cut inside a line, is not CP932 text or holds a line

@@ -104,7 +104,8 @@ std::string SaveFileNameGet(const std::string& fileName, int& answer, FormRef ow
     return ext.empty() ? name : WithExtension(name, ext);
 }
 
-int ProjectSaveAsk(FormRef owner, int16_t mode) {
+int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed) {
+    if (failed) *failed = false;
     if (CurrentAppType < 0) return kResNo;
     if (mode == kSaveAskFirst || (mode == kSaveAskIfChanged && gModel.DataChangedState > 0)) {
         const int answer = SaveQuestion();
@@ -127,6 +128,7 @@ int ProjectSaveAsk(FormRef owner, int16_t mode) {
     // The document's Save has already told why it failed.
     if (doc->Save(name) != -1) {
         MsgBox("保存に失敗しました。", kOkOnly + kExclamation);
+        if (failed) *failed = true;
         return kResNo;
     }
     doc->FileName(name);

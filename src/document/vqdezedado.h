@@ -135,6 +135,10 @@ public:
     const std::string& ReadError() const { return readError_; }
     const std::vector<std::string>& ReadWarnings() const { return readWarnings_; }
     bool StructPreRead(const std::string& fileName);
+    // Imports an old wall-quantity file (".zai") as the project, given that
+    // the settings file exists ("" the program's zaisample.vqi); -1
+    // imported, 0 not (zai_import.cpp).
+    int16_t OldDududaStart(const std::string& oldFile, const std::string& templateFile);
     int16_t VqiRead(const std::string& fileName);
     int16_t CalcSectionRead(const std::string& fileName);
     void CalcSectionLineRead(const std::string& line);

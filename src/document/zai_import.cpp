@@ -14,6 +14,7 @@
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "model/model_reset.h"
@@ -390,6 +391,29 @@ int16_t ProjectFileNameSet(const std::string& path, int16_t readSwitch) {
         }
     }
     if (VQdezeDado* doc = Document()) doc->FileName(path);
+    return -1;
+}
+
+int16_t VQdezeDado::OldDududaStart(const std::string& oldFile, const std::string& templateFile) {
+    const std::string settings =
+        templateFile.empty() ? ProgramFolder() + "/database/zaisample.vqi" : templateFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(settings, ec)) {
+        MsgBox(settings + "\r\nファイルが見つかりません。\r\n(旧DUDUDA)", kCritical);
+        return 0;
+    }
+    if (LowerExt(oldFile) != "zai") return 0;
+    // The header (project, module, origin, storeys and heights) and the
+    // members are read as one by the ".zai" reader.
+    if (ProjectFileNameSet(oldFile, -1) != -1) return 0;
+    gModel.MixStructureKind = 0;
+    gModel.FirstWoodStorey = 1;
+    if (gene_) {
+        gene_->Kaisuu(gModel.StoreyCount);
+        gene_->Module(gModel.ModuleLength);
+        gene_->FLHeights(
+            {gModel.StoreyHeights[0], gModel.StoreyHeights[1], gModel.StoreyHeights[2], 0.0f});
+    }
     return -1;
 }
 

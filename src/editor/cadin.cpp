@@ -64,7 +64,7 @@ CadIn::CadIn()
         if (kind > 0) ui.ButtonTooltip(kBar1, key, kindTable[static_cast<size_t>(kind)].name);
     }
     dialogs = pending::DialogStandIns(*this);
-    saveTimer_ = Platform::Timers().Create([this] { pending::SaveTimerTick(*this); });
+    saveTimer_ = Platform::Timers().Create([this] { SaveTimer_Timer(); });
     cursorTimer_ = Platform::Timers().Create([this] { CusorTimer_Timer(); });
     cursorTimer_->SetInterval(100);
     RegisterMenuHandlers();
@@ -222,7 +222,7 @@ void CadIn::FormLoad(const ScreenInfo& screen, const CadInStart& start) {
     ui.MenuVisible("mnuDataShow", DataShowEnabled());
     for (const char* name : {"mnuLineSp5", "mnuWallCut", "mnuLineSp6", "mnuPrint(1)"})
         ui.MenuVisible(name, false);
-    pending::MruListUpdate(*this);
+    MruListSet();
     ui.PanelSet("msg", "新規作成または既存ﾌｧｲﾙ読み込み");
     // An empty document stands while no project is open.
     CalcObjectNew();
@@ -261,16 +261,14 @@ void CadIn::EditorProjectSetup() {
     CalcStateReset();
     MeCaptionSet();
     MenuVisibleSet();
-    pending::MruListUpdate(*this);
+    MruListSet();
     EditorStateReset();
     AppToolbarSet();
     ui.ButtonPressed(kBar1, "1f", true);
 
-    const int16_t minutes =
-        static_cast<int16_t>(Val(Platform::Settings().Get("File", "BackUpTime", "10")));
-    backUpTime_ = minutes > 0 ? minutes : 10;
+    backUpTime_ = BackUpMinutes();
     saveTimer_->SetInterval(static_cast<int32_t>(backUpTime_) * 6000);
-    lastBackUp_ = std::time(nullptr);
+    lastBackUp_ = Platform::Timers().WallClock();
 
     CanvasEnabledSet(-1);
     crossHair_ = ui.Menu("mnuCursor").checked ? -1 : 0;

@@ -8,7 +8,9 @@
 // calculation state, caption, storey switch, cursor timer), cadin_setup.cpp
 // (start-up settings and layout), menu_state.cpp (menu and toolbar rules),
 // cadin_commands.cpp (command frame, edit and tool menus, upper toolbar),
-// command_undo.cpp (the pending command undo's state).
+// command_undo.cpp (backup file and one-step command undo), edit_undo.cpp
+// (undo and redo of single edits), file_commands.cpp and file_menu.cpp (file
+// menu, open, save, close and end), plan_offset.cpp (plan offset shift).
 #pragma once
 
 #include <array>
@@ -24,6 +26,7 @@
 #include "editor/ui_state.h"
 #include "editor/window_layout.h"
 #include "model/records.h"
+#include "model/wooddata.h"
 
 namespace zel {
 
@@ -82,6 +85,15 @@ struct SpecEditorResult {
     int16_t projectEdit = 0;
 };
 
+// What the general-items dialog is opened with for a new project
+// (openType -1) or for editing a settings file (openType 0).
+struct GeneOpenRequest {
+    std::string caption;  // "" for the dialog's own
+    std::string iniPath;
+    int16_t openType = -1;
+    bool finishTab = true;
+};
+
 // The dialogs the commands open, installed by their owners (the Qt form
 // installs those that are windows of this program already); the stand-ins
 // of pending_editor.h report "unchanged" until the rest arrive.
@@ -100,6 +112,11 @@ struct CadInDialogs {
     std::function<void()> colours;
     std::function<void()> dxfSettings;
     std::function<void()> options;
+    // The file and template selection dialog, modal; openType 1 templates,
+    // 0 data files. It opens what the user chose through the main window.
+    std::function<void(int16_t openType)> fileSelect;
+    // The general-items dialog on a settings file; its result (1 confirmed).
+    std::function<int16_t(const GeneOpenRequest& request)> geneOpen;
 };
 
 // What the core asks of the window it sits in.
@@ -110,12 +127,25 @@ struct CadInView {
     std::function<void()> relayout;
     // Close the window and end the program.
     std::function<void()> endProgram;
+    // The busy pointer on (true) and off again; calls nest.
+    std::function<void(bool on)> busy;
+    // Unloads every window of the program but the main window.
+    std::function<void()> otherFormsUnload;
+    // The window's place and size when it is in its normal state; false
+    // when it is minimised or maximised.
+    std::function<bool(TwipRect& rect)> normalWindowRect;
 };
 
 // The file part of the caption: the path itself up to `maxBytes` bytes of
 // the platform's code page; a longer path keeps its file name whole and
 // leaves out the middle of its folder ("/home/.../plans/name.vqh").
 std::string CaptionPath(const std::string& path, int maxBytes = 50);
+
+// Minutes between periodic backups: the setting File/BackUpTime when it is
+// 1 to 32767, else 10 (the timer interval is 6000 ms a minute, 32-bit).
+int16_t BackUpMinutes();
+
+inline constexpr const char* kDiagonalPermissionText = "VEDODIZAで斜めを許可";
 
 // The diagnostic menu "datashow" shows only when the settings enable it
 // (section "App", key "DataShow" = "1").
@@ -168,6 +198,104 @@ public:
     // Drops the pending command undo and empties the edit history.
     void CmdUndoClear();
 
+    // ---- backup file and one-step command undo (command_undo.cpp) ----
+    // The backup file of the application type: the backup folder (when it
+    // exists, else the default one) + "/バックアップ" + the type's
+    // extension; "" for a type outside 1..4.
+    std::string BackUpFileName() const;
+    // The backup point: writes the whole project to the backup file and,
+    // with a title, registers a command undo of kind 1 under it. False when
+    // nothing was written. The changed marks stay as they were.
+    bool BackUpSave(const std::string& title);
+    // Carries out the pending command undo.
+    void ReUndoCmdExec();
+    // 1 when the pending command undo cannot be carried out, else 0.
+    int16_t CmdUndoAvailable() const;
+    // 6 go on, 7 stop; the undo runs without a question box.
+    int16_t CmdUndoConfirm(const std::string& title) const;
+    // One tick of the backup timer.
+    void SaveTimer_Timer();
+    // A click on a status panel.
+    void sbStatusBar_PanelClick(const std::string& key);
+    // Snapshot undo (kind 2) of the current kind's arrays under the title.
+    void KindUndoPoint(const std::string& title);
+    // KindUndoPoint, then the change; a refused change (false) drops the
+    // undo again. The change's result.
+    bool KindUndoRun(const std::string& title, const std::function<bool()>& change);
+    // The records the last automatic allocation registered (kind 3).
+    void AutoAllocUndoSet(std::vector<MemberRec> rects, std::vector<PolyRec> polys);
+    // The copy taken before a file was overwritten and the file (kind 5).
+    void BackUpSet(const std::string& backUp, const std::string& updatedFile);
+
+    // ---- undo and redo of single edits (edit_undo.cpp) ----
+    // Records an edit (texts: kind "/" record line, lines joined by CR LF);
+    // drops a pending command undo first.
+    void UndoEntryAdd(const std::string& before, const std::string& after);
+    void UndoItemsSet();
+    void mnuUndo_Click() { UndoRedoExec(1); }
+    void mnuRedo_Click() { UndoRedoExec(0); }
+    // One step of the edit history: 1 undo, 0 redo.
+    void UndoRedoExec(int16_t direction);
+
+    // ---- file commands (file_commands.cpp, file_menu.cpp) ----
+    // Opens a project into the editor; 1 when opened, 0 otherwise.
+    int16_t AppFileOpen(const std::string& file, const std::string& drawingFile = "");
+    // Reads a project under the application-type and storey rules: -1
+    // read, 0 refused or failed.
+    int16_t ProjectOpenRead(const std::string& path, const std::string& planPath);
+    // A new project from a settings file through the general-items dialog;
+    // 1 finished (also after a failed read), 0 cancelled or failed.
+    int16_t NewStart(const std::string& iniFile, int16_t flag);
+    // Closes the open project; -1 closed (or none open), 0 kept.
+    int16_t FileIniJob();
+    // mode 0 save, 1 save before closing or ending, 2 save as; -1 the
+    // caller must stop (the project stays open), 0 go on.
+    int16_t FileSaveJob(int16_t mode);
+    // 6 yes, 7 no (also without a building), 2 cancel.
+    int DiscardConfirm();
+    // The specification lists of the project read where empty; the names
+    // of those that failed with the message, "" when all are there.
+    std::string SpecListsLoad();
+    void OtherFormsUnload();
+    void NewProjectStart(int16_t index, int16_t easy);
+    void FileOpenDialogRun(int16_t index);
+    void mnuFileNewSub_Click(int16_t index);
+    void mnuFileNewSub1_Click(int16_t index);
+    void mnuFileOpen_Click(int16_t index);
+    void mnuFileMru_Click(int16_t index);
+    void mnuDataRead_Click();
+    void mnuFileSave_Click() { FileSaveJob(0); }
+    void mnuFileSaveAs_Click() { FileSaveJob(2); }
+    void mnuFileSaveEnd_Click(int16_t index);
+    void mnuJWRead_Click();
+    void mnuJWecho_Click();
+    void mnuJWfolder_Click();
+    void mnuDXFRead_Click();
+    void mnuDXFEcho_Click();
+    void mnuDataConv_Click();
+    // The file buttons of the upper toolbar.
+    void FileButtonClick(const std::string& key);
+    // Rebuilds the recent-files items of the file menu and stores the list.
+    void MruListSet();
+    // The window's close: false when it must stay open (the collector
+    // holds errors).
+    bool Form_Unload();
+    // The end of the program (title-bar close: mode 1): the save question,
+    // then the close; true when the program may end.
+    bool AppEndAsk(int16_t mode = 1);
+    // Either "VEDODIZAで斜めを許可" (the setting File/VEDODIZAdeform) or "".
+    std::string diagonalPermission;
+
+    // ---- plan offset (plan_offset.cpp) ----
+    // The pending offset change (m), set by the offset command.
+    void ZuOffSet(float dx, float dy) {
+        zuOffX_ = dx;
+        zuOffY_ = dy;
+    }
+    // Shifts the axes, auxiliary lines and every member by the pending
+    // change and sets it back to 0; 0.
+    int16_t OffSetDataSave();
+
     // ---- state read by the other editor parts and the tests ----
     int16_t EditMode() const { return editMode_; }
     void EditMode(int16_t mode) { editMode_ = mode; }
@@ -215,12 +343,19 @@ public:
     // Pending command undo (at most one).
     struct CommandUndo {
         int16_t kind = 0;
+        std::string title;
         std::string backupPath;
         std::string updatedFile;
         std::string projectFileName;
         int16_t projectDatabase = 0;
-        int32_t allocatedRects = 0, allocatedPolys = 0;
-        std::array<int16_t, 4> snapshotFlags{};
+        std::vector<MemberRec> allocatedRects;
+        std::vector<PolyRec> allocatedPolys;
+        // Snapshot of kind 2: line, polygon, column and roof-plane arrays,
+        // each with the count of the shown level (-1 for none, 0 not taken).
+        enum : size_t { kLine, kPoly, kColumn, kRoof };
+        std::array<int32_t, 4> snapshotFlags{};
+        MemberArray lineSnapshot, columnSnapshot;
+        PolyArray polySnapshot, roofSnapshot;
     } cmdUndo;
 
     // ---- plan canvas ----
@@ -412,16 +547,8 @@ private:
     void DesignConditionFollowUp(int16_t previousSetting);
     void SpecEditorCommand(int16_t index);
     void RegisterMenuHandlers();
-    // Clears the canvas and the rulers.
-    void CanvasClear();
-    // The grid pitch of one direction (0 X, 1 Y) from its submenu.
-    void GridPitOneSet(int16_t direction, int16_t index);
-    // The temporary lines of a level, numbered when they are the current kind.
-    void TempLinesDraw(int16_t level, bool numbered);
-    // The support lines of a panel, remembered while the supports stay as
-    // they are (PanelSupportMemoCheck forgets them when they changed).
-    void PanelSupportMemoCheck();
-    int16_t PanelSupportLines(int16_t kind, int16_t level, int32_t no, const MemberRec& panel);
+#include "model/records.h"
+#include "model/wooddata.h"
 
     int16_t kaiNo_ = 0;
     int16_t member_ = 17;
@@ -445,6 +572,7 @@ private:
     int16_t jikuBase_ = 0;
     float scale_ = 100;
     std::string backUpPath_;
+    std::string defaultBackUpFolder_;
     int16_t backUpTime_ = 10;
     std::time_t lastBackUp_ = 0;
     ScreenInfo screen_;

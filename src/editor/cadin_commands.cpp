@@ -59,7 +59,7 @@ bool WallMultiplierRefused() {
 void CadIn::CommandFrame(const std::string& title, const std::function<bool()>& run) {
     saveTimer_->SetEnabled(false);
     CrossOffMode(0);
-    const bool saved = pending::BackUpSave(*this, "");
+    const bool saved = BackUpSave("");
     const bool changed = run();
     if (changed) {
         if (saved) ReUndoCmdSet(title, 1);
@@ -248,8 +248,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             dialogs.options();
             SettingsStore& s = Platform::Settings();
             backUpPath_ = s.Get("File", "BackUpPath", backUpPath_);
-            const int16_t minutes = static_cast<int16_t>(Val(s.Get("File", "BackUpTime", "10")));
-            backUpTime_ = minutes > 0 ? minutes : 10;
+            backUpTime_ = BackUpMinutes();
             CrossOffMode(1);
             break;
         }
@@ -266,7 +265,7 @@ void CadIn::SpecEditorCommand(int16_t index) {
     static const char* const kTitles[] = {"", "耐力壁仕様設定", "準耐力壁仕様設定", "金物仕様",
                                           "水平構面"};
     CrossOffMode(0);
-    const bool saved = CurrentAppType != 0 && pending::BackUpSave(*this, "");
+    const bool saved = CurrentAppType != 0 && BackUpSave("");
     const SpecEditorResult r = dialogs.specEditor(index);
     const std::string ext = LowerExt(r.undoFile);
     const bool projectFile = ext == ".vqh" || ext == ".zah" || ext == ".hai";
@@ -285,13 +284,13 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
                                             "tempopen", "fileopen", "easyzai",  "easyhin"};
     for (const char* k : kFileKeys) {
         if (key == k) {
-            pending::FileCommand(*this, key);
+            FileButtonClick(key);
             return;
         }
     }
     pending::InputReset(*this, 0);
     if (key == "save" || key == "saveas") {
-        pending::FileCommand(*this, key);
+        FileButtonClick(key);
     } else if (key == "print") {
         pending::PrintCommand(*this);
     } else if (key == "help") {
@@ -300,12 +299,12 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
         KaiChange(key == "rf" ? 4 : static_cast<int16_t>(key[0] - '0'));
     } else if (key == "undo") {
         if (!ui.Panel("cmd").empty()) {
-            pending::ReUndoCmdExec(*this);
+            ReUndoCmdExec();
         } else {
-            pending::UndoRedoExec(*this, 1);
+            UndoRedoExec(1);
         }
     } else if (key == "redo") {
-        pending::UndoRedoExec(*this, 0);
+        UndoRedoExec(0);
     } else if (const int16_t kind = ToolbarKeyKind(key); kind > 0) {
         CmdUndoClear();
         pending::MemberSelect(*this, kind);
@@ -356,9 +355,7 @@ void CadIn::RegisterMenuHandlers() {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
         if (view.relayout) view.relayout();
     };
-    menuHandlers["mnuFileSaveEnd"] = [this](int i) {
-        if (i == 1 && pending::AppEnd(*this) && view.endProgram) view.endProgram();
-    };
+    RegisterFileHandlers();
 }
 
 }  // namespace zel

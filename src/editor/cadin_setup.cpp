@@ -42,9 +42,9 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     ToolbarImagesSet();
     displaySwitches = {1, 1, 1};
 
+    defaultBackUpFolder_ = start.defaultBackUpFolder;
     backUpPath_ = settings.Get("File", "BackUpPath", start.defaultBackUpFolder);
-    const int16_t minutes = static_cast<int16_t>(Val(settings.Get("File", "BackUpTime", "10")));
-    backUpTime_ = minutes > 0 ? minutes : 10;
+    backUpTime_ = BackUpMinutes();
 
     member_ = 17;
     pending::PropertyLabelSet(*this);

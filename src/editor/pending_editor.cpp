@@ -1,8 +1,10 @@
 // SEAM: see pending_editor.h.
 #include "editor/pending_editor.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/apptype.h"
-#include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -67,30 +69,23 @@ void PropertyLabelSet(CadIn&) {}
 void PropertyPanelSet(CadIn&) {}
 void PropertySet(CadIn&) {}
 
-// ---- backup and command undo ----
-bool BackUpSave(CadIn&, const std::string& title) {
-    return Scripts().backUpSave ? Scripts().backUpSave(title) : false;
-}
-void ReUndoCmdExec(CadIn&) {}
-void UndoRedoExec(CadIn&, int16_t) {}
-void SaveTimerTick(CadIn&) {}
+// ---- axes, diaphragm list, CAD exchange ----
+int16_t JikuModuleSet(int16_t) { return -1; }
 
-// ---- file commands ----
-int16_t AppFileOpen(CadIn& w, const std::string& path) {
-    w.ui.PanelSet("msg", "");
-    w.CmdUndoClear();
-    const int16_t r = ProjectOpenFile(path);
-    w.EditingEnabled(r);
-    if (r != -1) return 0;
-    w.DataFile(path);
-    w.EditorProjectSetup();
-    gModel.DataChangedState = 0;
-    return 1;
+int16_t HorizonSiyouListRead(zel::VQHorizon&) {
+    return Scripts().horizonSiyouListRead ? Scripts().horizonSiyouListRead() : int16_t{-1};
 }
 
-void MruListUpdate(CadIn&) {}
-void FileCommand(CadIn&, const std::string&) {}
-bool AppEnd(CadIn&) { return CurrentAppType == 0; }
+std::string JwFolderCheck() {
+    const std::string folder = Platform::Settings().Get("JW", "InitDir", "");
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : "";
+}
+
+int16_t JwDataRead(const std::string&) { return 0; }
+int16_t DxfDataRead(const std::string&) { return 0; }
+int16_t JwEchoOut(const std::string&) { return 1; }
+int16_t DxfEchoOut(const std::string&) { return 1; }
 
 // ---- zones, axes, wind, walls, foundation, calculation ----
 void ZoneStateSet(CadIn& w) {

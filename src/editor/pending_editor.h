@@ -9,8 +9,9 @@
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
 //                     ListRowDeselect
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
-//   backup and undo:  BackUpSave, ReUndoCmdExec, UndoRedoExec, SaveTimerTick
-//   file commands:    AppFileOpen, MruListUpdate, FileCommand, AppEnd
+//   axes:             JikuModuleSet
+//   diaphragm list:   HorizonSiyouListRead
+//   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
 //   settings menu:    XYBaseToggle
 //   finish lists:     FinishDamyIndex
@@ -29,11 +30,15 @@
 #include "editor/cadin.h"
 #include "editor/gosa_command.h"
 
+namespace zel {
+class VQHorizon;
+}
+
 namespace zel::pending {
 
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
-    std::function<bool(const std::string& title)> backUpSave;
+    std::function<int16_t()> horizonSiyouListRead;
     std::function<std::string()> ewallBairituCheck;
     std::function<std::string(int16_t& status)> windInputCheck;
 };
@@ -61,23 +66,20 @@ void PropertyLabelSet(CadIn& w);
 void PropertyPanelSet(CadIn& w);
 void PropertySet(CadIn& w);
 
-// ---- backup and command undo ----
-// True when the backup file was written: never, until the backup lands.
-bool BackUpSave(CadIn& w, const std::string& title);
-void ReUndoCmdExec(CadIn& w);
-void UndoRedoExec(CadIn& w, int16_t direction);
-void SaveTimerTick(CadIn& w);
-
-// ---- file commands ----
-// Opens a project into the editor: the whole-project open, then the editor
-// set-up; 1 when opened.
-int16_t AppFileOpen(CadIn& w, const std::string& path);
-void MruListUpdate(CadIn& w);
-// The file buttons of the upper toolbar ("new" ... "fileopen", "save", "saveas").
-void FileCommand(CadIn& w, const std::string& key);
-// The title-bar close and "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)": true when the program may
-// end (no project open).
-bool AppEnd(CadIn& w);
+// ---- axes, diaphragm list, CAD exchange ----
+// The axis set-up after an open (0) or a new project (1); -1.
+int16_t JikuModuleSet(int16_t reset);
+// The diaphragm list read from its current file: -1 read (the stand-in,
+// unless a test scripts a failure), 0 not.
+int16_t HorizonSiyouListRead(zel::VQHorizon& horizon);
+// The Jw_cad folder: the stored one (JW/InitDir) when it exists, else "".
+std::string JwFolderCheck();
+// Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
+int16_t JwDataRead(const std::string& file);
+int16_t DxfDataRead(const std::string& file);
+// Echo-back writers: 0 written, other values failed (always, until then).
+int16_t JwEchoOut(const std::string& file);
+int16_t DxfEchoOut(const std::string& file);
 
 // ---- zones, axes, wind, walls, foundation, calculation ----
 void ZoneStateSet(CadIn& w);

@@ -9,6 +9,7 @@ class ScriptedTimer;
 
 struct ScriptedTimers::State {
     int64_t now = 0;
+    std::time_t start = 1700000040;  // a whole minute
     std::vector<ScriptedTimer*> timers;
 };
 
@@ -70,6 +71,12 @@ void ScriptedTimers::Advance(int64_t ms) {
 }
 
 int64_t ScriptedTimers::Now() const { return state_->now; }
+
+std::time_t ScriptedTimers::WallClock() const {
+    return state_->start + static_cast<std::time_t>(state_->now / 1000);
+}
+
+void ScriptedTimers::WallClockStart(std::time_t start) { state_->start = start; }
 
 std::vector<const Timer*> ScriptedTimers::Timers() const {
     return {state_->timers.begin(), state_->timers.end()};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // A new timer, enabled with interval 0 (so not yet ticking); the tick
     // runs on the program's one thread between other events.
     virtual std::unique_ptr<Timer> Create(std::function<void()> onTick) = 0;
+    // The time of day the timers run against (seconds since the epoch).
+    virtual std::time_t WallClock() const { return std::time(nullptr); }
 };
 
 // Scripted clock: nothing ticks until Advance moves the clock; every tick
@@ -40,6 +43,9 @@ public:
     std::unique_ptr<Timer> Create(std::function<void()> onTick) override;
     void Advance(int64_t ms);
     int64_t Now() const;
+    // The wall clock at Now() == 0 (a whole minute unless set), moved on by Advance.
+    std::time_t WallClock() const override;
+    void WallClockStart(std::time_t start);
     // Timers alive, in creation order (tests read their settings).
     std::vector<const Timer*> Timers() const;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/template_logic.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/progfolder.h"
@@ -16,6 +17,28 @@
 #include "test_support.h"
 
 namespace zel::test {
+
+// The main window as the file/template dialog sees it, recording what the
+// dialog hands it; nothing is opened.
+class RecordingTemplateHost : public TemplateHost {
+public:
+    int NewStart(const std::string& path) override {
+        started.push_back(path);
+        return 1;
+    }
+    int AppFileOpen(const std::string& path) override {
+        opened.push_back(path);
+        return 1;
+    }
+    bool ProjectHasFile() override { return false; }
+    bool VqiStart(const std::string&) override { return false; }
+    void BackUpSet(const std::string&, const std::string&) override {}
+    int GeneEdit(const std::string&, const std::string&) override { return 0; }
+    bool GeneSave(const std::string&) override { return false; }
+    void ReUndoCmdSet(const std::string&, int) override {}
+    void DocumentRelease() override {}
+    std::vector<std::string> started, opened;
+};
 
 class ShellDialogTest : public ::testing::Test {
 protected:

@@ -19,18 +19,7 @@ namespace {
 
 using test::ShellDialogTest;
 
-class RecordingTemplateHost : public NoMainWindowHost {
-public:
-    int NewStart(const std::string& path) override {
-        started.push_back(path);
-        return 1;
-    }
-    int AppFileOpen(const std::string& path) override {
-        opened.push_back(path);
-        return 1;
-    }
-    std::vector<std::string> started, opened;
-};
+using test::RecordingTemplateHost;
 
 class TempleteTest : public ShellDialogTest {
 protected:

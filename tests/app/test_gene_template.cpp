@@ -17,8 +17,10 @@ namespace {
 
 // The main window's part of the template dialog, with this program's own
 // general-items dialog and settings-file save.
-class GeneHost : public NoMainWindowHost {
+class GeneHost : public test::RecordingTemplateHost {
 public:
+    bool ProjectHasFile() override { return Document() && !Document()->FileName().empty(); }
+    void DocumentRelease() override { DocumentSet(nullptr); }
     bool VqiStart(const std::string& path) override {
         auto doc = std::make_unique<VQdezeDado>();
         const bool ok = doc->VqiStart(path, "") == -1;

@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, OptionsTabReachesEveryControlOfTheTabAndClose) {
 }
 
 TEST_F(KeyboardTest, TemplateAppButtonsDefaultAndCancelFromTheKeyboard) {
-    NoMainWindowHost host;
+    test::RecordingTemplateHost host;
     frmTemplete dlg(&host);
     Show(dlg);
     const auto round = TabRound(&dlg, dlg.Picture1[0]);

@@ -146,7 +146,7 @@ TEST_F(UnusualFileTest, MalformedStructIsRefusedInOneBox) {
         EXPECT_EQ(Document(), before) << c.value;
         ASSERT_EQ(Asked().size(), 1u) << c.value;
         EXPECT_EQ(Asked()[0].text.rfind(
-                      "ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n7 行目: " + c.why, 0),
+                      path + "\r\nﾃﾞｰﾀの読み込みに失敗しました。\r\n7 行目: " + c.why, 0),
                   0u)
             << Asked()[0].text;
         EXPECT_EQ(Asked()[0].style, kCritical);
@@ -282,7 +282,7 @@ TEST_F(UnusualFileTest, FailedOpenShowsOneBoxWithTheReason) {
         const std::string path = Put(c.name, c.bytes);
         EXPECT_EQ(ProjectOpenFile(path), 0);
         ASSERT_EQ(Asked().size(), 1u);
-        EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀの読み込みに失敗しました。\r\n" + path + "\r\n" + c.reason);
+        EXPECT_EQ(Asked()[0].text, path + "\r\nﾃﾞｰﾀの読み込みに失敗しました。\r\n" + c.reason);
         EXPECT_EQ(Asked()[0].title, "ZEL-WOOD3ファイル読み込み");
     }
 }

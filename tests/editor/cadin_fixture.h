@@ -58,10 +58,12 @@ protected:
         w->FormLoad(screen, start);
         return *w;
     }
-    // A project opened through the document and set up in the editor.
+    // A project opened into the editor as the open commands do: with no
+    // application type chosen, the file's tag decides.
     CadIn& Open(const std::string& fixture) {
         CadIn& c = w ? *w : Load();
-        EXPECT_EQ(pending::AppFileOpen(c, DataPath(fixture)), 1);
+        CurrentAppType = 0;
+        EXPECT_EQ(c.AppFileOpen(DataPath(fixture)), 1);
         return c;
     }
     bool Shown(const std::string& key) const { return w->ui.ButtonVisible(UiBar::kToolbar1, key); }
@@ -72,7 +74,7 @@ protected:
     ScriptedPlatform platform;
     TempDir dir;
     ScreenInfo screen{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080};
-    CadInStart start{"/tmp", nullptr};
+    CadInStart start{dir.File("backup"), nullptr};
     std::unique_ptr<CadIn> w;
 };
 

@@ -1,6 +1,8 @@
 // The command frame, the edit and tool menus and the upper toolbar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cadin_fixture.h"
 #include "model/model_store.h"
 #include "walls/vqrei46.h"
@@ -13,25 +15,24 @@ protected:
     void SetUp() override {
         CadInTest::SetUp();
         Open("project/type4.vqh");
-        // The backup file is written from here on, unless a test says otherwise.
-        pending::Scripts().backUpSave = [this](const std::string& title) {
-            backups.push_back(title);
-            return backupWorks;
-        };
         gModel.DataChangedState = 0;
+    }
+    // Whether a backup point wrote the backup file since the last look.
+    bool BackupTaken() {
+        const std::string file = w->BackUpFileName();
+        const bool taken = std::filesystem::exists(file);
+        std::filesystem::remove(file);
+        return taken;
     }
     const std::string& Cmd() const { return w->ui.Panel("cmd"); }
     RecordingAnswerWindow& AnswerLog() { return dynamic_cast<RecordingAnswerWindow&>(Answers()); }
-
-    std::vector<std::string> backups;
-    bool backupWorks = true;
 };
 
 TEST_F(CommandTest, DialogClosedUnchangedRegistersNoUndo) {
     for (int16_t index : {0, 1}) {
-        backups.clear();
+        BackupTaken();
         w->mnuEditSub_Click(index);
-        EXPECT_EQ(backups.size(), 1u) << index;  // the backup point was taken
+        EXPECT_TRUE(BackupTaken()) << index;
         EXPECT_EQ(Cmd(), "") << index;
         EXPECT_EQ(gModel.DataChangedState, 0) << index;
         EXPECT_EQ(w->EditMode(), 1) << index;  // the canvas is awake again
@@ -52,7 +53,12 @@ TEST_F(CommandTest, ChangedDialogRegistersTheUndoUnderItsTitle) {
 }
 
 TEST_F(CommandTest, FailedBackupLeavesTheChangeWithoutUndo) {
-    backupWorks = false;
+    // Neither the stored folder nor the default one can hold the backup.
+    WriteFileBytes(dir.File("plain"), "");
+    start.defaultBackUpFolder = dir.File("plain") + "/backup";
+    platform.settings->Save("File", "BackUpPath", dir.File("gone"));
+    w.reset();
+    Open("project/type4.vqh");
     w->dialogs.designConditions = [] { return int16_t{1}; };
     w->mnuEditSub_Click(1);
     EXPECT_EQ(Cmd(), "");
@@ -93,7 +99,7 @@ TEST_F(CommandTest, IrregularPlanSwitchedOffWithZonesAsksAndCancelRestores) {
 
 TEST_F(CommandTest, QuasiWallEditorRefusedForTypeOneBeforeAnyBackup) {
     Open("project/type1.zah");
-    backups.clear();
+    BackupTaken();
     bool opened = false;
     w->dialogs.specEditor = [&opened](int16_t) {
         opened = true;
@@ -102,7 +108,7 @@ TEST_F(CommandTest, QuasiWallEditorRefusedForTypeOneBeforeAnyBackup) {
     w->mnuToolSub_Click(2);
     ASSERT_EQ(platform.messages->asked().size(), 1u);
     EXPECT_EQ(platform.messages->asked()[0].text, "VEDODIZAのﾌﾟﾛｼﾞｪｸﾄでは編集できません。");
-    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(BackupTaken());
     EXPECT_FALSE(opened);
 }
 
@@ -125,20 +131,16 @@ TEST_F(CommandTest, SpecificationEditorsRegisterByTheirResult) {
     w.reset();
     CurrentAppType = 0;
     Load();
-    pending::Scripts().backUpSave = [this](const std::string& t) {
-        backups.push_back(t);
-        return true;
-    };
-    backups.clear();
+    BackupTaken();
     w->mnuToolSub_Click(3);
-    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(BackupTaken());
 }
 
 TEST_F(CommandTest, PlaneMultiplierItemOnlyWakesTheCanvas) {
     w->EditMode(0);
     w->mnuToolSub_Click(8);
     EXPECT_EQ(w->EditMode(), 1);
-    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(BackupTaken());
     EXPECT_EQ(Cmd(), "");
     EXPECT_TRUE(platform.messages->asked().empty());
 }
@@ -168,12 +170,12 @@ TEST_F(CommandTest, WallMultiplierListEndsTheCommand) {
         EXPECT_EQ(AnswerLog().shown[0].caption, "壁倍率7.0超のチェック");
         EXPECT_EQ(AnswerLog().shown[0].text, "2F No.3 壁倍率 7.5\r\n");
     }
-    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(BackupTaken());
     EXPECT_FALSE(opened);
     EXPECT_TRUE(Menu("mnuFile").enabled);
     // General items and design conditions have no such guard.
     w->mnuEditSub_Click(0);
-    EXPECT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(BackupTaken());
 }
 
 TEST_F(CommandTest, ProjectedAreaCommandOpensTheWindForm) {
@@ -234,14 +236,12 @@ TEST_F(CommandTest, StoreyButtonsSwitchTheLevel) {
     EXPECT_TRUE(Pressed(UiBar::kToolbar1, "rf"));
 }
 
-TEST_F(CommandTest, TitleBarCloseIgnoredWhileAProjectIsOpen) {
+TEST_F(CommandTest, EndingAnUnchangedProjectAsksNothing) {
     bool ended = false;
     w->view.endProgram = [&ended] { ended = true; };
     w->MenuClick("mnuFileSaveEnd(1)");
-    EXPECT_FALSE(ended);
-    CurrentAppType = 0;
-    w->MenuClick("mnuFileSaveEnd(1)");
     EXPECT_TRUE(ended);
+    EXPECT_TRUE(platform.messages->asked().empty());
 }
 
 }  // namespace

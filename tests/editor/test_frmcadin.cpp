@@ -69,9 +69,20 @@ TEST_F(FrmCadInTest, OpenedProjectShowsItsLevelAndButtons) {
     EXPECT_EQ(form->Core().KaiNo(), 2);
     EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "2f")->isChecked());
     EXPECT_FALSE(form->ButtonAction(UiBar::kToolbar1, "1f")->isChecked());
-    // The title-bar close is refused while the project is open.
+    // The title-bar close asks to save a changed project: "ｷｬﾝｾﾙ", then
+    // "No" to ending without saving, keeps the window.
+    gModel.DataChangedState = 2;
+    platform.messages->QueueAnswer(kResCancel);
+    platform.messages->QueueAnswer(kResNo);
     form->close();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(platform.messages->asked().back().text, "保存せず終了しますか?");
+    // Unchanged, it closes without a question.
+    gModel.DataChangedState = 0;
+    const size_t asked = platform.messages->asked().size();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(platform.messages->asked().size(), asked);
 }
 
 TEST_F(FrmCadInTest, HiddenStatusBarGivesTheCanvasItsHeight) {

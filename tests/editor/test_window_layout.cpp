@@ -94,7 +94,7 @@ TEST(MainWindowLayout, HiddenStatusBarGivesItsHeightToCanvasAndPanel) {
 TEST_F(CadInTest, StartSettingsPlaceTheWindowAndReadTheBackup) {
     EXPECT_EQ(Load().WindowRect(), screen.workArea);
     EXPECT_EQ(w->BackUpTime(), 10);
-    EXPECT_EQ(w->BackUpPath(), "/tmp");
+    EXPECT_EQ(w->BackUpPath(), dir.File("backup"));
     platform.settings->Save("frmCadIn", "Width", "20000");
     platform.settings->Save("frmCadIn", "Height", "abc");
     EXPECT_EQ(Load().WindowRect(), screen.workArea);

@@ -642,7 +642,7 @@ void frmTemplete::cmdIniEdit_Click() {
                        kInformation + kYesNoCancel, "設定ﾌｧｲﾙの編集");
             if (answer == kResYes) {
                 if (host_->GeneSave(path)) saved = path;
-                host_->ReUndoCmdSet("ﾃﾝﾌﾟﾚｰﾄの編集", 0);
+                host_->ReUndoCmdSet("ﾃﾝﾌﾟﾚｰﾄの編集", 5);
             } else if (answer == kResNo) {
                 for (;;) {
                     const std::string name = VQmyLib::ShowSaveFileDlg(

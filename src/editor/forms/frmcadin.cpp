@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
@@ -68,6 +69,28 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     core_.dialogs.designConditions = [this] {
         return static_cast<int16_t>(frmCalcData::Run(this) ? 1 : 0);
     };
+    core_.dialogs.geneOpen = [this](const GeneOpenRequest& r) -> int16_t {
+        if (r.openType == 0)
+            return static_cast<int16_t>(frmGene::EditTemplate(this, r.caption, r.iniPath));
+        return frmGene::RunNewProject(this, r.iniPath) ? 1 : 0;
+    };
+    core_.view.busy = [](bool on) {
+        if (on) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    };
+    core_.view.otherFormsUnload = [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
+    };
+    core_.view.normalWindowRect = [this](TwipRect& r) {
+        if (isMinimized() || isMaximized() || isFullScreen()) return false;
+        const double t = PixelsToTwips(this, 1);
+        r = TwipRect{x() * t, y() * t, width() * t, height() * t};
+        return true;
+    };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};
@@ -94,7 +117,7 @@ frmCadIn::~frmCadIn() {
     core_.CanvasAttach(nullptr, nullptr, nullptr, nullptr);
 }
 
-int16_t frmCadIn::OpenProject(const std::string& path) { return pending::AppFileOpen(core_, path); }
+int16_t frmCadIn::OpenProject(const std::string& path) { return core_.AppFileOpen(path, path); }
 
 QAction* frmCadIn::MenuAction(const std::string& name) const {
     auto it = menuActions_.find(name);
@@ -280,6 +303,7 @@ void frmCadIn::BuildStatusBar() {
             l->setMinimumWidth(TwipsToPixels(this, key == "scale" ? 1800 : 900));
         }
         sbStatusBar->addWidget(l, stretch);
+        l->installEventFilter(this);
         panels_[key] = l;
     }
     // The date and time panels show the clock.
@@ -380,8 +404,10 @@ void frmCadIn::resizeEvent(QResizeEvent* event) {
 }
 
 void frmCadIn::closeEvent(QCloseEvent* event) {
-    // The title-bar close goes the way of "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)".
-    if (ending_ || pending::AppEnd(core_)) {
+    // The title-bar close goes the way of "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)": the save
+    // question first.
+    if (ending_ || core_.AppEndAsk(1)) {
+        ending_ = true;
         event->accept();
     } else {
         event->ignore();
@@ -399,6 +425,9 @@ bool frmCadIn::eventFilter(QObject* watched, QEvent* event) {
         core_.txtMsg_Click();
     } else if (watched == fraProp && event->type() == QEvent::MouseMove) {
         core_.fraProp_MouseMove();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        for (const auto& [key, label] : panels_)
+            if (label == watched) core_.sbStatusBar_PanelClick(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

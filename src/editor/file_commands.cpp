@@ -1,0 +1,345 @@
+// Putting a project into the editor and taking it out again: opening a file,
+// a new project from a settings file, saving, closing, the recent-files
+// list of the file menu and the window's close.
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/apptype.h"
+#include "common/vqerror.h"
+#include "document/project_open.h"
+#include "document/project_save_ask.h"
+#include "document/reg_files.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "editor/file_names.h"
+#include "editor/pending_editor.h"
+#include "horizontal/vqhorizon.h"
+#include "model/extents.h"
+#include "model/model_reset.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "project/vqgene.h"
+#include "report/open_print_job.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kReading = "データ読み込み中...";
+constexpr const char* kSaving = "データ保存中...";
+constexpr int kMruShown = 8;
+constexpr int kMruItems = 10;
+
+std::string ProjectName() {
+    VQdezeDado* doc = Document();
+    return doc && doc->Gene() ? doc->Gene()->Project() : std::string();
+}
+
+}  // namespace
+
+// ---- opening ----
+
+int16_t CadIn::ProjectOpenRead(const std::string& path, const std::string&) {
+    // An application type chosen already (a new project of a given type)
+    // stays; otherwise the file's tag decides.
+    const int16_t chosen = CurrentAppType >= kAppVedodiza && CurrentAppType <= kAppVqwood
+                               ? CurrentAppType
+                               : int16_t{kAppNone};
+    if (ProjectOpenFile(path, chosen) != -1) return 0;
+    VQdezeDado* doc = Document();
+    if (CurrentAppType == kAppVedodiza) {
+        for (int16_t i = 0; i <= 4; ++i) doc->CalcCondition_V(i, 0);
+    } else if (CurrentAppType == kAppVivozorud) {
+        for (int16_t i = 2; i <= 4; ++i) doc->CalcCondition_V(i, 0);
+    } else {
+        EasyMode = 0;
+    }
+    const std::string deform = Platform::Settings().Get("File", "VEDODIZAdeform", "");
+    diagonalPermission = deform == kDiagonalPermissionText ? deform : std::string();
+    return -1;
+}
+
+int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFile) {
+    const int32_t interval = saveTimer_->Interval();
+    saveTimer_->SetInterval(0);
+    ui.PanelSet("msg", "");
+    const std::string drawing = drawingFile.empty() ? file : drawingFile;
+    Busy(true);
+    ui.ControlText("txtMsg", kReading);
+    CmdUndoClear();
+    int16_t result = 0;
+    try {
+        const int16_t r = ProjectOpenRead(file, drawing);
+        editingEnabled_ = r;
+        if (r == -1) {
+            pending::JikuModuleSet(0);
+            EditorMenuReset();
+            dataFile_ = file;
+            if (VQdezeDado* doc = Document()) doc->FileName(file);
+            EditorProjectSetup();
+            if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
+            gModel.DataChangedState = 0;
+            modelEdited_ = 0;
+            result = 1;
+        } else if (CurrentAppType != 0) {
+            // The project open before is still there (nothing was half-loaded).
+            saveTimer_->SetInterval(interval);
+        }
+    } catch (const std::exception& e) {
+        MsgBox(e.what(), kCritical, "AppFileOpen");
+    }
+    Busy(false);
+    ui.ControlText("txtMsg", "");
+    return result;
+}
+
+// ---- new project ----
+
+int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
+    if (!Document()) CalcObjectNew();
+    ErrJobStart();
+    int16_t result = 0;
+    try {
+        VQdezeDado* doc = Document();
+        // A simplified project chosen from the menu stays simplified
+        // whatever the settings file says.
+        const int16_t easy = EasyMode;
+        const int16_t b = doc->VqiStart(iniFile, "");
+        if (easy == 1) EasyMode = 1;
+        editingEnabled_ = b != 0 ? -1 : 0;
+        if (b == 0) {
+            MsgBox(iniFile + " の一般事項の読み込みに失敗しました\r\n" + doc->ReadError(),
+                   kCritical);
+            ErrJobEnd();
+            return 1;
+        }
+        DoEvents();
+        doc->FileName("");
+        VQGene* gene = doc->Gene();
+        if (CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud) {
+            if (gModel.StoreyCount > 2) {
+                gModel.StoreyCount = 2;
+                gModel.TopStorey = 2;
+                if (gene) gene->Kaisuu(2);
+            }
+            doc->CalcCondition_V(3, 0);
+            doc->CalcCondition_V(5, 0);
+        }
+        gModel.ProjectName.clear();
+        if (gene) gene->Project("");
+        GeneOpenRequest request;
+        request.iniPath = iniFile;
+        request.openType = -1;
+        request.finishTab = EasyMode == 0;
+        const int16_t answer = dialogs.geneOpen ? dialogs.geneOpen(request) : int16_t{0};
+        if (answer == 1) {
+            const std::string m = SpecListsLoad();
+            if (m.empty()) {
+                editingEnabled_ = -1;
+                gModel.DataChangedState = 2;
+                pending::JikuModuleSet(1);
+                EditorProjectSetup();
+                if (VQdezeDado* d = Document()) d->FileName("");
+                MeCaptionSet();
+                result = 1;
+            } else {
+                MsgBox(m);
+            }
+        } else {
+            CurrentAppType = 0;
+            MsgBox("ｷｬﾝｾﾙ終了されました。　ﾃﾞｰﾀ編集は出来ません。");
+            editingEnabled_ = 0;
+        }
+    } catch (const std::exception& e) {
+        MsgBox(e.what(), kCritical, "NewStart");
+    }
+    ErrJobEnd();
+    return result;
+}
+
+std::string CadIn::SpecListsLoad() {
+    VQdezeDado* doc = Document();
+    VQEJiku* lists = doc ? doc->VIVozorud() : nullptr;
+    std::string failed;
+    if (lists) {
+        if (lists->BraceCount() == 0 && lists->BraceListRead("") != -1) failed += "/耐力壁";
+        if (lists->SigutiCount() == 0 && lists->SigutiListRead("") != -1) failed += "/仕口金物";
+        if (CurrentAppType != kAppVedodiza) {
+            if (lists->HinBraceCount() == 0 && lists->HinBraceListRead("") != -1)
+                failed += "/準耐力壁";
+            zel::VQHorizon* horizon = doc->VQHorizon();
+            if (horizon && horizon->SiyouList().empty() &&
+                pending::HorizonSiyouListRead(*horizon) != -1)
+                failed += "/水平構面";
+        }
+    }
+    return failed.empty() ? failed : failed + "/の仕様の読み込みに失敗しました。";
+}
+
+// ---- closing and saving ----
+
+void CadIn::OtherFormsUnload() {
+    if (view.otherFormsUnload) view.otherFormsUnload();
+}
+
+int16_t CadIn::FileIniJob() {
+    VQdezeDado* doc = Document();
+    if (!doc) return -1;
+    try {
+        if (FileSaveJob(doc->FileName().empty() ? 2 : 1) == -1) return 0;
+        OtherFormsUnload();
+        CalcObjectNew();
+        ModelInit(-1);
+        pending::DrawSanFlor(*this, kaiNo_);
+        member_ = 17;
+        pending::ListViewDataSet(*this);
+        gModel.ProjectName.clear();
+        dataFile_.clear();
+        MeCaptionSet();
+        return -1;
+    } catch (const std::exception& e) {
+        MsgBox(e.what(), kCritical, "FileIniJob");
+        return 0;
+    }
+}
+
+int16_t CadIn::FileSaveJob(int16_t mode) {
+    const bool cursor = ui.Menu("mnuCursor").checked;
+    ui.MenuChecked("mnuCursor", false);
+    Busy(true);
+    int16_t result = 0;
+    VQdezeDado* doc = Document();
+    if (doc && CurrentAppType != 0) {
+        ui.ControlText("txtMsg", kSaving);
+        if (modelEdited_ == -1) gModel.DataChangedState = 1;
+        if (mode != 2) {
+            // A backup keeps its name until the user gives the project one;
+            // a file of another type's extension is saved under a new name.
+            const std::string& name = doc->FileName();
+            if (name.empty() || IsBackUpFileName(name) ||
+                LowerExtension(name) != AppTypeExtension(CurrentAppType))
+                mode = 2;
+        }
+        if (mode == 2) gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
+        int answer = 0;
+        bool failed = false;
+        if (gModel.DataChangedState > 0 || modelEdited_ == -1 || doc->AllClassModify() == -1 ||
+            mode == 2)
+            answer = ProjectSaveAsk(nullptr, mode, &failed);
+        if (failed) {
+            // The project stays open and marked changed: nothing is lost.
+            result = -1;
+        } else if (answer == kResYes) {
+            CurFileName(doc->FileName());
+            doc->AllClassModify(0);
+            MeCaptionSet();
+            gModel.DataChangedState = 0;
+            modelEdited_ = 0;
+            dataFile_ = curFileName_;
+            MruListSet();
+        } else if (answer == kResCancel) {
+            if (MsgBox("保存せず終了しますか?", kInformation + kYesNo) == kResNo) result = -1;
+        }
+    }
+    ui.MenuChecked("mnuCursor", cursor);
+    Busy(false);
+    ui.ControlText("txtMsg", "");
+    return result;
+}
+
+int CadIn::DiscardConfirm() {
+    int16_t ax = 0, ay = 0;
+    PlanExtentCalc(ax, ay);
+    // Nothing drawn: nothing to lose, no question.
+    if (gModel.ExtentSpanX == 0 || gModel.ExtentSpanY == 0) return kResYes;
+    return MsgBox("現在のﾃﾞｰﾀは、破棄されます。\r\n\r\nよろしいですか？",
+                  kExclamation + kYesNoCancel);
+}
+
+// ---- recent files ----
+
+void CadIn::MruListSet() {
+    std::vector<std::string> files, names;
+    const int n = RegFileListRead("MRU", files, names);
+    std::string current = dataFile_;
+    if (IsBackUpFileName(current) || !IsProjectFileName(current)) current.clear();
+    std::string project;
+    int shown = 0;
+    auto show = [this](int item, const std::string& name, const std::string& file) {
+        const std::string menu = MenuName("mnuFileMru", item);
+        ui.MenuCaption(menu, "&" + std::to_string(item) + ": " + name);
+        ui.MenuTag(menu, file);
+        ui.MenuVisible(menu, true);
+    };
+    if (!current.empty()) {
+        project = ProjectName();
+        if (!project.empty()) {
+            show(1, project, current);
+            shown = 1;
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (SameFileName(files[static_cast<size_t>(i)], current)) {
+                files[static_cast<size_t>(i)].clear();
+                break;
+            }
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        const std::string& f = files[static_cast<size_t>(i)];
+        if (f.empty()) continue;
+        if (shown + 1 > kMruShown) break;
+        ++shown;
+        show(shown, names[static_cast<size_t>(i)], f);
+    }
+    ui.MenuVisible("mnuFileMru(0)", shown > 0);
+    for (int i = shown + 1; i <= kMruItems; ++i) {
+        ui.MenuVisible(MenuName("mnuFileMru", i), false);
+        ui.MenuTag(MenuName("mnuFileMru", i), "");
+    }
+    // The current project first in the store.
+    if (!current.empty() && !project.empty()) MruListAdd(current);
+    const std::string printer = ReportPrintEngine().GetPrinter(0);
+    if (!printer.empty()) ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
+}
+
+// ---- ending ----
+
+bool CadIn::Form_Unload() {
+    SettingsStore& s = Platform::Settings();
+    s.Save("File", "OverLapCheck", ui.Menu("mnuOverLapCheck(0)").checked ? "1" : "0");
+    s.Save("File", "OverLapCheckYane", ui.Menu("mnuOverLapCheck(1)").checked ? "1" : "0");
+    s.Save("Cad", "Cursor", ui.Menu("mnuCursor").checked ? "True" : "False");
+    if (VQError* collector = ErrCollector()) {
+        if (collector->ErrorTrue()) {
+            // The messages are shown; the window stays.
+            ErrJobEnd();
+            return false;
+        }
+        ErrJobEnd();
+    }
+    TwipRect r;
+    if (view.normalWindowRect && view.normalWindowRect(r)) {
+        auto text = [](double v) { return std::to_string(static_cast<long>(v)); };
+        s.Save("frmCadIn", "Width", text(r.width));
+        s.Save("frmCadIn", "Left", text(r.left));
+        s.Save("frmCadIn", "Top", text(r.top));
+        s.Save("frmCadIn", "Height", text(r.height));
+    }
+    OtherFormsUnload();
+    saveTimer_->SetInterval(0);
+    return true;
+}
+
+bool CadIn::AppEndAsk(int16_t mode) {
+    if (CurrentAppType != 0 && Document() && FileSaveJob(mode) == -1) return false;
+    return Form_Unload();
+}
+
+void CadIn::mnuFileSaveEnd_Click(int16_t index) {
+    if (AppEndAsk(index == 0 ? 0 : 1) && view.endProgram) view.endProgram();
+}
+
+}  // namespace zel

@@ -1,0 +1,403 @@
+// The commands of the file menu and the file buttons of the upper toolbar:
+// new, open, recent files, reading a data file, drawings exchanged with
+// Jw_cad and DXF, and the old-data converter.
+#include <filesystem>
+#include <system_error>
+
+#include "common/app_folders.h"
+#include "common/apptype.h"
+#include "common/progfolder.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_files.h"
+#include "document/project_title.h"
+#include "document/reg_files.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "editor/file_names.h"
+#include "editor/pending_editor.h"
+#include "model/model_reset.h"
+#include "model/wooddata.h"
+#include "platform/platform.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kFilterOldFiles =
+    "旧VQWOODﾃﾞｰﾀﾌｧｲﾙ(*.san)|*.san|旧VEDODIZAﾃﾞｰﾀﾌｧｲﾙ(*.zai)|*.zai";
+constexpr const char* kFilterDxf = "DXFﾃﾞｰﾀﾌｧｲﾙ(*.dxf)|*.dxf";
+constexpr const char* kDrawingReadNote =
+    " を読み込みました。\r\n軸原点などが異なる場合、\r\n"
+    "「建物全体移動」または「ｵﾌｾｯﾄ変更」などで調整ください。";
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The file's name without folder and extension.
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+std::string WithExtension(const std::string& path, const std::string& ext) {
+    const size_t slash = path.find_last_of('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.find_last_of('.');
+    return (dot != std::string::npos && dot > start ? path.substr(0, dot) : path) + "." + ext;
+}
+
+void CollectorCaption(const std::string& caption) {
+    if (VQError* e = ErrCollector()) e->SetCaption(caption);
+}
+
+}  // namespace
+
+// ---- new ----
+
+void CadIn::NewProjectStart(int16_t index, int16_t easy) {
+    if (FileIniJob() != -1) return;
+    CanvasEnabledSet(0);
+    static const int16_t kTypes[] = {kAppVedodiza, kAppVivozorud, kAppQWood, kAppVqwood};
+    if (index < 0 || index > 3) return;
+    CurrentAppType = kTypes[index];
+    EasyMode = easy;
+    CmdUndoClear();
+    const std::string settings = DefaultIniFile();
+    if (!settings.empty()) {
+        NewStart(settings, 0);
+    } else {
+        CurrentAppType = 0;
+        ErrNgMsg(EditionName() + " の設定ﾌｧｲﾙが見つかりません。");
+    }
+}
+
+void CadIn::mnuFileNewSub_Click(int16_t index) {
+    CrossOffMode(0);
+    ErrJobStart();
+    NewProjectStart(index, 0);
+    ErrJobEnd();
+    CrossOffMode(1);
+}
+
+void CadIn::mnuFileNewSub1_Click(int16_t index) {
+    if (index < 0 || index > 1) return;
+    CrossOffMode(0);
+    ErrJobStart();
+    CollectorCaption(ui.Menu(MenuName("mnuFileNewSub1", index)).caption);
+    NewProjectStart(index, 1);
+    ErrJobEnd();
+    CrossOffMode(1);
+}
+
+// ---- open ----
+
+void CadIn::mnuFileOpen_Click(int16_t index) {
+    if (FileIniJob() != -1) return;
+    CrossOffMode(0);
+    CanvasEnabledSet(0);
+    FileOpenDialogRun(index);
+    const bool open = CurrentAppType != 0 && editingEnabled_ == -1;
+    if (open && index == 2) MruListSet();
+    // The canvas wakes only over a project.
+    if (open) CanvasEnabledSet(-1);
+    DoEvents();
+    CrossOffMode(1);
+}
+
+void CadIn::FileOpenDialogRun(int16_t index) {
+    ErrJobStart();
+    if (ui.HasMenu(MenuName("mnuFileOpen", index)))
+        CollectorCaption(ui.Menu(MenuName("mnuFileOpen", index)).caption);
+    CurrentAppType = 0;
+    EasyMode = 0;
+    CmdUndoClear();
+    if (index == 1 || index == 2) {
+        if (dialogs.fileSelect) dialogs.fileSelect(index == 1 ? 1 : 0);
+    } else if (index == 4) {
+        std::string folder = backUpPath_;
+        if (SameFileName(folder, ProgramFolder() + "/work") || !FolderExists(folder))
+            folder = defaultBackUpFolder_;
+        bool found = false;
+        std::error_code ec;
+        if (FolderExists(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.is_regular_file(ec) && name.rfind("バックアップ.", 0) == 0) found = true;
+            }
+        }
+        if (found) {
+            int filterIndex = 1;
+            const std::string file = VQmyLib::ShowOpenFileDlg(kFilterProjects, "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの選択",
+                                                              folder, filterIndex);
+            if (!file.empty()) {
+                AppFileOpen(file);
+                if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
+                gModel.DataChangedState = 0;
+                modelEdited_ = 0;
+            }
+        } else {
+            ErrNgMsg("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙがありません");
+        }
+    }
+    ErrJobEnd();
+    DoEvents();
+}
+
+void CadIn::mnuFileMru_Click(int16_t index) {
+    const std::string file = ui.Menu(MenuName("mnuFileMru", index)).tag;
+    if (file.empty()) return;
+    if (FileIniJob() != -1) return;
+    CmdUndoClear();
+    ErrJobStart();
+    CollectorCaption("mnuFileMRU");
+    Busy(true);
+    ui.ControlText("txtMsg", "データ読み込み中...");
+    // A missing file is told once, with the way out.
+    const int16_t tag = FileExists(file) ? FileAppTag(file) : kTagNone;
+    if (tag < 1 || tag > 5) {
+        MsgBox(file +
+                   "\r\n削除されているか、ﾌｧｲﾙが不適当です。\r\n「ﾃﾞｰﾀﾌｧｲﾙを開く」で削除しておいて"
+                   "ください。",
+               kCritical);
+    } else {
+        CurrentAppType = AppTypeOfTag(tag);
+        AppFileOpen(file, file);
+    }
+    Busy(false);
+    ui.ControlText("txtMsg", "");
+    ErrJobEnd();
+    if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
+    gModel.DataChangedState = 0;
+    modelEdited_ = 0;
+}
+
+void CadIn::mnuDataRead_Click() {
+    if (DiscardConfirm() != kResYes) return;
+    CrossOffMode(0);
+    SettingsStore& s = Platform::Settings();
+    int filterIndex = 1;
+    const std::string file = VQmyLib::ShowOpenFileDlg(
+        kFilterProjects, "ﾃﾞｰﾀﾌｧｲﾙを開く", s.Get("File", "DataDir", DataFolder), filterIndex);
+    if (!file.empty()) {
+        const int16_t tag = FileAppTag(file);
+        if (tag >= 1 && tag <= 5) {
+            CurrentAppType = AppTypeOfTag(tag);
+            AppFileOpen(file, file);
+        }
+        s.Save("File", "DataDir", FolderOf(file));
+    }
+    CrossOffMode(1);
+}
+
+// ---- drawings exchanged with Jw_cad and DXF ----
+
+void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
+                            const std::string& failure) {
+    if (r == -1) {
+        MsgBox(file + kDrawingReadNote, kInformation, title);
+        pending::JikuModuleSet(0);
+        dataFile_ = file;
+        EditorProjectSetup();
+    } else {
+        MsgBox(failure);
+    }
+}
+
+void CadIn::mnuJWRead_Click() {
+    if (DiscardConfirm() != kResYes) return;
+    MenuEnabled(0);
+    const std::string folder = pending::JwFolderCheck();
+    if (!folder.empty()) {
+        CrossOffMode(0);
+        CmdUndoClear();
+        const std::string file = folder + "/jwtovq.vqj";
+        if (!FileExists(file)) {
+            MsgBox("JWから渡されたファイルがありません。");
+        } else {
+            DrawingReadDone(pending::JwDataRead(file), file, "JW-CADﾌｧｲﾙ 読み込み",
+                            "JWから渡されたファイルの読み込みに失敗しました。");
+        }
+    }
+    MenuEnabled(-1);
+    CrossOffMode(1);
+}
+
+void CadIn::mnuDXFRead_Click() {
+    if (DiscardConfirm() != kResYes) return;
+    MenuEnabled(0);
+    CrossOffMode(0);
+    CmdUndoClear();
+    int filterIndex = 1;
+    const std::string file =
+        VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
+    if (!FileExists(file)) {
+        MsgBox("ファイルがありません。");
+    } else {
+        DrawingReadDone(pending::DxfDataRead(file), file, "DXFﾌｧｲﾙ 読み込み",
+                        "DXFﾌｧｲﾙの読み込みに失敗しました。");
+    }
+    MenuEnabled(-1);
+    CrossOffMode(1);
+}
+
+void CadIn::mnuJWecho_Click() {
+    MenuEnabled(0);
+    CrossOffMode(0);
+    const std::string folder = pending::JwFolderCheck();
+    if (!folder.empty()) {
+        const std::string file = folder + "/jwecho.txt";
+        const std::string n = ProjectTitle("", 0);
+        if (pending::JwEchoOut(file) != 0) {
+            MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡");
+        } else {
+            MsgBox(
+                n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
+                    "\r\nｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再度実行時は、上書きされます。\r\n必要なら、名前を変更く"
+                    "ださい。",
+                kInformation, "ｴｺｰﾊﾞｯｸﾃﾞｰﾀ");
+        }
+    }
+    MenuEnabled(-1);
+    CrossOffMode(1);
+}
+
+void CadIn::mnuDXFEcho_Click() {
+    MenuEnabled(0);
+    CrossOffMode(0);
+    const std::string file = WorkFolder + "/dxfecho.dxf";
+    const std::string n = ProjectTitle("", 0);
+    if (pending::DxfEchoOut(file) != 0) {
+        MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡");
+    } else {
+        MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
+                   "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再"
+                   "度実行時は、上書きされます。\r\n必要なら、" +
+                   WorkFolder + " 以外に移動ください。",
+               kInformation, "ｴｺｰﾊﾞｯｸﾃﾞｰﾀ");
+    }
+    MenuEnabled(-1);
+    CrossOffMode(1);
+}
+
+void CadIn::mnuJWfolder_Click() {
+    Platform::Settings().DeleteKey("JW", "InitDir");
+    MenuEnabled(0);
+    CrossOffMode(0);
+    pending::JwFolderCheck();
+    MenuEnabled(-1);
+    CrossOffMode(1);
+}
+
+// ---- old-data converter ----
+
+void CadIn::mnuDataConv_Click() {
+    if (DiscardConfirm() != kResYes) return;
+    SettingsStore& s = Platform::Settings();
+    const std::string startFolder = s.Get("File", "OldDataDir", DataFolder);
+    int filterIndex = 1;
+    const std::string old =
+        VQmyLib::ShowOpenFileDlg(kFilterOldFiles, "旧ﾃﾞｰﾀﾌｧｲﾙを開く", startFolder, filterIndex);
+    if (!FileExists(old)) return;
+
+    const std::string ext = LowerExtension(old);
+    int16_t r = 0;
+    std::string targetFilter, targetExt, m;
+    if (ext == "zai") {
+        // A fresh document of the type the file becomes: the import fills it.
+        CurrentAppType = kAppVedodiza;
+        CalcObjectNew();
+        r = Document()->OldDududaStart(old, "");
+        targetFilter = kFilterVedodiza;
+        targetExt = "zah";
+    }
+    // ".san" files have no reader: the read fails.
+    std::string target;
+    if (r == -1) {
+        s.Save("File", "OldDataDir", startFolder);
+        const std::string saveFolder = s.Get("File", "SaveDir", DataFolder);
+        for (;;) {
+            const std::string name = VQmyLib::ShowSaveFileDlg(
+                targetFilter, "新ﾃﾞｰﾀﾌｧｲﾙの名前を付けて保存ください。", saveFolder, 1, StemOf(old));
+            if (name.empty()) {
+                if (MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kInformation + kYesNo,
+                           "保存ﾌｧｲﾙ名の設定") == kResYes)
+                    continue;
+                m = "新ﾃﾞｰﾀﾌｧｲﾙへの保存がｷｬﾝｾﾙされました";
+                r = 0;
+                break;
+            }
+            target = WithExtension(name, targetExt);
+            if (Document()->Save(target) == -1) {
+                m = "新ﾃﾞｰﾀﾌｧｲﾙへの変換を行いました。\r\n";
+            } else {
+                m = "新ﾃﾞｰﾀﾌｧｲﾙへの変換に失敗しました。";
+                r = 0;
+            }
+            break;
+        }
+    } else {
+        m = "旧ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました。";
+    }
+    if (r == -1) {
+        MsgBox(m + "\r\n\r\n仕様設定その他ﾊﾞｰｼﾞｮﾝの応じた変更を行ってください。", kInformation);
+        AppFileOpen(target, target);
+    } else {
+        MsgBox(m, kInformation, "旧ﾃﾞｰﾀｺﾝﾊﾞｰﾀｰ");
+        // The data were given up for the conversion: no document and no
+        // project until the next open or new.
+        DocumentSet(nullptr);
+        ModelInit(-1);
+        CurrentAppType = 0;
+        editingEnabled_ = 0;
+        CanvasEnabledSet(0);
+        pending::DrawSanFlor(*this, kaiNo_);
+        MeCaptionSet();
+    }
+}
+
+// ---- toolbar and menu wiring ----
+
+void CadIn::FileButtonClick(const std::string& key) {
+    static const char* const kNew[] = {"new", "bluenew", "greennew", "yellownew"};
+    for (int16_t i = 0; i < 4; ++i)
+        if (key == kNew[i]) return mnuFileNewSub_Click(i);
+    if (key == "easyzai") return mnuFileNewSub1_Click(0);
+    if (key == "easyhin") return mnuFileNewSub1_Click(1);
+    if (key == "tempopen") return mnuFileOpen_Click(1);
+    if (key == "fileopen") return mnuFileOpen_Click(2);
+    if (key == "save") FileSaveJob(0);
+    if (key == "saveas") FileSaveJob(2);
+}
+
+void CadIn::RegisterFileHandlers() {
+    auto idx = [](int i) { return static_cast<int16_t>(i); };
+    menuHandlers["mnuFileNewSub"] = [this, idx](int i) { mnuFileNewSub_Click(idx(i)); };
+    menuHandlers["mnuFileNewSub1"] = [this, idx](int i) { mnuFileNewSub1_Click(idx(i)); };
+    menuHandlers["mnuFileOpen"] = [this, idx](int i) { mnuFileOpen_Click(idx(i)); };
+    menuHandlers["mnuFileMru"] = [this, idx](int i) { mnuFileMru_Click(idx(i)); };
+    menuHandlers["mnuFileSaveEnd"] = [this, idx](int i) { mnuFileSaveEnd_Click(idx(i)); };
+    menuHandlers["mnuDataRead"] = [this](int) { mnuDataRead_Click(); };
+    menuHandlers["mnuFileSave"] = [this](int) { mnuFileSave_Click(); };
+    menuHandlers["mnuFileSaveAs"] = [this](int) { mnuFileSaveAs_Click(); };
+    menuHandlers["mnuJWRead"] = [this](int) { mnuJWRead_Click(); };
+    menuHandlers["mnuJWecho"] = [this](int) { mnuJWecho_Click(); };
+    menuHandlers["mnuJWfolder"] = [this](int) { mnuJWfolder_Click(); };
+    menuHandlers["mnuDXFRead"] = [this](int) { mnuDXFRead_Click(); };
+    menuHandlers["mnuDXFEcho"] = [this](int) { mnuDXFEcho_Click(); };
+    menuHandlers["mnuDataConv"] = [this](int i) {
+        if (i == 1) mnuDataConv_Click();
+    };
+    menuHandlers["mnuUndo"] = [this](int) { mnuUndo_Click(); };
+    menuHandlers["mnuRedo"] = [this](int) { mnuRedo_Click(); };
+}
+
+}  // namespace zel
