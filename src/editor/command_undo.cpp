@@ -265,9 +265,10 @@ void CadIn::ReUndoCmdExec() {
 
 void CadIn::BackUpReload() {
     const int16_t storey = kaiNo_, kind = member_;
+    const std::string backup = cmdUndo.backupPath;  // the open clears the pending undo
     const std::string projectFile = cmdUndo.projectFileName;
     const std::string dataFile = dataFile_;
-    if (AppFileOpen(cmdUndo.backupPath) != 1) return;
+    if (AppFileOpen(backup) != 1) return;
     if (VQdezeDado* doc = Document()) doc->FileName(projectFile);
     dataFile_ = dataFile;
     MeCaptionSet();

@@ -16,8 +16,8 @@
 #include "editor/file_names.h"
 #include "editor/pending_editor.h"
 #include "horizontal/vqhorizon.h"
-#include "model/extents.h"
 #include "model/model_reset.h"
+#include "model/model_store.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "project/vqgene.h"
@@ -32,6 +32,22 @@ constexpr const char* kReading = "データ読み込み中...";
 constexpr const char* kSaving = "データ保存中...";
 constexpr int kMruShown = 8;
 constexpr int kMruItems = 10;
+
+// Whether the plan holds any member.
+bool AnyMemberUsed() {
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (IsPlainKind(k)) {
+            const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+            for (int l = a.LevelLo(); a.Created() && l <= a.LevelHi(); ++l)
+                if (LevelCount(a, l) > 0) return true;
+        } else if (IsPolygonKind(k)) {
+            const PolyArray& a = gMembers.polys[static_cast<size_t>(k)];
+            for (int l = a.LevelLo(); a.Created() && l <= a.LevelHi(); ++l)
+                if (LevelCount(a, l) > 0) return true;
+        }
+    }
+    return false;
+}
 
 std::string ProjectName() {
     VQdezeDado* doc = Document();
@@ -70,11 +86,12 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
     Busy(true);
     ui.ControlText("txtMsg", kReading);
     CmdUndoClear();
+    const int16_t editingBefore = editingEnabled_;
     int16_t result = 0;
     try {
         const int16_t r = ProjectOpenRead(file, drawing);
-        editingEnabled_ = r;
         if (r == -1) {
+            editingEnabled_ = -1;
             pending::JikuModuleSet(0);
             EditorMenuReset();
             dataFile_ = file;
@@ -84,8 +101,8 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
             gModel.DataChangedState = 0;
             modelEdited_ = 0;
             result = 1;
-        } else if (CurrentAppType != 0) {
-            // The project open before is still there (nothing was half-loaded).
+        } else if (editingBefore == -1) {
+            // The project open before is still there: nothing was half-loaded.
             saveTimer_->SetInterval(interval);
         }
     } catch (const std::exception& e) {
@@ -198,6 +215,11 @@ int16_t CadIn::FileIniJob() {
         pending::ListViewDataSet(*this);
         gModel.ProjectName.clear();
         dataFile_.clear();
+        // No project to edit until the next open or new (which sets the type).
+        CurrentAppType = kAppNone;
+        editingEnabled_ = 0;
+        CanvasEnabledSet(0);
+        saveTimer_->SetInterval(0);
         MeCaptionSet();
         return -1;
     } catch (const std::exception& e) {
@@ -251,10 +273,8 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
 }
 
 int CadIn::DiscardConfirm() {
-    int16_t ax = 0, ay = 0;
-    PlanExtentCalc(ax, ay);
     // Nothing drawn: nothing to lose, no question.
-    if (gModel.ExtentSpanX == 0 || gModel.ExtentSpanY == 0) return kResYes;
+    if (!AnyMemberUsed()) return kResYes;
     return MsgBox("現在のﾃﾞｰﾀは、破棄されます。\r\n\r\nよろしいですか？",
                   kExclamation + kYesNoCancel);
 }

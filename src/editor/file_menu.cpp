@@ -170,8 +170,10 @@ void CadIn::mnuFileMru_Click(int16_t index) {
                kCritical);
     } else {
         CurrentAppType = AppTypeOfTag(tag);
-        AppFileOpen(file, file);
+        // The project was closed: a failed open leaves none.
+        if (AppFileOpen(file, file) != 1) CurrentAppType = kAppNone;
     }
+    MeCaptionSet();
     Busy(false);
     ui.ControlText("txtMsg", "");
     ErrJobEnd();
@@ -190,8 +192,10 @@ void CadIn::mnuDataRead_Click() {
     if (!file.empty()) {
         const int16_t tag = FileAppTag(file);
         if (tag >= 1 && tag <= 5) {
+            // A failed read leaves the project open before as it was.
+            const int16_t before = CurrentAppType;
             CurrentAppType = AppTypeOfTag(tag);
-            AppFileOpen(file, file);
+            if (AppFileOpen(file, file) != 1) CurrentAppType = before;
         }
         s.Save("File", "DataDir", FolderOf(file));
     }
