@@ -16,6 +16,7 @@
 #include "editor/file_names.h"
 #include "editor/pending_editor.h"
 #include "horizontal/vqhorizon.h"
+#include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
@@ -92,7 +93,7 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
         const int16_t r = ProjectOpenRead(file, drawing);
         if (r == -1) {
             editingEnabled_ = -1;
-            pending::JikuModuleSet(0);
+            // The open has set up the axes (JikuModuleSet (0)).
             EditorMenuReset();
             dataFile_ = file;
             if (VQdezeDado* doc = Document()) doc->FileName(file);
@@ -157,10 +158,11 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
             if (m.empty()) {
                 editingEnabled_ = -1;
                 gModel.DataChangedState = 2;
-                pending::JikuModuleSet(1);
+                JikuModuleSet(1);
                 EditorProjectSetup();
                 if (VQdezeDado* d = Document()) d->FileName("");
                 MeCaptionSet();
+                ui.PanelSet("msg", "");
                 result = 1;
             } else {
                 MsgBox(m);
@@ -229,9 +231,9 @@ int16_t CadIn::FileIniJob() {
 }
 
 int16_t CadIn::FileSaveJob(int16_t mode) {
+    // No busy pointer: the save's questions and dialogs come up on the way.
     const bool cursor = ui.Menu("mnuCursor").checked;
     ui.MenuChecked("mnuCursor", false);
-    Busy(true);
     int16_t result = 0;
     VQdezeDado* doc = Document();
     if (doc && CurrentAppType != 0) {
@@ -267,7 +269,6 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
         }
     }
     ui.MenuChecked("mnuCursor", cursor);
-    Busy(false);
     ui.ControlText("txtMsg", "");
     return result;
 }

@@ -15,6 +15,7 @@
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "editor/pending_editor.h"
+#include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -159,7 +160,6 @@ void CadIn::mnuFileMru_Click(int16_t index) {
     CmdUndoClear();
     ErrJobStart();
     CollectorCaption("mnuFileMRU");
-    Busy(true);
     ui.ControlText("txtMsg", "データ読み込み中...");
     // A missing file is told once, with the way out.
     const int16_t tag = FileExists(file) ? FileAppTag(file) : kTagNone;
@@ -174,7 +174,6 @@ void CadIn::mnuFileMru_Click(int16_t index) {
         if (AppFileOpen(file, file) != 1) CurrentAppType = kAppNone;
     }
     MeCaptionSet();
-    Busy(false);
     ui.ControlText("txtMsg", "");
     ErrJobEnd();
     if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
@@ -208,7 +207,7 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
                             const std::string& failure) {
     if (r == -1) {
         MsgBox(file + kDrawingReadNote, kInformation, title);
-        pending::JikuModuleSet(0);
+        JikuModuleSet(0);
         dataFile_ = file;
         EditorProjectSetup();
     } else {

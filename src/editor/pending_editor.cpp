@@ -69,9 +69,7 @@ void PropertyLabelSet(CadIn&) {}
 void PropertyPanelSet(CadIn&) {}
 void PropertySet(CadIn&) {}
 
-// ---- axes, diaphragm list, CAD exchange ----
-int16_t JikuModuleSet(int16_t) { return -1; }
-
+// ---- diaphragm list, CAD exchange ----
 int16_t HorizonSiyouListRead(zel::VQHorizon&) {
     return Scripts().horizonSiyouListRead ? Scripts().horizonSiyouListRead() : int16_t{-1};
 }

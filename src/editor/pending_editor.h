@@ -9,7 +9,6 @@
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
 //                     ListRowDeselect
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
-//   axes:             JikuModuleSet
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
@@ -66,9 +65,7 @@ void PropertyLabelSet(CadIn& w);
 void PropertyPanelSet(CadIn& w);
 void PropertySet(CadIn& w);
 
-// ---- axes, diaphragm list, CAD exchange ----
-// The axis set-up after an open (0) or a new project (1); -1.
-int16_t JikuModuleSet(int16_t reset);
+// ---- diaphragm list, CAD exchange ----
 // The diaphragm list read from its current file: -1 read (the stand-in,
 // unless a test scripts a failure), 0 not.
 int16_t HorizonSiyouListRead(zel::VQHorizon& horizon);

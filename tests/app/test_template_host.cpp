@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(TemplateHostTest, TemplateTabStartsANewProjectInTheMainWindow) {
+    // The general-items dialog confirms the settings file's values.
+    window->dialogs.geneOpen = [](const GeneOpenRequest&) { return int16_t{1}; };
     auto dlg = Dialog(kTabTemplates, dir.File("database"), "sample3new.vqi");
     dlg->cmdOK_Click(kTabTemplates);
     EXPECT_EQ(CurrentAppType, kAppVqwood);
