@@ -18,49 +18,12 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
+#include "three_storey_project.h"
 
 namespace zel {
 namespace {
 
-void Services() {
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    Platform::Install(s);
-}
-
-// 5,000 columns, beams, walls and floor panels over three storeys.
-void BuildProject() {
-    Services();
-    ModelStateReset();
-    ModelInit(-1);
-    CurrentAppType = 4;
-    gModel.StoreyCount = 3;
-    gModel.ModuleLength = 0.91f;
-    pending::Links() = {};
-    pending::Links().fileVersion = "1.0";
-    pending::Links().dataVersionText = "2009";
-    auto doc = std::make_unique<VQdezeDado>();
-    doc->SetAllClass();
-    doc->Gene()->StructureReSet("専用住宅,3,0,0.91,0.4");
-    doc->Gene()->FlorHeightReSet("0.4,2.9,2.8,2.7");
-    DocumentSet(std::move(doc));
-    const int per = 5000;
-    for (int k : {kind::kColm, kind::kGird, kind::kWall, kind::kFlor}) {
-        MemberArrayRedim(k, 1700);
-        for (int lv = 1; lv <= 3; ++lv)
-            for (int i = 0; i < per / 3 + (lv == 1 ? per % 3 : 0); ++i) {
-                MemberRec r;
-                r.x1 = 0.91f * static_cast<float>(i % 50) + 0.455f;
-                r.y1 = 0.91f * static_cast<float>(i / 50) + 0.455f;
-                r.x2 = r.x1 + 1.82f;
-                r.y2 = r.y1 + (k == kind::kFlor ? 0.91f : 0.0f);
-                r.p1 = 1;
-                r.p2 = 2.8f;
-                MemberSet(k, lv, i + 1, r);
-            }
-    }
-}
+void BuildProject() { bench::BuildThreeStoreyProject(); }
 
 std::string TempPath() { return "/tmp/zel_bench_project_" + std::to_string(::getpid()) + ".vqh"; }
 

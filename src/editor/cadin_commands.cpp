@@ -1,15 +1,12 @@
 // The commands of the edit and tool menus and of the upper toolbar, and the
 // frame every data-changing command runs in.
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "editor/file_names.h"
 #include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
 #include "model/model_store.h"
@@ -26,18 +23,6 @@ namespace {
 constexpr UiBar kBar1 = UiBar::kToolbar1;
 constexpr UiBar kBar2 = UiBar::kToolbar2;
 constexpr const char* kWallMultiplierCaption = "壁倍率7.0超のチェック";
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-std::string LowerExt(const std::string& path) {
-    std::string e = std::filesystem::path(path).extension().string();
-    std::transform(e.begin(), e.end(), e.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return e;
-}
 
 int CountBreaks(const std::string& text) {
     int n = 0;
@@ -200,7 +185,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
         case 0: {
             CrossOffMode(0);
             const DatabaseEditResult r = dialogs.databaseEditor();
-            if (CurrentAppType != 0 && FileExists(r.destination)) {
+            if (CurrentAppType != 0 && IsFile(r.destination)) {
                 cmdUndo.backupPath = r.destination;
                 if (r.projectDatabase) {
                     cmdUndo.projectDatabase = 1;
@@ -267,9 +252,9 @@ void CadIn::SpecEditorCommand(int16_t index) {
     CrossOffMode(0);
     const bool saved = CurrentAppType != 0 && BackUpSave("");
     const SpecEditorResult r = dialogs.specEditor(index);
-    const std::string ext = LowerExt(r.undoFile);
-    const bool projectFile = ext == ".vqh" || ext == ".zah" || ext == ".hai";
-    if ((FileExists(r.undoFile) && projectFile) || r.endType == 3 || r.projectEdit == 2) {
+    const std::string ext = LowerExtension(r.undoFile);
+    const bool projectFile = ext == "vqh" || ext == "zah" || ext == "hai";
+    if ((IsFile(r.undoFile) && projectFile) || r.endType == 3 || r.projectEdit == 2) {
         if (saved) ReUndoCmdSet(kTitles[index], 1);
         // The panel's list follows the specifications it shows.
         if ((index == 1 && member_ == kind::kEwall) || (index == 2 && member_ == kind::kPEwall) ||

@@ -11,6 +11,7 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "editor/file_names.h"
 #include "editor/pending_editor.h"
 #include "materials/vqdatabase.h"
 #include "model/model_store.h"
@@ -23,16 +24,6 @@ namespace zel {
 namespace {
 constexpr UiBar kBar1 = UiBar::kToolbar1;
 constexpr const char* kUndoTip = "元に戻す";
-
-bool IsFolder(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 // The count flag of a snapshot: the members of the shown level, -1 for none.
 int32_t CountFlag(int kind, int level) {

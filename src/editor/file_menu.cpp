@@ -31,16 +31,6 @@ constexpr const char* kDrawingReadNote =
     " を読み込みました。\r\n軸原点などが異なる場合、\r\n"
     "「建物全体移動」または「ｵﾌｾｯﾄ変更」などで調整ください。";
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-bool FolderExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
@@ -125,11 +115,11 @@ void CadIn::FileOpenDialogRun(int16_t index) {
         if (dialogs.fileSelect) dialogs.fileSelect(index == 1 ? 1 : 0);
     } else if (index == 4) {
         std::string folder = backUpPath_;
-        if (SameFileName(folder, ProgramFolder() + "/work") || !FolderExists(folder))
+        if (SameFileName(folder, ProgramFolder() + "/work") || !IsFolder(folder))
             folder = defaultBackUpFolder_;
         bool found = false;
         std::error_code ec;
-        if (FolderExists(folder)) {
+        if (IsFolder(folder)) {
             for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
                 const std::string name = entry.path().filename().string();
                 if (entry.is_regular_file(ec) && name.rfind("バックアップ.", 0) == 0) found = true;
@@ -162,7 +152,7 @@ void CadIn::mnuFileMru_Click(int16_t index) {
     CollectorCaption("mnuFileMRU");
     ui.ControlText("txtMsg", "データ読み込み中...");
     // A missing file is told once, with the way out.
-    const int16_t tag = FileExists(file) ? FileAppTag(file) : kTagNone;
+    const int16_t tag = IsFile(file) ? FileAppTag(file) : kTagNone;
     if (tag < 1 || tag > 5) {
         MsgBox(file +
                    "\r\n削除されているか、ﾌｧｲﾙが不適当です。\r\n「ﾃﾞｰﾀﾌｧｲﾙを開く」で削除しておいて"
@@ -223,7 +213,7 @@ void CadIn::mnuJWRead_Click() {
         CrossOffMode(0);
         CmdUndoClear();
         const std::string file = folder + "/jwtovq.vqj";
-        if (!FileExists(file)) {
+        if (!IsFile(file)) {
             MsgBox("JWから渡されたファイルがありません。");
         } else {
             DrawingReadDone(pending::JwDataRead(file), file, "JW-CADﾌｧｲﾙ 読み込み",
@@ -242,7 +232,7 @@ void CadIn::mnuDXFRead_Click() {
     int filterIndex = 1;
     const std::string file =
         VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
-    if (!FileExists(file)) {
+    if (!IsFile(file)) {
         MsgBox("ファイルがありません。");
     } else {
         DrawingReadDone(pending::DxfDataRead(file), file, "DXFﾌｧｲﾙ 読み込み",
@@ -309,7 +299,7 @@ void CadIn::mnuDataConv_Click() {
     int filterIndex = 1;
     const std::string old =
         VQmyLib::ShowOpenFileDlg(kFilterOldFiles, "旧ﾃﾞｰﾀﾌｧｲﾙを開く", startFolder, filterIndex);
-    if (!FileExists(old)) return;
+    if (!IsFile(old)) return;
 
     const std::string ext = LowerExtension(old);
     int16_t r = 0;

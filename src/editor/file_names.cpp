@@ -1,5 +1,8 @@
 #include "editor/file_names.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zel {
 
 namespace {
@@ -29,6 +32,16 @@ std::string LowerExtension(const std::string& path) {
 
 bool SameFileName(const std::string& a, const std::string& b) {
     return LowerAscii(a) == LowerAscii(b);
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
 }  // namespace zel

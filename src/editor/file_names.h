@@ -13,5 +13,8 @@ bool IsBackUpFileName(const std::string& path);
 std::string LowerExtension(const std::string& path);
 // The same file name, letter case ignored.
 bool SameFileName(const std::string& a, const std::string& b);
+// Whether a regular file, or a folder, of that exact name exists.
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
 
 }  // namespace zel

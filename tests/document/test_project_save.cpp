@@ -1,12 +1,10 @@
 // Saving a project: the questions of each mode, the file name, the recent
 // list, and saves that fail.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "document/project_save_ask.h"
@@ -245,16 +243,8 @@ protected:
 };
 
 TEST_F(FailedSaveTest, FullDiskKeepsTheOldFileAndTheChangedMark) {
-    // A file-size limit makes every write beyond it fail as a full disk would.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = ProjectSaveAsk(nullptr, kSaveNoQuestion);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    int result = 0;
+    WithFileSizeLimit(16, [&result] { result = ProjectSaveAsk(nullptr, kSaveNoQuestion); });
 
     EXPECT_EQ(result, kResNo);
     ExpectUntouched();

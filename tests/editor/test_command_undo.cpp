@@ -6,6 +6,7 @@
 
 #include "cadin_fixture.h"
 #include "common/apptype.h"
+#include "member_builders.h"
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/vqcad.h"
@@ -17,14 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A member with its first property 1 (0 for columns).
 MemberRec Beam(float x1, float y1, float x2, float y2, float p1 = 1) {
-    MemberRec r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.p1 = p1;
-    return r;
+    return Rec(x1, y1, x2, y2, p1);
 }
 
 // One line of an edit-history text: kind "/" the record line.

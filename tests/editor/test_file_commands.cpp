@@ -2,15 +2,14 @@
 // application-type rules, new projects, saving, closing and ending, the
 // recent-files list, drawings, the converter and the plan offset.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "cadin_fixture.h"
 #include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "horizontal/vqhorizon.h"
+#include "member_builders.h"
 #include "model/model_store.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
@@ -20,15 +19,6 @@ namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-MemberRec Rec(float x1, float y1, float x2, float y2) {
-    MemberRec r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
 
 class FileCommandTest : public CadInTest {
 protected:
@@ -220,16 +210,7 @@ TEST_F(FileCommandTest, FailedSaveKeepsTheProgramRunningAndTheProject) {
     ASSERT_EQ(OpenFile(path), 1);
     const std::string before = ReadFileBytes(path);
     gModel.DataChangedState = 2;
-    // Every write beyond 16 bytes fails as on a full disk.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    w->MenuClick("mnuFileSaveEnd(0)");  // 保存して終了
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    WithFileSizeLimit(16, [this] { w->MenuClick("mnuFileSaveEnd(0)"); });  // 保存して終了
     EXPECT_FALSE(ended);
     EXPECT_TRUE(AskedText("保存に失敗しました。"));
     EXPECT_EQ(gModel.DataChangedState, 2);

@@ -1,6 +1,7 @@
 // Shared helpers of the test executables.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ struct ScriptedPlatform {
 };
 
 std::string ReadFileBytes(const std::string& path);
+// Runs f while every write beyond `bytes` bytes of a file fails, as on a
+// full disk.
+void WithFileSizeLimit(long bytes, const std::function<void()>& f);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace zel::test
