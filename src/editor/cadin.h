@@ -168,8 +168,9 @@ public:
     int16_t CurrentKai() const { return kaiNo_; }
     int16_t Member() const { return member_; }
     int16_t CurrentMember() const { return member_; }
-    float ZuOffX() const { return zuOffX_; }
-    float ZuOffY() const { return zuOffY_; }
+    // The pending plan offset change (m), kept in the model.
+    float ZuOffX() const { return gModel.ZuOff[0]; }
+    float ZuOffY() const { return gModel.ZuOff[1]; }
     int16_t JIKUBASE() const { return jikuBase_; }
     const std::string& CurFileName() const { return curFileName_; }
     // Stores the path only when that file exists.
@@ -288,10 +289,7 @@ public:
 
     // ---- plan offset (plan_offset.cpp) ----
     // The pending offset change (m), set by the offset command.
-    void ZuOffSet(float dx, float dy) {
-        zuOffX_ = dx;
-        zuOffY_ = dy;
-    }
+    void ZuOffSet(float dx, float dy) { gModel.ZuOff = {dx, dy}; }
     // Shifts the axes, auxiliary lines and every member by the pending
     // change and sets it back to 0; 0.
     int16_t OffSetDataSave();
@@ -568,7 +566,6 @@ private:
     int16_t modelEdited_ = 0;
     int16_t allowableStress_ = 0;
     int16_t buttonsAppType_ = 0;
-    float zuOffX_ = 0, zuOffY_ = 0;
     int16_t jikuBase_ = 0;
     float scale_ = 100;
     std::string backUpPath_;

@@ -56,7 +56,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     MenuVisibleSet();
 
     scale_ = 100;
-    zuOffX_ = zuOffY_ = 0;
+    gModel.ZuOff = {};
     ui.MenuChecked("mnuViewGrid", true);
     EditorMenuReset();
     ui.MenuCaption("mnuXY", gModel.XYBase == 1 ? " XY基準ｻﾌｨｯｸｽ=1" : " XY基準ｻﾌｨｯｸｽ=0");

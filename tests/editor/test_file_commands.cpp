@@ -440,8 +440,8 @@ TEST_F(FileCommandTest, OffsetShiftMovesEveryKindWithCoordinates) {
     MemberSet(kind::kZoning, 1, 1, Rec(1, 2, 3, 4));
     MemberSet(kind::kGird, 2, 2, Rec(kDeletedX, 2, 3, 4));
     PolyRec p;
-    p.x = {1, 3, 3, 0};
-    p.y = {2, 2, 4, 0};
+    p.x = {1, 3, 3, 1, 0};
+    p.y = {2, 2, 4, 4, 0};
     p.gx = 2;
     p.gy = 3;
     for (int k : {47, 48, 49, 50, 51, 52, 55, 56, 14}) PolyMemberSet(k, 2, 1, p);
@@ -457,7 +457,7 @@ TEST_F(FileCommandTest, OffsetShiftMovesEveryKindWithCoordinates) {
         MemberGet(k, 2, 1, r);
         EXPECT_FLOAT_EQ(r.x1, 1.91f) << k;
         EXPECT_FLOAT_EQ(r.y1, 2) << k;
-        const bool point = k == 1 || k == 23 || k == 27;
+        const bool point = k == 1 || k == 27;
         EXPECT_FLOAT_EQ(r.x2, point ? 3 : 3.91f) << k;
     }
     MemberRec zone, deleted;
@@ -470,7 +470,7 @@ TEST_F(FileCommandTest, OffsetShiftMovesEveryKindWithCoordinates) {
         PolyRec q;
         PolyMemberGet(k, 2, 1, q);
         EXPECT_FLOAT_EQ(q.x[2], 3.91f) << k;
-        EXPECT_FLOAT_EQ(q.x[3], 0) << k;
+        EXPECT_FLOAT_EQ(q.x[4], 0) << k;
         EXPECT_FLOAT_EQ(q.gx, 2.91f) << k;
     }
     PolyRec roof;

@@ -1,6 +1,8 @@
 // The coordinate error collection as the main window runs it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cadin_fixture.h"
 #include "member_builders.h"
 #include "model/axis_coord.h"
@@ -11,11 +13,8 @@ namespace {
 
 TEST_F(CadInTest, GosaMenuRunsInTheCommandFrame) {
     Open("project/type4.vqh");
-    std::vector<std::string> backups;
-    pending::Scripts().backUpSave = [&](const std::string& title) {
-        backups.push_back(title);
-        return true;
-    };
+    const std::string backup = w->BackUpFileName();
+    std::filesystem::remove(backup);
     gModel.AxisSnap = {2, 2};
     float axis2 = 0;
     ASSERT_TRUE(JikuAxisPos(0, 2, axis2));
@@ -24,12 +23,12 @@ TEST_F(CadInTest, GosaMenuRunsInTheCommandFrame) {
 
     platform.messages->QueueAnswer(kResNo);
     w->MenuClick("mnuGosaSub(0)");
-    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(std::filesystem::exists(backup));
     EXPECT_EQ(gModel.DataChangedState, 0);
 
     platform.messages->QueueAnswer(kResYes);
     w->MenuClick("mnuGosaSub(0)");
-    EXPECT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(backup));
     EXPECT_EQ(w->ui.Panel("cmd"), "誤差収拾(元に戻す)");
     EXPECT_EQ(w->cmdUndo.kind, 1);
     EXPECT_EQ(gModel.DataChangedState, 2);
