@@ -545,8 +545,27 @@ private:
     void DesignConditionFollowUp(int16_t previousSetting);
     void SpecEditorCommand(int16_t index);
     void RegisterMenuHandlers();
-#include "model/records.h"
-#include "model/wooddata.h"
+    void RegisterFileHandlers();
+    void Busy(bool on) {
+        if (view.busy) view.busy(on);
+    }
+    // Kind 1 of the command undo: the backup opened again.
+    void BackUpReload();
+    void MemberSnapshotRestore();
+    void AutoAllocUndo();
+    // The end of a drawing read: the box and, after a read, the project set-up.
+    void DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
+                         const std::string& failure);
+    // Clears the canvas and the rulers.
+    void CanvasClear();
+    // The grid pitch of one direction (0 X, 1 Y) from its submenu.
+    void GridPitOneSet(int16_t direction, int16_t index);
+    // The temporary lines of a level, numbered when they are the current kind.
+    void TempLinesDraw(int16_t level, bool numbered);
+    // The support lines of a panel, remembered while the supports stay as
+    // they are (PanelSupportMemoCheck forgets them when they changed).
+    void PanelSupportMemoCheck();
+    int16_t PanelSupportLines(int16_t kind, int16_t level, int32_t no, const MemberRec& panel);
 
     int16_t kaiNo_ = 0;
     int16_t member_ = 17;

@@ -212,7 +212,7 @@ int16_t CadIn::FileIniJob() {
         OtherFormsUnload();
         CalcObjectNew();
         ModelInit(-1);
-        pending::DrawSanFlor(*this, kaiNo_);
+        CanvasClear();
         member_ = 17;
         pending::ListViewDataSet(*this);
         gModel.ProjectName.clear();

@@ -352,7 +352,7 @@ void CadIn::mnuDataConv_Click() {
         CurrentAppType = 0;
         editingEnabled_ = 0;
         CanvasEnabledSet(0);
-        pending::DrawSanFlor(*this, kaiNo_);
+        CanvasClear();
         MeCaptionSet();
     }
 }

@@ -74,8 +74,8 @@ void CadIn::ZoomDrawPic(int16_t redraw) {
         mnuZoomScale_Click(3);
         return;
     }
-    const float left = plan.originX - zuOffX_;
-    const float bottom = plan.originY - zuOffY_;
+    const float left = plan.originX - ZuOffX();
+    const float bottom = plan.originY - ZuOffY();
     CanvasScaleSet(s, c, left, bottom);
     plan.left = c.ScaleLeft();
     plan.width = c.ScaleWidth();
@@ -322,7 +322,7 @@ std::string CadIn::picScale_MouseMove(int16_t index, int16_t, int16_t, float x, 
     const std::string letter = d == 0 ? "X" : "Y";
     const int16_t g = JikuIntervalFind(p, d);
     if (g <= 0) {
-        const float off = d == 0 ? zuOffX_ : zuOffY_;
+        const float off = d == 0 ? ZuOffX() : ZuOffY();
         return letter + " 原点" + FormatNumber(AxisPos(d, 0) + off, "0.0000");
     }
     const float start = AxisPos(d, g - 1);
