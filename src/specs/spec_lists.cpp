@@ -214,6 +214,10 @@ float VQEJiku::HinBraceValue(int16_t i) const {
     const HinBraceSpec* r = hinBrace_.At(i);
     return r ? r->value : 0.0f;
 }
+int16_t VQEJiku::HinBraceKubun(int16_t i) const {
+    const HinBraceSpec* r = hinBrace_.At(i);
+    return r ? r->kubun : int16_t{0};
+}
 float VQEJiku::HinBraceWH(int16_t i) const {
     const HinBraceSpec* r = hinBrace_.At(i);
     return r ? r->wh : 0.0f;

@@ -34,14 +34,6 @@ void WallCalcLinks::SetHorizonLine(int16_t, int16_t, int16_t, int16_t, const Hor
 
 // ---- steps of the wall-line calculation that come with their own work ----
 
-// Lengths: nothing added, success.
-int16_t VQEJiku::EWallLengthCalc(int16_t, int16_t, int16_t) { return 0; }
-void VQEJiku::LineYukaLengthSet() {}
-void VQEJiku::HinEWcheck() {}
-int16_t VQEJiku::PEWallLengthCalc(int16_t) {
-    WallLineSort();
-    return 0;
-}
 // Rigidity: empty sums, success for every storey; no eccentricity.
 int16_t VQEJiku::GousinCalc(int16_t) {
     w_.sums = {};

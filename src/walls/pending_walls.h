@@ -5,9 +5,8 @@
 //   YukaGouseiLineValue     -> the floor-rigidity values along a cut line
 //   WallCalcLinks defaults  -> walls on beams, seismic weights, wind forces
 //                              (their answers: "not computed"; wall_links.h)
-//   VQEJiku's length, quasi-wall and rigidity steps -> their own work (the
-//                              lengths add nothing, the rigidity succeeds
-//                              with empty sums)
+//   VQEJiku's rigidity and eccentricity steps -> their own work (the
+//                              rigidity succeeds with empty sums)
 #pragma once
 
 #include <cstdint>

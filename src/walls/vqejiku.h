@@ -71,6 +71,38 @@ public:
     // diaphragms); none: every answer "not computed".
     void Links(WallCalcLinks* links) { links_ = links; }
 
+    // ---- one wall (n a bearing wall, -n a quasi-bearing wall) ----
+    // Multiplier of a bearing-wall specification for a loading case; single
+    // braces adjusted by the wall's brace direction (then at most 5.0).
+    float EwallBairituGet(int16_t spec, int16_t caseArg, int16_t storey, int32_t wall);
+    // Base (120 lath .. 150 boards and braces) weighting the parts of the
+    // wall's multiplier; the multiplier and its brace, board and lath parts
+    // through the outs. g: the inclined-frame factor, 0 to compute it.
+    int16_t EwallCorrectionBase(int16_t storey, int32_t wall, int16_t caseArg, float& alpha,
+                                float& brace, float& board, float& lath, float g = 0);
+    // Reduction factor of a wall (3 decimals); 0: it does not count.
+    float EwallReductionFactor(int16_t storey, int32_t wall, int16_t caseArg, int16_t heightFlag);
+    // Factor of a wall in an inclined frame: 1 when not inclined, 0 when the
+    // frame is flatter than 60 degrees; the frame's offset through the out.
+    float KeisyaJikuFactor(int16_t storey, int32_t wall, float& offset);
+    // The bearing wall a quasi-wall lies on; 0 when none.
+    int32_t ExistEwallNo(int16_t storey, int32_t quasiWall) const;
+
+    // ---- quasi-bearing walls ----
+    // Kinds and effective multipliers of every quasi-wall of the wooden
+    // storeys of the current zone.
+    void HinEWcheck();
+    // Effective multiplier of one quasi-wall; its kind through the out.
+    float HinBraceWallValue(int16_t storey, int32_t n, int16_t& kind);
+    // Multiplier of one face (specification spec); the resolved inner and
+    // base heights through the outs; kind updated unless it comes in as -1.
+    float PwallCheck(int16_t spec, int16_t storey, float& oh, float& bh, int16_t& kind);
+    // 1 when a waist or hanging wall runs on into a wall at both ends.
+    int16_t ExistHinWall(int32_t n, int16_t storey);
+    // Table values; 0 before the tables are built or outside them.
+    float HinEWValue(int16_t storey, int32_t n) const;
+    int16_t HinEwallType(int16_t storey, int32_t n) const;
+
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
     static const char* EWallLineKindMark(int16_t kind);
@@ -165,6 +197,7 @@ public:
     // Quasi-wall entry i (never read lazily); HinBraceList gives the raw line.
     std::string HinBraceName(int16_t i) const;
     float HinBraceValue(int16_t i) const;
+    int16_t HinBraceKubun(int16_t i) const;
     float HinBraceWH(int16_t i) const;
     float HinBraceBH(int16_t i) const;
     float HinBraceOH(int16_t i) const;
@@ -241,9 +274,12 @@ private:
     int16_t EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
     void YukaOutLineSet();
     int16_t EWallLengthCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
+    void EWallNaNaMeCalc(int16_t caseArg, int16_t mode);
     void LineYukaLengthSet();
-    void HinEWcheck();
     int16_t PEWallLengthCalc(int16_t caseArg);
+    int16_t HinWallKind(int16_t storey, int32_t n);
+    void HinWallAtPoint(int16_t storey, float x, float y, std::array<int32_t, 5>& slots) const;
+    float StoreyHeight(int16_t storey) const;
     int16_t GousinCalc(int16_t calcType);
     int16_t HensinRituCalc(int16_t calcType);
     void NejireAlphCalc(int16_t calcType);
@@ -252,6 +288,10 @@ private:
 
     WallCalcLinks* links_ = nullptr;
     WallLineState w_;
+    // Quasi-wall multipliers and kinds by storey 1..3 and wall 1..capacity
+    // (entry 0 unused); empty until the first HinEWcheck.
+    std::array<std::vector<float>, 4> hinValue_;
+    std::array<std::vector<int16_t>, 4> hinType_;
     std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
     int16_t eUnitFlag_ = 0;
     // [storey count 1..3][storey 1..3][roof 1..2]

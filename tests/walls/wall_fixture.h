@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../project/project_fixture.h"
 #include "document/project_open.h"
@@ -40,8 +44,34 @@ protected:
         gModel.TopStorey = n;
         gModel.FirstWoodStorey = 1;
         gModel.StoreyHeights = {0.4f, 2.9f, 2.8f, 2.7f, 0.0f};
+        for (int16_t s = 1; s <= 3; ++s) doc->Gene()->FLHeight(s, gModel.StoreyHeights[s]);
     }
     VQEJiku& jiku() { return *doc->VIVozorud(); }
+    // Bearing-wall specifications 1, 2, ...: "name,multiplier,brace kind,
+    // brace direction,boards,text".
+    void BraceSpecs(std::initializer_list<std::string> lines) {
+        jiku().BraceCountClear();
+        for (const std::string& l : lines) jiku().BraceListSet(0, l);
+    }
+    // A column at every end of the storey's bearing and quasi-walls.
+    void Columns(int storey) {
+        std::vector<MemberRec> cols;
+        for (int kind : {4, 5})
+            EachUsedMember(kind, storey, [&](int32_t, const MemberRec& w) {
+                for (auto [x, y] : {std::pair{w.x1, w.y1}, std::pair{w.x2, w.y2}}) {
+                    bool seen = false;
+                    for (const MemberRec& c : cols) seen |= c.x1 == x && c.y1 == y;
+                    if (!seen) cols.push_back(Rec(x, y));
+                }
+            });
+        for (size_t i = 0; i < cols.size(); ++i)
+            MemberSet(1, storey, static_cast<int32_t>(i + 1), cols[i]);
+    }
+    // Quasi-wall specifications: "name,multiplier,class,text,WH,BH,OH".
+    void HinSpecs(std::initializer_list<std::string> lines) {
+        jiku().HinBraceCountClear();
+        for (const std::string& l : lines) jiku().HinBraceList(0, l);
+    }
     // The collected messages of the running command.
     std::string Messages() const {
         VQError* e = ErrCollector();
