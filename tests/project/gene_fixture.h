@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -21,6 +22,12 @@
 #include "project_fixture.h"
 
 namespace zel::test {
+
+// Types a text into a field and runs the check that leaving it runs.
+inline bool Enter(frmGene& f, QLineEdit* box, const QString& text) {
+    box->setText(text);
+    return f.FieldCheck(box);
+}
 
 class GeneDialogTest : public ProjectTest {
 protected:

@@ -26,11 +26,7 @@ namespace {
 
 using test::GeneDialogTest;
 
-// Types a text into a field and runs the check that leaving it runs.
-bool Enter(frmGene& f, QLineEdit* box, const QString& text) {
-    box->setText(text);
-    return f.FieldCheck(box);
-}
+using test::Enter;
 
 TEST_F(GeneDialogTest, LoadsTheProjectOnTabsOneAndTwo) {
     Open();

@@ -25,10 +25,7 @@ namespace {
 
 using test::GeneDialogTest;
 
-bool Enter(frmGene& f, QLineEdit* box, const QString& text) {
-    box->setText(text);
-    return f.FieldCheck(box);
-}
+using test::Enter;
 
 TEST_F(GeneDialogTest, FoundationTab) {
     Open();

@@ -24,6 +24,7 @@
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "common/progfolder.h"
 #include "document/gene_document.h"
 #include "document/project_title.h"
 #include "document/reg_files.h"
@@ -193,6 +194,14 @@ void frmGene::LeaveSet(QWidget* field, std::function<bool()> check) {
 void frmGene::SelectAllOnFocus(QWidget* field) {
     selectAll_.insert(field, true);
     field->installEventFilter(this);
+}
+
+QLineEdit* frmGene::NumberField(QWidget* parent, const char* text) {
+    auto* box = new QLineEdit(text, parent);
+    box->setMaximumWidth(90);
+    box->setAlignment(Qt::AlignRight);
+    SelectAllOnFocus(box);
+    return box;
 }
 
 bool frmGene::FieldCheck(QWidget* field) {
@@ -611,6 +620,32 @@ std::string frmGene::SaveAs() {
                    "保存ﾌｧｲﾙ名の設定") != kResYes)
             return "";
     }
+}
+
+std::string frmGene::DatabaseFileChoose(const char* title, const char* filter) {
+    FileDialogRequest r;
+    r.title = title;
+    r.filter = filter;
+    r.initialDir = ProgramFolder() + "/database";
+    const auto path = Platform::FileDialogs().Choose(r);
+    return path ? *path : "";
+}
+
+bool frmGene::PartialRead(bool (*reader)(const std::string&, std::string*),
+                          const std::string& path) {
+    std::string error;
+    if (reader(path, &error)) return true;
+    if (!error.empty()) MsgBox(error);
+    return false;
+}
+
+void frmGene::RowButtonsHelp(QWidget* add, QWidget* change, QWidget* del, QWidget* up,
+                             QWidget* down) {
+    HelpSet(add, "追加登録します。既存番号および同一名称は不可、最終番号としてください。");
+    HelpSet(change, "変更登録します。");
+    HelpSet(del, "選択行を削除します。");
+    HelpSet(up, "選択行を上に移動します。");
+    HelpSet(down, "選択行を下に移動します。");
 }
 
 std::vector<std::string> frmGene::BookRows() const {

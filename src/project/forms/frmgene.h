@@ -40,6 +40,12 @@ public:
     explicit frmGene(QWidget* parent = nullptr);
     ~frmGene() override;
 
+    // Filters of the partial reads, settings files or projects first.
+    static constexpr const char* kSettingsThenProjects =
+        "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi|VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh";
+    static constexpr const char* kProjectsThenSettings =
+        "VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh|ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
+
     // ---- entry points ----
     // Edits the open project; true when the user confirmed.
     static bool Run(QWidget* owner);
@@ -370,7 +376,16 @@ private:
     // The check run when a field is left (and by FieldCheck).
     void LeaveSet(QWidget* field, std::function<bool()> check);
     void SelectAllOnFocus(QWidget* field);
+    // A short right-aligned box for a number.
+    QLineEdit* NumberField(QWidget* parent, const char* text = "");
     void UndoMenusApply();
+    // A file chosen in the program's database folder ("" when cancelled).
+    static std::string DatabaseFileChoose(const char* title, const char* filter);
+    // One of the partial readers on a file; its refusal is told. True when read.
+    static bool PartialRead(bool (*reader)(const std::string&, std::string*),
+                            const std::string& path);
+    // The help texts of a list editor's row buttons.
+    void RowButtonsHelp(QWidget* add, QWidget* change, QWidget* del, QWidget* up, QWidget* down);
 
     int16_t openType_ = -1;
     std::string iniFileName_;

@@ -231,14 +231,11 @@ void frmGene::cmdClear_Click(int index) {
 }
 
 void frmGene::cmdFileOpen_Click() {
-    FileDialogRequest r;
-    r.title = "梁許容荷重表を開く";
-    r.filter = "梁許容荷重表(*.vqg)|*.vqg";
-    r.initialDir = ProgramFolder() + "/database";
-    const auto chosen = Platform::FileDialogs().Choose(r);
-    if (!chosen || chosen->empty()) return;
+    const std::string chosen =
+        DatabaseFileChoose("梁許容荷重表を開く", "梁許容荷重表(*.vqg)|*.vqg");
+    if (chosen.empty()) return;
     std::string message;
-    const std::string field = GirdFileAdd(FromQ(txtFile->text()), *chosen, message);
+    const std::string field = GirdFileAdd(FromQ(txtFile->text()), chosen, message);
     if (!message.empty()) {
         MsgBox(message);
         return;

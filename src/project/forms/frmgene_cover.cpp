@@ -34,9 +34,6 @@ namespace zel {
 
 namespace {
 
-constexpr const char* kSettingsAndProjects =
-    "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi|VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh";
-
 std::string PlainText(const QPlainTextEdit* box) {
     return FromQ(box->toPlainText().replace('\n', "\r\n"));
 }
@@ -544,17 +541,8 @@ void frmGene::cmdBookDn_Click() {
 }
 
 void frmGene::cmdNoteRead_Click() {
-    FileDialogRequest r;
-    r.title = "参考図書ﾃﾞｰﾀ読込";
-    r.filter = kSettingsAndProjects;
-    r.initialDir = ProgramFolder() + "/database";
-    const auto path = Platform::FileDialogs().Choose(r);
-    if (!path || path->empty()) return;
-    std::string error;
-    if (!IniNoteRead(*path, &error)) {
-        if (!error.empty()) MsgBox(error);
-        return;
-    }
+    const std::string path = DatabaseFileChoose("参考図書ﾃﾞｰﾀ読込", kSettingsThenProjects);
+    if (path.empty() || !PartialRead(IniNoteRead, path)) return;
     lstBook->clear();
     VQGene* g = Gene();
     for (int16_t i = 1; g && i <= g->NoteCount(); ++i) lstBook->addItem(ToQ(g->NoteBook(i)));

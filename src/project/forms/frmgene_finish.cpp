@@ -38,9 +38,6 @@ namespace zel {
 
 namespace {
 
-constexpr const char* kProjectsAndSettings =
-    "VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh|ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
-
 FinishList* DatabaseList(int16_t kind) {
     VQdatabase* db = MaterialDatabase();
     if (!db) return nullptr;
@@ -240,11 +237,7 @@ QWidget* frmGene::BuildFinishTab() {
     HelpSet(txtFinish[5], "積載荷重の番号を入力またはﾘｽﾄを選択してください。");
     HelpSet(txtFinish[7], "屋根の種別（軽い屋根 = 1  重い屋根 = 2 )を入力してください。");
     HelpSet(LstView, "選択するとその行のﾃﾞｰﾀ編集可能です。");
-    HelpSet(cmdAdd, "追加登録します。既存番号および同一名称は不可、最終番号としてください。");
-    HelpSet(cmdCopy, "変更登録します。");
-    HelpSet(cmdDel, "選択行を削除します。");
-    HelpSet(cmdRowUp, "選択行を上に移動します。");
-    HelpSet(cmdRowDn, "選択行を下に移動します。");
+    RowButtonsHelp(cmdAdd, cmdCopy, cmdDel, cmdRowUp, cmdRowDn);
     HelpSet(cmdFinishRead,
             "既存ﾃﾞｰﾀﾌｧｲﾙ・設定ﾌｧｲﾙから仕上げﾃﾞｰﾀを読み込みます。ただし同一名称を除く");
     for (int i : {2, 3, 4}) HelpSet(txtFinish[i], "");
@@ -407,16 +400,11 @@ void frmGene::cmbDBfinish_Click() {
 }
 
 void frmGene::cmdFinishRead_Click() {
-    FileDialogRequest r;
-    r.title = "仕上げﾃﾞｰﾀ読込";
-    r.filter = kProjectsAndSettings;
-    r.initialDir = ProgramFolder() + "/database";
-    const auto path = Platform::FileDialogs().Choose(r);
-    if (!path || path->empty()) return;
+    const std::string path = DatabaseFileChoose("仕上げﾃﾞｰﾀ読込", kProjectsThenSettings);
+    if (path.empty()) return;
     // The rows shown go back first, so that no edit is lost.
     FinishReg(finishKind_);
-    std::string error;
-    if (!IniFinishRead(*path, &error) && !error.empty()) MsgBox(error);
+    PartialRead(IniFinishRead, path);
     finishKind_ = 0;
     cmbFinish->setCurrentIndex(-1);
     cmbFinish->setCurrentIndex(0);

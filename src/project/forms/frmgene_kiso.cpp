@@ -42,12 +42,8 @@ void ShowPositive(QLineEdit* box, float v) {
 QWidget* frmGene::BuildKisoTab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    auto field = [this](QWidget* parent, const char* text) {
-        auto* box = new QLineEdit(text, parent);
-        box->setMaximumWidth(80);
-        box->setAlignment(Qt::AlignRight);
-        SelectAllOnFocus(box);
-        return box;
+    auto field = [this](QWidget* parent, const char* text = "") {
+        return NumberField(parent, text);
     };
     cmbKiso = new QComboBox(page);
     cmbKisoF = new QComboBox(page);
@@ -329,17 +325,8 @@ GeneKisoTab frmGene::KisoTab() const {
 }
 
 void frmGene::cmdKisoRead_Click() {
-    FileDialogRequest r;
-    r.title = "基礎ﾃﾞｰﾀ読込";
-    r.filter = "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi|VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh";
-    r.initialDir = ProgramFolder() + "/database";
-    const auto path = Platform::FileDialogs().Choose(r);
-    if (!path || path->empty()) return;
-    std::string error;
-    if (!IniKisoRead(*path, &error)) {
-        if (!error.empty()) MsgBox(error);
-        return;
-    }
+    const std::string path = DatabaseFileChoose("基礎ﾃﾞｰﾀ読込", kSettingsThenProjects);
+    if (path.empty() || !PartialRead(IniKisoRead, path)) return;
     KisoDataSet();
 }
 

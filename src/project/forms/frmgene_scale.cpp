@@ -91,12 +91,8 @@ QWidget* frmGene::BuildScaleTab() {
     fraKaiH =
         new QGroupBox("ﾓｼﾞｭｰﾙ ・ 階高=横架材間隔  ( 単位 m )       屋根勾配 （寸単位）", page);
     auto* h = new QGridLayout(fraKaiH);
-    auto field = [this](QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setMaximumWidth(90);
-        box->setAlignment(Qt::AlignRight);
-        SelectAllOnFocus(box);
-        return box;
+    auto field = [this](QWidget* parent, const char* text = "") {
+        return NumberField(parent, text);
     };
     txtModule = field(fraKaiH);
     cmdModuleChange = new QPushButton("既存ﾃﾞｰﾀ変更", fraKaiH);

@@ -48,12 +48,8 @@ QWidget* frmGene::BuildSiteTab() {
     top->addWidget(new QLabel("建築場所", page), 0, 0);
     top->addWidget(txtHouseAddress, 0, 1, 1, 2);
 
-    auto field = [this](QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setMaximumWidth(90);
-        box->setAlignment(Qt::AlignRight);
-        SelectAllOnFocus(box);
-        return box;
+    auto field = [this](QWidget* parent, const char* text = "") {
+        return NumberField(parent, text);
     };
 
     // seismic

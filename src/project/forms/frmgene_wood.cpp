@@ -139,11 +139,7 @@ QWidget* frmGene::BuildMaterialTab() {
     HelpSet(txtWoodBD, "部材断面をﾐﾘﾒｰﾄﾙ単位で入力してください。巾x高さ  区切りは小文字の x");
     HelpSet(txtWoodPit, "根太または垂木のとき、間隔をﾐﾘﾒｰﾄﾙ単位で入力してください。");
     HelpSet(lstViewWood, "選択するとその行のﾃﾞｰﾀ編集可能です。");
-    HelpSet(cmdWoodAdd, "追加登録します。既存番号および同一名称は不可、最終番号としてください。");
-    HelpSet(cmdWoodEdit, "変更登録します。");
-    HelpSet(cmdWoodDel, "選択行を削除します。");
-    HelpSet(cmdWoodUp, "選択行を上に移動します。");
-    HelpSet(cmdWoodDn, "選択行を下に移動します。");
+    RowButtonsHelp(cmdWoodAdd, cmdWoodEdit, cmdWoodDel, cmdWoodUp, cmdWoodDn);
     HelpSet(cmdWoodRead,
             "既存ﾃﾞｰﾀﾌｧｲﾙ・設定ﾌｧｲﾙから使用材料ﾃﾞｰﾀを読み込みます。\r\n"
             "同一部位も重複設定されます。整理ください。\r\n");
@@ -271,16 +267,11 @@ void frmGene::WoodRowEdit(int op) {
 }
 
 void frmGene::cmdWoodRead_Click() {
-    FileDialogRequest r;
-    r.title = "使用材料ﾃﾞｰﾀ読込";
-    r.filter = "VQWOOD(Q-WOOD)ﾃﾞｰﾀﾌｧｲﾙ(*.vqh)|*.vqh|ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
-    r.initialDir = ProgramFolder() + "/database";
-    const auto path = Platform::FileDialogs().Choose(r);
-    if (!path || path->empty()) return;
+    const std::string path = DatabaseFileChoose("使用材料ﾃﾞｰﾀ読込", kProjectsThenSettings);
+    if (path.empty()) return;
     // The edits made since the tab was entered go back first.
     WoodBuiReg();
-    std::string error;
-    if (!IniWoodBuiRead(*path, &error) && !error.empty()) MsgBox(error);
+    PartialRead(IniWoodBuiRead, path);
     WoodDataSet();
     WoodRowShow(1);
 }
