@@ -635,15 +635,19 @@ std::string CalcDataReSet(VQdezeDado& doc, CalcDataForm& f) {
         doc.CalcCondition_G(B(f.chkGirdLoss));
         doc.CalcCondition_Shear(Number(f.txtShearA));
         // A text that is not a number keeps the stored limit.
-        auto joined = [&f](size_t from, size_t count) {
+        auto number = [](const std::string& text) {
+            const std::string t = TrimText(text);
+            return IsNumeric(t) ? t : std::string();
+        };
+        auto joined = [&f, &number](size_t from, size_t count) {
             std::string t;
-            for (size_t k = 0; k < count; ++k) t += (k ? "," : "") + TrimText(f.txtDelta[from + k]);
+            for (size_t k = 0; k < count; ++k) t += (k ? "," : "") + number(f.txtDelta[from + k]);
             return t;
         };
         if (VQBeam* beam = doc.VQGird()) {
             beam->LetDeltaValue(joined(0, 5));
             std::string s;
-            for (size_t k = 0; k < 6; ++k) s += (k ? "," : "") + TrimText(f.txtStress[k]);
+            for (size_t k = 0; k < 6; ++k) s += (k ? "," : "") + number(f.txtStress[k]);
             beam->LetStressMinValue(s);
         }
         if (VQTaruki* t = doc.Taruki()) t->LetDeltaValue(joined(5, 4));

@@ -8,6 +8,7 @@
 #include "foundation/vqkiso.h"
 #include "horizontal/vqhorizon.h"
 #include "platform/platform.h"
+#include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 

@@ -236,9 +236,12 @@ TEST_F(CalcDataTest, LimitsThatAreNotNumbersKeepTheStoredOnes) {
     const int16_t before = doc->VQGird()->Delta(1);
     f.txtDelta[0] = "700";
     f.txtDelta[1] = "abc";
+    f.txtDelta[2] = "1,000";  // a comma would shift the later limits
+    const int16_t third = doc->VQGird()->Delta(3);
     CalcDataReSet(*doc, f);
     EXPECT_EQ(doc->VQGird()->Delta(0), 700);
     EXPECT_EQ(doc->VQGird()->Delta(1), before);
+    EXPECT_EQ(doc->VQGird()->Delta(3), third);
 }
 
 }  // namespace

@@ -111,6 +111,13 @@ TEST_F(GeneDocumentTest, FoundationCommitWritesBothCopies) {
     EXPECT_EQ(g->BaseBarIndex(), 3);
     EXPECT_FLOAT_EQ(g->KisoFFactor(), 2.0f);
     EXPECT_FLOAT_EQ(k.BaseWidth(), 900.0f);
+
+    // A comma in a text cannot shift the fields of the line.
+    GeneKisoTab comma = again;
+    comma.bousituText = "1,5";
+    ASSERT_EQ(GeneKisoCommit(*doc, comma), 1);
+    EXPECT_FLOAT_EQ(g->KisoBousituWeight(), 1.0f);
+    EXPECT_FLOAT_EQ(g->KisoFFactor(), 2.0f);
 }
 
 TEST_F(GeneDocumentTest, MoistureProofWeightTakesTheLargerCopy) {

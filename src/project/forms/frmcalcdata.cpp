@@ -123,6 +123,10 @@ void frmCalcData::InitSet() {
 }
 
 void frmCalcData::cmdOK_Click() {
+    // The box being edited must take its value first.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && checks_.contains(focus) && focus->isVisible())
+        if (!checks_.value(focus)()) return;
     VQdezeDado* doc = Document();
     if (doc && doc->Gene()) {
         const std::string note = CalcDataReSet(*doc, f_);
@@ -164,7 +168,10 @@ QLineEdit* frmCalcData::Text(QWidget* parent, std::string& text, std::function<b
     texts_.push_back({w, &text});
     std::string* t = &text;
     connect(w, &QLineEdit::textEdited, this, [w, t] { *t = FromQ(w->text()); });
-    if (check) LeaveCheckInstall(w, [w, check] { return !w->isVisible() || check(); });
+    if (check) {
+        checks_.insert(w, check);
+        LeaveCheckInstall(w, [w, check] { return !w->isVisible() || check(); });
+    }
     return w;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <functional>
 #include <vector>
@@ -144,6 +145,7 @@ private:
     };
     std::vector<BoxBinding> boxes_;
     std::vector<TextBinding> texts_;
+    QHash<QObject*, std::function<bool()>> checks_;
     bool showing_ = false;
 };
 
