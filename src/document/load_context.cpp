@@ -6,6 +6,7 @@
 #include "loads/trace_context.h"
 #include "loads/work_files.h"
 #include "project/vqgene.h"
+#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -32,6 +33,28 @@ void LoadContextsFromDocument(VQdezeDado& doc) {
     gCheckContext.zaiFuseZuOut = doc.ZaiFuseZuOut();
     gCheckContext.zaiJikuGumiOut = doc.ZaiJikuGumiOut();
     gCheckContext.calcPEwall = ejiku ? ejiku->CalcPEwall() : int16_t{0};
+    if (ejiku) {
+        WallSpecSource& w = gCheckContext.walls;
+        w.braceCount = [ejiku] {
+            // The list is read from its current file the first time it is wanted.
+            if (ejiku->BraceCount() == 0) ejiku->BraceListRead("");
+            return ejiku->BraceCount();
+        };
+        w.hinBraceCount = [ejiku] { return ejiku->HinBraceCount(); };
+        w.braceKubun = [ejiku](int16_t spec) { return ejiku->BraceKubun(spec); };
+        w.braceBoard = [ejiku](int16_t spec) { return ejiku->BraceBoard(spec); };
+        w.ewallBairitu = [ejiku](int16_t spec, int16_t side, int16_t storey, int32_t wall) {
+            return ejiku->EwallBairituGet(spec, side, storey, wall);
+        };
+        w.hinBraceWallValue = [ejiku](int16_t storey, int32_t n) {
+            int16_t kind = 0;
+            return ejiku->HinBraceWallValue(storey, n, kind);
+        };
+        w.keisyaJikuFactor = [ejiku](int16_t storey, int32_t wall, float& offset) {
+            return ejiku->KeisyaJikuFactor(storey, wall, offset);
+        };
+        w.quaterEwCheck = pending::QuaterEwCheck;
+    }
 }
 
 }  // namespace zel

@@ -4,11 +4,13 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/vqmylib_files.h"
+#include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
+#include "loads/wall_checks.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -33,7 +35,8 @@ int CountBreaks(const std::string& text) {
 // The guard of the edit commands above index 1: bearing walls whose
 // combined multiplier exceeds 7.0 end the command before anything else.
 bool WallMultiplierRefused() {
-    const std::string list = pending::EwallBairituCheck();
+    if (VQdezeDado* doc = Document()) LoadContextsFromDocument(*doc);
+    const std::string list = EwallBairituCheck();
     if (list.empty()) return false;
     AnsShow(kWallMultiplierCaption, list);
     return true;

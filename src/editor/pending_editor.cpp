@@ -153,10 +153,6 @@ std::string WindInputCheck(int16_t& status) {
     return Scripts().windInputCheck ? Scripts().windInputCheck(status) : "";
 }
 
-std::string EwallBairituCheck() {
-    return Scripts().ewallBairituCheck ? Scripts().ewallBairituCheck() : "";
-}
-
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 void PrintCommand(CadIn&) {}
 void HelpShow(CadIn&) {}

@@ -16,7 +16,7 @@
 //   finish lists:     FinishDamyIndex
 //   report figures:   GetPrintScale, SetPrintScale
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
-//                     RoofOutlineCountSet, WindInputCheck, EwallBairituCheck,
+//                     RoofOutlineCountSet, WindInputCheck,
 //                     KisoGroundBeam, PrintCommand, HelpShow
 //   dialogs:          the CadInDialogs stand-ins
 #pragma once
@@ -38,7 +38,6 @@ namespace zel::pending {
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
-    std::function<std::string()> ewallBairituCheck;
     std::function<std::string(int16_t& status)> windInputCheck;
 };
 EditorScripts& Scripts();
@@ -92,8 +91,6 @@ void SetPrintScale(int16_t option);
 void WindStartKaiSet();
 void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);
-// Bearing walls whose combined multiplier exceeds 7.0; "" for none.
-std::string EwallBairituCheck();
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
 void PrintCommand(CadIn& w);

@@ -7,7 +7,7 @@
 #include "loads/panel_checks.h"
 #include "loads/pending_checks.h"
 #include "loads/support_checks.h"
-#include "model/pending_model.h"
+#include "loads/wall_checks.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -42,10 +42,10 @@ void KindCheck(int16_t k, std::string& out) {
             out += CantiDataCheck();
             break;
         case 4:
-            out += pending::EwallDataCheck();
+            out += EwallDataCheck();
             break;
         case 5:
-            out += pending::PEwallDataCheck();
+            out += PEwallDataCheck();
             break;
         case 6:
         case 36:

@@ -12,6 +12,27 @@ namespace zel {
 
 class VQGene;
 
+// What the wall checks read of the project's specification lists (through
+// the document's bearing-wall object) and of the wall analysis. Unset
+// entries read as an empty list, multiplier 0 and a wall that is not
+// inclined.
+struct WallSpecSource {
+    std::function<int16_t()> braceCount;              // bearing-wall specifications
+    std::function<int16_t()> hinBraceCount;           // quasi-bearing-wall specifications
+    std::function<int16_t(int16_t spec)> braceKubun;  // brace kind 0..8
+    std::function<int16_t(int16_t spec)> braceBoard;  // outside + inside x 10
+    // Multiplier of a specification for loading side 1 or 2 of bearing wall
+    // n of storey s, one-sided braces adjusted by the wall's brace direction.
+    std::function<float(int16_t spec, int16_t side, int16_t storey, int32_t wall)> ewallBairitu;
+    // Effective multiplier of quasi-bearing wall n of storey s.
+    std::function<float(int16_t storey, int32_t quasiNo)> hinBraceWallValue;
+    // Inclined-frame factor of a wall (negative: quasi-bearing wall): 1 not
+    // inclined, 0 flatter than 60 degrees; offset out.
+    std::function<float(int16_t storey, int32_t wallRef, float& offset)> keisyaJikuFactor;
+    // Storeys whose side-end strips hold no bearing wall; "" for none.
+    std::function<std::string()> quaterEwCheck;
+};
+
 // What the checks read of the project besides the model, set by the
 // caller (the project document fills it before a command runs its checks).
 struct InputCheckContext {
@@ -21,6 +42,7 @@ struct InputCheckContext {
     int16_t zaiFuseZuOut = 1;    // plan figures in the report
     int16_t zaiJikuGumiOut = 1;  // framing elevations in the report
     int16_t calcPEwall = 0;      // quasi-bearing walls calculated
+    WallSpecSource walls;
     // The document's own check of specification lists, hardware and wind
     // data; none when not set.
     std::function<std::string()> documentCheck;

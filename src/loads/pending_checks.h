@@ -1,6 +1,6 @@
 // SEAM: the input checks that the dispatcher and the pre-calculation check
 // call but that are built apart: the finish, load and seismic-weight checks
-// (6.143's routines), the quasi-bearing-wall check and the area comparison.
+// and the area comparison.
 // Each finds nothing until its real routine replaces it here.
 #pragma once
 
@@ -29,9 +29,6 @@ inline std::string YukaGouseiDataCheck() { return ""; }
 inline std::string KaidanDataCheck() { return ""; }
 // The finish and load lists of the general items.
 inline std::string FinishDataCheck(int16_t /*mode*/) { return ""; }
-
-// Quasi-bearing walls.
-inline std::string PEwallDataCheck() { return ""; }
 
 // Seismic-weight against load areas of one kind; difference in and out.
 // Replaceable until the comparison is built, so that the framework's use of

@@ -2,16 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 
-#include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
-#include "platform/platform.h"
 
 namespace zel {
 
@@ -188,92 +183,6 @@ GirdRef GirdEndSupportGird(int k, int32_t n, int16_t e, int& outLevel) {
         if (MemberGet(kind::kCgrd, 2, -r, c) && c.p1 >= 50.0f) return 0;
     }
     return r;
-}
-
-namespace {
-
-constexpr std::string_view kKaiDiff = "階高差";
-constexpr std::string_view kGirdLevelFinding = " の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない";
-
-// The lines of a check text that report height differences, each with CR LF.
-std::string KaiDiffLines(const std::string& text) {
-    std::string out;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        if (eol == std::string::npos) eol = text.size();
-        std::string line = text.substr(pos, eol - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find(kKaiDiff) != std::string::npos) out += line + "\r\n";
-        pos = eol + 1;
-    }
-    return out;
-}
-
-// Leading decimal digits from pos on; -1 when there are none.
-int32_t DigitsAt(const std::string& s, size_t pos) {
-    int32_t v = 0;
-    size_t i = pos;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && i - pos < 6; ++i)
-        v = v * 10 + (s[i] - '0');
-    return i == pos ? -1 : v;
-}
-
-// Storey, wall and beam of a line "<s>階 耐力壁:No.<n> の上梁ﾚﾍﾞﾙと…(Gno=<g>)".
-bool ParseGirdLevelFinding(const std::string& line, int& storey, int32_t& wall, int32_t& gird) {
-    if (line.find(kGirdLevelFinding) == std::string::npos) return false;
-    const size_t gno = line.find("(Gno=");
-    const size_t dot = line.find('.');
-    if (gno == std::string::npos || dot == std::string::npos || line.empty()) return false;
-    storey = line[0] - '0';
-    wall = DigitsAt(line, dot + 1);
-    gird = DigitsAt(line, line.find('=', gno) + 1);
-    return storey >= 1 && storey <= 3 && wall > 0 && gird > 0;
-}
-
-}  // namespace
-
-void EwallKaiDiffSet(int16_t mode) {
-    const std::string text = pending::EwallDataCheck();
-    const std::string findings = KaiDiffLines(text);
-    if (findings.empty()) return;
-
-    MemberArray& walls = gMembers.plain[kind::kEwall];
-    MemberArray& quasi = gMembers.plain[kind::kPEwall];
-    MemberArray& beams = gMembers.plain[kind::kGird];
-    size_t pos = 0;
-    while (pos < findings.size()) {
-        const size_t eol = findings.find("\r\n", pos);
-        const std::string line = findings.substr(pos, eol - pos);
-        pos = eol + 2;
-        int s = 0;
-        int32_t w = 0, b = 0;
-        if (!ParseGirdLevelFinding(line, s, w, b)) continue;
-        // A finding that names no stored member is stale; leave it.
-        if (!walls.Has(s, w) || !beams.Has(s + 1, b)) continue;
-        MemberRec& wall = walls.At(s, w);
-        MemberRec& beam = beams.At(s + 1, b);
-        if (IsEmptySlot(wall.x1) || IsDeletedSlot(wall.x1) || IsEmptySlot(beam.x1) ||
-            IsDeletedSlot(beam.x1))
-            continue;
-        const int32_t q = PEwallAlongEwall(s, w);
-        MemberRec* qw = q > 0 && quasi.Has(s, q) ? &quasi.At(s, q) : nullptr;
-        if (mode == 1) {
-            const float qDiff = qw ? qw->p3 : wall.p3;
-            if (R3Equal(wall.p3, qDiff)) beam.p4 = beam.p5 = wall.p3;
-        } else if (R3Equal(beam.p4, beam.p5)) {
-            wall.p3 = beam.p4;
-            if (qw) qw->p3 = beam.p4;
-        }
-    }
-    // Never lowers the mark of an edit made before.
-    if (gModel.DataChangedState == 0) gModel.DataChangedState = 1;
-
-    const std::string left = KaiDiffLines(pending::EwallDataCheck());
-    if (!left.empty())
-        Answers().AnswerSet("梁レベル・耐力壁階高差", left, nullptr, 0);
-    else
-        MsgBox("梁レベル・耐力壁階高差を設定しました");
 }
 
 }  // namespace zel

@@ -29,9 +29,4 @@ int16_t EwallGirdCheck(int storey, const MemberRec& m, int16_t mode);
 // nothing does, or for an RC beam. outLevel: the level that end sits on.
 GirdRef GirdEndSupportGird(int level, int32_t girdNo, int16_t e, int& outLevel);
 
-// Settles the beam-level mismatches the bearing-wall check reports: mode 0
-// sets the wall's height difference to the beam's level, mode 1 the beam's
-// level to the wall's height difference. Shows what is left afterwards.
-void EwallKaiDiffSet(int16_t mode);
-
 }  // namespace zel

@@ -3,7 +3,6 @@
 // through this file:
 //   ProjectLinks    -> the project document (file and data version texts)
 //   SummaryPrint    -> the report's print engine
-//   EwallDataCheck  -> the input checks' bearing-wall check
 #pragma once
 
 #include <array>
@@ -48,13 +47,5 @@ inline std::function<int16_t(const std::string& title, const std::string& text)>
     static std::function<int16_t(const std::string&, const std::string&)> f;
     return f;
 }
-
-// The bearing-wall input check's finding text, lines ending in CR LF;
-// installed by the input checks, "" until then.
-inline std::function<std::string()>& EwallDataCheckHook() {
-    static std::function<std::string()> f;
-    return f;
-}
-inline std::string EwallDataCheck() { return EwallDataCheckHook() ? EwallDataCheckHook()() : ""; }
 
 }  // namespace zel::pending

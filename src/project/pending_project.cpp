@@ -10,10 +10,6 @@ PendingState& State() {
 
 void ResetState() { State() = PendingState{}; }
 
-int16_t KaisuuDataCheck(int16_t flag) {
-    return State().kaisuuDataCheck ? State().kaisuuDataCheck(flag) : 0;
-}
-
 void ModuleChange(float module) {
     if (State().moduleChange) State().moduleChange(module);
 }

@@ -2,10 +2,9 @@
 // of the wind and Article 46 checks (their wind-side switches), the load
 // tracing (the roof height derived from the roof planes), the report's
 // print engine (its logo mark), and what the general-items dialog needs of
-// the input checks (the storey clean-up), the axis system (the module
-// change), the seismic dialogs (the special-zone dialog) and the
-// specification-list and beam-table editors. They reach
-// those only through this file.
+// the axis system (the module change), the seismic dialogs (the
+// special-zone dialog) and the specification-list and beam-table editors.
+// They reach those only through this file.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +20,6 @@ struct PendingState {
     std::function<float()> yaneHeightCalc;
     // Logo text handed to the print engine of the print dialog.
     std::function<void(const std::string&)> rogoMark;
-    // Storey clean-up (KaisuuDataCheck): 0 nothing to delete, else the
-    // user's answer (6 deleted). Unset: 0.
-    std::function<int16_t(int16_t flag)> kaisuuDataCheck;
     // Module change of the axis system (ModuleChange). Unset: nothing.
     std::function<void(float module)> moduleChange;
     // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
@@ -36,7 +32,6 @@ struct PendingState {
 };
 
 // The stand-ins' answers where nothing is installed.
-int16_t KaisuuDataCheck(int16_t flag);
 void ModuleChange(float module);
 int16_t EZoneDialog(bool& special);
 void SpecEditor(int16_t index);

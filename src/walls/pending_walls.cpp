@@ -44,46 +44,6 @@ void VQEJiku::NejireAlphCalc(int16_t) {}
 
 namespace pending {
 
-int16_t BraceHoukouExist() {
-    int16_t found = 0;
-    for (int s = gModel.FirstWoodStorey; s <= gModel.StoreyCount && found == 0; ++s)
-        EachUsedMember(kind::kEwall, s, [&](int32_t, const MemberRec& m) {
-            if (m.p2 == 1 || m.p2 == 2) found = 1;
-        });
-    return found;
-}
-
-int16_t KaryokuCaseCount(ProjectData* doc, int16_t flag) {
-    if (flag == 0 || !doc || doc->CalcCondition_V(5) == 0 || BraceHoukouExist() == 0) return 1;
-    return 4;
-}
-
-int16_t HensinConditionGet(ProjectData* doc, int16_t calcType, int16_t& seismic, int16_t& wind) {
-    seismic = wind = 0;
-    const bool simplified = (CurrentAppType == 1 || CurrentAppType == 3) && EasyMode == 1;
-    if (doc && !simplified) {
-        seismic = doc->CalcCondition_Hensin(calcType == 0 ? 2 : 0);
-        wind = doc->CalcCondition_Hensin(calcType == 0 ? 3 : 1);
-    }
-    return static_cast<int16_t>(seismic + wind);
-}
-
-int32_t WallOnAxisFind(int16_t level, int16_t direction, float c, int16_t handrails) {
-    auto find = [&](int kind, int lv) {
-        int32_t found = 0;
-        EachUsedMember(kind, lv, [&](int32_t no, const MemberRec& m) {
-            if (found != 0 || MemberDirection(m) != direction) return;
-            if (!(m.p2 > 0 || m.p3 > 0)) return;
-            const float at = direction == 1 ? m.x1 : m.y1;
-            if (std::fabs(at - c) < kPointTol) found = no;
-        });
-        return found;
-    };
-    int32_t found = find(kind::kWall, level);
-    if (found == 0 && handrails != 0) found = find(kind::kBwall, level == 1 ? 2 : level);
-    return found;
-}
-
 float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float /*p2*/) {
     // Intervals along the line of the rectangles of a kind that it crosses,
     // merged; their total length.
@@ -108,6 +68,8 @@ float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float /*p2
     };
     return covered(kind::kYukaGousei) - covered(kind::kKaidan);
 }
+
+std::string QuaterEwCheck() { return ""; }
 
 }  // namespace pending
 }  // namespace zel

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/vqerror.h"
+#include "loads/derived_values.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
 #include "model/polygon.h"
@@ -46,7 +47,7 @@ void VQEJiku::CalcSwitchGet(int16_t calcType, int16_t mode, int16_t& h, int16_t&
         const bool mixed = gModel.MixStructureKind != 0;
         if (!mixed || (owner_ && owner_->CalcCondition_V(4) != 0)) g = CalcGEwall();
     }
-    if (pending::BraceHoukouExist() == 0) h = 0;
+    if (BraceHoukouExist() == 0) h = 0;
 }
 
 int16_t VQEJiku::Calc(int16_t calcType, int16_t printFlag, int16_t mode) {

@@ -7,6 +7,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "loads/derived_values.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
@@ -337,7 +338,7 @@ int16_t VQEJiku::ZoneXYPos(int16_t storey, int16_t direction, std::vector<float>
     }
     for (int16_t bound = 1; bound <= 2; ++bound) {
         const float b = OutSideWall(s, direction, bound);
-        if (b > 0 && pending::WallOnAxisFind(s, direction, b, 0) != 0) v.push_back(b);
+        if (b > 0 && WallOnAxisFind(s, direction, b, 0) != 0) v.push_back(b);
     }
     for (size_t j = 0; j < v.size(); ++j)
         for (size_t k = j + 1; k < v.size(); ++k)

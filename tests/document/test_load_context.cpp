@@ -6,6 +6,8 @@
 #include "loads/input_checks.h"
 #include "loads/trace_context.h"
 #include "loads/work_files.h"
+#include "model/model_reset.h"
+#include "model/model_store.h"
 #include "walls/vqejiku.h"
 
 namespace zel::test {
@@ -35,6 +37,21 @@ TEST(LoadContextTest, ConditionsAndFoundationComeFromTheDocument) {
     // Loads at the sill reach the foundation's column additions.
     ColumnLoadRecordWrite(3, 1500, 23, 0, 1, 1);
     EXPECT_EQ(doc.Kiso()->ColmWP(3), 1500);
+    // The wall checks read the document's specification lists: a 45x90
+    // single brace of multiplier 2.0 under a wall braced from its start.
+    doc.VIVozorud()->BraceListSet(0, "筋かい 45x90,2,3,1,0,片筋かい");
+    doc.VIVozorud()->BraceListSet(0, "構造用合板,2.5,0,0,11,合板");
+    MemberSet(kind::kEwall, 1, 1, MemberRec{1, 1, 1, 3, 1, 1});
+    const WallSpecSource& w = gCheckContext.walls;
+    EXPECT_EQ(w.braceCount(), 2);
+    EXPECT_EQ(w.braceKubun(1), 3);
+    EXPECT_EQ(w.braceBoard(2), 11);
+    EXPECT_EQ(w.ewallBairitu(1, 1, 1, 1), 1.5f);
+    EXPECT_EQ(w.ewallBairitu(1, 2, 1, 1), 2.5f);
+    EXPECT_EQ(w.ewallBairitu(1, 0, 1, 1), 2.0f);
+    float offset = -1;
+    EXPECT_EQ(w.keisyaJikuFactor(1, 1, offset), 1.0f);  // not inclined
+    ModelStateReset();
     gLoadWork.foundationAdd = nullptr;
     gLoadTrace = LoadTraceContext{};
     gCheckContext = InputCheckContext{};

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "cadin_fixture.h"
+#include "member_builders.h"
 #include "model/model_store.h"
+#include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -157,7 +159,14 @@ TEST_F(CommandTest, MemberButtonClearsBothUndoLevels) {
 }
 
 TEST_F(CommandTest, WallMultiplierListEndsTheCommand) {
-    pending::Scripts().ewallBairituCheck = [] { return std::string("2F No.3 壁倍率 7.5\r\n"); };
+    // A bearing wall of multiplier 5 and the quasi-bearing wall along it of 2.5.
+    VQEJiku& walls = *Document()->VIVozorud();
+    walls.BraceListSet(0, "構造用合板,5,0,0,1,合板 9mm");
+    walls.HinBraceList(0, "構造用合板 固定,2.5,1,構造用合板,0,-1,-1");
+    walls.CalcPEwall(1);
+    Put(kind::kEwall, 1, {Rec(1, 1, 3, 1, walls.BraceCount())});
+    Put(kind::kPEwall, 1, {Rec(1, 1, 3, 1, walls.HinBraceCount())});
+    const std::string list = "壁倍率が 7.0 超の耐力壁\r\n1F 耐力壁No.1(5) + 準耐力壁No.1(2.5)\r\n";
     bool opened = false;
     w->dialogs.housingWallMove = [&opened] {
         opened = true;
@@ -168,7 +177,7 @@ TEST_F(CommandTest, WallMultiplierListEndsTheCommand) {
         w->mnuEditSub_Click(index);
         ASSERT_EQ(AnswerLog().shown.size(), 1u) << index;
         EXPECT_EQ(AnswerLog().shown[0].caption, "壁倍率7.0超のチェック");
-        EXPECT_EQ(AnswerLog().shown[0].text, "2F No.3 壁倍率 7.5\r\n");
+        EXPECT_EQ(AnswerLog().shown[0].text, list);
     }
     EXPECT_FALSE(BackupTaken());
     EXPECT_FALSE(opened);

@@ -8,7 +8,6 @@
 #include "common/apptype.h"
 #include "loads/input_checks.h"
 #include "loads/pending_checks.h"
-#include "model/pending_model.h"
 #include "project/vqgene.h"
 
 namespace zel::test {
@@ -25,7 +24,6 @@ protected:
         gCheckContext.gene = &gene;
     }
     void TearDown() override {
-        pending::EwallDataCheckHook() = nullptr;
         pending::MensekiCheckHook() = nullptr;
         gCheckContext = InputCheckContext{};
         CurrentAppType = 0;
@@ -61,6 +59,11 @@ TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
     EXPECT_EQ(MemberDataCheck(0),
               "2階 梁:No. 2 の左右端支持材がない\r\n\r\n"
               "2階 片持梁:No. 1 の元端支持点が不明  \r\n\r\n"
+              // no bearing walls at all
+              "耐力壁  X方向　2階 に設定されていません\r\n"
+              "耐力壁  Y方向　2階 に設定されていません\r\n"
+              "耐力壁  X方向　1階 に設定されていません\r\n"
+              "耐力壁  Y方向　1階 に設定されていません\r\n\r\n"
               "3階 束:No. 1 の支持材がない\r\n\r\n"
               "3階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
               // the finish-list findings (none here), then the whole
@@ -70,7 +73,9 @@ TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
 
 TEST_F(InputCheckTest, FailingKindCheckIsOneLineAndTheOthersStillRun) {
     FindingsOfSeveralKinds();
-    pending::EwallDataCheckHook() = []() -> std::string { throw std::runtime_error("壊れた壁"); };
+    // Reading the bearing-wall list fails inside the wall check.
+    Put(kind::kEwall, 1, {Rec(1, 1, 1, 3, 1)});
+    gCheckContext.walls.braceCount = []() -> int16_t { throw std::runtime_error("壊れた壁"); };
     EXPECT_EQ(MemberDataCheck(4), "耐力壁 にて ｴﾗｰ : 壊れた壁\r\n\r\n");
     const std::string all = MemberDataCheck(0);
     EXPECT_NE(all.find("耐力壁 にて ｴﾗｰ : 壊れた壁\r\n"), std::string::npos);
@@ -80,7 +85,7 @@ TEST_F(InputCheckTest, FailingKindCheckIsOneLineAndTheOthersStillRun) {
 
 TEST_F(InputCheckTest, WhatEachScopeRuns) {
     FindingsOfSeveralKinds();
-    pending::EwallDataCheckHook() = [] { return std::string("2F 耐力壁 No.1 下に梁がない\r\n"); };
+    // No bearing walls at all: the wall check reports both directions.
     const std::string s2 = CalcInputCheck(2, 0);
     EXPECT_EQ(s2.find("耐力壁"), std::string::npos) << s2;
     EXPECT_NE(s2.find("梁:No. 2"), std::string::npos);

@@ -1,5 +1,4 @@
-// Columns above columns, beams carrying beam ends, and the bulk settlement of
-// beam levels against bearing-wall height differences.
+// Columns above columns and beams carrying beam ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +12,6 @@
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
 #include "model/model_reset.h"
-#include "model/pending_model.h"
 #include "model_fixture.h"
 #include "test_support.h"
 
@@ -28,7 +26,6 @@ protected:
         ResetAnswerWindow();
     }
     void TearDown() override {
-        pending::EwallDataCheckHook() = nullptr;
         DocumentSet(nullptr);
         ResetAnswerWindow();
         AppTypeStateReset();
@@ -191,151 +188,6 @@ TEST_F(SupportSearchTest, MixedStructureSecondLevel) {
     Put(kind::kRcGird, 2, {Rec(5, 0.5f, 5, 3)});
     MemberSet(kind::kCgrd, 2, 1, Rec(5, 0.5f, 5, 3, 10));
     EXPECT_EQ(GirdEndSupportGird(2, 1, 2, lv), 0);
-}
-
-// ---- settling beam levels against bearing-wall height differences --------
-
-class KaiDiffTest : public SupportSearchTest {
-protected:
-    void SetUp() override {
-        SupportSearchTest::SetUp();
-        // Storey 1: bearing wall 1 lowered 0.3 m, a quasi-bearing wall along it,
-        // and beam 1 of level 2 over them at the standard level.
-        Put(kind::kEwall, 1, {Rec(1, 1, 4, 1, 1, 0, -0.3f)});
-        Put(kind::kPEwall, 1, {Rec(1, 1, 4, 1, 1, 1, -0.3f)});
-        Put(kind::kGird, 2, {Rec(1, 1, 4, 1)});
-        gModel.DataChangedState = 0;
-        // The check reports the beam and the quasi-wall mismatches as the
-        // bearing-wall check writes them, beside an unrelated finding.
-        pending::EwallDataCheckHook() = [this] {
-            ++checks;
-            std::string t = "1階 耐力壁:No. 1\r\n仕様が設定されていません\r\n";
-            const MemberRec& w = gMembers.plain[kind::kEwall].At(1, 1);
-            const GirdRef d = GirdLevelDiffer(2, 1, w.p3);
-            if (d > 0)
-                t += "1階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=" +
-                     std::to_string(d) + ")\r\n";
-            if (d == -1) t += "1階 耐力壁:No.1 の上梁に勾配が付いている\r\n";
-            if (RoundHalfEvenF(w.p3 - gMembers.plain[kind::kPEwall].At(1, 1).p3, 3) != 0.0f)
-                t += "1階 耐力壁:No.1 と同一個所の準耐力壁の階高差が合わない\r\n";
-            return t;
-        };
-    }
-    const MemberRec& Wall() { return gMembers.plain[kind::kEwall].At(1, 1); }
-    const MemberRec& Quasi() { return gMembers.plain[kind::kPEwall].At(1, 1); }
-    const MemberRec& Beam() { return gMembers.plain[kind::kGird].At(2, 1); }
-    int checks = 0;
-    ScriptedPlatform platform;
-};
-
-TEST_F(KaiDiffTest, BeamLevelTakesTheWallDifference) {
-    EwallKaiDiffSet(1);
-    EXPECT_FLOAT_EQ(Beam().p4, -0.3f);
-    EXPECT_FLOAT_EQ(Beam().p5, -0.3f);
-    EXPECT_FLOAT_EQ(Wall().p3, -0.3f);
-    EXPECT_EQ(gModel.DataChangedState, 1);
-    EXPECT_EQ(checks, 2);
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].text, "梁レベル・耐力壁階高差を設定しました");
-    EXPECT_TRUE(Shown().shown.empty());
-}
-
-TEST_F(KaiDiffTest, WallDifferenceTakesTheBeamLevel) {
-    EwallKaiDiffSet(0);
-    EXPECT_EQ(Wall().p3, 0.0f);
-    EXPECT_EQ(Quasi().p3, 0.0f);  // the quasi-bearing wall along it follows
-    EXPECT_EQ(Beam().p4, 0.0f);
-    EXPECT_EQ(gModel.DataChangedState, 1);
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
-}
-
-TEST_F(KaiDiffTest, UnsettledMismatchesAreShown) {
-    // The quasi-bearing wall differs: the beam is not moved to the wall.
-    MemberSet(kind::kPEwall, 1, 1, Rec(1, 1, 4, 1, 1, 1, -0.2f));
-    gModel.DataChangedState = 0;
-    EwallKaiDiffSet(1);
-    EXPECT_EQ(Beam().p4, 0.0f);
-    EXPECT_EQ(Beam().p5, 0.0f);
-    EXPECT_EQ(gModel.DataChangedState, 1);
-    EXPECT_TRUE(platform.messages->asked().empty());
-    ASSERT_EQ(Shown().shown.size(), 1u);
-    EXPECT_EQ(Shown().shown[0].caption, "梁レベル・耐力壁階高差");
-    EXPECT_EQ(Shown().shown[0].text,
-              "1階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=1)\r\n"
-              "1階 耐力壁:No.1 と同一個所の準耐力壁の階高差が合わない\r\n");
-}
-
-TEST_F(KaiDiffTest, OnlyQuasiWallFindingsChangeNothingButMarkTheData) {
-    pending::EwallDataCheckHook() = [] {
-        return std::string("1階 耐力壁:No.1 と同一個所の準耐力壁の階高差が合わない\r\n");
-    };
-    for (int16_t mode : {0, 1}) {
-        gModel.DataChangedState = 0;
-        EwallKaiDiffSet(mode);
-        EXPECT_FLOAT_EQ(Wall().p3, -0.3f);
-        EXPECT_FLOAT_EQ(Quasi().p3, -0.3f);
-        EXPECT_EQ(Beam().p4, 0.0f);
-        EXPECT_EQ(gModel.DataChangedState, 1);
-    }
-    EXPECT_EQ(Shown().shown.size(), 2u);
-}
-
-TEST_F(KaiDiffTest, SlopedBeamKeepsTheWallAsItIs) {
-    MemberSet(kind::kGird, 2, 1, Rec(1, 1, 4, 1, 0, 0, 0, 0, -0.1f));
-    pending::EwallDataCheckHook() = [] {
-        return std::string("1階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=1)\r\n");
-    };
-    EwallKaiDiffSet(0);
-    EXPECT_FLOAT_EQ(Wall().p3, -0.3f);
-    EXPECT_FLOAT_EQ(Beam().p5, -0.1f);
-}
-
-TEST_F(KaiDiffTest, NoHeightFindingStopsAtOnce) {
-    pending::EwallDataCheckHook() = [this] {
-        ++checks;
-        return std::string("1階 耐力壁:No.1 の上梁がない\r\n");
-    };
-    EwallKaiDiffSet(1);
-    EXPECT_EQ(checks, 1);
-    EXPECT_EQ(gModel.DataChangedState, 0);
-    EXPECT_TRUE(platform.messages->asked().empty());
-    EXPECT_TRUE(Shown().shown.empty());
-    EXPECT_EQ(Beam().p4, 0.0f);
-}
-
-TEST_F(KaiDiffTest, StaleOrMalformedFindingsAreLeftAlone) {
-    pending::EwallDataCheckHook() = [] {
-        return std::string(
-            "1階 耐力壁:No.7 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=1)\r\n"
-            "1階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=9)\r\n"
-            "9階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=1)\r\n"
-            "1階 耐力壁:No.1 の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=)\r\n");
-    };
-    EwallKaiDiffSet(1);
-    EXPECT_EQ(Beam().p4, 0.0f);
-    EXPECT_FLOAT_EQ(Wall().p3, -0.3f);
-    EXPECT_EQ(gModel.DataChangedState, 1);
-}
-
-// Two walls of storey 2 under two beams of level 3, settled in one run.
-TEST_F(KaiDiffTest, EveryReportedWallIsSettled) {
-    Put(kind::kEwall, 2, {Rec(1, 1, 4, 1, 1, 0, 0.2f), Rec(1, 5, 4, 5, 1, 0, -0.15f)});
-    Put(kind::kGird, 3, {Rec(1, 1, 4, 1), Rec(1, 5, 4, 5)});
-    pending::EwallDataCheckHook() = [] {
-        std::string t;
-        for (int32_t n : {1, 2}) {
-            const MemberRec& w = gMembers.plain[kind::kEwall].At(2, n);
-            const GirdRef d = GirdLevelDiffer(3, n, w.p3);
-            if (d > 0)
-                t += "2階 耐力壁:No." + std::to_string(n) +
-                     " の上梁ﾚﾍﾞﾙと耐力壁の階高差が合わない(Gno=" + std::to_string(d) + ")\r\n";
-        }
-        return t;
-    };
-    EwallKaiDiffSet(1);
-    EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(3, 1).p4, 0.2f);
-    EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(3, 2).p5, -0.15f);
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
 }
 
 }  // namespace

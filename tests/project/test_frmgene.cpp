@@ -246,22 +246,23 @@ TEST_F(GeneDialogTest, OtherTypesListTwoStoreysAndDropTheMixedStructure) {
 
 TEST_F(GeneDialogTest, CancelledStoreyCleanUpRestoresTheCount) {
     Open();
-    int asked = 0;
-    pending::State().kaisuuDataCheck = [&](int16_t) {
-        ++asked;
-        return static_cast<int16_t>(kResCancel);
-    };
+    // A column of storey 2: surplus once the building has one storey.
+    MemberSet(kind::kColm, 2, 1, MemberRec{1, 1});
     auto f = Load();
-    EXPECT_EQ(asked, 0);  // loading keeps the count
+    EXPECT_TRUE(platform.messages->asked().empty());  // loading keeps the count
+    platform.messages->QueueAnswer(kResCancel);
     f->cmbKaisuu->setCurrentIndex(0);
-    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "階数ﾃﾞｰﾀﾁｪｯｸ");
     EXPECT_EQ(f->cmbKaisuu->currentIndex(), 1);
     EXPECT_EQ(gModel.StoreyCount, 2);
     EXPECT_EQ(f->Kaisuu(), 2);
+    EXPECT_EQ(MemberCount(kind::kColm, 2), 1);
 
-    pending::State().kaisuuDataCheck = [](int16_t) { return static_cast<int16_t>(kResYes); };
+    platform.messages->QueueAnswer(kResYes);
     f->cmbKaisuu->setCurrentIndex(0);
     EXPECT_EQ(gModel.StoreyCount, 1);
+    EXPECT_EQ(MemberCount(kind::kColm, 2), 0);
 }
 
 TEST_F(GeneDialogTest, MixedStructureDialogAnswerIsCheckedAgainstTheStoreys) {
@@ -274,14 +275,20 @@ TEST_F(GeneDialogTest, MixedStructureDialogAnswerIsCheckedAgainstTheStoreys) {
         m->cmdExit[0]->click();
         return 1;
     };
-    pending::State().kaisuuDataCheck = [](int16_t) { return static_cast<int16_t>(kResNo); };
+    // A wooden column on what becomes the RC storey, kept ("No").
+    MemberSet(kind::kColm, 1, 1, MemberRec{1, 1});
+    platform.messages->QueueAnswer(kResNo);
     f->cmdMixStruct_Click();
     EXPECT_EQ(G().MixStructure(), 0);  // data left on the RC storey: dropped
     EXPECT_FALSE(f->chkKouzou->isChecked());
+    EXPECT_EQ(MemberCount(kind::kColm, 1), 1);
 
-    pending::State().kaisuuDataCheck = [](int16_t) { return static_cast<int16_t>(0); };
+    // Nothing on the RC storey: no question.
+    MemberSet(kind::kColm, 1, 1, MemberRec{});
+    platform.messages->Clear();
     f->chkKouzou->setChecked(true);
     f->cmdMixStruct_Click();
+    EXPECT_TRUE(platform.messages->asked().empty());
     EXPECT_EQ(G().MixStructure(), 2);
     EXPECT_EQ(f->MixKind(), 2);
     EXPECT_TRUE(f->chkKouzou->isChecked());

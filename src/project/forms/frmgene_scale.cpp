@@ -15,6 +15,7 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
+#include "loads/storey_cleanup.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -254,7 +255,7 @@ void frmGene::cmbKaisuu_Click(int index) {
     if (count != gModel.StoreyCount) {
         const int16_t old = gModel.StoreyCount;
         doc->Kaisuu(count);
-        if (pending::KaisuuDataCheck(0) == kResCancel) {
+        if (KaisuuDataCheck(0) == kResCancel) {
             doc->Kaisuu(old);
             gModel.StoreyCount = old;
             cmbKaisuu->setCurrentIndex(old - 1);
@@ -338,7 +339,7 @@ void frmGene::cmdMixStruct_Click() {
     }
     mixKind_ = g->MixStructure();
     if (mixKind_ != 0) {
-        const int16_t answer = pending::KaisuuDataCheck(0);
+        const int16_t answer = KaisuuDataCheck(0);
         if (answer != 0 && answer != kResYes) {
             mixKind_ = 0;
             g->MixStructure(0);
