@@ -11,7 +11,6 @@
 #include "common/vqmylib_files.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
-#include "model/zoning.h"
 #include "platform/platform.h"
 #include "print/vq_print.h"
 #include "report/pending_report.h"
@@ -195,7 +194,6 @@ bool Main(const StartupEnvironment& env, StartupHost& host) {
     pending::PrintEngineSet(std::move(engine));
     if (printer.empty()) MsgBox("プリンタが設定されていますでしょうか？", kOkOnly);
     MemberKindNameSet();
-    ZoningInstall();
     if (!project.empty()) host.OpenProject(project);
     host.ShowMainWindow();
     return true;

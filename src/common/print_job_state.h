@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "common/hook.h"
 
 namespace zel {
 
@@ -13,18 +14,10 @@ inline int16_t PrintJobWaiting = 0;
 
 // Ends the waiting print document; installed by the print engine when it
 // opens a job. Callers check PrintJobWaiting first.
-inline std::function<void()> PrintJobEndHook;
-
-}  // namespace zel
-
-namespace zel {
-
-// Unloads the answer window when it is loaded; installed by the answer
-// window. The print engine calls it while it ends a job.
-inline std::function<void()> AnswerWindowUnloadHook;
+inline Hook<void()> PrintJobEndHook{"PrintJobEndHook", HookFill::kPrintJob};
 
 // Whether the open print job has output (a finished page, or anything on the
 // page being composed); installed with PrintJobEndHook.
-inline std::function<bool()> PrintJobHasOutputHook;
+inline Hook<bool()> PrintJobHasOutputHook{"PrintJobHasOutputHook", HookFill::kPrintJob};
 
 }  // namespace zel

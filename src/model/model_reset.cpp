@@ -9,7 +9,7 @@ ModelResetHooks gModelResetHooks;
 
 namespace {
 
-void Run(const std::function<void()>& f) {
+void Run(const Hook<void()>& f) {
     if (f) f();
 }
 

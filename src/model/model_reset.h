@@ -3,8 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "common/hook.h"
 
 namespace zel {
 
@@ -12,10 +13,18 @@ namespace zel {
 // walls on beams, the zone-check count of the project document). Each owner
 // installs its own; an empty one is skipped.
 struct ModelResetHooks {
-    std::function<void()> zoneStoreInit;
-    std::function<void()> windItemsClear;
-    std::function<void()> bendWallInit;
-    std::function<void()> zoneCheckCountClear;
+    Hook<void()> zoneStoreInit{"ModelResetHooks.zoneStoreInit"};
+    // The wind items and the bearing walls on beams come with their own work.
+    Hook<void()> windItemsClear{"ModelResetHooks.windItemsClear", HookFill::kPending};
+    Hook<void()> bendWallInit{"ModelResetHooks.bendWallInit", HookFill::kPending};
+    Hook<void()> zoneCheckCountClear{"ModelResetHooks.zoneCheckCountClear"};
+
+    // All four empty (tests).
+    void Clear() {
+        for (Hook<void()>* h :
+             {&zoneStoreInit, &windItemsClear, &bendWallInit, &zoneCheckCountClear})
+            *h = nullptr;
+    }
 };
 extern ModelResetHooks gModelResetHooks;
 

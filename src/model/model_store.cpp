@@ -304,7 +304,7 @@ int32_t MemberListPack(std::vector<MemberRec>& list) {
     return static_cast<int32_t>(n);
 }
 
-std::function<void()> gZoneNumbering;
+Hook<void()> gZoneNumbering{"gZoneNumbering"};
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "common/hook.h"
 #include "model/cadfunc.h"
 #include "model/wooddata.h"
 
@@ -69,7 +69,7 @@ int32_t MemberListPack(std::vector<MemberRec>& list);
 bool MemberSort(int16_t kind, int16_t reportKind);
 
 // The zone numbering that sorts kind 29; installed by the zoning.
-extern std::function<void()> gZoneNumbering;
+extern Hook<void()> gZoneNumbering;
 
 // Calls f(number, record) for the used slots of a plain kind's level, up to
 // the first empty slot.

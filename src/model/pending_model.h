@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/hook.h"
 #include "common/vqerror.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
@@ -43,9 +43,8 @@ inline float ZoneGroupLevel(int16_t zone, int16_t li) { return ::zel::ZoneGroupL
 // Prints the special-shape summary on the report's print engine: a bookmark
 // and contents entry with the title, the text as one box at font size 9;
 // the report's page count. 0 while no report engine is installed.
-inline std::function<int16_t(const std::string& title, const std::string& text)>& SummaryPrint() {
-    static std::function<int16_t(const std::string&, const std::string&)> f;
-    return f;
-}
+inline Hook<int16_t(const std::string& title, const std::string& text)> gSummaryPrint{
+    "pending::SummaryPrint", HookFill::kPending};
+inline auto& SummaryPrint() { return gSummaryPrint; }
 
 }  // namespace zel::pending

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "common/answer_window.h"
 #include "common/app_folders.h"
 #include "common/numrules.h"
 #include "common/print_job_state.h"
@@ -462,11 +463,9 @@ bool VqPrint::EndDoc() {
     }
     EndPage();
     PrintJobWaiting = 1;
-    if (AnswerWindowUnloadHook) {
-        try {
-            AnswerWindowUnloadHook();
-        } catch (...) {
-        }
+    try {
+        Answers().Unload();
+    } catch (...) {
     }
     PrintJobWaiting = 0;
     jobOpen_ = false;

@@ -3,12 +3,22 @@
 
 namespace zel::pending {
 
-PendingState& State() {
-    static PendingState state;
-    return state;
-}
+namespace {
+// A namespace-scope object, so that its hooks are registered from the start.
+PendingState gState;
+}  // namespace
 
-void ResetState() { State() = PendingState{}; }
+PendingState& State() { return gState; }
+
+void ResetState() {
+    gState.reiWindSide = 0;
+    gState.windWindSide = 0;
+    gState.yaneHeightCalc = nullptr;
+    gState.rogoMark = nullptr;
+    gState.moduleChange = nullptr;
+    gState.eZoneDialog = nullptr;
+    gState.specEditor = nullptr;
+}
 
 void ModuleChange(float module) {
     if (State().moduleChange) State().moduleChange(module);

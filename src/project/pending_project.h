@@ -8,8 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "common/hook.h"
 
 namespace zel::pending {
 
@@ -17,18 +18,18 @@ struct PendingState {
     int16_t reiWindSide = 0;   // windward/leeward switch, Article 46 copy
     int16_t windWindSide = 0;  // windward/leeward switch, wind copy
     // Roof height derived from the roof planes (loads); unset: no change.
-    std::function<float()> yaneHeightCalc;
+    Hook<float()> yaneHeightCalc{"pending::State.yaneHeightCalc", HookFill::kPending};
     // Logo text handed to the print engine of the print dialog.
-    std::function<void(const std::string&)> rogoMark;
+    Hook<void(const std::string&)> rogoMark{"pending::State.rogoMark"};
     // Module change of the axis system (ModuleChange). Unset: nothing.
-    std::function<void(float module)> moduleChange;
+    Hook<void(float module)> moduleChange{"pending::State.moduleChange", HookFill::kPending};
     // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
     // tells whether either of its zone boxes is checked. Unset: cancelled.
-    std::function<int16_t(bool& special)> eZoneDialog;
+    Hook<int16_t(bool& special)> eZoneDialog{"pending::State.eZoneDialog", HookFill::kPending};
     // Editors of the beam allowable-load tables (0), bearing-wall (1),
     // joint-hardware (2), quasi-bearing-wall (3) and diaphragm (4)
     // specifications, shown modally. Unset: nothing changes.
-    std::function<void(int16_t index)> specEditor;
+    Hook<void(int16_t index)> specEditor{"pending::State.specEditor", HookFill::kPending};
 };
 
 // The stand-ins' answers where nothing is installed.
@@ -37,7 +38,7 @@ int16_t EZoneDialog(bool& special);
 void SpecEditor(int16_t index);
 
 PendingState& State();
-// Back to start-up values (tests).
+// Back to start-up values, every hook empty (tests).
 void ResetState();
 
 }  // namespace zel::pending

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "common/forms/frmans.h"
@@ -56,6 +58,7 @@ protected:
     void SetUp() override {
         PrintJobWaiting = 0;
         PrintJobEndHook = nullptr;
+        PrintJobHasOutputHook = [] { return true; };
         InstallQtAnswerWindow();
         ErrCollectorResetForTest();
     }
@@ -64,6 +67,7 @@ protected:
         FlushDeletes();
         PrintJobWaiting = 0;
         PrintJobEndHook = nullptr;
+        PrintJobHasOutputHook = nullptr;
         ErrCollectorResetForTest();
         ResetAnswerWindow();
     }
@@ -129,7 +133,7 @@ TEST_F(FormsTest, ModelessTextAtTheMainWindowsCorner) {
     EXPECT_EQ(w->txtAns->toPlainText(), "1行\n2行");
     EXPECT_EQ(w->pos(), main.pos());
     EXPECT_TRUE(HasMinButton(w));
-    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // the next text replaces this one in the same window
     EXPECT_EQ(frmAns::Instance(), w);
@@ -158,6 +162,40 @@ TEST_F(FormsTest, ButtonEndsTheWaitingPrintDocumentAndClosesTheWindow) {
     EXPECT_FALSE(Answers().IsLoaded());
     FlushDeletes();
     EXPECT_EQ(PrintJobWaiting, 0);
+}
+
+// The close box (a close from the window system) and Escape take the
+// button's way; a job with nothing printed on it is not ended.
+TEST_F(FormsTest, CloseBoxAndEscapeActAsTheButton) {
+    struct Case {
+        const char* how;
+        bool printed;
+    };
+    for (const Case c : {Case{"close box", true}, Case{"escape", true}, Case{"escape", false}}) {
+        int ended = 0;
+        PrintJobWaiting = -1;
+        PrintJobEndHook = [&] {
+            ++ended;
+            Answers().Unload();
+            PrintJobWaiting = 0;
+        };
+        PrintJobHasOutputHook = [&] { return c.printed; };
+        frmAns* w = frmAns::Instance();
+        w->AnswerSet("メッセージ", "●NG", nullptr, 0);
+        QCoreApplication::processEvents();
+        if (std::string(c.how) == "close box") {
+            // what the window system sends for the close box or Alt+F4
+            ASSERT_NE(w->windowHandle(), nullptr);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w->windowHandle(), &close);
+            QCoreApplication::processEvents();
+        } else {
+            QTest::keyClick(w, Qt::Key_Escape);
+        }
+        EXPECT_EQ(ended, c.printed ? 1 : 0) << c.how;
+        EXPECT_EQ(frmAns::LoadedInstance(), nullptr) << c.how;
+        FlushDeletes();
+    }
 }
 
 TEST_F(FormsTest, ButtonWithoutAPrintJobJustCloses) {

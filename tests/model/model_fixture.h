@@ -14,7 +14,7 @@ class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ModelStateReset();
-        gModelResetHooks = {};
+        gModelResetHooks.Clear();
         ModelInit(-1);
         gModel.StoreyCount = 2;
         gModel.TopStorey = 2;
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         ModelStateReset();
-        gModelResetHooks = {};
+        gModelResetHooks.Clear();
     }
 };
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/answer_window.h"
 #include "common/print_job_state.h"
 #include "print_fixture.h"
 
@@ -193,13 +194,22 @@ TEST_F(PrintFixture, EndDocDeliversAndPassesTheJobFlagThroughOne) {
     ASSERT_EQ(Start(kPrintImmediate), 0);
     PrintJobWaiting = -1;
     ASSERT_TRUE(PrintJobEndHook);
-    int16_t seen = 0;
-    AnswerWindowUnloadHook = [&] { seen = PrintJobWaiting; };
+    // The answer window is closed while the job's end is in progress.
+    struct Watching : RecordingAnswerWindow {
+        void Unload() override {
+            seen = PrintJobWaiting;
+            RecordingAnswerWindow::Unload();
+        }
+        int16_t seen = 0;
+    };
+    auto answers = std::make_shared<Watching>();
+    InstallAnswerWindow(answers);
     prn->OneLineOut("一頁");
     EXPECT_TRUE(PrintJobHasOutputHook());
     PrintJobEndHook();  // what the answer window does when minimised
-    AnswerWindowUnloadHook = nullptr;
-    EXPECT_EQ(seen, 1);
+    ResetAnswerWindow();
+    EXPECT_EQ(answers->seen, 1);
+    EXPECT_EQ(answers->unloads, 1);
     EXPECT_EQ(PrintJobWaiting, 0);
     EXPECT_FALSE(prn->JobOpen());
     EXPECT_EQ(prn->CurrentPageNo(), 0);

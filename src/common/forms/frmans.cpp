@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +52,13 @@ QString ToDisplay(const std::string& text) {
 std::string ReadProgramTextFile(const std::string& fileName) {
     return VQmyLib::TexTFileRead(
         FromQ(QDir(QCoreApplication::applicationDirPath()).filePath(ToQ(fileName))));
+}
+
+// A print job is waiting and something was printed on it: ending it shows
+// the preview or prints.
+bool PrintJobReady() {
+    return PrintJobWaiting == -1 && PrintJobEndHook && PrintJobHasOutputHook &&
+           PrintJobHasOutputHook();
 }
 
 }  // namespace
@@ -100,8 +108,7 @@ frmAns::frmAns()
         TwipsToPixels(this, kDesignWidth),
         TwipsToPixels(this, kTextLeft + kDesignTextHeight + kTextLeft + kButtonHeight + kTextLeft));
 
-    // loading
-    CloseMenuRemove(this);
+    // loading; the close box, Alt+F4 and Escape act as the button
     unLoadFlag_ = true;
     isLoaded_ = true;
     fileView_ =
@@ -215,7 +222,7 @@ void frmAns::Command1_Click() {
         return;
     }
     QPointer<frmAns> self(this);
-    if (PrintJobWaiting == -1 && PrintJobEndHook) {
+    if (PrintJobReady()) {
         try {
             PrintJobEndHook();  // the preview or printout; it closes this window
         } catch (...) {
@@ -235,7 +242,23 @@ bool frmAns::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void frmAns::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmAns::closeEvent(QCloseEvent* event) {
+    // The close box and Alt+F4 take the button's way, which may end a print
+    // job first; the window then closes itself.
+    if (event->spontaneous() && !closing_) {
+        event->ignore();
+        // A close cannot start inside this one.
+        QTimer::singleShot(0, this, [this] { Command1_Click(); });
+        return;
+    }
     event->accept();
     if (closing_) return;
     closing_ = true;
@@ -250,7 +273,7 @@ void frmAns::closeEvent(QCloseEvent* event) {
 void frmAns::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isLoaded_) return;
-    if (PrintJobWaiting != -1 || !PrintJobEndHook) return;
+    if (!PrintJobReady()) return;
     PrintJobWaiting = 0;
     QPointer<frmAns> self(this);
     try {
@@ -265,7 +288,7 @@ void frmAns::changeEvent(QEvent* event) {
 
 void frmAns::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (PrintJobWaiting == -1 && !isMinimized())
+    if (PrintJobReady() && !isMinimized())
         lblMsg->setText("最小化または「" + Command1->text() + "」でﾌﾟﾚﾋﾞｭｰ表示します。");
 }
 

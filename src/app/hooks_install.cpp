@@ -1,0 +1,22 @@
+#include "app/hooks_install.h"
+
+#include <string>
+
+#include "report/pending_report.h"
+#include "model/model_reset.h"
+#include "model/zoning.h"
+#include "print/vq_print.h"
+#include "project/pending_project.h"
+#include "project/project_file.h"
+
+namespace zel {
+
+void HooksInstall() {
+    ZoningInstall();
+    gModelResetHooks.zoneCheckCountClear = [] { ProjectFile().zoneStraddleCount = 0; };
+    pending::State().rogoMark = [](const std::string& text) {
+        if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
+    };
+}
+
+}  // namespace zel

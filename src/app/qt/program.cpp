@@ -1,0 +1,103 @@
+#include "app/qt/program.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdlib>
+#include <memory>
+
+#include "app/forms/frmoption.h"
+#include "app/hooks_install.h"
+#include "report/pending_report.h"
+#include "common/answer_window.h"
+#include "common/apptitle.h"
+#include "common/forms/frmans.h"
+#include "editor/forms/frmcadin.h"
+#include "materials/vqdatabase.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "print/qt/print_painter.h"
+#include "print/vq_print.h"
+#include "document/vqdezedado.h"
+
+namespace zel {
+
+namespace {
+
+// Qt's own buttons and dialogs speak the program's language; without the
+// installed translation they stay in English.
+void QtTranslationLoad() {
+    static QTranslator* translator = nullptr;
+    if (translator) return;
+    auto* t = new QTranslator(qApp);
+    if (t->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        translator = t;
+    } else {
+        delete t;
+    }
+}
+
+void CloseTimerStart() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue(kCloseAfterVariable, &ok);
+    if (ok && ms >= 0) QTimer::singleShot(ms, qApp, &QApplication::closeAllWindows);
+}
+
+}  // namespace
+
+ProgramHost::ProgramHost() = default;
+ProgramHost::~ProgramHost() = default;
+
+frmCadIn& ProgramHost::Window() {
+    if (!window_) {
+        window_ = std::make_unique<frmCadIn>(CadInStart{DefaultBackUpFolder(), WorkFolderClear});
+        window_->Core().dialogs.options = [w = window_.get()] {
+            frmOption options(w);
+            options.exec();
+        };
+    }
+    return *window_;
+}
+
+void ProgramHost::OpenProject(const std::string& path) { Window().OpenProject(path); }
+
+void ProgramHost::ShowMainWindow() { Window().show(); }
+
+StartupEnvironment ProgramEnvironment() {
+    StartupEnvironment env;
+    env.programFolder = FromQ(QCoreApplication::applicationDirPath());
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty()) args.removeFirst();
+    env.commandLine = FromQ(args.join(' '));
+    return env;
+}
+
+bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
+    QCoreApplication::setApplicationName(kAppTitle);
+    QCoreApplication::setOrganizationName(kAppTitle);
+    QtTranslationLoad();
+    InstallQtPlatform();
+    InstallQtPrintOutput();
+    InstallQtAnswerWindow();
+    HooksInstall();
+    if (!Main(env, host)) return false;
+    CloseTimerStart();
+    return true;
+}
+
+void ProgramEnd() {
+    Answers().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Each of these may still ask or write a setting.
+    pending::PrintEngineSet(nullptr);
+    DocumentSet(nullptr);
+    MaterialDatabaseSet(nullptr);
+    ResetAnswerWindow();
+    Platform::Reset();
+}
+
+}  // namespace zel

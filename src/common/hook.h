@@ -1,0 +1,69 @@
+// A hook: a routine of a higher area that a lower area calls through a
+// variable the higher area fills. Every hook registers itself by name, so
+// that a test can start the program's own wiring and find any hook that the
+// start-up leaves empty.
+#pragma once
+
+#include <functional>
+#include <source_location>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+// Who fills a hook, and when.
+enum class HookFill {
+    kStartup,   // the program's start-up, before the main window opens
+    kPrintJob,  // the print engine, while one of its jobs is open
+    kPending,   // the owner has not landed yet: stays empty until it does
+};
+
+class HookBase {
+public:
+    HookBase(const char* name, HookFill fill, const char* file);
+    virtual ~HookBase();
+    HookBase(const HookBase&) = delete;
+    HookBase& operator=(const HookBase&) = delete;
+
+    const char* Name() const { return name_; }
+    HookFill Fill() const { return fill_; }
+    // The header that declares the hook.
+    const char* File() const { return file_; }
+    virtual bool Installed() const = 0;
+
+private:
+    const char* name_;
+    HookFill fill_;
+    const char* file_;
+};
+
+// Every hook of the program that is alive now.
+std::vector<const HookBase*> AllHooks();
+
+template <class Signature>
+class Hook;
+
+template <class R, class... Args>
+class Hook<R(Args...)> : public HookBase {
+public:
+    using Function = std::function<R(Args...)>;
+
+    explicit Hook(const char* name, HookFill fill = HookFill::kStartup,
+                  std::source_location at = std::source_location::current())
+        : HookBase(name, fill, at.file_name()) {}
+
+    Hook& operator=(Function f) {
+        f_ = std::move(f);
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(f_); }
+    bool Installed() const override { return static_cast<bool>(f_); }
+    R operator()(Args... args) const { return f_(std::forward<Args>(args)...); }
+    const Function& Get() const { return f_; }
+
+private:
+    Function f_;
+};
+
+}  // namespace zel

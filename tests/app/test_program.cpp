@@ -1,0 +1,200 @@
+// The program as main() wires it: the start-up fills every hook, Qt speaks
+// Japanese, and the program ends cleanly with its settings saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTimer>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/app_folders.h"
+#include "report/pending_report.h"
+#include "app/qt/program.h"
+#include "app/startup.h"
+#include "common/answer_window.h"
+#include "common/forms/frmans.h"
+#include "common/hook.h"
+#include "common/progfolder.h"
+#include "materials/vqdatabase.h"
+#include "platform/qt/qt_platform.h"
+#include "print/vq_print.h"
+#include "project/pending_project.h"
+#include "test_support.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSample = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
+
+class RecordingHost : public StartupHost {
+public:
+    void OpenProject(const std::string& path) override { opened.push_back(path); }
+    void ShowMainWindow() override { ++shown; }
+    std::vector<std::string> opened;
+    int shown = 0;
+};
+
+// ProgramStart in this process: a program folder with its database, the
+// per-user folders and settings in a temporary home. A message box that the
+// start-up should not have shown is closed and reported.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(home.File("program/database"));
+        test::WriteFileBytes(home.File("program/database/sample.vdb"),
+                             test::ReadFileBytes(kSample));
+        setenv("XDG_DATA_HOME", home.File("share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", home.File("cache").c_str(), 1);
+        QFile::remove(QtSettingsStore::FilePath());
+        env.programFolder = home.File("program");
+        watchdog.setInterval(200);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "start-up showed " << w->metaObject()->className();
+                w->close();
+            }
+        });
+        watchdog.start();
+    }
+    void TearDown() override {
+        watchdog.stop();
+        ProgramEnd();
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CACHE_HOME");
+        QFile::remove(QtSettingsStore::FilePath());
+        AppFoldersReset();
+        SetProgramFolder("");
+    }
+    test::TempDir home;
+    StartupEnvironment env;
+    RecordingHost host;
+    QTimer watchdog;
+};
+
+// Every hook the program declares is filled by the start-up itself, not by a
+// test: one left empty here is empty in the program too.
+TEST_F(ProgramTest, StartUpInstallsEveryHook) {
+    ASSERT_TRUE(ProgramStart(env, host));
+    EXPECT_EQ(host.shown, 1);
+    std::set<std::string> names;
+    std::vector<std::string> pending;
+    for (const HookBase* h : AllHooks()) {
+        EXPECT_TRUE(names.insert(h->Name()).second) << "two hooks named " << h->Name();
+        switch (h->Fill()) {
+            case HookFill::kStartup:
+                EXPECT_TRUE(h->Installed())
+                    << h->Name() << " (" << h->File() << ") is not installed by the start-up";
+                break;
+            case HookFill::kPrintJob:
+                EXPECT_FALSE(h->Installed()) << h->Name() << " is set while no job is open";
+                break;
+            case HookFill::kPending:
+                pending.push_back(h->Name());
+                break;
+        }
+    }
+    // The hooks this test knows to exist are seen, so the list is not empty
+    // for want of linking.
+    for (const char* known :
+         {"gZoneNumbering", "ModelResetHooks.zoneStoreInit", "ModelResetHooks.zoneCheckCountClear",
+          "pending::State.rogoMark", "PrintJobEndHook"}) {
+        EXPECT_TRUE(names.count(known)) << known;
+    }
+    for (const auto& p : pending) std::cout << "pending hook: " << p << "\n";
+
+    // The services are the Qt ones, the answer window the real window.
+    EXPECT_NE(dynamic_cast<QtMessages*>(&Platform::Messages()), nullptr);
+    EXPECT_NE(dynamic_cast<QtSettingsStore*>(&Platform::Settings()), nullptr);
+    EXPECT_NE(dynamic_cast<QtAnswerWindow*>(&Answers()), nullptr);
+    ASSERT_NE(MaterialDatabase(), nullptr);
+    ASSERT_NE(pending::PrintEngine(), nullptr);
+}
+
+TEST_F(ProgramTest, QtOwnTextsAreJapanese) {
+    ASSERT_TRUE(ProgramStart(env, host));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes")
+        << "the Japanese Qt translation (package qt6-translations-l10n) was not loaded";
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// The logo mark of the general items reaches the print engine of the print
+// dialog through the installed hook.
+TEST_F(ProgramTest, LogoMarkReachesThePrintEngine) {
+    ASSERT_TRUE(ProgramStart(env, host));
+    pending::State().rogoMark("構造設計事務所");
+    EXPECT_EQ(pending::PrintEngine()->RogoMark(), "構造設計事務所");
+}
+
+TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
+    ASSERT_TRUE(ProgramStart(env, host));
+    frmAns::Instance()->AnswerSet("メッセージ", "残った窓", nullptr, 0);
+    ASSERT_TRUE(Answers().IsLoaded());
+    ProgramEnd();
+    EXPECT_EQ(pending::PrintEngine(), nullptr);
+    EXPECT_EQ(MaterialDatabase(), nullptr);
+    EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
+    QSettings ini(QtSettingsStore::FilePath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Print/WhiteChr").toString(), "0");
+    // what still runs afterwards no longer reaches Qt
+    EXPECT_NE(dynamic_cast<MemorySettings*>(&Platform::Settings()), nullptr);
+}
+
+// The built program, started as a user starts it and closed by its own
+// close timer: it ends with status 0 and has saved its settings.
+TEST(BuiltProgram, EndsCleanlyAndSavesItsSettings) {
+    const fs::path exe = ZELWOOD_EXE;
+    if (!fs::exists(exe.parent_path() / "database" / "sample.vdb"))
+        GTEST_SKIP() << "no database/ beside " << exe;
+    test::TempDir home;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    const QString h = QString::fromStdString(home.path());
+    e.insert("HOME", h);
+    e.insert("XDG_CONFIG_HOME", h + "/config");
+    e.insert("XDG_DATA_HOME", h + "/share");
+    e.insert("XDG_CACHE_HOME", h + "/cache");
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert(kCloseAfterVariable, "300");
+    QProcess program;
+    program.setProcessEnvironment(e);
+    program.start(QString::fromStdString(exe.string()), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        FAIL() << "the program did not end";
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
+    EXPECT_EQ(program.exitCode(), 0);
+    QSettings ini(h + "/config/ZEL-WOOD3/ZEL-WOOD3.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Print/WhiteChr").toString(), "0");
+    EXPECT_FALSE(ini.value("File/WorkPath").toString().isEmpty());
+}
+
+// The build copies only the database files that are missing beside the
+// program, so a database edited there survives the next build.
+TEST(BuildCopy, OnlyMissingFilesAreCopied) {
+    test::TempDir dir;
+    fs::create_directories(dir.File("src/sub"));
+    fs::create_directories(dir.File("dst"));
+    test::WriteFileBytes(dir.File("src/sample.vdb"), "new sample");
+    test::WriteFileBytes(dir.File("src/sub/template.vqi"), "template");
+    test::WriteFileBytes(dir.File("dst/sample.vdb"), "edited by the user");
+    QProcess cmake;
+    cmake.start(ZEL_CMAKE, {QString("-DSRC=") + dir.File("src").c_str(),
+                            QString("-DDST=") + dir.File("dst").c_str(), "-P", ZEL_COPY_MISSING});
+    ASSERT_TRUE(cmake.waitForFinished(30000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().data();
+    EXPECT_EQ(test::ReadFileBytes(dir.File("dst/sample.vdb")), "edited by the user");
+    EXPECT_EQ(test::ReadFileBytes(dir.File("dst/sub/template.vqi")), "template");
+}
+
+}  // namespace
+}  // namespace zel
