@@ -72,7 +72,8 @@ void AppTypeStateReset() {
 
 int16_t FileAppTag(const std::string& path) {
     if (!VQmyLib::ExistFile(path, false)) {
-        MsgBox(path + "が存在しないか、ﾌｧｲﾙ名が不適当です。", kExclamation, "ﾌｧｲﾙ選択 FileAppTag");
+        // Titled with the program's title, not a routine's name.
+        MsgBox(path + "が存在しないか、ﾌｧｲﾙ名が不適当です。", kExclamation);
         return kTagNone;
     }
     const std::string ext = LowerAscii(VQmyLib::PathExt(path));

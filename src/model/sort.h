@@ -66,9 +66,10 @@ bool PointRunSort(T* recs, size_t n, XOf xOf, YOf yOf) {
     sort_detail::OrderWithTies(
         idx, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); });
     bool moved = sort_detail::Permute(recs, idx);
-    // Plan coordinates stay below 100 m: what lies beyond is empty or deleted.
+    // Empty (9999) and deleted (999 or more) entries now end the run and are
+    // cleared; a point far out on the plan is a point like any other.
     for (size_t i = n; i-- > 0;) {
-        if (!(xOf(recs[i]) > 100.0f)) break;
+        if (!(xOf(recs[i]) >= 999.0f)) break;
         xOf(recs[i]) = 0.0f;
         yOf(recs[i]) = 0.0f;
     }

@@ -47,7 +47,7 @@ TEST(FileAppTag, MissingFileIsToldAndGivesZero) {
         ASSERT_EQ(p.messages->asked().size(), 1u);
         EXPECT_EQ(p.messages->asked()[0].text,
                   d.File(name) + "が存在しないか、ﾌｧｲﾙ名が不適当です。");
-        EXPECT_EQ(p.messages->asked()[0].title, "ﾌｧｲﾙ選択 FileAppTag");
+        EXPECT_EQ(p.messages->asked()[0].title, "");  // the program's title
         EXPECT_EQ(p.messages->asked()[0].style, kExclamation);
     }
 }

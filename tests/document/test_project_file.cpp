@@ -4,6 +4,7 @@
 #include "../project/project_fixture.h"
 #include "document/project_open.h"
 #include "horizontal/vqwind.h"
+#include "member_builders.h"
 #include "members/vqcolm.h"
 #include "members/vqtaruki.h"
 #include "platform/encoding.h"
@@ -91,6 +92,26 @@ TEST_F(ProjectFileTest, TypeFourProjectRoundTripsEveryValue) {
     EXPECT_TRUE(KeyLines(second, "SKIPWINDREIAX").empty());
     EXPECT_EQ(KeyLines(second, "WIND_ZONEDATA").size(), 1u);
     EXPECT_EQ(second.rfind("\r\n"), second.size() - 2);
+}
+
+// Sorting on save and read clears only empty and deleted slots: a column
+// far out on the plan (a long building, or a plan drawn away from the
+// origin) survives save and reopen.
+TEST_F(ProjectFileTest, FarColumnsSurviveSaveAndReopen) {
+    Open("type4.vqh");
+    const int32_t before = MemberCount(kind::kColm, 1);
+    MemberSet(kind::kColm, 1, before + 1, Rec(150.0f, 3.0f));
+    MemberSet(kind::kColm, 1, before + 2, Rec(998.5f, 4.0f));
+    MemberSet(kind::kColm, 1, before + 3, Rec(999.0f, 5.0f));  // deleted
+    SaveTo("far.vqh");
+    ASSERT_EQ(ProjectOpenFile(dir.File("far.vqh")), -1);
+    ASSERT_EQ(MemberCount(kind::kColm, 1), before + 2);
+    MemberRec r;
+    MemberGet(kind::kColm, 1, before + 1, r);
+    EXPECT_FLOAT_EQ(r.x1, 150.0f);
+    EXPECT_FLOAT_EQ(r.y1, 3.0f);
+    MemberGet(kind::kColm, 1, before + 2, r);
+    EXPECT_FLOAT_EQ(r.x1, 998.5f);
 }
 
 TEST_F(ProjectFileTest, WallQuantityEditionsWriteTheirOwnLines) {
@@ -267,7 +288,14 @@ TEST_F(ProjectFileTest, BadFilesLeaveTheOpenProjectAlone) {
     const ModelState model = gModel;
     for (const char* name : {"truncated.vqh", "unknown_first_line.vqh", "binary.vqh",
                              "other_type.vqh", "missing.vqh"}) {
-        EXPECT_EQ(ProjectOpenFile(DataPath(std::string("project/") + name)), 0) << name;
+        platform.messages->Clear();
+        const std::string path = DataPath(std::string("project/") + name);
+        EXPECT_EQ(ProjectOpenFile(path), 0) << name;
+        // every failed open says so and names the file
+        bool named = false;
+        for (const auto& a : platform.messages->asked())
+            named = named || a.text.find(path) != std::string::npos;
+        EXPECT_TRUE(named) << name;
         EXPECT_EQ(Document(), before) << name;
         EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << name;
         EXPECT_EQ(CurrentAppType, 4) << name;
