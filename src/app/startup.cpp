@@ -121,17 +121,26 @@ bool EnvironmentSetUp() {
     DatabaseFilePath = Platform::Settings().Get("File", "TmpDataBaseFile", "");
     if (DatabaseFilePath.empty()) DatabaseFilePath = DefaultDatabaseFile();
     std::string failure;
-    if (VQmyLib::ExistFile(DatabaseFilePath, false)) {
-        if (!MaterialDatabaseLoad(DatabaseFilePath)) failure = "終了します。";
-    } else {
-        failure =
-            "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙが見つかりません。\r\n( " + DatabaseFilePath + " )\r\n\r\n終了します。";
+    if (!VQmyLib::ExistFile(DatabaseFilePath, false)) {
+        failure = "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙが見つかりません。\r\n( " + DatabaseFilePath + " )";
+    } else if (!MaterialDatabaseLoad(DatabaseFilePath)) {
+        failure = "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙを読み込めません。\r\n( " + DatabaseFilePath + " )";
     }
-    if (!failure.empty()) {
-        MsgBox(failure + "\r\n\r\n必要ﾌｧｲﾙの構成をご確認ください。", kCritical);
-        return false;
+    if (failure.empty()) return true;
+    // A chosen database that is gone or broken must not lock the user out:
+    // the sample beside the program serves this run, and the setting stays
+    // as the user left it.
+    const std::string sample = DefaultDatabaseFile();
+    if (DatabaseFilePath != sample && VQmyLib::ExistFile(sample, false) &&
+        MaterialDatabaseLoad(sample)) {
+        MsgBox(failure + "\r\n\r\nｻﾝﾌﾟﾙﾃﾞｰﾀﾍﾞｰｽで起動します。\r\n( " + sample +
+                   " )\r\n\r\n既定のﾃﾞｰﾀﾍﾞｰｽは ｵﾌﾟｼｮﾝ の「既定ﾌｧｲﾙ」で選び直せます。",
+               kExclamation);
+        DatabaseFilePath = sample;
+        return true;
     }
-    return true;
+    MsgBox(failure + "\r\n\r\n終了します。\r\n\r\n必要ﾌｧｲﾙの構成をご確認ください。", kCritical);
+    return false;
 }
 
 std::string CommandLineProject(const std::string& commandLine) {

@@ -162,23 +162,64 @@ TEST_F(StartupTest, MissingDatabaseFileEndsTheProgram) {
     EXPECT_EQ(MaterialDatabase(), nullptr);
 }
 
-TEST_F(StartupTest, UnreadableDatabaseEndsTheProgram) {
-    const std::string bad = root.File("bad.vdb");
-    test::WriteFileBytes(bad, test::ReadFileBytes(test::DataPath("database/kisof_not_number.vdb")));
-    platform.settings->Save("File", "TmpDataBaseFile", bad);
+// A chosen database that is missing or unreadable is named, and the sample
+// beside the program serves the run; the setting stays as the user left it.
+TEST_F(StartupTest, BadChosenDatabaseFallsBackToTheSample) {
+    struct Case {
+        const char* fixture;  // nullptr: the chosen file does not exist
+        const char* head;
+        size_t messages;  // the database's own read message comes first
+    };
+    const Case cases[] = {
+        {nullptr, "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙが見つかりません。", 1},
+        {"database/kisof_not_number.vdb", "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙを読み込めません。", 2},
+        {"database/wrong_key.vdb", "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙを読み込めません。", 1},
+    };
+    const std::string chosen = root.File("mine.vdb");
+    const std::string sample = program + "/database/sample.vdb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture ? c.fixture : "missing");
+        platform.messages->Clear();
+        MaterialDatabaseReset();
+        fs::remove(chosen);
+        if (c.fixture) test::WriteFileBytes(chosen, test::ReadFileBytes(test::DataPath(c.fixture)));
+        platform.settings->Save("File", "TmpDataBaseFile", chosen);
+        host.shown = 0;
+        ASSERT_TRUE(Main(env, host));
+        ASSERT_EQ(Asked().size(), c.messages);
+        EXPECT_EQ(Asked().back().text, std::string(c.head) + "\r\n( " + chosen +
+                                           " )\r\n\r\nｻﾝﾌﾟﾙﾃﾞｰﾀﾍﾞｰｽで起動します。\r\n( " + sample +
+                                           " )\r\n\r\n既定のﾃﾞｰﾀﾍﾞｰｽは ｵﾌﾟｼｮﾝ の「既定ﾌｧｲﾙ」で"
+                                           "選び直せます。");
+        EXPECT_EQ(Asked().back().style, kExclamation);
+        EXPECT_EQ(host.shown, 1);
+        ASSERT_NE(MaterialDatabase(), nullptr);
+        EXPECT_EQ(MaterialDatabase()->FileName(), sample);
+        EXPECT_EQ(DatabaseFilePath, sample);
+        EXPECT_EQ(platform.settings->Get("File", "TmpDataBaseFile"), chosen);
+    }
+}
+
+// Without a readable sample there is nothing to start with: the message
+// names the file and the program ends.
+TEST_F(StartupTest, UnreadableDatabaseWithoutSampleEndsTheProgram) {
+    const std::string sample = program + "/database/sample.vdb";
+    const std::string tail = " )\r\n\r\n終了します。\r\n\r\n必要ﾌｧｲﾙの構成をご確認ください。";
+    test::WriteFileBytes(sample, test::ReadFileBytes(test::DataPath("database/wrong_key.vdb")));
     EXPECT_FALSE(Main(env, host));
-    ASSERT_EQ(Asked().size(), 2u);
-    EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの読み込みに失敗しました。\r\n" + bad);
-    EXPECT_EQ(Asked()[1].text, "終了します。\r\n\r\n必要ﾌｧｲﾙの構成をご確認ください。");
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙを読み込めません。\r\n( " + sample + tail);
+    EXPECT_EQ(Asked()[0].style, kCritical);
     EXPECT_EQ(host.shown, 0);
     EXPECT_EQ(MaterialDatabase(), nullptr);
 
-    // A file that is not a database at all is refused before it is read.
+    // a chosen file that fails as well is the one named
     platform.messages->Clear();
-    test::WriteFileBytes(bad, test::ReadFileBytes(test::DataPath("database/wrong_key.vdb")));
+    const std::string chosen = root.File("gone.vdb");
+    platform.settings->Save("File", "TmpDataBaseFile", chosen);
     EXPECT_FALSE(Main(env, host));
     ASSERT_EQ(Asked().size(), 1u);
-    EXPECT_EQ(Asked()[0].text, "終了します。\r\n\r\n必要ﾌｧｲﾙの構成をご確認ください。");
+    EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙが見つかりません。\r\n( " + chosen + tail);
 }
 
 TEST_F(StartupTest, WorkFolderKeepsEverythingButWorkFiles) {
