@@ -368,10 +368,16 @@ int FinishFieldCount(int16_t kind) {
     return 7;
 }
 
+int FinishRecordFieldCount(int16_t kind) {
+    if (kind == 4 || kind == 5) return 5;
+    if (kind == 6) return 3;
+    return 7;
+}
+
 ListRows FinishGridRows(VQdatabase& db, int16_t kind) {
     FinishList* list = FinishListOf(db, kind);
     std::vector<std::vector<std::string>> f;
-    const int fields = FinishFieldCount(kind);
+    const int fields = FinishRecordFieldCount(kind);
     const int16_t count = list ? list->Count() : 0;
     for (int16_t i = 1; i <= std::max<int16_t>(count, 1); ++i) {
         std::vector<std::string> all = SplitAt(i <= count ? list->ListString(i) : "", ',');
@@ -382,10 +388,15 @@ ListRows FinishGridRows(VQdatabase& db, int16_t kind) {
 }
 
 std::vector<std::string> FinishRowTexts(int16_t kind, const ListRows& rows) {
-    std::vector<std::string> texts = JoinedRows(rows);
-    for (std::string& t : texts) {
-        if (kind == 4 || kind == 5) t += ",0";  // walls have no roof kind
-        if (kind == 6) t += ",,";
+    // The fields the grid does not show are written back as read, so that
+    // editing a wall or a ceiling keeps its kind and note.
+    const size_t k = static_cast<size_t>(FinishRecordFieldCount(kind));
+    std::vector<std::string> texts;
+    for (std::vector<std::string> row : rows.rows) {
+        row.resize(k + 1);
+        if ((kind == 4 || kind == 5) && row[5].find_first_not_of(" ") == std::string::npos)
+            row[5] = "0";
+        texts.push_back(JoinColumns(row, k));
     }
     return texts;
 }

@@ -56,14 +56,17 @@ void GridCommit(VQdatabase& db, int grid, const ListRows& rows);
 
 // Finish kinds 1 roof .. 6 ceiling.
 FinishList* FinishListOf(VQdatabase& db, int16_t kind);
-// Fields a grid row of the kind shows: 7, 4 for walls, 1 for ceilings.
+// Fields a grid row of the kind shows and edits: 7, 4 for walls, 1 for ceilings.
 int FinishFieldCount(int16_t kind);
+// Fields of the kind's record, which a grid row carries whole (the ones not
+// shown in hidden columns): 7, 5 for walls, 3 for ceilings.
+int FinishRecordFieldCount(int16_t kind);
 // The rows of the kind, at least one (an empty row 1 for an empty list).
 ListRows FinishGridRows(VQdatabase& db, int16_t kind);
-// The list texts of the grid rows: walls get kind 0, ceilings two empty fields.
+// The list texts of the grid rows, every field of the record: the hidden
+// fields keep what the row held (a new wall gets kind 0).
 std::vector<std::string> FinishRowTexts(int16_t kind, const ListRows& rows);
-// The grid rows as list texts (walls get kind 0, ceilings two empty fields)
-// replace the list of the kind.
+// The grid rows as list texts replace the list of the kind.
 void FinishCommit(VQdatabase& db, int16_t kind, const ListRows& rows);
 
 // The twelve limits from their boxes as 16-bit integers; false (nothing set)

@@ -516,12 +516,27 @@ int16_t VQdatabase::DesignersDel(const std::string& text) {
         return 0;
     }
     const std::string wanted = Lower(text);
-    for (auto it = d_.designers.begin(); it != d_.designers.end(); ++it) {
-        if (Lower(*it).find(wanted) != std::string::npos) {
-            d_.designers.erase(it);
-            modify_ = -1;
-            break;
-        }
+    // A record of exactly that name goes first, so that "ABC" never takes
+    // "ABCD" listed before it; otherwise the first record holding the text.
+    auto it = std::find_if(d_.designers.begin(), d_.designers.end(), [&](const std::string& r) {
+        return Lower(r.substr(0, r.find(','))) == wanted;
+    });
+    if (it == d_.designers.end()) {
+        it = std::find_if(d_.designers.begin(), d_.designers.end(), [&](const std::string& r) {
+            return Lower(r).find(wanted) != std::string::npos;
+        });
+    }
+    if (it != d_.designers.end()) {
+        d_.designers.erase(it);
+        modify_ = -1;
+    }
+    return DesignersCount();
+}
+
+int16_t VQdatabase::DesignerRemove(int16_t n) {
+    if (n >= 1 && n <= DesignersCount()) {
+        d_.designers.erase(d_.designers.begin() + (n - 1));
+        modify_ = -1;
     }
     return DesignersCount();
 }

@@ -267,6 +267,8 @@ public:
     // The new count; 0 for an empty or already listed record.
     int16_t DesignersAdd(const std::string& record);
     int16_t DesignersDel(const std::string& text);
+    // Removes record n (1..count); the new count.
+    int16_t DesignerRemove(int16_t n);
     bool DesignersSave(std::string& out) const;
     int16_t OfficeCount() const { return static_cast<int16_t>(d_.office.size()); }
     std::string Office(int16_t n) const;

@@ -87,6 +87,18 @@ TEST(ConnectionData, FileRowsKeepTheirIndex) {
     EXPECT_EQ(db.DesignersDel("二郎"), 2);
     EXPECT_EQ(db.Designer(2), "設計 三郎,1級");
     EXPECT_EQ(db.DesignersDel("誰もいない"), 2);
+    {
+        // a whole name wins over an earlier record that merely holds it
+        VQdatabase named;
+        named.DesignersAdd("ABCD,1,東京都,1");
+        named.DesignersAdd("ABC,2,大阪府,2");
+        named.DesignersAdd("XYZ,0,京都府,3");
+        EXPECT_EQ(named.DesignersDel("abc"), 2);
+        EXPECT_EQ(named.Designer(1), "ABCD,1,東京都,1");
+        EXPECT_EQ(named.DesignerRemove(2), 1);
+        EXPECT_EQ(named.Designer(1), "ABCD,1,東京都,1");
+        EXPECT_EQ(named.DesignerRemove(9), 1);
+    }
     EXPECT_EQ(db.OfficeAdd("事務所A,1"), 1);
     EXPECT_EQ(db.OfficeAdd("事務所B,2"), 1);
     EXPECT_EQ(db.Office(1), "事務所B,2");

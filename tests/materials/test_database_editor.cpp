@@ -5,13 +5,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -281,6 +286,159 @@ TEST_F(DatabaseEditorTest, ClosingAsksToSaveAndSavesOnYes) {
     EXPECT_NE(Utf8Of(edited).find("=Fc24,25\r\n"), std::string::npos);
 }
 
+// Every edit that saving would write counts as a change: closing asks with a
+// way back (Cancel keeps the editor and its edits), and Yes writes the edit.
+TEST_F(DatabaseEditorTest, EveryKindOfEditCountsAsAChange) {
+    struct Case {
+        const char* what;
+        std::function<void(frmDataBase&)> edit;
+        std::function<bool(const VQdatabase&)> saved;
+    };
+    const Case cases[] = {
+        {"book added",
+         [](frmDataBase& f) {
+             f.DatabaseEditorTab->setCurrentIndex(9);
+             f.txtBook->setText("新しい参考図書");
+             f.BookCommand(0);
+         },
+         [](const VQdatabase& db) { return db.NoteName(db.NoteCount()) == "新しい参考図書"; }},
+        {"deflection typed",
+         [](frmDataBase& f) {
+             f.DatabaseEditorTab->setCurrentIndex(10);
+             f.txtDelta[0]->setText("60");
+             f.txtDelta[0]->setCursorPosition(2);
+             QTest::keyClick(f.txtDelta[0], Qt::Key_5);
+         },
+         [](const VQdatabase& db) { return db.Delta_GL() == 605; }},
+        {"designer added",
+         [](frmDataBase& f) {
+             f.DatabaseEditorTab->setCurrentIndex(14);
+             f.txtDesignerName->setText("設計 花子");
+             f.cmbQual->setCurrentIndex(1);
+             f.txtAuthority->setText("大臣");
+             f.txtRegNo->setText("123456");
+             f.DesignerCommand(0);
+         },
+         [](const VQdatabase& db) {
+             return db.Designer(db.DesignersCount()) == "設計 花子,1,大臣,123456";
+         }},
+        {"grid row moved down",
+         [](frmDataBase& f) {
+             f.DatabaseEditorTab->setCurrentIndex(5);
+             f.lvwData[5]->setCurrentItem(f.lvwData[5]->topLevelItem(0));
+             f.cmdRow[5][4]->click();
+         },
+         [](const VQdatabase& db) { return db.ConcreteName(2) == "Fc18"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteFileBytes(edited, test::ReadFileBytes(kSample));
+        auto form = OpenForEdit(edited);
+        EXPECT_EQ(form->modified, 0);
+        c.edit(*form);
+        EXPECT_NE(form->modified, 0);
+        platform.messages->Clear();
+        platform.messages->QueueAnswer(kResCancel);
+        EXPECT_FALSE(form->EditorCloseApply());
+        ASSERT_EQ(platform.messages->asked().size(), 1u);
+        EXPECT_EQ(platform.messages->asked()[0].text, "変更されています\r\n保存しますか？");
+        EXPECT_EQ(platform.messages->asked()[0].style, kYesNoCancel + kInformation);
+        EXPECT_NE(form->editDb, nullptr);
+        platform.messages->QueueAnswer(kResYes);
+        EXPECT_TRUE(form->EditorCloseApply());
+        VQdatabase db;
+        db.SetFileName(edited);
+        ASSERT_TRUE(db.Read());
+        EXPECT_TRUE(c.saved(db));
+    }
+}
+
+// Escape and the close box take the closing steps of 閉じる: the question
+// comes, Cancel stays in the editor, No closes without writing.
+TEST_F(DatabaseEditorTest, EscapeAndCloseBoxAskBeforeEditsAreLost) {
+    const std::string original = test::ReadFileBytes(edited);
+    for (const char* how : {"escape", "close box", "menu"}) {
+        SCOPED_TRACE(how);
+        auto form = OpenForEdit(edited);
+        form->show();
+        SetBoxes(form->txtData[5], {"3", "Fc24", "25"});
+        form->GridRowEdit(5, frmDataBase::kRowChange);
+        auto close = [&] {
+            if (std::string(how) == "escape") {
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            } else if (std::string(how) == "close box") {
+                QCloseEvent event;  // what the window system sends
+                QCoreApplication::sendEvent(form->windowHandle(), &event);
+            } else {
+                form->mnuClose->trigger();
+            }
+        };
+        platform.messages->Clear();
+        platform.messages->QueueAnswer(kResCancel);
+        close();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(Asked(platform, "変更されています\r\n保存しますか？"));
+        EXPECT_EQ(Cell(form->lvwData[5], 3, 1), "Fc24");
+        platform.messages->QueueAnswer(kResNo);
+        close();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(test::ReadFileBytes(edited), original);
+    }
+}
+
+// The selected designer goes, not the first whose record holds its name.
+TEST_F(DatabaseEditorTest, DeletingADesignerRemovesTheSelectedOne) {
+    auto form = OpenForEdit(edited);
+    form->DatabaseEditorTab->setCurrentIndex(14);
+    const int before = form->editDb->DesignersCount();
+    for (const char* name : {"ABCD", "ABC"}) {
+        form->txtDesignerName->setText(name);
+        form->cmbQual->setCurrentIndex(0);
+        form->txtAuthority->setText("大臣");
+        form->txtRegNo->setText("1");
+        form->DesignerCommand(0);
+    }
+    ASSERT_EQ(form->lstDesigner->currentItem()->text().toStdString(), "ABC");
+    form->DesignerCommand(2);
+    ASSERT_EQ(form->editDb->DesignersCount(), before + 1);
+    EXPECT_EQ(form->editDb->Designer(before + 1), "ABCD,0,大臣,1");
+    EXPECT_EQ(form->lstDesigner->item(before)->text().toStdString(), "ABCD");
+}
+
+// On opening, the highlighted row's file is in the box, so 編集 reads it; an
+// empty box leaves 編集 disabled rather than doing nothing.
+TEST_F(DatabaseEditorTest, OpeningIsReadyToEditTheHighlightedRow) {
+    frmDataBase form;
+    ASSERT_NE(form.lvwData[0]->currentItem(), nullptr);
+    EXPECT_EQ(form.txtFile->text(), form.lvwData[0]->currentItem()->text(1));
+    EXPECT_TRUE(form.cmdEdit->isEnabled());
+    form.cmdEdit->click();
+    ASSERT_NE(form.editDb, nullptr);
+    EXPECT_EQ(form.editDb->FileName(), kRepo + "/database/sample.vdb");
+    form.txtFile->clear();
+    EXPECT_FALSE(form.cmdEdit->isEnabled());
+}
+
+// The help line shows the text of the control with the focus; the mouse over
+// a control shows its text until it leaves.
+TEST_F(DatabaseEditorTest, HelpLineFollowsTheFocus) {
+    frmDataBase form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QString openHelp = "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙ選択のﾀﾞｲｱﾛｸﾞを開きます。 ﾌｧｲﾙを選択してください。";
+    form.cmdOpen->setFocus();
+    EXPECT_EQ(form.lblMsg->text(), openHelp);
+    form.txtMemo->setFocus();
+    EXPECT_EQ(form.lblMsg->text(), "");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form.cmdOpen, &enter);
+    EXPECT_EQ(form.lblMsg->text(), openHelp);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.cmdOpen, &leave);
+    EXPECT_EQ(form.lblMsg->text(), "");
+}
+
 // --- grids -----------------------------------------------------------------------
 
 TEST_F(DatabaseEditorTest, DuplicateNameOnAddIsRefused) {
@@ -461,9 +619,10 @@ protected:
     void SetUp() override {
         DatabaseEditorTest::SetUp();
         small = dir.File("small.vdb");
-        WriteVdb(small, {"Database = Database", "MEMO = small", "ROOF =瓦,640,640,640,0,note,2",
-                         " =鋼板,200,200,200,1,a`b,1", "WALL =ｻｲﾃﾞｨﾝｸﾞ,200,200,下地,0",
-                         " =しっくい,340,340,x,0", "LL =居室,1800,1300,600"});
+        WriteVdb(small,
+                 {"Database = Database", "MEMO = small", "ROOF =瓦,640,640,640,0,note,2",
+                  " =鋼板,200,200,200,1,a`b,1", "WALL =ｻｲﾃﾞｨﾝｸﾞ,200,200,下地,0",
+                  " =しっくい,340,340,x,1", "CEILING =竿縁,目透し,2", "LL =居室,1800,1300,600"});
         form = OpenForEdit(small);
         form->DatabaseEditorTab->setCurrentIndex(2);
     }
@@ -494,18 +653,36 @@ TEST_F(FinishTabTest, WallsDisableTheFloorLoadLiveLoadAndKind) {
     EXPECT_TRUE(form->txtFinish[3]->isEnabled());
     EXPECT_EQ(form->txtFinish[6]->text().toStdString(), "下地");
 
-    // A changed wall row is written with kind 0.
+    // A changed wall row keeps the kind it had; a new one gets 0.
     SetBoxes({form->txtFinish.begin(), form->txtFinish.end()}, {"2", "しっくい"});
     form->txtFinish[3]->setText("350");
     form->txtFinish[4]->setText("360");
     form->txtNote->setPlainText("n1\nn2");
     form->FinishButton_Click(frmDataBase::kRowChange);
     EXPECT_EQ(Cell(form->lvwData[2], 2, 4), "n1`n2");
+    SetBoxes({form->txtFinish.begin(), form->txtFinish.end()}, {"3", "漆喰"});
+    form->FinishButton_Click(frmDataBase::kRowAdd);
     Kind(1);  // commits the walls
-    EXPECT_EQ(form->editDb->FinishWall().ListString(2), "しっくい,350,360,n1`n2,0");
+    EXPECT_EQ(form->editDb->FinishWall().ListString(2), "しっくい,350,360,n1`n2,1");
+    EXPECT_EQ(form->editDb->FinishWall().ListString(3), "漆喰,350,360,n1`n2,0");
+}
+
+// A ceiling shows only its name; a renamed one keeps its note and kind.
+TEST_F(FinishTabTest, RenamedCeilingKeepsItsNoteAndKind) {
+    Kind(6);
+    ASSERT_EQ(Rows(form->lvwData[2]), 1);
+    EXPECT_EQ(form->txtFinish[1]->text().toStdString(), "竿縁");
+    form->txtFinish[1]->setText("竿縁天井");
+    form->FinishButton_Click(frmDataBase::kRowChange);
+    Kind(1);
+    EXPECT_EQ(form->editDb->FinishCeiling().ListString(1), "竿縁天井,目透し,2");
 }
 
 TEST_F(FinishTabTest, EmptyListShowsOneRowThatAddFills) {
+    Kind(6);
+    form->txtFinish[0]->setText("1");
+    form->FinishButton_Click(frmDataBase::kRowDelete);
+    Kind(1);
     Kind(6);
     QTreeWidget* grid = form->lvwData[2];
     ASSERT_EQ(Rows(grid), 1);

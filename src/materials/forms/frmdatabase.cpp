@@ -153,6 +153,12 @@ frmDataBase::frmDataBase(QWidget* parent) : QDialog(parent) {
 
     connect(DatabaseEditorTab, &QTabWidget::currentChanged, this,
             [this](int tab) { TabChanged(tab); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) FocusHelpShow();
+    });
+    // 編集 needs a file name to act on.
+    connect(txtFile, &QLineEdit::textChanged, this,
+            [this](const QString& text) { cmdEdit->setEnabled(!text.trimmed().isEmpty()); });
     FormOpen();
     building_ = false;
 }
@@ -178,6 +184,8 @@ void frmDataBase::HelpSet(QWidget* w, const QString& text) {
     w->installEventFilter(this);
 }
 
+void frmDataBase::FocusHelpShow() { lblMsg->setText(help_.value(QApplication::focusWidget())); }
+
 bool frmDataBase::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         if (watched == DatabaseEditorTab->tabBar()) {
@@ -185,6 +193,8 @@ bool frmDataBase::eventFilter(QObject* watched, QEvent* event) {
         } else if (help_.contains(watched)) {
             lblMsg->setText(help_.value(watched));
         }
+    } else if (event->type() == QEvent::Leave && help_.contains(watched)) {
+        FocusHelpShow();  // the mouse has gone: the focused control's text again
     } else if (event->type() == QEvent::FocusIn && selectAllOnFocus_.contains(watched)) {
         TextSelectAll(static_cast<QWidget*>(watched));
     }
@@ -325,10 +335,10 @@ void frmDataBase::BuildGridTab(int g, const QStringList& labels, const QStringLi
     connect(cmdRow[g][1], &QPushButton::clicked, this, [this, g] { GridRowEdit(g, kRowChange); });
     connect(cmdRow[g][2], &QPushButton::clicked, this, [this, g] { GridRowEdit(g, kRowDelete); });
     connect(cmdRow[g][3], &QPushButton::clicked, this, [this, g] {
-        if (ListViewRowUp(lvwData[g])) SetListViewTag(lvwData[g], "1");
+        if (ListViewRowUp(lvwData[g])) GridMoved(g);
     });
     connect(cmdRow[g][4], &QPushButton::clicked, this, [this, g] {
-        if (ListViewRowDown(lvwData[g])) SetListViewTag(lvwData[g], "1");
+        if (ListViewRowDown(lvwData[g])) GridMoved(g);
         if (g == 1 || (g >= 3 && g <= 6)) lvwData[g]->setFocus();
     });
     v->addLayout(buttons);
@@ -408,10 +418,10 @@ void frmDataBase::BuildFinishTab() {
     connect(cmdFinish[1], &QPushButton::clicked, this, [this] { FinishButton_Click(kRowChange); });
     connect(cmdFinish[2], &QPushButton::clicked, this, [this] { FinishButton_Click(kRowDelete); });
     connect(cmdFinish[3], &QPushButton::clicked, this, [this] {
-        if (ListViewRowUp(lvwData[2])) SetListViewTag(lvwData[2], "1");
+        if (ListViewRowUp(lvwData[2])) GridMoved(2);
     });
     connect(cmdFinish[4], &QPushButton::clicked, this, [this] {
-        if (ListViewRowDown(lvwData[2])) SetListViewTag(lvwData[2], "1");
+        if (ListViewRowDown(lvwData[2])) GridMoved(2);
     });
     v->addLayout(buttons);
 
@@ -483,8 +493,8 @@ void frmDataBase::BuildDeltaTab() {
             g->addWidget(txtDelta[k], k - f.first, 1);
             KeyFilterInstall(
                 txtDelta[k], [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); },
-                [this] { deltaChanged = true; });
-            connect(txtDelta[k], &QLineEdit::textEdited, this, [this] { deltaChanged = true; });
+                [this] { DeltaEdited(); });
+            connect(txtDelta[k], &QLineEdit::textEdited, this, [this] { DeltaEdited(); });
         }
         row->addWidget(box);
     }
@@ -610,14 +620,16 @@ void frmDataBase::FormOpen() {
         ListViewRowSelect(tree, 1);
         FileRowClick();
     }
+    // Without a project the file box keeps the highlighted row's file, so
+    // that 編集 acts on the row the user sees.
     if (VQdezeDado* doc = Document(); !doc) {
         chkProject->setChecked(false);
         chkProject->setEnabled(false);
-        txtFile->clear();
     } else if (!doc->ProjectDataBase().empty()) {
         txtFile->setText(Q(doc->ProjectDataBase()));
         chkProject->setChecked(true);
     }
+    cmdEdit->setEnabled(!txtFile->text().trimmed().isEmpty());
     for (int t = 1; t <= 14; ++t) DatabaseEditorTab->setTabVisible(t, false);
     DatabaseEditorTab->setCurrentIndex(0);
     currentTab = 0;
@@ -660,10 +672,12 @@ void frmDataBase::cmdRegist_Click() {
 
 void frmDataBase::cmdOpen_Click() {
     if (editDb && !editDb->FileName().empty() && modified) {
-        if (MsgBox("現在の " + editDb->FileName() + " は、変更されています\r\n保存しますか?",
-                   kYesNo + kInformation, "保存確認") == kResYes) {
-            DatabaseSave(EditedFile);
-        }
+        // Cancel (or a save that failed) keeps the edits and the file.
+        const int answer =
+            MsgBox("現在の " + editDb->FileName() + " は、変更されています\r\n保存しますか?",
+                   kYesNoCancel + kInformation, "保存確認");
+        if (answer == kResCancel) return;
+        if (answer == kResYes && DatabaseSave(EditedFile) == SaveResult::kFailed) return;
     }
     int filterIndex = 1;
     const std::string path =
@@ -814,11 +828,11 @@ void frmDataBase::mnuUndoSave_Click() {
 
 bool frmDataBase::EditorCloseApply() {
     if (modified) {
-        if (MsgBox("変更されています\r\n保存しますか？", kYesNo + kInformation, "保存確認") ==
-            kResYes) {
-            // The user declined to finish after a failed save: stay in the editor.
-            if (DatabaseSave(EditedFile) == SaveResult::kFailed) return false;
-        }
+        // Cancel is the way back to the editor, as is a save that failed.
+        const int answer =
+            MsgBox("変更されています\r\n保存しますか？", kYesNoCancel + kInformation, "保存確認");
+        if (answer == kResCancel) return false;
+        if (answer == kResYes && DatabaseSave(EditedFile) == SaveResult::kFailed) return false;
     }
     std::string candidate;
     const bool ticked = chkDefault->isChecked() || chkProject->isChecked();
@@ -845,23 +859,38 @@ bool frmDataBase::EditorCloseApply() {
     return true;
 }
 
-void frmDataBase::closeEvent(QCloseEvent* event) {
+// Escape, the close box and 閉じる all end here, with the same question.
+void frmDataBase::reject() {
     if (!closed_) {
-        if (!EditorCloseApply()) {
-            event->ignore();
-            return;
-        }
+        if (!EditorCloseApply()) return;
         closed_ = true;
     }
-    event->accept();
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 // ---------------------------------------------------------------------------
 // data tabs
 
+// Every edit that saving would write counts as a change, so that closing
+// asks before it is lost.
+void frmDataBase::GridMoved(int grid) {
+    SetListViewTag(lvwData[grid], "1");
+    if (grid == 2) pendingFinishKind = currentFinishKind;
+    modified = -1;
+}
+
+void frmDataBase::BooksChanged() {
+    bookChanged = true;
+    modified = -1;
+}
+
+void frmDataBase::DeltaEdited() {
+    deltaChanged = true;
+    modified = -1;
+}
+
 int frmDataBase::GridColumns(int grid) const {
-    if (grid == 2) return FinishFieldCount(currentFinishKind);
+    if (grid == 2) return FinishRecordFieldCount(currentFinishKind);
     return GridColumnCount(grid);
 }
 
@@ -1107,8 +1136,8 @@ void frmDataBase::FinishGridSetup() {
         widths.insert(widths.end(), {w / 2, w / 4, w / 4, 0, 0});
         enabled = {1, 3, 4, 6};
     } else {
-        headers += {"名称", ""};
-        widths.insert(widths.end(), {w, 0});
+        headers += {"名称", "", ""};  // note and kind, kept as read
+        widths.insert(widths.end(), {w, 0, 0});
         enabled = {1};
     }
     tree->clear();
@@ -1261,12 +1290,12 @@ void frmDataBase::BookCommand(int command) {
         case 0:
             if (txtBook->text().isEmpty() || !CommaFree(txtBook)) return;
             lstBook->addItem(txtBook->text());
-            bookChanged = true;
+            BooksChanged();
             break;
         case 1:
             if (row < 0) return;
             delete lstBook->takeItem(row);
-            bookChanged = true;
+            BooksChanged();
             break;
         case 2:
             if (row < 0) return;
@@ -1274,11 +1303,11 @@ void frmDataBase::BookCommand(int command) {
             break;
         case 3:
             if (row < 0) return;
-            if (ListBoxItemUp(lstBook) > 0) bookChanged = true;
+            if (ListBoxItemUp(lstBook) > 0) BooksChanged();
             break;
         case 4:
             if (row < 0) return;
-            if (ListBoxItemDown(lstBook) > 0) bookChanged = true;
+            if (ListBoxItemDown(lstBook) > 0) BooksChanged();
             break;
         default:
             break;
@@ -1338,7 +1367,8 @@ void frmDataBase::DesignerCommand(int command) {
     const int selected = lstDesigner->currentRow();
     if (command == 2) {
         if (selected < 0) return;
-        editDb->DesignersDel(S(txtDesignerName->text()));
+        // The selected record itself, whatever the name box now holds.
+        editDb->DesignerRemove(static_cast<int16_t>(selected + 1));
         delete lstDesigner->takeItem(selected);
         if (lstDesigner->count() > 0) lstDesigner->setCurrentRow(lstDesigner->count() - 1);
     } else {

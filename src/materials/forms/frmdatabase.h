@@ -153,8 +153,11 @@ public:
     QLineEdit* txtTel = nullptr;
     std::array<QPushButton*, 3> cmdOffice{};
 
+    // Escape, the close box and 閉じる: the closing steps, then the window
+    // closes; it stays open when the user chose to.
+    void reject() override;
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -178,6 +181,11 @@ private:
     void RowsToGrid(int grid, const ListRows& rows);
     int GridColumns(int grid) const;
     void DesignerListsFill();
+    void GridMoved(int grid);
+    void BooksChanged();
+    void DeltaEdited();
+    // The help text of the control that has the focus (none: empty).
+    void FocusHelpShow();
 
     QHash<QObject*, QString> help_;
     QSet<QObject*> selectAllOnFocus_;
