@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include "report/pending_report.h"
+#include "document/vqdezedado.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
 #include "print/vq_print.h"
 #include "project/pending_project.h"
 #include "project/project_file.h"
+#include "report/pending_report.h"
 
 namespace zel {
 
 void HooksInstall() {
     ZoningInstall();
+    DocumentHooksInstall();
     gModelResetHooks.zoneCheckCountClear = [] { ProjectFile().zoneStraddleCount = 0; };
     pending::State().rogoMark = [](const std::string& text) {
         if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/qt/program.h"
+#include "app/forms/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "common/answer_window.h"
+#include "common/hook.h"
 
 namespace zel {
 
 // Member-kind names of the element errors ("柱", "梁" ...); the building model
 // installs its name table (MemberKindNameSet). Unset: no name.
-inline std::function<std::string(int16_t)> MemberKindNameHook;
+inline Hook<std::string(int16_t)> MemberKindNameHook{"MemberKindNameHook"};
 
 // The lists of a collector.
 enum class ErrMsgKind : int16_t {

@@ -295,6 +295,10 @@ VQdezeDado* Document() { return DocumentRef().get(); }
 void DocumentSet(std::unique_ptr<VQdezeDado> document) {
     DocumentRef().reset();  // the old one ends before the new one is held
     DocumentRef() = std::move(document);
+    DocumentHooksInstall();
+}
+
+void DocumentHooksInstall() {
     BeamSectionOptionHook = [] {
         const VQdezeDado* doc = Document();
         return doc ? doc->ZaiBDOut() : int16_t{0};

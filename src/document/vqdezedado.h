@@ -254,6 +254,9 @@ private:
 VQdezeDado* Document();
 // Replaces the global document (null releases it).
 void DocumentSet(std::unique_ptr<VQdezeDado> document);
+// Installs the hooks through which lower areas read the open document (the
+// start-up does, and DocumentSet again).
+void DocumentHooksInstall();
 // Replaces the project document by a new one with fresh calculation objects.
 void CalcObjectNew();
 

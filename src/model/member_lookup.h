@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/hook.h"
 #include "model/cadfunc.h"
 #include "model/wooddata.h"
 
@@ -29,7 +29,7 @@ int32_t CgrdEndFind(int level, float x, float y);
 int32_t ColmAboveFind(int level, int32_t colmNo);
 // The report's beam-section option of the open project (ZaiBDOut), 0 with no
 // project. The project document installs it whenever it sets the open one.
-inline std::function<int16_t()> BeamSectionOptionHook;
+inline Hook<int16_t()> BeamSectionOptionHook{"BeamSectionOptionHook"};
 // Columns of the level on the line y = c (direction 1) or x = c (direction 2)
 // between 0 and 100; when one of them has a head offset, all of them go to
 // out and their number is the answer, else 0.

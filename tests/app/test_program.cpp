@@ -13,18 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "common/app_folders.h"
-#include "report/pending_report.h"
-#include "app/qt/program.h"
+#include "app/forms/program.h"
 #include "app/startup.h"
 #include "common/answer_window.h"
+#include "common/app_folders.h"
 #include "common/forms/frmans.h"
 #include "common/hook.h"
 #include "common/progfolder.h"
+#include "editor/forms/frmcadin.h"
 #include "materials/vqdatabase.h"
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
 #include "project/pending_project.h"
+#include "report/pending_report.h"
 #include "test_support.h"
 
 namespace zel {
@@ -34,17 +35,10 @@ namespace fs = std::filesystem;
 
 const std::string kSample = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
 
-class RecordingHost : public StartupHost {
-public:
-    void OpenProject(const std::string& path) override { opened.push_back(path); }
-    void ShowMainWindow() override { ++shown; }
-    std::vector<std::string> opened;
-    int shown = 0;
-};
-
-// ProgramStart in this process: a program folder with its database, the
-// per-user folders and settings in a temporary home. A message box that the
-// start-up should not have shown is closed and reported.
+// ProgramStart in this process, with the program's own main window: a
+// program folder with its database, the per-user folders and settings in a
+// temporary home. A message box that the start-up should not have shown is
+// closed and reported.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,6 +60,7 @@ protected:
     }
     void TearDown() override {
         watchdog.stop();
+        host.reset();  // the main window ends first, as in main()
         ProgramEnd();
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CACHE_HOME");
@@ -75,15 +70,15 @@ protected:
     }
     test::TempDir home;
     StartupEnvironment env;
-    RecordingHost host;
+    std::unique_ptr<ProgramHost> host = std::make_unique<ProgramHost>();
     QTimer watchdog;
 };
 
 // Every hook the program declares is filled by the start-up itself, not by a
 // test: one left empty here is empty in the program too.
 TEST_F(ProgramTest, StartUpInstallsEveryHook) {
-    ASSERT_TRUE(ProgramStart(env, host));
-    EXPECT_EQ(host.shown, 1);
+    ASSERT_TRUE(ProgramStart(env, *host));
+    EXPECT_TRUE(host->Window().isVisible());
     std::set<std::string> names;
     std::vector<std::string> pending;
     for (const HookBase* h : AllHooks()) {
@@ -119,7 +114,7 @@ TEST_F(ProgramTest, StartUpInstallsEveryHook) {
 }
 
 TEST_F(ProgramTest, QtOwnTextsAreJapanese) {
-    ASSERT_TRUE(ProgramStart(env, host));
+    ASSERT_TRUE(ProgramStart(env, *host));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes")
         << "the Japanese Qt translation (package qt6-translations-l10n) was not loaded";
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
@@ -128,15 +123,16 @@ TEST_F(ProgramTest, QtOwnTextsAreJapanese) {
 // The logo mark of the general items reaches the print engine of the print
 // dialog through the installed hook.
 TEST_F(ProgramTest, LogoMarkReachesThePrintEngine) {
-    ASSERT_TRUE(ProgramStart(env, host));
+    ASSERT_TRUE(ProgramStart(env, *host));
     pending::State().rogoMark("構造設計事務所");
     EXPECT_EQ(pending::PrintEngine()->RogoMark(), "構造設計事務所");
 }
 
 TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
-    ASSERT_TRUE(ProgramStart(env, host));
+    ASSERT_TRUE(ProgramStart(env, *host));
     frmAns::Instance()->AnswerSet("メッセージ", "残った窓", nullptr, 0);
     ASSERT_TRUE(Answers().IsLoaded());
+    host.reset();
     ProgramEnd();
     EXPECT_EQ(pending::PrintEngine(), nullptr);
     EXPECT_EQ(MaterialDatabase(), nullptr);

@@ -1,4 +1,4 @@
-#include "app/qt/program.h"
+#include "app/forms/program.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,17 +10,17 @@
 
 #include "app/forms/frmoption.h"
 #include "app/hooks_install.h"
-#include "report/pending_report.h"
 #include "common/answer_window.h"
 #include "common/apptitle.h"
 #include "common/forms/frmans.h"
+#include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "materials/vqdatabase.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
-#include "document/vqdezedado.h"
+#include "report/pending_report.h"
 
 namespace zel {
 
