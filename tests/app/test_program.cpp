@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QTimer>
 #include <filesystem>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,28 @@ TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
     EXPECT_EQ(ini.value("Print/WhiteChr").toString(), "0");
     // what still runs afterwards no longer reaches Qt
     EXPECT_NE(dynamic_cast<MemorySettings*>(&Platform::Settings()), nullptr);
+}
+
+// A hook declared as a bare std::function escapes the registry, and so the
+// test above: global and static function variables of the core are Hooks.
+TEST(HookDeclarations, EveryGlobalFunctionVariableIsAHook) {
+    const fs::path src = fs::path(ZEL_TEST_DATA) / ".." / ".." / "src";
+    const std::regex bare(R"(^\s*(inline\s+|extern\s+|static\s+)+std::function<)");
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string path = e.path().string();
+        const std::string ext = e.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        if (path.find("/forms/") != std::string::npos || path.find("/qt/") != std::string::npos)
+            continue;
+        std::istringstream in(test::ReadFileBytes(path));
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            if (std::regex_search(line, bare))
+                found.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n));
+    }
+    EXPECT_TRUE(found.empty()) << "declare these as Hook<...> (common/hook.h): "
+                               << ::testing::PrintToString(found);
 }
 
 // The built program, started as a user starts it and closed by its own
