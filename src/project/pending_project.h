@@ -22,7 +22,7 @@ struct PendingState {
     // Logo text handed to the print engine of the print dialog.
     Hook<void(const std::string&)> rogoMark{"pending::State.rogoMark"};
     // Module change of the axis system (ModuleChange). Unset: nothing.
-    Hook<void(float module)> moduleChange{"pending::State.moduleChange", HookFill::kPending};
+    Hook<void(float module)> moduleChange{"pending::State.moduleChange"};
     // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
     // tells whether either of its zone boxes is checked. Unset: cancelled.
     Hook<int16_t(bool& special)> eZoneDialog{"pending::State.eZoneDialog", HookFill::kPending};
