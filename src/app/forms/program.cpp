@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "app/forms/frmoption.h"
+#include "app/forms/frmtemplete.h"
 #include "app/hooks_install.h"
+#include "app/template_host.h"
 #include "common/answer_window.h"
 #include "common/apptitle.h"
 #include "common/forms/frmans.h"
@@ -58,6 +60,12 @@ frmCadIn& ProgramHost::Window() {
         window_->Core().dialogs.options = [w = window_.get()] {
             frmOption options(w);
             options.exec();
+        };
+        window_->Core().dialogs.fileSelect = [w = window_.get()](int16_t openType) {
+            CadInTemplateHost host(w->Core());
+            frmTemplete dialog(&host, w);
+            dialog.OpenType(openType);
+            dialog.exec();
         };
     }
     return *window_;
