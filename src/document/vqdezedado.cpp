@@ -13,6 +13,7 @@
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_links.h"
 #include "materials/vqdatabase.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -302,6 +303,11 @@ void DocumentHooksInstall() {
     BeamSectionOptionHook = [] {
         const VQdezeDado* doc = Document();
         return doc ? doc->ZaiBDOut() : int16_t{0};
+    };
+    WindDocumentHook = [] {
+        const VQdezeDado* doc = Document();
+        if (!doc) return WindDocObjects{};
+        return WindDocObjects{doc->Gene(), doc->Rei46(), doc->Wind()};
     };
 }
 

@@ -1,0 +1,203 @@
+#include "horizontal/mituke_model.h"
+
+#include <algorithm>
+
+#include "common/apptype.h"
+#include "common/vqerror.h"
+#include "horizontal/mituke_cover.h"
+#include "horizontal/mituke_pieces.h"
+#include "horizontal/pending_horizontal.h"
+#include "horizontal/wind_links.h"
+#include "model/cadfunc.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "model/zone_levels.h"
+#include "model/zoning.h"
+#include "platform/platform.h"
+#include "walls/vqrei46.h"
+
+namespace zel {
+
+MitukeModelState gMituke;
+
+void MitukeModelReset() { gMituke = MitukeModelState{}; }
+
+int16_t MitukeTopStorey() { return std::clamp<int16_t>(gModel.TopStorey, 0, 3); }
+
+std::string MitukeZonePrefix() {
+    if (gModel.ZoneCalcOn == 0) return "";
+    return "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "の";
+}
+
+float MitukeZoneOffset(int16_t mask, int16_t levelIndex) {
+    if (gModel.ZoningSetting < 2) return 0.0f;
+    // A member shared by zones stands at the level of the zone being built.
+    if (ZoneShared(mask) && gModel.ZoneCalcOn != 0 && InCurrentZone(mask))
+        return ZoneLevelMax(static_cast<int16_t>(1 << std::clamp<int>(gModel.CurrentZone, 0, 14)),
+                            levelIndex);
+    return ZoneLevelMax(mask, levelIndex);
+}
+
+std::array<float, 6> KaiLevelMake() {
+    MitukeModelState& m = gMituke;
+    m.MitukeOrigin = gModel.AxisOrigin;
+    const int16_t top = MitukeTopStorey();
+    std::array<float, 6> level{};
+    float h = 3.0f;
+    for (int16_t i = 0; i <= top; ++i) {
+        h += gModel.StoreyHeights[static_cast<size_t>(i)];
+        level[static_cast<size_t>(i)] = h;
+    }
+    level[static_cast<size_t>(top + 1)] = level[static_cast<size_t>(top)] + gModel.RoofHeight;
+    m.MitukeLevel = level;
+    return level;
+}
+
+namespace {
+
+bool IsFree(const WindMitukeRec& r) {
+    return r.Kind == kMitukeFree || r.Kind == 0 || r.Houkou == 0;
+}
+
+bool IsModelKind(int16_t k) {
+    return k == kind::kWall || k == kind::kBwall || k == kind::kTumakabe || k == kind::kMune;
+}
+
+// The six keys of the model's order; free records keep their order.
+bool MitukeLess(const WindMitukeRec& a, const WindMitukeRec& b) {
+    if (a.Kind != b.Kind) return a.Kind < b.Kind;
+    if (a.Kind == kMitukeFree) return false;
+    if (a.Houkou != b.Houkou) return a.Houkou < b.Houkou;
+    if (a.Kai != b.Kai) return a.Kai > b.Kai;
+    const float ua = RoundTo(a.U[1], 3), ub = RoundTo(b.U[1], 3);
+    if (ua != ub) return ua > ub;
+    const float va = RoundTo(a.V[1], 3), vb = RoundTo(b.V[1], 3);
+    if (va != vb) return va > vb;
+    return a.FaceFlag > b.FaceFlag;
+}
+
+}  // namespace
+
+int32_t MitukeFreeCount() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) n += IsFree(gMituke.At(i)) ? 1 : 0;
+    return n;
+}
+
+void MitukeAppend(const std::vector<WindMitukeRec>& list) {
+    MitukeModelState& m = gMituke;
+    const int32_t need = static_cast<int32_t>(list.size());
+    const int32_t free = MitukeFreeCount();
+    // A batch that does not fit grows the model rather than being lost.
+    if (free < need) m.Grow(m.Upper() + need - free);
+    size_t k = 0;
+    for (int32_t i = 1; i <= m.Upper() && k < list.size(); ++i)
+        if (IsFree(m.At(i))) m.At(i) = list[k++];
+    MitukeSort();
+}
+
+int32_t MitukeSort() {
+    MitukeModelState& m = gMituke;
+    for (int32_t i = 1; i <= m.Upper(); ++i)
+        if (!IsModelKind(m.At(i).Kind)) m.At(i).Kind = kMitukeFree;
+    std::stable_sort(m.WindMituke.begin() + 1, m.WindMituke.end(), MitukeLess);
+    for (int32_t i = m.Upper(); i >= 1; --i) {
+        if (m.At(i).Kind < kMitukeFree) {
+            m.MitukeUsedCount = i;
+            break;
+        }
+    }
+    m.MitukeMadeFlag = 1;
+    return m.MitukeUsedCount;
+}
+
+int32_t MitukeIndexFind(int16_t kai, int16_t kindCode, int32_t member, int16_t houkou,
+                        int32_t start) {
+    const MitukeModelState& m = gMituke;
+    for (int32_t i = std::max(start, 0) + 1; i <= m.Upper(); ++i) {
+        const WindMitukeRec& r = m.At(i);
+        if (r.Kai != kai || r.Kind != kindCode) continue;
+        if (static_cast<int32_t>(RoundTo(r.U[6], 0)) != member) continue;
+        if (houkou != 0 && r.Houkou != houkou) continue;
+        return i;
+    }
+    return 0;
+}
+
+void FaceUnsetReport() {
+    int32_t n = 0;
+    // Free and removed records keep their storey; only pieces in use count.
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+        const WindMitukeRec& r = gMituke.At(i);
+        if (IsModelKind(r.Kind) && r.Kai != 0 && r.FaceFlag == 0) ++n;
+    }
+    if (n <= 0) return;
+    std::string text;
+    if (gModel.ZoningSetting != 0)
+        text = "ゾーンNo" + std::to_string(gModel.CurrentZone + 1) + " で ";
+    text += std::to_string(n) + "ヶの風上風下が設定できませんでした" + "\r\n" +
+            "データをチェックください";
+    MsgBox(text, kOkOnly);
+}
+
+void MitukeModelMake() {
+    MitukeModelState& m = gMituke;
+    const WindDocObjects doc = WindDoc();
+    if (EasyMode != 0 && doc.rei46 && doc.rei46->MitukeCalcFlag() != 0 &&
+        doc.rei46->MitukeZuFlag() == 0)
+        return;
+
+    KaiLevelMake();
+    m.MitukeMadeFlag = 0;
+    m.MitukeCount = 0;
+    m.MitukeUsedCount = 0;
+    m.KataNagareFlag = 0;
+    m.TumaKabeCount = 0;
+
+    const int16_t top = MitukeTopStorey();
+    int32_t total = 0;
+    // A level the kind does not have counts -1: nothing.
+    auto count = [](int16_t k, int level) { return std::max<int32_t>(MemberCount(k, level), 0); };
+    for (int16_t i = 1; i <= top; ++i)
+        total += count(kind::kMune, i + 1) + count(kind::kWall, i) + count(kind::kBwall, i);
+    m.WindMituke.assign(1, WindMitukeRec{});
+    for (auto& row : m.WallMinPos) row.fill(0.0f);
+    for (auto& row : m.WallMaxPos) row.fill(0.0f);
+    if (total <= 0) return;
+    m.Grow(3 * total);
+
+    const int32_t walls = WallMitukeMake();
+    if (walls == 0) {
+        ErrNgMsg(MitukeZonePrefix() + "壁データがない");
+        return;
+    }
+    MuneMitukeMake(TesuriMitukeMake(walls));
+
+    for (int16_t s = m.WindStartKai; s <= top; ++s) pending::KaiOutlineFaceSet(s);
+    pending::TesuriCoverFlag();
+    pending::YaneMenMitukeSet();
+    pending::ZoneMuneFilter();
+    pending::MuneSlopeFaceFix();
+    MuneWallSplit();
+    pending::TesuriSpanSplit();
+    pending::TesuriJointSplit();
+    LowerFaceSet();
+    LowerMuneEndCopy();
+    HipEndFaceCopy();
+    InnerLoopRoofRemove();
+    TumaKabeMitukeMake();
+    pending::WallFaceComplete();
+    for (int16_t s = m.WindStartKai; s <= top; ++s) pending::WallOutsideFlag(s);
+    MitukeSort();
+    if (!m.MitukeNotice.empty()) {
+        const std::string notice = m.MitukeNotice;
+        m.MitukeNotice.clear();
+        MsgBox(notice, kOkOnly);
+    }
+    pending::RoofHeightCheck();
+    m.MitukeCount = m.Upper();
+    FaceUnsetReport();
+    pending::WallThickApply();
+}
+
+}  // namespace zel

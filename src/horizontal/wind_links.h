@@ -1,0 +1,24 @@
+// The calculation objects of the open project that the wind calculations
+// read: the project document installs the hook when it is set; without a
+// document every pointer is null and the calculations take their defaults.
+#pragma once
+
+#include "common/hook.h"
+
+namespace zel {
+
+class VQGene;
+class VQRei46;
+class VQWind;
+
+struct WindDocObjects {
+    VQGene* gene = nullptr;
+    VQRei46* rei46 = nullptr;
+    VQWind* wind = nullptr;
+};
+
+inline Hook<WindDocObjects()> WindDocumentHook{"WindDocumentHook"};
+
+inline WindDocObjects WindDoc() { return WindDocumentHook ? WindDocumentHook() : WindDocObjects{}; }
+
+}  // namespace zel
