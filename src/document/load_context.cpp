@@ -33,6 +33,10 @@ void LoadContextsFromDocument(VQdezeDado& doc) {
     gCheckContext.zaiFuseZuOut = doc.ZaiFuseZuOut();
     gCheckContext.zaiJikuGumiOut = doc.ZaiJikuGumiOut();
     gCheckContext.calcPEwall = ejiku ? ejiku->CalcPEwall() : int16_t{0};
+    gCheckContext.mitukeCalcFlag = doc.MitukeCalcFlag();
+    VQdezeDado* d = &doc;
+    gCheckContext.gaibuKaidan = [d] { return d->GaibuKaidan(); };
+    gCheckContext.gaibuKaidanSet = [d](int16_t v) { d->GaibuKaidan(v); };
     if (ejiku) {
         WallSpecSource& w = gCheckContext.walls;
         w.braceCount = [ejiku] {

@@ -14,6 +14,8 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_links.h"
+#include "loads/input_checks.h"
+#include "loads/trace_context.h"
 #include "materials/vqdatabase.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -294,6 +296,12 @@ int16_t VQdezeDado::MitukeCalcFlag() const { return rei46_ ? rei46_->MitukeCalcF
 VQdezeDado* Document() { return DocumentRef().get(); }
 
 void DocumentSet(std::unique_ptr<VQdezeDado> document) {
+    // The checks and the tracing keep what they read of a document; none of
+    // it may outlive the document.
+    if (const VQdezeDado* old = DocumentRef().get()) {
+        if (gCheckContext.gene == old->Gene()) gCheckContext = InputCheckContext{};
+        if (gLoadTrace.source.gene == old->Gene()) gLoadTrace = LoadTraceContext{};
+    }
     DocumentRef().reset();  // the old one ends before the new one is held
     DocumentRef() = std::move(document);
     DocumentHooksInstall();

@@ -4,8 +4,9 @@
 #include <exception>
 
 #include "common/apptype.h"
+#include "loads/area_compare.h"
+#include "loads/finish_checks.h"
 #include "loads/panel_checks.h"
-#include "loads/pending_checks.h"
 #include "loads/support_checks.h"
 #include "loads/wall_checks.h"
 #include "model/wooddata.h"
@@ -49,26 +50,26 @@ void KindCheck(int16_t k, std::string& out) {
             break;
         case 6:
         case 36:
-            out += pending::WallLoadDataCheck(1);
+            out += WallLoadDataCheck(1);
             break;
         case -6:
-            out += pending::WallLoadDataCheck(0);
+            out += WallLoadDataCheck(0);
             break;
         case 7:
         case 37:
-            out += pending::BwallDataCheck(1);
+            out += BwallDataCheck(1);
             break;
         case -7:
-            out += pending::BwallDataCheck(0);
+            out += BwallDataCheck(0);
             break;
         case 8:
-            out += pending::TumakabeDataCheck(1);
+            out += TumakabeDataCheck(1);
             break;
         case 9:
-            out += pending::InwallDataCheck(1);
+            out += InwallDataCheck(1);
             break;
         case 10:
-            out += pending::EevDataCheck();
+            out += EevDataCheck();
             break;
         case 12:
             out += TukaDataCheck();
@@ -83,13 +84,13 @@ void KindCheck(int16_t k, std::string& out) {
             out += RcHariDataCheck(Switches());
             break;
         case 17:
-            out += pending::EyukaDataCheck();
+            out += EyukaDataCheck();
             break;
         case 18:
-            out += pending::EbalcDataCheck();
+            out += EbalcDataCheck();
             break;
         case 19:
-            out += pending::EyaneDataCheck();
+            out += EyaneDataCheck();
             break;
         case 20:
             out += FlorDataCheck(0, g, mix);
@@ -110,25 +111,25 @@ void KindCheck(int16_t k, std::string& out) {
             out += RoofDataCheck(1, g, mix);
             break;
         case 23:
-            out += pending::PloadDataCheck();
+            out += PloadDataCheck();
             break;
         case 24:
-            out += pending::WloadDataCheck(1);
+            out += WloadDataCheck(1);
             break;
         case 25:
-            out += pending::YukaGouseiDataCheck();
+            out += YukaGouseiDataCheck();
             break;
         case 26:
-            out += pending::KaidanDataCheck();
+            out += KaidanDataCheck();
             break;
         case 47:
-            out += pending::Eyuka3DataCheck();
+            out += Eyuka3DataCheck();
             break;
         case 48:
-            out += pending::Ebalc3DataCheck();
+            out += Ebalc3DataCheck();
             break;
         case 49:
-            out += pending::Eyane3DataCheck();
+            out += Eyane3DataCheck();
             break;
         default:
             break;
@@ -155,7 +156,7 @@ std::string MemberDataCheck(int16_t k) {
             const std::string block = MemberDataCheck(i);
             if (!block.empty() && block != kCrLf) out += block;
         }
-        out += pending::FinishDataCheck(0);
+        out += FinishDataCheck(0);
     } else {
         try {
             KindCheck(k, out);
@@ -181,7 +182,7 @@ std::string CalcInputCheck(int16_t scope, float areaFlag) {
     for (const int16_t k : {1, 12, 2, 16, 13, 3, 22, 20, 21, 8, 9, 6, 7}) out += MemberDataCheck(k);
     for (const int16_t k : {22, 20, 21}) {
         float difference = areaFlag;
-        const std::string t = pending::MensekiCheck(k, 0, difference, 0);
+        const std::string t = MensekiCheck(k, 0, difference, 0);
         if (t.empty()) continue;
         if (k == 21 && scope == 0 && t.find("なし") != std::string::npos) continue;
         out += t + kCrLf;
@@ -199,8 +200,8 @@ std::string CalcInputCheck(int16_t scope, float areaFlag) {
             out += MemberDataCheck(5);
         }
     }
-    out += pending::WloadDataCheck(1);
-    out += pending::PloadDataCheck();
+    out += WloadDataCheck(1);
+    out += PloadDataCheck();
     if (gModel.MixStructureKind != 0 &&
         (gCheckContext.mix1FOut != 0 || gCheckContext.conditionV4 != 0) &&
         !LevelHolds(kind::kRcGird, 2))

@@ -42,7 +42,12 @@ struct InputCheckContext {
     int16_t zaiFuseZuOut = 1;    // plan figures in the report
     int16_t zaiJikuGumiOut = 1;  // framing elevations in the report
     int16_t calcPEwall = 0;      // quasi-bearing walls calculated
+    int16_t mitukeCalcFlag = 0;  // projected-area mode of the wall-quantity check
     WallSpecSource walls;
+    // The document's outdoor-stair answer (held in memory, not saved);
+    // none: no answer is kept.
+    std::function<int16_t()> gaibuKaidan;
+    std::function<void(int16_t)> gaibuKaidanSet;
     // The document's own check of specification lists, hardware and wind
     // data; none when not set.
     std::function<std::string()> documentCheck;

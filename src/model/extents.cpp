@@ -126,6 +126,18 @@ void EwallExtent(EwallExtentTable& t) {
     }
 }
 
+int32_t YaneMemCount() {
+    const PolyArray& a = gMembers.polys[kind::kYanemem];
+    int32_t n = 0;
+    for (int lv = 2; lv <= gModel.StoreyCount + 1; ++lv) {
+        if (!a.HasLevel(lv)) continue;
+        const PolyRec* r = a.LevelData(lv);
+        for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i)
+            if (!IsDeletedSlot(r[i].x[0])) ++n;
+    }
+    return n;
+}
+
 std::string YaneMemText(int level, int32_t face) {
     PolyRec f;
     int n = 0;

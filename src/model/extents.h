@@ -21,6 +21,8 @@ int16_t PlanExtentCalc(int16_t& axisX, int16_t& axisY);
 using EwallExtentTable = std::array<std::array<std::array<float, 4>, 2>, 2>;
 void EwallExtent(EwallExtentTable& table);
 
+// Roof faces on the levels 2 .. storeys + 1.
+int32_t YaneMemCount();
 // Ridge numbers of a roof face joined by ","; "" for an empty face or one
 // listing fewer than three ridges.
 std::string YaneMemText(int level, int32_t face);

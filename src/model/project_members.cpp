@@ -8,6 +8,7 @@
 
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "model/extents.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model/pending_model.h"
@@ -56,18 +57,6 @@ std::string AxisPairs(const std::vector<float>& pos, float module) {
         s += ShortestText(d);
     }
     return s;
-}
-
-int32_t YaneMemCount() {
-    const PolyArray& a = gMembers.polys[kind::kYanemem];
-    int32_t n = 0;
-    for (int lv = 2; lv <= gModel.StoreyCount + 1; ++lv) {
-        if (!a.HasLevel(lv)) continue;
-        const PolyRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i)
-            if (!IsDeletedSlot(r[i].x[0])) ++n;
-    }
-    return n;
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "document/load_context.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
+#include "loads/finish_checks.h"
+#include "loads/input_checks.h"
 #include "loads/storey_cleanup.h"
 #include "member_builders.h"
 #include "model/member_text.h"
@@ -87,6 +90,39 @@ TEST_F(StoreyCleanupFileTest, SurplusRidgesAndRoofPlanesGoAndTheRestIsSaved) {
     ASSERT_EQ(ProjectOpenFile(path), -1);
     EXPECT_TRUE(MembersOf(4, 4).empty());
     EXPECT_EQ(MembersOf(1, 3), kept);
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// The answer to the stair question lives in the open document only: it
+// keeps later checks silent, and a reopened project asks again.
+TEST_F(StoreyCleanupFileTest, OutdoorStairAnswerIsNotSaved) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
+    LoadContextsFromDocument(*Document());
+    platform.messages->Clear();
+    platform.messages->QueueAnswer(kResYes);
+    EXPECT_EQ(KaidanDataCheck(), "");
+    EXPECT_EQ(Document()->GaibuKaidan(), 1);
+    EXPECT_EQ(KaidanDataCheck(), "");
+    EXPECT_EQ(platform.messages->asked().size(), 1u);
+
+    std::string path = dir.File("stairs.vqh");
+    ASSERT_EQ(Document()->Save(path), -1);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Document()->GaibuKaidan(), 0);
+    // Nothing of the released document is kept.
+    EXPECT_EQ(gCheckContext.gene, nullptr);
+    EXPECT_FALSE(gCheckContext.gaibuKaidan);
+    LoadContextsFromDocument(*Document());
+    platform.messages->Clear();
+    platform.messages->QueueAnswer(kResNo);
+    EXPECT_NE(KaidanDataCheck(), "");
+    EXPECT_EQ(platform.messages->asked().size(), 1u);
+    gCheckContext = InputCheckContext{};
 }
 
 }  // namespace

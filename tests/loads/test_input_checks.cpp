@@ -7,14 +7,15 @@
 #include "../model/model_fixture.h"
 #include "common/apptype.h"
 #include "loads/input_checks.h"
-#include "loads/pending_checks.h"
 #include "project/vqgene.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
 
 class InputCheckTest : public ModelTest {
 protected:
+    ScriptedPlatform platform;
     VQGene gene;
     void SetUp() override {
         ModelTest::SetUp();
@@ -24,7 +25,6 @@ protected:
         gCheckContext.gene = &gene;
     }
     void TearDown() override {
-        pending::MensekiCheckHook() = nullptr;
         gCheckContext = InputCheckContext{};
         CurrentAppType = 0;
         ModelTest::TearDown();
@@ -64,11 +64,18 @@ TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
               "耐力壁  Y方向　2階 に設定されていません\r\n"
               "耐力壁  X方向　1階 に設定されていません\r\n"
               "耐力壁  Y方向　1階 に設定されていません\r\n\r\n"
+              "2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+              "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
               "3階 束:No. 1 の支持材がない\r\n\r\n"
               "3階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
-              // the finish-list findings (none here), then the whole
-              // result's own empty line
-              "\r\n");
+              "3階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+              "2階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
+              // stairs: the scripted box answers "Yes" (outdoor stairs)
+              // the finish lists last, then the whole result's own empty line
+              "屋根仕上げが登録されていません\r\n"
+              "床仕上げが登録されていません\r\n"
+              "壁仕上げが登録されていません\r\n\r\n");
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
 }
 
 TEST_F(InputCheckTest, FailingKindCheckIsOneLineAndTheOthersStillRun) {
@@ -98,12 +105,10 @@ TEST_F(InputCheckTest, WhatEachScopeRuns) {
     EXPECT_NE(
         CalcInputCheck(0, 0).find("基礎の立ち上がり部のﾃﾞｰﾀ（地中梁・土台）が設定されていません"),
         std::string::npos);
-    // Scope -1 stops after the seismic-weight members and keeps its blanks.
-    pending::MensekiCheckHook() = [](int16_t, int16_t, float& d, int16_t) {
-        d = 0;
-        return std::string("  ");
-    };
-    EXPECT_EQ(CalcInputCheck(-1, 0), "");
+    // Scope -1 stops after the seismic-weight members.
+    const std::string weights = CalcInputCheck(-1, 0);
+    EXPECT_NE(weights.find("の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない"), std::string::npos) << weights;
+    EXPECT_EQ(weights.find("梁:No."), std::string::npos);
     gCheckContext.documentCheck = [] { return std::string("  文書の確認\r\n  "); };
     const std::string s0 = CalcInputCheck(0, 0);
     const std::string tail = "文書の確認\r\n";
@@ -112,14 +117,16 @@ TEST_F(InputCheckTest, WhatEachScopeRuns) {
     EXPECT_NE(s0.front(), ' ');
 }
 
-TEST_F(InputCheckTest, BalconyAreaTextWithNashiOnlyOutsideScopeZero) {
+TEST_F(InputCheckTest, AreaComparisonRunsWithTheCallersFlag) {
     Put(kind::kGird, 1, {Rec(1, 1, 5, 1)});
-    pending::MensekiCheckHook() = [](int16_t k, int16_t, float& d, int16_t) {
-        d = 0;
-        return k == kind::kBalc ? std::string("バルコニー 地震用なし") : std::string();
-    };
-    EXPECT_EQ(CalcInputCheck(0, 0).find("地震用なし"), std::string::npos);
-    EXPECT_NE(CalcInputCheck(1, 0).find("バルコニー 地震用なし"), std::string::npos);
+    gene.FinishFlor().Add("畳敷,340,340,340,1,,0");
+    Put(kind::kEyuka, 2, {Rec(1, 1, 5, 3.5f, 1)});   // 10.0 m²
+    Put(kind::kFlor, 2, {Rec(1, 1, 5, 3.575f, 1)});  // 10.3 m²
+    EXPECT_EQ(CalcInputCheck(1, 0).find("床データに地震用と荷重用で誤差があります"),
+              std::string::npos);
+    EXPECT_NE(CalcInputCheck(1, 1).find("床データに地震用と荷重用で誤差があります\r\n"
+                                        "仕様番号1 : 2F\r\n"),
+              std::string::npos);
 }
 
 TEST_F(InputCheckTest, MixedStructureWithoutRcBeams) {
