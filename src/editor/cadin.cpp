@@ -165,10 +165,10 @@ void CadIn::CanvasEnabledSet(int16_t enabled) {
 
 void CadIn::CrossOffMode(int16_t off) {
     if (off == 0 || member_ == 30) {
-        editMode_ = 0;
+        input_.editMode = 0;
         CrossCursorSet(-1);
     } else {
-        editMode_ = 1;
+        input_.editMode = 1;
         CrossCursorSet(0);
         otherWindow_ = 0;
     }
@@ -277,7 +277,10 @@ void CadIn::EditorProjectSetup() {
     KaiChange(1);
 
     ui.ButtonPressed(kBar2, "inmode", true);
-    editMode_ = 1;
+    input_.editMode = 1;
+    // The kind switch starts afresh with each project.
+    input_.lastKind = 0;
+    input_.beamQuestionLevel1 = input_.beamQuestionUpper = true;
     if (!ui.ButtonPressed(kBar2, "auto") && !ui.ButtonPressed(kBar2, "manual"))
         ui.ButtonPressed(kBar2, "auto", true);
 
@@ -351,7 +354,7 @@ void CadIn::KaiChange(int16_t storey) {
     if (member_ == 0) member_ = 17;
     if (!KindButtonVisible(member_)) member_ = kaiNo_ > n ? 19 : 17;
     pending::PropertyLabelSet(*this);
-    pending::MemberSelect(*this, member_);
+    MemberSelect(member_);
     const std::string key = KindKey(member_);
     if (!key.empty()) ui.ButtonPressed(kBar1, key, true);
     // The storey buttons show the level on the canvas.

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/cad_input.h"
 #include "editor/kind_table.h"
 #include "editor/plan_canvas.h"
 #include "editor/ui_state.h"
@@ -134,6 +135,8 @@ struct CadInView {
     // The window's place and size when it is in its normal state; false
     // when it is minimised or maximised.
     std::function<bool(TwipRect& rect)> normalWindowRect;
+    // Show the canvas pop-up menu "mnuPop" at the mouse.
+    std::function<void()> popupMenu;
 };
 
 // The file part of the caption: the path itself up to `maxBytes` bytes of
@@ -295,8 +298,8 @@ public:
     int16_t OffSetDataSave();
 
     // ---- state read by the other editor parts and the tests ----
-    int16_t EditMode() const { return editMode_; }
-    void EditMode(int16_t mode) { editMode_ = mode; }
+    int16_t EditMode() const { return input_.editMode; }
+    void EditMode(int16_t mode) { input_.editMode = mode; }
     void Member(int16_t kind) { member_ = kind; }
     int16_t EditingEnabled() const { return editingEnabled_; }
     void EditingEnabled(int16_t value) { editingEnabled_ = value; }
@@ -372,8 +375,8 @@ public:
     // The colour of a slot; black outside the table.
     int32_t Colour(int slot) const;
     // The input shape of the current kind (how it is entered with the mouse).
-    int16_t InputShape() const { return inputShape_; }
-    void InputShape(int16_t shape) { inputShape_ = shape; }
+    int16_t InputShape() const { return input_.inputShape; }
+    void InputShape(int16_t shape) { input_.inputShape = shape; }
     // The kind table of the editor and the colour table with the stored
     // colours; the canvas background takes slot 32.
     void MemberKindTableSet();
@@ -466,6 +469,87 @@ public:
     int32_t PointMemberFind(int16_t kind, float x, float y, int16_t all);
     int32_t LineMidFind(int16_t kind, float x, float y, int16_t flag, int16_t all);
     int32_t PolyLabelFind(int16_t kind, float x, float y, int16_t all);
+
+    // ---- mouse input (mouse_input.cpp, snap_point.cpp, input_modes.cpp) ----
+    // The input state of the canvas (CadInputState).
+    const CadInputState& Input() const { return input_; }
+    CadInputState& Input() { return input_; }
+    // Canvas events: button 1 left, 2 right, 4 middle; shift 1 Shift, 2
+    // Ctrl, 4 Alt; the point in model coordinates.
+    void picDraw_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void picDraw_MouseUp(int16_t button, int16_t shift, float x, float y);
+    void picDraw_MouseMove(int16_t button, int16_t shift, float x, float y);
+    // The rulers: 0 the X ruler, 1 the Y ruler, 2 the corner box.
+    void picScale_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void Toolbar2_ButtonClick(const std::string& key);
+    void Toolbar1_MouseMove() { CrossCursorDraw(0, 0); }
+    void Toolbar2_MouseMove() { CrossCursorDraw(0, 0); }
+    // x and the toolbar's width in pixels.
+    void Toolbar1_MouseUp(int16_t button, int16_t shift, float x, float width);
+    // 0 input mode, 1 select mode.
+    void InputModeSet(int16_t which);
+    void SnapModeSet(int16_t mode, int16_t on);
+    void ShapeModeSet();
+    // 1 when the mode is refused for the current kind (a message was shown).
+    int16_t ToolModeCheck(const std::string& mode);
+    // Snaps a click in place (member points, grid, axis fractions, crossings,
+    // 45 degrees); (px, py) is the previous point. Returns 1. With preview
+    // set, nothing is asked of the user (the mouse only moves).
+    int16_t SnapPoint(float& x, float& y, float px, float py, bool preview = false);
+    void Deg45Apply(float& x, float& y);
+    void Deg45Fit(float& x, float& y);
+    void SelectMouseDown(int16_t button, int16_t shift, float x, float y);
+    void InputMouseUp(int16_t button, int16_t shift, float x, float y);
+    void EndPointPick(float x, float y);
+    void SelectedMemberShow(int32_t no, int16_t shift);
+    int32_t ListRowOfMember(int32_t no);
+    void InputShapeCheck(float x, float y);
+    // 1 when the first edge is refused (the input was cancelled).
+    int16_t FirstLineDirCheck();
+    int16_t RectToPolyPoints(float x1, float y1, float x2, float y2);
+    void InputReset();
+    void InputPointsClear();
+    void InputCancel(int16_t redraw);
+    void ColmDelOptionSet();
+    // 0 Yes (data cleared), 7 No, 2 Cancel, -1 when nothing was asked.
+    int16_t ColmNoChangeConfirm();
+    int16_t ListSelectedCount();
+    // The count of points after the point.
+    int16_t InputPointAdd(int16_t button, int16_t shift, float x, float y);
+    // 1 when the point is refused (shown, input reset).
+    int16_t InputPointCheck(float x, float y);
+    int16_t SnapCrossCalc(float& x, float& y, float ax, float ay, bool preview = false);
+    void RubberBandDraw(float x, float y, int16_t draw);
+    void DragGhostMove(float x, float y);
+    void SelectDragEnd(int16_t button, int16_t shift, float x, float y);
+    // The member of the current kind at the point: 0 none, negative for a
+    // column carrying bearing walls, 1000 + n for polygon n.
+    int32_t MemberPick(float x, float y, int16_t flag);
+    // The pop-up menu of the canvas and its items.
+    void PopMenuShow(int16_t shift);
+    void mnuPopExit_Click();
+    void mnuPopSelectOff_Click();
+    void mnuPopSelect_Click();
+    void mnuPopDel_Click();
+    void mnuColmDel_Click(int16_t index);
+    // Shows a refused input in the answer window under the kind's name and
+    // "入力" ("移動" when moving); redraws and resets the input.
+    void InputAnsShow(const std::string& text, int16_t moving);
+    // A property field of the panel as a number (txtProperty(0..4)).
+    float PropertyValue(int index) const;
+
+    // ---- kind switch (kind_switch.cpp) ----
+    // Switches the editor to a kind (30: selection without a kind).
+    void MemberSelect(int16_t kind);
+    void KindSwitch(int16_t kind);
+    void KindAttrSet(int16_t kind);
+    void LineMakeMenuSet();
+    void KindButtonPress(int16_t kind);
+    // The number of entries of the list a kind's members refer to; -1 for a
+    // kind without one.
+    int16_t SpecCount(int16_t kind);
+    // The individual-check question on switching to beams: 0, 2 or 7.
+    int16_t OptionDataConfirm();
 
     // ---- window events ----
     // Form_Load: everything the window does once when it is created.
@@ -569,7 +653,6 @@ private:
 
     int16_t kaiNo_ = 0;
     int16_t member_ = 17;
-    int16_t editMode_ = 0;
     int16_t editingEnabled_ = 0;
     int16_t calcFlag_ = 0;
     int32_t calcEwvFlag_ = 0;
@@ -595,7 +678,7 @@ private:
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;
     std::unique_ptr<Timer> cursorTimer_;
-    int16_t inputShape_ = 0;
+    CadInputState input_;
     // The canvases drawn on: the window's widgets once attached.
     std::unique_ptr<RecordingCanvas> ownCanvas_;
     std::array<std::unique_ptr<RecordingCanvas>, 3> ownRulers_;

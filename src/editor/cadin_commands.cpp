@@ -67,7 +67,7 @@ void CadIn::mnuEditSub_Click(int16_t index) {
             CommandFrame("一般事項", [this] {
                 const bool changed = dialogs.gene() == 1;
                 KaiToolbarSet();
-                pending::MemberSelect(*this, member_);
+                MemberSelect(member_);
                 return changed;
             });
             break;
@@ -276,7 +276,7 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
             return;
         }
     }
-    pending::InputReset(*this, 0);
+    InputReset();
     if (key == "save" || key == "saveas") {
         FileButtonClick(key);
     } else if (key == "print") {
@@ -295,7 +295,8 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
         UndoRedoExec(0);
     } else if (const int16_t kind = ToolbarKeyKind(key); kind > 0) {
         CmdUndoClear();
-        pending::MemberSelect(*this, kind);
+        ui.ButtonPressed(kBar1, key, true);
+        MemberSelect(kind);
     }
 }
 
@@ -339,6 +340,17 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuPrintScale"] = indexed(&CadIn::mnuPrintScale_Click);
     menuHandlers["mnuViewGrid"] = [this](int) { mnuViewGrid_Click(); };
     menuHandlers["mnuXY"] = [this](int) { mnuXY_Click(); };
+    menuHandlers["mnuPopExit"] = [this](int) { mnuPopExit_Click(); };
+    menuHandlers["mnuPopSelectOff"] = [this](int) { mnuPopSelectOff_Click(); };
+    menuHandlers["mnuPopSelect"] = [this](int) { mnuPopSelect_Click(); };
+    menuHandlers["mnuPopDel"] = [this](int) { mnuPopDel_Click(); };
+    menuHandlers["mnuColmDel"] = indexed(&CadIn::mnuColmDel_Click);
+    // The hidden mirrors of the input toolbar.
+    menuHandlers["mnuPopTool"] = [this](int i) {
+        static const char* const kKeys[] = {"dot",   "xsnap", "ysnap",   "crosssnap", "deg45",
+                                            "cross", "cut",   "boxline", "bline"};
+        if (i >= 0 && i < 9) Toolbar2_ButtonClick(kKeys[i]);
+    };
     menuHandlers["mnuViewStatusBar"] = [this](int) {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
         if (view.relayout) view.relayout();

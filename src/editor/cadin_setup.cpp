@@ -36,7 +36,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     ui.ControlVisible("FraLevel", false);
     ui.ControlVisible("fraWood", false);
 
-    editMode_ = 1;
+    input_.editMode = 1;
     MemberKindTableSet();
     ui.ControlVisible("cmbRoom", false);
     ToolbarImagesSet();

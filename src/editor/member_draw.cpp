@@ -259,7 +259,7 @@ void CadIn::DrawOneSan(int16_t k, int16_t level, int32_t no, int16_t mode) {
     const MemberKindRow& row = kindTable[static_cast<size_t>(k)];
     int32_t colour = Colour(k);
     if (mode == 0) {
-        if (pending::ListSelectedRows(*this).size() >= 2) {
+        if (ListSelectedCount() >= 2) {
             colour = Colour(slot::kSelected);
         } else if (k == kind::kPEwall) {
             colour = kGrey;

@@ -205,7 +205,7 @@ void CadIn::AppToolbarSet() {
     }
     ui.ControlVisible("Toolbar1", true);
     ui.ControlEnabled("Toolbar2", true);
-    pending::SnapModeSet(*this, 0, -1);
+    SnapModeSet(0, -1);
     FileButtonsVisible(0);
 }
 

@@ -6,6 +6,12 @@
 
 #include "common/apptype.h"
 #include "document/vqdezedado.h"
+#include "editor/axis_view.h"
+#include "model/axis_coord.h"
+#include "model/cadfunc.h"
+#include "model/member_snap.h"
+#include "model/model_store.h"
+#include "model/vqcad.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -22,42 +28,86 @@ EditorScripts& Scripts() {
     return scripts;
 }
 
-void ScriptsReset() { Scripts() = EditorScripts{}; }
-
-// ---- kind switch: the kind, its button and the redraw ----
-void MemberSelect(CadIn& w, int16_t kind) {
-    w.Member(kind);
-    const std::string key = w.KindKey(kind);
-    if (!key.empty()) w.ui.ButtonPressed(kBar1, key, true);
-    w.ui.ControlText("fraPos(0)", w.kindTable[static_cast<size_t>(kind)].name);
-    w.InputShape(w.kindTable[static_cast<size_t>(kind)].inputShape);
-    w.DrawSanFlor(w.KaiNo());
+void ScriptsReset() {
+    Scripts() = EditorScripts{};
+    Calls().clear();
 }
 
-void InputReset(CadIn&, int16_t) {}
+std::vector<RecordedCall>& Calls() {
+    static std::vector<RecordedCall> calls;
+    return calls;
+}
 
-void picDraw_MouseMove(CadIn& w, int16_t, int16_t, float x, float y) { w.CrossCursorDraw(x, y); }
-void SelectedMemberShow(CadIn&, int32_t) {}
+namespace {
+void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
+            float y2 = 0, std::vector<int32_t> list = {}) {
+    Calls().push_back({name, arg, x1, y1, x2, y2, std::move(list)});
+}
+void RecordWindow(CadIn& w, const std::string& name) {
+    const CadInputState& in = w.Input();
+    Record(name, w.EditMode(), in.x1, in.y1, in.x2, in.y2);
+}
+}  // namespace
+
+// ---- registration: the input recorded ----
+void MemberInputComplete(CadIn& w, int16_t kind) {
+    const CadInputState& in = w.Input();
+    std::vector<int32_t> none;
+    Record("MemberInputComplete", kind != 0 ? kind : w.Member(), in.x1, in.y1, in.x2, in.y2);
+    w.Input().count = 0;
+}
+
+bool MemberRegister(CadIn&, int16_t kind, int16_t level, int32_t no, float x1, float y1, float x2,
+                    float y2, bool& swapped, bool) {
+    swapped = false;
+    Record("MemberRegister", kind, x1, y1, x2, y2, {level, no});
+    MemberRec m;
+    if (MemberGet(kind, level, no, m) == 0) m = MemberRec{};
+    m.x1 = x1;
+    m.y1 = y1;
+    m.x2 = x2;
+    m.y2 = y2;
+    MemberSet(kind, level, no, m);
+    return true;
+}
+
+std::string DuplicateInputMsg(CadIn&, float, float, int32_t) { return ""; }
+
+int16_t CrossCutConfirm(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
+                        float x, float y, const std::string& mode) {
+    Record("CrossCutConfirm:" + mode, 0, x, y, 0, 0, {first, second});
+    return 0;
+}
+
+// ---- member list ----
+int16_t ListSelectedCount(CadIn&) { return 0; }
 void SelectionClear(CadIn&) {}
+std::vector<std::string> ListRowTags(CadIn&) { return {}; }
+void ListRowSelect(CadIn&, int32_t) {}
+void ListMultiSelect(CadIn&, bool) {}
+void ListRowShow(CadIn&, int32_t, int16_t) {}
 
-void SnapModeSet(CadIn& w, int16_t mode, int16_t) {
-    static const char* const kKeys[] = {"dot", "xsnap", "ysnap"};
-    if (mode >= 0 && mode <= 2) w.ui.ButtonPressed(kBar2, kKeys[mode], true);
+// ---- property panel ----
+PanelListState PanelLists(CadIn&) { return {}; }
+void KindUndoPoint(CadIn&, const std::string& title) { Record("KindUndoPoint:" + title); }
+void PanelDataDelete(CadIn& w, int32_t no) {
+    Record("PanelDataDelete", w.Member(), 0, 0, 0, 0, {no});
+    DeleteSet(w.Member(), w.KaiNo(), no, static_cast<int16_t>(w.ui.Control("chkColmDel(0)").value),
+              static_cast<int16_t>(w.ui.Control("chkColmDel(1)").value), 1);
 }
 
-void Toolbar2ButtonClick(CadIn& w, const std::string& key) {
-    const UiButton* b = w.ui.Button(kBar2, key);
-    if (!b) return;
-    if (key == "point" || key == "inmode") {
-        w.ui.ButtonPressed(kBar2, key, true);
-        w.EditMode(key == "point" ? 0 : 1);
-        w.CrossCursorFollow();
-    } else if (key == "auto" || key == "manual" || key == "dot" || key == "xsnap" ||
-               key == "ysnap" || key == "boxline" || key == "bline") {
-        w.ui.ButtonPressed(kBar2, key, true);
-    } else if (key != "normal") {
-        w.ui.ButtonPressed(kBar2, key, !b->pressed);
-    }
+// ---- coordinate entry ----
+void MemberMeasureShow(CadIn&, int16_t, int32_t) {}
+void AxisSpacingDialog(CadIn&, int16_t direction, int16_t option, int16_t interval) {
+    Record("AxisSpacingDialog", direction, option, interval);
+}
+
+// ---- range commands and ridge tools ----
+void AreaMoveRun(CadIn& w) { RecordWindow(w, "AreaMoveRun"); }
+void AreaDeleteRun(CadIn& w) { RecordWindow(w, "AreaDeleteRun"); }
+void ParaDeformRun(CadIn& w) { RecordWindow(w, "ParaDeformRun"); }
+void RidgeChainRun(CadIn&, int16_t kind, const std::vector<int32_t>& chain) {
+    Record("RidgeChainRun", kind, 0, 0, 0, 0, chain);
 }
 
 // ---- member list and property panel ----

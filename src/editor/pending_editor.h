@@ -3,12 +3,16 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   mouse input and kind switch: MemberSelect, InputReset, SelectionClear,
-//                     SnapModeSet, Toolbar2ButtonClick, picDraw_MouseMove,
-//                     SelectedMemberShow
+//   registration:     MemberInputComplete, MemberRegister, DuplicateInputMsg,
+//                     CrossCutConfirm
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
-//                     ListRowDeselect
-//   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet
+//                     ListRowDeselect, SelectionClear, ListSelectedCount,
+//                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow
+//   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet,
+//                     PanelLists, KindUndoPoint, PanelDataDelete
+//   coordinate entry: MemberMeasureShow, AxisSpacingDialog
+//   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun
+//   ridge tools:      RidgeChainRun
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
@@ -43,16 +47,69 @@ struct EditorScripts {
 EditorScripts& Scripts();
 void ScriptsReset();
 
-// ---- mouse input and kind switch ----
-void MemberSelect(CadIn& w, int16_t kind);
-void InputReset(CadIn& w, int16_t redraw);
+// What the stand-ins below were asked, in order (tests read it).
+struct RecordedCall {
+    std::string name;
+    int16_t arg = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<int32_t> list;
+};
+std::vector<RecordedCall>& Calls();
+
+// ---- registration of a completed input ----
+// Dispatches a completed input by kind (0: the current kind).
+void MemberInputComplete(CadIn& w, int16_t kind);
+// Stores one member under the geometric rules; true when stored.
+bool MemberRegister(CadIn& w, int16_t kind, int16_t level, int32_t no, float x1, float y1, float x2,
+                    float y2, bool& swapped, bool silent);
+// The duplicate finding of the member being entered or moved; "" for none.
+std::string DuplicateInputMsg(CadIn& w, float x, float y, int32_t no);
+// The cross-point adjustment or split of the members found by the cross
+// snap: 1 done, 0 declined.
+int16_t CrossCutConfirm(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
+                        const MemberRec& b, float x, float y, const std::string& mode);
+
+// ---- member list ----
+int16_t ListSelectedCount(CadIn& w);
 void SelectionClear(CadIn& w);
-void SnapModeSet(CadIn& w, int16_t mode, int16_t on);
-void Toolbar2ButtonClick(CadIn& w, const std::string& key);
-// The mouse moving over the canvas (model coordinates): the cross-hair only.
-void picDraw_MouseMove(CadIn& w, int16_t button, int16_t shift, float x, float y);
-// Shows the member of that number as the selection.
-void SelectedMemberShow(CadIn& w, int32_t no);
+// The last column of each row (the member's tag), in row order.
+std::vector<std::string> ListRowTags(CadIn& w);
+void ListRowSelect(CadIn& w, int32_t row);
+// Multiple selection of the list on or off.
+void ListMultiSelect(CadIn& w, bool on);
+// Shows the member of a row in the panel (flag 0 may redraw).
+void ListRowShow(CadIn& w, int32_t row, int16_t flag);
+
+// ---- property panel ----
+// The lists the property frame's caption counts.
+struct PanelListState {
+    bool propertyVisible = false;
+    std::vector<std::string> propertyLines;
+    bool speciesVisible = false, speciesEnabled = false;
+    int16_t speciesCount = 0;
+    bool mixBeamVisible = false;
+    int16_t mixBeamCount = 0;
+};
+PanelListState PanelLists(CadIn& w);
+// Keeps the current kind's arrays at the level for the one-step command
+// undo under the title.
+void KindUndoPoint(CadIn& w, const std::string& title);
+// Deletes the member of that number through the panel's delete.
+void PanelDataDelete(CadIn& w, int32_t no);
+
+// ---- coordinate entry ----
+void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);
+// The axis-spacing dialog on an interval: direction 0 X, 1 Y; option 0 or 1.
+void AxisSpacingDialog(CadIn& w, int16_t direction, int16_t option, int16_t interval);
+
+// ---- range commands and ridge tools: the window's two corners are the
+// input points of w.Input() ----
+void AreaMoveRun(CadIn& w);
+void AreaDeleteRun(CadIn& w);
+void ParaDeformRun(CadIn& w);
+// A closed chain of ridges picked in select mode: ridge levels (kind 11) or
+// a roof plane (kind 14).
+void RidgeChainRun(CadIn& w, int16_t kind, const std::vector<int32_t>& chain);
 
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn& w);

@@ -149,7 +149,7 @@ void CadIn::DrawSanFlor(int16_t level) {
     TempMembersDraw();
     GridDraw();
     ScaleBarsDraw(2);
-    pending::InputReset(*this, 0);
+    InputReset();
 }
 
 void CadIn::AreaLayersDraw(int16_t level) {

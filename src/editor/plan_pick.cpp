@@ -58,7 +58,7 @@ int32_t CadIn::LineMidFind(int16_t k, float x, float y, int16_t, int16_t) {
     const double chosen = Val(*answer);
     for (int32_t no : hits) {
         if (chosen != static_cast<double>(no)) continue;
-        pending::SelectedMemberShow(*this, no);
+        SelectedMemberShow(no, 0);
         return no;
     }
     return 0;

@@ -106,18 +106,18 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
             scale_ = 50;
             break;
         case 3: {
-            plan.zoomEditMode = editMode_;
-            plan.zoomInputShape = inputShape_;
+            plan.zoomEditMode = input_.editMode;
+            plan.zoomInputShape = input_.inputShape;
             const float module = gModel.ModuleLength;
             ZoomToWindow(module, module, AxisPos(0, gModel.ExtentAxisX + 2),
                          AxisPos(1, gModel.ExtentAxisY + 2));
             return;
         }
         case 4:
-            plan.zoomEditMode = editMode_;
-            plan.zoomInputShape = inputShape_;
-            inputShape_ = 5;
-            editMode_ = -1;
+            plan.zoomEditMode = input_.editMode;
+            plan.zoomInputShape = input_.inputShape;
+            input_.inputShape = 5;
+            input_.editMode = -1;
             return;
         case 5: {
             const float now = scale_ == 0 ? 100 : scale_;
@@ -149,8 +149,8 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
 }
 
 void CadIn::ZoomToWindow(float x1, float y1, float x2, float y2) {
-    editMode_ = plan.zoomEditMode;
-    inputShape_ = plan.zoomInputShape;
+    input_.editMode = plan.zoomEditMode;
+    input_.inputShape = plan.zoomInputShape;
     if (x1 == 0 || y1 == 0 || x2 == 0 || y2 == 0 || x1 == x2) return;
     float left = GridSnapX(std::min(x1, x2), plan.gridPitX);
     float right = GridSnapX(std::max(x1, x2), plan.gridPitX);
@@ -267,8 +267,8 @@ void CadIn::ScaleBarsDraw(int16_t which) {
 void CadIn::CrossCursorDraw(float x, float y) {
     PlanCanvas& c = Canvas();
     const bool shown = plan.crossX != 0 || plan.crossY != 0;
-    const bool active =
-        ui.Control("picDraw").enabled && crossHair_ != 0 && otherWindow_ == 0 && editMode_ != 0;
+    const bool active = ui.Control("picDraw").enabled && crossHair_ != 0 && otherWindow_ == 0 &&
+                        input_.editMode != 0;
     // A cross-hair once drawn is always taken away again, also when the
     // canvas has gone to rest in the meantime.
     if (!active && !shown) return;

@@ -237,4 +237,24 @@ int32_t VQKiso::ColmWP(int32_t column) const {
                : 0;
 }
 
+int16_t VQKiso::AddDataKindCount(int kind) const {
+    int16_t n = 0;
+    for (const std::string& r : addData_)
+        if (!r.empty() && RoundHalfEven(Val(r), 0) == kind) ++n;
+    return n;
+}
+
+void VQKiso::OptionVtNunoClear() {
+    bool changed = false;
+    for (std::string& r : addData_) {
+        if (r.empty()) continue;
+        const double k = RoundHalfEven(Val(r), 0);
+        if (k != 3 && k != 4) continue;
+        // An emptied record keeps its slot.
+        r.clear();
+        changed = true;
+    }
+    if (changed) DocumentChanged(owner_);
+}
+
 }  // namespace zel

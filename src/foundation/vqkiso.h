@@ -85,6 +85,11 @@ public:
     // Individual checks, one record text each; an emptied record keeps its
     // slot.
     const std::vector<std::string>& AddDataRecords() const { return addData_; }
+    // Individual checks of the uplift (kind 3) and of the strip width
+    // (kind 4) over an interval; clearing empties their records.
+    int16_t OptionVtCount() const { return AddDataKindCount(3); }
+    int16_t OptionNunoCount() const { return AddDataKindCount(4); }
+    void OptionVtNunoClear();
     // Appends a record (also an empty one).
     void AddDataAppend(const std::string& record) {
         addData_.push_back(record);
@@ -140,6 +145,7 @@ private:
     int16_t baseCalcBarIndex_ = 0, fgCalcBarIndex_ = 0;
     float nunoB_ = 0, nunoBD_ = 0, nunoTB_ = 0, nunoNH_ = 0, nunoTH_ = 0;
     std::vector<std::string> addData_;
+    int16_t AddDataKindCount(int kind) const;
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;
 };

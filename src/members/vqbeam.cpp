@@ -172,4 +172,18 @@ void VQBeam::Save(std::string& out) const {
     AppendKeyRows(out, "WINDBEAM", windBeams_);
 }
 
+int16_t VQBeam::OptionCount(int16_t level) const {
+    int16_t n = 0;
+    for (const GirdRecord& r : records_)
+        if (level == 0 || r.level == level) ++n;
+    return n;
+}
+
+void VQBeam::OptionKaiDel(int16_t level) {
+    const size_t before = records_.size();
+    std::erase_if(records_,
+                  [level](const GirdRecord& r) { return level == 0 || r.level == level; });
+    if (records_.size() != before) DocumentChanged(owner_);
+}
+
 }  // namespace zel

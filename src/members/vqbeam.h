@@ -25,6 +25,9 @@ public:
     // Individually registered beams, each as its ten-field text.
     std::vector<std::string> Records() const;
     int16_t Count() const { return static_cast<int16_t>(records_.size()); }
+    // Registered beams of a level (0: every level); deleting them.
+    int16_t OptionCount(int16_t level) const;
+    void OptionKaiDel(int16_t level);
     // Checks a record text and appends it; the new count, 0 when refused.
     int16_t Add(const std::string& record);
     // True when the text is a registered-beam record; its fields come back

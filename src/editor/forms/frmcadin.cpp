@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
@@ -61,6 +63,9 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
 
     core_.view.mainWindowActive = [this] { return isActiveWindow(); };
     core_.view.relayout = [this] { MainWindowLayout(); };
+    core_.view.popupMenu = [this] {
+        if (popup_) popup_->popup(QCursor::pos());
+    };
     core_.view.endProgram = [this] {
         ending_ = true;
         close();
@@ -112,6 +117,8 @@ frmCadIn::~frmCadIn() {
     // The canvases outlive the core by a moment: they call it no more.
     for (PlanCanvasWidget* c : {picDraw, picScale[0], picScale[1], picScale[2]}) {
         c->mouseMove = nullptr;
+        c->mouseDown = nullptr;
+        c->mouseUp = nullptr;
         c->mouseLeave = nullptr;
     }
     core_.CanvasAttach(nullptr, nullptr, nullptr, nullptr);
@@ -206,7 +213,7 @@ void frmCadIn::BuildToolbars() {
                 if (which == UiBar::kToolbar1) {
                     core_.Toolbar1_ButtonClick(key);
                 } else {
-                    pending::Toolbar2ButtonClick(core_, key);
+                    core_.Toolbar2_ButtonClick(key);
                 }
                 if (a->isCheckable()) a->setChecked(core_.ui.ButtonPressed(which, key));
             });
@@ -215,6 +222,7 @@ void frmCadIn::BuildToolbars() {
     };
     Toolbar1 = build(UiBar::kToolbar1, Toolbar1Catalog(), Qt::Horizontal);
     Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->installEventFilter(this);
     Toolbar2 = build(UiBar::kToolbar2, Toolbar2Catalog(), Qt::Vertical);
     Toolbar2->setObjectName("Toolbar2");
 }
@@ -273,13 +281,22 @@ void frmCadIn::BuildAreas() {
         } else {
             r->setToolTip(ToQ(core_.picScale_MouseMove(2, 0, 0, 0, 0)));
         }
+        r->mouseUp = [this, i](int16_t button, int16_t shift, float x, float y) {
+            core_.picScale_MouseUp(static_cast<int16_t>(i), button, shift, x, y);
+        };
         picScale[static_cast<size_t>(i)] = r;
     }
 
     picDraw = new PlanCanvasWidget(central_);
     picDraw->setObjectName("picDraw");
     picDraw->mouseMove = [this](int16_t button, int16_t shift, float x, float y) {
-        pending::picDraw_MouseMove(core_, button, shift, x, y);
+        core_.picDraw_MouseMove(button, shift, x, y);
+    };
+    picDraw->mouseDown = [this](int16_t button, int16_t shift, float x, float y) {
+        core_.picDraw_MouseDown(button, shift, x, y);
+    };
+    picDraw->mouseUp = [this](int16_t button, int16_t shift, float x, float y) {
+        core_.picDraw_MouseUp(button, shift, x, y);
     };
     picDraw->mouseLeave = [this] { core_.CrossCursorDraw(0, 0); };
     core_.CanvasAttach(picDraw, picScale[0], picScale[1], picScale[2]);
@@ -428,6 +445,17 @@ bool frmCadIn::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (const auto& [key, label] : panels_)
             if (label == watched) core_.sbStatusBar_PanelClick(key);
+    } else if (watched == Toolbar1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        int16_t shift = 0;
+        if (m->modifiers() & Qt::ShiftModifier) shift |= 1;
+        if (m->modifiers() & Qt::ControlModifier) shift |= 2;
+        if (m->modifiers() & Qt::AltModifier) shift |= 4;
+        const int16_t button = m->button() == Qt::RightButton  ? 2
+                               : m->button() == Qt::LeftButton ? 1
+                                                               : 4;
+        core_.Toolbar1_MouseUp(button, shift, static_cast<float>(m->position().x()),
+                               static_cast<float>(Toolbar1->width()));
     }
     return QMainWindow::eventFilter(watched, event);
 }
