@@ -538,6 +538,45 @@ public:
     // A property field of the panel as a number (txtProperty(0..4)).
     float PropertyValue(int index) const;
 
+    // ---- member registration (member_register.cpp, line_make.cpp) ----
+    // A completed input by kind (0: the current kind).
+    void MemberInputComplete(int16_t kind);
+    // Stores one member under the geometric rules; swapped tells that the
+    // user let start and end change places; silent keeps the boxes marked
+    // so quiet and answers the direction question with yes.
+    bool MemberRegister(int16_t kind, int16_t level, int32_t no, float x1, float y1, float x2,
+                        float y2, bool& swapped, bool silent);
+    // 0 refuse, -1 normalise, 10 keep as drawn.
+    int16_t DirectionCheck(int16_t kind, int16_t direction, bool& swapped, bool silent);
+    void PolyMemberRegister(int32_t no);
+    // First member of the current line kind other than no lying over the
+    // segment on one horizontal or vertical line; 0 when none.
+    int32_t LineOverlapFind(const MemberRec& seg, int32_t no);
+    // The duplicate finding of the member being entered (no <= 0) or moved.
+    std::string DuplicateInputMsg(float x, float y, int32_t no);
+    int32_t PointDuplicateFind(float x, float y);
+    int32_t AreaOverlapFind(const MemberRec& rect, int32_t no);
+    std::string CantileverPropCheck();
+    // The bearing-wall rules: the findings in text, the brace kind (1 for a
+    // board wall above 2 m) as the result.
+    int16_t EwallShapeCheck(int16_t level, const MemberRec& wall, std::string& text);
+    void LineMemberRegister(int32_t no);
+    // 1 when the members were split or adjusted, 0 when declined.
+    int16_t CrossCutConfirm(int32_t first, int32_t second, const MemberRec& a, const MemberRec& b,
+                            float x, float y, const std::string& mode);
+    void mnuLineMake_Click(int16_t index);
+    int32_t LineMakeRun(int16_t index, std::vector<MemberRec>& lines);
+    int32_t MuneAutoInput(std::vector<MemberRec>& lines);
+    // Marks (x1 negated) the lines lying over members of the kind; their number.
+    int32_t DuplicateLineMark(int16_t kind, int16_t level, std::vector<MemberRec>& lines);
+    void mnuMakePara_Click();
+    // The ridge numbers of a roof plane from a comma-separated text.
+    void YanememPointsSet(int32_t no, const std::string& text);
+    static void RectValuesSet(MemberRec& r, float a, float b, float c, float d, float e, float f,
+                              float g);
+    // Set when a registration changed the kind's members: the list rebuilds.
+    bool listRebuild = false;
+
     // ---- kind switch (kind_switch.cpp) ----
     // Switches the editor to a kind (30: selection without a kind).
     void MemberSelect(int16_t kind);
@@ -679,6 +718,13 @@ private:
     std::unique_ptr<Timer> saveTimer_;
     std::unique_ptr<Timer> cursorTimer_;
     CadInputState input_;
+    // Whether a first point lies before the kind's drawing limit (the base
+    // axes; ridges and roofs two modules before them; temporary members and
+    // zonings the first axes); rounded compares the differences at 3
+    // decimals. The refusal's text comes back.
+    bool DrawingLimitRefuses(int16_t kind, float x, float y, bool rounded, std::string& text);
+    // The record the last MemberRegister stored.
+    MemberRec registered_;
     // The canvases drawn on: the window's widgets once attached.
     std::unique_ptr<RecordingCanvas> ownCanvas_;
     std::array<std::unique_ptr<RecordingCanvas>, 3> ownRulers_;

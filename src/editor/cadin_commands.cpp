@@ -345,6 +345,8 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuPopSelect"] = [this](int) { mnuPopSelect_Click(); };
     menuHandlers["mnuPopDel"] = [this](int) { mnuPopDel_Click(); };
     menuHandlers["mnuColmDel"] = indexed(&CadIn::mnuColmDel_Click);
+    menuHandlers["mnuLineMake"] = indexed(&CadIn::mnuLineMake_Click);
+    menuHandlers["mnuMakePara"] = [this](int) { mnuMakePara_Click(); };
     // The hidden mirrors of the input toolbar.
     menuHandlers["mnuPopTool"] = [this](int i) {
         static const char* const kKeys[] = {"dot",   "xsnap", "ysnap",   "crosssnap", "deg45",

@@ -208,7 +208,7 @@ void CadIn::InputShapeCheck(float x, float y) {
     } else if (shape != 0) {
         complete = in.count >= 2;
     }
-    if (complete) pending::MemberInputComplete(*this, 0);
+    if (complete) MemberInputComplete(0);
 }
 
 int16_t CadIn::FirstLineDirCheck() {

@@ -286,29 +286,33 @@ int16_t CadIn::InputPointAdd(int16_t button, int16_t shift, float x, float y) {
     return in.count;
 }
 
+bool CadIn::DrawingLimitRefuses(int16_t k, float x, float y, bool rounded, std::string& text) {
+    float lx = 0, ly = 0;
+    if (k == 11 || k == 19 || k == 22 || k == 49 || k == 52) {
+        // Ridges and roofs may start two modules before the base axes.
+        lx = AxisAt(0, -1) - gModel.ModuleLength;
+        ly = AxisAt(1, -1) - gModel.ModuleLength;
+        text = "基準軸より2ﾓｼﾞｭｰﾙ以内に作図ください\r\n";
+    } else if (k >= 27 && k <= 29) {
+        lx = AxisAt(0, JikuTable::kFirst);
+        ly = AxisAt(1, JikuTable::kFirst);
+        text = "作図範囲の外です\r\n";
+    } else {
+        lx = AxisAt(0, 0);
+        ly = AxisAt(1, 0);
+        text = "基準軸以上に作図ください";
+    }
+    if (rounded) return RoundTo(x - lx, 3) < 0 || RoundTo(y - ly, 3) < 0;
+    return x < lx || y < ly;
+}
+
 int16_t CadIn::InputPointCheck(float x, float y) {
     CadInputState& in = input_;
     const int16_t k = member_;
     bool refused = false;
     std::string text;
-    if (in.count == 0) {
-        float lx = 0, ly = 0;
-        if (k == 11 || k == 19 || k == 22 || k == 49 || k == 52) {
-            const float module = gModel.ModuleLength;
-            lx = AxisAt(0, -1) - module;
-            ly = AxisAt(1, -1) - module;
-            text = "基準軸より2ﾓｼﾞｭｰﾙ以内に作図ください\r\n";
-        } else if (k >= 27 && k <= 29) {
-            lx = AxisAt(0, JikuTable::kFirst);
-            ly = AxisAt(1, JikuTable::kFirst);
-            text = "作図範囲の外です\r\n";
-        } else {
-            lx = AxisAt(0, 0);
-            ly = AxisAt(1, 0);
-            text = "基準軸以上に作図ください";
-        }
-        refused = RoundTo(x - lx, 3) < 0 || RoundTo(y - ly, 3) < 0;
-    }
+    // The first point of an input against the drawing limit, compared at 3 decimals.
+    if (in.count == 0) refused = DrawingLimitRefuses(k, x, y, true, text);
     if (!refused && gModel.CurrentZone > 0) {
         // The rectangles forming the current zone, widened by 2 mm.
         bool inside = false;
@@ -331,7 +335,7 @@ int16_t CadIn::InputPointCheck(float x, float y) {
         }
     }
     if (!refused) {
-        const std::string found = pending::DuplicateInputMsg(*this, x, y, in.selected);
+        const std::string found = DuplicateInputMsg(x, y, in.selected);
         if (!found.empty()) {
             refused = true;
             text = found;
@@ -505,15 +509,15 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
     in.x2 = seg.x2;
     in.y2 = seg.y2;
     in.count = 2;
-    const std::string found = pending::DuplicateInputMsg(*this, seg.x1, seg.y1, no);
+    const std::string found = DuplicateInputMsg(seg.x1, seg.y1, no);
     if (!found.empty()) {
         InputAnsShow("移動出来ません。\r\n\r\n" + found, 1);
         return;
     }
     pending::KindUndoPoint(*this, "選択データ");
     bool swapped = false;
-    const bool stored = pending::MemberRegister(*this, k, kaiNo_, no, seg.x1, seg.y1, seg.x2,
-                                                seg.y2, swapped, false);
+    const bool stored =
+        MemberRegister(k, kaiNo_, no, seg.x1, seg.y1, seg.x2, seg.y2, swapped, false);
     if (!stored) {
         ReUndoCmdSet("", 0);
         DrawSanFlor(kaiNo_);

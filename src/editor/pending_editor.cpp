@@ -5,11 +5,14 @@
 #include <system_error>
 
 #include "common/apptype.h"
+#include "common/edit_history.h"
+#include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/member_snap.h"
+#include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
@@ -49,36 +52,6 @@ void RecordWindow(CadIn& w, const std::string& name) {
 }
 }  // namespace
 
-// ---- registration: the input recorded ----
-void MemberInputComplete(CadIn& w, int16_t kind) {
-    const CadInputState& in = w.Input();
-    std::vector<int32_t> none;
-    Record("MemberInputComplete", kind != 0 ? kind : w.Member(), in.x1, in.y1, in.x2, in.y2);
-    w.Input().count = 0;
-}
-
-bool MemberRegister(CadIn&, int16_t kind, int16_t level, int32_t no, float x1, float y1, float x2,
-                    float y2, bool& swapped, bool) {
-    swapped = false;
-    Record("MemberRegister", kind, x1, y1, x2, y2, {level, no});
-    MemberRec m;
-    if (MemberGet(kind, level, no, m) == 0) m = MemberRec{};
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
-    MemberSet(kind, level, no, m);
-    return true;
-}
-
-std::string DuplicateInputMsg(CadIn&, float, float, int32_t) { return ""; }
-
-int16_t CrossCutConfirm(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
-                        float x, float y, const std::string& mode) {
-    Record("CrossCutConfirm:" + mode, 0, x, y, 0, 0, {first, second});
-    return 0;
-}
-
 // ---- member list ----
 int16_t ListSelectedCount(CadIn&) { return 0; }
 void SelectionClear(CadIn&) {}
@@ -87,9 +60,35 @@ void ListRowSelect(CadIn&, int32_t) {}
 void ListMultiSelect(CadIn&, bool) {}
 void ListRowShow(CadIn&, int32_t, int16_t) {}
 
+void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool) {
+    MemberRec m;
+    const int16_t level = kind == kind::kZoning ? 1 : w.KaiNo();
+    if (MemberGet(kind, level, no, m) == 0) return;
+    m.p1 = w.PropertyValue(0);
+    m.p2 = w.PropertyValue(1);
+    m.p3 = w.PropertyValue(2);
+    m.p4 = w.PropertyValue(3);
+    m.p5 = w.PropertyValue(4);
+    MemberSet(kind, level, no, m);
+}
+
+void PropertyRowWrite(CadIn& w, int32_t row) { ListRowAppend(w, row, w.Member(), false); }
+
 // ---- property panel ----
 PanelListState PanelLists(CadIn&) { return {}; }
 void KindUndoPoint(CadIn&, const std::string& title) { Record("KindUndoPoint:" + title); }
+int16_t PanelPropertyCheck(CadIn&) { return 0; }
+
+void UndoEntryAdd(CadIn& w, const std::string& before, const std::string& after) {
+    UndoMenuItem undo{w.ui.Menu("mnuUndo").caption, w.ui.Menu("mnuUndo").enabled};
+    UndoMenuItem redo{w.ui.Menu("mnuRedo").caption, w.ui.Menu("mnuRedo").enabled};
+    UndoMenuSet(before, after, before.empty() ? kEditAdd : kEditChange, undo, redo);
+    w.ui.MenuCaption("mnuUndo", undo.caption);
+    w.ui.MenuEnabled("mnuUndo", undo.enabled);
+    w.ui.MenuCaption("mnuRedo", redo.caption);
+    w.ui.MenuEnabled("mnuRedo", redo.enabled);
+}
+
 void PanelDataDelete(CadIn& w, int32_t no) {
     Record("PanelDataDelete", w.Member(), 0, 0, 0, 0, {no});
     DeleteSet(w.Member(), w.KaiNo(), no, static_cast<int16_t>(w.ui.Control("chkColmDel(0)").value),
@@ -98,6 +97,7 @@ void PanelDataDelete(CadIn& w, int32_t no) {
 
 // ---- coordinate entry ----
 void MemberMeasureShow(CadIn&, int16_t, int32_t) {}
+void ColmThroughSet(CadIn&, int16_t) {}
 void AxisSpacingDialog(CadIn&, int16_t direction, int16_t option, int16_t interval) {
     Record("AxisSpacingDialog", direction, option, interval);
 }
@@ -109,6 +109,33 @@ void ParaDeformRun(CadIn& w) { RecordWindow(w, "ParaDeformRun"); }
 void RidgeChainRun(CadIn&, int16_t kind, const std::vector<int32_t>& chain) {
     Record("RidgeChainRun", kind, 0, 0, 0, 0, chain);
 }
+void RidgePolylineSet(CadIn&, const std::vector<Point>& points) {
+    Record("RidgePolylineSet", static_cast<int16_t>(points.size()));
+}
+int32_t MuneDialog(CadIn&, int16_t level, float, std::vector<MemberRec>& lines) {
+    Record("MuneDialog", level);
+    lines.clear();
+    return Scripts().muneDialog ? Scripts().muneDialog(lines) : 0;
+}
+void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
+                      float x, float y, const std::string& mode) {
+    Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
+}
+
+// ---- automatic panels and outlines ----
+void PanelAutoAllocate(CadIn& w, int16_t kind) {
+    const CadInputState& in = w.Input();
+    Record("PanelAutoAllocate", kind, in.x1, in.y1, in.x2, in.y2);
+}
+std::string PolyPanelStore(CadIn&, int16_t kind, int16_t level, int32_t no, const PolyRec& rec) {
+    PolyMemberSet(kind, level, no, rec);
+    return PolyMemberText(level, no, rec);
+}
+int32_t OutlineLineMake(CadIn&, int16_t kind, std::vector<MemberRec>& lines) {
+    Record("OutlineLineMake", kind);
+    lines.clear();
+    return Scripts().outlineLineMake ? Scripts().outlineLineMake(kind, lines) : 0;
+}
 
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn&) {}
@@ -116,7 +143,12 @@ void ListColumnsSet(CadIn&, int16_t) {}
 std::vector<GosaRow> ListSelectedRows(CadIn&) { return {}; }
 void ListRowDeselect(CadIn&, int32_t) {}
 void PropertyLabelSet(CadIn&) {}
-void PropertyPanelSet(CadIn&) {}
+// The fields of the kind: the first entry of its list, where it has one.
+void PropertyPanelSet(CadIn& w) {
+    const bool listed = w.SpecCount(w.Member()) > 0;
+    w.ui.ControlText("txtProperty(0)", listed ? "1" : "0");
+    for (int i = 1; i <= 4; ++i) w.ui.ControlText(MenuName("txtProperty", i), "0");
+}
 void PropertySet(CadIn&) {}
 
 // ---- diaphragm list, CAD exchange ----

@@ -3,16 +3,19 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   registration:     MemberInputComplete, MemberRegister, DuplicateInputMsg,
-//                     CrossCutConfirm
+//   edit history:     UndoEntryAdd
+//   automatic panels and outlines: PanelAutoAllocate, PolyPanelStore,
+//                     OutlineLineMake
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
 //                     ListRowDeselect, SelectionClear, ListSelectedCount,
-//                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow
+//                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow,
+//                     ListRowAppend, PropertyRowWrite
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet,
-//                     PanelLists, KindUndoPoint, PanelDataDelete
-//   coordinate entry: MemberMeasureShow, AxisSpacingDialog
-//   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun
-//   ridge tools:      RidgeChainRun
+//                     PanelLists, KindUndoPoint, PanelDataDelete,
+//                     PanelPropertyCheck
+//   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet
+//   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
+//   ridge tools:      RidgeChainRun, RidgePolylineSet, MuneDialog
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
@@ -43,6 +46,9 @@ namespace zel::pending {
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
     std::function<std::string(int16_t& status)> windInputCheck;
+    // The lines the outline maker and the ridge dialog make.
+    std::function<int32_t(int16_t kind, std::vector<MemberRec>& lines)> outlineLineMake;
+    std::function<int32_t(std::vector<MemberRec>& lines)> muneDialog;
 };
 EditorScripts& Scripts();
 void ScriptsReset();
@@ -56,19 +62,6 @@ struct RecordedCall {
 };
 std::vector<RecordedCall>& Calls();
 
-// ---- registration of a completed input ----
-// Dispatches a completed input by kind (0: the current kind).
-void MemberInputComplete(CadIn& w, int16_t kind);
-// Stores one member under the geometric rules; true when stored.
-bool MemberRegister(CadIn& w, int16_t kind, int16_t level, int32_t no, float x1, float y1, float x2,
-                    float y2, bool& swapped, bool silent);
-// The duplicate finding of the member being entered or moved; "" for none.
-std::string DuplicateInputMsg(CadIn& w, float x, float y, int32_t no);
-// The cross-point adjustment or split of the members found by the cross
-// snap: 1 done, 0 declined.
-int16_t CrossCutConfirm(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
-                        const MemberRec& b, float x, float y, const std::string& mode);
-
 // ---- member list ----
 int16_t ListSelectedCount(CadIn& w);
 void SelectionClear(CadIn& w);
@@ -79,6 +72,10 @@ void ListRowSelect(CadIn& w, int32_t row);
 void ListMultiSelect(CadIn& w, bool on);
 // Shows the member of a row in the panel (flag 0 may redraw).
 void ListRowShow(CadIn& w, int32_t row, int16_t flag);
+// A new member's property values from the panel and its list row; the
+// panel's values written into the member of a row.
+void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool swapped);
+void PropertyRowWrite(CadIn& w, int32_t row);
 
 // ---- property panel ----
 // The lists the property frame's caption counts.
@@ -96,11 +93,19 @@ PanelListState PanelLists(CadIn& w);
 void KindUndoPoint(CadIn& w, const std::string& title);
 // Deletes the member of that number through the panel's delete.
 void PanelDataDelete(CadIn& w, int32_t no);
+// The panel's values for the member being registered: 1 not acceptable,
+// -1 a dummy member, 0 fine.
+int16_t PanelPropertyCheck(CadIn& w);
+
+// ---- edit history of single edits ----
+void UndoEntryAdd(CadIn& w, const std::string& before, const std::string& after);
 
 // ---- coordinate entry ----
 void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);
 // The axis-spacing dialog on an interval: direction 0 X, 1 Y; option 0 or 1.
 void AxisSpacingDialog(CadIn& w, int16_t direction, int16_t option, int16_t interval);
+// The through-column setting of the panel applied to the current column.
+void ColmThroughSet(CadIn& w, int16_t flag);
 
 // ---- range commands and ridge tools: the window's two corners are the
 // input points of w.Input() ----
@@ -110,6 +115,24 @@ void ParaDeformRun(CadIn& w);
 // A closed chain of ridges picked in select mode: ridge levels (kind 11) or
 // a roof plane (kind 14).
 void RidgeChainRun(CadIn& w, int16_t kind, const std::vector<int32_t>& chain);
+// A ridge polyline closed on its first point: ridges with their levels.
+void RidgePolylineSet(CadIn& w, const std::vector<Point>& points);
+// The ridge dialog on a level: the lines it made and their number.
+int32_t MuneDialog(CadIn& w, int16_t level, float pitch, std::vector<MemberRec>& lines);
+// Splits the members at the crossing ("cut") or adjusts them to it ("cross").
+void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
+                      const MemberRec& b, float x, float y, const std::string& mode);
+
+// ---- automatic panels and outlines ----
+// Floors, balconies and roofs allocated over the outline of the input
+// points (a drawn rectangle or polygon).
+void PanelAutoAllocate(CadIn& w, int16_t kind);
+// Stores a polygon floor, balcony or roof with the panels derived from it;
+// the record lines of all it stored.
+std::string PolyPanelStore(CadIn& w, int16_t kind, int16_t level, int32_t no, const PolyRec& rec);
+// Wall (6), eaves (11) or handrail-wall (7) lines from the seismic areas of
+// the shown level; their number.
+int32_t OutlineLineMake(CadIn& w, int16_t kind, std::vector<MemberRec>& lines);
 
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn& w);

@@ -220,8 +220,7 @@ int16_t CadIn::SnapCrossCalc(float& x, float& y, float ax, float ay, bool previe
         const char* mode = ui.ButtonPressed(kBar2, "cut")     ? "cut"
                            : ui.ButtonPressed(kBar2, "cross") ? "cross"
                                                               : nullptr;
-        if (mode)
-            pending::CrossCutConfirm(*this, a.near.code, b.near.code, a.rec, b.rec, x, y, mode);
+        if (mode) CrossCutConfirm(a.near.code, b.near.code, a.rec, b.rec, x, y, mode);
     }
     return 1;
 }

@@ -10,14 +10,13 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "cadin_fixture.h"
+#include "canvas_input_fixture.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/plan_canvas_widget.h"
+#include "model/vqcad.h"
 
 namespace zel::test {
 namespace {
-
-float Axis(float i) { return 1.82f + 0.91f * i; }
 
 class CanvasMouseTest : public CadInTest {
 protected:
@@ -61,13 +60,8 @@ TEST_F(CanvasMouseTest, TwoClicksOfTheMouseEnterABeam) {
     EXPECT_FALSE(form->picDraw->Overlay().empty());
     EXPECT_EQ(form->StatusPanel("x2")->text().left(6), " X2 = ");
     ClickAt(Axis(14), Axis(10));
-    const auto& calls = pending::Calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().name, "MemberInputComplete");
-    // The clicks were snapped to the grid.
-    EXPECT_NEAR(calls.back().x1, Axis(12), 1e-4);
-    EXPECT_NEAR(calls.back().y1, Axis(10), 1e-4);
-    EXPECT_NEAR(calls.back().x2, Axis(14), 1e-4);
+    // The clicks were snapped to the grid and the beam stored.
+    EXPECT_NE(MemberFindByXY(kind::kGird, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
 }
 
 TEST_F(CanvasMouseTest, ToolbarButtonsSwitchTheModes) {

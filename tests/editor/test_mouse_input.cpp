@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cadin_fixture.h"
+#include "canvas_input_fixture.h"
 #include "common/numrules.h"
 #include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
@@ -24,49 +24,7 @@ namespace {
 
 constexpr UiBar kBar2 = UiBar::kToolbar2;
 
-// Axis i of the two-storey fixture lies at 1.82 + 0.91 i in both directions.
-float Axis(float i) { return 1.82f + 0.91f * i; }
-
-class MouseTest : public CadInTest {
-protected:
-    void SetUp() override {
-        CadInTest::SetUp();
-        Open("project/two_storey.vqh");
-    }
-    // A left click (press and release) in model coordinates.
-    void Click(float x, float y, int16_t shift = 0) {
-        w->picDraw_MouseDown(1, shift, x, y);
-        w->picDraw_MouseUp(1, shift, x, y);
-    }
-    void Kind(int16_t k, int16_t level = 1) {
-        if (w->KaiNo() != level) w->KaiChange(level);
-        w->MemberSelect(k);
-    }
-    const CadInputState& In() const { return w->Input(); }
-    std::vector<pending::RecordedCall> CallsNamed(const std::string& name) const {
-        std::vector<pending::RecordedCall> out;
-        for (const auto& c : pending::Calls())
-            if (c.name == name) out.push_back(c);
-        return out;
-    }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> out;
-        for (const auto& a : platform.messages->asked()) out.push_back(a.text);
-        return out;
-    }
-    RecordingAnswerWindow& AnswerLog() { return dynamic_cast<RecordingAnswerWindow&>(Answers()); }
-    static MemberRec Seg(float x1, float y1, float x2, float y2) {
-        MemberRec m;
-        m.x1 = x1;
-        m.y1 = y1;
-        m.x2 = x2;
-        m.y2 = y2;
-        return m;
-    }
-    void Add(int16_t k, int16_t level, const MemberRec& m) {
-        MemberSet(k, level, MemberNextNo(k, level), m);
-    }
-};
+using MouseTest = CanvasInputTest;
 
 // ---- shapes that are complete ----
 
@@ -81,7 +39,7 @@ TEST_F(MouseTest, PolygonOfSixSidesIsRefusedButRoofsHaveSix) {
     for (auto [x, y] : hexagon) Click(x, y);
     EXPECT_EQ(Boxes().back(), "多角形は5辺以下としてください。");
     EXPECT_EQ(In().count, 0);
-    EXPECT_TRUE(CallsNamed("MemberInputComplete").empty());
+    EXPECT_EQ(MemberCount(kind::kEyuka3, 1), 0);
 
     // A polygon roof takes the same six sides.
     platform.messages->Clear();
@@ -90,8 +48,9 @@ TEST_F(MouseTest, PolygonOfSixSidesIsRefusedButRoofsHaveSix) {
     ASSERT_EQ(w->Member(), kind::kYane3);
     for (auto [x, y] : hexagon) Click(x, y);
     EXPECT_TRUE(Boxes().empty());
-    ASSERT_EQ(CallsNamed("MemberInputComplete").size(), 1u);
-    EXPECT_EQ(In().poly.x[6], Axis(1));  // the closing vertex fills the last slot
+    // With "auto" down the outline goes to the automatic allocation.
+    ASSERT_EQ(CallsNamed("PanelAutoAllocate").size(), 1u);
+    EXPECT_EQ(CallsNamed("PanelAutoAllocate")[0].arg, kind::kYane3);
 }
 
 TEST_F(MouseTest, RoofPolygonBeyondTheRecordIsRefusedAndNothingChanges) {
@@ -105,7 +64,7 @@ TEST_F(MouseTest, RoofPolygonBeyondTheRecordIsRefusedAndNothingChanges) {
     for (auto [x, y] : heptagon) Click(x, y);
     EXPECT_EQ(Boxes().back(), "多角形は6辺以下としてください。");
     EXPECT_EQ(In().count, 0);
-    EXPECT_TRUE(CallsNamed("MemberInputComplete").empty());
+    EXPECT_TRUE(CallsNamed("PanelAutoAllocate").empty());
     EXPECT_EQ(MemberCount(kind::kYane3, 3), before);
 }
 
@@ -117,12 +76,13 @@ TEST_F(MouseTest, RidgePolylineClosesOnlyOnItsFirstPoint) {
     Click(Axis(3), Axis(1));
     Click(Axis(3), Axis(3));
     Click(Axis(1), Axis(3));
-    EXPECT_TRUE(CallsNamed("MemberInputComplete").empty());
+    EXPECT_TRUE(CallsNamed("RidgePolylineSet").empty());
     // Near the first point but off it after snapping: still open.
     Click(Axis(1), Axis(2));
-    EXPECT_TRUE(CallsNamed("MemberInputComplete").empty());
+    EXPECT_TRUE(CallsNamed("RidgePolylineSet").empty());
     Click(Axis(1), Axis(1));
-    EXPECT_EQ(CallsNamed("MemberInputComplete").size(), 1u);
+    ASSERT_EQ(CallsNamed("RidgePolylineSet").size(), 1u);
+    EXPECT_EQ(CallsNamed("RidgePolylineSet")[0].arg, 6);  // the chain's points
 }
 
 TEST_F(MouseTest, RidgeFirstEdgeMustNotBeDiagonal) {
@@ -141,9 +101,16 @@ TEST_F(MouseTest, ModifierClosesAPolygonAndTheSeventhVertexStaysInTheList) {
     Click(Axis(3), Axis(1));
     Click(Axis(3), Axis(3));
     Click(Axis(1), Axis(3), 1);  // Shift on the fourth vertex
-    ASSERT_EQ(CallsNamed("MemberInputComplete").size(), 1u);
-    // Recorded at completion: vertex 4 of the record repeats vertex 0.
-    EXPECT_EQ(In().count, 0);  // the stand-in took the input
+    // Stored: vertex 4 of the record repeats vertex 0.
+    ASSERT_EQ(MemberCount(kind::kEyuka3, 1), 1);
+    PolyRec p;
+    ASSERT_TRUE(PolyMemberGet(kind::kEyuka3, 1, 1, p));
+    EXPECT_EQ(p.x[3], Axis(1));
+    EXPECT_EQ(p.y[3], Axis(3));
+    EXPECT_EQ(p.x[4], Axis(1));
+    EXPECT_EQ(p.y[4], Axis(1));
+    EXPECT_NEAR(p.area, 1.82f * 1.82f, 1e-3);
+    EXPECT_EQ(In().count, 0);
 
     // Drive the input points directly to look at the buffers.
     w->InputReset();
@@ -175,14 +142,11 @@ TEST_F(MouseTest, TwoPointsCompleteALineAndOneAPoint) {
     Click(Axis(12), Axis(10));
     EXPECT_EQ(In().count, 1);
     Click(Axis(14), Axis(10));
-    auto done = CallsNamed("MemberInputComplete");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].arg, kind::kGird);
-    EXPECT_FLOAT_EQ(done[0].x1, Axis(12));
-    EXPECT_FLOAT_EQ(done[0].x2, Axis(14));
+    EXPECT_NE(MemberFindByXY(kind::kGird, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
     Kind(kind::kColm);
+    const int32_t columns = MemberCount(kind::kColm, 1);
     Click(Axis(12), Axis(10));
-    EXPECT_EQ(CallsNamed("MemberInputComplete").size(), 2u);
+    EXPECT_EQ(MemberCount(kind::kColm, 1), columns + 1);
     // A right click abandons a line begun.
     Kind(kind::kGird);
     Click(Axis(12), Axis(10));
@@ -279,9 +243,14 @@ TEST_F(MouseTest, CrossSnapDropsTheCollinearPieceOfAnotherKind) {
     EXPECT_NEAR(x, Axis(11.9f), 1e-4);
     EXPECT_NEAR(y, Axis(10), 1e-4);
     // The split is offered on the two beams.
-    const auto asked = CallsNamed("CrossCutConfirm:cut");
+    EXPECT_EQ(Boxes().back(), "梁 No." + std::to_string(a) + " と  No." + std::to_string(b) +
+                                  " を検索しました\r\nよろしいですか");
+    EXPECT_EQ(platform.messages->asked().back().title,
+              "梁 No." + std::to_string(a) + "と No." + std::to_string(b) + " の分割");
+    const auto asked = CallsNamed("MemberSplitCross:cut");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].list, (std::vector<int32_t>{a, b}));
+    EXPECT_EQ(CallsNamed("KindUndoPoint:梁 の分割").size(), 1u);
 
     // A single candidate gives no crossing: the point is the fraction.
     x = Axis(13) + 0.04f;
