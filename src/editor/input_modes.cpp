@@ -499,7 +499,7 @@ void CadIn::mnuPopSelect_Click() { InputModeSet(input_.editMode == 0 ? 0 : 1); }
 void CadIn::mnuPopDel_Click() {
     const int32_t no = std::abs(input_.selected);
     if (member_ == 0 || kaiNo_ == 0 || no == 0) return;
-    pending::KindUndoPoint(*this, "データ削除");
+    KindUndoPoint("データ削除");
     ui.ControlText("txtDataNo", std::to_string(no));
     pending::PanelDataDelete(*this, no);
     input_.selected = 0;

@@ -49,7 +49,7 @@ int16_t CadIn::CrossCutConfirm(int32_t first, int32_t second, const MemberRec& a
     }
     int16_t done = 0;
     if (MsgBox(question, kYesNo | kInformation, title) == kResYes) {
-        pending::KindUndoPoint(*this, undoTitle);
+        KindUndoPoint(undoTitle);
         pending::MemberSplitCross(*this, first, second, a, b, x, y, mode);
         KindSort(member_);
         pending::ListRowShow(*this, ListRowOfMember(first), 0);
@@ -184,8 +184,9 @@ void CadIn::mnuMakePara_Click() {
         MsgBox("基本線を選択ください。", kOkOnly | kExclamation, "平行線の作成");
         return;
     }
-    // The new lines replace what a pending command undo would restore.
-    CmdUndoClear();
+    // The new lines replace what a pending command undo would restore: it
+    // goes first, as with every single edit.
+    if (cmdUndo.kind != 0 || !ui.Panel("cmd").empty()) CmdUndoClear();
     const std::optional<std::string> answer = Platform::Messages().InputBox(
         "終点に向かって右側の平行線作成を正とする間隔を入力\r\n"
         "複数作成の場合、半角ｺﾝﾏ区切り(または/)で指定",

@@ -379,7 +379,7 @@ void CadIn::LineMemberRegister(int32_t no) {
     if (now == 0) return;
     MemberRec rec;
     MemberGet(k, level, now, rec);
-    pending::UndoEntryAdd(*this, "", std::to_string(k) + "/" + MemberText(level, now, rec));
+    UndoEntryAdd("", std::to_string(k) + "/" + MemberText(level, now, rec));
     pending::MemberMeasureShow(*this, k, now);
 }
 
@@ -427,7 +427,7 @@ void CadIn::PolyMemberRegister(int32_t no) {
                 text = PolyMemberText(level, no, rec);
             }
             gModel.DataChangedState = 2;
-            pending::UndoEntryAdd(*this, "", std::to_string(k) + "/" + text);
+            UndoEntryAdd("", std::to_string(k) + "/" + text);
             pending::ListViewDataSet(*this);
             stored = true;
         }

@@ -514,12 +514,12 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
         InputAnsShow("移動出来ません。\r\n\r\n" + found, 1);
         return;
     }
-    pending::KindUndoPoint(*this, "選択データ");
-    bool swapped = false;
-    const bool stored =
-        MemberRegister(k, kaiNo_, no, seg.x1, seg.y1, seg.x2, seg.y2, swapped, false);
+    // The kind's arrays are kept for the command undo; a refused move drops them again.
+    const bool stored = KindUndoRun("選択データ", [&] {
+        bool swapped = false;
+        return MemberRegister(k, kaiNo_, no, seg.x1, seg.y1, seg.x2, seg.y2, swapped, false);
+    });
     if (!stored) {
-        ReUndoCmdSet("", 0);
         DrawSanFlor(kaiNo_);
         return;
     }

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "common/apptype.h"
-#include "common/edit_history.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
@@ -76,18 +75,7 @@ void PropertyRowWrite(CadIn& w, int32_t row) { ListRowAppend(w, row, w.Member(),
 
 // ---- property panel ----
 PanelListState PanelLists(CadIn&) { return {}; }
-void KindUndoPoint(CadIn&, const std::string& title) { Record("KindUndoPoint:" + title); }
 int16_t PanelPropertyCheck(CadIn&) { return 0; }
-
-void UndoEntryAdd(CadIn& w, const std::string& before, const std::string& after) {
-    UndoMenuItem undo{w.ui.Menu("mnuUndo").caption, w.ui.Menu("mnuUndo").enabled};
-    UndoMenuItem redo{w.ui.Menu("mnuRedo").caption, w.ui.Menu("mnuRedo").enabled};
-    UndoMenuSet(before, after, before.empty() ? kEditAdd : kEditChange, undo, redo);
-    w.ui.MenuCaption("mnuUndo", undo.caption);
-    w.ui.MenuEnabled("mnuUndo", undo.enabled);
-    w.ui.MenuCaption("mnuRedo", redo.caption);
-    w.ui.MenuEnabled("mnuRedo", redo.enabled);
-}
 
 void PanelDataDelete(CadIn& w, int32_t no) {
     Record("PanelDataDelete", w.Member(), 0, 0, 0, 0, {no});

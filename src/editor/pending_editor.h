@@ -3,7 +3,6 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   edit history:     UndoEntryAdd
 //   automatic panels and outlines: PanelAutoAllocate, PolyPanelStore,
 //                     OutlineLineMake
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
@@ -11,7 +10,7 @@
 //                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow,
 //                     ListRowAppend, PropertyRowWrite
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet,
-//                     PanelLists, KindUndoPoint, PanelDataDelete,
+//                     PanelLists, PanelDataDelete,
 //                     PanelPropertyCheck
 //   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
@@ -88,17 +87,11 @@ struct PanelListState {
     int16_t mixBeamCount = 0;
 };
 PanelListState PanelLists(CadIn& w);
-// Keeps the current kind's arrays at the level for the one-step command
-// undo under the title.
-void KindUndoPoint(CadIn& w, const std::string& title);
 // Deletes the member of that number through the panel's delete.
 void PanelDataDelete(CadIn& w, int32_t no);
 // The panel's values for the member being registered: 1 not acceptable,
 // -1 a dummy member, 0 fine.
 int16_t PanelPropertyCheck(CadIn& w);
-
-// ---- edit history of single edits ----
-void UndoEntryAdd(CadIn& w, const std::string& before, const std::string& after);
 
 // ---- coordinate entry ----
 void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);

@@ -383,6 +383,11 @@ TEST_F(RegisterTest, DrawnMemberLeavesOneEntryWithTheKindFirst) {
     EXPECT_FLOAT_EQ(recs[0].rec.x1, rec.x1);
     EXPECT_FLOAT_EQ(recs[0].rec.x2, rec.x2);
     EXPECT_TRUE(w->ui.Menu("mnuUndo").enabled);
+    // The fine undo takes the beam away, redo brings it back.
+    w->Toolbar1_ButtonClick("undo");
+    EXPECT_EQ(MemberFindByXY(kind::kGird, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
+    w->Toolbar1_ButtonClick("redo");
+    EXPECT_NE(MemberFindByXY(kind::kGird, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
     // A polygon's entry carries its polygon line.
     Kind(kind::kEyuka);
     w->Toolbar2_ButtonClick("bline");

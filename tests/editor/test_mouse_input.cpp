@@ -250,7 +250,7 @@ TEST_F(MouseTest, CrossSnapDropsTheCollinearPieceOfAnotherKind) {
     const auto asked = CallsNamed("MemberSplitCross:cut");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].list, (std::vector<int32_t>{a, b}));
-    EXPECT_EQ(CallsNamed("KindUndoPoint:梁 の分割").size(), 1u);
+    EXPECT_EQ(w->ui.Panel("cmd"), "梁 の分割(元に戻す)");
 
     // A single candidate gives no crossing: the point is the fraction.
     x = Axis(13) + 0.04f;
@@ -339,9 +339,14 @@ TEST_F(MouseTest, MovedBeamKeepsItsDirectionAndLength) {
     EXPECT_NEAR(m.x2, Axis(16), 1e-4);
     EXPECT_NEAR(m.y2, Axis(12), 1e-4);
     EXPECT_EQ(SegmentDirection(m.x1, m.y1, m.x2, m.y2), 4);
-    EXPECT_EQ(CallsNamed("KindUndoPoint:選択データ").size(), 1u);
+    EXPECT_EQ(w->ui.Panel("cmd"), "選択データ(元に戻す)");
     EXPECT_EQ(In().pickState, 0);
     EXPECT_EQ(gModel.DataChangedState, 2);
+    // The command undo puts it back.
+    w->Toolbar1_ButtonClick("undo");
+    ASSERT_EQ(MemberGet(kind::kGird, 1, no, m), 1);
+    EXPECT_NEAR(m.x1, Axis(12), 1e-4);
+    EXPECT_NEAR(m.y1, Axis(12), 1e-4);
 }
 
 TEST_F(MouseTest, DraggedEndMovesToTheReleasePoint) {
@@ -500,7 +505,7 @@ TEST_F(MouseTest, PopupDeleteRemovesTheSelectedMember) {
     Click(Axis(13), Axis(10));
     ASSERT_EQ(In().selected, no);
     w->MenuClick("mnuPopDel");
-    EXPECT_EQ(CallsNamed("KindUndoPoint:データ削除").size(), 1u);
+    EXPECT_EQ(w->ui.Panel("cmd"), "データ削除(元に戻す)");
     EXPECT_EQ(MemberFindByXY(kind::kGird, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
     EXPECT_EQ(In().selected, 0);
 }
