@@ -7,14 +7,13 @@
 // repaint (core and Qt).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "editor/cadin.h"
 #include "editor/forms/plan_canvas_widget.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "qt_app.h"
 
 namespace {
 
@@ -33,16 +32,6 @@ MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0) {
     r.y2 = y2;
     r.p1 = 1;
     return r;
-}
-
-void EnsureApp() {
-    static std::unique_ptr<QApplication> app;
-    if (app) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
 }
 
 void BuildLevel() {
@@ -85,7 +74,7 @@ struct Scene {
     std::unique_ptr<PlanCanvasWidget> canvas;
 
     explicit Scene(bool qt) {
-        if (qt) EnsureApp();
+        if (qt) EnsureQtApp();
         window = std::make_unique<CadIn>();
         window->FormLoad(ScreenInfo{}, CadInStart{"/tmp", nullptr});
         BuildLevel();
