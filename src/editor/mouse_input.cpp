@@ -213,21 +213,24 @@ int16_t CadIn::InputPointAdd(int16_t button, int16_t shift, float x, float y) {
     CadInputState& in = input_;
     PlanCanvas& c = Canvas();
     const int16_t shape = in.inputShape;
-    if (shape == 1 || (shape >= 3 && shape <= 7)) {
+    const bool twoPoints = shape == 1 || (shape >= 3 && shape <= 7);
+    const bool multiPoint = shape == 2 || shape == 8;
+    // A right click on a shape begun abandons it.
+    if ((twoPoints || multiPoint) && in.count >= 1 && button == kRight) {
+        InputReset();
+        return 0;
+    }
+    if (twoPoints) {
         if (in.count == 0) {
             in.x1 = x;
             in.y1 = y;
             in.count = 1;
         } else {
-            if (button == kRight) {
-                InputReset();
-                return 0;
-            }
             in.x2 = x;
             in.y2 = y;
             in.count = 2;
         }
-    } else if (shape == 2 || shape == 8) {
+    } else if (multiPoint) {
         if (in.count == 0) {
             InputPointsClear();
             in.points.push_back({x, y});
@@ -237,10 +240,6 @@ int16_t CadIn::InputPointAdd(int16_t button, int16_t shift, float x, float y) {
             in.y1 = y;
             in.count = 1;
         } else {
-            if (button == kRight) {
-                InputReset();
-                return 0;
-            }
             const int16_t n = in.count;
             if (n <= 6) {
                 in.poly.x[static_cast<size_t>(n)] = x;
