@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         back.SetFileName(a);
         if (back.FileName() != a || !back.Read()) fuzz::Fail("a saved database does not read");
         if (!back.Save(b)) fuzz::Fail("a reread database does not save");
-        if (fuzz::Bytes(a) != fuzz::Bytes(b)) fuzz::Fail("read and save is not a fixed point");
+        fuzz::SameOrFail(fuzz::Bytes(a), fuzz::Bytes(b), "read and save is not a fixed point");
     }
     return 0;
 }

@@ -11,10 +11,16 @@
 
 namespace {
 
-void FreshModel() {
+// A reset model under the values that the general part of a project would
+// give it: the member part is read within them, not on its own.
+void FreshModel(const zel::ModelState& general) {
     zel::ModelStateReset();
     zel::pending::Links() = {};
-    zel::gModel.StoreyCount = 3;
+    zel::pending::Links().dataVersionText = "2009";  // as the program writes
+    zel::gModel.StoreyCount = general.StoreyCount;
+    zel::gModel.MixStructureKind = general.MixStructureKind;
+    zel::gModel.ModuleLength = general.ModuleLength;
+    zel::gModel.RoofKind = general.RoofKind;
     zel::ModelInit(-1);
 }
 
@@ -22,24 +28,29 @@ void FreshModel() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;
-    zel::fuzz::Install();
+    fuzz::Install();
     CurrentAppType = 4;
-    FreshModel();
+    ModelState general;
+    general.StoreyCount = 3;
+    FreshModel(general);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     // As the open does: the file holds axis spacings, the model positions.
     // The wall values go to an analysis object of their own, as to the
     // document being opened.
     VQEJiku walls;
-    if (MemberPartReadText(bytes, nullptr, &walls) > 0 && JikuModuleSet(0) != 0) {
+    std::string why;
+    if (MemberPartReadText(bytes, nullptr, &walls) > 0 && JikuModuleSet(0, &why) != 0) {
+        // A STRUCT line of the input may have changed what the general part holds.
+        general = gModel;
         std::string a, b;
         if (!MemberDataSave(a, &walls)) fuzz::Fail("a read member part does not write");
-        FreshModel();
+        FreshModel(general);
         VQEJiku again;
         if (MemberPartReadText(a, nullptr, &again) <= 0)
             fuzz::Fail("a written member part does not read");
-        if (JikuModuleSet(0) == 0) fuzz::Fail("a written axis table is refused");
+        if (JikuModuleSet(0, &why) == 0) fuzz::Fail("a written axis table is refused");
         if (!MemberDataSave(b, &again)) fuzz::Fail("a reread member part does not write");
-        if (a != b) fuzz::Fail("read and write of the member part is not a fixed point");
+        fuzz::SameOrFail(a, b, "read and write of the member part is not a fixed point");
     }
     return 0;
 }

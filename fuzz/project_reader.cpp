@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (Document()->Save(a) != -1) fuzz::Fail("an opened project does not save");
         if (ProjectOpenFile(a) != -1) fuzz::Fail("a saved project does not reopen");
         if (Document()->Save(b) != -1) fuzz::Fail("a reopened project does not save");
-        if (fuzz::Bytes(a) != fuzz::Bytes(b)) fuzz::Fail("open and save is not a fixed point");
+        fuzz::SameOrFail(fuzz::Bytes(a), fuzz::Bytes(b), "open and save is not a fixed point");
     }
     DocumentSet(nullptr);
     ErrCollectorResetForTest();

@@ -129,4 +129,27 @@ inline std::string Bytes(const std::string& path) {
     std::abort();
 }
 
+// Stops the run when two saves differ, showing the first lines that do.
+inline void SameOrFail(const std::string& a, const std::string& b, const char* what) {
+    if (a == b) return;
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = line == std::string::npos ? 0 : line + 1;
+    auto lineAt = [&](const std::string& t) { return t.substr(from, t.find('\n', from) - from); };
+    std::fprintf(stderr, "first save:  %s\nsecond save: %s\n", lineAt(a).c_str(),
+                 lineAt(b).c_str());
+    if (std::getenv("ZEL_FUZZ_VERBOSE")) {
+        for (const auto& [name, text] : {std::pair{"first", &a}, std::pair{"second", &b}}) {
+            const std::string path = std::string("/tmp/zel-fuzz-") + name + "-save.txt";
+            if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(text->data(), 1, text->size(), f);
+                std::fclose(f);
+                std::fprintf(stderr, "%s save written to %s\n", name, path.c_str());
+            }
+        }
+    }
+    Fail(what);
+}
+
 }  // namespace zel::fuzz

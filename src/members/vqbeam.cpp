@@ -129,9 +129,13 @@ int16_t VQBeam::KaiMaterial(int16_t level) {
 void VQBeam::KaiMaterial(int16_t level, float value) {
     if (!LevelOk(level, 1)) return;
     const double v = RoundHalfEven(value);
+    const int16_t old = kaiMaterial_[level];
     kaiMaterial_[level] = v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
     DocumentChanged(owner_);
-    if (owner_) owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
+    // The columns take the level's species when it changes, not when a
+    // project read sets it again: their own stored species must survive.
+    if (owner_ && kaiMaterial_[level] != old)
+        owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
 }
 
 std::string VQBeam::GetDeltaValue() const { return WholesText(delta_.data(), delta_.size()); }

@@ -13,6 +13,7 @@
 #include "common/apptype.h"
 #include "document/project_open.h"
 #include "document/reg_files.h"
+#include "members/vqcolm.h"
 #include "model/model_store.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
@@ -258,6 +259,20 @@ TEST_F(UnusualFileTest, SavedModuleIsTheOneInForce) {
     EXPECT_EQ(KeyLines(first, "STRUCT"), std::vector<std::string>{"STRUCT =専用住宅,2,0,0.91,0"});
     ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1) << Asked().size();
     EXPECT_EQ(Members(), 4);
+}
+
+// The species under the columns that a file stores survive a save whose
+// beam part leaves the level's species unset (found by the fuzz target).
+TEST_F(UnusualFileTest, ColumnBearingSpeciesSurviveAnUnsetBeamSpecies) {
+    const std::string path =
+        Put("species.vqh", WithLine("members.vqh", "ZONINGDIM", " 0",
+                                    {"VQCOLM_KaiMat =1,2,1,2", "VQGIRDJYUSYU =0,0,0"}));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), 2);
+    const std::string first = SaveAs("first.vqh");
+    ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
+    EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), 2);
+    EXPECT_EQ(SaveAs("second.vqh"), first);
 }
 
 // A line longer than any the program writes is refused before it is split;
