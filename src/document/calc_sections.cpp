@@ -644,7 +644,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         for (const std::string& x : f) Strict(x);  // all three or none
         for (int16_t l = 2; l <= 4; ++l) {
             if (key == "VQGIRDJYUSYU")
-                gird_->KaiMaterial(l, StrictF(f[static_cast<size_t>(l - 2)]));
+                gird_->KaiMaterialRead(l, StrictF(f[static_cast<size_t>(l - 2)]));
             else if (key == "VQGIRDMINB")
                 gird_->KaiB(l, StrictI(f[static_cast<size_t>(l - 2)]));
             else
@@ -734,6 +734,9 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                                        std::string(e.what()) + "）: " + lines[n]);
         }
     }
+    // The beams' species of a level is also the species under the columns
+    // of that storey, whichever of the two lines the file holds first.
+    if (gird_) gird_->KaiMaterialToColumns();
     Modify(-1);
     MemberSort(0, 0);
     return -1;

@@ -128,14 +128,25 @@ int16_t VQBeam::KaiMaterial(int16_t level) {
 
 void VQBeam::KaiMaterial(int16_t level, float value) {
     if (!LevelOk(level, 1)) return;
-    const double v = RoundHalfEven(value);
     const int16_t old = kaiMaterial_[level];
-    kaiMaterial_[level] = v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
-    DocumentChanged(owner_);
-    // The columns take the level's species when it changes, not when a
-    // project read sets it again: their own stored species must survive.
+    KaiMaterialRead(level, value);
+    // The columns take the level's species whenever it changes.
     if (owner_ && kaiMaterial_[level] != old)
         owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
+}
+
+void VQBeam::KaiMaterialToColumns() {
+    if (!owner_) return;
+    for (int16_t level = 1; level < static_cast<int16_t>(kaiMaterial_.size()); ++level)
+        if (LevelOk(level, 1) && kaiMaterial_[level] != 0)
+            owner_->BeamSpeciesToColumns(level, kaiMaterial_[level]);
+}
+
+void VQBeam::KaiMaterialRead(int16_t level, float value) {
+    if (!LevelOk(level, 1)) return;
+    const double v = RoundHalfEven(value);
+    kaiMaterial_[level] = v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
+    DocumentChanged(owner_);
 }
 
 std::string VQBeam::GetDeltaValue() const { return WholesText(delta_.data(), delta_.size()); }

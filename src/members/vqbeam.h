@@ -51,10 +51,15 @@ public:
     int16_t KaiD(int16_t level) const;
     void KaiD(int16_t level, int16_t value);
     // The species setter also sets the species under the columns of that
-    // storey. The getter of an unset species asks the general items' member
+    // storey when it changes. The getter of an unset species asks the general items' member
     // part, keeps the answer and returns 0 this once.
     int16_t KaiMaterial(int16_t level);
     void KaiMaterial(int16_t level, float value);
+    // The species as a project file stores it, for the reader: the columns
+    // get it afterwards, whatever the order of the file's lines.
+    void KaiMaterialRead(int16_t level, float value);
+    // Hands every level's species that is set to the columns.
+    void KaiMaterialToColumns();
 
     // Deflection limits G+L1, G+P+0.7S, G+L1+S, G+L2+K, G+L2+0.35S+K.
     int16_t Delta(int index) const { return delta_[static_cast<size_t>(index)]; }

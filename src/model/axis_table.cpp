@@ -29,8 +29,9 @@ bool JikuTableSetUp(JikuTable& table, float module, std::array<float, 2>& origin
         return false;
     }
     const int n = static_cast<int>(wanted);
-    for (float& o : origin)
-        if (o == 0.0f) o = 2 * module;
+    std::array<float, 2> o = origin;
+    for (float& v : o)
+        if (v == 0.0f) v = 2 * module;
 
     // A table that was never set up starts at 100 axes; a stored one keeps
     // every axis it has, so that no stored spacing is dropped.
@@ -42,29 +43,45 @@ bool JikuTableSetUp(JikuTable& table, float module, std::array<float, 2>& origin
     else
         last = std::max(last, n);
     const size_t size = static_cast<size_t>(last - JikuTable::kFirst + 1);
-    for (auto& dir : table.pos) {
-        if (reset) dir.clear();
-        dir.resize(size, 0.0f);
-    }
 
-    for (size_t d = 0; d < table.pos.size(); ++d) {
-        std::vector<float>& p = table.pos[d];
-        auto at = [&](int index) -> float& {
+    // Positions are worked out in double and rounded to millimetres step by
+    // step: summing singles drifts by a millimetre within a hundred axes,
+    // and then a save writes spacings that the next open reads otherwise.
+    const double m = module;
+    auto mm = [](double v) { return RoundHalfEven(v, 3); };
+    std::array<std::vector<double>, 2> q;
+    for (size_t d = 0; d < q.size(); ++d) {
+        std::vector<double>& p = q[d];
+        if (!reset) p.assign(table.pos[d].begin(), table.pos[d].end());
+        p.resize(size, 0.0);
+        auto at = [&](int index) -> double& {
             return p[static_cast<size_t>(index - JikuTable::kFirst)];
         };
-        if (at(0) == 0.0f) {
-            at(-3) = 0.0f;
-            at(0) = origin[d];
-            at(-1) = at(0) - module;
-            at(-2) = at(-1) - module;
-            for (int i = 1; i <= last; ++i) at(i) = at(i - 1) + (at(i) != 0.0f ? at(i) : module);
+        if (at(0) == 0.0) {
+            at(-3) = 0.0;
+            at(0) = mm(o[d]);
+            at(-1) = mm(at(0) - m);
+            at(-2) = mm(at(-1) - m);
+            for (int i = 1; i <= last; ++i) at(i) = mm(at(i - 1) + (at(i) != 0.0 ? at(i) : m));
         }
         // An axis that does not lie beyond the one before it moves one module on.
         for (int i = -1; i < last; ++i)
-            if (RoundHalfEven(static_cast<double>(at(i)) - at(i + 1), 3) >= 0.0)
-                at(i + 1) = at(i) + module;
-        for (float& v : p) v = RoundHalfEvenF(v, 3);
+            if (mm(at(i) - at(i + 1)) >= 0.0) at(i + 1) = mm(at(i) + m);
+        for (double& v : p) {
+            v = mm(v);
+            // Beyond this a single no longer holds millimetres, and the
+            // spacings a save writes would not read back.
+            if (!(std::fabs(v) <= kMaxAxisPosition)) {
+                if (error)
+                    *error = "軸の位置が " + FormatNumber(kMaxAxisPosition, "0") +
+                             " m を超えるため軸を設定できません。";
+                return false;
+            }
+        }
     }
+    for (size_t d = 0; d < q.size(); ++d)
+        table.pos[d].assign(q[d].begin(), q[d].end());  // to singles
+    origin = o;
     return true;
 }
 

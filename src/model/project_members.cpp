@@ -47,14 +47,18 @@ std::string AxisPairs(const std::vector<float>& pos, float module) {
     std::string s;
     const int ub = static_cast<int>(pos.size()) - 1 + JikuTable::kFirst;
     for (int i = 1; i <= ub; ++i) {
-        const float d = pos[static_cast<size_t>(i - JikuTable::kFirst)] -
-                        pos[static_cast<size_t>(i - 1 - JikuTable::kFirst)];
-        // Rounded so that a difference of exactly 1 mm in singles is not written.
-        if (RoundHalfEven(std::fabs(static_cast<double>(d) - module), 6) <= 0.001) continue;
+        // Positions hold millimetres: their difference, rounded to them, is
+        // the spacing itself and not the error of two singles.
+        const double d =
+            RoundHalfEven(static_cast<double>(pos[static_cast<size_t>(i - JikuTable::kFirst)]) -
+                              pos[static_cast<size_t>(i - 1 - JikuTable::kFirst)],
+                          3);
+        // Rounded so that a difference of exactly 1 mm is not written.
+        if (RoundHalfEven(std::fabs(d - module), 6) <= 0.001) continue;
         if (!s.empty()) s += ',';
         s += std::to_string(i);
         s += ',';
-        s += ShortestText(d);
+        s += ShortestText(static_cast<float>(d));
     }
     return s;
 }

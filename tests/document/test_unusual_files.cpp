@@ -261,18 +261,52 @@ TEST_F(UnusualFileTest, SavedModuleIsTheOneInForce) {
     EXPECT_EQ(Members(), 4);
 }
 
-// The species under the columns that a file stores survive a save whose
-// beam part leaves the level's species unset (found by the fuzz target).
-TEST_F(UnusualFileTest, ColumnBearingSpeciesSurviveAnUnsetBeamSpecies) {
-    const std::string path =
-        Put("species.vqh", WithLine("members.vqh", "ZONINGDIM", " 0",
-                                    {"VQCOLM_KaiMat =1,2,1,2", "VQGIRDJYUSYU =0,0,0"}));
+// The beams' species of a level is also the species under the columns of
+// that storey, whatever the order of the two lines in the file; a level
+// without a species leaves the columns' own (found by the fuzz target).
+// Either way the save is a fixed point.
+TEST_F(UnusualFileTest, BeamAndColumnSpeciesReadTheSameInAnyOrder) {
+    const struct {
+        std::vector<std::string> lines;
+        int16_t storey2;
+    } cases[] = {
+        {{"VQCOLM_KaiMat =1,2,1,2", "VQGIRDJYUSYU =0,0,0"}, 2},
+        {{"VQGIRDJYUSYU =1,3,5", "VQCOLM_KaiMat =1,2,1,2"}, 1},
+        {{"VQCOLM_KaiMat =1,2,1,2", "VQGIRDJYUSYU =1,3,5"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        const std::string path =
+            Put("species.vqh", WithLine("members.vqh", "ZONINGDIM", " 0", c.lines));
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), c.storey2);
+        const std::string first = SaveAs("first.vqh");
+        ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
+        EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), c.storey2);
+        EXPECT_EQ(SaveAs("second.vqh"), first);
+    }
+}
+
+// Axis positions are worked out in millimetres: spacings a save writes read
+// back to the same positions, far from the origin too; positions beyond
+// what a single holds to the millimetre are refused (found by the fuzz
+// target).
+TEST_F(UnusualFileTest, AxisSpacingsReadBackFarFromTheOrigin) {
+    std::string bytes = WithLine("members.vqh", "XMODULE", " 7,1.365");
+    bytes.replace(bytes.find("OFFSET = 0,0"), 12, "OFFSET = 455,0");
+    const std::string path = Put("far.vqh", bytes);
     ASSERT_EQ(ProjectOpenFile(path), -1);
-    EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), 2);
     const std::string first = SaveAs("first.vqh");
+    EXPECT_EQ(KeyLines(first, "XMODULE"), std::vector<std::string>{"XMODULE = 7,1.365"});
     ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
-    EXPECT_EQ(Document()->VQColm()->GirdKaiMaterial(2), 2);
     EXPECT_EQ(SaveAs("second.vqh"), first);
+
+    platform.messages->Clear();
+    const std::string far = Put("farther.vqh", WithLine("members.vqh", "OFFSET", " 1990,0"));
+    EXPECT_EQ(ProjectOpenFile(far), 0);
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_NE(Asked()[0].text.find("軸の位置が 2000 m を超えるため軸を設定できません。"),
+              std::string::npos);
 }
 
 // A line longer than any the program writes is refused before it is split;
