@@ -240,7 +240,28 @@ public:
         }
     }
 
+    // The mixed-structure rules of the sections, once more on what was read:
+    // a STRUCT line after the member lines must not leave records that the
+    // next read of the same file would drop.
+    void MixedStructureFilter() {
+        auto clear = [&](MemberKind k, int only) {
+            MemberArray& a = s_.plain[static_cast<size_t>(k)];
+            if (!a.Created()) return;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                if (only != 0 && lv != only) continue;
+                MemberRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity(); ++i) r[i] = MemberRec{};
+            }
+        };
+        if (m_.MixStructureKind != 0) {
+            for (MemberKind k : {kind::kPEwall, kind::kEwall, kind::kColm}) clear(k, 1);
+        } else {
+            for (MemberKind k : {kind::kRcGird, kind::kRcColm}) clear(k, 0);
+        }
+    }
+
     void Commit() {
+        MixedStructureFilter();
         MarkPolygonGaps();
         gModel = std::move(m_);
         std::swap(gMembers, s_);

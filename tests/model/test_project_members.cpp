@@ -315,6 +315,22 @@ TEST_F(ProjectMembersTest, MixedStructureFilters) {
         EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(2, 1).x1, 1);
         EXPECT_FLOAT_EQ(gMembers.plain[kind::kRcColm].At(1, 1).x1, 2);
     }
+    {
+        // A STRUCT line after the records (found by the fuzz target): the
+        // rules hold for what was read all the same, so that the next read
+        // of the saved part keeps the same records.
+        ScriptedPlatform platform;
+        FreshModel();
+        gModel.MixStructureKind = 0;
+        CurrentAppType = 4;
+        platform.messages->QueueAnswer(kResYes);
+        ASSERT_EQ(MemberPartReadText("COLM-F =1,1,1,1,0,0,0,0,0\r\nCOLM-F =2,1,1,1,0,0,0,0,0\r\n"
+                                     "STRUCT = 1,2,1,0.91,0\r\n"),
+                  1);
+        EXPECT_EQ(gModel.MixStructureKind, 1);
+        EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.0f);
+        EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(2, 1).x1, 1);
+    }
 }
 
 }  // namespace
