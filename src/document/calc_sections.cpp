@@ -734,9 +734,12 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                                        std::string(e.what()) + "）: " + lines[n]);
         }
     }
-    // The beams' species of a level is also the species under the columns
-    // of that storey, whichever of the two lines the file holds first.
+    // Settings that one line hands on to another hold whichever line the
+    // file holds first, or when it lacks one: the beams' species of a level
+    // is also the species under the columns of that storey, and a diaphragm
+    // check that is not left out takes the detailed end-joint method.
     if (gird_) gird_->KaiMaterialToColumns();
+    CalcCondition_Horizon(CalcCondition_Horizon());
     Modify(-1);
     MemberSort(0, 0);
     return -1;

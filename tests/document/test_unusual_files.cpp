@@ -287,6 +287,21 @@ TEST_F(UnusualFileTest, BeamAndColumnSpeciesReadTheSameInAnyOrder) {
     }
 }
 
+// A diaphragm check that is not left out takes the detailed end-joint
+// method also when the file has no HORIZONCALC line after its CALCDATA
+// (found by the fuzz target); the save is a fixed point.
+TEST_F(UnusualFileTest, EndJointMethodFollowsTheDiaphragmCheckWithoutItsLine) {
+    const std::string path =
+        Put("calc.vqh", WithLine("members.vqh", "ZONINGDIM", " 0",
+                                 {"CALCDATA =0,5, 0, 0, 0, 1, 0, 1,0,0, 0,1,0,0,0,0,1"}));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Document()->CalcCondition_Horizon(), 0);
+    EXPECT_EQ(Document()->CalcCondition_H(), 1);
+    const std::string first = SaveAs("first.vqh");
+    ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
+    EXPECT_EQ(SaveAs("second.vqh"), first);
+}
+
 // Axis positions are worked out in millimetres: spacings a save writes read
 // back to the same positions, far from the origin too; positions beyond
 // what a single holds to the millimetre are refused (found by the fuzz
