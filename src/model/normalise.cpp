@@ -113,9 +113,11 @@ int16_t MemberCoordNormalize(int16_t flag) {
         if (pending::Links().fileVersion.empty()) {
             MemberArray& g = MemberArrayRef(kind::kGird);
             if (g.HasLevel(1)) {
+                // Every ground beam, also one after a gap that the sort
+                // below closes.
                 MemberRec* r = g.LevelData(1);
-                for (int32_t i = 0; i < g.Capacity() && !IsEmptySlot(r[i].x1); ++i)
-                    r[i].p1 = r[i].p2 = r[i].p3 = 0;
+                for (int32_t i = 0; i < g.Capacity(); ++i)
+                    if (!IsEmptySlot(r[i].x1)) r[i].p1 = r[i].p2 = r[i].p3 = 0;
             }
         }
         MemberSort(0, 0);

@@ -155,6 +155,16 @@ TEST_F(MemberTextTest, FilesWithoutVersionLoseTheGroundBeamSections) {
     const MemberRec& g = gMembers.plain[kind::kGird].At(1, 1);
     EXPECT_EQ(g.p1 + g.p2 + g.p3, 0.0f);
     EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(2, 1).p2, 0.45f);  // only level 1
+
+    // A ground beam after a gap in the numbers too (found by the fuzz
+    // target: the sort closes the gap, and the next read would clear it).
+    MemberRec late = Rec(0.5f, 0, 3.64f, 0, 0.12f, 0.45f, 1);
+    gMembers.plain[kind::kGird].At(1, 1) = MemberRec{};
+    gMembers.plain[kind::kGird].At(1, 3) = late;
+    ASSERT_EQ(MemberCoordNormalize(1), -1);
+    const MemberRec& moved = gMembers.plain[kind::kGird].At(1, 1);
+    EXPECT_FLOAT_EQ(moved.x1, 0.5f);
+    EXPECT_EQ(moved.p1 + moved.p2 + moved.p3, 0.0f);
 }
 
 }  // namespace
