@@ -9,6 +9,7 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "document/wall_calc_links.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
@@ -110,6 +111,8 @@ void VQdezeDado::SetAllClass() {
     shd_ = std::make_unique<VQShd>(this);
     gird_ = std::make_unique<VQBeam>(this);
     ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
+    wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
+    ejiku_->Links(wallLinks_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);
     kiso_ = std::make_unique<VQKiso>(this);
     int16_t type = AppType();

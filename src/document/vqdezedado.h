@@ -29,6 +29,7 @@ class VQHorizon;
 class VQKiso;
 class VQDxf;
 class VQBendWall;
+class DocumentWallLinks;
 class VQNeda;
 class VQTaruki;
 class VQMoya;
@@ -204,6 +205,8 @@ private:
     std::unique_ptr<VQShd> shd_;
     std::unique_ptr<VQBeam> gird_;
     std::unique_ptr<VQEJiku> ejiku_;
+    // What the wall-line calculation asks of the other objects.
+    std::unique_ptr<DocumentWallLinks> wallLinks_;
     std::unique_ptr<zel::VQHorizon> horizon_;
     std::unique_ptr<VQKiso> kiso_;
     std::unique_ptr<VQDxf> dxf_;

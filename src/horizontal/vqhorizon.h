@@ -3,9 +3,12 @@
 // with its own work.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "project/doc_property.h"
+#include "walls/wall_links.h"
 
 namespace zel {
 
@@ -27,9 +30,24 @@ public:
     // Appends HORIZONCOUNT and HORIZONLIST.
     void Save(std::string& out) const;
 
+    // ---- wall lines handed over by the bearing-wall analysis ----
+    // Stores line `line` (from 1) of a case or slot 0..4, storey 1..3 and
+    // direction 1 (Y) or 2 (X), growing the table; a negative slot clears
+    // it. Other indexes are ignored.
+    void SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,
+                        const HorizonLineRec& rec);
+    // The line, null when none was stored there.
+    const HorizonLineRec* HorizonLine(int16_t slot, int16_t storey, int16_t direction,
+                                      int16_t line) const;
+    // The largest line number received.
+    int16_t HorizonLineCount() const { return lineCount_; }
+
 private:
     ProjectData* owner_;
     std::vector<std::string> siyou_;
+    // [case or slot 0..4][storey 1..3][direction 1..2], line n at index n - 1.
+    std::array<std::array<std::array<std::vector<HorizonLineRec>, 3>, 4>, 5> lines_{};
+    int16_t lineCount_ = 0;
     std::string siyouFile_;
 };
 

@@ -84,6 +84,18 @@ void EachUsedMember(int kind, int level, F f) {
     }
 }
 
+// The same, stopping early when f returns false.
+template <typename F>
+void EachUsedMemberWhile(int kind, int level, F f) {
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return;
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = a.At(level, i);
+        if (m.x1 == 0.0f) return;
+        if (IsUsedSlot(m.x1) && !f(i, m)) return;
+    }
+}
+
 // The same for a polygon kind (the first vertex's x tells the slot's state).
 template <typename F>
 void EachUsedPoly(int kind, int level, F f) {

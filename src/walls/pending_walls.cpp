@@ -10,7 +10,6 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
-#include "walls/vqejiku.h"
 #include "walls/wall_links.h"
 
 namespace zel {
@@ -30,17 +29,6 @@ std::string WallCalcLinks::WindDataCheck2() { return ""; }
 int16_t WallCalcLinks::WindCalc() { return -1; }
 void WallCalcLinks::MitukeModelMake() {}
 std::string WallCalcLinks::WindForceCalc(int16_t, int16_t) { return ""; }
-void WallCalcLinks::SetHorizonLine(int16_t, int16_t, int16_t, int16_t, const HorizonLineRec&) {}
-
-// ---- steps of the wall-line calculation that come with their own work ----
-
-// Rigidity: empty sums, success for every storey; no eccentricity.
-int16_t VQEJiku::GousinCalc(int16_t) {
-    w_.sums = {};
-    return static_cast<int16_t>(std::max(0, TopStoreyOfGroup() - FirstStorey() + 1));
-}
-int16_t VQEJiku::HensinRituCalc(int16_t) { return 0; }
-void VQEJiku::NejireAlphCalc(int16_t) {}
 
 namespace pending {
 

@@ -3,8 +3,6 @@
 //   YukaGouseiLineValue     -> the floor-rigidity values along a cut line
 //   WallCalcLinks defaults  -> walls on beams, seismic weights, wind forces
 //                              (their answers: "not computed"; wall_links.h)
-//   VQEJiku's rigidity and eccentricity steps -> their own work (the
-//                              rigidity succeeds with empty sums)
 //   QuaterEwCheck           -> the four-division check's side-end text
 //                              that the input checks read (none)
 #pragma once

@@ -99,17 +99,8 @@ void VQEJiku::HinEWcheck() {
         hinType_[static_cast<size_t>(s)].assign(static_cast<size_t>(cap) + 1, 0);
     }
     const int16_t top = TopStoreyOfGroup(), first = FirstStorey();
-    auto each = [&](int16_t s, auto f) {
-        const MemberArray& a = gMembers.plain[kind::kPEwall];
-        if (!a.HasLevel(s)) return;
-        for (int32_t i = 1; i <= a.Capacity(); ++i) {
-            const MemberRec& q = a.At(s, i);
-            if (IsEmptySlot(q.x1)) return;
-            if (!IsDeletedSlot(q.x1)) f(i, q);
-        }
-    };
     for (int16_t s = top; s >= first; --s)
-        each(s, [&](int32_t i, const MemberRec& q) {
+        EachUsedMember(kind::kPEwall, s, [&](int32_t i, const MemberRec& q) {
             if (!InCurrentZone(q.zone)) return;
             int16_t kind = 0;
             hinValue_[static_cast<size_t>(s)][static_cast<size_t>(i)] =
@@ -117,7 +108,7 @@ void VQEJiku::HinEWcheck() {
             hinType_[static_cast<size_t>(s)][static_cast<size_t>(i)] = kind;
         });
     for (int16_t s = first; s <= top; ++s)
-        each(s, [&](int32_t i, const MemberRec&) {
+        EachUsedMember(kind::kPEwall, s, [&](int32_t i, const MemberRec&) {
             float& v = hinValue_[static_cast<size_t>(s)][static_cast<size_t>(i)];
             if (v > 0 && hinType_[static_cast<size_t>(s)][static_cast<size_t>(i)] == 2 &&
                 !(calcKEwall_ != 0 && ExistHinWall(i, s) == 1))

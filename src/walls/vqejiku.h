@@ -103,6 +103,41 @@ public:
     float HinEWValue(int16_t storey, int32_t n) const;
     int16_t HinEwallType(int16_t storey, int32_t n) const;
 
+    // ---- rigidity centre, eccentricity and torsion factors ----
+    // 1 when every storey has, among the lines of slots 1 and 2 with Ld
+    // above 0, two at different positions.
+    int16_t WallLineCheck() const;
+    // Torsion factor of a wall for load type 1, 2 (seismic) or 3, 4 (wind);
+    // 1 when that eccentricity is not considered.
+    float AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases);
+    // Torsion factor at a position (m) of direction 1 (x) or 2 (y); load kind
+    // 1 seismic, any other wind.
+    float NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c, int16_t loadKind,
+                          float position);
+
+    // ---- report texts and hand-over to the diaphragm check ----
+    // Texts by case 1..4 and storey 1..3 (index 0 unused).
+    using CaseTexts = std::array<std::array<std::string, kWallStoreys + 1>, 5>;
+    // The wall-line tables and the rigidity and eccentricity texts of every
+    // case and storey; 0 when eccentricity is considered and a storey lacks
+    // two distinct lines in a direction.
+    int16_t CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combined);
+    // The table of one storey, direction (1 Y, 2 X) and case; kinds: the
+    // number of eccentricity kinds considered.
+    std::string WallLineTableText(int16_t storey, int16_t direction, LoadDirCase c, int16_t kinds);
+    // Hands every line to the diaphragm check: send type 1 by slot, 2 by case.
+    void SetToHorizon(int16_t sendType);
+
+    // ---- brace share ----
+    // Wall totals (length x multiplier) and board totals per direction.
+    void SujikaiLengthCalc();
+    int16_t EwallBoardLength();
+    // Stress factor of the brace share (2 decimals); the wall total and the
+    // formula text through the outs; 0 before the totals exist.
+    float SujikaiBeta(int16_t storey, int16_t direction, float& total, std::string& text);
+    // The larger Ld sum of the oblique lines on a beam for case group 1 or 2.
+    float NaNaMeLineLd(int16_t storey, int32_t beam, int16_t caseGroup) const;
+
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
     static const char* EWallLineKindMark(int16_t kind);
@@ -275,6 +310,10 @@ private:
     void YukaOutLineSet();
     int16_t EWallLengthCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
     void EWallNaNaMeCalc(int16_t caseArg, int16_t mode);
+    // The record of a wall's line in a slot, widened to the entry, with the
+    // position of the wall and the extent of its line.
+    EWallLineInfo& LineOfWall(int16_t storey, int slot, int entry, int16_t direction,
+                              const MemberRec& wall);
     void LineYukaLengthSet();
     int16_t PEWallLengthCalc(int16_t caseArg);
     int16_t HinWallKind(int16_t storey, int32_t n);
@@ -285,6 +324,10 @@ private:
     void NejireAlphCalc(int16_t calcType);
     float ZoneLineLd(int16_t storey, int16_t direction, int16_t entry, int16_t side,
                      int16_t flag) const;
+    int16_t GousinKaiCalc(int16_t storey, int16_t calcType);
+    int16_t CaseCount(int16_t calcType);
+    std::string ZonePrefix() const;
+    float GridOrigin(int16_t direction) const;
 
     WallCalcLinks* links_ = nullptr;
     WallLineState w_;
@@ -292,6 +335,11 @@ private:
     // (entry 0 unused); empty until the first HinEWcheck.
     std::array<std::vector<float>, 4> hinValue_;
     std::array<std::vector<int16_t>, 4> hinType_;
+    // Wind factors of the last torsion step.
+    bool windAlpha_ = false;
+    // Brace share: totals by direction 1..2 and storey 1..3.
+    std::array<std::array<float, kWallStoreys + 1>, 3> sujiTotal_{}, boardTotal_{};
+    bool sujiDone_ = false;
     std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
     int16_t eUnitFlag_ = 0;
     // [storey count 1..3][storey 1..3][roof 1..2]

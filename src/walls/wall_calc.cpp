@@ -121,14 +121,9 @@ int16_t VQEJiku::GetEWallLines(int16_t calcType) {
     YukaOutLineSet();
     const int16_t top = TopStoreyOfGroup();
     auto gather = [&](int kind, int16_t storey, int sign) {
-        const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-        if (!a.HasLevel(storey)) return;
-        for (int32_t i = 1; i <= a.Capacity(); ++i) {
-            const MemberRec& m = a.At(storey, i);
-            if (IsEmptySlot(m.x1)) return;
-            if (IsDeletedSlot(m.x1) || !InCurrentZone(m.zone)) continue;
-            SearchEWallLine(storey, sign * i, 0);
-        }
+        EachUsedMember(kind, storey, [&](int32_t i, const MemberRec& m) {
+            if (InCurrentZone(m.zone)) SearchEWallLine(storey, sign * i, 0);
+        });
     };
     for (int16_t s = FirstStorey(); s <= top; ++s) gather(kind::kEwall, s, 1);
     // Quasi-walls enter the lines where they count (the switches last read).

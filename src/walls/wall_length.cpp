@@ -37,25 +37,29 @@ void AppendTerm(std::string& text, const std::string& term) {
     text += term;
 }
 
-// Walls of a storey in list order up to the first empty slot, deleted
-// slots passed over.
-template <typename F>
-void EachWall(int kind, int storey, F f) {
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(storey)) return;
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = a.At(storey, i);
-        if (IsEmptySlot(m.x1)) return;
-        if (IsDeletedSlot(m.x1)) continue;
-        if (!f(i, m)) return;
-    }
-}
-
 // Summed lengths of the walls grouped by multiplier step 1..10 (0.5 .. 5.0)
 // by storey and line entry.
 using Grouping = std::array<std::vector<std::array<double, 11>>, 4>;
 
 }  // namespace
+
+EWallLineInfo& VQEJiku::LineOfWall(int16_t storey, int slot, int entry, int16_t direction,
+                                   const MemberRec& wall) {
+    w_.lines.Widen(entry);
+    EWallLineInfo& r = *w_.lines.At(storey, slot, entry);
+    const MemberRec& x = *w_.extents.At(storey, direction, entry);
+    r.pos = direction == 1 ? wall.x1 : wall.y1;
+    if (direction == 1) {
+        r.x1 = r.x2 = r.pos;
+        r.y1 = x.y1;
+        r.y2 = x.y2;
+    } else {
+        r.y1 = r.y2 = r.pos;
+        r.x1 = x.x1;
+        r.x2 = x.x2;
+    }
+    return r;
+}
 
 int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t mode) {
     // The negative-direction pass writes slots 3 and 4 in either mode, so
@@ -72,7 +76,7 @@ int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t
         bool oblique = false;
         for (int16_t k = 1; k <= 2; ++k)
             for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-                EachWall(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
+                EachUsedMemberWhile(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
                     int16_t d = MemberDirection(w);
                     if (d > 2) {
                         oblique = true;
@@ -96,19 +100,7 @@ int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t
                     const float L = RoundHalfEvenF(MemberLength(w), 4);
                     const int16_t e = SearchEWallLine(s, i, k);
                     if (e == 0 || a == 0 || L == 0) return true;
-                    w_.lines.Widen(e);
-                    EWallLineInfo& r = *w_.lines.At(s, k + offset, e);
-                    const MemberRec& x = *w_.extents.At(s, k, e);
-                    r.pos = k == 1 ? w.x1 : w.y1;
-                    if (k == 1) {
-                        r.x1 = r.x2 = r.pos;
-                        r.y1 = x.y1;
-                        r.y2 = x.y2;
-                    } else {
-                        r.y1 = r.y2 = r.pos;
-                        r.x1 = x.x1;
-                        r.x2 = x.x2;
-                    }
+                    EWallLineInfo& r = LineOfWall(s, k + offset, e, k, w);
                     r.wallDir = k;
                     const double twice = 2.0 * a;
                     if (F == 1 && twice == std::floor(twice) && twice >= 1 && twice <= 10) {
@@ -150,7 +142,7 @@ void VQEJiku::EWallNaNaMeCalc(int16_t caseArg, int16_t mode) {
     const int offset = caseArg == 2 ? 2 : 0;
     const bool normal = mode == 1;
     for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-        EachWall(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
+        EachUsedMemberWhile(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
             const int16_t d = MemberDirection(w);
             if (d <= 2 || !InCurrentZone(w.zone)) return true;
             const float dx = w.x2 - w.x1, dy = w.y2 - w.y1;
@@ -224,7 +216,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
         };
         for (int16_t j = 1; j <= 2; ++j)
             for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-                EachWall(kind::kPEwall, s, [&](int32_t i, const MemberRec& q) {
+                EachUsedMemberWhile(kind::kPEwall, s, [&](int32_t i, const MemberRec& q) {
                     int16_t d = MemberDirection(q);
                     if (d > 2) {
                         oblique = true;
@@ -241,19 +233,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
                     const float L = RoundHalfEvenF(MemberLength(q), 4);
                     const int16_t e = SearchEWallLine(s, -i, d);
                     if (e == 0 || a == 0 || L == 0) return true;
-                    w_.lines.Widen(e);
-                    EWallLineInfo& r = *w_.lines.At(s, offset + d, e);
-                    const MemberRec& x = *w_.extents.At(s, d, e);
-                    r.pos = d == 1 ? q.x1 : q.y1;
-                    if (d == 1) {
-                        r.x1 = r.x2 = r.pos;
-                        r.y1 = x.y1;
-                        r.y2 = x.y2;
-                    } else {
-                        r.y1 = r.y2 = r.pos;
-                        r.x1 = x.x1;
-                        r.x2 = x.x2;
-                    }
+                    EWallLineInfo& r = LineOfWall(s, offset + d, e, d, q);
                     r.ld += L * a * F;
                     AppendTerm(r.ldText, SingleTerm(a, L, F, RoundHalfEvenF(F, 3) != 1));
                     return true;
@@ -262,7 +242,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
         // lines of their midpoints.
         if (oblique)
             for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-                EachWall(kind::kPEwall, s, [&](int32_t i, const MemberRec& q) {
+                EachUsedMemberWhile(kind::kPEwall, s, [&](int32_t i, const MemberRec& q) {
                     const int16_t d = MemberDirection(q);
                     if (d <= 2 || !InCurrentZone(q.zone)) return true;
                     if (HinEwallType(s, i) == 2 && calcKEwall_ == 0) return true;

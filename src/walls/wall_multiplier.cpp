@@ -161,14 +161,10 @@ int32_t VQEJiku::ExistEwallNo(int16_t storey, int32_t quasiWall) const {
     MemberRec q;
     if (!WallGet(storey, -std::abs(quasiWall), q)) return 0;
     int32_t found = 0;
-    const MemberArray& a = gMembers.plain[kind::kEwall];
-    if (!a.HasLevel(storey)) return 0;
-    for (int32_t i = 1; i <= a.Capacity() && found == 0; ++i) {
-        const MemberRec& w = a.At(storey, i);
-        if (IsEmptySlot(w.x1)) break;
-        if (IsDeletedSlot(w.x1)) continue;
+    EachUsedMemberWhile(kind::kEwall, storey, [&](int32_t i, const MemberRec& w) {
         if (std::abs(MemberRelation(w, q)) > 6) found = i;
-    }
+        return found == 0;
+    });
     return found;
 }
 

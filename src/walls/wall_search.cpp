@@ -28,13 +28,7 @@ bool Zero3(double v) { return RoundHalfEven(v, 3) == 0; }
 // first empty one, stopping when f returns true.
 template <typename F>
 void ScanUntil(int kind, int level, F f) {
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = a.At(level, i);
-        if (IsEmptySlot(m.x1)) return;
-        if (!IsDeletedSlot(m.x1) && f(i, m)) return;
-    }
+    EachUsedMemberWhile(kind, level, [&](int32_t i, const MemberRec& m) { return !f(i, m); });
 }
 
 bool OnExtension(const MemberRec& line, float px, float py) {

@@ -1,0 +1,349 @@
+// Rigidity centre, eccentricity and torsion factors; the wall-line tables
+// of the report and the hand-over to the diaphragm check; the brace share;
+// the horizontal-force messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "horizontal/vqhorizon.h"
+#include "wall_fixture.h"
+#include "walls/ewall_ng_msg.h"
+
+namespace zel::test {
+namespace {
+
+struct ScriptedLinks : WallCalcLinks {
+    float gx = 0, gy = 0, wx = 0, wy = 0;
+    int weightRuns = 0;
+    std::string windText;
+    int16_t BendDataCheck() override { return 1; }
+    float JyuusinX(int16_t) override { return gx; }
+    float JyuusinY(int16_t) override { return gy; }
+    void EjuryoCalc(bool) override { ++weightRuns; }
+    float WindGx(int16_t) override { return wx; }
+    float WindGy(int16_t) override { return wy; }
+    std::string WindForceCalc(int16_t, int16_t) override { return windText; }
+};
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class RigidityTest : public WallTest {
+protected:
+    void SetUp() override {
+        WallTest::SetUp();
+        Storeys(1);
+        BraceSpecs({"面材2,2,0,0,1,", "筋かい45片,2,3,1,0,", "構造用合板,2.5,0,0,1,",
+                    "筋かい90たすき,5,4,3,0,", "合板+筋かい45,4.5,3,1,1,"});
+        gModel.AxisOrigin = {0.91f, 0.91f};
+        Put(17, 1, {Rec(0.91f, 0.91f, 8.91f, 6.91f)});
+        // Two Y-direction lines of Ld 4.0 at X = 0 and 8, two X-direction
+        // lines of 4.0 at Y = 0 and 6.
+        Put(4, 1,
+            {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(8.91f, 1.0f, 8.91f, 3.0f, 1),
+             Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 3.0f, 6.91f, 1)});
+        jiku().Links(&links);
+    }
+    ScriptedLinks links;
+};
+
+TEST_F(RigidityTest, CentreStiffnessAndRadiiOfOneCase) {
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    VQEJiku& j = jiku();
+    EXPECT_FLOAT_EQ(j.EWLength(1, 1, 1), 8.0f);
+    EXPECT_FLOAT_EQ(j.EWLength(1, 2, 1), 8.0f);
+    // Without eccentricity no centre is stored.
+    EXPECT_FLOAT_EQ(j.GousinX(1, 1), 0);
+    doc->CalcCondition_Hensin(0, 1);
+    links.gx = 4.5f;
+    links.gy = 3.0f;
+    ASSERT_EQ(j.Calc(4, 0, 1), 0);
+    EXPECT_FLOAT_EQ(j.GousinX(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(j.GousinY(1, 1), 3.0f);
+    EXPECT_FLOAT_EQ(j.HensinRituX(1, 1), 0);
+    EXPECT_FLOAT_EQ(j.HensinRituY(1, 1), 0.1f);
+    EXPECT_EQ(links.weightRuns, 0);  // the centre was there
+    // The Y line at X = 8: 1 + 4.0 x 0.5 / 25.
+    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 2), 1.08f);
+    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 1), 0.92f);
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 1), 1);
+    // One case: the torsion factor of a wall is that of case 1.
+    EXPECT_FLOAT_EQ(j.AlphValue(1, 1, 2, false), 1.08f);
+    EXPECT_FLOAT_EQ(j.AlphValue(2, 1, 2, false), 1.08f);
+    EXPECT_FLOAT_EQ(j.AlphValue(3, 1, 2, false), 1);  // wind eccentricity off
+    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 1, 8.91f), 1.08f);
+    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 2, 8.91f), 1);
+
+    VQEJiku::CaseTexts answers, combined;
+    ASSERT_EQ(j.CalcAns(4, answers, combined), 1);
+    const std::string& t = combined[1][1];
+    EXPECT_TRUE(Has(t, "ねじり剛性   Kr = 72 + 128 = 200\r\n")) << t;
+    EXPECT_TRUE(Has(t, "剛心         Ly = 24.000 / 8.000 = 3.000" + std::string(19, ' ') +
+                           "Lx = 32.000 / 8.000 = 4.000\r\n"))
+        << t;
+    EXPECT_TRUE(Has(t, "ねじり剛性   Kx = 144 - 8.000 * 3.000^2 = 72"));
+    EXPECT_TRUE(Has(t, "弾力半径    rex = SQR( 200 / 8.000 ) = 5.000"));
+    EXPECT_TRUE(Has(t, "[ 地震力 ]\r\n偏心距離     ey = 3.000 - 3.000 = 0.000")) << t;
+    EXPECT_TRUE(Has(t, "Rey = 0.500 / 5.000 = 0.100 < 0.15\r\n")) << t;
+    EXPECT_FALSE(Has(t, "[ 風圧力 ]"));
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(RigidityTest, EccentricityAboveTheLimitIsFiledByCases) {
+    doc->CalcCondition_Hensin(0, 1);
+    doc->Gene()->NejireValue(0.3f);
+    links.gx = 6.0f;
+    links.gy = 3.0f;
+    // One case: the Article 46 switch off, nothing filed.
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0.4f);
+    EXPECT_EQ(Messages(), "");
+    doc->CalcCondition_Hensin(2, 1);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_TRUE(
+        Has(Messages(), "1 階のY方向の地震力[令用]に対する偏心率が 0.3 を超えている。< 0.40 > "))
+        << Messages();
+    // Four cases: kind 4 with the case number.
+    ErrJobStart();
+    doc->CalcCondition_Hensin(2, 0);
+    Put(4, 1, {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1, 1)});
+    doc->CalcCondition_V(5, 1);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 8);
+    EXPECT_TRUE(
+        Has(Messages(), "1 階のY方向の地震力に対する偏心率が 0.3 を超えている。< 0.40 > [CASE 4 ]"))
+        << Messages();
+    EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, true), jiku().ELAlphY(1, 1, 2));
+    // The default limit 0.15 files a check message, not an error.
+    ErrJobStart();
+    doc->Gene()->NejireValue(0.15f);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 8);
+    EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Check), "偏心率が 0.15 を超えている"))
+        << Messages();
+}
+
+TEST_F(RigidityTest, CentreNotComputedSwitchesEccentricityOff) {
+    doc->CalcCondition_Hensin(0, 1);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_EQ(links.weightRuns, 1);  // asked to compute it
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0);
+    // Wind: nothing computed from the drawing.
+    doc->CalcCondition_Hensin(1, 1);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_TRUE(Has(Messages(), "作図ﾃﾞｰﾀによる風圧力偏心率算定でエラー")) << Messages();
+}
+
+TEST_F(RigidityTest, FewerThanTwoLinesAndAMissingDirection) {
+    doc->CalcCondition_Hensin(0, 1);
+    links.gx = 4.5f;
+    links.gy = 3.0f;
+    Put(4, 1,
+        {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(0.91f, 4.0f, 0.91f, 5.0f, 1),
+         Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 3.0f, 6.91f, 1)});
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);  // still succeeds
+    EXPECT_TRUE(Has(Messages(), "偏心を考慮するには耐力壁線が2つ以上必要です")) << Messages();
+    EXPECT_EQ(jiku().CalcTypeCase(), 1);
+    // Walls along Y only: the rigidity step fails.
+    ModelInit(-1);
+    Put(17, 1, {Rec(0.91f, 0.91f, 8.91f, 6.91f)});
+    Put(4, 1, {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(8.91f, 1.0f, 8.91f, 3.0f, 1)});
+    EXPECT_EQ(jiku().Calc(4, 0, 1), -1);
+    EXPECT_EQ(jiku().CalcTypeCase(), 0);
+    doc->CalcCondition_Hensin(0, 0);
+    EXPECT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_EQ(jiku().CalcTypeCase(), 1);
+}
+
+TEST_F(RigidityTest, ReportTablesOfOneCaseWithoutEccentricity) {
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    jiku().StateForTest().alphY.Reset(2, 1.3f);
+    VQEJiku::CaseTexts answers, combined;
+    ASSERT_EQ(jiku().CalcAns(4, answers, combined), 1);
+    const std::string& a = answers[1][1];
+    EXPECT_EQ(a.rfind("X方向\r\n     α * L", 0), 0u) << a;
+    EXPECT_FALSE(Has(a, "加力方向"));
+    EXPECT_FALSE(Has(a, "Ld * X"));
+    EXPECT_TRUE(Has(a, "\r\n\r\nY方向\r\n"));
+    // One row per line with Ld: the axis label, the formula and Ld.
+    EXPECT_TRUE(Has(a, ":2.0 * 2.000")) << a;
+    EXPECT_TRUE(Has(a, " =   4.000\r\n")) << a;
+    EXPECT_FLOAT_EQ(jiku().ELAlphY(1, 1, 1), 1);  // set to 1
+    EXPECT_TRUE(answers[2][1].empty());
+}
+
+TEST_F(RigidityTest, ReportTablesOfFourCasesStartWithTheirCase) {
+    Put(4, 1, {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1, 1)});
+    doc->CalcCondition_V(5, 1);
+    doc->CalcCondition_Hensin(0, 1);
+    links.gx = 4.5f;
+    links.gy = 3.0f;
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 8);
+    VQEJiku::CaseTexts answers, combined;
+    ASSERT_EQ(jiku().CalcAns(4, answers, combined), 1);
+    EXPECT_EQ(answers[1][1].rfind("加力方向 CASE 1 [ →↑ ]\r\n\r\nX方向", 0), 0u);
+    EXPECT_EQ(answers[4][1].rfind("加力方向 CASE 4 [ ←↓ ]\r\n\r\n", 0), 0u);
+    EXPECT_TRUE(Has(answers[2][1], "Ld * X   Ld * X^2    αe\r\n"));
+    EXPECT_FALSE(Has(answers[2][1], "αw"));
+    // The row: X, Ld * X, Ld * X^2 and alpha-e.
+    EXPECT_TRUE(Has(answers[1][1], "    8.000   32.000        256  1.080\r\n")) << answers[1][1];
+}
+
+TEST_F(RigidityTest, LinesAreHandedToTheDiaphragmCheck) {
+    // The document's own wiring; no eccentricity step, so the factors stay 0.
+    auto fresh = NewDocument(4, 1);
+    VQEJiku& j = *fresh->VIVozorud();
+    j.BraceListSet(0, "面材2,2,0,0,1,");
+    fresh->CalcCondition_Hensin(0, 1);
+    ASSERT_EQ(j.Calc(4, -1, 1), 0);
+    j.SetToHorizon(2);
+    VQHorizon& h = *fresh->VQHorizon();
+    EXPECT_EQ(h.HorizonLineCount(), 2);
+    const HorizonLineRec* r = h.HorizonLine(1, 1, 1, 2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FLOAT_EQ(r->pos, 8.91f);
+    EXPECT_FLOAT_EQ(r->ld, 4.0f);
+    EXPECT_EQ(r->ldText, "2.0 * 2.000");
+    EXPECT_FLOAT_EQ(r->alphE, 1.0f);  // 0 in the table: sent as 1
+    EXPECT_FLOAT_EQ(r->alphW, 1.0f);
+    EXPECT_FLOAT_EQ(r->x1, 8.91f);
+    EXPECT_FLOAT_EQ(r->y1, 0.91f);  // the extent runs over the storey's floor
+    EXPECT_FLOAT_EQ(r->y2, 6.91f);
+    EXPECT_EQ(r->rowText, "    8.000   32.000        256");
+    EXPECT_NE(h.HorizonLine(4, 1, 2, 1), nullptr);  // every case
+    EXPECT_EQ(h.HorizonLine(1, 1, 1, 3), nullptr);  // no third line
+    // By slot: slot numbers in the first index; a fresh send clears first.
+    j.SetToHorizon(1);
+    EXPECT_NE(h.HorizonLine(3, 1, 1, 1), nullptr);
+    j.SetToHorizon(0);
+    EXPECT_EQ(h.HorizonLineCount(), 0);
+}
+
+// ---- brace share -----------------------------------------------------------------
+
+class BraceShareTest : public RigidityTest {};
+
+TEST_F(BraceShareTest, ShareOfBracesAndItsFactor) {
+    ModelInit(-1);
+    Put(4, 1, {Rec(1.0f, 0.91f, 6.46f, 0.91f, 2), Rec(1.0f, 2.0f, 4.64f, 2.0f, 3)});
+    VQEJiku& j = jiku();
+    float total = 0;
+    std::string text;
+    EXPECT_FLOAT_EQ(j.SujikaiBeta(1, 2, total, text), 0);  // nothing computed yet
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text, "耐力壁長を算定ください。");
+    j.SujikaiLengthCalc();
+    EXPECT_FLOAT_EQ(j.SujikaiBeta(1, 2, total, text), 1.38f);
+    EXPECT_FLOAT_EQ(total, 20.02f);
+    EXPECT_EQ(text, "β = 10.920 / 20.020 = 0.545 <= 5/7 -->  割増率 = 1 + 0.7 * 0.545 = 1.38");
+    // A deleted wall between two walls leaves the totals as they were.
+    Put(4, 1,
+        {Rec(1.0f, 0.91f, 6.46f, 0.91f, 2), Rec(9999, 1, 2, 1, 2),
+         Rec(1.0f, 2.0f, 4.64f, 2.0f, 3)});
+    j.SujikaiLengthCalc();
+    EXPECT_FLOAT_EQ(j.SujikaiBeta(1, 2, total, text), 1.38f);
+    EXPECT_FLOAT_EQ(total, 20.02f);
+    // Braces only.
+    ModelInit(-1);
+    Put(4, 1, {Rec(1.0f, 0.91f, 6.46f, 0.91f, 2)});
+    j.SujikaiLengthCalc();
+    EXPECT_FLOAT_EQ(j.SujikaiBeta(1, 2, total, text), 1.5f);
+    EXPECT_EQ(text, "β = 10.920 / 10.920 = 1.000 > 5/7  -->  割増率 = 1.50");
+}
+
+TEST_F(BraceShareTest, BoardPartsAndObliqueWalls) {
+    ModelInit(-1);
+    Put(4, 1,
+        {Rec(1.0f, 1.0f, 2.0f, 1.0f, 4, 3),         // 90x90 crossed, 5.0
+         Rec(1.0f, 3.0f, 2.0f, 3.0f, 5),            // 45x90 with boards, 4.5
+         Rec(1.0f, 5.0f, 2.41421f, 6.41421f, 1)});  // 45 degrees, 2.0 m, 2.0
+    VQEJiku& j = jiku();
+    j.SujikaiLengthCalc();
+    float total = 0;
+    std::string text;
+    j.SujikaiBeta(1, 2, total, text);
+    EXPECT_NEAR(total, 5.0f + 4.5f + 2.828f, 0.001f);
+    EXPECT_EQ(text.rfind("β = 9.828 / 12.328", 0), 0u) << text;  // boards: 0 + 2.5 + 0
+    j.SujikaiBeta(1, 1, total, text);
+    EXPECT_NEAR(total, 2.828f, 0.001f);
+    EXPECT_EQ(text.rfind("β = 2.828 / 2.828", 0), 0u) << text;
+}
+
+TEST_F(BraceShareTest, FactorAtFiveSevenths) {
+    ModelInit(-1);
+    // 0.714 of braces: 7.14 braced (45x90 2.0 over 3.57 m), 2.86 of boards.
+    Put(4, 1, {Rec(1.0f, 1.0f, 4.57f, 1.0f, 2), Rec(1.0f, 2.0f, 2.144f, 2.0f, 3)});
+    VQEJiku& j = jiku();
+    j.SujikaiLengthCalc();
+    float total = 0;
+    std::string text;
+    EXPECT_FLOAT_EQ(j.SujikaiBeta(1, 2, total, text), 1.5f);
+    EXPECT_EQ(text, "β = 7.140 / 10.000 = 0.714 <= 5/7 -->  割増率 = 1 + 0.7 * 0.714 = 1.50");
+}
+
+TEST_F(BraceShareTest, ObliqueLinesOnABeam) {
+    ModelInit(-1);
+    Put(17, 1, {Rec(0.91f, 0.91f, 8.91f, 6.91f)});
+    Put(4, 1,
+        {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(1.0f, 0.91f, 3.0f, 0.91f, 1),
+         Rec(2.0f, 2.0f, 4.0f, 4.0f, 1)});
+    Put(2, 1, {Rec(1.0f, 1.0f, 5.0f, 5.0f)});
+    ASSERT_EQ(jiku().Calc(0, 0, 0), 0);
+    // 2.0 x 2.828 x 0.5 onto each direction.
+    EXPECT_NEAR(jiku().NaNaMeLineLd(1, 1, 1), 2.828f, 0.001f);
+    EXPECT_NEAR(jiku().NaNaMeLineLd(1, 1, 2), 2.828f, 0.001f);  // one case: the copies
+    EXPECT_FLOAT_EQ(jiku().NaNaMeLineLd(1, 2, 1), 0);
+}
+
+// ---- horizontal-force messages -------------------------------------------------
+
+TEST(EwallNgText, ShapesOfTheMessages) {
+    ModelStateReset();
+    struct Case {
+        EwallNgKind kind;
+        int16_t caseNo, storey;
+        const char* dir;
+        float limit, value;
+        const char* want;
+    };
+    const Case cases[] = {
+        {1, 0, 1, "Y", 150, 120, "1 階のY方向の層間変形角が 1/150 を超えている。< 1/120.00 >"},
+        {2, 3, 2, "X", 2, 1.25f,
+         "2 階のX方向の地震力[CASE 3 ]の許容耐力に対する検定比が 1 を超えている。 < 1.25 > "
+         "(品確法等級 2 )"},
+        {2, 0, 1, "X", 1, 1.1f,
+         "1 階のX方向の地震力の許容耐力に対する検定比が 1 を超えている。 < 1.10 > "},
+        {-2, -1, 1, "Y", -1, 1.1f,
+         "1 階のY方向の風圧力の許容耐力に対する検定比が 1 を超えている。 < 1.10 > "
+         "(地震割り増し計算)"},
+        {3, 0, 2, "X", 0, 0.5f, "2 階のX方向の剛性率が 0.6以下。< 0.50 > "},
+        {-5, 2, 1, "X", 0.3f, 0.41f,
+         "1 階のX方向の風圧力[令用]に対する偏心率が 0.3 を超えている。< 0.41 > "},
+        {4, 0, 1, "X", 0.3f, 0.41f,
+         "1 階のX方向の地震力に対する偏心率が 0.3 を超えている。< 0.41 > "},
+        {9, 0, 3, "Y", 0, 0, "3 階のY方向の"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EwallNgText(c.kind, c.caseNo, c.storey, c.dir, c.limit, c.value), c.want);
+    gModel.ZoningSetting = 1;
+    gModel.CurrentZone = 2;
+    EXPECT_EQ(EwallNgText(3, 0, 1, "X", 0, 0.5f),
+              "1 階のX方向のゾーニングNo.3:剛性率が 0.6以下。< 0.50 > ");
+    ModelStateReset();
+}
+
+TEST(EwallNgText, EccentricityBelowThreeTenthsIsACheck) {
+    ModelStateReset();
+    ErrCollectorResetForTest();
+    ErrJobStart();
+    ErrEwallNgMsg(4, 1, 1, "X", 0.15f, 0.2f);
+    ErrEwallNgMsg(4, 1, 1, "Y", 0.3f, 0.4f);
+    ErrEwallNgMsg(2, 1, 1, "Y", 0.15f, 1.2f);
+    EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Check), "X方向"));
+    EXPECT_FALSE(Has(ErrCollector()->List(ErrMsgKind::Check), "Y方向"));
+    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(), "Y方向の地震力に対する偏心率が 0.3"));
+    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(), "検定比"));
+    ErrCollectorResetForTest();
+}
+
+}  // namespace
+}  // namespace zel::test
