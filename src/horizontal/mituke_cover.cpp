@@ -16,9 +16,9 @@ namespace zel {
 
 namespace {
 
-float R3(float v) { return RoundTo(v, 3); }
-bool Eq3(float a, float b) { return R3(a - b) == 0.0f; }
-int16_t Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+using mituke::Eq3;
+using mituke::R3;
+using mituke::Sign;
 
 bool HasLength(const WindMitukeRec& r) { return !Eq3(r.U[1], r.U[2]); }
 
@@ -29,9 +29,9 @@ float TopAt(const WindMitukeRec& r, float u) {
     return r.Z[4] + (r.Z[3] - r.Z[4]) * (u - r.U[4]) / du;
 }
 
-// The piece between ua and ub of its line from vertex 1 to vertex 2, depth
-// and height interpolated; every other value kept.
-WindMitukeRec LinePart(const WindMitukeRec& r, float ua, float ub) {
+}  // namespace
+
+WindMitukeRec MitukeLinePart(const WindMitukeRec& r, float ua, float ub) {
     WindMitukeRec p = r;
     const float du = r.U[2] - r.U[1];
     auto at = [&](const std::array<float, 8>& a, float u) {
@@ -45,6 +45,8 @@ WindMitukeRec LinePart(const WindMitukeRec& r, float ua, float ub) {
     p.Z[2] = at(r.Z, ub);
     return p;
 }
+
+namespace {
 
 // Turns a piece so that U(1) <= U(2): vertices 1 and 2, and 3 and 4, change
 // places.
@@ -170,32 +172,45 @@ int16_t MitukeSpanClip(int32_t index, float a, float b, SpanRests& rests) {
 
 void MuneWallSplit() {
     MitukeModelState& m = gMituke;
+    struct Span {
+        int16_t kai, houkou;
+        float a, b;
+    };
     for (;;) {
+        // The wall spans in index order; a ridge clear of a span by more
+        // than the comparison's rounding is not clipped by it.
+        std::vector<Span> walls;
+        for (int32_t k = 1; k <= m.Upper(); ++k) {
+            const WindMitukeRec& w = m.At(k);
+            if (IsKind(w, kind::kWall))
+                walls.push_back(
+                    {w.Kai, w.Houkou, std::min(w.U[1], w.U[2]), std::max(w.U[1], w.U[2])});
+        }
         std::vector<WindMitukeRec> copies;
         for (int32_t i = 1; i <= m.Upper(); ++i) {
             if (!IsKind(m.At(i), kind::kMune)) continue;
-            for (int32_t k = 1; k <= m.Upper(); ++k) {
-                const WindMitukeRec w = m.At(k);
+            for (const Span& w : walls) {
                 const WindMitukeRec& ridge = m.At(i);
-                if (!IsKind(w, kind::kWall) || w.Kai != ridge.Kai - 1 || w.Houkou != ridge.Houkou)
-                    continue;
-                const float a = std::min(w.U[1], w.U[2]), b = std::max(w.U[1], w.U[2]);
+                if (w.kai != ridge.Kai - 1 || w.houkou != ridge.Houkou) continue;
+                const float lo = std::min(ridge.U[1], ridge.U[2]);
+                const float hi = std::max(ridge.U[1], ridge.U[2]);
+                if (lo - w.b > 0.001f || w.a - hi > 0.001f) continue;
                 SpanRests rests;
-                const int16_t code = MitukeSpanClip(i, a, b, rests);
+                const int16_t code = MitukeSpanClip(i, w.a, w.b, rests);
                 const WindMitukeRec r = m.At(i);  // turned up by the clip
                 switch (code) {
                     case span_clip::kTail:
-                        copies.push_back(LinePart(r, r.U[1], b));
-                        m.At(i) = LinePart(r, b, r.U[2]);
+                        copies.push_back(MitukeLinePart(r, r.U[1], w.b));
+                        m.At(i) = MitukeLinePart(r, w.b, r.U[2]);
                         break;
                     case span_clip::kHead:
-                        copies.push_back(LinePart(r, a, r.U[2]));
-                        m.At(i) = LinePart(r, r.U[1], a);
+                        copies.push_back(MitukeLinePart(r, w.a, r.U[2]));
+                        m.At(i) = MitukeLinePart(r, r.U[1], w.a);
                         break;
                     case span_clip::kBoth:
-                        copies.push_back(LinePart(r, r.U[1], a));
-                        copies.push_back(LinePart(r, b, r.U[2]));
-                        m.At(i) = LinePart(r, a, b);
+                        copies.push_back(MitukeLinePart(r, r.U[1], w.a));
+                        copies.push_back(MitukeLinePart(r, w.b, r.U[2]));
+                        m.At(i) = MitukeLinePart(r, w.a, w.b);
                         break;
                     default:
                         break;

@@ -55,6 +55,9 @@ struct SpanRests {
     float u1 = 0, z1 = 0, u2 = 0, z2 = 0, u3 = 0, z3 = 0, u4 = 0, z4 = 0;
     float v1 = 0, v2 = 0, v3 = 0, v4 = 0;
 };
+// The line of a piece (vertex 1 to vertex 2) between ua and ub, depth and
+// height interpolated along U; every other value kept.
+WindMitukeRec MitukeLinePart(const WindMitukeRec& r, float ua, float ub);
 // SpanClip of record index's bottom or ridge line (turned first so that
 // U(1) <= U(2)); the depths interpolated at every cut.
 int16_t MitukeSpanClip(int32_t index, float a, float b, SpanRests& rests);

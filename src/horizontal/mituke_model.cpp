@@ -5,7 +5,9 @@
 #include "common/apptype.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
+#include "horizontal/mituke_faces.h"
 #include "horizontal/mituke_pieces.h"
+#include "horizontal/mituke_roofs.h"
 #include "horizontal/pending_horizontal.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
@@ -117,7 +119,7 @@ int32_t MitukeIndexFind(int16_t kai, int16_t kindCode, int32_t member, int16_t h
     for (int32_t i = std::max(start, 0) + 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kai != kai || r.Kind != kindCode) continue;
-        if (static_cast<int32_t>(RoundTo(r.U[6], 0)) != member) continue;
+        if (r.U[6] != static_cast<float>(member)) continue;  // stored whole
         if (houkou != 0 && r.Houkou != houkou) continue;
         return i;
     }
@@ -173,21 +175,21 @@ void MitukeModelMake() {
     }
     MuneMitukeMake(TesuriMitukeMake(walls));
 
-    for (int16_t s = m.WindStartKai; s <= top; ++s) pending::KaiOutlineFaceSet(s);
-    pending::TesuriCoverFlag();
-    pending::YaneMenMitukeSet();
-    pending::ZoneMuneFilter();
-    pending::MuneSlopeFaceFix();
+    for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
+    TesuriCoverFlag();
+    YaneMenMitukeSet();
+    ZoneMuneFilter();
+    MuneSlopeFaceFix();
     MuneWallSplit();
-    pending::TesuriSpanSplit();
-    pending::TesuriJointSplit();
+    TesuriSpanSplit();
+    TesuriJointSplit();
     LowerFaceSet();
     LowerMuneEndCopy();
     HipEndFaceCopy();
     InnerLoopRoofRemove();
     TumaKabeMitukeMake();
-    pending::WallFaceComplete();
-    for (int16_t s = m.WindStartKai; s <= top; ++s) pending::WallOutsideFlag(s);
+    WallFaceComplete();
+    for (int16_t s = m.WindStartKai; s <= top; ++s) WallOutsideFlag(s);
     MitukeSort();
     if (!m.MitukeNotice.empty()) {
         const std::string notice = m.MitukeNotice;

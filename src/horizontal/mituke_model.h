@@ -13,7 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "model/cadfunc.h"
+
 namespace zel {
+
+// The model compares at 3 decimals.
+namespace mituke {
+inline float R3(float v) { return RoundTo(v, 3); }
+inline bool Eq3(float a, float b) { return RoundTo(a - b, 3) == 0.0f; }
+inline int16_t Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+}  // namespace mituke
 
 // One piece. U, V and Z are indexed 1..7 (element 0 unused): vertices 1 to
 // 5 of a quadrilateral (4 the top of end 1, 3 the top of end 2, 5 = 1) or

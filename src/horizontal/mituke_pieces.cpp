@@ -18,9 +18,8 @@ namespace zel {
 
 namespace {
 
-float R3(float v) { return RoundTo(v, 3); }
-
-int16_t Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+using mituke::R3;
+using mituke::Sign;
 
 // A quadrilateral piece: vertex 1 bottom of end 1, 2 bottom of end 2, 3 top
 // of end 2, 4 top of end 1, 5 = 1.

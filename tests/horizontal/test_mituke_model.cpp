@@ -195,25 +195,36 @@ TEST_F(MitukeModelTest, StoreyWithoutWallsOrOutlineIsReported) {
 
 TEST_F(MitukeModelTest, WallRunningPastAnOutlineCornerIsSplitThereForGood) {
     OneStorey();
-    // L-shaped floor: a corner at (5.46, 0) on the wall's line.
-    Put(17, 1, {Rec(0.001f, 0, 5.46f, 7.28f), Rec(5.46f, 3, 9.1f, 7.28f)});
-    Put(6, 1, {Rec(0.001f, 0, 9.1f, 0, 1, 2.9f, 3.9f)});
+    // The plan of the case (0, 0)-(9.1, 0) with its corner at (5.46, 0),
+    // moved by (1, 1) as plans lie off the origin. L-shaped floor.
+    Put(17, 1, {Rec(1, 1, 6.46f, 8.28f), Rec(6.46f, 4, 10.1f, 8.28f)});
+    Put(6, 1, {Rec(1, 1, 10.1f, 1, 1, 2.9f, 3.9f)});
     MitukeModelMake();
     ASSERT_EQ(Walls(1).size(), 2u);
     MemberRec a, b;
     ASSERT_TRUE(MemberGet(6, 1, 1, a));
     ASSERT_TRUE(MemberGet(6, 1, 2, b));
     if (a.x1 > b.x1) std::swap(a, b);
-    EXPECT_FLOAT_EQ(a.x2, 5.46f);
-    EXPECT_FLOAT_EQ(b.x1, 5.46f);
-    EXPECT_FLOAT_EQ(b.x2, 9.1f);
-    // 2.9 + (3.9 - 2.9) x 5.459 / 9.099 at the corner.
-    const float h = 2.9f + 1.0f * (5.46f - 0.001f) / (9.1f - 0.001f);
-    EXPECT_NEAR(a.p3, h, 1e-5);
-    EXPECT_NEAR(b.p2, h, 1e-5);
+    EXPECT_FLOAT_EQ(a.x2, 6.46f);
+    EXPECT_FLOAT_EQ(b.x1, 6.46f);
+    EXPECT_FLOAT_EQ(b.x2, 10.1f);
+    // 2.9 + (3.9 - 2.9) x 5.46 / 9.1 = 3.5 at the corner.
+    EXPECT_NEAR(a.p3, 3.5f, 1e-5);
+    EXPECT_NEAR(b.p2, 3.5f, 1e-5);
     EXPECT_FLOAT_EQ(a.p2, 2.9f);
     EXPECT_FLOAT_EQ(b.p3, 3.9f);
-    EXPECT_EQ(UsedOf(6).size(), 2u);
+    // The part beyond the corner stands outside the floor: it faces both
+    // ways, twice; the part along the outline is windward.
+    int outside = 0;
+    for (const WindMitukeRec& r : UsedOf(6)) {
+        if (r.U[1] == 6.46f) {
+            ++outside;
+            EXPECT_EQ(r.FaceFlag, 3);
+        } else {
+            EXPECT_EQ(r.FaceFlag, 1);
+        }
+    }
+    EXPECT_EQ(outside, 2);
     // Built again: nothing more to split.
     MitukeModelMake();
     EXPECT_EQ(Walls(1).size(), 2u);
@@ -221,9 +232,9 @@ TEST_F(MitukeModelTest, WallRunningPastAnOutlineCornerIsSplitThereForGood) {
 
 TEST_F(MitukeModelTest, WallBetweenTwoOutlineCornersIsNeverSplit) {
     OneStorey();
-    // A notch in the south side: corners at (3, 0) and (6, 0) on the wall.
-    Put(17, 1, {Rec(0.001f, 0, 3, 7), Rec(3, 2, 6, 7), Rec(6, 0, 9.1f, 7)});
-    Put(6, 1, {Rec(0.001f, 0, 9.1f, 0, 1, 2.9f, 2.9f)});
+    // A notch in the south side: corners at (4, 1) and (7, 1) on the wall.
+    Put(17, 1, {Rec(1, 1, 4, 8), Rec(4, 3, 7, 8), Rec(7, 1, 10.1f, 8)});
+    Put(6, 1, {Rec(1, 1, 10.1f, 1, 1, 2.9f, 2.9f)});
     MitukeModelMake();
     EXPECT_EQ(Walls(1).size(), 1u);
 }
