@@ -230,9 +230,12 @@ std::string VQdezeDado::ColmSave() {
     std::string o;
     if (!colm_) return o;
     zel::VQColm& c = *colm_;
+    // The sill as set, not as it follows member part 1: reading a name
+    // pins the general items' sill species, so a followed one written here
+    // would change the project at its next save.
     std::vector<std::string> f{
-        FieldText(c.ColmMaterial()),  F0(c.ColmB()), F0(c.ColmD()), FieldText(c.GirdMaterial()),
-        FieldText(c.DodaiMaterial()), F0(c.HozoB()), F0(c.HozoD())};
+        FieldText(c.ColmMaterial()),     F0(c.ColmB()), F0(c.ColmD()), FieldText(c.GirdMaterial()),
+        FieldText(c.DodaiMaterialSet()), F0(c.HozoB()), F0(c.HozoD())};
     for (int16_t k = 1; k <= Storeys(); ++k) {
         f.push_back(F3(c.GirdHei(k)));
         f.push_back(F3(c.ColmQw(k)));

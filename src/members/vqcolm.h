@@ -25,6 +25,8 @@ public:
     // Takes the text after the first ":" when there is one; only a species
     // the wood table knows is taken, and its index goes to the general items.
     void DodaiMaterial(const std::string& name);
+    // The sill species as set; empty while it follows member part 1.
+    const std::string& DodaiMaterialSet() const { return dodaiMaterial_; }
 
     // Standard section (mm), read rounded.
     float ColmB() const { return static_cast<float>(RoundWhole(colmB_)); }

@@ -304,57 +304,62 @@ std::string KeyLine(const std::string& text, const std::string& key) {
 }  // namespace
 
 // A new project writes what each object's own defaults are, and a save of it
-// is a fixed point too.
+// is a fixed point too: also when its sill species follows member part 1
+// (sill index 0, as the settings files have it).
 TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
-    ModelInit(-1);
-    auto doc = NewDocument(4, 2);
-    gModel.ModuleLength = 0.91f;
-    doc->Gene()->StructureReSet("専用住宅,2,0,0.91,0.4");
-    doc->Gene()->DodaiSet("2,120");
-    doc->Gene()->FlorHeightReSet("0.4,2.9,2.8");
-    for (const char* row : {"1,土台,120x120,2,910", "2,柱,105x105,1,910", "3,梁,105x240,3,910"})
-        ASSERT_TRUE(doc->Gene()->WoodBuiAdd(row));
-    // The specification lists come from their files, as an open fills them.
-    doc->VIVozorud()->ListDataRead();
-    DocumentSet(std::move(doc));
-    ASSERT_EQ(JikuModuleSet(-1), -1);
+    for (const char* dodai : {"2,120", "0,120"}) {
+        SCOPED_TRACE(dodai);
+        ModelInit(-1);
+        auto doc = NewDocument(4, 2);
+        gModel.ModuleLength = 0.91f;
+        doc->Gene()->StructureReSet("専用住宅,2,0,0.91,0.4");
+        doc->Gene()->DodaiSet(dodai);
+        doc->Gene()->FlorHeightReSet("0.4,2.9,2.8");
+        for (const char* row : {"1,土台,120x120,2,910", "2,柱,105x105,1,910", "3,梁,105x240,3,910"})
+            ASSERT_TRUE(doc->Gene()->WoodBuiAdd(row));
+        // The specification lists come from their files, as an open fills them.
+        doc->VIVozorud()->ListDataRead();
+        DocumentSet(std::move(doc));
+        ASSERT_EQ(JikuModuleSet(-1), -1);
 
-    const std::string path = dir.File("new.vqh");
-    std::string p = path;
-    ASSERT_EQ(Document()->Save(p), -1);
-    const std::string text = Cp932ToUtf8(ReadFileBytes(path)).text;
-    const std::pair<const char*, const char*> lines[] = {
-        // Projected-area options are on for a new project.
-        {"MITUKEOPTION", "MITUKEOPTION =1,1,1,1,1,1,1,1,1,1,1,1"},
-        // Column species from the member parts 2, 3 and 1; tenons 30 x 90.
-        {"VQCOLM", "VQCOLM =すぎ,0,0,べいまつ,ひのき,30,90,0.000,0.000,0.000,0.000,0.000,0.000"},
-        {"VQCOLM2", "VQCOLM2 =0,30,90,0,30,90"},
-        {"VQCOLM3", "VQCOLM3 =1,1"},
-        {"VQCOLM_KaiMat", "VQCOLM_KaiMat =1,2,1,3"},
-        {"VQGIRDDELTA", "VQGIRDDELTA =600,300,225,300,225"},
-        {"VQGIRDSTRESSMINVALUE", "VQGIRDSTRESSMINVALUE =1,1,1,1,1,1"},
-        {"NEDADELTA", "NEDADELTA =600,300,225"},
-        {"TARUKIDELTA", "TARUKIDELTA =400,200,150,150"},
-        {"MOYADELTA", "MOYADELTA =400,200,150,150"},
-        {"KISOA", "KISOA =0,0,0,,0,,0,,0,0,0,0,0,0,0,0,0,0,,50,70,0,0,0,0,0,0,,1,800,0"},
-        {"KISO3", "KISO3 =0,0,0,,0,0,0,0,0,,0"},
-        {"KISOTM", "KISOTM =1"},
-        {"SHD", "SHD =0,0,500"},
-        {"VTKANAMONOCOMMENT", "VTKANAMONOCOMMENT ="},
-        {"ZAISUJIKAIHOUKOU", "ZAISUJIKAIHOUKOU = 1"},
-        {"QUATEREWCHECK", "QUATEREWCHECK = False"},
-        {"MODULEDIM", "MODULEDIM = -3,110"},
-        {"OFFSET", "OFFSET = 1.82,1.82"},
-        // Lists that are empty write no line at all.
-        {"HORIZONCOUNT", ""},
-        {"KISO2", ""},
-    };
-    for (const auto& [key, want] : lines) EXPECT_EQ(KeyLine(text, key), want) << key;
+        const std::string path = dir.File("new.vqh");
+        std::string p = path;
+        ASSERT_EQ(Document()->Save(p), -1);
+        const std::string text = Cp932ToUtf8(ReadFileBytes(path)).text;
+        const std::pair<const char*, const char*> lines[] = {
+            // Projected-area options are on for a new project.
+            {"MITUKEOPTION", "MITUKEOPTION =1,1,1,1,1,1,1,1,1,1,1,1"},
+            // Column and beam species from the member parts 2 and 3; the sill
+            // that no one has chosen stays unwritten; tenons 30 x 90.
+            {"VQCOLM", "VQCOLM =すぎ,0,0,べいまつ,,30,90,0.000,0.000,0.000,0.000,0.000,0.000"},
+            {"VQCOLM2", "VQCOLM2 =0,30,90,0,30,90"},
+            {"VQCOLM3", "VQCOLM3 =1,1"},
+            {"VQCOLM_KaiMat", "VQCOLM_KaiMat =1,2,1,3"},
+            {"VQGIRDDELTA", "VQGIRDDELTA =600,300,225,300,225"},
+            {"VQGIRDSTRESSMINVALUE", "VQGIRDSTRESSMINVALUE =1,1,1,1,1,1"},
+            {"NEDADELTA", "NEDADELTA =600,300,225"},
+            {"TARUKIDELTA", "TARUKIDELTA =400,200,150,150"},
+            {"MOYADELTA", "MOYADELTA =400,200,150,150"},
+            {"KISOA", "KISOA =0,0,0,,0,,0,,0,0,0,0,0,0,0,0,0,0,,50,70,0,0,0,0,0,0,,1,800,0"},
+            {"KISO3", "KISO3 =0,0,0,,0,0,0,0,0,,0"},
+            {"KISOTM", "KISOTM =1"},
+            {"SHD", "SHD =0,0,500"},
+            {"VTKANAMONOCOMMENT", "VTKANAMONOCOMMENT ="},
+            {"ZAISUJIKAIHOUKOU", "ZAISUJIKAIHOUKOU = 1"},
+            {"QUATEREWCHECK", "QUATEREWCHECK = False"},
+            {"MODULEDIM", "MODULEDIM = -3,110"},
+            {"OFFSET", "OFFSET = 1.82,1.82"},
+            // Lists that are empty write no line at all.
+            {"HORIZONCOUNT", ""},
+            {"KISO2", ""},
+        };
+        for (const auto& [key, want] : lines) EXPECT_EQ(KeyLine(text, key), want) << key;
 
-    const std::string first = ReadFileBytes(path);
-    ASSERT_EQ(ProjectOpenFile(path), -1);
-    const std::string again = SaveAs("again.vqh");
-    EXPECT_EQ(again, first) << FirstDifference(first, again);
+        const std::string first = ReadFileBytes(path);
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        const std::string again = SaveAs("again.vqh");
+        EXPECT_EQ(again, first) << FirstDifference(first, again);
+    }
 }
 
 TEST_F(ProjectRoundTripTest, SwitchesReadInEveryStoredForm) {

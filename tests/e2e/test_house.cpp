@@ -1,0 +1,223 @@
+// The program as a user meets it: a two-storey house of type 4 from the new
+// project to the saved file, reopened after a restart and saved again;
+// shorter walks for types 1 and 3. Every later step a user can take (the
+// drawing, the checks, the calculations, the report) joins the walk of
+// type 4.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "project/forms/frmgene.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MemberPart {
+    const char* kind;
+    const char* name;
+    const char* section;
+    const char* species;
+    const char* pitch;
+};
+
+// The member parts of the house, entered row by row on "使用材料".
+const MemberPart kParts[] = {
+    {"土台", "土台", "105x105", "ひのき 無等級", ""},
+    {"柱", "管柱", "105x105", "すぎ 無等級", ""},
+    {"梁", "床梁", "105x240", "べいまつ 無等級", ""},
+    {"根太", "根太", "45x60", "すぎ 無等級", "303"},
+    {"垂木", "垂木", "45x60", "すぎ 無等級", "455"},
+    {"母屋", "母屋", "90x90", "すぎ 無等級", ""},
+};
+
+// What a user sets in the general items of a new project, and sees there
+// again after a reopen.
+struct Storeys {
+    const char* entry;                 // of the storey list
+    std::vector<const char*> heights;  // storeys 1, 2, ...
+};
+
+class EndToEndHouse : public EndToEnd {
+protected:
+    void SetUp() override {
+        EndToEnd::SetUp();
+        // A beam allowable-load table the user keeps with the database.
+        if (!fs::exists(BeamTable()))
+            fs::copy_file(test::DataPath("e2e/beams105.vqg"), BeamTable());
+    }
+    std::string BeamTable() const { return ProgramFolder() + "/database/beams105.vqg"; }
+    // The user's folder of projects: a blank and Japanese in its name.
+    std::string Folder() const { return HomeFile("構造 計算"); }
+
+    // Name, storeys and heights on the first two tabs.
+    void NameAndStoreys(frmGene& gene, const QString& name, const Storeys& s) {
+        User::Type(gene.txtProject, name);
+        User::Leave(gene.txtProject);
+        User::Tab(gene.SSTab1, "規模 構造");
+        User::Choose(gene.cmbKaisuu, s.entry);
+        for (size_t i = 0; i < s.heights.size(); ++i) {
+            User::Type(gene.txtHei[i + 1], s.heights[i]);
+            User::Leave(gene.txtHei[i + 1]);
+        }
+        user().Shot("storeys and heights");
+    }
+
+    // The member parts row by row, and the beam table chosen in its folder.
+    void MemberParts(frmGene& gene) {
+        User::Tab(gene.SSTab1, "使用材料");
+        User::Type(gene.txtBuiNo, "1");
+        for (const MemberPart& p : kParts) {
+            User::Choose(gene.cmbWoodM, p.kind);
+            User::Type(gene.txtBuiName, p.name);
+            User::Type(gene.txtWoodBD, p.section);
+            User::Choose(gene.cmbWoodName, p.species);
+            if (*p.pitch) User::Type(gene.txtWoodPit, p.pitch);
+            User::Click(gene.cmdWoodAdd);
+        }
+        user().ExpectFileDialog("梁許容荷重表を開く", BeamTable());
+        User::Click(gene.cmdFileOpen);
+        user().Shot("member parts");
+    }
+
+    // What the general items show of name and storeys; then "ｷｬﾝｾﾙ終了".
+    void ExpectNameAndStoreys(const std::string& name, const Storeys& s,
+                              const std::function<void(frmGene&)>& more = {}) {
+        user().ExpectDialog<frmGene>("the general items", [=, this](frmGene& g) {
+            EXPECT_EQ(g.txtProject->text().toStdString(), name);
+            User::Tab(g.SSTab1, "規模 構造");
+            EXPECT_EQ(g.cmbKaisuu->currentText().toStdString(), s.entry);
+            for (size_t i = 0; i < s.heights.size(); ++i)
+                EXPECT_EQ(g.txtHei[i + 1]->text().toStdString(), s.heights[i])
+                    << "storey " << i + 1;
+            if (more) more(g);
+            user().Shot("general items again");
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "ｷｬﾝｾﾙ終了"});
+        });
+        user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."});
+        user().ScriptDone();
+    }
+
+    // "名前を付けて保存" into the file; `replace` answers the question
+    // about a file already there.
+    void SaveAs(const std::string& path, bool replace = false) {
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", path);
+        if (replace)
+            user().ExpectBox(fs::path(path).filename().string() + " は既に存在します。",
+                             QMessageBox::Yes);
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."});
+        user().ScriptDone();
+    }
+
+    // Saved again over itself after a reopen: written anew, the same bytes
+    // as `first`.
+    void SaveAgainUnchanged(const std::string& path, const std::string& first) {
+        const std::string before = FileIdentity(path);
+        SaveAs(path, true);
+        EXPECT_NE(FileIdentity(path), before) << "the save did not write the file";
+        EXPECT_TRUE(SameFile(first, path));
+    }
+
+    // The walk of types 1 and 3: a new one-storey project, saved, reopened
+    // from the recent files after a restart, saved again.
+    void ShortWalk(const char* menu, const char* tag, const char* name, const std::string& file) {
+        const Storeys storeys{"平屋建て", {"3.1"}};
+        const std::string project = Folder() + "/" + file;
+        const std::string caption = std::string(" < ") + tag + " > :  [ " + name + " 邸 ]   ( ";
+        Phase(1, "new", [&] {
+            Start();
+            user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+                NameAndStoreys(g, name, storeys);
+                user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+            });
+            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", menu});
+            user().ScriptDone();
+            EXPECT_TRUE(Caption().ends_with(caption + "未保存 )")) << Caption();
+            fs::create_directories(Folder());
+            SaveAs(project);
+            EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+            Quit();
+            EXPECT_EQ(Setting("MRU", "F1"), project);
+            fs::copy_file(project, HomeFile("first-save"));
+        });
+        Phase(2, "reopen", [&] {
+            Start();
+            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", std::string("&1: ") + name + " 邸"});
+            user().ScriptDone();
+            EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+            ExpectNameAndStoreys(std::string(name) + " 邸", storeys);
+            SaveAgainUnchanged(project, HomeFile("first-save"));
+            Quit();
+        });
+    }
+};
+
+TEST_F(EndToEndHouse, Type4) {
+    const Storeys storeys{"2階建て", {"2.9", "2.8"}};
+    const std::string project = Folder() + "/house.v2.vqh";
+    const std::string caption = " < VQWOOD > :  [ 東山 邸 ]   ( ";
+    Phase(1, "new", [&] {
+        Start();
+        EXPECT_EQ(Status("msg"), "新規作成または既存ﾌｧｲﾙ読み込み");
+        // The template is of three storeys and has no member parts; the
+        // dialog tells so as it opens.
+        user().ExpectBox("部位の樹種ﾃﾞｰﾀなどが設定されていません。", QMessageBox::Ok);
+        user().ExpectBox("軒高さが9mを超えています", QMessageBox::Ok);
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            NameAndStoreys(g, "東山", storeys);
+            MemberParts(g);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD (&V)"});
+        user().ScriptDone();
+        user().Shot("new project");
+        EXPECT_TRUE(Caption().ends_with(caption + "未保存 )")) << Caption();
+
+        fs::create_directories(Folder());
+        SaveAs(project);
+        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        Quit();
+        EXPECT_EQ(Setting("MRU", "F1"), project);
+        fs::copy_file(project, HomeFile("first-save.vqh"));
+    });
+    Phase(2, "reopen", [&] {
+        Start();
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&1: 東山 邸"});
+        user().ScriptDone();
+        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        ExpectNameAndStoreys("東山 邸", storeys, [&](frmGene& g) {
+            User::Tab(g.SSTab1, "使用材料");
+            EXPECT_EQ(g.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
+            EXPECT_EQ(g.txtFile->text().toStdString(), "../database/beams105.vqg");
+        });
+        SaveAgainUnchanged(project, HomeFile("first-save.vqh"));
+        Quit();
+    });
+    AfterPhases("the built program", [&] {
+        // The program itself, given the project on its command line and
+        // closed by its own close timer: it ends well and leaves the project
+        // and its settings as they were.
+        const BuiltRun run = RunBuiltProgram({project}, 500);
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "the program did not end";
+        EXPECT_TRUE(run.normalExit) << run.errors;
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(SameFile(HomeFile("first-save.vqh"), project));
+        EXPECT_EQ(Setting("MRU", "F1"), project);
+        EXPECT_FALSE(Setting("File", "WorkPath").empty());
+    });
+}
+
+TEST_F(EndToEndHouse, Type1) { ShortWalk("VEDODIZA (&Z)", "VEDODIZA", "西田", "west.zah"); }
+
+TEST_F(EndToEndHouse, Type3) { ShortWalk("VIVOZORUD (&H)", "VIVOZORUD", "南野", "south.hai"); }
+
+}  // namespace
+}  // namespace zel::e2e

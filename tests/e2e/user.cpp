@@ -1,0 +1,356 @@
+#include "user.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/forms/frmans.h"
+#include "platform/qt/frminfo.h"
+
+namespace zel::e2e {
+
+namespace {
+
+constexpr int kTickMs = 15;
+// A program that keeps putting up windows nobody expects is stuck in a loop.
+constexpr int kUnexpectedLimit = 20;
+
+QString& ShotDir() {
+    static QString dir;
+    return dir;
+}
+
+bool RealDisplay() { return QGuiApplication::platformName() != "offscreen"; }
+
+// A caption as the user reads it: without the '&' of a mnemonic, blanks
+// runs as one.
+QString Plain(QString s) {
+    s.replace("&&", "\x01");
+    s.remove('&');
+    s.replace("\x01", "&");
+    return s.simplified();
+}
+
+QString PlainText(const std::string& s) { return Plain(QString::fromStdString(s)); }
+
+// The windows of the program a user could see besides the main window.
+std::vector<QWidget*> OtherWindows() {
+    std::vector<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || qobject_cast<QMainWindow*>(w)) continue;
+        if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+        out.push_back(w);
+    }
+    return out;
+}
+
+void CloseWindow(QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) box->done(QMessageBox::Cancel);
+        return;
+    }
+    w->close();
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    if (w->isVisible()) w->hide();
+}
+
+}  // namespace
+
+std::string Describe(QWidget* w) {
+    if (!w) return "(none)";
+    QString out = QString(w->metaObject()->className()) + " 「" + w->windowTitle() + "」";
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        out += ": " + box->text();
+    } else if (auto* info = qobject_cast<frmInfo*>(w)) {
+        out += ": " + info->txtInfo->toPlainText();
+    } else if (auto* ans = qobject_cast<frmAns*>(w)) {
+        out += ": " + ans->txtAns->toPlainText();
+    } else {
+        QStringList texts;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+        if (!texts.isEmpty()) out += ": " + texts.join(" / ").left(400);
+    }
+    out.replace("\r\n", " ⏎ ").replace('\n', " ⏎ ");
+    return out.toStdString();
+}
+
+User::User() {
+    QTimer::singleShot(kTickMs, &context_, [this] { Tick(); });
+}
+
+User::~User() = default;
+
+void User::Expect(const std::string& what, std::function<bool(QWidget*)> matches,
+                  std::function<void(QWidget*)> act) {
+    script_.push_back({what, std::move(matches), std::move(act)});
+}
+
+void User::ExpectBox(const std::string& text, QMessageBox::StandardButton button) {
+    const QString part = QString::fromStdString(text);
+    Expect(
+        "the box 「" + text + "」",
+        [part](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            return box &&
+                   box->text().replace("\r\n", "\n").contains(QString(part).replace("\r\n", "\n"));
+        },
+        [button](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QAbstractButton* b = box->button(button);
+            if (!b) {
+                ADD_FAILURE() << Describe(w) << " has not the button asked for";
+                return;
+            }
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+}
+
+void User::ExpectFileDialog(const std::string& title, const std::string& path) {
+    const QString caption = QString::fromStdString(title);
+    const QString file = QString::fromStdString(path);
+    Expect(
+        "the file dialog 「" + title + "」",
+        [caption](QWidget* w) {
+            return qobject_cast<QFileDialog*>(w) && w->windowTitle() == caption;
+        },
+        [file](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+            if (!edit) {
+                ADD_FAILURE() << "the file dialog has no name box";
+                return;
+            }
+            // Typed key by key, each folder on the way would stay selected.
+            Paste(edit, file);
+            // The completion list that typing opened goes, as with Escape.
+            if (QCompleter* c = edit->completer(); c && c->popup()->isVisible())
+                QTest::keyClick(c->popup(), Qt::Key_Escape);
+            auto* buttons = w->findChild<QDialogButtonBox*>("buttonBox");
+            QAbstractButton* ok = nullptr;
+            if (buttons)
+                for (QAbstractButton* b : buttons->buttons())
+                    if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = b;
+            if (!ok || !ok->isEnabled()) {
+                ADD_FAILURE() << "the file dialog cannot accept 「" << file.toStdString() << "」";
+                return;
+            }
+            Click(ok);
+        });
+}
+
+void User::ScriptDone() {
+    Settle();
+    for (const Expected& e : script_) ADD_FAILURE() << e.what << " did not come up";
+    script_.clear();
+    for (QWidget* w : OtherWindows()) {
+        ADD_FAILURE() << "still open: " << Describe(w);
+        CloseWindow(w);
+    }
+}
+
+void User::Tick() {
+    // The next look first: the window met below may run a loop of its own.
+    QTimer::singleShot(kTickMs, &context_, [this] { Tick(); });
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    std::erase_if(met_, [](const QPointer<QWidget>& p) { return p.isNull() || !p->isVisible(); });
+    for (const auto& p : met_)
+        if (p == w) return;
+    met_.emplace_back(w);
+    Meet(w);
+}
+
+void User::Meet(QWidget* w) {
+    if (script_.empty() || !script_.front().matches(w)) {
+        Unexpected(w);
+        return;
+    }
+    Expected e = std::move(script_.front());
+    script_.pop_front();
+    Shot("window");
+    e.act(w);
+    if (w->isVisible()) {
+        ADD_FAILURE() << e.what << " is still open after its step: " << Describe(w);
+        CloseWindow(w);
+    }
+}
+
+void User::Unexpected(QWidget* w) {
+    ADD_FAILURE() << "unexpected window: " << Describe(w)
+                  << (script_.empty() ? std::string(" (nothing expected)")
+                                      : " (expected " + script_.front().what + ")");
+    Shot("unexpected");
+    if (++unexpected_ > kUnexpectedLimit) {
+        std::fprintf(stderr, "the program keeps putting up windows nobody expects: giving up\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    CloseWindow(w);
+}
+
+bool User::MenuPath(const QList<QAction*>& top, const std::vector<std::string>& captions,
+                    const std::string& where) {
+    QList<QAction*> actions = top;
+    QAction* found = nullptr;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        found = nullptr;
+        QStringList seen;
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            seen << Plain(a->text());
+            if (Plain(a->text()) == PlainText(captions[i])) found = a;
+        }
+        if (!found) {
+            ADD_FAILURE() << "no menu item 「" << captions[i] << "」 in " << where
+                          << "; the user sees: " << seen.join(" | ").toStdString();
+            return false;
+        }
+        if (!found->isEnabled()) {
+            ADD_FAILURE() << "the menu item 「" << captions[i] << "」 is greyed out";
+            return false;
+        }
+        if (i + 1 < captions.size()) {
+            if (!found->menu()) {
+                ADD_FAILURE() << "「" << captions[i] << "」 opens no menu";
+                return false;
+            }
+            emit found->menu()->aboutToShow();
+            actions = found->menu()->actions();
+        }
+    }
+    found->trigger();
+    Settle();
+    return true;
+}
+
+bool User::Menu(QMainWindow& window, const std::vector<std::string>& captions) {
+    return MenuPath(window.menuBar()->actions(), captions, "the main window");
+}
+
+bool User::Menu(QWidget& dialog, const std::vector<std::string>& captions) {
+    auto* bar = dialog.findChild<QMenuBar*>();
+    if (!bar) {
+        ADD_FAILURE() << Describe(&dialog) << " has no menu bar";
+        return false;
+    }
+    return MenuPath(bar->actions(), captions, Describe(&dialog));
+}
+
+void User::Type(QWidget* box, const QString& text) {
+    box->activateWindow();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(box, &commit);
+        }
+    }
+}
+
+void User::Paste(QWidget* box, const QString& text) {
+    box->activateWindow();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+void User::Leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
+
+void User::Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void User::Tab(QTabWidget* tabs, const QString& caption) {
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (Plain(bar->tabText(i)) != Plain(caption)) continue;
+        if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) break;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        Settle();
+        if (tabs->currentIndex() != i)
+            ADD_FAILURE() << "the tab 「" << caption.toStdString() << "」 did not open";
+        return;
+    }
+    ADD_FAILURE() << "no tab 「" << caption.toStdString() << "」 to click";
+}
+
+void User::Choose(QComboBox* list, const QString& entry) {
+    const int at = list->findText(entry);
+    if (at < 0) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        ADD_FAILURE() << "no entry 「" << entry.toStdString()
+                      << "」 in the list: " << items.join(" | ").toStdString();
+        return;
+    }
+    list->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+void User::Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void User::ShotFolder(const std::string& folder) { ShotDir() = QString::fromStdString(folder); }
+
+void User::Shot(const std::string& name) {
+    const bool forced = !qEnvironmentVariableIsEmpty("ZEL_E2E_SHOTS");
+    if ((!RealDisplay() && !forced) || ShotDir().isEmpty()) return;
+    QDir().mkpath(ShotDir());
+    QPixmap picture;
+    if (RealDisplay()) {
+        QCoreApplication::processEvents();
+        picture = QGuiApplication::primaryScreen()->grabWindow(0);
+    } else {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && qobject_cast<QMainWindow*>(t)) w = t;
+        }
+        if (!w) return;
+        picture = w->grab();
+    }
+    QString file = QString::fromStdString(name);
+    file.replace(QRegularExpression("[^\\w.-]+"), "_");
+    picture.save(ShotDir() + QString("/%1-%2.png").arg(++shots_, 3, 10, QChar('0')).arg(file));
+}
+
+}  // namespace zel::e2e

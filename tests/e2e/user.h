@@ -1,0 +1,101 @@
+// The user of the end-to-end test: reads the screen and acts on it as a
+// person does — menus by their captions, keys and clicks on the widgets —
+// and meets the windows that come up from a script. A window that comes up
+// and is not the next one in the script fails the test, named by its text,
+// and is closed.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QMainWindow;
+class QTabWidget;
+class QWidget;
+
+namespace zel::e2e {
+
+// What a window shows, for messages: class, title and texts.
+std::string Describe(QWidget* w);
+
+class User {
+public:
+    User();
+    ~User();
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // ---- the script of windows, met in this order ----
+    // A message box whose text contains `text`, answered with `button`.
+    void ExpectBox(const std::string& text, QMessageBox::StandardButton button);
+    // A modal window of class T, handled by `act`, which must close it.
+    template <class T>
+    void ExpectDialog(const std::string& what, std::function<void(T&)> act) {
+        Expect(
+            what, [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+            [act](QWidget* w) { act(*qobject_cast<T*>(w)); });
+    }
+    // The file choice: types `path` into the name box and presses Enter.
+    // `title` is the dialog's caption as the program sets it.
+    void ExpectFileDialog(const std::string& title, const std::string& path);
+    // Fails for every scripted window that has not come up, and for any
+    // window besides the main window still open.
+    void ScriptDone();
+
+    // ---- hands ----
+    // Clicks through the menu bar of `window` along the captions (the '&'
+    // of a mnemonic and runs of blanks do not count); every item on the way
+    // must be visible and enabled. Waits for the command to end, then
+    // checks the script. False when an item was not there to click.
+    bool Menu(QMainWindow& window, const std::vector<std::string>& captions);
+    // The same in a dialog's own menu bar.
+    bool Menu(QWidget& dialog, const std::vector<std::string>& captions);
+    // Replaces the text of a box as typed: a click into it, Ctrl+A, the
+    // keys (text outside ASCII arrives committed by the input method).
+    static void Type(QWidget* box, const QString& text);
+    // Replaces the text of a box in one go, as pasted.
+    static void Paste(QWidget* box, const QString& text);
+    // Leaves a box with Tab, so that its check runs.
+    static void Leave(QWidget* box);
+    static void Click(QWidget* w);
+    // Clicks the tab of that caption.
+    static void Tab(QTabWidget* tabs, const QString& caption);
+    // Picks the entry of a drop-down list with the keyboard.
+    static void Choose(QComboBox* list, const QString& entry);
+    // Lets the program finish what the last action started.
+    static void Settle();
+
+    // ---- eyes ----
+    // Writes a picture of the screen to the shot folder, under a real
+    // display only (or when ZEL_E2E_SHOTS names a folder).
+    void Shot(const std::string& name);
+    static void ShotFolder(const std::string& folder);
+
+private:
+    struct Expected {
+        std::string what;
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+    void Expect(const std::string& what, std::function<bool(QWidget*)> matches,
+                std::function<void(QWidget*)> act);
+    void Tick();
+    void Meet(QWidget* w);
+    void Unexpected(QWidget* w);
+    bool MenuPath(const QList<QAction*>& top, const std::vector<std::string>& captions,
+                  const std::string& where);
+
+    QObject context_;
+    std::deque<Expected> script_;
+    std::vector<QPointer<QWidget>> met_;
+    int unexpected_ = 0;
+    int shots_ = 0;
+};
+
+}  // namespace zel::e2e
