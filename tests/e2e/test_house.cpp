@@ -125,6 +125,37 @@ protected:
         EXPECT_TRUE(SameFile(first, path));
     }
 
+    // The copy of the project as its first save wrote it.
+    std::string FirstSave() const { return HomeFile("first-save"); }
+
+    // "新規作成" of the edition; the script has the general items ready.
+    void NewProject(const std::string& menu, const std::string& caption) {
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", menu});
+        user().ScriptDone();
+        user().Shot("new project");
+        EXPECT_TRUE(Caption().ends_with(caption + "未保存 )")) << Caption();
+    }
+
+    // Saved under its name in the user's folder, then the program closed;
+    // the recent files start with it.
+    void FirstSaveAndQuit(const std::string& project, const std::string& caption) {
+        fs::create_directories(Folder());
+        SaveAs(project);
+        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        Quit();
+        EXPECT_EQ(Setting("MRU", "F1"), project);
+        fs::copy_file(project, FirstSave());
+    }
+
+    // The program started again, the project opened from the recent files.
+    void ReopenFromRecentFiles(const std::string& entry, const std::string& project,
+                               const std::string& caption) {
+        Start();
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry});
+        user().ScriptDone();
+        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+    }
+
     // The walk of types 1 and 3: a new one-storey project, saved, reopened
     // from the recent files after a restart, saved again.
     void ShortWalk(const char* menu, const char* tag, const char* name, const std::string& file) {
@@ -137,23 +168,13 @@ protected:
                 NameAndStoreys(g, name, storeys);
                 user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
             });
-            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", menu});
-            user().ScriptDone();
-            EXPECT_TRUE(Caption().ends_with(caption + "未保存 )")) << Caption();
-            fs::create_directories(Folder());
-            SaveAs(project);
-            EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
-            Quit();
-            EXPECT_EQ(Setting("MRU", "F1"), project);
-            fs::copy_file(project, HomeFile("first-save"));
+            NewProject(menu, caption);
+            FirstSaveAndQuit(project, caption);
         });
         Phase(2, "reopen", [&] {
-            Start();
-            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", std::string("&1: ") + name + " 邸"});
-            user().ScriptDone();
-            EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+            ReopenFromRecentFiles(std::string("&1: ") + name + " 邸", project, caption);
             ExpectNameAndStoreys(std::string(name) + " 邸", storeys);
-            SaveAgainUnchanged(project, HomeFile("first-save"));
+            SaveAgainUnchanged(project, FirstSave());
             Quit();
         });
     }
@@ -175,29 +196,17 @@ TEST_F(EndToEndHouse, Type4) {
             MemberParts(g);
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD (&V)"});
-        user().ScriptDone();
-        user().Shot("new project");
-        EXPECT_TRUE(Caption().ends_with(caption + "未保存 )")) << Caption();
-
-        fs::create_directories(Folder());
-        SaveAs(project);
-        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
-        Quit();
-        EXPECT_EQ(Setting("MRU", "F1"), project);
-        fs::copy_file(project, HomeFile("first-save.vqh"));
+        NewProject("VQWOOD (&V)", caption);
+        FirstSaveAndQuit(project, caption);
     });
     Phase(2, "reopen", [&] {
-        Start();
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&1: 東山 邸"});
-        user().ScriptDone();
-        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         ExpectNameAndStoreys("東山 邸", storeys, [&](frmGene& g) {
             User::Tab(g.SSTab1, "使用材料");
             EXPECT_EQ(g.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
             EXPECT_EQ(g.txtFile->text().toStdString(), "../database/beams105.vqg");
         });
-        SaveAgainUnchanged(project, HomeFile("first-save.vqh"));
+        SaveAgainUnchanged(project, FirstSave());
         Quit();
     });
     AfterPhases("the built program", [&] {
@@ -209,7 +218,7 @@ TEST_F(EndToEndHouse, Type4) {
         EXPECT_TRUE(run.finished) << "the program did not end";
         EXPECT_TRUE(run.normalExit) << run.errors;
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_TRUE(SameFile(HomeFile("first-save.vqh"), project));
+        EXPECT_TRUE(SameFile(FirstSave(), project));
         EXPECT_EQ(Setting("MRU", "F1"), project);
         EXPECT_FALSE(Setting("File", "WorkPath").empty());
     });
