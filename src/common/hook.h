@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +48,11 @@ class Hook<R(Args...)> : public HookBase {
 public:
     using Function = std::function<R(Args...)>;
 
+    // The file of the declaration; __builtin_FILE rather than
+    // std::source_location, which clang 14 (the fuzz build) cannot compile.
     explicit Hook(const char* name, HookFill fill = HookFill::kStartup,
-                  std::source_location at = std::source_location::current())
-        : HookBase(name, fill, at.file_name()) {}
+                  const char* file = __builtin_FILE())
+        : HookBase(name, fill, file) {}
 
     Hook& operator=(Function f) {
         f_ = std::move(f);
