@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "common/fileio.h"
 #include "common/hook.h"
 #include "editor/forms/frmcadin.h"
+#include "model/axis_coord.h"
 #include "platform/encoding.h"
 #include "platform/qt/qt_platform.h"
 #include "test_support.h"
@@ -134,8 +136,9 @@ void EndToEnd::TearDown() {
     user_.reset();
     program_.reset();
     if (!ownHome_) return;
-    if (HasFailure()) {
-        std::cout << "the home folder of the failed run is kept: " << home_ << "\n";
+    // ZEL_E2E_KEEP: the home folder stays also after a passing run.
+    if (HasFailure() || !qEnvironmentVariableIsEmpty("ZEL_E2E_KEEP")) {
+        std::cout << "the home folder of the run is kept: " << home_ << "\n";
     } else {
         std::error_code ec;
         fs::remove_all(home_, ec);
@@ -188,6 +191,9 @@ void EndToEnd::Phase(int n, const std::string& name, const std::function<void()>
                << child.readAll().toStdString();
     }
     const std::string out = child.readAll().toStdString();
+    // ZEL_E2E_VERBOSE: every phase's own output, also when it passes.
+    if (!qEnvironmentVariableIsEmpty("ZEL_E2E_VERBOSE"))
+        std::cout << "---- phase " << n << " (" << name << ")\n" << out;
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit)
         << "phase " << n << " (" << name << ") crashed:\n"
         << out;
@@ -222,6 +228,12 @@ Program& EndToEnd::Start(const std::string& commandLine) {
 }
 
 frmCadIn& EndToEnd::Window() { return program_->Window(); }
+
+QPoint EndToEnd::Grid(float x, float y) {
+    const PlanCanvasWidget& c = *Window().picDraw;
+    return QPoint(static_cast<int>(std::lround(c.PixelX(JikuToAbs(0, x)))),
+                  static_cast<int>(std::lround(c.PixelY(JikuToAbs(1, y)))));
+}
 
 std::string EndToEnd::Caption() { return Window().windowTitle().toStdString(); }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,9 @@ protected:
     Program& Start(const std::string& commandLine = "");
     Program& Running() { return *program_; }
     frmCadIn& Window();
+    // The pixel of the plan canvas where the user sees the crossing of the
+    // axes X x and Y y.
+    QPoint Grid(float x, float y);
     // What the main window shows: its caption, a status-bar panel's text.
     std::string Caption();
     std::string Status(const std::string& panel);

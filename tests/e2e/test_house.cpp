@@ -1,9 +1,10 @@
 // The program as a user meets it: a two-storey house of type 4 from the new
-// project to the saved file, reopened after a restart and saved again;
-// shorter walks for types 1 and 3. Every later step a user can take (the
-// drawing, the checks, the calculations, the report) joins the walk of
-// type 4.
+// project through the drawing with the mouse to the saved file, reopened
+// after a restart and saved again; shorter walks for types 1 and 3. Every
+// later step a user can take (the member list, the checks, the
+// calculations, the report) joins the walk of type 4.
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +13,8 @@
 
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 #include "project/forms/frmgene.h"
 #include "test_support.h"
 
@@ -37,6 +40,75 @@ const MemberPart kParts[] = {
     {"垂木", "垂木", "45x60", "すぎ 無等級", "455"},
     {"母屋", "母屋", "90x90", "すぎ 無等級", ""},
 };
+
+// One thing the user draws: the buttons of the level and of the kind (or
+// mode) pressed first (none: as before), then clicks at crossings of the
+// axes X, Y.
+struct Stroke {
+    const char* level;
+    const char* button;
+    std::vector<std::pair<float, float>> points;
+};
+
+// The house on an axis grid of 8 by 6 modules, 48 members. Floors and the
+// roof are entered with "手動割付": the automatic division into panels has
+// not come yet.
+// clang-format off
+const std::vector<Stroke> kHouse = {
+    // Level 1: the seismic floor, columns at the corners and along the
+    // walls, bearing walls in both directions.
+    {"1階", "地震床荷重", {{0, 0}, {8, 6}}},
+    {nullptr, "柱", {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {8, 2}, {8, 4},
+                     {8, 6}, {6, 6}, {4, 6}, {2, 6}, {0, 6}, {0, 4}, {0, 2}}},
+    {nullptr, "耐力壁", {{0, 0}, {2, 0}}},
+    {nullptr, nullptr, {{6, 0}, {8, 0}}},
+    {nullptr, nullptr, {{0, 6}, {2, 6}}},
+    {nullptr, nullptr, {{6, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 2}}},
+    {nullptr, nullptr, {{0, 4}, {0, 6}}},
+    {nullptr, nullptr, {{8, 0}, {8, 2}}},
+    {nullptr, nullptr, {{8, 4}, {8, 6}}},
+    // Level 2: the floor beams and the floor, the columns and walls of the
+    // second storey.
+    {"2階", "梁", {{0, 0}, {8, 0}}},
+    {nullptr, nullptr, {{0, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}},
+    {nullptr, nullptr, {{8, 0}, {8, 6}}},
+    {nullptr, nullptr, {{4, 0}, {4, 6}}},
+    {nullptr, "地震床荷重", {{0, 0}, {8, 6}}},
+    {nullptr, "手動割付", {}},
+    {nullptr, "床", {{0, 0}, {8, 6}}},
+    {nullptr, "柱", {{0, 0}, {2, 0}, {8, 0}, {8, 4}, {8, 6}, {6, 6}, {0, 6}, {0, 2}}},
+    {nullptr, "耐力壁", {{0, 0}, {2, 0}}},
+    {nullptr, nullptr, {{6, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 2}}},
+    {nullptr, nullptr, {{8, 4}, {8, 6}}},
+    // The roof level: the roof beams, the seismic roof and the roof (its
+    // rafters along X).
+    {"R階", "梁", {{0, 0}, {8, 0}}},
+    {nullptr, nullptr, {{0, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}},
+    {nullptr, nullptr, {{8, 0}, {8, 6}}},
+    {nullptr, "地震屋根荷重", {{0, 0}, {8, 6}}},
+    {nullptr, "屋根", {{0, 0}, {8, 6}}},
+};
+// clang-format on
+
+// What the drawing leaves on each level.
+struct Drawn {
+    int level;
+    MemberKind kind;
+    int count;
+};
+const Drawn kDrawn[] = {
+    {1, kind::kEyuka, 1}, {1, kind::kColm, 14}, {1, kind::kEwall, 8}, {2, kind::kGird, 5},
+    {2, kind::kEyuka, 1}, {2, kind::kFlor, 1},  {2, kind::kColm, 8},  {2, kind::kEwall, 4},
+    {3, kind::kGird, 4},  {3, kind::kEyane, 1}, {3, kind::kRoof, 1},
+};
+
+// Views of the plan a user looks at: the level, then the kind.
+const std::pair<const char*, const char*> kViews[] = {
+    {"1階", "柱"}, {"1階", "耐力壁"}, {"2階", "梁"}, {"2階", "床"}, {"R階", "屋根"}};
 
 // What a user sets in the general items of a new project, and sees there
 // again after a reopen.
@@ -156,6 +228,46 @@ protected:
         EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
     }
 
+    // The house drawn with the mouse; what the drawing left.
+    void DrawHouse() {
+        for (const Stroke& st : kHouse) {
+            if (st.level) user().Button(Window(), st.level);
+            if (st.button) user().Button(Window(), st.button);
+            for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
+        }
+        user().ScriptDone();
+        user().Shot("house drawn");
+        for (const Drawn& d : kDrawn)
+            EXPECT_EQ(MemberCount(d.kind, d.level), d.count)
+                << "kind " << d.kind << " on level " << d.level;
+    }
+
+    // The plan as the views show it, kept in a folder of the home.
+    void KeepViews(const std::string& folder) {
+        fs::create_directories(HomeFile(folder));
+        int i = 0;
+        for (const auto& [level, kind] : kViews) {
+            user().Button(Window(), level);
+            user().Button(Window(), kind);
+            user().Shot(std::string("view ") + level + " " + kind);
+            Window().picDraw->Picture().save(
+                QString::fromStdString(HomeFile(folder + "/" + std::to_string(++i) + ".png")));
+        }
+    }
+
+    // The views now are those that were kept.
+    void ExpectViews(const std::string& kept) {
+        KeepViews("views now");
+        for (size_t i = 1; i <= std::size(kViews); ++i) {
+            const std::string n = "/" + std::to_string(i) + ".png";
+            const QImage was(QString::fromStdString(HomeFile(kept + n)));
+            const QImage now(QString::fromStdString(HomeFile("views now" + n)));
+            EXPECT_FALSE(was.isNull());
+            EXPECT_TRUE(was == now) << "the plan shows otherwise: " << kViews[i - 1].first << " "
+                                    << kViews[i - 1].second;
+        }
+    }
+
     // The walk of types 1 and 3: a new one-storey project, saved, reopened
     // from the recent files after a restart, saved again.
     void ShortWalk(const char* menu, const char* tag, const char* name, const std::string& file) {
@@ -184,7 +296,7 @@ TEST_F(EndToEndHouse, Type4) {
     const Storeys storeys{"2階建て", {"2.9", "2.8"}};
     const std::string project = Folder() + "/house.v2.vqh";
     const std::string caption = " < VQWOOD > :  [ 東山 邸 ]   ( ";
-    Phase(1, "new", [&] {
+    Phase(1, "new and drawn", [&] {
         Start();
         EXPECT_EQ(Status("msg"), "新規作成または既存ﾌｧｲﾙ読み込み");
         // The template is of three storeys and has no member parts; the
@@ -197,6 +309,8 @@ TEST_F(EndToEndHouse, Type4) {
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
         NewProject("VQWOOD (&V)", caption);
+        DrawHouse();
+        KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });
     Phase(2, "reopen", [&] {
@@ -206,6 +320,7 @@ TEST_F(EndToEndHouse, Type4) {
             EXPECT_EQ(g.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
             EXPECT_EQ(g.txtFile->text().toStdString(), "../database/beams105.vqg");
         });
+        ExpectViews("views drawn");
         SaveAgainUnchanged(project, FirstSave());
         Quit();
     });

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <cstdio>
 #include <cstdlib>
 
@@ -260,6 +262,38 @@ bool User::Menu(QWidget& dialog, const std::vector<std::string>& captions) {
         return false;
     }
     return MenuPath(bar->actions(), captions, Describe(&dialog));
+}
+
+bool User::Button(QMainWindow& window, const std::string& tip) {
+    QStringList seen;
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (!bar->isVisible()) continue;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            seen << a->toolTip();
+            if (a->toolTip() != QString::fromStdString(tip)) continue;
+            if (!a->isEnabled()) {
+                ADD_FAILURE() << "the button 「" << tip << "」 is greyed out";
+                return false;
+            }
+            QWidget* button = bar->widgetForAction(a);
+            if (!button) break;
+            Click(button);
+            Settle();
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no button 「" << tip
+                  << "」; the user sees: " << seen.join(" | ").toStdString();
+    return false;
+}
+
+void User::ClickAt(QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
 }
 
 void User::Type(QWidget* box, const QString& text) {

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <deque>
@@ -56,6 +57,12 @@ public:
     bool Menu(QMainWindow& window, const std::vector<std::string>& captions);
     // The same in a dialog's own menu bar.
     bool Menu(QWidget& dialog, const std::vector<std::string>& captions);
+    // Clicks the button of a toolbar of the window whose tool tip (what the
+    // user reads when pointing at it) is `tip`; it must be visible and
+    // enabled. Waits for the command to end. False when it was not there.
+    bool Button(QMainWindow& window, const std::string& tip);
+    // A left click on a widget at a point, the mouse first moved there.
+    static void ClickAt(QWidget* w, QPoint at);
     // Replaces the text of a box as typed: a click into it, Ctrl+A, the
     // keys (text outside ASCII arrives committed by the input method).
     static void Type(QWidget* box, const QString& text);
