@@ -248,6 +248,17 @@ std::string EndToEnd::Status(const std::string& panel) {
 
 void EndToEnd::Quit() {
     user_->Menu(Window(), {"ﾌｧｲﾙ(&F)", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"});
+    Ended();
+}
+
+void EndToEnd::CloseBox() {
+    // The close box asks the window to close, as this does.
+    Window().close();
+    User::Settle();
+    Ended();
+}
+
+void EndToEnd::Ended() {
     user_->ScriptDone();
     EXPECT_FALSE(Window().isVisible()) << "the main window is still open after the end command";
     program_->End();

@@ -95,9 +95,14 @@ protected:
     // answers the questions on the way); the main window must be gone
     // after it, and the program then ends as main() ends it.
     void Quit();
+    // The same with the main window's close box.
+    void CloseBox();
     User& user() { return *user_; }
 
 private:
+    // The end of a run: the main window must be gone.
+    void Ended();
+
     std::string home_;
     // Pictures of the steps go below it (see User::Shot).
     std::string shotRoot_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -324,6 +325,27 @@ TEST_F(EndToEndHouse, Type4) {
         SaveAgainUnchanged(project, FirstSave());
         Quit();
     });
+    Phase(3, "changed and closed", [&] {
+        // One more column, saved with Ctrl+S; then one more undone, and the
+        // program closed by its close box without saving.
+        ReopenFromRecentFiles("&1: 東山 邸", project, caption);
+        user().Button(Window(), "2階");
+        user().Button(Window(), "柱");
+        User::ClickAt(Window().picDraw, Grid(4, 6));
+        const std::string before = FileIdentity(project);
+        QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
+        EXPECT_FALSE(SameFile(FirstSave(), project));
+        fs::copy_file(project, HomeFile("ctrl-s-save"));
+        User::ClickAt(Window().picDraw, Grid(4, 0));
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+        user().Button(Window(), "元に戻す");
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 9);
+        user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
+        CloseBox();
+        EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));
+    });
     AfterPhases("the built program", [&] {
         // The program itself, given the project on its command line and
         // closed by its own close timer: it ends well and leaves the project
@@ -333,7 +355,7 @@ TEST_F(EndToEndHouse, Type4) {
         EXPECT_TRUE(run.finished) << "the program did not end";
         EXPECT_TRUE(run.normalExit) << run.errors;
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_TRUE(SameFile(FirstSave(), project));
+        EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));
         EXPECT_EQ(Setting("MRU", "F1"), project);
         EXPECT_FALSE(Setting("File", "WorkPath").empty());
     });
