@@ -6,9 +6,11 @@
 #include "editor/module_change.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
+#include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "project/pending_project.h"
 #include "project/project_file.h"
+#include "report/open_print_job.h"
 #include "report/pending_report.h"
 
 namespace zel {
@@ -20,6 +22,13 @@ void HooksInstall() {
     // The general-items dialog runs inside the main window's command frame,
     // which gives the module change its backup point and undo.
     pending::State().moduleChange = [](float module) { ModuleChange(module); };
+    ChapterJobOpen = [](int16_t startPage, intptr_t window, const std::string& title) {
+        PrintMode mode = kPrintPreview;
+        int16_t firstPage = 1;
+        std::string printer;
+        return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
+    };
+    ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
     pending::State().rogoMark = [](const std::string& text) {
         if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
     };

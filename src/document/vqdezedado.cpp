@@ -113,6 +113,7 @@ void VQdezeDado::SetAllClass() {
     ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
     wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
     ejiku_->Links(wallLinks_.get());
+    rei46_->JikuLink(ejiku_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);
     kiso_ = std::make_unique<VQKiso>(this);
     int16_t type = AppType();

@@ -115,14 +115,7 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
                 h[st - 1] = walls->HinTenjyouH(static_cast<int16_t>(st));
             Line(s, "F-CEILNG-H", Join(h, static_cast<size_t>(n)));
         }
-        if (walls && walls->EUnitFlag() != 0) {
-            std::string v = std::to_string(walls->EUnitFlag());
-            for (int16_t roof = 1; roof <= 2; ++roof)
-                for (int16_t sc = 3; sc >= 1; --sc)
-                    for (int16_t st = 1; st <= sc; ++st)
-                        v += "," + ShortestText(walls->EUnit(sc, st, roof));
-            Line(s, "EWALLUNIT321", v);
-        }
+        if (walls) walls->ReiSpecialEwallLnSave(s);
         Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
         const int ub = static_cast<int>(m.Axes.pos[0].size()) - 1 + JikuTable::kFirst;
         Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));

@@ -28,6 +28,8 @@ public:
     // Storey counts 1..3, storeys 1..3, roof kinds 1 light and 2 heavy.
     virtual float EUnit(int16_t storeys, int16_t storey, int16_t roof) const = 0;
     virtual void EUnit(int16_t storeys, int16_t storey, int16_t roof, float value) = 0;
+    // Appends the EWALLUNIT321 line (none with the switch off).
+    virtual void ReiSpecialEwallLnSave(std::string& out) const = 0;
 };
 
 // Largest record count a DIM line may ask for: member numbers are 16-bit.

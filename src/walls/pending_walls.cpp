@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
+#include "project/vqgene.h"
 #include "walls/wall_links.h"
 
 namespace zel {
@@ -28,6 +30,7 @@ int16_t WallCalcLinks::WindCalcType() { return 0; }
 std::string WallCalcLinks::WindDataCheck2() { return ""; }
 int16_t WallCalcLinks::WindCalc() { return -1; }
 void WallCalcLinks::MitukeModelMake() {}
+int32_t WallCalcLinks::ColumnLoadTotal(int16_t) { return 0; }
 std::string WallCalcLinks::WindForceCalc(int16_t, int16_t) { return ""; }
 
 namespace pending {
@@ -58,6 +61,19 @@ float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float /*p2
 }
 
 std::string QuaterEwCheck() { return ""; }
+
+float EZoneFactorText(VQGene& gene, int16_t eUnitFlag, int16_t jisinSnow, std::string& text,
+                      int16_t withUnitWall) {
+    text.clear();
+    if (withUnitWall != 0 && eUnitFlag != 0 && jisinSnow == 0) text = "指定単位壁量による   ";
+    const float zs = gene.EZoneValue();
+    if (!(zs > 1)) {
+        if (!text.empty()) text.resize(text.size() - 3);
+        return 1;
+    }
+    text += "地震地域係数 Zs = " + FormatNumber(zs, "0.000");
+    return zs;
+}
 
 }  // namespace pending
 }  // namespace zel

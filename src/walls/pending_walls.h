@@ -5,6 +5,8 @@
 //                              (their answers: "not computed"; wall_links.h)
 //   QuaterEwCheck           -> the four-division check's side-end text
 //                              that the input checks read (none)
+//   EZoneFactorText         -> the seismic factor text of the derived
+//                              quantities (here: the zone factor alone)
 #pragma once
 
 #include <cstdint>
@@ -12,12 +14,17 @@
 
 namespace zel {
 
+class VQGene;
+
 namespace pending {
 
 // Length of the line x = p (direction 1) or y = p (2) of a level covered by
 // its floor-rigidity members, less the stairwells crossing it (negative when
 // they cover more).
 float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float p2);
+// The product of the seismic factors in use and their text.
+float EZoneFactorText(VQGene& gene, int16_t eUnitFlag, int16_t jisinSnow, std::string& text,
+                      int16_t withUnitWall);
 // Storeys whose side-end strips hold no bearing wall; "" for none.
 std::string QuaterEwCheck();
 

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/project_members.h"
+#include "print/vq_print.h"
 #include "project/doc_property.h"
 #include "walls/spec_records.h"
 #include "walls/wall_lines.h"
@@ -70,6 +72,7 @@ public:
     // The objects the calculation asks (walls on beams, weights, wind,
     // diaphragms); none: every answer "not computed".
     void Links(WallCalcLinks* links) { links_ = links; }
+    WallCalcLinks& CalcLinks() { return Link(); }
 
     // ---- one wall (n a bearing wall, -n a quasi-bearing wall) ----
     // Multiplier of a bearing-wall specification for a loading case; single
@@ -137,6 +140,33 @@ public:
     float SujikaiBeta(int16_t storey, int16_t direction, float& total, std::string& text);
     // The larger Ld sum of the oblique lines on a beam for case group 1 or 2.
     float NaNaMeLineLd(int16_t storey, int32_t beam, int16_t caseGroup) const;
+
+    // ---- floor areas and the Article 46 unit lengths ----
+    // Floor area of every storey of the current zone with the lofts that
+    // count, the required seismic wall length and a report text per storey.
+    void ReiJisin46();
+    // Runs ReiJisin46 and checks the areas: message mode 0 files findings as
+    // fatal errors, any other shows boxes, -1 also wants every storey above
+    // 0. The number of storeys with a floor area.
+    int16_t YukaCalc(int16_t msgMode);
+    // Floor area of the last calculation; 0 outside the table.
+    float YukaArea(int16_t storey) const;
+    // Runs ReiJisin46 and hands out the floor-area texts by storey; 1.
+    int16_t YukaCalcAns(std::array<std::string, kWallStoreys + 1>& texts);
+    // Required seismic wall length of a storey of the last calculation.
+    float ReiJisinLength(int16_t storey) const;
+    // Required wall length per floor area (m/m²) of a storey; with a
+    // selector: 0 the storey-1 value, -1 the one-storey value, the special
+    // unit lengths in place of the table when they are on. A roof kind of 0
+    // (or none given) is the project's, handed back.
+    float ReiJisinUnitLn(int16_t storey, std::optional<int16_t> selector = std::nullopt,
+                         int16_t* roofKind = nullptr);
+    // Case-1 effective wall length of the Article 46 mode (direction 1 Y,
+    // 2 X).
+    float ReiEWLength(int16_t storey, int16_t direction) const;
+    void ReiSpecialEwallLnSave(std::string& out) const override;
+    // Frame, headings and labels of the two-storey Article 46 page.
+    static void Rei46Table(VqPrint& prn, int16_t roofKind);
 
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
@@ -319,6 +349,9 @@ private:
     int16_t HinWallKind(int16_t storey, int32_t n);
     void HinWallAtPoint(int16_t storey, float x, float y, std::array<int32_t, 5>& slots) const;
     float StoreyHeight(int16_t storey) const;
+    float YukaAreaText(int16_t storey, std::string& rows, std::string& lofts, float& loftArea,
+                       float& loftHeight);
+    float MonookiAreaText(int16_t level, std::string& rows, float& area);
     int16_t GousinCalc(int16_t calcType);
     int16_t HensinRituCalc(int16_t calcType);
     void NejireAlphCalc(int16_t calcType);
@@ -340,6 +373,11 @@ private:
     // Brace share: totals by direction 1..2 and storey 1..3.
     std::array<std::array<float, kWallStoreys + 1>, 3> sujiTotal_{}, boardTotal_{};
     bool sujiDone_ = false;
+    // Floor areas of the last ReiJisin46 by storey.
+    struct FloorState {
+        std::array<float, kWallStoreys + 1> area{}, loftCounted{}, required{};
+        std::array<std::string, kWallStoreys + 1> text, loftText;
+    } floor_;
     std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
     int16_t eUnitFlag_ = 0;
     // [storey count 1..3][storey 1..3][roof 1..2]

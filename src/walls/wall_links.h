@@ -53,6 +53,11 @@ public:
     // The report text of the wind forces; empty when nothing was computed.
     virtual std::string WindForceCalc(int16_t mode, int16_t flag);
 
+    // ---- vertical loads ----
+    // Total of the long-term column axial forces of a storey under vertical
+    // load case 1 (whole N); 0 before the vertical calculation.
+    virtual int32_t ColumnLoadTotal(int16_t storey);
+
     // ---- diaphragm check ----
     // A negative slot clears the table.
     virtual void SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/fileio.h"
+#include "common/numrules.h"
 #include "common/vqerror.h"
 #include "model/axis_table.h"
 #include "model/member_text.h"
@@ -35,6 +36,15 @@ struct WallValues : MemberPartWalls {
     void EUnit(int16_t sc, int16_t s, int16_t roof, float v) override {
         unit.at(static_cast<size_t>(sc)).at(static_cast<size_t>(s)).at(static_cast<size_t>(roof)) =
             v;
+    }
+    // As the analysis object writes it: the switch and twelve values.
+    void ReiSpecialEwallLnSave(std::string& out) const override {
+        if (flag == 0) return;
+        out += "EWALLUNIT321 = " + std::to_string(flag);
+        for (int16_t roof = 1; roof <= 2; ++roof)
+            for (int16_t sc = 3; sc >= 1; --sc)
+                for (int16_t s = 1; s <= sc; ++s) out += "," + ShortestText(EUnit(sc, s, roof));
+        out += "\r\n";
     }
 };
 

@@ -25,10 +25,6 @@ struct ScriptedLinks : WallCalcLinks {
     std::string WindForceCalc(int16_t, int16_t) override { return windText; }
 };
 
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class RigidityTest : public WallTest {
 protected:
     void SetUp() override {

@@ -19,6 +19,10 @@
 
 namespace zel::test {
 
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 class WallTest : public ProjectTest {
 protected:
     void SetUp() override {

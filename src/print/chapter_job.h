@@ -1,0 +1,21 @@
+// The report's print job as the chapter printers of the calculation areas
+// reach it: they lie below the report, which installs its job opener and
+// its print engine here at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/hook.h"
+#include "print/vq_print.h"
+
+namespace zel {
+
+// Opens (start page negative) or continues the report's job under a title;
+// a result above 10 is a failure that has been shown: print nothing.
+inline Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title)> ChapterJobOpen{
+    "ChapterJobOpen"};
+// The report's print engine.
+inline Hook<VqPrint&()> ChapterEngine{"ChapterEngine"};
+
+}  // namespace zel
