@@ -333,15 +333,17 @@ TEST_F(EndToEndHouse, Type4) {
         user().Button(Window(), "柱");
         User::ClickAt(Window().picDraw, Grid(4, 6));
         const std::string before = FileIdentity(project);
-        QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
         EXPECT_FALSE(SameFile(FirstSave(), project));
+        user().Shot("saved with Ctrl+S");
         fs::copy_file(project, HomeFile("ctrl-s-save"));
         User::ClickAt(Window().picDraw, Grid(4, 0));
         EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
         user().Button(Window(), "元に戻す");
         EXPECT_EQ(MemberCount(kind::kColm, 2), 9);
+        user().Shot("undone");
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();
         EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));

@@ -288,6 +288,14 @@ bool User::Button(QMainWindow& window, const std::string& tip) {
     return false;
 }
 
+void User::Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000))
+        ADD_FAILURE() << Describe(window) << " did not come to the front";
+    QTest::keyClick(window, key, modifiers);
+    Settle();
+}
+
 void User::ClickAt(QWidget* w, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);

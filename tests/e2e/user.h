@@ -61,6 +61,9 @@ public:
     // user reads when pointing at it) is `tip`; it must be visible and
     // enabled. Waits for the command to end. False when it was not there.
     bool Button(QMainWindow& window, const std::string& tip);
+    // Keys pressed in a window, brought to the front first (its shortcuts
+    // answer only then).
+    static void Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // A left click on a widget at a point, the mouse first moved there.
     static void ClickAt(QWidget* w, QPoint at);
     // Replaces the text of a box as typed: a click into it, Ctrl+A, the
