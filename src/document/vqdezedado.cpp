@@ -15,6 +15,7 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_links.h"
+#include "loads/derived_values.h"
 #include "loads/input_checks.h"
 #include "loads/trace_context.h"
 #include "materials/vqdatabase.h"
@@ -24,6 +25,7 @@
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
 #include "model/member_lookup.h"
+#include "model/outline.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
@@ -315,6 +317,10 @@ void DocumentHooksInstall() {
     BeamSectionOptionHook = [] {
         const VQdezeDado* doc = Document();
         return doc ? doc->ZaiBDOut() : int16_t{0};
+    };
+    FinishDamyIndexHook = [](int16_t kind, int16_t finish) {
+        VQdezeDado* doc = Document();
+        return FinishDamyIndex(kind, finish, doc ? doc->Gene() : nullptr);
     };
     WindDocumentHook = [] {
         const VQdezeDado* doc = Document();

@@ -577,6 +577,20 @@ public:
     // Set when a registration changed the kind's members: the list rebuilds.
     bool listRebuild = false;
 
+    // ---- automatic panels and lines from outlines (auto_panels.cpp,
+    // outline_lines.cpp) ----
+    // The floor, balcony or roof region of the input points (current kind
+    // and level) cut into panels along its supports, shown and registered
+    // after the question. 0.
+    int16_t PanelAutoAllocate();
+    // A polygon floor, balcony or roof entered by hand; the record line of
+    // what was stored.
+    std::string PolyPanelStore(int16_t kind, int16_t level, int32_t no, const PolyRec& rec);
+    // Wall (6), handrail-wall (7) or eaves (11) lines along the outline of
+    // the seismic floors, balconies or roofs of the shown level, shown and
+    // confirmed; their number, 0 when nothing is to be registered.
+    int32_t OutlineLineMake(int16_t kind, std::vector<MemberRec>& lines);
+
     // ---- kind switch (kind_switch.cpp) ----
     // Switches the editor to a kind (30: selection without a kind).
     void MemberSelect(int16_t kind);

@@ -106,16 +106,16 @@ int32_t CadIn::LineMakeRun(int16_t index, std::vector<MemberRec>& lines) {
     int32_t n = 0;
     switch (index) {
         case 0:
-            n = pending::OutlineLineMake(*this, kind::kWall, lines);
+            n = OutlineLineMake(kind::kWall, lines);
             break;
         case 3:
-            n = pending::OutlineLineMake(*this, kind::kMune, lines);
+            n = OutlineLineMake(kind::kMune, lines);
             break;
         case 4:
             n = MuneAutoInput(lines);
             break;
         case 5:
-            n = pending::OutlineLineMake(*this, kind::kBwall, lines);
+            n = OutlineLineMake(kind::kBwall, lines);
             break;
         default:
             break;

@@ -97,7 +97,7 @@ void CadIn::MemberInputComplete(int16_t kindCode) {
             in.y2 = r.y2;
             if (!ui.ButtonPressed(kBar2, "auto") && ui.ButtonPressed(kBar2, "manual")) break;
             RectToPolyPoints(r.x1, r.y1, r.x2, r.y2);
-            pending::PanelAutoAllocate(*this, k);
+            PanelAutoAllocate();
             in.count = 0;
             store = false;
             break;
@@ -112,7 +112,7 @@ void CadIn::MemberInputComplete(int16_t kindCode) {
         case kind::kBalc3:
         case kind::kYane3:
             if (ui.ButtonPressed(kBar2, "auto") || !ui.ButtonPressed(kBar2, "manual")) {
-                pending::PanelAutoAllocate(*this, k);
+                PanelAutoAllocate();
                 in.count = 0;
             } else {
                 PolyMemberRegister(no);
@@ -421,7 +421,7 @@ void CadIn::PolyMemberRegister(int32_t no) {
             }
             std::string text;
             if (k == kind::kYuka3 || k == kind::kBalc3 || k == kind::kYane3) {
-                text = pending::PolyPanelStore(*this, k, level, no, rec);
+                text = PolyPanelStore(k, level, no, rec);
             } else {
                 PolyMemberSet(k, level, no, rec);
                 text = PolyMemberText(level, no, rec);

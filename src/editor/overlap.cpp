@@ -368,53 +368,82 @@ int16_t PolygonEdgeOverlapIndex(const PolyRec& f, const MemberRec& g) {
     return 0;
 }
 
-std::string PolygonOverlapCheck(int16_t kind, int16_t level, int32_t index, const PolyRec& rec) {
-    SegmentList e;
-    PolyEdgeSegments(rec, e, index);
-    for (int16_t r = kind::kEyuka; r != 0; r = SeismicKindNext(level, r)) {
-        if (r == kind::kEyuka || r == kind::kEbalc || r == kind::kEyane) {
-            MemberArray a;
-            if (MemberArrayGet(r, a, level) <= 0) continue;
-            const LevelMembers m = UsedMembers(a, level);
-            for (int v = 0; v < 4 && rec.x[v] != 0; ++v) {
-                const Box pt{rec.x[v], rec.y[v], rec.x[v], rec.y[v]};
-                for (size_t j = 0; j < m.no.size(); ++j) {
-                    const MemberRec& mj = *m.rec[j];
-                    if (kind == r && m.no[j] == index) continue;
-                    if (r == kind::kEyuka && IsAttic(mj)) continue;
-                    bool hit = BoxesMeet(pt, Shrunk(RectBox(mj), 0.002f));
-                    for (size_t g = 0; !hit && g < e.size(); ++g) {
-                        hit = MemberCrossCase(e[g], mj) == 3;
-                    }
-                    if (hit) return OverlapMessage(kind, r, index, m.no[j], level);
+namespace {
+
+// The first overlap of the polygon `rec` (kind, number index, edges e) with
+// the members of kind r on the level; "" when none.
+std::string PolygonOverlapWith(int16_t kind, int16_t level, int32_t index, const PolyRec& rec,
+                               const SegmentList& e, int16_t r) {
+    if (r == kind::kEyuka || r == kind::kEbalc || r == kind::kEyane) {
+        MemberArray a;
+        if (MemberArrayGet(r, a, level) <= 0) return std::string();
+        const LevelMembers m = UsedMembers(a, level);
+        for (int v = 0; v < 4 && rec.x[v] != 0; ++v) {
+            const Box pt{rec.x[v], rec.y[v], rec.x[v], rec.y[v]};
+            for (size_t j = 0; j < m.no.size(); ++j) {
+                const MemberRec& mj = *m.rec[j];
+                if (kind == r && m.no[j] == index) continue;
+                if (r == kind::kEyuka && IsAttic(mj)) continue;
+                bool hit = BoxesMeet(pt, Shrunk(RectBox(mj), 0.002f));
+                for (size_t g = 0; !hit && g < e.size(); ++g) {
+                    hit = MemberCrossCase(e[g], mj) == 3;
                 }
+                if (hit) return OverlapMessage(kind, r, index, m.no[j], level);
             }
-        } else {
-            if (e.size() < 3) continue;
-            PolyArray a;
-            if (PolyArrayGet(r, a, level) <= 0) continue;
-            const PolyRec* slots = a.LevelData(level);
-            for (int32_t fi = 0; fi < a.Capacity() && slots[fi].x[0] != 0; ++fi) {
-                const PolyRec& f = slots[fi];
-                if (!IsUsedSlot(f.x[0])) continue;
-                if (kind == r && fi + 1 == index) continue;
-                if (r == kind::kEyuka3 && f.p2 > 0) continue;
-                SegmentList fe;
-                const int nf = PolyEdgeSegments(f, fe, fi + 1);
-                for (const MemberRec& g : e) {
-                    for (const MemberRec& h : fe) {
-                        const int16_t x = MemberCrossCase(h, g);
-                        bool hit = x == 3 || x == 6 || x == 9;
-                        if (!hit && (x == 1 || x == 2 || x == 4 || x == 5 || x == 7 || x == 8)) {
-                            hit = nf >= 4 && PolygonEdgeOverlapIndex(f, g) < 0;
-                        }
-                        if (hit) return OverlapMessage(kind, r, index, fi + 1, level);
-                    }
+        }
+        return std::string();
+    }
+    if (e.size() < 3) return std::string();
+    PolyArray a;
+    if (PolyArrayGet(r, a, level) <= 0) return std::string();
+    const PolyRec* slots = a.LevelData(level);
+    for (int32_t fi = 0; fi < a.Capacity() && slots[fi].x[0] != 0; ++fi) {
+        const PolyRec& f = slots[fi];
+        if (!IsUsedSlot(f.x[0])) continue;
+        if (kind == r && fi + 1 == index) continue;
+        if (r == kind::kEyuka3 && f.p2 > 0) continue;
+        SegmentList fe;
+        const int nf = PolyEdgeSegments(f, fe, fi + 1);
+        for (const MemberRec& g : e) {
+            for (const MemberRec& h : fe) {
+                const int16_t x = MemberCrossCase(h, g);
+                bool hit = x == 3 || x == 6 || x == 9;
+                if (!hit && (x == 1 || x == 2 || x == 4 || x == 5 || x == 7 || x == 8)) {
+                    hit = nf >= 4 && PolygonEdgeOverlapIndex(f, g) < 0;
                 }
+                if (hit) return OverlapMessage(kind, r, index, fi + 1, level);
             }
         }
     }
     return std::string();
+}
+
+}  // namespace
+
+std::string PolygonOverlapCheck(int16_t kind, int16_t level, int32_t index, const PolyRec& rec) {
+    SegmentList e;
+    PolyEdgeSegments(rec, e, index);
+    for (int16_t r = kind::kEyuka; r != 0; r = SeismicKindNext(level, r)) {
+        std::string m = PolygonOverlapWith(kind, level, index, rec, e, r);
+        if (!m.empty()) return m;
+    }
+    return std::string();
+}
+
+std::string PolygonKindOverlapCheck(int16_t level, int16_t kind) {
+    const auto rectKind = static_cast<int16_t>(kind - 30);
+    std::string result;
+    EachUsedPoly(kind, level, [&](int32_t n, const PolyRec& p) {
+        SegmentList e;
+        PolyEdgeSegments(p, e, n);
+        for (const int16_t r : {rectKind, kind}) {
+            const std::string m = PolygonOverlapWith(kind, level, n, p, e, r);
+            if (m.empty()) continue;
+            if (result.find(m) == std::string::npos) result += m;
+            break;
+        }
+    });
+    return result;
 }
 
 }  // namespace zel

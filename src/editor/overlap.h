@@ -24,6 +24,10 @@ std::string AreaOverlapCheck(int16_t level, int16_t kind, int16_t other, int16_t
 // The polygon `rec` of kind `kind`, number `index` on `level`, against the
 // seismic areas of the level; the first finding, else "".
 std::string PolygonOverlapCheck(int16_t kind, int16_t level, int32_t index, const PolyRec& rec);
+// Every polygon of a seismic polygon kind (47, 48, 49) on the level against
+// the rectangles of its rectangle twin and the other polygons of its kind;
+// each pair reported once.
+std::string PolygonKindOverlapCheck(int16_t level, int16_t kind);
 
 // "K階の<p>:NoA と <q>:NoB が重複" and its variants, ending in CR LF; ""
 // for a member against itself.

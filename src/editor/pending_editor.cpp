@@ -72,6 +72,10 @@ void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool) {
 }
 
 void PropertyRowWrite(CadIn& w, int32_t row) { ListRowAppend(w, row, w.Member(), false); }
+// The stand-in panel shows the first entry of a kind's list.
+int16_t PropertyListIndex(CadIn& w) {
+    return w.SpecCount(w.Member()) > 0 ? int16_t{0} : int16_t{-1};
+}
 
 // ---- property panel ----
 PanelListState PanelLists(CadIn&) { return {}; }
@@ -108,21 +112,6 @@ int32_t MuneDialog(CadIn&, int16_t level, float, std::vector<MemberRec>& lines) 
 void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
                       float x, float y, const std::string& mode) {
     Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
-}
-
-// ---- automatic panels and outlines ----
-void PanelAutoAllocate(CadIn& w, int16_t kind) {
-    const CadInputState& in = w.Input();
-    Record("PanelAutoAllocate", kind, in.x1, in.y1, in.x2, in.y2);
-}
-std::string PolyPanelStore(CadIn&, int16_t kind, int16_t level, int32_t no, const PolyRec& rec) {
-    PolyMemberSet(kind, level, no, rec);
-    return PolyMemberText(level, no, rec);
-}
-int32_t OutlineLineMake(CadIn&, int16_t kind, std::vector<MemberRec>& lines) {
-    Record("OutlineLineMake", kind);
-    lines.clear();
-    return Scripts().outlineLineMake ? Scripts().outlineLineMake(kind, lines) : 0;
 }
 
 // ---- member list and property panel ----
@@ -176,37 +165,6 @@ int XYBaseToggle(CadIn& w) {
     w.ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
     Platform::Settings().Save("Print", "XYbase", std::to_string(gModel.XYBase));
     return answer;
-}
-
-// ---- finish lists ----
-int16_t FinishDamyIndex(int16_t kind, int16_t n) {
-    if (CurrentAppType != kAppQWood && CurrentAppType != kAppVqwood) return n;
-    VQdezeDado* doc = Document();
-    VQGene* g = doc ? doc->Gene() : nullptr;
-    if (!g) return 0;
-    switch (kind) {
-        case 6:
-            return g->FinishWall().DamyIndex(n);
-        case 9:
-            return g->FinishInWall().DamyIndex(n);
-        case 17:
-        case 20:
-        case 47:
-        case 50:
-            return g->FinishFlor().DamyIndex(n);
-        case 18:
-        case 21:
-        case 48:
-        case 51:
-            return g->FinishBalc().DamyIndex(n);
-        case 19:
-        case 22:
-        case 49:
-        case 52:
-            return g->FinishRoof().DamyIndex(n);
-        default:
-            return 0;
-    }
 }
 
 // ---- report figures: the option lives as long as the program ----

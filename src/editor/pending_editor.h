@@ -3,12 +3,10 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   automatic panels and outlines: PanelAutoAllocate, PolyPanelStore,
-//                     OutlineLineMake
 //   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
 //                     ListRowDeselect, SelectionClear, ListSelectedCount,
 //                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow,
-//                     ListRowAppend, PropertyRowWrite
+//                     ListRowAppend, PropertyRowWrite, PropertyListIndex
 //   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet,
 //                     PanelLists, PanelDataDelete,
 //                     PanelPropertyCheck
@@ -19,7 +17,6 @@
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
 //   settings menu:    XYBaseToggle
-//   finish lists:     FinishDamyIndex
 //   report figures:   GetPrintScale, SetPrintScale
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
 //                     RoofOutlineCountSet, WindInputCheck,
@@ -45,8 +42,6 @@ namespace zel::pending {
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
     std::function<std::string(int16_t& status)> windInputCheck;
-    // The lines the outline maker and the ridge dialog make.
-    std::function<int32_t(int16_t kind, std::vector<MemberRec>& lines)> outlineLineMake;
     std::function<int32_t(std::vector<MemberRec>& lines)> muneDialog;
 };
 EditorScripts& Scripts();
@@ -75,6 +70,8 @@ void ListRowShow(CadIn& w, int32_t row, int16_t flag);
 // panel's values written into the member of a row.
 void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool swapped);
 void PropertyRowWrite(CadIn& w, int32_t row);
+// The selected row of the property list (lstProperty), -1 for none.
+int16_t PropertyListIndex(CadIn& w);
 
 // ---- property panel ----
 // The lists the property frame's caption counts.
@@ -116,17 +113,6 @@ int32_t MuneDialog(CadIn& w, int16_t level, float pitch, std::vector<MemberRec>&
 void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
                       const MemberRec& b, float x, float y, const std::string& mode);
 
-// ---- automatic panels and outlines ----
-// Floors, balconies and roofs allocated over the outline of the input
-// points (a drawn rectangle or polygon).
-void PanelAutoAllocate(CadIn& w, int16_t kind);
-// Stores a polygon floor, balcony or roof with the panels derived from it;
-// the record lines of all it stored.
-std::string PolyPanelStore(CadIn& w, int16_t kind, int16_t level, int32_t no, const PolyRec& rec);
-// Wall (6), eaves (11) or handrail-wall (7) lines from the seismic areas of
-// the shown level; their number.
-int32_t OutlineLineMake(CadIn& w, int16_t kind, std::vector<MemberRec>& lines);
-
 // ---- member list and property panel ----
 void ListViewDataSet(CadIn& w);
 void ListColumnsSet(CadIn& w, int16_t count);
@@ -155,9 +141,6 @@ void ZoneStateSet(CadIn& w);
 int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
 // The XY base suffix question; the answer (kResYes: changed).
 int XYBaseToggle(CadIn& w);
-// The finish list's index of a member's finish number (types 2 and 4),
-// negative for a dummy row; other types the number itself.
-int16_t FinishDamyIndex(int16_t kind, int16_t n);
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
 int16_t GetPrintScale();
 void SetPrintScale(int16_t option);

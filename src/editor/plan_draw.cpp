@@ -14,6 +14,7 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
+#include "loads/derived_values.h"
 #include "loads/panel_supports.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
@@ -172,8 +173,10 @@ void CadIn::AreaRectFill(int16_t level, int16_t k, int32_t colour) {
     c.FillStyleSet(FillStyle::kSolid);
     c.ForeColor(colour);
     c.FillColor(colour);
+    VQdezeDado* doc = Document();
+    VQGene* gene = doc ? doc->Gene() : nullptr;
     EachUsedMember(k, level, [&](int32_t, const MemberRec& m) {
-        if (pending::FinishDamyIndex(k, FinishNumber(m.p1)) > 0) c.BoxFill(m.x1, m.y1, m.x2, m.y2);
+        if (FinishDamyIndex(k, FinishNumber(m.p1), gene) > 0) c.BoxFill(m.x1, m.y1, m.x2, m.y2);
     });
     c.PenPop();
 }
@@ -529,9 +532,14 @@ int32_t CadIn::CandidatePolysDraw(const std::vector<PolyRec>& polys, int32_t col
     c.PenPush();
     c.DrawModeSet(PenMode::kCopyPen);
     c.DrawWidth(2);
+    c.ForeColor(colour == 0 ? kColourBlue : colour);
+    // The edges only: a candidate is no selected member to number.
     for (const PolyRec& p : polys) {
         if (p.x[0] == 0) continue;
-        PolyEdgesDraw(p, colour == 0 ? kColourBlue : colour);
+        const int v = VertexCount(p);
+        for (int i = 0; i + 1 < v; ++i) c.Line(p.x[i], p.y[i], p.x[i + 1], p.y[i + 1]);
+        if (v > 2 && !SamePointAt(p.x[0], p.y[0], p.x[v - 1], p.y[v - 1], 3))
+            c.Line(p.x[v - 1], p.y[v - 1], p.x[0], p.y[0]);
         ++n;
     }
     c.PenPop();

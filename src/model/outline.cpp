@@ -40,6 +40,14 @@ int Pack(SegmentList& list) {
 
 bool IsBothOnes(float a, float b) { return a == 1 && b == 1; }
 
+// A seismic floor whose finish is a dummy one carries no load: the kinds
+// -17 and -47 leave it out.
+bool DummyFinish(int16_t kind, float finish) {
+    if (!FinishDamyIndexHook) return false;
+    const auto n = static_cast<int16_t>(RoundHalfEvenF(finish, 0));
+    return FinishDamyIndexHook(kind, n) < 1;
+}
+
 // Gathers edges member by member: the first member's edges start the list,
 // later ones are appended with the given merge mode.
 void GatherEdges(SegmentList& list, const SegmentList& edges, bool& started, int16_t mode) {
@@ -87,10 +95,13 @@ int PolyEdgeSegments(const PolyRec& p, SegmentList& list, int32_t memberNo) {
 int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList& list,
                      bool diagonals, int16_t filter) {
     list.clear();
+    const bool loaded = kind == -kind::kEyuka || kind == -kind::kEyuka3;
+    if (loaded) kind = static_cast<int16_t>(-kind);
     if (IsPolygonKind(kind)) {
         PolyRec p;
         if (!PolyMemberGet(kind, level, memberNo, p) || !IsUsedSlot(p.x[0])) return 0;
         if (!InCurrentZone(p.zone)) return 0;
+        if (loaded && DummyFinish(kind, p.p1)) return 0;
         if (kind == kind::kEyuka3 && (filter != 0 || p.p2 != 0)) return 0;
         if (kind == kind::kEbalc3 && filter != 0 && p.p2 != filter) return 0;
         if (kind != kind::kEyuka3 && kind != kind::kEbalc3 && kind != kind::kEyane3 &&
@@ -103,6 +114,7 @@ int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList&
     // A deleted slot keeps its old corners; it has no edges.
     if (!MemberGet(kind, level, memberNo, r) || !IsUsedSlot(r.x1)) return 0;
     if (!InCurrentZone(r.zone)) return 0;
+    if (loaded && DummyFinish(kind, r.p1)) return 0;
     if (kind == kind::kEyuka && (filter != 0 || r.p2 != 0)) return 0;
     if (kind == kind::kEbalc && filter != 0 && r.p2 != filter) return 0;
     if (kind != kind::kEyuka && kind != kind::kEbalc && kind != kind::kEyane &&
@@ -159,27 +171,14 @@ int KindOutlineMake(int16_t level, int16_t kind, SegmentList& list, int16_t mode
     return static_cast<int>(list.size());
 }
 
-int EYukaOutlineMake(int16_t level, SegmentList& list) {
-    SegmentList f, g;
-    KindOutlineMake(level, kind::kEyuka, f, -1, false, 0);
-    KindOutlineMake(level, kind::kEyuka3, g, -1, false, 0);
-    if (f.empty() && g.empty()) {
-        list.clear();
-        return 0;
-    }
-    if (f.empty()) {
-        list = std::move(g);
-    } else {
-        list = std::move(f);
-        if (!g.empty()) SegmentListAppend(list, g, -1);
-    }
-    return SegmentListMerge(list, -1);
-}
+namespace {
 
-int EYaneOutlineMake(int16_t level, SegmentList& list, int16_t mode) {
+// The outlines of a rectangle kind and its polygon twin, each gathered with
+// the mode, appended one to the other.
+int TwinOutlineMake(int16_t level, int16_t rectKind, SegmentList& list, int16_t mode) {
     SegmentList f, g;
-    KindOutlineMake(level, kind::kEyane, f, mode, false, 0);
-    KindOutlineMake(level, kind::kEyane3, g, mode, false, 0);
+    KindOutlineMake(level, rectKind, f, mode, false, 0);
+    KindOutlineMake(level, static_cast<int16_t>(rectKind + 30), g, mode, false, 0);
     if (f.empty() && g.empty()) {
         list.clear();
         return 0;
@@ -190,6 +189,23 @@ int EYaneOutlineMake(int16_t level, SegmentList& list, int16_t mode) {
         list = std::move(f);
         if (!g.empty()) SegmentListAppend(list, g, mode);
     }
+    return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+int EYukaOutlineMake(int16_t level, SegmentList& list) {
+    if (TwinOutlineMake(level, kind::kEyuka, list, -1) == 0) return 0;
+    return SegmentListMerge(list, -1);
+}
+
+int EBalcOutlineMake(int16_t level, SegmentList& list) {
+    if (TwinOutlineMake(level, kind::kEbalc, list, -1) == 0) return 0;
+    return SegmentListMerge(list, -1);
+}
+
+int EYaneOutlineMake(int16_t level, SegmentList& list, int16_t mode) {
+    if (TwinOutlineMake(level, kind::kEyane, list, mode) == 0) return 0;
     if (mode == -1) return SegmentListMerge(list, 0);
     return static_cast<int>(list.size());
 }

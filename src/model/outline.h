@@ -8,9 +8,15 @@
 #include <functional>
 #include <vector>
 
+#include "common/hook.h"
 #include "model/records.h"
 
 namespace zel {
+
+// The finish list's index of a finish number (application types 2 and 4:
+// negative for a dummy finish); answered by the document, whose general
+// items hold the lists.
+inline Hook<int16_t(int16_t kind, int16_t finish)> FinishDamyIndexHook{"FinishDamyIndexHook"};
 
 // Edge segments: x1, y1, x2, y2 (m, 4 decimals), p1 the member number; a
 // segment is in use while x1 > 0. The list's size is its count.
@@ -26,6 +32,7 @@ int PolyEdgeSegments(const PolyRec& poly, SegmentList& list, int32_t memberNo);
 // Edges of one area member (kinds 17, 18, 19, 26, 47, 48, 49, 56), skipping
 // members outside the current zone while the zone calculation is on, attic
 // floors, and balconies whose second value differs from a non-zero filter.
+// Kinds -17 and -47 also skip seismic floors with a dummy finish.
 int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList& list,
                      bool diagonals, int16_t filter);
 
@@ -41,6 +48,8 @@ int KindOutlineMake(int16_t level, int16_t kind, SegmentList& list, int16_t mode
                     int16_t filter);
 // Seismic floors (17, 47), joined.
 int EYukaOutlineMake(int16_t level, SegmentList& list);
+// Seismic balconies (18, 48), joined.
+int EBalcOutlineMake(int16_t level, SegmentList& list);
 // Seismic roofs (19, 49); mode -1 (joined) or 0.
 int EYaneOutlineMake(int16_t level, SegmentList& list, int16_t mode);
 // Seismic balconies that count for the building outline.

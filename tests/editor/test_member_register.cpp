@@ -132,14 +132,14 @@ TEST_F(RegisterTest, FloorRectangleWithoutADiagonalIsRefusedAtCompletion) {
     ASSERT_EQ(MemberCount(kind::kFlor, 2), floors + 1);
     const MemberRec m = Last(kind::kFlor, 2);
     EXPECT_EQ(SegmentDirection(m.x1, m.y1, m.x2, m.y2), 4);
-    // With "auto" down the rectangle goes to the automatic allocation.
+    // With "auto" down the rectangle goes to the automatic allocation, which
+    // asks before it stores anything.
     w->Toolbar2_ButtonClick("auto");
+    platform.messages->QueueAnswer(kResNo);
     Click(Axis(3), Axis(3));
     Click(Axis(5), Axis(5));
-    const auto allocated = CallsNamed("PanelAutoAllocate");
-    ASSERT_EQ(allocated.size(), 1u);
-    EXPECT_EQ(allocated[0].arg, kind::kFlor);
-    EXPECT_FLOAT_EQ(allocated[0].x2, Axis(5));
+    ASSERT_FALSE(platform.messages->questions().empty());
+    EXPECT_EQ(platform.messages->questions().back().title, "自動割付ﾃﾞｰﾀ確認");
     EXPECT_EQ(MemberCount(kind::kFlor, 2), floors + 1);
 }
 
@@ -419,34 +419,6 @@ TEST_F(RegisterTest, DeclinedCrossAdjustmentChangesNothing) {
 }
 
 // ---- line making ----
-
-TEST_F(RegisterTest, WallLinesFromTheAreasAreStoredOnTheAxisFractions) {
-    Kind(kind::kWall);
-    pending::Scripts().outlineLineMake = [](int16_t k, std::vector<MemberRec>& lines) {
-        EXPECT_EQ(k, kind::kWall);
-        MemberRec l;
-        l.x1 = Axis(12) + 0.0004f;
-        l.y1 = Axis(10);
-        l.x2 = Axis(14);
-        l.y2 = Axis(10);
-        lines.push_back(l);
-        l.x1 = -1;  // a duplicate marked by the maker
-        lines.push_back(l);
-        return 2;
-    };
-    const int32_t before = MemberCount(kind::kWall, 1);
-    w->ReUndoCmdSet("前のｺﾏﾝﾄﾞ", 1);
-    w->MenuClick("mnuLineMake(0)");
-    // The backup point before the lines, and the command undo under the item's name.
-    EXPECT_EQ(w->ui.Panel("cmd"), "壁ﾗｲﾝ作成(元に戻す)");
-    EXPECT_EQ(MemberCount(kind::kWall, 1), before + 1);
-    EXPECT_NE(MemberFindByXY(kind::kWall, 1, Axis(12), Axis(10), Axis(14), Axis(10)), 0);
-    // With members of the kind shown, "No" to the question makes nothing.
-    platform.messages->QueueAnswer(kResNo);
-    w->MenuClick("mnuLineMake(0)");
-    EXPECT_EQ(LastBox().rfind(std::to_string(before + 1) + "ヶ既存ﾃﾞｰﾀがあり、", 0), 0u);
-    EXPECT_EQ(MemberCount(kind::kWall, 1), before + 1);
-}
 
 TEST_F(RegisterTest, RidgeLinesCountThoseOverExistingRidges) {
     Kind(kind::kMune, 3);

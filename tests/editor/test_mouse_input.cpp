@@ -47,10 +47,11 @@ TEST_F(MouseTest, PolygonOfSixSidesIsRefusedButRoofsHaveSix) {
     w->Toolbar2_ButtonClick("bline");
     ASSERT_EQ(w->Member(), kind::kYane3);
     for (auto [x, y] : hexagon) Click(x, y);
-    EXPECT_TRUE(Boxes().empty());
-    // With "auto" down the outline goes to the automatic allocation.
-    ASSERT_EQ(CallsNamed("PanelAutoAllocate").size(), 1u);
-    EXPECT_EQ(CallsNamed("PanelAutoAllocate")[0].arg, kind::kYane3);
+    // With "auto" down the outline goes to the automatic allocation, which
+    // cuts only triangles and quadrilaterals.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().back(), "三角形または台形となるように分けてください。");
+    EXPECT_EQ(MemberCount(kind::kYane3, 3), 0);
 }
 
 TEST_F(MouseTest, RoofPolygonBeyondTheRecordIsRefusedAndNothingChanges) {
@@ -64,7 +65,7 @@ TEST_F(MouseTest, RoofPolygonBeyondTheRecordIsRefusedAndNothingChanges) {
     for (auto [x, y] : heptagon) Click(x, y);
     EXPECT_EQ(Boxes().back(), "多角形は6辺以下としてください。");
     EXPECT_EQ(In().count, 0);
-    EXPECT_TRUE(CallsNamed("PanelAutoAllocate").empty());
+    EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(MemberCount(kind::kYane3, 3), before);
 }
 

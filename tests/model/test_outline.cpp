@@ -88,6 +88,37 @@ TEST_F(OutlineTest, AtticFloorsAndDeletedFloorsGiveNoEdges) {
     EXPECT_EQ(Coords(list), Sorted({{1, 1, 5, 1}, {5, 1, 5, 5}, {1, 5, 5, 5}, {1, 1, 1, 5}}));
 }
 
+TEST_F(OutlineTest, LoadedSeismicFloorsLeaveDummyFinishesOut) {
+    // Finish 2 is the dummy row of the list.
+    const auto saved = FinishDamyIndexHook.Get();
+    FinishDamyIndexHook = [](int16_t kind, int16_t n) {
+        EXPECT_TRUE(kind == 17 || kind == 47);
+        return static_cast<int16_t>(n == 2 ? -2 : n);
+    };
+    Put(17, 1, {Rec(1, 1, 5, 5, 2), Rec(5, 1, 9, 5, 1)});
+    PolyRec dummy = Poly({{1, 6}, {4, 6}, {4, 8}, {1, 6}});
+    dummy.p1 = 2;
+    PolyMemberSet(47, 1, 1, dummy);
+    PolyRec real = Poly({{5, 6}, {8, 6}, {8, 8}, {5, 6}});
+    real.p1 = 1;
+    PolyMemberSet(47, 1, 2, real);
+    struct Case {
+        int16_t kind;
+        int32_t no;
+        int edges;
+    };
+    const Case cases[] = {{-17, 1, 0}, {-17, 2, 4}, {17, 1, 4},
+                          {-47, 1, 0}, {-47, 2, 3}, {47, 1, 3}};
+    SegmentList list;
+    for (const Case& c : cases)
+        EXPECT_EQ(AreaEdgeSegments(c.kind, 1, c.no, list, false, 0), c.edges)
+            << c.kind << " " << c.no;
+    // The attic rule still holds for the loaded kind.
+    Put(17, 2, {Rec(1, 1, 5, 5, 1, 1.2f)});
+    EXPECT_EQ(AreaEdgeSegments(-17, 2, 1, list, false, 0), 0);
+    FinishDamyIndexHook = saved;
+}
+
 TEST_F(OutlineTest, ZoneCalculationSkipsMembersOfOtherZones) {
     MemberRec a = Rec(1, 1, 5, 5);
     a.zone = 1;  // standard part
