@@ -49,11 +49,13 @@ struct Stroke {
     const char* level;
     const char* button;
     std::vector<std::pair<float, float>> points;
+    // The question the drawing asks, answered "登録(Y)".
+    const char* question = nullptr;
 };
 
-// The house on an axis grid of 8 by 6 modules, 48 members. Floors and the
-// roof are entered with "手動割付": the automatic division into panels has
-// not come yet.
+// The house on an axis grid of 8 by 6 modules, 50 members. The floor and
+// the roof are divided into panels between their supporting beams
+// ("自動割付"), two each.
 // clang-format off
 const std::vector<Stroke> kHouse = {
     // Level 1: the seismic floor, columns at the corners and along the
@@ -77,8 +79,7 @@ const std::vector<Stroke> kHouse = {
     {nullptr, nullptr, {{8, 0}, {8, 6}}},
     {nullptr, nullptr, {{4, 0}, {4, 6}}},
     {nullptr, "地震床荷重", {{0, 0}, {8, 6}}},
-    {nullptr, "手動割付", {}},
-    {nullptr, "床", {{0, 0}, {8, 6}}},
+    {nullptr, "床", {{0, 0}, {8, 6}}, "ヶ作成しました"},
     {nullptr, "柱", {{0, 0}, {2, 0}, {8, 0}, {8, 4}, {8, 6}, {6, 6}, {0, 6}, {0, 2}}},
     {nullptr, "耐力壁", {{0, 0}, {2, 0}}},
     {nullptr, nullptr, {{6, 6}, {8, 6}}},
@@ -91,7 +92,7 @@ const std::vector<Stroke> kHouse = {
     {nullptr, nullptr, {{0, 0}, {0, 6}}},
     {nullptr, nullptr, {{8, 0}, {8, 6}}},
     {nullptr, "地震屋根荷重", {{0, 0}, {8, 6}}},
-    {nullptr, "屋根", {{0, 0}, {8, 6}}},
+    {nullptr, "屋根", {{0, 0}, {8, 6}}, "ヶ作成しました"},
 };
 // clang-format on
 
@@ -103,8 +104,8 @@ struct Drawn {
 };
 const Drawn kDrawn[] = {
     {1, kind::kEyuka, 1}, {1, kind::kColm, 14}, {1, kind::kEwall, 8}, {2, kind::kGird, 5},
-    {2, kind::kEyuka, 1}, {2, kind::kFlor, 1},  {2, kind::kColm, 8},  {2, kind::kEwall, 4},
-    {3, kind::kGird, 4},  {3, kind::kEyane, 1}, {3, kind::kRoof, 1},
+    {2, kind::kEyuka, 1}, {2, kind::kFlor, 2},  {2, kind::kColm, 8},  {2, kind::kEwall, 4},
+    {3, kind::kGird, 4},  {3, kind::kEyane, 1}, {3, kind::kRoof, 2},
 };
 
 // Views of the plan a user looks at: the level, then the kind.
@@ -234,9 +235,11 @@ protected:
         for (const Stroke& st : kHouse) {
             if (st.level) user().Button(Window(), st.level);
             if (st.button) user().Button(Window(), st.button);
+            if (st.question) user().ExpectQuestion(st.question, "登録(&Y)");
             for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
         }
         user().ScriptDone();
+
         user().Shot("house drawn");
         for (const Drawn& d : kDrawn)
             EXPECT_EQ(MemberCount(d.kind, d.level), d.count)

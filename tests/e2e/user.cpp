@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -131,6 +132,26 @@ void User::ExpectBox(const std::string& text, QMessageBox::StandardButton button
                 return;
             }
             QTest::mouseClick(b, Qt::LeftButton);
+        });
+}
+
+void User::ExpectQuestion(const std::string& text, const std::string& button) {
+    const QString part = QString::fromStdString(text);
+    const QString caption = QString::fromStdString(button);
+    Expect(
+        "the question 「" + text + "」",
+        [part](QWidget* w) {
+            auto* info = qobject_cast<frmInfo*>(w);
+            return info && info->txtInfo->toPlainText().contains(part);
+        },
+        [caption](QWidget* w) {
+            for (QPushButton* b : qobject_cast<frmInfo*>(w)->Command1) {
+                if (b && b->isVisible() && Plain(b->text()) == Plain(caption)) {
+                    Click(b);
+                    return;
+                }
+            }
+            ADD_FAILURE() << Describe(w) << " has no button 「" << caption.toStdString() << "」";
         });
 }
 

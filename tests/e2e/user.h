@@ -35,6 +35,9 @@ public:
     // ---- the script of windows, met in this order ----
     // A message box whose text contains `text`, answered with `button`.
     void ExpectBox(const std::string& text, QMessageBox::StandardButton button);
+    // The question box with the program's own button captions (frmInfo)
+    // whose text contains `text`, answered with the button `button`.
+    void ExpectQuestion(const std::string& text, const std::string& button);
     // A modal window of class T, handled by `act`, which must close it.
     template <class T>
     void ExpectDialog(const std::string& what, std::function<void(T&)> act) {
