@@ -26,6 +26,7 @@
 #include "editor/plan_canvas.h"
 #include "editor/ui_state.h"
 #include "editor/window_layout.h"
+#include "loads/calc_checks.h"
 #include "model/records.h"
 #include "model/wooddata.h"
 
@@ -55,10 +56,6 @@ struct PlanView {
     // The point of the last pick search hit.
     float pickX = 0, pickY = 0;
 };
-
-// Overlap-check mode: 1 the member overlap check is on, plus 2 the
-// seismic-roof overlap check.
-inline int16_t OverlapMode = 3;
 
 // What the window tells the core of the desktop (twips).
 struct ScreenInfo {

@@ -126,6 +126,31 @@ void EwallExtent(EwallExtentTable& t) {
     }
 }
 
+float YaneHeightCalc() {
+    float top = 0;
+    EachUsedMember(kind::kMune, gModel.StoreyCount + 1, [&](int32_t, const MemberRec& r) {
+        const float h = RoundTo(r.p2 - r.p1, 3) > 0.0f ? r.p2 : r.p1;
+        if (h <= top) return;
+        top = h;
+        if (r.p3 < 0.0f) top -= r.p3;
+    });
+    if (top == 0.0f) return TopWallRise();
+    return RoundTo(top, 3);
+}
+
+float TopWallRise() {
+    const int16_t s = gModel.StoreyCount;
+    float high = 0;
+    EachUsedMember(kind::kWall, s, [&](int32_t, const MemberRec& w) {
+        high = std::max(high, std::max(w.p2, w.p3));
+    });
+    const float h = s >= 0 && s < static_cast<int16_t>(gModel.StoreyHeights.size())
+                        ? gModel.StoreyHeights[static_cast<size_t>(s)]
+                        : 0.0f;
+    // Walls below the storey height rise by nothing.
+    return high > 0.0f ? std::max(0.0f, RoundTo(high - h, 3)) : 0.0f;
+}
+
 int32_t YaneMemCount() {
     const PolyArray& a = gMembers.polys[kind::kYanemem];
     int32_t n = 0;

@@ -21,6 +21,14 @@ int16_t PlanExtentCalc(int16_t& axisX, int16_t& axisY);
 using EwallExtentTable = std::array<std::array<std::array<float, 4>, 2>, 2>;
 void EwallExtent(EwallExtentTable& table);
 
+// Roof height above the top storey from the ridges of the roof framing
+// level (their higher end, a negative offset adding its depth), or the rise
+// of the top storey's walls when there are none; 3 decimals.
+float YaneHeightCalc();
+// How far the walls of the top storey rise above its storey height (their
+// higher end); 0 when none rises above it; 3 decimals.
+float TopWallRise();
+
 // Roof faces on the levels 2 .. storeys + 1.
 int32_t YaneMemCount();
 // Ridge numbers of a roof face joined by ","; "" for an empty face or one

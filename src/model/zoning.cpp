@@ -155,16 +155,15 @@ int32_t ZoneUnsetCount() {
 
 // ---- Zone levels --------------------------------------------------------------
 
-namespace {
-
-bool Levels() { return gModel.ZoningSetting >= 2; }
-
-// Zone number (1..5) of a one-zone mask: its bit index + 1.
 int16_t MaskZoneNo(int16_t mask) {
     for (int16_t b = 0; b < 15; ++b)
         if (mask & (1 << b)) return static_cast<int16_t>(b + 1);
     return 1;
 }
+
+namespace {
+
+bool Levels() { return gModel.ZoningSetting >= 2; }
 
 // The beam, cantilever or RC beam of a reference on a level.
 bool GirdOf(int32_t ref, int storey, MemberRec& out, int16_t& k, int32_t& no, int& level) {

@@ -38,6 +38,9 @@ int32_t ZoneUnsetCount();
 
 // ---- Zone levels (0 below zoning setting 2) ---------------------------------
 
+// Zone number (1..5) of a mask: its lowest bit index + 1; 1 for mask 0.
+int16_t MaskZoneNo(int16_t mask);
+
 float ZoneGirdLevel(int16_t storey, int32_t girdRef);
 float ZoneColmTopLevel(int16_t storey, int32_t colmNo);
 float ZoneColmFootLevel(int16_t storey, int32_t colmNo, int16_t direction);

@@ -13,7 +13,6 @@ PendingState& State() { return gState; }
 void ResetState() {
     gState.reiWindSide = 0;
     gState.windWindSide = 0;
-    gState.yaneHeightCalc = nullptr;
     gState.rogoMark = nullptr;
     gState.moduleChange = nullptr;
     gState.eZoneDialog = nullptr;

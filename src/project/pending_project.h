@@ -1,6 +1,5 @@
 // SEAM: stand-ins for what the general items and the project document need
-// of the wind and Article 46 checks (their wind-side switches), the load
-// tracing (the roof height derived from the roof planes), the report's
+// of the wind and Article 46 checks (their wind-side switches), the report's
 // print engine (its logo mark), and what the general-items dialog needs of
 // the axis system (the module change), the seismic dialogs (the
 // special-zone dialog) and the specification-list and beam-table editors.
@@ -17,8 +16,6 @@ namespace zel::pending {
 struct PendingState {
     int16_t reiWindSide = 0;   // windward/leeward switch, Article 46 copy
     int16_t windWindSide = 0;  // windward/leeward switch, wind copy
-    // Roof height derived from the roof planes (loads); unset: no change.
-    Hook<float()> yaneHeightCalc{"pending::State.yaneHeightCalc", HookFill::kPending};
     // Logo text handed to the print engine of the print dialog.
     Hook<void(const std::string&)> rogoMark{"pending::State.rogoMark"};
     // Module change of the axis system (ModuleChange). Unset: nothing.

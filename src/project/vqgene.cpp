@@ -13,6 +13,7 @@
 #include "common/vqmylib_text.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
+#include "model/extents.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -194,9 +195,11 @@ int16_t VQGene::CalcNokiH() {
         if (i > 3 || flHeights_[static_cast<size_t>(i)] == 0) return static_cast<int16_t>(1000 + i);
         h += flHeights_[static_cast<size_t>(i)];
     }
-    if (EasyMode == 0 && pending::State().yaneHeightCalc) {
-        float r = pending::State().yaneHeightCalc();
-        if (r != yaneHeight_ && yanekoubai_ > 0) {
+    if (EasyMode == 0) {
+        // A plan without ridges or raised top walls derives no roof height:
+        // the one entered stays.
+        const float r = YaneHeightCalc();
+        if (r > 0 && r != yaneHeight_ && yanekoubai_ > 0) {
             yaneHeight_ = r;
             gModel.RoofHeight = r;
         }

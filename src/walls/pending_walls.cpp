@@ -35,45 +35,7 @@ std::string WallCalcLinks::WindForceCalc(int16_t, int16_t) { return ""; }
 
 namespace pending {
 
-float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float /*p2*/) {
-    // Intervals along the line of the rectangles of a kind that it crosses,
-    // merged; their total length.
-    auto covered = [&](int kind) {
-        std::vector<std::pair<float, float>> spans;
-        EachUsedMember(kind, level, [&](int32_t, const MemberRec& r) {
-            const float lo = direction == 1 ? std::min(r.x1, r.x2) : std::min(r.y1, r.y2);
-            const float hi = direction == 1 ? std::max(r.x1, r.x2) : std::max(r.y1, r.y2);
-            if (p1 < lo - kPointTol || p1 > hi + kPointTol) return;
-            const float a = direction == 1 ? std::min(r.y1, r.y2) : std::min(r.x1, r.x2);
-            const float b = direction == 1 ? std::max(r.y1, r.y2) : std::max(r.x1, r.x2);
-            spans.emplace_back(a, b);
-        });
-        std::sort(spans.begin(), spans.end());
-        float total = 0, end = -1e9f;
-        for (auto [a, b] : spans) {
-            if (b <= end) continue;
-            total += b - std::max(a, end);
-            end = b;
-        }
-        return total;
-    };
-    return covered(kind::kYukaGousei) - covered(kind::kKaidan);
-}
-
 std::string QuaterEwCheck() { return ""; }
-
-float EZoneFactorText(VQGene& gene, int16_t eUnitFlag, int16_t jisinSnow, std::string& text,
-                      int16_t withUnitWall) {
-    text.clear();
-    if (withUnitWall != 0 && eUnitFlag != 0 && jisinSnow == 0) text = "指定単位壁量による   ";
-    const float zs = gene.EZoneValue();
-    if (!(zs > 1)) {
-        if (!text.empty()) text.resize(text.size() - 3);
-        return 1;
-    }
-    text += "地震地域係数 Zs = " + FormatNumber(zs, "0.000");
-    return zs;
-}
 
 }  // namespace pending
 }  // namespace zel

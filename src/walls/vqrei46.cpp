@@ -10,6 +10,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "loads/factor_texts.h"
 #include "materials/structure.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -203,7 +204,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     } else {
         u = ReiUnitWallArray(storeys, roof, gene->SnowHeight() / 100.0f, jisinSnow_);
     }
-    multiplier_ = pending::EZoneFactorText(*gene, jiku_->EUnitFlag(), jisinSnow_, factorText_, 1);
+    multiplier_ = EZoneFactorText(*gene, jiku_->EUnitFlag(), jisinSnow_, factorText_, 1);
     const float M = multiplier_;
     for (int16_t slot = 1; slot <= 3; ++slot) {
         const int16_t s = static_cast<int16_t>(4 - slot);

@@ -12,6 +12,7 @@
 #include "common/jobmsg.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "loads/floor_rigidity.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -287,8 +288,8 @@ void VQEJiku::LineYukaLengthSet() {
             for (int e = 1; e <= w_.lines.Count(); ++e) {
                 EWallLineInfo& r = *w_.lines.At(s, slot, e);
                 if (!(r.pos > 0 && r.pos < 900)) continue;
-                float len =
-                    pending::YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos);
+                float average = 0, len = 0;
+                YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos, average, len);
                 if (len < 0) {
                     ErrNgMsg(std::string(slot == 1 ? "Y方向 " : "X方向 ") + std::to_string(s + 1) +
                              "F に床剛性が０の区間がある");

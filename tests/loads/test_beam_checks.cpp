@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixture.h"
+#include "check_fixture.h"
 #include "common/apptype.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
@@ -20,22 +20,7 @@
 namespace zel::test {
 namespace {
 
-class BeamCheckTest : public ModelTest {
-protected:
-    ScriptedPlatform platform;
-    void SetUp() override {
-        ModelTest::SetUp();
-        MemberKindNameSet();
-        CurrentAppType = 4;
-        ErrCollectorResetForTest();
-    }
-    void TearDown() override {
-        ErrCollectorResetForTest();
-        MaterialDatabaseReset();
-        CurrentAppType = 0;
-        ModelTest::TearDown();
-    }
-};
+using BeamCheckTest = CheckTest;
 
 TEST_F(BeamCheckTest, PropertiesGoToTheCollector) {
     Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 0, 0, 240), Rec(1, 3, 5, 3, 1, 120, 240)});

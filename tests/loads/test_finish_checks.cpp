@@ -167,7 +167,7 @@ TEST_F(FinishCheckTest, ListsOfTheGeneralItems) {
 }
 
 TEST_F(FinishCheckTest, SimplifiedModeKeepsOnlyTheLevelLines) {
-    CurrentAppType = 1;  // weights from the lists
+    CurrentAppType = 1;                                // weights from the lists
     Put(kind::kEyuka, 2, {Rec(1, 1, 2, 2, 0, 2.0f)});  // storage ceiling over 1.4 m
     Put(kind::kBalc, 2, {Rec(1, 1, 2, 2, 1)});         // no seismic balcony
     Put(kind::kRoof, 3, {Rec(1, 1, 2, 2, 1)});         // no seismic roof

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/overlap.h"
-#include "editor_model_fixture.h"
+#include "model/overlap.h"
+#include "../editor/editor_model_fixture.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/overlap.h"
+#include "model/overlap.h"
 
 #include <algorithm>
 #include <cmath>

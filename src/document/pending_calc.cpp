@@ -1,0 +1,35 @@
+// SEAM: see pending_calc.h.
+#include "document/pending_calc.h"
+
+namespace zel::pending {
+
+namespace {
+// A namespace-scope object, so that its hooks are registered from the start.
+CalcSteps gCalcs;
+}  // namespace
+
+CalcSteps& Calcs() { return gCalcs; }
+
+void CalcsReset() {
+    CalcSteps& c = gCalcs;
+    c.calcAll = nullptr;
+    c.ejuryoCalc = nullptr;
+    c.ejuryoDataCheck = nullptr;
+    c.windForceCalc = nullptr;
+    c.windCalc = nullptr;
+    c.windInputCheck = nullptr;
+    c.windStartKaiSet = nullptr;
+    c.earthPCalc = nullptr;
+    c.rei46DataCheck = nullptr;
+    c.hardwarePrint = nullptr;
+    c.optionGirdCheck = nullptr;
+    c.optionWindBeamCheck = nullptr;
+    c.kisoGene = nullptr;
+    c.kisoLength = nullptr;
+    c.kisoBetaArea = nullptr;
+    c.kisoOptionCheck = nullptr;
+    c.useMaterialMaxIndex = nullptr;
+    c.colmSpecies = nullptr;
+}
+
+}  // namespace zel::pending

@@ -1,0 +1,70 @@
+// SEAM: what the job runner, the horizontal steps and the pre-calculation
+// check ask of calculations that have not landed; each entry stands for
+// one routine of its owner, and the work that brings the real routine calls
+// it instead and deletes its entry here:
+//   calcAll            -> the document's calculation chains (CalcAll)
+//   ejuryoCalc, ejuryoDataCheck -> the seismic weights
+//   windForceCalc, windCalc, windInputCheck, windStartKaiSet -> the wind
+//   earthPCalc         -> the seismic force (start and Calc)
+//   rei46DataCheck     -> the projected areas of the wall-quantity check
+//   hardwarePrint      -> the joint-hardware chapter
+//   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
+//   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
+//   useMaterialMaxIndex -> joist, rafter and purlin design
+//   colmSpecies        -> column design's species of a column
+// Unset, a calculation answers "not calculated" and a check finds nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/hook.h"
+
+namespace zel::pending {
+
+struct CalcSteps {
+    // CalcAll of a calculation type (1 vertical, 2 horizontal, 3 wall
+    // quantity, 4 combined): above 0 when calculated.
+    Hook<int16_t(int16_t type)> calcAll{"pending::CalcSteps.calcAll", HookFill::kPending};
+    // Seismic weights: 0 when computed; their missing input.
+    Hook<int16_t()> ejuryoCalc{"pending::CalcSteps.ejuryoCalc", HookFill::kPending};
+    Hook<std::string()> ejuryoDataCheck{"pending::CalcSteps.ejuryoDataCheck", HookFill::kPending};
+    // Wind forces from the projected areas (empty: not computed), or from
+    // the storey data (above 0: errors).
+    Hook<std::string()> windForceCalc{"pending::CalcSteps.windForceCalc", HookFill::kPending};
+    Hook<int16_t()> windCalc{"pending::CalcSteps.windCalc", HookFill::kPending};
+    // The wind input check's text; `flag` set when the text is to be shown.
+    Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
+                                                    HookFill::kPending};
+    Hook<void()> windStartKaiSet{"pending::CalcSteps.windStartKaiSet", HookFill::kPending};
+    // Seismic force of an application type: 0 when computed.
+    Hook<int16_t(int16_t appType)> earthPCalc{"pending::CalcSteps.earthPCalc", HookFill::kPending};
+    // Storeys whose projected area is 0.
+    Hook<std::string()> rei46DataCheck{"pending::CalcSteps.rei46DataCheck", HookFill::kPending};
+    // Prints the joint-hardware chapter in the open job; its pages.
+    Hook<int16_t(const std::string& title)> hardwarePrint{"pending::CalcSteps.hardwarePrint",
+                                                          HookFill::kPending};
+    // Registered beams that moved or vanished.
+    Hook<std::string()> optionGirdCheck{"pending::CalcSteps.optionGirdCheck", HookFill::kPending};
+    Hook<std::string()> optionWindBeamCheck{"pending::CalcSteps.optionWindBeamCheck",
+                                            HookFill::kPending};
+    // Foundation settings (0 missing or invalid), footing length (m), mat
+    // area (m²), and the individual records without their ground beam.
+    Hook<int16_t()> kisoGene{"pending::CalcSteps.kisoGene", HookFill::kPending};
+    Hook<float()> kisoLength{"pending::CalcSteps.kisoLength", HookFill::kPending};
+    Hook<float()> kisoBetaArea{"pending::CalcSteps.kisoBetaArea", HookFill::kPending};
+    Hook<std::string()> kisoOptionCheck{"pending::CalcSteps.kisoOptionCheck", HookFill::kPending};
+    // Largest species index of the design cases of part 4 joists, 5 rafters,
+    // 6 purlins; 0 none.
+    Hook<int16_t(int16_t part)> useMaterialMaxIndex{"pending::CalcSteps.useMaterialMaxIndex",
+                                                    HookFill::kPending};
+    // Species number of a column in column design's table.
+    Hook<int16_t(int16_t storey, int32_t column)> colmSpecies{"pending::CalcSteps.colmSpecies",
+                                                              HookFill::kPending};
+};
+
+CalcSteps& Calcs();
+// Every entry empty again (tests).
+void CalcsReset();
+
+}  // namespace zel::pending

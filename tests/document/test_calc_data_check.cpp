@@ -1,0 +1,156 @@
+// The pre-calculation data check of the open project and the sequence of
+// the horizontal calculation steps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../project/project_fixture.h"
+#include "common/jobmsg.h"
+#include "document/calc_data_check.h"
+#include "document/pending_calc.h"
+#include "document/project_open.h"
+#include "horizontal/vqwind.h"
+#include "member_builders.h"
+#include "members/vqcolm.h"
+#include "model/zoning.h"
+
+namespace zel::test {
+namespace {
+
+class CalcDataCheckTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        pending::CalcsReset();
+        ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
+        platform.messages->Clear();
+    }
+    void TearDown() override {
+        pending::CalcsReset();
+        JobMsgEnd();
+        DocumentSet(nullptr);
+        ProjectTest::TearDown();
+    }
+    static bool Has(const std::string& text, const std::string& line) {
+        return text.find(line) != std::string::npos;
+    }
+};
+
+TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
+    // A beam of a species the database does not hold (it has three).
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 4, 120, 240)});
+    pending::Calcs().kisoGene = [] { return int16_t{0}; };
+    std::string text;
+    EXPECT_EQ(CalcDataCheck(text, 2), 0);
+    EXPECT_TRUE(Has(text, "梁の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。\r\n")) << text;
+    EXPECT_TRUE(Has(text, "登録数：3  MaxNo.=4\r\n"));
+    // The registration, foundation and table-file checks belong to mode 1.
+    EXPECT_FALSE(Has(text, "梁の個別算定指定がありません。"));
+    EXPECT_FALSE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。"));
+    EXPECT_FALSE(Has(text, "梁許容荷重表ファイルが見付かりません。"));
+    EXPECT_EQ(CalcDataCheck(text, 1), 0);
+    EXPECT_TRUE(Has(text, "梁の個別算定指定がありません。\r\n"));
+    EXPECT_TRUE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。\r\n"));
+    // Mode 0 runs none of the species checks.
+    EXPECT_FALSE(CalcDataCheck(text, 0) == 0 && Has(text, "梁の樹種"));
+}
+
+TEST_F(CalcDataCheckTest, ColumnSpeciesOfEveryStorey) {
+    zel::VQColm& c = *Document()->VQColm();
+    for (int16_t k = 1; k <= 3; ++k) c.ColmKaiMaterial(k, 2);
+    EXPECT_EQ(ColmKaiWoodValid(), 1);
+    c.ColmKaiMaterial(3, 9);  // beyond the three species
+    EXPECT_EQ(ColmKaiWoodValid(), 0);
+    // Without column design's own table every column passes.
+    EXPECT_EQ(ColmWoodNoValid(), 3);
+    Put(kind::kColm, 2, {Rec(1, 1)});
+    pending::Calcs().colmSpecies = [](int16_t, int32_t) { return int16_t{4}; };
+    EXPECT_EQ(ColmWoodNoValid(), 0);
+}
+
+TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {
+    gModel.ZoningSetting = 1;
+    gModel.ZoneCount = 2;
+    gModel.ZoneRecordCount = 2;
+    int starts = 0;
+    pending::Calcs().windStartKaiSet = [&starts] { ++starts; };
+    std::string text;
+    CalcDataCheck(text, 1);
+    EXPECT_EQ(starts, 1);
+    for (int z = 1; z <= 3; ++z) {
+        const std::string head = "ゾーニングNo" + std::to_string(z);
+        EXPECT_TRUE(Has(text, head + "の風圧力算定ﾃﾞｰﾀが設定されていない\r\n")) << z;
+        EXPECT_TRUE(Has(text, head + "のX方向見付面積が設定されていない\r\n")) << z;
+        EXPECT_TRUE(Has(text, head + "のY方向見付面積が設定されていない\r\n")) << z;
+    }
+    EXPECT_FALSE(Has(text, "ゾーニングNo4"));
+    ZoneStoreInit();
+    SetZoneMitukeSikiX(2, "1.0*2.0");
+    CalcDataCheck(text, 1);
+    EXPECT_FALSE(Has(text, "ゾーニングNo2のX方向見付面積"));
+    // The plain calculation commands do not look at wind data.
+    CalcDataCheck(text, 0);
+    EXPECT_FALSE(Has(text, "ゾーニングNo"));
+}
+
+TEST_F(CalcDataCheckTest, FloorCoverIsAskedInType4) {
+    Put(kind::kEyuka, 2, {Rec(1, 1, 7, 11)});
+    const std::string cover =
+        "2 F の床面積(60)より 3 F の屋根面積(片持ﾊﾞﾙｺﾆｰを含まない)(0)が少ない";
+    std::string text;
+    platform.messages->QueueAnswer(kResYes);
+    CalcDataCheck(text, 0);
+    EXPECT_FALSE(Has(text, cover));
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text,
+              cover + "\r\n\r\n地震力用重量算定関連のﾃﾞｰﾀはこれでいいでしょうか？\r\n");
+    platform.messages->QueueAnswer(kResNo);
+    CalcDataCheck(text, 0);
+    EXPECT_TRUE(Has(text, cover + "\r\n"));
+    // Missing seismic-weight input comes first and leaves the question out.
+    pending::Calcs().ejuryoDataCheck = [] { return std::string("2階の床重量"); };
+    CalcDataCheck(text, 0);
+    EXPECT_TRUE(Has(text, "地震力用重量算定には、\r\n2階の床重量\r\n"));
+    EXPECT_EQ(platform.messages->asked().size(), 2u);
+}
+
+TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
+    auto target = std::make_shared<RecordingProgressTarget>();
+    JobMsgStart(target);
+    std::vector<std::string> ran;
+    pending::CalcSteps& c = pending::Calcs();
+    c.ejuryoCalc = [&] {
+        ran.push_back("weights");
+        return int16_t{0};
+    };
+    c.windForceCalc = [&] {
+        ran.push_back("wind");
+        return std::string();
+    };
+    c.earthPCalc = [&](int16_t) {
+        ran.push_back("seismic");
+        return int16_t{0};
+    };
+    Document()->Wind()->CalcType(0);
+    EXPECT_EQ(RunCalcSteps(), -1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind"}));
+    EXPECT_EQ(JobMsg0Get(), "風圧力の計算中...");
+    // Wind computed: the wall lines and the seismic force follow.
+    c.windForceCalc = [&] {
+        ran.push_back("wind");
+        return std::string("風圧力");
+    };
+    ran.clear();
+    EXPECT_EQ(RunCalcSteps(), 0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind", "seismic"}));
+    EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
+    // Not yet computed seismic weights stop the run with their code.
+    c.ejuryoCalc = nullptr;
+    EXPECT_EQ(RunCalcSteps(), 1);
+}
+
+}  // namespace
+}  // namespace zel::test
