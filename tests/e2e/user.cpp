@@ -50,8 +50,8 @@ QString& ShotDir() {
 
 bool RealDisplay() { return QGuiApplication::platformName() != "offscreen"; }
 
-// A caption as the user reads it: without the '&' of a mnemonic, blanks
-// runs as one.
+// A caption as the user reads it: without the '&' of a mnemonic, runs of
+// blanks as one.
 QString Plain(QString s) {
     s.replace("&&", "\x01");
     s.remove('&');
