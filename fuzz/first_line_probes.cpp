@@ -1,17 +1,12 @@
 // libFuzzer target: the probes that look at the head of a file before it
 // is opened: application tag, file type, header summary, STRUCT pre-read.
-#include "common/apptype.h"
 #include "common/datatag.h"
 #include "document/vqdezedado.h"
-#include "model/wooddata.h"
-#include "project/pending_project.h"
-#include "support/fuzz_support.h"
+#include "support/fresh_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;
-    fuzz::Install();
-    pending::ResetState();
-    ModelStateReset();
+    fuzz::FreshStart();
     CurrentAppType = 4;
     for (const char* name : {"in.vqh", "in.zai", "in.san"}) {
         const std::string in = fuzz::Input(data, size, name);

@@ -1,16 +1,13 @@
 // libFuzzer target: the readers that take parts of a settings or project
 // file into the open project's general items (finish loads, reference
 // books, member parts, foundation).
-#include "common/apptype.h"
 #include "document/partial_read.h"
 #include "document/vqdezedado.h"
-#include "project/pending_project.h"
-#include "support/fuzz_support.h"
+#include "support/fresh_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;
-    fuzz::Install();
-    pending::ResetState();
+    fuzz::FreshStart();
     CurrentAppType = 4;
     auto doc = std::make_unique<VQdezeDado>();
     doc->SetAllClass();

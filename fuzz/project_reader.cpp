@@ -1,22 +1,13 @@
 // libFuzzer target: the whole-project open on any bytes. What opens must
 // save, reopen, and save again to the same bytes.
-#include "common/apptype.h"
 #include "common/vqerror.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
-#include "model/wooddata.h"
-#include "project/pending_project.h"
-#include "project/project_file.h"
-#include "support/fuzz_support.h"
+#include "support/fresh_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;
-    fuzz::Install();
-    pending::ResetState();
-    ModelStateReset();
-    ProjectFile() = {};
-    CurrentAppType = 0;
-    EasyMode = 0;
+    fuzz::FreshStart();
     const std::string in = fuzz::Input(data, size, "in.vqh");
     if (ProjectOpenFile(in) == -1) {
         std::string a = fuzz::File("a.vqh"), b = fuzz::File("b.vqh");

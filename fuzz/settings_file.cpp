@@ -1,20 +1,13 @@
 // libFuzzer target: a settings or template file (.vqi), read as the file
 // and template dialog reads it (the general part only), then written as a
 // settings file.
-#include "common/apptype.h"
 #include "document/vqdezedado.h"
-#include "model/wooddata.h"
-#include "project/pending_project.h"
-#include "project/project_file.h"
 #include "project/vqgene.h"
-#include "support/fuzz_support.h"
+#include "support/fresh_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;
-    fuzz::Install();
-    pending::ResetState();
-    ModelStateReset();
-    ProjectFile() = {};
+    fuzz::FreshStart();
     const std::string in = fuzz::Input(data, size, "in.vqi");
     CurrentAppType = AppTypeOfTag(FileAppTag(in));
     if (CurrentAppType == 0) CurrentAppType = 4;

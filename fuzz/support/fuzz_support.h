@@ -16,6 +16,7 @@
 
 #include "common/answer_window.h"
 #include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/progfolder.h"
 #include "platform/platform.h"
