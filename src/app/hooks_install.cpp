@@ -4,6 +4,7 @@
 
 #include "document/vqdezedado.h"
 #include "editor/module_change.h"
+#include "horizontal/wind_items.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
 #include "print/chapter_job.h"
@@ -19,6 +20,7 @@ void HooksInstall() {
     ZoningInstall();
     DocumentHooksInstall();
     gModelResetHooks.zoneCheckCountClear = [] { ProjectFile().zoneStraddleCount = 0; };
+    gModelResetHooks.windItemsClear = [] { WindItemsClear(); };
     // The general-items dialog runs inside the main window's command frame,
     // which gives the module change its backup point and undo.
     pending::State().moduleChange = [](float module) { ModuleChange(module); };

@@ -55,7 +55,7 @@ void WindDataLines(VQdezeDado& doc, std::string& text) {
         return;
     }
     const VQWind* wind = doc.Wind();
-    if (!wind || wind->WindData().empty()) {
+    if (!wind || wind->WindDataCount() == 0) {
         Line(text, "風圧力算定ﾃﾞｰﾀが設定されていない");
         return;
     }

@@ -130,12 +130,12 @@ std::string VQdezeDado::WindSave() {
         }
         o += std::string(key) + " =" + Join(f) + kCrLf;
     };
-    auto pairs = [&](const char* key, float (VQWind::*a)(int16_t) const,
-                     float (VQWind::*b)(int16_t) const) {
+    auto pairs = [&](const char* key, int32_t (VQWind::*a)(int16_t) const,
+                     int32_t (VQWind::*b)(int16_t) const) {
         std::vector<std::string> f;
         for (int16_t k = 1; k <= Storeys(); ++k) {
-            f.push_back(F0((w.*a)(k)));
-            f.push_back(F0((w.*b)(k)));
+            f.push_back(I((w.*a)(k)));
+            f.push_back(I((w.*b)(k)));
         }
         o += std::string(key) + " =" + Join(f) + kCrLf;
     };
@@ -498,9 +498,14 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         WindReadGy(value);
     } else if (key == "WINDPX" || key == "WINDPY") {
         if (!wind_ || !SectionKeyCheck(key, value, f)) return;
+        // Whole newtons, halves to even; beyond the range nothing is kept.
+        auto whole = [](float v) {
+            const double r = RoundHalfEven(v);
+            return r >= -2147483648.0 && r <= 2147483647.0 ? static_cast<int32_t>(r) : 0;
+        };
         for (int16_t k = 1; k <= n; ++k) {
-            const float a = LenF(f[static_cast<size_t>(2 * k - 2)]),
-                        b = LenF(f[static_cast<size_t>(2 * k - 1)]);
+            const int32_t a = whole(LenF(f[static_cast<size_t>(2 * k - 2)])),
+                          b = whole(LenF(f[static_cast<size_t>(2 * k - 1)]));
             if (key == "WINDPX") {
                 wind_->XWindP(k, a);
                 wind_->XKaiWindP(k, b);
@@ -679,7 +684,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     } else if (key == "STRESSOUT") {
         StressRead(value);
     } else if (key == "WIND_ZONEDATA") {
-        if (wind_) wind_->AddWindData(value);
+        if (wind_) wind_->AddWindData(value, 1);
     } else if (key == "SKIPWIND_ZONEDATA") {
         ZoneWindDataRead(value);
     } else if (key == "MITUKEOPTION") {

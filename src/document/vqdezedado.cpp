@@ -325,7 +325,7 @@ void DocumentHooksInstall() {
     WindDocumentHook = [] {
         const VQdezeDado* doc = Document();
         if (!doc) return WindDocObjects{};
-        return WindDocObjects{doc->Gene(), doc->Rei46(), doc->Wind()};
+        return WindDocObjects{doc->Gene(), doc->Rei46(), doc->Wind(), doc->VIVozorud()};
     };
 }
 

@@ -28,7 +28,7 @@ std::string MoveWarning() {
     const VQdezeDado* doc = Document();
     if (doc == nullptr) return "";
     std::string w;
-    if (doc->Wind() && !doc->Wind()->WindData().empty())
+    if (doc->Wind() && doc->Wind()->WindDataCount() > 0)
         w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
              "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
     if (doc->VQGird() && doc->VQGird()->Count() > 0)

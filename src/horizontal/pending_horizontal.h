@@ -3,6 +3,9 @@
 // work replaces it:
 //   the roof-height question of the input checks: RoofHeightCheck
 //   the outer-wall thickness: WallThickApply
+//   the makers of the wind items: VisiblePieceMake (0: nothing made),
+//       RoofItemsMake
+//   the projected-area dialog's item list: WindItemListFill
 #pragma once
 
 #include <cstdint>
@@ -11,5 +14,9 @@ namespace zel::pending {
 
 inline void RoofHeightCheck() {}
 inline void WallThickApply() {}
+inline int32_t VisiblePieceMake(bool /*simpleSections*/, int16_t /*firstStorey*/) { return 0; }
+inline void RoofItemsMake(int16_t /*xy*/, int16_t /*storey*/, int16_t /*band*/,
+                          bool /*simpleSections*/) {}
+inline void WindItemListFill() {}
 
 }  // namespace zel::pending

@@ -2,23 +2,85 @@
 
 #include <algorithm>
 
+#include "common/apptype.h"
+#include "horizontal/wind_items.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "project/project_file.h"
+
 namespace zel {
 
-void VQWind::AddWindData(const std::string& record) {
-    // Lines of the older nine-field form get the two last fields; a line of
-    // any other length is kept as it is, so that saving it again does not
-    // lengthen it once more.
-    if (record.empty())
-        windData_.clear();
-    else if (std::count(record.begin(), record.end(), ',') == 8)
-        windData_.push_back(record + ",1,0");
-    else
-        windData_.push_back(record);
-    DocumentChanged(owner_);
+bool VQWind::InCount(int16_t k) const { return k >= 1 && k <= 3 && k <= gModel.StoreyCount; }
+
+void VQWind::Calc1F(int16_t v) {
+    if (v != 0 && v != 1) return;
+    calc1F_ = gModel.MixStructureKind == 0 ? int16_t{1} : v;
 }
 
-void VQWind::SaveZoneData(std::string& out) const {
+bool VQWind::ZoneCut() {
+    const int16_t app = CurrentAppType == 5 ? int16_t{4} : CurrentAppType;
+    zoneCut_ = app == 2 || app == 4 || gModel.ZoningSetting > 0;
+    return zoneCut_;
+}
+
+void VQWind::WindData(int16_t n, const std::string& line) {
+    if (n < 1) return;
+    windData_.resize(static_cast<size_t>(n));
+    windData_[static_cast<size_t>(n - 1)] = line;
+}
+
+std::string VQWind::WindData(int16_t n) const {
+    return n >= 1 && n <= WindDataCount() ? windData_[static_cast<size_t>(n - 1)] : "";
+}
+
+void VQWind::AddWindData(const std::string& line, int16_t countFlag) {
+    if (line.empty() || countFlag == 0) {
+        windData_.clear();
+        return;
+    }
+    // Every line holding an item is kept at eleven fields: its first nine,
+    // then the side 1 and mono-pitch code 0 when it has not exactly eleven.
+    // A shorter line holds no item and stays as read, so that saving it
+    // again never lengthens it.
+    std::vector<std::string> f = SplitFields(line);
+    std::string stored = line;
+    if (f.size() >= 9 && f.size() != 11) {
+        f.resize(9);
+        f.push_back("1");
+        f.push_back("0");
+        stored.clear();
+        for (size_t i = 0; i < f.size(); ++i) stored += (i ? "," : "") + f[i];
+    }
+    windData_.push_back(stored);
+    WindItemAddLine(stored);
+}
+
+std::string VQWind::GetWindAreaData() const {
+    std::string out;
+    for (size_t i = 0; i < windData_.size(); ++i) {
+        if (i) out += "\r\n";
+        out += windData_[i];
+    }
+    return out;
+}
+
+bool VQWind::SaveZoneData(std::string& out) const {
+    if (windData_.empty()) return false;
     AppendKeyRows(out, "WIND_ZONEDATA", windData_);
+    return true;
+}
+
+std::string VQWind::WindDataCheck() const {
+    if (owner_ && owner_->MitukeCalcFlag() != 0) return "";
+    if (gModel.ZoningSetting != 0) {
+        std::string out;
+        const int16_t zones = static_cast<int16_t>(std::clamp<int>(gModel.ZoneCount + 1, 1, 5));
+        for (int16_t n = 1; n <= zones; ++n)
+            if (ZoneWindLineCount(n) == 0)
+                out += "ｿﾞｰﾝNo." + std::to_string(n) + " の風圧力データがない\r\n";
+        return out;
+    }
+    return windData_.empty() ? "風圧力のゾーン別データがない" : "";
 }
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 
 namespace zel {
 
+class VQEJiku;
 class VQGene;
 class VQRei46;
 class VQWind;
@@ -15,6 +16,7 @@ struct WindDocObjects {
     VQGene* gene = nullptr;
     VQRei46* rei46 = nullptr;
     VQWind* wind = nullptr;
+    VQEJiku* ejiku = nullptr;  // the bearing-wall lines
 };
 
 inline Hook<WindDocObjects()> WindDocumentHook{"WindDocumentHook"};

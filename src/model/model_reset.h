@@ -14,8 +14,8 @@ namespace zel {
 // installs its own; an empty one is skipped.
 struct ModelResetHooks {
     Hook<void()> zoneStoreInit{"ModelResetHooks.zoneStoreInit"};
-    // The wind items and the bearing walls on beams come with their own work.
-    Hook<void()> windItemsClear{"ModelResetHooks.windItemsClear", HookFill::kPending};
+    Hook<void()> windItemsClear{"ModelResetHooks.windItemsClear"};
+    // The bearing walls on beams come with their own work.
     Hook<void()> bendWallInit{"ModelResetHooks.bendWallInit", HookFill::kPending};
     Hook<void()> zoneCheckCountClear{"ModelResetHooks.zoneCheckCountClear"};
 

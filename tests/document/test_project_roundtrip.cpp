@@ -172,7 +172,7 @@ std::string StateDump() {
     o << "\nrei46 " << r.JisinSnow() << ' ' << r.MitukeZuFlag() << ' ' << r.MitukeZoneFlag() << ' '
       << r.MitukeCalcFlag() << ' ' << r.MitukeSikiX();
     const VQWind& w = *d.Wind();
-    o << "\nwind " << w.CalcType() << ' ' << w.WallThick() << ' ' << w.WindData().size();
+    o << "\nwind " << w.CalcType() << ' ' << w.WallThick() << ' ' << w.WindDataCount();
     for (int16_t i = 1; i <= 3; ++i)
         for (int16_t dir = 1; dir <= 2; ++dir)
             o << ' ' << w.MitukeWallOption(i, dir) << w.MitukeTesuriOption(i, dir);

@@ -1,0 +1,344 @@
+#include "horizontal/wind_items.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/apptype.h"
+#include "common/numrules.h"
+#include "horizontal/mituke_model.h"
+#include "horizontal/pending_horizontal.h"
+#include "horizontal/vqwind.h"
+#include "horizontal/wind_links.h"
+#include "model/cadfunc.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+WindItemTableState gWindItems;
+
+void WindItemTableReset() { gWindItems = WindItemTableState{}; }
+
+namespace {
+
+bool Zoned() { return gModel.ZoningSetting != 0; }
+int16_t ZoneNo() { return static_cast<int16_t>(gModel.CurrentZone + 1); }
+
+std::vector<WindItem>& List(int16_t kai, int16_t xy) {
+    return gWindItems.lists[static_cast<size_t>(kai)][static_cast<size_t>(xy)];
+}
+
+bool SlotOk(int16_t kai, int16_t xy, int32_t slot) {
+    return kai >= 1 && kai <= 4 && (xy == 1 || xy == 2) && slot >= 1 &&
+           slot <= gWindItems.capacity && gWindItems.sized;
+}
+
+// Every list to n slots, keeping the items.
+void Resize(int32_t n) {
+    for (int16_t k = 1; k <= 4; ++k)
+        for (int16_t d = 1; d <= 2; ++d) List(k, d).resize(static_cast<size_t>(n));
+    gWindItems.capacity = n;
+    gWindItems.sized = true;
+}
+
+// One empty slot per list.
+void Empty() {
+    for (int16_t k = 1; k <= 4; ++k)
+        for (int16_t d = 1; d <= 2; ++d) List(k, d).assign(1, WindItem{});
+    gWindItems.capacity = 1;
+    gWindItems.N = 0;
+    gWindItems.sized = true;
+}
+
+int16_t ToInt16(double v) {
+    try {
+        return CInt(v);
+    } catch (const std::overflow_error&) {
+        return 0;
+    }
+}
+
+// A whole number of a field: false when it is none.
+bool WholeField(const std::string& f, int16_t& out) {
+    if (!IsNumeric(f)) return false;
+    try {
+        out = CInt(Val(f));
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    return true;
+}
+
+float RealField(const std::string& f) {
+    if (!IsNumeric(f)) return 0.0f;
+    const double v = Val(f);
+    return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f;
+}
+
+int16_t WholeOrZero(const std::string& f) { return IsNumeric(f) ? ToInt16(Val(f)) : int16_t{0}; }
+
+bool Equal(const WindItem& a, const WindItem& b) {
+    auto same = [](float x, float y) { return RoundTo(x - y, 3) == 0.0f; };
+    return a.xy == b.xy && a.kai == b.kai && same(a.ab, b.ab) && same(a.w, b.w) &&
+           same(a.h1, b.h1) && same(a.h2, b.h2) && same(a.c, b.c) && same(a.g, b.g) &&
+           same(a.depth, b.depth) && a.houkou == b.houkou && a.kubun == b.kubun;
+}
+
+// One selection sort of positions 1..n of a list: at each position the
+// strictly best later item, by `better`, changes places with it.
+template <typename Better>
+void SelectionPass(std::vector<WindItem>& l, size_t n, Better better) {
+    for (size_t p = 0; p + 1 < n; ++p) {
+        size_t best = p;
+        for (size_t q = p + 1; q < n; ++q)
+            if (better(l[q], l[best], l[p])) best = q;
+        if (best != p) std::swap(l[p], l[best]);
+    }
+}
+
+}  // namespace
+
+// The plan's current origin: the lines stay right when the origin moves.
+float WindItemOrigin(int16_t xy) { return gModel.AxisOrigin[xy == 1 ? 0 : 1]; }
+
+std::string WindItemLine(const WindItem& it, float origin) {
+    auto s = [](float v) { return ShortestText(v == 0.0f ? 0.0f : v); };
+    return std::to_string(it.xy) + "," + std::to_string(it.kai) + "," + std::to_string(it.kubun) +
+           "," + s(it.ab) + "," + s(it.w) + "," + s(it.h1) + "," + s(it.h2) + "," + s(it.c) + "," +
+           s(it.g - origin) + "," + std::to_string(it.houkou) + "," + std::to_string(it.kata);
+}
+
+bool WindItemParse(const std::string& line, WindItem& it, float origin) {
+    const std::vector<std::string> f = SplitFields(line);
+    if (f.size() < 9) return false;
+    WindItem r;
+    if (!WholeField(f[0], r.xy) || !WholeField(f[1], r.kai)) return false;
+    if (r.xy < 1 || r.xy > 2 || r.kai < 1 || r.kai > 4) return false;
+    r.kubun = WholeOrZero(f[2]);
+    r.ab = RealField(f[3]);
+    r.w = RealField(f[4]);
+    r.h1 = RealField(f[5]);
+    r.h2 = RealField(f[6]);
+    r.c = RealField(f[7]);
+    r.g = RealField(f[8]) + origin;
+    if (f.size() >= 10) r.houkou = WholeOrZero(f[9]);
+    if (f.size() == 11) r.kata = WholeOrZero(f[10]);
+    it = r;
+    return true;
+}
+
+void WindItemAdd(int16_t kai, int16_t xy, int16_t kubun, int16_t ab, float w, float h1, float h2,
+                 float c, float g, int16_t side, float depth) {
+    if (kai == 0 || xy == 0 || kubun == 0 || ab == 0) return;
+    if (kai < 1 || kai > 4 || xy < 1 || xy > 2) return;
+    WindItemTableState& t = gWindItems;
+    if (!t.sized) Empty();
+    WindItem it;
+    it.xy = xy;
+    it.kai = kai;
+    it.kubun = kubun;
+    it.ab = ab;
+    it.w = w;
+    it.h1 = h1;
+    it.h2 = h2;
+    it.c = c;
+    it.g = g;
+    it.depth = depth;
+    // A covered face keeps its sign; the mono-pitch code is the hundreds.
+    it.houkou = static_cast<int16_t>((side < 0 ? -1 : 1) * (std::abs(side) % 100));
+    it.kata = static_cast<int16_t>(std::abs(side) / 100);
+    std::vector<WindItem>& l = List(kai, xy);
+    const int32_t n = std::min(t.capacity, t.N);
+    for (int32_t i = 0; i < n; ++i)
+        if (Equal(l[static_cast<size_t>(i)], it)) return;
+    int32_t slot = 0;
+    for (int32_t i = 0; i < n && slot == 0; ++i)
+        if (l[static_cast<size_t>(i)].xy == 0) slot = i + 1;
+    if (slot == 0) {
+        slot = n + 1;
+        if (slot > t.capacity) Resize(slot);
+        t.N = slot;
+    }
+    l[static_cast<size_t>(slot - 1)] = it;
+    t.clearedUnread = false;
+}
+
+void WindItemAddLine(const std::string& line) {
+    WindItem it;
+    const std::vector<std::string> f = SplitFields(line);
+    if (!WindItemParse(line, it, WindItemOrigin(f.empty() || f[0] != "2" ? 1 : 2))) return;
+    const int16_t side = static_cast<int16_t>((it.houkou < 0 ? -1 : 1) *
+                                              (std::abs(it.kata) * 100 + std::abs(it.houkou)));
+    WindItemAdd(it.kai, it.xy, it.kubun, static_cast<int16_t>(RoundTo(it.ab, 0)), it.w, it.h1,
+                it.h2, it.c, it.g, side, 0);
+}
+
+int32_t WindItemCount() {
+    if (!gWindItems.sized) return WindItemRead();
+    return gWindItems.capacity;
+}
+
+int32_t WindItemRead() {
+    KaiLevelMake();
+    WindItemTableState& t = gWindItems;
+    Empty();
+    t.clearedUnread = false;
+    std::string text;
+    if (Zoned()) {
+        text = ZoneWindLineText(ZoneNo());
+    } else if (const VQWind* wind = WindDoc().wind) {
+        text = wind->GetWindAreaData();
+    }
+    if (text.empty()) return 0;
+    std::array<std::array<int32_t, 3>, 5> counter{};
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 2;
+        if (line.empty()) continue;
+        const std::vector<std::string> f = SplitFields(line);
+        int16_t xy = 0;
+        if (f.empty() || !WholeField(f[0], xy) || (xy != 1 && xy != 2)) continue;
+        WindItem it;
+        if (!WindItemParse(line, it, WindItemOrigin(xy))) continue;
+        int32_t& c = counter[static_cast<size_t>(it.kai)][static_cast<size_t>(it.xy)];
+        ++c;
+        if (c > t.capacity) Resize(c);
+        List(it.kai, it.xy)[static_cast<size_t>(c - 1)] = it;
+    }
+    t.N = t.capacity;
+    if (t.N <= 0) return 0;
+    WindItemSort();
+    return t.N;
+}
+
+void WindItemSave() {
+    WindItemTableState& t = gWindItems;
+    // A table emptied by a plan edit and not read since holds none of the
+    // user's items: the stored lines stay.
+    if (t.clearedUnread) return;
+    if (WindItemCount() == 0) return;
+    VQWind* wind = WindDoc().wind;
+    if (Zoned())
+        ZoneWindLineClear(ZoneNo());
+    else if (wind)
+        wind->WindDataClear();
+    else
+        return;
+    int16_t n = 0;
+    for (int16_t d = 2; d >= 1; --d)
+        for (int16_t k = 4; k >= 1; --k)
+            for (const WindItem& it : List(k, d)) {
+                if (it.xy != 1 && it.xy != 2) continue;
+                const std::string line = WindItemLine(it, WindItemOrigin(it.xy));
+                ++n;
+                if (Zoned())
+                    ZoneWindLineAdd(ZoneNo(), line);
+                else
+                    wind->WindData(n, line);
+            }
+}
+
+int32_t WindItemFreeSlot(int16_t kai, int16_t xy) {
+    if (kai < 1 || kai > 4 || (xy != 1 && xy != 2)) return 0;
+    WindItemTableState& t = gWindItems;
+    if (!t.sized) Empty();
+    const std::vector<WindItem>& l = List(kai, xy);
+    for (int32_t i = 0; i < t.capacity; ++i)
+        if (l[static_cast<size_t>(i)].xy == 0) return i + 1;
+    Resize(t.capacity + 1);
+    return t.capacity;
+}
+
+WindItem WindItemGet(int16_t kai, int16_t xy, int32_t slot) {
+    if (!SlotOk(kai, xy, slot)) return {};
+    return List(kai, xy)[static_cast<size_t>(slot - 1)];
+}
+
+void WindItemPut(int16_t kai, int16_t xy, int32_t slot, const WindItem& item) {
+    if (!SlotOk(kai, xy, slot)) return;
+    List(kai, xy)[static_cast<size_t>(slot - 1)] = item;
+    gWindItems.clearedUnread = false;
+}
+
+void WindItemXYSet(int16_t kai, int16_t xy, int32_t slot, int16_t value) {
+    if (!SlotOk(kai, xy, slot)) return;
+    List(kai, xy)[static_cast<size_t>(slot - 1)].xy = value;
+    gWindItems.clearedUnread = false;
+}
+
+void WindItemSort() {
+    WindItemTableState& t = gWindItems;
+    if (!t.sized) return;
+    t.N = t.capacity;
+    const size_t n = static_cast<size_t>(t.N);
+    for (int16_t k = 4; k >= 1; --k)
+        for (int16_t d = 1; d <= 2; ++d)
+            SelectionPass(List(k, d), n,
+                          [](const WindItem& q, const WindItem& best, const WindItem&) {
+                              return q.xy > best.xy;
+                          });
+    auto whole = [](float v) { return RoundTo(v, 0); };
+    auto same3 = [](float a, float b) { return RoundTo(a - b, 3) == 0.0f; };
+    for (int16_t k = 1; k <= 4; ++k)
+        for (int16_t d = 1; d <= 2; ++d) {
+            std::vector<WindItem>& l = List(k, d);
+            size_t used = 0;
+            while (used < n && (l[used].xy == 1 || l[used].xy == 2)) ++used;
+            SelectionPass(l, used, [](const WindItem& q, const WindItem& best, const WindItem&) {
+                return std::abs(q.kubun) > std::abs(best.kubun);
+            });
+            SelectionPass(l, used, [](const WindItem& q, const WindItem& best, const WindItem& p) {
+                return std::abs(p.kubun) == 6 && p.ab > 0 && std::abs(q.kubun) == 6 && q.ab > 0 &&
+                       q.ab < best.ab;
+            });
+            SelectionPass(l, used, [&](const WindItem& q, const WindItem& best, const WindItem& p) {
+                return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
+                       whole(q.ab) == whole(p.ab) && q.g < best.g;
+            });
+            SelectionPass(l, used, [&](const WindItem& q, const WindItem& best, const WindItem& p) {
+                return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
+                       whole(q.ab) == whole(p.ab) && same3(q.g, p.g) && q.depth > best.depth;
+            });
+        }
+}
+
+void WindItemsClear() {
+    Empty();
+    gWindItems.clearedUnread = true;
+    gMituke.MitukeUsedCount = 0;
+}
+
+int32_t WindAreaDataMake(int16_t /*flag*/) {
+    const WindDocObjects doc = WindDoc();
+    const int16_t app = CurrentAppType == 5 ? int16_t{4} : CurrentAppType;
+    const bool simple = (app == 1 || app == 3) && !(doc.wind && doc.wind->ZoneCut());
+    int16_t first = 1;
+    const int16_t mixed = doc.gene ? doc.gene->MixStructure() : gModel.MixStructureKind;
+    if (mixed != 0) first = doc.wind && doc.wind->Calc1F() == 1 ? 1 : 2;
+    // The bearing-wall lines the sections need.
+    if (doc.ejiku && doc.ejiku->EWallLineCount() == 0) {
+        const int16_t top = MitukeTopStorey();
+        const int16_t print = doc.wind && doc.wind->Gx(top) > 0 ? int16_t{0} : int16_t{1};
+        doc.ejiku->Calc(app, print, 1);
+    }
+    if (pending::VisiblePieceMake(simple, first) == 0) return 0;
+    for (int16_t xy = 1; xy <= 2; ++xy)
+        for (int16_t s = MitukeTopStorey(); s >= first; --s) {
+            pending::RoofItemsMake(xy, s, 1, simple);
+            if (s > 1) pending::RoofItemsMake(xy, s, 2, simple);
+        }
+    if (gWindItems.N <= 0) return 0;
+    WindItemSort();
+    WindItemSave();
+    pending::WindItemListFill();
+    return gWindItems.N;
+}
+
+}  // namespace zel
