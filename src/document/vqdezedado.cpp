@@ -221,7 +221,7 @@ int16_t VQdezeDado::ZaiBDOut() const {
     return type == 1 || type == 3 ? zaiBDOut_ : 1;
 }
 
-std::string VQdezeDado::LongCaseTitle(int16_t loadCase) const {
+std::string VQdezeDado::LtypeName(int16_t loadCase) const {
     if (loadCase < 1 || loadCase > 4) return "";
     return longCaseTitles_[static_cast<size_t>(loadCase - 1)];
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "loads/axial_tables.h"
+#include "model/records.h"
 #include "model/struct_line.h"
 #include "project/project_data.h"
 
@@ -33,11 +35,6 @@ class DocumentWallLinks;
 class VQNeda;
 class VQTaruki;
 class VQMoya;
-
-// Sums of the column axial forces per load case 1..4 and storey 0..3, filled
-// by the vertical axial-force run and read by the foundation design.
-using ColumnForceTable = std::array<std::array<int32_t, 4>, 5>;  // [case][storey]
-inline ColumnForceTable ColumnForceTotals{};
 
 // Zone print flags 0..3 (floor areas, projected areas, Article 46 tables by zone).
 inline std::array<int16_t, 4> SkipPrintFlags{1, 1, 1, 0};
@@ -111,8 +108,13 @@ public:
 
     // Captions of the vertical (1 G, 2 P1, 3 P2, 4 S) and horizontal load
     // cases 1..4; empty outside.
-    std::string LongCaseTitle(int16_t loadCase) const;
+    int16_t LtypeCount() const { return static_cast<int16_t>(longCaseTitles_.size()); }
+    std::string LtypeName(int16_t loadCase) const;
     std::string HorizontalCaseTitle(int16_t loadCase) const;
+    // Horizontal cases and their headings by direction (1 Y, 2 X, other
+    // both), as the breakdown texts and the report print them.
+    int16_t StypeCount() const { return static_cast<int16_t>(horizontalCaseTitles_.size()); }
+    std::string StypeName(int16_t loadCase, int16_t direction) const;
     // Report-output flags: ls 1 long term, 2 short term; no 0..4.
     int16_t LSPrnOut(int16_t ls, int16_t no) const;
     void LSPrnOutSet(int16_t ls, int16_t no, int16_t flag);
@@ -127,6 +129,34 @@ public:
     // One design-condition line given by key and value text (value after
     // "="); false when the key is not one of them.
     bool CalcDataLineRead(const std::string& key, const std::string& value);
+
+    // ---- vertical axial forces (vertical_run.cpp) ----
+    // Weight placed while a storey was traced, [storey 1..3][case 1..4] (N).
+    using StoreyWeights = std::array<std::array<int32_t, 5>, 4>;
+    // Traces the vertical loads of every case down to the columns: the
+    // column-force table of VQColm, the work files NQL, NPL, NC and NL of
+    // each case and the combination files. 1 done, 0 failed, -1 a load
+    // could not be placed (CalcError).
+    int16_t CalcPnn(int16_t mode);
+    // The area members (and, for case 1, the handrail and auxiliary walls,
+    // line and point loads) of a framing level; the weight placed (N).
+    int32_t StoreyAreaLoadDistribute(int16_t level, int16_t loadCase);
+    // The walls of a storey (and the remaining level-1 loads and the
+    // mixed-structure members for storey 1); the weight placed (N).
+    int32_t StoreyWallLoadDistribute(int16_t storey);
+    // The roofs counted with the framing level above (+1) and after the
+    // area members of their own (-1), by framing level 2..4: a plain roof
+    // by its number, a polygon roof by 1000 + its number.
+    void RoofMemberListBuild();
+    const std::vector<int32_t>& RoofListUp(int16_t level) const;
+    const std::vector<int32_t>& RoofListDown(int16_t level) const;
+
+    // ---- breakdown texts (breakdown_text.cpp) ----
+    // NL.10 + case from the case's NPL and NQL files, and the check of the
+    // weights placed against the column forces for the collector.
+    void Nuprint(const StoreyWeights& weights, int16_t mode, int16_t loadCase);
+    // VL.10 + case from the case's PL and QL files.
+    void Vuprint(int16_t loadCase);
 
     // ---- opening and saving (project_open.cpp, calc_sections.cpp, project_save.cpp) ----
     // -1 opened, 0 not. memberFile empty: the general part only. Shows no
@@ -228,7 +258,9 @@ private:
     int16_t calcError_ = 0;
     std::array<std::string, 4> longCaseTitles_;
     std::array<std::string, 4> horizontalCaseTitles_;
-    std::array<std::array<int16_t, 3>, 5> lsPrnOut_{};  // [no][ls]
+    std::array<std::array<int16_t, 3>, 5> lsPrnOut_{};       // [no][ls]
+    std::array<std::vector<int32_t>, 5> roofUp_, roofDown_;  // by framing level
+    int16_t PolygonPlace(const PolyRec& p, int16_t level, int16_t kind, int32_t unit, int32_t n);
 
     std::string EjuryoSave();
     std::string EarthPSave();

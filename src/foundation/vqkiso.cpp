@@ -4,7 +4,12 @@
 #include <stdexcept>
 
 #include "common/numrules.h"
+#include "loads/axial_tables.h"
+#include "loads/line_loads.h"
+#include "loads/point_loads.h"
 #include "materials/vqdatabase.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 
@@ -255,6 +260,29 @@ void VQKiso::OptionVtNunoClear() {
         changed = true;
     }
     if (changed) DocumentChanged(owner_);
+}
+
+void VQKiso::ColmWPCalc() {
+    colmWP_.assign(static_cast<size_t>(gMembers.plain[kind::kColm].Capacity()) + 1, 0);
+    colmWPAddFlag_ = 0;
+    colmWPReady_ = 1;
+    int32_t unit = 0;
+    EachUsedMember(kind::kWload, 1, [&](int32_t n, const MemberRec& m) {
+        if (LineMemberWeight(m, kind::kWload, unit) != 0)
+            LineLoadPlace(m, 1, kind::kWload, n, unit, 1);
+    });
+    EachUsedMember(kind::kPload, 1, [&](int32_t n, const MemberRec& m) {
+        PointLoadTransfer(PointLoadValue(m), m.x1, m.y1, 1, kind::kPload, static_cast<int16_t>(n),
+                          1, false, 0.0f);
+    });
+    EachUsedMember(kind::kTumakabe, 1, [&](int32_t n, const MemberRec& m) {
+        if (LineMemberWeight(m, kind::kTumakabe, unit) != 0)
+            LineLoadPlace(m, 1, kind::kTumakabe, n, unit, 1);
+    });
+    for (size_t c = 1; c < ColumnForceTotals.size(); ++c)
+        ColumnForceTotals[c][0] = ColumnForceTotals[c][1];
+    totalW_ = static_cast<float>(
+        (static_cast<double>(ColumnForceTotals[1][0]) + ColumnForceTotals[2][0]) / 1000.0);
 }
 
 }  // namespace zel

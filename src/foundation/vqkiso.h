@@ -108,6 +108,14 @@ public:
     void ColmWPAdd(int32_t column, int32_t load);
     int32_t ColmWP(int32_t column) const;
     int16_t ColmWPAddFlag() const { return colmWPAddFlag_; }
+    // Rebuilds the additions from the line loads, point loads and auxiliary
+    // walls of level 1 (the load tracing's context must be set), copies the
+    // storey-1 force totals into storey row 0 and keeps the total weight.
+    void ColmWPCalc();
+    // 1 once the additions have been built.
+    int16_t ColmWPReady() const { return colmWPReady_; }
+    // G + P1 of the storey-0 totals, kN.
+    float TotalW() const { return totalW_; }
 
 private:
     ProjectData* owner_;
@@ -148,6 +156,7 @@ private:
     int16_t AddDataKindCount(int kind) const;
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;
+    int16_t colmWPReady_ = 0;
 };
 
 }  // namespace zel

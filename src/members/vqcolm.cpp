@@ -1,8 +1,11 @@
 #include "members/vqcolm.h"
 
+#include <algorithm>
+
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
 #include "materials/vqdatabase.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/vqgene.h"
 
@@ -196,6 +199,76 @@ void VQColm::ColmMaterialClear() {
     colmMaterial_.clear();
     colmKaiMaterial_.fill(0);
     DocumentChanged(owner_);
+}
+
+// ---- column axial forces ----
+
+namespace {
+
+bool AxialStorey(int16_t s) { return s >= 1 && s <= 3 && s <= gModel.StoreyCount; }
+
+size_t AxialIndex(int16_t c, int16_t s, int16_t d, int16_t dirs, int32_t columns, int32_t k) {
+    return ((static_cast<size_t>(c - 1) * 3 + static_cast<size_t>(s - 1)) * dirs +
+            static_cast<size_t>(d - 1)) *
+               static_cast<size_t>(columns) +
+           static_cast<size_t>(k - 1);
+}
+
+}  // namespace
+
+void VQColm::Grow(std::vector<int32_t>& store, int32_t& columns, int16_t dirs, int32_t column) {
+    if (column <= columns && !store.empty()) return;
+    const int32_t n = std::max(column, columns);
+    std::vector<int32_t> grown(static_cast<size_t>(4) * 3 * dirs * n, 0);
+    if (!store.empty())
+        for (int16_t c = 1; c <= 4; ++c)
+            for (int16_t s = 1; s <= 3; ++s)
+                for (int16_t d = 1; d <= dirs; ++d)
+                    for (int32_t k = 1; k <= columns; ++k)
+                        grown[AxialIndex(c, s, d, dirs, n, k)] =
+                            store[AxialIndex(c, s, d, dirs, columns, k)];
+    store.swap(grown);
+    columns = n;
+}
+
+void VQColm::ColmLNReSet() {
+    int32_t most = 0;
+    for (int16_t s = gModel.FirstWoodStorey; s <= gModel.TopStorey; ++s)
+        most = std::max(most, MemberCount(kind::kColm, s));
+    ln_.clear();
+    lnColumns_ = std::max(most, 1);
+    Grow(ln_, lnColumns_, 1, lnColumns_);
+}
+
+void VQColm::ColmLN(int16_t t, int16_t s, int32_t k, int32_t force) {
+    if (t < 1 || t > kLtypeCount || !AxialStorey(s) || k < 1) return;
+    Grow(ln_, lnColumns_, 1, k);
+    ln_[AxialIndex(t, s, 1, 1, lnColumns_, k)] = force;
+}
+
+int32_t VQColm::ColmLN(int16_t t, int16_t s, int32_t k) const {
+    if (t < 1 || t > kLtypeCount || !AxialStorey(s) || k < 1 || k > lnColumns_ || ln_.empty())
+        return 0;
+    return ln_[AxialIndex(t, s, 1, 1, lnColumns_, k)];
+}
+
+void VQColm::ColmVNReSet() {
+    vn_.clear();
+    vnColumns_ = 10;
+    Grow(vn_, vnColumns_, 2, vnColumns_);
+}
+
+void VQColm::ColmVN(int16_t c, int16_t s, int16_t d, int32_t k, int32_t force) {
+    if (c < 1 || c > kStypeCount || !AxialStorey(s) || (d != 1 && d != 2) || k < 1) return;
+    Grow(vn_, vnColumns_, 2, k);
+    vn_[AxialIndex(c, s, d, 2, vnColumns_, k)] = force;
+}
+
+int32_t VQColm::ColmVN(int16_t c, int16_t s, int16_t d, int32_t k) const {
+    if (c < 1 || c > kStypeCount || !AxialStorey(s) || (d != 1 && d != 2) || k < 1 ||
+        k > vnColumns_ || vn_.empty())
+        return 0;
+    return vn_[AxialIndex(c, s, d, 2, vnColumns_, k)];
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "project/doc_property.h"
 
@@ -77,6 +78,23 @@ public:
     // The standard and the per-storey column species are forgotten.
     void ColmMaterialClear();
 
+    // ---- column axial forces (N), stored by the calculation chains ----
+    // Vertical load types 1..4 (G, P1, P2, S); horizontal cases 1..4.
+    static constexpr int16_t kLtypeCount = 4;
+    static constexpr int16_t kStypeCount = 4;
+    // Clears the long-term store, sized to the largest column count of the
+    // timber storeys.
+    void ColmLNReSet();
+    // A long-term force; the store grows for a larger column number. An
+    // out-of-range load type, storey or column is ignored (get: 0).
+    void ColmLN(int16_t loadType, int16_t storey, int32_t column, int32_t force);
+    int32_t ColmLN(int16_t loadType, int16_t storey, int32_t column) const;
+    // Clears the wall-induced store (columns 1..10 at first).
+    void ColmVNReSet();
+    // A wall-induced force of a horizontal case, direction 1 (Y) or 2 (X).
+    void ColmVN(int16_t loadCase, int16_t storey, int16_t direction, int32_t column, int32_t force);
+    int32_t ColmVN(int16_t loadCase, int16_t storey, int16_t direction, int32_t column) const;
+
 private:
     static double RoundWhole(float v);
     static bool InStorey(int16_t k);
@@ -93,6 +111,10 @@ private:
     std::array<int16_t, 4> colmKaiMaterial_{}, girdKaiMaterial_{};
     int16_t dodaiFmCheck_ = 0, girdFmCheck_ = 0;
     std::vector<NGRecord> ngData_;
+    // [type or case 1..4][storey 1..3][direction 1..2 (one for ln_)] by column
+    std::vector<int32_t> ln_, vn_;
+    int32_t lnColumns_ = 10, vnColumns_ = 10;
+    static void Grow(std::vector<int32_t>& store, int32_t& columns, int16_t dirs, int32_t column);
 };
 
 }  // namespace zel

@@ -29,7 +29,10 @@ TEST_F(DocumentTest, NewDocumentDefaults) {
     EXPECT_EQ(doc.LSPrnOut(1, 0), 1);
     EXPECT_EQ(doc.LSPrnOut(2, 0), 1);
     EXPECT_EQ(doc.LSPrnOut(1, 1), 0);
-    EXPECT_EQ(doc.LongCaseTitle(4), "( 積雪荷重 S )");
+    EXPECT_EQ(doc.LtypeCount(), 4);
+    EXPECT_EQ(doc.LtypeName(4), "( 積雪荷重 S )");
+    EXPECT_EQ(doc.LtypeName(5), "");
+    EXPECT_EQ(doc.StypeCount(), 4);
     EXPECT_EQ(doc.HorizontalCaseTitle(1), "( 金物算定用 →↑ )");
     EXPECT_EQ(doc.FojyoCalc(3), 1);
     EXPECT_EQ(doc.FojyoCalc(4), 1);

@@ -1,0 +1,413 @@
+// The breakdown texts of the axial-force runs: for every column of every
+// storey the loads that reached it, each followed back through the beams
+// that carried it to the member it came from. NL.10 + case for a vertical
+// case, VL.10 + case for a horizontal one; CP932, columns counted in bytes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/fileio.h"
+#include "common/numrules.h"
+#include "common/record_file.h"
+#include "common/vqerror.h"
+#include "document/chain_files.h"
+#include "document/pending_document.h"
+#include "document/vqdezedado.h"
+#include "loads/work_files.h"
+#include "model/wooddata.h"
+#include "platform/encoding.h"
+#include "platform/platform.h"
+#include "project/vqgene.h"
+#include "walls/pending_walls.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
+
+// A text cut or padded to `width` characters, left-aligned.
+std::string LeftIn(const std::string& text, size_t width) {
+    std::string out;
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size() && chars < width; ++chars) {
+        const size_t n = Utf8CharLen(text, i);
+        out.append(text, i, n);
+        i += n;
+    }
+    return out + Blanks(static_cast<int>(width - chars));
+}
+
+// Right-aligned in `width` characters; a longer number is kept whole.
+std::string RightIn(const std::string& text, size_t width) {
+    const size_t chars = Utf8CharCount(text);
+    return chars >= width ? text : Blanks(static_cast<int>(width - chars)) + text;
+}
+
+constexpr size_t kField = 7;
+std::string Num(double v, const char* pattern) { return RightIn(FormatNumber(v, pattern), kField); }
+std::string Empty() { return Blanks(kField); }
+
+// "##" of a member or column number, with the blank of one-digit numbers.
+std::string NoText(int32_t n) { return (n <= 9 ? "No. " : "No.") + FormatNumber(n, "##"); }
+
+std::string ColumnFromAbove(int16_t s, int32_t n) {
+    return " (" + std::to_string(s + 1) + "F " + NoText(n) + " )";
+}
+
+struct CaseFiles {
+    std::vector<ColumnLoadIndexRecord> columnLoads;  // entry 0 is record 1
+    std::vector<LoadBreakdownRecord> breakdowns;
+};
+
+bool ReadCaseFiles(const std::string& columnPath, const std::string& breakdownPath,
+                   CaseFiles& out) {
+    std::string a, b;
+    if (!RecordFileReadAll(columnPath, kColumnLoadRecordLength, a) ||
+        !RecordFileReadAll(breakdownPath, kBreakdownRecordLength, b))
+        return false;
+    for (size_t at = 0; at + kColumnLoadRecordLength <= a.size(); at += kColumnLoadRecordLength)
+        out.columnLoads.push_back(DecodeColumnLoad(a.data() + at));
+    for (size_t at = 0; at + kBreakdownRecordLength <= b.size(); at += kBreakdownRecordLength)
+        out.breakdowns.push_back(DecodeBreakdown(b.data() + at));
+    return true;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The records of the next storey, from `at` up to its storey mark, ordered
+// by column (records of one column in file order); `at` moves past the mark.
+std::vector<const ColumnLoadIndexRecord*> NextStorey(const CaseFiles& f, size_t& at) {
+    std::vector<const ColumnLoadIndexRecord*> recs;
+    while (at < f.columnLoads.size()) {
+        const ColumnLoadIndexRecord& r = f.columnLoads[at++];
+        if (r.column > 999) break;
+        recs.push_back(&r);
+    }
+    std::stable_sort(recs.begin(), recs.end(),
+                     [](const ColumnLoadIndexRecord* x, const ColumnLoadIndexRecord* y) {
+                         return x->column < y->column;
+                     });
+    return recs;
+}
+
+// "柱  No.12  ( X = 1.820    Y = 3.640 )": a column whose storey height
+// and top level leave no height is marked "*".
+std::string ColumnHeading(int16_t s, int32_t col) {
+    float x = 0, y = 0, top = 0;
+    const MemberArray& a = gMembers.plain[kind::kColm];
+    if (a.Has(s, col)) {
+        const MemberRec& m = a.At(s, col);
+        x = m.x1 - gModel.AxisOrigin[0];
+        y = m.y1 - gModel.AxisOrigin[1];
+        top = m.p2;
+    }
+    const float h = s >= 1 && s <= 3 ? gModel.StoreyHeights[static_cast<size_t>(s)] : 0.0f;
+    return "柱  No." + FormatNumber(col, "###") + (h + top > 0 ? "  ( X = " : "* ( X = ") +
+           FormatNumber(x, "0.000") + "    Y = " + FormatNumber(y, "0.000") + " )";
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    const Conversion c = Utf8ToCp932(text);
+    return c.ok && WriteFileAtomic(path, c.text);
+}
+
+int16_t LowestTracedStorey(VQdezeDado& doc) {
+    VQGene* g = doc.Gene();
+    return g && g->MixStructure() != 0 && doc.Mix1FOut() == 0 ? 2 : 1;
+}
+
+// One line of a chain and the reaction it passed on: L for end i (Qa), R
+// for end j (Qb).
+struct Reaction {
+    std::string mark;
+    int32_t value = 0;
+};
+Reaction ReactionOf(const LoadBreakdownRecord& b, int32_t ref) {
+    if (ref > 0) return {"L", b.Qa};
+    if (ref < 0) return {"R", b.Qb};
+    return {" ", b.Qa};
+}
+
+}  // namespace
+
+void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
+    const std::string nplPath = WorkFilePath(WorkFileName(kVerticalColumnName, c));
+    const std::string nqlPath = WorkFilePath(WorkFileName(kVerticalBreakdownName, c));
+    const std::string nlPath = WorkFilePath(WorkFileName(kVerticalTextName, c));
+    if (!FileExists(nplPath) || !FileExists(nqlPath)) {
+        MsgBox("ファイルがありません", kExclamation, "鉛直時柱軸力　印刷");
+        return;
+    }
+    ChainFilesDelete({WorkFileName(kVerticalTextName, c)});
+    CaseFiles f;
+    if (!ReadCaseFiles(nplPath, nqlPath, f))
+        throw LoadWorkFileError("軸力の作業ファイルを読めませんでした。");
+    std::array<std::string, 25> names;
+    pending::MemberShortNameSet(names);
+    auto shortName = [&](int k) { return k >= 1 && k <= 24 ? names[static_cast<size_t>(k)] : ""; };
+
+    static const std::string kHeader =
+        "    荷重    重量    H    W (a)    b      c      L      軸力   ";
+    std::string out = LtypeName(c) + kCrLf + kCrLf;
+    std::string check = "柱軸力誤差" + LtypeName(c) + kCrLf + kCrLf;
+    const int16_t storeys = std::min<int16_t>(gModel.StoreyCount, 3);
+    const int16_t lowest = LowestTracedStorey(*this);
+    size_t at = 0;
+    int64_t sumW = 0;
+    double ratio = 0;
+    for (int16_t s = storeys; s >= lowest; --s) {
+        sumW += W[static_cast<size_t>(s)][static_cast<size_t>(c)];
+        const std::vector<const ColumnLoadIndexRecord*> recs = NextStorey(f, at);
+        int64_t sumC = 0;
+        if (!recs.empty()) {
+            out += std::to_string(s) + "階" + kCrLf + kCrLf + kCrLf;
+            out += kHeader + Blanks(11) + kHeader + kCrLf + kCrLf;
+            for (size_t i = 0; i < recs.size();) {
+                const int32_t col = recs[i]->column;
+                out += ColumnHeading(s, col) + kCrLf + kCrLf;
+                int64_t total = 0;
+                for (; i < recs.size() && recs[i]->column == col; ++i) {
+                    const ColumnLoadIndexRecord& r = *recs[i];
+                    total += r.force;
+                    if (r.pass == 0) {
+                        std::string name = r.sourceKind == kind::kColm
+                                               ? std::to_string(s + 1) + "F ﾊｼﾗ"
+                                           : r.sourceKind > 30 ? "*" + shortName(r.sourceKind - 30)
+                                                               : shortName(r.sourceKind);
+                        std::string f1 =
+                            r.sourceKind == kind::kColm
+                                ? LeftIn(" No." + FormatNumber(r.sourceNo, "##"), kField)
+                                : Empty();
+                        out += LeftIn(name, 8) + f1 + Empty() + Empty() + Empty() + Empty() +
+                               Empty() + " = " + " " + Num(r.force, "####") + kCrLf;
+                        continue;
+                    }
+                    int32_t ref = r.sourceNo;
+                    int lines = 0;
+                    for (int step = 0; step < r.pass; ++step) {
+                        const size_t idx = static_cast<size_t>(std::abs(ref));
+                        if (idx < 1 || idx > f.breakdowns.size()) break;
+                        const LoadBreakdownRecord& b = f.breakdowns[idx - 1];
+                        const int source = std::abs(b.Ltype);
+                        int k = source > 30 ? source - 30 : source;
+                        if (b.L < 0) k = -k;
+                        Reaction re = ReactionOf(b, ref);
+                        std::string fields;
+                        const std::string we = Num(b.we, "####");
+                        auto d3 = [](float v) { return Num(v, "0.000"); };
+                        switch (k) {
+                            case 1:
+                            case 2:
+                            case 12:
+                                fields = we + Empty() + d3(b.a) + d3(b.b) + Empty() + d3(b.L);
+                                break;
+                            case 3:
+                                fields = we + Empty() + Empty() + Empty() + Empty() + d3(b.L);
+                                break;
+                            case 6:
+                            case 7:
+                            case 8:
+                            case -8:
+                            case 9:
+                            case 13:
+                            case 16:
+                            case 20:
+                            case 21:
+                            case 22:
+                            case 24:
+                                fields = we + d3(b.wi) + d3(b.a) + d3(b.b) + d3(b.c) + d3(b.L);
+                                break;
+                            case 23:
+                                fields = we + Empty() + d3(b.a) + d3(b.b) + Empty() + d3(b.L);
+                                break;
+                            default:
+                                if (k >= 0) break;
+                                fields = we + Empty() + d3(b.wi) + d3(b.b) + Empty() + Empty();
+                                re.mark = " ";
+                                break;
+                        }
+                        if (fields.empty()) break;
+                        std::string name = (source > 30 ? "*" : "") + shortName(std::abs(k));
+                        size_t width = 8;
+                        if (k < 0) {
+                            if (const size_t p = name.find("ﾊﾞﾙｺﾆｰ"); p != std::string::npos)
+                                name.replace(p, std::string("ﾊﾞﾙｺﾆｰ").size(), "ﾊﾞﾙ");
+                            name += "(片)";
+                            width = 7;
+                        } else if (k == kind::kTumakabe) {
+                            width = 7;
+                        }
+                        std::string line = (lines == 0 ? "" : Blanks(73)) + LeftIn(name, width) +
+                                           fields + " = " + re.mark + Num(re.value, "####");
+                        if (k == kind::kColm) line += ColumnFromAbove(s, b.ReNo);
+                        out += line + kCrLf;
+                        ++lines;
+                        if (source == kind::kColm || b.ReNo == 0) break;
+                        ref = b.ReNo;
+                    }
+                    if (lines == 1) out += kCrLf;
+                }
+                out += Blanks(47) + std::string(14, '-') + kCrLf;
+                out += Blanks(47) + "Total" + Num(static_cast<double>(total), "###0") + kCrLf +
+                       kCrLf + kCrLf;
+                sumC += total;
+            }
+            if (s != 1) out += std::string(kCrLf) + kCrLf + kCrLf;
+        }
+        const int64_t diff = sumW - sumC;
+        check += std::to_string(s) + " F" + kCrLf;
+        check += " 床面積データによる合計   W = " + std::to_string(sumW) + kCrLf;
+        check += " 柱軸力による合計         W = " + std::to_string(sumC) + kCrLf;
+        check += " 誤差荷重                 W = " + std::to_string(diff) + kCrLf;
+        if (sumW + sumC > 0)
+            ratio =
+                static_cast<double>(std::llabs(diff)) / static_cast<double>(sumW + sumC) * 200.0;
+        if (std::llabs(diff) >= 201)
+            check += " 合計平均に対する誤差割合      " + FormatNumber(ratio, "0.000") + "%" + kCrLf;
+        check += kCrLf;
+    }
+    if (!WriteText(nlPath, out))
+        throw LoadWorkFileError("軸力の内訳ファイル " + WorkFileName(kVerticalTextName, c) +
+                                " を書けませんでした。");
+    if (pending::ReportPrinting() == 0)
+        ErrAnsMsg(check);
+    else if (ratio > 0.05)
+        ErrInfoMsg(check);
+}
+
+std::string VQdezeDado::StypeName(int16_t k, int16_t d) const {
+    if (pending::BraceHoukouExist() == 0) {
+        const char* purpose = k == 1 ? "金物算定用" : k == 3 ? "断面算定用" : nullptr;
+        if (!purpose) return "";
+        return std::string(purpose) + (d == 1 ? " Ｙ方向" : d == 2 ? " Ｘ方向" : "");
+    }
+    static const char* const kTable[4][3] = {
+        {"金物算定用　Ｙ↑方向", "金物算定用　Ｘ→方向", "金物算定用　Ｘ→方向　Ｙ↑方向"},
+        {"金物算定用　Ｙ↓方向", "金物算定用　Ｘ←方向", "金物算定用　Ｘ←方向　Ｙ↓方向"},
+        {"断面算定用　Ｙ↑方向", "断面算定用　Ｘ→方向", "断面算定用　Ｘ→方向　Ｙ↑方向"},
+        {"断面算定用　Ｙ↓方向", "断面算定用　Ｘ←方向", "断面算定用　Ｘ←方向　Ｙ↓方向"}};
+    if (k < 1 || k > 4) return "";
+    return kTable[k - 1][d == 1 ? 0 : d == 2 ? 1 : 2];
+}
+
+void VQdezeDado::Vuprint(int16_t k) {
+    const std::string plPath = WorkFilePath(WorkFileName(kHorizontalColumnName, k));
+    const std::string qlPath = WorkFilePath(WorkFileName(kHorizontalBreakdownName, k));
+    if (!FileExists(plPath) || !FileExists(qlPath)) {
+        MsgBox("ファイルがありません", kExclamation, "水平時柱軸力　内訳表ﾌｧｲﾙ");
+        return;
+    }
+    CaseFiles f;
+    if (!ReadCaseFiles(plPath, qlPath, f))
+        throw LoadWorkFileError("軸力の作業ファイルを読めませんでした。");
+    std::string headX, headY;
+    const int16_t type = AppType();
+    if (type == 2 || type == 4) {
+        headX = StypeName(k, 2);
+        headY = StypeName(k, 1);
+    } else {
+        headX = k == 1 ? "　Ｘ→方向" : "　Ｘ←方向";
+        headY = k == 1 ? "　Ｙ↑方向" : "　Ｙ↓方向";
+    }
+    auto shortName = [](int kind) -> std::string {
+        switch (kind) {
+            case 1:
+                return "ﾊｼﾗ";
+            case 2:
+                return "ﾊﾘ";
+            case 13:
+                return "ｶﾍﾞ";
+            case 16:
+                return gModel.MixStructureKind == 2   ? "RCﾊﾘ"
+                       : gModel.MixStructureKind == 1 ? "Sﾊﾘ"
+                                                      : "";
+            default:
+                return "";
+        }
+    };
+    static const std::string kHeader = "   荷重種別            重量    A      b      L       軸力";
+    constexpr size_t kName = 20;
+    std::string out;
+    const int16_t storeys = std::min<int16_t>(gModel.StoreyCount, 3);
+    const int16_t lowest = LowestTracedStorey(*this);
+    size_t at = 0;
+    for (const std::string& heading : {headX, headY}) {
+        out += heading + kCrLf + kCrLf + kCrLf;
+        out += kHeader + Blanks(15) + kHeader + kCrLf + kCrLf + kCrLf;
+        for (int16_t s = storeys; s >= lowest; --s) {
+            const std::vector<const ColumnLoadIndexRecord*> recs = NextStorey(f, at);
+            if (recs.empty()) continue;
+            out += std::to_string(s) + "階" + kCrLf + kCrLf + kCrLf;
+            for (size_t i = 0; i < recs.size();) {
+                const int32_t col = recs[i]->column;
+                out += ColumnHeading(s, col) + kCrLf + kCrLf;
+                int64_t total = 0;
+                for (; i < recs.size() && recs[i]->column == col; ++i) {
+                    const ColumnLoadIndexRecord& r = *recs[i];
+                    total += r.force;
+                    if (r.pass == 0) {
+                        std::string name = shortName(r.sourceKind);
+                        if (r.sourceKind == kind::kEwall)
+                            name += " ( EW-" + NoText(r.sourceNo) + " )";
+                        else if (r.sourceKind == kind::kPEwall)
+                            name += " ( JW-" + NoText(r.sourceNo) + " )";
+                        else if (r.sourceKind == kind::kColm)
+                            name += ColumnFromAbove(s, r.sourceNo);
+                        out += LeftIn(name, kName) + Num(r.force, "###0") + Empty() + Empty() +
+                               Empty() + " = " + " " + Num(r.force, "###0") + kCrLf;
+                        continue;
+                    }
+                    int32_t ref = r.sourceNo;
+                    int lines = 0;
+                    for (int step = 0; step < r.pass; ++step) {
+                        const size_t idx = static_cast<size_t>(std::abs(ref));
+                        if (idx < 1 || idx > f.breakdowns.size()) break;
+                        const LoadBreakdownRecord& b = f.breakdowns[idx - 1];
+                        const int kb = b.Ltype;
+                        Reaction re = ReactionOf(b, ref);
+                        const std::string we = Num(b.we, "####");
+                        auto d3 = [](float v) { return Num(v, "0.000"); };
+                        std::string fields;
+                        if (kb == 1 || kb == 2 || kb == 16) {
+                            fields = we + d3(b.a) + d3(b.b) + d3(b.L);
+                        } else if (kb == 3) {
+                            fields = we + Empty() + Empty() + d3(b.L);
+                            re.mark = " ";
+                        } else if (kb == 4) {
+                            fields = we + Empty() + Empty() + Empty();
+                            re.mark = " ";
+                        } else {
+                            break;
+                        }
+                        std::string name = shortName(kb);
+                        if (kb == kind::kColm) name += ColumnFromAbove(s, b.ReNo);
+                        out += (lines == 0 ? "" : Blanks(73)) + LeftIn(name, kName) + fields +
+                               " = " + re.mark + Num(re.value, "####") + kCrLf;
+                        ++lines;
+                        if (kb == kind::kColm || kb == kind::kEwall || b.ReNo == 0) break;
+                        ref = b.ReNo;
+                    }
+                    if (lines == 1) out += kCrLf;
+                }
+                out += Blanks(44) + std::string(16, '-') + kCrLf;
+                out += Blanks(45) + "Total" + Num(static_cast<double>(total), "###0") + kCrLf +
+                       kCrLf + kCrLf;
+            }
+        }
+    }
+    if (!WriteText(WorkFilePath(WorkFileName(kHorizontalTextName, k)), out))
+        throw LoadWorkFileError("軸力の内訳ファイル " + WorkFileName(kHorizontalTextName, k) +
+                                " を書けませんでした。");
+}
+
+}  // namespace zel
