@@ -17,12 +17,12 @@
 #include "document/chain_files.h"
 #include "document/pending_document.h"
 #include "document/vqdezedado.h"
+#include "loads/derived_values.h"
 #include "loads/work_files.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
-#include "walls/pending_walls.h"
 
 namespace zel {
 
@@ -153,7 +153,7 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
     if (!ReadCaseFiles(nplPath, nqlPath, f))
         throw LoadWorkFileError("軸力の作業ファイルを読めませんでした。");
     std::array<std::string, 25> names;
-    pending::MemberShortNameSet(names);
+    MemberShortNameSet(names);
     auto shortName = [&](int k) { return k >= 1 && k <= 24 ? names[static_cast<size_t>(k)] : ""; };
 
     static const std::string kHeader =
@@ -286,7 +286,7 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
 }
 
 std::string VQdezeDado::StypeName(int16_t k, int16_t d) const {
-    if (pending::BraceHoukouExist() == 0) {
+    if (BraceHoukouExist() == 0) {
         const char* purpose = k == 1 ? "金物算定用" : k == 3 ? "断面算定用" : nullptr;
         if (!purpose) return "";
         return std::string(purpose) + (d == 1 ? " Ｙ方向" : d == 2 ? " Ｘ方向" : "");
