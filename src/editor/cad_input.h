@@ -65,8 +65,10 @@ struct CadInputState {
 
     // The kind remembered while the canvas is in select mode.
     int16_t rememberedKind = 0;
-    // Ridges picked one after another (ridge levels, roof planes).
+    // Ridges picked one after another (ridge levels, roof planes), or the
+    // ridges a polyline input made; set while ridges are being picked.
     std::vector<int32_t> chain;
+    bool chainPicking = false;
 
     // Kind switch: the last chosen kind that has a specification list (or
     // uses none); the reminders of the individual-check questions.

@@ -32,6 +32,7 @@
 
 namespace zel {
 
+class MuneForm;
 class Timer;
 struct PanelSupportMemo;
 
@@ -115,6 +116,8 @@ struct CadInDialogs {
     std::function<void(int16_t openType)> fileSelect;
     // The general-items dialog on a settings file; its result (1 confirmed).
     std::function<int16_t(const GeneOpenRequest& request)> geneOpen;
+    // The ridge-line dialog, modal, over its loaded form.
+    std::function<void(MuneForm& form)> mune;
 };
 
 // What the core asks of the window it sits in.
@@ -587,6 +590,16 @@ public:
     // the seismic floors, balconies or roofs of the shown level, shown and
     // confirmed; their number, 0 when nothing is to be registered.
     int32_t OutlineLineMake(int16_t kind, std::vector<MemberRec>& lines);
+
+    // ---- ridge levels and roof planes (ridge_tools.cpp) ----
+    // Ridges along the closed polyline of the input points, their levels
+    // following the roof pitch from property fields 0 to 2.
+    void RidgePolylineSet();
+    // Levels along the picked chain of ridges.
+    void RidgeChainLevelSet();
+    // A roof plane over the chain's ridges, its list starting at chain
+    // position `first` (1-based; 0: the lowest ridge across the fall).
+    void RoofPlaneFromChain(int32_t first);
 
     // ---- kind switch (kind_switch.cpp) ----
     // Switches the editor to a kind (30: selection without a kind).

@@ -34,6 +34,11 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
 
     ui.ControlVisible("lblGird", false);
     ui.ControlVisible("FraLevel", false);
+    // The ridge tools' options: the plane falls along X, to the south or
+    // east, and a roof plane follows the ridges.
+    ui.ControlValue("optXY(0)", 1);
+    ui.ControlValue("optNews(0)", 1);
+    ui.ControlValue("chkYanemen", 1);
     ui.ControlVisible("fraWood", false);
 
     input_.editMode = 1;

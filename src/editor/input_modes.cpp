@@ -277,6 +277,7 @@ void CadIn::InputCancel(int16_t redraw) {
     if (redraw == 1) DrawSanFlor(kaiNo_);
     input_.selected = 0;
     input_.chain.clear();
+    input_.chainPicking = false;
     ui.ControlEnabled("cmdProperty", true);
     ui.ControlEnabled("cmdPropInit", true);
     for (const char* p : {"x1", "y1", "x2", "y2"}) ui.PanelSet(p, "");

@@ -12,6 +12,7 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/kind_sort.h"
+#include "editor/mune_form.h"
 #include "editor/pending_editor.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
@@ -129,9 +130,14 @@ int32_t CadIn::MuneAutoInput(std::vector<MemberRec>& lines) {
         MsgBox("地震用屋根ﾃﾞｰﾀが登録されていません", kOkOnly | kInformation);
         return 0;
     }
-    VQdezeDado* doc = Document();
-    const float pitch = doc && doc->Gene() ? doc->Gene()->Yanekoubai() : 0.0f;
-    const int32_t n = pending::MuneDialog(*this, kaiNo_, pitch, lines);
+    MuneForm form;
+    form.FormLoad(kaiNo_);
+    if (dialogs.mune) {
+        dialogs.mune(form);
+    } else {
+        form.cmdClose_Click();
+    }
+    const int32_t n = form.MuneLinesGet(lines);
     int32_t result = 0;
     if (n > 0) {
         TmpLoadValueDataDraw(lines, 0);
@@ -231,8 +237,14 @@ void CadIn::mnuMakePara_Click() {
 // ---- records of the ridge generator ----
 
 void CadIn::YanememPointsSet(int32_t no, const std::string& text) {
+    if (no < 1) return;
+    // A new plane takes an empty slot; a plane stored again loses its old list.
+    MemberArrayRedim(kind::kYanemem, no);
     PolyRec p;
-    if (!PolyMemberGet(kind::kYanemem, kaiNo_, no, p)) return;
+    PolyMemberGet(kind::kYanemem, kaiNo_, no, p);
+    p.x.fill(0);
+    p.y.fill(0);
+    p.z.fill(0);
     std::string rest = text;
     int n = 0;
     while (!rest.empty()) {

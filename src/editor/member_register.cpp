@@ -69,7 +69,7 @@ void CadIn::MemberInputComplete(int16_t kindCode) {
     switch (k) {
         case kind::kMune:
             if (in.inputShape == 2 || in.inputShape == 8) {
-                pending::RidgePolylineSet(*this, in.points);
+                RidgePolylineSet();
                 store = false;
             }
             break;

@@ -464,12 +464,17 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
         // again closes the chain.
         if ((k == kind::kMune || k == kind::kYanemem) && in.selected > 0 && in.pickState == 1) {
             if ((shift & 1) != 0) {
+                // A chain a polyline left is no picked chain.
+                if (!in.chainPicking) in.chain.clear();
+                in.chainPicking = true;
                 if (std::find(in.chain.begin(), in.chain.end(), in.selected) == in.chain.end())
                     in.chain.push_back(in.selected);
-            } else if (in.chain.size() > 2 && in.selected == in.chain.front()) {
-                const std::vector<int32_t> chain = in.chain;
-                in.chain.clear();
-                pending::RidgeChainRun(*this, k, chain);
+            } else if (in.chainPicking && in.chain.size() > 2 && in.selected == in.chain.front()) {
+                if (k == kind::kMune) {
+                    RidgeChainLevelSet();
+                } else {
+                    RoofPlaneFromChain(0);
+                }
             }
         }
         return;

@@ -98,17 +98,6 @@ void AxisSpacingDialog(CadIn&, int16_t direction, int16_t option, int16_t interv
 void AreaMoveRun(CadIn& w) { RecordWindow(w, "AreaMoveRun"); }
 void AreaDeleteRun(CadIn& w) { RecordWindow(w, "AreaDeleteRun"); }
 void ParaDeformRun(CadIn& w) { RecordWindow(w, "ParaDeformRun"); }
-void RidgeChainRun(CadIn&, int16_t kind, const std::vector<int32_t>& chain) {
-    Record("RidgeChainRun", kind, 0, 0, 0, 0, chain);
-}
-void RidgePolylineSet(CadIn&, const std::vector<Point>& points) {
-    Record("RidgePolylineSet", static_cast<int16_t>(points.size()));
-}
-int32_t MuneDialog(CadIn&, int16_t level, float, std::vector<MemberRec>& lines) {
-    Record("MuneDialog", level);
-    lines.clear();
-    return Scripts().muneDialog ? Scripts().muneDialog(lines) : 0;
-}
 void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
                       float x, float y, const std::string& mode) {
     Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});

@@ -12,7 +12,6 @@
 //                     PanelPropertyCheck
 //   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
-//   ridge tools:      RidgeChainRun, RidgePolylineSet, MuneDialog
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   zones:            ZoneStateSet, ZoneCheckBeforeRun
@@ -42,7 +41,6 @@ namespace zel::pending {
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
     std::function<std::string(int16_t& status)> windInputCheck;
-    std::function<int32_t(std::vector<MemberRec>& lines)> muneDialog;
 };
 EditorScripts& Scripts();
 void ScriptsReset();
@@ -97,18 +95,11 @@ void AxisSpacingDialog(CadIn& w, int16_t direction, int16_t option, int16_t inte
 // The through-column setting of the panel applied to the current column.
 void ColmThroughSet(CadIn& w, int16_t flag);
 
-// ---- range commands and ridge tools: the window's two corners are the
-// input points of w.Input() ----
+// ---- range commands: the window's two corners are the input points of
+// w.Input() ----
 void AreaMoveRun(CadIn& w);
 void AreaDeleteRun(CadIn& w);
 void ParaDeformRun(CadIn& w);
-// A closed chain of ridges picked in select mode: ridge levels (kind 11) or
-// a roof plane (kind 14).
-void RidgeChainRun(CadIn& w, int16_t kind, const std::vector<int32_t>& chain);
-// A ridge polyline closed on its first point: ridges with their levels.
-void RidgePolylineSet(CadIn& w, const std::vector<Point>& points);
-// The ridge dialog on a level: the lines it made and their number.
-int32_t MuneDialog(CadIn& w, int16_t level, float pitch, std::vector<MemberRec>& lines);
 // Splits the members at the crossing ("cut") or adjusts them to it ("cross").
 void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
                       const MemberRec& b, float x, float y, const std::string& mode);

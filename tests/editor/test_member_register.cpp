@@ -9,6 +9,7 @@
 #include "canvas_input_fixture.h"
 #include "common/edit_history.h"
 #include "common/numrules.h"
+#include "editor/mune_form.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/member_text.h"
@@ -421,29 +422,24 @@ TEST_F(RegisterTest, DeclinedCrossAdjustmentChangesNothing) {
 // ---- line making ----
 
 TEST_F(RegisterTest, RidgeLinesCountThoseOverExistingRidges) {
+    // The fixture's roof, 7.28 x 5.46 at pitch 4, has a ridge along its middle
+    // already; the hipped roof's ridge lies over it.
     Kind(kind::kMune, 3);
-    MemberRec old;
-    old.x1 = Axis(1);
-    old.y1 = Axis(3);
-    old.x2 = Axis(5);
-    old.y2 = Axis(3);
-    MemberSet(kind::kMune, 3, MemberNextNo(kind::kMune, 3), old);
-    pending::Scripts().muneDialog = [&old](std::vector<MemberRec>& lines) {
-        lines.push_back(old);
-        MemberRec n = old;
-        n.y1 = n.y2 = Axis(4);
-        lines.push_back(n);
-        return 2;
+    int32_t made = 0;
+    w->dialogs.mune = [&made](MuneForm& form) {
+        EXPECT_TRUE(form.cmdMune_Click());
+        made = form.MuneCount();
     };
     std::vector<MemberRec> lines;
     platform.messages->QueueAnswer(kResYes);
-    EXPECT_EQ(w->MuneAutoInput(lines), 1);
+    EXPECT_EQ(w->MuneAutoInput(lines), 8);
+    EXPECT_EQ(made, 9);
     ASSERT_FALSE(platform.messages->questions().empty());
     const auto& q = platform.messages->questions().back();
-    EXPECT_EQ(q.question, "2個のﾃﾞｰﾀを作成しました。\r\n1個のﾃﾞｰﾀは既存と同じか重複しま す。");
+    EXPECT_EQ(q.question, "9個のﾃﾞｰﾀを作成しました。\r\n1個のﾃﾞｰﾀは既存と同じか重複しま す。");
     EXPECT_EQ(q.title, "自動割付ﾃﾞｰﾀ確認");
     EXPECT_EQ(q.yes, "登録");
-    EXPECT_LT(lines[0].x1, 0);
+    EXPECT_LT(lines[4].x1, 0);
     // No seismic roof on the level: refused.
     w->KaiChange(2);
     EXPECT_EQ(w->MuneAutoInput(lines), 0);

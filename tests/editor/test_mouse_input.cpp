@@ -73,17 +73,21 @@ TEST_F(MouseTest, RidgePolylineClosesOnlyOnItsFirstPoint) {
     Kind(kind::kMune, 3);
     w->Toolbar2_ButtonClick("bline");
     ASSERT_EQ(w->InputShape(), 2);
+    const int32_t ridges = MemberCount(kind::kMune, 3);
     Click(Axis(1), Axis(1));
     Click(Axis(3), Axis(1));
     Click(Axis(3), Axis(3));
     Click(Axis(1), Axis(3));
-    EXPECT_TRUE(CallsNamed("RidgePolylineSet").empty());
+    EXPECT_TRUE(Boxes().empty());
     // Near the first point but off it after snapping: still open.
     Click(Axis(1), Axis(2));
-    EXPECT_TRUE(CallsNamed("RidgePolylineSet").empty());
+    EXPECT_TRUE(Boxes().empty());
+    platform.messages->QueueAnswer(kResNo);
     Click(Axis(1), Axis(1));
-    ASSERT_EQ(CallsNamed("RidgePolylineSet").size(), 1u);
-    EXPECT_EQ(CallsNamed("RidgePolylineSet")[0].arg, 6);  // the chain's points
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "5 ヶの棟を作成しました\r\n\r\n追加しますか");
+    EXPECT_EQ(MemberCount(kind::kMune, 3), ridges);
+    EXPECT_TRUE(In().points.empty());
 }
 
 TEST_F(MouseTest, RidgeFirstEdgeMustNotBeDiagonal) {

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/forms/frmmune.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "materials/forms/frmdatabase.h"
@@ -96,6 +97,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         r = TwipRect{x() * t, y() * t, width() * t, height() * t};
         return true;
     };
+    core_.dialogs.mune = [this](MuneForm& form) { frmMune::Run(this, form); };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};
