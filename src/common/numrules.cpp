@@ -344,6 +344,11 @@ std::string ShortestText(float value) {
 
 std::string ShortestTextD(double value) { return General(value, 15); }
 
+std::string StrText(float value) {
+    std::string s = ShortestText(value);
+    return value < 0.0f ? s : " " + s;
+}
+
 bool CBool(std::string_view text) {
     std::string s;
     for (char c : text)

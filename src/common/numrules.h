@@ -41,6 +41,9 @@ std::string ShortestText(float value);
 void AppendShortestText(std::string& out, float value);
 // The same for a double with at most fifteen significant digits.
 std::string ShortestTextD(double value);
+// The platform's Str of a single: the shortest text with a leading blank
+// for a value that is not negative (" 1", "-0.5").
+std::string StrText(float value);
 
 // CBool of a stored switch: "True"/"False" in any letter case, otherwise a
 // number (non-zero is true; no number reads false).
@@ -48,6 +51,5 @@ bool CBool(std::string_view text);
 
 // Tests whether a text is a number as the platform's IsNumeric would say.
 bool IsNumeric(std::string_view text);
-
 
 }  // namespace zel

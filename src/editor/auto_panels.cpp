@@ -170,8 +170,9 @@ int16_t CadIn::PanelAutoAllocate() {
     if (InfoYesNoBox(text, 2, "自動割付ﾃﾞｰﾀ確認", "登録", "登録しない") == kResYes) {
         std::vector<MemberRec> storedRects;
         std::vector<PolyRec> storedPolys;
-        AutoResultRegister(rects, panels, k, level, values, pending::PropertyListIndex(*this),
-                           storedRects, storedPolys);
+        AutoResultRegister(rects, panels, k, level, values,
+                           static_cast<int16_t>(ui.List("lstProperty").listIndex), storedRects,
+                           storedPolys);
         if (!storedRects.empty() || !storedPolys.empty()) {
             AutoAllocUndoSet(std::move(storedRects), std::move(storedPolys));
             listRebuild = true;

@@ -294,7 +294,7 @@ void CadIn::EditorProjectSetup() {
 }
 
 void CadIn::EditorStateReset() {
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
     member_ = 17;
     FloorButtonsSet();
     MemberDefaultsSet();
@@ -346,14 +346,14 @@ void CadIn::KaiChange(int16_t storey) {
     KindSort(member_);
     if (storey > 0) kaiNo_ = storey;
     if (kaiNo_ == 0) return;
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
     const int16_t n = gModel.StoreyCount;
     if (kaiNo_ > n) kaiNo_ = static_cast<int16_t>(n + 1);
     ui.MenuEnabled("mnuMuneLevelChangeKai(1)", kaiNo_ != 1);
     KaiToolbarSet();
     if (member_ == 0) member_ = 17;
     if (!KindButtonVisible(member_)) member_ = kaiNo_ > n ? 19 : 17;
-    pending::PropertyLabelSet(*this);
+    zel::PropertyLabelSet(*this);
     MemberSelect(member_);
     const std::string key = KindKey(member_);
     if (!key.empty()) ui.ButtonPressed(kBar1, key, true);
@@ -364,7 +364,7 @@ void CadIn::KaiChange(int16_t storey) {
 }
 
 void CadIn::ListDrawRefresh(int16_t redraw) {
-    pending::ListViewDataSet(*this);
+    zel::ListViewDataSet(*this);
     if (redraw == 1) DrawSanFlor(kaiNo_);
 }
 

@@ -23,7 +23,9 @@
 
 #include "editor/cad_input.h"
 #include "editor/kind_table.h"
+#include "editor/member_list.h"
 #include "editor/plan_canvas.h"
+#include "editor/property_panel.h"
 #include "editor/ui_state.h"
 #include "editor/window_layout.h"
 #include "loads/calc_checks.h"
@@ -168,6 +170,9 @@ public:
 
     // ---- public members of the window ----
     int16_t KaiNo() const { return kaiNo_; }
+    // The shown level set without any of the storey switch (the weight
+    // initialisation walks the levels with it).
+    void KaiNo(int16_t level) { kaiNo_ = level; }
     int16_t CurrentKai() const { return kaiNo_; }
     int16_t Member() const { return member_; }
     int16_t CurrentMember() const { return member_; }
@@ -337,9 +342,14 @@ public:
         float eavesHeight = 0;                 // m
         int16_t groundBeamWidth = 0, groundBeamHeight = 0;  // mm
     } memberDefaults;
-    // Seismic unit weights: floor, balcony, roof, wall, bearing wall, EV, inner wall.
+    // Seismic unit weights: floor, balcony, roof, wall, handrail wall, EV, inner wall.
     std::array<float, 7> unitWeights{};
     std::vector<std::string> roomList;
+
+    // The member list LstView and the property panel's own state
+    // (member_list.h, property_panel.h).
+    MemberListView list;
+    PropertyPanelState panel;
 
     // Pending command undo (at most one).
     struct CommandUndo {

@@ -76,7 +76,7 @@ void CadIn::mnuEditSub_Click(int16_t index) {
             CommandFrame("設計条件", [this, previous] {
                 const bool changed = dialogs.designConditions() == 1;
                 KaiToolbarSet();
-                pending::PropertyPanelSet(*this);
+                zel::PropertyPanelSet(*this);
                 DesignConditionFollowUp(previous);
                 return changed;
             });
@@ -120,7 +120,7 @@ void CadIn::DesignConditionFollowUp(int16_t previous) {
             kInformation, "不整形設定変更");
     }
     pending::ZoneStateSet(*this);
-    if (member_ == kind::kZoning) pending::ListViewDataSet(*this);
+    if (member_ == kind::kZoning) zel::ListViewDataSet(*this);
     pending::WindStartKaiSet();
     DrawSanFlor(kaiNo_);
 }
@@ -262,7 +262,7 @@ void CadIn::SpecEditorCommand(int16_t index) {
         // The panel's list follows the specifications it shows.
         if ((index == 1 && member_ == kind::kEwall) || (index == 2 && member_ == kind::kPEwall) ||
             (index == 4 && member_ == kind::kYukaGousei))
-            pending::PropertySet(*this);
+            zel::PropertySet(*this);
     }
     CrossOffMode(1);
 }
@@ -320,11 +320,11 @@ void CadIn::RegisterMenuHandlers() {
         GosaCommand c;
         c.level = kaiNo_;
         c.kind = member_;
-        c.selectedRows = pending::ListSelectedRows(*this);
+        c.selectedRows = zel::ListSelectedRows(*this);
         c.frame = [this](const std::string& title, const std::function<bool()>& run) {
             CommandFrame(title, run);
         };
-        c.rowDeselect = [this](int32_t row) { pending::ListRowDeselect(*this, row); };
+        c.rowDeselect = [this](int32_t row) { zel::ListRowDeselect(*this, row); };
         c.refresh = [this] { ListDrawRefresh(1); };
         mnuGosaSub_Click(static_cast<int16_t>(i), c);
     };

@@ -44,6 +44,8 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     input_.editMode = 1;
     MemberKindTableSet();
     ui.ControlVisible("cmbRoom", false);
+    ui.ControlVisible("lstMixGerd", false);
+    ui.ControlVisible("lblMixGerd", false);
     ToolbarImagesSet();
     displaySwitches = {1, 1, 1};
 
@@ -52,8 +54,8 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     backUpTime_ = BackUpMinutes();
 
     member_ = 17;
-    pending::PropertyLabelSet(*this);
-    pending::ListColumnsSet(*this, 1);
+    zel::PropertyLabelSet(*this);
+    zel::ListColumnsSet(*this, 1);
     ui.ControlText("fraPos(0)", kindTable[17].name);
 
     baseCaption_ = std::string(kAppTitle) + version + "　";

@@ -237,7 +237,7 @@ void CadIn::ReUndoCmdExec() {
             VQdezeDado* doc = Document();
             if (doc && cmdUndo.projectDatabase == 1) doc->ProjectDataBase(cmdUndo.backupPath);
             MaterialDatabaseLoad(cmdUndo.backupPath);
-            pending::PropertyPanelSet(*this);
+            zel::PropertyPanelSet(*this);
             break;
         }
         case 5:

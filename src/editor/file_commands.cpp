@@ -214,7 +214,7 @@ int16_t CadIn::FileIniJob() {
         ModelInit(-1);
         CanvasClear();
         member_ = 17;
-        pending::ListViewDataSet(*this);
+        zel::ListViewDataSet(*this);
         gModel.ProjectName.clear();
         dataFile_.clear();
         // No project to edit until the next open or new (which sets the type).

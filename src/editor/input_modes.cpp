@@ -41,7 +41,7 @@ float CadIn::PropertyValue(int index) const {
     return static_cast<float>(Val(ui.Control(MenuName("txtProperty", index)).text));
 }
 
-int16_t CadIn::ListSelectedCount() { return pending::ListSelectedCount(*this); }
+int16_t CadIn::ListSelectedCount() { return zel::ListSelectedCount(*this); }
 
 // ---- the input toolbar ----
 
@@ -126,7 +126,7 @@ void CadIn::InputModeSet(int16_t which) {
     }
     CmdUndoClear();
     ColmDelOptionSet();
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
 }
 
 void CadIn::SnapModeSet(int16_t mode, int16_t on) {
@@ -369,20 +369,25 @@ void CadIn::SelectedMemberShow(int32_t no, int16_t) {
     }
     const int32_t row = ListRowOfMember(no);
     if (row <= 0) return;
-    pending::ListRowShow(*this, row, 0);
-    pending::ListRowSelect(*this, row);
+    zel::ListRowActivate(*this, row, 0);
+    zel::ListRowSelect(*this, row);
 }
 
 int32_t CadIn::ListRowOfMember(int32_t no) {
-    const std::vector<std::string> tags = pending::ListRowTags(*this);
-    if (tags.empty() || no == 0) return 0;
-    const std::string& head = tags.front();
-    const bool areaTags = head.rfind("矩", 0) == 0 || head.rfind("多", 0) == 0;
-    if (!areaTags) return no;
+    if (no == 0) return 0;
+    const MemberListView& v = list;
+    if (!IsTaggedKind(member_)) {
+        // The row whose number is the member's (a roof plane's list skips
+        // planes without ridges).
+        const int32_t want = std::abs(no);
+        for (int32_t r = 1; r <= v.Count(); ++r)
+            if (static_cast<int32_t>(Val(v.Text(r, 0))) == want) return r;
+        return 0;
+    }
     const std::string want =
         no > 1000 ? "多/" + std::to_string(no - 1000) : "矩/" + std::to_string(no);
-    for (size_t i = 0; i < tags.size(); ++i)
-        if (tags[i] == want) return static_cast<int32_t>(i + 1);
+    for (int32_t r = 1; r <= v.Count(); ++r)
+        if (v.LastText(r) == want) return r;
     return 0;
 }
 
@@ -390,8 +395,8 @@ void CadIn::SelectMouseDown(int16_t, int16_t shift, float x, float y) {
     CadInputState& in = input_;
     if ((shift & 1) != 0) {
         in.pickState = 0;
-        if (ListSelectedCount() == 0) pending::SelectionClear(*this);
-        pending::ListMultiSelect(*this, true);
+        if (ListSelectedCount() == 0) zel::ListSelectNone(*this);
+        zel::ListMultiSelect(*this, true);
     }
     if (in.pickState == 1) {
         // A press on another member picks that one instead.
@@ -478,18 +483,18 @@ void CadIn::PopMenuShow(int16_t shift) {
     CrossCursorDraw(0, 0);
     if (input_.selected != 0) {
         const int32_t row = ListRowOfMember(input_.selected);
-        if ((shift & 1) != 0 && row > 0) pending::ListRowSelect(*this, row);
+        if ((shift & 1) != 0 && row > 0) zel::ListRowSelect(*this, row);
     }
     if (view.popupMenu) view.popupMenu();
 }
 
 void CadIn::mnuPopExit_Click() {
     InputCancel(1);
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
 }
 
 void CadIn::mnuPopSelectOff_Click() {
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
     InputReset();
     DrawSanFlor(kaiNo_);
     input_.chain.clear();
@@ -502,7 +507,18 @@ void CadIn::mnuPopDel_Click() {
     if (member_ == 0 || kaiNo_ == 0 || no == 0) return;
     KindUndoPoint("データ削除");
     ui.ControlText("txtDataNo", std::to_string(no));
-    pending::PanelDataDelete(*this, no);
+    // The member's row alone selected, then the list's delete (a list out
+    // of step is built again first).
+    int32_t row = ListRowOfMember(input_.selected);
+    if (row <= 0) {
+        zel::ListViewDataSet(*this);
+        row = ListRowOfMember(input_.selected);
+    }
+    if (row > 0) {
+        zel::ListSelectNone(*this);
+        zel::ListRowSelect(*this, row);
+        zel::ListDelete(*this);
+    }
     input_.selected = 0;
     DrawSanFlor(kaiNo_);
     if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);

@@ -34,7 +34,7 @@ void CadIn::MemberSelect(int16_t k) {
     std::string caption = kindTable[static_cast<size_t>(now)].name;
     VQdezeDado* doc = Document();
     VQGene* gene = doc ? doc->Gene() : nullptr;
-    const pending::PanelListState lists = pending::PanelLists(*this);
+    const PanelListState lists = zel::PanelLists(*this);
     switch (k) {
         case kind::kMune:
             ui.ControlText("txtMsg",
@@ -98,15 +98,15 @@ void CadIn::KindSwitch(int16_t kindCode) {
     if (!pressed) ui.ButtonPressed(kBar1, KindKey(k), true);
     ui.ControlVisible("cmbRoom", k == kind::kEyuka || k == kind::kEyuka3);
     KindSort(k);
-    pending::PropertyPanelSet(*this);
+    zel::PropertyPanelSet(*this);
     InputReset();
     KindAttrSet(k);
     input_.editMode = 1;
     CrossCursorFollow();
     LineMakeMenuSet();
     DrawSanFlor(kaiNo_);
-    pending::ListViewDataSet(*this);
-    pending::ListRowShow(*this, 1, 0);
+    zel::ListViewDataSet(*this);
+    zel::ListRowActivate(*this, 1, 0);
     if (k == kind::kColm) {
         ColmNoChangeConfirm();
     } else if (k == kind::kGird) {

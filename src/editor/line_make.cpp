@@ -53,11 +53,11 @@ int16_t CadIn::CrossCutConfirm(int32_t first, int32_t second, const MemberRec& a
         KindUndoPoint(undoTitle);
         pending::MemberSplitCross(*this, first, second, a, b, x, y, mode);
         KindSort(member_);
-        pending::ListRowShow(*this, ListRowOfMember(first), 0);
+        zel::ListRowActivate(*this, ListRowOfMember(first), 0);
         done = 1;
     }
     InputCancel(1);
-    pending::ListMultiSelect(*this, false);
+    zel::ListMultiSelect(*this, false);
     CrossOffMode(1);
     return done;
 }
@@ -88,7 +88,7 @@ void CadIn::mnuLineMake_Click(int16_t index) {
     }
     MemberSort(target, 0);
     gModel.DataChangedState = 2;
-    pending::ListViewDataSet(*this);
+    zel::ListViewDataSet(*this);
     DrawSanFlor(kaiNo_);
 }
 
@@ -228,10 +228,10 @@ void CadIn::mnuMakePara_Click() {
         made = true;
     }
     if (made) gModel.DataChangedState = 2;
-    pending::ListViewDataSet(*this);
+    zel::ListViewDataSet(*this);
     DrawSanFlor(kaiNo_);
     input_.selected = 0;
-    pending::SelectionClear(*this);
+    zel::ListSelectNone(*this);
 }
 
 // ---- records of the ridge generator ----

@@ -351,7 +351,8 @@ void CadIn::LineMemberRegister(int32_t no) {
     const CadInputState& in = input_;
     const int16_t k = member_;
     const int16_t level = k == kind::kZoning ? 1 : kaiNo_;
-    const int16_t check = pending::PanelPropertyCheck(*this);
+    std::vector<std::string> texts;
+    const int16_t check = ListRowTextsGet(*this, texts);
     if (check == 1) {
         MsgBox("プロパティを確認ください", kOkOnly | kExclamation);
         return;
@@ -365,13 +366,12 @@ void CadIn::LineMemberRegister(int32_t no) {
         return;
     }
     const MemberRec stored = registered_;
-    const int32_t rows = static_cast<int32_t>(pending::ListRowTags(*this).size());
-    if (no > rows) {
-        pending::ListRowAppend(*this, no, k, swapped);
+    if (no > list.Count()) {
+        ListRowAppend(*this, no, stored.x1, stored.y1, stored.x2, stored.y2, texts, 1, k);
     } else {
-        pending::PropertyRowWrite(*this, no);
+        PropertyRowWrite(*this, no, 0);
     }
-    pending::ListViewDataSet(*this);
+    zel::ListViewDataSet(*this);
     DrawSanFlor(kaiNo_);
     gModel.DataChangedState = 2;
     // The edit history keeps the new member as its kind and record line.
@@ -428,7 +428,7 @@ void CadIn::PolyMemberRegister(int32_t no) {
             }
             gModel.DataChangedState = 2;
             UndoEntryAdd("", std::to_string(k) + "/" + text);
-            pending::ListViewDataSet(*this);
+            zel::ListViewDataSet(*this);
             stored = true;
         }
     }

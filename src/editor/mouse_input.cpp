@@ -540,8 +540,8 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
     in.dragKind = 0;
     in.ghostShown = false;
     if (row > 0) {
-        pending::ListViewDataSet(*this);
-        pending::ListRowShow(*this, row, 0);
+        zel::ListViewDataSet(*this);
+        zel::ListRowActivate(*this, row, 0);
     }
 }
 

@@ -51,45 +51,17 @@ void RecordWindow(CadIn& w, const std::string& name) {
 }
 }  // namespace
 
-// ---- member list ----
-int16_t ListSelectedCount(CadIn&) { return 0; }
-void SelectionClear(CadIn&) {}
-std::vector<std::string> ListRowTags(CadIn&) { return {}; }
-void ListRowSelect(CadIn&, int32_t) {}
-void ListMultiSelect(CadIn&, bool) {}
-void ListRowShow(CadIn&, int32_t, int16_t) {}
-
-void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool) {
-    MemberRec m;
-    const int16_t level = kind == kind::kZoning ? 1 : w.KaiNo();
-    if (MemberGet(kind, level, no, m) == 0) return;
-    m.p1 = w.PropertyValue(0);
-    m.p2 = w.PropertyValue(1);
-    m.p3 = w.PropertyValue(2);
-    m.p4 = w.PropertyValue(3);
-    m.p5 = w.PropertyValue(4);
-    MemberSet(kind, level, no, m);
-}
-
-void PropertyRowWrite(CadIn& w, int32_t row) { ListRowAppend(w, row, w.Member(), false); }
-// The stand-in panel shows the first entry of a kind's list.
-int16_t PropertyListIndex(CadIn& w) {
-    return w.SpecCount(w.Member()) > 0 ? int16_t{0} : int16_t{-1};
-}
-
-// ---- property panel ----
-PanelListState PanelLists(CadIn&) { return {}; }
-int16_t PanelPropertyCheck(CadIn&) { return 0; }
-
-void PanelDataDelete(CadIn& w, int32_t no) {
-    Record("PanelDataDelete", w.Member(), 0, 0, 0, 0, {no});
-    DeleteSet(w.Member(), w.KaiNo(), no, static_cast<int16_t>(w.ui.Control("chkColmDel(0)").value),
-              static_cast<int16_t>(w.ui.Control("chkColmDel(1)").value), 1);
-}
-
 // ---- coordinate entry ----
 void MemberMeasureShow(CadIn&, int16_t, int32_t) {}
-void ColmThroughSet(CadIn&, int16_t) {}
+void ColmThroughSet(CadIn&, int16_t flag) { Record("ColmThroughSet", flag); }
+int16_t PosPanelApply(CadIn&) {
+    Record("PosPanelApply");
+    return Scripts().posPanelApply ? Scripts().posPanelApply() : int16_t{0};
+}
+void PosPanelReset(CadIn&) {}
+void PosEditOpen(CadIn&, int16_t kind, int32_t no) {
+    Record("PosEditOpen", kind, 0, 0, 0, 0, {no});
+}
 void AxisSpacingDialog(CadIn&, int16_t direction, int16_t option, int16_t interval) {
     Record("AxisSpacingDialog", direction, option, interval);
 }
@@ -103,19 +75,20 @@ void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, c
     Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
 }
 
-// ---- member list and property panel ----
-void ListViewDataSet(CadIn&) {}
-void ListColumnsSet(CadIn&, int16_t) {}
-std::vector<GosaRow> ListSelectedRows(CadIn&) { return {}; }
-void ListRowDeselect(CadIn&, int32_t) {}
-void PropertyLabelSet(CadIn&) {}
-// The fields of the kind: the first entry of its list, where it has one.
-void PropertyPanelSet(CadIn& w) {
-    const bool listed = w.SpecCount(w.Member()) > 0;
-    w.ui.ControlText("txtProperty(0)", listed ? "1" : "0");
-    for (int i = 1; i <= 4; ++i) w.ui.ControlText(MenuName("txtProperty", i), "0");
+// ---- automatic panels and outlines ----
+void PanelAutoAllocate(CadIn& w, int16_t kind) {
+    const CadInputState& in = w.Input();
+    Record("PanelAutoAllocate", kind, in.x1, in.y1, in.x2, in.y2);
 }
-void PropertySet(CadIn&) {}
+std::string PolyPanelStore(CadIn&, int16_t kind, int16_t level, int32_t no, const PolyRec& rec) {
+    PolyMemberSet(kind, level, no, rec);
+    return PolyMemberText(level, no, rec);
+}
+int32_t OutlineLineMake(CadIn&, int16_t kind, std::vector<MemberRec>& lines) {
+    Record("OutlineLineMake", kind);
+    lines.clear();
+    return Scripts().outlineLineMake ? Scripts().outlineLineMake(kind, lines) : 0;
+}
 
 // ---- diaphragm list, CAD exchange ----
 int16_t HorizonSiyouListRead(zel::VQHorizon&) {
@@ -142,6 +115,7 @@ void ZoneStateSet(CadIn& w) {
 }
 
 int16_t ZoneCheckBeforeRun(CadIn&, const std::string&) { return 1; }
+void ZoneMenuVisibledSet(CadIn&, int16_t visible) { Record("ZoneMenuVisibledSet", visible); }
 
 // ---- settings menu ----
 int XYBaseToggle(CadIn& w) {

@@ -3,18 +3,14 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   member list:      ListViewDataSet, ListColumnsSet, ListSelectedRows,
-//                     ListRowDeselect, SelectionClear, ListSelectedCount,
-//                     ListRowTags, ListRowSelect, ListMultiSelect, ListRowShow,
-//                     ListRowAppend, PropertyRowWrite, PropertyListIndex
-//   property panel:   PropertyLabelSet, PropertyPanelSet, PropertySet,
-//                     PanelLists, PanelDataDelete,
-//                     PanelPropertyCheck
-//   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet
+//   automatic panels and outlines: PanelAutoAllocate, PolyPanelStore,
+//                     OutlineLineMake
+//   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet,
+//                     PosPanelApply, PosPanelReset, PosEditOpen
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
-//   zones:            ZoneStateSet, ZoneCheckBeforeRun
+//   zones:            ZoneStateSet, ZoneCheckBeforeRun, ZoneMenuVisibledSet
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
@@ -40,6 +36,7 @@ namespace zel::pending {
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
+    std::function<int16_t()> posPanelApply;
     std::function<std::string(int16_t& status)> windInputCheck;
 };
 EditorScripts& Scripts();
@@ -54,46 +51,20 @@ struct RecordedCall {
 };
 std::vector<RecordedCall>& Calls();
 
-// ---- member list ----
-int16_t ListSelectedCount(CadIn& w);
-void SelectionClear(CadIn& w);
-// The last column of each row (the member's tag), in row order.
-std::vector<std::string> ListRowTags(CadIn& w);
-void ListRowSelect(CadIn& w, int32_t row);
-// Multiple selection of the list on or off.
-void ListMultiSelect(CadIn& w, bool on);
-// Shows the member of a row in the panel (flag 0 may redraw).
-void ListRowShow(CadIn& w, int32_t row, int16_t flag);
-// A new member's property values from the panel and its list row; the
-// panel's values written into the member of a row.
-void ListRowAppend(CadIn& w, int32_t no, int16_t kind, bool swapped);
-void PropertyRowWrite(CadIn& w, int32_t row);
-// The selected row of the property list (lstProperty), -1 for none.
-int16_t PropertyListIndex(CadIn& w);
-
-// ---- property panel ----
-// The lists the property frame's caption counts.
-struct PanelListState {
-    bool propertyVisible = false;
-    std::vector<std::string> propertyLines;
-    bool speciesVisible = false, speciesEnabled = false;
-    int16_t speciesCount = 0;
-    bool mixBeamVisible = false;
-    int16_t mixBeamCount = 0;
-};
-PanelListState PanelLists(CadIn& w);
-// Deletes the member of that number through the panel's delete.
-void PanelDataDelete(CadIn& w, int32_t no);
-// The panel's values for the member being registered: 1 not acceptable,
-// -1 a dummy member, 0 fine.
-int16_t PanelPropertyCheck(CadIn& w);
-
 // ---- coordinate entry ----
 void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);
 // The axis-spacing dialog on an interval: direction 0 X, 1 Y; option 0 or 1.
 void AxisSpacingDialog(CadIn& w, int16_t direction, int16_t option, int16_t interval);
-// The through-column setting of the panel applied to the current column.
+// The through-column setting of the panel applied to the current column
+// (flag 0 the property set, 1 the toggle).
 void ColmThroughSet(CadIn& w, int16_t flag);
+// The position panel written back to the member of the data number: 1 when
+// it changed one.
+int16_t PosPanelApply(CadIn& w);
+// The coordinate fields emptied and enabled for the current kind.
+void PosPanelReset(CadIn& w);
+// The position-edit dialog of a polygon member.
+void PosEditOpen(CadIn& w, int16_t kind, int32_t no);
 
 // ---- range commands: the window's two corners are the input points of
 // w.Input() ----
@@ -104,15 +75,16 @@ void ParaDeformRun(CadIn& w);
 void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
                       const MemberRec& b, float x, float y, const std::string& mode);
 
-// ---- member list and property panel ----
-void ListViewDataSet(CadIn& w);
-void ListColumnsSet(CadIn& w, int16_t count);
-// The selected rows of the member list (none until the list lands).
-std::vector<GosaRow> ListSelectedRows(CadIn& w);
-void ListRowDeselect(CadIn& w, int32_t row);
-void PropertyLabelSet(CadIn& w);
-void PropertyPanelSet(CadIn& w);
-void PropertySet(CadIn& w);
+// ---- automatic panels and outlines ----
+// Floors, balconies and roofs allocated over the outline of the input
+// points (a drawn rectangle or polygon).
+void PanelAutoAllocate(CadIn& w, int16_t kind);
+// Stores a polygon floor, balcony or roof with the panels derived from it;
+// the record lines of all it stored.
+std::string PolyPanelStore(CadIn& w, int16_t kind, int16_t level, int32_t no, const PolyRec& rec);
+// Wall (6), eaves (11) or handrail-wall (7) lines from the seismic areas of
+// the shown level; their number.
+int32_t OutlineLineMake(CadIn& w, int16_t kind, std::vector<MemberRec>& lines);
 
 // ---- diaphragm list, CAD exchange ----
 // The diaphragm list read from its current file: -1 read (the stand-in,
@@ -130,6 +102,8 @@ int16_t DxfEchoOut(const std::string& file);
 // ---- zones, axes, wind, walls, foundation, calculation ----
 void ZoneStateSet(CadIn& w);
 int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
+// The zone menus shown (1) or hidden (0).
+void ZoneMenuVisibledSet(CadIn& w, int16_t visible);
 // The XY base suffix question; the answer (kResYes: changed).
 int XYBaseToggle(CadIn& w);
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).

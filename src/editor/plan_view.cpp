@@ -309,7 +309,7 @@ void CadIn::mnuXY_Click() {
     ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
     ScaleBarsDraw(2);
     if (member_ == 1 || member_ == 12 || member_ == 13 || member_ == 26)
-        pending::ListViewDataSet(*this);
+        zel::ListViewDataSet(*this);
     DocumentChanged(Document());
 }
 

@@ -165,6 +165,26 @@ void UiState::ControlValue(const std::string& name, int value) {
     ZEL_UI_SET(c, value, value, ControlChanged(c));
 }
 
+const ListControl& UiState::List(const std::string& name) const {
+    auto it = lists_.find(name);
+    if (it != lists_.end()) return it->second;
+    static const ListControl empty;
+    return empty;
+}
+
+void UiState::ListSet(const std::string& name, const ListControl& list) {
+    ListControl& l = lists_[name];
+    l = list;
+    if (listener_) listener_->ListChanged(name, l);
+}
+
+void UiState::ListIndex(const std::string& name, int index) {
+    ListControl& l = lists_[name];
+    if (index < -1 || index >= static_cast<int>(l.items.size()) || l.listIndex == index) return;
+    l.listIndex = index;
+    if (listener_) listener_->ListChanged(name, l);
+}
+
 const std::string& UiState::Panel(const std::string& key) const {
     auto it = panels_.find(key);
     if (it != panels_.end()) return it->second;

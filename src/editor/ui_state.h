@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/menu_catalog.h"
+#include "materials/list_fillers.h"
 
 namespace zel {
 
@@ -51,6 +52,8 @@ public:
     virtual void ControlChanged(const UiControl& control) = 0;
     virtual void PanelChanged(const std::string& key, const std::string& text) = 0;
     virtual void CaptionChanged(const std::string& caption) = 0;
+    // The entries or the chosen entry of a list box or combo box.
+    virtual void ListChanged(const std::string& /*name*/, const ListControl& /*list*/) {}
 };
 
 class UiState {
@@ -91,6 +94,14 @@ public:
     void ControlText(const std::string& name, const std::string& text);
     void ControlValue(const std::string& name, int value);
 
+    // ---- list boxes and combo boxes by name ("lstProperty", "cmbRoom") ----
+    // An unknown name is an empty list with nothing chosen.
+    const ListControl& List(const std::string& name) const;
+    const std::map<std::string, ListControl>& Lists() const { return lists_; }
+    void ListSet(const std::string& name, const ListControl& list);
+    // Chooses entry i (from 0; -1 none); outside the entries nothing changes.
+    void ListIndex(const std::string& name, int index);
+
     // ---- status panels (an unknown key is ignored) ----
     const std::string& Panel(const std::string& key) const;
     void PanelSet(const std::string& key, const std::string& text);
@@ -116,6 +127,7 @@ private:
     std::map<std::string, UiMenu> menus_;
     Bar bar1_, bar2_;
     std::map<std::string, UiControl> controls_;
+    std::map<std::string, ListControl> lists_;
     std::map<std::string, std::string> panels_;
     std::string caption_;
     UiListener* listener_ = nullptr;

@@ -27,6 +27,13 @@ public:
         siyou_.push_back(row);
         DocumentChanged(owner_);
     }
+    // Fields of specification n (empty or 0 outside 1..Count): the short
+    // name, the class (1 floor, 2 sloped roof, 3 horizontal brace), the unit
+    // allowable shear ⊿Qa (kN/m) and the description with its line breaks.
+    std::string Name(int16_t n) const;
+    int16_t Kubun(int16_t n) const;
+    float Value(int16_t n) const;
+    std::string Siyou(int16_t n) const;
     // Appends HORIZONCOUNT and HORIZONLIST.
     void Save(std::string& out) const;
 
@@ -43,6 +50,9 @@ public:
     int16_t HorizonLineCount() const { return lineCount_; }
 
 private:
+    // Field k (from 0) of row n, trimmed; "" outside.
+    std::string Field(int16_t n, size_t k) const;
+
     ProjectData* owner_;
     std::vector<std::string> siyou_;
     // [case or slot 0..4][storey 1..3][direction 1..2], line n at index n - 1.

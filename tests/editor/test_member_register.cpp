@@ -104,9 +104,11 @@ TEST_F(RegisterTest, AreaDirectionsByKindGroup) {
         {kind::kCgrd, 2, Axis(12), Axis(10), Axis(11), Axis(10), true, 6, ""},
     };
     for (const Case& c : cases) {
-        platform.messages->Clear();
         w->KaiChange(c.level);
         w->Member(c.kind);
+        // Members registered here carry no properties: the list's rebuild
+        // on the storey switch asks to check them.
+        platform.messages->Clear();
         const int32_t before = MemberCount(c.kind, c.level);
         EXPECT_EQ(Register(c.kind, c.level, c.x1, c.y1, c.x2, c.y2), c.stored) << c.kind;
         EXPECT_EQ(LastBox(), c.box) << c.kind;

@@ -578,7 +578,8 @@ TEST_F(MouseTest, RidgeCaptionShowsThePitchAndWallsTheirNote) {
     w->MemberSelect(kind::kMune);
     EXPECT_EQ(w->ui.Control("fraPos(0)").text, "棟  屋根勾配：4.5 寸");
     w->MemberSelect(kind::kWall);
-    EXPECT_EQ(w->ui.Control("fraPos(0)").text, "壁  上階の切り妻部分を含む高さで設定");
+    // The finish and the dummy entry of the specification list.
+    EXPECT_EQ(w->ui.Control("fraPos(0)").text, "壁  上階の切り妻部分を含む高さで設定  登録数:2");
 }
 
 TEST_F(MouseTest, BeamQuestionAfterNoStaysOffAboveButNotOnLevelOne) {

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "editor/forms/frmmune.h"
+#include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "materials/forms/frmdatabase.h"
@@ -39,7 +40,8 @@ namespace {
 
 // Designed sizes of the areas (1/1440 inch).
 constexpr double kBorderHeight = 45;
-constexpr double kPropWidth = 3900;
+// Wide enough for the property fields beside the three wood lists.
+constexpr double kPropWidth = 4500;
 constexpr double kRulerSize = 300;
 constexpr double kPropFrameHeight = 3300;
 constexpr double kConvFrameHeight = 1500;
@@ -116,6 +118,8 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
 
 frmCadIn::~frmCadIn() {
     core_.ui.Listen(nullptr);
+    delete props_;
+    props_ = nullptr;
     // The canvases outlive the core by a moment: they call it no more.
     for (PlanCanvasWidget* c : {picDraw, picScale[0], picScale[1], picScale[2]}) {
         c->mouseMove = nullptr;
@@ -267,6 +271,13 @@ void frmCadIn::BuildAreas() {
     txtMsg->setObjectName("txtMsg");
     txtMsg->setReadOnly(true);
     txtMsg->viewport()->installEventFilter(this);
+    // The help line is blue.
+    QPalette blue = txtMsg->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    txtMsg->setPalette(blue);
+
+    lblMemCount = new QLabel(fraProp);
+    props_ = new PropertyFrame(core_, LstView, fraPos[0], fraPos[1], lblMemCount);
 
     // The rulers and their corner box: the window's face colour.
     for (int i = 0; i < 3; ++i) {
@@ -402,7 +413,13 @@ void frmCadIn::MainWindowLayout() {
     place(fraPos[0], r.propFrame);
     place(lblKabeL, r.lblKabeL);
     place(lblUnit, r.lblUnit);
-    place(LstView, r.lstView);
+    // The count label takes the foot of the list's area.
+    TwipRect list = r.lstView;
+    TwipRect count{list.left, list.bottom() - kLabelHeight, list.width, kLabelHeight};
+    list.height = std::max(0.0, list.height - kLabelHeight);
+    place(LstView, list);
+    place(lblMemCount, count);
+    core_.list.width = list.width;
     core_.ZoomDrawPic(1);
 }
 
@@ -472,6 +489,7 @@ void frmCadIn::MirrorAll() {
     SeparatorsTidy(UiBar::kToolbar1);
     SeparatorsTidy(UiBar::kToolbar2);
     for (const auto& [name, control] : core_.ui.Controls()) ControlChanged(control);
+    for (const auto& [name, list] : core_.ui.Lists()) ListChanged(name, list);
     for (const std::string& key : StatusPanelKeys()) {
         if (key == "date" || key == "time") continue;
         PanelChanged(key, core_.ui.Panel(key));
@@ -544,7 +562,7 @@ void frmCadIn::ControlChanged(const UiControl& c) {
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         if (e->toPlainText() != Name(c.text)) e->setPlainText(Name(c.text));
     } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
-        le->setText(Name(c.text));
+        if (le->text() != Name(c.text)) le->setText(Name(c.text));
     } else if (auto* cb = qobject_cast<QAbstractButton*>(w); cb && cb->isCheckable()) {
         cb->setChecked(c.value != 0);
     }
@@ -555,5 +573,9 @@ void frmCadIn::PanelChanged(const std::string& key, const std::string& text) {
 }
 
 void frmCadIn::CaptionChanged(const std::string& caption) { setWindowTitle(Name(caption)); }
+
+void frmCadIn::ListChanged(const std::string& name, const ListControl& list) {
+    if (props_) props_->ListChanged(name, list);
+}
 
 }  // namespace zel

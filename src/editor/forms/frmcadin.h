@@ -27,6 +27,8 @@ class QTreeWidget;
 
 namespace zel {
 
+class PropertyFrame;
+
 class frmCadIn : public QMainWindow, private UiListener {
     Q_OBJECT
 public:
@@ -60,6 +62,10 @@ public:
     QLabel* lblUnit = nullptr;
     std::array<QGroupBox*, 2> fraPos{};
     QPlainTextEdit* txtMsg = nullptr;
+    // "ﾃﾞｰﾀ数:" under the member list.
+    QLabel* lblMemCount = nullptr;
+    // The widgets of the member list and the property panel.
+    PropertyFrame* Panel() const { return props_; }
 
     // Places the areas for the window's size (Form_Resize).
     void MainWindowLayout();
@@ -86,6 +92,7 @@ private:
     void ControlChanged(const UiControl& control) override;
     void PanelChanged(const std::string& key, const std::string& text) override;
     void CaptionChanged(const std::string& caption) override;
+    void ListChanged(const std::string& name, const ListControl& list) override;
 
     CadIn core_;
     std::map<std::string, QAction*> menuActions_;
@@ -93,6 +100,7 @@ private:
     std::map<std::string, QAction*> bar1_, bar2_;
     std::map<std::string, QLabel*> panels_;
     QMenu* popup_ = nullptr;
+    PropertyFrame* props_ = nullptr;
     QWidget* central_ = nullptr;
     QTimer* clock_ = nullptr;
     bool ending_ = false;
