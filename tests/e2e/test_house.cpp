@@ -144,6 +144,31 @@ protected:
         user().Shot("storeys and heights");
     }
 
+    // The finishes of the floors and the roof, which the floors and roofs of
+    // the plan take by their number: row by row on "仕上げ・荷重".
+    void Finishes(frmGene& gene) {
+        User::Tab(gene.SSTab1, "仕上げ・荷重");
+        struct Finish {
+            const char* kind;
+            const char* name;
+            const char* loads;  // floor, frame, seismic (N/m²)
+            const char* live;   // live-load row ("" none)
+            const char* sort;   // roof kind ("" none)
+        };
+        const Finish rows[] = {{"屋根", "瓦ぶき(ふき土なし)", "640", "", "2"},
+                               {"床", "畳敷", "340", "1", ""}};
+        for (const Finish& f : rows) {
+            User::Choose(gene.cmbFinish, f.kind);
+            User::Type(gene.txtFinish[0], "1");
+            User::Type(gene.txtFinish[1], f.name);
+            for (int i : {2, 3, 4}) User::Type(gene.txtFinish[static_cast<size_t>(i)], f.loads);
+            if (*f.live) User::Type(gene.txtFinish[5], f.live);
+            if (*f.sort) User::Type(gene.txtFinish[7], f.sort);
+            User::Click(gene.cmdAdd);
+        }
+        user().Shot("finishes");
+    }
+
     // The member parts row by row, and the beam table chosen in its folder.
     void MemberParts(frmGene& gene) {
         User::Tab(gene.SSTab1, "使用材料");
@@ -309,6 +334,7 @@ TEST_F(EndToEndHouse, Type4) {
         user().ExpectBox("軒高さが9mを超えています", QMessageBox::Ok);
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             NameAndStoreys(g, "東山", storeys);
+            Finishes(g);
             MemberParts(g);
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
