@@ -176,7 +176,7 @@ int16_t CadIn::PanelAutoAllocate() {
         if (!storedRects.empty() || !storedPolys.empty()) {
             AutoAllocUndoSet(std::move(storedRects), std::move(storedPolys));
             listRebuild = true;
-            pending::ListViewDataSet(*this);
+            zel::ListViewDataSet(*this);
         }
     }
     return finish();

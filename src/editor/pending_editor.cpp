@@ -75,21 +75,6 @@ void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, c
     Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
 }
 
-// ---- automatic panels and outlines ----
-void PanelAutoAllocate(CadIn& w, int16_t kind) {
-    const CadInputState& in = w.Input();
-    Record("PanelAutoAllocate", kind, in.x1, in.y1, in.x2, in.y2);
-}
-std::string PolyPanelStore(CadIn&, int16_t kind, int16_t level, int32_t no, const PolyRec& rec) {
-    PolyMemberSet(kind, level, no, rec);
-    return PolyMemberText(level, no, rec);
-}
-int32_t OutlineLineMake(CadIn&, int16_t kind, std::vector<MemberRec>& lines) {
-    Record("OutlineLineMake", kind);
-    lines.clear();
-    return Scripts().outlineLineMake ? Scripts().outlineLineMake(kind, lines) : 0;
-}
-
 // ---- diaphragm list, CAD exchange ----
 int16_t HorizonSiyouListRead(zel::VQHorizon&) {
     return Scripts().horizonSiyouListRead ? Scripts().horizonSiyouListRead() : int16_t{-1};

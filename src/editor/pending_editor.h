@@ -3,8 +3,6 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   automatic panels and outlines: PanelAutoAllocate, PolyPanelStore,
-//                     OutlineLineMake
 //   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet,
 //                     PosPanelApply, PosPanelReset, PosEditOpen
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
@@ -74,17 +72,6 @@ void ParaDeformRun(CadIn& w);
 // Splits the members at the crossing ("cut") or adjusts them to it ("cross").
 void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
                       const MemberRec& b, float x, float y, const std::string& mode);
-
-// ---- automatic panels and outlines ----
-// Floors, balconies and roofs allocated over the outline of the input
-// points (a drawn rectangle or polygon).
-void PanelAutoAllocate(CadIn& w, int16_t kind);
-// Stores a polygon floor, balcony or roof with the panels derived from it;
-// the record lines of all it stored.
-std::string PolyPanelStore(CadIn& w, int16_t kind, int16_t level, int32_t no, const PolyRec& rec);
-// Wall (6), eaves (11) or handrail-wall (7) lines from the seismic areas of
-// the shown level; their number.
-int32_t OutlineLineMake(CadIn& w, int16_t kind, std::vector<MemberRec>& lines);
 
 // ---- diaphragm list, CAD exchange ----
 // The diaphragm list read from its current file: -1 read (the stand-in,

@@ -165,7 +165,7 @@ void CadIn::RidgePolylineSet() {
     }
     gModel.DataChangedState = 2;
     InputPointsClear();
-    pending::ListViewDataSet(*this);
+    zel::ListViewDataSet(*this);
     DrawSanFlor(kaiNo_);
     // The ridges made stay as the chain, not picked.
     in.chain = chain;
@@ -182,7 +182,7 @@ void CadIn::RidgeChainLevelSet() {
     const float k = PitchPerMetre();
     const auto end = [this] {
         InputCancel(0);
-        pending::ListViewDataSet(*this);
+        zel::ListViewDataSet(*this);
         DrawSanFlor(kaiNo_);
     };
     if (!in.chainPicking) {
@@ -329,7 +329,7 @@ void CadIn::RoofPlaneFromChain(int32_t first) {
     const auto end = [this, &chain](bool changed) {
         if (changed && !chain.empty()) gModel.DataChangedState = 2;
         InputCancel(0);
-        pending::ListViewDataSet(*this);
+        zel::ListViewDataSet(*this);
         DrawSanFlor(kaiNo_);
     };
     const bool alongY = FallsAlongY(ui);

@@ -36,10 +36,6 @@ protected:
         const auto& q = platform.messages->questions();
         return q.empty() ? "" : q.back().question;
     }
-    void Labels(const char* a, const char* b) {
-        w->ui.ControlText("lblProperty(0)", a);
-        w->ui.ControlText("lblProperty(1)", b);
-    }
 };
 
 TEST_F(OutlineLinesTest, TwoRoofsSideBySideGiveOneRectangleOfEaves) {
@@ -123,18 +119,18 @@ TEST_F(OutlineLinesTest, WallLinesAlongExistingWallsAreCountedAndNotStored) {
 }
 
 TEST_F(OutlineLinesTest, HandrailWallsNeedBothFields) {
-    Labels("仕上", "高さ");
+    // The messages name the fields by the captions of the handrail's panel.
     std::vector<MemberRec> lines;
     Kind(kind::kBwall, 2);
     Field(0, "1");
     Field(1, "0");
     platform.messages->Clear();
     EXPECT_EQ(w->OutlineLineMake(kind::kBwall, lines), 0);
-    EXPECT_EQ(LastBox(), "ﾌﾟﾛﾊﾟﾃｨ：高さが不正");
+    EXPECT_EQ(LastBox(), "ﾌﾟﾛﾊﾟﾃｨ：全高(m)が不正");
     EXPECT_TRUE(platform.messages->questions().empty());
     Field(0, "0");
     EXPECT_EQ(w->OutlineLineMake(kind::kBwall, lines), 0);
-    EXPECT_EQ(LastBox(), "ﾌﾟﾛﾊﾟﾃｨ：仕上が不正\r\nﾌﾟﾛﾊﾟﾃｨ：高さが不正");
+    EXPECT_EQ(LastBox(), "ﾌﾟﾛﾊﾟﾃｨ：仕様番号が不正\r\nﾌﾟﾛﾊﾟﾃｨ：全高(m)が不正");
 
     // Both valid: the balcony's outline, its wall side included.
     Field(0, "1");
