@@ -289,8 +289,10 @@ TEST_F(RidgeToolTest, PolylineAlongASouthEaveMakesRidgesAndTheirPlane) {
     ASSERT_EQ(MemberCount(kind::kMune, 3), 4);
     ExpectLine(Ridge(1), {2, 2, 6, 2, -0.15f, -0.15f, 0.15f}, "eave");
     ExpectLine(Ridge(2), {6, 2, 6, 4, -0.15f, 0.65f, 0}, "rising");
-    ExpectLine(Ridge(3), {6, 4, 2, 4, 0.65f, 0.65f, 0}, "top");
-    ExpectLine(Ridge(4), {2, 4, 2, 2, 0.65f, -0.15f, 0}, "falling");
+    // The list's rebuild turns ridges running left or down round, their
+    // levels with them.
+    ExpectLine(Ridge(3), {2, 4, 6, 4, 0.65f, 0.65f, 0}, "top");
+    ExpectLine(Ridge(4), {2, 2, 2, 4, -0.15f, 0.65f, 0}, "falling");
     EXPECT_EQ(Ridge(2).p5, 4);
     // The plane lists the last segment first and faces south.
     EXPECT_EQ(YaneMemText(3, 1), "4,1,2,3");
@@ -344,8 +346,8 @@ TEST_F(RidgeToolTest, ChainLevelsFollowThePitch) {
     ExpectLine(Ridge(1), {2, 2, 6, 2, 0.1f, 0.1f, 0}, "first");
     // Along X, south/east: on from the larger x, rising 0.4 a metre in +Y.
     ExpectLine(Ridge(2), {6, 2, 6, 4, 0.1f, 0.9f, 0}, "second");
-    ExpectLine(Ridge(3), {6, 4, 2, 4, 0.9f, 0.9f, 0}, "third");
-    ExpectLine(Ridge(4), {2, 4, 2, 2, 0.9f, 0.1f, 0}, "fourth");
+    ExpectLine(Ridge(3), {2, 4, 6, 4, 0.9f, 0.9f, 0}, "third");
+    ExpectLine(Ridge(4), {2, 2, 2, 4, 0.1f, 0.9f, 0}, "fourth");
     EXPECT_TRUE(w->Input().chain.empty());
     EXPECT_EQ(w->ui.Panel("cmd"), "棟ﾚﾍﾞﾙ設定(元に戻す)");
 }
