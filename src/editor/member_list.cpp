@@ -835,6 +835,18 @@ void ListRowActivate(CadIn& w, int32_t row, int16_t noRedraw) {
     } else if (c.kind != 12 && c.kind != 13 && c.kind != 26 && c.kind != 27) {
         for (size_t i = 1; i < v.columns.size() && i <= 5; ++i)
             FieldSet(w, static_cast<int>(i - 1), v.Text(row, i));
+        // Shown fields the list has no column for take the member's own
+        // values: left empty, the property set would write 0 over them.
+        MemberRec m;
+        int16_t rk = 0;
+        int32_t rn = 0;
+        if (IsPlainKind(c.kind) && c.kind != kind::kZoning && ListRowMember(w, row, rk, rn) &&
+            MemberGet(rk, c.level, rn, m) == 1) {
+            const float p[] = {m.p1, m.p2, m.p3, m.p4, m.p5};
+            for (size_t k = v.columns.size() - 1; k < 5; ++k)
+                if (FieldShown(w, static_cast<int>(k)))
+                    FieldSet(w, static_cast<int>(k), Cell(p[k]));
+        }
     }
     if (!IsTaggedKind(c.kind)) ListRowMember(w, row, mk, no);
     if (w.ui.Control("cmbRoom").visible)

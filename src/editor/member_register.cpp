@@ -574,8 +574,10 @@ int16_t CadIn::EwallShapeCheck(int16_t level, const MemberRec& wall, std::string
     if (PropertyValue(3) != 0) {
         const int16_t d = SegmentDirection(wall.x1, wall.y1, wall.x2, wall.y2);
         if (d == 3 || d == 4 || d == 7 || d == 8) add("XY方向以外は傾斜軸組としません");
-        const double angle = std::atan2(height, PropertyValue(4)) * 180.0 / kPi;
-        if (std::fabs(angle) < 60) add("60未満は傾斜軸組としません");
+        // The panel's rule: the run |傾斜寸法| against the storey height with
+        // its height difference.
+        if (KeisyaOffsetMax(std::fabs(PropertyValue(4)), height) > 0)
+            add("60未満は傾斜軸組としません");
     }
     VQdezeDado* doc = Document();
     VQEJiku* walls = doc ? doc->VIVozorud() : nullptr;

@@ -197,6 +197,21 @@ TEST_F(ListTest, ColumnsPerKindAndLevel) {
     EXPECT_EQ(Row(1)[2].back(), '\'');
 }
 
+TEST_F(ListTest, FieldsWithoutAColumnShowTheMembersValues) {
+    // A bearing wall's 傾斜寸法 has no column: the field shows the stored
+    // value, so that a property set does not write 0 over it.
+    MemberRec m = gMembers.plain[kind::kEwall].At(1, 2);
+    m.p4 = 1;
+    m.p5 = 1.2f;
+    MemberSet(kind::kEwall, 1, 2, m);
+    Show(1, kind::kEwall);
+    Click(2);
+    EXPECT_EQ(Field(3), "1");
+    EXPECT_EQ(Field(4), "1.2");
+    Click(1);
+    EXPECT_EQ(Field(4), "0");
+}
+
 TEST_F(ListTest, AxisCellsTakeThePrimeOnlyBeyondAHundredthOfTheInterval) {
     float x2 = 0;
     ASSERT_TRUE(JikuAxisPos(0, 2, x2));

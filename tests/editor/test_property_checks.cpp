@@ -79,6 +79,17 @@ TEST_F(CheckTest, OneInclineRuleWithTheHeightDifference) {
     FieldSet(*w, 4, "1.4");
     EXPECT_EQ(PropertyPanelCheck(*w, 1), "");
     EXPECT_NEAR(InclineRise(*w, -0.3f), 2.5f, 1e-6f);
+    // The registration's rule check of the wall agrees, to either side.
+    const MemberRec wall = Rec(1.82f, 1.82f, 1.82f, 3.64f);
+    std::string text;
+    for (const char* run : {"1.5", "-1.5"}) {
+        FieldSet(*w, 4, run);
+        w->EwallShapeCheck(2, wall, text);
+        EXPECT_NE(text.find("60未満は傾斜軸組としません"), std::string::npos) << run;
+    }
+    FieldSet(*w, 4, "1.4");
+    w->EwallShapeCheck(2, wall, text);
+    EXPECT_EQ(text.find("60未満は傾斜軸組としません"), std::string::npos);
 }
 
 TEST_F(CheckTest, PanelCheckOfAnInclinedBearingWallGivesTheLimit) {

@@ -152,7 +152,7 @@ void PropertyFrame::BuildProperty(QGroupBox* frame) {
         wood->addWidget(*woodWidgets[i], 1, i);
     }
     // The sizes are three digits wide; the species take the rest.
-    for (QListWidget* sizes : {lstGB, lstGH}) sizes->setFixedWidth(TwipsToPixels(fraWood, 750));
+    for (QListWidget* sizes : {lstGB, lstGH}) sizes->setFixedWidth(TwipsToPixels(fraWood, 620));
     for (QListWidget* l : {lstWoodName, lstGB, lstGH})
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     wood->setColumnStretch(0, 1);
@@ -193,7 +193,7 @@ void PropertyFrame::BuildProperty(QGroupBox* frame) {
         lblProperty[k] = Named(new QLabel(frame), LabelName(i), i);
         lblProperty[k]->installEventFilter(this);
         txtProperty[k] = Named(new QLineEdit(frame), FieldName(i), i);
-        txtProperty[k]->setFixedWidth(TwipsToPixels(frame, 900));
+        txtProperty[k]->setFixedWidth(TwipsToPixels(frame, 800));
         txtProperty[k]->setContextMenuPolicy(Qt::NoContextMenu);
         txtProperty[k]->installEventFilter(this);
         CommaKeyRefuse(txtProperty[k]);
