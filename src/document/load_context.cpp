@@ -6,7 +6,6 @@
 #include "loads/trace_context.h"
 #include "loads/work_files.h"
 #include "project/vqgene.h"
-#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -57,7 +56,7 @@ void LoadContextsFromDocument(VQdezeDado& doc) {
         w.keisyaJikuFactor = [ejiku](int16_t storey, int32_t wall, float& offset) {
             return ejiku->KeisyaJikuFactor(storey, wall, offset);
         };
-        w.quaterEwCheck = pending::QuaterEwCheck;
+        w.quaterEwCheck = [ejiku] { return ejiku->QuaterEwCheck(); };
     }
 }
 

@@ -116,6 +116,7 @@ void VQdezeDado::SetAllClass() {
     wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
     ejiku_->Links(wallLinks_.get());
     rei46_->JikuLink(ejiku_.get());
+    ejiku_->Rei46Link(rei46_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);
     kiso_ = std::make_unique<VQKiso>(this);
     int16_t type = AppType();

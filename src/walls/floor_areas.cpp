@@ -210,7 +210,8 @@ float VQEJiku::ReiJisinLength(int16_t storey) const {
     return floor_.required[static_cast<size_t>(storey)];
 }
 
-float VQEJiku::ReiJisinUnitLn(int16_t storey, std::optional<int16_t> selector, int16_t* roofKind) {
+float VQEJiku::ReiJisinUnitLn(int16_t storey, std::optional<int16_t> selector, float position,
+                              int16_t* roofKind) {
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
     const int16_t projectRoof = gene ? gene->YaneKind() : int16_t{0};
     int16_t roof = roofKind && *roofKind != 0 ? *roofKind : projectRoof;
@@ -220,11 +221,13 @@ float VQEJiku::ReiJisinUnitLn(int16_t storey, std::optional<int16_t> selector, i
     const int16_t top = TopStoreyOfGroup();
     auto table = [&](int16_t n, int16_t s) { return ReiUnitWallCalc(n, roof, s, snow, heavy); };
     if (!selector) return table(top, storey);
+    // A storey above the first takes its own row (storey 3 of three storeys
+    // too); storey 1 by the selector.
     int16_t n = top, s = storey;
-    if (storey != 1)
-        s = 2;
-    else if (*selector == -1)
+    if (storey == 1 && *selector == -1)
         n = 1;
+    else if (storey == 1 && *selector >= 1 && *selector <= 4)
+        s = ZoneKaisuu(*selector, position);
     float u = table(n, s);
     if (eUnitFlag_ != 0 && roof == projectRoof) {
         const float special = EUnit(n, s, roof);

@@ -33,9 +33,4 @@ void WallCalcLinks::MitukeModelMake() {}
 int32_t WallCalcLinks::ColumnLoadTotal(int16_t) { return 0; }
 std::string WallCalcLinks::WindForceCalc(int16_t, int16_t) { return ""; }
 
-namespace pending {
-
-std::string QuaterEwCheck() { return ""; }
-
-}  // namespace pending
 }  // namespace zel

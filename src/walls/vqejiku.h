@@ -19,7 +19,11 @@
 namespace zel {
 
 class VQGene;
+class VQRei46;
 class VQShd;
+struct QuaterLoft;
+struct QuaterStrip;
+struct QuaterResult;
 
 class VQEJiku : public MemberPartWalls {
 public:
@@ -156,17 +160,58 @@ public:
     // Required seismic wall length of a storey of the last calculation.
     float ReiJisinLength(int16_t storey) const;
     // Required wall length per floor area (m/m²) of a storey; with a
-    // selector: 0 the storey-1 value, -1 the one-storey value, the special
-    // unit lengths in place of the table when they are on. A roof kind of 0
-    // (or none given) is the project's, handed back.
+    // selector: 0 the storey-1 value, -1 the one-storey value, a strip 1..4
+    // by the storeys over the position on storey 1, the special unit
+    // lengths in place of the table when they are on. A roof kind of 0 (or
+    // none given) is the project's, handed back.
     float ReiJisinUnitLn(int16_t storey, std::optional<int16_t> selector = std::nullopt,
-                         int16_t* roofKind = nullptr);
+                         float position = 0, int16_t* roofKind = nullptr);
     // Case-1 effective wall length of the Article 46 mode (direction 1 Y,
     // 2 X).
     float ReiEWLength(int16_t storey, int16_t direction) const;
     void ReiSpecialEwallLnSave(std::string& out) const override;
     // Frame, headings and labels of the two-storey Article 46 page.
     static void Rei46Table(VqPrint& prn, int16_t roofKind);
+
+    // ---- the four-division (side-end) check ----
+    // Clips the rectangle in place to strip 1 (lower), 2 (upper), 3 (left)
+    // or 4 (right) of the cut at p; its width and height through the outs;
+    // true when the piece has an area.
+    static bool ZoneAreaPos(float& x1, float& y1, float& x2, float& y2, int16_t strip, float p,
+                            float& width, float& height);
+    // Storeys over the cut at p of a strip (2 when a storey-2 floor spans
+    // it) and over a point (2 when an ordinary storey-2 floor holds it).
+    int16_t ZoneKaisuu(int16_t strip, float p) const;
+    int16_t ColmKaisuu(float x, float y) const;
+    // Storeys whose side-end strips hold no bearing wall, a line each; ""
+    // when every strip holds one or the check is switched off.
+    std::string QuaterEwCheck();
+    // The report texts of every timber storey (direction 1 Y, 2 X), the cut
+    // positions and extents; in application types 2 and 4 a failing
+    // wall-ratio ratio is filed as an NG message.
+    void KaberituCalc();
+    using QuaterTexts = std::array<std::array<std::string, kWallStoreys + 1>, 3>;
+    int16_t KaberituAns(QuaterTexts& texts) const;
+    // Cut position (index 1 first, 2 second) and extent (1 minimum, 2
+    // maximum) of the last KaberituCalc; 0 outside.
+    float QuaterPos(int16_t storey, int16_t direction, int16_t index) const;
+    float QuaterMinMax(int16_t storey, int16_t direction, int16_t index) const;
+    // The report form of a strip text: area, existing, required and ratio
+    // parts each on its labelled line.
+    static std::string QuaterTextFormat(const std::string& text);
+
+    // ---- the Article 46 check ----
+    // The Article 46 required lengths of the project, which the check texts
+    // take their figures from.
+    void Rei46Link(VQRei46* rei46) { rei46_ = rei46; }
+    // The whole check of the current zone: wind, seismic and four-division
+    // parts in that order; switch 0 also rebuilds the column table of a
+    // two-storey building. 0 success, 1 failure (the text is still given).
+    int16_t Rei46Check(std::string& text, int16_t calcSwitch);
+    // Column table of the last check: the storey-2 column standing on a
+    // storey-1 column (storey 1) or the storey-1 column under a storey-2
+    // one (storey 2); 0 for none.
+    int32_t ColmPairNo(int32_t column, int16_t storey) const;
 
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
@@ -378,6 +423,30 @@ private:
         std::array<float, kWallStoreys + 1> area{}, loftCounted{}, required{};
         std::array<std::string, kWallStoreys + 1> text, loftText;
     } floor_;
+    // ---- four-division check and the Article 46 driver ----
+    float QuaterCutPos(int16_t storey, int16_t direction, float& cut1, float& cut2, float& minimum,
+                       float& maximum);
+    float QuaterZoneCalc(int16_t storey, int16_t direction, std::string& text1, std::string& text2,
+                         std::string& ratioText, QuaterResult* result);
+    void QuaterStripCalc(int16_t storey, int16_t strip, float cut, QuaterStrip& q);
+    double QuaterYukaArea(int16_t storey, int16_t strip, float cut, std::string* text) const;
+    void QuaterLoftArea(int16_t level, int16_t strip, float cut, QuaterLoft& loft) const;
+    void QuaterOverhangArea(int16_t strip, float cut, QuaterStrip& q) const;
+    void QuaterBalcArea(int16_t strip, float cut, QuaterStrip& q) const;
+    void QuaterEWLength(int16_t storey, int16_t strip, float cut, QuaterStrip& q) const;
+    std::string QuaterStripText(int16_t storey, const QuaterStrip& q) const;
+    std::string QuaterCheckText(int16_t storey, int16_t direction);
+    std::string ReiWindCheck();
+    std::string ReiJisinCheck();
+    VQRei46* rei46_ = nullptr;
+    struct QuaterReport {
+        QuaterTexts texts;
+        // [direction 1..2][storey 1..3][index 1..2]
+        std::array<std::array<std::array<float, 3>, kWallStoreys + 1>, 3> cuts{}, extent{};
+    } quater_;
+    // Column table [storey 1..2][column 1..capacity] (entry 0 unused).
+    std::array<std::vector<int32_t>, 3> colmPair_;
+
     std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
     int16_t eUnitFlag_ = 0;
     // [storey count 1..3][storey 1..3][roof 1..2]

@@ -118,6 +118,34 @@ std::string VQRei46::ZoneIn(const char* joint) const {
 
 // ---- the check ---------------------------------------------------------------------
 
+ReiUnitWallGrid VQRei46::BaseUnits(VQGene& gene, int16_t storeys) const {
+    ReiUnitWallGrid u;
+    if (jiku_ && jiku_->EUnitFlag() != 0 && jisinSnow_ == 0) {
+        for (int16_t k = 1; k <= 2; ++k)
+            for (int16_t s = 1; s <= 3; ++s) u.at(k, s) = jiku_->EUnit(storeys, s, k);
+    } else {
+        u = ReiUnitWallArray(storeys, gene.YaneKind(), gene.SnowHeight() / 100.0f, jisinSnow_);
+    }
+    return u;
+}
+
+double VQRei46::SeismicLn(float area, float unitTimesM) {
+    return RoundHalfEven(area * RoundHalfEven(unitTimesM, 3), 3);
+}
+
+float VQRei46::JisinLn(int16_t storey) {
+    VQGene* gene = owner_ ? owner_->Gene() : nullptr;
+    if (!gene || !jiku_ || !InStoreys(storey)) return 0;
+    const int16_t roof = gene->YaneKind();
+    if (roof != 1 && roof != 2) return 0;
+    const int16_t storeys = static_cast<int16_t>(std::clamp<int>(gModel.StoreyCount, 1, 3));
+    const ReiUnitWallGrid u = BaseUnits(*gene, storeys);
+    std::string text;
+    const float M = EZoneFactorText(*gene, jiku_->EUnitFlag(), jisinSnow_, text, 1);
+    const float area = static_cast<float>(RoundHalfEven(jiku_->YukaArea(storey), 3));
+    return static_cast<float>(SeismicLn(area, u.at(roof, storey) * M));
+}
+
 std::string VQRei46::DataCheck() {
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
     if (gene && gene->Rei46Out() == 1) return "";
@@ -197,13 +225,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     }
 
     // Unit lengths [roof 1..2][storey 1..3] and the multiplier.
-    ReiUnitWallGrid u;
-    if (jiku_->EUnitFlag() != 0 && jisinSnow_ == 0) {
-        for (int16_t k = 1; k <= 2; ++k)
-            for (int16_t s = 1; s <= 3; ++s) u.at(k, s) = jiku_->EUnit(storeys, s, k);
-    } else {
-        u = ReiUnitWallArray(storeys, roof, gene->SnowHeight() / 100.0f, jisinSnow_);
-    }
+    ReiUnitWallGrid u = BaseUnits(*gene, storeys);
     multiplier_ = EZoneFactorText(*gene, jiku_->EUnitFlag(), jisinSnow_, factorText_, 1);
     const float M = multiplier_;
     for (int16_t slot = 1; slot <= 3; ++slot) {
@@ -228,7 +250,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     for (int16_t s = top; s >= first; --s) {
         const size_t si = static_cast<size_t>(s);
         StoreyTexts& t = texts_[si];
-        const double L = RoundHalfEven(area[si] * RoundHalfEven(u.at(roof, s), 3), 3);
+        const double L = SeismicLn(area[si], u.at(roof, s));
         nobeArea_ += area[si];
         const float ax = ReiWax(s), ay = ReiWay(s);
         if (L > 0) {

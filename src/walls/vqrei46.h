@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "materials/structure.h"
 #include "project/doc_property.h"
 
 namespace zel {
 
 class VQEJiku;
+class VQGene;
 class VqPrint;
 
 class VQRei46 {
@@ -35,6 +37,10 @@ public:
     void ReiEVout(VqPrint& prn);
     // Total floor area of the timber storeys of the last check.
     float NobeArea() const { return nobeArea_; }
+    // Required seismic wall length of a storey as the check forms it (unit
+    // lengths, special lengths, heavy snow and multiplier) from the floor
+    // areas the analysis holds; 0 without them.
+    float JisinLn(int16_t storey);
 
     // ---- projected areas (the zone's while a zone-wise run is on) ----
     float ReiWax(int16_t storey) const;
@@ -81,6 +87,9 @@ public:
     const std::string& FactorText() const { return factorText_; }
 
 private:
+    // Unit lengths before the multiplier: the special ones or the table.
+    ReiUnitWallGrid BaseUnits(VQGene& gene, int16_t storeys) const;
+    static double SeismicLn(float area, float unitTimesM);
     float StdWind();
     std::string ZoneIn(const char* joint) const;
     void Rei46Table3(VqPrint& prn, int16_t roofKind) const;
