@@ -16,15 +16,14 @@
 #include "project/project_data.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using namespace walltext;
 
-std::string F3(double v) { return FormatNumber(v, "0.000"); }
-std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
 std::string Right(const std::string& t, int width) { return VQmyLib::ChrFormat(t, width, 2); }
 bool Mixed1(int storey) { return storey == 1 && gModel.MixStructureKind != 0; }
 

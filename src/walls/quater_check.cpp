@@ -23,18 +23,14 @@
 #include "project/vqgene.h"
 #include "walls/quater_strip.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kErrCaption = "エラーメッセージ";
+using namespace walltext;
 
-std::string F3(double v) { return FormatNumber(v, "0.000"); }
-std::string F2(double v) { return FormatNumber(v, "0.00"); }
-std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
-double R3(double v) { return RoundHalfEven(v, 3); }
 bool Has(const std::string& t, const char* part) { return t.find(part) != std::string::npos; }
 
 std::string Join(const std::vector<std::string>& terms) {

@@ -14,14 +14,13 @@
 #include "project/project_data.h"
 #include "walls/quater_strip.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
-std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
+using namespace walltext;
 
 std::string ReplaceAll(std::string t, const std::string& from, const std::string& to) {
     for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size()))

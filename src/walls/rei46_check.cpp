@@ -14,13 +14,13 @@
 #include "model/wooddata.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kErrCaption = "エラーメッセージ";
+using namespace walltext;
 
 // A figure of the safety ratios: rounded to 3 decimals, in its shortest form.
 std::string Short(double v) { return ShortestText(static_cast<float>(RoundHalfEven(v, 3))); }

@@ -20,17 +20,14 @@
 #include "project/vqgene.h"
 #include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kErrCaption = "エラーメッセージ";
+using namespace walltext;
 
-std::string F3(double v) { return FormatNumber(v, "0.000"); }
-std::string F0(double v) { return FormatNumber(v, "0"); }
-std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
 std::string Field40(const std::string& s) { return VQmyLib::StrLenSet(s, 40); }
 
 // X-direction and Y-direction slots of a case.

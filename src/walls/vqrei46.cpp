@@ -16,18 +16,17 @@
 #include "model/zoning.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
-#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_format.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kErrCaption = "エラーメッセージ";
+using namespace walltext;
+
 const std::string kNone = "******";
 
-std::string F3(double v) { return FormatNumber(v, "0.000"); }
 std::string V7(double v) { return VQmyLib::ValFormat(v, "0.000", 7, 2); }
 bool ZoneRun() { return gModel.ZoneCalcOn != 0; }
 bool Irregular() { return gModel.ZoningSetting > 0; }

@@ -12,7 +12,6 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "project/project_data.h"
-#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
 
 namespace zel {

@@ -17,7 +17,6 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
-#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
 
 namespace zel {

@@ -14,7 +14,6 @@
 #include "model/wooddata.h"
 #include "model/zone_assign.h"
 #include "model/zoning.h"
-#include "walls/pending_walls.h"
 #include "walls/vqejiku.h"
 
 namespace zel {

@@ -18,16 +18,12 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-class QuaterTest : public WallTest {
+class QuaterTest : public Rei46HouseTest {
 protected:
     void SetUp() override {
-        WallTest::SetUp();
-        CurrentAppType = 1;  // finish numbers count as they stand
+        Rei46HouseTest::SetUp();
         BraceSpecs({"壁1,1,0,0,1,", "壁2,2,0,0,1,"});
-        doc->Gene()->YaneKind(1);
-        doc->Gene()->StanderdWindLn(50);
     }
-    VQRei46& rei() { return *doc->Rei46(); }
     // The floor (1, 1)-(9, 7) on the storey: X cuts 2.5 and 5.5, Y cuts 3
     // and 7, every strip 12 m². X walls of the lengths on y = 1 and y = 7,
     // Y walls of length 6 on x = 1 and x = 9 (multiplier 1).
@@ -346,19 +342,9 @@ TEST_F(QuaterTest, SideEndWallCheck) {
 
 class Rei46CheckTest : public QuaterTest {
 protected:
-    void House() {
-        for (int s = 1; s <= gModel.StoreyCount; ++s) {
-            Put(17, s, {Rec(1, 1, 11, 9, 1)});
-            Walls(s, 1.6f);
-            rei().ReiWax(static_cast<int16_t>(s), 10);
-            rei().ReiWay(static_cast<int16_t>(s), 10);
-        }
-    }
-    // Ld = 2 x (10 + extra) in X and 2 x (8 + 3.6) in Y (multiplier 2).
-    void Walls(int s, float extra) {
-        Put(4, s,
-            {Rec(1, 1, 1, 9, 2), Rec(11, 1, 11, 4.6f, 2), Rec(1, 1, 11, 1, 2),
-             Rec(1, 9, 1 + extra, 9, 2)});
+    void SetUp() override {
+        QuaterTest::SetUp();
+        houseSpec = 2;
     }
 };
 

@@ -14,31 +14,11 @@
 namespace zel::test {
 namespace {
 
-class Rei46Test : public WallTest {
+class Rei46Test : public Rei46HouseTest {
 protected:
     void SetUp() override {
-        WallTest::SetUp();
-        CurrentAppType = 1;  // finish numbers count as they stand
+        Rei46HouseTest::SetUp();
         BraceSpecs({"面材2,2,0,0,1,"});
-        doc->Gene()->YaneKind(1);
-        doc->Gene()->StanderdWindLn(50);
-    }
-    VQRei46& rei() { return *doc->Rei46(); }
-    // A floor of 10 x 8 = 80 m² on each storey, walls of Ld 23.2 in both
-    // directions, bands of 10 m² each.
-    void House() {
-        for (int s = 1; s <= gModel.StoreyCount; ++s) {
-            Put(17, s, {Rec(1, 1, 11, 9, 1)});
-            Walls(s, 1.6f);
-            rei().ReiWax(static_cast<int16_t>(s), 10);
-            rei().ReiWay(static_cast<int16_t>(s), 10);
-        }
-    }
-    // Ld = 2 x (10 + extra) in X and 2 x (8 + 3.6) in Y.
-    void Walls(int s, float extra) {
-        Put(4, s,
-            {Rec(1, 1, 1, 9, 1), Rec(11, 1, 11, 4.6f, 1), Rec(1, 1, 11, 1, 1),
-             Rec(1, 9, 1 + extra, 9, 1)});
     }
 };
 

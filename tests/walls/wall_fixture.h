@@ -16,6 +16,7 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
 
 namespace zel::test {
 
@@ -83,6 +84,38 @@ protected:
     }
 
     VQdezeDado* doc = nullptr;
+};
+
+// A house of type 1 (finish numbers count as they stand) with a light roof
+// and a standard wind length of 50, for the Article 46 tests.
+class Rei46HouseTest : public WallTest {
+protected:
+    void SetUp() override {
+        WallTest::SetUp();
+        CurrentAppType = 1;
+        doc->Gene()->YaneKind(1);
+        doc->Gene()->StanderdWindLn(50);
+    }
+    VQRei46& rei() { return *doc->Rei46(); }
+    // A floor of 10 x 8 = 80 m² on each storey, walls of Ld 23.2 in both
+    // directions, bands of 10 m² each.
+    void House() {
+        for (int s = 1; s <= gModel.StoreyCount; ++s) {
+            Put(17, s, {Rec(1, 1, 11, 9, 1)});
+            Walls(s, 1.6f);
+            rei().ReiWax(static_cast<int16_t>(s), 10);
+            rei().ReiWay(static_cast<int16_t>(s), 10);
+        }
+    }
+    // Ld = 2 x (10 + extra) in X and 2 x (8 + 3.6) in Y: walls of the
+    // specification houseSpec, multiplier 2.
+    void Walls(int s, float extra) {
+        const float k = houseSpec;
+        Put(4, s,
+            {Rec(1, 1, 1, 9, k), Rec(11, 1, 11, 4.6f, k), Rec(1, 1, 11, 1, k),
+             Rec(1, 9, 1 + extra, 9, k)});
+    }
+    int16_t houseSpec = 1;
 };
 
 }  // namespace zel::test
