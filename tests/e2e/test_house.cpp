@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -51,6 +52,10 @@ struct Stroke {
     std::vector<std::pair<float, float>> points;
     // The question the drawing asks, answered "登録(Y)".
     const char* question = nullptr;
+    // The entry clicked in the property panel's list and the fields typed
+    // (by their number) before the clicks on the plan.
+    const char* pick = nullptr;
+    std::vector<std::pair<int, const char*>> fields = {};
 };
 
 // The house on an axis grid of 8 by 6 modules, 50 members. The floor and
@@ -59,21 +64,22 @@ struct Stroke {
 // clang-format off
 const std::vector<Stroke> kHouse = {
     // Level 1: the seismic floor, columns at the corners and along the
-    // walls, bearing walls in both directions.
+    // walls, bearing walls in both directions: braces along X, crossed
+    // braces along Y, chosen in the property panel.
     {"1階", "地震床荷重", {{0, 0}, {8, 6}}},
     {nullptr, "柱", {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {8, 2}, {8, 4},
                      {8, 6}, {6, 6}, {4, 6}, {2, 6}, {0, 6}, {0, 4}, {0, 2}}},
-    {nullptr, "耐力壁", {{0, 0}, {2, 0}}},
+    {nullptr, "耐力壁", {{0, 0}, {2, 0}}, nullptr, "7: 筋かい45x90 (2.0)"},
     {nullptr, nullptr, {{6, 0}, {8, 0}}},
     {nullptr, nullptr, {{0, 6}, {2, 6}}},
     {nullptr, nullptr, {{6, 6}, {8, 6}}},
-    {nullptr, nullptr, {{0, 0}, {0, 2}}},
+    {nullptr, nullptr, {{0, 0}, {0, 2}}, nullptr, "12: たすき45x90 (4.0)"},
     {nullptr, nullptr, {{0, 4}, {0, 6}}},
     {nullptr, nullptr, {{8, 0}, {8, 2}}},
     {nullptr, nullptr, {{8, 4}, {8, 6}}},
-    // Level 2: the floor beams and the floor, the columns and walls of the
-    // second storey.
-    {"2階", "梁", {{0, 0}, {8, 0}}},
+    // Level 2: the floor beams 240 deep and the floor, the columns and walls
+    // of the second storey.
+    {"2階", "梁", {{0, 0}, {8, 0}}, nullptr, nullptr, {{2, "240"}}},
     {nullptr, nullptr, {{0, 6}, {8, 6}}},
     {nullptr, nullptr, {{0, 0}, {0, 6}}},
     {nullptr, nullptr, {{8, 0}, {8, 6}}},
@@ -81,9 +87,9 @@ const std::vector<Stroke> kHouse = {
     {nullptr, "地震床荷重", {{0, 0}, {8, 6}}},
     {nullptr, "床", {{0, 0}, {8, 6}}, "ヶ作成しました"},
     {nullptr, "柱", {{0, 0}, {2, 0}, {8, 0}, {8, 4}, {8, 6}, {6, 6}, {0, 6}, {0, 2}}},
-    {nullptr, "耐力壁", {{0, 0}, {2, 0}}},
+    {nullptr, "耐力壁", {{0, 0}, {2, 0}}, nullptr, "7: 筋かい45x90 (2.0)"},
     {nullptr, nullptr, {{6, 6}, {8, 6}}},
-    {nullptr, nullptr, {{0, 0}, {0, 2}}},
+    {nullptr, nullptr, {{0, 0}, {0, 2}}, nullptr, "12: たすき45x90 (4.0)"},
     {nullptr, nullptr, {{8, 4}, {8, 6}}},
     // The roof level: the roof beams, the seismic roof and the roof (its
     // rafters along X).
@@ -108,9 +114,15 @@ const Drawn kDrawn[] = {
     {3, kind::kGird, 4},  {3, kind::kEyane, 1}, {3, kind::kRoof, 2},
 };
 
-// Views of the plan a user looks at: the level, then the kind.
-const std::pair<const char*, const char*> kViews[] = {
-    {"1階", "柱"}, {"1階", "耐力壁"}, {"2階", "梁"}, {"2階", "床"}, {"R階", "屋根"}};
+// Views of the plan a user looks at: the level, then the kind; the member
+// list shows that many rows.
+struct View {
+    const char* level;
+    const char* kind;
+    int rows;
+};
+const View kViews[] = {{"1階", "柱", 14},    {"1階", "耐力壁", 8}, {"2階", "梁", 5},
+                       {"2階", "耐力壁", 4}, {"2階", "床", 2},     {"R階", "屋根", 2}};
 
 // What a user sets in the general items of a new project, and sees there
 // again after a reopen.
@@ -261,6 +273,11 @@ protected:
             if (st.level) user().Button(Window(), st.level);
             if (st.button) user().Button(Window(), st.button);
             if (st.question) user().ExpectQuestion(st.question, "登録(&Y)");
+            if (st.pick) User::Pick(Window().Panel()->lstProperty, st.pick);
+            for (const auto& [i, text] : st.fields) {
+                User::Type(Window().Panel()->txtProperty[static_cast<size_t>(i)], text);
+                User::Leave(Window().Panel()->txtProperty[static_cast<size_t>(i)]);
+            }
             for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
         }
         user().ScriptDone();
@@ -271,16 +288,27 @@ protected:
                 << "kind " << d.kind << " on level " << d.level;
     }
 
-    // The plan as the views show it, kept in a folder of the home.
+    // The plan and the member list as the views show them, kept in a
+    // folder of the home.
     void KeepViews(const std::string& folder) {
         fs::create_directories(HomeFile(folder));
         int i = 0;
-        for (const auto& [level, kind] : kViews) {
-            user().Button(Window(), level);
-            user().Button(Window(), kind);
-            user().Shot(std::string("view ") + level + " " + kind);
-            Window().picDraw->Picture().save(
-                QString::fromStdString(HomeFile(folder + "/" + std::to_string(++i) + ".png")));
+        for (const View& v : kViews) {
+            user().Button(Window(), v.level);
+            user().Button(Window(), v.kind);
+            user().Shot(std::string("view ") + v.level + " " + v.kind);
+            const std::string name = HomeFile(folder + "/" + std::to_string(++i));
+            Window().picDraw->Picture().save(QString::fromStdString(name + ".png"));
+            const QTreeWidget& list = *Window().LstView;
+            EXPECT_EQ(list.topLevelItemCount(), v.rows) << v.level << " " << v.kind;
+            std::string rows;
+            for (int r = -1; r < list.topLevelItemCount(); ++r) {
+                const QTreeWidgetItem* item = r < 0 ? list.headerItem() : list.topLevelItem(r);
+                for (int c = 0; c < list.columnCount(); ++c)
+                    rows += item->text(c).toStdString() + "\t";
+                rows += "\n";
+            }
+            test::WriteFileBytes(name + ".txt", rows);
         }
     }
 
@@ -288,12 +316,15 @@ protected:
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
         for (size_t i = 1; i <= std::size(kViews); ++i) {
-            const std::string n = "/" + std::to_string(i) + ".png";
-            const QImage was(QString::fromStdString(HomeFile(kept + n)));
-            const QImage now(QString::fromStdString(HomeFile("views now" + n)));
+            const std::string n = "/" + std::to_string(i);
+            const std::string view = std::string(kViews[i - 1].level) + " " + kViews[i - 1].kind;
+            const QImage was(QString::fromStdString(HomeFile(kept + n + ".png")));
+            const QImage now(QString::fromStdString(HomeFile("views now" + n + ".png")));
             EXPECT_FALSE(was.isNull());
-            EXPECT_TRUE(was == now) << "the plan shows otherwise: " << kViews[i - 1].first << " "
-                                    << kViews[i - 1].second;
+            EXPECT_TRUE(was == now) << "the plan shows otherwise: " << view;
+            EXPECT_EQ(test::ReadFileBytes(HomeFile("views now" + n + ".txt")),
+                      test::ReadFileBytes(HomeFile(kept + n + ".txt")))
+                << "the member list shows otherwise: " << view;
         }
     }
 

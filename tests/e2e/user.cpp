@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -355,6 +356,21 @@ void User::Paste(QWidget* box, const QString& text) {
 void User::Leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
 
 void User::Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void User::Pick(QListWidget* list, const QString& entry) {
+    const auto found = list->findItems(entry, Qt::MatchExactly);
+    if (found.isEmpty() || !list->isVisible()) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        ADD_FAILURE() << "no entry 「" << entry.toStdString()
+                      << "」 to click in the list: " << items.join(" | ").toStdString();
+        return;
+    }
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+    Settle();
+}
 
 void User::Tab(QTabWidget* tabs, const QString& caption) {
     QTabBar* bar = tabs->tabBar();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QComboBox;
+class QListWidget;
 class QMainWindow;
 class QTabWidget;
 class QWidget;
@@ -77,6 +78,8 @@ public:
     // Leaves a box with Tab, so that its check runs.
     static void Leave(QWidget* box);
     static void Click(QWidget* w);
+    // Clicks the entry of a list box that reads `entry`.
+    static void Pick(QListWidget* list, const QString& entry);
     // Clicks the tab of that caption.
     static void Tab(QTabWidget* tabs, const QString& caption);
     // Picks the entry of a drop-down list with the keyboard.
