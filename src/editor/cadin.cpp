@@ -13,6 +13,7 @@
 #include "document/vqdezedado.h"
 #include "editor/kind_sort.h"
 #include "editor/pending_editor.h"
+#include "editor/zone_check.h"
 #include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
@@ -64,6 +65,12 @@ CadIn::CadIn()
         if (kind > 0) ui.ButtonTooltip(kBar1, key, kindTable[static_cast<size_t>(kind)].name);
     }
     dialogs = pending::DialogStandIns(*this);
+    // Without a window the check window closes at once with "ｷｬﾝｾﾙ終了".
+    dialogs.zoneCheck = [this](const std::vector<MemberCode>&, int32_t, int16_t) {
+        ZoneCheckForm f(this);
+        f.Exit(1);
+        f.Unload();
+    };
     saveTimer_ = Platform::Timers().Create([this] { SaveTimer_Timer(); });
     cursorTimer_ = Platform::Timers().Create([this] { CusorTimer_Timer(); });
     cursorTimer_->SetInterval(100);
@@ -132,6 +139,8 @@ void CadIn::CalcStateReset() {
     if (gModelResetHooks.windItemsClear) gModelResetHooks.windItemsClear();
 }
 
+// Every model edit calls it with 0, also while member design is off: the
+// edit may have moved a member across a zone boundary.
 void CadIn::CalcmemberEnabled(int16_t enabled) {
     const bool on = enabled != 0;
     ui.MenuEnabled("mnuCalcMember(0)", on);
@@ -285,7 +294,7 @@ void CadIn::EditorProjectSetup() {
         ui.ButtonPressed(kBar2, "auto", true);
 
     gModel.ZoneCount = gModel.ZoneRecordCount > 0 ? gModel.ZoneRecordCount : 0;
-    pending::ZoneStateSet(*this);
+    ZoneStateSet();
     zoneMatagari_ = 0;
 
     pending::WindStartKaiSet();

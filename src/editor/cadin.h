@@ -31,6 +31,7 @@
 #include "loads/calc_checks.h"
 #include "model/records.h"
 #include "model/wooddata.h"
+#include "model/zone_assign.h"
 
 namespace zel {
 
@@ -120,6 +121,11 @@ struct CadInDialogs {
     std::function<int16_t(const GeneOpenRequest& request)> geneOpen;
     // The ridge-line dialog, modal, over its loaded form.
     std::function<void(MuneForm& form)> mune;
+    // The zone check window "ゾーン区画確認" on the straddling members (check:
+    // their number); modal 1 waits until it is closed. It reports its close
+    // through ZoneCheckForm::Unload.
+    std::function<void(const std::vector<MemberCode>& list, int32_t check, int16_t modal)>
+        zoneCheck;
 };
 
 // What the core asks of the window it sits in.
@@ -681,6 +687,23 @@ public:
     bool KindButtonVisible(int kind) const;
     std::string KindKey(int kind) const { return KindToolbarKey(kindTable, kind); }
 
+    // ---- zone menus and zone-division checks (zone_commands.cpp) ----
+    // The zone items of the calculation menu; check 1 also marks the
+    // division confirmed.
+    void ZoneMenuVisibledSet(int16_t check);
+    // 1 lets a calculation, print or drawing command go on.
+    int16_t ZoneCheckBeforeCalc(const std::string& title);
+    // Mode 0 assigns the zones afresh ("区分設定"), 1 confirms the current
+    // assignment ("区分の確認"); modal 1 waits for the check window.
+    int16_t ZoneCrossCheck(int16_t mode, const std::string& title, int16_t modal);
+    // The zone state after a project was opened, made or imported and after
+    // a change of the design conditions.
+    void ZoneStateSet();
+    void mnuZoneCheckSub_Click(int16_t index);
+    // The check window closing: the command undo "区分設定" when a backup
+    // point was taken for it.
+    void ZoneCheckUndoSet();
+
     // ---- commands ----
     // The frame of a data-changing command: guards passed, backup point,
     // run (true when it changed data), registration, refresh.
@@ -699,10 +722,13 @@ public:
 
 private:
     void ProjectedAreaCommand();
+    // Shows the zone check window (menus off while it is open).
+    void ZoneCheckShow(const std::vector<MemberCode>& list, int32_t check, int16_t modal);
     void DesignConditionFollowUp(int16_t previousSetting);
     void SpecEditorCommand(int16_t index);
     void RegisterMenuHandlers();
     void RegisterFileHandlers();
+    void RegisterZoneHandlers();
     void Busy(bool on) {
         if (view.busy) view.busy(on);
     }
@@ -738,6 +764,8 @@ private:
     int16_t crossHair_ = 0;
     int16_t helpHint_ = 0;
     int16_t zoneMatagari_ = 0;
+    // A backup point was taken for the zone check window now open.
+    bool zoneUndoReady_ = false;
     int16_t modelEdited_ = 0;
     int16_t allowableStress_ = 0;
     int16_t buttonsAppType_ = 0;

@@ -55,7 +55,7 @@ void CadIn::CommandFrame(const std::string& title, const std::function<bool()>& 
     }
     MenuVisibleSet();
     // Any edit takes member design back until the axial forces are calculated again.
-    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    CalcmemberEnabled(0);
     saveTimer_->SetEnabled(true);
     CrossOffMode(1);
 }
@@ -119,7 +119,7 @@ void CadIn::DesignConditionFollowUp(int16_t previous) {
                 : "不整形設定が変更されましたので初期化します\r\n\r\n不整形設定条件を変更ください",
             kInformation, "不整形設定変更");
     }
-    pending::ZoneStateSet(*this);
+    ZoneStateSet();
     if (member_ == kind::kZoning) zel::ListViewDataSet(*this);
     pending::WindStartKaiSet();
     DrawSanFlor(kaiNo_);
@@ -206,7 +206,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             break;
         case 6:
             CrossOffMode(0);
-            if (pending::ZoneCheckBeforeRun(*this, "作図") != 0) dialogs.drawing();
+            if (ZoneCheckBeforeCalc("作図") != 0) dialogs.drawing();
             CrossOffMode(1);
             break;
         case 8:
@@ -358,6 +358,7 @@ void CadIn::RegisterMenuHandlers() {
         if (view.relayout) view.relayout();
     };
     RegisterFileHandlers();
+    RegisterZoneHandlers();
 }
 
 }  // namespace zel

@@ -521,7 +521,7 @@ void CadIn::mnuPopDel_Click() {
     }
     input_.selected = 0;
     DrawSanFlor(kaiNo_);
-    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    CalcmemberEnabled(0);
 }
 
 void CadIn::mnuColmDel_Click(int16_t index) {

@@ -384,13 +384,13 @@ void cmdEdit_Click(CadIn& w, int16_t index) {
         ListDelete(w);
         if (k == kind::kZoning) {
             w.ZoneMatagariCheck(0);
-            pending::ZoneMenuVisibledSet(w, 0);
+            w.ZoneMenuVisibledSet(0);
         }
     }
     KindSort(k);
     ListRowActivate(w, dataNo, 0);
     w.DrawSanFlor(w.KaiNo());
-    if (w.ui.Menu("mnuCalcMember(0)").enabled) w.CalcmemberEnabled(0);
+    w.CalcmemberEnabled(0);
 }
 
 // ---- the whole list ----

@@ -139,7 +139,7 @@ void CadIn::MemberInputComplete(int16_t kindCode) {
             break;
     }
     if (store) LineMemberRegister(no);
-    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    CalcmemberEnabled(0);
     DrawSanFlor(kaiNo_);
 }
 
@@ -341,7 +341,7 @@ bool CadIn::MemberRegister(int16_t k, int16_t level, int32_t no, float x1, float
     registered_ = m;
     gModel.DataChangedState = 2;
     listRebuild = true;
-    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    CalcmemberEnabled(0);
     return true;
 }
 

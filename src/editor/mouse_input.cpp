@@ -527,7 +527,7 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
         DrawSanFlor(kaiNo_);
         return;
     }
-    if (ui.Menu("mnuCalcMember(0)").enabled) CalcmemberEnabled(0);
+    CalcmemberEnabled(0);
     in.count = 0;
     if (k == kind::kEwall || k == kind::kPEwall) pending::MemberMeasureShow(*this, k, no);
     MemberRec now;

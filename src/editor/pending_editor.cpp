@@ -91,17 +91,7 @@ int16_t DxfDataRead(const std::string&) { return 0; }
 int16_t JwEchoOut(const std::string&) { return 1; }
 int16_t DxfEchoOut(const std::string&) { return 1; }
 
-// ---- zones, axes, wind, walls, foundation, calculation ----
-void ZoneStateSet(CadIn& w) {
-    const bool zones = gModel.ZoningSetting > 0;
-    w.KindButtonVisible(kind::kZoning, zones);
-    w.ui.MenuVisible("mnuZoneCheck(0)", zones);
-    w.ui.MenuVisible("mnuZoneCheck(1)", zones);
-}
-
-int16_t ZoneCheckBeforeRun(CadIn&, const std::string&) { return 1; }
-void ZoneMenuVisibledSet(CadIn&, int16_t visible) { Record("ZoneMenuVisibledSet", visible); }
-
+// ---- axes, wind, walls, foundation, calculation ----
 // ---- settings menu ----
 int XYBaseToggle(CadIn& w) {
     const int16_t now = gModel.XYBase;

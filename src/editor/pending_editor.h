@@ -8,7 +8,6 @@
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
-//   zones:            ZoneStateSet, ZoneCheckBeforeRun, ZoneMenuVisibledSet
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
 //   wind, walls, foundation, calculation commands: WindStartKaiSet,
@@ -86,11 +85,7 @@ int16_t DxfDataRead(const std::string& file);
 int16_t JwEchoOut(const std::string& file);
 int16_t DxfEchoOut(const std::string& file);
 
-// ---- zones, axes, wind, walls, foundation, calculation ----
-void ZoneStateSet(CadIn& w);
-int16_t ZoneCheckBeforeRun(CadIn& w, const std::string& title);
-// The zone menus shown (1) or hidden (0).
-void ZoneMenuVisibledSet(CadIn& w, int16_t visible);
+// ---- axes, wind, walls, foundation, calculation ----
 // The XY base suffix question; the answer (kResYes: changed).
 int XYBaseToggle(CadIn& w);
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).

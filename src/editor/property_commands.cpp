@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kNothingSelected = "選択されていません。ﾘｽﾄを選択ください。";
 
 void MemberDesignOff(CadIn& w) {
-    if (w.ui.Menu("mnuCalcMember(0)").enabled) w.CalcmemberEnabled(0);
+    w.CalcmemberEnabled(0);
 }
 
 // The first selected row; 0 with the box that asks for one.

@@ -65,7 +65,7 @@ std::vector<int32_t> RowsOf(const CadIn& w, int16_t shift) {
 }
 
 void MemberDesignOff(CadIn& w) {
-    if (w.ui.Menu("mnuCalcMember(0)").enabled) w.CalcmemberEnabled(0);
+    w.CalcmemberEnabled(0);
 }
 
 }  // namespace

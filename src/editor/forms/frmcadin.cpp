@@ -26,6 +26,7 @@
 
 #include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
+#include "editor/forms/frmzonecheck.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "materials/forms/frmdatabase.h"
@@ -100,6 +101,10 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         return true;
     };
     core_.dialogs.mune = [this](MuneForm& form) { frmMune::Run(this, form); };
+    core_.dialogs.zoneCheck = [this](const std::vector<MemberCode>& list, int32_t check,
+                                     int16_t modal) {
+        frmZoneCheck::FormShow(core_, this, list, check, modal);
+    };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};
