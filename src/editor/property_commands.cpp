@@ -24,9 +24,7 @@ namespace {
 
 constexpr const char* kNothingSelected = "選択されていません。ﾘｽﾄを選択ください。";
 
-void MemberDesignOff(CadIn& w) {
-    w.CalcmemberEnabled(0);
-}
+void MemberDesignOff(CadIn& w) { w.CalcmemberEnabled(0); }
 
 // The first selected row; 0 with the box that asks for one.
 int32_t FirstSelectedOrAsk(CadIn& w) {

@@ -64,9 +64,7 @@ std::vector<int32_t> RowsOf(const CadIn& w, int16_t shift) {
     return all;
 }
 
-void MemberDesignOff(CadIn& w) {
-    w.CalcmemberEnabled(0);
-}
+void MemberDesignOff(CadIn& w) { w.CalcmemberEnabled(0); }
 
 }  // namespace
 

@@ -25,8 +25,8 @@
 #include <cmath>
 
 #include "editor/forms/frmmune.h"
-#include "editor/forms/property_frame.h"
 #include "editor/forms/frmzonecheck.h"
+#include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "materials/forms/frmdatabase.h"
