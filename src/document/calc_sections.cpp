@@ -12,6 +12,7 @@
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_force.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/vqmoya.h"
@@ -156,8 +157,8 @@ std::string VQdezeDado::WindSave() {
         }
         o += std::string(key) + " =" + Join(f) + kCrLf;
     };
-    if (pending::State().reiWindSide != 0) side("WINDCALCANS_REI", 0);
-    if (pending::State().windWindSide != 0) side("WINDCALCANS_WIND", 1);
+    if (gWindForce.reiWindHoukou != 0) side("WINDCALCANS_REI", 0);
+    if (gWindForce.windWindHoukou != 0) side("WINDCALCANS_WIND", 1);
     return o;
 }
 
@@ -526,7 +527,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
             wind_->WindSideOption(table, z, 1, v[static_cast<size_t>(2 * z)]);
             wind_->WindSideOption(table, z, 2, v[static_cast<size_t>(2 * z + 1)]);
         }
-        (table == 0 ? pending::State().reiWindSide : pending::State().windWindSide) = 1;
+        (table == 0 ? gWindForce.reiWindHoukou : gWindForce.windWindHoukou) = 1;
     } else if (key == "REIWIND") {
         Rei46Read(value);
     } else if (key == "REIMITUKESIKI") {

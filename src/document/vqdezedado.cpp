@@ -14,6 +14,7 @@
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_force.h"
 #include "horizontal/wind_links.h"
 #include "loads/derived_values.h"
 #include "loads/input_checks.h"
@@ -76,8 +77,8 @@ VQdezeDado::VQdezeDado() {
     SkipPrintFlags = {1, 1, 1, 0};
     gModel.ZoningSetting = 0;
     ZoneDataInit();
-    pending::State().reiWindSide = 0;
-    pending::State().windWindSide = 0;
+    gWindForce.reiWindHoukou = 0;
+    gWindForce.windWindHoukou = 0;
     condKaberitu_ = 0;
     stressOut_.fill(1);
 }
@@ -324,9 +325,9 @@ void DocumentHooksInstall() {
         return FinishDamyIndex(kind, finish, doc ? doc->Gene() : nullptr);
     };
     WindDocumentHook = [] {
-        const VQdezeDado* doc = Document();
-        if (!doc) return WindDocObjects{};
-        return WindDocObjects{doc->Gene(), doc->Rei46(), doc->Wind(), doc->VIVozorud()};
+        VQdezeDado* d = Document();
+        if (!d) return WindDocObjects{};
+        return WindDocObjects{d->Gene(), d->Rei46(), d->Wind(), d->VIVozorud(), d->VQHorizon(), d};
     };
 }
 

@@ -15,6 +15,7 @@
 #include "editor/pending_editor.h"
 #include "editor/zone_check.h"
 #include "foundation/vqkiso.h"
+#include "horizontal/wind_force.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
 #include "model/model_reset.h"
@@ -297,7 +298,7 @@ void CadIn::EditorProjectSetup() {
     ZoneStateSet();
     zoneMatagari_ = 0;
 
-    pending::WindStartKaiSet();
+    WindStartKaiSet();
     GridPitSet(2);
     GosaSnapAll(0, 0);
 }

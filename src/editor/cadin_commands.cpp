@@ -10,6 +10,7 @@
 #include "editor/file_names.h"
 #include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
+#include "horizontal/wind_force.h"
 #include "loads/wall_checks.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -121,7 +122,7 @@ void CadIn::DesignConditionFollowUp(int16_t previous) {
     }
     ZoneStateSet();
     if (member_ == kind::kZoning) zel::ListViewDataSet(*this);
-    pending::WindStartKaiSet();
+    WindStartKaiSet();
     DrawSanFlor(kaiNo_);
 }
 
@@ -129,7 +130,7 @@ void CadIn::ProjectedAreaCommand() {
     ui.ButtonPressed(kBar2, "point", true);
     MenuEnabled(0);
     pending::RoofOutlineCountSet();
-    pending::WindStartKaiSet();
+    WindStartKaiSet();
 
     VQdezeDado* doc = Document();
     VQRei46* rei = doc ? doc->Rei46() : nullptr;

@@ -111,7 +111,6 @@ int16_t gPrintScale = 0;
 }
 int16_t GetPrintScale() { return gPrintScale; }
 void SetPrintScale(int16_t option) { gPrintScale = option; }
-void WindStartKaiSet() {}
 void RoofOutlineCountSet() {}
 
 std::string WindInputCheck(int16_t& status) {

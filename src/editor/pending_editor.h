@@ -10,8 +10,7 @@
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation, calculation commands: WindStartKaiSet,
-//                     RoofOutlineCountSet, WindInputCheck,
+//   wind, walls, foundation, calculation commands: RoofOutlineCountSet, WindInputCheck,
 //                     KisoGroundBeam, PrintCommand, HelpShow
 //   dialogs:          the CadInDialogs stand-ins
 #pragma once
@@ -91,7 +90,6 @@ int XYBaseToggle(CadIn& w);
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
 int16_t GetPrintScale();
 void SetPrintScale(int16_t option);
-void WindStartKaiSet();
 void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);
 // Ground-beam width and height of the foundation design (cm); 0 for none.

@@ -67,4 +67,29 @@ const HorizonLineRec* VQHorizon::HorizonLine(int16_t slot, int16_t storey, int16
     return line <= static_cast<int>(v.size()) ? &v[static_cast<size_t>(line - 1)] : nullptr;
 }
 
+void VQHorizon::SetWindZone(int16_t level, int16_t direction, int16_t entry,
+                            const WindSectionData& rec) {
+    if (level == 0) {
+        // direction and entry carry the counts of directions 2 and 1.
+        windCount_[2] = std::max<int16_t>(direction, 0);
+        windCount_[1] = std::max<int16_t>(entry, 0);
+        for (size_t d = 1; d <= 2; ++d)
+            for (auto& l : wind_[d])
+                l.assign(static_cast<size_t>(std::max<int16_t>(windCount_[d], 1)) + 1, {});
+        return;
+    }
+    if (level < 1 || level > 4 || (direction != 1 && direction != 2) || entry < 0) return;
+    const size_t d = static_cast<size_t>(direction);
+    if (entry > windCount_[d]) windCount_[d] = entry;
+    for (auto& l : wind_[d])
+        if (static_cast<int>(l.size()) <= entry) l.resize(static_cast<size_t>(entry) + 1);
+    wind_[d][static_cast<size_t>(level)][static_cast<size_t>(entry)] = rec;
+}
+
+const WindSectionData* VQHorizon::WindZone(int16_t level, int16_t direction, int16_t entry) const {
+    if (level < 1 || level > 4 || (direction != 1 && direction != 2) || entry < 0) return nullptr;
+    const auto& l = wind_[static_cast<size_t>(direction)][static_cast<size_t>(level)];
+    return entry < static_cast<int>(l.size()) ? &l[static_cast<size_t>(entry)] : nullptr;
+}
+
 }  // namespace zel

@@ -5,12 +5,23 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "project/doc_property.h"
 #include "walls/wall_links.h"
 
 namespace zel {
+
+// The wind force of one wall-line section of a storey and direction: start
+// and end positions (m; negative before the first wall line, end 999 open
+// beyond the last, both 0 without sections), force Qw (N), moment M about
+// the plan origin (N·m) and the printable block of its item lines.
+struct WindSectionData {
+    float start = 0, end = 0;
+    int32_t qw = 0, m = 0;
+    std::string text;
+};
 
 class VQHorizon {
 public:
@@ -49,6 +60,18 @@ public:
     // The largest line number received.
     int16_t HorizonLineCount() const { return lineCount_; }
 
+    // ---- wind sections handed over by the wind force ----
+    // Level 0 resets both tables (count2 and count1 their entry counts,
+    // at least one entry); otherwise stores entry `entry` (from 0) of level
+    // 1..4 and direction 1 or 2, growing the table and its count.
+    void SetWindZone(int16_t level, int16_t direction, int16_t entry, const WindSectionData& rec);
+    // The entry; null outside the table.
+    const WindSectionData* WindZone(int16_t level, int16_t direction, int16_t entry) const;
+    // Entry count of a direction.
+    int16_t WindZoneCount(int16_t direction) const {
+        return direction == 1 || direction == 2 ? windCount_[static_cast<size_t>(direction)] : 0;
+    }
+
 private:
     // Field k (from 0) of row n, trimmed; "" outside.
     std::string Field(int16_t n, size_t k) const;
@@ -58,6 +81,9 @@ private:
     // [case or slot 0..4][storey 1..3][direction 1..2], line n at index n - 1.
     std::array<std::array<std::array<std::vector<HorizonLineRec>, 3>, 4>, 5> lines_{};
     int16_t lineCount_ = 0;
+    // [direction 1..2][level 1..4], entry e at index e.
+    std::array<std::array<std::vector<WindSectionData>, 5>, 3> wind_{};
+    std::array<int16_t, 3> windCount_{};
     std::string siyouFile_;
 };
 

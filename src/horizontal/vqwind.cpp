@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/apptype.h"
+#include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -11,6 +12,17 @@
 namespace zel {
 
 bool VQWind::InCount(int16_t k) const { return k >= 1 && k <= 3 && k <= gModel.StoreyCount; }
+
+int16_t VQWind::WindSideOption(int16_t table, int16_t zone, int16_t dir) const {
+    return table == 0 || table == 1 ? WindSideTable(static_cast<int16_t>(table + 1), dir, zone)
+                                    : int16_t{0};
+}
+
+void VQWind::WindSideOption(int16_t table, int16_t zone, int16_t dir, int16_t v) {
+    if (table != 0 && table != 1) return;
+    WindSideTableSet(static_cast<int16_t>(table + 1), dir, zone, v);
+    DocumentChanged(owner_);
+}
 
 void VQWind::Calc1F(int16_t v) {
     if (v != 0 && v != 1) return;

@@ -83,14 +83,10 @@ public:
     std::string mErr;
 
     // Wind-side options: table 0 Article 46, 1 wind; zone 0..5; direction 1, 2.
-    int16_t WindSideOption(int16_t table, int16_t zone, int16_t dir) const {
-        return SideOk(table, zone, dir) ? side_[table][zone][dir - 1] : 0;
-    }
-    void WindSideOption(int16_t table, int16_t zone, int16_t dir, int16_t v) {
-        if (!SideOk(table, zone, dir)) return;
-        side_[table][zone][dir - 1] = v;
-        DocumentChanged(owner_);
-    }
+    // The windward-side table of the wind force (one storage), 1 in every
+    // entry of a new project.
+    int16_t WindSideOption(int16_t table, int16_t zone, int16_t dir) const;
+    void WindSideOption(int16_t table, int16_t zone, int16_t dir, int16_t v);
     // Wall and handrail options (storey 1..3, direction 1 Y, 2 X): 0 or 1,
     // on for a new project.
     int16_t MitukeWallOption(int16_t i, int16_t d) const {
@@ -144,9 +140,6 @@ private:
         if (k < 1 || !InCount(k)) return;
         t[k] = v;
     }
-    static bool SideOk(int16_t t, int16_t z, int16_t d) {
-        return t >= 0 && t <= 1 && z >= 0 && z <= 5 && (d == 1 || d == 2);
-    }
     static bool OptOk(int16_t i, int16_t d) { return i >= 1 && i <= 3 && (d == 1 || d == 2); }
 
     ProjectData* owner_;
@@ -156,7 +149,6 @@ private:
     std::array<float, 4> gx_{}, gy_{};
     int16_t calcType_ = 0, calcGL_ = 0, calc1F_ = 0, firstCalcKai_ = 0;
     bool zoneCut_ = false;
-    std::array<std::array<std::array<int16_t, 2>, 6>, 2> side_{};
     using Options = std::array<std::array<int16_t, 3>, 4>;
     static constexpr Options kAllOn{{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
     Options wallOpt_ = kAllOn, tesuriOpt_ = kAllOn;

@@ -35,7 +35,10 @@ const std::vector<float>& WallLinePositionList(int16_t d, int16_t s) {
 
 int16_t WallLineSectionMake() {
     WallSectionState& w = gWallSections;
+    // The no-sections flag is the wind force's to clear; here it is only set.
+    const bool noSections = w.noSections;
     w = WallSectionState{};
+    w.noSections = noSections;
     for (auto& dir : w.rows)
         for (auto& row : dir) row.assign(2, 0.0f);
     int16_t capacity = 0;

@@ -18,7 +18,9 @@ struct WallSectionState {
     std::array<std::array<std::vector<float>, 4>, 3> rows;  // [dir][storey]
     std::array<std::array<int16_t, 4>, 3> counts{};         // index of each row's 999
     int16_t capacity = 1;
-    // Every position in section 0, from 0 to 0, without a name.
+    // Every position in section 0, from 0 to 0, without a name: set by the
+    // wind force for types 1 and 3 on a regular plan, and when there are no
+    // wall lines.
     bool noSections = false;
 };
 extern WallSectionState gWallSections;

@@ -7,8 +7,10 @@
 
 namespace zel {
 
+class ProjectData;
 class VQEJiku;
 class VQGene;
+class VQHorizon;
 class VQRei46;
 class VQWind;
 
@@ -17,6 +19,8 @@ struct WindDocObjects {
     VQRei46* rei46 = nullptr;
     VQWind* wind = nullptr;
     VQEJiku* ejiku = nullptr;  // the bearing-wall lines
+    VQHorizon* horizon = nullptr;
+    ProjectData* doc = nullptr;  // the design conditions
 };
 
 inline Hook<WindDocObjects()> WindDocumentHook{"WindDocumentHook"};

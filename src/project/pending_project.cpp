@@ -11,8 +11,6 @@ PendingState gState;
 PendingState& State() { return gState; }
 
 void ResetState() {
-    gState.reiWindSide = 0;
-    gState.windWindSide = 0;
     gState.rogoMark = nullptr;
     gState.moduleChange = nullptr;
     gState.eZoneDialog = nullptr;

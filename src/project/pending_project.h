@@ -14,8 +14,6 @@
 namespace zel::pending {
 
 struct PendingState {
-    int16_t reiWindSide = 0;   // windward/leeward switch, Article 46 copy
-    int16_t windWindSide = 0;  // windward/leeward switch, wind copy
     // Logo text handed to the print engine of the print dialog.
     Hook<void(const std::string&)> rogoMark{"pending::State.rogoMark"};
     // Module change of the axis system (ModuleChange). Unset: nothing.

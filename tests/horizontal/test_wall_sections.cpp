@@ -41,6 +41,7 @@ TEST_F(SectionMakeTest, RowsHoldTheLinePositionsOfEachStorey) {
     Columns(1);
     Columns(2);
     ASSERT_GE(jiku().Calc(4, 0, 1), 0);
+    gWallSections.noSections = false;  // as the wind force clears it
     const int16_t capacity = WallLineSectionMake();
     EXPECT_FALSE(gWallSections.noSections);
     const std::vector<float>& one = WallLinePositionList(1, 1);
