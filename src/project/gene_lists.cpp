@@ -90,6 +90,12 @@ void Renumber(ListRows& rows) {
 
 }  // namespace
 
+int32_t LoadListJisinLoad(const std::vector<std::string>& rows, int32_t n) {
+    if (n < 1 || static_cast<size_t>(n) > rows.size()) return 0;
+    const std::vector<std::string> f = Fields(rows[static_cast<size_t>(n - 1)], 3);
+    return static_cast<int32_t>(RoundHalfEven(Number(f[2])));
+}
+
 std::vector<FinishKindEntry> FinishKindEntries(bool mixed) {
     std::vector<FinishKindEntry> out;
     for (const FinishKindEntry& e : kKinds)

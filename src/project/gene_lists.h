@@ -60,6 +60,11 @@ struct ListRowEditResult {
 ListRowEditResult FinishRowEdit(int16_t kind, int op, const std::array<std::string, 8>& fields,
                                 ListRows& rows, UndoMenuItem& undoItem, UndoMenuItem& redoItem);
 
+// Seismic load (third field, rounded to a whole number) of row n (from 1)
+// of a wall-kind list kept as its lines of text: the line and point loads;
+// 0 outside the list.
+int32_t LoadListJisinLoad(const std::vector<std::string>& rows, int32_t n);
+
 // Whole-number value of a field, 0 for none.
 int WholeOf(const std::string& text);
 // The row text the shared edit history keeps: number and columns by ",".
