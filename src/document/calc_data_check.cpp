@@ -7,6 +7,7 @@
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/mituke_model.h"
+#include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
@@ -286,8 +287,11 @@ int16_t RunCalcSteps() {
     }
 
     show("地震力の計算中...");
-    const int16_t earth = c.earthPCalc ? c.earthPCalc(CurrentAppType) : int16_t{1};
-    if (earth != 0) return earth;
+    if (VQEarthP* earthP = doc->EarthP()) {
+        earthP->start();
+        const int16_t earth = earthP->Calc(CurrentAppType, 1);
+        if (earth != 0) return earth;
+    }
     return 0;
 }
 

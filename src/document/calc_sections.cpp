@@ -467,13 +467,14 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (earthP_) earthP_->EpHensinValue(LenI(value));
     } else if (key == "SujikaiValue") {
         if (earthP_) earthP_->SujikaiValue(LenI(value));
-    } else if (key == "EARTHP" || key == "EARTHBETAX" || key == "EARTHBETAY") {
+    } else if (key == "EARTHP") {
+        // An older list of weights: the corrected weights come from
+        // HOSEIWEIGHT alone.
+    } else if (key == "EARTHBETAX" || key == "EARTHBETAY") {
         if (!earthP_ || !SectionKeyCheck(key, value, f)) return;
         for (int16_t k = 1; k <= n; ++k) {
             const float v = LenF(f[static_cast<size_t>(k - 1)]);
-            if (key == "EARTHP")
-                earthP_->HoseiEWeight(k, v);
-            else if (key == "EARTHBETAX")
+            if (key == "EARTHBETAX")
                 earthP_->BetaX(k, v);
             else
                 earthP_->BetaY(k, v);

@@ -19,7 +19,6 @@ void CalcsReset() {
     c.windCalc = nullptr;
     c.windInputCheck = nullptr;
     c.windStartKaiSet = nullptr;
-    c.earthPCalc = nullptr;
     c.rei46DataCheck = nullptr;
     c.hardwarePrint = nullptr;
     c.optionGirdCheck = nullptr;

@@ -5,7 +5,6 @@
 //   calcAll            -> the document's calculation chains (CalcAll)
 //   ejuryoCalc, ejuryoDataCheck -> the seismic weights
 //   windForceCalc, windCalc, windInputCheck, windStartKaiSet -> the wind
-//   earthPCalc         -> the seismic force (start and Calc)
 //   rei46DataCheck     -> the projected areas of the wall-quantity check
 //   hardwarePrint      -> the joint-hardware chapter
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
@@ -37,8 +36,6 @@ struct CalcSteps {
     Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
                                                     HookFill::kPending};
     Hook<void()> windStartKaiSet{"pending::CalcSteps.windStartKaiSet", HookFill::kPending};
-    // Seismic force of an application type: 0 when computed.
-    Hook<int16_t(int16_t appType)> earthPCalc{"pending::CalcSteps.earthPCalc", HookFill::kPending};
     // Storeys whose projected area is 0.
     Hook<std::string()> rei46DataCheck{"pending::CalcSteps.rei46DataCheck", HookFill::kPending};
     // Prints the joint-hardware chapter in the open job; its pages.

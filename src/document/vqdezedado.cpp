@@ -11,6 +11,7 @@
 #include "common/progfolder.h"
 #include "document/wall_calc_links.h"
 #include "foundation/vqkiso.h"
+#include "horizontal/horizon_links.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
@@ -328,6 +329,12 @@ void DocumentHooksInstall() {
         VQdezeDado* d = Document();
         if (!d) return WindDocObjects{};
         return WindDocObjects{d->Gene(), d->Rei46(), d->Wind(), d->VIVozorud(), d->VQHorizon(), d};
+    };
+    HorizonDocumentHook = [](ProjectData* owner) {
+        auto* doc = dynamic_cast<VQdezeDado*>(owner);
+        if (!doc) return HorizonDocObjects{};
+        return HorizonDocObjects{doc->Gene(),   doc->VIVozorud(), doc->Ejuryo(),
+                                 doc->EarthP(), doc->Wind(),      doc->VQHorizon()};
     };
 }
 

@@ -6,9 +6,16 @@
 //   the makers of the wind items: VisiblePieceMake (0: nothing made),
 //       RoofItemsMake
 //   the projected-area dialog's item list: WindItemListFill
+// and of the seismic force and the diaphragm check:
+//   the seismic weights' recomputation: EjuryoCalc (nothing recomputed)
+//   the zone-wise record of the check ratios: ZoneRatioStore (none kept)
 #pragma once
 
 #include <cstdint>
+
+namespace zel {
+class VQEjuryo;
+}
 
 namespace zel::pending {
 
@@ -18,5 +25,8 @@ inline int32_t VisiblePieceMake(bool /*simpleSections*/, int16_t /*firstStorey*/
 inline void RoofItemsMake(int16_t /*xy*/, int16_t /*storey*/, int16_t /*band*/,
                           bool /*simpleSections*/) {}
 inline void WindItemListFill() {}
+
+inline void EjuryoCalc(VQEjuryo& /*weights*/, int16_t /*zoneArg*/) {}
+inline void ZoneRatioStore(int16_t /*storey*/, int16_t /*direction*/, float /*ratio*/) {}
 
 }  // namespace zel::pending

@@ -1,21 +1,340 @@
 #include "horizontal/vqearthp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "horizontal/horizon_links.h"
+#include "horizontal/pending_horizontal.h"
+#include "loads/derived_values.h"
+#include "loads/factor_texts.h"
+#include "loads/heights.h"
+#include "materials/structure.h"
 #include "model/wooddata.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+#include "walls/ewall_ng_msg.h"
+#include "walls/vqejiku.h"
+#include "walls/vqejuryo.h"
 
 namespace zel {
 
-void VQEarthP::SetProperty(const std::string& value) {
-    const int16_t storeys = gModel.TopStorey;
-    if (value.empty() || storeys < 1 || storeys > 3) return;
-    int16_t count = 1;
-    for (char c : value) count = static_cast<int16_t>(count + (c == ','));
-    if (count != storeys) return;
-    jyuryouFlag_ = 1;
-    for (int16_t k = 1; k <= storeys; ++k)
-        HoseiEWeight(k, static_cast<float>(Val(VQmyLib::Parse(value, k, ","))));
+namespace {
+
+// Whole newtons, halves to even, kept inside 32 bits.
+int32_t Newtons(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double r = RoundHalfEven(v);
+    return static_cast<int32_t>(
+        std::clamp(r, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+float Half3(double v) { return VQmyLib::Round(v, 53); }
+
+}  // namespace
+
+std::string VQEarthP::ZoneHead() {
+    return gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "の"
+                                  : "";
+}
+
+// ---- project data ----
+
+int16_t VQEarthP::Top() {
+    const int top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
+    return top >= 1 && top <= 3 ? static_cast<int16_t>(top) : int16_t{0};
+}
+
+int32_t VQEarthP::HoseiEWeight(int16_t storey) const {
+    return jyuryouFlag_ != 0 && storey >= 1 && storey <= 3 ? hoseiEWeight_[storey] : 0;
+}
+
+void VQEarthP::HoseiEWeight(int16_t storey, int32_t weight) {
+    if (jyuryouFlag_ == 0 || storey < 1 || storey > 3) return;
+    hoseiEWeight_[storey] = weight;
     DocumentChanged(owner_);
+}
+
+void VQEarthP::SetProperty(const std::string& list) {
+    const int16_t top = Top();
+    if (list.empty() || top == 0) return;
+    const std::vector<std::string> f = SplitFields(list);
+    if (f.size() != static_cast<size_t>(top)) return;
+    for (int16_t k = 1; k <= top; ++k)
+        hoseiEWeight_[k] = Newtons(Val(TrimText(f[static_cast<size_t>(k - 1)])));
+    jyuryouFlag_ = 1;
+    DocumentChanged(owner_);
+}
+
+float VQEarthP::BetaX(int16_t storey) const {
+    return storey >= 1 && storey <= 3 ? std::fabs(betaX_[storey]) : 0.0f;
+}
+
+void VQEarthP::BetaX(int16_t storey, float beta) {
+    if (storey < 1 || storey > 3 || !(beta > 1.0f)) return;
+    betaX_[storey] = beta;
+    DocumentChanged(owner_);
+}
+
+float VQEarthP::BetaY(int16_t storey) const {
+    return storey >= 1 && storey <= 3 ? std::fabs(betaY_[storey]) : 0.0f;
+}
+
+void VQEarthP::BetaY(int16_t storey, float beta) {
+    if (storey < 1 || storey > 3 || !(beta > 1.0f)) return;
+    betaY_[storey] = beta;
+    DocumentChanged(owner_);
+}
+
+void VQEarthP::EpHensinValue(int16_t value) {
+    if (value < 0 || value > 3) return;
+    epHensinValue_ = value;
+    DocumentChanged(owner_);
+}
+
+// ---- results ----
+
+void VQEarthP::Dimension(int16_t top) {
+    const size_t n = static_cast<size_t>(top) + 1;
+    weight_.resize(n);
+    for (auto* v : {&alpha_, &ai_, &ciX_, &ciY_}) v->assign(n, 0.0f);
+    for (auto* v : {&qiX0_, &qiY0_, &qiX_, &qiY_, &driftX_, &driftY_}) v->assign(n, 0);
+    for (auto* v : {&lineX_, &lineY_, &alphaText_}) v->assign(n, "");
+}
+
+int32_t VQEarthP::EQ(int16_t storey) const { return At(qiX_, storey); }
+
+float VQEarthP::KaiCi(int16_t storey) const {
+    if (!calculated_ || storey > Top()) return 0;
+    return At(ciX_, storey);
+}
+
+bool VQEarthP::WeightSet() {
+    const int16_t top = Top();
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    if (top == 0) return false;
+    if (weight_.size() != static_cast<size_t>(top) + 1)
+        weight_.resize(static_cast<size_t>(top) + 1);
+    for (int16_t i = 1; i <= top; ++i) {
+        const int32_t w = jyuryouFlag_ != 0 ? hoseiEWeight_[i]
+                          : o.ejuryo        ? Newtons(o.ejuryo->JisinWeight(i))
+                                            : 0;
+        if (w == 0) return false;
+        weight_[static_cast<size_t>(i)] = w;
+    }
+    return true;
+}
+
+int16_t VQEarthP::start() {
+    const int16_t top = Top();
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    weight_.resize(static_cast<size_t>(top) + 1);
+    for (int16_t i = 1; i <= top; ++i)
+        weight_[static_cast<size_t>(i)] = o.ejuryo ? Newtons(o.ejuryo->JisinWeight(i)) : 0;
+    return BetaCheck();
+}
+
+// ---- the calculation ----
+
+int16_t VQEarthP::WoodEarthACQi(const std::vector<int32_t>& wei, float hh, float hs, int16_t) {
+    const int16_t top = Top();
+    if (top == 0 || wei.size() < static_cast<size_t>(top) + 1) {
+        mErr = "階数が不適切です。";
+        return 1;
+    }
+    Dimension(top);
+    std::vector<double> W(wei.begin(), wei.begin() + top + 1);
+    VQGene* gene = owner_ ? owner_->Gene() : nullptr;
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    float Z = 0;
+    zoneText_.clear();
+    if (gene && gene->EZoneIndex() >= 5) {
+        // The soil increase is applied to Qi by the caller: Z leaves it out.
+        Z = EZoneFactorText(*gene, o.ejiku ? o.ejiku->EUnitFlag() : int16_t{0}, 0, zoneText_, 0,
+                            false);
+    } else if (gene) {
+        Z = gene->EZoneValue();
+    }
+    if (Z == 0) {
+        mErr = "地震地域係数が不適切です。";
+        return 2;
+    }
+    if (hs > hh || hh > 60 || hh == 0) {
+        mErr = "高さが不適切です。";
+        return 4;
+    }
+    T_ = NaturalPeriodT(hh, hs);
+    const double T = T_;
+    // A concrete ground storey counts as at most twice the weight above it.
+    if (gene && gene->MixStructure() == 2 && top >= 2 && 2 * W[2] < W[1] - W[2]) W[1] = 3 * W[2];
+    const float Rt = 1.0f;
+    for (int16_t i = 1; i <= top; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const float a = W[1] != 0 ? Half3(W[k] / W[1]) : 0.0f;
+        alpha_[k] = a;
+        const double Ai =
+            a > 0 ? 1 + (1 / std::sqrt(static_cast<double>(a)) - a) * 2 * T / (1 + 3 * T) : 0.0;
+        ai_[k] = static_cast<float>(Ai);
+        ciX_[k] = Half3(static_cast<double>(Rt) * ai_[k] * coX_ * Z);
+        ciY_[k] = Half3(static_cast<double>(Rt) * ai_[k] * coY_ * Z);
+        qiX0_[k] = Newtons(W[k] * ciX_[k]);
+        qiY0_[k] = Newtons(W[k] * ciY_[k]);
+    }
+    return 0;
+}
+
+int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
+    if (EasyMode != 0) return 0;
+    const int16_t top = Top();
+    calculated_ = false;
+    Dimension(top);
+    VQGene* gene = owner_ ? owner_->Gene() : nullptr;
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    VQEJiku* jiku = o.ejiku;
+    float H = 0, Hw = 0;
+    if (gene) {
+        float eaves = 0, maximum = 0, seismic = 0, wood = 0;
+        BuildingHeightsGet(*gene, eaves, maximum, seismic, wood);
+        H = gene->EarthHei();
+        Hw = gene->WoodStructHei();
+    }
+    float co = gene ? gene->StanderdCo() : 0.0f;
+    const int16_t option = epHensinValue_;
+    if (option == 3 && co < 0.3f) co = 0.3f;
+    co_ = co;
+    float g = gene ? gene->EJibanWarimasi() : 1.0f;
+    if (g <= 0) g = 1.0f;
+    const int16_t first = static_cast<int16_t>(std::clamp<int>(gModel.FirstWoodStorey, 1, 3));
+
+    coX_ = coY_ = co;
+    if (option == 3) {
+        float reX = 0, reY = 0;
+        for (LoadDirCase c = 1; c <= 4 && jiku; ++c)
+            for (int16_t s = first; s <= top; ++s) {
+                reX = std::max(reX, jiku->HensinRituX(s, c));
+                reY = std::max(reY, jiku->HensinRituY(s, c));
+            }
+        // "At least 0.3": a project Co above 0.3 is never lowered.
+        if (RoundHalfEven(reX, 3) > 0.15) coX_ = std::max(co, 0.3f);
+        if (RoundHalfEven(reY, 3) > 0.15) coY_ = std::max(co, 0.3f);
+    }
+
+    mErr.clear();
+    if (!WeightSet()) {
+        if (o.ejuryo) pending::EjuryoCalc(*o.ejuryo, 1);
+        if (!WeightSet()) {
+            mErr =
+                "地震力用重量算定には、各階地震用床ﾃﾞｰﾀが1つ以上 最上階ﾔﾈが1つ以上 "
+                "各階壁ﾃﾞ-ﾀが4つ以上 が必要です。";
+            ErrNgMsg(mErr);
+            return 1;
+        }
+    }
+
+    const int16_t R = jiku && jiku->RankE1() != 0 ? jiku->RankE1() : int16_t{1};
+    int16_t grade = R, msgCase = caseNo;
+    if (calcType == 0 || calcType == 1 || calcType == 3) {
+        grade = calcType == 3 ? R : int16_t{1};
+        msgCase = 0;
+    }
+    const float c = grade == 1 ? 1.0f : grade == 2 ? 1.25f : grade == 3 ? 1.5f : 0.0f;
+
+    const std::vector<int32_t> weights = weight_;
+    const int16_t status = WoodEarthACQi(weights, H, Hw, 0);
+    if (status != 0) {
+        ErrNgMsg("木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ");
+        return status;
+    }
+    calculated_ = true;
+
+    std::array<float, 4> feX{1, 1, 1, 1}, feY{1, 1, 1, 1};
+    for (int16_t s = first; s <= top; ++s) {
+        const size_t k = static_cast<size_t>(s);
+        qiX_[k] = Newtons(static_cast<double>(qiX0_[k]) * c * g);
+        qiY_[k] = Newtons(static_cast<double>(qiY0_[k]) * c * g);
+        if (!jiku) continue;
+        float fx = jiku->ELAlphX(caseNo, s, 0), fy = jiku->ELAlphY(caseNo, s, 0);
+        if (option == 1) {
+            if (jiku->HensinRituX(s, caseNo) <= 0.15f) fx = 1.0f;
+            if (jiku->HensinRituY(s, caseNo) <= 0.15f) fy = 1.0f;
+        } else if (option == 2) {
+            fx = EccentricityFe(jiku->HensinRituX(s, caseNo));
+            fy = EccentricityFe(jiku->HensinRituY(s, caseNo));
+        } else if (option == 3) {
+            fx = fy = 1.0f;
+        }
+        feX[k] = fx;
+        feY[k] = fy;
+    }
+
+    const size_t cs = static_cast<size_t>(std::clamp<int>(caseNo, 0, 4));
+    int64_t sumX = 0, sumY = 0;
+    int16_t countX = 0, countY = 0;
+    // One direction's line of a storey: the ratio, the drift and their NG
+    // messages; false when its capacity is 0.
+    auto check = [&](int16_t s, const char* dir, int16_t dirCode, int32_t qi, float fe, float P,
+                     std::string& line, int32_t& drift, int64_t& sum, int16_t& count) {
+        line = FormatNumber(qi, "0");
+        if (option != 3) line += " * " + FormatNumber(fe, "0.000");
+        if (P == 0) return;
+        const float r = static_cast<float>(qi) * fe / P;
+        if (r == 0) return;
+        if (gModel.ZoneCalcOn != 0) pending::ZoneRatioStore(s, dirCode, r);
+        line += " / " + FormatNumber(P, "0") + " = " + FormatNumber(r, "0.00");
+        const int32_t d = Newtons(UnitStiffnessRad() / static_cast<double>(r));
+        if (line.size() < 27)
+            line += std::string(27 - line.size(), ' ') + "1 / " + FormatNumber(d, "0");
+        else
+            line += "   1/" + FormatNumber(d, "0");
+        if (d < UnitStiffnessRad())
+            ErrEwallNgMsg(1, msgCase, s, dir, UnitStiffnessRad(), static_cast<float>(d));
+        drift = d;
+        sum += d;
+        ++count;
+        if (r > 1) ErrEwallNgMsg(2, msgCase, s, dir, grade, r);
+    };
+    for (int16_t s = top; s >= first; --s) {
+        const size_t k = static_cast<size_t>(s);
+        const float ldX = jiku ? jiku->EWLength(s, 2, caseNo) : 0.0f;
+        const float ldY = jiku ? jiku->EWLength(s, 1, caseNo) : 0.0f;
+        ldX_[cs][k] = ldX;
+        ldY_[cs][k] = ldY;
+        const float PX = ldX * BaseStrengthPo(), PY = ldY * BaseStrengthPo();
+        if (PX * PY == 0) {
+            ErrNgMsg(ZoneHead() + std::to_string(s) + " F 壁量は未計算");
+            continue;
+        }
+        check(s, "X", 2, qiX_[k], feX[k], PX, lineX_[k], driftX_[k], sumX, countX);
+        check(s, "Y", 1, qiY_[k], feY[k], PY, lineY_[k], driftY_[k], sumY, countY);
+        alphaText_[k] = FormatNumber(alpha_[k], "0.000");
+    }
+
+    if (owner_ && owner_->CalcCondition_GouseiRitu() != 0) {
+        const bool steel = gene && gene->MixStructure() == 1;
+        // The mean runs over the storeys whose drift was computed: a storey
+        // without walls adding 0 would let a soft storey pass.
+        auto ratio = [&](int16_t s, const char* dir, int32_t d, int64_t sum, int16_t count,
+                         std::string& line) {
+            if (d == 0) return;
+            if (steel) {
+                line += " (     )";
+                return;
+            }
+            const double rs = RoundHalfEven(d / (static_cast<double>(sum) / count), 2);
+            line += " (" + FormatNumber(rs, "0.00") + ")";
+            if (rs < 0.6) ErrEwallNgMsg(3, msgCase, s, dir, 0, static_cast<float>(rs));
+        };
+        for (int16_t s = top; s >= first; --s) {
+            const size_t k = static_cast<size_t>(s);
+            ratio(s, "X", driftX_[k], sumX, countX, lineX_[k]);
+            ratio(s, "Y", driftY_[k], sumY, countY, lineY_[k]);
+        }
+    }
+    return 0;
 }
 
 }  // namespace zel

@@ -36,7 +36,7 @@ void Place(std::string& text, const std::string& item) {
 }  // namespace
 
 float EZoneFactorText(VQGene& g, int16_t eUnitFlag, int16_t jisinSnow, std::string& text,
-                      int16_t withUnitWall) {
+                      int16_t withUnitWall, bool withGround) {
     float f = 1;
     std::string use, other, ground, zone, note;
     if (g.EZoneIndex() > 4) {
@@ -51,7 +51,7 @@ float EZoneFactorText(VQGene& g, int16_t eUnitFlag, int16_t jisinSnow, std::stri
                     F3(g.EZoneOtherFactor());
         }
     }
-    if (g.EJibanWarimasi() > 1) {
+    if (withGround && g.EJibanWarimasi() > 1) {
         f *= g.EJibanWarimasi();
         ground = g.JibanName() + "の割増係数 = " + F3(g.EJibanWarimasi());
     }

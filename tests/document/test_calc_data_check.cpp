@@ -11,6 +11,7 @@
 #include "document/calc_data_check.h"
 #include "document/pending_calc.h"
 #include "document/project_open.h"
+#include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
@@ -130,23 +131,27 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
         ran.push_back("wind");
         return std::string();
     };
-    c.earthPCalc = [&](int16_t) {
-        ran.push_back("seismic");
-        return int16_t{0};
-    };
     Document()->Wind()->CalcType(0);
     EXPECT_EQ(RunCalcSteps(), -1);
     EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind"}));
     EXPECT_EQ(JobMsg0Get(), "風圧力の計算中...");
-    // Wind computed: the wall lines and the seismic force follow.
+    // Wind computed: the wall lines and the seismic force follow; without
+    // storey weights the seismic force stops the run with its code 1.
     c.windForceCalc = [&] {
         ran.push_back("wind");
         return std::string("風圧力");
     };
     ran.clear();
-    EXPECT_EQ(RunCalcSteps(), 0);
-    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind", "seismic"}));
+    EXPECT_EQ(RunCalcSteps(), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind"}));
     EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
+    EXPECT_NE(Document()->EarthP()->mErr.find("地震力用重量算定には"), std::string::npos);
+    // With storey weights (the project's corrected ones are in use) it
+    // computes the storey shears.
+    ASSERT_EQ(Document()->EarthP()->JyuryouFlag(), 1);
+    Document()->EarthP()->SetProperty("300000,200000,100000");
+    EXPECT_EQ(RunCalcSteps(), 0);
+    EXPECT_GT(Document()->EarthP()->QiX0(1), 0);
     // Not yet computed seismic weights stop the run with their code.
     c.ejuryoCalc = nullptr;
     EXPECT_EQ(RunCalcSteps(), 1);

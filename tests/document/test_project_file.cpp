@@ -3,6 +3,7 @@
 
 #include "../project/project_fixture.h"
 #include "document/project_open.h"
+#include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
@@ -180,6 +181,35 @@ TEST_F(ProjectFileTest, GeneralLineFieldCounts) {
     g.DodaiSet("3,105");
     EXPECT_EQ(g.DodaiIndex(), 3);
     EXPECT_EQ(g.DodaiD(), 105);
+}
+
+TEST_F(ProjectFileTest, SeismicKeysOfTheCalculationSection) {
+    auto doc = NewDocument(4, 3);
+    gModel.TopStorey = 3;
+    VQEarthP& e = *doc->EarthP();
+    // Two values for three storeys: nothing taken.
+    doc->CalcSectionLineRead("HOSEIWEIGHT =200000,80000");
+    EXPECT_EQ(e.JyuryouFlag(), 0);
+    doc->CalcSectionLineRead("HOSEIWEIGHT =300000,200000,100000");
+    ASSERT_EQ(e.JyuryouFlag(), 1);
+    // An older file's EARTHP list after it leaves the corrected weights.
+    doc->CalcSectionLineRead("EARTHP =1,2,3");
+    EXPECT_EQ(e.HoseiEWeight(1), 300000);
+    EXPECT_EQ(e.HoseiEWeight(3), 100000);
+    doc->CalcSectionLineRead("EARTHBETAX =1.2,0.5,1.0");
+    EXPECT_FLOAT_EQ(e.BetaX(1), 1.2f);
+    EXPECT_FLOAT_EQ(e.BetaX(2), 1.0f);
+    // Whole numbers: 0.3 reads as 0, 1.5 as 2; an option beyond 3 is ignored.
+    doc->CalcSectionLineRead("HensinEpValue =2");
+    doc->CalcSectionLineRead("HensinEpValue =7");
+    EXPECT_EQ(e.EpHensinValue(), 2);
+    doc->CalcSectionLineRead("SujikaiValue =1.5");
+    EXPECT_EQ(e.SujikaiValue(), 2);
+    std::string text;
+    doc->CalcSectionsSaveText(text);
+    EXPECT_EQ(KeyLines(text, "HOSEIWEIGHT")[0], "HOSEIWEIGHT =300000,200000,100000");
+    EXPECT_EQ(KeyLines(text, "HensinEpValue")[0], "HensinEpValue =2");
+    EXPECT_TRUE(KeyLines(text, "EARTHP").empty());
 }
 
 TEST_F(ProjectFileTest, CalculationSectionRules) {
