@@ -5,19 +5,25 @@
 // calculations, the report) joins the walk of type 4.
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "members/forms/frmbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
+#include "project/vqgene.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -25,23 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct MemberPart {
-    const char* kind;
-    const char* name;
-    const char* section;
-    const char* species;
-    const char* pitch;
-};
-
-// The member parts of the house, entered row by row on "使用材料".
-const MemberPart kParts[] = {
-    {"土台", "土台", "105x105", "ひのき 無等級", ""},
-    {"柱", "管柱", "105x105", "すぎ 無等級", ""},
-    {"梁", "床梁", "105x240", "べいまつ 無等級", ""},
-    {"根太", "根太", "45x60", "すぎ 無等級", "303"},
-    {"垂木", "垂木", "45x60", "すぎ 無等級", "455"},
-    {"母屋", "母屋", "90x90", "すぎ 無等級", ""},
-};
+// The member parts the settings file of a new project brings, by name.
+const char* const kParts[] = {"土台", "管柱", "床梁", "根太", "垂木", "母屋"};
 
 // One thing the user draws: the buttons of the level and of the kind (or
 // mode) pressed first (none: as before), then clicks at crossings of the
@@ -133,13 +124,6 @@ struct Storeys {
 
 class EndToEndHouse : public EndToEnd {
 protected:
-    void SetUp() override {
-        EndToEnd::SetUp();
-        // A beam allowable-load table the user keeps with the database.
-        if (!fs::exists(BeamTable()))
-            fs::copy_file(test::DataPath("e2e/beams105.vqg"), BeamTable());
-    }
-    std::string BeamTable() const { return ProgramFolder() + "/database/beams105.vqg"; }
     // The user's folder of projects: a blank and Japanese in its name.
     std::string Folder() const { return HomeFile("構造 計算"); }
 
@@ -181,21 +165,52 @@ protected:
         user().Shot("finishes");
     }
 
-    // The member parts row by row, and the beam table chosen in its folder.
-    void MemberParts(frmGene& gene) {
+    // The member parts and the beam table as the settings file brought them.
+    void TemplateParts(frmGene& gene, const std::string& table) {
         User::Tab(gene.SSTab1, "使用材料");
-        User::Type(gene.txtBuiNo, "1");
-        for (const MemberPart& p : kParts) {
-            User::Choose(gene.cmbWoodM, p.kind);
-            User::Type(gene.txtBuiName, p.name);
-            User::Type(gene.txtWoodBD, p.section);
-            User::Choose(gene.cmbWoodName, p.species);
-            if (*p.pitch) User::Type(gene.txtWoodPit, p.pitch);
-            User::Click(gene.cmdWoodAdd);
-        }
-        user().ExpectFileDialog("梁許容荷重表を開く", BeamTable());
-        User::Click(gene.cmdFileOpen);
+        ASSERT_EQ(gene.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
+        for (int i = 0; i < gene.lstViewWood->topLevelItemCount(); ++i)
+            EXPECT_EQ(gene.lstViewWood->topLevelItem(i)->text(1).toStdString(), kParts[i]);
+        EXPECT_EQ(gene.txtFile->text().toStdString(), table);
         user().Shot("member parts");
+    }
+
+    // The beam allowable-load table of the house's beams made in the tools
+    // menu's dialog: width 120 of the second species, saved in the user's
+    // folder, looked at in the preview and registered for the project.
+    void BeamTableMade(const std::string& table) {
+        fs::create_directories(Folder());
+        user().ExpectDialog<frmBeam>("the beam table dialog", [&](frmBeam& d) {
+            EXPECT_EQ(d.Module->text().toStdString(), "0.910");
+            User::Choose(d.cmbWood, "ひのき 無等級");
+            EXPECT_EQ(d.Mf[0]->text().toStdString(), " 2670");
+            User::Choose(d.cmbGB, "120");
+            EXPECT_EQ(d.txtGB->text().toStdString(), "120");
+            user().ExpectFileDialog("梁許容荷重ﾌｧｲﾙ", table);
+            User::Click(d.cmdFile[1]);
+            EXPECT_EQ(d.txtDir->text().toStdString(), Folder());
+            user().ExpectBox("梁許容荷重表作成しました。", QMessageBox::Ok);
+            User::Click(d.cmdCalc);
+            EXPECT_EQ(d.txtMemo->text().toStdString(),
+                      "ひのき 無等級 : ﾓｼﾞｭｰﾙ  0.910   梁巾 = 120");
+            user().ExpectDialog<PrintPreviewWindow>("the table's preview",
+                                                    [&](PrintPreviewWindow& p) {
+                                                        EXPECT_EQ(p.view->pageCount(), 2);
+                                                        user().Shot("beam table preview");
+                                                        p.reject();
+                                                    });
+            User::Click(d.cmdPrint);
+            EXPECT_EQ(d.lblmsg->text().toStdString(), "印刷を終了しました。");
+            User::Click(d.cmdFileChange);
+            user().Shot("beam table dialog");
+            User::Click(d.cmdExit);
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "梁許容荷重表作成(&G)..."});
+        user().ScriptDone();
+        const std::string text = test::ReadFileBytes(table);
+        // 2670 × 1.1 / 3 = 979 N/cm² for bending.
+        EXPECT_NE(text.find("Fb = 979 "), std::string::npos);
+        EXPECT_EQ(Document()->Gene()->GirdFile(), table);
     }
 
     // What the general items show of name and storeys; then "ｷｬﾝｾﾙ終了".
@@ -355,22 +370,22 @@ protected:
 TEST_F(EndToEndHouse, Type4) {
     const Storeys storeys{"2階建て", {"2.9", "2.8"}};
     const std::string project = Folder() + "/house.v2.vqh";
+    const std::string table = Folder() + "/梁巾120.vqg";
     const std::string caption = " < VQWOOD > :  [ 東山 邸 ]   ( ";
     Phase(1, "new and drawn", [&] {
         Start();
         EXPECT_EQ(Status("msg"), "新規作成または既存ﾌｧｲﾙ読み込み");
-        // The template is of three storeys and has no member parts; the
-        // dialog tells so as it opens.
-        user().ExpectBox("部位の樹種ﾃﾞｰﾀなどが設定されていません。", QMessageBox::Ok);
-        user().ExpectBox("軒高さが9mを超えています", QMessageBox::Ok);
+        // The settings file brings member parts and a beam table: the
+        // general items are complete with the name, storeys and finishes.
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             NameAndStoreys(g, "東山", storeys);
             Finishes(g);
-            MemberParts(g);
+            TemplateParts(g, "../database/sample.vqg");
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
         NewProject("VQWOOD (&V)", caption);
         DrawHouse();
+        BeamTableMade(table);
         KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });
@@ -379,7 +394,7 @@ TEST_F(EndToEndHouse, Type4) {
         ExpectNameAndStoreys("東山 邸", storeys, [&](frmGene& g) {
             User::Tab(g.SSTab1, "使用材料");
             EXPECT_EQ(g.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
-            EXPECT_EQ(g.txtFile->text().toStdString(), "../database/beams105.vqg");
+            EXPECT_EQ(g.txtFile->text().toStdString(), table);
         });
         ExpectViews("views drawn");
         SaveAgainUnchanged(project, FirstSave());
@@ -422,6 +437,8 @@ TEST_F(EndToEndHouse, Type4) {
         EXPECT_FALSE(Setting("File", "WorkPath").empty());
     });
 }
+
+TEST_F(EndToEndHouse, Type2) { ShortWalk("Q-WOOD (&Q)", "Q-WOOD", "北川", "north.vqh"); }
 
 TEST_F(EndToEndHouse, Type1) { ShortWalk("VEDODIZA (&Z)", "VEDODIZA", "西田", "west.zah"); }
 

@@ -18,10 +18,12 @@
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "materials/vqdatabase.h"
+#include "members/forms/frmbeam.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
+#include "project/editor_hooks.h"
 #include "report/pending_report.h"
 
 namespace zel {
@@ -92,6 +94,7 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtPrintOutput();
     InstallQtAnswerWindow();
     HooksInstall();
+    BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
     if (!Main(env, host)) return false;
     CloseTimerStart();
     return true;

@@ -30,6 +30,7 @@
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "materials/forms/frmdatabase.h"
+#include "members/forms/frmbeam.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
@@ -105,6 +106,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
                                      int16_t modal) {
         frmZoneCheck::FormShow(core_, this, list, check, modal);
     };
+    core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/qt_platform.h"
+#include "project/editor_hooks.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
 #include "project/gene_cover.h"
@@ -219,6 +220,16 @@ void frmGene::SpecCountsShow() {
 }
 
 void frmGene::cmdFileNew_Click(int index) {
+    if (index == 0) {
+        // The table registered, or else the one just made, for a project
+        // that has none yet.
+        const std::string made = BeamTableEditor ? BeamTableEditor() : std::string();
+        const VQGene* g = Gene();
+        if (g && !made.empty() &&
+            (FullPathToRel(made) == g->GirdFile() || txtFile->text().isEmpty()))
+            txtFile->setText(ToQ(FullPathToRel(made)));
+        return;
+    }
     pending::SpecEditor(static_cast<int16_t>(index));
     if (index >= 1) SpecCountsShow();
 }

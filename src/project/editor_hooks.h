@@ -1,0 +1,16 @@
+// Editors that the general items open but higher areas own; start-up
+// installs them.
+#pragma once
+
+#include <string>
+
+#include "common/hook.h"
+
+namespace zel {
+
+// The beam allowable-load table dialog, modal over the active window. The
+// table file it registered with the project or, failing that, the last one
+// it wrote; empty when it did neither.
+inline Hook<std::string()> BeamTableEditor{"BeamTableEditor"};
+
+}  // namespace zel
