@@ -91,13 +91,23 @@ void WeightSets::Save() const {
 }
 
 void WeightSets::StoreWeights(VQGene& g, const std::array<std::string, 8>& fields) {
-    void (VQGene::*setters[])(int16_t) = {
-        &VQGene::WeightYuka,  &VQGene::WeightBalc,   &VQGene::WeightYane, &VQGene::WeightWall,
-        &VQGene::WeightBWall, &VQGene::WeightInWall, &VQGene::WeightEV,   &VQGene::WeightEWallNo};
+    // Plain functions, not an indexed array of member-function pointers:
+    // g++ 12's bounds sanitizer miscompiles a call through one (the index is
+    // read uninitialised on the non-virtual path), crashing the checked build.
+    using Setter = void (*)(VQGene&, int16_t);
+    static constexpr Setter kSetters[] = {[](VQGene& x, int16_t v) { x.WeightYuka(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightBalc(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightYane(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightWall(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightBWall(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightInWall(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightEV(v); },
+                                          [](VQGene& x, int16_t v) { x.WeightEWallNo(v); }};
+    static_assert(std::size(kSetters) == std::tuple_size_v<std::array<std::string, 8>>);
     for (size_t k = 0; k < fields.size(); ++k) {
         const double v = RoundHalfEven(Val(fields[k]));
         if (!IsNumeric(fields[k]) || !std::isfinite(v) || v < -32768 || v > 32767) continue;
-        (g.*setters[k])(static_cast<int16_t>(v));
+        kSetters[k](g, static_cast<int16_t>(v));
     }
 }
 

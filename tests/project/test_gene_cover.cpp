@@ -195,5 +195,28 @@ TEST_F(WeightSetsTest, ShortOrDamagedSourcesFillWhatTheyHave) {
     EXPECT_EQ(g.WeightEWallNo(), 2);
 }
 
+// Each field lands in its own weight, in the dialog's order; a field that is
+// not a whole 16-bit number after rounding leaves its weight alone.
+TEST_F(WeightSetsTest, StoreWeightsPutsEachFieldInItsOwnWeight) {
+    VQGene g;
+    WeightSets::StoreWeights(g, {"1601", "1602", "803", "604", "605", "306", "6007", "8"});
+    const int16_t got[] = {g.WeightYuka(),  g.WeightBalc(),   g.WeightYane(), g.WeightWall(),
+                           g.WeightBWall(), g.WeightInWall(), g.WeightEV(),   g.WeightEWallNo()};
+    const int16_t want[] = {1601, 1602, 803, 604, 605, 306, 6007, 8};
+    for (size_t k = 0; k < 8; ++k) EXPECT_EQ(got[k], want[k]) << "field " << k;
+
+    struct Case {
+        const char* text;
+        int16_t stored;  // 1601 = left alone
+    } const cases[] = {{"2.5", 2},         {"3.5", 4},    {"32767", 32767}, {"32768", 1601},
+                       {"-32768", -32768}, {"1e9", 1601}, {"12abc", 1601},  {" ", 1601}};
+    for (const Case& c : cases) {
+        VQGene h;
+        WeightSets::StoreWeights(h, {"1601", "", "", "", "", "", "", ""});
+        WeightSets::StoreWeights(h, {c.text, "", "", "", "", "", "", ""});
+        EXPECT_EQ(h.WeightYuka(), c.stored) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace zel
