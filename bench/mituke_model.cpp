@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "horizontal/vqwind.h"
+#include "horizontal/wind_items.h"
+#include "horizontal/wind_links.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
@@ -102,6 +105,27 @@ void BM_MitukeModelMake(benchmark::State& state) {
     Platform::Reset();
 }
 BENCHMARK(BM_MitukeModelMake)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The wind items of the same plans made from their model.
+void BM_WindAreaDataMake(benchmark::State& state) {
+    PlatformServices services;
+    services.messages = std::make_shared<ScriptedMessages>();
+    Platform::Install(services);
+    BuildPlan(static_cast<int>(state.range(0)));
+    VQWind wind;
+    WindDocumentHook = [&] {
+        WindDocObjects o;
+        o.wind = &wind;
+        return o;
+    };
+    MitukeModelMake();
+    int32_t n = 0;
+    for (auto _ : state) n = WindAreaDataMake(1);
+    state.counters["items"] = static_cast<double>(n);
+    WindDocumentHook = nullptr;
+    Platform::Reset();
+}
+BENCHMARK(BM_WindAreaDataMake)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

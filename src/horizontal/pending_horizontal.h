@@ -3,8 +3,6 @@
 // work replaces it:
 //   the roof-height question of the input checks: RoofHeightCheck
 //   the outer-wall thickness: WallThickApply
-//   the makers of the wind items: VisiblePieceMake (0: nothing made),
-//       RoofItemsMake
 //   the projected-area dialog's item list: WindItemListFill
 // and of the seismic force and the diaphragm check:
 //   the seismic weights' recomputation: EjuryoCalc (nothing recomputed)
@@ -21,9 +19,6 @@ namespace zel::pending {
 
 inline void RoofHeightCheck() {}
 inline void WallThickApply() {}
-inline int32_t VisiblePieceMake(bool /*simpleSections*/, int16_t /*firstStorey*/) { return 0; }
-inline void RoofItemsMake(int16_t /*xy*/, int16_t /*storey*/, int16_t /*band*/,
-                          bool /*simpleSections*/) {}
 inline void WindItemListFill() {}
 
 inline void EjuryoCalc(VQEjuryo& /*weights*/, int16_t /*zoneArg*/) {}

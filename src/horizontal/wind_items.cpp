@@ -8,6 +8,8 @@
 #include "common/numrules.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/pending_horizontal.h"
+#include "horizontal/roof_strips.h"
+#include "horizontal/visible_pieces.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
@@ -309,6 +311,8 @@ void WindItemSort() {
         }
 }
 
+void WindItemTableEmpty() { Empty(); }
+
 void WindItemsClear() {
     Empty();
     gWindItems.clearedUnread = true;
@@ -328,11 +332,12 @@ int32_t WindAreaDataMake(int16_t /*flag*/) {
         const int16_t print = doc.wind && doc.wind->Gx(top) > 0 ? int16_t{0} : int16_t{1};
         doc.ejiku->Calc(app, print, 1);
     }
-    if (pending::VisiblePieceMake(simple, first) == 0) return 0;
+    if (VisiblePieceMake(simple, first) == 0) return 0;
+    // The side matters to the Article 46 cut only.
     for (int16_t xy = 1; xy <= 2; ++xy)
         for (int16_t s = MitukeTopStorey(); s >= first; --s) {
-            pending::RoofItemsMake(xy, s, 1, simple);
-            if (s > 1) pending::RoofItemsMake(xy, s, 2, simple);
+            RoofItemsMake(s, xy, 1, 1);
+            if (s > 1) RoofItemsMake(s, xy, 2, 1);
         }
     if (gWindItems.N <= 0) return 0;
     WindItemSort();

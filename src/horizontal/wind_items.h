@@ -73,6 +73,8 @@ void WindItemPut(int16_t kai, int16_t xy, int32_t slot, const WindItem& item);
 void WindItemXYSet(int16_t kai, int16_t xy, int32_t slot, int16_t value);
 // Orders every list, empty slots last; N = the capacity.
 void WindItemSort();
+// One empty slot per list, N = 0; the model stays.
+void WindItemTableEmpty();
 // One empty slot per list, N = 0; the model's used count 0.
 void WindItemsClear();
 // Regenerates the items of the current zone from the projected-area model;

@@ -435,3 +435,53 @@ TEST_F(WindSectionTest, LowestStoreyOfAMixedStructureHasNoSectionRow) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// The items made from the drawing of a two-storey box 9.1 x 7.28 m with a
+// gable roof (eaves 9.2, ridge 10.7 over 0.5..10.6), switch off.
+TEST_F(WindForceTest, ItemsMadeFromTheDrawingGiveTheStoreyAreasByHand) {
+    for (int storey : {1, 2}) {
+        const float h = storey == 1 ? 2.9f : 2.8f;
+        Put(17, storey, {Rec(1, 1, 10.1f, 8.28f)});
+        Put(6, storey,
+            {Rec(1, 1, 10.1f, 1, 1, h, h), Rec(10.1f, 1, 10.1f, 8.28f, 1, h, h),
+             Rec(1, 8.28f, 10.1f, 8.28f, 1, h, h), Rec(1, 1, 1, 8.28f, 1, h, h)});
+    }
+    Put(19, 3, {Rec(0.5f, 0.5f, 10.6f, 8.78f)});
+    Put(11, 3,
+        {Rec(0.5f, 0.5f, 10.6f, 0.5f, 0, 0), Rec(0.5f, 4.64f, 10.6f, 4.64f, 1.5f, 1.5f),
+         Rec(0.5f, 8.78f, 10.6f, 8.78f, 0, 0), Rec(0.5f, 0.5f, 0.5f, 4.64f, 0, 1.5f),
+         Rec(10.6f, 0.5f, 10.6f, 4.64f, 0, 1.5f), Rec(0.5f, 4.64f, 0.5f, 8.78f, 1.5f, 0),
+         Rec(10.6f, 4.64f, 10.6f, 8.78f, 1.5f, 0)});
+    MitukeModelMake();
+    ASSERT_GT(WindAreaDataMake(1), 0);
+    const std::string lines = wind().GetWindAreaData();
+    ASSERT_FALSE(lines.empty());
+    // Read back and written again: the same lines.
+    EXPECT_GT(WindItemRead(), 0);
+    WindItemSave();
+    EXPECT_EQ(wind().GetWindAreaData(), lines);
+    ASSERT_FALSE(Run().empty());
+    // Wind in Y (members along X), the south faces: storey 2 takes its wall
+    // above 6.4 + 1.4 (9.1 x 1.4) and the roof whole (10.1 x 1.5); storey 1
+    // its wall above 3.5 + 1.45 (9.1 x 1.45) and storey 2's wall below its
+    // mid-height (9.1 x 1.4).
+    EXPECT_NEAR(KaiMitukeArea(2, 1), 9.1f * 1.4f + 10.1f * 1.5f, 1e-3);
+    EXPECT_NEAR(KaiMitukeArea(1, 1), 9.1f * 1.45f + 9.1f * 1.4f, 1e-3);
+    // Wind in X: the east walls, 7.28 wide; the verges add no area.
+    EXPECT_NEAR(KaiMitukeArea(2, 2), 7.28f * 1.4f, 1e-3);
+    EXPECT_NEAR(KaiMitukeArea(1, 2), 7.28f * (1.45f + 1.4f), 1e-3);
+    // q = 50. Storey 2: wall 12.74 x (0.8 x 0.9 + 0.4) x 50 = 713.44 -> 713;
+    // the roof in strips at the wall lines 1 and 10.1, verges (C 1.2):
+    // 0.5 x 1.5 x 1.2 x 50 = 45 twice and 9.1 x 1.5 x 1.2 x 50 = 819.
+    EXPECT_EQ(wind().YKaiWindP(2), 713 + 45 + 819 + 45);
+    // Storey 1 (kz 0.75, C 1.0): 13.195 x 50 = 659.75 -> 660 and
+    // 12.74 x 50 = 637; the shear adds storey 2.
+    EXPECT_EQ(wind().YKaiWindP(1), 660 + 637);
+    EXPECT_EQ(wind().YWindP(1), 660 + 637 + 1622);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,532 @@
+#include "horizontal/roof_strips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "common/vqerror.h"
+#include "horizontal/mituke_roofs.h"
+#include "horizontal/wall_sections.h"
+#include "horizontal/wind_force.h"
+#include "horizontal/wind_items.h"
+#include "horizontal/wind_links.h"
+#include "model/cadfunc.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+RoofStripState gRoofStrips;
+
+namespace {
+
+using mituke::Eq3;
+using mituke::R3;
+
+float FL(int16_t s) {
+    return gMituke.MitukeLevel[static_cast<size_t>(std::clamp<int>(s - 1, 0, 5))];
+}
+float SH(int16_t s) { return FL(static_cast<int16_t>(s + 1)) - FL(s); }
+
+float Interp(float a, float za, float b, float zb, float at) {
+    if (b == a) return za;
+    return za + (zb - za) * (at - a) / (b - a);
+}
+
+void EndsSwap(WindMitukeRec& r) {
+    std::swap(r.U[1], r.U[2]);
+    std::swap(r.V[1], r.V[2]);
+    std::swap(r.Z[1], r.Z[2]);
+}
+
+// Vertices 3 and 4 of a line are its ends 2 and 1.
+void LineClose(WindMitukeRec& r) {
+    r.U[3] = r.U[2], r.V[3] = r.V[2], r.Z[3] = r.Z[2];
+    r.U[4] = r.U[1], r.V[4] = r.V[1], r.Z[4] = r.Z[1];
+}
+
+// One crossing of a strip border by a roof line.
+struct Crossing {
+    float z = 0;
+    int16_t s = 0;
+    int32_t ridge = 0;
+};
+
+// The lowest and highest crossing of a border over those that count.
+struct Extent {
+    bool found = false;
+    float bottom = 0, top = 0;
+    int32_t bottomRidge = 0, topRidge = 0;
+};
+
+template <typename Counts>
+Extent ExtentOf(const std::vector<Crossing>& list, Counts counts) {
+    Extent e;
+    for (const Crossing& c : list) {
+        if (!counts(c)) continue;
+        if (!e.found || c.z < e.bottom) e.bottom = c.z, e.bottomRidge = c.ridge;
+        if (!e.found || c.z > e.top) e.top = c.z, e.topRidge = c.ridge;
+        e.found = true;
+    }
+    if (e.found && std::fabs(e.top - e.bottom) < 0.002f) e.bottom = e.top;
+    return e;
+}
+
+// Offset (third value) of a ridge member of the level.
+float RidgeOffset(int16_t level, int32_t ridge) {
+    MemberRec m;
+    if (ridge <= 0 || !MemberGet(kind::kMune, level, ridge, m)) return 0.0f;
+    return m.p3;
+}
+
+bool RidgeSloped(int16_t level, int32_t ridge) {
+    MemberRec m;
+    if (ridge <= 0 || !MemberGet(kind::kMune, level, ridge, m)) return false;
+    return !Eq3(m.p1, m.p2);
+}
+
+// A mono-pitch group that slopes across the elevation of the direction.
+bool Across(int16_t g, int16_t j) {
+    return ((g == 1 || g == 2) && j == 1) || ((g == 3 || g == 4) && j == 2);
+}
+
+}  // namespace
+
+void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
+    if (list.size() <= 1) return;
+    if (turn)
+        for (size_t i = 1; i < list.size(); ++i) {
+            WindMitukeRec& r = list[i];
+            if (r.U[1] == 0.0f) {
+                r.U[1] = 999.0f;
+            } else if (R3(r.U[1] - r.U[2]) > 0.0f) {
+                EndsSwap(r);
+                LineClose(r);
+            }
+        }
+    // Selection sort: equal starts keep their order.
+    for (size_t p = 1; p + 1 < list.size(); ++p) {
+        size_t best = p;
+        for (size_t q = p + 1; q < list.size(); ++q)
+            if (RoundTo(list[q].U[1] - list[best].U[1], 4) < 0.0f) best = q;
+        if (best != p) std::swap(list[p], list[best]);
+    }
+    if (turn)
+        for (size_t i = 1; i < list.size(); ++i)
+            if (list[i].U[1] == 999.0f) list[i].U[1] = 0.0f, list[i].Kind = 0;
+}
+
+void RoofSegmentCollect(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath path) {
+    std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    cut.assign(1, WindMitukeRec{});
+    const int16_t L = static_cast<int16_t>(band == 1 ? a + 1 : a);
+    const int16_t top = MitukeTopStorey();
+    const size_t below = static_cast<size_t>(std::clamp<int>(L - 1, 0, 5));
+    const size_t axis = static_cast<size_t>(j);
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+        WindMitukeRec r = gMituke.At(i);
+        if (r.Kind != kind::kMune || r.Kai != L || r.Houkou != j || !InCurrentZone(r.ZoneCode))
+            continue;
+        const int16_t F = r.FaceFlag, K = r.RoofKind;
+        bool take = false;
+        if (F > 0 && K > 0 && path == RoofPath::kRei) {
+            if (R3(r.U[1] - gMituke.WallMaxPos[below][axis]) >= 0.0f ||
+                R3(r.U[2] - gMituke.WallMinPos[below][axis]) <= 0.0f || L == top + 1)
+                take = true;
+            else if (K == 1 || K == 2)
+                take = side == K || (side == F && j == 1);
+            else if (K == 3 || K == 4)
+                take = K == side + 2 || (j == 2 && side == F);
+        } else if (F > 0) {
+            take = true;
+        } else if (F < 0 && K > 0 && path == RoofPath::kWind) {
+            take = true;
+            r.FaceFlag = static_cast<int16_t>(-F);
+        }
+        if (take) cut.push_back(r);
+    }
+    CutPieceSort(cut, true);
+}
+
+void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath path) {
+    const int16_t top = MitukeTopStorey();
+    const bool wind = path == RoofPath::kWind;
+    float H;
+    if (band == 2)
+        H = FL(a) + (wind ? SH(a) / 2 : 1.35f);
+    else if (a == top)
+        H = 13.0f;
+    else
+        H = FL(static_cast<int16_t>(a + 1)) + (wind ? SH(static_cast<int16_t>(a + 1)) / 2 : 1.35f);
+    RoofSegmentCollect(a, j, band, side, path);
+    std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    std::vector<WindMitukeRec> split{WindMitukeRec{}};
+    const int16_t levelIndex = static_cast<int16_t>(band == 2 ? a - 1 : a);
+    for (size_t i = 1; i < cut.size(); ++i) {
+        WindMitukeRec& r = cut[i];
+        if (r.Kind == 0 || r.U[1] == 0.0f) continue;
+        const bool firstLow = R3(r.Z[1] - r.Z[2]) <= 0.0f;
+        const size_t lo = firstLow ? 1 : 2, hi = firstLow ? 2 : 1;
+        const float t = r.U[lo], u = r.Z[lo], v = r.U[hi], w = r.Z[hi];
+        const float offset = MitukeZoneOffset(r.ZoneCode, levelIndex);
+        const float G = H + offset;
+        enum { kKeep, kDrop, kSplit } act = kKeep;
+        if (band == 2) {
+            if (!Eq3(u, w))
+                act = R3(G - w) >= 0.0f ? kDrop : (R3(G - u) >= 0.0f ? kSplit : kKeep);
+            else
+                act = R3(G - u) < 0.0f ? kKeep : kDrop;
+        } else if (R3(w - G) <= 0.0f) {
+            act = kKeep;
+        } else if (a < top) {
+            act = R3(G - u) > 0.0f ? kSplit : kDrop;
+        } else {
+            act = kKeep;
+            if (R3(u - 3.0f - (13.0f + offset)) > 0.0f)
+                ErrNgMsg("屋根高さが 13.0m を超えています。");
+        }
+        if (act == kDrop) {
+            r.U[1] = 0.0f;
+            continue;
+        }
+        if (act == kKeep) continue;
+        const float c = t + (G - u) / (w - u) * (v - t);
+        const float vc = Interp(t, r.V[lo], v, r.V[hi], c);
+        const float farU = band == 2 ? t : v, farZ = band == 2 ? u : w;
+        if (band == 2) {
+            r.U[lo] = c, r.Z[lo] = G, r.V[lo] = vc;
+        } else {
+            r.U[hi] = c, r.Z[hi] = G, r.V[hi] = vc;
+        }
+        if (Eq3(t, v)) r.Z[5] = 0.0f;
+        LineClose(r);
+        WindMitukeRec s = r;
+        if (R3(s.U[1] - s.U[2]) > 0.0f) {
+            EndsSwap(s);
+            LineClose(s);
+        }
+        s.Kind = static_cast<int16_t>(band == 2 ? i : -static_cast<int32_t>(i));
+        s.U[7] = farU;
+        s.V[7] = farZ;
+        split.push_back(s);
+    }
+    // Closing edges along the cut between neighbouring split pieces.
+    if (split.size() > 2) {
+        // Sorted by start without turning; the split records keep their Kind.
+        for (size_t p = 1; p + 1 < split.size(); ++p) {
+            size_t best = p;
+            for (size_t q = p + 1; q < split.size(); ++q)
+                if (RoundTo(split[q].U[1] - split[best].U[1], 4) < 0.0f) best = q;
+            if (best != p) std::swap(split[p], split[best]);
+        }
+        for (size_t k = 1; k + 1 < split.size(); ++k) {
+            const WindMitukeRec& r = split[k];
+            const WindMitukeRec& s = split[k + 1];
+            // The end at the cut line: the lower end of a band-B part, the
+            // higher of a band-A part.
+            auto cutPoint = [](const WindMitukeRec& x) {
+                const bool firstLow = R3(x.Z[1] - x.Z[2]) <= 0.0f;
+                const size_t e = (x.Kind > 0) == firstLow ? 1 : 2;
+                return std::array<float, 2>{x.U[e], x.Z[e]};
+            };
+            const auto P = cutPoint(r), Q = cutPoint(s);
+            if (!Eq3(P[1], Q[1])) continue;
+            bool wanted = false;
+            if (Eq3(r.U[7], s.U[7]) && Eq3(r.V[7], s.V[7])) {
+                wanted = true;
+            } else {
+                const int32_t g = CutPieceAtPoint(r.U[7], r.V[7], std::abs(r.Kind));
+                const int32_t h = CutPieceAtPoint(s.U[7], s.V[7], std::abs(s.Kind));
+                if (g != h)
+                    wanted = true;
+                else if (g > 0)
+                    wanted =
+                        Eq3(cut[static_cast<size_t>(g)].Z[1], cut[static_cast<size_t>(g)].Z[2]);
+            }
+            if (!wanted || Eq3(P[0], Q[0])) continue;
+            WindMitukeRec e;
+            e.Kind = kind::kMune;
+            e.Kai = r.Kai;
+            e.Houkou = r.Houkou;
+            e.ZoneCode = r.ZoneCode;
+            e.U[1] = P[0], e.Z[1] = P[1];
+            e.U[2] = Q[0], e.Z[2] = Q[1];
+            e.V[1] = r.V[1], e.V[2] = r.V[2];
+            LineClose(e);
+            e.FaceFlag = r.FaceFlag;
+            e.RoofKind = r.RoofKind;
+            e.U[6] = r.U[6];
+            cut.push_back(e);
+        }
+    }
+    if (cut.size() > 1)
+        CutPieceSort(cut, true);
+    else
+        cut.assign(2, WindMitukeRec{});
+}
+
+int32_t CutPieceAtPoint(float u, float z, int32_t excluded) {
+    const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    for (size_t i = 1; i < cut.size(); ++i) {
+        if (static_cast<int32_t>(i) == excluded) continue;
+        const WindMitukeRec& r = cut[i];
+        for (size_t e : {size_t{1}, size_t{2}})
+            if (Eq3(r.U[e], u) && Eq3(r.Z[e], z)) return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+std::vector<float> StripBreakpointsInit(int16_t storey, int16_t direction) {
+    if (gRoofStrips.simpleSections) return {-100.0f, 100.0f};
+    std::vector<float> out{0.0f};
+    for (float p : WallLinePositionList(direction, storey)) {
+        if (p >= 999.0f) break;
+        if (p > 0.0f) out.push_back(R3(p));
+    }
+    out.push_back(999.0f);
+    return out;
+}
+
+bool BreakpointKnown(const std::vector<float>& borders, float u) {
+    return std::any_of(borders.begin(), borders.end(), [&](float b) { return Eq3(b, u); });
+}
+
+void BreakpointSort(std::vector<float>& borders) {
+    for (size_t i = 0; i < borders.size(); ++i) {
+        if (borders[i] == 0.0f || borders[i] >= 9000.0f) continue;
+        for (size_t k = i + 1; k < borders.size(); ++k)
+            if (Eq3(borders[k], borders[i])) borders[k] = 9999.0f;
+    }
+    std::sort(borders.begin(), borders.end());
+    while (!borders.empty() && borders.back() >= 9000.0f) borders.pop_back();
+}
+
+int32_t AuxWallOverStrip(int16_t level, float left, float right) {
+    if (gMituke.TumaKabeCount == 0) return 0;
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+        const WindMitukeRec& r = gMituke.At(i);
+        if (r.Kind != kind::kTumakabe || r.Kai != level) continue;
+        const float lo = std::min(r.U[1], r.U[2]), hi = std::max(r.U[1], r.U[2]);
+        if (R3(left - lo) >= 0.0f && R3(hi - left) >= 0.0f && R3(right - lo) >= 0.0f &&
+            R3(hi - right) >= 0.0f)
+            return i;
+    }
+    return 0;
+}
+
+int32_t RoofStripCut(int16_t L, int16_t j, float left, float right, std::vector<WindMitukeRec>& out,
+                     bool grouping, RoofPath path, int16_t side) {
+    std::vector<int16_t> groups;
+    if (!grouping) {
+        groups.push_back(0);
+    } else {
+        std::set<int16_t> seen;
+        EachUsedPoly(kind::kYanemem, L, [&](int32_t i, const PolyRec& plane) {
+            const std::vector<int32_t> ridges = YaneMenRidges(L, i);
+            // A plane without a direction is already the ungrouped pass.
+            if (plane.i3 >= 1 && plane.i3 <= 4 && YaneMenIsolated(L, i, ridges) != 0 &&
+                seen.insert(plane.i3).second)
+                groups.push_back(plane.i3);
+        });
+        if (groups.empty()) return 0;
+    }
+    const bool BF =
+        (path == RoofPath::kRei ? gWindForce.reiWindHoukou : gWindForce.windWindHoukou) != 0;
+    int32_t made = 0;
+    float extra = 0.0f;
+    const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    for (const int16_t g : groups) {
+        std::vector<Crossing> lefts, rights;
+        float d1 = 0, d2 = 0;
+        for (size_t i = 1; i < cut.size(); ++i) {
+            const WindMitukeRec& r = cut[i];
+            int16_t s = r.FaceFlag;
+            if (!BF && (s == 2 || Eq3(r.U[1], r.U[2]))) s = 0;
+            if (r.RoofKind != g || s <= 0 || r.U[1] == 0.0f || R3(r.U[2] - r.U[1]) == 0.0f)
+                continue;
+            d1 = r.V[1], d2 = r.V[2];
+            MemberRec line;
+            line.x1 = R3(r.U[1]), line.y1 = R3(r.Z[1]), line.x2 = R3(r.U[2]), line.y2 = R3(r.Z[2]);
+            auto add = [&](std::vector<Crossing>& list, float at, int16_t lo, int16_t hi) {
+                MemberRec v;
+                v.x1 = v.x2 = at;
+                v.y1 = -1000.0f;
+                v.y2 = 1000.0f;
+                float x = 0, y = 0;
+                const int16_t cls = MemberIntersect(line, v, x, y);
+                if (cls < lo || cls > hi) return;
+                const float z = R3(y);
+                for (const Crossing& c : list)
+                    if (c.z == z && c.s == s) return;
+                list.push_back({z, s, static_cast<int32_t>(r.U[6])});
+                if (std::fabs(r.Z[5]) > 0.01f) extra = r.Z[5];
+            };
+            add(lefts, left, 1, 4);
+            add(rights, right, 2, 5);
+        }
+        if (lefts.empty() || rights.empty()) continue;
+        auto windward = [&](const std::vector<Crossing>& list) {
+            if (list.size() == 1) {
+                Extent e;
+                if (list[0].s == 1 || list[0].s == 3)
+                    e = {true, list[0].z, list[0].z, list[0].ridge, list[0].ridge};
+                return e;
+            }
+            return ExtentOf(list, [&](const Crossing& c) { return g > 0 || c.s == 1 || c.s == 3; });
+        };
+        auto leeward = [&](const std::vector<Crossing>& list) {
+            Extent e;
+            if (!BF) return e;
+            if (list.size() == 1) {
+                if (list[0].s == 2 || list[0].s == 3)
+                    e = {true, list[0].z, list[0].z, list[0].ridge, list[0].ridge};
+                return e;
+            }
+            return ExtentOf(list, [&](const Crossing& c) { return g > 0 || c.s == 2 || c.s == 3; });
+        };
+        Extent wl = windward(lefts), wr = windward(rights);
+        Extent ll = leeward(lefts), lr = leeward(rights);
+        int16_t group = g;
+        if (Across(g, j)) {
+            for (Extent* e : {&wl, &wr, &ll, &lr}) e->bottom = e->top, e->bottomRidge = e->topRidge;
+            group = 0;
+        }
+        const bool hasW = wl.found && wr.found && wl.bottom != 0.0f && wr.bottom != 0.0f;
+        const bool hasL = ll.found && lr.found && ll.bottom != 0.0f && lr.bottom != 0.0f;
+        auto strip = [&](Extent el, Extent er, int16_t face) {
+            if (group > 0 && R3(std::fabs(el.bottom - er.bottom)) > 0.01f &&
+                ((j == 2 && (group == 1 || group == 2)) || (j == 1 && (group == 3 || group == 4))))
+                el.bottom = er.bottom = std::max(el.bottom, er.bottom);
+            RoofStrip st;
+            st.left = left, st.right = right;
+            st.bottomLeft = el.bottom, st.topLeft = el.top;
+            st.bottomRight = std::fabs(er.bottom - el.bottom) < 0.002f ? el.bottom : er.bottom;
+            st.topRight = er.top;
+            st.extra = extra;
+            if (BF) {
+                st.extra = 0.0f;
+                for (int32_t ridge : {el.bottomRidge, el.topRidge, er.bottomRidge, er.topRidge}) {
+                    const float o = RidgeOffset(L, ridge);
+                    if (o > 0.0f) {
+                        st.extra = o;
+                        break;
+                    }
+                }
+            }
+            // A wall face standing under a sloping ridge.
+            if (!Eq3(wl.top, wl.bottom) && !Eq3(wr.top, wr.bottom) &&
+                RidgeSloped(L, wl.bottomRidge)) {
+                if (AuxWallOverStrip(L, left, right) != 0)
+                    st.bottomLeft = st.topLeft = st.bottomRight = st.topRight = 0.0f;
+                else
+                    st.extra = extra != 0.0f ? extra / 10000.0f : 0.00001f;
+            }
+            st.depth1 = d1, st.depth2 = d2;
+            st.code = static_cast<int16_t>(group * 100 + face);
+            return st;
+        };
+        std::vector<RoofStrip> made2;
+        if (hasW) {
+            made2.push_back(strip(wl, wr, 1));
+            if (!hasL && Across(g, j)) {
+                RoofStrip copy = made2.back();
+                copy.code = static_cast<int16_t>(group * 100 + 2);
+                made2.push_back(copy);
+            }
+        }
+        if (hasL) {
+            RoofStrip st = strip(ll, lr, 2);
+            if (!hasW && Across(g, j)) {
+                RoofStrip copy = st;
+                copy.code = static_cast<int16_t>(group * 100 + 1);
+                made2.push_back(copy);
+            }
+            made2.push_back(st);
+        }
+        for (size_t k = 0; k < made2.size() && k < 2; ++k) {
+            const RoofStrip& st = made2[k];
+            if (path == RoofPath::kRei) {
+                if (k == 1 && !(st.left > 0.0f)) continue;
+                WindMitukeRec rec;
+                rec.Kind = kind::kMune;
+                rec.Houkou = j;
+                rec.Kai = L;
+                rec.U[1] = st.left, rec.U[2] = st.right;
+                rec.Z[1] = st.bottomLeft, rec.Z[4] = st.topLeft;
+                rec.Z[2] = st.bottomRight, rec.Z[3] = st.topRight;
+                rec.Z[5] = st.extra;
+                rec.V[1] = st.depth1, rec.V[2] = st.depth2;
+                rec.FaceFlag = side;
+                out.push_back(rec);
+                ++made;
+            } else {
+                gRoofStrips.strips.push_back(st);
+            }
+        }
+    }
+    return path == RoofPath::kRei ? made : static_cast<int32_t>(gRoofStrips.strips.size());
+}
+
+void RoofItemsMake(int16_t a, int16_t j, int16_t band, int16_t side) {
+    RoofSegmentCut(a, j, band, side, RoofPath::kWind);
+    const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    if (cut.size() < 2 || cut[1].U[1] == 0.0f) return;
+    std::vector<float> borders = StripBreakpointsInit(a, j);
+    for (size_t i = 1; i < cut.size(); ++i) {
+        const WindMitukeRec& r = cut[i];
+        if (r.Kind <= 0 || r.FaceFlag % 100 <= 0 || !(r.U[1] > 0.0f)) continue;
+        if (!BreakpointKnown(borders, R3(r.U[1]))) borders.push_back(R3(r.U[1]));
+        if (!Eq3(r.U[2], r.U[1]) && !BreakpointKnown(borders, R3(r.U[2])))
+            borders.push_back(R3(r.U[2]));
+    }
+    BreakpointSort(borders);
+    gRoofStrips.strips.clear();
+    const int16_t level = static_cast<int16_t>(band == 1 ? a + 1 : a);
+    std::vector<WindMitukeRec> none;
+    for (size_t k = 0; k + 1 < borders.size(); ++k) {
+        if (borders[k + 1] > 9000.0f) break;
+        RoofStripCut(level, j, borders[k], borders[k + 1], none, false, RoofPath::kWind, side);
+        RoofStripCut(level, j, borders[k], borders[k + 1], none, true, RoofPath::kWind, side);
+    }
+    if (!gRoofStrips.strips.empty()) RoofStripItemsAdd(a, j, band);
+}
+
+void RoofStripItemsAdd(int16_t a, int16_t j, int16_t band) {
+    std::vector<RoofStrip>& strips = gRoofStrips.strips;
+    std::stable_sort(strips.begin(), strips.end(),
+                     [](const RoofStrip& x, const RoofStrip& y) { return x.left < y.left; });
+    const WindDocObjects doc = WindDoc();
+    const float pitch = doc.gene ? doc.gene->Yanekoubai() : 0.0f;
+    for (const RoofStrip& st : strips) {
+        const float t = R3(std::fabs(st.right - st.left));
+        float hL = R3(std::fabs(st.topLeft - st.bottomLeft));
+        float hR = R3(std::fabs(st.bottomRight - st.topRight));
+        float c = pitch;
+        int16_t kindCode = kind::kMune;
+        float g;
+        if (hL != 0.0f || hR != 0.0f) {
+            if (st.extra != 0.0f) {
+                const float A = std::fabs(st.extra);
+                if (A > 0.001f) {
+                    hL += A, hR += A;
+                } else {
+                    kindCode = kind::kWall;
+                    c = 0.0f;
+                    hL += 10000.0f * A, hR += 10000.0f * A;
+                }
+            }
+            g = st.left + t * (hL + 2 * hR) / 3 / (hL + hR);
+        } else {
+            const int m = st.code / 100;
+            if (m < 1 || (j == 1 && m <= 2) || (j == 2 && m > 2)) c = 0.0f;
+            hL = hR = std::fabs(st.extra);
+            g = st.left + t / 2;
+        }
+        if (R3(t * (hL + hR)) == 0.0f) continue;
+        WindItemAdd(a, j, kindCode, band, t, hL, hR, c, g, st.code, (st.depth1 + st.depth2) / 2);
+    }
+}
+
+}  // namespace zel
