@@ -360,7 +360,9 @@ TEST_F(WindAreaTest, GableWallsCountForTheTopStoreyAndLeewardFacesNeedTheSwitch)
         for (const WindItem& it : items) {
             EXPECT_EQ(it.kubun, 8);
             EXPECT_FLOAT_EQ(it.ab, 1);
-            if (!sides) EXPECT_EQ(it.houkou, 1);
+            if (!sides) {
+                EXPECT_EQ(it.houkou, 1);
+            }
             area += Area(it);
         }
         EXPECT_NEAR(area, (sides ? 2 : 1) * 9.1f * 1.5f / 2, 1e-4);
