@@ -9,6 +9,7 @@
 #include "horizontal/mituke_pieces.h"
 #include "horizontal/mituke_roofs.h"
 #include "horizontal/pending_horizontal.h"
+#include "horizontal/wall_thick.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
@@ -199,7 +200,7 @@ void MitukeModelMake() {
     pending::RoofHeightCheck();
     m.MitukeCount = m.Upper();
     FaceUnsetReport();
-    pending::WallThickApply();
+    WallThickApply();
 }
 
 }  // namespace zel

@@ -2,7 +2,6 @@
 // the model reaches them only through this file. Each does nothing until its
 // work replaces it:
 //   the roof-height question of the input checks: RoofHeightCheck
-//   the outer-wall thickness: WallThickApply
 //   the projected-area dialog's item list: WindItemListFill
 // and of the seismic force and the diaphragm check:
 //   the seismic weights' recomputation: EjuryoCalc (nothing recomputed)
@@ -18,7 +17,6 @@ class VQEjuryo;
 namespace zel::pending {
 
 inline void RoofHeightCheck() {}
-inline void WallThickApply() {}
 inline void WindItemListFill() {}
 
 inline void EjuryoCalc(VQEjuryo& /*weights*/, int16_t /*zoneArg*/) {}

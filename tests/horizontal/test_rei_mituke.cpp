@@ -1,0 +1,274 @@
+// The Article 46 projected areas with their formula lines, and the
+// outer-wall thickness in the model. Levels of the fixture: floors 3.5,
+// 6.4, 9.2 (storeys 2.9 and 2.8 m).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/numrules.h"
+#include "common/vqmylib_text.h"
+#include "document/vqdezedado.h"
+#include "horizontal/rei_mituke.h"
+#include "horizontal/visible_pieces.h"
+#include "horizontal/vqwind.h"
+#include "horizontal/wall_sections.h"
+#include "horizontal/wall_thick.h"
+#include "horizontal/wind_force.h"
+#include "horizontal/wind_items.h"
+#include "model/outline_loops.h"
+#include "walls/vqrei46.h"
+#include "wind_fixture.h"
+
+namespace zel {
+namespace {
+
+using test::ModelOf;
+using test::Piece;
+using test::Put;
+using test::Rec;
+
+class ReiMitukeTest : public test::WindModelTest {
+protected:
+    void SetUp() override {
+        WindModelTest::SetUp();
+        WindItemTableReset();
+        WindForceReset();
+        gWallSections = WallSectionState{};
+        gVisiblePieces = VisiblePieceState{};
+        CalcObjectNew();
+        doc = Document();
+        KaiLevelMake();
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        WindItemTableReset();
+        WindForceReset();
+        gWallSections = WallSectionState{};
+        gVisiblePieces = VisiblePieceState{};
+        WindModelTest::TearDown();
+    }
+    // A box 9.1 x 7.28 m from (1, 1) on each storey: walls of the storey
+    // height on its seismic floor.
+    static void TwoStoreyBox() {
+        for (int storey : {1, 2}) {
+            const float h = storey == 1 ? 2.9f : 2.8f;
+            Put(17, storey, {Rec(1, 1, 10.1f, 8.28f)});
+            Put(6, storey,
+                {Rec(1, 1, 10.1f, 1, 1, h, h), Rec(10.1f, 1, 10.1f, 8.28f, 1, h, h),
+                 Rec(1, 8.28f, 10.1f, 8.28f, 1, h, h), Rec(1, 1, 1, 8.28f, 1, h, h)});
+        }
+    }
+    // A formula line as the report shows it.
+    static std::string Line(const std::string& label, const std::string& expr,
+                            const std::string& area) {
+        return label + " " + VQmyLib::ChrFormat(expr, 50, 0) + " = " +
+               VQmyLib::ChrFormat(area, 8, 2) + "\r\n";
+    }
+    static std::string Total(const std::string& area) {
+        return std::string(59, ' ') + std::string(14, '-') + "\r\n" + std::string(63, ' ') +
+               VQmyLib::ChrFormat(area, 8, 2) + "\r\n\r\n";
+    }
+    VQdezeDado* doc = nullptr;
+};
+
+TEST_F(ReiMitukeTest, BoxWithWallsOnlyGivesTheBandsAboveTheLinesByHand) {
+    TwoStoreyBox();
+    MitukeModelMake();
+    ReiBandAreas areas{};
+    std::string x, y;
+    EXPECT_EQ(ReiMitukeSikiMake(areas, x, y), 11);
+    // Wind in Y, the south wall 9.1 wide: storey 2 above 6.4 + 1.35 (2.8 -
+    // 1.35 = 1.45 m); storey 1 above 3.5 + 1.35 (1.55 m) and 1.35 m of
+    // storey 2's wall.
+    EXPECT_FLOAT_EQ(areas[2][1], 13.195f);
+    EXPECT_FLOAT_EQ(areas[1][1], 12.285f + 14.105f);
+    EXPECT_EQ(y, "2階\r\n" + Line("ｶﾍﾞ2F上: ", "9.100 * 1.450", "13.195") + Total("13.195") +
+                     "1階\r\n" + Line("ｶﾍﾞ2F下: ", "9.100 * 1.350", "12.285") +
+                     Line("ｶﾍﾞ1F上: ", "9.100 * 1.550", "14.105") + Total("26.390"));
+    // Wind in X, the east wall 7.28 wide.
+    EXPECT_FLOAT_EQ(areas[2][2], 7.28f * 1.45f);
+    EXPECT_NEAR(areas[1][2], 7.28f * (1.35f + 1.55f), 1e-4);
+    // Stored in the Article 46 object, whose check adds the storeys above.
+    VQRei46& rei = *doc->Rei46();
+    EXPECT_FLOAT_EQ(rei.ReiWay(1), areas[1][1]);
+    EXPECT_FLOAT_EQ(rei.ReiWax(2), areas[2][2]);
+    EXPECT_NEAR(rei.ReiWay_ZH(1), 13.195f + 26.39f, 1e-3);
+    EXPECT_EQ(rei.MitukeSikiY(), y);
+    EXPECT_EQ(rei.MitukeSikiX(), x);
+    EXPECT_EQ(WindSideTable(1, 1, 0), 1);
+    EXPECT_EQ(WindSideTable(1, 2, 0), 1);
+}
+
+TEST_F(ReiMitukeTest, TheLargerSideIsChosenEqualTotalsTakeSideOne) {
+    TwoStoreyBox();
+    gWindForce.reiWindHoukou = 1;
+    MitukeModelMake();
+    ReiBandAreas areas{};
+    std::string x, y;
+    // The box is the same seen from either side.
+    EXPECT_EQ(ReiMitukeSikiMake(areas, x, y), 11);
+    // One storey whose north wall (leeward in direction 1) stands 0.5 m
+    // higher than the south wall: 9.1 x 2.05 against 9.1 x 1.55.
+    OneStorey();
+    KaiLevelMake();
+    ModelOf({Piece(6, 1, 1, 1, 1, 10.1f, 1, 3.5f, 6.4f, 6.4f, 1),
+             Piece(6, 1, 1, 1, 8.28f, 10.1f, 8.28f, 3.5f, 6.9f, 6.9f, 2),
+             Piece(6, 1, 2, 1, 89.9f, 8.28f, 89.9f, 3.5f, 6.4f, 6.4f, 1)});
+    gMituke.MitukeUsedCount = 3;
+    EXPECT_EQ(ReiMitukeSikiMake(areas, x, y), 12);
+    EXPECT_EQ(WindSideTable(1, 1, 0), 2);
+    EXPECT_EQ(WindSideTable(1, 2, 0), 1);
+    EXPECT_FLOAT_EQ(areas[1][1], 18.655f);
+    EXPECT_EQ(y, "1階\r\n" + Line("ｶﾍﾞ1F上: ", "9.100 * 2.050", "18.655") + Total("18.655"));
+}
+
+TEST_F(ReiMitukeTest, NoModelLeavesTheArticle46ObjectAlone) {
+    doc->Rei46()->ReiWay(1, 5.0f);
+    ReiBandAreas areas{};
+    std::string x, y;
+    EXPECT_EQ(ReiMitukeSikiMake(areas, x, y), 0);
+    EXPECT_FLOAT_EQ(doc->Rei46()->ReiWay(1), 5.0f);
+}
+
+TEST_F(ReiMitukeTest, ShortWallOfTheStoreyAboveCountsItsRealArea) {
+    // A storey-2 wall only 1.0 m high, 4 m wide: a negative line of 0.35 m
+    // and the full 1.35 m band, 4.0 m² in all.
+    VisiblePieceTable(2, 1).assign(1, Piece(6, 2, 1, 1, 1, 5, 1, 6.4f, 7.4f, 7.4f, 1));
+    float area = 0;
+    const std::string t = ReiWallSikiMake(1, 1, 6, 1, area, 1);
+    EXPECT_FLOAT_EQ(area, 4.0f);
+    EXPECT_EQ(t, "ｶﾍﾞ2F下: -" + VQmyLib::ChrFormat("4.000 * 0.350", 50, 0) + " = " +
+                     VQmyLib::ChrFormat("-1.400", 8, 2) + "\r\n" +
+                     Line("ｶﾍﾞ2F下: ", "4.000 * 1.350", "5.400"));
+}
+
+TEST_F(ReiMitukeTest, GableWallsCountWholeWhereTheRoofSlopesAcross) {
+    // A triangle 4 m wide, 1.5 m high above the top storey (level 3).
+    for (int16_t roofKind : {3, 1}) {
+        WindMitukeRec g = Piece(6, 3, 1, 1, 1, 5, 1, 9.2f, 9.2f, 10.7f, 1);
+        g.RoofKind = roofKind;
+        VisiblePieceTable(3, 1).assign(1, g);
+        float area = 0;
+        const std::string t = ReiWallSikiMake(3, 1, 6, 2, area, 1);
+        if (roofKind == 3) {
+            EXPECT_EQ(t, "");
+            EXPECT_EQ(area, 0.0f);
+        } else {
+            EXPECT_EQ(t, Line("ｶﾍﾞ3F　: ", "4.000 * 1.500 / 2 ", "3.000"));
+        }
+    }
+}
+
+TEST_F(ReiMitukeTest, FormulaForms) {
+    struct Case {
+        float a, b, w, e;
+        const char* expr;
+        float area;
+    };
+    const Case cases[] = {
+        {1.2f, 1.2f, 2, 0, "2.000 * 1.200", 2.4f},
+        {0, 1.5f, 4, 0, "4.000 * 1.500 / 2 ", 3.0f},
+        {1.5f, 0, 4, 0.2f, "4.000 * 1.500 / 2  + 4.000 * 0.200", 3.8f},
+        {1, 2, 2, 0, "2.000 * ( 1.000 + 2.000 ) / 2 ", 3.0f},
+        {1, 2, 2, 0.25f, "2.000 * ( 1.000 + 2.000 ) / 2 + 2.000 * 0.250", 3.5f},
+        {1, 1, 2, 0.25f, "2.000 * ( 1.000 + 0.250 )", 2.5f},
+        {0, 0, 2, 0.25f, "2.000 * 0.250", 0.5f},
+    };
+    for (const Case& c : cases) {
+        float area = 0;
+        const std::string t = AreaSikiMake(area, c.a, c.b, c.w, c.e);
+        EXPECT_FLOAT_EQ(area, c.area) << c.expr;
+        EXPECT_EQ(t, " " + VQmyLib::ChrFormat(c.expr, 50, 0) + " = " +
+                         VQmyLib::ChrFormat(FormatNumber(c.area, "0.000"), 8, 2))
+            << c.expr;
+    }
+    float area = 1;
+    EXPECT_EQ(AreaSikiMake(area, 0, 0, 2, 0), "");
+    EXPECT_EQ(area, 0.0f);
+}
+
+// ---- outer-wall thickness ----
+
+class WallThickTest : public ReiMitukeTest {
+protected:
+    // Model pieces of the storey's walls (and handrails) as given; the
+    // outline of its seismic floors.
+    static std::vector<std::pair<float, float>> Offset(const std::vector<WindMitukeRec>& recs) {
+        ModelOf(recs);
+        PointList polygon;
+        const int16_t o = KaiOutlinePolygon(1, polygon);
+        EXPECT_NE(o, 0);
+        WallThickOffset(1, polygon, o, 0.075f);
+        std::vector<std::pair<float, float>> out;
+        for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+            EXPECT_EQ(gMituke.At(i).U[4], gMituke.At(i).U[1]);
+            EXPECT_EQ(gMituke.At(i).U[3], gMituke.At(i).U[2]);
+            out.emplace_back(gMituke.At(i).U[1], gMituke.At(i).U[2]);
+        }
+        return out;
+    }
+};
+
+TEST_F(WallThickTest, RectangleGrowsAtItsConvexCornersLShapeShrinksAtTheInnerOne) {
+    Put(17, 1, {Rec(1, 1, 10.1f, 8.28f)});
+    // South wall (Houkou 1) and east wall (Houkou 2: U = y).
+    auto grown = Offset({Piece(6, 1, 1, 1, 1, 10.1f, 1, 3.5f, 6.4f, 6.4f, 1),
+                         Piece(6, 1, 2, 1, 100 - 10.1f, 8.28f, 100 - 10.1f, 3.5f, 6.4f, 6.4f, 1)});
+    EXPECT_NEAR(grown[0].first, 0.925f, 1e-5);
+    EXPECT_NEAR(grown[0].second, 10.175f, 1e-5);
+    EXPECT_NEAR(grown[1].first, 0.925f, 1e-5);
+    EXPECT_NEAR(grown[1].second, 8.355f, 1e-5);
+    // An L: (1, 1)-(10, 5) and (1, 5)-(5, 9); the wall along y = 5 from the
+    // inner corner (5, 5) to (10, 5).
+    Put(17, 1, {Rec(1, 1, 10, 5), Rec(1, 5, 5, 9)});
+    auto l = Offset({Piece(6, 1, 1, 5, 5, 10, 5, 3.5f, 6.4f, 6.4f, 2)});
+    EXPECT_NEAR(l[0].first, 5.075f, 1e-5);
+    EXPECT_NEAR(l[0].second, 10.075f, 1e-5);
+}
+
+TEST_F(WallThickTest, HandrailEndsOutsideMoveOutOnTheOutlineIn) {
+    Put(17, 1, {Rec(1, 1, 10.1f, 8.28f)});
+    auto h = Offset({Piece(7, 1, 1, 2, 0.3f, 6, 0.3f, 3.5f, 4.6f, 4.6f, 1),
+                     Piece(7, 1, 1, 3, 1, 6, 1, 3.5f, 4.6f, 4.6f, 1),
+                     Piece(7, 1, 1, 3, 3, 6, 3, 3.5f, 4.6f, 4.6f, 1)});
+    EXPECT_NEAR(h[0].first, 1.925f, 1e-5);
+    EXPECT_NEAR(h[0].second, 6.075f, 1e-5);
+    EXPECT_NEAR(h[1].first, 3.075f, 1e-5);
+    EXPECT_NEAR(h[1].second, 5.925f, 1e-5);
+    EXPECT_FLOAT_EQ(h[2].first, 3.0f);
+    EXPECT_FLOAT_EQ(h[2].second, 6.0f);
+}
+
+TEST_F(WallThickTest, ZoneBoundaryEndsStayAndZeroThicknessChangesNothing) {
+    MemberRec floor = Rec(1, 1, 10.1f, 8.28f);
+    floor.zone = 2;
+    Put(17, 1, {floor});
+    // Zone 1 from x 1 to 5.55: the wall's west end lies on its corner.
+    MemberRec z = Rec(1, 1, 5.55f, 8.28f);
+    z.zone = 1;
+    Put(29, 1, {z});
+    gModel.ZoneCalcOn = 1;
+    gModel.CurrentZone = 1;
+    WindMitukeRec w = Piece(6, 1, 1, 1, 1, 10.1f, 1, 3.5f, 6.4f, 6.4f, 1);
+    w.ZoneCode = 2;
+    EXPECT_EQ(ZoneEdgeFree(2, 1, 1), 0);
+    EXPECT_EQ(ZoneEdgeFree(2, 10.1f, 1), 1);
+    EXPECT_EQ(ZoneEdgeFree(4, 1, 1), 1);
+    auto kept = Offset({w});
+    EXPECT_FLOAT_EQ(kept[0].first, 1.0f);
+    EXPECT_NEAR(kept[0].second, 10.175f, 1e-5);
+    // The model build takes the thickness of the wind data.
+    gModel.ZoneCalcOn = 0;
+    TwoStoreyBox();
+    for (float t : {0.0f, 0.15f}) {
+        doc->Wind()->WallThick(t);
+        MitukeModelMake();
+        const int32_t i = MitukeIndexFind(1, 6, 1, 1, 0);
+        ASSERT_GT(i, 0);
+        EXPECT_NEAR(gMituke.At(i).U[1], 1.0f - t / 2, 1e-5) << t;
+        EXPECT_NEAR(gMituke.At(i).U[2], 10.1f + t / 2, 1e-5) << t;
+    }
+}
+
+}  // namespace
+}  // namespace zel
