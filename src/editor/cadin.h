@@ -35,7 +35,10 @@
 
 namespace zel {
 
+class JikuSetForm;
+class MoveForm;
 class MuneForm;
+class PosEditForm;
 class Timer;
 struct PanelSupportMemo;
 
@@ -126,6 +129,11 @@ struct CadInDialogs {
     // through ZoneCheckForm::Unload.
     std::function<void(const std::vector<MemberCode>& list, int32_t check, int16_t modal)>
         zoneCheck;
+    // The polygon coordinate dialog, the axis-spacing dialog and the
+    // whole-building move dialog, modal, over their loaded forms.
+    std::function<void(PosEditForm& form)> posEdit;
+    std::function<void(JikuSetForm& form)> jikuSet;
+    std::function<void(MoveForm& form)> houseMove;
 };
 
 // What the core asks of the window it sits in.
@@ -145,6 +153,8 @@ struct CadInView {
     std::function<bool(TwipRect& rect)> normalWindowRect;
     // Show the canvas pop-up menu "mnuPop" at the mouse.
     std::function<void()> popupMenu;
+    // Puts the focus into the control of that name.
+    std::function<void(const std::string& control)> focus;
 };
 
 // The file part of the caption: the path itself up to `maxBytes` bytes of
@@ -616,6 +626,13 @@ public:
     // A roof plane over the chain's ridges, its list starting at chain
     // position `first` (1-based; 0: the lowest ridge across the fall).
     void RoofPlaneFromChain(int32_t first);
+
+    // ---- axis spacing (jiku_set.cpp) ----
+    // The axis-spacing dialog inside the command frame ("軸間設定"): its
+    // direction (0 X, 1 Y), the hidden setting kind and the interval to
+    // choose (from 1; 0 none).
+    void JikuSetDialog(int16_t direction, int16_t option, int16_t interval);
+    void mnuJikuSet_Click() { JikuSetDialog(0, 0, 0); }
 
     // ---- kind switch (kind_switch.cpp) ----
     // Switches the editor to a kind (30: selection without a kind).

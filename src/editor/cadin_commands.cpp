@@ -341,6 +341,7 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuPrintScale"] = indexed(&CadIn::mnuPrintScale_Click);
     menuHandlers["mnuViewGrid"] = [this](int) { mnuViewGrid_Click(); };
     menuHandlers["mnuXY"] = [this](int) { mnuXY_Click(); };
+    menuHandlers["mnuJikuSet"] = [this](int) { mnuJikuSet_Click(); };
     menuHandlers["mnuPopExit"] = [this](int) { mnuPopExit_Click(); };
     menuHandlers["mnuPopSelectOff"] = [this](int) { mnuPopSelectOff_Click(); };
     menuHandlers["mnuPopSelect"] = [this](int) { mnuPopSelect_Click(); };

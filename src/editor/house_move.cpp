@@ -23,8 +23,9 @@ constexpr int kPlainKinds[] = {1,  12, 2,  3,  20, 21, 22, 6,  7,  4,  5,  13, 1
                                19, 10, 11, 25, 26, 9,  8,  16, 15, 23, 24, 27, 28, 29};
 constexpr int kPolyKinds[] = {47, 48, 49, 50, 51, 52, 55, 56};
 
-// What other calculations hold about member positions.
-std::string MoveWarning() {
+}  // namespace
+
+std::string HouseMoveWarning() {
     const VQdezeDado* doc = Document();
     if (doc == nullptr) return "";
     std::string w;
@@ -39,6 +40,8 @@ std::string MoveWarning() {
              "削除される場合がありますので、必ず再設定してください。\r\n";
     return w;
 }
+
+namespace {
 
 template <typename T, typename F>
 void EachSlot(LevelArray<T>& a, F f) {
@@ -56,7 +59,7 @@ int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, flo
         return 0;
     }
     if (warn != 0) {
-        std::string w = MoveWarning();
+        std::string w = HouseMoveWarning();
         if (!w.empty() && MsgBox(w + "\r\n実行しますか", kYesNo, kTitle) != kResYes) return 0;
     }
     for (int k : kPlainKinds) {

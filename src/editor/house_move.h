@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/axis_coord.h"
 
@@ -18,6 +19,11 @@ namespace zel {
 // refer to member positions. 6 when it ran; 0 when declined, or for a move
 // of (0, 0) (after a message).
 int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift = 0);
+
+// The warnings of a move as far as wind, individual beam or individual
+// foundation data exist, each ending in CR LF (an empty line between
+// them); "" when none.
+std::string HouseMoveWarning();
 
 // The smallest x and y of the columns, beams, cantilever beams, handrail
 // walls, purlins, seismic floors and balconies (rectangles and polygons),

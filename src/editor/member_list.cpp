@@ -1,3 +1,4 @@
+#include "editor/coord_entry.h"
 #include "editor/member_list.h"
 
 #include <algorithm>
@@ -374,11 +375,11 @@ void cmdEdit_Click(CadIn& w, int16_t index) {
         if (IsTaggedKind(k)) {
             if (ListRowKindNo(w, dataNo, mk, no) == 0) return;
             if (IsPolyAreaKind(mk)) {
-                pending::PosEditOpen(w, mk, no);
+                PosEditOpen(w, mk, no);
                 return;
             }
         }
-        if (pending::PosPanelApply(w) == 0) return;
+        if (CoordEntryApply(w) == 0) return;
         w.CalcmemberEnabled(0);
     } else {
         ListDelete(w);
@@ -864,7 +865,7 @@ void ListRowActivate(CadIn& w, int32_t row, int16_t noRedraw) {
             FieldSet(w, 4, ShortestText(m.p5));
         }
     }
-    pending::MemberMeasureShow(w, mk, no);
+    MemberMeasureShow(w, mk, no);
     w.DrawOneSan(mk, w.KaiNo(), no, 2);
     if (v.SelectedCount() <= 1) v.currentRow = row;
     w.ui.ControlText("txtDataNo", std::to_string(row));

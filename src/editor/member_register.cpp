@@ -9,6 +9,7 @@
 
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
+#include "editor/coord_entry.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
 #include "materials/vq_wood.h"
@@ -380,7 +381,7 @@ void CadIn::LineMemberRegister(int32_t no) {
     MemberRec rec;
     MemberGet(k, level, now, rec);
     UndoEntryAdd("", std::to_string(k) + "/" + MemberText(level, now, rec));
-    pending::MemberMeasureShow(*this, k, now);
+    MemberMeasureShow(*this, k, now);
 }
 
 void CadIn::PolyMemberRegister(int32_t no) {
@@ -536,7 +537,7 @@ std::string CadIn::DuplicateInputMsg(float x, float y, int32_t no) {
 std::string CadIn::CantileverPropCheck() {
     const int16_t k = member_;
     if (k == kind::kColm) {
-        pending::ColmThroughSet(*this, 0);
+        ThroughColumnSet(*this);
         return "";
     }
     if (k != kind::kCgrd) return "";

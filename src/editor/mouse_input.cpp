@@ -7,6 +7,7 @@
 
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "editor/coord_entry.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
 #include "model/axis_coord.h"
@@ -529,7 +530,7 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
     }
     CalcmemberEnabled(0);
     in.count = 0;
-    if (k == kind::kEwall || k == kind::kPEwall) pending::MemberMeasureShow(*this, k, no);
+    if (k == kind::kEwall || k == kind::kPEwall) MemberMeasureShow(*this, k, no);
     MemberRec now;
     const bool kept = MemberGet(k, kaiNo_, no, now) != 0;
     const int32_t found2 = kept ? MemberPick((now.x1 + now.x2) / 2, (now.y1 + now.y2) / 2, 0) : 0;
@@ -551,7 +552,7 @@ void CadIn::picScale_MouseUp(int16_t index, int16_t button, int16_t shift, float
     if ((shift & 1) != 0 && (index == 0 || index == 1)) {
         const int16_t d = index;
         const int16_t g = JikuIntervalFind(d == 0 ? x : y, d);
-        if (g >= 1) pending::AxisSpacingDialog(*this, d, button == kLeft ? 0 : 1, g);
+        if (g >= 1) JikuSetDialog(d, button == kLeft ? 0 : 1, g);
         return;
     }
     const float module = gModel.ModuleLength;

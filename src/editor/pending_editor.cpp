@@ -51,21 +51,6 @@ void RecordWindow(CadIn& w, const std::string& name) {
 }
 }  // namespace
 
-// ---- coordinate entry ----
-void MemberMeasureShow(CadIn&, int16_t, int32_t) {}
-void ColmThroughSet(CadIn&, int16_t flag) { Record("ColmThroughSet", flag); }
-int16_t PosPanelApply(CadIn&) {
-    Record("PosPanelApply");
-    return Scripts().posPanelApply ? Scripts().posPanelApply() : int16_t{0};
-}
-void PosPanelReset(CadIn&) {}
-void PosEditOpen(CadIn&, int16_t kind, int32_t no) {
-    Record("PosEditOpen", kind, 0, 0, 0, 0, {no});
-}
-void AxisSpacingDialog(CadIn&, int16_t direction, int16_t option, int16_t interval) {
-    Record("AxisSpacingDialog", direction, option, interval);
-}
-
 // ---- range commands and ridge tools ----
 void AreaMoveRun(CadIn& w) { RecordWindow(w, "AreaMoveRun"); }
 void AreaDeleteRun(CadIn& w) { RecordWindow(w, "AreaDeleteRun"); }

@@ -3,8 +3,6 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   coordinate entry: MemberMeasureShow, AxisSpacingDialog, ColmThroughSet,
-//                     PosPanelApply, PosPanelReset, PosEditOpen
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
 //   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
@@ -32,7 +30,6 @@ namespace zel::pending {
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
     std::function<int16_t()> horizonSiyouListRead;
-    std::function<int16_t()> posPanelApply;
     std::function<std::string(int16_t& status)> windInputCheck;
 };
 EditorScripts& Scripts();
@@ -46,21 +43,6 @@ struct RecordedCall {
     std::vector<int32_t> list;
 };
 std::vector<RecordedCall>& Calls();
-
-// ---- coordinate entry ----
-void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);
-// The axis-spacing dialog on an interval: direction 0 X, 1 Y; option 0 or 1.
-void AxisSpacingDialog(CadIn& w, int16_t direction, int16_t option, int16_t interval);
-// The through-column setting of the panel applied to the current column
-// (flag 0 the property set, 1 the toggle).
-void ColmThroughSet(CadIn& w, int16_t flag);
-// The position panel written back to the member of the data number: 1 when
-// it changed one.
-int16_t PosPanelApply(CadIn& w);
-// The coordinate fields emptied and enabled for the current kind.
-void PosPanelReset(CadIn& w);
-// The position-edit dialog of a polygon member.
-void PosEditOpen(CadIn& w, int16_t kind, int32_t no);
 
 // ---- range commands: the window's two corners are the input points of
 // w.Input() ----

@@ -6,6 +6,7 @@
 
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
+#include "editor/coord_entry.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
 #include "editor/property_panel.h"
@@ -83,7 +84,7 @@ void cmdProperty_Click(CadIn& w) {
         Platform::Messages().MsgBox(found, kOkOnly, "ﾌﾟﾛﾊﾟﾃｨﾁｪｯｸ");
     } else {
         w.KindUndoPoint("ﾌﾟﾛﾊﾟﾃｨ設定");
-        if (c.kind == kind::kColm) pending::ColmThroughSet(w, 0);
+        if (c.kind == kind::kColm) ThroughColumnSet(w);
         for (int32_t row : rows) PropertyRowWrite(w, row, 0);
         w.DrawSanFlor(w.KaiNo());
         ListViewDataSet(w);
@@ -107,7 +108,7 @@ void PropToggle(CadIn& w) {
         } else {
             FieldSet(w, 0, std::to_string(ColmAboveFind(c.level, CurrentNo(w))));
         }
-        pending::ColmThroughSet(w, 1);
+        ThroughColumnSet(w);
         w.DrawSanFlor(w.KaiNo());
     } else if (c.kind == kind::kEwall) {
         const float v = FieldValue(w, 1);

@@ -1,5 +1,6 @@
 // The panel's captions per kind and level, its set-up after a change of
 // kind or level, the specification list and a choice from it.
+#include "editor/coord_entry.h"
 #include "editor/property_panel.h"
 
 #include <algorithm>
@@ -318,7 +319,7 @@ void PropertyLabelSet(CadIn& w) {
     std::array<std::string, 5> captions;
     for (size_t i = 0; i < cap.size() && i < 5; ++i) captions[i] = cap[i];
     PropFieldsLayout(w, static_cast<int16_t>(std::min<size_t>(cap.size(), 5)) - 1, captions);
-    pending::PosPanelReset(w);
+    PosPanelReset(w);
     if (c.kind == kind::kCgrd) {
         const bool mixedBeam = !(c.level > 2 || !c.mixed || (c.level == 2 && c.mix2));
         w.ui.ControlVisible("lstMixGerd", mixedBeam);

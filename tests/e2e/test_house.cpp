@@ -7,18 +7,23 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <filesystem>
 
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/frmjikuset.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "members/forms/frmbeam.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "print/qt/print_preview.h"
@@ -327,6 +332,49 @@ protected:
         }
     }
 
+    // A column of storey 2 moved by an offset typed in the position frame;
+    // the interval X2-X3 widened in the axis-spacing dialog, the members
+    // beyond moving with it.
+    void TypedCoordinates() {
+        user().Button(Window(), "2階");
+        user().Button(Window(), "柱");
+        QTreeWidget& list = *Window().LstView;
+        User::ClickAt(list.viewport(), list.visualItemRect(list.topLevelItem(0)).center());
+        const MemberRec was = gMembers.plain[kind::kColm].At(2, 1);
+        User::Click(Window().findChild<QRadioButton*>("optPos(3)"));
+        User::Type(Window().findChild<QLineEdit*>("txtPos(1)"), "0.455");
+        User::Click(Window().Panel()->cmdEdit[0]);
+        user().ScriptDone();
+        int moved = 0;
+        for (int32_t no = 1; no <= MemberCount(kind::kColm, 2); ++no) {
+            const MemberRec& m = gMembers.plain[kind::kColm].At(2, no);
+            if (m.x1 == was.x1 && std::fabs(m.y1 - (was.y1 + 0.455f)) < 1e-4f) ++moved;
+        }
+        EXPECT_EQ(moved, 1) << "the typed offset did not move the column";
+        user().Shot("column moved by an offset");
+
+        // The axis after X2-X3 (its index counts from XYBase).
+        const int next = 3 - gModel.XYBase;
+        float x3 = 0;
+        ASSERT_TRUE(JikuAxisPos(0, next, x3));
+        user().ExpectDialog<frmJikuSet>("the axis spacing", [&](frmJikuSet& f) {
+            User::Pick(f.lstJiku, "X 2- 3 : 0.910");
+            EXPECT_EQ(f.txtJikuNo->text(), "2");
+            User::Type(f.txtJikuL, "1.365");
+            user().ExpectBox("X No.2 の間隔が変更されました。", QMessageBox::Yes);
+            User::Click(f.cmdOK);
+            EXPECT_EQ(f.lstJiku->currentItem()->text(), "X 2- 3 : 1.365");
+            user().Shot("axis spacing set");
+            User::Click(f.cmdExit);
+        });
+        user().Menu(Window(), {"設定(&S)", "軸間の設定(&J)"});
+        user().ScriptDone();
+        float now = 0;
+        ASSERT_TRUE(JikuAxisPos(0, next, now));
+        EXPECT_FLOAT_EQ(now, x3 + 0.455f);
+        EXPECT_EQ(Status("cmd"), "軸間設定(元に戻す)");
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -419,6 +467,7 @@ TEST_F(EndToEndHouse, Type4) {
         user().Button(Window(), "元に戻す");
         EXPECT_EQ(MemberCount(kind::kColm, 2), 9);
         user().Shot("undone");
+        TypedCoordinates();
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();
         EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));

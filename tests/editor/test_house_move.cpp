@@ -6,43 +6,19 @@
 #include "editor/gosa_command.h"
 #include "editor/house_move.h"
 #include "editor/module_change.h"
-#include "editor_model_fixture.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqwind.h"
 #include "members/vqbeam.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"
+#include "module_project_fixture.h"
 #include "project/vqgene.h"
 #include "test_support.h"
 
 namespace zel::test {
 namespace {
 
-// A project of module 0.91 m (axis g at 1.82 + 0.91 g) with an open document.
-class HouseMoveTest : public EditorModelTest {
-protected:
-    void SetUp() override {
-        EditorModelTest::SetUp();
-        ModelInit(-1);
-        auto doc = std::make_unique<VQdezeDado>();
-        doc->SetAllClass();
-        DocumentSet(std::move(doc));
-        Document()->Gene()->Module(0.91f);
-        ASSERT_EQ(JikuModuleSet(-1), -1);
-        platform.messages->Clear();
-    }
-    void TearDown() override {
-        DocumentSet(nullptr);
-        EditorModelTest::TearDown();
-    }
-    static float Axis(int16_t d, int i) {
-        float p = 0;
-        EXPECT_TRUE(JikuAxisPos(d, i, p));
-        return p;
-    }
-    const std::vector<ScriptedMessages::Asked>& Asked() const { return platform.messages->asked(); }
-    ScriptedPlatform platform;
-};
+using HouseMoveTest = ModuleProjectTest;
 
 TEST_F(HouseMoveTest, ZeroMoveIsRefused) {
     Put(kind::kColm, 1, {Rec(3, 3)});

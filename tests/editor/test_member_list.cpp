@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/edit_history.h"
+#include "editor/pos_edit.h"
 #include "list_fixture.h"
 #include "model/axis_coord.h"
 #include "project/vqgene.h"
@@ -341,12 +342,15 @@ TEST_F(ListTest, DeleteButtonRegistersTheUndoPointAndRedraws) {
     PolyMemberSet(kind::kYuka3, 2, 1, Poly({{1, 8}, {3, 8}, {2, 9}}));
     Show(2, kind::kFlor);
     Click(3);
-    pending::Calls().clear();
+    int16_t editedKind = 0;
+    int32_t editedNo = 0;
+    w->dialogs.posEdit = [&](PosEditForm& f) {
+        editedKind = f.Kind();
+        editedNo = f.No();
+    };
     cmdEdit_Click(*w, 0);
-    ASSERT_FALSE(pending::Calls().empty());
-    EXPECT_EQ(pending::Calls().back().name, "PosEditOpen");
-    EXPECT_EQ(pending::Calls().back().arg, kind::kYuka3);
-    EXPECT_EQ(pending::Calls().back().list, (std::vector<int32_t>{1}));
+    EXPECT_EQ(editedKind, kind::kYuka3);
+    EXPECT_EQ(editedNo, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "canvas_input_fixture.h"
+#include "editor/jiku_set.h"
 #include "common/numrules.h"
 #include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
@@ -444,10 +445,15 @@ TEST_F(MouseTest, RulersPanButNotBeyondTheExtent) {
     EXPECT_EQ(w->plan.originX, 0);
     EXPECT_EQ(w->Scale(), 100);
     // Shift on a ruler opens the axis spacing of the interval under it.
+    int shown = 0;
+    w->dialogs.jikuSet = [&](JikuSetForm& f) {
+        ++shown;
+        EXPECT_EQ(f.optXY, 0);
+        EXPECT_EQ(f.listIndex, 3);  // the interval between axes 3 and 4
+        EXPECT_EQ(f.txtJikuNo, "4");
+    };
     w->picScale_MouseUp(0, 1, 1, Axis(3.5f), 0.5f);
-    const auto spacing = CallsNamed("AxisSpacingDialog");
-    ASSERT_EQ(spacing.size(), 1u);
-    EXPECT_EQ(spacing[0].y1, 4);  // the interval between axes 3 and 4
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MouseTest, RubberBandAndStatusFollowTheMouse) {

@@ -262,14 +262,16 @@ TEST_F(ListTest, ThroughColumnToggle) {
     Show(1, kind::kColm);
     Click(2);
     FieldSet(*w, 0, "0");
-    pending::Calls().clear();
     cmdProperty_MouseDown(*w, 1, 1);
     EXPECT_EQ(Field(0), "2");  // the column above at the same point
-    ASSERT_FALSE(pending::Calls().empty());
-    EXPECT_EQ(pending::Calls().front().name, "ColmThroughSet");
-    EXPECT_EQ(pending::Calls().front().arg, 1);
+    // The link is stored at once, both ways.
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 2).p1, 2);
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(2, 2).p1, -2);
+    EXPECT_EQ(Row(2)[1], "2");
     lblProperty_MouseDown(*w, 0, 2, 0);
     EXPECT_EQ(Field(0), "0");
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 2).p1, 0);
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(2, 2).p1, 0);
     // Brace direction of a bearing wall.
     Show(1, kind::kEwall);
     FieldSet(*w, 1, "1");

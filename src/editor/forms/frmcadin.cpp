@@ -24,8 +24,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/forms/frmjikuset.h"
+#include "editor/forms/frmmove.h"
 #include "editor/forms/frmmune.h"
+#include "editor/forms/frmposedit.h"
 #include "editor/forms/frmzonecheck.h"
+#include "editor/forms/position_frame.h"
 #include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
@@ -107,6 +111,12 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         frmZoneCheck::FormShow(core_, this, list, check, modal);
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
+    core_.dialogs.posEdit = [this](PosEditForm& form) { frmPosEdit::Run(this, form); };
+    core_.dialogs.jikuSet = [this](JikuSetForm& form) { frmJikuSet::Run(this, form); };
+    core_.dialogs.houseMove = [this](MoveForm& form) { frmMove::Run(this, form); };
+    core_.view.focus = [this](const std::string& name) {
+        if (auto* w = findChild<QWidget*>(ToQ(name))) w->setFocus();
+    };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);
         return DatabaseEditResult{r.destination, r.projectDatabase};
@@ -125,6 +135,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
 
 frmCadIn::~frmCadIn() {
     core_.ui.Listen(nullptr);
+    core_.view.focus = nullptr;
     delete props_;
     props_ = nullptr;
     // The canvases outlive the core by a moment: they call it no more.
@@ -285,6 +296,7 @@ void frmCadIn::BuildAreas() {
 
     lblMemCount = new QLabel(fraProp);
     props_ = new PropertyFrame(core_, LstView, fraPos[0], fraPos[1], lblMemCount);
+    new PositionFrame(core_, fraPos[1]);
 
     // The rulers and their corner box: the window's face colour.
     for (int i = 0; i < 3; ++i) {

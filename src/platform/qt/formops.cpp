@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -117,6 +118,29 @@ void TextSelectAll(QWidget* control) {
     } else if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) {
         s->selectAll();
     }
+}
+
+namespace {
+
+class SelectOnFocusFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = qobject_cast<QWidget*>(watched);
+            if (box != nullptr)
+                QMetaObject::invokeMethod(
+                    box, [box] { TextSelectAll(box); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SelectAllOnFocus(QWidget* box) {
+    if (box == nullptr) return;
+    box->installEventFilter(new SelectOnFocusFilter(box));
 }
 
 void FormSizeGet(const QWidget* form, int16_t& width, int16_t& height) {

@@ -29,6 +29,9 @@ void CancelButtonsSet(QWidget* dialog, std::initializer_list<QPushButton*> butto
 
 // Selects the whole text of a line or text box; other controls are left alone.
 void TextSelectAll(QWidget* control);
+// The box's whole text is selected each time it takes the focus (after the
+// click that gave it, so that the click does not undo the selection).
+void SelectAllOnFocus(QWidget* box);
 
 // Width and height of a form; Set leaves a minimised form alone.
 void FormSizeGet(const QWidget* form, int16_t& width, int16_t& height);

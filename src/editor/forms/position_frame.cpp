@@ -1,0 +1,60 @@
+#include "editor/forms/position_frame.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editor/coord_entry.h"
+#include "editor/member_list.h"
+#include "platform/qt/formops.h"
+#include "platform/qt/qt_platform.h"
+
+namespace zel {
+
+PositionFrame::PositionFrame(CadIn& core, QGroupBox* frame) : QObject(frame), core_(core) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    static const char* const kLabels[] = {"X1", "Y1", "X2", "Y2"};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<size_t>(i);
+        optPos[k] = new QRadioButton(ToQ(PosModeCaption(static_cast<int16_t>(i))), frame);
+        optPos[k]->setObjectName(ToQ(MenuName("optPos", i)));
+        grid->addWidget(optPos[k], i / 2, i % 2 * 2, 1, 2);
+        connect(optPos[k], &QRadioButton::clicked, this,
+                [this, i] { optPos_Click(core_, static_cast<int16_t>(i)); });
+
+        auto* label = new QLabel(kLabels[i], frame);
+        txtPos[k] = new QLineEdit(frame);
+        txtPos[k]->setObjectName(ToQ(MenuName("txtPos", i)));
+        txtPos[k]->setAlignment(Qt::AlignRight);
+        txtPos[k]->installEventFilter(this);
+        SelectAllOnFocus(txtPos[k]);
+        connect(txtPos[k], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            core_.ui.ControlText(MenuName("txtPos", i), FromQ(t));
+        });
+        grid->addWidget(label, 2 + i / 2, i % 2 * 2);
+        grid->addWidget(txtPos[k], 2 + i / 2, i % 2 * 2 + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    auto* outer = static_cast<QVBoxLayout*>(frame->layout());
+    outer->insertLayout(0, grid);
+    // The boxes pass the focus on in reading order.
+    QWidget::setTabOrder(txtPos[0], txtPos[1]);
+    QWidget::setTabOrder(txtPos[1], txtPos[2]);
+    QWidget::setTabOrder(txtPos[2], txtPos[3]);
+}
+
+bool PositionFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        MsgShow(core_, "");
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zel
