@@ -101,8 +101,10 @@ int32_t ColmOnJikuList(int level, int16_t direction, float c, std::vector<int32_
     return 0;
 }
 
-int32_t EwallSiyouInUse(int32_t spec) {
-    const MemberArray& a = Arr(kind::kEwall);
+int32_t EwallSiyouInUse(int32_t spec) { return SiyouInUse(kind::kEwall, spec); }
+
+int32_t SiyouInUse(int kind, int32_t spec) {
+    const MemberArray& a = Arr(kind);
     for (int s = gModel.FirstWoodStorey; s <= gModel.StoreyCount; ++s) {
         if (!a.HasLevel(s)) continue;
         const MemberRec* w = a.LevelData(s);

@@ -48,6 +48,9 @@ int32_t RcHariAtPoint(float x, float y);
 int32_t GirdCrossAtPoint(int level, float x, float y, int16_t direction, int32_t& second);
 
 // --- walls
+// spec when a wall of the kind (bearing 4, quasi 5) on storeys FirstWoodStorey
+// to StoreyCount names it as its (first) specification, else 0.
+int32_t SiyouInUse(int kind, int32_t spec);
 int32_t EwallSiyouInUse(int32_t spec);
 // Bearing walls starting or ending at the point (within 0.001); listSize 4 or 8.
 int16_t EwallAtPoint(int storey, float x, float y, SideList& out, int16_t listSize);

@@ -352,6 +352,34 @@ public:
     // Appends the list keys and both switches to the project text; -1.
     int16_t Save(std::string& out);
 
+    // ---- rows, printout and usage of the specifications ----
+    // Text row of bearing-wall entry braceNo (1..count): output types 2, 4,
+    // -2, -4 the wide row with both effective multipliers, any other the
+    // plain row; a long spec continues on indented lines.
+    std::string SujikaiSiyou(int16_t outType, int16_t braceNo);
+    // The bearing-wall list on the report's engine, in the job the caller
+    // opened; the page count. Start page, window and use-only flag unused.
+    int32_t SujikaiPrintOut(int16_t startP, intptr_t hWnd, int16_t outType, int16_t useOnly);
+    // no when a wall of the timber storeys uses the specification, else 0.
+    int16_t SiyouUse(int16_t no) const;
+    // The same for a quasi-wall specification; a waist or hanging one counts
+    // only while those walls are considered.
+    int16_t HinSiyouUse(int16_t no);
+    // 1 when a specification in use is a mud, lattice or dropped-in board
+    // wall or has lath (board 2, 20 or 22), else 0.
+    int16_t ExistK120();
+
+    // ---- the quasi-wall specification chapter ----
+    // Prints the chapter on the report's engine (the caller opens and ends
+    // the job); an empty title becomes the default, also for the caller. Mode
+    // above 0 lists only specifications in use; |mode| 1 evaluates every
+    // timber storey. The page count.
+    int32_t PEwallValuePrint(int16_t startPage, intptr_t hWnd, int16_t& mode, std::string& title);
+    std::string PEwallValueOut(int16_t mode);
+    // The wall symbols of the plan figures (and, in type 3, the wall-line
+    // kinds) from the current y; leaves the current y under them.
+    static void EwallZuLegend(VqPrint& prn);
+
     // The hardware-placement comment, kept with the placeholder for each
     // line break.
     const std::string& KanamonoComment() const { return kanamonoComment_; }

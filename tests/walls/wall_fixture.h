@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "member_builders.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
@@ -23,6 +26,53 @@ namespace zel::test {
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+// The report's print engine as the chapter printers reach it: an open
+// preview job on an A4 test printer with the job opener's margins.
+class ReportEngine {
+public:
+    explicit ReportEngine(ScriptedPlatform& platform) {
+        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
+        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
+                           platform.events, platform.desktop};
+        s.printOutput = out;
+        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
+        Platform::Install(s);
+        prn = std::make_unique<VqPrint>();
+        std::string name = "test", printer;
+        int32_t start = 0;
+        PrintMode mode = kPrintPreview;
+        EXPECT_LE(prn->VqPrintStart(0, name, "", 9, mode, start, printer), 10);
+        float l = 20, t = 15, r = 10, b = 12;
+        prn->SetMargin(l, t, r, b);
+        ChapterEngine = [this]() -> VqPrint& { return *prn; };
+    }
+    ~ReportEngine() { ChapterEngine = {}; }
+    ReportEngine(const ReportEngine&) = delete;
+    ReportEngine& operator=(const ReportEngine&) = delete;
+
+    VqPrint& operator*() { return *prn; }
+    VqPrint* operator->() { return prn.get(); }
+    const std::vector<PrintPage>& Pages() const { return prn->Library().Document().pages; }
+    const PrintPage& Page() const { return prn->Library().CurrentPage(); }
+    // The page's texts (bookmarks left out) in the order printed.
+    static std::vector<PrintTextItem> Texts(const PrintPage& page) {
+        std::vector<PrintTextItem> v;
+        for (const auto& i : page.items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && !t->bookmark) v.push_back(*t);
+        return v;
+    }
+    std::vector<PrintTextItem> Texts() const { return Texts(Page()); }
+    // The first text of the current page equal to `text`.
+    std::optional<PrintTextItem> Text(const std::string& text) const {
+        for (const PrintTextItem& t : Texts())
+            if (t.text == text) return t;
+        return std::nullopt;
+    }
+
+    std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
+    std::unique_ptr<VqPrint> prn;
+};
 
 class WallTest : public ProjectTest {
 protected:
