@@ -9,6 +9,7 @@
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_force.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
 #include "loads/input_checks.h"
@@ -131,7 +132,7 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
     int16_t windFlag = 0;
     if ((m == 1 || m == -1) && !easy) {
         if (types24 || Zoned() || mitukeCalc == 0) {
-            if (c.windStartKaiSet) c.windStartKaiSet();
+            WindStartKaiSet();
             WindDataLines(*doc, text);
         }
         const std::string wind = c.windInputCheck ? c.windInputCheck(windFlag) : std::string();
@@ -275,9 +276,9 @@ int16_t RunCalcSteps() {
     show("風圧力の計算中...");
     const int16_t windType = doc->Wind() ? doc->Wind()->CalcType() : int16_t{-1};
     if (windType == 0) {
-        if ((c.windForceCalc ? c.windForceCalc() : std::string()).empty()) return -1;
+        if (WindForceCalc(CurrentAppType).empty()) return -1;
     } else if (windType == 1) {
-        if ((c.windCalc ? c.windCalc() : int16_t{1}) > 0) return -1;
+        if (doc->Wind()->WindCalc() > 0) return -1;
     }
 
     show("壁線の計算中...");

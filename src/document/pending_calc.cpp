@@ -15,10 +15,7 @@ void CalcsReset() {
     c.calcAll = nullptr;
     c.ejuryoCalc = nullptr;
     c.ejuryoDataCheck = nullptr;
-    c.windForceCalc = nullptr;
-    c.windCalc = nullptr;
     c.windInputCheck = nullptr;
-    c.windStartKaiSet = nullptr;
     c.rei46DataCheck = nullptr;
     c.hardwarePrint = nullptr;
     c.optionGirdCheck = nullptr;

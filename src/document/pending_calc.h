@@ -4,7 +4,7 @@
 // it instead and deletes its entry here:
 //   calcAll            -> the document's calculation chains (CalcAll)
 //   ejuryoCalc, ejuryoDataCheck -> the seismic weights
-//   windForceCalc, windCalc, windInputCheck, windStartKaiSet -> the wind
+//   windInputCheck     -> the projected-area input checks
 //   rei46DataCheck     -> the projected areas of the wall-quantity check
 //   hardwarePrint      -> the joint-hardware chapter
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
@@ -28,14 +28,9 @@ struct CalcSteps {
     // Seismic weights: 0 when computed; their missing input.
     Hook<int16_t()> ejuryoCalc{"pending::CalcSteps.ejuryoCalc", HookFill::kPending};
     Hook<std::string()> ejuryoDataCheck{"pending::CalcSteps.ejuryoDataCheck", HookFill::kPending};
-    // Wind forces from the projected areas (empty: not computed), or from
-    // the storey data (above 0: errors).
-    Hook<std::string()> windForceCalc{"pending::CalcSteps.windForceCalc", HookFill::kPending};
-    Hook<int16_t()> windCalc{"pending::CalcSteps.windCalc", HookFill::kPending};
     // The wind input check's text; `flag` set when the text is to be shown.
     Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
                                                     HookFill::kPending};
-    Hook<void()> windStartKaiSet{"pending::CalcSteps.windStartKaiSet", HookFill::kPending};
     // Storeys whose projected area is 0.
     Hook<std::string()> rei46DataCheck{"pending::CalcSteps.rei46DataCheck", HookFill::kPending};
     // Prints the joint-hardware chapter in the open job; its pages.

@@ -13,6 +13,13 @@ public:
     explicit DocumentWallLinks(VQdezeDado& doc) : doc_(doc) {}
     void SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,
                         const HorizonLineRec& rec) override;
+    float WindGx(int16_t storey) override;
+    float WindGy(int16_t storey) override;
+    int16_t WindCalcType() override;
+    std::string WindDataCheck2() override;
+    int16_t WindCalc() override;
+    void MitukeModelMake() override;
+    std::string WindForceCalc(int16_t mode, int16_t flag) override;
 
 private:
     VQdezeDado& doc_;

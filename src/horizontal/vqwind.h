@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -124,6 +125,18 @@ public:
     // What the check before a calculation finds missing; "" when nothing.
     std::string WindDataCheck() const;
 
+    // ---- the per-storey lists (calculation type 1) ----
+    // Checks the lists of every half-storey and reads them into the working
+    // tables; one line per fault, "" when they are sound.
+    std::string WindDataCheck2();
+    // The storey forces, shears and resultants from the lists: 0 done, 2 a
+    // list or velocity-pressure error (filed, mErr set), 1 another fault.
+    int16_t WindCalc();
+    // The chapter of the storey shears against the wall capacity; the
+    // pages printed, 0 for none.
+    int16_t PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
+                     const std::string& title);
+
 private:
     using Texts = std::array<std::array<std::string, 2>, 4>;
     bool InCount(int16_t k) const;
@@ -153,6 +166,17 @@ private:
     static constexpr Options kAllOn{{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
     Options wallOpt_ = kAllOn, tesuriOpt_ = kAllOn;
     std::vector<std::string> windData_;
+
+    // Working tables of a direction (0 X, 1 Y) by half-storey h (2k - 1
+    // lower, 2k upper part of storey k) and item (from 0).
+    struct HalfStoreyItems {
+        std::vector<float> area, coef, centre;
+        std::vector<int32_t> force, moment;
+    };
+    std::array<std::array<HalfStoreyItems, 7>, 2> work_{};
+    int16_t WindCalcRun();
+    // Sine of the roof pitch of the last WindCalc.
+    float sinPitch_ = 0;
 };
 
 }  // namespace zel

@@ -11,6 +11,7 @@
 #include "document/calc_data_check.h"
 #include "document/pending_calc.h"
 #include "document/project_open.h"
+#include "horizontal/mituke_model.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
 #include "member_builders.h"
@@ -76,11 +77,11 @@ TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {
     gModel.ZoningSetting = 1;
     gModel.ZoneCount = 2;
     gModel.ZoneRecordCount = 2;
-    int starts = 0;
-    pending::Calcs().windStartKaiSet = [&starts] { ++starts; };
+    // The first wind storey is set again (1 without a mixed structure).
+    gMituke.WindStartKai = 2;
     std::string text;
     CalcDataCheck(text, 1);
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(gMituke.WindStartKai, 1);
     for (int z = 1; z <= 3; ++z) {
         const std::string head = "ゾーニングNo" + std::to_string(z);
         EXPECT_TRUE(Has(text, head + "の風圧力算定ﾃﾞｰﾀが設定されていない\r\n")) << z;
@@ -127,23 +128,26 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
         ran.push_back("weights");
         return int16_t{0};
     };
-    c.windForceCalc = [&] {
-        ran.push_back("wind");
-        return std::string();
-    };
-    Document()->Wind()->CalcType(0);
+    // Storey lists asked for but not given: the wind is not computed.
+    zel::VQWind& wind = *Document()->Wind();
+    wind.CalcType(1);
     EXPECT_EQ(RunCalcSteps(), -1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"weights"}));
     EXPECT_EQ(JobMsg0Get(), "風圧力の計算中...");
-    // Wind computed: the wall lines and the seismic force follow; without
-    // storey weights the seismic force stops the run with its code 1.
-    c.windForceCalc = [&] {
-        ran.push_back("wind");
-        return std::string("風圧力");
-    };
+    // Wind computed from the storey lists: the wall lines and the seismic
+    // force follow; without storey weights the seismic force stops the run
+    // with its code 1.
+    for (int16_t k = 1; k <= gModel.StoreyCount; ++k)
+        for (int16_t part : {0, 1}) {
+            wind.XMituke(k, part, "10");
+            wind.YMituke(k, part, "10");
+            wind.XKeisuu(k, part, "0");
+            wind.YKeisuu(k, part, "0");
+        }
     ran.clear();
-    EXPECT_EQ(RunCalcSteps(), 1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"weights", "wind"}));
+    EXPECT_EQ(RunCalcSteps(), 1) << wind.mErr;
+    EXPECT_GT(wind.XWindP(1), 0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"weights"}));
     EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
     EXPECT_NE(Document()->EarthP()->mErr.find("地震力用重量算定には"), std::string::npos);
     // With storey weights (the project's corrected ones are in use) it
