@@ -25,6 +25,7 @@
 #include "print/mvqprint.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
 
 namespace zel {
@@ -242,7 +243,8 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
     }
 
     if (!easy) {
-        const std::string weights = c.ejuryoDataCheck ? c.ejuryoDataCheck() : std::string();
+        VQEjuryo* ej = Document() ? Document()->Ejuryo() : nullptr;
+        const std::string weights = ej ? ej->DataCheck() : std::string();
         if (!weights.empty()) {
             text += std::string("地震力用重量算定には、") + kCrLf + weights + kCrLf;
         } else {
@@ -270,7 +272,7 @@ int16_t RunCalcSteps() {
     MitukeModelMake();
 
     show("地震力用重量の計算中...");
-    const int16_t weights = c.ejuryoCalc ? c.ejuryoCalc() : int16_t{1};
+    const int16_t weights = doc->Ejuryo() ? doc->Ejuryo()->Calc(0) : int16_t{1};
     if (weights != 0) return weights;
 
     show("風圧力の計算中...");

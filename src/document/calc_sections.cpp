@@ -449,9 +449,13 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
 
     if (key == "EJYURYOU") {
         if (!ejuryo_) return;
+        // All values or none; those beyond the building's storeys are ignored.
         f = SplitFields(value);
-        for (size_t i = 0; i < f.size() && i < 3; ++i)
-            ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), StrictF(f[i]));
+        std::vector<float> w;
+        for (size_t i = 0; i < f.size() && i < static_cast<size_t>(n); ++i)
+            w.push_back(StrictF(f[i]));
+        for (size_t i = 0; i < w.size(); ++i)
+            ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), w[i]);
     } else if (key == "PLUSWEIGHT") {
         if (!ejuryo_ || !SectionKeyCheck(key, value, f)) return;
         for (int16_t k = 1; k <= 3; ++k) {

@@ -13,8 +13,6 @@ CalcSteps& Calcs() { return gCalcs; }
 void CalcsReset() {
     CalcSteps& c = gCalcs;
     c.calcAll = nullptr;
-    c.ejuryoCalc = nullptr;
-    c.ejuryoDataCheck = nullptr;
     c.windInputCheck = nullptr;
     c.rei46DataCheck = nullptr;
     c.hardwarePrint = nullptr;

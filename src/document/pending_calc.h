@@ -3,7 +3,6 @@
 // one routine of its owner, and the work that brings the real routine calls
 // it instead and deletes its entry here:
 //   calcAll            -> the document's calculation chains (CalcAll)
-//   ejuryoCalc, ejuryoDataCheck -> the seismic weights
 //   windInputCheck     -> the projected-area input checks
 //   rei46DataCheck     -> the projected areas of the wall-quantity check
 //   hardwarePrint      -> the joint-hardware chapter
@@ -25,9 +24,6 @@ struct CalcSteps {
     // CalcAll of a calculation type (1 vertical, 2 horizontal, 3 wall
     // quantity, 4 combined): above 0 when calculated.
     Hook<int16_t(int16_t type)> calcAll{"pending::CalcSteps.calcAll", HookFill::kPending};
-    // Seismic weights: 0 when computed; their missing input.
-    Hook<int16_t()> ejuryoCalc{"pending::CalcSteps.ejuryoCalc", HookFill::kPending};
-    Hook<std::string()> ejuryoDataCheck{"pending::CalcSteps.ejuryoDataCheck", HookFill::kPending};
     // The wind input check's text; `flag` set when the text is to be shown.
     Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
                                                     HookFill::kPending};

@@ -117,6 +117,8 @@ void VQdezeDado::SetAllClass() {
     ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
     wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
     ejiku_->Links(wallLinks_.get());
+    ejuryo_->JikuLink(ejiku_.get());
+    ejuryo_->Links(wallLinks_.get());
     rei46_->JikuLink(ejiku_.get());
     ejiku_->Rei46Link(rei46_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);

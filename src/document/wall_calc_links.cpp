@@ -5,6 +5,7 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "walls/vqejuryo.h"
 
 namespace zel {
 
@@ -29,6 +30,23 @@ void DocumentWallLinks::MitukeModelMake() { zel::MitukeModelMake(); }
 // it first.
 std::string DocumentWallLinks::WindForceCalc(int16_t mode, int16_t) {
     return zel::WindForceCalc(mode);
+}
+
+void DocumentWallLinks::SetZoneWeight(int16_t storey, int16_t direction, int16_t record,
+                                      const ZoneWeightItem& item) {
+    if (zel::VQHorizon* h = doc_.VQHorizon()) h->SetZoneWeight(storey, direction, record, item);
+}
+
+float DocumentWallLinks::JyuusinX(int16_t storey) {
+    return doc_.Ejuryo() ? doc_.Ejuryo()->JyuusinX(storey) : 0;
+}
+
+float DocumentWallLinks::JyuusinY(int16_t storey) {
+    return doc_.Ejuryo() ? doc_.Ejuryo()->JyuusinY(storey) : 0;
+}
+
+void DocumentWallLinks::EjuryoCalc(bool) {
+    if (doc_.Ejuryo()) doc_.Ejuryo()->Calc(0);
 }
 
 }  // namespace zel

@@ -20,6 +20,11 @@ public:
     int16_t WindCalc() override;
     void MitukeModelMake() override;
     std::string WindForceCalc(int16_t mode, int16_t flag) override;
+    void SetZoneWeight(int16_t storey, int16_t direction, int16_t record,
+                       const ZoneWeightItem& item) override;
+    float JyuusinX(int16_t storey) override;
+    float JyuusinY(int16_t storey) override;
+    void EjuryoCalc(bool fourCases) override;
 
 private:
     VQdezeDado& doc_;

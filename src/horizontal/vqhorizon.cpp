@@ -67,6 +67,32 @@ const HorizonLineRec* VQHorizon::HorizonLine(int16_t slot, int16_t storey, int16
     return line <= static_cast<int>(v.size()) ? &v[static_cast<size_t>(line - 1)] : nullptr;
 }
 
+void VQHorizon::SetZoneWeight(int16_t storey, int16_t direction, int16_t record,
+                              const ZoneWeightItem& item) {
+    if (storey == 0) {
+        // direction and record carry the counts of directions 2 and 1.
+        weightCount_[2] = std::max<int16_t>(direction, 0);
+        weightCount_[1] = std::max<int16_t>(record, 0);
+        for (size_t d = 1; d <= 2; ++d)
+            for (auto& s : weights_[d]) s.assign(1, {});
+        return;
+    }
+    if (storey < 1 || storey > 3 || (direction != 1 && direction != 2) || record < 1) return;
+    const size_t d = static_cast<size_t>(direction);
+    if (record > weightCount_[d]) weightCount_[d] = record;
+    for (auto& s : weights_[d])
+        if (static_cast<int>(s.size()) < record) s.resize(static_cast<size_t>(record));
+    weights_[d][static_cast<size_t>(storey)][static_cast<size_t>(record - 1)] = item;
+}
+
+const ZoneWeightItem* VQHorizon::ZoneWeight(int16_t storey, int16_t direction,
+                                            int16_t record) const {
+    if (storey < 1 || storey > 3 || (direction != 1 && direction != 2) || record < 1)
+        return nullptr;
+    const auto& s = weights_[static_cast<size_t>(direction)][static_cast<size_t>(storey)];
+    return record <= static_cast<int>(s.size()) ? &s[static_cast<size_t>(record - 1)] : nullptr;
+}
+
 void VQHorizon::SetWindZone(int16_t level, int16_t direction, int16_t entry,
                             const WindSectionData& rec) {
     if (level == 0) {

@@ -60,6 +60,19 @@ public:
     // The largest line number received.
     int16_t HorizonLineCount() const { return lineCount_; }
 
+    // ---- section and line weights handed over by the seismic weights ----
+    // Storey 0 resets both tables to one record per storey and takes the
+    // record counts (countX, countY); otherwise stores record `record`
+    // (from 1) of storey 1..3 in direction 1 (Y) or 2 (X), growing the
+    // table and its count. Other directions are ignored.
+    void SetZoneWeight(int16_t storey, int16_t direction, int16_t record,
+                       const ZoneWeightItem& item);
+    // The record; null outside the table.
+    const ZoneWeightItem* ZoneWeight(int16_t storey, int16_t direction, int16_t record) const;
+    int16_t ZoneWeightCount(int16_t direction) const {
+        return direction == 1 || direction == 2 ? weightCount_[static_cast<size_t>(direction)] : 0;
+    }
+
     // ---- wind sections handed over by the wind force ----
     // Level 0 resets both tables (count2 and count1 their entry counts,
     // at least one entry); otherwise stores entry `entry` (from 0) of level
@@ -84,6 +97,9 @@ private:
     // [direction 1..2][level 1..4], entry e at index e.
     std::array<std::array<std::vector<WindSectionData>, 5>, 3> wind_{};
     std::array<int16_t, 3> windCount_{};
+    // [direction 1..2][storey 1..3], record r at index r - 1.
+    std::array<std::array<std::vector<ZoneWeightItem>, 4>, 3> weights_{};
+    std::array<int16_t, 3> weightCount_{};
     std::string siyouFile_;
 };
 

@@ -21,9 +21,6 @@ namespace zel {
 int16_t WallCalcLinks::BendDataCheck() { return 0; }
 void WallCalcLinks::BendEWallCalc() {}
 float WallCalcLinks::EWallNoValue(int16_t, int32_t, int16_t) { return 1; }
-float WallCalcLinks::JyuusinX(int16_t) { return 0; }
-float WallCalcLinks::JyuusinY(int16_t) { return 0; }
-void WallCalcLinks::EjuryoCalc(bool) {}
 float WallCalcLinks::WindGx(int16_t) { return 0; }
 float WallCalcLinks::WindGy(int16_t) { return 0; }
 int16_t WallCalcLinks::WindCalcType() { return 0; }

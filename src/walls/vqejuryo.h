@@ -13,24 +13,15 @@
 
 #include "model/records.h"
 #include "project/doc_property.h"
+#include "walls/wall_links.h"
 
 namespace zel {
 
 class VQEJiku;
-class WallCalcLinks;
 
 // Weight case: 0 undirected, 1 Y direction (lines at x, gives gx), 2 X
 // direction (lines at y, gives gy).
 using WeightCase = int16_t;
-
-// One section or line weight handed to the diaphragm check. a < b a
-// section between lines; a = b the first line; a = b = -p an inner line;
-// a = b = 999 the last line; all 0 an empty record.
-struct ZoneWeightItem {
-    float a = 0, b = 0;
-    int32_t weight = 0;
-    std::string name;
-};
 
 // The interval of a directional run that a contribution is taken for:
 // lo = 0 the region up to and including the first line, hi = 999 the
@@ -85,7 +76,30 @@ public:
     int16_t SnowFlatLoad() const { return snowFlatLoad_; }
     float RoofShapeFactor() const { return roofShapeFactor_; }
 
+    // Centre-of-gravity lines in the texts: set by a run with an
+    // eccentricity condition on, and kept from then on.
+    int16_t ShowGravity() const { return showGravity_; }
+
     // ---- the calculation ----
+    // Weights, centres and texts of every storey; 0 on success, also when
+    // skipped (simplified mode) or when the input check fails (tables
+    // cleared). The argument is not used.
+    int16_t Calc(int16_t zoneCut = 0);
+    // The missing input, each line closed by CR LF; empty when enough.
+    std::string DataCheck() const;
+    // The column header of the rows of a case.
+    static std::string JyuuryouCalcTitle(WeightCase d);
+    // The storey texts (index k = storey, 0 unused) and the top storey;
+    // 0 before the first calculation.
+    int16_t CalcAns(std::vector<std::string>& texts) const;
+    // Section and line weights of a direction (2 X, 1 Y) and storey,
+    // records 1..n at index 0..n-1, and the record count of the direction.
+    const std::vector<ZoneWeightItem>& Items(WeightCase d, int16_t k) const;
+    int16_t ItemCount(WeightCase d) const {
+        return d == 1 || d == 2 ? itemCount_[static_cast<size_t>(d)] : 0;
+    }
+    // Hands the section and line weights to the diaphragm check.
+    void ZoneWeightOut();
     // Sizes the tables to the storeys, empty, and takes the snow loads and
     // the roof shape factor of the project.
     void JyuuryouInit();
@@ -115,6 +129,14 @@ public:
 
 private:
     struct Piece;
+    // One storey of a case, top-down; false when it failed.
+    bool EwallZoneOneFlor(WeightCase d, int16_t k);
+    bool OneFlorUndirected(int16_t k, int16_t top);
+    bool OneFlorDirected(WeightCase d, int16_t k, int16_t top);
+    std::string GravityLines(WeightCase d, int16_t k, int16_t top) const;
+    std::string FloorAreaLine(WeightCase d, int16_t k) const;
+    float* GxAt(WeightCase d, int16_t k);
+    float* GyAt(WeightCase d, int16_t k);
     // Empty tables for storeys 1..n.
     void Size(int16_t storeys);
     // Table cells; null outside the sized tables.
@@ -151,6 +173,15 @@ private:
     // [case 0..2][storey 1..n] (entry 0 unused).
     std::array<std::vector<int32_t>, 3> weight_;
     std::array<std::vector<float>, 3> sumWx_, sumWy_, gx_, gy_;
+    int16_t showGravity_ = 0;
+    bool running_ = false;
+    bool textsSized_ = false;
+    std::vector<std::string> storeyText_;
+    // Texts of the storeys by direction while a directional run goes on.
+    std::array<std::vector<std::string>, 3> caseText_;
+    // [case 1..2][storey] records; counts by case.
+    std::array<std::vector<std::vector<ZoneWeightItem>>, 3> items_;
+    std::array<int16_t, 3> itemCount_{};
     std::array<float, 4> eweiPlus_{}, ePlusGx_{}, ePlusGy_{};
     std::array<std::string, 4> plusName_;
 };

@@ -23,6 +23,16 @@ struct HorizonLineRec {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// One section or line weight handed to the diaphragm check (positions
+// absolute, m). a < b a section between lines; a = b the first line;
+// a = b = -p an inner line; a = b = 999 the last line; all 0 an empty
+// record.
+struct ZoneWeightItem {
+    float a = 0, b = 0;
+    int32_t weight = 0;
+    std::string name;
+};
+
 class WallCalcLinks {
 public:
     virtual ~WallCalcLinks() = default;
@@ -35,11 +45,11 @@ public:
     // Factor of a wall on a beam (wall n, or -n a quasi-wall) for a pass.
     virtual float EWallNoValue(int16_t storey, int32_t wallRef, int16_t caseArg);
 
-    // ---- seismic weights ----
+    // ---- seismic weights (without a document: none) ----
     // Centre of gravity of a storey (m from the grid origin); 0 until computed.
-    virtual float JyuusinX(int16_t storey);
-    virtual float JyuusinY(int16_t storey);
-    virtual void EjuryoCalc(bool fourCases);
+    virtual float JyuusinX(int16_t) { return 0; }
+    virtual float JyuusinY(int16_t) { return 0; }
+    virtual void EjuryoCalc(bool) {}
 
     // ---- wind ----
     // Position of the resultant wind storey shear; 0 until computed.
@@ -62,6 +72,10 @@ public:
     // A negative slot clears the table.
     virtual void SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,
                                 const HorizonLineRec& rec);
+    // Storey 0 resets the section weights (direction and record carry the
+    // X and Y record counts); else record `record` of the storey and
+    // direction (1 Y, 2 X).
+    virtual void SetZoneWeight(int16_t, int16_t, int16_t, const ZoneWeightItem&) {}
 };
 
 }  // namespace zel

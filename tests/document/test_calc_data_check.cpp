@@ -16,7 +16,9 @@
 #include "horizontal/vqwind.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
+#include "model/model_reset.h"
 #include "model/zoning.h"
+#include "walls/vqejuryo.h"
 
 namespace zel::test {
 namespace {
@@ -99,44 +101,48 @@ TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {
 }
 
 TEST_F(CalcDataCheckTest, FloorCoverIsAskedInType4) {
-    Put(kind::kEyuka, 2, {Rec(1, 1, 7, 11)});
+    // What the seismic weights of the three storeys need: floors, four
+    // walls a storey, a roof; storey 3 is 1 m² under a roof of 1 m².
+    for (int level : {1, 2, 3}) {
+        Put(kind::kEyuka, level, {level == 3 ? Rec(1, 1, 2, 2) : Rec(1, 1, 7, 11)});
+        Put(kind::kWall, level,
+            {Rec(1, 1, 7, 1), Rec(7, 1, 7, 11), Rec(1, 11, 7, 11), Rec(1, 1, 1, 11)});
+    }
+    Put(kind::kEyane, 4, {Rec(1, 1, 2, 2)});
     const std::string cover =
-        "2 F の床面積(60)より 3 F の屋根面積(片持ﾊﾞﾙｺﾆｰを含まない)(0)が少ない";
+        "2 F の床面積(60)より 3 F の屋根面積(片持ﾊﾞﾙｺﾆｰを含まない)(1)が少ない";
     std::string text;
     platform.messages->QueueAnswer(kResYes);
     CalcDataCheck(text, 0);
     EXPECT_FALSE(Has(text, cover));
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    ASSERT_EQ(platform.messages->asked().size(), 1u) << text;
     EXPECT_EQ(platform.messages->asked()[0].text,
               cover + "\r\n\r\n地震力用重量算定関連のﾃﾞｰﾀはこれでいいでしょうか？\r\n");
     platform.messages->QueueAnswer(kResNo);
     CalcDataCheck(text, 0);
     EXPECT_TRUE(Has(text, cover + "\r\n"));
     // Missing seismic-weight input comes first and leaves the question out.
-    pending::Calcs().ejuryoDataCheck = [] { return std::string("2階の床重量"); };
+    ModelInit(-1);
+    Put(kind::kEyuka, 2, {Rec(1, 1, 7, 11)});
     CalcDataCheck(text, 0);
-    EXPECT_TRUE(Has(text, "地震力用重量算定には、\r\n2階の床重量\r\n"));
+    EXPECT_TRUE(Has(text, "地震力用重量算定には、\r\n1F に地震床がありません\r\n")) << text;
     EXPECT_EQ(platform.messages->asked().size(), 2u);
 }
 
 TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
     auto target = std::make_shared<RecordingProgressTarget>();
     JobMsgStart(target);
-    std::vector<std::string> ran;
-    pending::CalcSteps& c = pending::Calcs();
-    c.ejuryoCalc = [&] {
-        ran.push_back("weights");
-        return int16_t{0};
-    };
     // Storey lists asked for but not given: the wind is not computed.
     zel::VQWind& wind = *Document()->Wind();
     wind.CalcType(1);
     EXPECT_EQ(RunCalcSteps(), -1);
-    EXPECT_EQ(ran, (std::vector<std::string>{"weights"}));
     EXPECT_EQ(JobMsg0Get(), "風圧力の計算中...");
+    // The seismic weights ran before: their texts are there.
+    std::vector<std::string> texts;
+    EXPECT_GT(Document()->Ejuryo()->CalcAns(texts), 0);
     // Wind computed from the storey lists: the wall lines and the seismic
-    // force follow; without storey weights the seismic force stops the run
-    // with its code 1.
+    // force follow; without storey weights (the project has no seismic
+    // floors) the seismic force stops the run with its code 1.
     for (int16_t k = 1; k <= gModel.StoreyCount; ++k)
         for (int16_t part : {0, 1}) {
             wind.XMituke(k, part, "10");
@@ -144,10 +150,8 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
             wind.XKeisuu(k, part, "0");
             wind.YKeisuu(k, part, "0");
         }
-    ran.clear();
     EXPECT_EQ(RunCalcSteps(), 1) << wind.mErr;
     EXPECT_GT(wind.XWindP(1), 0);
-    EXPECT_EQ(ran, (std::vector<std::string>{"weights"}));
     EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
     EXPECT_NE(Document()->EarthP()->mErr.find("地震力用重量算定には"), std::string::npos);
     // With storey weights (the project's corrected ones are in use) it
@@ -156,9 +160,6 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
     Document()->EarthP()->SetProperty("300000,200000,100000");
     EXPECT_EQ(RunCalcSteps(), 0);
     EXPECT_GT(Document()->EarthP()->QiX0(1), 0);
-    // Not yet computed seismic weights stop the run with their code.
-    c.ejuryoCalc = nullptr;
-    EXPECT_EQ(RunCalcSteps(), 1);
 }
 
 }  // namespace
