@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,7 +30,9 @@
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
+#include "specs/forms/frmrewallset.h"
 #include "test_support.h"
+#include "walls/vqejiku.h"
 
 namespace zel::e2e {
 namespace {
@@ -216,6 +219,33 @@ protected:
         // 2670 × 1.1 / 3 = 979 N/cm² for bending.
         EXPECT_NE(text.find("Fb = 979 "), std::string::npos);
         EXPECT_EQ(Document()->Gene()->GirdFile(), table);
+    }
+
+    // A bearing-wall specification of the house's own added to the
+    // project's list in the specification editor (tools menu).
+    void BraceSpecAdded() {
+        user().ExpectDialog<frmREwallSet>("the bearing-wall editor", [&](frmREwallSet& f) {
+            User::Click(f.cmdProjEdit);
+            ASSERT_EQ(f.LstView->topLevelItemCount(), 18);
+            User::Type(f.txtMark, "面材");
+            User::Leave(f.txtMark);
+            User::Type(f.txtEValue, "2.5");
+            User::Leave(f.txtEValue);
+            User::Choose(f.cmbKubun, "0 : 筋かい なし");
+            User::Choose(f.cmbBoard[0], "1 : 木ずり以外のﾎﾞｰﾄﾞ類");
+            User::Choose(f.cmbBoard[1], "0 : ﾎﾞｰﾄﾞ類なし");
+            User::Type(f.txtEsiyou, "構造用面材 試験");
+            User::Click(f.cmdAdd);
+            EXPECT_EQ(f.LstView->topLevelItemCount(), 19);
+            user().Shot("bearing-wall editor");
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "ﾌﾟﾛｼﾞｪｸﾄに保存"});
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "耐力壁仕様編集(&E)..."});
+        user().ScriptDone();
+        VQEJiku& lists = *Document()->VIVozorud();
+        ASSERT_EQ(lists.BraceCount(), 19);
+        EXPECT_EQ(lists.BraceList(19), "面材,2.5,0,0,1,構造用面材 試験");
     }
 
     // What the general items show of name and storeys; then "ｷｬﾝｾﾙ終了".
@@ -434,6 +464,7 @@ TEST_F(EndToEndHouse, Type4) {
         NewProject("VQWOOD (&V)", caption);
         DrawHouse();
         BeamTableMade(table);
+        BraceSpecAdded();
         KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });

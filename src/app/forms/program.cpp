@@ -24,7 +24,9 @@
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
 #include "project/editor_hooks.h"
+#include "project/pending_project.h"
 #include "report/pending_report.h"
+#include "specs/forms/frmrewallset.h"
 
 namespace zel {
 
@@ -95,6 +97,11 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtAnswerWindow();
     HooksInstall();
     BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
+    // The general items number the editors 1 bearing walls, 2 joints,
+    // 3 quasi-bearing walls, 4 diaphragms.
+    pending::State().specEditor = [](int16_t index) {
+        if (index == 1) frmREwallSet::Run(QApplication::activeWindow());
+    };
     if (!Main(env, host)) return false;
     CloseTimerStart();
     return true;

@@ -39,6 +39,7 @@
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
+#include "specs/forms/frmrewallset.h"
 
 namespace zel {
 
@@ -116,6 +117,9 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     core_.dialogs.houseMove = [this](MoveForm& form) { frmMove::Run(this, form); };
     core_.view.focus = [this](const std::string& name) {
         if (auto* w = findChild<QWidget*>(ToQ(name))) w->setFocus();
+    };
+    core_.dialogs.specEditor = [this](int16_t index) {
+        return index == 1 ? frmREwallSet::Run(this) : SpecEditorResult{};
     };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);

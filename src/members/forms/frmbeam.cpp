@@ -44,14 +44,6 @@ const char* const kCrLf = "\r\n";
 
 std::string TableFolder() { return ProgramFolder() + "/database"; }
 
-// The hourglass pointer for the life of the object.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
 frmBeam::frmBeam(QWidget* parent) : QDialog(parent) {

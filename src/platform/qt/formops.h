@@ -33,6 +33,15 @@ void TextSelectAll(QWidget* control);
 // click that gave it, so that the click does not undo the selection).
 void SelectAllOnFocus(QWidget* box);
 
+// The hourglass pointer for the life of the object.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // Width and height of a form; Set leaves a minimised form alone.
 void FormSizeGet(const QWidget* form, int16_t& width, int16_t& height);
 void FormSizeSet(QWidget* form, int16_t width, int16_t height);
