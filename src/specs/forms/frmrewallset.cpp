@@ -20,7 +20,6 @@
 #include "platform/qt/listops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
-#include "specs/pending_specs.h"
 #include "specs/spec_entries.h"
 #include "walls/vqejiku.h"
 
@@ -262,8 +261,7 @@ std::string frmREwallSet::EntryRefusal(int16_t) {
 }
 
 void frmREwallSet::ChapterPrint(VQEJiku& work, int16_t outputType) {
-    if (pending::SujikaiPrintOut)
-        pending::SujikaiPrintOut(work, -1, static_cast<intptr_t>(winId()), outputType, 0);
+    work.SujikaiPrintOut(-1, static_cast<intptr_t>(winId()), outputType, 0);
 }
 
 void frmREwallSet::mouseDoubleClickEvent(QMouseEvent* event) {
