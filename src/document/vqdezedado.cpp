@@ -330,9 +330,7 @@ void DocumentHooksInstall() {
     WindDocumentHook = [] {
         VQdezeDado* d = Document();
         if (!d) return WindDocObjects{};
-        return WindDocObjects{d->Gene(),      d->Rei46(),     d->Wind(),
-                              d->VIVozorud(), d->VQHorizon(), d,
-                              d->FileName(),  d->Xbitmap(),   d->Ybitmap()};
+        return WindDocObjects{d->Gene(), d->Rei46(), d->Wind(), d->VIVozorud(), d->VQHorizon(), d};
     };
     HorizonDocumentHook = [](ProjectData* owner) {
         auto* doc = dynamic_cast<VQdezeDado*>(owner);

@@ -281,7 +281,7 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
     if (key == "save" || key == "saveas") {
         FileButtonClick(key);
     } else if (key == "print") {
-        mnuFilePrint_Click(1);
+        pending::PrintCommand(*this);
     } else if (key == "help") {
         pending::HelpShow(*this);
     } else if (key == "1f" || key == "2f" || key == "3f" || key == "rf") {
@@ -361,7 +361,6 @@ void CadIn::RegisterMenuHandlers() {
     };
     RegisterFileHandlers();
     RegisterZoneHandlers();
-    RegisterCalcHandlers();
 }
 
 }  // namespace zel

@@ -190,8 +190,8 @@ std::string CadIn::SpecListsLoad() {
             if (lists->HinBraceCount() == 0 && lists->HinBraceListRead("") != -1)
                 failed += "/準耐力壁";
             zel::VQHorizon* horizon = doc->VQHorizon();
-            if (horizon && horizon->SiyouList().empty() &&
-                pending::HorizonSiyouListRead(*horizon) != -1)
+            std::string current;
+            if (horizon && horizon->Count() == 0 && !horizon->SiyouListRead(current))
                 failed += "/水平構面";
         }
     }

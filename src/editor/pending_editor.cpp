@@ -60,10 +60,7 @@ void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, c
     Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
 }
 
-// ---- diaphragm list, CAD exchange ----
-int16_t HorizonSiyouListRead(zel::VQHorizon&) {
-    return Scripts().horizonSiyouListRead ? Scripts().horizonSiyouListRead() : int16_t{-1};
-}
+// ---- CAD exchange ----
 
 std::string JwFolderCheck() {
     const std::string folder = Platform::Settings().Get("JW", "InitDir", "");
@@ -104,37 +101,8 @@ std::string WindInputCheck(int16_t& status) {
 }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
+void PrintCommand(CadIn&) {}
 void HelpShow(CadIn&) {}
-
-namespace {
-// A chapter stand-in prints nothing: page 0.
-int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> list = {}) {
-    Record(name, arg, 0, 0, 0, 0, std::move(list));
-    return 0;
-}
-}  // namespace
-
-int16_t PrintDataCheck(CadIn&) {
-    Record("PrintDataCheck", 0);
-    return Scripts().printDataCheck ? Scripts().printDataCheck() : int16_t{1};
-}
-bool ReportDialogLoad(CadIn&) {
-    Record("ReportDialogLoad", 0);
-    return false;
-}
-void ReportPrintDialog(CadIn&, int16_t printType) { Record("ReportPrintDialog", printType); }
-void PrinterDialog(CadIn&) { Record("PrinterDialog", 0); }
-void PrintConditions(CadIn&, int16_t page) { Record("PrintConditions", page); }
-int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
-int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
-    return RecordPages("JikuryokuOut", type, {startPage});
-}
-int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, int16_t zoneFlag) {
-    return RecordPages("PrintPlanFigure", figure, {startPage, zoneFlag});
-}
-int16_t PrintJikugumiZu(int16_t selection, int16_t start) {
-    return RecordPages("PrintJikugumiZu", selection, {start});
-}
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
@@ -153,12 +121,6 @@ CadInDialogs DialogStandIns(CadIn& w) {
     d.colours = [] {};
     d.dxfSettings = [] {};
     d.options = [] {};
-    d.memberDesign = [&w](int16_t index, int16_t minimum) {
-        Record("memberDesign", index, 0, 0, 0, 0, {minimum});
-        // Modeless: standing in for one closed at once.
-        w.MemberDialogClosed(MemberDesignTitle(index));
-    };
-    d.bendWall = [] { Record("bendWall", 0); };
     return d;
 }
 

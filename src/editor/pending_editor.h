@@ -4,16 +4,11 @@
 // routine deletes its entry here and calls the real one.
 //
 //   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
-//   diaphragm list:   HorizonSiyouListRead
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation, help: RoofOutlineCountSet, WindInputCheck,
-//                     KisoGroundBeam, HelpShow
-//   report print dialog and preview chapters: PrintDataCheck,
-//                     ReportDialogLoad, ReportPrintDialog, PrinterDialog,
-//                     PrintConditions, GenePreviewOut, JikuryokuOut,
-//                     PrintPlanFigure, PrintJikugumiZu
+//   wind, walls, foundation, calculation commands: RoofOutlineCountSet, WindInputCheck,
+//                     KisoGroundBeam, PrintCommand, HelpShow
 //   dialogs:          the CadInDialogs stand-ins
 #pragma once
 
@@ -25,17 +20,11 @@
 #include "editor/cadin.h"
 #include "editor/gosa_command.h"
 
-namespace zel {
-class VQHorizon;
-}
-
 namespace zel::pending {
 
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
-    std::function<int16_t()> horizonSiyouListRead;
     std::function<std::string(int16_t& status)> windInputCheck;
-    std::function<int16_t()> printDataCheck;
 };
 EditorScripts& Scripts();
 void ScriptsReset();
@@ -58,10 +47,7 @@ void ParaDeformRun(CadIn& w);
 void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
                       const MemberRec& b, float x, float y, const std::string& mode);
 
-// ---- diaphragm list, CAD exchange ----
-// The diaphragm list read from its current file: -1 read (the stand-in,
-// unless a test scripts a failure), 0 not.
-int16_t HorizonSiyouListRead(zel::VQHorizon& horizon);
+// ---- CAD exchange ----
 // The Jw_cad folder: the stored one (JW/InitDir) when it exists, else "".
 std::string JwFolderCheck();
 // Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
@@ -81,25 +67,8 @@ void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
+void PrintCommand(CadIn& w);
 void HelpShow(CadIn& w);
-
-// ---- report print dialog and preview chapters ----
-// The print dialog's form prepared for the report: 1 when it may open.
-int16_t PrintDataCheck(CadIn& w);
-// Loads the print dialog when it is not; true when it was loaded already.
-bool ReportDialogLoad(CadIn& w);
-// The print dialog for the application type, its lists filled, modal.
-void ReportPrintDialog(CadIn& w, int16_t printType);
-// The printer choice of the report's engine, modal.
-void PrinterDialog(CadIn& w);
-// The print conditions dialog of a page.
-void PrintConditions(CadIn& w, int16_t page);
-// Preview chapters, each a print job of its own; the page reached.
-int16_t GenePreviewOut(CadIn& w);
-int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
-int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
-                        int16_t zoneFlag);
-int16_t PrintJikugumiZu(int16_t selection, int16_t start);
 
 // The dialogs of later parts: each reports that nothing was changed.
 CadInDialogs DialogStandIns(CadIn& w);

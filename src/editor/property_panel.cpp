@@ -110,7 +110,10 @@ std::string CaptionLines(const CadIn& w) {
 void DiaphragmListsFill(CadIn& w) {
     VQdezeDado* doc = Document();
     VQHorizon* h = doc ? doc->VQHorizon() : nullptr;
-    if (h && h->Count() == 0) pending::HorizonSiyouListRead(*h);
+    if (h && h->Count() == 0) {
+        std::string current;
+        h->SiyouListRead(current);
+    }
     std::array<ListControl, 3> lists;
     for (ListControl& l : lists) l.AddItem("なし", 0);
     const int16_t count = h ? h->Count() : 0;

@@ -4,22 +4,16 @@
 //   the roof-height question of the input checks: RoofHeightCheck
 //   the projected-area dialog's item list: WindItemListFill
 // and of the seismic force and the diaphragm check:
-//   the seismic weights' recomputation: EjuryoCalc (nothing recomputed)
 //   the zone-wise record of the check ratios: ZoneRatioStore (none kept)
 #pragma once
 
 #include <cstdint>
-
-namespace zel {
-class VQEjuryo;
-}
 
 namespace zel::pending {
 
 inline void RoofHeightCheck() {}
 inline void WindItemListFill() {}
 
-inline void EjuryoCalc(VQEjuryo& /*weights*/, int16_t /*zoneArg*/) {}
 inline void ZoneRatioStore(int16_t /*storey*/, int16_t /*direction*/, float /*ratio*/) {}
 
 }  // namespace zel::pending

@@ -225,7 +225,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
 
     mErr.clear();
     if (!WeightSet()) {
-        if (o.ejuryo) pending::EjuryoCalc(*o.ejuryo, 1);
+        if (o.ejuryo) o.ejuryo->Calc(1);
         if (!WeightSet()) {
             mErr =
                 "地震力用重量算定には、各階地震用床ﾃﾞｰﾀが1つ以上 最上階ﾔﾈが1つ以上 "

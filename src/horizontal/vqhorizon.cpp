@@ -9,37 +9,6 @@
 
 namespace zel {
 
-void VQHorizon::Save(std::string& out) const {
-    if (siyou_.empty()) return;
-    out += "HORIZONCOUNT = " + std::to_string(siyou_.size()) + "\r\n";
-    AppendKeyRows(out, "HORIZONLIST", siyou_, " = ");
-}
-
-std::string VQHorizon::Field(int16_t n, size_t k) const {
-    if (n < 1 || n > Count()) return "";
-    const std::vector<std::string> f = SplitFields(siyou_[static_cast<size_t>(n - 1)]);
-    return k < f.size() ? TrimText(f[k]) : "";
-}
-
-std::string VQHorizon::Name(int16_t n) const { return Field(n, 0); }
-
-int16_t VQHorizon::Kubun(int16_t n) const {
-    return static_cast<int16_t>(std::clamp(RoundHalfEven(Val(Field(n, 1))), -32768.0, 32767.0));
-}
-
-float VQHorizon::Value(int16_t n) const { return static_cast<float>(Val(Field(n, 2))); }
-
-std::string VQHorizon::Siyou(int16_t n) const { return MarkToBreaks(Field(n, 3)); }
-
-void VQHorizon::SiyouListFileName(const std::string& name) {
-    if (name.empty()) {
-        siyouFile_.clear();
-        return;
-    }
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(name, ec)) siyouFile_ = name;
-}
-
 void VQHorizon::SetHorizonLine(int16_t slot, int16_t storey, int16_t direction, int16_t line,
                                const HorizonLineRec& rec) {
     if (slot < 0) {

@@ -1,10 +1,10 @@
-// Horizontal diaphragm check. Owned by the project document; its setters
-// of project data mark the document changed. The calculation itself comes
-// with its own work.
+// The horizontal diaphragms: the specification list (horizon_list.cpp) and
+// the check of the diaphragm between bearing-wall lines (horizon_check.cpp)
+// with the tables the other calculations hand over. Owned by the project
+// document; its setters of project data mark the document changed.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@
 #include "walls/wall_links.h"
 
 namespace zel {
+
+class VqPrint;
 
 // The wind force of one wall-line section of a storey and direction: start
 // and end positions (m; negative before the first wall line, end 999 open
@@ -24,21 +26,83 @@ struct WindSectionData {
     std::string text;
 };
 
+// One diaphragm specification: short name, class text (1 floor, 2 sloped
+// roof, 3 horizontal brace), unit allowable shear ⊿Qa (kN/m), description.
+struct HorizonSiyou {
+    std::string name, kubun;
+    float value = 0;
+    std::string siyou;
+};
+
+// The check of one loading case of a storey and direction: the axes (wall
+// line positions, index 0 the list's 0 and the last 999) with their line
+// forces, the sections between axis j and j + 1 with their forces, shears,
+// floor values and results, the moments and the joint tensions.
+struct HorizonAxisValues {
+    float pos = 0;
+    int32_t P = 0, V = 0, Vp = 0;
+    float alpha = 1;
+};
+struct HorizonSectionValues {
+    float Lj = 0;
+    int32_t W = 0, Q1 = 0, Q2 = 0;
+    float Lh = 0, Ha = 0, Dj = 0;  // floor depth, existing ⊿Qa, joint depth
+    double Hn = 0, ratio = 0;      // required ⊿Qa (kN/m) and Hn / Ha
+    bool ng = false;
+    int32_t Qa = 0;  // Ha · Lh · 1000
+    double M = 0;    // moment at the section's end
+    // Joints: corrected shears, moment and tension at the end; at the point
+    // of zero corrected shear when the shear changes sign in the section.
+    int32_t Q1c = 0, Q2c = 0;
+    double Mc = 0, Tn = 0;
+    bool cross = false;
+    double x0 = 0, M0 = 0, Tn0 = 0;
+};
+struct HorizonCaseCheck {
+    int16_t caseNo = 1;
+    float F = 0;
+    std::string fText;
+    int16_t first = 0, last = 0;  // axes of the check
+    std::vector<HorizonAxisValues> axis;
+    std::vector<HorizonSectionValues> sec;  // section j from axis j
+    double Me = 0;
+    int32_t Qc = 0;
+    float S = 0;
+    bool joints = false;
+};
+struct HorizonDirectionCheck {
+    int16_t xy = 2;
+    std::vector<HorizonCaseCheck> cases;
+};
+
+// Settings section and key of the current specification file.
+inline constexpr const char* kHorizonSection = "HORIZON";
+
 class VQHorizon {
 public:
     explicit VQHorizon(ProjectData* owner = nullptr) : owner_(owner) {}
 
-    // Diaphragm type list.
-    const std::vector<std::string>& SiyouList() const { return siyou_; }
-    int16_t Count() const { return static_cast<int16_t>(siyou_.size()); }
-    void CountClear() { siyou_.clear(); }
-    // The list's file; the empty text clears it, a missing file is ignored.
-    const std::string& SiyouListFileName() const { return siyouFile_; }
+    // ---- the diaphragm specification list ----
+    // Count of specifications.
+    int16_t SiyouCount() const { return count_; }
+    int16_t Count() const { return count_; }
+    // Record line n as stored; an empty list is first read from the current
+    // file. Empty outside 1..Count.
+    std::string SiyouList(int16_t n);
+    // Reads a specification file into the list (the current file for an
+    // empty name, and then only while the list is empty); false after
+    // telling the user why not, the list unchanged.
+    bool SiyouListRead(std::string& fileName);
+    // The current file: the registered one, else the list's own file when it
+    // exists, else the sample under the program folder; a missing one is
+    // told. The let keeps an empty name or an existing file only.
+    std::string SiyouListFileName() const;
     void SiyouListFileName(const std::string& name);
-    void SiyouListSet(int16_t, const std::string& row) {
-        siyou_.push_back(row);
-        DocumentChanged(owner_);
-    }
+    // Count 0; the records are overwritten by the following sets.
+    void CountClear() { count_ = 0; }
+    // Specification `index` (0: append) from a record line; an empty line
+    // changes nothing, an index above Count appends.
+    void SiyouListSet(int16_t index, const std::string& line);
     // Fields of specification n (empty or 0 outside 1..Count): the short
     // name, the class (1 floor, 2 sloped roof, 3 horizontal brace), the unit
     // allowable shear ⊿Qa (kN/m) and the description with its line breaks.
@@ -46,6 +110,12 @@ public:
     int16_t Kubun(int16_t n) const;
     float Value(int16_t n) const;
     std::string Siyou(int16_t n) const;
+    // The specification table of the report (all, or those in use); the
+    // page being composed.
+    int16_t SiyouPrint(bool usedOnly, const std::string& title, int16_t& markOrder);
+    // n when a floor-rigidity member above the first wooden storey refers to
+    // specification n, else 0.
+    static int16_t HorizonSiyouUsed(int16_t n);
     // Appends HORIZONCOUNT and HORIZONLIST.
     void Save(std::string& out) const;
 
@@ -81,23 +151,79 @@ public:
     void SetWindZone(int16_t level, int16_t direction, int16_t entry, const WindSectionData& rec);
     // The entry; null outside the table.
     const WindSectionData* WindZone(int16_t level, int16_t direction, int16_t entry) const;
-    // Runs the wind force of the application type; 1 when it computed,
-    // the section sums and moments by direction (1 Y, 2 X).
-    int16_t WindZone(std::array<double, 3>& sums, std::array<double, 3>& moments);
-    // The chapter of the wind force by wall-line section; its pages, 0
-    // when nothing was printed.
-    int16_t WindZonePrintOut(int16_t startPage, intptr_t window, const std::string& title);
     // Entry count of a direction.
     int16_t WindZoneCount(int16_t direction) const {
         return direction == 1 || direction == 2 ? windCount_[static_cast<size_t>(direction)] : 0;
     }
 
+    // ---- the diaphragm check chapter (horizon_chapter.cpp) ----
+    // The check under seismic (ew 1, resetting the stress tables) or wind
+    // force (ew 2), storey by storey from the top; a negative start page
+    // opens a job of its own. The job's page count, 0 when none opened.
+    int16_t PrintOut(int16_t startP, intptr_t hWnd, int16_t ew, const std::string& title,
+                     const std::string& secTitle);
+    // The legend with its notes and, unless the check is simplified, the
+    // joint table; the job's page count.
+    int16_t KoumenHanrei();
+    // The table of beam-end joint specifications.
+    static void JointSiyou(VqPrint& p);
+    // The table's column lines of axes first..last from yTop to yBottom.
+    static void AxisDashLines(VqPrint& p, float yTop, float yBottom, int16_t first, int16_t last);
+
+    // ---- the diaphragm check ----
+    // Checks one storey under seismic (ew 1) or wind force (ew 2): X, then Y,
+    // every loading case; files its messages, fills the stress tables and
+    // gives the values of what it checked. 0 done, 1 the storey was skipped.
+    int16_t HorizonSubOut(int16_t ew, int16_t storey, std::vector<HorizonDirectionCheck>& out);
+    // Shears, moments, Hn and the joint tensions of a case whose axes carry
+    // P, V and Vp and whose sections carry W, Lh, Ha and Dj.
+    static void HorizonSectionEval(HorizonCaseCheck& c);
+    // The first axis at a position (3 decimals, absolute values); -1 none.
+    static int16_t HorizonPosIndex(const std::vector<HorizonAxisValues>& axis, float p);
+    // Stress tables of the diagram: reset to one index per storey and case.
+    void StressTableReset();
+    int16_t StressXCount() const { return stressCount_[2]; }
+    int16_t StressYCount() const { return stressCount_[1]; }
+    float StressXPos(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 0); }
+    float StressYPos(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 0); }
+    float StressXEarth(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 1); }
+    float StressYEarth(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 1); }
+    float StressXWind(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 2); }
+    float StressYWind(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 2); }
+    float StressXValue(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 3); }
+    float StressYValue(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 3); }
+
 private:
-    // Field k (from 0) of row n, trimmed; "" outside.
-    std::string Field(int16_t n, size_t k) const;
+    struct StressCell {
+        float pos = 0;
+        int32_t earth = 0, wind = 0;
+        float value = 0;
+    };
+    float Stress(int16_t xy, int16_t storey, int16_t c, int16_t i, int field) const;
+    void StressTableSize(int16_t xy, int16_t n);
+    // kind 1 position, 2 shear, 3 ratio.
+    void StressTableSet(int16_t storey, int16_t xy, int kind, int16_t index, int16_t ew,
+                        double value, int16_t c);
+    // F of a storey, direction and case with its text; 0 when it cannot be
+    // formed.
+    float HorizonFactorF(int16_t storey, int16_t xy, int16_t c, int16_t ew, std::string& text);
+    // Headings, check and tables of one storey (chapter).
+    void HorizonStoreyPrint(VqPrint& p, int16_t ew, int16_t storey);
+    // The section table of one case in blocks of five axes.
+    void HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseCheck& c, bool joints);
+    // One direction of HorizonSubOut; false when the storey is to be skipped.
+    bool HorizonDirection(int16_t ew, int16_t storey, int16_t xy, HorizonDirectionCheck& out);
+
+    const HorizonSiyou* Rec(int16_t n) const {
+        return n >= 1 && n <= count_ ? &rec_[static_cast<size_t>(n)] : nullptr;
+    }
 
     ProjectData* owner_;
-    std::vector<std::string> siyou_;
+    // Records and their lines 1..count_ (index 0 unused); storage may hold
+    // more than count_ after CountClear.
+    int16_t count_ = 0;
+    std::vector<HorizonSiyou> rec_{1};
+    std::vector<std::string> raw_{1};
     // [case or slot 0..4][storey 1..3][direction 1..2], line n at index n - 1.
     std::array<std::array<std::array<std::vector<HorizonLineRec>, 3>, 4>, 5> lines_{};
     int16_t lineCount_ = 0;
@@ -108,6 +234,12 @@ private:
     std::array<std::array<std::vector<ZoneWeightItem>, 4>, 3> weights_{};
     std::array<int16_t, 3> weightCount_{};
     std::string siyouFile_;
+    // [direction 1..2][storey 1..3][case 1..4], index i at i.
+    std::array<std::array<std::array<std::vector<StressCell>, 5>, 4>, 3> stress_{};
+    std::array<int16_t, 3> stressCount_{};
+    // The seismic chapter has filled the stress tables and no wind chapter
+    // has followed it yet.
+    bool stressFromSeismic_ = false;
 };
 
 }  // namespace zel

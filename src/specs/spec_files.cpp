@@ -19,6 +19,7 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
+#include "specs/list_text.h"
 #include "specs/spec_fields.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
@@ -40,12 +41,16 @@ bool FileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+}  // namespace
+
 std::string AsciiUpper(std::string_view text) {
     std::string s(text);
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
+
+namespace {
 
 // Calls f(line, lineNumber) for every line of the text (CR LF, LF or CR
 // ends a line); stops when f returns false.
@@ -63,11 +68,12 @@ void EachLine(std::string_view text, F&& f) {
     }
 }
 
+}  // namespace
+
 std::string_view FirstLine(std::string_view text) {
     return text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
 }
 
-// The file's bytes as UTF-8 text; false with the reason, naming the file.
 bool ReadListText(const std::string& path, std::string& text, std::string& error) {
     std::string bytes;
     if (!ReadFileAll(path, bytes, &error, kMaxListBytes)) return false;
@@ -87,14 +93,6 @@ bool ReadListText(const std::string& path, std::string& text, std::string& error
     return true;
 }
 
-struct EntryLines {
-    std::vector<std::string> lines;  // between "[Data]" and "EOF", in file order
-    std::vector<int32_t> lineNo;     // their line numbers in the file
-};
-
-// The entry lines of a list file: every line after the data marker (any
-// letter case) up to "EOF" or the end of the file, empty ones included.
-// More entries than a list can number are refused before any is kept.
 bool ReadEntryLines(const std::string& path, const std::string& text, EntryLines& out,
                     std::string& error) {
     bool inData = false;
@@ -128,6 +126,8 @@ bool ReadEntryLines(const std::string& path, const std::string& text, EntryLines
     scan(true);
     return true;
 }
+
+namespace {
 
 // The reader's own message collector, shown in the answer window when the
 // reader ends.

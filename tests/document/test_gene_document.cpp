@@ -142,7 +142,8 @@ TEST_F(GeneDocumentTest, SpecificationListReset) {
     EXPECT_EQ(doc->Modify(), 0);  // a settings file is not the open project
     EXPECT_EQ(GeneSpecCounts(*doc)[0], 0);
     EXPECT_EQ(doc->VQHorizon()->Count(), 0);
-    EXPECT_TRUE(doc->VQHorizon()->SiyouListFileName().empty());
+    // The cleared file name falls back to the sample under the program folder.
+    EXPECT_NE(doc->VQHorizon()->SiyouListFileName().find("database/sample.hor"), std::string::npos);
     EXPECT_EQ(GeneSpecListClear(*doc, 2, -1), "登録:0");
     EXPECT_EQ(doc->Modify(), -1);
     EXPECT_EQ(GeneSpecListClear(*doc, 5, -1), "");

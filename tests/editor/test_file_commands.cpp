@@ -298,7 +298,6 @@ TEST_F(FileCommandTest, SpecificationListsThatFailAreNamedInOrder) {
     EXPECT_EQ(w->SpecListsLoad(), "/耐力壁/仕口金物/の仕様の読み込みに失敗しました。");
     CurrentAppType = kAppVqwood;
     lists->HinBraceCountClear();
-    pending::Scripts().horizonSiyouListRead = [] { return int16_t{0}; };
     Document()->VQHorizon()->CountClear();
     EXPECT_EQ(w->SpecListsLoad(),
               "/耐力壁/仕口金物/準耐力壁/水平構面/の仕様の読み込みに失敗しました。");

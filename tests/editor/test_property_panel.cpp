@@ -139,7 +139,17 @@ TEST_F(ListTest, DiaphragmListsAndTheirFields) {
     EXPECT_EQ(Field(0), "4.31");
     lstGH_Click(*w, 0);
     EXPECT_EQ(Field(0), "3.92");
-    // Without any specification both number fields are disabled.
+    // An empty list is read from the current file first.
+    TempDir files;
+    WriteFileBytes(files.File("one.hor"),
+                   "HORIZON = HORIZON\r\n\r\n\r\n[Data]\r\nF1,1, 3.92,x\r\nEOF\r\n");
+    platform.settings->Save("HORIZON", "FileName", files.File("one.hor"));
+    Document()->VQHorizon()->CountClear();
+    Show(2, kind::kYukaGousei);
+    EXPECT_EQ(Items("lstWoodName"), (std::vector<std::string>{"なし", "1:F1"}));
+    // Without any specification (no file either) both number fields are
+    // disabled.
+    platform.settings->Save("HORIZON", "FileName", files.File("none.hor"));
     Document()->VQHorizon()->CountClear();
     Show(2, kind::kYukaGousei);
     EXPECT_FALSE(Enabled(FieldName(1)));

@@ -1,0 +1,234 @@
+// The diaphragm specification list: its file (.hor), the current file of
+// the settings, the project-file keys and the report's specification table.
+// A file is read into a new list that replaces the old one only when the
+// read succeeded.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/answer_window.h"
+#include "common/numrules.h"
+#include "common/progfolder.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_files.h"
+#include "common/vqmylib_text.h"
+#include "horizontal/vqhorizon.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "platform/platform.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
+#include "project/project_file.h"
+#include "specs/list_text.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The record of a line: missing fields stay empty or 0.
+HorizonSiyou Parse(const std::string& line, bool kubunAsNumber) {
+    HorizonSiyou r;
+    const std::vector<std::string> f = SplitFields(line);
+    if (!f.empty()) r.name = f[0];
+    if (f.size() > 1) {
+        // A number beyond any class reads as 0, as unreadable text does.
+        const double k = RoundHalfEven(Val(f[1]));
+        r.kubun = !kubunAsNumber                 ? f[1]
+                  : std::fabs(k) <= 2147483647.0 ? std::to_string(static_cast<int64_t>(k))
+                                                 : "0";
+    }
+    if (f.size() > 2) {
+        const float v = static_cast<float>(Val(f[2]));
+        r.value = std::isfinite(v) ? v : 0.0f;
+    }
+    if (f.size() > 3) r.siyou = MarkToBreaks(f[3]);
+    return r;
+}
+
+}  // namespace
+
+std::string VQHorizon::SiyouListFileName() const {
+    std::string name = Platform::Settings().Get(kHorizonSection, "FileName");
+    if (name.empty() && FileExists(siyouFile_)) name = siyouFile_;
+    if (name.empty()) name = VQmyLib::MkFullPathName(ProgramFolder(), "database/sample.hor");
+    if (!FileExists(name))
+        MsgBox(std::string("水平構面の仕様のファイルが存在しません。") + kCrLf +
+               "ファイルの仕様により設定ください。");
+    return name;
+}
+
+void VQHorizon::SiyouListFileName(const std::string& name) {
+    if (name.empty())
+        siyouFile_.clear();
+    else if (FileExists(name))
+        siyouFile_ = name;
+}
+
+bool VQHorizon::SiyouListRead(std::string& fileName) {
+    std::string path = fileName;
+    if (path.empty()) {
+        if (count_ > 0) return false;
+        path = SiyouListFileName();
+    }
+    if (!FileExists(path)) {
+        MsgBox(path.empty() ? std::string("ﾌｧｲﾙ名が不正です。") : path + "が見つかりません。",
+               kCritical);
+        return false;
+    }
+    std::string text, error;
+    if (!ReadListText(path, text, error)) {
+        MsgBox(error, kCritical);
+        return false;
+    }
+    if (AsciiUpper(FirstLine(text)).find("HORIZON") == std::string::npos) {
+        MsgBox("水平構面仕様設定ファイルではありません。", kCritical);
+        return false;
+    }
+    EntryLines e;
+    if (!ReadEntryLines(path, text, e, error)) {
+        MsgBox(error, kCritical);
+        return false;
+    }
+    if (e.lines.empty()) {
+        VQError m;
+        std::string t = std::string("水平構面のファイルの読み込みに失敗しました。") + kCrLf +
+                        "水平構面のファイルを再設定してください。" + kCrLf;
+        m.VQ_Msg(t, 0);
+        Answers().AnswerSet(m.Caption(), m.GetErrMsg(1), nullptr, 0);
+        return false;
+    }
+    std::vector<HorizonSiyou> rec(e.lines.size() + 1);
+    std::vector<std::string> raw(e.lines.size() + 1);
+    for (size_t k = 0; k < e.lines.size(); ++k) {
+        raw[k + 1] = e.lines[k];
+        if (!e.lines[k].empty()) rec[k + 1] = Parse(e.lines[k], false);
+    }
+    rec_ = std::move(rec);
+    raw_ = std::move(raw);
+    count_ = static_cast<int16_t>(e.lines.size());
+    siyouFile_ = path;
+    return true;
+}
+
+std::string VQHorizon::SiyouList(int16_t n) {
+    if (count_ == 0) {
+        std::string none;
+        SiyouListRead(none);
+    }
+    return n >= 1 && n <= count_ ? raw_[static_cast<size_t>(n)] : "";
+}
+
+void VQHorizon::SiyouListSet(int16_t index, const std::string& line) {
+    if (line.empty() || index < 0) return;
+    if (index == 0 || index > count_) {
+        if (count_ == INT16_MAX) return;
+        index = ++count_;
+        // Storage shrinks to the new count when it grows again after a clear.
+        rec_.resize(static_cast<size_t>(count_) + 1);
+        raw_.resize(static_cast<size_t>(count_) + 1);
+    }
+    // A short line must not keep the fields of the record it replaces.
+    rec_[static_cast<size_t>(index)] = Parse(line, true);
+    raw_[static_cast<size_t>(index)] = line;
+    DocumentChanged(owner_);
+}
+
+std::string VQHorizon::Name(int16_t n) const {
+    const HorizonSiyou* r = Rec(n);
+    return r ? r->name : "";
+}
+
+int16_t VQHorizon::Kubun(int16_t n) const {
+    const HorizonSiyou* r = Rec(n);
+    if (!r) return 0;
+    const double k = RoundHalfEven(Val(r->kubun));
+    return std::isfinite(k) ? static_cast<int16_t>(std::clamp(k, -32768.0, 32767.0)) : int16_t{0};
+}
+
+float VQHorizon::Value(int16_t n) const {
+    const HorizonSiyou* r = Rec(n);
+    return r ? r->value : 0.0f;
+}
+
+std::string VQHorizon::Siyou(int16_t n) const {
+    const HorizonSiyou* r = Rec(n);
+    return r ? r->siyou : "";
+}
+
+void VQHorizon::Save(std::string& out) const {
+    if (count_ <= 0) return;
+    out += "HORIZONCOUNT = " + std::to_string(count_) + kCrLf;
+    std::vector<std::string> rows;
+    for (int16_t i = 1; i <= count_; ++i) {
+        // An empty record is written with its fields: the reader skips an
+        // empty line, and every later specification would move up one place.
+        const std::string& l = raw_[static_cast<size_t>(i)];
+        rows.push_back(l.empty() ? ",,," : l);
+    }
+    AppendKeyRows(out, "HORIZONLIST", rows, " = ");
+}
+
+int16_t VQHorizon::HorizonSiyouUsed(int16_t n) {
+    if (n <= 0) return 0;
+    const int top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
+    bool used = false;
+    auto refers = [&](float a, float b) { used |= RoundHalfEven(a) == n || RoundHalfEven(b) == n; };
+    for (int level = std::max<int>(gModel.FirstWoodStorey, 1) + 1; level <= top + 1 && !used;
+         ++level) {
+        EachUsedMember(kind::kYukaGousei, level,
+                       [&](int32_t, const MemberRec& m) { refers(m.p2, m.p3); });
+        EachUsedPoly(kind::kGousei3, level, [&](int32_t, const PolyRec& p) { refers(p.p2, p.p3); });
+    }
+    return used ? n : int16_t{0};
+}
+
+int16_t VQHorizon::SiyouPrint(bool usedOnly, const std::string& title, int16_t& markOrder) {
+    if (count_ == 0) {
+        std::string none;
+        SiyouListRead(none);
+    }
+    std::string rows;
+    int lines = 0;
+    for (int16_t i = 1; i <= count_; ++i) {
+        if (usedOnly && HorizonSiyouUsed(i) == 0) continue;
+        const std::string row = VQmyLib::ChrFormat(VQmyLib::StrLenSet(Name(i), 8), 8, 0) +
+                                Rec(i)->kubun + "    " + FormatNumber(Value(i), "0.00") + "    " +
+                                VQmyLib::CutLineSpace(Siyou(i), 92, 21);
+        if (!rows.empty()) rows += kCrLf;
+        rows += row;
+        ++lines;
+    }
+    VqPrint& p = ChapterEngine();
+    p.SetFontSize(9);
+    float y = 0;
+    if (p.CurrentMaxY() + 130 + static_cast<float>(lines + 10) * p.LineHeight() > p.PrintAreaY())
+        p.EndPage();
+    else if (p.PageHasContent())
+        y = p.CurrentMaxY() + 15;
+    const std::string heading = title.empty() ? std::string("水平構面仕様") : title;
+    p.OutOneLine(0, y, heading);
+    if (markOrder >= 0 || gModel.ZoningSetting == 0)
+        p.PageMarker(heading, y, markOrder);
+    else if (markOrder == -1)
+        p.PageMarker(heading, y, -1);
+    const std::string blanks(7, ' ');
+    p.OutPutBox(0, y + 5,
+                "水平構面区分" + blanks + "1 : 床水平構面" + blanks + "2 : 勾配屋根水平構面" +
+                    blanks + "3 : 火打ち水平構面" + kCrLf + kCrLf +
+                    "    ⊿Qa : 単位許容せん断耐力　kN/m" + kCrLf + kCrLf +
+                    "略称  区分   ⊿Qa    仕様");
+    if (!rows.empty()) p.OutPutBox(0, p.CurrentY(), rows);
+    return static_cast<int16_t>(p.pageCount());
+}
+
+}  // namespace zel
