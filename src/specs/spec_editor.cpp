@@ -73,8 +73,41 @@ const SpecEditorKind& BraceEditorKind() {
         false,
         false,
         false,
+        false,
+        nullptr,
         {"No", "略称", "壁倍率", "筋かい等", "方向", "ﾎﾞｰﾄﾞ類", "仕様名"},
         {500, 800, 750, 900, 550, 900, 3300},
+    };
+    return k;
+}
+
+const SpecEditorKind& HinBraceEditorKind() {
+    static const SpecEditorKind k{
+        SpecListId::kHinBrace,
+        "品確法の準耐力壁・腰壁等の仕様",
+        "準耐力壁・腰壁等の仕様  倍率",
+        "HINBRACE",
+        "品確法準耐力壁仕様",
+        "品確法準耐力壁仕様ﾌｧｲﾙ(*.hin)|*.hin",
+        "準耐力壁仕様保存",
+        "品確法準耐力壁仕様ﾌｧｲﾙ(*.hin)|*.hin",
+        "準耐力壁仕様設定ファイルではありません。",
+        "database/sample.hin",
+        "サンプル品確法準耐力壁仕様",
+        "準耐力壁の仕様が登録されていません。",
+        "準耐力壁仕様登録",
+        "左のﾌｧｲﾙの仕様ﾘｽﾄを表示します。編集ください。",
+        "ﾌﾟﾛｼﾞｪｸﾄ用の仕様ﾘｽﾄを表示します。編集ください。",
+        "品確法耐力壁長算定",
+        kind::kPEwall,
+        "既存ﾃﾞｰﾀの準耐力壁の指定仕様が変更されます。",
+        true,
+        true,
+        true,
+        true,
+        "準耐力壁の仕様が設定されていません。",
+        {"No", "略称", "倍率", "区分", "仕様", "開口高", "下地高", "内法高"},
+        {500, 800, 600, 600, 1000, 800, 800, 800},
     };
     return k;
 }
@@ -136,6 +169,11 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
             f[5] = MarkToBreaks(f[5]);
             break;
         case SpecListId::kHinBrace:
+            // A line with more fields than the columns shows the first seven.
+            f.resize(7);
+            f[1] = SpecValueText(static_cast<float>(Val(f[1])));
+            for (std::string& c : f) c = MarkToBreaks(c);
+            break;
         case SpecListId::kSiguti:
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
@@ -143,7 +181,16 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
     return f;
 }
 
-std::string SpecRecordOfRow(const std::vector<std::string>& row) {
+std::string SpecRecordOfRow(SpecListId list, const std::vector<std::string>& row) {
+    if (list == SpecListId::kHinBrace) {
+        // A typed record: numbers in their shortest form, the class whole.
+        auto number = [&](size_t i) {
+            return ShortestText(static_cast<float>(Val(CellOf(row, i))));
+        };
+        return BreaksToMark(CellOf(row, 1)) + "," + number(2) + "," +
+               std::to_string(static_cast<int>(RoundHalfEven(Val(CellOf(row, 3))))) + "," +
+               BreaksToMark(CellOf(row, 4)) + "," + number(5) + "," + number(6) + "," + number(7);
+    }
     std::string r;
     for (size_t i = 1; i < row.size(); ++i) {
         if (i > 1) r += ",";
@@ -517,7 +564,7 @@ int SpecListEditor::UndoApply(int16_t direction) {
 
 std::vector<std::string> SpecListEditor::SiyouListGet() const {
     std::vector<std::string> records;
-    for (const auto& row : rows.rows) records.push_back(SpecRecordOfRow(row));
+    for (const auto& row : rows.rows) records.push_back(SpecRecordOfRow(kind_.list, row));
     return records;
 }
 
@@ -628,11 +675,25 @@ bool SpecListEditor::UndoOverwrite() {
     return true;
 }
 
-bool SpecListEditor::Print(intptr_t window, const std::function<void(VQEJiku&)>& chapter) {
-    WorkSet(SiyouListGet());
+bool SpecListEditor::Print(intptr_t window, const std::function<void(VQEJiku&)>& chapter,
+                           const std::function<bool()>& ask) {
     if (ChapterJobOpen(-1, window, kind_.printTitle) > 10) return false;
+    // A job left open would swallow the next print: stopping abandons it.
+    if (kind_.printEmpty && rows.rows.empty()) {
+        MsgBox(kind_.printEmpty);
+        ChapterEngine().AbortDoc();
+        return false;
+    }
+    if (ask && !ask()) {
+        ChapterEngine().AbortDoc();
+        return false;
+    }
+    std::vector<std::string> kept;
+    for (int16_t i = 1; i <= WorkCount(); ++i) kept.push_back(BreaksToMark(WorkEntry(i)));
+    WorkSet(SiyouListGet());
     if (chapter) chapter(*work_);
     ChapterEngine().EndDoc();
+    WorkSet(kept);
     return true;
 }
 

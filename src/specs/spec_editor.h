@@ -45,11 +45,14 @@ struct SpecEditorKind {
     bool keepsHistory;         // several undo steps (else one)
     bool deleteWritesProject;  // a delete in project editing stores the list at once
     bool endTypeByCommand;     // m_EndType 1 / 2 after a file write (else 0)
+    bool noModeStays;          // the entry tab without a mode stays in front
+    const char* printEmpty;    // refusal of a print with no entry (null: none)
     std::vector<const char*> headers;
     std::vector<int> widths;  // form units
 };
 
 const SpecEditorKind& BraceEditorKind();
+const SpecEditorKind& HinBraceEditorKind();
 
 // A registered list file as the file tab shows it: the path as stored (the
 // program folder as "..") and the memo with line breaks as the placeholder.
@@ -74,7 +77,7 @@ std::string SpecValueText(float value);
 // The cells 1.. of an entry row from an entry of the list, and the record
 // of a row (cells 1.. joined by ",", line breaks as the placeholder).
 std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& entry);
-std::string SpecRecordOfRow(const std::vector<std::string>& row);
+std::string SpecRecordOfRow(SpecListId list, const std::vector<std::string>& row);
 
 // The editor's state and its commands. Messages go through MsgBox.
 class SpecListEditor {
@@ -150,10 +153,12 @@ public:
     bool SiyouListSave(int16_t endType, const std::string& memo);
     // Puts the overwritten file back from the undo copy.
     bool UndoOverwrite();
-    // Makes the working copy hold the rows, opens the job, prints the
-    // chapter with `chapter` and ends the document. False when nothing was
-    // printed.
-    bool Print(intptr_t window, const std::function<void(VQEJiku&)>& chapter);
+    // Opens the job, makes the working copy hold the rows, prints the
+    // chapter with `chapter` and ends the document; the working copy gets
+    // its entries back. `ask` may still stop it after the job opened (the
+    // job is then abandoned). False when nothing was printed.
+    bool Print(intptr_t window, const std::function<void(VQEJiku&)>& chapter,
+               const std::function<bool()>& ask = {});
 
 private:
     void HistoryStep(const std::string& before, const std::string& after, int16_t kind);

@@ -27,4 +27,27 @@ bool BraceValueAccepted(const std::string& text) {
 
 bool BraceMarkAccepted(const std::string& text) { return VQmyLib::LenA(text) < 5; }
 
+std::vector<std::string> HinBraceCells(const HinBraceEntryFields& f) {
+    return {f.mark, f.value, f.kubun, f.siyou, f.wh, f.bh, f.oh};
+}
+
+std::string HinBraceEntryRefusal(const HinBraceEntryFields& f) {
+    if (f.mark.empty()) return "略称は省略できません。";
+    if (Val(f.value) <= 0) return "壁倍率が不適当です。";
+    if (f.siyou.empty()) return "仕様が不適当です。";
+    const double kubun = RoundHalfEven(Val(f.kubun));
+    if (kubun < 0 || kubun > 4) return "区分は 0 から 4 です。";
+    return "";
+}
+
+std::string HinBraceHeightRefusal(const std::string& bh, const std::string& oh) {
+    const double b = Val(bh);
+    const double o = Val(oh);
+    if ((o > 0) != (b > 0))
+        return "横架材内法高さが省略値でないとき、または下地高さが省略値でないときは\r\n"
+               "横架材内法高さ、下地高さとも設定ください。";
+    if (o > 0 && b > 0 && o < b) return "横架材内法高さ>=下地高さとなるようにしてください";
+    return "";
+}
+
 }  // namespace zel

@@ -28,4 +28,23 @@ bool BraceValueAccepted(const std::string& text);
 // Whether a short name fits: at most 4 bytes of the Japanese code page.
 bool BraceMarkAccepted(const std::string& text);
 
+// Quasi-bearing-wall entry as its fields hold it.
+struct HinBraceEntryFields {
+    std::string mark;
+    std::string value;  // base multiplier
+    std::string kubun;  // material class 0..4
+    std::string siyou;
+    std::string wh;  // opening height (m)
+    std::string bh;  // base height (m)
+    std::string oh;  // inner height between horizontal members (m)
+};
+
+// Cells 1..7, the texts as typed.
+std::vector<std::string> HinBraceCells(const HinBraceEntryFields& f);
+std::string HinBraceEntryRefusal(const HinBraceEntryFields& f);
+// The base and inner heights together: both omitted (0 or below) or both
+// given with the inner height not below the base height. The refusal, or
+// empty.
+std::string HinBraceHeightRefusal(const std::string& bh, const std::string& oh);
+
 }  // namespace zel

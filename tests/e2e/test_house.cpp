@@ -30,6 +30,7 @@
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
+#include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmrewallset.h"
 #include "test_support.h"
 #include "walls/vqejiku.h"
@@ -246,6 +247,27 @@ protected:
         VQEJiku& lists = *Document()->VIVozorud();
         ASSERT_EQ(lists.BraceCount(), 19);
         EXPECT_EQ(lists.BraceList(19), "面材,2.5,0,0,1,構造用面材 試験");
+    }
+
+    // The project's quasi-wall specifications looked at and printed in
+    // their editor (tools menu).
+    void QuasiWallSpecsPrinted() {
+        user().ExpectDialog<frmHinEWall>("the quasi-wall editor", [&](frmHinEWall& f) {
+            User::Click(f.cmdProjEdit);
+            EXPECT_EQ(f.LstView->topLevelItemCount(), 7);
+            EXPECT_EQ(f.txtMark->text().toStdString(), "木ずり");
+            user().ExpectDialog<PrintPreviewWindow>("the chapter's preview",
+                                                    [&](PrintPreviewWindow& p) {
+                                                        EXPECT_GE(p.view->pageCount(), 1);
+                                                        user().Shot("quasi-wall chapter");
+                                                        p.reject();
+                                                    });
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "印刷(&P)"});
+            user().Shot("quasi-wall editor");
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "準耐力壁仕様編集(&P)..."});
+        user().ScriptDone();
     }
 
     // What the general items show of name and storeys; then "ｷｬﾝｾﾙ終了".
@@ -465,6 +487,7 @@ TEST_F(EndToEndHouse, Type4) {
         DrawHouse();
         BeamTableMade(table);
         BraceSpecAdded();
+        QuasiWallSpecsPrinted();
         KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });

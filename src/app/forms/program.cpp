@@ -26,6 +26,7 @@
 #include "project/editor_hooks.h"
 #include "project/pending_project.h"
 #include "report/pending_report.h"
+#include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmrewallset.h"
 
 namespace zel {
@@ -101,6 +102,7 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     // 3 quasi-bearing walls, 4 diaphragms.
     pending::State().specEditor = [](int16_t index) {
         if (index == 1) frmREwallSet::Run(QApplication::activeWindow());
+        if (index == 3) frmHinEWall::Run(QApplication::activeWindow());
     };
     if (!Main(env, host)) return false;
     CloseTimerStart();

@@ -39,6 +39,7 @@
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
+#include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmrewallset.h"
 
 namespace zel {
@@ -119,7 +120,9 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         if (auto* w = findChild<QWidget*>(ToQ(name))) w->setFocus();
     };
     core_.dialogs.specEditor = [this](int16_t index) {
-        return index == 1 ? frmREwallSet::Run(this) : SpecEditorResult{};
+        if (index == 1) return frmREwallSet::Run(this);
+        if (index == 2) return frmHinEWall::Run(this);
+        return SpecEditorResult{};
     };
     core_.dialogs.databaseEditor = [this] {
         const DatabaseEditorResult r = frmDataBase::ShowEditor(this);

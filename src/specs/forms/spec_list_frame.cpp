@@ -351,7 +351,7 @@ void SpecListFrame::TabChanged(int tab) {
         return;
     }
     if (!editor_->EntryTabLoad(FromQ(txtFile->text()))) {
-        SSTab1->setCurrentIndex(0);
+        if (editor_->m_ProjEdit != 0 || !editor_->Kind().noModeStays) SSTab1->setCurrentIndex(0);
         RowsToList();
         return;
     }
@@ -360,7 +360,7 @@ void SpecListFrame::TabChanged(int tab) {
 }
 
 void SpecListFrame::SiyouListShow() {
-    if (!editor_->SiyouListShow()) SSTab1->setCurrentIndex(0);
+    if (!editor_->SiyouListShow() && !editor_->Kind().noModeStays) SSTab1->setCurrentIndex(0);
     RowsToList();
 }
 
@@ -389,6 +389,7 @@ void SpecListFrame::ListClick() {
 }
 
 void SpecListFrame::SiyouDataEdit(int16_t kind) {
+    if (kind != 2 && !EditAllowed(kind)) return;
     const std::vector<int> selected = SelectedRows();
     std::vector<std::string> cells;
     std::string refusal;

@@ -57,7 +57,7 @@ public:
     void SiyouListSave(int16_t endType);
     void mnuUndoSave_Click();
     void mnuClose_Click();
-    void Print(int16_t outputType);
+    virtual void Print(int16_t outputType);
 
     QTabWidget* SSTab1 = nullptr;
     QTreeWidget* lstViewFile = nullptr;
@@ -100,6 +100,8 @@ protected:
     virtual std::string EntryRefusal(int16_t kind) = 0;
     // The chapter of the working copy for the print command.
     virtual void ChapterPrint(VQEJiku& work, int16_t outputType) = 0;
+    // Checks of the editor before a change or an addition (kind 0, 1).
+    virtual bool EditAllowed(int16_t) { return true; }
     // Call at the end of the editor's constructor.
     void FormLoad();
     void HintSet(QWidget* w, const QString& hint);
