@@ -213,6 +213,49 @@ public:
     // one (storey 2); 0 for none.
     int32_t ColmPairNo(int32_t column, int16_t storey) const;
 
+    // ---- housing-performance checks (application type 3) ----
+    // Kind of a line: 1 outermost, + 2 sufficient Ld (4.0 m and 0.6 of its
+    // line length).
+    int16_t EWallLineKindCalc(int16_t storey, int16_t slot, int16_t line) const;
+    // The kinds of slots 1 and 2 of every storey anew, merged lines marked.
+    void LinePitCalc();
+    // Spacing (m) from a line to the next bearing-wall line up (scan 1) or
+    // down (-1) the table; scan receives the entry reached. 0 for none.
+    float LinePitGet(int16_t storey, int16_t slot, int16_t line, int16_t& scan);
+    // Required wall quantity per floor area C (cm/m²) of a seismic grade.
+    float HinJisinUnitLn(int16_t storey, int16_t grade, int16_t roofKind) const;
+    // Alpha of the floor between two lines of a direction (slot 1 or 2).
+    float HinLineAlpha(int16_t storey, int16_t direction, int16_t a, int16_t b) const;
+    // Required floor multiplier between two lines; alpha through the out.
+    float HinYukaBairituCalc(int16_t storey, float c, int16_t direction, int16_t line, int16_t next,
+                             float& alpha) const;
+    // Spacing, alphas and multipliers of grades 2 and 3 after a table row.
+    std::string HinYukaBairituText(int16_t storey, int16_t direction, int16_t line, int16_t scan);
+    // Ld formulas of a storey, direction and case; the Ld column and the
+    // table of kinds, spacings and floor multipliers through the outs.
+    std::string HinLineTableText(int16_t storey, int16_t direction, LoadDirCase c,
+                                 std::string& ldColumn, std::string& table);
+    // "×", "○", "◎", "●" of kinds 0..3; "" for any other value.
+    static std::string HinEwallLineMark(int16_t kind);
+    // Merge partner of a line: the entry it received (above 0) or was
+    // merged into (below 0); 0 none.
+    int16_t MergePartner(int16_t storey, int16_t slot, int16_t line) const;
+    void MergePartner(int16_t storey, int16_t slot, int16_t line, int16_t partner);
+    // The chapter texts: [1..6][storey] formulas, Ld columns and tables of
+    // directions 1 and 2; checks[1] seismic, [2] wind. 1.
+    using HinLineTexts = std::array<std::array<std::string, kWallStoreys + 1>, 7>;
+    int16_t RovezuzAns(HinLineTexts& lines, std::array<std::string, 3>& checks);
+    std::string HinRankJisinText();
+    std::string HinRankJisinRow(int16_t storey, int16_t roofKind, int16_t direction);
+    // Existing wall quantity (m) of direction 1 (Y) or 2 (X).
+    float HinSonzaiLn(int16_t storey, int16_t direction) const;
+    // Unit wall quantity (cm/m²); in a heavy-snow zone with K and Z in it.
+    float HinJisinUnitBase(int16_t storey, int16_t grade, int16_t roofKind);
+    float HinSnowUnitLn(int16_t storey, float depth, int16_t roofKind, int16_t grade) const;
+    std::string HinRankWindText();
+    // Unit wall quantity of wind grade 2 (cm/m²) for a standard wind speed.
+    static int16_t HinWindLn(int16_t vo);
+
     // ---- wall-line results (valid after a wall-line calculation) ----
     // Marks of the line kinds 0..3: "×", "○", "◎", "●".
     static const char* EWallLineKindMark(int16_t kind);
@@ -268,10 +311,17 @@ public:
     float EUnit(int16_t storeys, int16_t storey, int16_t roof) const override;
     void EUnit(int16_t storeys, int16_t storey, int16_t roof, float value) override;
 
-    ZEL_DOC_PROP(int16_t, RankE1, rankE1_)
-    ZEL_DOC_PROP(int16_t, RankE2, rankE2_)
-    ZEL_DOC_PROP(int16_t, WindRank, windRank_)
-    ZEL_DOC_PROP(int16_t, SnowRank, snowRank_)
+    // Housing-performance grades: seismic (collapse, damage) 1..3, wind and
+    // snow 1..2. A grade never set reads 1; a value outside its range is
+    // stored as 1.
+    int16_t RankE1() const { return RankRead(rankE1_); }
+    void RankE1(int16_t v) { RankStore(rankE1_, v, 3); }
+    int16_t RankE2() const { return RankRead(rankE2_); }
+    void RankE2(int16_t v) { RankStore(rankE2_, v, 3); }
+    int16_t WindRank() const { return RankRead(windRank_); }
+    void WindRank(int16_t v) { RankStore(windRank_, v, 2); }
+    int16_t SnowRank() const { return RankRead(snowRank_); }
+    void SnowRank(int16_t v) { RankStore(snowRank_, v, 2); }
     ZEL_DOC_PROP(bool, QuaterCheck, quaterCheck_)
 
     // ---- specification lists (code in src/specs/) ----
@@ -391,7 +441,19 @@ private:
 
     ProjectData* owner_;
     VQShd* shd_;
-    int16_t rankE1_ = 0, rankE2_ = 0, windRank_ = 0, snowRank_ = 0;
+    mutable int16_t rankE1_ = 0, rankE2_ = 0, windRank_ = 0, snowRank_ = 0;
+    static int16_t RankRead(int16_t& v) {
+        if (v == 0) v = 1;
+        return v;
+    }
+    void RankStore(int16_t& field, int16_t v, int16_t top) {
+        field = v >= 1 && v <= top ? v : int16_t{1};
+        DocumentChanged(owner_);
+    }
+    // Rf and K of the storey (two storeys: K1 on 1, K2 on 2); false for a
+    // building of other than two storeys.
+    bool HinFloorK(int16_t storey, double& rf, double& k) const;
+    float HinSnowDepth(double& mu, double& angle);
     std::string kanamonoComment_;
     bool quaterCheck_ = false;
     SpecList<BraceSpec> brace_;

@@ -47,6 +47,8 @@ void VQEjuryo::Size(int16_t storeys) {
 int32_t* VQEjuryo::WeightAt(WeightCase d, int16_t k) { return CellAt(weight_, d, k); }
 float* VQEjuryo::SumWxAt(WeightCase d, int16_t k) { return CellAt(sumWx_, d, k); }
 float* VQEjuryo::SumWyAt(WeightCase d, int16_t k) { return CellAt(sumWy_, d, k); }
+float* VQEjuryo::GxAt(WeightCase d, int16_t k) { return CellAt(gx_, d, k); }
+float* VQEjuryo::GyAt(WeightCase d, int16_t k) { return CellAt(gy_, d, k); }
 
 void VQEjuryo::Add(WeightCase d, int16_t k, WeightSums& sums, int32_t w, double x, double y) {
     const int32_t wx = Whole(w * x), wy = Whole(w * y);

@@ -95,6 +95,8 @@ int16_t VQEJiku::Calc(int16_t calcType, int16_t printFlag, int16_t mode) {
     if (rigid && printFlag >= 0 && HensinRituCalc(calcType) > 0) NejireAlphCalc(calcType);
     if (calcType == 3 && static_cast<int>(w_.merge.size()) - 1 < w_.lines.Count())
         w_.merge.resize(static_cast<size_t>(w_.lines.Count()) + 1);
+    if (calcType == 3 && static_cast<int>(w_.mergePartner.size()) - 1 < w_.lines.Count())
+        w_.mergePartner.resize(static_cast<size_t>(w_.lines.Count()) + 1);
     if (!rigid) {
         w_.calcTypeCase = 0;
         return -1;

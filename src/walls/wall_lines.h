@@ -115,6 +115,10 @@ struct WallLineState {
     // Line-merge table: merge number by entry, slot 1..4, storey 1..3.
     std::vector<std::array<std::array<int16_t, kWallStoreys + 1>, 5>> merge =
         std::vector<std::array<std::array<int16_t, kWallStoreys + 1>, 5>>(2);
+    // Merge partner by entry, slot, storey: the entry a line received (above
+    // 0) or was merged into (below 0).
+    std::vector<std::array<std::array<int16_t, kWallStoreys + 1>, 5>> mergePartner =
+        std::vector<std::array<std::array<int16_t, kWallStoreys + 1>, 5>>(2);
     SlotTable slotTotal{};  // EWLength
     // Case 1 totals of the Article 46 mode by direction 1..2.
     std::array<std::array<float, kWallStoreys + 1>, 3> simpleTotal{};

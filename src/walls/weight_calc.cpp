@@ -52,18 +52,6 @@ int UsedCount(int kind, int level) {
 
 }  // namespace
 
-float* VQEjuryo::GxAt(WeightCase d, int16_t k) {
-    if (d < 0 || d > 2 || k < 1) return nullptr;
-    auto& v = gx_[static_cast<size_t>(d)];
-    return static_cast<size_t>(k) < v.size() ? &v[static_cast<size_t>(k)] : nullptr;
-}
-
-float* VQEjuryo::GyAt(WeightCase d, int16_t k) {
-    if (d < 0 || d > 2 || k < 1) return nullptr;
-    auto& v = gy_[static_cast<size_t>(d)];
-    return static_cast<size_t>(k) < v.size() ? &v[static_cast<size_t>(k)] : nullptr;
-}
-
 std::string VQEjuryo::JyuuryouCalcTitle(WeightCase d) {
     std::string t = "    荷重          w        Lx(L)      Ly(H1)        H2          W";
     switch (d) {

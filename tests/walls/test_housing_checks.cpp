@@ -1,0 +1,331 @@
+// The housing-performance checks: kinds of the wall lines, their spacing
+// and floor multipliers, and the seismic and wind grade checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/apptype.h"
+#include "common/numrules.h"
+#include "project/vqgene.h"
+#include "wall_fixture.h"
+#include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
+
+namespace zel::test {
+namespace {
+
+struct Line {
+    float pos, ld, len;
+    int16_t kind = 0;
+};
+
+class HousingTest : public WallTest {
+protected:
+    void SetUp() override {
+        WallTest::SetUp();
+        CurrentAppType = 3;
+        doc->Gene()->EZoneValue(1.0f);
+        doc->Gene()->YaneKind(1);
+    }
+    WallLineState& w() { return jiku().StateForTest(); }
+    // Lines of a storey and slot, entries 1.. in order; the table is made
+    // large enough for the longest list.
+    void Lines(int16_t storey, int16_t slot, const std::vector<Line>& lines) {
+        if (w().lines.Count() < static_cast<int>(lines.size()))
+            w().lines.Widen(static_cast<int>(lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EWallLineInfo& r = *w().lines.At(storey, slot, static_cast<int>(i + 1));
+            r.pos = lines[i].pos;
+            r.ld = lines[i].ld;
+            r.lineLen = lines[i].len;
+            r.kind = lines[i].kind;
+            r.ldText = "1.000 * 2.0";
+        }
+    }
+    void Bounds(int16_t storey, int16_t range, float lo, float hi) {
+        w().outSide[1][static_cast<size_t>(range)][static_cast<size_t>(storey)] = lo;
+        w().outSide[2][static_cast<size_t>(range)][static_cast<size_t>(storey)] = hi;
+    }
+    // Floors of the storeys (m²) as the floor-area step finds them.
+    void Floors(float a1, float a2 = 0) {
+        Put(17, 1, {Rec(1, 1, 11, 1 + a1 / 10, 1)});
+        if (a2 > 0) Put(17, 2, {Rec(1, 1, 11, 1 + a2 / 10, 1)});
+        jiku().ReiJisin46();
+    }
+};
+
+// ---- kinds, spacing and floor multipliers ----------------------------------------
+
+TEST_F(HousingTest, KindsOfTheLines) {
+    Bounds(1, 1, 1, 11);
+    // Ld 4.000 against 0.6 x 6.667 = 4.0002: the difference rounds to 0.
+    Lines(1, 1, {{1, 3.9f, 5}, {4, 4.0f, 6.667f}, {5, 3.999f, 1}, {11, 5, 8}, {8, 4.5f, 8}});
+    const int16_t want[] = {1, 2, 0, 3, 0};
+    for (int16_t e = 1; e <= 5; ++e) EXPECT_EQ(jiku().EWallLineKindCalc(1, 1, e), want[e - 1]) << e;
+    // Slot 3 takes the x range like slot 1.
+    Lines(1, 3, {{11, 5, 8}});
+    EXPECT_EQ(jiku().EWallLineKindCalc(1, 3, 1), 3);
+    EXPECT_EQ(VQEJiku::HinEwallLineMark(1), "○");
+    EXPECT_EQ(VQEJiku::HinEwallLineMark(3), "●");
+    EXPECT_EQ(VQEJiku::HinEwallLineMark(-2), "");
+}
+
+TEST_F(HousingTest, SpacingToTheNextBearingWallLine) {
+    Lines(1, 1, {{1, 5, 8, 3}, {4, 1, 8, 0}, {7, 5, 8, 2}, {11, 5, 8, 3}});
+    int16_t scan = 1;
+    EXPECT_FLOAT_EQ(jiku().LinePitGet(1, 1, 1, scan), 6);  // over the line of kind 0
+    EXPECT_EQ(scan, 3);
+    scan = -1;
+    EXPECT_FLOAT_EQ(jiku().LinePitGet(1, 1, 4, scan), 4);
+    EXPECT_EQ(scan, 3);
+    // A line of kind 0 measures from the next bearing-wall line on.
+    scan = 1;
+    EXPECT_FLOAT_EQ(jiku().LinePitGet(1, 1, 2, scan), 4);
+    // Past the last one: nothing, and no row suffix.
+    scan = 1;
+    EXPECT_EQ(jiku().LinePitGet(1, 1, 4, scan), 0);
+    EXPECT_EQ(jiku().HinYukaBairituText(1, 1, 4, 1), "");
+}
+
+TEST_F(HousingTest, MergedLineCountsWithTheLineItReceived) {
+    // Line 2 (Ld 2.0) received line 3 (Ld 2.2): 4.2 against 0.6 x 6.0.
+    for (float len : {6.0f, 8.0f}) {
+        SCOPED_TRACE(len);
+        Lines(1, 1, {{1, 5, 8, 3}, {4, 2.0f, 6, 0}, {4.5f, 2.2f, len, 0}, {11, 5, 8, 3}});
+        jiku().MergePartner(1, 1, 2, 3);
+        jiku().MergePartner(1, 1, 3, -2);
+        int16_t scan = 1;
+        const float l = jiku().LinePitGet(1, 1, 2, scan);
+        if (len == 6.0f) {
+            EXPECT_EQ(w().lines.At(1, 1, 2)->kind, -2);
+            EXPECT_FLOAT_EQ(l, 6.5f);  // from the merged line at 4.5 to 11
+        } else {
+            EXPECT_EQ(w().lines.At(1, 1, 2)->kind, 0);
+        }
+        // The merged line itself has no spacing.
+        scan = 1;
+        EXPECT_EQ(jiku().LinePitGet(1, 1, 3, scan), 0);
+    }
+    // The table prints the mark of -2 as that of 2, after the sum of both Ld.
+    Lines(1, 1, {{1, 5, 8, 3}, {4, 2.0f, 6, 0}, {4.5f, 2.2f, 6, 0}, {11, 5, 8, 3}});
+    std::string ld, table;
+    jiku().LinePitCalc();
+    jiku().HinLineTableText(1, 1, 0, ld, table);
+    EXPECT_TRUE(Has(table, std::string(8, ' ') + "  4.200 ◎")) << table;
+}
+
+TEST_F(HousingTest, Alpha) {
+    Storeys(2);
+    Lines(1, 1, {{1, 5, 8, 2}, {5, 5, 8, 2}, {9, 5, 8, 1}});
+    Lines(2, 1, {{3, 5, 8, 2}, {6, 5, 8, 2}});
+    EXPECT_EQ(jiku().HinLineAlpha(1, 1, 2, 3), 2);  // a kind-1 line
+    EXPECT_EQ(jiku().HinLineAlpha(1, 1, 1, 2), 1);  // storey 2 has x = 3 between
+    Lines(2, 1, {{6, 5, 8, 2}, {9, 5, 8, 1}});
+    EXPECT_EQ(jiku().HinLineAlpha(1, 1, 1, 2), 0.5f);
+    EXPECT_EQ(jiku().HinLineAlpha(2, 1, 1, 2), 2);  // kind 1 also on storey 2
+    Lines(2, 1, {{6, 5, 8, 2}, {9, 5, 8, 2}});
+    EXPECT_EQ(jiku().HinLineAlpha(2, 1, 1, 2), 1);
+    // Grade 2 (C 31.5 below) over 4 m with alpha 0.5: 0.5 x 31.5 x 4 / 200.
+    Floors(100, 50);
+    float alpha = 0;
+    EXPECT_NEAR(jiku().HinYukaBairituCalc(1, 31.5f, 1, 1, 2, alpha), 0.315f, 1e-5f);
+    EXPECT_EQ(alpha, 0.5f);
+}
+
+TEST_F(HousingTest, RequiredWallQuantityPerFloorArea) {
+    // Rf 0.5: K1 = 0.4 + 0.3 = 0.7, K2 = 1.3 + 0.14 = 1.44.
+    Floors(100, 50);
+    EXPECT_FLOAT_EQ(jiku().HinJisinUnitLn(1, 2, 1), 31.5f);   // 45 x 0.7
+    EXPECT_FLOAT_EQ(jiku().HinJisinUnitLn(2, 2, 1), 25.92f);  // 18 x 1.44
+    // Rf below 0.1 counts as 0.1: K2 = 1.3 + 0.7 = 2.0.
+    ModelInit(-1);
+    Storeys(2);
+    Floors(100, 5);
+    EXPECT_FLOAT_EQ(jiku().HinJisinUnitLn(2, 2, 1), 36.0f);
+    // Three storeys: none.
+    Storeys(3);
+    EXPECT_EQ(jiku().HinJisinUnitLn(1, 2, 1), 0);
+}
+
+// ---- grade checks -------------------------------------------------------------
+
+class GradeTest : public HousingTest {
+protected:
+    void SetUp() override {
+        HousingTest::SetUp();
+        Storeys(1);
+        doc->Gene()->YaneKind(2);
+        Floors(80);
+    }
+    // Existing quantity E in both directions.
+    void Existing(float e) {
+        Lines(1, 1, {{1, e, 8, 3}});
+        Lines(1, 2, {{1, e, 8, 3}});
+    }
+};
+
+// One storey, heavy roof, Z 1.0, 80 m²: grade 2 u 25 (R 20.00), grade 3
+// u 30 (R 24.00).
+TEST_F(GradeTest, SeismicRowsOfOneStorey) {
+    Existing(24);
+    const std::string rows = jiku().HinRankJisinRow(1, 2, 2);
+    EXPECT_EQ(rows,
+              "1階   X     2    24.000    80.000      0.00      0.00       1.0      25.0"
+              "               25.00     20.00      1.20 適\r\n" +
+                  std::string(14, ' ') + "3" + std::string(50, ' ') +
+                  "      30.0               30.00     24.00      1.00 適\r\n");
+    const std::string text = jiku().HinRankJisinText();
+    EXPECT_EQ(text.rfind("地震に対する必要壁量のチェック (重い屋根)\r\n\r\n", 0), 0u);
+    EXPECT_TRUE(Has(text, "  1階   X     2")) << text;
+    EXPECT_TRUE(Has(text, "  1階   Y     2")) << text;
+}
+
+// One rule in every row: the ratio as printed, 1.00 or more passes.
+TEST_F(GradeTest, RatioAsPrintedDecides) {
+    struct Case {
+        float existing;
+        const char* grade3;
+    };
+    // R = 24.00: 24 / 24 = 1.00, 23.9 / 24 = 0.996, 23.86 / 24 = 0.994.
+    for (const Case& c : {Case{24, "      1.00 適"}, Case{23.9f, "      1.00 適"},
+                          Case{23.86f, "      0.99 不適"}}) {
+        Existing(c.existing);
+        const std::string rows = jiku().HinRankJisinRow(1, 2, 1);
+        EXPECT_TRUE(Has(rows, std::string("24.00") + c.grade3 + "\r\n")) << rows;
+    }
+    // Wind, Vo 34 (67 cm/m²) over 10 m²: R = 6.70.
+    doc->Gene()->WZoneVoValue(34);
+    doc->Rei46()->ReiWax(1, 10);
+    doc->Rei46()->ReiWay(1, 10);
+    for (const Case& c : {Case{6.7f, "      1.00 適"}, Case{6.673f, "      1.00 適"},
+                          Case{6.66f, "      0.99 不適"}}) {
+        Existing(c.existing);
+        const std::string text = jiku().HinRankWindText();
+        EXPECT_TRUE(Has(text, std::string("1階   X ") + "     " +
+                                  FormatNumber(c.existing, "0.000") +
+                                  "    10.000        67      6.70" + c.grade3 + "\r\n"))
+            << text;
+        EXPECT_TRUE(Has(text, std::string("1階   Y ")));
+    }
+}
+
+TEST_F(GradeTest, NoRequirementIsNotJudged) {
+    Existing(10);
+    doc->Gene()->WZoneVoValue(35);  // not in the list: 0 cm/m²
+    doc->Rei46()->ReiWax(1, 10);
+    doc->Rei46()->ReiWay(1, 10);
+    const std::string text = jiku().HinRankWindText();
+    EXPECT_TRUE(Has(text, "      0.00    ****** 不適\r\n")) << text;
+    // No floor area: no seismic requirement either.
+    ModelInit(-1);
+    Storeys(1);
+    jiku().ReiJisin46();
+    Existing(10);
+    EXPECT_TRUE(Has(jiku().HinRankJisinRow(1, 2, 1), "    ****** 不適"));
+}
+
+TEST_F(GradeTest, WindUnitAndMissingProjectedArea) {
+    EXPECT_EQ(VQEJiku::HinWindLn(34), 67);
+    EXPECT_EQ(VQEJiku::HinWindLn(35), 0);
+    EXPECT_EQ(VQEJiku::HinWindLn(3), 67);
+    EXPECT_EQ(VQEJiku::HinWindLn(46), 123);
+    EXPECT_EQ(VQEJiku::HinWindLn(48), 0);
+    Existing(10);
+    doc->Gene()->WZoneVoValue(34);
+    doc->Rei46()->ReiWax(1, 10);
+    doc->Rei46()->ReiWay(1, 0);
+    const std::string text = jiku().HinRankWindText();
+    EXPECT_TRUE(Has(text, "1階   X ")) << text;
+    EXPECT_FALSE(Has(text, "1階   Y ")) << text;
+    EXPECT_TRUE(Has(Messages(), "1F のY方向見付面積が　０")) << Messages();
+}
+
+TEST_F(GradeTest, HeavySnow) {
+    VQGene& g = *doc->Gene();
+    g.SnowZone(1);
+    g.SnowHeight(150);
+    g.SnowRoofFactor(1.0f);
+    g.YaneKind(1);
+    // (50 - 34) x 1.5 + 68 - 50 = 42.0.
+    EXPECT_FLOAT_EQ(jiku().HinJisinUnitBase(1, 2, 1), 42.0f);
+    // Z 0.8 is in the unit quantity once: 33.6, the requirement 33.60.
+    g.EZoneValue(0.8f);
+    Existing(30);
+    const std::string rows = jiku().HinRankJisinRow(1, 1, 2);
+    EXPECT_TRUE(Has(rows, "       0.8      33.6               33.60")) << rows;
+    const std::string text = jiku().HinRankJisinText();
+    EXPECT_TRUE(Has(text, "多雪区域 H = 150.0 cm  ( Ho = 150.0 cm )   屋根形状係数 = 1.00\r\n"))
+        << text;
+    // A roof steeper than 20 degrees (5 in 10).
+    g.Yanekoubai(5);
+    EXPECT_TRUE(
+        Has(jiku().HinRankJisinText(), " ( Ho = 161.3 cm )   屋根形状係数 = 1.00 / 0.93 = 1.075"));
+}
+
+TEST_F(GradeTest, ChapterTextsByCase) {
+    Existing(10);
+    VQEJiku::HinLineTexts lines;
+    std::array<std::string, 3> checks;
+    EXPECT_EQ(jiku().RovezuzAns(lines, checks), 1);
+    EXPECT_FALSE(Has(lines[1][1], "加力方向 CASE"));
+    EXPECT_TRUE(Has(lines[3][1], "耐力壁線種別とその間隔および必要床倍率の検討"));
+    EXPECT_TRUE(Has(checks[1], "地震に対する必要壁量のチェック"));
+    EXPECT_TRUE(Has(checks[2], "耐風等級２に対する必要壁量のチェック"));
+    // Single braces by their direction: four cases, each with its header.
+    w().h = 1;
+    Lines(1, 3, {{1, 10, 8, 3}});
+    Lines(1, 4, {{1, 10, 8, 3}});
+    jiku().RovezuzAns(lines, checks);
+    for (size_t e = 1; e <= 6; ++e) {
+        const std::string& t = lines[e][1];
+        size_t count = 0;
+        for (size_t p = t.find("加力方向 CASE "); p != std::string::npos;
+             p = t.find("加力方向 CASE ", p + 1))
+            ++count;
+        EXPECT_EQ(count, 4u) << e;
+    }
+    EXPECT_TRUE(Has(lines[4][1], "加力方向 CASE 4 [ ←↓ ]\r\n"));
+    EXPECT_TRUE(Has(checks[1], "存在壁量は、加力方向別最小壁量による"));
+}
+
+TEST_F(HousingTest, GradeRules) {
+    EXPECT_EQ(jiku().RankE1(), 1);  // never set
+    jiku().WindRank(3);
+    EXPECT_EQ(jiku().WindRank(), 1);
+    jiku().RankE1(3);
+    jiku().RankE2(2);
+    jiku().WindRank(2);
+    jiku().SnowRank(0);
+    EXPECT_EQ(jiku().RankE1(), 3);
+    EXPECT_EQ(jiku().RankE2(), 2);
+    EXPECT_EQ(jiku().WindRank(), 2);
+    EXPECT_EQ(jiku().SnowRank(), 1);
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+TEST_F(HousingTest, GradesRoundTripThroughTheProjectFile) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/type3.hai")), -1);
+    VQEJiku& j = *Document()->VIVozorud();
+    j.RankE1(3);
+    j.RankE2(2);
+    j.WindRank(2);
+    j.SnowRank(1);
+    TempDir dir;
+    std::string path = dir.File("grades.hai");
+    ASSERT_NE(Document()->Save(path), 0);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    VQEJiku& k = *Document()->VIVozorud();
+    EXPECT_EQ(k.RankE1(), 3);
+    EXPECT_EQ(k.RankE2(), 2);
+    EXPECT_EQ(k.WindRank(), 2);
+    EXPECT_EQ(k.SnowRank(), 1);
+}
+
+}  // namespace
+}  // namespace zel::test
