@@ -246,6 +246,37 @@ TEST_F(WeightCalcTest, GravityLinesOfTheDirections) {
     EXPECT_TRUE(Has(s1, "gx = ")) << s1;
 }
 
+TEST_F(WeightCalcTest, BlocksOfTheDirectionalTexts) {
+    BearingWalls(true);
+    // An inner X line at y = 6 with a wall on it; nothing beyond x = 7 (the
+    // wall there moves to x = 6.9).
+    for (int16_t s : {1, 2}) MemberSet(kind::kEwall, s, 6, Rec(1, 6, 7, 6, 1));
+    Columns(1);
+    Columns(2);
+    for (int16_t level : {1, 2}) {
+        const float top = level == 1 ? 2.9f : 2.8f;
+        MemberSet(kind::kWall, level, 2, Rec(6.9f, 1, 6.9f, 11, 1, top, top));
+    }
+    MemberSet(kind::kWall, 2, 5, Rec(1, 6, 7, 6, 1, 2.8f, 2.8f));
+    ASSERT_EQ(ej().Calc(0), 0);
+    const std::string s2 = Text(2);
+    const size_t y = s2.find("Y方向");
+    ASSERT_NE(y, std::string::npos);
+    const std::string xText = s2.substr(0, y), yText = s2.substr(y);
+    // The wall on y = 6 is a row of that line's block only.
+    const std::vector<ZoneWeightItem>& x = ej().Items(2, 2);
+    ASSERT_GE(x.size(), 3u);
+    EXPECT_EQ(x[2].a, -6);
+    const std::string row = "ｶﾍﾞ(5)2Fｳｴ";
+    const size_t at = xText.find(x[2].name + "\r\n" + row);
+    EXPECT_NE(at, std::string::npos) << xText;
+    EXPECT_EQ(xText.find(row), at + x[2].name.size() + 2);
+    EXPECT_EQ(xText.find(row, at + x[2].name.size() + 3), std::string::npos);
+    // The last line's block is there though nothing lies beyond x = 7.
+    const std::string last = ej().Items(1, 2).back().name;
+    EXPECT_TRUE(Has(yText, last + "\r\n" + std::string(23, ' ') + "0\r\n\r\n")) << yText;
+}
+
 TEST_F(WeightCalcTest, SimplifiedModeSkipsTheRun) {
     CurrentAppType = 1;
     EasyMode = 1;
