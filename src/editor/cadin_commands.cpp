@@ -10,6 +10,7 @@
 #include "editor/file_names.h"
 #include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
+#include "editor/range_commands.h"
 #include "horizontal/wind_force.h"
 #include "loads/wall_checks.h"
 #include "model/model_store.h"
@@ -347,6 +348,15 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuPopSelect"] = [this](int) { mnuPopSelect_Click(); };
     menuHandlers["mnuPopDel"] = [this](int) { mnuPopDel_Click(); };
     menuHandlers["mnuColmDel"] = indexed(&CadIn::mnuColmDel_Click);
+    menuHandlers["mnuAreaDelSub"] = [this](int i) {
+        AreaCommandStart(*this, AreaCommand::kDelete, static_cast<int16_t>(i));
+    };
+    menuHandlers["mnuAreaMoveSub"] = [this](int i) {
+        AreaCommandStart(*this, AreaCommand::kMove, static_cast<int16_t>(i));
+    };
+    menuHandlers["mnuParaKai"] = [this](int i) {
+        AreaCommandStart(*this, AreaCommand::kDeform, static_cast<int16_t>(i));
+    };
     menuHandlers["mnuLineMake"] = indexed(&CadIn::mnuLineMake_Click);
     menuHandlers["mnuMakePara"] = [this](int) { mnuMakePara_Click(); };
     // The hidden mirrors of the input toolbar.

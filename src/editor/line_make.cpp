@@ -14,6 +14,7 @@
 #include "editor/kind_sort.h"
 #include "editor/mune_form.h"
 #include "editor/pending_editor.h"
+#include "editor/range_commands.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
@@ -51,7 +52,7 @@ int16_t CadIn::CrossCutConfirm(int32_t first, int32_t second, const MemberRec& a
     int16_t done = 0;
     if (MsgBox(question, kYesNo | kInformation, title) == kResYes) {
         KindUndoPoint(undoTitle);
-        pending::MemberSplitCross(*this, first, second, a, b, x, y, mode);
+        MemberSplitCross(*this, first, second, a, b, x, y, mode);
         KindSort(member_);
         zel::ListRowActivate(*this, ListRowOfMember(first), 0);
         done = 1;

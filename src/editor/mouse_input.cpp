@@ -8,6 +8,7 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "editor/coord_entry.h"
+#include "editor/range_commands.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
 #include "model/axis_coord.h"
@@ -121,11 +122,11 @@ void CadIn::picDraw_MouseUp(int16_t button, int16_t shift, float x, float y) {
     if (in.count != 2) return;
     const int16_t mode = in.editMode;
     if (mode >= -10 && mode <= -8) {
-        pending::AreaMoveRun(*this);
+        RangeMove(*this);
     } else if (mode >= -7 && mode <= -5) {
-        pending::AreaDeleteRun(*this);
+        AreaDeleteRun(*this);
     } else if (mode >= -4 && mode <= -2) {
-        pending::ParaDeformRun(*this);
+        RangeDeform(*this);
     } else if (mode == -1) {
         ZoomToWindow(in.x1, in.y1, in.x2, in.y2);
         ui.ButtonPressed(kBar2, "enlarge", false);

@@ -40,26 +40,6 @@ std::vector<RecordedCall>& Calls() {
     return calls;
 }
 
-namespace {
-void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
-            float y2 = 0, std::vector<int32_t> list = {}) {
-    Calls().push_back({name, arg, x1, y1, x2, y2, std::move(list)});
-}
-void RecordWindow(CadIn& w, const std::string& name) {
-    const CadInputState& in = w.Input();
-    Record(name, w.EditMode(), in.x1, in.y1, in.x2, in.y2);
-}
-}  // namespace
-
-// ---- range commands and ridge tools ----
-void AreaMoveRun(CadIn& w) { RecordWindow(w, "AreaMoveRun"); }
-void AreaDeleteRun(CadIn& w) { RecordWindow(w, "AreaDeleteRun"); }
-void ParaDeformRun(CadIn& w) { RecordWindow(w, "ParaDeformRun"); }
-void MemberSplitCross(CadIn&, int32_t first, int32_t second, const MemberRec&, const MemberRec&,
-                      float x, float y, const std::string& mode) {
-    Record("MemberSplitCross:" + mode, 0, x, y, 0, 0, {first, second});
-}
-
 // ---- CAD exchange ----
 
 std::string JwFolderCheck() {

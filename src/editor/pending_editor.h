@@ -3,7 +3,6 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   range commands:   AreaMoveRun, AreaDeleteRun, ParaDeformRun, MemberSplitCross
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
@@ -37,15 +36,6 @@ struct RecordedCall {
     std::vector<int32_t> list;
 };
 std::vector<RecordedCall>& Calls();
-
-// ---- range commands: the window's two corners are the input points of
-// w.Input() ----
-void AreaMoveRun(CadIn& w);
-void AreaDeleteRun(CadIn& w);
-void ParaDeformRun(CadIn& w);
-// Splits the members at the crossing ("cut") or adjusts them to it ("cross").
-void MemberSplitCross(CadIn& w, int32_t first, int32_t second, const MemberRec& a,
-                      const MemberRec& b, float x, float y, const std::string& mode);
 
 // ---- CAD exchange ----
 // The Jw_cad folder: the stored one (JW/InitDir) when it exists, else "".

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "canvas_input_fixture.h"
-#include "editor/jiku_set.h"
 #include "common/numrules.h"
+#include "editor/jiku_set.h"
 #include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -253,9 +254,13 @@ TEST_F(MouseTest, CrossSnapDropsTheCollinearPieceOfAnotherKind) {
                                   " を検索しました\r\nよろしいですか");
     EXPECT_EQ(platform.messages->asked().back().title,
               "梁 No." + std::to_string(a) + "と No." + std::to_string(b) + " の分割");
-    const auto asked = CallsNamed("MemberSplitCross:cut");
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].list, (std::vector<int32_t>{a, b}));
+    // Both beams are cut at the crossing.
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array<float, 4>{Axis(10), Axis(10), Axis(11.9f), Axis(10)},
+          {Axis(11.9f), Axis(10), Axis(12), Axis(10)},
+          {Axis(11.9f), Axis(8), Axis(11.9f), Axis(10)},
+          {Axis(11.9f), Axis(10), Axis(11.9f), Axis(12)}})
+        EXPECT_GT(MemberFindByXY(kind::kGird, 1, x1, y1, x2, y2), 0) << x1 << " " << y1;
     EXPECT_EQ(w->ui.Panel("cmd"), "梁 の分割(元に戻す)");
 
     // A single candidate gives no crossing: the point is the fraction.
@@ -403,13 +408,24 @@ TEST_F(MouseTest, WindowCommandTakesTheSecondCornerWhereTheButtonComesUp) {
     Click(Axis(1), Axis(1));
     w->picDraw_MouseDown(1, 0, Axis(3), Axis(3));
     w->picDraw_MouseMove(1, 0, Axis(4), Axis(4));
+    auto inside = [&](int32_t& outside) {
+        int32_t in = 0;
+        outside = 0;
+        EachUsedMember(kind::kColm, 1, [&](int32_t, const MemberRec& m) {
+            const bool i = m.x1 >= Axis(1) && m.x1 <= Axis(5) && m.y1 >= Axis(1) && m.y1 <= Axis(6);
+            ++(i ? in : outside);
+        });
+        return in;
+    };
+    int32_t outsideBefore = 0, outsideAfter = 0;
+    ASSERT_GT(inside(outsideBefore), 0);
+    platform.messages->Clear();
     w->picDraw_MouseUp(1, 0, Axis(5), Axis(6));
-    const auto runs = CallsNamed("AreaDeleteRun");
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].arg, -6);
-    EXPECT_FLOAT_EQ(runs[0].x1, Axis(1));
-    EXPECT_FLOAT_EQ(runs[0].x2, Axis(5));
-    EXPECT_FLOAT_EQ(runs[0].y2, Axis(6));
+    // The window reaches from the first corner to where the button came up.
+    ASSERT_FALSE(platform.messages->asked().empty());
+    EXPECT_EQ(platform.messages->asked()[0].title, "現在の階・全部材の削除");
+    EXPECT_EQ(inside(outsideAfter), 0);
+    EXPECT_EQ(outsideAfter, outsideBefore);
     EXPECT_EQ(w->EditMode(), 1);
     EXPECT_EQ(w->InputShape(), 1);
 }
