@@ -6,6 +6,7 @@
 #include "common/vqmylib_files.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
+#include "editor/bulk_commands.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "editor/gosa_command.h"
@@ -353,6 +354,13 @@ void CadIn::RegisterMenuHandlers() {
     };
     menuHandlers["mnuAreaMoveSub"] = [this](int i) {
         AreaCommandStart(*this, AreaCommand::kMove, static_cast<int16_t>(i));
+    };
+    menuHandlers["mnuHouseMove"] = [this](int) { HouseMoveCommand(*this); };
+    menuHandlers["mnuOffSet"] = [this](int) { OffsetChangeCommand(*this); };
+    menuHandlers["mnuJikuModule"] = [this](int) { JikuModuleCommand(*this); };
+    menuHandlers["mnuWallHChange"] = [this](int) { WallHeightChangeCommand(*this); };
+    menuHandlers["mnuMuneLevelChangeKai"] = [this](int i) {
+        MuneLevelChangeCommand(*this, static_cast<int16_t>(i));
     };
     menuHandlers["mnuParaKai"] = [this](int i) {
         AreaCommandStart(*this, AreaCommand::kDeform, static_cast<int16_t>(i));

@@ -8,6 +8,7 @@
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/kind_sort.h"
@@ -437,6 +438,8 @@ bool RecalcNotice(CadIn& w, int16_t base, int16_t twin, int16_t show) {
 }
 
 void EwallCheckShow(int16_t level, const std::string& title, bool reminder) {
+    // The rules read the wall specification lists of the open project.
+    if (VQdezeDado* doc = Document()) LoadContextsFromDocument(*doc);
     const int16_t first = level == 0 ? gModel.FirstWoodStorey : level;
     const int16_t last = level == 0 ? gModel.StoreyCount : level;
     std::string text;

@@ -3,8 +3,10 @@
 // after a restart and saved again; shorter walks for types 1 and 3. Every
 // later step a user can take (the member list, the checks, the
 // calculations, the report) joins the walk of type 4.
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/frmjikuset.h"
@@ -427,6 +430,52 @@ protected:
         EXPECT_EQ(Status("cmd"), "軸間設定(元に戻す)");
     }
 
+    // The columns of storey 2 in a window round the crossing X8-Y6 moved
+    // down by one module: the window drawn with two clicks, the question
+    // answered, the shifts typed.
+    void RangeMoveStep() {
+        float x = 0, y = 0;
+        ASSERT_TRUE(JikuAxisPos(0, 8 - gModel.XYBase, x));
+        ASSERT_TRUE(JikuAxisPos(1, 6 - gModel.XYBase, y));
+        auto columnAt = [](float cx, float cy) {
+            int n = 0;
+            EachUsedMember(kind::kColm, 2, [&](int32_t, const MemberRec& m) {
+                if (std::fabs(m.x1 - cx) < 1e-3f && std::fabs(m.y1 - cy) < 1e-3f) ++n;
+            });
+            return n;
+        };
+        ASSERT_EQ(columnAt(x, y), 1);
+        const int32_t columns = MemberCount(kind::kColm, 2);
+        user().Menu(Window(), {"入力支援(&L)", "範囲一括移動(&V)", "表示階の現在部材(&M)"});
+        User::ClickAt(Window().picDraw, Grid(7.5f, 5.5f));
+        user().ExpectBox("現在の階の現在部材の指定範囲内のデータを移動します。", QMessageBox::Yes);
+        auto shift = [&](const char* what, const char* value) {
+            user().ExpectDialog<QInputDialog>(what, [value](QInputDialog& d) {
+                User::Type(d.findChild<QLineEdit*>(), value);
+                User::Keys(&d, Qt::Key_Return);
+            });
+        };
+        shift("the X shift", "0");
+        shift("the Y shift", "-0.91");
+        User::ClickAt(Window().picDraw, Grid(8.5f, 6.5f));
+        // The bearing walls are checked again: the moved columns leave wall
+        // ends without their column, and the answer window (not modal) says
+        // so; the user reads it and closes it.
+        frmAns* ans = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<frmAns*>(t); a && a->isVisible()) ans = a;
+        ASSERT_NE(ans, nullptr);
+        EXPECT_EQ(ans->windowTitle(), "範囲一括移動");
+        EXPECT_TRUE(ans->txtAns->toPlainText().contains("柱がない")) << Describe(ans);
+        user().Shot("range moved, the walls checked");
+        User::Click(ans->Command1);
+        user().ScriptDone();
+        EXPECT_EQ(columnAt(x, y), 0);
+        EXPECT_EQ(columnAt(x, y - 0.91f), 1);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), columns);
+        EXPECT_EQ(Status("cmd"), "範囲一括移動(元に戻す)");
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -522,6 +571,7 @@ TEST_F(EndToEndHouse, Type4) {
         EXPECT_EQ(MemberCount(kind::kColm, 2), 9);
         user().Shot("undone");
         TypedCoordinates();
+        RangeMoveStep();
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();
         EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));
