@@ -1,5 +1,5 @@
 // The range move of all levels and kinds over a window that holds half of a
-// plan of 5,000 members on each of its four levels (600 columns, 2,000
+// plan of 5,000 members on each of its three storeys (600 columns, 2,000
 // beams, 1,400 walls, 1,000 bearing walls): every kind walked, the members
 // wholly inside moved, all kinds sorted again. The workers alone, as the
 // run calls them after its questions.
@@ -36,7 +36,7 @@ void BuildPlan() {
     gModel.TopStorey = 3;
     gModel.ModuleLength = kModule;
     for (int k : {1, 2, 4, 6}) MemberArrayRedim(k, 2100);
-    for (int16_t level = 1; level <= 4; ++level) {
+    for (int16_t level = 1; level <= 3; ++level) {
         int n = 0;
         for (int j = 0; j < kNy; ++j)
             for (int i = 0; i < kNx; ++i) MemberSet(1, level, ++n, Rec(X(2 * i), X(2 * j)));

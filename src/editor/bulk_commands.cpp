@@ -43,6 +43,20 @@ std::optional<float> NumberAsk(const std::string& prompt, const std::string& tit
 
 float R4(float v) { return static_cast<float>(RoundHalfEven(v, 4)); }
 
+// Adds v to two values of every used member of a kind and level.
+void PairAdd(int16_t k, int16_t level, float MemberRec::*a, float MemberRec::*b, float v) {
+    MemberArray arr;
+    if (MemberArrayGet(k, arr, level) <= 0) return;
+    for (int32_t i = 1; i <= arr.Capacity(); ++i) {
+        MemberRec& m = arr.At(level, i);
+        if (m.x1 == 0.0f) break;
+        if (!IsUsedSlot(m.x1)) continue;
+        m.*a = R4(m.*a + v);
+        m.*b = R4(m.*b + v);
+    }
+    MemberArraySet(k, arr);
+}
+
 }  // namespace
 
 void HouseMoveCommand(CadIn& w) {
@@ -145,16 +159,7 @@ void WallHeightChangeCommand(CadIn& w) {
     }
     w.BackUpSave("");
     w.ReUndoCmdSet(title, 1);
-    MemberArray a;
-    MemberArrayGet(k, a, level);
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) break;
-        if (!IsUsedSlot(m.x1)) continue;
-        m.p2 = R4(m.p2 + *v);
-        m.p3 = R4(m.p3 + *v);
-    }
-    MemberArraySet(k, a);
+    PairAdd(k, level, &MemberRec::p2, &MemberRec::p3, *v);
     ListViewDataSet(w);
     std::string done = "壁高さを変更しました。";
     if (k == kind::kWall) done += std::string("\r\n\r\n") + kRecalc;
@@ -200,18 +205,8 @@ void MuneLevelChangeCommand(CadIn& w, int16_t index) {
         return;
     }
     w.ReUndoCmdSet(title, 1);
-    for (int16_t level = first; level <= last; ++level) {
-        MemberArray a;
-        if (MemberArrayGet(kind::kMune, a, level) <= 0) continue;
-        for (int32_t i = 1; i <= a.Capacity(); ++i) {
-            MemberRec& m = a.At(level, i);
-            if (m.x1 == 0.0f) break;
-            if (!IsUsedSlot(m.x1)) continue;
-            m.p1 = R4(m.p1 + *v);
-            m.p2 = R4(m.p2 + *v);
-        }
-        MemberArraySet(kind::kMune, a);
-    }
+    for (int16_t level = first; level <= last; ++level)
+        PairAdd(kind::kMune, level, &MemberRec::p1, &MemberRec::p2, *v);
     ListViewDataSet(w);
     MsgBox(std::string("棟ﾚﾍﾞﾙを変更しました。\r\n\r\n") + kRecalc);
     gModel.DataChangedState = 2;
