@@ -78,6 +78,13 @@ struct MitukeModelState {
 
 extern MitukeModelState gMituke;
 
+// The floor level of storey s in drawing heights (MitukeLevel(s - 1)) and
+// the storey's height between its floor and the next.
+inline float MitukeFL(int16_t s) {
+    return gMituke.MitukeLevel[static_cast<size_t>(s < 1 ? 0 : (s > 6 ? 5 : s - 1))];
+}
+inline float MitukeSH(int16_t s) { return MitukeFL(static_cast<int16_t>(s + 1)) - MitukeFL(s); }
+
 // Back to the state of start-up. For tests.
 void MitukeModelReset();
 

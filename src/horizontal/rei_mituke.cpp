@@ -25,10 +25,6 @@ using mituke::R3;
 
 constexpr float kLine = 1.35f;
 
-float FL(int16_t s) {
-    return gMituke.MitukeLevel[static_cast<size_t>(std::clamp<int>(s - 1, 0, 5))];
-}
-
 std::string F3(float v) { return FormatNumber(RoundTo(v, 3), "0.000"); }
 
 // A gable piece counts only where its roof slopes across the direction.
@@ -129,7 +125,7 @@ std::string ReiWallSikiMake(int16_t k, int16_t j, int16_t kindCode, int16_t part
         } else if (kindCode == kind::kBwall) {
             line("ﾃｽﾘ    : ", R3(r.Z[4] - r.Z[1]), R3(r.Z[3] - r.Z[2]), width);
         } else {
-            const float L = FL(level) + kLine;
+            const float L = MitukeFL(level) + kLine;
             float hL, hR;
             if (part == 1)
                 hL = R3(L - r.Z[1]), hR = R3(L - r.Z[2]);

@@ -25,11 +25,6 @@ namespace {
 using mituke::Eq3;
 using mituke::R3;
 
-float FL(int16_t s) {
-    return gMituke.MitukeLevel[static_cast<size_t>(std::clamp<int>(s - 1, 0, 5))];
-}
-float SH(int16_t s) { return FL(static_cast<int16_t>(s + 1)) - FL(s); }
-
 float Interp(float a, float za, float b, float zb, float at) {
     if (b == a) return za;
     return za + (zb - za) * (at - a) / (b - a);
@@ -155,11 +150,12 @@ void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath p
     const bool wind = path == RoofPath::kWind;
     float H;
     if (band == 2)
-        H = FL(a) + (wind ? SH(a) / 2 : 1.35f);
+        H = MitukeFL(a) + (wind ? MitukeSH(a) / 2 : 1.35f);
     else if (a == top)
         H = 13.0f;
     else
-        H = FL(static_cast<int16_t>(a + 1)) + (wind ? SH(static_cast<int16_t>(a + 1)) / 2 : 1.35f);
+        H = MitukeFL(static_cast<int16_t>(a + 1)) +
+            (wind ? MitukeSH(static_cast<int16_t>(a + 1)) / 2 : 1.35f);
     RoofSegmentCollect(a, j, band, side, path);
     std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
     std::vector<WindMitukeRec> split{WindMitukeRec{}};

@@ -21,17 +21,12 @@ namespace {
 using mituke::Eq3;
 using mituke::R3;
 
-float FL(int16_t s) {
-    return gMituke.MitukeLevel[static_cast<size_t>(std::clamp<int>(s - 1, 0, 5))];
-}
-float SH(int16_t s) { return FL(static_cast<int16_t>(s + 1)) - FL(s); }
-
 bool SkipFloor() { return gModel.ZoningSetting >= 2; }
 
 // Half the storey height that applies to a piece of storey s.
 float HalfHeight(const WindMitukeRec& r, int16_t s) {
     if (SkipFloor()) return GroupStoreyHeight(r.ZoneCode, s) / 2;
-    return SH(s) / 2;
+    return MitukeSH(s) / 2;
 }
 
 // Height of an edge of the piece at the vertical line u; false when the
@@ -160,13 +155,13 @@ void WallItemsMake(int16_t a) {
                     const float K = HalfHeight(r, S);
                     float left = L, right = R, hL = 0, hR = 0;
                     if (r.Kind == kind::kWall) {
-                        hL = tL - (SkipFloor() ? bL : FL(w));
-                        hR = tR - (SkipFloor() ? bR : FL(w));
+                        hL = tL - (SkipFloor() ? bL : MitukeFL(w));
+                        hR = tR - (SkipFloor() ? bR : MitukeFL(w));
                         if (!above) hL -= K, hR -= K;
                     } else if (r.Kind == kind::kTumakabe) {
                         // The part above the mid-height line (above the top
                         // storey all of it), measured at the strip borders.
-                        const float line = FL(w) + K;
+                        const float line = MitukeFL(w) + K;
                         hL = tL - (above ? bL : std::max(bL, line));
                         hR = tR - (above ? bR : std::max(bR, line));
                     } else {
@@ -189,7 +184,8 @@ void WallItemsMake(int16_t a) {
                     if (Eq3(r.U[1], r.U[2]) || R3(r.U[2] - L) <= 0.0f || R3(r.U[1] - R) >= 0.0f)
                         continue;
                     const float F = HalfHeight(r, std::min(w, top));
-                    const float mL = R3(FL(w) + F - r.Z[1]), mR = R3(FL(w) + F - r.Z[2]);
+                    const float mL = R3(MitukeFL(w) + F - r.Z[1]),
+                                mR = R3(MitukeFL(w) + F - r.Z[2]);
                     if (mL <= 0.0f && mR <= 0.0f) continue;
                     float tL = 0, tR = 0;
                     if (!EdgeAt(r.U[4], r.Z[4], r.U[3], r.Z[3], L, tL) ||
@@ -197,8 +193,8 @@ void WallItemsMake(int16_t a) {
                         continue;
                     const float depth = (r.V[1] + r.V[2]) / 2;
                     if (r.Kind == kind::kWall) {
-                        float hL = tL - (SkipFloor() ? r.Z[1] : FL(w)) - F;
-                        float hR = tR - (SkipFloor() ? r.Z[2] : FL(w)) - F;
+                        float hL = tL - (SkipFloor() ? r.Z[1] : MitukeFL(w)) - F;
+                        float hR = tR - (SkipFloor() ? r.Z[2] : MitukeFL(w)) - F;
                         float left = L, right = R;
                         if (hL <= 0.0f && hR > 0.0f) {
                             WindTrapezoidAdd(-6, w, j, L, R, F, F, r.FaceFlag, depth);
@@ -218,7 +214,7 @@ void WallItemsMake(int16_t a) {
                         if ((hL != 0.0f || hR != 0.0f) && !(hL < 0.0f && hR < 0.0f))
                             WindTrapezoidAdd(-6, w, j, left, right, hL, hR, r.FaceFlag, depth);
                     } else {
-                        float dL = R3(FL(w) - r.Z[1]), dR = R3(FL(w) - r.Z[2]);
+                        float dL = R3(MitukeFL(w) - r.Z[1]), dR = R3(MitukeFL(w) - r.Z[2]);
                         if (dL != 0.0f && dR != 0.0f) dL += F, dR += F;
                         if (dL >= 0.0f && dR >= 0.0f && (dL != 0.0f || dR != 0.0f))
                             WindTrapezoidAdd(-8, w, j, r.U[1], r.U[2], dL, dR, r.FaceFlag, depth);
