@@ -122,6 +122,30 @@ TEST_F(ReiMitukeTest, TheLargerSideIsChosenEqualTotalsTakeSideOne) {
     EXPECT_EQ(y, "1階\r\n" + Line("ｶﾍﾞ1F上: ", "9.100 * 2.050", "18.655") + Total("18.655"));
 }
 
+TEST_F(ReiMitukeTest, FormulasAndSidesComeBackFromTheProjectFile) {
+    OneStorey();
+    KaiLevelMake();
+    gWindForce.reiWindHoukou = 1;
+    ModelOf({Piece(6, 1, 1, 1, 1, 10.1f, 1, 3.5f, 6.4f, 6.4f, 1),
+             Piece(6, 1, 1, 1, 8.28f, 10.1f, 8.28f, 3.5f, 6.9f, 6.9f, 2)});
+    gMituke.MitukeUsedCount = 2;
+    ReiBandAreas areas{};
+    std::string x, y;
+    ASSERT_EQ(ReiMitukeSikiMake(areas, x, y), 12);
+    const std::string text = doc->Rei46Save() + doc->WindSave();
+    CalcObjectNew();
+    doc = Document();
+    EXPECT_EQ(WindSideTable(1, 1, 0), 1);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        doc->CalcSectionLineRead(text.substr(at, end - at));
+        at = end + 2;
+    }
+    EXPECT_EQ(doc->Rei46()->MitukeSikiY(), y);
+    EXPECT_EQ(WindSideTable(1, 1, 0), 2);
+    EXPECT_EQ(gWindForce.reiWindHoukou, 1);
+}
+
 TEST_F(ReiMitukeTest, NoModelLeavesTheArticle46ObjectAlone) {
     doc->Rei46()->ReiWay(1, 5.0f);
     ReiBandAreas areas{};
