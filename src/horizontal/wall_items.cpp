@@ -80,6 +80,21 @@ std::vector<float> Borders(int16_t storey, int16_t j, const std::vector<WindMitu
     return b;
 }
 
+// For each strip between neighbouring borders, the records that may reach
+// into it, in record order: a record lies in the strips its ends bound.
+std::vector<std::vector<size_t>> StripMembers(const std::vector<float>& borders,
+                                              const std::vector<WindMitukeRec>& recs) {
+    std::vector<std::vector<size_t>> out(borders.size());
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const float a = recs[i].U[1] - 0.001f, b = recs[i].U[2] + 0.001f;
+        size_t k = static_cast<size_t>(std::upper_bound(borders.begin(), borders.end(), a) -
+                                       borders.begin());
+        k = k > 0 ? k - 1 : 0;
+        for (; k + 1 < borders.size() && borders[k] < b; ++k) out[k].push_back(i);
+    }
+    return out;
+}
+
 }  // namespace
 
 void WindTrapezoidAdd(int16_t kindCode, int16_t b, int16_t direction, float left, float right,
@@ -139,9 +154,11 @@ void WallItemsMake(int16_t a) {
             const bool above = w == top + 1;
             const int16_t S = above ? top : w;
             const std::vector<float> borders = Borders(S, j, recs);
+            const auto members = StripMembers(borders, recs);
             for (size_t k = 0; k + 1 < borders.size(); ++k) {
                 const float L = borders[k], R = borders[k + 1];
-                for (const WindMitukeRec& r : recs) {
+                for (const size_t ri : members[k]) {
+                    const WindMitukeRec& r = recs[ri];
                     if (Eq3(r.U[1], r.U[2]) || R3(r.U[2] - L) <= 0.0f || R3(r.U[1] - R) >= 0.0f)
                         continue;
                     float tL = 0, tR = 0;
@@ -177,9 +194,11 @@ void WallItemsMake(int16_t a) {
             if (w <= a || above) continue;
             // The lower parts: the storey below takes them.
             const std::vector<float> lower = Borders(static_cast<int16_t>(w - 1), j, recs);
+            const auto lowerMembers = StripMembers(lower, recs);
             for (size_t k = 0; k + 1 < lower.size(); ++k) {
                 const float L = lower[k], R = lower[k + 1];
-                for (const WindMitukeRec& r : recs) {
+                for (const size_t ri : lowerMembers[k]) {
+                    const WindMitukeRec& r = recs[ri];
                     if (r.Kind != kind::kWall && r.Kind != kind::kTumakabe) continue;
                     if (Eq3(r.U[1], r.U[2]) || R3(r.U[2] - L) <= 0.0f || R3(r.U[1] - R) >= 0.0f)
                         continue;
