@@ -20,7 +20,19 @@ namespace zel {
 // The model compares at 3 decimals.
 namespace mituke {
 inline float R3(float v) { return RoundTo(v, 3); }
-inline bool Eq3(float a, float b) { return RoundTo(a - b, 3) == 0.0f; }
+// A difference beyond 0.001 never rounds to 0: the rounding is skipped.
+inline bool Eq3(float a, float b) {
+    const float d = a - b;
+    return !(d > 0.001f || d < -0.001f) && RoundTo(d, 3) == 0.0f;
+}
+// The sign of a difference rounded to n decimals (n 3 or 4), rounding only
+// near 0.
+inline int Cmp(float d, int n) {
+    if (d > 0.001f) return 1;
+    if (d < -0.001f) return -1;
+    const float r = RoundTo(d, n);
+    return r > 0.0f ? 1 : (r < 0.0f ? -1 : 0);
+}
 inline int16_t Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 }  // namespace mituke
 

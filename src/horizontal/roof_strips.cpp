@@ -105,7 +105,7 @@ void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
     for (size_t p = 1; p + 1 < list.size(); ++p) {
         size_t best = p;
         for (size_t q = p + 1; q < list.size(); ++q)
-            if (RoundTo(list[q].U[1] - list[best].U[1], 4) < 0.0f) best = q;
+            if (mituke::Cmp(list[q].U[1] - list[best].U[1], 4) < 0) best = q;
         if (best != p) std::swap(list[p], list[best]);
     }
     if (turn)
@@ -214,7 +214,7 @@ void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath p
         for (size_t p = 1; p + 1 < split.size(); ++p) {
             size_t best = p;
             for (size_t q = p + 1; q < split.size(); ++q)
-                if (RoundTo(split[q].U[1] - split[best].U[1], 4) < 0.0f) best = q;
+                if (mituke::Cmp(split[q].U[1] - split[best].U[1], 4) < 0) best = q;
             if (best != p) std::swap(split[p], split[best]);
         }
         for (size_t k = 1; k + 1 < split.size(); ++k) {
@@ -343,6 +343,11 @@ int32_t RoofStripCut(int16_t L, int16_t j, float left, float right, std::vector<
             if (r.RoofKind != g || s <= 0 || r.U[1] == 0.0f || R3(r.U[2] - r.U[1]) == 0.0f)
                 continue;
             d1 = r.V[1], d2 = r.V[2];
+            // Only a piece spanning a border can cross it.
+            const float lo = std::min(r.U[1], r.U[2]) - 0.001f,
+                        hi = std::max(r.U[1], r.U[2]) + 0.001f;
+            const bool atLeft = left >= lo && left <= hi, atRight = right >= lo && right <= hi;
+            if (!atLeft && !atRight) continue;
             MemberRec line;
             line.x1 = R3(r.U[1]), line.y1 = R3(r.Z[1]), line.x2 = R3(r.U[2]), line.y2 = R3(r.Z[2]);
             auto add = [&](std::vector<Crossing>& list, float at, int16_t lo, int16_t hi) {
@@ -359,8 +364,8 @@ int32_t RoofStripCut(int16_t L, int16_t j, float left, float right, std::vector<
                 list.push_back({z, s, static_cast<int32_t>(r.U[6])});
                 if (std::fabs(r.Z[5]) > 0.01f) extra = r.Z[5];
             };
-            add(lefts, left, 1, 4);
-            add(rights, right, 2, 5);
+            if (atLeft) add(lefts, left, 1, 4);
+            if (atRight) add(rights, right, 2, 5);
         }
         if (lefts.empty() || rights.empty()) continue;
         auto windward = [&](const std::vector<Crossing>& list) {

@@ -84,7 +84,7 @@ float RealField(const std::string& f) {
 int16_t WholeOrZero(const std::string& f) { return IsNumeric(f) ? ToInt16(Val(f)) : int16_t{0}; }
 
 bool Equal(const WindItem& a, const WindItem& b) {
-    auto same = [](float x, float y) { return RoundTo(x - y, 3) == 0.0f; };
+    auto same = [](float x, float y) { return mituke::Eq3(x, y); };
     return a.xy == b.xy && a.kai == b.kai && same(a.ab, b.ab) && same(a.w, b.w) &&
            same(a.h1, b.h1) && same(a.h2, b.h2) && same(a.c, b.c) && same(a.g, b.g) &&
            same(a.depth, b.depth) && a.houkou == b.houkou && a.kubun == b.kubun;
