@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
@@ -14,6 +15,7 @@
 #include "print/chapter_job.h"
 #include "project/project_file.h"
 #include "specs/spec_files.h"
+#include "specs/vqshd.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -75,6 +77,7 @@ const SpecEditorKind& BraceEditorKind() {
         false,
         false,
         nullptr,
+        false,
         {"No", "略称", "壁倍率", "筋かい等", "方向", "ﾎﾞｰﾄﾞ類", "仕様名"},
         {500, 800, 750, 900, 550, 900, 3300},
     };
@@ -106,10 +109,49 @@ const SpecEditorKind& HinBraceEditorKind() {
         true,
         true,
         "準耐力壁の仕様が設定されていません。",
+        false,
         {"No", "略称", "倍率", "区分", "仕様", "開口高", "下地高", "内法高"},
         {500, 800, 600, 600, 1000, 800, 800, 800},
     };
     return k;
+}
+
+const SpecEditorKind& SigutiEditorKind() {
+    static const SpecEditorKind k{
+        SpecListId::kSiguti,
+        "告示１４６０の柱の仕口または接合金物",
+        "仕口 ﾘｽﾄ",
+        "SIGUTI",
+        "仕口仕様",
+        "金物仕様ﾌｧｲﾙ(*.vqj)|*.vqj",
+        "金物仕様保存",
+        "金物仕様ﾌｧｲﾙ(*.vqj)|*.vqj",
+        "仕口仕様設定ファイルではありません。",
+        "database/sample.vqj",
+        "サンプル仕口金物",
+        "仕口の仕様が登録されていません。",
+        "金物仕様登録",
+        "左のﾌｧｲﾙの仕口ﾘｽﾄを表示します。編集ください。",
+        "ﾌﾟﾛｼﾞｪｸﾄ用の仕口ﾘｽﾄを表示します。編集ください。",
+        "金物仕様",
+        kind::kColm,
+        "",
+        true,
+        true,
+        true,
+        true,
+        nullptr,
+        true,
+        {"No", "略称", "Nの値 ", "許容引張耐力", "告示区分", "金物の仕様"},
+        {500, 1000, 800, 1200, 600, 3000},
+    };
+    return k;
+}
+
+std::string SigutiNumberText(const std::string& text) {
+    std::string t = FormatNumber(Val(text), "0.00");
+    if (t.size() < 5) t.insert(0, 5 - t.size(), ' ');
+    return t;
 }
 
 // ---- registered files ----
@@ -175,6 +217,10 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
         case SpecListId::kSiguti:
+            // A line with more fields than the columns shows the first five.
+            f.resize(5);
+            f[1] = SigutiNumberText(f[1]);
+            f[2] = SigutiNumberText(f[2]);
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
     }
@@ -359,7 +405,7 @@ bool SpecListEditor::EntryTabLoad(const std::string& txtFile) {
         }
     } else if (m_ProjEdit == 2) {
         std::vector<std::string> records;
-        if (project_) {
+        if (project_ && (kind_.list != SpecListId::kSiguti || JointProjectLoad())) {
             const int16_t n = kind_.list == SpecListId::kBrace      ? project_->BraceCount()
                               : kind_.list == SpecListId::kHinBrace ? project_->HinBraceCount()
                                                                     : project_->SigutiCount();
@@ -386,6 +432,30 @@ bool SpecListEditor::EntryTabLoad(const std::string& txtFile) {
     return true;
 }
 
+// The project's joint list and hardware list brought in step; false when
+// both are empty.
+bool SpecListEditor::JointProjectLoad() {
+    VQShd* shd = project_->ShdLink();
+    const int16_t n = project_->SigutiCount();
+    if (n > 0) {
+        if (shd && shd->KanamonoCount() != n) {
+            shd->CountClear();
+            for (int16_t i = 1; i <= n; ++i)
+                if (const std::string e = project_->SigutiList(i); !e.empty())
+                    shd->KanamonoAdd(e, VQShd::kJointFileOrder);
+        }
+        return true;
+    }
+    if (!shd || shd->KanamonoCount() == 0) return false;
+    // Values the hardware list does not hold (N value, class) read -1.
+    project_->SigutiCountClear();
+    for (int16_t i = 1; i <= shd->KanamonoCount(); ++i)
+        project_->SigutiListSet(0, shd->KanamonoKigou(i) + ",-1," +
+                                       ShortestText(shd->KanamonoValue(i)) + ",-1," +
+                                       BreaksToMark(shd->KanamonoSiyou(i)));
+    return true;
+}
+
 bool SpecListEditor::SiyouListShow() {
     rows.rows.clear();
     const int16_t n = WorkCount();
@@ -398,6 +468,7 @@ bool SpecListEditor::SiyouListShow() {
         for (std::string& c : SpecCellsOfEntry(kind_.list, WorkEntry(i))) row.push_back(c);
         rows.rows.push_back(std::move(row));
     }
+    if (kind_.autoSort) SortRows(2);
     return true;
 }
 
@@ -489,6 +560,17 @@ int SpecListEditor::SiyouDataEdit(int16_t kind, const std::string& number,
     HistoryStep(before, after, kind);
     changed = true;
     Renumber();
+    if (kind_.autoSort && !rows.rows.empty()) {
+        // The entry takes its place by N value; the fields show it there.
+        const std::vector<std::string> edited =
+            shown > 0 ? rows.rows[static_cast<size_t>(shown - 1)] : std::vector<std::string>{};
+        SortRows(2);
+        if (shown > 0)
+            for (size_t i = 0; i < rows.rows.size(); ++i)
+                if (std::equal(rows.rows[i].begin() + 1, rows.rows[i].end(), edited.begin() + 1,
+                               edited.end()))
+                    shown = static_cast<int>(i + 1);
+    }
     return shown;
 }
 
@@ -514,12 +596,21 @@ bool SpecListEditor::SortChoose(int16_t option) {
     return true;
 }
 
-void SpecListEditor::SiyouListSort(int column) {
+void SpecListEditor::SortRows(int column) {
     std::stable_sort(rows.rows.begin(), rows.rows.end(), [column](const auto& a, const auto& b) {
         return CellOf(a, static_cast<size_t>(column)) < CellOf(b, static_cast<size_t>(column));
     });
     Renumber();
+}
+
+void SpecListEditor::SiyouListSort(int column) {
+    SortRows(column);
     changed = true;
+}
+
+void SpecListEditor::SortBeforeWrite() {
+    if (!kind_.autoSort) return;
+    SiyouListSort(CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood ? 3 : 2);
 }
 
 int SpecListEditor::UndoApply(int16_t direction) {
@@ -557,6 +648,7 @@ int SpecListEditor::UndoApply(int16_t direction) {
         shown = UndoListApply(direction, rows);
     }
     Renumber();
+    if (kind_.autoSort) SortRows(2);
     undoItem.enabled = UndoEnabled();
     redoItem.enabled = RedoEnabled();
     return shown;
@@ -616,6 +708,12 @@ bool SpecListEditor::ProjectStore(const std::vector<std::string>& records) {
             for (size_t i = 0; i < records.size(); ++i)
                 project_->SigutiListSet(static_cast<int16_t>(i + 1), records[i]);
             if (!currentFile.empty()) project_->SigutiListFileName(currentFile);
+            project_->KanamonoComment(BreaksToMark(comment));
+            if (VQShd* shd = project_->ShdLink()) {
+                shd->CountClear();
+                for (const std::string& r : records) shd->KanamonoAdd(r, VQShd::kJointFileOrder);
+                shd->KanamonoComment(comment);
+            }
             break;
     }
     gModel.DataChangedState = 2;
@@ -640,6 +738,7 @@ bool SpecListEditor::SiyouListSave(int16_t endType, const std::string& memo) {
         }
     }
     if (sortOption == 1 || sortOption == 2) SiyouListSort(sortOption);
+    SortBeforeWrite();
     const std::vector<std::string> records = SiyouListGet();
     bool written = false;
     if (!records.empty()) {
@@ -690,6 +789,7 @@ bool SpecListEditor::Print(intptr_t window, const std::function<void(VQEJiku&)>&
     }
     std::vector<std::string> kept;
     for (int16_t i = 1; i <= WorkCount(); ++i) kept.push_back(BreaksToMark(WorkEntry(i)));
+    SortBeforeWrite();
     WorkSet(SiyouListGet());
     if (chapter) chapter(*work_);
     ChapterEngine().EndDoc();

@@ -47,12 +47,18 @@ struct SpecEditorKind {
     bool endTypeByCommand;     // m_EndType 1 / 2 after a file write (else 0)
     bool noModeStays;          // the entry tab without a mode stays in front
     const char* printEmpty;    // refusal of a print with no entry (null: none)
+    bool autoSort;  // sorted by N value after every edit, by the design's key before writes
     std::vector<const char*> headers;
     std::vector<int> widths;  // form units
 };
 
 const SpecEditorKind& BraceEditorKind();
 const SpecEditorKind& HinBraceEditorKind();
+const SpecEditorKind& SigutiEditorKind();
+
+// A joint's N value or capacity as its cell shows it: two decimals,
+// right-aligned in five characters (" 0.50", "10.00").
+std::string SigutiNumberText(const std::string& text);
 
 // A registered list file as the file tab shows it: the path as stored (the
 // program folder as "..") and the memo with line breaks as the placeholder.
@@ -102,6 +108,8 @@ public:
     // The entry rows: column 0 the row number, then the cells.
     ListRows rows;
     int16_t sortOption = 0;  // 0 none, 1 short name, 2 multiplier
+    // The placement comment of the joint editor, with real line breaks.
+    std::string comment;
     UndoMenuItem undoItem, redoItem;
     bool undoSaveEnabled = false;
 
@@ -143,6 +151,9 @@ public:
     // A sort option chosen: false when the user declined the warning.
     bool SortChoose(int16_t option);
     void SiyouListSort(int column);
+    // The sort before a write or a print: by capacity in the
+    // allowable-stress editions, else by N value (joint editor).
+    void SortBeforeWrite();
     // Undo (1) or redo (0) of an entry edit; the row to show, 0 for none.
     int UndoApply(int16_t direction);
 
@@ -162,6 +173,8 @@ public:
 
 private:
     void HistoryStep(const std::string& before, const std::string& after, int16_t kind);
+    void SortRows(int column);
+    bool JointProjectLoad();
     void Renumber();
     void WorkSet(const std::vector<std::string>& records);
     int16_t WorkCount() const;

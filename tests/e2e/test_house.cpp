@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -34,6 +35,7 @@
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
 #include "specs/forms/frmhinewall.h"
+#include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
 #include "test_support.h"
 #include "walls/vqejiku.h"
@@ -270,6 +272,24 @@ protected:
             user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
         });
         user().Menu(Window(), {"ﾂｰﾙ (&O)", "準耐力壁仕様編集(&P)..."});
+        user().ScriptDone();
+    }
+
+    // The project's joint hardware looked at in its editor (tools menu):
+    // the list in N-value order.
+    void JointSpecsShown() {
+        user().ExpectDialog<frmKanamono>("the joint-hardware editor", [&](frmKanamono& f) {
+            User::Click(f.cmdProjEdit);
+            ASSERT_EQ(f.LstView->topLevelItemCount(), 10);
+            std::vector<double> n;
+            for (int i = 0; i < 10; ++i)
+                n.push_back(f.LstView->topLevelItem(i)->text(2).toDouble());
+            EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
+            User::Tab(f.SSTab1, "金物配置基準");
+            user().Shot("joint-hardware editor");
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "金物仕様編集(&K)..."});
         user().ScriptDone();
     }
 
@@ -537,6 +557,7 @@ TEST_F(EndToEndHouse, Type4) {
         BeamTableMade(table);
         BraceSpecAdded();
         QuasiWallSpecsPrinted();
+        JointSpecsShown();
         KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });

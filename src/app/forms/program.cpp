@@ -27,6 +27,7 @@
 #include "project/pending_project.h"
 #include "report/pending_report.h"
 #include "specs/forms/frmhinewall.h"
+#include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
 
 namespace zel {
@@ -102,6 +103,7 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     // 3 quasi-bearing walls, 4 diaphragms.
     pending::State().specEditor = [](int16_t index) {
         if (index == 1) frmREwallSet::Run(QApplication::activeWindow());
+        if (index == 2) frmKanamono::Run(QApplication::activeWindow());
         if (index == 3) frmHinEWall::Run(QApplication::activeWindow());
     };
     if (!Main(env, host)) return false;

@@ -40,6 +40,7 @@
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 #include "specs/forms/frmhinewall.h"
+#include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
 
 namespace zel {
@@ -122,6 +123,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     core_.dialogs.specEditor = [this](int16_t index) {
         if (index == 1) return frmREwallSet::Run(this);
         if (index == 2) return frmHinEWall::Run(this);
+        if (index == 3) return frmKanamono::Run(this);
         return SpecEditorResult{};
     };
     core_.dialogs.databaseEditor = [this] {

@@ -350,6 +350,11 @@ void SpecListFrame::TabChanged(int tab) {
         RowsToList();
         return;
     }
+    // The joint editor without a mode shows an empty list and says nothing.
+    if (editor_->m_ProjEdit == 0 && editor_->Kind().autoSort) {
+        RowsToList();
+        return;
+    }
     if (!editor_->EntryTabLoad(FromQ(txtFile->text()))) {
         if (editor_->m_ProjEdit != 0 || !editor_->Kind().noModeStays) SSTab1->setCurrentIndex(0);
         RowsToList();
