@@ -175,6 +175,8 @@ private:
     };
     std::array<std::array<HalfStoreyItems, 7>, 2> work_{};
     int16_t WindCalcRun();
+    int16_t PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType,
+                        const std::string& title);
     // Sine of the roof pitch of the last WindCalc.
     float sinPitch_ = 0;
 };

@@ -3,6 +3,7 @@
 // capacity of the bearing walls, and the eccentricity ratios. Positions in
 // mm from the top-left of the print area.
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ const char* const kCaseHeads[] = {"", " [ →↑方向 ]", " [ →↓方向 ]", 
 
 int16_t VQWind::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                          const std::string& title) {
+    // A value beyond the whole-number range ends the chapter, as any fault.
+    try {
+        return PrintOutRun(startPage, window, calcType, title);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType,
+                            const std::string& title) {
     const int16_t first = calc1F_ == 1 ? int16_t{1} : std::max<int16_t>(gModel.FirstWoodStorey, 1);
     if (startPage < 0 && ChapterJobOpen(startPage, window, "風圧力算定") > 10) return 0;
     VqPrint& p = ChapterEngine();
