@@ -330,7 +330,9 @@ void DocumentHooksInstall() {
     WindDocumentHook = [] {
         VQdezeDado* d = Document();
         if (!d) return WindDocObjects{};
-        return WindDocObjects{d->Gene(), d->Rei46(), d->Wind(), d->VIVozorud(), d->VQHorizon(), d};
+        return WindDocObjects{d->Gene(),      d->Rei46(),     d->Wind(),
+                              d->VIVozorud(), d->VQHorizon(), d,
+                              d->FileName(),  d->Xbitmap(),   d->Ybitmap()};
     };
     HorizonDocumentHook = [](ProjectData* owner) {
         auto* doc = dynamic_cast<VQdezeDado*>(owner);

@@ -32,6 +32,7 @@
 #include "model/records.h"
 #include "model/wooddata.h"
 #include "model/zone_assign.h"
+#include "platform/progress.h"
 
 namespace zel {
 
@@ -134,7 +135,16 @@ struct CadInDialogs {
     std::function<void(PosEditForm& form)> posEdit;
     std::function<void(JikuSetForm& form)> jikuSet;
     std::function<void(MoveForm& form)> houseMove;
+    // A member-design dialog (0 columns .. 7 sill, as the menu "部材計算(&M)"),
+    // modeless; minimum 1 checks the minimum beam section. It reports its
+    // close through MemberDialogClosed.
+    std::function<void(int16_t index, int16_t minimum)> memberDesign;
+    // The walls-on-beams reduction dialog, modal, its own calculation flag 0.
+    std::function<void()> bendWall;
 };
+
+// The title a member-design dialog registers its undo under ("柱の算定" ...).
+std::string MemberDesignTitle(int16_t index);
 
 // What the core asks of the window it sits in.
 struct CadInView {
@@ -721,6 +731,57 @@ public:
     // point was taken for it.
     void ZoneCheckUndoSet();
 
+    // ---- calculation and data-check commands (calc_commands.cpp) ----
+    // Menu "計算(&C)": 0 vertical, 1 horizontal, 2 wall quantity, 3 axial
+    // forces and joint hardware.
+    void mnuCalcAll_Click(int16_t index);
+    // The run of a batch command and the calculation flags it leaves;
+    // always 0.
+    int16_t CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, intptr_t owner);
+    // The batch run CalcAll hands the command to (RunCalcJob): the flags
+    // it leaves, -1 calculated; tests put a scripted run in its place.
+    std::function<void(int16_t command, std::shared_ptr<ProgressTarget> target, int16_t& vertical,
+                       int16_t& horizontal, int16_t& third, intptr_t owner)>
+        calcJobRun;
+    // Overlap and area findings put to the user: 6 stop, 7 go on.
+    int16_t CalcDataConfirm();
+    // Roof, floor and balcony area differences above 0.2 m².
+    std::string AreaRatioCheck();
+    void mnuOverLapCheck_Click(int16_t index);
+    void OverlapModeSet();
+    void mnuLnCalc_Click();
+    void mnuSkipCalc_Click(int16_t index);
+    // A zone-wise run (mode -1 walls and diaphragms, 0 Article 46) in a
+    // print job of its own: above 0 when printed.
+    int16_t ZoneCalcRun(int16_t mode, const std::string& title);
+    void mnuCheck_Click(int16_t index);
+    void mnuToolsDataCheck_Click(int16_t index);
+    // One item of the data-check menu; true when something was found.
+    bool DataCheckRun(int16_t index, int16_t showOk);
+    // The window's message box as the progress target of a run.
+    std::shared_ptr<ProgressTarget> MessageTarget();
+
+    // ---- step-wise calculations and member design (member_design.cpp) ----
+    void mnuCalcSub_Click(int16_t index);
+    void BendWallCommand();
+    void mnuCalcMember_Click(int16_t index);
+    void mnuCalcGird_Click(int16_t index);
+    // 0 stop, -1 the user chose to calculate an item set to be omitted, 1 go on.
+    int16_t MemberCalcPreCheck(int16_t index);
+    void MemberCalcRun(int16_t index, int16_t check);
+    void MemberDialogShow(int16_t index, int16_t minimum);
+    // A member-design dialog closed: its undo, the window awake again.
+    void MemberDialogClosed(const std::string& title);
+
+    // ---- report print and preview (print_commands.cpp) ----
+    // "ﾌｧｲﾙ(&F)": 1 the report print, 3 the margins, 4 the printer.
+    void mnuFilePrint_Click(int16_t index);
+    // The checks before the report print dialog: 1 when it may open, else
+    // 0 with the findings in `messages`.
+    int16_t PrintFormBuild(std::string& messages);
+    // One item of the menu "印刷(&P)" as its own print job.
+    void PreviewOut(int16_t index);
+
     // ---- commands ----
     // The frame of a data-changing command: guards passed, backup point,
     // run (true when it changed data), registration, refresh.
@@ -746,6 +807,12 @@ private:
     void RegisterMenuHandlers();
     void RegisterFileHandlers();
     void RegisterZoneHandlers();
+    void RegisterCalcHandlers();
+    // The tool tip of "print" and the caption of the printer item after the
+    // report engine's printer.
+    void PrinterCaptionsSet();
+    // The end of a step-wise calculation that did not run its step.
+    void CalcSubAbort(int16_t zoning, bool jobOpen);
     void Busy(bool on) {
         if (view.busy) view.busy(on);
     }

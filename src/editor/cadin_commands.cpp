@@ -283,7 +283,7 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
     if (key == "save" || key == "saveas") {
         FileButtonClick(key);
     } else if (key == "print") {
-        pending::PrintCommand(*this);
+        mnuFilePrint_Click(1);
     } else if (key == "help") {
         pending::HelpShow(*this);
     } else if (key == "1f" || key == "2f" || key == "3f" || key == "rf") {
@@ -379,6 +379,7 @@ void CadIn::RegisterMenuHandlers() {
     };
     RegisterFileHandlers();
     RegisterZoneHandlers();
+    RegisterCalcHandlers();
 }
 
 }  // namespace zel

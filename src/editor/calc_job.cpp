@@ -72,4 +72,6 @@ void RunCalcJob(int16_t n, std::shared_ptr<ProgressTarget> target, int16_t& vert
     }
 }
 
+int16_t WallQuantityRun() { return CalcAll(2); }
+
 }  // namespace zel

@@ -16,4 +16,8 @@ namespace zel {
 void RunCalcJob(int16_t command, std::shared_ptr<ProgressTarget> target, int16_t& vertical,
                 int16_t& horizontal, int16_t& third, intptr_t owner);
 
+// The wall-quantity calculation of the required-wall command: above 0 when
+// calculated.
+int16_t WallQuantityRun();
+
 }  // namespace zel

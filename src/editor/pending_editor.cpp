@@ -81,8 +81,42 @@ std::string WindInputCheck(int16_t& status) {
 }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
-void PrintCommand(CadIn&) {}
 void HelpShow(CadIn&) {}
+
+namespace {
+void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
+            float y2 = 0, std::vector<int32_t> list = {}) {
+    Calls().push_back({name, arg, x1, y1, x2, y2, std::move(list)});
+}
+
+// A chapter stand-in prints nothing: page 0.
+int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> list = {}) {
+    Record(name, arg, 0, 0, 0, 0, std::move(list));
+    return 0;
+}
+}  // namespace
+
+int16_t PrintDataCheck(CadIn&) {
+    Record("PrintDataCheck", 0);
+    return Scripts().printDataCheck ? Scripts().printDataCheck() : int16_t{1};
+}
+bool ReportDialogLoad(CadIn&) {
+    Record("ReportDialogLoad", 0);
+    return false;
+}
+void ReportPrintDialog(CadIn&, int16_t printType) { Record("ReportPrintDialog", printType); }
+void PrinterDialog(CadIn&) { Record("PrinterDialog", 0); }
+void PrintConditions(CadIn&, int16_t page) { Record("PrintConditions", page); }
+int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
+int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
+    return RecordPages("JikuryokuOut", type, {startPage});
+}
+int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, int16_t zoneFlag) {
+    return RecordPages("PrintPlanFigure", figure, {startPage, zoneFlag});
+}
+int16_t PrintJikugumiZu(int16_t selection, int16_t start) {
+    return RecordPages("PrintJikugumiZu", selection, {start});
+}
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
@@ -101,6 +135,12 @@ CadInDialogs DialogStandIns(CadIn& w) {
     d.colours = [] {};
     d.dxfSettings = [] {};
     d.options = [] {};
+    d.memberDesign = [&w](int16_t index, int16_t minimum) {
+        Record("memberDesign", index, 0, 0, 0, 0, {minimum});
+        // Modeless: standing in for one closed at once.
+        w.MemberDialogClosed(MemberDesignTitle(index));
+    };
+    d.bendWall = [] { Record("bendWall", 0); };
     return d;
 }
 

@@ -6,8 +6,12 @@
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation, calculation commands: RoofOutlineCountSet, WindInputCheck,
-//                     KisoGroundBeam, PrintCommand, HelpShow
+//   wind, walls, foundation, help: RoofOutlineCountSet, WindInputCheck,
+//                     KisoGroundBeam, HelpShow
+//   report print dialog and preview chapters: PrintDataCheck,
+//                     ReportDialogLoad, ReportPrintDialog, PrinterDialog,
+//                     PrintConditions, GenePreviewOut, JikuryokuOut,
+//                     PrintPlanFigure, PrintJikugumiZu
 //   dialogs:          the CadInDialogs stand-ins
 #pragma once
 
@@ -24,6 +28,7 @@ namespace zel::pending {
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
     std::function<std::string(int16_t& status)> windInputCheck;
+    std::function<int16_t()> printDataCheck;
 };
 EditorScripts& Scripts();
 void ScriptsReset();
@@ -57,8 +62,25 @@ void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
-void PrintCommand(CadIn& w);
 void HelpShow(CadIn& w);
+
+// ---- report print dialog and preview chapters ----
+// The print dialog's form prepared for the report: 1 when it may open.
+int16_t PrintDataCheck(CadIn& w);
+// Loads the print dialog when it is not; true when it was loaded already.
+bool ReportDialogLoad(CadIn& w);
+// The print dialog for the application type, its lists filled, modal.
+void ReportPrintDialog(CadIn& w, int16_t printType);
+// The printer choice of the report's engine, modal.
+void PrinterDialog(CadIn& w);
+// The print conditions dialog of a page.
+void PrintConditions(CadIn& w, int16_t page);
+// Preview chapters, each a print job of its own; the page reached.
+int16_t GenePreviewOut(CadIn& w);
+int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
+int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
+                        int16_t zoneFlag);
+int16_t PrintJikugumiZu(int16_t selection, int16_t start);
 
 // The dialogs of later parts: each reports that nothing was changed.
 CadInDialogs DialogStandIns(CadIn& w);

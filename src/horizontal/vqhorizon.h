@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -151,6 +152,12 @@ public:
     void SetWindZone(int16_t level, int16_t direction, int16_t entry, const WindSectionData& rec);
     // The entry; null outside the table.
     const WindSectionData* WindZone(int16_t level, int16_t direction, int16_t entry) const;
+    // Runs the wind force of the application type; 1 when it computed,
+    // the section sums and moments by direction (1 Y, 2 X).
+    int16_t WindZone(std::array<double, 3>& sums, std::array<double, 3>& moments);
+    // The chapter of the wind force by wall-line section; its pages, 0
+    // when nothing was printed.
+    int16_t WindZonePrintOut(int16_t startPage, intptr_t window, const std::string& title);
     // Entry count of a direction.
     int16_t WindZoneCount(int16_t direction) const {
         return direction == 1 || direction == 2 ? windCount_[static_cast<size_t>(direction)] : 0;

@@ -3,6 +3,8 @@
 // document every pointer is null and the calculations take their defaults.
 #pragma once
 
+#include <string>
+
 #include "common/hook.h"
 
 namespace zel {
@@ -21,6 +23,8 @@ struct WindDocObjects {
     VQEJiku* ejiku = nullptr;  // the bearing-wall lines
     VQHorizon* horizon = nullptr;
     ProjectData* doc = nullptr;  // the design conditions
+    // The project file and the bitmaps given for the elevation figures.
+    std::string fileName, xbitmap, ybitmap;
 };
 
 inline Hook<WindDocObjects()> WindDocumentHook{"WindDocumentHook"};

@@ -12,6 +12,12 @@
 
 namespace zel {
 
+namespace {
+bool gToldUser = false;
+}  // namespace
+
+bool OpenPrintJobToldUser() { return gToldUser; }
+
 VqPrint& ReportPrintEngine() {
     if (!pending::PrintEngine()) pending::PrintEngineSet(std::make_unique<VqPrint>());
     return *pending::PrintEngine();
@@ -20,6 +26,7 @@ VqPrint& ReportPrintEngine() {
 int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
                      const std::string& fontFace, float fontSize, PrintMode& printMode,
                      int16_t& startPageNo, std::string& printerName) {
+    gToldUser = false;
     auto& settings = Platform::Settings();
     if (printerName.empty()) printerName = settings.Get("Print", "PrinterName", "");
     float top = static_cast<float>(Val(settings.Get("Print", "TopMarge", "15")));
@@ -36,6 +43,7 @@ int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
         if (code > 10) {
             MsgBox("ﾒﾓﾘｰ不足の可能性があります。\r\n不要ｱﾌﾟﾘを終了するか、再起動をお勧めします。",
                    kOkOnly, "印刷準備でエラー発生");
+            gToldUser = true;
             return code;
         }
     }

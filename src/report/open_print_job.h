@@ -15,6 +15,8 @@ namespace zel {
 int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
                      const std::string& fontFace, float fontSize, PrintMode& printMode,
                      int16_t& startPageNo, std::string& printerName);
+// True when the last call failed and has told the user why already.
+bool OpenPrintJobToldUser();
 
 // The report's print engine (the print dialog's), created when missing.
 VqPrint& ReportPrintEngine();

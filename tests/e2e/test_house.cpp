@@ -496,6 +496,53 @@ protected:
         EXPECT_EQ(Status("cmd"), "範囲一括移動(元に戻す)");
     }
 
+    // The answer window expected next: its caption and text, read when it
+    // comes up and closed by its button.
+    std::shared_ptr<std::string> ExpectAnswer(const std::string& what, const std::string& shot) {
+        auto text = std::make_shared<std::string>();
+        user().ExpectDialog<frmAns>(what, [text, shot, this](frmAns& a) {
+            *text = a.windowTitle().toStdString() + "\n" + a.txtAns->toPlainText().toStdString();
+            user().Shot(shot);
+            User::Click(a.Command1);
+        });
+        return text;
+    }
+
+    // The checks and a calculation from the menus on the saved house: the
+    // findings are listed, the calculation stops on them and what was not
+    // calculated stays greyed out in the preview menu.
+    void CheckAndCalculate() {
+        // The house has no stair opening, and the user says there should be one.
+        const char* stairs = "屋外階段などで階段の床抜けがない場合、「はい」を押してください。";
+        const char* missing[] = {"2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない",
+                                 "3階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない",
+                                 "2階  の 階段(吹抜け) ﾃﾞｰﾀが ｾｯﾄ されていない"};
+        user().ExpectBox(stairs, QMessageBox::No);
+        const auto basic = ExpectAnswer("the basic data check", "basic data check");
+        EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "基本ﾃﾞｰﾀﾁｪｯｸ (&D)"}));
+        user().ScriptDone();
+        for (const char* m : missing) EXPECT_NE(basic->find(m), std::string::npos) << *basic;
+
+        // All 8 columns of the second storey stand on columns of the first.
+        const auto ratio = ExpectAnswer("the column ratio", "column ratio");
+        EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "柱直下率(&C)"}));
+        user().ScriptDone();
+        EXPECT_EQ(ratio->substr(0, ratio->find('\n')), "柱直下率");
+        EXPECT_NE(ratio->find("柱直下率は 8 / 8 * 100 = 100.0 %"), std::string::npos) << *ratio;
+
+        user().ExpectBox(stairs, QMessageBox::No);
+        const auto stop = ExpectAnswer("the data check of the calculation", "calculation stopped");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "鉛直方向軸力算定(&K)"}));
+        user().ScriptDone();
+        EXPECT_EQ(stop->substr(0, stop->find('\n')), "データチェック");
+        for (const char* m : missing) EXPECT_NE(stop->find(m), std::string::npos) << *stop;
+        // The message box is empty again after the run.
+        EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
+        EXPECT_FALSE(User::MenuItemEnabled(Window(), {"印刷(&P)", "鉛直柱軸力一覧(&L)"}));
+        EXPECT_FALSE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "柱番号図(&C)"}));
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -570,6 +617,7 @@ TEST_F(EndToEndHouse, Type4) {
         });
         ExpectViews("views drawn");
         SaveAgainUnchanged(project, FirstSave());
+        CheckAndCalculate();
         Quit();
     });
     Phase(3, "changed and closed", [&] {

@@ -190,6 +190,11 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path) {
 
 void User::ScriptDone() {
     Settle();
+    // A window that does not block (the answer window with the messages of
+    // a command) is met once the step has ended.
+    for (QWidget* w : OtherWindows())
+        if (!script_.empty() && script_.front().matches(w)) Meet(w);
+    Settle();
     for (const Expected& e : script_) ADD_FAILURE() << e.what << " did not come up";
     script_.clear();
     for (QWidget* w : OtherWindows()) {
@@ -271,6 +276,28 @@ bool User::MenuPath(const QList<QAction*>& top, const std::vector<std::string>& 
     found->trigger();
     Settle();
     return true;
+}
+
+bool User::MenuItemEnabled(QMainWindow& window, const std::vector<std::string>& captions) {
+    QList<QAction*> actions = window.menuBar()->actions();
+    for (size_t i = 0; i < captions.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (!a->isSeparator() && a->isVisible() && Plain(a->text()) == PlainText(captions[i]))
+                found = a;
+        if (!found) {
+            ADD_FAILURE() << "no menu item 「" << captions[i] << "」";
+            return false;
+        }
+        if (i + 1 == captions.size()) return found->isEnabled();
+        if (!found->menu()) {
+            ADD_FAILURE() << "「" << captions[i] << "」 opens no menu";
+            return false;
+        }
+        emit found->menu()->aboutToShow();
+        actions = found->menu()->actions();
+    }
+    return false;
 }
 
 bool User::Menu(QMainWindow& window, const std::vector<std::string>& captions) {

@@ -39,7 +39,8 @@ public:
     // The question box with the program's own button captions (frmInfo)
     // whose text contains `text`, answered with the button `button`.
     void ExpectQuestion(const std::string& text, const std::string& button);
-    // A modal window of class T, handled by `act`, which must close it.
+    // A window of class T, handled by `act`, which must close it: a modal one
+    // when it comes up, one that does not block at ScriptDone.
     template <class T>
     void ExpectDialog(const std::string& what, std::function<void(T&)> act) {
         Expect(
@@ -61,6 +62,9 @@ public:
     bool Menu(QMainWindow& window, const std::vector<std::string>& captions);
     // The same in a dialog's own menu bar.
     bool Menu(QWidget& dialog, const std::vector<std::string>& captions);
+    // Whether the last item along the captions is enabled, as the user sees
+    // it greyed out or not; the items on the way must be there.
+    static bool MenuItemEnabled(QMainWindow& window, const std::vector<std::string>& captions);
     // Clicks the button of a toolbar of the window whose tool tip (what the
     // user reads when pointing at it) is `tip`; it must be visible and
     // enabled. Waits for the command to end. False when it was not there.

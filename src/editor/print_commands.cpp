@@ -1,0 +1,262 @@
+// The report print of the file menu with the checks before its dialog, the
+// printer items, and the single previews of the menu "印刷(&P)".
+#include <exception>
+
+#include "common/answer_window.h"
+#include "common/apptype.h"
+#include "common/datatag.h"
+#include "common/jobmsg.h"
+#include "common/vqerror.h"
+#include "document/calc_data_check.h"
+#include "document/pending_calc.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "editor/calc_frame.h"
+#include "editor/pending_editor.h"
+#include "loads/input_checks.h"
+#include "loads/support_checks.h"
+#include "loads/wall_checks.h"
+#include "model/extents.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "model/zone_assign.h"
+#include "platform/platform.h"
+#include "print/vq_print.h"
+#include "project/vqgene.h"
+#include "report/open_print_job.h"
+#include "report/pending_report.h"
+#include "walls/vqejiku.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kPrintDataCheck = "印刷ﾃﾞｰﾀﾁｪｯｸ";
+
+SupportCheckSwitches Switches(VQdezeDado* doc) {
+    SupportCheckSwitches s;
+    if (!doc) return s;
+    VQdezeDado& d = *doc;
+    s.mix1FOut = d.Mix1FOut();
+    s.conditionV4 = d.CalcCondition_V(4);
+    s.zaiFuseZuOut = d.ZaiFuseZuOut();
+    s.zaiJikuGumiOut = d.ZaiJikuGumiOut();
+    return s;
+}
+
+}  // namespace
+
+void CadIn::mnuFilePrint_Click(int16_t index) {
+    CrossOffMode(0);
+    AtExit end([this] { CrossOffMode(1); });
+    try {
+        if (index == 3) {
+            pending::PrintConditions(*this, 3);
+            return;
+        }
+        if (index == 4) {
+            if (!pending::PrintEngine()) return;
+            pending::PrinterDialog(*this);
+            PrinterCaptionsSet();
+            return;
+        }
+        if (index != 1) return;
+        Busy(true);
+        AtExit idle([this] {
+            ui.ControlText("txtMsg", "");
+            Busy(false);
+        });
+        const std::string caption = ui.Menu("mnuFilePrint(1)").caption;
+        if (gModel.ZoningSetting != 0) {
+            ui.ControlText("txtMsg", "ゾーン区分確認中...");
+            if (ZoneCheckBeforeCalc(caption) == 0) return;
+            if (zoneMatagari_ != 1) {
+                // Not quietly: the print needs a confirmed zone division.
+                MsgBox("ゾーン区画確認をして「設定終了」のあと、再度 ( " + TitleCut(caption) +
+                       " ) を実行ください");
+                return;
+            }
+        }
+        CheckContextsFill();
+        std::string t = EwallBairituCheck();
+        if (!t.empty()) {
+            AnsShow("壁倍率7.0超のチェック", t);
+            return;
+        }
+        if (CalcDataConfirm() == kResYes) return;
+        t = MemberDataCheck(0);
+        if (!t.empty()) {
+            AnsShow(kPrintDataCheck, t);
+            return;
+        }
+        if (CalcDataCheck(t, 1) != 1) {
+            if (!t.empty()) AnsShow(kPrintDataCheck, t);
+            return;
+        }
+        gModel.ZoneCalcOn = 0;
+        gModel.CurrentZone = 0;
+        gModel.TopStorey = gModel.StoreyCount;
+        ui.ControlText("txtMsg", "データソート中...");
+        MemberSort(0, 0);
+        YaneMemCount();
+        ErrJobStart();
+        AtExit collector([] { ErrJobEnd(); });
+        ui.ControlText("txtMsg", "データチェック中...");
+        std::string text;
+        if (PrintFormBuild(text) == 1) {
+            ui.ControlText("txtMsg", "バックアップファイル作成中...");
+            BackUpSave("");
+            const int16_t easy = EasyMode;
+            ui.ControlText("txtMsg", "");
+            Busy(false);
+            pending::ReportPrintDialog(*this, CurrentAppType);
+            Busy(true);
+            if (EasyMode != easy) MenuVisibleSet();
+            PrinterCaptionsSet();
+        } else if (!text.empty()) {
+            AnsShow("データチェック", text);
+        }
+    } catch (const std::exception& e) {
+        ErrFatalMsg(RunErrorText(e.what()), "");
+    } catch (...) {
+        ErrFatalMsg(RunErrorText(nullptr), "");
+    }
+}
+
+void CadIn::PrinterCaptionsSet() {
+    const VqPrint* engine = pending::PrintEngine();
+    if (!engine || engine->Printer().empty()) return;
+    const std::string printer = engine->Printer();
+    ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
+    ui.MenuCaption("mnuFilePrint(4)", "プリンターの設定 ( " + printer + " )");
+}
+
+int16_t CadIn::PrintFormBuild(std::string& messages) {
+    AtExit unload([] {
+        if (Answers().IsLoaded()) Answers().Unload();
+    });
+    CheckContextsFill();
+    std::string m = EwallDataCheck();
+    if (StressType()) {
+        pending::CalcSteps& c = pending::Calcs();
+        if (c.bendWallInit) c.bendWallInit();
+        if (c.bendEwallSet && c.bendEwallSet() < 0) {
+            messages = m;
+            return 0;
+        }
+    }
+    if (m.empty()) {
+        if (CalcDataCheck(m, 1) == 1) {
+            ui.ControlText("txtMsg", "プリントフォーム作成中...");
+            return pending::PrintDataCheck(*this) == 1 ? int16_t{1} : int16_t{0};
+        }
+    }
+    messages = m;
+    return 0;
+}
+
+void CadIn::PreviewOut(int16_t index) {
+    gModel.ZoneCalcOn = 0;
+    gModel.TopStorey = gModel.StoreyCount;
+    try {
+        if (index == 0 || index == 4) {
+            if (gModel.ZoningSetting >= 2) ZoneLevelTableSet();
+            const int16_t kept = zoneMatagari_;
+            AtExit restore([this, kept] { zoneMatagari_ = kept; });
+            zoneMatagari_ = 1;
+            if (ZoneCheckBeforeCalc(index == 0 ? "一般事項" : "略軸組図") == 0 &&
+                MsgBox("かまわず続行しますか？", kYesNo + kCritical) != kResYes)
+                return;
+        }
+        if (index == 0) {
+            pending::GenePreviewOut(*this);
+            return;
+        }
+    } catch (...) {
+        return;
+    }
+    VQdezeDado* doc = Document();
+    Busy(true);
+    JobMsgStart(MessageTarget());
+    AtExit end([this] {
+        JobMsgEnd();
+        ErrJobEnd();
+        Busy(false);
+    });
+    JobMsgShow("印刷中・・・", "", "");
+    if (pending::ReportDialogLoad(*this) && doc && doc->Gene())
+        ReportPrintEngine().SetRogoMark(doc->Gene()->Rogo());
+    ErrJobStart();
+    try {
+        ErrCollector()->SetCaption("エラーメッセージ");
+        CheckContextsFill();
+        const SupportCheckSwitches sw = Switches(doc);
+        std::string t = EwallGirdEffectCheck() + GirdDataCheck(sw) + EwallDataCheck();
+        if (doc && doc->ZaiFuseZuOut() > 0) t += ColmDataCheck(sw);
+        if (!t.empty()) {
+            // Shown at once; the preview goes on.
+            ErrNgMsg(t);
+            ErrJobEnd();
+            ErrJobStart();
+        }
+        int16_t ax = 0, ay = 0;
+        PlanExtentCalc(ax, ay);
+        switch (index) {
+            case 1:
+                if (doc && doc->VIVozorud()) doc->VIVozorud()->YukaCalc(0);
+                pending::JikuryokuOut(1, -1, "");
+                break;
+            case 2:
+                pending::JikuryokuOut(4, -1, "");
+                break;
+            case 3:
+                pending::PrintPlanFigure(-1, "略伏図", 1, 0);
+                break;
+            case 4:
+                pending::PrintJikugumiZu(-1, 0);
+                break;
+            case 6: {
+                const int answer =
+                    MsgBox(std::string("鉛直内訳出力条件による出力のとき　「はい」") + kCrLf +
+                               "全荷重出力のとき　「いいえ」",
+                           kYesNoCancel, "出力種別");
+                if (answer == kResYes) pending::JikuryokuOut(2, -1, "");
+                if (answer == kResNo) pending::JikuryokuOut(-2, -1, "");
+                break;
+            }
+            case 7:
+                pending::JikuryokuOut(-5, -1, "");
+                break;
+            case 8:
+                pending::PrintPlanFigure(-1, "柱番号図", 9, 0);
+                break;
+            case 9:
+                pending::PrintPlanFigure(-1, "柱番号図", 18, 0);
+                break;
+            case 10:
+                pending::PrintPlanFigure(-1, "梁番号図", 19, 0);
+                break;
+            case 11:
+                pending::JikuryokuOut(6, -1, "");
+                break;
+            case 12:
+                pending::PrintPlanFigure(-1, "水平構面配置図", 5, 0);
+                break;
+            case 13:
+                pending::PrintPlanFigure(-1, "ゾーン区画図", -1, 1);
+                break;
+            case 14:
+                pending::PrintPlanFigure(-1, "基礎伏図", -2, 1);
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception& e) {
+        ErrFatalMsg(RunErrorText(e.what()), "");
+    } catch (...) {
+        ErrFatalMsg(RunErrorText(nullptr), "");
+    }
+}
+
+}  // namespace zel
