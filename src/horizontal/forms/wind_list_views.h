@@ -1,0 +1,20 @@
+// The two list views of the projected-area dialog: the wind items of the
+// current zone and the projected-area model of one direction.
+#pragma once
+
+#include <cstdint>
+
+class QTreeWidget;
+
+namespace zel {
+
+// Hides the list, clears its columns, rows and tag and adds the item
+// columns 1 to 13.
+void WindItemListHeaders(QTreeWidget* view);
+// The items of a storey (0: every wind storey), numbered, shown.
+void WindItemListFill(int16_t storey, QTreeWidget* view);
+// Code 2 or 4 direction 2, 1 or 3 direction 1; nothing when the list shows
+// that direction already. Stays hidden while there is no model.
+void MitukeListFill(int16_t code, QTreeWidget* view);
+
+}  // namespace zel
