@@ -4,6 +4,7 @@
 
 #include "common/numrules.h"
 #include "horizontal/wind_force.h"
+#include "materials/database_editor.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -66,7 +67,8 @@ std::string WindSwitchMismatchText(const WindSwitchTable& t, bool zoned) {
         const auto k = static_cast<size_t>(kind);
         for (size_t n = 1; n < t.size(); ++n)
             if (t[n][k] != t[0][k])
-                text += std::string(kind == 1 ? "全体計算の令用とゾーンNo." : "全体計算の風圧力とゾーンNo.") +
+                text += std::string(kind == 1 ? "全体計算の令用とゾーンNo."
+                                              : "全体計算の風圧力とゾーンNo.") +
                         std::to_string(n) + "の風上風下区分が違う　区分：" + Does(t[n][k]) + kCrLf;
     }
     return text;
@@ -91,6 +93,10 @@ std::string WindBitmapCheck(const std::string& x, const std::string& y) {
 int WindFormulaWidth(const std::string& typed) {
     const double v = std::floor(Val(typed));
     return v > 60 ? static_cast<int>(v) : 61;
+}
+
+std::string WindFormulaAlign(const std::string& text, const std::string& typedWidth) {
+    return AlignNoteColumns(text, "=", WindFormulaWidth(typedWidth));
 }
 
 }  // namespace zel

@@ -45,5 +45,7 @@ std::string WindBitmapCheck(const std::string& xBitmap, const std::string& yBitm
 
 // The width of "=位置整形": the typed whole number when above 60, else 61.
 int WindFormulaWidth(const std::string& typed);
+// The formula text with its "=" at that width on every line that holds one.
+std::string WindFormulaAlign(const std::string& text, const std::string& typedWidth);
 
 }  // namespace zel

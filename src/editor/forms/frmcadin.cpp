@@ -33,6 +33,7 @@
 #include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
+#include "horizontal/forms/frmwindtest.h"
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/qt/formops.h"
@@ -114,6 +115,15 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         frmZoneCheck::FormShow(core_, this, list, check, modal);
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
+    core_.dialogs.windForm = [this](int16_t draw) {
+        // The undo the window registers when it closes goes back to here.
+        core_.BackUpSave("");
+        frmWindTest::WindTestShow(this, draw, [this] {
+            core_.ReUndoCmdSet("見付面積・風圧力", 1);
+            core_.CrossOffMode(1);
+            core_.MenuEnabled(-1);
+        });
+    };
     core_.dialogs.posEdit = [this](PosEditForm& form) { frmPosEdit::Run(this, form); };
     core_.dialogs.jikuSet = [this](JikuSetForm& form) { frmJikuSet::Run(this, form); };
     core_.dialogs.houseMove = [this](MoveForm& form) { frmMove::Run(this, form); };
