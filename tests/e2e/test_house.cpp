@@ -4,6 +4,7 @@
 // later step a user can take (the member list, the checks, the
 // calculations, the report) joins the walk of type 4.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QInputDialog>
@@ -27,6 +28,7 @@
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "horizontal/forms/frmwindtest.h"
 #include "members/forms/frmbeam.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
@@ -543,6 +545,24 @@ protected:
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "柱番号図(&C)"}));
     }
 
+    // The projected areas of the saved house looked at and the dialog closed:
+    // its close can be undone as one command.
+    void ProjectedAreas() {
+        user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
+            User::Tab(f.SSTab1, "令46見付面積");
+            // Two storeys: the third storey's boxes are out of use.
+            EXPECT_TRUE(f.txtReiX[2]->isEnabled());
+            EXPECT_FALSE(f.txtReiX[3]->isEnabled());
+            EXPECT_FALSE(f.chkTx[2]->isEnabled());
+            EXPECT_EQ(f.txtReiKX[2]->text(), f.txtReiX[2]->text());
+            user().Shot("projected areas");
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "見付面積・風圧力(元に戻す)");
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -618,6 +638,7 @@ TEST_F(EndToEndHouse, Type4) {
         ExpectViews("views drawn");
         SaveAgainUnchanged(project, FirstSave());
         CheckAndCalculate();
+        ProjectedAreas();
         Quit();
     });
     Phase(3, "changed and closed", [&] {

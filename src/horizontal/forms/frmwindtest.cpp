@@ -631,8 +631,8 @@ void frmWindTest::ReiFill() {
             ay[s] = GetZoneReiWay(k, zone);
         } else if (rei) {
             if (k > gModel.TopStorey) {
-                rei->ReiWax(k, 0);
-                rei->ReiWay(k, 0);
+                if (rei->ReiWax(k) != 0.0f) rei->ReiWax(k, 0);
+                if (rei->ReiWay(k) != 0.0f) rei->ReiWay(k, 0);
             }
             ax[s] = rei->ReiWax(k);
             ay[s] = rei->ReiWay(k);
@@ -668,12 +668,16 @@ std::string FormulaText(const QPlainTextEdit* box) {
 void frmWindTest::ReiBoxesToObject() {
     VQRei46* rei = WindDoc().rei46;
     if (!rei) return;
+    // Only what differs is written: a look at the dialog changes nothing.
     for (int16_t k = 1; k <= gModel.StoreyCount && k <= 3; ++k) {
-        rei->ReiWax(k, Num(txtReiX[static_cast<size_t>(k)]));
-        rei->ReiWay(k, Num(txtReiY[static_cast<size_t>(k)]));
+        const float x = Num(txtReiX[static_cast<size_t>(k)]);
+        const float y = Num(txtReiY[static_cast<size_t>(k)]);
+        if (RoundHalfEvenF(rei->ReiWax(k), 3) != x) rei->ReiWax(k, x);
+        if (RoundHalfEvenF(rei->ReiWay(k), 3) != y) rei->ReiWay(k, y);
     }
-    rei->MitukeSikiX(FormulaText(txtMitukeA[0]));
-    rei->MitukeSikiY(FormulaText(txtMitukeA[1]));
+    const std::string fx = FormulaText(txtMitukeA[0]), fy = FormulaText(txtMitukeA[1]);
+    if (rei->MitukeSikiX() != fx) rei->MitukeSikiX(fx);
+    if (rei->MitukeSikiY() != fy) rei->MitukeSikiY(fy);
 }
 
 void frmWindTest::ReiStore(int16_t zone) {

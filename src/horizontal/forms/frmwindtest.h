@@ -47,6 +47,7 @@ protected:
 };
 
 class frmWindTest : public QDialog {
+    Q_OBJECT
 public:
     explicit frmWindTest(QWidget* owner = nullptr);
 
