@@ -174,8 +174,31 @@ public:
     int16_t KoumenHanrei();
     // The table of beam-end joint specifications.
     static void JointSiyou(VqPrint& p);
+    // The section table of one case in blocks of five axes.
+    static void HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseCheck& c, bool joints);
     // The table's column lines of axes first..last from yTop to yBottom.
     static void AxisDashLines(VqPrint& p, float yTop, float yBottom, int16_t first, int16_t last);
+
+    // ---- the simplified check (horizon_informal.cpp) ----
+    // Checks every storey and direction by the simple rules, the text of
+    // storey i into texts[i]; the storey count, or 0 after the warning when
+    // the wall-line table holds no line.
+    int16_t InformalAns(std::vector<std::string>& texts);
+    // The plan figure's tables by storey and entry: the span closed at an
+    // entry (m), its mark (2 ◎, 1 ○, -1 a ○ line passed over) and its
+    // position (m); 0 outside the tables.
+    float InfoSpanX(int16_t storey, int16_t entry) const { return Info(2, storey, entry).span; }
+    float InfoSpanY(int16_t storey, int16_t entry) const { return Info(1, storey, entry).span; }
+    int16_t InfoABX(int16_t storey, int16_t entry) const { return Info(2, storey, entry).mark; }
+    int16_t InfoABY(int16_t storey, int16_t entry) const { return Info(1, storey, entry).mark; }
+    float InfoPosX(int16_t storey, int16_t entry) const { return Info(2, storey, entry).pos; }
+    float InfoPosY(int16_t storey, int16_t entry) const { return Info(1, storey, entry).pos; }
+    // The mark of a wall line of floor width D: 2 (◎) when its Ld carries
+    // more than 7 kN/m · 1.96 and more than 0.6 · D, else 1 (○).
+    static int16_t HorizonLineMark(float D, float Ld);
+    // The tables' entry capacity.
+    int16_t InfoSpanXCount() const { return InfoCount(2); }
+    int16_t InfoSpanYCount() const { return InfoCount(1); }
 
     // ---- the diaphragm check ----
     // Checks one storey under seismic (ew 1) or wind force (ew 2): X, then Y,
@@ -206,6 +229,21 @@ private:
         int32_t earth = 0, wind = 0;
         float value = 0;
     };
+    struct InfoEntry {
+        float span = 0;
+        int16_t mark = 0;
+        float pos = 0;
+    };
+    InfoEntry Info(int16_t xy, int16_t storey, int16_t entry) const;
+    int16_t InfoCount(int16_t xy) const;
+    // One storey and direction of the simplified check, appended to text.
+    void InformalDirection(int16_t storey, int16_t xy, std::string& text);
+    // Smallest Ld above 0 of a line slot over the cases 1..4; 9999 none.
+    float HorizonLineMinLd(int16_t storey, int16_t xy, int16_t slot) const;
+    // The criteria of one span: α, the limit span and required depth with
+    // their texts; NG files a warning.
+    void InformalCriteria(int16_t storey, int16_t xy, double L, double start, double end, double qa,
+                          double H, double& alpha, std::string& crit2, std::string& crit3) const;
     float Stress(int16_t xy, int16_t storey, int16_t c, int16_t i, int field) const;
     void StressTableSize(int16_t xy, int16_t n);
     // kind 1 position, 2 shear, 3 ratio.
@@ -216,8 +254,6 @@ private:
     float HorizonFactorF(int16_t storey, int16_t xy, int16_t c, int16_t ew, std::string& text);
     // Headings, check and tables of one storey (chapter).
     void HorizonStoreyPrint(VqPrint& p, int16_t ew, int16_t storey);
-    // The section table of one case in blocks of five axes.
-    void HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseCheck& c, bool joints);
     // One direction of HorizonSubOut; false when the storey is to be skipped.
     bool HorizonDirection(int16_t ew, int16_t storey, int16_t xy, HorizonDirectionCheck& out);
 
@@ -247,6 +283,9 @@ private:
     // The seismic chapter has filled the stress tables and no wind chapter
     // has followed it yet.
     bool stressFromSeismic_ = false;
+    // The simplified check's tables [direction 1..2][storey 1..3], entry k
+    // at index k.
+    std::array<std::array<std::vector<InfoEntry>, 4>, 3> info_{};
 };
 
 }  // namespace zel
