@@ -2,9 +2,10 @@
 // storey an 8 x 8 grid of columns at 1.82 m (64), main beams on every grid
 // line and secondary beams halfway between the x lines (168 on each framing
 // level), floor strips along every x beam (98), outer walls and bearing
-// walls on the outline (28 each); a roof on level 4. `copies` repeats the
-// plan in rows of five (plans stay below 100 m) for the larger synthetic
-// plans.
+// walls on the outline (28 each), a seismic floor over the plan on each
+// storey; a roof on level 4. `copies` repeats the plan in rows of five
+// (plans stay below 100 m) for the larger synthetic plans; `grid` widens
+// the grid of one plan instead.
 #pragma once
 
 #include <filesystem>
@@ -40,7 +41,7 @@ inline MemberRec R(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0,
 
 // Builds the model and a type-4 document over it (the global one); the
 // work folder is a fresh temporary folder.
-inline VQdezeDado* BuildHouse(int copies) {
+inline VQdezeDado* BuildHouse(int copies, int grid = 8) {
     PlatformServices s;
     s.messages = std::make_shared<ScriptedMessages>();
     s.settings = std::make_shared<MemorySettings>();
@@ -66,7 +67,7 @@ inline VQdezeDado* BuildHouse(int copies) {
         db->LL().LLAdd("屋上,1000,650,300");
         db->LL().LLAdd("居室,1800,1300,600");
     }
-    constexpr int n = 8;
+    const int n = grid;
     constexpr float step = 1.82f, half = 0.91f;
     const float width = step * (n - 1) + 2.0f;
     std::vector<int32_t> next(60 * 5, 1);
@@ -77,9 +78,11 @@ inline VQdezeDado* BuildHouse(int copies) {
         const float ox = 1.0f + width * (copy % 5), oy = 1.0f + width * (copy / 5);
         auto X = [&](int i) { return ox + step * i; };
         auto Y = [&](int j) { return oy + step * j; };
-        for (int lv = 1; lv <= 3; ++lv)
+        for (int lv = 1; lv <= 3; ++lv) {
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j) put(kind::kColm, lv, R(X(i), Y(j)));
+            put(kind::kEyuka, lv, R(X(0), Y(0), X(n - 1), Y(n - 1), 1));
+        }
         for (int lv = 2; lv <= 4; ++lv) {
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i + 1 < n; ++i) {

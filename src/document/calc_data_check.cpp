@@ -262,10 +262,8 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
     return text.empty() ? 1 : 0;
 }
 
-int16_t RunCalcSteps() {
-    VQdezeDado* doc = Document();
-    if (!doc) return -1;
-    pending::CalcSteps& c = pending::Calcs();
+int16_t RunCalcSteps(VQdezeDado& document) {
+    VQdezeDado* doc = &document;
     auto show = [](const char* t) { JobMsgShow(t, "", ""); };
 
     show("壁線の計算中...");

@@ -9,6 +9,8 @@
 
 namespace zel {
 
+class VQdezeDado;
+
 // Mode 1 the print and calculation check (everything), 2 the data-check
 // command, -1 the horizontal axial-force command, 0 the plain calculation
 // commands. 1 when the text is empty, else 0 (0 with an empty text when
@@ -23,7 +25,8 @@ int16_t ColmKaiWoodValid();
 // unregistered one, else 0.
 int16_t DodaiWoodCheck();
 // Projected areas, seismic weights, wind, bearing walls and seismic force
-// of the current zone: 0 when every step ran, else the failing step's code.
-int16_t RunCalcSteps();
+// of the current zone for a document: 0 when every step ran, else the
+// failing step's code.
+int16_t RunCalcSteps(VQdezeDado& doc);
 
 }  // namespace zel

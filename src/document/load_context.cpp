@@ -36,6 +36,7 @@ void LoadContextsFromDocument(VQdezeDado& doc) {
     VQdezeDado* d = &doc;
     gCheckContext.gaibuKaidan = [d] { return d->GaibuKaidan(); };
     gCheckContext.gaibuKaidanSet = [d](int16_t v) { d->GaibuKaidan(v); };
+    gCheckContext.documentCheck = [d] { return d->DezeDadoClsCheck(); };
     if (ejiku) {
         WallSpecSource& w = gCheckContext.walls;
         w.braceCount = [ejiku] {

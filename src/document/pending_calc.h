@@ -2,7 +2,6 @@
 // check ask of calculations that have not landed; each entry stands for
 // one routine of its owner, and the work that brings the real routine calls
 // it instead and deletes its entry here:
-//   calcAll            -> the document's calculation chains (CalcAll)
 //   windInputCheck     -> the projected-area input checks
 //   rei46DataCheck     -> the projected areas of the wall-quantity check
 //   hardwarePrint      -> the joint-hardware chapter
@@ -28,9 +27,6 @@
 namespace zel::pending {
 
 struct CalcSteps {
-    // CalcAll of a calculation type (1 vertical, 2 horizontal, 3 wall
-    // quantity, 4 combined): above 0 when calculated.
-    Hook<int16_t(int16_t type)> calcAll{"pending::CalcSteps.calcAll", HookFill::kPending};
     // The wind input check's text; `flag` set when the text is to be shown.
     Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
                                                     HookFill::kPending};

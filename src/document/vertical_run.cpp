@@ -12,6 +12,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/chain_files.h"
+#include "document/chain_steps.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
@@ -35,20 +36,9 @@ namespace {
 
 constexpr const char* kRunCaption = "鉛直荷重　柱軸力の算定　";
 
-// A tracing routine found a load it cannot place: the run stops.
-struct TracingError {};
-
-// The document's calculation-error flag follows the tracing's.
-void CalcErrorTest(VQdezeDado& doc) {
-    if (gLoadTrace.calcError != 0) doc.CalcError(1);
-    if (doc.CalcError() != 0) throw TracingError{};
-}
-
 void Show(const std::string& line2, const std::string& label, int32_t n) {
     JobMsgShow(JobMsg0Get(), line2, label + std::to_string(n));
 }
-
-std::string StoreyLine(int16_t s) { return std::to_string(s) + "階　"; }
 
 // A copy of a line or rectangle member drawn the other way round turned to
 // run up or right.
@@ -60,12 +50,6 @@ MemberRec Normalised(const MemberRec& m) {
 
 // The roof assignment (its second value): 0, 1, -1, or any other (never traced).
 bool Assignment(float v, float want) { return v == want; }
-
-int16_t LowestStorey(VQdezeDado& doc) {
-    VQGene* g = doc.Gene();
-    if (g && g->MixStructure() != 0 && doc.Mix1FOut() == 0 && g->Mix2Flor() == 0) return 2;
-    return 1;
-}
 
 }  // namespace
 
@@ -210,7 +194,7 @@ int32_t VQdezeDado::StoreyWallLoadDistribute(int16_t s) {
 
 int16_t VQdezeDado::CalcPnn(int16_t mode) {
     const int16_t storeys = std::min<int16_t>(gModel.StoreyCount, 3);
-    const int16_t lowest = LowestStorey(*this);
+    const int16_t lowest = LowestTracedStorey(*this);
     VQGene* gene = Gene();
     if (!gene || storeys < 1) return 0;
 
@@ -329,23 +313,13 @@ int16_t VQdezeDado::CalcPnn(int16_t mode) {
                 // Walls and line loads may have met a load they cannot place.
                 CalcErrorTest(*this);
                 // What reached the columns of the storey.
-                const int32_t last = gLoadWork.columnCount;
-                char rec[kColumnLoadRecordLength];
-                for (int32_t r = firstColumnLoad; r <= last; ++r) {
-                    JobMsgShow(line1, line2,
-                               "当階柱軸力 計算中  " + std::to_string(last - firstColumnLoad + 1) +
-                                   "   <---   " + std::to_string(r - firstColumnLoad + 1));
-                    std::string error;
-                    if (!gLoadWork.columnLoads.Get(r, rec, &error)) throw LoadWorkFileError(error);
-                    const ColumnLoadIndexRecord cl = DecodeColumnLoad(rec);
-                    if (cl.column > 1000) break;
-                    if (cl.column >= 1 && cl.column <= N)
-                        A[static_cast<size_t>(s)][static_cast<size_t>(cl.column)] += cl.force;
-                    else
-                        LoadLost(s, kind::kColm, cl.column, cl.force, "柱番号が柱の範囲外");
-                }
-                ColumnLoadRecordWrite(static_cast<int16_t>(s * 1000), 0, 0, gLoadWork.pass,
-                                      kOwnRecordNumber, 0);
+                StoreyColumnSum(firstColumnLoad, A[static_cast<size_t>(s)], s,
+                                [&](int32_t count, int32_t running) {
+                                    JobMsgShow(line1, line2,
+                                               "当階柱軸力 計算中  " + std::to_string(count) +
+                                                   "   <---   " + std::to_string(running));
+                                });
+                StoreyMarkWrite(s, 0);
                 firstColumnLoad = gLoadWork.columnCount + 1;
             }
             LoadWorkFilesClose();

@@ -151,6 +151,34 @@ public:
     const std::vector<int32_t>& RoofListUp(int16_t level) const;
     const std::vector<int32_t>& RoofListDown(int16_t level) const;
 
+    // ---- horizontal axial forces (horizontal_run.cpp) ----
+    // The column forces the bearing and quasi-bearing walls cause under
+    // horizontal load, carried down as the vertical loads are (types 2 and
+    // 4: cases 1..4; types 1 and 3: cases 1 and 2 with no wall forces). 1
+    // done, 0 failed, -1 a storey outline or a load that cannot be placed.
+    int16_t CalcEwv(int16_t msgFlag);
+    // Types 1 and 3: 1000 x multiplier x end factor of the second-storey
+    // bearing walls carried down to the first-storey columns, cases 1 and
+    // 2. 1 done, 0 failed.
+    int16_t CalcZaiEwv();
+
+    // ---- calculation chain and checks (calc_chain.cpp) ----
+    // The batch chain of a calculation type: 1 vertical, 2 horizontal, 3
+    // wall quantity with hardware, 4 axial forces and hardware, 5 vertical
+    // and horizontal for the report, -2 horizontal for the wall-quantity
+    // report. sortFlag -1 sorts every member array first. Above 0 success;
+    // type 1 gives the vertical run's result.
+    int16_t CalcAll(int16_t calcType, int16_t sortFlag, int16_t startPage);
+    // The document's findings of the pre-calculation check (specification
+    // lists, hardware, projected areas and wind data); empty for none.
+    std::string DezeDadoClsCheck();
+    // The check before the wall-quantity path of types 1 and 3; `code` -1
+    // stops the calculation, 1 bearing-wall findings, +10 quasi-wall ones.
+    std::string ZaiDataCheck(int16_t& code);
+    // The wall-quantity results of every timber storey for earthquake and
+    // wind as an answer message (a step of CalcAll).
+    void WallQuantitySummary();
+
     // ---- breakdown texts (breakdown_text.cpp) ----
     // NL.10 + case from the case's NPL and NQL files, and the check of the
     // weights placed against the column forces for the collector.

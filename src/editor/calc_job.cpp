@@ -5,6 +5,7 @@
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
 #include "document/pending_calc.h"
+#include "document/vqdezedado.h"
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
@@ -22,8 +23,8 @@ struct ProgressRelease {
 int16_t Flag(bool on) { return on ? int16_t{-1} : int16_t{0}; }
 
 int16_t CalcAll(int16_t type) {
-    pending::CalcSteps& c = pending::Calcs();
-    return c.calcAll ? c.calcAll(type) : int16_t{0};
+    VQdezeDado* doc = Document();
+    return doc ? doc->CalcAll(type, 0, 0) : int16_t{0};
 }
 
 void Caption(const char* text) {

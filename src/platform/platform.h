@@ -48,4 +48,19 @@ inline int MsgBox(const std::string& text, int style = kOkOnly, const std::strin
 }
 inline void DoEvents() { Platform::Events().DoEvents(); }
 
+// The busy pointer over a window (null: the main window) for as long as the
+// object lives, normal again on every way out.
+class BusyPointerScope {
+public:
+    explicit BusyPointerScope(const void* window) : window_(window) {
+        Platform::Events().BusyPointer(window_, true);
+    }
+    ~BusyPointerScope() { Platform::Events().BusyPointer(window_, false); }
+    BusyPointerScope(const BusyPointerScope&) = delete;
+    BusyPointerScope& operator=(const BusyPointerScope&) = delete;
+
+private:
+    const void* window_;
+};
+
 }  // namespace zel

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "common/app_folders.h"
 #include "common/record_file.h"
 #include "document/chain_files.h"
+#include "document/pending_calc.h"
+#include "document/pending_document.h"
 #include "document/vqdezedado.h"
+#include "horizontal/vqearthp.h"
+#include "horizontal/vqwind.h"
 #include "loads/axial_tables.h"
 #include "loads/trace_context.h"
 #include "loads/work_files.h"
@@ -23,6 +28,10 @@
 #include "model/model_store.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
+#include "specs/vqshd.h"
+#include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
+#include "walls/wall_links.h"
 
 namespace zel::test {
 
@@ -56,6 +65,8 @@ protected:
         g.Load_P().push_back("P1,1000");
     }
     void TearDown() override {
+        pending::CalcsReset();
+        pending::ChainReset();
         LoadWorkFilesAbandon();
         gLoadWork.foundationAdd = nullptr;
         gLoadTrace = LoadTraceContext{};
@@ -82,6 +93,72 @@ protected:
         Put(kind::kPload, 2, {Rec(3, 5, 0, 0, 1)});
     }
 
+    // A beam of zone 1 raised 0.3 m along y = 1 with its end column in the
+    // standard zone and no beam at its level there: its load cannot be
+    // placed.
+    static void UnplaceableBeam() {
+        gMembers.plain[kind::kZoning].Reset(1, 1, 2);
+        MemberRec zr = Rec(20, 20, 21, 21, 0, 0.3f);
+        zr.zone = 1;
+        gMembers.plain[kind::kZoning].At(1, 1) = zr;
+        gModel.ZoningSetting = 2;
+        MemberRec raised = Rec(1, 1, 5, 1, 0, 105, 240, 0.3f, 0.3f);
+        raised.zone = 2;
+        MemberSet(kind::kGird, 2, 1, raised);
+    }
+
+    // SmallHouse made complete enough to pass every input check: seismic
+    // floors and roof, an outer wall upstairs, 2 m bearing walls along both
+    // axes on both storeys with columns at their ends, floor rigidities,
+    // ground beams, the specification and hardware lists, corrected storey
+    // weights, wind by storey lists; the hardware selection
+    // answers `hardwareResult` and is recorded in `hardware`.
+    void CheckedHouse() {
+        SmallHouse();
+        for (int lv : {1, 2}) Put(kind::kEyuka, lv, {Rec(1, 1, 5, 5, 1)});
+        Put(kind::kEyane, 3, {Rec(1, 1, 5, 5, 1)});
+        Put(kind::kWall, 2, {Rec(1, 1, 5, 1, 1, 2.5f, 2.5f)});
+        for (int s : {1, 2}) {
+            MemberSet(kind::kColm, s, 5, Rec(3, 1));
+            MemberSet(kind::kColm, s, 6, Rec(1, 3));
+            Put(kind::kEwall, s, {Rec(1, 1, 3, 1, 1), Rec(1, 1, 1, 3, 1)});
+        }
+        for (int lv : {2, 3}) Put(kind::kYukaGousei, lv, {Rec(1, 1, 5, 5, 1, 1)});
+        Put(kind::kGird, 1, {Rec(1, 1, 5, 1), Rec(1, 5, 5, 5), Rec(1, 1, 1, 5), Rec(5, 1, 5, 5)});
+        VQEJiku& j = *doc->VIVozorud();
+        j.BraceListSet(0, "筋かい,1.5,0,0,0,");
+        j.SigutiListSet(0, "L字,0.65,3.4,(ろ),");
+        doc->SHDKanamono()->KanamonoAdd("(ろ),L字,3.4", 0);
+        doc->Rei46()->MitukeCalcFlag(1);
+        doc->Gene()->Rei46Out(1);
+        // The walls on beams (always looked at above one storey) pass.
+        j.Links(&beamWalls);
+        // Wind from storey lists of projected areas.
+        VQWind& wind = *doc->Wind();
+        wind.CalcType(1);
+        for (int16_t k = 1; k <= gModel.StoreyCount; ++k)
+            for (int16_t part : {0, 1}) {
+                wind.XMituke(k, part, "10");
+                wind.YMituke(k, part, "10");
+                wind.XKeisuu(k, part, "0");
+                wind.YKeisuu(k, part, "0");
+            }
+        doc->EarthP()->SetProperty("300000,200000");
+        doc->Gene()->EZoneValue(1.0f);
+        doc->Gene()->EarthHei(6.5f);
+        doc->Gene()->WoodStructHei(6.5f);
+        pending::Chain().shdCalc = [this](int16_t flag) {
+            hardware.push_back(flag);
+            return hardwareResult;
+        };
+    }
+    struct BeamWallsPass : WallCalcLinks {
+        int16_t BendDataCheck() override { return 1; }
+    };
+    BeamWallsPass beamWalls;
+    std::vector<int16_t> hardware;
+    int16_t hardwareResult = 1;
+
     static std::vector<int32_t> Totals(const std::string& name) {
         std::vector<int32_t> v;
         EXPECT_TRUE(TotalFileRead(WorkFilePath(name), v)) << name;
@@ -99,6 +176,16 @@ protected:
     }
     static std::string Text(const std::string& name) {
         return Cp932ToUtf8(ReadFileBytes(WorkFilePath(name))).text;
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::string line;
+        std::istringstream in(text);
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
     }
     static std::string Collected(ErrMsgKind k) {
         return ErrCollector() ? ErrCollector()->List(k) : "";

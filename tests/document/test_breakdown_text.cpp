@@ -54,16 +54,6 @@ protected:
         WriteFileBytes(WorkFilePath(column), a);
         WriteFileBytes(WorkFilePath(breakdown), b);
     }
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> out;
-        std::string line;
-        std::istringstream in(text);
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(line);
-        }
-        return out;
-    }
     static const std::string* LineWith(const std::vector<std::string>& lines,
                                        const std::string& part) {
         for (const auto& l : lines)

@@ -135,7 +135,7 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
     // Storey lists asked for but not given: the wind is not computed.
     zel::VQWind& wind = *Document()->Wind();
     wind.CalcType(1);
-    EXPECT_EQ(RunCalcSteps(), -1);
+    EXPECT_EQ(RunCalcSteps(*Document()), -1);
     EXPECT_EQ(JobMsg0Get(), "風圧力の計算中...");
     // The seismic weights ran before: their texts are there.
     std::vector<std::string> texts;
@@ -150,7 +150,7 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
             wind.XKeisuu(k, part, "0");
             wind.YKeisuu(k, part, "0");
         }
-    EXPECT_EQ(RunCalcSteps(), 1) << wind.mErr;
+    EXPECT_EQ(RunCalcSteps(*Document()), 1) << wind.mErr;
     EXPECT_GT(wind.XWindP(1), 0);
     EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
     EXPECT_NE(Document()->EarthP()->mErr.find("地震力用重量算定には"), std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
     // computes the storey shears.
     ASSERT_EQ(Document()->EarthP()->JyuryouFlag(), 1);
     Document()->EarthP()->SetProperty("300000,200000,100000");
-    EXPECT_EQ(RunCalcSteps(), 0);
+    EXPECT_EQ(RunCalcSteps(*Document()), 0);
     EXPECT_GT(Document()->EarthP()->QiX0(1), 0);
 }
 

@@ -208,16 +208,7 @@ TEST_F(VerticalRunTest, TracingErrorRemovesOnlyTheFilesOfTheRun) {
     SmallHouse();
     WriteFileBytes(WorkFilePath("keep.txt"), "x");
     WriteFileBytes(WorkFilePath("QL.101"), "");
-    // A beam of zone 1 raised 0.3 m with its end column in the standard
-    // zone and no beam at its level there: the load cannot be placed.
-    gMembers.plain[kind::kZoning].Reset(1, 1, 2);
-    MemberRec zr = Rec(20, 20, 21, 21, 0, 0.3f);
-    zr.zone = 1;
-    gMembers.plain[kind::kZoning].At(1, 1) = zr;
-    gModel.ZoningSetting = 2;
-    MemberRec raised = Rec(1, 1, 5, 1, 0, 105, 240, 0.3f, 0.3f);
-    raised.zone = 2;
-    MemberSet(kind::kGird, 2, 1, raised);
+    UnplaceableBeam();
     EXPECT_EQ(doc->CalcPnn(0), -1);
     EXPECT_EQ(doc->CalcError(), 1);
     for (const char* n : {"NQL.101", "NPL.101", "NC.101", "NL.101", "GP1.100"})

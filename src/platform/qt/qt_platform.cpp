@@ -210,6 +210,18 @@ std::optional<FileDialogAnswer> QtFileDialogs::ChooseWithFilter(const FileDialog
 
 void QtEventPump::DoEvents() { QCoreApplication::processEvents(); }
 
+void QtEventPump::BusyPointer(const void*, bool on) {
+    // The override cursor is a stack of its own: an off without an on
+    // would pop a cursor someone else set.
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
 bool QtDesktop::OpenDocument(const std::string& pathOrUrl) {
     const QString s = ToQ(pathOrUrl);
     const QUrl url = s.contains("://") ? QUrl(s) : QUrl::fromLocalFile(s);

@@ -48,6 +48,10 @@ public:
 class QtEventPump : public EventPump {
 public:
     void DoEvents() override;
+    void BusyPointer(const void* window, bool on) override;
+
+private:
+    int busyDepth_ = 0;
 };
 
 class QtDesktop : public DesktopService {

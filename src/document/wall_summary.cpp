@@ -1,0 +1,113 @@
+#include "document/wall_summary.h"
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// A value in a field of 10 characters, left-aligned.
+std::string Field(const std::string& text) {
+    return text.size() >= 10 ? text : text + std::string(10 - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irregular,
+                            double windFactor, const std::string& factors) {
+    const double K = windFactor;
+    if (st.empty()) return "";
+    // The conditions of the rows look at the top storey.
+    const WallSummaryStorey& T = st.back();
+
+    std::string out = std::string(kCrLf) + "壁量計算結果" + "　　　壁量は、Case 1 です。" + kCrLf;
+    if (irregular)
+        out += std::string("不整形では全体計算 です。") + kCrLf +
+               "ゾーン別は「不整形」で別途計算ください。" + kCrLf;
+    out += kCrLf;
+    out += std::string(20, ' ');
+    for (const WallSummaryStorey& v : st) out += std::to_string(v.storey) + " F X     Y         ";
+    out += kCrLf;
+    // A row: its fields when its condition holds, else "未計算".
+    auto row = [&](const char* label, bool holds, const auto& fields) {
+        out += label;
+        if (!holds) {
+            out += "未計算";
+        } else {
+            for (const WallSummaryStorey& v : st) out += fields(v, v.storey);
+        }
+        out += kCrLf;
+    };
+    auto pair = [](double x, double y, const char* pattern) {
+        return Field(FormatNumber(x, pattern)) + Field(FormatNumber(y, pattern));
+    };
+    // Ln / Ld of both directions; a direction without walls has no field
+    // and is reported.
+    auto ratio = [](double need, double ld, int16_t i, const char* dir) -> std::string {
+        if (ld == 0) {
+            ErrNgMsg(std::to_string(i) + "階 " + dir + "方向の壁量ゼロ" + kCrLf);
+            return "";
+        }
+        return Field(FormatNumber(need / ld, "0.00"));
+    };
+    auto judge = [](double need, double ld, double alpha) -> std::string {
+        if (!(ld > 0)) return Field("?");
+        const double r = need / ld * alpha;
+        return Field(FormatNumber(r, "0.00") + (r < 1 ? "OK" : "NG"));
+    };
+    row("設計壁量 Ld         ", true,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.LdX, v.LdY, "0.000"); });
+    out += kCrLf;
+    row("地震力              ", true, [&](const WallSummaryStorey& v, int16_t) {
+        const std::string q = std::to_string(static_cast<int64_t>(v.Qi));
+        return Field(q) + Field(q);
+    });
+    const bool seismic = T.Qi != 0;
+    row("必要壁量 Ln         ", seismic, [&](const WallSummaryStorey& v, int16_t) {
+        return pair(v.Qi / 1960, v.Qi / 1960, "#.##");
+    });
+    row(" Ln / Ld            ", seismic, [&](const WallSummaryStorey& v, int16_t i) {
+        return ratio(v.Qi / 1960, v.LdX, i, "X") + ratio(v.Qi / 1960, v.LdY, i, "Y");
+    });
+    row(" 重心               ", T.GX != 0,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.GX, v.GY, "0.000"); });
+    row(" 剛芯               ", T.KX != 0,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
+    const bool centres = T.GX * T.KX != 0;
+    row(" 偏心率             ", centres,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.ReX, v.ReY, "0.000"); });
+    row(" 割増率             ", centres,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.aX, v.aY, "0.000"); });
+    row(" 判定              ", centres, [&](const WallSummaryStorey& v, int16_t) {
+        return judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
+    });
+    out += kCrLf;
+    row("風圧力              ", true,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.QwX * K, v.QwY * K, "0"); });
+    const bool wind = T.QwX * T.LdX != 0;
+    row("必要壁量 Ln         ", wind, [&](const WallSummaryStorey& v, int16_t) {
+        return pair(v.QwX * K / 1960, v.QwY * K / 1960, "#.##");
+    });
+    row(" Ln / Ld            ", wind, [&](const WallSummaryStorey& v, int16_t i) {
+        return ratio(v.QwX * K / 1960, v.LdX, i, "X") + ratio(v.QwY * K / 1960, v.LdY, i, "Y");
+    });
+    row(" 重心               ", T.WX != 0,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.WX, v.WY, "0.000"); });
+    row(" 剛芯               ", T.KX != 0,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
+    row(" 偏心率             ", T.KX * T.WX != 0,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.RwX, v.RwY, "0.000"); });
+    const bool windFactors = T.WX * T.LdX != 0;
+    row(" 割増率             ", windFactors,
+        [&](const WallSummaryStorey& v, int16_t) { return pair(v.awX, v.awY, "0.000"); });
+    row(" 判定              ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
+        return judge(v.QwX * K / 1960, v.LdX, v.awX) + judge(v.QwY * K / 1960, v.LdY, v.awY);
+    });
+    if (!factors.empty()) out += kCrLf + factors;
+    return out;
+}
+
+}  // namespace zel
