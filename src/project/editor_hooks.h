@@ -13,4 +13,8 @@ namespace zel {
 // it wrote; empty when it did neither.
 inline Hook<std::string()> BeamTableEditor{"BeamTableEditor"};
 
+// The specification list editors, modal over the active window: 1 bearing
+// walls, 2 joint hardware, 3 quasi-bearing walls, 4 diaphragms.
+inline Hook<void(int16_t index)> SpecListEditorOpen{"SpecListEditorOpen"};
+
 }  // namespace zel

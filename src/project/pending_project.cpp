@@ -14,7 +14,6 @@ void ResetState() {
     gState.rogoMark = nullptr;
     gState.moduleChange = nullptr;
     gState.eZoneDialog = nullptr;
-    gState.specEditor = nullptr;
 }
 
 void ModuleChange(float module) {
@@ -24,10 +23,6 @@ void ModuleChange(float module) {
 int16_t EZoneDialog(bool& special) {
     special = false;
     return State().eZoneDialog ? State().eZoneDialog(special) : 0;
-}
-
-void SpecEditor(int16_t index) {
-    if (State().specEditor) State().specEditor(index);
 }
 
 }  // namespace zel::pending

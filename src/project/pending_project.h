@@ -1,9 +1,8 @@
 // SEAM: stand-ins for what the general items and the project document need
 // of the wind and Article 46 checks (their wind-side switches), the report's
 // print engine (its logo mark), and what the general-items dialog needs of
-// the axis system (the module change), the seismic dialogs (the
-// special-zone dialog) and the specification-list editors.
-// They reach those only through this file.
+// the axis system (the module change) and the seismic dialogs (the
+// special-zone dialog). They reach those only through this file.
 #pragma once
 
 #include <cstdint>
@@ -21,16 +20,11 @@ struct PendingState {
     // Special seismic-zone dialog (frmEZone): above 0 after OK; `special`
     // tells whether either of its zone boxes is checked. Unset: cancelled.
     Hook<int16_t(bool& special)> eZoneDialog{"pending::State.eZoneDialog", HookFill::kPending};
-    // Editors of the bearing-wall (1), joint-hardware (2),
-    // quasi-bearing-wall (3) and diaphragm (4) specifications, shown
-    // modally. Unset: nothing changes.
-    Hook<void(int16_t index)> specEditor{"pending::State.specEditor", HookFill::kPending};
 };
 
 // The stand-ins' answers where nothing is installed.
 void ModuleChange(float module);
 int16_t EZoneDialog(bool& special);
-void SpecEditor(int16_t index);
 
 PendingState& State();
 // Back to start-up values, every hook empty (tests).

@@ -216,6 +216,9 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
             f[1] = SpecValueText(static_cast<float>(Val(f[1])));
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
+        case SpecListId::kHorizon:
+            f.resize(4);
+            break;
         case SpecListId::kSiguti:
             // A line with more fields than the columns shows the first five.
             f.resize(5);
@@ -296,12 +299,12 @@ bool SpecListEditor::SiyouFileCheck(const std::string& path, std::string& memo) 
             break;
         }
         case SpecListId::kHinBrace:
-        case SpecListId::kSiguti: {
+        case SpecListId::kSiguti:
+        case SpecListId::kHorizon: {
             std::string key = FileTypeGet(path, fileMemo);
             std::transform(key.begin(), key.end(), key.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            ok = key.find(kind_.list == SpecListId::kHinBrace ? "HINBRACE" : "SIGUTI") !=
-                 std::string::npos;
+            ok = key.find(kind_.section) != std::string::npos;
             fileMemo = MarkToBreaks(fileMemo);
             break;
         }
@@ -338,6 +341,8 @@ int16_t SpecListEditor::WorkCount() const {
             return work_->HinBraceCount();
         case SpecListId::kSiguti:
             return work_->SigutiCount();
+        case SpecListId::kHorizon:
+            break;
     }
     return 0;
 }
@@ -350,6 +355,8 @@ std::string SpecListEditor::WorkEntry(int16_t i) const {
             return work_->HinBraceList(i);
         case SpecListId::kSiguti:
             return work_->SigutiList(i);
+        case SpecListId::kHorizon:
+            break;
     }
     return "";
 }
@@ -369,6 +376,8 @@ void SpecListEditor::WorkSet(const std::vector<std::string>& records) {
             w.SigutiCountClear();
             for (const std::string& r : records) w.SigutiListSet(0, r);
             break;
+        case SpecListId::kHorizon:
+            break;
     }
 }
 
@@ -380,21 +389,7 @@ bool SpecListEditor::EntryTabLoad(const std::string& txtFile) {
             MsgBox(currentFile + "が見つかりません。");
             return false;
         }
-        // Read into a fresh copy: a failed read leaves the list as it was.
-        auto fresh = std::make_unique<VQEJiku>();
-        int16_t read = 0;
-        switch (kind_.list) {
-            case SpecListId::kBrace:
-                read = fresh->BraceListRead(currentFile);
-                break;
-            case SpecListId::kHinBrace:
-                read = fresh->HinBraceListRead(currentFile);
-                break;
-            case SpecListId::kSiguti:
-                read = fresh->SigutiListRead(currentFile);
-                break;
-        }
-        if (read != 0) std::swap(work_, fresh);
+        const int16_t read = WorkRead(currentFile);
         if (read != 0 && WorkCount() > 0) {
             m_UndoFile =
                 VQmyLib::MkFullPathName(WorkFolder, VQmyLib::MkFileName(currentFile, true));
@@ -404,19 +399,7 @@ bool SpecListEditor::EntryTabLoad(const std::string& txtFile) {
             none = true;
         }
     } else if (m_ProjEdit == 2) {
-        std::vector<std::string> records;
-        if (project_ && (kind_.list != SpecListId::kSiguti || JointProjectLoad())) {
-            const int16_t n = kind_.list == SpecListId::kBrace      ? project_->BraceCount()
-                              : kind_.list == SpecListId::kHinBrace ? project_->HinBraceCount()
-                                                                    : project_->SigutiCount();
-            for (int16_t i = 1; i <= n; ++i) {
-                const std::string e = kind_.list == SpecListId::kBrace ? project_->BraceList(i)
-                                      : kind_.list == SpecListId::kHinBrace
-                                          ? project_->HinBraceList(i)
-                                          : project_->SigutiList(i);
-                if (!e.empty()) records.push_back(BreaksToMark(e));
-            }
-        }
+        const std::vector<std::string> records = ProjectRecords();
         if (records.empty()) {
             none = true;
         } else {
@@ -430,6 +413,42 @@ bool SpecListEditor::EntryTabLoad(const std::string& txtFile) {
         MsgBox(std::string(kind_.notRegistered) + kCrLf +
                "直接入力するか、前ﾍﾟｰｼﾞに戻って既存ﾌｧｲﾙを選択して「ﾌｧｲﾙ編集」で編集ください。");
     return true;
+}
+
+int16_t SpecListEditor::WorkRead(const std::string& file) {
+    // Read into a fresh copy: a failed read leaves the list as it was.
+    auto fresh = std::make_unique<VQEJiku>();
+    int16_t read = 0;
+    switch (kind_.list) {
+        case SpecListId::kBrace:
+            read = fresh->BraceListRead(file);
+            break;
+        case SpecListId::kHinBrace:
+            read = fresh->HinBraceListRead(file);
+            break;
+        case SpecListId::kSiguti:
+            read = fresh->SigutiListRead(file);
+            break;
+        case SpecListId::kHorizon:
+            break;
+    }
+    if (read != 0) std::swap(work_, fresh);
+    return read;
+}
+
+std::vector<std::string> SpecListEditor::ProjectRecords() {
+    std::vector<std::string> records;
+    if (!project_ || (kind_.list == SpecListId::kSiguti && !JointProjectLoad())) return records;
+    const int16_t n = kind_.list == SpecListId::kBrace      ? project_->BraceCount()
+                      : kind_.list == SpecListId::kHinBrace ? project_->HinBraceCount()
+                                                            : project_->SigutiCount();
+    for (int16_t i = 1; i <= n; ++i) {
+        const std::string e = kind_.list == SpecListId::kBrace      ? project_->BraceList(i)
+                              : kind_.list == SpecListId::kHinBrace ? project_->HinBraceList(i)
+                                                                    : project_->SigutiList(i);
+        if (!e.empty()) records.push_back(BreaksToMark(e));
+    }
+    return records;
 }
 
 // The project's joint list and hardware list brought in step; false when
@@ -608,7 +627,7 @@ void SpecListEditor::SiyouListSort(int column) {
     changed = true;
 }
 
-void SpecListEditor::SortBeforeWrite() {
+void SpecListEditor::SortBeforeWrite(int16_t) {
     if (!kind_.autoSort) return;
     SiyouListSort(CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood ? 3 : 2);
 }
@@ -679,6 +698,11 @@ std::string SpecListEditor::FileText(const std::vector<std::string>& records,
             lines.push_back(BreaksToMark(memo));
             lines.insert(lines.end(), kSigutiFileComment.begin(), kSigutiFileComment.end());
             break;
+        case SpecListId::kHorizon:
+            lines.push_back("HORIZON = HORIZON");
+            lines.push_back(BreaksToMark(memo));
+            lines.push_back("略称,区分(1:床　2:ﾔﾈ　3:火打ち),⊿Qaの値,仕様 の順に並ぶ");
+            break;
     }
     lines.push_back(kDataMark);
     lines.insert(lines.end(), records.begin(), records.end());
@@ -689,8 +713,17 @@ std::string SpecListEditor::FileText(const std::vector<std::string>& records,
 }
 
 bool SpecListEditor::ProjectStore(const std::vector<std::string>& records) {
+    if (!ProjectListStore(records)) return false;
+    gModel.DataChangedState = 2;
+    m_EndType = 3;
+    return true;
+}
+
+bool SpecListEditor::ProjectListStore(const std::vector<std::string>& records) {
     if (!project_) return false;
     switch (kind_.list) {
+        case SpecListId::kHorizon:
+            return false;
         case SpecListId::kBrace:
             project_->BraceCountClear();
             for (size_t i = 0; i < records.size(); ++i)
@@ -716,8 +749,6 @@ bool SpecListEditor::ProjectStore(const std::vector<std::string>& records) {
             }
             break;
     }
-    gModel.DataChangedState = 2;
-    m_EndType = 3;
     return true;
 }
 
@@ -738,7 +769,7 @@ bool SpecListEditor::SiyouListSave(int16_t endType, const std::string& memo) {
         }
     }
     if (sortOption == 1 || sortOption == 2) SiyouListSort(sortOption);
-    SortBeforeWrite();
+    SortBeforeWrite(endType);
     const std::vector<std::string> records = SiyouListGet();
     bool written = false;
     if (!records.empty()) {
@@ -789,7 +820,7 @@ bool SpecListEditor::Print(intptr_t window, const std::function<void(VQEJiku&)>&
     }
     std::vector<std::string> kept;
     for (int16_t i = 1; i <= WorkCount(); ++i) kept.push_back(BreaksToMark(WorkEntry(i)));
-    SortBeforeWrite();
+    SortBeforeWrite(0);
     WorkSet(SiyouListGet());
     if (chapter) chapter(*work_);
     ChapterEngine().EndDoc();

@@ -20,7 +20,7 @@ namespace zel {
 class VQEJiku;
 
 // The lists the editors keep.
-enum class SpecListId : int16_t { kBrace = 1, kHinBrace = 2, kSiguti = 3 };
+enum class SpecListId : int16_t { kBrace = 1, kHinBrace = 2, kSiguti = 3, kHorizon = 4 };
 
 // The points in which the editors differ.
 struct SpecEditorKind {
@@ -89,13 +89,15 @@ std::string SpecRecordOfRow(SpecListId list, const std::vector<std::string>& row
 class SpecListEditor {
 public:
     explicit SpecListEditor(const SpecEditorKind& kind, VQEJiku* project);
-    ~SpecListEditor();
+    virtual ~SpecListEditor();
     SpecListEditor(const SpecListEditor&) = delete;
     SpecListEditor& operator=(const SpecListEditor&) = delete;
 
     const SpecEditorKind& Kind() const { return kind_; }
     // The project's list (null without an open project).
     VQEJiku* Project() const { return project_; }
+    // Whether project editing can be chosen.
+    virtual bool ProjectEditable() const { return project_ != nullptr; }
     VQEJiku& Work() { return *work_; }
 
     // ---- public results the caller reads ----
@@ -151,9 +153,9 @@ public:
     // A sort option chosen: false when the user declined the warning.
     bool SortChoose(int16_t option);
     void SiyouListSort(int column);
-    // The sort before a write or a print: by capacity in the
+    // The sort before a write (end type) or a print (0): by capacity in the
     // allowable-stress editions, else by N value (joint editor).
-    void SortBeforeWrite();
+    virtual void SortBeforeWrite(int16_t endType);
     // Undo (1) or redo (0) of an entry edit; the row to show, 0 for none.
     int UndoApply(int16_t direction);
 
@@ -171,14 +173,23 @@ public:
     bool Print(intptr_t window, const std::function<void(VQEJiku&)>& chapter,
                const std::function<bool()>& ask = {});
 
+protected:
+    // The working copy and the project's list, which another kind of list
+    // answers in a derived editor.
+    virtual int16_t WorkCount() const;
+    virtual std::string WorkEntry(int16_t i) const;
+    virtual void WorkSet(const std::vector<std::string>& records);
+    // Reads the file into the working copy; 0 (the copy unchanged) when not.
+    virtual int16_t WorkRead(const std::string& file);
+    // The project's non-empty entries as records; empty when none.
+    virtual std::vector<std::string> ProjectRecords();
+    virtual bool ProjectListStore(const std::vector<std::string>& records);
+    void Renumber();
+
 private:
     void HistoryStep(const std::string& before, const std::string& after, int16_t kind);
     void SortRows(int column);
     bool JointProjectLoad();
-    void Renumber();
-    void WorkSet(const std::vector<std::string>& records);
-    int16_t WorkCount() const;
-    std::string WorkEntry(int16_t i) const;
     bool ProjectStore(const std::vector<std::string>& records);
     std::string FileText(const std::vector<std::string>& records, const std::string& memo) const;
 

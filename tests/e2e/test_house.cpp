@@ -28,6 +28,7 @@
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "members/forms/frmbeam.h"
 #include "model/axis_coord.h"
@@ -292,6 +293,21 @@ protected:
             user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
         });
         user().Menu(Window(), {"ﾂｰﾙ (&O)", "金物仕様編集(&K)..."});
+        user().ScriptDone();
+    }
+
+    // The sample diaphragm specifications opened from the registered files
+    // of their editor (tools menu).
+    void DiaphragmSpecsShown(int rows) {
+        user().ExpectDialog<frmHorizon>("the diaphragm editor", [&](frmHorizon& f) {
+            EXPECT_TRUE(f.txtFile->text().endsWith("database/sample.hor"));
+            User::Click(f.cmdFileEdit);
+            EXPECT_EQ(f.LstView->topLevelItemCount(), rows);
+            EXPECT_EQ(f.txtKigou->text().toStdString(), "F1");
+            user().Shot("diaphragm editor");
+            user().Menu(f, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"});
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "水平構面仕様編集(&H)..."});
         user().ScriptDone();
     }
 
@@ -625,6 +641,7 @@ TEST_F(EndToEndHouse, Type4) {
         BraceSpecAdded();
         QuasiWallSpecsPrinted();
         JointSpecsShown();
+        DiaphragmSpecsShown(29);
         KeepViews("views drawn");
         FirstSaveAndQuit(project, caption);
     });

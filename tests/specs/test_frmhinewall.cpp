@@ -8,12 +8,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "chapter_capture.h"
 #include "common/app_folders.h"
 #include "common/edit_history.h"
 #include "model/wooddata.h"
 #include "platform/qt/qt_platform.h"
-#include "print/chapter_job.h"
-#include "print/vq_print.h"
 #include "spec_fixture.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/spec_entries.h"
@@ -83,8 +82,6 @@ protected:
         project.HinBraceList(0, "甲,1,1,JAS合板,0,0,0");
     }
     void TearDown() override {
-        ChapterJobOpen = {};
-        ChapterEngine = {};
         gModel.DataChangedState = 0;
         SpecTest::TearDown();
     }
@@ -109,39 +106,9 @@ protected:
         d.txtBh->setText(bh);
         d.txtOh->setText(oh);
     }
-    // A print engine of the test's own behind the chapter hooks.
-    void PrintEngine() {
-        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-        PlatformServices s;
-        s.printOutput = out;
-        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-        Platform::Install(s);
-        engine = std::make_unique<VqPrint>();
-        ChapterJobOpen = [this](int16_t, intptr_t, const std::string& title) {
-            std::string name = title, printer;
-            int32_t first = 1;
-            PrintMode mode = kPrintPreview;
-            const int16_t code = engine->VqPrintStart(0, name, "", 9, mode, first, printer);
-            float l = 20, t = 15, r = 10, b = 12;
-            engine->SetMargin(l, t, r, b);
-            titles.push_back(title);
-            return code;
-        };
-        ChapterEngine = [this]() -> VqPrint& { return *engine; };
-    }
-    std::string Printed(size_t n) const {
-        std::string texts;
-        for (const auto& page : out->delivered.at(n).doc.pages)
-            for (const auto& i : page.items)
-                if (const auto* t = std::get_if<PrintTextItem>(&i)) texts += t->text + "\n";
-        return texts;
-    }
     test::TempDir work;
     std::string list;
     VQEJiku project;
-    std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
-    std::unique_ptr<VqPrint> engine;
-    std::vector<std::string> titles;
 };
 
 TEST_F(HinEditorTest, RowsAndMultipliers) {
@@ -216,7 +183,10 @@ TEST_F(HinEditorTest, DeletesReachTheProjectOnlyInProjectEditing) {
 }
 
 TEST_F(HinEditorTest, PrintStopsEndTheJob) {
-    PrintEngine();
+    test::ChapterCapture capture;
+    auto& out = capture.out;
+    auto& engine = capture.engine;
+    auto& titles = capture.titles;
     auto d = Editing();
     // The storey count is taken when the editor opens.
     gModel.StoreyCount = 0;
@@ -232,7 +202,7 @@ TEST_F(HinEditorTest, PrintStopsEndTheJob) {
     none->Print(0);
     ASSERT_EQ(out->delivered.size(), 1u);
     EXPECT_EQ(titles.back(), "品確法耐力壁長算定");
-    EXPECT_NE(Printed(0).find("準耐力壁の仕様と有効壁倍率"), std::string::npos);
+    EXPECT_NE(capture.Texts(0).find("準耐力壁の仕様と有効壁倍率"), std::string::npos);
 
     // An empty list: told, and the job does not stay open.
     for (int i = 0; i < 3; ++i) {

@@ -12,11 +12,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "chapter_capture.h"
 #include "common/app_folders.h"
 #include "common/edit_history.h"
 #include "platform/qt/qt_platform.h"
-#include "print/chapter_job.h"
-#include "print/vq_print.h"
 #include "spec_fixture.h"
 #include "specs/forms/frmrewallset.h"
 #include "walls/vqejiku.h"
@@ -227,35 +226,14 @@ namespace zel {
 namespace {
 
 TEST_F(BraceEditorDialogTest, PrintsTheRowsAsTheyStand) {
-    auto out = std::make_shared<ScriptedPrintOutput>();
-    out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-    PlatformServices s;
-    s.printOutput = out;
-    s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-    Platform::Install(s);
-    VqPrint engine;
-    ChapterJobOpen = [&](int16_t, intptr_t, const std::string& title) {
-        std::string name = title, printer;
-        int32_t first = 1;
-        PrintMode mode = kPrintPreview;
-        const int16_t code = engine.VqPrintStart(0, name, "", 9, mode, first, printer);
-        float l = 20, t = 15, r = 10, b = 12;
-        engine.SetMargin(l, t, r, b);
-        return code;
-    };
-    ChapterEngine = [&]() -> VqPrint& { return engine; };
+    test::ChapterCapture capture;
     auto d = Editing();
     d->LstView->clearSelection();
     d->LstView->topLevelItem(0)->setSelected(true);
     QTest::mouseClick(d->cmdDel, Qt::LeftButton);
     d->Print(4);
-    ChapterJobOpen = {};
-    ChapterEngine = {};
-    ASSERT_EQ(out->delivered.size(), 1u);
-    std::string texts;
-    for (const auto& page : out->delivered[0].doc.pages)
-        for (const auto& i : page.items)
-            if (const auto* t = std::get_if<PrintTextItem>(&i)) texts += t->text + "\n";
+    ASSERT_EQ(capture.out->delivered.size(), 1u);
+    const std::string texts = capture.Texts(0);
     EXPECT_NE(texts.find("耐力壁の仕様"), std::string::npos) << texts;
     EXPECT_NE(texts.find("乙"), std::string::npos);
     EXPECT_EQ(texts.find("甲"), std::string::npos);  // deleted before printing

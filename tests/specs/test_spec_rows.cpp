@@ -22,9 +22,9 @@ TEST_F(SpecRowTest, RowsKeepTheirColumns) {
         int16_t no;
         const char* row;
     } const cases[] = {
-        {1, "AB      2.5    3(1)   10     S"}, {2, "AB      2.5    3(2)   10     S"},  // crossed
-        {3, "AB      2.5    6      10     S"},  // no brace direction for a mud wall
-        {4, "ABCDEFGH1.0    0       0     S"},  // name cut to 8 characters
+        {1, "AB      2.5    3(1)   10     S"},   {2, "AB      2.5    3(2)   10     S"},  // crossed
+        {3, "AB      2.5    6      10     S"},    // no brace direction for a mud wall
+        {4, "ABCDEFGH1.0    0       0     S"},    // name cut to 8 characters
         {5, "柱間ab    2.0    1(1)   22     S"},  // padded in characters
     };
     for (const Case& c : cases) EXPECT_EQ(jiku().SujikaiSiyou(1, c.no), c.row) << c.no;

@@ -17,6 +17,7 @@
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
+#include "horizontal/forms/frmhorizon.h"
 #include "materials/vqdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/platform.h"
@@ -24,7 +25,6 @@
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
 #include "project/editor_hooks.h"
-#include "project/pending_project.h"
 #include "report/pending_report.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
@@ -99,12 +99,12 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtAnswerWindow();
     HooksInstall();
     BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
-    // The general items number the editors 1 bearing walls, 2 joints,
-    // 3 quasi-bearing walls, 4 diaphragms.
-    pending::State().specEditor = [](int16_t index) {
-        if (index == 1) frmREwallSet::Run(QApplication::activeWindow());
-        if (index == 2) frmKanamono::Run(QApplication::activeWindow());
-        if (index == 3) frmHinEWall::Run(QApplication::activeWindow());
+    SpecListEditorOpen = [](int16_t index) {
+        QWidget* owner = QApplication::activeWindow();
+        if (index == 1) frmREwallSet::Run(owner);
+        if (index == 2) frmKanamono::Run(owner);
+        if (index == 3) frmHinEWall::Run(owner);
+        if (index == 4) frmHorizon::Run(owner);
     };
     if (!Main(env, host)) return false;
     CloseTimerStart();

@@ -33,6 +33,7 @@
 #include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
+#include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
@@ -134,6 +135,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         if (index == 1) return frmREwallSet::Run(this);
         if (index == 2) return frmHinEWall::Run(this);
         if (index == 3) return frmKanamono::Run(this);
+        if (index == 4) return frmHorizon::Run(this);
         return SpecEditorResult{};
     };
     core_.dialogs.databaseEditor = [this] {

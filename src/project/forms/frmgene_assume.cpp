@@ -27,7 +27,6 @@
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
 #include "project/gene_cover.h"
-#include "project/pending_project.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 
@@ -230,7 +229,7 @@ void frmGene::cmdFileNew_Click(int index) {
             txtFile->setText(ToQ(FullPathToRel(made)));
         return;
     }
-    pending::SpecEditor(static_cast<int16_t>(index));
+    if (SpecListEditorOpen) SpecListEditorOpen(static_cast<int16_t>(index));
     if (index >= 1) SpecCountsShow();
 }
 

@@ -46,7 +46,16 @@ QTreeWidget* NewList(QWidget* parent) {
 
 SpecListFrame::SpecListFrame(const SpecEditorKind& kind, VQEJiku* project, QWidget* parent)
     : QDialog(parent), editor_(std::make_unique<SpecListEditor>(kind, project)) {
-    setWindowTitle(kind.caption);
+    Build();
+}
+
+SpecListFrame::SpecListFrame(std::unique_ptr<SpecListEditor> editor, QWidget* parent)
+    : QDialog(parent), editor_(std::move(editor)) {
+    Build();
+}
+
+void SpecListFrame::Build() {
+    setWindowTitle(editor_->Kind().caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
@@ -78,7 +87,7 @@ void SpecListFrame::BuildMenus(QWidget* barWidget) {
     mnuSaveAs = mnuFile->addAction("名前を付けて保存(&A)...");
     mnuProjSave = mnuFile->addAction("ﾌﾟﾛｼﾞｪｸﾄに保存");
     mnuFile->addSeparator();
-    if (k.list == SpecListId::kHinBrace) {
+    if (k.list == SpecListId::kHinBrace || k.list == SpecListId::kHorizon) {
         QAction* p = mnuFile->addAction("印刷(&P)");
         connect(p, &QAction::triggered, this, [this] { Print(0); });
     } else {
@@ -245,7 +254,7 @@ void SpecListFrame::FormLoad() {
     SSTab1->setCurrentIndex(0);
     FileListShow();
     FileListSelect(1);
-    cmdProjEdit->setEnabled(editor_->Project() != nullptr);
+    cmdProjEdit->setEnabled(editor_->ProjectEditable());
     for (QAction* a : {mnuUndo, mnuRedo, mnuUndoSave}) a->setEnabled(false);
     mnuProjSave->setEnabled(CurrentAppType != 0);
     CancelButtonsSet(this, {});

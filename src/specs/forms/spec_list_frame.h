@@ -31,6 +31,8 @@ class SpecListFrame : public QDialog {
     Q_OBJECT
 public:
     SpecListFrame(const SpecEditorKind& kind, VQEJiku* project, QWidget* parent = nullptr);
+    // On an editor of another kind of list.
+    SpecListFrame(std::unique_ptr<SpecListEditor> editor, QWidget* parent = nullptr);
     ~SpecListFrame() override;
 
     SpecListEditor& Editor() { return *editor_; }
@@ -112,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Build();
     void BuildFileTab();
     void BuildEntryTab();
     void BuildMenus(QWidget* bar);
