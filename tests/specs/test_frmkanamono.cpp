@@ -194,3 +194,35 @@ TEST_F(JointEditorTest, PlacementCommentFiles) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(JointEditorTest, BadPlacementCommentFilesChangeNothing) {
+    CurrentAppType = kAppVqwood;
+    auto doc = std::make_unique<VQdezeDado>();
+    doc->SetAllClass();
+    DocumentSet(std::move(doc));
+    Document()->SHDKanamono()->KanamonoComment("元のコメント");
+    auto d = Editing(Document()->VIVozorud());
+    const std::string key = Utf8ToCp932("金物配置基準\r\n").text;
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.vqs", ""},
+        {"binary.vqs", std::string("\x00\xff\x81\x00", 4)},
+        {"cut.vqs", key + "\x82"},
+        {"large.vqs", key + std::string(64 << 20, 'a')},
+    };
+    for (const auto& [name, bytes] : files) {
+        test::WriteFileBytes(dir.File(name), bytes);
+        platform.messages->Clear();
+        platform.fileDialogs->QueueAnswer(dir.File(name));
+        d->cmdKopen_Click();
+        EXPECT_NE(Boxes().find("有効な ﾌｧｲﾙではありません"), std::string::npos) << name;
+        EXPECT_EQ(Document()->SHDKanamono()->KanamonoComment(), "元のコメント") << name;
+        EXPECT_TRUE(d->txtComment->toPlainText().isEmpty()) << name;
+        EXPECT_EQ(gModel.DataChangedState, 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zel
