@@ -6,6 +6,7 @@ namespace zel::pending {
 namespace {
 // A namespace-scope object, so that its hooks are registered from the start.
 ChainCalcs gChain;
+WallPrints gPrints;
 }  // namespace
 
 int16_t& ReportPrinting() {
@@ -14,9 +15,14 @@ int16_t& ReportPrinting() {
 }
 
 ChainCalcs& Chain() { return gChain; }
+WallPrints& Prints() { return gPrints; }
 
 void ChainReset() {
     gChain.shdCalc = nullptr;
+    gPrints.printPlanFigure = nullptr;
+    gPrints.printWallSpecTable = nullptr;
+    gPrints.setChapterTitle = nullptr;
+    gPrints.bendWallPrint = nullptr;
 }
 
 }  // namespace zel::pending

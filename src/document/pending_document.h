@@ -4,10 +4,16 @@
 // entry here:
 //   ReportPrinting     -> the print dialog's printing flag
 //   shdCalc            -> the column-joint hardware selection (VQShd.Calc)
-// Unset, the selection answers "failed".
+//   printPlanFigure, printWallSpecTable, setChapterTitle
+//                      -> the report's plan figures, wall specification
+//                         table and chapter sub-heading
+//   bendWallPrint      -> the stiffness reduction chapter (VQBendWall)
+// Unset, the selection answers "failed" and the printers print nothing
+// (page 0).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/hook.h"
 
@@ -22,7 +28,21 @@ struct ChainCalcs {
     Hook<int16_t(int16_t msgFlag)> shdCalc{"pending::ChainCalcs.shdCalc", HookFill::kPending};
 };
 
+// The report printers the wall-path chapters call; each takes the start
+// page (0 continues the open report) and gives the page reached.
+struct WallPrints {
+    Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title, int16_t figure)>
+        printPlanFigure{"pending::WallPrints.printPlanFigure", HookFill::kPending};
+    Hook<int16_t(const std::string& title, const std::string& subTitle, int16_t type, int16_t flag)>
+        printWallSpecTable{"pending::WallPrints.printWallSpecTable", HookFill::kPending};
+    Hook<void(const std::string& text)> setChapterTitle{"pending::WallPrints.setChapterTitle",
+                                                        HookFill::kPending};
+    Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title)> bendWallPrint{
+        "pending::WallPrints.bendWallPrint", HookFill::kPending};
+};
+
 ChainCalcs& Chain();
+WallPrints& Prints();
 // Every entry empty again (tests).
 void ChainReset();
 

@@ -3,8 +3,6 @@
 // work replaces it:
 //   the roof-height question of the input checks: RoofHeightCheck
 //   the projected-area dialog's item list: WindItemListFill
-// and of the seismic force and the diaphragm check:
-//   the zone-wise record of the check ratios: ZoneRatioStore (none kept)
 #pragma once
 
 #include <cstdint>
@@ -13,7 +11,5 @@ namespace zel::pending {
 
 inline void RoofHeightCheck() {}
 inline void WindItemListFill() {}
-
-inline void ZoneRatioStore(int16_t /*storey*/, int16_t /*direction*/, float /*ratio*/) {}
 
 }  // namespace zel::pending

@@ -15,6 +15,7 @@
 #include "loads/heights.h"
 #include "materials/structure.h"
 #include "model/wooddata.h"
+#include "model/zoning.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/ewall_ng_msg.h"
@@ -283,7 +284,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         if (P == 0) return;
         const float r = static_cast<float>(qi) * fe / P;
         if (r == 0) return;
-        if (gModel.ZoneCalcOn != 0) pending::ZoneRatioStore(s, dirCode, r);
+        if (gModel.ZoneCalcOn != 0) ZoneRatioStore(s, dirCode, r);
         line += " / " + FormatNumber(P, "0") + " = " + FormatNumber(r, "0.00");
         const int32_t d = Newtons(UnitStiffnessRad() / static_cast<double>(r));
         if (line.size() < 27)

@@ -52,6 +52,28 @@ int16_t ZoneTopStory() {
     return g.StoreyCount;
 }
 
+void ZoneRatioReset() {
+    ZoneStore& z = Zones();
+    for (auto& zone : z.ratioMin)
+        for (auto& d : zone) d.fill(1000.0f);
+    for (auto& zone : z.ratioMax)
+        for (auto& d : zone) d.fill(0.0f);
+    z.topStoreyMin = gModel.StoreyCount;
+}
+
+void ZoneRatioStore(int16_t storey, int16_t direction, float ratio) {
+    if (gModel.ZoneCalcOn < 1) return;
+    const int zone = gModel.CurrentZone + 1;
+    if (zone < 1 || zone > 5 || direction < 1 || direction > 2 || storey < 1 || storey > 3) return;
+    ZoneStore& z = Zones();
+    float& lo = z.ratioMin[static_cast<size_t>(zone)][static_cast<size_t>(direction)]
+                          [static_cast<size_t>(storey)];
+    float& hi = z.ratioMax[static_cast<size_t>(zone)][static_cast<size_t>(direction)]
+                          [static_cast<size_t>(storey)];
+    if (lo > ratio) lo = ratio;
+    if (ratio > hi) hi = ratio;
+}
+
 void ZoneCurrentSet(int16_t zone) {
     gModel.CurrentZone = static_cast<int16_t>(zone - 1);
     gModel.TopStorey = ZoneTopStory();

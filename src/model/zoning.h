@@ -64,6 +64,13 @@ struct ZoneStore {
 };
 ZoneStore& Zones();
 
+// The check-ratio tables of every zone anew: minima 1000, maxima 0; the
+// lowest zone top storey is the storey count again.
+void ZoneRatioReset();
+// One check ratio of a storey and direction (1 Y, 2 X) for the current
+// zone; only during a zone-wise run.
+void ZoneRatioStore(int16_t storey, int16_t direction, float ratio);
+
 void ZoneStoreInit();
 void ZoneDataInit();
 void SetZoneReiWax(int16_t storey, int16_t zone, float area);
