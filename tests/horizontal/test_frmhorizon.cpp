@@ -139,6 +139,18 @@ TEST_F(HorizonEditorTest, EmptyListAndRefusals) {
     }
     // The comma key is refused in the short name, number, value and spec.
     d.show();
+    QApplication::setActiveWindow(&d);
+    // Numbers up to 100 only.
+    d.txtNo->setFocus();
+    d.txtNo->setText("150");
+    d.txtKigou->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.txtNo);
+    d.txtNo->setText("100");
+    d.txtKigou->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.txtKigou);
+    d.txtVN->setText("1");
     for (QWidget* box : {static_cast<QWidget*>(d.txtKigou), static_cast<QWidget*>(d.txtNo),
                          static_cast<QWidget*>(d.txtVN), static_cast<QWidget*>(d.txtSiyou)}) {
         platform.messages->Clear();

@@ -34,6 +34,7 @@ protected:
     std::vector<std::string> FieldCells() override;
     std::string EntryRefusal(int16_t kind) override;
     void ChapterPrint(VQEJiku& work, int16_t outputType) override;
+    double NumberLimit() const override { return 100; }
 };
 
 }  // namespace zel

@@ -240,7 +240,7 @@ void SpecListFrame::BuildEntryTab() {
     LeaveCheckInstall(txtNo, [this] {
         QWidget* to = QApplication::focusWidget();
         if (closing_ || to == LstView || to == lstViewFile) return true;
-        return InputNumCheck(FromQ(txtNo->text()), 0, 1000, 0) == 0;
+        return InputNumCheck(FromQ(txtNo->text()), 0, NumberLimit(), 0) == 0;
     });
     HintSet(cmdDel, "左の表の選択されているデータを削除します。");
     HintSet(cmdListUp, "選択項目を上に移動します。");

@@ -102,6 +102,8 @@ protected:
     virtual std::string EntryRefusal(int16_t kind) = 0;
     // The chapter of the working copy for the print command.
     virtual void ChapterPrint(VQEJiku& work, int16_t outputType) = 0;
+    // The largest entry number the number field takes.
+    virtual double NumberLimit() const { return 1000; }
     // Checks of the editor before a change or an addition (kind 0, 1).
     virtual bool EditAllowed(int16_t) { return true; }
     // Call at the end of the editor's constructor.
