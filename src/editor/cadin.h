@@ -116,6 +116,9 @@ struct CadInDialogs {
     std::function<void()> drawing;
     std::function<void()> beamTable;
     std::function<void()> colours;
+    std::function<void()> weight;    // seismic unit weights
+    std::function<void()> about;     // version
+    std::function<void()> dataShow;  // load-tracing inspection, modeless
     std::function<void()> dxfSettings;
     std::function<void()> options;
     // The file and template selection dialog, modal; openType 1 templates,

@@ -12,6 +12,7 @@
 #include "editor/gosa_command.h"
 #include "editor/pending_editor.h"
 #include "editor/range_commands.h"
+#include "editor/settings_commands.h"
 #include "horizontal/wind_force.h"
 #include "loads/wall_checks.h"
 #include "model/model_store.h"
@@ -68,7 +69,7 @@ void CadIn::mnuEditSub_Click(int16_t index) {
     switch (index) {
         case 0:
             CommandFrame("一般事項", [this] {
-                const bool changed = dialogs.gene() == 1;
+                const bool changed = GeneEditRun(*this);
                 KaiToolbarSet();
                 MemberSelect(member_);
                 return changed;
@@ -285,7 +286,7 @@ void CadIn::Toolbar1_ButtonClick(const std::string& key) {
     } else if (key == "print") {
         mnuFilePrint_Click(1);
     } else if (key == "help") {
-        pending::HelpShow(*this);
+        HelpShow(*this);
     } else if (key == "1f" || key == "2f" || key == "3f" || key == "rf") {
         KaiChange(key == "rf" ? 4 : static_cast<int16_t>(key[0] - '0'));
     } else if (key == "undo") {
@@ -355,6 +356,7 @@ void CadIn::RegisterMenuHandlers() {
     menuHandlers["mnuAreaMoveSub"] = [this](int i) {
         AreaCommandStart(*this, AreaCommand::kMove, static_cast<int16_t>(i));
     };
+    SettingsCommandsRegister(*this);
     menuHandlers["mnuHouseMove"] = [this](int) { HouseMoveCommand(*this); };
     menuHandlers["mnuOffSet"] = [this](int) { OffsetChangeCommand(*this); };
     menuHandlers["mnuJikuModule"] = [this](int) { JikuModuleCommand(*this); };

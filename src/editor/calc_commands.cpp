@@ -469,7 +469,6 @@ void CadIn::RegisterCalcHandlers() {
     menuHandlers["mnuToolsDataCheck"] = indexed(&CadIn::mnuToolsDataCheck_Click);
     menuHandlers["mnuOverLapCheck"] = indexed(&CadIn::mnuOverLapCheck_Click);
     menuHandlers["mnuFilePrint"] = indexed(&CadIn::mnuFilePrint_Click);
-    menuHandlers["mnuPreview"] = indexed(&CadIn::PreviewOut);
     menuHandlers["mnuLnCalc"] = [this](int) { mnuLnCalc_Click(); };
 }
 

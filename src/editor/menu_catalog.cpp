@@ -219,7 +219,10 @@ std::vector<MenuDef> Build() {
     b.Array("mnuHelpSub", "mnuHelp",
             {"ZELWOOD3のﾍﾙﾌﾟ(&C)...", "-", "改定履歴(&H)", "-", "ZELWOOD3のﾎｰﾑﾍﾟｰｼﾞ(&Z)",
              "Webﾘﾝｸのﾍﾟｰｼﾞ(&W)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
-    b.Array("mnuHelpHomePage", "mnuHelpSub(4)", {"ﾄｯﾌﾟﾍﾟｰｼﾞ(&I)", "最新QA(&Q)", "ｵﾝﾗｲﾝﾍﾙﾌﾟ(&O)"});
+    // The maker's web pages have no address here: the item stays hidden.
+    b.items[b.items.size() - 4].flags |= H;
+    b.Array("mnuHelpHomePage", "mnuHelpSub(4)", {"ﾄｯﾌﾟﾍﾟｰｼﾞ(&I)", "最新QA(&Q)", "ｵﾝﾗｲﾝﾍﾙﾌﾟ(&O)"},
+            H);
 
     // ---- canvas pop-up ----
     b.Add("mnuPop", "", "削除(&D)", kMenuPopup);

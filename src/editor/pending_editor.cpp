@@ -54,19 +54,6 @@ int16_t JwEchoOut(const std::string&) { return 1; }
 int16_t DxfEchoOut(const std::string&) { return 1; }
 
 // ---- axes, wind, walls, foundation, calculation ----
-// ---- settings menu ----
-int XYBaseToggle(CadIn& w) {
-    const int16_t now = gModel.XYBase;
-    const int answer = Platform::Messages().MsgBox(
-        "現在のXY基準ｻﾌｨｯｸｽは、" + std::to_string(now) + " です。\r\n変更しますか？",
-        kYesNo | kInformation, "XY基準ｻﾌｨｯｸｽ変更");
-    if (answer != kResYes) return answer;
-    gModel.XYBase = now == 1 ? 0 : 1;
-    w.ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
-    Platform::Settings().Save("Print", "XYbase", std::to_string(gModel.XYBase));
-    return answer;
-}
-
 // ---- report figures: the option lives as long as the program ----
 namespace {
 int16_t gPrintScale = 0;
@@ -81,7 +68,6 @@ std::string WindInputCheck(int16_t& status) {
 }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
-void HelpShow(CadIn&) {}
 
 namespace {
 void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
@@ -117,6 +103,7 @@ int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, i
 int16_t PrintJikugumiZu(int16_t selection, int16_t start) {
     return RecordPages("PrintJikugumiZu", selection, {start});
 }
+void CalcRootPrint(CadIn&, int16_t index) { Record("CalcRootPrint", index); }
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;

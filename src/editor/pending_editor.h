@@ -4,14 +4,13 @@
 // routine deletes its entry here and calls the real one.
 //
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
-//   settings menu:    XYBaseToggle
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation, help: RoofOutlineCountSet, WindInputCheck,
-//                     KisoGroundBeam, HelpShow
+//   wind, walls, foundation: RoofOutlineCountSet, WindInputCheck, KisoGroundBeam
 //   report print dialog and preview chapters: PrintDataCheck,
 //                     ReportDialogLoad, ReportPrintDialog, PrinterDialog,
 //                     PrintConditions, GenePreviewOut, JikuryokuOut,
 //                     PrintPlanFigure, PrintJikugumiZu
+//   route statements: CalcRootPrint
 //   dialogs:          the CadInDialogs stand-ins
 #pragma once
 
@@ -53,8 +52,6 @@ int16_t JwEchoOut(const std::string& file);
 int16_t DxfEchoOut(const std::string& file);
 
 // ---- axes, wind, walls, foundation, calculation ----
-// The XY base suffix question; the answer (kResYes: changed).
-int XYBaseToggle(CadIn& w);
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
 int16_t GetPrintScale();
 void SetPrintScale(int16_t option);
@@ -62,7 +59,6 @@ void RoofOutlineCountSet();
 std::string WindInputCheck(int16_t& status);
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
-void HelpShow(CadIn& w);
 
 // ---- report print dialog and preview chapters ----
 // The print dialog's form prepared for the report: 1 when it may open.
@@ -81,6 +77,8 @@ int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
 int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
                         int16_t zoneFlag);
 int16_t PrintJikugumiZu(int16_t selection, int16_t start);
+// One route statement printed as its own job.
+void CalcRootPrint(CadIn& w, int16_t index);
 
 // The dialogs of later parts: each reports that nothing was changed.
 CadInDialogs DialogStandIns(CadIn& w);

@@ -9,6 +9,7 @@
 #include "editor/axis_view.h"
 #include "editor/cadin.h"
 #include "editor/pending_editor.h"
+#include "editor/settings_commands.h"
 #include "model/axis_coord.h"
 #include "model/member_snap.h"
 #include "model/wooddata.h"
@@ -305,7 +306,7 @@ void CadIn::mnuAnyMemberSub_Click(int16_t index) {
 }
 
 void CadIn::mnuXY_Click() {
-    if (pending::XYBaseToggle(*this) != kResYes) return;
+    if (XYBaseToggle(*this) != kResYes) return;
     ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
     ScaleBarsDraw(2);
     if (member_ == 1 || member_ == 12 || member_ == 13 || member_ == 26)

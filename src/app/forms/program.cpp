@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/forms/frmabout.h"
 #include "app/forms/frmoption.h"
 #include "app/forms/frmtemplete.h"
 #include "app/hooks_install.h"
@@ -21,6 +22,7 @@
 #include "materials/vqdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/platform.h"
+#include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
@@ -66,6 +68,10 @@ frmCadIn& ProgramHost::Window() {
         window_->Core().dialogs.options = [w = window_.get()] {
             frmOption options(w);
             options.exec();
+        };
+        window_->Core().dialogs.about = [w = window_.get()] {
+            frmAbout about(w);
+            ModalExec(&about);
         };
         window_->Core().dialogs.fileSelect = [w = window_.get()](int16_t openType) {
             CadInTemplateHost host(w->Core());

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/forms/frmappprof.h"
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/frmmove.h"
 #include "editor/forms/frmmune.h"
@@ -35,12 +36,14 @@
 #include "editor/pending_editor.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "loads/forms/frmsandata.h"
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
+#include "project/forms/frmweight.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
@@ -124,6 +127,14 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
             core_.CrossOffMode(1);
             core_.MenuEnabled(-1);
         });
+    };
+    core_.dialogs.colours = [this] { frmAppProf::Run(this); };
+    core_.dialogs.weight = [this] { frmWeight::Run(this); };
+    core_.dialogs.dataShow = [this] {
+        // Not modal: it stays beside the plan until the user closes it.
+        auto* d = new frmSanData(this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
     };
     core_.dialogs.posEdit = [this](PosEditForm& form) { frmPosEdit::Run(this, form); };
     core_.dialogs.jikuSet = [this](JikuSetForm& form) { frmJikuSet::Run(this, form); };
