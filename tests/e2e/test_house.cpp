@@ -24,6 +24,7 @@
 
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
+#include "editor/forms/frmappprof.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/property_frame.h"
@@ -579,6 +580,27 @@ protected:
         EXPECT_EQ(Status("cmd"), "見付面積・風圧力(元に戻す)");
     }
 
+    // The ridge colour picked from the samples in the colour dialog and
+    // stored; the XY base suffix left as it is.
+    void SettingsStep() {
+        user().ExpectDialog<frmAppProf>("the colour dialog", [&](frmAppProf& f) {
+            EXPECT_EQ(f.windowTitle(), "伏図入力部材色設定");
+            User::Choose(f.cmbMem, "棟");
+            User::Click(f.picColorList[17]);  // pure red
+            EXPECT_EQ(f.lblRGB->text(), "255   0   0");
+            User::Click(f.cmdColorSet);
+            user().Shot("ridge colour set");
+            User::Click(f.cmdOK);
+        });
+        user().Menu(Window(), {"設定(&S)", "色(&C)..."});
+        user().ScriptDone();
+        EXPECT_EQ(Setting("Cad", "11"), "255");
+        EXPECT_EQ(Setting("Cad", "Count"), "70");
+        user().ExpectBox("現在のXY基準ｻﾌｨｯｸｽは", QMessageBox::No);
+        user().Menu(Window(), {"設定(&S)", "XY基準ｻﾌｨｯｸｽ=1"});
+        user().ScriptDone();
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -679,6 +701,7 @@ TEST_F(EndToEndHouse, Type4) {
         user().Shot("undone");
         TypedCoordinates();
         RangeMoveStep();
+        SettingsStep();
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();
         EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));

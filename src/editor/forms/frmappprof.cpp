@@ -149,6 +149,7 @@ frmAppProf::frmAppProf(QWidget* parent) : QDialog(parent) {
         FormToWidgets();
     });
     connect(picBase, &ColourBox::moved, this, [this](QPoint at) {
+        lblMsg->setText(ToQ(form_.HelpLine("picBase")));
         picBase->CrossAt(form_.CrossHairPreview() ? at : QPoint(-1, -1), form_.memColour);
     });
 
