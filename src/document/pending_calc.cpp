@@ -23,16 +23,6 @@ void CalcsReset() {
     c.kisoOptionCheck = nullptr;
     c.useMaterialMaxIndex = nullptr;
     c.colmSpecies = nullptr;
-    c.calcJobStart = nullptr;
-    c.calcJobEnd = nullptr;
-    c.wallCalcDataCheck = nullptr;
-    c.wallCalcRun = nullptr;
-    c.zoneRei46DataCheckAll = nullptr;
-    c.zoneWallDataCheckAll = nullptr;
-    c.zoneRei46CalcAll = nullptr;
-    c.zoneWallCalcAll = nullptr;
-    c.zoneRatioReset = nullptr;
-    c.zaiDataCheck = nullptr;
     c.bendWallInit = nullptr;
     c.calcBendClick = nullptr;
     c.bendWallCount = nullptr;

@@ -9,11 +9,6 @@
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
 //   useMaterialMaxIndex -> joist, rafter and purlin design
 //   colmSpecies        -> column design's species of a column
-//   calcJobStart, calcJobEnd, wallCalcDataCheck, wallCalcRun -> the wall,
-//                         seismic and wind sequence
-//   zoneRei46DataCheckAll, zoneWallDataCheckAll, zoneRei46CalcAll,
-//   zoneWallCalcAll, zoneRatioReset -> the zone-wise drivers
-//   zaiDataCheck       -> the wall-quantity check of types 1 and 3
 //   bendWallInit, calcBendClick, bendWallCount, bendEwallSet -> walls on beams
 //   shdDetailCalc      -> the detailed column-joint tension
 // Unset, a calculation answers "not calculated" and a check finds nothing.
@@ -52,29 +47,6 @@ struct CalcSteps {
     // Species number of a column in column design's table.
     Hook<int16_t(int16_t storey, int32_t column)> colmSpecies{"pending::CalcSteps.colmSpecies",
                                                               HookFill::kPending};
-    // The run bound to its owner window and its progress lines, and let go.
-    Hook<void(intptr_t owner)> calcJobStart{"pending::CalcSteps.calcJobStart", HookFill::kPending};
-    Hook<void()> calcJobEnd{"pending::CalcSteps.calcJobEnd", HookFill::kPending};
-    // Step 1 Article 46, 2 seismic force, 3 wall lengths, 4 diaphragms:
-    // true when its data checks pass (findings collected); the step run
-    // into the open print job, above 0 when it ran.
-    Hook<bool(int16_t step)> wallCalcDataCheck{"pending::CalcSteps.wallCalcDataCheck",
-                                               HookFill::kPending};
-    Hook<int16_t(int16_t step, int16_t flag, const std::string& title)> wallCalcRun{
-        "pending::CalcSteps.wallCalcRun", HookFill::kPending};
-    // Zone-wise checks (1 passed) and runs (above 0 printed) of every zone.
-    Hook<int16_t()> zoneRei46DataCheckAll{"pending::CalcSteps.zoneRei46DataCheckAll",
-                                          HookFill::kPending};
-    Hook<int16_t()> zoneWallDataCheckAll{"pending::CalcSteps.zoneWallDataCheckAll",
-                                         HookFill::kPending};
-    Hook<int16_t(const std::string& title)> zoneRei46CalcAll{"pending::CalcSteps.zoneRei46CalcAll",
-                                                             HookFill::kPending};
-    Hook<int16_t(const std::string& title)> zoneWallCalcAll{"pending::CalcSteps.zoneWallCalcAll",
-                                                            HookFill::kPending};
-    Hook<void()> zoneRatioReset{"pending::CalcSteps.zoneRatioReset", HookFill::kPending};
-    // The wall-quantity check of types 1 and 3: its findings; code -1 stops.
-    Hook<std::string(int16_t& code)> zaiDataCheck{"pending::CalcSteps.zaiDataCheck",
-                                                  HookFill::kPending};
     // Walls on beams: reset, the check (0 when the dialog may open), the
     // walls standing on beams, and the collection before a print (negative:
     // data missing).

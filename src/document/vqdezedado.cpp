@@ -10,6 +10,7 @@
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "document/wall_calc_links.h"
+#include "document/wall_path.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/horizon_links.h"
 #include "horizontal/vqearthp.h"
@@ -319,6 +320,7 @@ void DocumentSet(std::unique_ptr<VQdezeDado> document) {
 }
 
 void DocumentHooksInstall() {
+    SummaryPrintHook = SummaryChapterPrint;
     BeamSectionOptionHook = [] {
         const VQdezeDado* doc = Document();
         return doc ? doc->ZaiBDOut() : int16_t{0};

@@ -321,6 +321,22 @@ int16_t WallCalcPrint(int16_t step, const std::string& title) {
     }
 }
 
+int16_t SummaryChapterPrint(const std::string& title, const std::string& text) {
+    if (!ChapterEngine) return 0;
+    VqPrint& p = ChapterEngine();
+    p.SetFontSize(9);
+    float w = 0, h = 0;
+    p.GetTextSize(text, w, h);
+    if (p.CurrentMaxY() + h + 10 > p.PrintAreaY())
+        p.EndPage();
+    else
+        p.SetCurrentY(p.CurrentMaxY() + 10);
+    p.PageMarker(title, 0, 1);
+    p.OutPutBox(0, p.CurrentY(), text);
+    p.EndPage();
+    return static_cast<int16_t>(p.pageCount());
+}
+
 // ---- zone-wise drivers ----
 
 namespace {

@@ -57,6 +57,12 @@ int16_t WallZoneChapterPrint(const std::string& title, intptr_t window);
 int16_t WallRatioChapterPrint(const std::string& title, intptr_t window);
 int16_t ColmHardwareChapterPrint(const std::string& title, intptr_t window);
 
+// A summary text on the report's engine at font size 9, 10 mm below what
+// is printed (on a new page when it does not fit), under its bookmark and
+// contents entry; the page then ends. The report's page count, 0 without
+// an engine.
+int16_t SummaryChapterPrint(const std::string& title, const std::string& text);
+
 // Zone-wise drivers: every zone 1..ZoneCount + 1 in turn.
 // 1 when the check of step 6 (7) passes for every zone.
 int16_t ZoneRei46DataCheckAll();

@@ -14,6 +14,7 @@
 #include "document/load_context.h"
 #include "document/pending_calc.h"
 #include "document/vqdezedado.h"
+#include "document/wall_path.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/calc_job.h"
@@ -31,6 +32,7 @@
 #include "model/overlap.h"
 #include "model/wooddata.h"
 #include "model/zone_assign.h"
+#include "model/zoning.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "project/vqgene.h"
@@ -131,7 +133,7 @@ void CadIn::mnuCalcAll_Click(int16_t index) {
             return;
         }
         BackUpSave("");
-        if (pending::Calcs().zoneRatioReset) pending::Calcs().zoneRatioReset();
+        ZoneRatioReset();
         CalcAll(index, MessageTarget(), 0);
         text = EwallQuaterCheck();
         if (!text.empty()) AnsShow("結果チェック", text);
@@ -254,8 +256,7 @@ void CadIn::mnuLnCalc_Click() {
             }
         } else if (CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud) {
             int16_t code = 0;
-            pending::CalcSteps& c = pending::Calcs();
-            const std::string text = c.zaiDataCheck ? c.zaiDataCheck(code) : std::string();
+            const std::string text = doc ? doc->ZaiDataCheck(code) : std::string();
             if (!text.empty()) {
                 ErrNgMsg(text);
             } else if (VQEJiku* walls = doc ? doc->VIVozorud() : nullptr) {
@@ -279,19 +280,17 @@ void CadIn::mnuSkipCalc_Click(int16_t index) {
                                   kYesNo + kInformation + kDefaultButton2, "令46の計算");
         if (answer != kResYes) return;
     }
-    pending::CalcSteps& c = pending::Calcs();
     const std::string caption = ui.Menu(MenuName("mnuSkipCalc", index)).caption;
     ErrJobStart();
-    JobMsgStart(MessageTarget());
-    if (c.calcJobStart) c.calcJobStart(0);
-    AtExit end([&c] {
-        if (c.calcJobEnd) c.calcJobEnd();
+    CalcJobStart(this, 0, MessageTarget());
+    AtExit end([] {
+        CalcJobEnd();
         JobMsgEnd();
     });
     int16_t a = 0;
     try {
         if (index == 2) {
-            a = c.zoneRei46DataCheckAll ? c.zoneRei46DataCheckAll() : int16_t{1};
+            a = ZoneRei46DataCheckAll();
             if (a == 1) {
                 const auto kept = SkipPrintFlags;
                 for (size_t i = 0; i < 3; ++i) SkipPrintFlags[i] = 1;
@@ -299,7 +298,7 @@ void CadIn::mnuSkipCalc_Click(int16_t index) {
                 a = ZoneCalcRun(0, caption);
             }
         } else if (index == 1) {
-            a = c.zoneWallDataCheckAll ? c.zoneWallDataCheckAll() : int16_t{1};
+            a = ZoneWallDataCheckAll();
             if (a == 1) a = ZoneCalcRun(-1, caption);
         }
     } catch (const std::exception& e) {
@@ -331,13 +330,10 @@ int16_t CadIn::ZoneCalcRun(int16_t mode, const std::string& title) {
         saveTimer_->SetEnabled(true);
     });
     if (!RunJobOpen(title, 9)) return 0;
-    JobMsgStart(MessageTarget());
     gModel.ZoneCalcOn = 1;
-    pending::CalcSteps& c = pending::Calcs();
-    if (c.calcJobStart) c.calcJobStart(0);
-    if (mode == -1) return c.zoneWallCalcAll ? c.zoneWallCalcAll("") : int16_t{0};
-    if (mode == 0)
-        return c.zoneRei46CalcAll ? c.zoneRei46CalcAll("令46条のゾーン別検討") : int16_t{0};
+    CalcJobStart(this, 0, MessageTarget());
+    if (mode == -1) return ZoneWallCalcAll("");
+    if (mode == 0) return ZoneRei46CalcAll("令46条のゾーン別検討");
     return 0;
 }
 

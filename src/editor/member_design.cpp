@@ -10,6 +10,7 @@
 #include "common/vqerror.h"
 #include "document/pending_calc.h"
 #include "document/vqdezedado.h"
+#include "document/wall_path.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/pending_editor.h"
@@ -52,14 +53,11 @@ int16_t StopConfirm(const std::string& text) {
     return InfoYesNoBox(text, 2, kStopConfirm, "中止", "継続") == kResNo ? int16_t{1} : int16_t{0};
 }
 
-bool WallCheckPasses(int16_t step) {
-    pending::CalcSteps& c = pending::Calcs();
-    return !c.wallCalcDataCheck || c.wallCalcDataCheck(step);
-}
+bool WallCheckPasses(int16_t step) { return WallCalcDataCheck(step) == 1; }
 
 int16_t WallRun(int16_t step, const std::string& title) {
-    pending::CalcSteps& c = pending::Calcs();
-    return c.wallCalcRun ? c.wallCalcRun(step, 1, title) : int16_t{0};
+    int16_t print = 1;
+    return WallCalcRun(step, print, title);
 }
 
 }  // namespace
@@ -117,8 +115,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
         gModel.CurrentZone = 0;
         gModel.TopStorey = gModel.StoreyCount;
         YaneMemCount();
-        pending::CalcSteps& c = pending::Calcs();
-        if (c.calcJobStart) c.calcJobStart(0);
+        CalcJobStart(this, 0, MessageTarget());
         if (StressType()) {
             t = GirdWoodNoCheck();
             if (!t.empty()) {
@@ -188,7 +185,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
             if (!WallCheckPasses(step)) return CalcSubAbort(zoning, jobOpen);
             if (WallRun(step, runTitle) <= 0) PrintJobDrop();
         }
-        if (c.calcJobEnd) c.calcJobEnd();
+        CalcJobEnd();
         t = EwallQuaterCheck();
         if (!t.empty()) ErrInfoMsg(t);
         JobMsgEnd();
@@ -205,8 +202,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
 }
 
 void CadIn::CalcSubAbort(int16_t zoning, bool jobOpen) {
-    pending::CalcSteps& c = pending::Calcs();
-    if (jobOpen && c.calcJobEnd) c.calcJobEnd();
+    if (jobOpen) CalcJobEnd();
     if (jobOpen) PrintJobDrop();
     ErrJobEnd();
     JobMsgEnd();

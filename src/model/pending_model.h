@@ -2,7 +2,6 @@
 // normalisation and the zoning need of other areas; they reach those only
 // through this file:
 //   ProjectLinks    -> the project document (file and data version texts)
-//   SummaryPrint    -> the report's print engine
 #pragma once
 
 #include <array>
@@ -39,12 +38,5 @@ inline void Fatal(const std::string& text) { ErrFatalMsg(text, "エラーメッ�
 inline float ZoneLevelMax(int16_t mask, int16_t li) { return ::zel::ZoneLevelMax(mask, li); }
 inline float ZoneLevelMin(int16_t mask, int16_t li) { return ::zel::ZoneLevelMin(mask, li); }
 inline float ZoneGroupLevel(int16_t zone, int16_t li) { return ::zel::ZoneGroupLevel(zone, li); }
-
-// Prints the special-shape summary on the report's print engine: a bookmark
-// and contents entry with the title, the text as one box at font size 9;
-// the report's page count. 0 while no report engine is installed.
-inline Hook<int16_t(const std::string& title, const std::string& text)> gSummaryPrint{
-    "pending::SummaryPrint", HookFill::kPending};
-inline auto& SummaryPrint() { return gSummaryPrint; }
 
 }  // namespace zel::pending

@@ -581,8 +581,7 @@ std::string SpecialShapeSummaryText() {
 
 int16_t SpecialShapeSummary() {
     const std::string text = SpecialShapeSummaryText();
-    auto& print = pending::SummaryPrint();
-    return print ? print(kSummaryTitle, text) : 0;
+    return SummaryPrintHook ? SummaryPrintHook(kSummaryTitle, text) : int16_t{0};
 }
 
 }  // namespace zel

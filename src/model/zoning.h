@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/hook.h"
 #include "model/zone_assign.h"
 
 namespace zel {
@@ -95,5 +96,10 @@ bool ZoneWindDataSave(std::string& out);
 std::string SpecialShapeSummaryText();
 // Prints it into the report; the report's page count.
 int16_t SpecialShapeSummary();
+// Prints a summary on the report's print engine under its bookmark and
+// contents entry; the report's page count. The project document installs
+// it whenever it sets the open one.
+inline Hook<int16_t(const std::string& title, const std::string& text)> SummaryPrintHook{
+    "SummaryPrintHook"};
 
 }  // namespace zel

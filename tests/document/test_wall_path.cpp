@@ -4,7 +4,6 @@
 #include "chain_fixture.h"
 #include "common/apptype.h"
 #include "document/wall_path.h"
-#include "model/pending_model.h"
 #include "model/zoning.h"
 #include "platform/progress.h"
 
@@ -36,14 +35,9 @@ protected:
             printed.push_back({"spec", title});
             return ++page;
         };
-        pending::SummaryPrint() = [this](const std::string& title, const std::string&) {
-            printed.push_back({"summary", title});
-            return ++page;
-        };
     }
     void TearDown() override {
         CalcJobEnd();
-        pending::SummaryPrint() = nullptr;
         DocumentSet(nullptr);
         engine.reset();
         gModel.ZoneCalcOn = 0;
@@ -214,10 +208,15 @@ TEST_F(WallCalcTest, ZoneDrivers) {
     int zones = 0;
     for (const Printed& p : printed) zones += p.title.find("ゾーニング No.") != std::string::npos;
     EXPECT_EQ(zones, 1);
-    // Every zone printed: the summary follows.
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back().what, "summary");
-    EXPECT_EQ(printed.back().title, "・ 特殊形状に対する検討のまとめ");
+    // Every zone printed: the summary follows on the report's engine.
+    auto summaries = [this] {
+        int n = 0;
+        for (const MokujiEntry& m : (*engine)->Mokuji())
+            n += m.text == "・ 特殊形状に対する検討のまとめ";
+        return n;
+    };
+    EXPECT_EQ(summaries(), 1);
+    EXPECT_GT((*engine)->pageCount(), 0);
     // A zone whose chapter breaks off fails the run: no summary.
     gModel.ZoneCount = 1;
     printed.clear();
@@ -228,7 +227,7 @@ TEST_F(WallCalcTest, ZoneDrivers) {
     };
     EXPECT_EQ(ZoneWallCalcAll("T"), 0);
     EXPECT_NE(Collected(ErrMsgKind::Fatal).find("紙切れ"), std::string::npos);
-    EXPECT_NE(printed.back().what, "summary");
+    EXPECT_EQ(summaries(), 1);
     EXPECT_EQ(gModel.ZoneCalcOn, 0);
 }
 
