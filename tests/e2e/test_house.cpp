@@ -560,6 +560,16 @@ protected:
         EXPECT_FALSE(User::MenuItemEnabled(Window(), {"印刷(&P)", "鉛直柱軸力一覧(&L)"}));
         EXPECT_FALSE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "柱番号図(&C)"}));
+
+        // The horizontal axial forces stop at the data check of their scope.
+        user().ExpectBox(stairs, QMessageBox::No);
+        const auto horizontal =
+            ExpectAnswer("the data check of the horizontal run", "horizontal run stopped");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "水平時軸力算定(&S)"}));
+        user().ScriptDone();
+        EXPECT_EQ(horizontal->substr(0, horizontal->find('\n')), "データチェック");
+        EXPECT_NE(horizontal->find(missing[0]), std::string::npos) << *horizontal;
+        EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
     }
 
     // The projected areas of the saved house looked at and the dialog closed:
