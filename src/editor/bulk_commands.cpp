@@ -74,8 +74,8 @@ void HouseMoveCommand(CadIn& w) {
         if (doc != nullptr) {
             VQWind* wind = doc->Wind();
             // The projected areas hang on the plan: the user sets them again.
-            if (wind != nullptr && wind->WindDataCount() > 0 && w.dialogs.windForm)
-                w.dialogs.windForm(1);
+            if (wind != nullptr && wind->WindDataCount() > 0 && w.dialogs.windAfterMove)
+                w.dialogs.windAfterMove();
             if (VQEjuryo* weights = doc->Ejuryo()) {
                 weights->JyuusinX(gModel.FirstWoodStorey, 0);
                 weights->JyuusinY(gModel.FirstWoodStorey, 0);

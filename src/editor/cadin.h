@@ -119,6 +119,9 @@ struct CadInDialogs {
     std::function<void()> weight;    // seismic unit weights
     std::function<void()> about;     // version
     std::function<void()> dataShow;  // load-tracing inspection, modeless
+    // The projected-area window, modal, after a whole-building move: no
+    // undo of its own, so that the move stays the command undone.
+    std::function<void()> windAfterMove;
     std::function<void()> dxfSettings;
     std::function<void()> options;
     // The file and template selection dialog, modal; openType 1 templates,

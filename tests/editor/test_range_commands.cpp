@@ -433,7 +433,7 @@ TEST_F(RangeTest, WholeBuildingMoveResetsTheCentroids) {
     doc->Ejuryo()->JyuusinX(gModel.FirstWoodStorey, 4);
     doc->Ejuryo()->JyuusinY(gModel.FirstWoodStorey, 5);
     int windShown = 0;
-    w->dialogs.windForm = [&](int16_t) { ++windShown; };
+    w->dialogs.windAfterMove = [&] { ++windShown; };
     const MemberRec col = At(kind::kColm, 1, 5);
     w->dialogs.houseMove = [&](MoveForm& f) {
         f.txtXY = {"0.91", "0"};

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -40,6 +41,7 @@
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
@@ -127,6 +129,12 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
             core_.CrossOffMode(1);
             core_.MenuEnabled(-1);
         });
+    };
+    core_.dialogs.windAfterMove = [this] {
+        frmWindTest form(this);
+        if (!form.FormLoadJob(1)) return;
+        form.SSTab1->setCurrentIndex(0);
+        ModalExec(&form);
     };
     core_.dialogs.colours = [this] { frmAppProf::Run(this); };
     core_.dialogs.weight = [this] { frmWeight::Run(this); };
