@@ -70,7 +70,7 @@ std::string BandText(float ab) {
 
 }  // namespace
 
-std::vector<ListColumn> WindItemListColumns(int viewWidth) {
+std::vector<WindListColumn> WindItemListColumns(int viewWidth) {
     const int w = static_cast<int>(RoundHalfEven((viewWidth - 2000) / 8.0, 0));
     return {{"", "No", 500},
             {"xy", "XY", 400},
@@ -87,7 +87,7 @@ std::vector<ListColumn> WindItemListColumns(int viewWidth) {
             {"index", "Index", 0}};
 }
 
-std::vector<ListRow> WindItemListRows(int16_t storey) {
+std::vector<WindListRow> WindItemListRows(int16_t storey) {
     int16_t top = storey, bottom = storey;
     if (storey == 0) {
         top = static_cast<int16_t>(MitukeTopStorey() + 1);
@@ -95,7 +95,7 @@ std::vector<ListRow> WindItemListRows(int16_t storey) {
     }
     top = std::min<int16_t>(top, 4);
     const int32_t n = WindItemCount();
-    std::vector<ListRow> rows;
+    std::vector<WindListRow> rows;
     for (int16_t xy : {2, 1}) {
         const float origin = WindItemOrigin(xy);
         for (int16_t kai = top; kai >= std::max<int16_t>(bottom, 1); --kai) {
@@ -113,7 +113,7 @@ std::vector<ListRow> WindItemListRows(int16_t storey) {
     return rows;
 }
 
-std::vector<ListColumn> MitukeListColumns() {
+std::vector<WindListColumn> MitukeListColumns() {
     return {{"", "No", 400},   {"", "階", 400},   {"", "種別", 600}, {"", "風向", 700},
             {"", "左", 700},   {"", "左上", 700}, {"", "右", 700},   {"", "右上", 700},
             {"", "厚", 700},   {"", "左下", 700}, {"", "右下", 700}, {"", "左奥", 700},
@@ -145,8 +145,8 @@ std::string MitukeFaceText(int16_t face, int32_t member) {
     return "?-" + m + "/" + std::to_string(face);
 }
 
-std::vector<ListRow> MitukeListRows(int16_t direction) {
-    std::vector<ListRow> rows;
+std::vector<WindListRow> MitukeListRows(int16_t direction) {
+    std::vector<WindListRow> rows;
     if (gMituke.MitukeCount == 0) return rows;
     for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
         const WindMitukeRec& r = gMituke.At(i);
@@ -166,7 +166,7 @@ std::vector<ListRow> MitukeListRows(int16_t direction) {
     }
     // By the storey's text, descending, as the list view sorts it.
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const ListRow& a, const ListRow& b) { return a[1] > b[1]; });
+                     [](const WindListRow& a, const WindListRow& b) { return a[1] > b[1]; });
     for (size_t k = 0; k < rows.size(); ++k) rows[k][0] = std::to_string(k + 1);
     return rows;
 }

@@ -9,27 +9,27 @@
 
 namespace zel {
 
-struct ListColumn {
+struct WindListColumn {
     std::string key;
     std::string caption;
     int width = 0;  // twips
     bool centred = false;
 };
 
-using ListRow = std::vector<std::string>;
+using WindListRow = std::vector<std::string>;
 
 // Columns 1 to 13 of the item list for a list view `viewWidth` twips wide.
-std::vector<ListColumn> WindItemListColumns(int viewWidth);
+std::vector<WindListColumn> WindItemListColumns(int viewWidth);
 // One row per item with a direction: directions 2 then 1, storeys from high
 // to low, slots in order; 14 texts each, the first the row number. Storey
 // 0 lists from the top storey + 1 down to the first wind storey.
-std::vector<ListRow> WindItemListRows(int16_t storey);
+std::vector<WindListRow> WindItemListRows(int16_t storey);
 
 // The columns of the model list.
-std::vector<ListColumn> MitukeListColumns();
+std::vector<WindListColumn> MitukeListColumns();
 // One row per model record of the direction whose kind has a name (walls
 // without height left out), storeys from high to low; 17 texts each.
-std::vector<ListRow> MitukeListRows(int16_t direction);
+std::vector<WindListRow> MitukeListRows(int16_t direction);
 // "F-12", "*B-3", "NF-7", "?-5/4" ...: the face of a model record and its
 // source member.
 std::string MitukeFaceText(int16_t faceFlag, int32_t member);

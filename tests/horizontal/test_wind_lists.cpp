@@ -71,24 +71,24 @@ TEST_F(WindListsTest, ItemRowsAndTheirTexts) {
     Item(3, 2, 11, 2, 7.28f, 0.5f, 1.2f, 4, 4.55f, 101, 1);
     // Kind 24 has no name in the list.
     Item(2, 1, 24, 2, 1.0f, 1.0f, 1.0f, 0, 2.0f, -2, 0);
-    const std::vector<ListRow> rows = WindItemListRows(0);
+    const std::vector<WindListRow> rows = WindItemListRows(0);
     ASSERT_EQ(rows.size(), 3u);
     // Direction 2 first, then storeys from high to low.
-    EXPECT_EQ(rows[0], (ListRow{"1", "X", "3", "ﾔﾈ", "B", "7.280", "0.500", "1.200", "4.000",
-                                "3.640", "", "1", "1", ""}));
+    EXPECT_EQ(rows[0], (WindListRow{"1", "X", "3", "ﾔﾈ", "B", "7.280", "0.500", "1.200", "4.000",
+                                    "3.640", "", "1", "1", ""}));
     EXPECT_EQ(rows[1][2], "2");
     EXPECT_EQ(rows[1][3], "");  // kind 24
     EXPECT_EQ(rows[1][10], "*B");
     // g less the origin of its direction: 6.37 - 1.82.
-    EXPECT_EQ(rows[2], (ListRow{"3", "Y", "1", "ｶﾍﾞ", "A", "9.100", "1.450", "1.450", "0.000",
-                                "4.550", "F", "0", "1", ""}));
+    EXPECT_EQ(rows[2], (WindListRow{"3", "Y", "1", "ｶﾍﾞ", "A", "9.100", "1.450", "1.450", "0.000",
+                                    "4.550", "F", "0", "1", ""}));
     // One storey alone.
     EXPECT_EQ(WindItemListRows(2).size(), 1u);
 }
 
 TEST_F(WindListsTest, ItemColumnWidthsFromTheViewWidth) {
     // (10000 - 2000) / 8 = 1000.
-    const std::vector<ListColumn> c = WindItemListColumns(10000);
+    const std::vector<WindListColumn> c = WindItemListColumns(10000);
     ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[3].width, 900);
     EXPECT_EQ(c[5].width, 970);
@@ -123,13 +123,14 @@ TEST_F(WindListsTest, ModelRowsOfOneDirection) {
            Piece(6, 2, 2, 1, 9, 6.4f, 9.2f),   // other direction
            Piece(10, 2, 1, 1, 3, 6.4f, 9.2f),  // kind without a name
            roof});
-    const std::vector<ListRow> rows = MitukeListRows(1);
+    const std::vector<WindListRow> rows = MitukeListRows(1);
     ASSERT_EQ(rows.size(), 2u);
     // Storey 3 before storey 1.
-    EXPECT_EQ(rows[0], (ListRow{"1", "3", "ﾔﾈ", "F-4", "1.000", "6.200", "4.000", "7.700", "-0.100",
-                                "6.200", "7.700", "2.000", "2.000", "4", "1", "5", "0"}));
-    EXPECT_EQ(rows[1], (ListRow{"2", "1", "ｶﾍﾞ", "F-7", "1.000", "3.400", "4.000", "3.400", "",
-                                "0.500", "0.500", "2.000", "2.000", "7", "1", "1", "0"}));
+    EXPECT_EQ(rows[0],
+              (WindListRow{"1", "3", "ﾔﾈ", "F-4", "1.000", "6.200", "4.000", "7.700", "-0.100",
+                           "6.200", "7.700", "2.000", "2.000", "4", "1", "5", "0"}));
+    EXPECT_EQ(rows[1], (WindListRow{"2", "1", "ｶﾍﾞ", "F-7", "1.000", "3.400", "4.000", "3.400", "",
+                                    "0.500", "0.500", "2.000", "2.000", "7", "1", "1", "0"}));
     EXPECT_EQ(MitukeListRows(2).size(), 1u);
     Model({});
     EXPECT_TRUE(MitukeListRows(1).empty());

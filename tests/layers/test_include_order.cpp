@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,72 @@ TEST(IncludeOrder, NoTwoFilesOfSrcShareAName) {
             fs::relative(path, SourceRoot()).generic_string());
     for (const auto& [name, paths] : byName)
         EXPECT_EQ(paths.size(), 1u) << name << ": " << Joined(paths);
+}
+
+// Classes and structs a file defines at namespace scope, outside unnamed
+// namespaces, qualified by their namespace ("zel::ListColumn"). Two of one
+// name in two files break the one-definition rule: the linker keeps one
+// set of their inline members, and the other file's objects get the wrong
+// layout.
+std::vector<std::string> TypeDefinitions(std::istream& in) {
+    static const std::regex kNamed(R"re(^namespace\s+([A-Za-z_][\w:]*)\s*\{)re");
+    static const std::regex kUnnamed(R"re(^namespace\s*\{)re");
+    static const std::regex kClose(R"re(^\}\s*//\s*namespace)re");
+    static const std::regex kType(
+        R"re(^(?:struct|class)\s+(\w+)(?:\s+final)?\s*(?::(?!:)[^;{]*)?\{)re");
+    std::vector<std::string> names;
+    std::vector<std::string> scopes;  // "" for an unnamed namespace
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.empty() || !std::strchr("nsc}", text[0])) continue;  // only lines that can match
+        std::smatch m;
+        if (std::regex_search(text, m, kNamed)) {
+            scopes.push_back(m[1].str());
+        } else if (std::regex_search(text, kUnnamed)) {
+            scopes.push_back("");
+        } else if (std::regex_search(text, kClose)) {
+            if (!scopes.empty()) scopes.pop_back();
+        } else if (std::regex_search(text, m, kType)) {
+            if (std::find(scopes.begin(), scopes.end(), "") != scopes.end()) continue;
+            std::string name;
+            for (const auto& s : scopes) name += s + "::";
+            names.push_back(name + m[1].str());
+        }
+    }
+    return names;
+}
+
+TEST(IncludeOrder, NoTwoTypesOfSrcShareAName) {
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const auto& path : SourceFiles()) {
+        std::ifstream in(path);
+        for (const auto& name : TypeDefinitions(in))
+            byName[name].push_back(fs::relative(path, SourceRoot()).generic_string());
+    }
+    ASSERT_GT(byName.size(), 100u);
+    for (const auto& [name, paths] : byName)
+        EXPECT_EQ(paths.size(), 1u) << name << ": " << Joined(paths);
+}
+
+TEST(IncludeOrder, TypeDefinitionsSkipUnnamedNamespacesAndDeclarations) {
+    std::istringstream in(
+        "namespace zel {\n"
+        "class CadIn;\n"
+        "struct ListColumn {\n"
+        "struct ScriptedTimers::State {\n"
+        "    struct Inner {\n"
+        "};\n"
+        "namespace {\n"
+        "struct Local {\n"
+        "};\n"
+        "}  // namespace\n"
+        "class Frame final : public QDialog {\n"
+        "namespace pending {\n"
+        "struct Calcs {\n"
+        "}  // namespace pending\n"
+        "}  // namespace zel\n");
+    EXPECT_EQ(TypeDefinitions(in),
+              (std::vector<std::string>{"zel::ListColumn", "zel::Frame", "zel::pending::Calcs"}));
 }
 
 // The checker itself, on made-up includes.

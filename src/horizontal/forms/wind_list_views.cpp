@@ -14,22 +14,22 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-void ColumnsSet(QTreeWidget* view, const std::vector<ListColumn>& columns) {
+void ColumnsSet(QTreeWidget* view, const std::vector<WindListColumn>& columns) {
     QStringList captions;
-    for (const ListColumn& c : columns) captions << QString::fromStdString(c.caption);
+    for (const WindListColumn& c : columns) captions << QString::fromStdString(c.caption);
     view->setColumnCount(static_cast<int>(columns.size()));
     view->setHeaderLabels(captions);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        const ListColumn& c = columns[static_cast<size_t>(i)];
+        const WindListColumn& c = columns[static_cast<size_t>(i)];
         view->setColumnHidden(i, c.width <= 0);
         if (c.width > 0) view->setColumnWidth(i, c.width / kTwipsPerPixel);
         view->headerItem()->setTextAlignment(i, c.centred ? Qt::AlignCenter : Qt::AlignLeft);
     }
 }
 
-void RowsAdd(QTreeWidget* view, const std::vector<ListRow>& rows,
-             const std::vector<ListColumn>& columns) {
-    for (const ListRow& r : rows) {
+void RowsAdd(QTreeWidget* view, const std::vector<WindListRow>& rows,
+             const std::vector<WindListColumn>& columns) {
+    for (const WindListRow& r : rows) {
         auto* item = new QTreeWidgetItem(view);
         for (int i = 0; i < static_cast<int>(r.size()) && i < view->columnCount(); ++i) {
             item->setText(i, QString::fromStdString(r[static_cast<size_t>(i)]));
@@ -51,7 +51,7 @@ void WindItemListHeaders(QTreeWidget* view) {
 
 void WindItemListFill(int16_t storey, QTreeWidget* view) {
     WindItemListHeaders(view);
-    std::vector<ListColumn> columns = WindItemListColumns(view->width() * kTwipsPerPixel);
+    std::vector<WindListColumn> columns = WindItemListColumns(view->width() * kTwipsPerPixel);
     columns.push_back({"", "Index", 0});
     ColumnsSet(view, columns);
     RowsAdd(view, WindItemListRows(storey), columns);
@@ -66,7 +66,7 @@ void MitukeListFill(int16_t code, QTreeWidget* view) {
     SetListViewTag(view, QString::number(direction));
     view->hide();
     view->clear();
-    const std::vector<ListColumn> columns = MitukeListColumns();
+    const std::vector<WindListColumn> columns = MitukeListColumns();
     ColumnsSet(view, columns);
     if (gMituke.MitukeCount == 0) return;
     RowsAdd(view, MitukeListRows(direction), columns);
