@@ -1,6 +1,7 @@
 #include "platform/qt/boxchecks.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +41,8 @@ protected:
             } else if (allow && accepted && key->key() == Qt::Key_Backspace) {
                 accepted();
             }
-        } else if (event->type() == QEvent::FocusOut && leave && !busy_) {
+        } else if (event->type() == QEvent::FocusOut && leave && !busy_ &&
+                   Leaving(static_cast<QFocusEvent*>(event)->reason())) {
             busy_ = true;
             const bool ok = leave();
             busy_ = false;
@@ -57,6 +59,13 @@ protected:
     }
 
 private:
+    // Focus going to another window or a popup leaves the box where it is;
+    // a window that closes or is destroyed must not run a check on
+    // what is half gone.
+    static bool Leaving(Qt::FocusReason reason) {
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    }
+
     QWidget* box_;
     bool busy_ = false;
 };
