@@ -13,16 +13,10 @@ PendingState& State() { return gState; }
 void ResetState() {
     gState.rogoMark = nullptr;
     gState.moduleChange = nullptr;
-    gState.eZoneDialog = nullptr;
 }
 
 void ModuleChange(float module) {
     if (State().moduleChange) State().moduleChange(module);
-}
-
-int16_t EZoneDialog(bool& special) {
-    special = false;
-    return State().eZoneDialog ? State().eZoneDialog(special) : 0;
 }
 
 }  // namespace zel::pending

@@ -29,6 +29,7 @@
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "members/forms/frmbeam.h"
@@ -310,6 +311,23 @@ protected:
         });
         user().Menu(Window(), {"ﾂｰﾙ (&O)", "水平構面仕様編集(&H)..."});
         user().ScriptDone();
+    }
+
+    // The special seismic-zone dialog of the general items' site tab,
+    // looked at and left by its Cancel.
+    void SpecialZoneLookedAt(frmGene& g) {
+        User::Tab(g.SSTab1, "建設地");
+        User::Choose(g.cmbArea[0], "特殊地域");
+        user().ExpectDialog<frmEZone>("the special seismic zone", [&](frmEZone& z) {
+            EXPECT_EQ(z.windowTitle(), QString("地震特殊地域の設定"));
+            EXPECT_EQ(z.txtZoneName->text(), QString("地震地域係数"));
+            EXPECT_EQ(z.txtEzoneValue->text(), QString("1.00"));
+            User::Tab(z.tabs, "単位壁量が特殊地域");
+            user().Shot("special seismic zone");
+            User::Click(z.cmdCancel);
+        });
+        User::Click(g.cmdEZone);
+        EXPECT_EQ(g.cmbArea[0]->currentText(), QString("特殊地域"));
     }
 
     // What the general items show of name and storeys; then "ｷｬﾝｾﾙ終了".
@@ -683,6 +701,7 @@ TEST_F(EndToEndHouse, Type4) {
             User::Tab(g.SSTab1, "使用材料");
             EXPECT_EQ(g.lstViewWood->topLevelItemCount(), static_cast<int>(std::size(kParts)));
             EXPECT_EQ(g.txtFile->text().toStdString(), table);
+            SpecialZoneLookedAt(g);
         });
         ExpectViews("views drawn");
         SaveAgainUnchanged(project, FirstSave());

@@ -16,6 +16,7 @@
 #include "gene_fixture.h"
 #include "member_builders.h"
 #include "model/pending_model.h"
+#include "project/editor_hooks.h"
 #include "project/forms/frmmixstruct.h"
 #include "project/forms/frmroomname.h"
 #include "project/pending_project.h"
@@ -339,12 +340,13 @@ TEST_F(GeneDialogTest, SiteFieldsAndBoxes) {
     EXPECT_FALSE(f->cmdEZone->isEnabled());
     f->cmbArea[0]->setCurrentIndex(4);
     EXPECT_TRUE(f->cmdEZone->isEnabled());
-    pending::State().eZoneDialog = [](bool& special) {
+    EZoneSpecialDialog = [](bool& special) {
         special = false;
         return static_cast<int16_t>(1);
     };
     f->cmdEZone_Click();
     EXPECT_EQ(f->cmbArea[0]->currentIndex(), 0);
+    EZoneSpecialDialog = nullptr;
 }
 
 TEST_F(GeneDialogTest, StoredWindSpeedOutsideTheListIs34) {

@@ -18,6 +18,7 @@
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
+#include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "materials/vqdatabase.h"
 #include "members/forms/frmbeam.h"
@@ -105,6 +106,9 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtAnswerWindow();
     HooksInstall();
     BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
+    EZoneSpecialDialog = [](bool& special) {
+        return frmEZone::Run(QApplication::activeWindow(), special);
+    };
     SpecListEditorOpen = [](int16_t index) {
         QWidget* owner = QApplication::activeWindow();
         if (index == 1) frmREwallSet::Run(owner);

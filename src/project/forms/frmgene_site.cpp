@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/editor_hooks.h"
 #include "project/forms/frmcomment.h"
 #include "project/forms/frmgene.h"
 #include "project/gene_edit.h"
@@ -232,7 +233,8 @@ void frmGene::cmbArea_Click(int index) {
 
 void frmGene::cmdEZone_Click() {
     bool special = false;
-    if (pending::EZoneDialog(special) > 0) cmbArea[0]->setCurrentIndex(special ? 4 : 0);
+    if (EZoneSpecialDialog && EZoneSpecialDialog(special) > 0)
+        cmbArea[0]->setCurrentIndex(special ? 4 : 0);
 }
 
 bool frmGene::txtCo_Validate() {
