@@ -33,8 +33,8 @@ protected:
         Weights({200000, 80000});
     }
     void TearDown() override {
-        ChapterEngine = {};
         ChapterJobOpen = {};
+        engine.reset();
         WallTest::TearDown();
     }
     VQGene& gene() { return *doc->Gene(); }
@@ -68,20 +68,8 @@ protected:
 
     // ---- printing ----
     void PrintSetUp() {
-        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
-                           platform.events, platform.desktop};
-        s.printOutput = out;
-        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-        Platform::Install(s);
-        prn = std::make_unique<VqPrint>();
-        std::string name = "test", printer;
-        int32_t start = 0;
-        PrintMode mode = kPrintPreview;
-        ASSERT_LE(prn->VqPrintStart(0, name, "", 9, mode, start, printer), 10);
-        float l = 20, t = 15, r = 10, b = 12;
-        prn->SetMargin(l, t, r, b);
-        ChapterEngine = [this]() -> VqPrint& { return *prn; };
+        engine = std::make_unique<ReportEngine>(platform);
+        prn = &**engine;
         ChapterJobOpen = [this](int16_t, intptr_t, const std::string&) { return openResult; };
     }
     // Every text item printed so far, bookmarks left out.
@@ -111,8 +99,8 @@ protected:
             if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->bookmark) return true;
         return false;
     }
-    std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
-    std::unique_ptr<VqPrint> prn;
+    std::unique_ptr<ReportEngine> engine;
+    VqPrint* prn = nullptr;
     int16_t openResult = 0;
 };
 
