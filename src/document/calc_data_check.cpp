@@ -10,6 +10,7 @@
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
 #include "loads/input_checks.h"
@@ -136,7 +137,7 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
             WindStartKaiSet();
             WindDataLines(*doc, text);
         }
-        const std::string wind = c.windInputCheck ? c.windInputCheck(windFlag) : std::string();
+        const std::string wind = WindInputCheck(windFlag);
         if (windFlag != 0) text += wind;
     }
     // The elevation figures of the projected areas.

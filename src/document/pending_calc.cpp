@@ -12,7 +12,6 @@ CalcSteps& Calcs() { return gCalcs; }
 
 void CalcsReset() {
     CalcSteps& c = gCalcs;
-    c.windInputCheck = nullptr;
     c.rei46DataCheck = nullptr;
     c.hardwarePrint = nullptr;
     c.optionGirdCheck = nullptr;

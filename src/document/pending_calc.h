@@ -2,7 +2,6 @@
 // check ask of calculations that have not landed; each entry stands for
 // one routine of its owner, and the work that brings the real routine calls
 // it instead and deletes its entry here:
-//   windInputCheck     -> the projected-area input checks
 //   rei46DataCheck     -> the projected areas of the wall-quantity check
 //   hardwarePrint      -> the joint-hardware chapter
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
@@ -22,9 +21,6 @@
 namespace zel::pending {
 
 struct CalcSteps {
-    // The wind input check's text; `flag` set when the text is to be shown.
-    Hook<std::string(int16_t& flag)> windInputCheck{"pending::CalcSteps.windInputCheck",
-                                                    HookFill::kPending};
     // Storeys whose projected area is 0.
     Hook<std::string()> rei46DataCheck{"pending::CalcSteps.rei46DataCheck", HookFill::kPending};
     // Prints the joint-hardware chapter in the open job; its pages.

@@ -14,6 +14,7 @@
 #include "editor/range_commands.h"
 #include "editor/settings_commands.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/wall_checks.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -163,7 +164,7 @@ void CadIn::ProjectedAreaCommand() {
     std::string text;
     int16_t status = 0;
     if (!rei || rei->MitukeCalcFlag() == 0) {
-        text = pending::WindInputCheck(status);
+        text = WindInputCheck(status);
         if (drawMode == 0 && status >= 0) drawMode = -1;
     }
     int answer = 0;

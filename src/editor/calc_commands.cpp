@@ -19,6 +19,7 @@
 #include "editor/calc_frame.h"
 #include "editor/calc_job.h"
 #include "editor/pending_editor.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/area_compare.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
@@ -431,7 +432,7 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
             case 9: {
                 caption = "見付面積 ﾁｪｯｸ";
                 int16_t status = 0;
-                add(pending::WindInputCheck(status));
+                add(WindInputCheck(status));
                 if (status == 0) ui.MenuChecked("mnuToolsDataCheck(9)", true);
                 break;
             }

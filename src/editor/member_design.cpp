@@ -14,6 +14,7 @@
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/pending_editor.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
 #include "loads/derived_values.h"
@@ -139,7 +140,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
                 const VQRei46* rei = doc ? doc->Rei46() : nullptr;
                 if (rei && rei->MitukeZuFlag() != 0) {
                     int16_t status = 0;
-                    const std::string text = pending::WindInputCheck(status);
+                    const std::string text = WindInputCheck(status);
                     if (status == 0 && !ui.Menu("mnuToolsDataCheck(9)").checked && !text.empty()) {
                         if (MsgBox(text + kCrLf + "計算を行いますか？",
                                    kYesNo + kInformation + kDefaultButton2,

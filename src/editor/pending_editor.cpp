@@ -62,11 +62,6 @@ int16_t GetPrintScale() { return gPrintScale; }
 void SetPrintScale(int16_t option) { gPrintScale = option; }
 void RoofOutlineCountSet() {}
 
-std::string WindInputCheck(int16_t& status) {
-    status = 0;
-    return Scripts().windInputCheck ? Scripts().windInputCheck(status) : "";
-}
-
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 
 namespace {

@@ -5,7 +5,7 @@
 //
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation: RoofOutlineCountSet, WindInputCheck, KisoGroundBeam
+//   wind, walls, foundation: RoofOutlineCountSet, KisoGroundBeam
 //   report print dialog and preview chapters: PrintDataCheck,
 //                     ReportDialogLoad, ReportPrintDialog, PrinterDialog,
 //                     PrintConditions, GenePreviewOut, JikuryokuOut,
@@ -26,7 +26,6 @@ namespace zel::pending {
 
 // Answers the tests script (empty: the stand-in's own answer).
 struct EditorScripts {
-    std::function<std::string(int16_t& status)> windInputCheck;
     std::function<int16_t()> printDataCheck;
 };
 EditorScripts& Scripts();
@@ -56,7 +55,6 @@ int16_t DxfEchoOut(const std::string& file);
 int16_t GetPrintScale();
 void SetPrintScale(int16_t option);
 void RoofOutlineCountSet();
-std::string WindInputCheck(int16_t& status);
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
 

@@ -10,6 +10,7 @@
 #include "horizontal/mituke_roofs.h"
 #include "horizontal/pending_horizontal.h"
 #include "horizontal/wall_thick.h"
+#include "horizontal/wind_input_check.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
@@ -197,7 +198,7 @@ void MitukeModelMake() {
         m.MitukeNotice.clear();
         MsgBox(notice, kOkOnly);
     }
-    pending::RoofHeightCheck();
+    RoofHeightCheck();
     m.MitukeCount = m.Upper();
     FaceUnsetReport();
     WallThickApply();

@@ -1,7 +1,6 @@
 // SEAM: the steps of the projected-area model whose work has not landed;
 // the model reaches them only through this file. Each does nothing until its
 // work replaces it:
-//   the roof-height question of the input checks: RoofHeightCheck
 //   the projected-area dialog's item list: WindItemListFill
 #pragma once
 
@@ -9,7 +8,6 @@
 
 namespace zel::pending {
 
-inline void RoofHeightCheck() {}
 inline void WindItemListFill() {}
 
 }  // namespace zel::pending

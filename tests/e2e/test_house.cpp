@@ -593,6 +593,11 @@ protected:
     // The projected areas of the saved house looked at and the dialog closed:
     // its close can be undone as one command.
     void ProjectedAreas() {
+        // The house has no outer walls: the check lists them and the user
+        // goes on to the dialog all the same.
+        user().ExpectBox("見付面積・風圧力データチェックがあります", QMessageBox::Yes);
+        const auto findings =
+            ExpectAnswer("the projected-area findings", "projected-area findings");
         user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
             User::Tab(f.SSTab1, "令46見付面積");
             // Two storeys: the third storey's boxes are out of use.
@@ -605,6 +610,8 @@ protected:
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
         user().ScriptDone();
+        EXPECT_NE(findings->find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
+            << *findings;
         EXPECT_EQ(Status("cmd"), "見付面積・風圧力(元に戻す)");
     }
 

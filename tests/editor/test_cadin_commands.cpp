@@ -197,22 +197,23 @@ TEST_F(CommandTest, ProjectedAreaCommandOpensTheWindForm) {
     EXPECT_EQ(gModel.TopStorey, gModel.StoreyCount);
 }
 
-TEST_F(CommandTest, ProjectedAreaCheckFindingsAreAskedAbout) {
-    pending::Scripts().windInputCheck = [](int16_t& status) {
-        status = 1;
-        return std::string("見付面積のデータがありません\r\n");
-    };
+TEST_F(CommandTest, ProjectedAreaCheckFindingsAreShownBeforeTheForm) {
+    // The fixture has no walls: every storey is reported; no outline can be
+    // open, so the form comes after the findings.
     Document()->Rei46()->MitukeCalcFlag(0);
     bool shown = false;
     w->dialogs.windForm = [&shown](int16_t) { shown = true; };
     platform.messages->QueueAnswer(kResNo);
     w->mnuEditSub_Click(2);
-    ASSERT_GE(platform.messages->asked().size(), 2u);
+    ASSERT_GE(platform.messages->asked().size(), 1u);
     EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
-    EXPECT_EQ(platform.messages->asked()[1].text, "見付面積のデータがありません\r\n");
-    EXPECT_FALSE(shown);
-    EXPECT_TRUE(Menu("mnuFile").enabled);
-    EXPECT_FALSE(Menu("mnuToolsDataCheck(9)").checked);
+    std::string findings;
+    for (const auto& b : platform.messages->asked()) findings += b.text;
+    for (const auto& a : AnswerLog().shown) findings += a.text;
+    EXPECT_NE(findings.find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
+        << findings;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Menu("mnuToolsDataCheck(9)").checked);
 }
 
 TEST_F(CommandTest, DatabaseEditorOfTheProjectRegistersItsUndo) {

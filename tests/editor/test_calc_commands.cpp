@@ -61,6 +61,8 @@ protected:
         }
         Put(kind::kYukaGousei, 2, {Rec(1.82f, 1.82f, 9.1f, 7.28f, 1, 1)});
         Put(kind::kYukaGousei, 3, {Rec(1.82f, 1.82f, 9.1f, 7.28f, 1, 1)});
+        // A flat roof: the projected areas ask for no ridges.
+        Document()->Gene()->Yanekoubai(0);
         // The stair openings were confirmed as outdoor stairs.
         Document()->GaibuKaidan(1);
         // Member parts of every design item.

@@ -65,6 +65,8 @@ TEST_F(WindDialogRulesTest, SwitchMismatches) {
 }
 
 TEST_F(WindDialogRulesTest, SideLabels) {
+    WindSideTableSet(1, 2, 0, 0);
+    WindSideTableSet(1, 1, 0, 0);
     EXPECT_EQ(WindSideLabel(1, 1, 0), "風上風下区分する　風上風下区分なし　");
     WindSideTableSet(1, 2, 0, 1);
     WindSideTableSet(1, 1, 0, 1);

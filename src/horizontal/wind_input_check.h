@@ -1,0 +1,25 @@
+// What the projected areas need of the building model before they are drawn
+// from it: walls in every storey, ridges and seismic roofs under a pitched
+// roof, outer walls and ridges closing around their outlines, continuous
+// ridge lists of the roof planes, hints of mono-pitch roofs; and the roof
+// height of the general items against the ridges.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zel {
+
+// The findings, each line ending in CR LF; "" when nothing was found. flag
+// in: non-zero checks also in the easy mode; out: 1 an outline may be open,
+// -1 the easy mode has nothing to check, else 0. The caller's zone state is
+// kept.
+std::string WindInputCheck(int16_t& flag);
+// The outer walls and ridges against the floor and roof outlines of every
+// zone; flag set to 1 when one may be open. The caller's zone state is kept.
+std::string OutlineCloseCheck(int16_t& flag);
+// Offers the ridges' height as the roof height of the general items when it
+// differs (not under zone calculation or in the easy mode).
+void RoofHeightCheck();
+
+}  // namespace zel
