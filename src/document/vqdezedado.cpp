@@ -28,6 +28,7 @@
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
 #include "model/member_lookup.h"
+#include "model/model_reset.h"
 #include "model/outline.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -130,6 +131,8 @@ void VQdezeDado::SetAllClass() {
 
 void VQdezeDado::AppChangeClsSet() {
     bendWall_ = std::make_unique<VQBendWall>(this);
+    bendWall_->JikuLink(ejiku_.get());
+    bendWall_->Links(wallLinks_.get());
     neda_ = std::make_unique<VQNeda>(this);
     taruki_ = std::make_unique<VQTaruki>(this);
     moya_ = std::make_unique<zel::VQMoya>(this);
@@ -335,6 +338,9 @@ void DocumentHooksInstall() {
         return WindDocObjects{d->Gene(),      d->Rei46(),     d->Wind(),
                               d->VIVozorud(), d->VQHorizon(), d,
                               d->FileName(),  d->Xbitmap(),   d->Ybitmap()};
+    };
+    gModelResetHooks.bendWallInit = [] {
+        if (VQdezeDado* d = Document(); d && d->BendWall()) d->BendWall()->BendWallInit();
     };
     HorizonDocumentHook = [](ProjectData* owner) {
         auto* doc = dynamic_cast<VQdezeDado*>(owner);

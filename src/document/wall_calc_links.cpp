@@ -5,6 +5,9 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "members/beam_reduction.h"
+#include "members/vqbeam.h"
+#include "walls/vqbendwall.h"
 #include "walls/vqejuryo.h"
 
 namespace zel {
@@ -47,6 +50,27 @@ float DocumentWallLinks::JyuusinY(int16_t storey) {
 
 void DocumentWallLinks::EjuryoCalc(bool) {
     if (doc_.Ejuryo()) doc_.Ejuryo()->Calc(0);
+}
+
+// Walls on beams exist in types 2 and 4 only; elsewhere nothing is reduced.
+int16_t DocumentWallLinks::BendDataCheck() {
+    return doc_.BendWall() ? doc_.BendWall()->BendDataCheck() : 1;
+}
+void DocumentWallLinks::BendEWallCalc() {
+    if (doc_.BendWall()) doc_.BendWall()->BendEWallCalc(0, 0, "", "");
+}
+float DocumentWallLinks::EWallNoValue(int16_t storey, int32_t wallRef, int16_t caseArg) {
+    return doc_.BendWall() ? doc_.BendWall()->EWallNoValue(storey, wallRef, caseArg) : 1;
+}
+
+float DocumentWallLinks::GirdZIReduction(int16_t storey, float x1, float y1, float x2, float y2,
+                                         float depth, int32_t ref, float& iFactor,
+                                         std::string& text) {
+    return zel::GirdZIReduction(&doc_, storey, x1, y1, x2, y2, depth, ref, iFactor, text);
+}
+void DocumentWallLinks::BendGirdAdd(float x1, float y1, float x2, float y2, int16_t storey,
+                                    int32_t ref) {
+    if (VQBeam* b = doc_.VQGird()) b->BendGirdAdd(x1, y1, x2, y2, storey, ref);
 }
 
 }  // namespace zel

@@ -25,6 +25,12 @@ public:
     float JyuusinX(int16_t storey) override;
     float JyuusinY(int16_t storey) override;
     void EjuryoCalc(bool fourCases) override;
+    int16_t BendDataCheck() override;
+    void BendEWallCalc() override;
+    float EWallNoValue(int16_t storey, int32_t wallRef, int16_t caseArg) override;
+    float GirdZIReduction(int16_t storey, float x1, float y1, float x2, float y2, float depth,
+                          int32_t ref, float& iFactor, std::string& text) override;
+    void BendGirdAdd(float x1, float y1, float x2, float y2, int16_t storey, int32_t ref) override;
 
 private:
     VQdezeDado& doc_;

@@ -6,6 +6,7 @@
 #include "common/numrules.h"
 #include "materials/vqdatabase.h"
 #include "model/member_lookup.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
@@ -199,6 +200,46 @@ void VQBeam::OptionKaiDel(int16_t level) {
     std::erase_if(records_,
                   [level](const GirdRecord& r) { return level == 0 || r.level == level; });
     if (records_.size() != before) DocumentChanged(owner_);
+}
+
+void VQBeam::BendGirdAdd(float x1, float y1, float x2, float y2, int16_t level, int32_t number) {
+    auto same = [](float a, float b) { return RoundHalfEven(static_cast<double>(a) - b, 3) == 0; };
+    for (const BendGird& g : bendGirds_)
+        if (g.level == level && same(g.x1, x1) && same(g.y1, y1) && same(g.x2, x2) &&
+            same(g.y2, y2))
+            return;
+    BendGird g;
+    g.level = level;
+    g.x1 = x1;
+    g.y1 = y1;
+    g.x2 = x2;
+    g.y2 = y2;
+    g.number = number;
+    MemberRec m;
+    bool found = false;
+    if (number < 0) {
+        g.name = std::to_string(level) + "CG" + std::to_string(-number);
+        found = MemberGet(kind::kCgrd, level, -number, m) != 0;
+    } else if (number <= 1000) {
+        g.name = std::to_string(level) + "G" + std::to_string(number);
+        found = MemberGet(kind::kGird, level, number, m) != 0;
+    } else {
+        g.name = std::to_string(level) + "G" + std::to_string(number - 1000);
+        found = MemberGet(kind::kRcGird, 2, number - 1000, m) != 0;
+    }
+    if (found) {
+        g.species = CInt(m.p1);
+        g.b = CInt(m.p2);
+        g.d = CInt(m.p3);
+    }
+    bendGirds_.push_back(g);
+}
+
+std::string VQBeam::BendGirdText(int16_t i) const {
+    if (i < 1 || i > BendGirdCount()) return "";
+    const BendGird& g = bendGirds_[static_cast<size_t>(i - 1)];
+    return g.name + "," + std::to_string(g.level) + "," + std::to_string(g.species) + "," +
+           std::to_string(g.b) + "," + std::to_string(g.d) + "," + std::to_string(g.number);
 }
 
 }  // namespace zel

@@ -73,6 +73,14 @@ public:
     // Appends the beam lines.
     void Save(std::string& out) const;
 
+    // Beam spans carrying a wall on a beam: a span of the level is listed
+    // once (end points compared at 3 decimals) with the member's name and
+    // section from the plan. The list lives as long as the document.
+    void BendGirdAdd(float x1, float y1, float x2, float y2, int16_t level, int32_t number);
+    int16_t BendGirdCount() const { return static_cast<int16_t>(bendGirds_.size()); }
+    // Entry i (1-based) as name, level, species, B, D and number; "" outside.
+    std::string BendGirdText(int16_t i) const;
+
 private:
     struct GirdRecord {
         int16_t level = 0;
@@ -87,6 +95,14 @@ private:
     int16_t startKai_ = 1;
     std::vector<GirdRecord> records_;
     std::vector<std::string> windBeams_;
+    struct BendGird {
+        int16_t level = 0;
+        std::string name;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int16_t species = 0, b = 0, d = 0;
+        int32_t number = 0;
+    };
+    std::vector<BendGird> bendGirds_;
     std::array<int16_t, 5> kaiB_{}, kaiD_{}, kaiMaterial_{};
     std::array<int16_t, 5> delta_{600, 300, 225, 300, 225};
     std::array<float, 6> stressMin_{1, 1, 1, 1, 1, 1};

@@ -15,8 +15,7 @@ namespace zel {
 struct ModelResetHooks {
     Hook<void()> zoneStoreInit{"ModelResetHooks.zoneStoreInit"};
     Hook<void()> windItemsClear{"ModelResetHooks.windItemsClear"};
-    // The bearing walls on beams come with their own work.
-    Hook<void()> bendWallInit{"ModelResetHooks.bendWallInit", HookFill::kPending};
+    Hook<void()> bendWallInit{"ModelResetHooks.bendWallInit"};
     Hook<void()> zoneCheckCountClear{"ModelResetHooks.zoneCheckCountClear"};
 
     // All four empty (tests).

@@ -18,9 +18,6 @@ namespace zel {
 
 // ---- answers of objects whose calculation has not landed -------------------
 
-int16_t WallCalcLinks::BendDataCheck() { return 0; }
-void WallCalcLinks::BendEWallCalc() {}
-float WallCalcLinks::EWallNoValue(int16_t, int32_t, int16_t) { return 1; }
 float WallCalcLinks::WindGx(int16_t) { return 0; }
 float WallCalcLinks::WindGy(int16_t) { return 0; }
 int16_t WallCalcLinks::WindCalcType() { return 0; }

@@ -37,13 +37,25 @@ class WallCalcLinks {
 public:
     virtual ~WallCalcLinks() = default;
 
-    // ---- walls on beams ----
+    // ---- walls on beams (without a document: none on a beam) ----
     // Above 0 when the walls on beams may be reduced.
-    virtual int16_t BendDataCheck();
+    virtual int16_t BendDataCheck() { return 1; }
     // Computes the reduction factors without printing.
-    virtual void BendEWallCalc();
+    virtual void BendEWallCalc() {}
     // Factor of a wall on a beam (wall n, or -n a quasi-wall) for a pass.
-    virtual float EWallNoValue(int16_t storey, int32_t wallRef, int16_t caseArg);
+    virtual float EWallNoValue(int16_t, int32_t, int16_t) { return 1; }
+
+    // ---- beam design (without a document: no notch reduction, no list) ----
+    // Z factor of a beam span for joint notches; the I factor and the text
+    // through the outs.
+    virtual float GirdZIReduction(int16_t, float, float, float, float, float, int32_t,
+                                  float& iFactor, std::string& text) {
+        iFactor = 1;
+        text.clear();
+        return 1;
+    }
+    // Registers a beam span carrying a wall on a beam with beam design.
+    virtual void BendGirdAdd(float, float, float, float, int16_t, int32_t) {}
 
     // ---- seismic weights (without a document: none) ----
     // Centre of gravity of a storey (m from the grid origin); 0 until computed.

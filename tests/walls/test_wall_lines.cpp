@@ -86,9 +86,9 @@ TEST_F(WallLinesTest, WallsOnBeamsAreCheckedFirst) {
     links.bendCheck = 1;
     EXPECT_EQ(j.Calc(4, 0, 1), 1);
     EXPECT_EQ(links.bendCalcs, 1);
-    // The landed walls-on-beams object cannot reduce yet: never computed without.
+    // Without the project's objects no wall stands on a beam.
     j.Links(nullptr);
-    EXPECT_EQ(j.Calc(4, 0, 1), -1);
+    EXPECT_EQ(j.Calc(4, 0, 1), 1);
     // A mixed structure without its own switch computes without reduction.
     j.Links(&links);
     gModel.MixStructureKind = 1;
