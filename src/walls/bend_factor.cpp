@@ -26,23 +26,12 @@ using walltext::F2;
 using walltext::F3;
 using walltext::kCrLf;
 using walltext::kErrCaption;
+using walltext::ReplaceAll;
 
 namespace {
 
 std::string S(int64_t v) { return std::to_string(v); }
 std::string F1(double v) { return FormatNumber(v, "0.0"); }
-
-std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-        s.replace(p, from.size(), to);
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 constexpr double kWallForce = 1960;
 
@@ -245,7 +234,7 @@ void VQBendWall::GirdDeltaCalc(const BendSpanData& d, const BendForces& f, bool 
             for (int i = 1; i <= n; ++i)
                 text += std::string("δ") + (n > 1 ? S(i) : "") + " = " +
                         F3(delta[static_cast<size_t>(i)]) + "    ";
-            text = Trim(text);
+            text = walltext::TrimBlanks(text);
             break;
         }
         case 1: {

@@ -22,18 +22,6 @@ namespace {
 
 using namespace walltext;
 
-std::string ReplaceAll(std::string t, const std::string& from, const std::string& to) {
-    for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size()))
-        t.replace(at, from.size(), to);
-    return t;
-}
-
-std::string TrimBlanks(const std::string& t) {
-    const size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 // Without the blanks and line breaks at either end.
 std::string TrimLines(const std::string& t) {
     const size_t a = t.find_first_not_of(" \r\n");

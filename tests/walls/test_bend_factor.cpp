@@ -55,6 +55,14 @@ protected:
         look(e.Page());
         return found;
     }
+    // The column forces of a group on beam 1 of storey 2 after the data check.
+    int32_t Forces(const std::vector<int16_t>& group, BendForces& f) {
+        EXPECT_EQ(bw().BendDataCheck(), 1) << Messages();
+        std::vector<SpanPointRec> pts;
+        int32_t l = 0, r = 0;
+        EXPECT_EQ(bw().BendSupportSet(2, {1}, pts, l, r), 2);
+        return bw().EwallAxialForce(2, group, pts, f);
+    }
     std::string AllTexts(ReportEngine& e) {
         std::string t;
         for (const PrintPage& p : e.Pages())
@@ -81,13 +89,8 @@ TEST(SimpleBeamDeltaTest, MatchesTheClosedFormsOfASimpleBeam) {
 TEST_F(BendFactorTest, ColumnForcesOfAWallAndTheirTexts) {
     // One-sided braces exist (the wall's brace direction): both loadings.
     SimpleBeam({Wall(1.82f, 3.64f, 3.64f, 3.64f, 1, 1)});
-    ASSERT_EQ(bw().BendDataCheck(), 1) << Messages();
-    BendBeamList beams{1};
-    std::vector<SpanPointRec> pts;
-    int32_t l = 0, r = 0;
-    ASSERT_EQ(bw().BendSupportSet(2, beams, pts, l, r), 2);
     BendForces f;
-    ASSERT_EQ(bw().EwallAxialForce(2, {1}, pts, f), 2);
+    ASSERT_EQ(Forces({1}, f), 2);
     EXPECT_EQ(f.textPlus[1], "N1 = -2.50 * 1960 * 2.800 = -13720");
     EXPECT_EQ(f.textPlus[2], "N2 = 2.50 * 1960 * 2.800 = 13720");
     EXPECT_EQ(f.textMinus[1], "N1 = 2.50 * 1960 * 2.800 = 13720");
@@ -132,13 +135,8 @@ TEST_F(BendFactorTest, ForcesOnTheSupportsGiveExactlyOne) {
 
 TEST_F(BendFactorTest, TwoWallsShareTheirColumnAndAFactorAboveOneIsOne) {
     SimpleBeam({Wall(1.82f, 3.64f, 2.73f, 3.64f, 2), Wall(2.73f, 3.64f, 3.64f, 3.64f, 3)});
-    ASSERT_EQ(bw().BendDataCheck(), 1) << Messages();
-    BendBeamList beams{1};
-    std::vector<SpanPointRec> pts;
-    int32_t l = 0, r = 0;
-    ASSERT_EQ(bw().BendSupportSet(2, beams, pts, l, r), 2);
     BendForces f;
-    ASSERT_EQ(bw().EwallAxialForce(2, {1, 2}, pts, f), 3);
+    ASSERT_EQ(Forces({1, 2}, f), 3);
     EXPECT_EQ(f.textPlus[2], "N2 = 1.00 * 1960 * 2.800 - 5.00 * 1960 * 2.800 = -21952");
     EXPECT_EQ(f.plus[2], 5488 - 27440);
 
