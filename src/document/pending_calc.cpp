@@ -22,10 +22,6 @@ void CalcsReset() {
     c.kisoOptionCheck = nullptr;
     c.useMaterialMaxIndex = nullptr;
     c.colmSpecies = nullptr;
-    c.bendWallInit = nullptr;
-    c.calcBendClick = nullptr;
-    c.bendWallCount = nullptr;
-    c.bendEwallSet = nullptr;
     c.shdDetailCalc = nullptr;
 }
 

@@ -8,7 +8,6 @@
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
 //   useMaterialMaxIndex -> joist, rafter and purlin design
 //   colmSpecies        -> column design's species of a column
-//   bendWallInit, calcBendClick, bendWallCount, bendEwallSet -> walls on beams
 //   shdDetailCalc      -> the detailed column-joint tension
 // Unset, a calculation answers "not calculated" and a check finds nothing.
 #pragma once
@@ -43,13 +42,6 @@ struct CalcSteps {
     // Species number of a column in column design's table.
     Hook<int16_t(int16_t storey, int32_t column)> colmSpecies{"pending::CalcSteps.colmSpecies",
                                                               HookFill::kPending};
-    // Walls on beams: reset, the check (0 when the dialog may open), the
-    // walls standing on beams, and the collection before a print (negative:
-    // data missing).
-    Hook<void()> bendWallInit{"pending::CalcSteps.bendWallInit", HookFill::kPending};
-    Hook<int16_t()> calcBendClick{"pending::CalcSteps.calcBendClick", HookFill::kPending};
-    Hook<int32_t()> bendWallCount{"pending::CalcSteps.bendWallCount", HookFill::kPending};
-    Hook<int16_t()> bendEwallSet{"pending::CalcSteps.bendEwallSet", HookFill::kPending};
     // The detailed column-joint tension without a report.
     Hook<int16_t(int16_t print, int16_t flag, const std::string& title)> shdDetailCalc{
         "pending::CalcSteps.shdDetailCalc", HookFill::kPending};

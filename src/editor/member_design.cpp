@@ -28,6 +28,7 @@
 #include "print/mvqprint.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
+#include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
@@ -230,11 +231,11 @@ void CadIn::BendWallCommand() {
         return;
     }
     CrossOffMode(0);
-    pending::CalcSteps& c = pending::Calcs();
-    if (c.bendWallInit) c.bendWallInit();
-    const int16_t r = c.calcBendClick ? c.calcBendClick() : int16_t{1};
+    VQBendWall* bend = Document() ? Document()->BendWall() : nullptr;
+    if (bend) bend->BendWallInit();
+    const int16_t r = bend ? bend->CalcBendClick() : int16_t{1};
     if (r != 0) {
-        if ((c.bendWallCount ? c.bendWallCount() : 0) == 0)
+        if ((bend ? bend->BendWallCount() : 0) == 0)
             MsgBox("梁上耐力壁の低減を要する耐力壁はありません");
     } else {
         const std::string title = TitleCut(ui.Menu("mnuCalcSub(4)").caption);

@@ -25,6 +25,7 @@
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
+#include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -139,9 +140,9 @@ int16_t CadIn::PrintFormBuild(std::string& messages) {
     CheckContextsFill();
     std::string m = EwallDataCheck();
     if (StressType()) {
-        pending::CalcSteps& c = pending::Calcs();
-        if (c.bendWallInit) c.bendWallInit();
-        if (c.bendEwallSet && c.bendEwallSet() < 0) {
+        VQBendWall* bend = Document() ? Document()->BendWall() : nullptr;
+        if (bend) bend->BendWallInit();
+        if (bend && bend->BendEwallSet() < 0) {
             messages = m;
             return 0;
         }

@@ -121,6 +121,7 @@ bool VQBendWall::EndSupported(int16_t s, float h, float x, float y) const {
 }
 
 int16_t VQBendWall::BendEwallSet() {
+    Switches();
     firstStorey_ = 2;
     if (Mixed()) {
         const bool rcCols = UsedCount(kind::kRcColm, 1) > 0;
