@@ -28,6 +28,15 @@ TEST_F(BendTest, OneStoreyHasNothingToReduceAndAStoreyWithoutWallsStopsTheCheck)
     EXPECT_TRUE(Has(Messages(), "2F の耐力壁がない。")) << Messages();
 }
 
+TEST_F(BendTest, TheMenuCheckTellsWhetherTheDialogMayOpen) {
+    Put(2, 2, {Beam(0.91f, 0.91f, 0.91f, 3.64f)});
+    EXPECT_EQ(bw().CalcBendClick(), -1);  // storey 2 without walls: the data check's 0
+    Put(1, 1, {Col(0.91f, 0.91f), Col(0.91f, 2.73f)});
+    Put(4, 2, {Wall(0.91f, 0.91f, 0.91f, 2.73f)});
+    EXPECT_EQ(bw().CalcBendClick(), 1);  // nothing to reduce
+    EXPECT_EQ(bw().BendWallCount(), 0);
+}
+
 TEST_F(BendTest, AWallEndNeedsAColumnAtTheWallsLevelOrAWallBelow) {
     Put(1, 1, {Col(0.91f, 0.91f), Col(0.91f, 2.73f, 0.3f), Col(3.64f, 0.91f), Col(3.64f, 2.73f)});
     // A storey-1 wall passes under (0.91, 2.73); another carries the ends at x = 5.46.
