@@ -118,7 +118,10 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed) {
     std::string name = doc->FileName();
     if (mode == kSaveAsNewName || name.empty() || FolderOf(name).empty()) {
         name.clear();
-    } else if (mode == kSaveNoQuestion && gModel.DataChangedState == 0) {
+    } else if (mode == kSaveNoQuestion && gModel.DataChangedState == 0 &&
+               doc->AllClassModify() != -1) {
+        // Dialogs of general items and calculations mark only the document;
+        // their edits are saved too.
         return kResYes;
     }
     int answer = kResCancel;

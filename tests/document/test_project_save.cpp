@@ -40,9 +40,13 @@ TEST_F(ProjectSaveTest, ModesDecideQuestionAndWrite) {
         bool asks;
         int result;
         bool written;
+        bool docChanged = false;  // a general item or a calculation object only
     };
     const Case cases[] = {
-        {kSaveNoQuestion, 0, {}, false, 6, false},   // nothing to save
+        {kSaveNoQuestion, 0, {}, false, 6, false},  // nothing to save
+        // An edit of a dialog that marks only the document: saved, not
+        // reported saved while the file keeps the old data.
+        {kSaveNoQuestion, 0, {}, false, 6, true, true},
         {kSaveNoQuestion, 1, {}, false, 6, true},    // changed: saved without a question
         {kSaveAskIfChanged, 0, {}, false, 6, true},  // unchanged: no question, still saved
         {kSaveAskIfChanged, 2, {kResNo}, true, 7, false},
@@ -57,6 +61,8 @@ TEST_F(ProjectSaveTest, ModesDecideQuestionAndWrite) {
         for (int a : c.answers) platform.messages->QueueAnswer(a);
         doc->FileName(path);
         gModel.DataChangedState = c.changed;
+        doc->AllClassModify(0);
+        if (c.docChanged) doc->Gene()->GLHeight(0.5f);
 
         EXPECT_EQ(ProjectSaveAsk(nullptr, c.mode), c.result);
         EXPECT_EQ(fs::exists(path), c.written);
