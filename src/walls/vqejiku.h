@@ -241,6 +241,14 @@ public:
     // merged into (below 0); 0 none.
     int16_t MergePartner(int16_t storey, int16_t slot, int16_t line) const;
     void MergePartner(int16_t storey, int16_t slot, int16_t line, int16_t partner);
+    // Whether line a may be merged into line b: 0 yes; 1 a already a
+    // bearing-wall line; 2 a has the larger Ld; 3 b received a line in this
+    // calculation; 4 b holds a merge; -1 b already a bearing-wall line (ask).
+    int16_t LineMoveable(int16_t storey, int16_t slot, int16_t a, int16_t b) const;
+    // Records the merge of a into b under the list number n.
+    void LineMove(int16_t storey, int16_t slot, int16_t a, int16_t b, int16_t n);
+    // Clears the merge records of b, then of a.
+    void LineMoveDel(int16_t storey, int16_t slot, int16_t a, int16_t b);
     // The chapter texts: [1..6][storey] formulas, Ld columns and tables of
     // directions 1 and 2; checks[1] seismic, [2] wind. 1.
     using HinLineTexts = std::array<std::array<std::string, kWallStoreys + 1>, 7>;

@@ -49,6 +49,7 @@
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
+#include "walls/forms/frmhinmove.h"
 
 namespace zel {
 
@@ -138,6 +139,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     };
     core_.dialogs.colours = [this] { frmAppProf::Run(this); };
     core_.dialogs.weight = [this] { frmWeight::Run(this); };
+    core_.dialogs.housingWallMove = [this] { return frmHinMove::Run(this); };
     core_.dialogs.dataShow = [this] {
         // Not modal: it stays beside the plan until the user closes it.
         auto* d = new frmSanData(this);
