@@ -43,6 +43,7 @@
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
 #include "test_support.h"
+#include "walls/forms/frmhinmove.h"
 #include "walls/vqejiku.h"
 
 namespace zel::e2e {
@@ -671,8 +672,23 @@ protected:
             ReopenFromRecentFiles(std::string("&1: ") + name + " 邸", project, caption);
             ExpectNameAndStoreys(std::string(name) + " 邸", storeys);
             SaveAgainUnchanged(project, FirstSave());
+            if (std::string(tag) == "VIVOZORUD") WallLineMergeLookedAt();
             Quit();
         });
+    }
+
+    // The wall-line merging of the housing-performance check: a house
+    // without walls lists no line, and closing it changes nothing.
+    void WallLineMergeLookedAt() {
+        user().ExpectDialog<frmHinMove>("the wall-line merging", [&](frmHinMove& f) {
+            EXPECT_EQ(f.windowTitle(), QString("耐力壁線の合算"));
+            EXPECT_EQ(f.cmbKai->currentText(), QString("1F"));
+            EXPECT_TRUE(f.optXY[0]->isChecked());
+            EXPECT_EQ(f.LstView->topLevelItemCount(), 0);
+            user().Shot("wall-line merging");
+            User::Click(f.cmdExit);
+        });
+        user().Menu(Window(), {"編集(&E)", "品確法耐力壁移動(&H)..."});
     }
 };
 
