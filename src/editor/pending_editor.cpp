@@ -122,7 +122,6 @@ CadInDialogs DialogStandIns(CadIn& w) {
         // Modeless: standing in for one closed at once.
         w.MemberDialogClosed(MemberDesignTitle(index));
     };
-    d.bendWall = [] { Record("bendWall", 0); };
     return d;
 }
 

@@ -49,6 +49,7 @@
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
+#include "walls/forms/frmewallbend.h"
 #include "walls/forms/frmhinmove.h"
 
 namespace zel {
@@ -122,6 +123,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         frmZoneCheck::FormShow(core_, this, list, check, modal);
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
+    core_.dialogs.bendWall = [this] { frmEwallBend::Run(this); };
     core_.dialogs.windForm = [this](int16_t draw) {
         // The undo the window registers when it closes goes back to here.
         core_.BackUpSave("");
