@@ -137,7 +137,7 @@ bool BendCalcJob(VQBendWall& bw, int16_t& calcFlag, intptr_t window,
         bw.BendWallInit();
         run = bw.BendEwallSet() > 0;
     }
-    if (run) printed = bw.BendEWallCalc(-1, window, "", "") > 1;
+    if (run) printed = bw.BendEWallCalc(-1, window, "", "") > 0;
     if (printed) calcFlag = 1;
     JobMsgEnd();
     // The findings (support errors, factors of 0) belong with the chapter:

@@ -63,7 +63,11 @@ void RowsFill(QTreeWidget* list, const std::vector<BendRow>& rows) {
     }
 }
 
-double ListWidthTwips(QTreeWidget* list) { return PixelsToTwips(list, list->width()); }
+// The list's width before the first layout: the fixed form's less its margins
+// (the beam list sits in a frame as well).
+double ListWidthTwips(QTreeWidget* list, double inset) {
+    return PixelsToTwips(list, list->window()->width()) - inset;
+}
 
 }  // namespace
 
@@ -175,7 +179,7 @@ void frmEwallBend::EwallListSet() {
     if (bw->BendWallCount() == 0) return;
     LstView->setVisible(false);
     LstView->clear();
-    const double w = RoundHalfEven((ListWidthTwips(LstView) - 1200) / 10, 0);
+    const double w = RoundHalfEven((ListWidthTwips(LstView, 400) - 1200) / 10, 0);
     ColumnsSet(LstView,
                {"No", "階", "En", "Hn", "X1", "Y1", "X2", "Y2", "倍率", "倍率", "左/上", "右/下"},
                {400, 400, w - 150, w - 150, w, w, w, w, w, w, w + 150, w + 150});
@@ -189,7 +193,7 @@ void frmEwallBend::GirdListSet() {
     if (!bw || bw->BendGirdCount() == 0) return;
     LstViewGird->setVisible(false);
     LstViewGird->clear();
-    const double w = RoundHalfEven((ListWidthTwips(LstViewGird) - 1900) / 7, 0);
+    const double w = RoundHalfEven((ListWidthTwips(LstViewGird, 700) - 1900) / 7, 0);
     ColumnsSet(LstViewGird, {"No", "階", "Gn", "X1", "Y1", "X2", "Y2", "B", "D", "樹種"},
                {400, 400, w, w, w, w, w, w, w, w});
     RowsFill(LstViewGird, BendGirdRows(*bw));
@@ -209,19 +213,19 @@ void frmEwallBend::FactorListSet() {
 
 void frmEwallBend::LstViewGird_ItemClick(QTreeWidgetItem* item) {
     if (!item) return;
-    VQmyLib::ListBoxIndex(cmbGB, FromQ(item->text(8)));
-    VQmyLib::ListBoxIndex(cmbGH, FromQ(item->text(9)));
+    VQmyLib::ListBoxIndex(cmbGB, FromQ(item->text(7)));
+    VQmyLib::ListBoxIndex(cmbGH, FromQ(item->text(8)));
     const int storey = item->text(1).toInt();
     const int ref = item->text(2).toInt();
     const bool mixed = gModel.MixStructureKind != 0;
-    const double value = Val(FromQ(item->text(10)));
+    const double value = Val(FromQ(item->text(9)));
     if (ref < 1000) {
         const int n = static_cast<int>(value);
         if (n >= 1 && n <= cmbJyusyu->count()) cmbJyusyu->setCurrentIndex(n - 1);
         if (ref < 0 && mixed && storey == 2)
             txtMixEI->setText(QString::number(static_cast<long long>(value)));
     } else if (mixed) {
-        txtMixEI->setText(item->text(10));
+        txtMixEI->setText(item->text(9));
     }
 }
 
@@ -238,11 +242,12 @@ void frmEwallBend::cmdEditBD_Click() {
         if (r == BendEdit::kEiRefused) VQmyLib::MsgLabelShow("30000以下で入力", lblMsg, true);
         if (r == BendEdit::kSection || r == BendEdit::kEi) {
             const BendRow cells = BendGirdCells(storey, ref);
-            for (int k = 0; k < 3; ++k) item->setText(8 + k, ToQ(cells[static_cast<size_t>(k)]));
+            for (int k = 0; k < 3; ++k) item->setText(7 + k, ToQ(cells[static_cast<size_t>(k)]));
         }
         item->setSelected(false);
     }
-    if (VQdezeDado* doc = Document()) doc->Modify(2);
+    // The beams were edited in the model: the project counts as changed.
+    DocumentChanged(Document());
 }
 
 void frmEwallBend::cmdCalc_Click() {
