@@ -68,14 +68,6 @@ protected:
         ResetAnswerWindow();
         BendTest::TearDown();
     }
-    // Beam 1 of level 2 from x = 0.91 to 4.55 on y = 3.64 over two storey-1
-    // columns, carrying one 2.5 wall in its middle.
-    void SimpleBeam() {
-        Put(1, 1, {Col(0.91f, 3.64f), Col(4.55f, 3.64f)});
-        Put(2, 2, {Beam(0.91f, 3.64f, 4.55f, 3.64f)});
-        Put(4, 2, {Wall(1.82f, 3.64f, 3.64f, 3.64f)});
-        Columns(2);
-    }
     // As the menu command leaves it before the dialog opens.
     void MenuCheck() {
         bw().BendWallInit();
@@ -98,7 +90,7 @@ protected:
 };
 
 TEST_F(BendDialogTest, RowsOfBothListsAndTheFactorsOfACalculation) {
-    SimpleBeam();
+    SimpleBeam({Wall(1.82f, 3.64f, 3.64f, 3.64f)});  // a 2.5 wall in the middle
     MenuCheck();
     const std::vector<BendRow> walls = BendWallRows(bw(), &jiku(), doc);
     ASSERT_EQ(walls.size(), 1u);
@@ -127,13 +119,7 @@ TEST_F(BendDialogTest, RowsOfBothListsAndTheFactorsOfACalculation) {
 }
 
 TEST_F(BendDialogTest, FindingsOfThePrintedCalculationAreShownAndThePreviewStillOpens) {
-    // The storey-3 wall's beam rests on storey-2 columns with nothing below.
-    Storeys(3);
-    Put(1, 2, {Col(3.64f, 4.55f), Col(6.37f, 4.55f)});
-    Put(2, 2, {Beam(0.91f, 0.91f, 3.64f, 0.91f)});
-    Put(4, 2, {Wall(0.91f, 0.91f, 3.64f, 0.91f)});
-    Put(2, 3, {Beam(3.64f, 4.55f, 6.37f, 4.55f)});
-    Put(4, 3, {Wall(4.55f, 4.55f, 5.46f, 4.55f)});
+    InvalidSupportHouse();
     int16_t flag = 0;
     EXPECT_TRUE(BendCalcJob(bw(), flag, 0, nullptr));
     EXPECT_TRUE(Has(Shown(), "3 階 耐力壁No.1 の支点が無効")) << Shown();
@@ -195,7 +181,7 @@ TEST_F(BendDialogTest, EveryRowsSpeciesIsCheckedAgainstTheDatabase) {
 }
 
 TEST_F(BendDialogTest, TheDialogByMouse) {
-    SimpleBeam();
+    SimpleBeam({Wall(1.82f, 3.64f, 3.64f, 3.64f)});  // a 2.5 wall in the middle
     MenuCheck();
     frmEwallBend f;
     f.show();

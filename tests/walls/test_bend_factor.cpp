@@ -33,14 +33,6 @@ protected:
         gModel.XYBase = 1;
         ASSERT_EQ(JikuModuleSet(-1), -1);
     }
-    // A simple beam of level 2 from x = 0.91 to 4.55 on y = 3.64 over two
-    // storey-1 columns, and the storey-2 walls given.
-    void SimpleBeam(std::initializer_list<MemberRec> walls) {
-        Put(1, 1, {Col(0.91f, 3.64f), Col(4.55f, 3.64f)});
-        Put(2, 2, {Beam(0.91f, 3.64f, 4.55f, 3.64f)});
-        Put(4, 2, walls);
-        Columns(2);
-    }
     // A horizontal line from x1 to x2 (mm in the print area) on any page.
     static bool HasLine(ReportEngine& e, float x1, float x2) {
         const float m = e->LeftMargin();
@@ -196,12 +188,7 @@ TEST_F(BendFactorTest, AGroupWithoutSupportsIsMarkedAndTheNextStillGetsItsFactor
 }
 
 TEST_F(BendFactorTest, InvalidSupportsAreMarked) {
-    Storeys(3);
-    Put(1, 2, {Col(3.64f, 4.55f), Col(6.37f, 4.55f)});
-    Put(2, 2, {Beam(0.91f, 0.91f, 3.64f, 0.91f)});
-    Put(4, 2, {Wall(0.91f, 0.91f, 3.64f, 0.91f)});
-    Put(2, 3, {Beam(3.64f, 4.55f, 6.37f, 4.55f)});
-    Put(4, 3, {Wall(4.55f, 4.55f, 5.46f, 4.55f)});
+    InvalidSupportHouse();
     bw().BendEWallCalc(0, 0, "", "");
     EXPECT_EQ(bw().EwallValue(1, 1), -1);
     EXPECT_EQ(bw().EwallValue(1, 2), -1);
