@@ -9,6 +9,7 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "document/hardware_calc_links.h"
 #include "document/wall_calc_links.h"
 #include "document/wall_path.h"
 #include "foundation/vqkiso.h"
@@ -124,6 +125,9 @@ void VQdezeDado::SetAllClass() {
     rei46_->JikuLink(ejiku_.get());
     ejiku_->Rei46Link(rei46_.get());
     horizon_ = std::make_unique<zel::VQHorizon>(this);
+    hardwareLinks_ = std::make_unique<DocumentHardwareLinks>(*this);
+    shd_->Links(hardwareLinks_.get());
+    horizon_->Links(hardwareLinks_.get());
     kiso_ = std::make_unique<VQKiso>(this);
     int16_t type = AppType();
     if (type == 4 || type == 2) AppChangeClsSet();

@@ -32,6 +32,7 @@ class VQKiso;
 class VQDxf;
 class VQBendWall;
 class DocumentWallLinks;
+class DocumentHardwareLinks;
 class VQNeda;
 class VQTaruki;
 class VQMoya;
@@ -265,6 +266,7 @@ private:
     std::unique_ptr<VQEJiku> ejiku_;
     // What the wall-line calculation asks of the other objects.
     std::unique_ptr<DocumentWallLinks> wallLinks_;
+    std::unique_ptr<DocumentHardwareLinks> hardwareLinks_;
     std::unique_ptr<zel::VQHorizon> horizon_;
     std::unique_ptr<VQKiso> kiso_;
     std::unique_ptr<VQDxf> dxf_;

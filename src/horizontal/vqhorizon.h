@@ -10,12 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "model/records.h"
 #include "project/doc_property.h"
 #include "walls/wall_links.h"
 
 namespace zel {
 
 class VqPrint;
+class HardwareLinks;
+
+// Column-end forces of the detailed method for one column and storey:
+// TD (base) and TU (top) in N by loading sense 1..2, the brace code of the
+// wall on the loading side, and the brace-top flag by direction 1 (Y) and
+// 2 (X), 3 when a brace's top reaches the column.
+struct ColmTDURecord {
+    std::array<float, 3> tdX{}, tdY{}, tuX{}, tuY{}, braceY{}, braceX{}, flag{};
+};
 
 // The wind force of one wall-line section of a storey and direction: start
 // and end positions (m; negative before the first wall line, end 999 open
@@ -223,6 +233,40 @@ public:
     float StressXValue(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 3); }
     float StressYValue(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 3); }
 
+    // ---- column-end tension by the detailed method ----
+    // The column forces, storey shears and wall analysis the method reads.
+    void Links(HardwareLinks* links) { links_ = links; }
+    // Computes the forces of every column of the wall lines handed over;
+    // the page count of the printed study (0 when it only computed).
+    int16_t SHDCalc(int16_t startPage, intptr_t hWnd, const std::string& title);
+    // TD (selector 1) or TU of a column for direction 1 (Y) or 2 (X) and
+    // sense 1..2, whole N, with the brace code of that direction; 0 before a
+    // run and outside.
+    int32_t ColmTDU(int16_t storey, int16_t direction, int16_t sense, int32_t column,
+                    int16_t selector, int16_t& braceCode) const;
+    // The brace-top flag (3 or 0).
+    float CV(int16_t storey, int16_t direction, int32_t column) const;
+    // The largest TD of both directions and senses, whole N.
+    int32_t MaxColmV(int16_t storey, int32_t column) const;
+    // Beams of the level along the wall line at the position, appended in
+    // number order; their number.
+    int16_t Ewall_Gerd(int16_t level, int16_t direction, float position,
+                       std::vector<int32_t>& beams) const;
+    // H上 (m) of a line entry for senses 1 and 2 (index 0 unused).
+    std::array<float, 3> EwallHupper(int16_t entry, int16_t storey, int16_t direction,
+                                     int16_t& printFlag);
+    // Allowable shear of a wall (n bearing, -n quasi) for a sense: N for the
+    // wall, N/m for a negative sense.
+    float EwallQa(int16_t storey, int32_t wall, int16_t sense);
+    // Unit storey shear Qe (N/m) for a sense; its report line through text.
+    int32_t QeCalc(int16_t storey, int16_t direction, int16_t sense, std::string* text = nullptr);
+    // Counterweight V (N) of a beam section with its columns; the lever arms
+    // and the sums α, β, γ through the outs.
+    float CounterWeight(int16_t level, int32_t beam, int16_t entry, int16_t direction,
+                        const std::vector<int32_t>& columns, float& lwL, float& lwR, float& alpha,
+                        float& beta, float& gamma, int16_t orthogonal, int16_t walls,
+                        int16_t printFlag);
+
 private:
     struct StressCell {
         float pos = 0;
@@ -260,6 +304,24 @@ private:
     const HorizonSiyou* Rec(int16_t n) const {
         return n >= 1 && n <= count_ ? &rec_[static_cast<size_t>(n)] : nullptr;
     }
+    struct Section;
+    void SHDKaiCalc(int16_t storey, int16_t direction);
+    float LinePos(int16_t slot, int16_t storey, int16_t direction, int16_t entry) const;
+    float LineLd(int16_t slot, int16_t storey, int16_t direction, int16_t entry) const;
+    float EwallLineLdSum(int16_t slot, int16_t storey, int16_t direction, int16_t entry,
+                         int16_t& count) const;
+    int16_t EwallLineInRange(int16_t storey, int16_t direction, float lo, float hi, float at) const;
+    int16_t GirdColmWall(int16_t level, int32_t beam, std::vector<int32_t>& columns,
+                         std::vector<int32_t>& walls);
+    bool CrossWeightRange(int16_t direction, int16_t level, float x, float y, int16_t entry,
+                          int16_t last, int16_t walls, MemberRec& band);
+    void ColumnForces(int16_t storey, int16_t direction, int16_t sense, const Section& sec);
+    ColmTDURecord* Tdu(int16_t storey, int32_t column);
+    const ColmTDURecord* Tdu(int16_t storey, int32_t column) const;
+
+    HardwareLinks* links_ = nullptr;
+    // [storey 1..3], column n at index n; empty before the first run.
+    std::array<std::vector<ColmTDURecord>, 4> tdu_{};
 
     ProjectData* owner_;
     // Records and their lines 1..count_ (index 0 unused); storage may hold

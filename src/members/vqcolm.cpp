@@ -247,6 +247,7 @@ void VQColm::ColmLN(int16_t t, int16_t s, int32_t k, int32_t force) {
 }
 
 int32_t VQColm::ColmLN(int16_t t, int16_t s, int32_t k) const {
+    if (t == 13) return ColmLN(1, s, k) + ColmLN(3, s, k);  // G + P2
     if (t < 1 || t > kLtypeCount || !AxialStorey(s) || k < 1 || k > lnColumns_ || ln_.empty())
         return 0;
     return ln_[AxialIndex(t, s, 1, 1, lnColumns_, k)];

@@ -86,7 +86,8 @@ public:
     // timber storeys.
     void ColmLNReSet();
     // A long-term force; the store grows for a larger column number. An
-    // out-of-range load type, storey or column is ignored (get: 0).
+    // out-of-range load type, storey or column is ignored (get: 0). The
+    // getter also answers code 13, G + P2.
     void ColmLN(int16_t loadType, int16_t storey, int32_t column, int32_t force);
     int32_t ColmLN(int16_t loadType, int16_t storey, int32_t column) const;
     // Clears the wall-induced store (columns 1..10 at first).

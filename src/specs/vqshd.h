@@ -1,7 +1,7 @@
 // Column-joint hardware. Owned by the project document; its setters
 // of project data mark the document changed. The hardware list holds the
-// same records as the project's joint-hardware specification list; the
-// selection itself comes with its own work.
+// same records as the project's joint-hardware specification list; Calc
+// chooses the hold-down hardware of every column by its pull-out force.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,64 @@
 
 namespace zel {
 
+class HardwareLinks;
+
+// Work files of the hardware selection in the work folder.
+inline constexpr const char* kShdCalcFile = "SHDCalc.100";
+inline constexpr const char* kShdFile = "SHD.100";
+// One record of SHD.100: storey and column printed as numbers with a sign
+// place and a trailing blank, then the label and CR LF.
+std::string ShdFileRecord(int16_t storey, int32_t column, const std::string& label);
+// Writes a work file of the work folder whole in CP932, or leaves it as it
+// was and says which file and why.
+bool ShdWorkFileWrite(const char* name, const std::string& text, std::string& error);
+
+// The pull-out force Vt (N) of every column by column, slot 1..2 and
+// storey, of the last hardware run; 0 outside.
+class ColmVtTableData {
+public:
+    void Reset(int32_t columns, int16_t firstStorey, int16_t storeys);
+    int32_t Get(int32_t column, int16_t slot, int16_t storey) const;
+    void Set(int32_t column, int16_t slot, int16_t storey, int32_t vt);
+
+private:
+    int32_t columns_ = 0;
+    int16_t first_ = 1, storeys_ = 0;
+    std::vector<int32_t> v_;
+    int Index(int32_t column, int16_t slot, int16_t storey) const;
+};
+inline ColmVtTableData ColmVtTable;
+
 class VQShd {
 public:
     explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}
+    // The objects the calculation asks; none: every force 0.
+    void Links(HardwareLinks* links) { links_ = links; }
+
+    // Chooses the hardware of every column: the standard method (1 done,
+    // 0 failed) or, when the design condition asks for it, the detailed
+    // method's result. The switches and β come from the general items.
+    int16_t Calc(int16_t msgFlag);
+    // The label of the hardware for a pull-out force Vt (N) and its list
+    // entry (0 none): "" when hardware is not chosen, the line-break
+    // placeholder without pull-out, "      +" beyond the largest entry.
+    std::string ShdName(int32_t vt, int16_t& index);
+    // 1 after a completed standard run; any write clears it.
+    int16_t CalcFlag() const { return calcFlag_; }
+    void CalcFlag(int16_t) { calcFlag_ = 0; }
+    // The method of the last Calc: 0 standard, 1 detailed.
+    int16_t Method() const { return method_; }
+    // Whether a bearing wall had a one-sided brace at the last Calc.
+    int16_t BraceFlag() const { return braceFlag_; }
+
+    ZEL_DOC_PROP(int16_t, CheckKanamono, checkKanamono_)
+    ZEL_DOC_PROP(int16_t, CheckVL, checkVL_)
+    float beta1() const { return beta1_; }
+    void beta1(float v) { beta1_ = v; }
+    float beta2() const { return beta2_; }
+    void beta2(float v) { beta2_ = v; }
+    float beta3() const { return beta3_; }
+    void beta3(float v) { beta3_ = v; }
 
     // Result of the last standard run: the column with the largest pull-out
     // of the first timber storey and that pull-out (N, negative); 0 none.
@@ -63,9 +118,15 @@ public:
 
 private:
     SigutiSpec* Entry(int16_t index);
+    int16_t StdShdCalc(int16_t msgFlag);
+    void GeneKanamonoGet();
     const SigutiSpec* Entry(int16_t index) const;
 
     ProjectData* owner_;
+    HardwareLinks* links_ = nullptr;
+    int16_t checkKanamono_ = 1, checkVL_ = 0;
+    float beta1_ = 0.5f, beta2_ = 0.8f, beta3_ = 1.0f;
+    int16_t calcFlag_ = 0, method_ = 0, braceFlag_ = 0;
     int16_t maxVtColmNo_ = 0;
     float maxVt_ = 0;
     int32_t vtPlus_ = 500;

@@ -1,0 +1,33 @@
+// What the column-joint hardware asks of the project's other calculation
+// objects: the column axial forces of the column design, the seismic storey
+// shears, the wall analysis and the detailed method of the diaphragm class.
+// The project document answers for its objects; without an answer every
+// force is 0 and the detailed method does not run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zel {
+
+class VQEJiku;
+
+class HardwareLinks {
+public:
+    virtual ~HardwareLinks() = default;
+    // Long-term axial force of a column (N, compression positive); code 13
+    // is G + P2.
+    virtual int32_t ColmLN(int16_t code, int16_t storey, int32_t column) = 0;
+    // Wall-induced axial force of a column for case 1 or 2 and direction 2
+    // (X) or 1 (Y) (N, upward negative).
+    virtual int32_t ColmVN(int16_t loadCase, int16_t storey, int16_t direction, int32_t column) = 0;
+    // Seismic storey shear (N).
+    virtual int32_t EQ(int16_t storey) = 0;
+    // The project's wall analysis; null without one.
+    virtual VQEJiku* Jiku() = 0;
+    // Hands the wall lines to the diaphragm class and runs the detailed
+    // method there; its page count (0 when it only computed).
+    virtual int16_t DetailedCalc(int16_t startPage, intptr_t window, const std::string& title) = 0;
+};
+
+}  // namespace zel
