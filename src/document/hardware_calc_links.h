@@ -15,6 +15,7 @@ public:
     int32_t ColmVN(int16_t loadCase, int16_t storey, int16_t direction, int32_t column) override;
     int32_t EQ(int16_t storey) override;
     VQEJiku* Jiku() override;
+    int16_t CalcZaiEwv() override;
     int16_t DetailedCalc(int16_t startPage, intptr_t window, const std::string& title) override;
 
 private:

@@ -23,6 +23,7 @@ void CalcsReset() {
     c.useMaterialMaxIndex = nullptr;
     c.colmSpecies = nullptr;
     c.shdDetailCalc = nullptr;
+    c.calcZaiEwv = nullptr;
 }
 
 }  // namespace zel::pending

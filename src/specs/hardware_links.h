@@ -25,6 +25,9 @@ public:
     virtual int32_t EQ(int16_t storey) = 0;
     // The project's wall analysis; null without one.
     virtual VQEJiku* Jiku() = 0;
+    // Carries the storey-2 wall quantities down through the beams into the
+    // wall-induced forces of the storey-1 columns (N-value method).
+    virtual int16_t CalcZaiEwv() = 0;
     // Hands the wall lines to the diaphragm class and runs the detailed
     // method there; its page count (0 when it only computed).
     virtual int16_t DetailedCalc(int16_t startPage, intptr_t window, const std::string& title) = 0;

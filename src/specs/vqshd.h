@@ -46,6 +46,7 @@ public:
     explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}
     // The objects the calculation asks; none: every force 0.
     void Links(HardwareLinks* links) { links_ = links; }
+    HardwareLinks* Links() const { return links_; }
 
     // Chooses the hardware of every column: the standard method (1 done,
     // 0 failed) or, when the design condition asks for it, the detailed

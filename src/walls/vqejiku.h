@@ -427,6 +427,32 @@ public:
     // wall or has lath (board 2, 20 or 22), else 0.
     int16_t ExistK120();
 
+    // ---- joint hardware by the N-value method (code in src/specs/) ----
+    // Rebuilds the storey outlines and hands back the text of every column
+    // by storey (index = storey) and writes SHD.100: 0 when an outline does
+    // not close, 10 with beams on level 2 of two storeys (traced mode), else 1.
+    int16_t ColmKanamonoAns(std::vector<std::string>& texts);
+    // N of a column, its governing direction (2 X, 1 Y, 0 none) and the
+    // formula of each direction ("" without a term).
+    float ColmNValueCalc(int16_t storey, int32_t column, int16_t& direction, std::string& xText,
+                         std::string& yText, int16_t traced);
+    // A of a column in X and Y with the brace corrections; wall code bit 2
+    // X walls, bit 1 Y walls.
+    void ColmWallAValue(int16_t storey, int32_t column, float& ax, float& ay, int16_t& code);
+    // Brace correction of the walls ending and starting at a column (0 none).
+    float SujikaiHoseiValue(int16_t storey, int32_t endWall, int32_t startWall);
+    // B and L by the place of a point in the outline (OutlinePointKind).
+    void ColmBLValue(int16_t storey, int16_t kind, float& b, float& l) const;
+    // Storey-2 columns over a storey-1 point: -1 one standing exactly there,
+    // else the number within 1 m on which a wall ends (list through the out).
+    int16_t UpperColmSearch(float x, float y, std::vector<int32_t>& list) const;
+    // The hardware of N with the spare force, or the required-capacity text.
+    std::string NValueKanamonoName(float n);
+    std::string ColmNValueText(int16_t storey, int16_t traced);
+    // SHD.100 of the columns with N above 0; false (and a warning) when it
+    // could not be written.
+    bool NValueShdFileWrite();
+
     // ---- the quasi-wall specification chapter ----
     // Prints the chapter on the report's engine (the caller opens and ends
     // the job); an empty title becomes the default, also for the caller. Mode
@@ -481,6 +507,12 @@ private:
                        int16_t& g);
     int16_t EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
     void YukaOutLineSet();
+    // The seismic-floor outline of a storey and its orientation (kept only
+    // from three points; the points made through the out); false (and the
+    // error) when its edges do not close.
+    bool KaiOutlineSet(int16_t storey, PointList* made = nullptr);
+    // Beams on level 2 of a two-storey building: the N-value method traces.
+    int16_t NValueTracedFlag() const;
     int16_t EWallLengthCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
     void EWallNaNaMeCalc(int16_t caseArg, int16_t mode);
     // The record of a wall's line in a slot, widened to the entry, with the

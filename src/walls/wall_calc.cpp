@@ -135,24 +135,31 @@ int16_t VQEJiku::GetEWallLines(int16_t calcType) {
     return static_cast<int16_t>(n >= 2 ? n : 0);
 }
 
+bool VQEJiku::KaiOutlineSet(int16_t s, PointList* made) {
+    PointList local;
+    PointList& poly = made ? *made : local;
+    const int n = KaiOutlineMake(s, poly);
+    if (n == 0) {
+        ErrFatalMsg(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+                    "エラーメッセージ");
+        return false;
+    }
+    if (n > 2) {
+        PointList copy = poly;
+        float cx = 0, cy = 0, perimeter = 0;
+        w_.outlineArea = PolygonAreaCentroid(copy, cx, cy, perimeter);
+        w_.outline[static_cast<size_t>(s)] = poly;
+        w_.outlineOrient[static_cast<size_t>(s)] = w_.outlineArea < 0 ? 1 : -1;
+    }
+    return true;
+}
+
 void VQEJiku::YukaOutLineSet() {
     w_.outSide = {};
     w_.outlineOrient = {};
     for (int16_t s = TopStoreyOfGroup(); s >= FirstStorey(); --s) {
         PointList poly;
-        const int n = KaiOutlineMake(s, poly);
-        if (n == 0) {
-            ErrFatalMsg(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
-                        "エラーメッセージ");
-            return;
-        }
-        if (n > 2) {
-            PointList copy = poly;
-            float cx = 0, cy = 0, perimeter = 0;
-            w_.outlineArea = PolygonAreaCentroid(copy, cx, cy, perimeter);
-            w_.outline[static_cast<size_t>(s)] = poly;
-            w_.outlineOrient[static_cast<size_t>(s)] = w_.outlineArea < 0 ? 1 : -1;
-        }
+        if (!KaiOutlineSet(s, &poly)) return;
         float minX = 10000, minY = 10000, maxX = -1, maxY = -1;
         PolygonBounds(poly, minX, minY, maxX, maxY);
         auto& b = w_.outSide;

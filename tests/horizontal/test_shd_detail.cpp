@@ -30,6 +30,7 @@ public:
     int32_t ColmVN(int16_t, int16_t, int16_t, int32_t) override { return 0; }
     int32_t EQ(int16_t storey) override { return eq[storey]; }
     VQEJiku* Jiku() override { return jiku_; }
+    int16_t CalcZaiEwv() override { return 0; }
     int16_t DetailedCalc(int16_t, intptr_t, const std::string&) override { return 0; }
 
     std::map<std::pair<int16_t, int32_t>, int32_t> load;
