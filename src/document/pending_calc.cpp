@@ -22,7 +22,6 @@ void CalcsReset() {
     c.kisoOptionCheck = nullptr;
     c.useMaterialMaxIndex = nullptr;
     c.colmSpecies = nullptr;
-    c.shdDetailCalc = nullptr;
     c.calcZaiEwv = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/pending_editor.h"
+#include "horizontal/vqhorizon.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
@@ -328,7 +329,7 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
             if (!species(2)) return 0;
             if (ZoneCheckBeforeCalc("") == 1 && doc->CalcCondition_Kanamono() == 1) {
                 if (VQEJiku* walls = doc->VIVozorud()) walls->SetToHorizon(1);
-                if (c.shdDetailCalc) c.shdDetailCalc(0, -1, "");
+                if (zel::VQHorizon* h = doc->VQHorizon()) h->SHDCalc(0, -1, "");
             }
             return 1;
         case 1: {
