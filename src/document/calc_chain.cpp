@@ -85,8 +85,7 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     if (CalcEwv(1) < 1) ErrNgMsg(std::string("水平時計算で エラー発生") + kCheckData);
     if (type <= 4 && gModel.ZoneCalcOn == 0) WallQuantitySummary();
     if (std::abs(type) == 2 || type == 5) return 1;
-    pending::ChainCalcs& chain = pending::Chain();
-    if ((chain.shdCalc ? chain.shdCalc(1) : int16_t{0}) != 0) {
+    if (SHDKanamono() && SHDKanamono()->Calc(1) != 0) {
         if (type == 4) ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
         return 1;
     }

@@ -1,6 +1,5 @@
 #include "document/hardware_calc_links.h"
 
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
@@ -27,10 +26,7 @@ int32_t DocumentHardwareLinks::EQ(int16_t storey) {
 
 VQEJiku* DocumentHardwareLinks::Jiku() { return doc_.VIVozorud(); }
 
-int16_t DocumentHardwareLinks::CalcZaiEwv() {
-    pending::CalcSteps& c = pending::Calcs();
-    return c.calcZaiEwv ? c.calcZaiEwv() : int16_t{0};
-}
+int16_t DocumentHardwareLinks::CalcZaiEwv() { return doc_.CalcZaiEwv(); }
 
 int16_t DocumentHardwareLinks::DetailedCalc(int16_t startPage, intptr_t window,
                                             const std::string& title) {

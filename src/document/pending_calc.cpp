@@ -22,7 +22,6 @@ void CalcsReset() {
     c.kisoOptionCheck = nullptr;
     c.useMaterialMaxIndex = nullptr;
     c.colmSpecies = nullptr;
-    c.calcZaiEwv = nullptr;
 }
 
 }  // namespace zel::pending

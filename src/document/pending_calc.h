@@ -8,8 +8,6 @@
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
 //   useMaterialMaxIndex -> joist, rafter and purlin design
 //   colmSpecies        -> column design's species of a column
-//   calcZaiEwv         -> the document's CalcZaiEwv (storey-2 walls carried
-//                         down for the N-value method)
 // Unset, a calculation answers "not calculated" and a check finds nothing.
 #pragma once
 
@@ -43,9 +41,6 @@ struct CalcSteps {
     // Species number of a column in column design's table.
     Hook<int16_t(int16_t storey, int32_t column)> colmSpecies{"pending::CalcSteps.colmSpecies",
                                                               HookFill::kPending};
-    // The wall-induced forces of the storey-1 columns from the storey-2
-    // walls carried down through the beams; 1 when done.
-    Hook<int16_t()> calcZaiEwv{"pending::CalcSteps.calcZaiEwv", HookFill::kPending};
 };
 
 CalcSteps& Calcs();

@@ -5,7 +5,6 @@ namespace zel::pending {
 
 namespace {
 // A namespace-scope object, so that its hooks are registered from the start.
-ChainCalcs gChain;
 WallPrints gPrints;
 }  // namespace
 
@@ -14,11 +13,9 @@ int16_t& ReportPrinting() {
     return printing;
 }
 
-ChainCalcs& Chain() { return gChain; }
 WallPrints& Prints() { return gPrints; }
 
 void ChainReset() {
-    gChain.shdCalc = nullptr;
     gPrints.printPlanFigure = nullptr;
     gPrints.printWallSpecTable = nullptr;
     gPrints.setChapterTitle = nullptr;

@@ -3,13 +3,11 @@
 // the work that brings the real routine calls it instead and deletes its
 // entry here:
 //   ReportPrinting     -> the print dialog's printing flag
-//   shdCalc            -> the column-joint hardware selection (VQShd.Calc)
 //   printPlanFigure, printWallSpecTable, setChapterTitle
 //                      -> the report's plan figures, wall specification
 //                         table and chapter sub-heading
 //   bendWallPrint      -> the stiffness reduction chapter (VQBendWall)
-// Unset, the selection answers "failed" and the printers print nothing
-// (page 0).
+// Unset, the printers print nothing (page 0).
 #pragma once
 
 #include <cstdint>
@@ -22,11 +20,6 @@ namespace zel::pending {
 // Non-zero while the report's print dialog prints (the breakdown check then
 // reaches the collector only above 0.05 %).
 int16_t& ReportPrinting();
-
-struct ChainCalcs {
-    // Hardware selection with its message flag: non-zero on success.
-    Hook<int16_t(int16_t msgFlag)> shdCalc{"pending::ChainCalcs.shdCalc", HookFill::kPending};
-};
 
 // The report printers the wall-path chapters call; each takes the start
 // page (0 continues the open report) and gives the page reached.
@@ -41,7 +34,6 @@ struct WallPrints {
         "pending::WallPrints.bendWallPrint", HookFill::kPending};
 };
 
-ChainCalcs& Chain();
 WallPrints& Prints();
 // Every entry empty again (tests).
 void ChainReset();

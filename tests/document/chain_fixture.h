@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         pending::CalcsReset();
-        pending::ChainReset();
         LoadWorkFilesAbandon();
         gLoadWork.foundationAdd = nullptr;
         gLoadTrace = LoadTraceContext{};
@@ -111,8 +110,7 @@ protected:
     // floors and roof, an outer wall upstairs, 2 m bearing walls along both
     // axes on both storeys with columns at their ends, floor rigidities,
     // ground beams, the specification and hardware lists, corrected storey
-    // weights, wind by storey lists; the hardware selection
-    // answers `hardwareResult` and is recorded in `hardware`.
+    // weights, wind by storey lists.
     void CheckedHouse() {
         SmallHouse();
         for (int lv : {1, 2}) Put(kind::kEyuka, lv, {Rec(1, 1, 5, 5, 1)});
@@ -147,17 +145,18 @@ protected:
         doc->Gene()->EZoneValue(1.0f);
         doc->Gene()->EarthHei(6.5f);
         doc->Gene()->WoodStructHei(6.5f);
-        pending::Chain().shdCalc = [this](int16_t flag) {
-            hardware.push_back(flag);
-            return hardwareResult;
-        };
     }
     struct BeamWallsPass : WallCalcLinks {
         int16_t BendDataCheck() override { return 1; }
     };
     BeamWallsPass beamWalls;
-    std::vector<int16_t> hardware;
-    int16_t hardwareResult = 1;
+    // The hardware selection left its table of this run.
+    bool HardwareSelected() {
+        const bool done = Exists("SHDCalc.100");
+        std::error_code ec;
+        std::filesystem::remove(WorkFilePath("SHDCalc.100"), ec);
+        return done;
+    }
 
     static std::vector<int32_t> Totals(const std::string& name) {
         std::vector<int32_t> v;

@@ -27,17 +27,19 @@ protected:
 };
 
 // Which steps each calculation type runs: the vertical run leaves NC.101,
-// the horizontal run NV.101, the summary its answer, the hardware a call.
+// the horizontal run NV.101, the summary its answer, the hardware its table.
 TEST_F(CalcChainTest, StepsOfEachType) {
+    // The wall-quantity run selects hardware too, but without the vertical
+    // forces of a run before it the selection fails.
     struct Case {
         int16_t type;
         int16_t result;
-        bool vertical, horizontal, summary, hardwareRun, endMessage;
+        bool vertical, horizontal, summary, hardwareRun, endMessage, hardwareError = false;
     };
     const Case cases[] = {
-        {1, 1, true, false, false, false, false},  {2, 1, false, true, true, false, false},
-        {3, 1, false, true, true, true, false},    {4, 1, true, true, true, true, true},
-        {5, 1, true, true, false, false, false},   {-2, 1, false, true, true, false, false},
+        {1, 1, true, false, false, false, false},      {2, 1, false, true, true, false, false},
+        {3, 1, false, true, true, false, false, true}, {4, 1, true, true, true, true, true},
+        {5, 1, true, true, false, false, false},       {-2, 1, false, true, true, false, false},
         {7, 0, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -45,14 +47,14 @@ TEST_F(CalcChainTest, StepsOfEachType) {
         ChainFilesDelete(ChainFiles::Vertical(4));
         ChainFilesDelete(ChainFiles::Horizontal(4));
         ErrJobStart();
-        hardware.clear();
+        HardwareSelected();
         doc->Modify(0);
         EXPECT_EQ(doc->CalcAll(c.type, 0, 0), c.result) << Collected(ErrMsgKind::Ng);
         EXPECT_EQ(doc->Modify(), -1);
         EXPECT_EQ(Exists("NC.101"), c.vertical);
         EXPECT_EQ(Exists("NV.101"), c.horizontal);
         EXPECT_EQ(Summary(), c.summary) << Answers();
-        EXPECT_EQ(hardware, c.hardwareRun ? std::vector<int16_t>{1} : std::vector<int16_t>{});
+        EXPECT_EQ(HardwareSelected(), c.hardwareRun);
         EXPECT_EQ(
             Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n") != std::string::npos,
             c.endMessage);
@@ -60,6 +62,10 @@ TEST_F(CalcChainTest, StepsOfEachType) {
             EXPECT_NE(Collected(ErrMsgKind::Ng)
                           .find("長期軸力計算で エラーが発生しました。\r\n\r\n"
                                 "データをチェックしてください。"),
+                      std::string::npos);
+        else if (c.hardwareError)
+            EXPECT_NE(Collected(ErrMsgKind::Ng)
+                          .find("金物計算で エラー発生\r\n\r\nデータをチェックしてください。"),
                       std::string::npos);
         else  // none of the chain's own failures
             EXPECT_EQ(Collected(ErrMsgKind::Ng).find("データをチェックしてください。"),
@@ -79,7 +85,7 @@ TEST_F(CalcChainTest, OverlappingWallsStopBeforeAnyCalculation) {
 TEST_F(CalcChainTest, TracingErrorOfTypeOneIsItsResult) {
     UnplaceableBeam();
     EXPECT_EQ(doc->CalcAll(1, 0, 0), -1) << Collected(ErrMsgKind::Ng);
-    EXPECT_TRUE(hardware.empty());
+    EXPECT_FALSE(HardwareSelected());
     EXPECT_FALSE(Summary());
     EXPECT_FALSE(Exists("NV.101"));
 }
@@ -96,7 +102,8 @@ TEST_F(CalcChainTest, FailedHorizontalRunStillSummarisesAndSelectsHardware) {
                   .find("水平時計算で エラー発生\r\n\r\nデータをチェックしてください。"),
               std::string::npos);
     EXPECT_TRUE(Summary());
-    EXPECT_EQ(hardware.size(), 1u);
+    // The selection was tried: without the vertical forces it fails.
+    EXPECT_NE(Collected(ErrMsgKind::Ng).find("金物計算で エラー発生"), std::string::npos);
 }
 
 TEST_F(CalcChainTest, FailedStepsAndHardware) {
@@ -106,8 +113,9 @@ TEST_F(CalcChainTest, FailedStepsAndHardware) {
     EXPECT_FALSE(Exists("NV.101"));
     EXPECT_EQ(Collected(ErrMsgKind::Ng).find("データをチェックしてください。"), std::string::npos);
     doc->Wind()->XMituke(1, 0, "10");
-    // A failed hardware selection keeps the axial forces: result 1.
-    hardwareResult = 0;
+    // A failed hardware selection keeps the axial forces: result 1. Its
+    // table cannot be written over a folder of that name.
+    std::filesystem::create_directories(WorkFilePath("SHDCalc.100"));
     ErrJobStart();
     EXPECT_EQ(doc->CalcAll(4, 0, 0), 1);
     EXPECT_NE(Collected(ErrMsgKind::Ng)
