@@ -66,6 +66,7 @@ protected:
     }
     void TearDown() override {
         pending::CalcsReset();
+        pending::ChainReset();
         LoadWorkFilesAbandon();
         gLoadWork.foundationAdd = nullptr;
         gLoadTrace = LoadTraceContext{};

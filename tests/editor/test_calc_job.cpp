@@ -45,7 +45,7 @@ TEST_F(CalcJobTest, FlagsOfEachCommand) {
     EXPECT_EQ(Run(0), (std::vector<int16_t>{-1, 5, 5}));
     EXPECT_EQ(Run(1), (std::vector<int16_t>{5, -1, 5}));
     EXPECT_EQ(Run(2), (std::vector<int16_t>{5, -1, -1}));
-    EXPECT_EQ(hardware, (std::vector<int16_t>{1}));  // the wall quantity's
+    EXPECT_TRUE(HardwareSelected());  // by the wall quantity run
     // The combined run: the hardware chapter decides the third flag.
     int16_t pages = 2;
     pending::Calcs().hardwarePrint = [&pages](const std::string&) { return pages; };
