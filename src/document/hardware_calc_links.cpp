@@ -4,6 +4,7 @@
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqcolm.h"
+#include "specs/vqshd.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -27,6 +28,27 @@ int32_t DocumentHardwareLinks::EQ(int16_t storey) {
 VQEJiku* DocumentHardwareLinks::Jiku() { return doc_.VIVozorud(); }
 
 int16_t DocumentHardwareLinks::CalcZaiEwv() { return doc_.CalcZaiEwv(); }
+
+int32_t DocumentHardwareLinks::ColmTDU(int16_t storey, int16_t direction, int16_t sense,
+                                       int32_t column, int16_t end) {
+    const zel::VQHorizon* h = doc_.VQHorizon();
+    int16_t brace = 0;
+    return h ? h->ColmTDU(storey, direction, sense, column, end, brace) : 0;
+}
+
+float DocumentHardwareLinks::CV(int16_t storey, int16_t direction, int32_t column) {
+    const zel::VQHorizon* h = doc_.VQHorizon();
+    return h ? h->CV(storey, direction, column) : 0.0f;
+}
+
+void DocumentHardwareLinks::HardwareSettings() {
+    if (VQShd* shd = doc_.SHDKanamono()) shd->GeneKanamonoGet();
+}
+
+int16_t DocumentHardwareLinks::HardwareTable(int16_t startPage, intptr_t window) {
+    VQShd* shd = doc_.SHDKanamono();
+    return shd ? shd->PrintOut(startPage, window, "", 1) : int16_t{0};
+}
 
 int16_t DocumentHardwareLinks::DetailedCalc(int16_t startPage, intptr_t window,
                                             const std::string& title) {

@@ -260,8 +260,12 @@ public:
     float EwallQa(int16_t storey, int32_t wall, int16_t sense);
     // Unit storey shear Qe (N/m) for a sense; its report line through text.
     int32_t QeCalc(int16_t storey, int16_t direction, int16_t sense, std::string* text = nullptr);
+    // The printing study of one storey and direction (report); 1.
+    int16_t SHDKaiPrint(int16_t storey, int16_t direction);
+    // The legend of the printed study; the page count.
+    int16_t SHDCalcComment();
     // Counterweight V (N) of a beam section with its columns; the lever arms
-    // and the sums α, β, γ through the outs.
+    // and the sums α, β, γ through the outs; a print flag prints its table.
     float CounterWeight(int16_t level, int32_t beam, int16_t entry, int16_t direction,
                         const std::vector<int32_t>& columns, float& lwL, float& lwR, float& alpha,
                         float& beta, float& gamma, int16_t orthogonal, int16_t walls,
@@ -305,6 +309,16 @@ private:
         return n >= 1 && n <= count_ ? &rec_[static_cast<size_t>(n)] : nullptr;
     }
     struct Section;
+    // One row of a column-force table and the table of one sense.
+    struct ForceRow {
+        std::string label;
+        double m1 = 0, m2 = 0, liR = 0, qa1 = 0, qa2 = 0, td = 0, tu = 0;
+    };
+    struct ForceTable {
+        bool on = false;
+        double q = 0, k0 = 0, k1 = 0;
+        std::vector<ForceRow> rows;
+    };
     void SHDKaiCalc(int16_t storey, int16_t direction);
     float LinePos(int16_t slot, int16_t storey, int16_t direction, int16_t entry) const;
     float LineLd(int16_t slot, int16_t storey, int16_t direction, int16_t entry) const;
@@ -315,11 +329,14 @@ private:
                          std::vector<int32_t>& walls);
     bool CrossWeightRange(int16_t direction, int16_t level, float x, float y, int16_t entry,
                           int16_t last, int16_t walls, MemberRec& band);
-    void ColumnForces(int16_t storey, int16_t direction, int16_t sense, const Section& sec);
+    ForceTable ColumnForces(int16_t storey, int16_t direction, int16_t sense, const Section& sec);
+    void ForceTablePrint(int16_t direction, int16_t sense, const ForceTable& table);
     ColmTDURecord* Tdu(int16_t storey, int32_t column);
     const ColmTDURecord* Tdu(int16_t storey, int32_t column) const;
 
     HardwareLinks* links_ = nullptr;
+    // The report's engine while the study is printed.
+    VqPrint* prn_ = nullptr;
     // [storey 1..3], column n at index n; empty before the first run.
     std::array<std::vector<ColmTDURecord>, 4> tdu_{};
 

@@ -56,6 +56,26 @@ public:
     // entry (0 none): "" when hardware is not chosen, the line-break
     // placeholder without pull-out, "      +" beyond the largest entry.
     std::string ShdName(int32_t vt, int16_t& index);
+    // ---- the chapters (into the report's open job; the page count) ----
+    // The table of the method the design condition names (1 detailed, 0
+    // standard); nothing for another. The output type is not used.
+    int16_t PrintOut(int16_t startPage, intptr_t hWnd, const std::string& title, int16_t outType);
+    // Pull-out forces and hardware of every column from SHDCalc.100 (after
+    // a fresh Calc); nothing without the file. Without a title the hardware
+    // used comes first.
+    int16_t StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::string& title);
+    // Column-top and column-base forces of the detailed method with the
+    // hardware of each end; writes SHD.100.
+    int16_t DetailKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::string& title);
+    // The heading row and column rules of the table; its top y.
+    float Kanamonotable(int16_t outType);
+    // The hardware list with the placement comment (or the comment file).
+    int16_t SigutiPrintOut(int16_t startPage, intptr_t hWnd, const std::string& title);
+    // The hardware list as a text table.
+    std::string KanamonoListStr() const;
+    // The switches and β of the general items.
+    void GeneKanamonoGet();
+
     // 1 after a completed standard run; any write clears it.
     int16_t CalcFlag() const { return calcFlag_; }
     void CalcFlag(int16_t) { calcFlag_ = 0; }
@@ -120,7 +140,7 @@ public:
 private:
     SigutiSpec* Entry(int16_t index);
     int16_t StdShdCalc(int16_t msgFlag);
-    void GeneKanamonoGet();
+    void ChapterTitle(const std::string& title);
     const SigutiSpec* Entry(int16_t index) const;
 
     ProjectData* owner_;
@@ -128,6 +148,8 @@ private:
     int16_t checkKanamono_ = 1, checkVL_ = 0;
     float beta1_ = 0.5f, beta2_ = 0.8f, beta3_ = 1.0f;
     int16_t calcFlag_ = 0, method_ = 0, braceFlag_ = 0;
+    // Where the table's heading goes (the printers keep it between rows).
+    float printY_ = 0;
     int16_t maxVtColmNo_ = 0;
     float maxVt_ = 0;
     int32_t vtPlus_ = 500;

@@ -453,6 +453,12 @@ public:
     // could not be written.
     bool NValueShdFileWrite();
 
+    // The joint-hardware specifications of the N-value method as a chapter
+    // (an empty title becomes the default, also for the caller) and as a
+    // text table for the drawings.
+    int32_t SigutiPrintOut(int16_t startPage, intptr_t hWnd, std::string& title);
+    std::string ZaiKanamonoStr();
+
     // ---- the quasi-wall specification chapter ----
     // Prints the chapter on the report's engine (the caller opens and ends
     // the job); an empty title becomes the default, also for the caller. Mode

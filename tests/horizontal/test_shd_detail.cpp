@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,6 +34,10 @@ public:
     VQEJiku* Jiku() override { return jiku_; }
     int16_t CalcZaiEwv() override { return 0; }
     int16_t DetailedCalc(int16_t, intptr_t, const std::string&) override { return 0; }
+    int32_t ColmTDU(int16_t, int16_t, int16_t, int32_t, int16_t) override { return 0; }
+    float CV(int16_t, int16_t, int32_t) override { return 0; }
+    void HardwareSettings() override {}
+    int16_t HardwareTable(int16_t, intptr_t) override { return 0; }
 
     std::map<std::pair<int16_t, int32_t>, int32_t> load;
     std::map<int16_t, int32_t> eq;
@@ -228,6 +234,145 @@ TEST_F(ShdDetailTest, UnloadedSectionIsSkipped) {
     EXPECT_EQ(TD(3), 0);
     EXPECT_EQ(TD(4), 0);
     EXPECT_TRUE(test::Has(Messages(), "1階 X 方向 壁線2"));
+}
+
+// ---- the printed study ----
+
+class ShdReportTest : public ShdDetailTest {
+protected:
+    void SetUp() override {
+        ShdDetailTest::SetUp();
+        engine = std::make_unique<test::ReportEngine>(platform);
+    }
+    void TearDown() override {
+        engine.reset();
+        ShdDetailTest::TearDown();
+    }
+    std::vector<std::string> AllTexts() {
+        std::vector<std::string> v;
+        for (const PrintPage& page : engine->Pages())
+            for (const PrintTextItem& t : test::ReportEngine::Texts(page)) v.push_back(t.text);
+        for (const PrintTextItem& t : engine->Texts()) v.push_back(t.text);
+        return v;
+    }
+    int Count(const std::string& text) {
+        int n = 0;
+        for (const std::string& t : AllTexts()) n += t == text;
+        return n;
+    }
+    bool Contains(const std::string& part) {
+        for (const std::string& t : AllTexts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    void Example() {
+        Put(1, 1, {Rec(1, 1), Rec(4.64f, 1)});
+        Put(2, 2, {Rec(1, 1, 4.64f, 1)});
+        Put(4, 1, {Rec(1, 1, 4.64f, 1, 1)});
+        links->load = {{{1, 1}, 5000}, {{1, 2}, 5000}};
+        Lines({1});
+    }
+    std::unique_ptr<test::ReportEngine> engine;
+};
+
+// The example section printed: its counterweight table, both column-force
+// tables with the forces of the hand calculation, the notes.
+TEST_F(ShdReportTest, ExampleSectionPrinted) {
+    Example();
+    const int16_t pages = h().SHDCalc(1, 1, "柱接合金物");
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(Count("柱接合金物"), 1);
+    EXPECT_EQ(Count("記号説明"), 1);
+    EXPECT_EQ(Count("        : 当該梁区間に作用する鉛直荷重(G+P地震)のみ有効とする"), 1);
+    EXPECT_EQ(Count("1階   X 方向"), 1);
+    EXPECT_EQ(Count("各階負担せん断力"), 0);  // one storey
+    EXPECT_EQ(Count("H上の計算    上階の影響なし"), 1);
+    EXPECT_EQ(Count("Total"), 1);
+    EXPECT_EQ(Count("10000"), 2);  // W of the interval and the total V
+    EXPECT_TRUE(Contains("重心位置 LwL = 18200 / 10000 = 1.820   LwR = 1.820"));
+    EXPECT_EQ(Count("8720"), 2);  // both senses
+    EXPECT_EQ(Count("-18720"), 2);
+    EXPECT_EQ(Count("-5000"), 4);
+    EXPECT_TRUE(Contains("ΣQa = 9.100 * 1960 = 17836"));
+    EXPECT_EQ(Count("次表でX方向とY方向の必要引張耐力の大きい方で金物を決定する。"), 1);
+    // The results are those of the computing run.
+    int16_t brace = 0;
+    EXPECT_EQ(h().ColmTDU(1, 2, 1, 1, 1, brace), 8720);
+}
+
+// The TD cell of the eight-cell grid: p = (210 - left margin - 35) / 7, the
+// first cell from 25 - p, TD right-aligned in the seventh, ending at 25 + 6p.
+TEST_F(ShdReportTest, ForcesStandInTheirCells) {
+    Example();
+    h().SHDCalc(1, 1, "");
+    ASSERT_FALSE(engine->Pages().empty());
+    const auto texts = test::ReportEngine::Texts(engine->Pages().front());
+    std::optional<PrintTextItem> origin, td;
+    for (const PrintTextItem& t : texts) {
+        if (t.text == "記号説明" && !origin) origin = t;
+        if (t.text == "8720" && !td) td = t;
+    }
+    ASSERT_TRUE(origin && td);
+    const float p = (210 - (*engine)->LeftMargin() - 35) / 7;
+    float w = 0, hgt = 0;
+    (*engine)->GetTextSize("8720", w, hgt);
+    EXPECT_NEAR(td->x + w - origin->x, 25 + 6 * p, 0.05);
+}
+
+TEST_F(ShdReportTest, OneSenseWithoutShearAndRisingLineFunction) {
+    // A steel bar of 1.0 leaning one way: 2.0 in sense 1, 0 in sense 2.
+    BraceSpecs({"Bar,1.0,5,1,0,S"});
+    Put(1, 1, {Rec(1, 1), Rec(2.82f, 1), Rec(4.64f, 1)});
+    Put(2, 2, {Rec(1, 1, 4.64f, 1)});
+    Put(4, 1, {Rec(1, 1, 2.82f, 1, 1, 1)});
+    // All the load on the first column: the load centre near it, k1 < 0.
+    links->load = {{{1, 1}, 100000}};
+    Lines({1});
+    h().SHDCalc(1, 1, "");
+    int headings = 0;
+    for (const std::string& t : AllTexts())
+        headings += t.rfind("加力方向→", 0) == 0 || t.rfind("加力方向←", 0) == 0;
+    EXPECT_EQ(headings, 1);
+    EXPECT_TRUE(Contains(" + "));
+    bool rising = false;
+    for (const std::string& t : AllTexts())
+        rising |= t.rfind("f(LiR) = ", 0) == 0 && t.find(" + ") != std::string::npos;
+    EXPECT_TRUE(rising);
+}
+
+TEST_F(ShdReportTest, OrthogonalSwitchInTheLegend) {
+    Example();
+    doc->CalcCondition_KanamonoN(1);
+    h().SHDCalc(1, 1, "");
+    EXPECT_EQ(Count("        : 梁端部柱に作用する鉛直荷重は "
+                    "min(耐力壁線間の1/2,直交梁継手位置)間の鉛直荷重とする"),
+              1);
+}
+
+// Two storeys: the unit shears of every storey and the H上 table.
+TEST_F(ShdReportTest, UpperStoreysPrinted) {
+    Storeys(2);
+    doc->Gene()->FLHeight(2, 2.8f);
+    auto& total = jiku().StateForTest().slotTotal;
+    total[2][1] = total[4][1] = 4;
+    total[2][2] = total[4][2] = 5;
+    links->eq = {{1, 20000}, {2, 10000}};
+    Put(1, 1, {Rec(1, 1), Rec(4.64f, 1)});
+    Put(2, 2, {Rec(1, 1, 4.64f, 1)});
+    Put(4, 1, {Rec(1, 1, 4.64f, 1, 1)});
+    links->load = {{{1, 1}, 5000}, {{1, 2}, 5000}};
+    h().SetHorizonLine(-1, 0, 0, 0, HorizonLineRec{});
+    HorizonLineRec r;
+    r.pos = 1;
+    for (auto [storey, ld] : {std::pair<int16_t, float>{1, 1}, {2, 2}}) {
+        r.ld = ld;
+        for (int16_t slot : {2, 4}) h().SetHorizonLine(slot, storey, 2, 1, r);
+    }
+    h().SHDCalc(1, 1, "");
+    EXPECT_EQ(Count("各階負担せん断力"), 2);  // X and Y of storey 1
+    EXPECT_TRUE(Contains("→方向      2F 10000 / 5.000 = 2000      1F 20000 / 4.000 = 5000"));
+    EXPECT_EQ(Count("H上の計算"), 2);  // the legend's heading and the table
+    EXPECT_TRUE(Contains("H上 = 11200 / 5000 = 2.240"));
 }
 
 }  // namespace

@@ -191,6 +191,10 @@ public:
     int32_t EQ(int16_t) override { return 0; }
     VQEJiku* Jiku() override { return nullptr; }
     int16_t DetailedCalc(int16_t, intptr_t, const std::string&) override { return 0; }
+    int32_t ColmTDU(int16_t, int16_t, int16_t, int32_t, int16_t) override { return 0; }
+    float CV(int16_t, int16_t, int32_t) override { return 0; }
+    void HardwareSettings() override {}
+    int16_t HardwareTable(int16_t, intptr_t) override { return 0; }
     int16_t CalcZaiEwv() override { return ++runs; }
     int16_t runs = 0;
 };

@@ -1,0 +1,232 @@
+// The column-joint hardware chapters: the standard and detailed tables, the
+// hardware used with its placement comment and the N-value specifications.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/progfolder.h"
+#include "platform/encoding.h"
+#include "shd_fixture.h"
+#include "specs/hardware_links.h"
+
+namespace zel {
+namespace {
+
+using test::Put;
+using test::Rec;
+using test::WriteFileBytes;
+
+class ShdPrintTest : public test::ShdCalcTest {
+protected:
+    void SetUp() override {
+        ShdCalcTest::SetUp();
+        engine = std::make_unique<test::ReportEngine>(platform);
+    }
+    void TearDown() override {
+        engine.reset();
+        ShdCalcTest::TearDown();
+    }
+    // Every text of every page, pages in order (bookmarks left out).
+    std::vector<std::vector<PrintTextItem>> AllTexts() {
+        std::vector<std::vector<PrintTextItem>> v;
+        for (const PrintPage& page : engine->Pages()) v.push_back(test::ReportEngine::Texts(page));
+        v.push_back(engine->Texts());
+        return v;
+    }
+    // The page index (from 0) and item of the first text equal to t; -1 none.
+    std::pair<int, PrintTextItem> Find(const std::string& t) {
+        const auto all = AllTexts();
+        for (size_t p = 0; p < all.size(); ++p)
+            for (const PrintTextItem& i : all[p])
+                if (i.text == t) return {static_cast<int>(p), i};
+        return {-1, {}};
+    }
+    std::unique_ptr<test::ReportEngine> engine;
+};
+
+TEST_F(ShdPrintTest, StandardTableStoreyByStorey) {
+    House();
+    Forces(2, 1, -9500, 0, 0);
+    Forces(1, 1, -3000, -1000, 1000);
+    const int32_t pages = shd().PrintOut(0, 0, "柱の引き抜き", 0);
+    EXPECT_GE(pages, 2);
+    const auto title = Find("柱の引き抜き");
+    const auto top = Find(" 2階"), first = Find(" 1階");
+    ASSERT_EQ(top.first, 0);
+    ASSERT_GT(first.first, top.first);  // the first storey on a new page
+    const float ox = title.second.x;
+    EXPECT_FLOAT_EQ(top.second.x - ox, 2);
+    // The heading at the top of the first storey's page.
+    bool heading = false;
+    for (const PrintTextItem& t : AllTexts()[static_cast<size_t>(first.first)])
+        heading |= t.text == "緊結力 Vt" && t.y < first.second.y;
+    EXPECT_TRUE(heading);
+    // Column 1 of storey 2: Vt 9500 in the Vt cell ending at 148, label B at 156.
+    const auto label = Find("B");
+    ASSERT_EQ(label.first, 0);
+    EXPECT_FLOAT_EQ(label.second.x - ox, 156);
+    // Columns without pull-out keep their label cell empty.
+    for (const auto& page : AllTexts())
+        for (const PrintTextItem& t : page) EXPECT_NE(t.text, "`");
+}
+
+TEST_F(ShdPrintTest, StandardTableReadsWhatItCan) {
+    House();
+    std::filesystem::remove(work.File("GP2.100"));
+    // Nothing computed and no table: nothing printed.
+    EXPECT_EQ(shd().PrintOut(0, 0, "金物", 0), 0);
+    EXPECT_TRUE(engine->Texts().empty());
+    // A table left by an earlier run, cut short and with text in a number.
+    WriteFileBytes(work.File(kShdCalcFile),
+                   Utf8ToCp932("No. 1\r\n0.8\r\nabc\r\n 1階\r\nNo. 2\r\n0.8\r\n100\r\n").text);
+    EXPECT_GE(shd().PrintOut(0, 0, "金物", 0), 1);
+    EXPECT_GE(Find("abc").first, 0);
+    EXPECT_GE(Find("No. 2").first, 0);
+    EXPECT_GE(Find("100").first, 0);
+}
+
+// Column forces of the detailed method as the diaphragm class answers them.
+class DetailLinks : public HardwareLinks {
+public:
+    int32_t ColmLN(int16_t, int16_t, int32_t) override { return 0; }
+    int32_t ColmVN(int16_t, int16_t, int16_t, int32_t) override { return 0; }
+    int32_t EQ(int16_t) override { return 0; }
+    VQEJiku* Jiku() override { return nullptr; }
+    int16_t CalcZaiEwv() override { return 0; }
+    int16_t DetailedCalc(int16_t, intptr_t, const std::string&) override { return 0; }
+    void HardwareSettings() override {}
+    int16_t HardwareTable(int16_t, intptr_t) override { return 0; }
+    int32_t ColmTDU(int16_t k, int16_t d, int16_t s, int32_t c, int16_t end) override {
+        auto it = tdu.find({k, d, s, c, end});
+        return it == tdu.end() ? 0 : it->second;
+    }
+    float CV(int16_t k, int16_t d, int32_t c) override {
+        auto it = cv.find({k, d, c});
+        return it == cv.end() ? 0.0f : it->second;
+    }
+    // (storey, direction, sense, column, end 1 TD / 2 TU)
+    std::map<std::tuple<int16_t, int16_t, int16_t, int32_t, int16_t>, int32_t> tdu;
+    std::map<std::tuple<int16_t, int16_t, int32_t>, float> cv;
+};
+
+TEST_F(ShdPrintTest, DetailedTable) {
+    House();
+    DetailLinks links;
+    shd().Links(&links);
+    doc->CalcCondition_Kanamono(1);
+    // Storey 2, column 1: a brace top in X; the lower Y value is the largest.
+    // Keys: storey, direction (2 X, 1 Y), sense, column, end (1 TD, 2 TU).
+    links.tdu[{2, 2, 1, 1, 2}] = 100;
+    links.tdu[{2, 2, 1, 1, 1}] = 200;
+    links.tdu[{2, 2, 2, 1, 2}] = 50;
+    links.tdu[{2, 2, 2, 1, 1}] = 60;
+    links.tdu[{2, 1, 1, 1, 2}] = 300;
+    links.tdu[{2, 1, 1, 1, 1}] = 9600;
+    links.tdu[{2, 1, 2, 1, 1}] = 10;
+    links.cv[{2, 2, 1}] = 3;
+    // Storey 1, column 1: a pull-out at the top only.
+    links.tdu[{1, 2, 1, 1, 2}] = 9000;
+    EXPECT_GE(shd().PrintOut(0, 0, "", 0), 1);
+    // VsX: the larger end 200 marked; Vsmax *9600 and its label on both rows.
+    EXPECT_GE(Find("*200").first, 0);
+    int stars = 0, labels = 0;
+    for (const auto& page : AllTexts())
+        for (const PrintTextItem& t : page) {
+            stars += t.text == "*9600";
+            labels += t.text == "B";
+        }
+    EXPECT_EQ(stars, 2);
+    EXPECT_EQ(labels, 2);
+    // Storey 1 column 4 runs through to storey 2 (negative on storey 1 in
+    // the fixture): "(通柱)" goes before no label of storey 1.
+    const std::string shdText = Work(kShdFile);
+    EXPECT_NE(shdText.find(" 2  1 B/B\r\n"), std::string::npos);
+    EXPECT_NE(shdText.find(" 1  1 A/\r\n"), std::string::npos);  // 9000 at the top only
+    EXPECT_NE(shdText.find(" 2  2 /\r\n"), std::string::npos);   // no pull-out: empty
+    shd().Links(nullptr);
+}
+
+TEST_F(ShdPrintTest, ThroughColumnsMarkOneEnd) {
+    House();
+    DetailLinks links;
+    shd().Links(&links);
+    doc->CalcCondition_Kanamono(1);
+    // Storey 2 column 4 is the upper part of a through column, storey 1
+    // column 3 runs on into storey 2.
+    Put(1, 2, {Rec(1, 1), Rec(5, 1), Rec(5, 5), Rec(1, 5, 0, 0, -1)});
+    Put(1, 1, {Rec(1, 1), Rec(5, 1), Rec(5, 5, 0, 0, 1), Rec(1, 5)});
+    shd().PrintOut(0, 0, "", 0);
+    const std::string shdText = Work(kShdFile);
+    EXPECT_NE(shdText.find(" 2  4 /(通柱)\r\n"), std::string::npos);
+    EXPECT_NE(shdText.find(" 1  3 (通柱)/\r\n"), std::string::npos);
+    shd().Links(nullptr);
+}
+
+TEST_F(ShdPrintTest, HardwareUsedWithItsComment) {
+    auto entry = [](const char* name, const char* cap, const char* spec) {
+        return name + std::string(14, ' ') + "     " + cap + std::string(5 + 8 + 6, ' ') + spec +
+               "\r\n";
+    };
+    EXPECT_EQ(shd().KanamonoListStr(), "略記号" + std::string(9, ' ') +
+                                           "許容耐力 ( kN )   告示表三    使用金物\r\n\r\n" +
+                                           entry("A", "10.00", "ホールダウン10") +
+                                           entry("B", "15.00", "ホールダウン15") + "\r\n\r\n");
+    // A comment file beside the program: its text follows the list.
+    SetProgramFolder(work.path());
+    std::filesystem::create_directories(work.File("database"));
+    doc->Gene()->KanamonoFile("../database/kanamono.vqs");
+    WriteFileBytes(work.File("database/kanamono.vqs"),
+                   Utf8ToCp932("金物配置基準\r\n隅柱は##1、その他は##2\r\n").text);
+    shd().KanamonoComment("");
+    doc->Gene()->beta1(0.5f);
+    doc->Gene()->beta2(0.8f);
+    shd().SigutiPrintOut(0, 0, "");
+    EXPECT_GE(Find("柱の引き抜きに対する検討").first, 0);
+    EXPECT_GE(Find("金物配置基準").first, 0);
+    EXPECT_GE(Find("隅柱は0.8、その他は0.5").first, 0);  // ##1 is β2 in this chapter
+    // A comment file that is not text prints no comment.
+    WriteFileBytes(work.File("database/kanamono.vqs"), std::string("\x81\x00\xff\xfe", 4));
+    shd().SigutiPrintOut(0, 0, "表題1");
+    EXPECT_EQ(Find("\xef\xbf\xbd").first, -1);
+    // No comment file: the object's comment, and no box.
+    doc->Gene()->KanamonoFile("../database/none.vqs");
+    shd().KanamonoComment("自分の注記");
+    shd().SigutiPrintOut(0, 0, "表題2");
+    EXPECT_GE(Find("自分の注記").first, 0);
+    EXPECT_TRUE(platform.messages->asked().empty());
+    SetProgramFolder("");
+}
+
+TEST_F(ShdPrintTest, NValueSpecifications) {
+    jiku().SigutiCountClear();
+    std::string title;
+    jiku().SigutiPrintOut(0, 0, title);
+    EXPECT_EQ(title, "8．仕口金物の仕様");
+    std::vector<std::string> texts;
+    for (const PrintTextItem& t : test::ReportEngine::Texts(engine->Pages().back()))
+        if (t.text != " " && !t.text.empty()) texts.push_back(t.text);
+    texts.resize(std::min<size_t>(texts.size(), 3));  // the page's footer follows
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "8．仕口金物の仕様", "略称            Ｎの値    告示表三    必要耐力(kN)    仕様",
+                  "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}));
+    // An entry, and a comment whose "##1" is β1 in this chapter.
+    jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),かど金物");
+    jiku().KanamonoComment("隅柱β=##1");
+    doc->Gene()->beta1(0.5f);
+    EXPECT_EQ(jiku().ZaiKanamonoStr(),
+              "略称            Ｎの値    告示表三    必要耐力(kN)    仕様\r\n"
+              "CP-T" +
+                  std::string(11, ' ') + "1.00以下" + std::string(6, ' ') + "(は)" +
+                  std::string(6, ' ') + "6.00" + std::string(5, ' ') + "かど金物");
+    title = "仕口";
+    jiku().SigutiPrintOut(0, 0, title);
+    EXPECT_EQ(title, "仕口");
+    EXPECT_GE(Find("隅柱β=0.5").first, 0);
+}
+
+}  // namespace
+}  // namespace zel
