@@ -117,6 +117,7 @@ CadInDialogs DialogStandIns(CadIn& w) {
     d.colours = [] {};
     d.dxfSettings = [] {};
     d.options = [] {};
+    // The window opens the hardware dialog (5) itself; the others wait here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {
         Record("memberDesign", index, 0, 0, 0, 0, {minimum});
         // Modeless: standing in for one closed at once.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -17,6 +19,7 @@
 #include "platform/qt/modal_exec.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
+#include "specs/forms/frmcalc.h"
 
 namespace zel::test {
 namespace {
@@ -131,6 +134,25 @@ TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {
     form->Core().mnuEditSub_Click(1);
     ModalExecRunner() = nullptr;
     EXPECT_EQ(opened, QString("frmCalcData"));
+}
+
+// The hardware design item opens the hold-down dialog modeless with the
+// menus off; its 終了 brings them back under one undo entry.
+TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    form->Core().MemberDialogShow(5, 0);
+    FrmCalc* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<FrmCalc*>(w); c && c->isVisible()) f = c;
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->isModal());
+    EXPECT_FALSE(form->Core().ui.Menu("mnuCalc").enabled);
+    QPointer<FrmCalc> guard(f);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
+    EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱金物の算定(元に戻す)");
+    delete guard.data();
 }
 
 }  // namespace

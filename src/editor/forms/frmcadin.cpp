@@ -46,6 +46,7 @@
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
+#include "specs/forms/frmcalc.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
@@ -124,6 +125,21 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
     core_.dialogs.bendWall = [this] { frmEwallBend::Run(this); };
+    core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
+                                                                             int16_t minimum) {
+        if (index != 5) {
+            if (others) others(index, minimum);
+            return;
+        }
+        // Modeless: the menus stay off until the hardware dialog unloads.
+        core_.MenuEnabled(0);
+        FrmCalc::Show(
+            this,
+            [this](std::shared_ptr<ProgressTarget> target, intptr_t owner) {
+                core_.CalcAll(4, std::move(target), owner);
+            },
+            [this] { core_.MemberDialogClosed(MemberDesignTitle(5)); });
+    };
     core_.dialogs.windForm = [this](int16_t draw) {
         // The undo the window registers when it closes goes back to here.
         core_.BackUpSave("");
