@@ -1,4 +1,4 @@
-// libFuzzer target of the diaphragm specification list reader: any bytes
+// libFuzzer target of the diaphragm list (.hor) reader: any bytes
 // are read or refused with the list unchanged; a read list answers every
 // getter and comes back the same through its project keys.
 #include <cstddef>
@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string saved;
     h.Save(saved);
-    // Back through the project reader's calls: every specification at its place.
+    // Back through the project reader's calls: every entry at its place.
     zel::VQHorizon back;
     back.CountClear();
     for (int16_t i = 1; i <= h.Count(); ++i) {
         const std::string line = h.SiyouList(i);
         back.SiyouListSet(0, line.empty() ? ",,," : line);
     }
-    if (back.Count() != h.Count()) zel::fuzz::Fail("the list lost specifications");
+    if (back.Count() != h.Count()) zel::fuzz::Fail("the list lost entries");
     std::string again;
     back.Save(again);
     zel::fuzz::SameOrFail(saved, again, "the project keys of the list");

@@ -4,7 +4,7 @@
 // entry here:
 //   ReportPrinting     -> the print dialog's printing flag
 //   printPlanFigure, printWallSpecTable, setChapterTitle
-//                      -> the report's plan figures, wall specification
+//                      -> the report's plan figures, wall type (仕様)
 //                         table and chapter sub-heading
 //   bendWallPrint      -> the stiffness reduction chapter (VQBendWall)
 // Unset, the printers print nothing (page 0).

@@ -170,8 +170,8 @@ public:
     // report. sortFlag -1 sorts every member array first. Above 0 success;
     // type 1 gives the vertical run's result.
     int16_t CalcAll(int16_t calcType, int16_t sortFlag, int16_t startPage);
-    // The document's findings of the pre-calculation check (specification
-    // lists, hardware, projected areas and wind data); empty for none.
+    // The document's findings of the pre-calculation check (wall, joint
+    // and diaphragm lists, hardware, projected areas and wind data); empty for none.
     std::string DezeDadoClsCheck();
     // The check before the wall-quantity path of types 1 and 3; `code` -1
     // stops the calculation, 1 bearing-wall findings, +10 quasi-wall ones.
