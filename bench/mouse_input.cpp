@@ -13,34 +13,17 @@
 #include "editor/forms/plan_canvas_widget.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "plan_grid.h"
 #include "qt_app.h"
 
 namespace {
 
 using namespace zel;
 
-constexpr float kModule = 0.91f;
-constexpr int kNx = 30, kNy = 20;
-
-float X(float i) { return 1.82f + i * kModule; }
-
-MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0) {
-    MemberRec r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.p1 = 1;
-    return r;
-}
+using namespace zel::benchgrid;
 
 void BuildLevel() {
-    ModelStateReset();
-    MemberKindNameSet();
-    gModel.StoreyCount = 2;
-    gModel.TopStorey = 2;
-    gModel.ModuleLength = kModule;
-    for (int k : {1, 2, 4, 6}) MemberArrayRedim(k, 2100);
+    ResetPlan(2);
     int n = 0;
     for (int j = 0; j < kNy; ++j)
         for (int i = 0; i < kNx; ++i) {

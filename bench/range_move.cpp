@@ -9,33 +9,16 @@
 #include "editor/range_commands.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "plan_grid.h"
 
 namespace {
 
 using namespace zel;
 
-constexpr float kModule = 0.91f;
-constexpr int kNx = 30, kNy = 20;
-
-float X(float i) { return 1.82f + i * kModule; }
-
-MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0) {
-    MemberRec r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.p1 = 1;
-    return r;
-}
+using namespace zel::benchgrid;
 
 void BuildPlan() {
-    ModelStateReset();
-    MemberKindNameSet();
-    gModel.StoreyCount = 3;
-    gModel.TopStorey = 3;
-    gModel.ModuleLength = kModule;
-    for (int k : {1, 2, 4, 6}) MemberArrayRedim(k, 2100);
+    ResetPlan(3);
     for (int16_t level = 1; level <= 3; ++level) {
         int n = 0;
         for (int j = 0; j < kNy; ++j)
