@@ -63,8 +63,7 @@ void WindDataLines(VQdezeDado& doc, std::string& text) {
         Line(text, "風圧力算定ﾃﾞｰﾀが設定されていない");
         return;
     }
-    pending::CalcSteps& c = pending::Calcs();
-    const std::string areas = c.rei46DataCheck ? c.rei46DataCheck() : std::string();
+    const std::string areas = doc.Rei46() ? doc.Rei46()->DataCheck() : std::string();
     if (!areas.empty()) Line(text, areas + kCrLf + "風圧力算定ﾃﾞｰﾀが設定されていない");
 }
 

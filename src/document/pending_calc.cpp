@@ -12,8 +12,6 @@ CalcSteps& Calcs() { return gCalcs; }
 
 void CalcsReset() {
     CalcSteps& c = gCalcs;
-    c.rei46DataCheck = nullptr;
-    c.hardwarePrint = nullptr;
     c.optionGirdCheck = nullptr;
     c.optionWindBeamCheck = nullptr;
     c.kisoGene = nullptr;

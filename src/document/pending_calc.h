@@ -1,9 +1,7 @@
-// SEAM: what the job runner, the horizontal steps and the pre-calculation
-// check ask of calculations that have not landed; each entry stands for
-// one routine of its owner, and the work that brings the real routine calls
-// it instead and deletes its entry here:
-//   rei46DataCheck     -> the projected areas of the wall-quantity check
-//   hardwarePrint      -> the joint-hardware chapter
+// SEAM: what the member-design commands and the pre-calculation check ask
+// of calculations that have not landed; each entry stands for one routine
+// of its owner, and the work that brings the real routine calls it instead
+// and deletes its entry here:
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
 //   useMaterialMaxIndex -> joist, rafter and purlin design
@@ -19,11 +17,6 @@
 namespace zel::pending {
 
 struct CalcSteps {
-    // Storeys whose projected area is 0.
-    Hook<std::string()> rei46DataCheck{"pending::CalcSteps.rei46DataCheck", HookFill::kPending};
-    // Prints the joint-hardware chapter in the open job; its pages.
-    Hook<int16_t(const std::string& title)> hardwarePrint{"pending::CalcSteps.hardwarePrint",
-                                                          HookFill::kPending};
     // Registered beams that moved or vanished.
     Hook<std::string()> optionGirdCheck{"pending::CalcSteps.optionGirdCheck", HookFill::kPending};
     Hook<std::string()> optionWindBeamCheck{"pending::CalcSteps.optionWindBeamCheck",

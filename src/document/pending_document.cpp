@@ -19,7 +19,6 @@ void ChainReset() {
     gPrints.printPlanFigure = nullptr;
     gPrints.printWallSpecTable = nullptr;
     gPrints.setChapterTitle = nullptr;
-    gPrints.bendWallPrint = nullptr;
 }
 
 }  // namespace zel::pending

@@ -6,7 +6,6 @@
 //   printPlanFigure, printWallSpecTable, setChapterTitle
 //                      -> the report's plan figures, wall type (仕様)
 //                         table and chapter sub-heading
-//   bendWallPrint      -> the stiffness reduction chapter (VQBendWall)
 // Unset, the printers print nothing (page 0).
 #pragma once
 
@@ -30,8 +29,6 @@ struct WallPrints {
         printWallSpecTable{"pending::WallPrints.printWallSpecTable", HookFill::kPending};
     Hook<void(const std::string& text)> setChapterTitle{"pending::WallPrints.setChapterTitle",
                                                         HookFill::kPending};
-    Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title)> bendWallPrint{
-        "pending::WallPrints.bendWallPrint", HookFill::kPending};
 };
 
 WallPrints& Prints();

@@ -18,6 +18,7 @@
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
+#include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
@@ -213,7 +214,9 @@ int16_t WallZoneChapterPrint(const std::string& title, intptr_t window) {
             (gene->StartKai() < gModel.StoreyCount || doc->CalcCondition_V(4) == 1)) {
             Show("耐力壁の剛性低減率出力中...");
             heading = "　・ 梁上に載る耐力壁の剛性低減率の検討";
-            if (auto& f = pending::Prints().bendWallPrint) keep(f(p, window, heading));
+            // Its pages do not carry on: the next figure starts from the
+            // engine's page count.
+            if (VQBendWall* bend = doc->BendWall()) bend->BendEWallCalc(p, window, heading, "");
         }
     }
     Show("地震力用重量出力中...");

@@ -4,12 +4,12 @@
 
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
 #include "report/open_print_job.h"
+#include "specs/vqshd.h"
 
 namespace zel {
 
@@ -64,8 +64,8 @@ void RunCalcJob(int16_t n, std::shared_ptr<ProgressTarget> target, int16_t& vert
             int16_t first = 1;
             std::string printer;
             if (OpenPrintJob(-1, owner, title, "ＭＳ 明朝", 10, mode, first, printer) > 10) break;
-            pending::CalcSteps& c = pending::Calcs();
-            third = Flag((c.hardwarePrint ? c.hardwarePrint(title) : int16_t{0}) > 0);
+            VQShd* shd = Document() ? Document()->SHDKanamono() : nullptr;
+            third = Flag((shd ? shd->PrintOut(1, owner, title, 0) : int16_t{0}) > 0);
             break;
         }
         default:

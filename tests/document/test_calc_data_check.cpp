@@ -18,7 +18,9 @@
 #include "members/vqcolm.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
+#include "project/vqgene.h"
 #include "walls/vqejuryo.h"
+#include "walls/vqrei46.h"
 
 namespace zel::test {
 namespace {
@@ -98,6 +100,33 @@ TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {
     // The plain calculation commands do not look at wind data.
     CalcDataCheck(text, 0);
     EXPECT_FALSE(Has(text, "ゾーニングNo"));
+}
+
+// Wind items without the projected areas of a storey: the Article 46
+// check names each such storey, top down, before the wind line.
+TEST_F(CalcDataCheckTest, StoreysWithoutProjectedAreas) {
+    VQdezeDado& doc = *Document();
+    doc.Gene()->Rei46Out(0);
+    doc.Wind()->WindData(1, "1,0,0,0");
+    VQRei46& rei = *doc.Rei46();
+    for (int16_t k = 1; k <= gModel.StoreyCount; ++k) {
+        rei.ReiWax(k, 10);
+        rei.ReiWay(k, 10);
+    }
+    std::string text;
+    CalcDataCheck(text, 1);
+    EXPECT_FALSE(Has(text, "の見付面積が 0 である。")) << text;
+    rei.ReiWay(1, 0);
+    rei.ReiWax(2, 0);
+    CalcDataCheck(text, 1);
+    EXPECT_TRUE(Has(text,
+                    "2階の見付面積が 0 である。\r\n1階の見付面積が 0 である。\r\n\r\n"
+                    "風圧力算定ﾃﾞｰﾀが設定されていない\r\n"))
+        << text;
+    // Omitted in the general items: nothing to say.
+    doc.Gene()->Rei46Out(1);
+    CalcDataCheck(text, 1);
+    EXPECT_FALSE(Has(text, "の見付面積が 0 である。"));
 }
 
 TEST_F(CalcDataCheckTest, FloorCoverIsAskedInType4) {

@@ -181,6 +181,29 @@ TEST_F(WallCalcTest, ChapterContents) {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"figure 5"}));
 }
 
+// In the allowable-stress editions the wall chapter of a building of more
+// than one timber storey carries the walls-on-beams reduction chapter,
+// printed by the walls-on-beams object into the report under its heading.
+TEST_F(WallCalcTest, WallChapterPrintsTheWallsOnBeams) {
+    const std::string heading = "　・ 梁上に載る耐力壁の剛性低減率の検討";
+    auto printedOnEngine = [this](const std::string& text) {
+        for (const PrintPage& page : engine->Pages())
+            for (const PrintTextItem& t : ReportEngine::Texts(page))
+                if (t.text == text) return true;
+        return false;
+    };
+    for (int16_t type : {1, 3}) {
+        CurrentAppType = type;
+        WallCalcPrint(wallstep::kWallZone, "T");
+        EXPECT_FALSE(Shown("耐力壁の剛性低減率出力中...")) << type;
+        EXPECT_FALSE(printedOnEngine(heading)) << type;
+    }
+    CurrentAppType = 4;
+    WallCalcPrint(wallstep::kWallZone, "T");
+    EXPECT_TRUE(Shown("耐力壁の剛性低減率出力中..."));
+    EXPECT_TRUE(printedOnEngine(heading));
+}
+
 TEST_F(WallCalcTest, ZoneChapterWithEveryZoneSelectionOff) {
     gModel.ZoningSetting = 1;
     gModel.ZoneRecordCount = 1;

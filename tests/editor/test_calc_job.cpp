@@ -7,12 +7,13 @@
 #include "../document/chain_fixture.h"
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "editor/calc_job.h"
 #include "model/model_reset.h"
 #include "model/wooddata.h"
+#include "print/chapter_job.h"
 #include "print/vq_print.h"
+#include "report/open_print_job.h"
 #include "report/pending_report.h"
 
 namespace zel::test {
@@ -25,8 +26,11 @@ protected:
         ChainTest::SetUp();
         CheckedHouse();
         DocumentSet(std::move(doc));
+        // As the start-up wires it: the chapters print on the report's engine.
+        ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
     }
     void TearDown() override {
+        ChapterEngine = {};
         DocumentSet(nullptr);
         pending::PrintEngineSet(nullptr);
         ChainTest::TearDown();
@@ -38,6 +42,14 @@ protected:
         RunCalcJob(n, target, f[0], f[1], f[2], 0);
         return f;
     }
+    // A text on a page of the report's open job.
+    static bool PrintedText(const std::string& text) {
+        for (const auto& page : ReportPrintEngine().Library().Document().pages)
+            for (const auto& i : page.items)
+                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
+                    return true;
+        return false;
+    }
     std::shared_ptr<RecordingProgressTarget> target;
 };
 
@@ -46,12 +58,13 @@ TEST_F(CalcJobTest, FlagsOfEachCommand) {
     EXPECT_EQ(Run(1), (std::vector<int16_t>{5, -1, 5}));
     EXPECT_EQ(Run(2), (std::vector<int16_t>{5, -1, -1}));
     EXPECT_TRUE(HardwareSelected());  // by the wall quantity run
-    // The combined run: the hardware chapter decides the third flag.
-    int16_t pages = 2;
-    pending::Calcs().hardwarePrint = [&pages](const std::string&) { return pages; };
+    // The combined run prints the hardware table of the standard method in
+    // a job of its own, under the job's title; its pages set the third flag.
     EXPECT_EQ(Run(3), (std::vector<int16_t>{-1, -1, -1}));
-    pages = 0;
-    EXPECT_EQ(Run(3), (std::vector<int16_t>{-1, -1, 0}));
+    EXPECT_EQ(ReportPrintEngine().Library().Document().name, "軸力・金物一貫計算");
+    EXPECT_TRUE(PrintedText("軸力・金物一貫計算"));
+    EXPECT_TRUE(PrintedText("柱の引き抜き力は「水平荷重時柱軸力一覧表」金物算定用参照"));
+    EXPECT_TRUE(PrintedText("緊結力 Vt"));
     // Input the checks refuse: nothing calculated, every flag 0 but the
     // combined run's, which leaves them.
     gModel.StoreyCount = 0;

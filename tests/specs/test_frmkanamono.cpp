@@ -2,8 +2,10 @@
 // cells, the capacity sort of the allowable-stress editions, the entry
 // checks, project editing from the hardware list, and the placement comment
 // files.
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "chapter_capture.h"
 #include "common/app_folders.h"
 #include "common/edit_history.h"
 #include "document/vqdezedado.h"
@@ -222,6 +225,55 @@ TEST_F(JointEditorTest, BadPlacementCommentFilesChangeNothing) {
         EXPECT_TRUE(d->txtComment->toPlainText().isEmpty()) << name;
         EXPECT_EQ(gModel.DataChangedState, 0) << name;
     }
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The print menu's two items print the chapters of the two list kinds: the
+// N-value list of the wall-quantity editions and the hardware list of the
+// allowable-stress editions, each from the rows as the editor holds them.
+TEST_F(JointEditorTest, PrintMenuPrintsTheChapterOfEachEdition) {
+    test::ChapterCapture capture;
+    auto d = Editing();
+    auto item = [&](const char* caption) {
+        for (QAction* a : d->mnuPrint->actions())
+            if (a->text() == caption) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("VEDODIZA・VIVOZORUD"), nullptr);
+    item("VEDODIZA・VIVOZORUD")->trigger();
+    ASSERT_EQ(capture.out->delivered.size(), 1u);
+    EXPECT_EQ(capture.titles.back(), "金物仕様");
+    std::string t = capture.Texts(0);
+    EXPECT_NE(t.find("仕口金物の仕様\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("略称            Ｎの値    告示表三    必要耐力(kN)    仕様"),
+              std::string::npos);
+    // Name in 15 bytes, "0.50以下" in 8, class in 10, capacity in 10, five
+    // blanks, the text.
+    EXPECT_NE(t.find("羽子板         0.50以下      (に)      5.00     羽子板ボルト"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"),
+              std::string::npos);
+
+    item("VQWOOD・Q-WOOD")->trigger();
+    ASSERT_EQ(capture.out->delivered.size(), 2u);
+    t = capture.Texts(1);
+    EXPECT_NE(t.find("仕口金物の仕様\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("略記号         許容耐力 ( kN )   告示表三    使用金物"), std::string::npos)
+        << t;
+    // Name in 15 bytes, capacity in 10, five blanks, class in 8, six
+    // blanks, the text.
+    EXPECT_NE(t.find("羽子板               5.00         (に)      羽子板ボルト"), std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Ｎの値"), std::string::npos);
+    // Printing leaves the list and the project as they were.
+    EXPECT_EQ(d->LstView->topLevelItemCount(), 3);
+    EXPECT_EQ(gModel.DataChangedState, 0);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "platform/qt/qt_platform.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
-#include "specs/pending_specs.h"
 #include "specs/spec_files.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
@@ -281,14 +280,16 @@ void frmKanamono::ChapterPrint(VQEJiku& work, int16_t outputType) {
     work.KanamonoComment(Editor().comment);
     const auto window = static_cast<intptr_t>(winId());
     if (outputType == 1) {
-        if (pending::JointListPrintOut) pending::JointListPrintOut(work, -1, window, kChapterTitle);
+        std::string title = kChapterTitle;
+        work.SigutiPrintOut(-1, window, title);
         return;
     }
+    // The editor's own list: filling a project's list would mark the
+    // project changed by a print.
     VQShd shd;
     for (const std::string& r : Editor().SiyouListGet()) shd.KanamonoAdd(r, VQShd::kJointFileOrder);
     shd.KanamonoComment(Editor().comment);
-    if (pending::HardwareListPrintOut)
-        pending::HardwareListPrintOut(shd, -1, window, kChapterTitle);
+    shd.SigutiPrintOut(-1, window, kChapterTitle);
 }
 
 }  // namespace zel
