@@ -8,7 +8,6 @@
 #include "horizontal/mituke_faces.h"
 #include "horizontal/mituke_pieces.h"
 #include "horizontal/mituke_roofs.h"
-#include "horizontal/pending_horizontal.h"
 #include "horizontal/wall_thick.h"
 #include "horizontal/wind_input_check.h"
 #include "horizontal/wind_links.h"

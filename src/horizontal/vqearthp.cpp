@@ -9,7 +9,6 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/horizon_links.h"
-#include "horizontal/pending_horizontal.h"
 #include "loads/derived_values.h"
 #include "loads/factor_texts.h"
 #include "loads/heights.h"

@@ -7,7 +7,6 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "horizontal/mituke_model.h"
-#include "horizontal/pending_horizontal.h"
 #include "horizontal/roof_strips.h"
 #include "horizontal/visible_pieces.h"
 #include "horizontal/vqwind.h"
@@ -342,7 +341,6 @@ int32_t WindAreaDataMake(int16_t /*flag*/) {
     if (gWindItems.N <= 0) return 0;
     WindItemSort();
     WindItemSave();
-    pending::WindItemListFill();
     return gWindItems.N;
 }
 

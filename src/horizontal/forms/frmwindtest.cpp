@@ -23,12 +23,15 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
+#include "loads/wall_checks.h"
 #include "horizontal/forms/wind_list_views.h"
 #include "horizontal/mituke_chapter.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/rei_mituke.h"
+#include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_item_entry.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_links.h"
 #include "horizontal/wind_lists.h"
@@ -38,7 +41,9 @@
 #include "model/zoning.h"
 #include "platform/platform.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/listops.h"
 #include "print/qt/bitmap_pic.h"
+#include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
@@ -166,6 +171,8 @@ void frmWindTest::BuildSettingsTab() {
     cmbVo = new QComboBox;
     for (int v = 30; v <= 46; v += 2) cmbVo->addItem(QString::number(v), v);
     txtGL = new QLineEdit;
+    // Shown only: the average GL is one of the general items.
+    txtGL->setReadOnly(true);
     chkCalcMode = new QCheckBox("平均 GLを基準とする");
     chk1F = new QCheckBox("混構造の最下階も計算する");
     RfSlope = new QLineEdit;
@@ -339,14 +346,258 @@ void frmWindTest::BuildItemTab() {
     lblWindCalc = new QLabel;
     chkMitukeZone = new QCheckBox("見付図を出力する   (耐力壁区分)");
     v->addWidget(LstView, 1);
+    BuildItemEntry(v);
     v->addWidget(lblMsg2);
-    v->addWidget(lblWindCalc);
-    v->addWidget(chkMitukeZone);
+    auto* last = new QHBoxLayout;
+    last->addWidget(lblWindCalc, 1);
+    last->addWidget(chkMitukeZone);
+    last->addWidget(chkZone);
+    v->addLayout(last);
     SSTab1->addTab(page, "風圧力算定用見付面積");
     connect(chkMitukeZone, &QCheckBox::clicked, this, [this](bool on) {
         if (VQRei46* rei = WindDoc().rei46) rei->MitukeZoneFlag(on ? 1 : 0);
         changed_ = true;
     });
+    connect(LstView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row) { ItemRowClick(row); });
+}
+
+void frmWindTest::BuildItemEntry(QVBoxLayout* tab) {
+    auto* g = new QGridLayout;
+    const char* labels[] = {"No.", "XY",  "階",    "種別", "A/B",  "W(m)",
+                            "H1(m)", "H2(m)", "勾配/0", "g(m)", "風向", "片流れ"};
+    for (int i = 0; i < 12; ++i) {
+        auto*& box = txtIn[static_cast<size_t>(i)];
+        box = new QLineEdit;
+        box->setMinimumWidth(40);
+        g->addWidget(new QLabel(labels[i]), 0, i);
+        g->addWidget(box, 1, i);
+        SelectAllOnFocus(box);
+    }
+    txtIn[8]->setToolTip("ﾔﾈ：寸勾配　ｶﾍﾞﾃｽﾘ：0　ﾔﾈ+ｶﾍﾞなど：負値直接入力");
+    cmbXY = new QComboBox;
+    cmbKai = new QComboBox;
+    cmbMember = new QComboBox;
+    cmbAB = new QComboBox;
+    cmbWindHoukou = new QComboBox;
+    cmbNews = new QComboBox;
+    for (const char* t : {"風上 F", "風下 B"}) cmbWindHoukou->addItem(t);
+    for (const char* t : {"片流でない", "東片流 1", "西片流 2", "南片流 3", "北片流 4"})
+        cmbNews->addItem(t);
+    g->addWidget(cmbXY, 2, 1);
+    g->addWidget(cmbKai, 2, 2);
+    g->addWidget(cmbMember, 2, 3);
+    g->addWidget(cmbAB, 2, 4);
+    g->addWidget(cmbWindHoukou, 2, 10);
+    g->addWidget(cmbNews, 2, 11);
+    tab->addLayout(g);
+
+    auto* row = new QHBoxLayout;
+    txtMem = new QLineEdit;
+    row->addWidget(new QLabel("その他の種別名称"));
+    row->addWidget(txtMem);
+    const char* ops[] = {"変更", "追加", "削除", "挿入", "Command1"};
+    for (int i = 0; i < 5; ++i) {
+        auto*& b = cmdViewData[static_cast<size_t>(i)];
+        b = new QPushButton(ops[i]);
+        b->installEventFilter(this);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdViewData_Click(int16_t(i)); });
+    }
+    cmdViewData[4]->hide();
+    row->addStretch();
+    cmdAreaCalc = new QPushButton("計算ﾃﾞｰﾀ作成");
+    cmdMitukeCalc = new QPushButton("計算ﾌﾟﾚﾋﾞｭｰ");
+    cmdCalc = new QPushButton("風圧力計算 (&R)");
+    for (QPushButton* b : {cmdAreaCalc, cmdMitukeCalc, cmdCalc}) {
+        b->installEventFilter(this);
+        row->addWidget(b);
+    }
+    tab->addLayout(row);
+    chkZone = new QCheckBox("壁線区分する");
+
+    connect(cmbXY, &QComboBox::activated, this,
+            [this](int i) { txtIn[1]->setText(cmbXY->itemData(i).toString()); });
+    connect(cmbKai, &QComboBox::activated, this,
+            [this](int i) { txtIn[2]->setText(QString::number(i + 1)); });
+    connect(cmbMember, &QComboBox::activated, this,
+            [this](int i) { txtIn[3]->setText(cmbMember->itemText(i)); });
+    connect(cmbAB, &QComboBox::activated, this,
+            [this](int i) { txtIn[4]->setText(cmbAB->itemText(i)); });
+    connect(cmbWindHoukou, &QComboBox::activated, this,
+            [this](int i) { txtIn[10]->setText(i == 0 ? "F" : "B"); });
+    connect(cmbNews, &QComboBox::activated, this,
+            [this](int i) { txtIn[11]->setText(QString::number(i)); });
+    connect(cmdAreaCalc, &QPushButton::clicked, this, [this] { cmdAreaCalc_Click(); });
+    connect(cmdMitukeCalc, &QPushButton::clicked, this, [this] { cmdMitukeCalc_Click(); });
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
+}
+
+void frmWindTest::ItemCombosFill() {
+    cmbKai->clear();
+    for (int k = 1; k <= gModel.StoreyCount + 1; ++k) cmbKai->addItem(QString::number(k) + " F");
+    cmbXY->clear();
+    cmbXY->addItem("X", 2);
+    cmbXY->addItem("Y", 1);
+    cmbMember->clear();
+    cmbMember->addItem("ｶﾍﾞ", 6);
+    cmbMember->addItem("ﾃｽﾘ", 7);
+    cmbMember->addItem("ﾔﾈ", 11);
+    cmbAB->clear();
+    cmbAB->addItem("A", 1);
+    cmbAB->addItem("B", 2);
+    cmbAB->setCurrentIndex(0);
+}
+
+void frmWindTest::ItemRowClick(QTreeWidgetItem* item) {
+    if (!item) return;
+    WindListRow row;
+    for (int c = 0; c < item->columnCount(); ++c) row.push_back(S(item->text(c)));
+    WindItemBoxes b;
+    WindItemBoxesFromRow(row, b);
+    for (size_t i = 0; i < txtIn.size(); ++i) txtIn[i]->setText(Q(b.box[i]));
+    const QString kind = Q(b.box[3]);
+    cmbMember->setCurrentIndex(cmbMember->findText(kind));
+    cmbNews->setCurrentIndex(0);
+    cmbNews->setEnabled(kind == "ﾔﾈ" && gMituke.KataNagareFlag != 0);
+    const int16_t dir = WindItemDirCode(b.box[1]);
+    cmbXY->setCurrentIndex(dir == 1 ? 1 : dir == 2 ? 0 : -1);
+    const int storey = Q(b.box[2]).toInt();
+    if (storey >= 1 && storey <= cmbKai->count()) cmbKai->setCurrentIndex(storey - 1);
+    const int16_t band = WindItemBandCode(b.box[4]);
+    if (band > 0) cmbAB->setCurrentIndex(band - 1);
+    if (b.box[10] == "F") cmbWindHoukou->setCurrentIndex(0);
+    if (b.box[10] == "B") cmbWindHoukou->setCurrentIndex(1);
+    bool number = false;
+    const int mono = Q(b.box[11]).toInt(&number);
+    if (number && mono >= 0 && mono < cmbNews->count()) cmbNews->setCurrentIndex(mono);
+}
+
+void frmWindTest::cmdViewData_Click(int16_t op) {
+    WindItemBoxes b;
+    for (size_t i = 0; i < txtIn.size(); ++i) b.box[i] = S(txtIn[i]->text());
+    b.bandCombo = S(cmbAB->currentText());
+    b.otherName = S(txtMem->text());
+    WindItemListState list;
+    for (int r = 0; r < LstView->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = LstView->topLevelItem(r);
+        WindListRow row;
+        for (int c = 0; c < item->columnCount(); ++c) row.push_back(S(item->text(c)));
+        list.rows.push_back(row);
+        if (item->isSelected()) list.selected.push_back(r + 1);
+    }
+    const size_t before = list.rows.size();
+    const bool stored = WindItemRegister(op, b, list);
+    if (!stored && list.rows.size() == before) return;
+    if (LstView->columnCount() == 0) WindItemListHeaders(LstView);
+    WindItemListRowsSet(LstView, list.rows);
+    LstView->show();
+    for (int n : list.selected)
+        if (QTreeWidgetItem* item = LstView->topLevelItem(n - 1)) item->setSelected(true);
+    if (!stored) return;
+    for (size_t i = 0; i < txtIn.size(); ++i) txtIn[i]->setText(Q(b.box[i]));
+    // Written back: nothing left pending.
+    SetListViewTag(LstView, "");
+    changed_ = true;
+    cmdMitukeCalc->setEnabled(LstView->topLevelItemCount() > 0);
+}
+
+void frmWindTest::cmdAreaCalc_Click() {
+    ErrJobStart();
+    const bool hadRows = LstView->topLevelItemCount() > 0;
+    // The simplified mode only for this command; the user's setting comes back.
+    const int16_t easyBefore = EasyMode;
+    if (!hadRows) EasyMode = 1;
+    chkWindHoukou->setEnabled(false);
+    gWindForce.windWindHoukou = chkWindHoukou->isChecked() ? 1 : 0;
+    const WindDocObjects doc = WindDoc();
+    bool make = true;
+    if (doc.wind && doc.wind->WindDataCount() > 0 && hadRows)
+        make = MsgBox(std::string("風圧力算定用見付面積は、再計算され 既存のｿﾞｰﾝﾃﾞｰﾀは、変更されます。") +
+                          kCrLf + "よろしいですか",
+                      kYesNo + kExclamation, "風圧力算定用見付面積の計算") == kResYes;
+    if (make) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WindAreaDataMake(1);
+        if (MemberCount(kind::kBwall, static_cast<int16_t>(gModel.TopStorey + 1)) > 0)
+            MsgBox("手摺と屋根が重複している場合があります。");
+        VQError* e = ErrCollector();
+        if (!e || e->VQ_FatalError().empty()) {
+            WindItemListFill(0, LstView);
+            SetListViewTag(LstView, "");
+            changed_ = true;
+            gModel.DataChangedState = 2;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    chkWindHoukou->setEnabled(true);
+    cmdMitukeCalc->setEnabled(LstView->topLevelItemCount() > 0);
+    EasyMode = easyBefore;
+    ErrJobEnd();
+}
+
+void frmWindTest::cmdMitukeCalc_Click() {
+    if (WindItemRead() == 0) {
+        MsgBox("風圧力用見付面積ﾃﾞｰﾀが設定されていません。");
+        return;
+    }
+    const WindDocObjects doc = WindDoc();
+    const int16_t zoneFlag = doc.rei46 ? doc.rei46->MitukeZoneFlag() : int16_t{0};
+    chkWindHoukou->setEnabled(false);
+    ErrJobStart();
+    if (doc.horizon) doc.horizon->WindZonePrintOut(-1, reinterpret_cast<intptr_t>(this), "");
+    SideLabelSet(2);
+    // The wind side of the zone shown follows the wind-force run just made.
+    if (!zoneTable_.empty())
+        zoneTable_[static_cast<size_t>(ZoneSlot())][2] = chkWindHoukou->isChecked() ? 1 : 0;
+    chkWindHoukou->setEnabled(true);
+    cmdCalc->setEnabled(doc.wind && doc.wind->XWindP(gModel.StoreyCount) > 0);
+    if (doc.rei46 && doc.rei46->MitukeZoneFlag() != zoneFlag) doc.rei46->MitukeZoneFlag(zoneFlag);
+    ErrJobEnd();
+}
+
+void frmWindTest::cmdCalc_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ErrJobStart();
+    if (VQError* e = ErrCollector()) e->OwnerForm(this);
+    const WindDocObjects doc = WindDoc();
+    auto end = [] {
+        ErrJobEnd();
+        QApplication::restoreOverrideCursor();
+    };
+    if (EasyMode == 0) {
+        const std::string t = EwallDataCheck();
+        if (!t.empty()) {
+            if (VQError* e = ErrCollector()) e->SetCaption("エラーメッセージ");
+            ErrNgMsg(t);
+            end();
+            return;
+        }
+    }
+    // The stored lines decide, as the chapter reads them.
+    if (WindItemRead() == 0) {
+        MsgBox(gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) +
+                                            "の風圧力用見付面積ﾃﾞｰﾀが設定されていません。"
+                                      : std::string("風圧力用見付面積ﾃﾞｰﾀが設定されていません。"),
+               kExclamation);
+        end();
+        return;
+    }
+    const int16_t app = CurrentAppType;
+    const int16_t calcType = app == 1 || app == 3 ? int16_t{1} : app;
+    if (doc.ejiku && doc.ejiku->EWallLineCount() == 0) doc.ejiku->Calc(app, -1, 1);
+    if (doc.doc && doc.doc->CalcCondition_Hensin(1) == 1) {
+        if (doc.wind && doc.wind->Gx(gModel.StoreyCount) == 0.0f && WindForceCalc(calcType).empty()) {
+            end();
+            return;
+        }
+        if (doc.ejiku && doc.ejiku->HensinRituX_W(gModel.StoreyCount, 1) == 0.0f)
+            doc.ejiku->Calc(app, 0, 1);
+    }
+    if (doc.wind)
+        doc.wind->PrintOut(-1, reinterpret_cast<intptr_t>(this), app,
+                           "風圧力の許容耐力に対する検定比の算定");
+    end();
 }
 
 void frmWindTest::BuildFigureTab() {
@@ -487,6 +738,7 @@ bool frmWindTest::FormLoadJob(int16_t draw) {
                 F3(static_cast<size_t>(k) < kz.size() ? kz[static_cast<size_t>(k)] : 0.0f) + ") ";
     lblMsg2->setText(hint);
     pictureSize_ = picMituke->size();
+    ItemCombosFill();
 
     cmbZone->clear();
     cmbZone->addItem("全体", 0);
@@ -515,6 +767,7 @@ bool frmWindTest::FormLoadJob(int16_t draw) {
     SetWind();
     lblMsg->clear();
     changed_ = false;
+    cmbNews->setCurrentIndex(0);
 
     bool ok = true;
     if (!zoned) {
@@ -540,6 +793,7 @@ bool frmWindTest::FormLoadJob(int16_t draw) {
             }
             FigureDraw();
         }
+        cmdMitukeCalc->setEnabled(LstView->topLevelItemCount() > 0);
     } else {
         chkWindHoukou->setChecked(true);
         gModel.ZoneCalcOn = 1;
@@ -842,6 +1096,7 @@ void frmWindTest::ZoneSelect() {
         SideLabelSet(2);
         WindItemRead();
         WindItemListFill(0, LstView);
+        cmdMitukeCalc->setEnabled(LstView->topLevelItemCount() > 0);
         FigureDraw();
         MitukeListFill(ViewCode() > 0 ? ViewCode() : 2, ListView1);
     }
@@ -1051,6 +1306,15 @@ bool frmWindTest::eventFilter(QObject* watched, QEvent* event) {
                 help = "令46の階合計見付面積を入力してください。\r\n階別面積を計算します。";
             if (watched == txtReiKY[s]) help = "令46の階合計見付面積を入力してください。";
         }
+        if (watched == cmdViewData[0]) help = "選択ﾃﾞｰﾀを上記の値に変更します。";
+        if (watched == cmdViewData[1]) help = "上記の設定値を追加します。";
+        if (watched == cmdViewData[2]) help = "選択ﾃﾞｰﾀを削除します。";
+        if (watched == cmdAreaCalc) help = "風圧力ｿﾞｰﾝﾃﾞｰﾀを作成します。";
+        if (watched == cmdMitukeCalc) help = "風圧力をｿﾞｰﾝ別に算定し、ﾌﾟﾚﾋﾞｭｰします。";
+        if (watched == cmdCalc)
+            help =
+                "曲げの影響や耐力壁変更直後は、概略値計算になる場合があります。"
+                "正確には「水平力に対する検討」で検討ください。";
         if (!help.isEmpty()) lblMsg->setText(help.replace("\r\n", "\n"));
     }
     return QDialog::eventFilter(watched, event);

@@ -25,6 +25,7 @@ class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace zel {
 
@@ -95,11 +96,26 @@ public:
     QPushButton* cmdLen = nullptr;
     QLineEdit* txtLen = nullptr;
     QLabel* lblReiCalc = nullptr;
-    // Tab 2.
+    // Tab 2: the item list, the input boxes 0..11 (box n matches list
+    // column n) with their combos, the row commands 変更, 追加, 削除, 挿入
+    // and renumber, and the wind-force buttons.
     QTreeWidget* LstView = nullptr;
     QLabel* lblMsg2 = nullptr;
     QLabel* lblWindCalc = nullptr;
     QCheckBox* chkMitukeZone = nullptr;
+    std::array<QLineEdit*, 12> txtIn{};
+    QComboBox* cmbXY = nullptr;
+    QComboBox* cmbKai = nullptr;
+    QComboBox* cmbMember = nullptr;
+    QComboBox* cmbAB = nullptr;
+    QComboBox* cmbWindHoukou = nullptr;
+    QComboBox* cmbNews = nullptr;
+    QLineEdit* txtMem = nullptr;
+    std::array<QPushButton*, 5> cmdViewData{};
+    QPushButton* cmdAreaCalc = nullptr;
+    QPushButton* cmdMitukeCalc = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QCheckBox* chkZone = nullptr;
     // Tab 3.
     MitukePicture* picMituke = nullptr;
     std::array<QRadioButton*, 2> optXY{};
@@ -112,6 +128,14 @@ public:
     std::array<QLabel*, 3> legend{};  // 屋根, 壁, 手摺
 
     bool Changed() const { return changed_; }
+    // The tab's commands: a registration by the row command op (0 変更,
+    // 1 追加, 2 削除, 3 挿入, 4 renumber), 計算ﾃﾞｰﾀ作成, 計算ﾌﾟﾚﾋﾞｭｰ, 風圧力計算.
+    void cmdViewData_Click(int16_t op);
+    void cmdAreaCalc_Click();
+    void cmdMitukeCalc_Click();
+    void cmdCalc_Click();
+    // A click on a row of the item list: the boxes and combos take it.
+    void ItemRowClick(QTreeWidgetItem* row);
     int16_t ViewCode() const;
     float XChange() const { return xChange_; }
 
@@ -123,7 +147,9 @@ private:
     void BuildSettingsTab();
     void BuildReiTab();
     void BuildItemTab();
+    void BuildItemEntry(QVBoxLayout* tab);
     void BuildFigureTab();
+    void ItemCombosFill();
     void ReiFill();
     void ReiStore(int16_t zone);
     void ReiBoxesToObject();

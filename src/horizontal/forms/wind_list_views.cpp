@@ -59,6 +59,11 @@ void WindItemListFill(int16_t storey, QTreeWidget* view) {
     ListViewRenumber(view);
 }
 
+void WindItemListRowsSet(QTreeWidget* view, const std::vector<WindListRow>& rows) {
+    view->clear();
+    RowsAdd(view, rows, WindItemListColumns(view->width() * kTwipsPerPixel));
+}
+
 void MitukeListFill(int16_t code, QTreeWidget* view) {
     const QString tag = ListViewTag(view);
     if (!tag.isEmpty() && std::abs(tag.toInt() - code) == 2) return;

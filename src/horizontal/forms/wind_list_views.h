@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "horizontal/wind_lists.h"
 
 class QTreeWidget;
 
@@ -13,6 +16,8 @@ namespace zel {
 void WindItemListHeaders(QTreeWidget* view);
 // The items of a storey (0: every wind storey), numbered, shown.
 void WindItemListFill(int16_t storey, QTreeWidget* view);
+// Replaces the list's rows by these, keeping its columns.
+void WindItemListRowsSet(QTreeWidget* view, const std::vector<WindListRow>& rows);
 // Code 2 or 4 direction 2, 1 or 3 direction 1; nothing when the list shows
 // that direction already. Stays hidden while there is no model.
 void MitukeListFill(int16_t code, QTreeWidget* view);
