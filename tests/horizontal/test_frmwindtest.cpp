@@ -11,6 +11,10 @@
 #include <QTreeWidget>
 
 #include "../project/project_fixture.h"
+#include "../walls/wall_fixture.h"
+#include "common/apptype.h"
+#include "horizontal/vqwind.h"
+#include "print/chapter_job.h"
 #include "document/project_open.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/mituke_model.h"
@@ -163,6 +167,132 @@ TEST_F(WindTestFormTest, ModelAndFigureOfTheProject) {
     f.chkNW->click();
     EXPECT_EQ(f.ViewCode(), 4);
     EXPECT_GT(f.XChange(), 0.0f);
+}
+
+// ---- the item tab ----
+
+TEST_F(WindTestFormTest, ItemTypedAddedAndShownBack) {
+    frmWindTest& f = Load();
+    // Storeys 1 .. 3 for a two-storey house; A preselected.
+    ASSERT_EQ(f.cmbKai->count(), 3);
+    EXPECT_EQ(f.cmbKai->itemText(2), "3 F");
+    EXPECT_EQ(f.cmbAB->currentText(), "A");
+    EXPECT_EQ(f.cmbXY->itemData(0).toInt(), 2);
+    EXPECT_EQ(f.txtIn[8]->toolTip(), "ﾔﾈ：寸勾配　ｶﾍﾞﾃｽﾘ：0　ﾔﾈ+ｶﾍﾞなど：負値直接入力");
+    f.LstView->clear();
+    Document()->Wind()->WindDataClear();
+    // The combos write into their boxes.
+    f.cmbXY->setCurrentIndex(1);
+    emit f.cmbXY->activated(1);
+    f.cmbKai->setCurrentIndex(1);
+    emit f.cmbKai->activated(1);
+    f.cmbMember->setCurrentIndex(2);
+    emit f.cmbMember->activated(2);
+    emit f.cmbAB->activated(1);
+    emit f.cmbWindHoukou->activated(1);
+    emit f.cmbNews->activated(3);
+    EXPECT_EQ(f.txtIn[1]->text(), "1");
+    EXPECT_EQ(f.txtIn[2]->text(), "2");
+    EXPECT_EQ(f.txtIn[3]->text(), "ﾔﾈ");
+    EXPECT_EQ(f.txtIn[4]->text(), "B");
+    EXPECT_EQ(f.txtIn[10]->text(), "B");
+    EXPECT_EQ(f.txtIn[11]->text(), "3");
+    const char* sizes[] = {"7.28", "0.5", "1.2", "4", "3.64"};
+    for (int i = 0; i < 5; ++i) QTest::keyClicks(f.txtIn[static_cast<size_t>(5 + i)], sizes[i]);
+    QTest::mouseClick(f.cmdViewData[1], Qt::LeftButton);
+    ASSERT_EQ(f.LstView->topLevelItemCount(), 1);
+    EXPECT_TRUE(f.Changed());
+    EXPECT_EQ(f.txtIn[0]->text(), "1");
+    EXPECT_TRUE(f.cmdMitukeCalc->isEnabled());
+    ASSERT_EQ(Document()->Wind()->WindDataCount(), 1);
+    EXPECT_EQ(Document()->Wind()->WindData(1), "1,2,11,2,7.28,0.5,1.2,4,3.64,2,3");
+    QTreeWidgetItem* row = f.LstView->topLevelItem(0);
+    EXPECT_EQ(row->text(1), "Y");
+    EXPECT_EQ(row->text(3), "ﾔﾈ");
+    EXPECT_EQ(row->text(5), "7.280");
+
+    // A click on the row gives the boxes and the combos back.
+    for (QLineEdit* b : f.txtIn) b->clear();
+    f.cmbXY->setCurrentIndex(-1);
+    QTest::mouseClick(f.LstView->viewport(), Qt::LeftButton, {},
+                      f.LstView->visualItemRect(row).center());
+    EXPECT_EQ(f.txtIn[0]->text(), "1");
+    EXPECT_EQ(f.txtIn[3]->text(), "ﾔﾈ");
+    EXPECT_EQ(f.txtIn[11]->text(), "3");
+    EXPECT_EQ(f.cmbXY->currentText(), "Y");
+    EXPECT_EQ(f.cmbKai->currentIndex(), 1);
+    EXPECT_EQ(f.cmbMember->currentText(), "ﾔﾈ");
+    EXPECT_EQ(f.cmbAB->currentText(), "B");
+    EXPECT_EQ(f.cmbWindHoukou->currentIndex(), 1);
+    EXPECT_EQ(f.cmbNews->currentIndex(), 3);
+    EXPECT_EQ(f.cmbNews->isEnabled(), gMituke.KataNagareFlag != 0);
+
+    // The storey cannot change: the item stays.
+    f.txtIn[2]->setText("3");
+    QTest::mouseClick(f.cmdViewData[0], Qt::LeftButton);
+    EXPECT_EQ(Boxes().back().text, "方向または階の変更は、出来ません。\r\n追加および削除で処理ください");
+    EXPECT_EQ(Document()->Wind()->WindData(1).rfind("1,2,11,", 0), 0u);
+    // Deleted by its row.
+    f.LstView->topLevelItem(0)->setSelected(true);
+    QTest::mouseClick(f.cmdViewData[2], Qt::LeftButton);
+    EXPECT_EQ(f.LstView->topLevelItemCount(), 0);
+    EXPECT_EQ(Document()->Wind()->WindDataCount(), 0);
+}
+
+TEST_F(WindTestFormTest, MakeLeavesTheSimplifiedModeAsItFoundIt) {
+    for (int16_t mode : {int16_t{1}, int16_t{0}}) {
+        EasyMode = mode;
+        frmWindTest& f = Load();
+        f.LstView->clear();
+        QTest::mouseClick(f.cmdAreaCalc, Qt::LeftButton);
+        EXPECT_EQ(EasyMode, mode);
+        EXPECT_TRUE(f.chkWindHoukou->isEnabled());
+        EXPECT_EQ(f.cmdMitukeCalc->isEnabled(), f.LstView->topLevelItemCount() > 0);
+        form.reset();
+    }
+    EasyMode = 0;
+}
+
+TEST_F(WindTestFormTest, PreviewAndWindForceWithoutItemsSaySo) {
+    frmWindTest& f = Load();
+    Document()->Wind()->WindDataClear();
+    f.cmdMitukeCalc_Click();
+    EXPECT_EQ(Boxes().back().text, "風圧力用見付面積ﾃﾞｰﾀが設定されていません。");
+    EasyMode = 1;
+    f.cmdCalc_Click();
+    EXPECT_EQ(Boxes().back().text, "風圧力用見付面積ﾃﾞｰﾀが設定されていません。");
+    EXPECT_EQ(Boxes().back().style, kExclamation);
+    EasyMode = 0;
+}
+
+TEST_F(WindTestFormTest, WindForceWithoutEccentricityPrintsTheHeldShears) {
+    ReportEngine engine(platform);
+    ChapterJobOpen = [](int16_t, intptr_t, const std::string&) -> int16_t { return 0; };
+    frmWindTest& f = Load();
+    VQWind& wind = *Document()->Wind();
+    wind.WindDataClear();
+    wind.WindData(1, "2,1,6,1,9.1,2.9,2.9,0,4.55,1,0");
+    for (int16_t k = 1; k <= 2; ++k) {
+        wind.XWindP(k, 12345 - k);
+        wind.YWindP(k, 23456 - k);
+    }
+    Document()->CalcCondition_Hensin(1, 0);
+    wind.Gx(2, 0);
+    gWindForce.area = {};
+    EasyMode = 1;
+    f.cmdCalc_Click();
+    EasyMode = 0;
+    ChapterJobOpen = {};
+    bool held = false;
+    for (const PrintPage& p : engine.Pages())
+        for (const PrintTextItem& t : ReportEngine::Texts(p))
+            held = held || t.text.find("12344") != std::string::npos;
+    for (const PrintTextItem& t : ReportEngine::Texts(engine.Page()))
+        held = held || t.text.find("12344") != std::string::npos;
+    EXPECT_TRUE(held);
+    // No wind-force run: its areas stay empty.
+    for (const auto& d : gWindForce.area)
+        for (float a : d) EXPECT_EQ(a, 0.0f);
 }
 
 }  // namespace
