@@ -36,7 +36,7 @@ enum WindItemOp : int16_t {
 };
 
 // Codes of box texts; 0 for a text that names none.
-int16_t WindItemDirCode(const std::string& text);   // "1"/"Y" 1, "2"/"X" 2
+int16_t WindItemDirCode(const std::string& text);  // "1"/"Y" 1, "2"/"X" 2
 int16_t WindItemKindCode(const std::string& text);  // ｶﾍﾞ 6, ﾃｽﾘ 7, 補ｶﾍﾞ 8, ﾔﾈ 11, その他 24
 int16_t WindItemBandCode(const std::string& text);  // "1"/"A" 1, "2"/"B" 2
 int16_t WindItemSideCode(const std::string& text);  // ends in F, or "1": 1; ends in B, or "2": 2

@@ -13,15 +13,15 @@
 #include "../project/project_fixture.h"
 #include "../walls/wall_fixture.h"
 #include "common/apptype.h"
-#include "horizontal/vqwind.h"
-#include "print/chapter_job.h"
 #include "document/project_open.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/mituke_model.h"
+#include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_lists.h"
 #include "model/model_reset.h"
+#include "print/chapter_job.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -230,7 +230,8 @@ TEST_F(WindTestFormTest, ItemTypedAddedAndShownBack) {
     // The storey cannot change: the item stays.
     f.txtIn[2]->setText("3");
     QTest::mouseClick(f.cmdViewData[0], Qt::LeftButton);
-    EXPECT_EQ(Boxes().back().text, "方向または階の変更は、出来ません。\r\n追加および削除で処理ください");
+    EXPECT_EQ(Boxes().back().text,
+              "方向または階の変更は、出来ません。\r\n追加および削除で処理ください");
     EXPECT_EQ(Document()->Wind()->WindData(1).rfind("1,2,11,", 0), 0u);
     // Deleted by its row.
     f.LstView->topLevelItem(0)->setSelected(true);
@@ -295,5 +296,21 @@ TEST_F(WindTestFormTest, WindForceWithoutEccentricityPrintsTheHeldShears) {
         for (float a : d) EXPECT_EQ(a, 0.0f);
 }
 
+TEST_F(WindTestFormTest, ALookAtAMixedHouseChangesNothing) {
+    DocumentSet(nullptr);
+    ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/type4_2f_mixed.vqh")), -1);
+    VQRei46& r = *Document()->Rei46();
+    const std::string formula = r.MitukeSikiX();
+    ASSERT_NE(formula.find("\r\n"), std::string::npos);
+    Document()->Modify(0);
+    // The ridges give no roof height: keep the general one.
+    platform.messages->QueueAnswer(kResNo);
+    frmWindTest& f = Load();
+    EXPECT_EQ(f.txtMitukeA[0]->toPlainText(), "4.55*2.9\n+1.2");
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(Document()->Modify(), 0);
+    // The formula keeps its line break, as the chapter prints it.
+    EXPECT_EQ(r.MitukeSikiX(), formula);
+}
 }  // namespace
 }  // namespace zel::test

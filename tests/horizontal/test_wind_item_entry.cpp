@@ -21,7 +21,9 @@ protected:
         WindModelTest::SetUp();
         WindItemTableReset();
         gModel.AxisOrigin = {1.82f, 0.91f};
-        WindDocumentHook = [this] { return WindDocObjects{nullptr, nullptr, &wind, nullptr, nullptr, nullptr, {}, {}, {}}; };
+        WindDocumentHook = [this] {
+            return WindDocObjects{nullptr, nullptr, &wind, nullptr, nullptr, nullptr, {}, {}, {}};
+        };
     }
     void TearDown() override {
         WindItemTableReset();
@@ -104,7 +106,9 @@ TEST_F(WindItemEntryTest, RefusedBoxesStoreNothing) {
         {kItemChange,
          {"2", "Y", "3", "ｶﾍﾞ", "A", "9.1", "1.4", "1.4", "0", "4.55", "F", "0"},
          "方向または階の変更は、出来ません。\r\n追加および削除で処理ください"},
-        {kItemChange, {"2", "X", "2", "ｶﾍﾞ"}, "方向または階の変更は、出来ません。\r\n追加および削除で処理ください"},
+        {kItemChange,
+         {"2", "X", "2", "ｶﾍﾞ"},
+         "方向または階の変更は、出来ません。\r\n追加および削除で処理ください"},
         {kItemInsert, {"", "X", "1", "ｶﾍﾞ"}, "挿入行を選択ください。　 "},
     };
     for (const auto& c : cases) {
@@ -223,11 +227,11 @@ TEST_F(WindItemEntryTest, BoxCodes) {
     const struct {
         const char* text;
         int16_t dir, kind, band, side;
-    } cases[] = {{"1", 1, 0, 1, 1},   {"2", 2, 0, 2, 2},     {"X", 2, 0, 0, 0},
-                 {"Y", 1, 0, 0, 0},   {"A", 0, 0, 1, 0},     {"B", 0, 0, 2, 2},
-                 {"F", 0, 0, 0, 1},   {"*F", 0, 0, 0, 1},    {"ｶﾍﾞ", 0, 6, 0, 0},
-                 {"7", 0, 7, 0, 0},   {"ﾔﾈ", 0, 11, 0, 0},   {"その他", 0, 24, 0, 0},
-                 {"24", 0, 24, 0, 0}, {"", 0, 0, 0, 0},      {"6", 0, 6, 0, 0}};
+    } cases[] = {{"1", 1, 0, 1, 1},   {"2", 2, 0, 2, 2},   {"X", 2, 0, 0, 0},
+                 {"Y", 1, 0, 0, 0},   {"A", 0, 0, 1, 0},   {"B", 0, 0, 2, 2},
+                 {"F", 0, 0, 0, 1},   {"*F", 0, 0, 0, 1},  {"ｶﾍﾞ", 0, 6, 0, 0},
+                 {"7", 0, 7, 0, 0},   {"ﾔﾈ", 0, 11, 0, 0}, {"その他", 0, 24, 0, 0},
+                 {"24", 0, 24, 0, 0}, {"", 0, 0, 0, 0},    {"6", 0, 6, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(WindItemDirCode(c.text), c.dir) << c.text;
         EXPECT_EQ(WindItemKindCode(c.text), c.kind) << c.text;

@@ -23,7 +23,6 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
-#include "loads/wall_checks.h"
 #include "horizontal/forms/wind_list_views.h"
 #include "horizontal/mituke_chapter.h"
 #include "horizontal/mituke_model.h"
@@ -35,6 +34,7 @@
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_links.h"
 #include "horizontal/wind_lists.h"
+#include "loads/wall_checks.h"
 #include "materials/structure.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -364,7 +364,7 @@ void frmWindTest::BuildItemTab() {
 
 void frmWindTest::BuildItemEntry(QVBoxLayout* tab) {
     auto* g = new QGridLayout;
-    const char* labels[] = {"No.", "XY",  "階",    "種別", "A/B",  "W(m)",
+    const char* labels[] = {"No.",   "XY",    "階",     "種別", "A/B",  "W(m)",
                             "H1(m)", "H2(m)", "勾配/0", "g(m)", "風向", "片流れ"};
     for (int i = 0; i < 12; ++i) {
         auto*& box = txtIn[static_cast<size_t>(i)];
@@ -513,9 +513,11 @@ void frmWindTest::cmdAreaCalc_Click() {
     const WindDocObjects doc = WindDoc();
     bool make = true;
     if (doc.wind && doc.wind->WindDataCount() > 0 && hadRows)
-        make = MsgBox(std::string("風圧力算定用見付面積は、再計算され 既存のｿﾞｰﾝﾃﾞｰﾀは、変更されます。") +
-                          kCrLf + "よろしいですか",
-                      kYesNo + kExclamation, "風圧力算定用見付面積の計算") == kResYes;
+        make =
+            MsgBox(
+                std::string("風圧力算定用見付面積は、再計算され 既存のｿﾞｰﾝﾃﾞｰﾀは、変更されます。") +
+                    kCrLf + "よろしいですか",
+                kYesNo + kExclamation, "風圧力算定用見付面積の計算") == kResYes;
     if (make) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         WindAreaDataMake(1);
@@ -587,7 +589,8 @@ void frmWindTest::cmdCalc_Click() {
     const int16_t calcType = app == 1 || app == 3 ? int16_t{1} : app;
     if (doc.ejiku && doc.ejiku->EWallLineCount() == 0) doc.ejiku->Calc(app, -1, 1);
     if (doc.doc && doc.doc->CalcCondition_Hensin(1) == 1) {
-        if (doc.wind && doc.wind->Gx(gModel.StoreyCount) == 0.0f && WindForceCalc(calcType).empty()) {
+        if (doc.wind && doc.wind->Gx(gModel.StoreyCount) == 0.0f &&
+            WindForceCalc(calcType).empty()) {
             end();
             return;
         }
@@ -915,7 +918,8 @@ void frmWindTest::ReiFill() {
 
 namespace {
 std::string FormulaText(const QPlainTextEdit* box) {
-    return BreaksToMark(S(box->toPlainText().replace("\n", "\r\n")));
+    // The objects keep real line breaks; the project writer marks them.
+    return S(box->toPlainText().replace("\n", "\r\n"));
 }
 }  // namespace
 
