@@ -591,6 +591,38 @@ protected:
         EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
     }
 
+    // A wind item typed into the item tab's boxes and added, shown back by a
+    // click on its row, then deleted again.
+    void WindItemByHand(frmWindTest& f) {
+        User::Tab(f.SSTab1, "風圧力算定用見付面積");
+        const int before = f.LstView->topLevelItemCount();
+        User::Choose(f.cmbXY, "Y");
+        User::Choose(f.cmbKai, "2 F");
+        User::Choose(f.cmbMember, "ﾃｽﾘ");
+        User::Choose(f.cmbWindHoukou, "風上 F");
+        const char* sizes[] = {"3.64", "1.1", "1.1", "0", "2.73"};
+        for (int i = 0; i < 5; ++i) {
+            f.txtIn[static_cast<size_t>(5 + i)]->clear();
+            User::Type(f.txtIn[static_cast<size_t>(5 + i)], sizes[i]);
+        }
+        User::Click(f.cmdViewData[1]);
+        ASSERT_EQ(f.LstView->topLevelItemCount(), before + 1);
+        QTreeWidgetItem* row = f.LstView->topLevelItem(before);
+        EXPECT_EQ(row->text(1), "Y");
+        EXPECT_EQ(row->text(2), "2");
+        EXPECT_EQ(row->text(3), "ﾃｽﾘ");
+        EXPECT_EQ(row->text(5), "3.640");
+        EXPECT_EQ(row->text(10), "F");
+        user().Shot("wind item added");
+        for (QLineEdit* b : f.txtIn) b->clear();
+        User::ClickAt(f.LstView->viewport(), f.LstView->visualItemRect(row).center());
+        EXPECT_EQ(f.txtIn[0]->text().toInt(), before + 1);
+        EXPECT_EQ(f.txtIn[9]->text(), "2.730");
+        EXPECT_EQ(f.cmbMember->currentText(), "ﾃｽﾘ");
+        User::Click(f.cmdViewData[2]);
+        EXPECT_EQ(f.LstView->topLevelItemCount(), before);
+    }
+
     // The projected areas of the saved house looked at and the dialog closed:
     // its close can be undone as one command.
     void ProjectedAreas() {
@@ -607,6 +639,7 @@ protected:
             EXPECT_FALSE(f.chkTx[2]->isEnabled());
             EXPECT_EQ(f.txtReiKX[2]->text(), f.txtReiX[2]->text());
             user().Shot("projected areas");
+            WindItemByHand(f);
             User::Click(f.cmdExit);
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
@@ -730,6 +763,8 @@ TEST_F(EndToEndHouse, Type4) {
         SaveAgainUnchanged(project, FirstSave());
         CheckAndCalculate();
         ProjectedAreas();
+        // The item added and deleted again has changed the project.
+        user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         Quit();
     });
     Phase(3, "changed and closed", [&] {

@@ -447,6 +447,8 @@ void frmWindTest::ItemCombosFill() {
     cmbAB->addItem("A", 1);
     cmbAB->addItem("B", 2);
     cmbAB->setCurrentIndex(0);
+    // Nothing shown until chosen: a shown entry would seem to be in its box.
+    for (QComboBox* c : {cmbXY, cmbKai, cmbMember, cmbWindHoukou}) c->setCurrentIndex(-1);
 }
 
 void frmWindTest::ItemRowClick(QTreeWidgetItem* item) {
