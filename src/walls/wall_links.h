@@ -1,8 +1,7 @@
 // What the wall-line calculation asks of the project's other calculation
 // objects: the walls on beams, the seismic weights, the wind forces and the
-// diaphragm check. The project document answers for its objects; an
-// answer whose object has not got its calculation yet is the stand-in of
-// walls/pending_walls.cpp ("not computed").
+// diaphragm check. The project document answers for its objects; without
+// a document the answers are "not computed".
 #pragma once
 
 #include <cstdint>
@@ -77,7 +76,7 @@ public:
 
     // ---- vertical loads ----
     // Total of the long-term column axial forces of a storey under vertical
-    // load case 1 (whole N); 0 before the vertical calculation.
+    // load case 1 (whole N) of the last vertical run; 0 before one.
     virtual int32_t ColumnLoadTotal(int16_t storey);
 
     // ---- diaphragm check ----

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "loads/axial_tables.h"
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "wall_fixture.h"
@@ -331,6 +332,32 @@ TEST_F(Rei46PageTest, ElevatorLines) {
     ASSERT_EQ(rei().Calc(0), 0);
     rei().ReiEVout(*prn);
     EXPECT_NE(Text("EVに対する必要壁量の検討   各階固定荷重未計算のため省略"), nullptr);
+}
+
+// After a vertical run each storey's weight is its load-case-1 column total
+// T; the elevators' loads S add up from the top: f = (T + S) / T.
+TEST_F(Rei46PageTest, ElevatorLinesOfThreeStoreysFromTheVerticalTotals) {
+    Storeys(3);
+    House();
+    Put(10, 3, {Rec(5, 5, 6, 6, 1000)});
+    Put(10, 2, {Rec(5, 5, 6, 6, 500)});
+    Put(10, 1, {Rec(5, 5, 6, 6, 300)});
+    ASSERT_EQ(rei().Calc(0), 0);
+    const ColumnForceTable kept = ColumnForceTotals;
+    ColumnForceTotals[1] = {0, 400000, 250000, 100000};
+    rei().ReiEVout(*prn);
+    ColumnForceTotals = kept;
+    EXPECT_NE(Text("EVに対する必要壁量の検討   各階固定荷重は鉛直時柱軸力一覧参照"), nullptr);
+    const std::vector<std::string> lines = {
+        "3 F 壁量の倍率 = ( 100000 + 1000 ) / 100000 = 1.01",  // 1.01
+        "2 F 壁量の倍率 = ( 250000 + 1500 ) / 250000 = 1.01",  // 1.006
+        "1 F 壁量の倍率 = ( 400000 + 1800 ) / 400000 = 1.00",  // 1.0045
+    };
+    for (const std::string& line : lines) {
+        bool found = false;
+        for (const PrintTextItem& t : Texts()) found = found || t.text.rfind(line, 0) == 0;
+        EXPECT_TRUE(found) << line;
+    }
 }
 
 }  // namespace
