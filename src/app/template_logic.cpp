@@ -1,6 +1,7 @@
 #include "app/template_logic.h"
 
 #include "common/apptype.h"
+#include "common/datatag.h"
 #include "common/fileio.h"
 #include "common/vqmylib_files.h"
 #include "platform/encoding.h"
@@ -79,7 +80,7 @@ int TempleteOpenButton(const std::string& path, const std::string& tag) {
 
 std::string SummaryMemo(const std::string& memo, const std::string& version) {
     std::string text = memo;
-    ReplaceAll(text, kBreakPlaceholder, "\r\n");
+    ReplaceAll(text, kLineBreakMark, "\r\n");
     if (!version.empty()) text += "\r\nﾃﾞｰﾀﾌｧｲﾙﾊﾞｰｼﾞｮﾝ " + version;
     return text;
 }

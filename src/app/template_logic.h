@@ -13,9 +13,6 @@ namespace zel {
 constexpr int kTabTemplates = 0;
 constexpr int kTabRecent = 1;
 
-// The line-break placeholder of one-line texts in data files.
-inline constexpr const char* kBreakPlaceholder = "`";
-
 // The application button (0..3) for an application type 1..4; -1 otherwise.
 int AppButtonOfType(int16_t appType);
 // The application button of a file tag ("VEDODIZA" 0 ... "VQWOOD" 3); -1

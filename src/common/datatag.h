@@ -11,6 +11,10 @@
 
 namespace zel {
 
+// The line breaks of a memo, note or other multi-line text stored on one
+// line of a data or project file: each becomes this mark.
+inline constexpr const char* kLineBreakMark = "`";
+
 // Reads up to `count` lines from the head of a file (CR LF, LF or CR ends a
 // line), as bytes. False when the file cannot be opened or read.
 bool ReadHeadLines(const std::string& path, std::size_t count, std::vector<std::string>& lines);

@@ -130,7 +130,7 @@ std::string MemoToStore(const std::string& text) {
 std::string MemoFromStore(const std::string& text, const std::string& lineBreak) {
     std::string out;
     for (char c : text) {
-        if (c == kLineBreakMark) {
+        if (c == kLineBreakMark[0]) {
             out += lineBreak;
         } else {
             out += c;

@@ -16,9 +16,7 @@ namespace zel {
 class VQdatabase;
 class FinishList;
 
-// Line breaks of a memo or note are kept on one line as this character.
-inline constexpr char kLineBreakMark = '`';
-// CR LF, LF or CR → the mark.
+// CR LF, LF or CR → the line-break mark (kLineBreakMark).
 std::string MemoToStore(const std::string& text);
 // The mark → lineBreak.
 std::string MemoFromStore(const std::string& text, const std::string& lineBreak = "\n");

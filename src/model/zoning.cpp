@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "common/datatag.h"
 #include "common/numrules.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -373,7 +374,8 @@ void ResetLines(ZoneStore& z) {
 }
 
 std::string Placeholders(std::string s, bool toBreaks) {
-    const std::string from = toBreaks ? "`" : "\r\n", to = toBreaks ? "\r\n" : "`";
+    const std::string from = toBreaks ? kLineBreakMark : "\r\n";
+    const std::string to = toBreaks ? "\r\n" : kLineBreakMark;
     for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size())
         s.replace(p, from.size(), to);
     return s;

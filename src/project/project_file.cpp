@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/datatag.h"
 #include "common/numrules.h"
 
 namespace zel {

@@ -21,9 +21,6 @@ struct ProjectFileState {
 };
 ProjectFileState& ProjectFile();
 
-// The line-break placeholder of multi-line texts.
-inline constexpr const char* kLineBreakMark = "`";
-
 // A free text written as one field: a comma would shift every later field
 // of its line, so it becomes the full-width comma; line breaks become the
 // placeholder.

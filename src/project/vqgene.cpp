@@ -25,7 +25,6 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kBreakMark = "`";
 constexpr const char* kKouzou = "木造在来軸組工法";
 constexpr std::array<const char*, 5> kCommentKeys = {"SNOWCOMMENT", "KISOCOMMENT", "DOATUCOMMENT",
                                                      "SUIATUCOMMENT", "ETCCOMMENT"};
@@ -113,13 +112,13 @@ void VQGene::Rogo(const std::string& v) {
 
 std::string VQGene::KeyComment(const std::string& key) const {
     for (size_t i = 0; i < kCommentKeys.size(); ++i)
-        if (key == kCommentKeys[i]) return ReplaceAll(keyComments_[i], kBreakMark, kCrLf);
+        if (key == kCommentKeys[i]) return ReplaceAll(keyComments_[i], kLineBreakMark, kCrLf);
     return "";
 }
 
 void VQGene::KeyComment(const std::string& key, const std::string& text) {
     for (size_t i = 0; i < kCommentKeys.size(); ++i)
-        if (key == kCommentKeys[i]) Store(keyComments_[i], ReplaceAll(text, kCrLf, kBreakMark));
+        if (key == kCommentKeys[i]) Store(keyComments_[i], ReplaceAll(text, kCrLf, kLineBreakMark));
 }
 
 std::string VQGene::RoomName(int16_t n) const { return VQmyLib::Parse(roomNameList_, n, ","); }
@@ -236,10 +235,12 @@ float VQGene::EJibanWarimasi() const {
     return eJibanWarimasi_ * static_cast<float>(nanjyakuJiban_) > 1 ? eJibanWarimasi_ : 1.0f;
 }
 
-std::string VQGene::EZoneComment() const { return ReplaceAll(eZoneComment_, kBreakMark, kCrLf); }
+std::string VQGene::EZoneComment() const {
+    return ReplaceAll(eZoneComment_, kLineBreakMark, kCrLf);
+}
 
 void VQGene::EZoneComment(const std::string& text) {
-    Store(eZoneComment_, ReplaceAll(text, kCrLf, kBreakMark));
+    Store(eZoneComment_, ReplaceAll(text, kCrLf, kLineBreakMark));
 }
 
 // ---- wind and snow ----

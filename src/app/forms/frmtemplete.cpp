@@ -381,7 +381,7 @@ void frmTemplete::ListsFill() {
             // files as "../".
             const QString file = ToQ(files[k]);
             QString memo = ToQ(memos[k]);
-            memo.replace(kBreakPlaceholder, " ");
+            memo.replace(kLineBreakMark, " ");
             auto* item = new QTreeWidgetItem(list);
             item->setText(1, i == kTabTemplates ? file : memo);
             item->setText(2, i == kTabTemplates ? memo : file);
@@ -534,7 +534,7 @@ void frmTemplete::ListSave(int i, bool message) {
     for (int k = 0; k < list->topLevelItemCount(); ++k) {
         const QTreeWidgetItem* item = list->topLevelItem(k);
         QString memo = item->text(i == kTabTemplates ? 2 : 1);
-        memo.replace("\r\n", kBreakPlaceholder).replace("\n", kBreakPlaceholder);
+        memo.replace("\r\n", kLineBreakMark).replace("\n", kLineBreakMark);
         files.push_back(FullPathToRel(FromQ(item->text(FileColumn(i)))));
         memos.push_back(FromQ(memo));
     }
