@@ -183,6 +183,12 @@ int32_t WindItemCount() {
     return gWindItems.capacity;
 }
 
+bool WindItemLinesStored() {
+    if (Zoned()) return !ZoneWindLineText(ZoneNo()).empty();
+    const VQWind* wind = WindDoc().wind;
+    return wind && wind->WindDataCount() > 0;
+}
+
 int32_t WindItemRead() {
     KaiLevelMake();
     WindItemTableState& t = gWindItems;

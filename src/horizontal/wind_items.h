@@ -59,6 +59,8 @@ void WindItemAdd(int16_t kai, int16_t xy, int16_t kubun, int16_t ab, float w, fl
 void WindItemAddLine(const std::string& line);
 // Slots per list; a never-sized table is read first.
 int32_t WindItemCount();
+// Whether the current zone (or the plan without zones) has stored lines.
+bool WindItemLinesStored();
 // Rebuilds the table from the stored lines of the current zone; N.
 int32_t WindItemRead();
 // Replaces the stored lines of the current zone by the table's items.

@@ -15,6 +15,7 @@
 #include "common/apptype.h"
 #include "document/project_open.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "horizontal/forms/wind_list_views.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
@@ -252,6 +253,27 @@ TEST_F(WindTestFormTest, MakeLeavesTheSimplifiedModeAsItFoundIt) {
         form.reset();
     }
     EasyMode = 0;
+}
+
+TEST_F(WindTestFormTest, MakeOverStoredItemsAsksFirst) {
+    frmWindTest& f = Load();
+    VQWind& wind = *Document()->Wind();
+    wind.WindDataClear();
+    wind.WindData(1, "2,1,6,1,9.1,2.9,2.9,0,4.55,1,0");
+    WindItemRead();
+    WindItemListFill(0, f.LstView);
+    ASSERT_EQ(f.LstView->topLevelItemCount(), 1);
+    platform.messages->QueueAnswer(kResNo);
+    QTest::mouseClick(f.cmdAreaCalc, Qt::LeftButton);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(
+        Boxes().back().text,
+        "風圧力算定用見付面積は、再計算され 既存のｿﾞｰﾝﾃﾞｰﾀは、変更されます。\r\nよろしいですか");
+    EXPECT_EQ(Boxes().back().title, "風圧力算定用見付面積の計算");
+    // No: the typed item stays.
+    ASSERT_EQ(wind.WindDataCount(), 1);
+    EXPECT_EQ(wind.WindData(1), "2,1,6,1,9.1,2.9,2.9,0,4.55,1,0");
+    EXPECT_FALSE(f.Changed());
 }
 
 TEST_F(WindTestFormTest, PreviewAndWindForceWithoutItemsSaySo) {

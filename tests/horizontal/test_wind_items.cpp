@@ -202,7 +202,9 @@ TEST_F(WindItemsTest, ZonedPlanKeepsTheLinesOfEachZone) {
     EXPECT_EQ(ZoneWindLineText(2), "1,1,6,2,1,1,1,0,2,1,0");
     EXPECT_EQ(ZoneWindLineText(1), "");
     EXPECT_EQ(wind.WindDataCount(), 0);
+    EXPECT_TRUE(WindItemLinesStored());
     gModel.CurrentZone = 0;
+    EXPECT_FALSE(WindItemLinesStored());
     EXPECT_EQ(WindItemRead(), 0);
     gModel.CurrentZone = 1;
     EXPECT_EQ(WindItemRead(), 1);

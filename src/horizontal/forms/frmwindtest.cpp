@@ -512,9 +512,9 @@ void frmWindTest::cmdAreaCalc_Click() {
     if (!hadRows) EasyMode = 1;
     chkWindHoukou->setEnabled(false);
     gWindForce.windWindHoukou = chkWindHoukou->isChecked() ? 1 : 0;
-    const WindDocObjects doc = WindDoc();
     bool make = true;
-    if (doc.wind && doc.wind->WindDataCount() > 0 && hadRows)
+    // Asked also on a zoned plan, whose lines are the zone's.
+    if (hadRows && WindItemLinesStored())
         make =
             MsgBox(
                 std::string("風圧力算定用見付面積は、再計算され 既存のｿﾞｰﾝﾃﾞｰﾀは、変更されます。") +
