@@ -21,21 +21,26 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
+#include "common/fileio.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/frmjikuset.h"
+#include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "platform/print_document.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
@@ -110,6 +115,38 @@ const std::vector<Stroke> kHouse = {
     {nullptr, nullptr, {{8, 0}, {8, 6}}},
     {nullptr, "地震屋根荷重", {{0, 0}, {8, 6}}},
     {nullptr, "屋根", {{0, 0}, {8, 6}}, "ヶ作成しました"},
+};
+// clang-format on
+
+// What the checks before a calculation ask of the drawn house besides the
+// wall finish: the foundation beams under the outer walls, the outer walls
+// of both storeys with the finish, the floor rigidity of the floor and the
+// roof (floor-diaphragm entry F1, ⊿Qa 3.92 kN/m). Then what the first
+// results ask for: more bearing walls along X, crossed braces between the
+// braces of both storeys, two columns of storey 2 to hold them.
+// clang-format off
+const std::vector<Stroke> kCompletion = {
+    {"1階", "梁", {{0, 0}, {8, 0}}},
+    {nullptr, nullptr, {{8, 0}, {8, 6}}},
+    {nullptr, nullptr, {{0, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}},
+    {nullptr, "壁", {{0, 0}, {8, 0}}, nullptr, "1:鉄網モルタル塗"},
+    {nullptr, nullptr, {{8, 0}, {8, 6}}},
+    {nullptr, nullptr, {{0, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}},
+    {nullptr, "耐力壁", {{2, 0}, {4, 0}}, nullptr, "12: たすき45x90 (4.0)"},
+    {nullptr, nullptr, {{4, 0}, {6, 0}}},
+    {nullptr, nullptr, {{2, 6}, {4, 6}}},
+    {nullptr, nullptr, {{4, 6}, {6, 6}}},
+    {"2階", "壁", {{0, 0}, {8, 0}}, nullptr, "1:鉄網モルタル塗"},
+    {nullptr, nullptr, {{8, 0}, {8, 6}}},
+    {nullptr, nullptr, {{0, 6}, {8, 6}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}},
+    {nullptr, "柱", {{6, 0}, {2, 6}}},
+    {nullptr, "耐力壁", {{6, 0}, {8, 0}}, nullptr, "12: たすき45x90 (4.0)"},
+    {nullptr, nullptr, {{0, 6}, {2, 6}}},
+    {nullptr, "床剛性", {{0, 0}, {8, 6}}, nullptr, nullptr, {{0, "3.92"}, {1, "1"}}},
+    {"R階", "床剛性", {{0, 0}, {8, 6}}, nullptr, nullptr, {{0, "3.92"}, {1, "1"}}},
 };
 // clang-format on
 
@@ -402,7 +439,15 @@ protected:
 
     // The house drawn with the mouse; what the drawing left.
     void DrawHouse() {
-        for (const Stroke& st : kHouse) {
+        Draw(kHouse);
+        user().Shot("house drawn");
+        for (const Drawn& d : kDrawn)
+            EXPECT_EQ(MemberCount(d.kind, d.level), d.count)
+                << "kind " << d.kind << " on level " << d.level;
+    }
+
+    void Draw(const std::vector<Stroke>& strokes) {
+        for (const Stroke& st : strokes) {
             if (st.level) user().Button(Window(), st.level);
             if (st.button) user().Button(Window(), st.button);
             if (st.question) user().ExpectQuestion(st.question, "登録(&Y)");
@@ -414,11 +459,6 @@ protected:
             for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
         }
         user().ScriptDone();
-
-        user().Shot("house drawn");
-        for (const Drawn& d : kDrawn)
-            EXPECT_EQ(MemberCount(d.kind, d.level), d.count)
-                << "kind " << d.kind << " on level " << d.level;
     }
 
     // The plan and the member list as the views show them, kept in a
@@ -686,6 +726,207 @@ protected:
         }
     }
 
+    // What the checks before a calculation ask of the drawn house, entered
+    // as a designer does: the heavy roof its tiles are and a finish of the
+    // outer walls in the general items, the strokes of kCompletion, and the
+    // ridge lines of a gable roof (ridge along X, pitch 4 寸) made from the
+    // seismic roof.
+    void CompleteForCalculation() {
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Tab(g.SSTab1, "規模 構造");
+            User::Click(g.optRoof[1]);
+            User::Tab(g.SSTab1, "仕上げ・荷重");
+            User::Choose(g.cmbFinish, "外壁");
+            User::Type(g.txtFinish[0], "1");
+            User::Type(g.txtFinish[1], "鉄網モルタル塗");
+            User::Type(g.txtFinish[3], "640");
+            User::Type(g.txtFinish[4], "640");
+            User::Click(g.cmdAdd);
+            user().Shot("wall finish");
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."});
+        user().ScriptDone();
+        EXPECT_EQ(Document()->Gene()->YaneKind(), 2);
+        EXPECT_EQ(Document()->Gene()->FinishWall().Count(), 1);
+
+        Draw(kCompletion);
+        EXPECT_EQ(MemberCount(kind::kGird, 1), 4);
+        EXPECT_EQ(MemberCount(kind::kWall, 1), 4);
+        EXPECT_EQ(MemberCount(kind::kWall, 2), 4);
+        EXPECT_EQ(MemberCount(kind::kEwall, 1), 12);
+        EXPECT_EQ(MemberCount(kind::kEwall, 2), 6);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+        EXPECT_EQ(MemberCount(kind::kYukaGousei, 2), 1);
+        EXPECT_EQ(MemberCount(kind::kYukaGousei, 3), 1);
+
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        user().ExpectDialog<frmMune>("the ridge lines", [&](frmMune& f) {
+            EXPECT_EQ(f.txtSlope[1]->text(), "4");
+            // Gable ends on the left and the right.
+            User::Type(f.txtSlope[0], "0");
+            User::Type(f.txtSlope[2], "0");
+            user().ExpectQuestion("7個のﾃﾞｰﾀを作成しました", "登録(&Y)");
+            User::Click(f.cmdMune);
+        });
+        user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"});
+        user().ScriptDone();
+        // Four eaves, two verges and the ridge.
+        EXPECT_EQ(MemberCount(kind::kMune, 3), 7);
+        user().Shot("house completed");
+    }
+
+    // The projected areas of Article 46 and the wind items made from the
+    // walls and the roof in the projected-area dialog.
+    void ProjectedAreasMade() {
+        // The ridge stands 0.4 × 2.73 − 0.15 = 0.942 m above the wall tops;
+        // the general items take that roof height.
+        user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::Yes);
+        user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
+            User::Tab(f.SSTab1, "令46見付面積");
+            User::Click(f.cmdReiCalc);
+            // X: the walls 5.46 m wide above 1.35 m of each floor, the roof
+            // edges 0.15 thick over the two halves of 2.73 m.
+            // 2F 5.46 × (2.80 − 1.35) + 2 × 2.73 × 0.15 = 8.737;
+            // 1F 5.46 × 1.35 + 5.46 × (2.90 − 1.35) = 15.834.
+            EXPECT_EQ(f.txtReiX[2]->text(), "8.737");
+            EXPECT_EQ(f.txtReiX[1]->text(), "15.834");
+            // Y: 2F 7.28 × 0.942 + 7.28 × 1.45 = 17.414;
+            // 1F 7.28 × (1.35 + 1.55) = 21.112.
+            EXPECT_EQ(f.txtReiY[2]->text(), "17.414");
+            EXPECT_EQ(f.txtReiY[1]->text(), "21.112");
+            user().Shot("projected areas calculated");
+            User::Tab(f.SSTab1, "風圧力算定用見付面積");
+            User::Click(f.cmdAreaCalc);
+            // Both directions: the roof and the walls of storey 2, the walls
+            // of storey 1 in two bands; the roof edges twice along X.
+            EXPECT_EQ(f.LstView->topLevelItemCount(), 9);
+            user().Shot("wind items made");
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Document()->Wind()->WindDataCount(), 9);
+    }
+
+    // The calculations of the completed house from the menu: the vertical
+    // axial forces, the Article 46 wall quantities and the combined
+    // axial-force and hardware run, with what they show checked by hand.
+    void WholeCalculation() {
+        // The house has outdoor stairs: the user says so once.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto vertical = ExpectAnswer("the vertical run", "vertical axial forces");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "鉛直方向軸力算定(&K)"}));
+        user().ScriptDone();
+        EXPECT_EQ(vertical->substr(0, vertical->find('\n')), "鉛直荷重　軸力　計算");
+        // Dead loads, each panel and wall rounded to the newton: the roof 2
+        // panels of 19.8744 m² × 640 = 12720; the walls of storey 2
+        // 2 × 7.28 × 2.8 × 640 + 2 × 5.46 × 2.8 × 640 = 2 × 13046 + 2 × 9784;
+        // below them the floor 2 × 19.8744 × 340 = 2 × 6757 and the walls of
+        // storey 1 2 × 13512 + 2 × 10134.
+        const int roof = 2 * 12720, walls2 = 2 * 13046 + 2 * 9784, floor = 2 * 6757,
+                  walls1 = 2 * 13512 + 2 * 10134;
+        const std::string storey2 = "床面積データによる合計   W = " + std::to_string(roof + walls2);
+        const std::string storey1 =
+            "床面積データによる合計   W = " + std::to_string(roof + walls2 + floor + walls1);
+        EXPECT_NE(vertical->find(storey2), std::string::npos) << *vertical;
+        EXPECT_NE(vertical->find(storey1), std::string::npos) << *vertical;
+        // The live loads of the tatami floor: 1300 N/m² for the frame and
+        // 600 N/m² for the earthquake, 2 × 25837 and 2 × 11925.
+        EXPECT_NE(vertical->find("W = 51674"), std::string::npos) << *vertical;
+        EXPECT_NE(vertical->find("W = 23850"), std::string::npos) << *vertical;
+        EXPECT_EQ(Window().Core().CalcFlag(), 10);
+        EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "鉛直柱軸力一覧(&L)"}));
+
+        // Article 46: the floor area of 7.28 × 5.46 = 39.749 m² times the
+        // unit lengths of a heavy roof, 0.21 and 0.33 m/m².
+        std::string rei;
+        user().ExpectDialog<PrintPreviewWindow>("the Article 46 chapter",
+                                                [&](PrintPreviewWindow& p) {
+                                                    for (const PrintPage& page : p.Shown().pages)
+                                                        for (const std::string& s : PageTexts(page))
+                                                            rei += s + "\n";
+                                                    user().Shot("article 46");
+                                                    p.reject();
+                                                });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "令46の検討(&R)"}));
+        user().ScriptDone();
+        for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
+            EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+
+        const auto whole = ExpectAnswer("the combined run", "combined run");
+        // Its chapter of the column-joint hardware comes once the answer is
+        // read.
+        std::string hardware;
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter", [&](PrintPreviewWindow& p) {
+            for (const PrintPage& page : p.Shown().pages)
+                for (const std::string& s : PageTexts(page)) hardware += s + "\n";
+            user().Shot("hardware chapter");
+            p.reject();
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_EQ(whole->substr(0, whole->find('\n')), "軸力・金物一貫計算");
+        EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
+            << *whole;
+        // Crossed braces of 4.0 along Y: 4 × 1.82 × 4.0 and 2 × 1.82 × 4.0.
+        const std::vector<std::string> ld = RowOf(*whole, "設計壁量 Ld");
+        ASSERT_EQ(ld.size(), 4u) << *whole;
+        EXPECT_EQ(ld[1], "29.120");
+        EXPECT_EQ(ld[3], "14.560");
+        // The required length is the storey shear over 1.96 kN per metre of
+        // multiplier 1.
+        const std::vector<std::string> shear = RowOf(*whole, "地震力");
+        const std::vector<std::string> need = RowOf(*whole, "必要壁量 Ln");
+        ASSERT_EQ(shear.size(), 4u) << *whole;
+        ASSERT_EQ(need.size(), 4u) << *whole;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(std::stod(need[i]), std::stod(shear[i]) / 1960.0, 0.005) << i;
+        // Walls enough in both directions under both forces.
+        const std::vector<std::string> verdict = RowOf(*whole, "判定", 1);
+        ASSERT_EQ(verdict.size(), 4u) << *whole;
+        for (const std::string& v : verdict) EXPECT_TRUE(v.ends_with("OK")) << v;
+        // Each column's tie force is its largest pull-out less its long-term
+        // axial force.
+        int columns = 0;
+        std::vector<std::string> lines;
+        SplitLines(hardware, lines);
+        for (size_t i = 0; i + 8 < lines.size(); ++i) {
+            if (!lines[i].starts_with("No. ")) continue;
+            double v[8];
+            for (size_t j = 0; j < 8; ++j) v[j] = std::stod(lines[i + 1 + j]);
+            EXPECT_EQ(v[5], std::max({v[1], v[2], v[3], v[4]})) << lines[i];
+            EXPECT_EQ(v[7], v[5] - v[6]) << lines[i];
+            ++columns;
+        }
+        // The columns of both storeys.
+        EXPECT_EQ(columns, 10 + 14) << hardware;
+        EXPECT_EQ(Window().Core().CalcFlag() / 10, 11) << Window().Core().CalcFlag();
+        EXPECT_TRUE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "水平時柱軸力一覧(&S)"}));
+        EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
+    }
+
+    // The figures of a row of the run's summary after its label (the
+    // second occurrence with `nth` 1).
+    static std::vector<std::string> RowOf(const std::string& text, const std::string& label,
+                                          int nth = 0) {
+        std::vector<std::string> lines;
+        SplitLines(text, lines);
+        for (const std::string& l : lines) {
+            const std::string row =
+                l.substr(l.find_first_not_of(' ') == std::string::npos ? l.size()
+                                                                       : l.find_first_not_of(' '));
+            if (!row.starts_with(label) || nth-- > 0) continue;
+            std::vector<std::string> out;
+            std::istringstream in(row.substr(label.size()));
+            for (std::string f; in >> f;) out.push_back(f);
+            return out;
+        }
+        return {};
+    }
+
     // The walk of types 1 and 3: a new one-storey project, saved, reopened
     // from the recent files after a restart, saved again.
     void ShortWalk(const char* menu, const char* tag, const char* name, const std::string& file) {
@@ -763,14 +1004,24 @@ TEST_F(EndToEndHouse, Type4) {
         SaveAgainUnchanged(project, FirstSave());
         CheckAndCalculate();
         ProjectedAreas();
-        // The item added and deleted again has changed the project.
-        user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
+        // What the checks asked for, then the whole calculation; the
+        // completed house saved with Ctrl+S.
+        CompleteForCalculation();
+        ProjectedAreasMade();
+        WholeCalculation();
+        const std::string before = FileIdentity(project);
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
+        fs::copy_file(project, HomeFile("completed-save"));
         Quit();
     });
     Phase(3, "changed and closed", [&] {
-        // One more column, saved with Ctrl+S; then one more undone, and the
-        // program closed by its close box without saving.
+        // The completed house saves to the same bytes. One more column,
+        // saved with Ctrl+S; then one more undone, and the program closed by
+        // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
+        SaveAgainUnchanged(project, HomeFile("completed-save"));
         user().Button(Window(), "2階");
         user().Button(Window(), "柱");
         User::ClickAt(Window().picDraw, Grid(4, 6));
@@ -782,9 +1033,9 @@ TEST_F(EndToEndHouse, Type4) {
         user().Shot("saved with Ctrl+S");
         fs::copy_file(project, HomeFile("ctrl-s-save"));
         User::ClickAt(Window().picDraw, Grid(4, 0));
-        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 12);
         user().Button(Window(), "元に戻す");
-        EXPECT_EQ(MemberCount(kind::kColm, 2), 9);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 11);
         user().Shot("undone");
         TypedCoordinates();
         RangeMoveStep();

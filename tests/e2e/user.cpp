@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -223,8 +225,10 @@ void User::Meet(QWidget* w) {
     Expected e = std::move(script_.front());
     script_.pop_front();
     Shot("window");
+    // The step may close a window that deletes itself.
+    const QPointer<QWidget> met(w);
     e.act(w);
-    if (w->isVisible()) {
+    if (met && met->isVisible()) {
         ADD_FAILURE() << e.what << " is still open after its step: " << Describe(w);
         CloseWindow(w);
     }
@@ -382,7 +386,16 @@ void User::Paste(QWidget* box, const QString& text) {
 
 void User::Leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
 
-void User::Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+void User::Click(QWidget* w) {
+    // A check box or radio button stretched by its layout answers only on
+    // its mark and text, where a user clicks.
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          QRect(QPoint(0, 0), w->sizeHint()).intersected(w->rect()).center());
+        return;
+    }
+    QTest::mouseClick(w, Qt::LeftButton);
+}
 
 void User::Pick(QListWidget* list, const QString& entry) {
     const auto found = list->findItems(entry, Qt::MatchExactly);

@@ -26,6 +26,8 @@ public:
 
     // Printed, or cancelled (an error was shown already).
     PrintOutputResult Result() const;
+    // The document shown: what the user reads on its pages.
+    const PrintDocument& Shown() const { return doc_; }
 
     QPrintPreviewWidget* view = nullptr;
     QToolBar* toolBar = nullptr;
