@@ -67,6 +67,8 @@ const RoundTrip kProjects[] = {
           "CALCDATA =0,5, 0, 1, 1, 1, 1, 1,0,0, 1,0,2,0,0,0,0"},
      }},
     {"type4_3f.vqh", 4, 3, {}},
+    // The house of the end-to-end walk, complete for the whole calculation.
+    {"type4_2f_house.vqh", 4, 2, {}},
 };
 
 std::vector<std::string> Lines(const std::string& cp932) {

@@ -1,0 +1,70 @@
+// The two-storey house the end-to-end walk draws and completes, as a project
+// file: it passes every check before a calculation and the commands of the
+// calculation menu run it to their results.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cadin_fixture.h"
+#include "common/app_folders.h"
+#include "document/calc_data_check.h"
+#include "materials/vqdatabase.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
+#include "report/open_print_job.h"
+#include "report/pending_report.h"
+
+namespace zel::test {
+namespace {
+
+class SampleHouseTest : public CadInTest {
+protected:
+    void SetUp() override {
+        CadInTest::SetUp();
+        // The species and live loads the house's rows name.
+        ASSERT_TRUE(
+            MaterialDatabaseLoad(std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb"));
+        Open("roundtrip/type4_2f_house.vqh");
+        saved_ = WorkFolder;
+        WorkFolder = work_.path();
+        // As the start-up wires it: the chapters print on the report's engine.
+        ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    }
+    void TearDown() override {
+        ChapterEngine = {};
+        pending::PrintEngineSet(nullptr);
+        WorkFolder = saved_;
+        CadInTest::TearDown();
+    }
+    // Every text the answer window was given, joined.
+    std::string Shown() {
+        std::string all;
+        for (const auto& s : dynamic_cast<RecordingAnswerWindow&>(Answers()).shown)
+            all += s.caption + ":" + s.text + "\n";
+        return all;
+    }
+
+private:
+    TempDir work_;
+    std::string saved_;
+};
+
+TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
+    EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+    // The basic data check finds nothing; the stair question is answered
+    // "outdoor stairs".
+    EXPECT_FALSE(w->DataCheckRun(1, 0)) << Shown();
+    std::string text;
+    EXPECT_EQ(CalcDataCheck(text, -1), 1) << text;
+    EXPECT_EQ(text, "");
+
+    w->mnuCalcAll_Click(3);
+    EXPECT_EQ(w->CalcFlag() / 10, 11) << Shown();
+    EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
+        << Shown();
+}
+
+}  // namespace
+}  // namespace zel::test
