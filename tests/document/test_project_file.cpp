@@ -353,6 +353,10 @@ TEST_F(ProjectTest, DefaultSettingsFilesOpenForTheirType) {
         EXPECT_EQ(doc.VqiStart(db + c.file, ""), -1) << c.file;
         EXPECT_EQ(doc.Gene()->KaisuuStored(), c.storeys) << c.file;
         EXPECT_FLOAT_EQ(doc.Gene()->NejireValue(), 0.15f) << c.file;
+        // The general required walls against wind, 50 cm/m² of projected
+        // area (the general items take no less), and Co 0.2.
+        EXPECT_FLOAT_EQ(doc.Gene()->StanderdWindLn(), 50.0f) << c.file;
+        EXPECT_FLOAT_EQ(doc.Gene()->StanderdCo(), 0.2f) << c.file;
     }
 }
 

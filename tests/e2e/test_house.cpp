@@ -854,6 +854,15 @@ protected:
         user().ScriptDone();
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+        // Against wind 50 cm/m² of the projected areas of the storey and
+        // above: X 8.737 × 0.5 = 4.3685 and (8.737 + 15.834) × 0.5 = 12.2855
+        // (shown 4.368, 12.285), Y 17.414 × 0.5 = 8.707 and
+        // (17.414 + 21.112) × 0.5 = 19.263. The walls along X: single braces
+        // of 2.0 and crossed ones of 4.0, 2 × 1.82 × (2.0 + 4.0) = 21.840 on
+        // storey 2 and twice that on storey 1.
+        for (const char* v :
+             {"ΣAw * 0.50 (m)", "  4.368", " 12.285", "  8.707", " 19.263", " 21.840", " 43.680"})
+            EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
 
         const auto whole = ExpectAnswer("the combined run", "combined run");
         // Its chapter of the column-joint hardware comes once the answer is
