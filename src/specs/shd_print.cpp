@@ -8,6 +8,7 @@
 
 #include "common/app_folders.h"
 #include "common/datatag.h"
+#include "common/jobmsg.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
@@ -121,6 +122,8 @@ void VQShd::ChapterTitle(const std::string& title) {
 
 int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::string& title) {
     Calc(startPage < 0 ? 1 : 0);
+    // A print of the dialog's own: its status line follows the run.
+    if (startPage < 0) JobMsgShow("印刷中．．．", "", "");
     const std::string path = VQmyLib::MkFullPathName(WorkFolder, kShdCalcFile);
     if (!VQmyLib::ExistFile(path, false)) return 0;
     const std::vector<std::string> lines = Lines(VQmyLib::TexTFileRead(path));

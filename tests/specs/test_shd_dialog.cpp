@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
+#include "common/jobmsg.h"
 #include "common/print_job_state.h"
 #include "platform/progress.h"
 #include "platform/qt/qt_platform.h"
@@ -111,6 +113,25 @@ TEST_F(ShdDialogTest, PrintJobStoresAndTheNextSelectionUsesIt) {
     std::filesystem::remove(work.File(kShdCalcFile));
     EXPECT_FALSE(ShdPrintJob(shd(), doc->Gene(), o, 0, nullptr));
     EXPECT_FALSE(std::filesystem::exists(work.File(kShdCalcFile)));
+}
+
+// The dialog's own print tells its status line that the table is being
+// printed once the calculation is done; a chapter of the report says nothing.
+TEST_F(ShdDialogTest, OwnPrintShowsPrintingInTheStatusLine) {
+    House();
+    Forces(1, 1, -3000, -1000, 1000);
+    const std::string printing = "印刷中．．．\r\n\r\n";
+    auto status = std::make_shared<RecordingProgressTarget>(ProgressTarget::kLabel);
+    ErrJobStart();
+    ASSERT_TRUE(ShdPrintJob(shd(), doc->Gene(), ShdOptions{}, 0, status));
+    EXPECT_EQ(std::count(status->history.begin(), status->history.end(), printing), 1);
+    EXPECT_EQ(status->text, "");  // cleared when the run ends
+
+    auto report = std::make_shared<RecordingProgressTarget>(ProgressTarget::kLabel);
+    JobMsgStart(report);
+    shd().PrintOut(0, 0, "柱接合金物", 0);
+    JobMsgEnd();
+    EXPECT_EQ(std::count(report->history.begin(), report->history.end(), printing), 0);
 }
 
 TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
