@@ -743,6 +743,9 @@ protected:
             User::Type(g.txtFinish[4], "640");
             User::Click(g.cmdAdd);
             user().Shot("wall finish");
+            // The hold-down hardware chosen by the calculation.
+            User::Tab(g.SSTab1, "計算仮定");
+            User::Click(g.chkKanamono);
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
         user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."});
@@ -911,6 +914,23 @@ protected:
         }
         // The columns of both storeys.
         EXPECT_EQ(columns, 10 + 14) << hardware;
+        // Column 1 of storey 2 at X0-Y0, a corner (β 0.8) of storey height
+        // 2.8: along Y its crossed braces of 4.0 pull 4.0 × 1.96 kN × 2.8 ×
+        // 0.8; along X its single brace counts 1.5 in tension and 2.5 in
+        // compression. Less its long-term force it needs the hold-down of
+        // 15 kN, the first of the list above 12.7 kN.
+        const auto pull = [](double multiplier) {
+            return std::to_string(std::lround(multiplier * 1960 * 2.8 * 0.8));
+        };
+        const std::string column1 = "No. 1\n0.8\n" + pull(1.5) + "\n-" + pull(2.5) + "\n" +
+                                    pull(4.0) + "\n-" + pull(4.0) + "\n" + pull(4.0) + "\n";
+        const size_t at = hardware.find(column1);
+        ASSERT_NE(at, std::string::npos) << column1 << "\n" << hardware;
+        std::vector<std::string> rest;
+        SplitLines(hardware.substr(at + column1.size()), rest);
+        ASSERT_GE(rest.size(), 3u);
+        EXPECT_EQ(std::stoi(rest[0]) + std::stoi(rest[1]), std::stoi(pull(4.0)));
+        EXPECT_EQ(rest[2], "引寄せ15kN");
         EXPECT_EQ(Window().Core().CalcFlag() / 10, 11) << Window().Core().CalcFlag();
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "水平時柱軸力一覧(&S)"}));

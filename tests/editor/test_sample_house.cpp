@@ -38,6 +38,14 @@ protected:
         WorkFolder = saved_;
         CadInTest::TearDown();
     }
+    // A text on a page of the report's open job.
+    static bool PrintedText(const std::string& text) {
+        for (const auto& page : ReportPrintEngine().Library().Document().pages)
+            for (const auto& i : page.items)
+                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
+                    return true;
+        return false;
+    }
     // Every text the answer window was given, joined.
     std::string Shown() {
         std::string all;
@@ -64,6 +72,8 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
     EXPECT_EQ(w->CalcFlag() / 10, 11) << Shown();
     EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
         << Shown();
+    // The hold-down hardware chosen for the columns.
+    EXPECT_TRUE(PrintedText("引寄せ15kN"));
 }
 
 }  // namespace
