@@ -147,6 +147,8 @@ struct CadInDialogs {
     std::function<void(int16_t index, int16_t minimum)> memberDesign;
     // The walls-on-beams reduction dialog, modal, its own calculation flag 0.
     std::function<void()> bendWall;
+    // The printer choice of the report's engine, modal.
+    std::function<void()> printer;
 };
 
 // The title a member-design dialog registers its undo under ("柱の算定" ...).

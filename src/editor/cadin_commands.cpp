@@ -16,6 +16,7 @@
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/wall_checks.h"
+#include "model/extents.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -133,7 +134,7 @@ void CadIn::DesignConditionFollowUp(int16_t previous) {
 void CadIn::ProjectedAreaCommand() {
     ui.ButtonPressed(kBar2, "point", true);
     MenuEnabled(0);
-    pending::RoofOutlineCountSet();
+    YaneMemCount();
     WindStartKaiSet();
 
     VQdezeDado* doc = Document();

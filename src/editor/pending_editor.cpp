@@ -53,14 +53,12 @@ int16_t DxfDataRead(const std::string&) { return 0; }
 int16_t JwEchoOut(const std::string&) { return 1; }
 int16_t DxfEchoOut(const std::string&) { return 1; }
 
-// ---- axes, wind, walls, foundation, calculation ----
 // ---- report figures: the option lives as long as the program ----
 namespace {
 int16_t gPrintScale = 0;
 }
 int16_t GetPrintScale() { return gPrintScale; }
 void SetPrintScale(int16_t option) { gPrintScale = option; }
-void RoofOutlineCountSet() {}
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 
@@ -86,7 +84,6 @@ bool ReportDialogLoad(CadIn&) {
     return false;
 }
 void ReportPrintDialog(CadIn&, int16_t printType) { Record("ReportPrintDialog", printType); }
-void PrinterDialog(CadIn&) { Record("PrinterDialog", 0); }
 void PrintConditions(CadIn&, int16_t page) { Record("PrintConditions", page); }
 int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {

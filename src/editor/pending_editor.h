@@ -5,10 +5,9 @@
 //
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   report figures:   GetPrintScale, SetPrintScale
-//   wind, walls, foundation: RoofOutlineCountSet, KisoGroundBeam
+//   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters: PrintDataCheck,
-//                     ReportDialogLoad, ReportPrintDialog, PrinterDialog,
-//                     PrintConditions, GenePreviewOut, JikuryokuOut,
+//                     ReportDialogLoad, ReportPrintDialog, PrintConditions, GenePreviewOut, JikuryokuOut,
 //                     PrintPlanFigure, PrintJikugumiZu
 //   route statements: CalcRootPrint
 //   dialogs:          the CadInDialogs stand-ins
@@ -50,11 +49,10 @@ int16_t DxfDataRead(const std::string& file);
 int16_t JwEchoOut(const std::string& file);
 int16_t DxfEchoOut(const std::string& file);
 
-// ---- axes, wind, walls, foundation, calculation ----
+// ---- report figures, foundation ----
 // The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
 int16_t GetPrintScale();
 void SetPrintScale(int16_t option);
-void RoofOutlineCountSet();
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
 
@@ -65,8 +63,6 @@ int16_t PrintDataCheck(CadIn& w);
 bool ReportDialogLoad(CadIn& w);
 // The print dialog for the application type, its lists filled, modal.
 void ReportPrintDialog(CadIn& w, int16_t printType);
-// The printer choice of the report's engine, modal.
-void PrinterDialog(CadIn& w);
 // The print conditions dialog of a page.
 void PrintConditions(CadIn& w, int16_t page);
 // Preview chapters, each a print job of its own; the page reached.

@@ -58,7 +58,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
         }
         if (index == 4) {
             if (!pending::PrintEngine()) return;
-            pending::PrinterDialog(*this);
+            if (dialogs.printer) dialogs.printer();
             PrinterCaptionsSet();
             return;
         }

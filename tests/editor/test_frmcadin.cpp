@@ -17,6 +17,9 @@
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
+#include "print/forms/frmprinter.h"
+#include "print/vq_print.h"
+#include "report/pending_report.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 #include "specs/forms/frmcalc.h"
@@ -134,6 +137,28 @@ TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {
     form->Core().mnuEditSub_Click(1);
     ModalExecRunner() = nullptr;
     EXPECT_EQ(opened, QString("frmCalcData"));
+}
+
+// The printer item opens the printer dialog over the report's engine; the
+// chosen printer names the item and the print button afterwards.
+TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
+    pending::PrintEngineSet(std::make_unique<VqPrint>());
+    std::string chosen;
+    ModalExecRunner() = [&](QDialog* d) {
+        auto* printer = qobject_cast<frmPrinter*>(d);
+        if (!printer || printer->cmbPrinter->count() == 0) return 0;
+        printer->cmbPrinter->setCurrentIndex(printer->cmbPrinter->count() - 1);
+        chosen = printer->cmbPrinter->currentText().toStdString();
+        printer->cmdSelect_Click();
+        return 0;
+    };
+    form->MenuAction("mnuFilePrint(4)")->trigger();
+    ModalExecRunner() = nullptr;
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(pending::PrintEngine()->Printer(), chosen);
+    EXPECT_EQ(form->MenuAction("mnuFilePrint(4)")->text().toStdString(),
+              "プリンターの設定 ( " + chosen + " )");
+    pending::PrintEngineSet(nullptr);
 }
 
 // The hardware design item opens the hold-down dialog modeless with the

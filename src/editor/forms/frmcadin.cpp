@@ -43,6 +43,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "print/forms/frmprinter.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
@@ -125,6 +126,10 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
     core_.dialogs.bendWall = [this] { frmEwallBend::Run(this); };
+    core_.dialogs.printer = [this] {
+        frmPrinter printer(nullptr, this);
+        ModalExec(&printer);
+    };
     core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
                                                                              int16_t minimum) {
         if (index != 5) {
