@@ -101,8 +101,9 @@ struct GeneOpenRequest {
 };
 
 // The dialogs the commands open, installed by their owners (the Qt form
-// installs those that are windows of this program already); the stand-ins
-// of pending_editor.h report "unchanged" until the rest arrive.
+// installs those that are windows of this program already); without one a
+// command opens nothing and changes nothing. The stand-ins of
+// pending_editor.h stand for the dialogs not built yet.
 struct CadInDialogs {
     std::function<int16_t()> gene;              // general items; 1 changed
     std::function<int16_t()> designConditions;  // 1 changed

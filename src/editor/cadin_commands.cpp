@@ -80,7 +80,7 @@ void CadIn::mnuEditSub_Click(int16_t index) {
         case 1: {
             const int16_t previous = gModel.ZoningSetting;
             CommandFrame("設計条件", [this, previous] {
-                const bool changed = dialogs.designConditions() == 1;
+                const bool changed = dialogs.designConditions && dialogs.designConditions() == 1;
                 KaiToolbarSet();
                 zel::PropertyPanelSet(*this);
                 DesignConditionFollowUp(previous);
@@ -92,7 +92,8 @@ void CadIn::mnuEditSub_Click(int16_t index) {
             ProjectedAreaCommand();
             break;
         case 4:
-            CommandFrame("品確法壁移動", [this] { return dialogs.housingWallMove(); });
+            CommandFrame("品確法壁移動",
+                         [this] { return dialogs.housingWallMove && dialogs.housingWallMove(); });
             break;
         default:
             break;
@@ -186,14 +187,21 @@ void CadIn::ProjectedAreaCommand() {
     }
     if (!text.empty()) ui.MenuChecked("mnuToolsDataCheck(9)", true);
     gModel.TopStorey = gModel.StoreyCount;
-    dialogs.windForm(drawMode);
+    if (dialogs.windForm) {
+        dialogs.windForm(drawMode);
+    } else {
+        // No window to show it in: as if closed at once.
+        MenuEnabled(-1);
+        CrossOffMode(1);
+    }
 }
 
 void CadIn::mnuToolSub_Click(int16_t index) {
     switch (index) {
         case 0: {
             CrossOffMode(0);
-            const DatabaseEditResult r = dialogs.databaseEditor();
+            const DatabaseEditResult r =
+                dialogs.databaseEditor ? dialogs.databaseEditor() : DatabaseEditResult{};
             if (CurrentAppType != 0 && IsFile(r.destination)) {
                 cmdUndo.backupPath = r.destination;
                 if (r.projectDatabase) {
@@ -222,12 +230,12 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             break;
         case 9:
             CrossOffMode(0);
-            dialogs.beamTable();
+            if (dialogs.beamTable) dialogs.beamTable();
             CrossOffMode(1);
             break;
         case 10:
             CrossOffMode(0);
-            dialogs.colours();
+            if (dialogs.colours) dialogs.colours();
             MemberKindTableSet();
             DrawSanFlor(kaiNo_);
             CrossOffMode(1);
@@ -239,7 +247,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             break;
         case 13: {
             CrossOffMode(0);
-            dialogs.options();
+            if (dialogs.options) dialogs.options();
             SettingsStore& s = Platform::Settings();
             backUpPath_ = s.Get("File", "BackUpPath", backUpPath_);
             backUpTime_ = BackUpMinutes();
@@ -260,7 +268,7 @@ void CadIn::SpecEditorCommand(int16_t index) {
                                           "水平構面"};
     CrossOffMode(0);
     const bool saved = CurrentAppType != 0 && BackUpSave("");
-    const SpecEditorResult r = dialogs.specEditor(index);
+    const SpecEditorResult r = dialogs.specEditor ? dialogs.specEditor(index) : SpecEditorResult{};
     const std::string ext = LowerExtension(r.undoFile);
     const bool projectFile = ext == "vqh" || ext == "zah" || ext == "hai";
     if ((IsFile(r.undoFile) && projectFile) || r.endType == 3 || r.projectEdit == 2) {

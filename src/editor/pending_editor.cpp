@@ -99,21 +99,8 @@ void CalcRootPrint(CadIn&, int16_t index) { Record("CalcRootPrint", index); }
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
-    d.gene = [] { return int16_t{0}; };
-    d.designConditions = [] { return int16_t{0}; };
-    d.windForm = [&w](int16_t) {
-        // The form is modeless: standing in for one closed at once.
-        w.MenuEnabled(-1);
-        w.CrossOffMode(1);
-    };
-    d.housingWallMove = [] { return false; };
-    d.databaseEditor = [] { return DatabaseEditResult{}; };
-    d.specEditor = [](int16_t) { return SpecEditorResult{}; };
     d.drawing = [] {};
-    d.beamTable = [] {};
-    d.colours = [] {};
     d.dxfSettings = [] {};
-    d.options = [] {};
     // The window opens the hardware dialog (5) itself; the others wait here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {
         Record("memberDesign", index, 0, 0, 0, 0, {minimum});

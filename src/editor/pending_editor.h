@@ -7,10 +7,11 @@
 //   report figures:   GetPrintScale, SetPrintScale
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters: PrintDataCheck,
-//                     ReportDialogLoad, ReportPrintDialog, PrintConditions, GenePreviewOut, JikuryokuOut,
-//                     PrintPlanFigure, PrintJikugumiZu
+//                     ReportDialogLoad, ReportPrintDialog, PrintConditions, GenePreviewOut,
+//                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
 //   route statements: CalcRootPrint
-//   dialogs:          the CadInDialogs stand-ins
+//   dialogs:          the CadInDialogs stand-ins of the drawing output, the
+//                     DXF settings and the member-design dialogs
 #pragma once
 
 #include <cstdint>
@@ -74,7 +75,8 @@ int16_t PrintJikugumiZu(int16_t selection, int16_t start);
 // One route statement printed as its own job.
 void CalcRootPrint(CadIn& w, int16_t index);
 
-// The dialogs of later parts: each reports that nothing was changed.
+// The dialogs of later parts: each reports that nothing was changed. The
+// dialogs that exist are installed by the window over these.
 CadInDialogs DialogStandIns(CadIn& w);
 
 }  // namespace zel::pending

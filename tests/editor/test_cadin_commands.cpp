@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "cadin_fixture.h"
 #include "member_builders.h"
@@ -39,6 +41,29 @@ TEST_F(CommandTest, DialogClosedUnchangedRegistersNoUndo) {
         EXPECT_EQ(gModel.DataChangedState, 0) << index;
         EXPECT_EQ(w->EditMode(), 1) << index;  // the canvas is awake again
         EXPECT_TRUE(w->SaveTimer().Enabled()) << index;
+    }
+}
+
+// A core without its window has none of the dialogs: every command that
+// opens one ends without a change, the canvas awake and the menus on.
+TEST_F(CommandTest, CommandsWithoutTheirDialogsChangeNothing) {
+    w->dialogs = CadInDialogs{};
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"design conditions", [this] { w->mnuEditSub_Click(1); }},
+        {"projected areas", [this] { w->mnuEditSub_Click(2); }},
+        {"wall move", [this] { w->mnuEditSub_Click(4); }},
+        {"database", [this] { w->mnuToolSub_Click(0); }},
+        {"bearing walls", [this] { w->mnuToolSub_Click(1); }},
+        {"beam table", [this] { w->mnuToolSub_Click(9); }},
+        {"colours", [this] { w->mnuToolSub_Click(10); }},
+        {"options", [this] { w->mnuToolSub_Click(13); }},
+    };
+    for (const auto& [name, run] : commands) {
+        EXPECT_NO_THROW(run()) << name;
+        EXPECT_EQ(gModel.DataChangedState, 0) << name;
+        EXPECT_EQ(w->EditMode(), 1) << name;
+        EXPECT_TRUE(Menu("mnuFile").enabled) << name;
+        EXPECT_EQ(Cmd(), "") << name;
     }
 }
 

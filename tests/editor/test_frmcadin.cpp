@@ -19,9 +19,9 @@
 #include "platform/qt/modal_exec.h"
 #include "print/forms/frmprinter.h"
 #include "print/vq_print.h"
-#include "report/pending_report.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
+#include "report/pending_report.h"
 #include "specs/forms/frmcalc.h"
 
 namespace zel::test {
