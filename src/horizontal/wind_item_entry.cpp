@@ -30,21 +30,6 @@ std::string F3(float v) { return FormatNumber(v, "0.000"); }
 
 bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
 
-const char* KindName(int16_t kind) {
-    switch (kind) {
-        case 6:
-            return "ｶﾍﾞ";
-        case 7:
-            return "ﾃｽﾘ";
-        case 8:
-            return "補ｶﾍﾞ";
-        case 11:
-            return "ﾔﾈ";
-        default:
-            return nullptr;
-    }
-}
-
 const char* BandName(int16_t band) { return band == 1 ? "A" : band == 2 ? "B" : ""; }
 
 // 0 .. 4 as the mono-pitch combo offers; anything else is no mono-pitch roof.
@@ -76,10 +61,10 @@ void RowFromBoxes(WindListRow& row, const WindItemBoxes& b, const WindItem& it) 
     row.resize(kColumns);
     for (size_t i = 1; i <= 11; ++i) row[i] = b.box[i];
     row[1] = it.xy == 1 ? "Y" : "X";
-    const char* kind = KindName(static_cast<int16_t>(std::abs(it.kubun)));
+    const std::string kind = WindItemKindName(it.kubun);
     if (it.kubun == 24)
         row[3] = b.otherName;
-    else if (kind)
+    else if (!kind.empty())
         row[3] = kind;
     row[4] = BandName(static_cast<int16_t>(it.ab));
     row[5] = F3(it.w);

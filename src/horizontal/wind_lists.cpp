@@ -12,23 +12,6 @@ namespace {
 
 std::string F3(float v) { return FormatNumber(v, "0.000"); }
 
-const char* ItemKindName(int16_t kubun) {
-    switch (kubun) {
-        case 6:
-        case -6:
-            return "ｶﾍﾞ";
-        case 7:
-            return "ﾃｽﾘ";
-        case 8:
-        case -8:
-            return "補ｶﾍﾞ";
-        case 11:
-            return "ﾔﾈ";
-        default:
-            return "";
-    }
-}
-
 // Model kinds with a name; the others are not listed.
 const char* ModelKindName(int16_t kind) {
     switch (kind) {
@@ -70,6 +53,23 @@ std::string BandText(float ab) {
 
 }  // namespace
 
+const char* WindItemKindName(int16_t kubun) {
+    switch (kubun) {
+        case 6:
+        case -6:
+            return "ｶﾍﾞ";
+        case 7:
+            return "ﾃｽﾘ";
+        case 8:
+        case -8:
+            return "補ｶﾍﾞ";
+        case 11:
+            return "ﾔﾈ";
+        default:
+            return "";
+    }
+}
+
 std::vector<WindListColumn> WindItemListColumns(int viewWidth) {
     const int w = static_cast<int>(RoundHalfEven((viewWidth - 2000) / 8.0, 0));
     return {{"", "No", 500},
@@ -103,7 +103,7 @@ std::vector<WindListRow> WindItemListRows(int16_t storey) {
                 const WindItem it = WindItemGet(kai, xy, slot);
                 if (it.xy <= 0) continue;
                 rows.push_back({std::to_string(rows.size() + 1), it.xy == 1 ? "Y" : "X",
-                                std::to_string(it.kai), ItemKindName(it.kubun), BandText(it.ab),
+                                std::to_string(it.kai), WindItemKindName(it.kubun), BandText(it.ab),
                                 F3(it.w), F3(it.h1), F3(it.h2), F3(it.c), F3(it.g - origin),
                                 SideText(it.houkou), std::to_string(it.kata), std::to_string(slot),
                                 ""});

@@ -18,6 +18,8 @@ struct WindListColumn {
 
 using WindListRow = std::vector<std::string>;
 
+// The list's name of an item kind; "" for a kind without one (24 その他).
+const char* WindItemKindName(int16_t kubun);
 // Columns 1 to 13 of the item list for a list view `viewWidth` twips wide.
 std::vector<WindListColumn> WindItemListColumns(int viewWidth);
 // One row per item with a direction: directions 2 then 1, storeys from high
