@@ -1,8 +1,11 @@
 // The projected-area dialog, driven offscreen on a two-storey project.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -253,6 +256,24 @@ TEST_F(WindTestFormTest, MakeLeavesTheSimplifiedModeAsItFoundIt) {
         form.reset();
     }
     EasyMode = 0;
+}
+
+TEST_F(WindTestFormTest, HelpLineOnMouseOver) {
+    frmWindTest& f = Load();
+    const struct {
+        QWidget* control;
+        const char* text;
+    } cases[] = {
+        {f.chk1F, "混構造の場合 １階も計算するとき ﾁｪｯｸﾏｰｸを付けてください。"},
+        {f.cmdViewData[1], "上記の設定値を追加します。"},
+        {f.cmdAreaCalc, "風圧力ｿﾞｰﾝﾃﾞｰﾀを作成します。"},
+        {f.txtReiKX[2], "令46の階合計見付面積を入力してください。\n階別面積を計算します。"},
+    };
+    for (const auto& c : cases) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(c.control, &enter);
+        EXPECT_EQ(f.lblMsg->text().toStdString(), c.text);
+    }
 }
 
 TEST_F(WindTestFormTest, MakeOverStoredItemsAsksFirst) {

@@ -175,6 +175,7 @@ void frmWindTest::BuildSettingsTab() {
     txtGL->setReadOnly(true);
     chkCalcMode = new QCheckBox("平均 GLを基準とする");
     chk1F = new QCheckBox("混構造の最下階も計算する");
+    chk1F->installEventFilter(this);
     RfSlope = new QLineEdit;
     RfSlope->setReadOnly(true);
     g->addWidget(new QLabel("地表面粗度区分"), 0, 0);
@@ -1312,6 +1313,7 @@ bool frmWindTest::eventFilter(QObject* watched, QEvent* event) {
                 help = "令46の階合計見付面積を入力してください。\r\n階別面積を計算します。";
             if (watched == txtReiKY[s]) help = "令46の階合計見付面積を入力してください。";
         }
+        if (watched == chk1F) help = "混構造の場合 １階も計算するとき ﾁｪｯｸﾏｰｸを付けてください。";
         if (watched == cmdViewData[0]) help = "選択ﾃﾞｰﾀを上記の値に変更します。";
         if (watched == cmdViewData[1]) help = "上記の設定値を追加します。";
         if (watched == cmdViewData[2]) help = "選択ﾃﾞｰﾀを削除します。";
