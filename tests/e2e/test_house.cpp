@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <sstream>
 
 #include "common/fileio.h"
@@ -160,6 +161,13 @@ const Drawn kDrawn[] = {
     {1, kind::kEyuka, 1}, {1, kind::kColm, 14}, {1, kind::kEwall, 8}, {2, kind::kGird, 5},
     {2, kind::kEyuka, 1}, {2, kind::kFlor, 2},  {2, kind::kColm, 8},  {2, kind::kEwall, 4},
     {3, kind::kGird, 4},  {3, kind::kEyane, 1}, {3, kind::kRoof, 2},
+};
+
+// What the completion leaves besides the drawing.
+const Drawn kCompleted[] = {
+    {1, kind::kGird, 4},       {1, kind::kWall, 4},       {2, kind::kWall, 4},
+    {1, kind::kEwall, 12},     {2, kind::kEwall, 6},      {2, kind::kColm, 10},
+    {2, kind::kYukaGousei, 1}, {3, kind::kYukaGousei, 1},
 };
 
 // Views of the plan a user looks at: the level, then the kind; the member
@@ -441,7 +449,11 @@ protected:
     void DrawHouse() {
         Draw(kHouse);
         user().Shot("house drawn");
-        for (const Drawn& d : kDrawn)
+        LeftAsDrawn(kDrawn);
+    }
+
+    static void LeftAsDrawn(std::span<const Drawn> drawn) {
+        for (const Drawn& d : drawn)
             EXPECT_EQ(MemberCount(d.kind, d.level), d.count)
                 << "kind " << d.kind << " on level " << d.level;
     }
@@ -754,14 +766,7 @@ protected:
         EXPECT_EQ(Document()->Gene()->FinishWall().Count(), 1);
 
         Draw(kCompletion);
-        EXPECT_EQ(MemberCount(kind::kGird, 1), 4);
-        EXPECT_EQ(MemberCount(kind::kWall, 1), 4);
-        EXPECT_EQ(MemberCount(kind::kWall, 2), 4);
-        EXPECT_EQ(MemberCount(kind::kEwall, 1), 12);
-        EXPECT_EQ(MemberCount(kind::kEwall, 2), 6);
-        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
-        EXPECT_EQ(MemberCount(kind::kYukaGousei, 2), 1);
-        EXPECT_EQ(MemberCount(kind::kYukaGousei, 3), 1);
+        LeftAsDrawn(kCompleted);
 
         user().Button(Window(), "R階");
         user().Button(Window(), "棟");

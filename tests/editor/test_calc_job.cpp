@@ -15,6 +15,7 @@
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
+#include "report_text.h"
 
 namespace zel::test {
 namespace {
@@ -41,14 +42,6 @@ protected:
         target = std::make_shared<RecordingProgressTarget>();
         RunCalcJob(n, target, f[0], f[1], f[2], 0);
         return f;
-    }
-    // A text on a page of the report's open job.
-    static bool PrintedText(const std::string& text) {
-        for (const auto& page : ReportPrintEngine().Library().Document().pages)
-            for (const auto& i : page.items)
-                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
-                    return true;
-        return false;
     }
     std::shared_ptr<RecordingProgressTarget> target;
 };

@@ -15,6 +15,7 @@
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
+#include "report_text.h"
 
 namespace zel::test {
 namespace {
@@ -37,14 +38,6 @@ protected:
         pending::PrintEngineSet(nullptr);
         WorkFolder = saved_;
         CadInTest::TearDown();
-    }
-    // A text on a page of the report's open job.
-    static bool PrintedText(const std::string& text) {
-        for (const auto& page : ReportPrintEngine().Library().Document().pages)
-            for (const auto& i : page.items)
-                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
-                    return true;
-        return false;
     }
     // Every text the answer window was given, joined.
     std::string Shown() {
