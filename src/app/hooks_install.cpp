@@ -3,7 +3,6 @@
 #include <string>
 
 #include "document/vqdezedado.h"
-#include "editor/module_change.h"
 #include "horizontal/wind_items.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
@@ -21,9 +20,6 @@ void HooksInstall() {
     DocumentHooksInstall();
     gModelResetHooks.zoneCheckCountClear = [] { ProjectFile().zoneStraddleCount = 0; };
     gModelResetHooks.windItemsClear = [] { WindItemsClear(); };
-    // The general-items dialog runs inside the main window's command frame,
-    // which gives the module change its backup point and undo.
-    pending::State().moduleChange = [](float module) { ModuleChange(module); };
     ChapterJobOpen = [](int16_t startPage, intptr_t window, const std::string& title) {
         PrintMode mode = kPrintPreview;
         int16_t firstPage = 1;

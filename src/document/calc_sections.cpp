@@ -22,7 +22,6 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/encoding.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"

@@ -34,7 +34,6 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
-#include "project/pending_project.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
 #include "walls/vqbendwall.h"

@@ -10,13 +10,6 @@ PendingState gState;
 
 PendingState& State() { return gState; }
 
-void ResetState() {
-    gState.rogoMark = nullptr;
-    gState.moduleChange = nullptr;
-}
-
-void ModuleChange(float module) {
-    if (State().moduleChange) State().moduleChange(module);
-}
+void ResetState() { gState.rogoMark = nullptr; }
 
 }  // namespace zel::pending

@@ -15,11 +15,9 @@
 
 #include "gene_fixture.h"
 #include "member_builders.h"
-#include "model/pending_model.h"
 #include "project/editor_hooks.h"
 #include "project/forms/frmmixstruct.h"
 #include "project/forms/frmroomname.h"
-#include "project/pending_project.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -205,6 +203,24 @@ TEST_F(GeneDialogTest, EaveWarningAndModuleAndRoofFields) {
     EXPECT_EQ(platform.messages->asked()[0].title, "屋根高さ");
     ASSERT_TRUE(Enter(*f, f->txtRoof, "0.5"));
     EXPECT_FLOAT_EQ(G().YaneHeight(), 0.5f);
+}
+
+// "既存ﾃﾞｰﾀ変更" runs the axis system's module change with the module typed:
+// it asks first, and a cancel changes nothing.
+TEST_F(GeneDialogTest, ModuleChangeButtonAsksTheAxisSystem) {
+    Open();
+    auto f = Load();
+    ASSERT_TRUE(Enter(*f, f->txtModule, "1"));
+    const float module = gModel.ModuleLength;
+    Forget();
+    platform.messages->QueueAnswer(kResCancel);
+    f->cmdModuleChange->click();
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_NE(platform.messages->asked()[0].text.find(
+                  "「いいえ」はﾓｼﾞｭｰﾙ寸法値の変更のみ行います。ｸﾞﾘｯﾄﾞ、軸間の変更も行いません。"),
+              std::string::npos)
+        << platform.messages->asked()[0].text;
+    EXPECT_FLOAT_EQ(gModel.ModuleLength, module);
 }
 
 TEST_F(GeneDialogTest, StoredModuleInMillimetres) {

@@ -15,6 +15,7 @@
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
+#include "editor/module_change.h"
 #include "loads/storey_cleanup.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -25,7 +26,6 @@
 #include "project/forms/frmgene.h"
 #include "project/forms/frmmixstruct.h"
 #include "project/gene_edit.h"
-#include "project/pending_project.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -351,7 +351,7 @@ void frmGene::cmdMixStruct_Click() {
     FinishGridSet();  // the mixed-structure kinds come and go
 }
 
-void frmGene::cmdModuleChange_Click() { pending::ModuleChange(Num(txtModule)); }
+void frmGene::cmdModuleChange_Click() { ModuleChange(Num(txtModule)); }
 
 bool frmGene::txtModule_Validate() {
     if (InputNumCheck(FromQ(txtModule->text()), 0.8, 1.2, 0.0) != 0) return false;

@@ -20,7 +20,6 @@
 #include "project/forms/frmcomment.h"
 #include "project/forms/frmgene.h"
 #include "project/gene_edit.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 
