@@ -15,6 +15,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "model/model_reset.h"
@@ -369,7 +370,7 @@ int16_t OldDataImport(const std::string& path, std::string* error) {
         MemberReadReport report;
         VQdezeDado* doc = Document();
         result = MemberPartRead(file, &report, doc ? doc->VIVozorud() : nullptr);
-        for (const std::string& s : report.skipped) pending::Warn(s);
+        for (const std::string& s : report.skipped) ErrNgMsg(s);
         if (result <= 0 && error) *error = report.error;
     } else if (ext == "zai") {
         result = ZaiFileRead(file, error);

@@ -6,7 +6,8 @@
 
 #include "common/numrules.h"
 #include "common/unit_texts.h"
-#include "materials/pending_materials.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_text.h"
 #include "model/cadfunc.h"
 #include "platform/platform.h"
 
@@ -510,10 +511,10 @@ float RebarAllowShear(int16_t F) { return static_cast<float>(std::min(F / 1.5, 1
 std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor, float& A,
                               float& Z, float& I, const std::string& text) {
     const float a = static_cast<float>(0.01 * B * D);
-    Z = pending::VqRound(static_cast<float>(static_cast<double>(a) * D / 60), 141);
+    Z = VQmyLib::Round(static_cast<float>(static_cast<double>(a) * D / 60), 141);
     const double d10 = D / 10.0;
-    I = pending::VqRound(static_cast<float>(d10 * d10 * d10 * B / 120), 142);
-    A = pending::VqRound(a, 140);
+    I = VQmyLib::Round(static_cast<float>(d10 * d10 * d10 * B / 120), 142);
+    A = VQmyLib::Round(a, 140);
 
     std::string t = std::to_string(B) + " * " + std::to_string(D);
     if (!text.empty()) {
@@ -541,8 +542,8 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
     const bool cantilever = type == 1;
     const double l = L, wl = w;
     const double l4 = std::pow(100.0 * l, 4);
-    out.M = pending::VqRound(static_cast<float>(cantilever ? wl * l * l / 2 : wl * l * l / 8), 52);
-    out.Q = pending::VqRound(static_cast<float>(cantilever ? wl * l : wl * l / 2), 52);
+    out.M = VQmyLib::Round(static_cast<float>(cantilever ? wl * l * l / 2 : wl * l * l / 8), 52);
+    out.Q = VQmyLib::Round(static_cast<float>(cantilever ? wl * l : wl * l / 2), 52);
     if (E == 0 || I == 0) return 0;
     const double delta =
         cantilever ? (wl / 100) * l4 / 8 / E / I : 5 * (wl / 100) * l4 / 384 / E / I;
@@ -552,13 +553,13 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
     // A ratio against a zero section or stress cannot be formed: that is a
     // failed check, never a silent pass.
     if (Z == 0 || A == 0 || fb == 0 || fs == 0) {
-        pending::FatalMsg((name == "No" ? std::string() : name + "で") +
-                              "断面係数、断面積または許容応力度が0のため応力度を検定できません。",
-                          "エラーメッセージ");
+        ErrFatalMsg((name == "No" ? std::string() : name + "で") +
+                        "断面係数、断面積または許容応力度が0のため応力度を検定できません。",
+                    "エラーメッセージ");
         return 0;
     }
-    const float bend = pending::VqRound(static_cast<float>(out.M * 100.0 / Z / fb), 52);
-    const float shear = pending::VqRound(static_cast<float>(1.5 * out.Q / A / fs), 52);
+    const float bend = VQmyLib::Round(static_cast<float>(out.M * 100.0 / Z / fb), 52);
+    const float shear = VQmyLib::Round(static_cast<float>(1.5 * out.Q / A / fs), 52);
     if (name == "No") return 1;
     out.bendRatio = bend;
     out.shearRatio = shear;
@@ -574,8 +575,8 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
          " ) = " + F(bend, "0.00") + judge(bend) + blank;
     t += "τ/fs = 1.5 * " + F(out.Q, "0.0") + " / ( " + F(A, "0.0") + " * " + F(fs, "0") +
          " ) = " + F(shear, "0.00") + judge(shear) + blank;
-    if (bend >= 1.0f) pending::NgMsg(name + "で曲げ応力度がｵｰﾊﾞｰしている。");
-    if (shear >= 1.0f) pending::NgMsg(name + "でせん断応力度がｵｰﾊﾞｰしている。");
+    if (bend >= 1.0f) ErrNgMsg(name + "で曲げ応力度がｵｰﾊﾞｰしている。");
+    if (shear >= 1.0f) ErrNgMsg(name + "でせん断応力度がｵｰﾊﾞｰしている。");
     if (limitN > 0) {
         int32_t k;
         try {
@@ -592,7 +593,7 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
             t += "δ = 5 * " + F(wl / 100, "0.000") + " * " + F(100 * l, "0.0") + "^4 / ( 384 * " +
                  F(E, "0") + " * " + F(I, "0.0") + " ) = ";
         t += F(delta, "0.000") + " cm = 1 /" + F(k, "0") + "L";
-        if (k < limitN) pending::NgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
+        if (k < limitN) ErrNgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
     }
     label = t;
     return 1;

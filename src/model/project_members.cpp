@@ -6,8 +6,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "model/extents.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
@@ -108,7 +110,7 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
         std::string& s = out;
         const bool withRoofFaces = YaneMemCount() > 0;
 
-        if (walls && pending::AppType() != 1) {
+        if (walls && CurrentAppType != 1) {
             const int n = std::clamp<int>(m.StoreyCount, 0, 3);
             float h[3] = {};
             for (int st = 1; st <= n; ++st)
@@ -147,7 +149,7 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     } catch (const std::exception& e) {
         out.resize(start);
         // Shown with the title "エラーメッセージ" by the collector.
-        pending::Fatal(std::string("部材ﾃﾞｰﾀ保存 : ") + e.what());
+        ErrFatalMsg(std::string("部材ﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
         return false;
     }
 }
@@ -476,7 +478,7 @@ private:
         if (st.fields < 4) return true;
         const int16_t fileMix = st.mixStructure;
         if (fileMix != m_.MixStructureKind) {
-            if (pending::AppType() == 4) {
+            if (CurrentAppType == 4) {
                 auto kindText = [](int32_t v) { return v != 0 ? "混構造" : "純木造"; };
                 const std::string q = std::string("現在の構造は、") +
                                       kindText(m_.MixStructureKind) +
@@ -654,9 +656,9 @@ int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberRea
         *report = std::move(rep);
         return r > 0 ? r : 0;
     }
-    for (const std::string& s : rep.skipped) pending::Warn(s);
+    for (const std::string& s : rep.skipped) ErrNgMsg(s);
     if (r <= 0) {
-        if (!rep.error.empty()) pending::Fatal(rep.error);
+        if (!rep.error.empty()) ErrFatalMsg(rep.error, "エラーメッセージ");
         return 0;
     }
     return r;

@@ -6,14 +6,15 @@
 
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/member_search.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 #include "model/wooddata.h"
+#include "model/zone_levels.h"
 
 namespace zel {
 
@@ -223,7 +224,7 @@ float ZoneGirdLevel(int16_t storey, int32_t ref) {
     int32_t no = 0;
     int lv = 0;
     if (!GirdOf(ref, storey, m, k, no, lv)) return 0.0f;
-    return pending::ZoneLevelMax(m.zone, static_cast<int16_t>(storey - 1));
+    return ZoneLevelMax(m.zone, static_cast<int16_t>(storey - 1));
 }
 
 float ZoneColmTopLevel(int16_t storey, int32_t colmNo) {
@@ -231,7 +232,7 @@ float ZoneColmTopLevel(int16_t storey, int32_t colmNo) {
     const MemberArray& c = gMembers.plain[kind::kColm];
     if (!c.Has(storey, colmNo)) return 0.0f;
     const MemberRec& col = c.At(storey, colmNo);
-    const float l = pending::ZoneLevelMax(col.zone, storey);
+    const float l = ZoneLevelMax(col.zone, storey);
     return ZoneShared(col.zone) ? std::min(l, col.p2) : l;
 }
 
@@ -242,7 +243,7 @@ float ZoneColmFootLevel(int16_t s, int32_t colmNo, int16_t d) {
     const MemberRec& col = c.At(s, colmNo);
     const float px = col.x1, py = col.y1;
     const auto li = static_cast<int16_t>(s - 1);
-    float L = pending::ZoneLevelMax(col.zone, li);
+    float L = ZoneLevelMax(col.zone, li);
     if (s > 1) {
         const int32_t below = ColmAtPoint(px, py, s - 1);
         if (below > 0 && c.Has(s - 1, below) && c.At(s - 1, below).p2 > L)
@@ -277,19 +278,18 @@ float ZoneColmFootLevel(int16_t s, int32_t colmNo, int16_t d) {
     const int16_t r = pos(B);
     const int16_t u = hasB2 && b2No != firstNo ? pos(g.At(s, b2No)) : 0;
     if (r != 1 && r != 5) {
-        L = pending::ZoneLevelMax(B.zone, li);
+        L = ZoneLevelMax(B.zone, li);
         if (u >= 1 && u <= 5) {
-            L = std::max(L, pending::ZoneLevelMax(g.At(s, b2No).zone, li));
+            L = std::max(L, ZoneLevelMax(g.At(s, b2No).zone, li));
         } else if (first > 0) {
-            L = std::max(L, pending::ZoneLevelMin(firstRec.zone, li));
+            L = std::max(L, ZoneLevelMin(firstRec.zone, li));
         }
     } else if (u >= 2 && u <= 4) {
-        if (g.At(s, b2No).zone != B.zone)
-            L = std::max(L, pending::ZoneLevelMax(g.At(s, b2No).zone, li));
+        if (g.At(s, b2No).zone != B.zone) L = std::max(L, ZoneLevelMax(g.At(s, b2No).zone, li));
     } else {
         // At an end of both, no overlapping beam, or a cantilever end.
-        L = std::min(L, pending::ZoneLevelMin(B.zone, li));
-        L = std::min(L, pending::ZoneLevelMin(firstRec.zone, li));
+        L = std::min(L, ZoneLevelMin(B.zone, li));
+        L = std::min(L, ZoneLevelMin(firstRec.zone, li));
     }
     return L;
 }
@@ -302,9 +302,9 @@ float ZoneGirdLevelPick(int16_t s, int32_t& ref, int32_t wallRef, int16_t mode) 
     int lv = 0;
     if (!GirdOf(ref, s, m, k, no, lv)) return 0.0f;
     const auto li = static_cast<int16_t>(s - 1);
-    const float own = !ZoneShared(m.zone) ? pending::ZoneGroupLevel(MaskZoneNo(m.zone), li)
-                      : mode == 0         ? pending::ZoneLevelMin(m.zone, li)
-                                          : pending::ZoneLevelMax(m.zone, li);
+    const float own = !ZoneShared(m.zone) ? ZoneGroupLevel(MaskZoneNo(m.zone), li)
+                      : mode == 0         ? ZoneLevelMin(m.zone, li)
+                                          : ZoneLevelMax(m.zone, li);
     const int32_t other = LineMemberOverlapFind(static_cast<int16_t>(lv), k, m, no);
     const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
     if (other <= 0 || !a.Has(lv, other)) return own;
@@ -316,7 +316,7 @@ float ZoneGirdLevelPick(int16_t s, int32_t& ref, int32_t wallRef, int16_t mode) 
         if (!w.Has(wl, std::abs(wallRef))) return own;
         if (std::abs(MemberRelation(o, w.At(wl, std::abs(wallRef)))) < 7) return own;
     }
-    const float lvOther = pending::ZoneGroupLevel(MaskZoneNo(o.zone), li);
+    const float lvOther = ZoneGroupLevel(MaskZoneNo(o.zone), li);
     if ((mode == 0 && lvOther < own) || (mode != 0 && lvOther > own)) {
         ref = RefOf(k, other);
         return lvOther;
@@ -534,7 +534,7 @@ bool ZoneWindDataSave(std::string& out) {
         return true;
     } catch (const std::exception& e) {
         // Shown with the title "エラーメッセージ" by the collector.
-        pending::Fatal(std::string("ｽｷｯﾌﾟ風圧力ｿﾞｰﾝﾃﾞｰﾀ保存 : ") + e.what());
+        ErrFatalMsg(std::string("ｽｷｯﾌﾟ風圧力ｿﾞｰﾝﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
         return false;
     }
 }
@@ -561,7 +561,7 @@ std::string SpecialShapeSummaryText() {
                                             [static_cast<size_t>(k)]);
             }
             if (mx == 0.0f || mn == 1000.0f) {
-                pending::Warn("特殊形状に対する検討：最小/最大の検索エラー　" + head);
+                ErrNgMsg("特殊形状に対する検討：最小/最大の検索エラー　" + head);
                 continue;
             }
             const double q = static_cast<double>(mn) / mx;
@@ -575,7 +575,7 @@ std::string SpecialShapeSummaryText() {
             text += std::string(10, ' ') + "最小検定比 = " + smin + std::string(5, ' ') +
                     "最大検定比 = " + smax + std::string(5, ' ') + "最小/最大 = " + smin + " / " +
                     smax + " = " + FormatNumber(q, "0.00") + verdict + "\r\n\r\n";
-            if (q < 0.75) pending::Warn("特殊形状に対する検討：" + head + "　最小/最大 0.75 未満");
+            if (q < 0.75) ErrNgMsg("特殊形状に対する検討：" + head + "　最小/最大 0.75 未満");
         }
     }
     return std::string(kSummaryTitle) + "\r\n\r\n" + text;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/numrules.h"
 #include "common/vqerror.h"
-#include "materials/pending_materials.h"
 #include "materials/structure.h"
 #include "test_support.h"
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"

@@ -6,7 +6,6 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 #include "model/zoning.h"
 #include "model_fixture.h"
 
