@@ -38,6 +38,8 @@ struct RoundTrip {
     int16_t type;
     int16_t storeys;
     std::vector<Normalised> normalised;
+    // A sample house the program ships (sample/ of the source tree).
+    bool shipped = false;
 };
 
 const RoundTrip kProjects[] = {
@@ -69,7 +71,13 @@ const RoundTrip kProjects[] = {
     {"type4_3f.vqh", 4, 3, {}},
     // The house of the end-to-end walk, complete for the whole calculation.
     {"type4_2f_house.vqh", 4, 2, {}},
+    {"sample_2.vqh", 2, 2, {}, true},
 };
+
+std::string PathOf(const RoundTrip& p) {
+    return p.shipped ? std::string(ZEL_TEST_DATA) + "/../../sample/" + p.file
+                     : DataPath("roundtrip/" + std::string(p.file));
+}
 
 std::vector<std::string> Lines(const std::string& cp932) {
     std::vector<std::string> lines;
@@ -79,8 +87,7 @@ std::vector<std::string> Lines(const std::string& cp932) {
 
 // The fixture as the first save must write it.
 std::string Expected(const RoundTrip& p) {
-    std::string text =
-        Cp932ToUtf8(ReadFileBytes(DataPath("roundtrip/" + std::string(p.file)))).text;
+    std::string text = Cp932ToUtf8(ReadFileBytes(PathOf(p))).text;
     for (const Normalised& n : p.normalised) {
         const std::string from = std::string(n.from) + "\r\n";
         const size_t at = text.find(from);
@@ -230,7 +237,8 @@ TEST_F(ProjectRoundTripTest, EverySaveGivesTheFileBackAndIsAFixedPoint) {
     for (const RoundTrip& p : kProjects) {
         SCOPED_TRACE(p.file);
         const std::string ext = std::string(p.file).substr(std::string(p.file).find('.'));
-        ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/" + std::string(p.file))), -1);
+        std::string path = PathOf(p);
+        ASSERT_EQ(ProjectOpenFile(path), -1);
         EXPECT_EQ(CurrentAppType, p.type);
         EXPECT_EQ(gModel.StoreyCount, p.storeys);
         EXPECT_TRUE(platform.messages->asked().empty()) << platform.messages->asked()[0].text;

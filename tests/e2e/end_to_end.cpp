@@ -113,8 +113,9 @@ void EndToEnd::SetUp() {
         home_ = tmpl;
         ownHome_ = true;
         fs::create_directories(HomeFile("program"));
-        fs::copy(fs::path(ZEL_SOURCE_DIR) / "database", HomeFile("program/database"),
-                 fs::copy_options::recursive);
+        for (const char* folder : {"database", "sample"})
+            fs::copy(fs::path(ZEL_SOURCE_DIR) / folder, HomeFile("program/") + folder,
+                     fs::copy_options::recursive);
     }
     for (const char* sub : {"config", "share", "cache"}) fs::create_directories(HomeFile(sub));
     setenv("HOME", home_.c_str(), 1);

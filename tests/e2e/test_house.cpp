@@ -981,8 +981,36 @@ protected:
             ExpectNameAndStoreys(std::string(name) + " 邸", storeys);
             SaveAgainUnchanged(project, FirstSave());
             if (std::string(tag) == "VIVOZORUD") WallLineMergeLookedAt();
-            Quit();
+            if (std::string(tag) == "Q-WOOD")
+                SampleHouseCalculatedAndQuit();
+            else
+                Quit();
         });
+    }
+
+    // The sample house the program ships, opened from the recent files and
+    // calculated as it stands; the program closed without saving it, it
+    // stays as shipped.
+    void SampleHouseCalculatedAndQuit() {
+        const std::string sample = ProgramFolder() + "/sample/sample_2.vqh";
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&2: Q-WOOD 2F建てサンプル"});
+        user().ScriptDone();
+        EXPECT_TRUE(Caption().ends_with(" < Q-WOOD > :  [ サンプル 邸 ]   ( " + sample + " )"))
+            << Caption();
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto whole = ExpectAnswer("the combined run", "sample calculated");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter", [&](PrintPreviewWindow& p) {
+            EXPECT_EQ(p.view->pageCount(), 2);
+            p.reject();
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
+            << *whole;
+        EXPECT_EQ(Window().Core().CalcFlag(), 111);
+        user().ExpectBox("サンプル 邸 を保存しますか", QMessageBox::No);
+        Quit();
+        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", sample));
     }
 
     // The wall-line merging of the housing-performance check: a house

@@ -1,6 +1,7 @@
 // The two-storey house the end-to-end walk draws and completes, as a project
-// file: it passes every check before a calculation and the commands of the
-// calculation menu run it to their results.
+// file and as the sample house the program ships: it passes every check
+// before a calculation and the combined run of the calculation menu takes it
+// to its results.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,6 @@ protected:
         // The species and live loads the house's rows name.
         ASSERT_TRUE(
             MaterialDatabaseLoad(std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb"));
-        Open("roundtrip/type4_2f_house.vqh");
         saved_ = WorkFolder;
         WorkFolder = work_.path();
         // As the start-up wires it: the chapters print on the report's engine.
@@ -53,20 +53,34 @@ private:
 };
 
 TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
-    EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
-    // The basic data check finds nothing; the stair question is answered
-    // "outdoor stairs".
-    EXPECT_FALSE(w->DataCheckRun(1, 0)) << Shown();
-    std::string text;
-    EXPECT_EQ(CalcDataCheck(text, -1), 1) << text;
-    EXPECT_EQ(text, "");
+    const std::string source = std::string(ZEL_TEST_DATA) + "/../..";
+    const struct {
+        std::string file;
+        int16_t type;
+    } houses[] = {{DataPath("roundtrip/type4_2f_house.vqh"), kAppVqwood},
+                  {source + "/sample/sample_2.vqh", kAppQWood}};
+    for (const auto& h : houses) {
+        SCOPED_TRACE(h.file);
+        Reset();
+        Load();
+        CurrentAppType = 0;
+        ASSERT_EQ(w->AppFileOpen(h.file), 1);
+        EXPECT_EQ(CurrentAppType, h.type);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+        // The basic data check finds nothing; the stair question is
+        // answered "outdoor stairs".
+        EXPECT_FALSE(w->DataCheckRun(1, 0)) << Shown();
+        std::string text;
+        EXPECT_EQ(CalcDataCheck(text, -1), 1) << text;
+        EXPECT_EQ(text, "");
 
-    w->mnuCalcAll_Click(3);
-    EXPECT_EQ(w->CalcFlag() / 10, 11) << Shown();
-    EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
-        << Shown();
-    // The hold-down hardware chosen for the columns.
-    EXPECT_TRUE(PrintedText("引寄せ15kN"));
+        w->mnuCalcAll_Click(3);
+        EXPECT_EQ(w->CalcFlag(), 111) << Shown();
+        EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
+            << Shown();
+        // The hold-down hardware chosen for the columns.
+        EXPECT_TRUE(PrintedText("引寄せ15kN"));
+    }
 }
 
 }  // namespace
