@@ -275,7 +275,8 @@ std::string VQShd::KanamonoListStr() const {
 }
 
 int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
-    const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
+    ProjectData* doc = owner_ ? owner_ : printDoc_;
+    const VQGene* gene = doc ? doc->Gene() : nullptr;
     const std::string file = gene ? RelPathToFull(gene->KanamonoFile()) : std::string();
     VqPrint& p = ChapterEngine();
     p.SetFontSize(9);
@@ -295,7 +296,7 @@ int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
     body +=
         !kanamonoComment_.empty() || !fileThere ? kanamonoComment_ : VQmyLib::TexTFileRead(file);
     body = MarkToBreaks(body);
-    if (owner_ && body.find("##") != std::string::npos)
+    if (doc && body.find("##") != std::string::npos)
         body = gene ? BetaFill(body, gene->beta2(), gene->beta1(), gene->beta3(), false)
                     : BetaFill(body, beta2_, beta1_, beta3_, false);
     body = Replace(body, "XY両方向とも引き抜き力が生じない柱は出力しない", "");
@@ -326,8 +327,8 @@ int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
     std::string text = "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。";
     if (!kanamonoComment_.empty()) {
         text = MarkToBreaks(kanamonoComment_);
-        if (owner_) {
-            const VQGene* gene = owner_->Gene();
+        if (ProjectData* doc = owner_ ? owner_ : printDoc_) {
+            const VQGene* gene = doc->Gene();
             if (gene)
                 text = BetaFill(text, gene->beta1(), gene->beta2(), gene->beta3(), true);
             else if (shd_)

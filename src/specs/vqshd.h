@@ -47,6 +47,10 @@ public:
     // The objects the calculation asks; none: every force 0.
     void Links(HardwareLinks* links) { links_ = links; }
     HardwareLinks* Links() const { return links_; }
+    // An editor's own list belongs to no document, but its chapter still
+    // takes the β values and the comment file of the open project's
+    // general items from this one.
+    void PrintDocument(ProjectData* doc) { printDoc_ = doc; }
 
     // Chooses the hardware of every column: the standard method (1 done,
     // 0 failed) or, when the design condition asks for it, the detailed
@@ -144,6 +148,7 @@ private:
     const SigutiSpec* Entry(int16_t index) const;
 
     ProjectData* owner_;
+    ProjectData* printDoc_ = nullptr;
     HardwareLinks* links_ = nullptr;
     int16_t checkKanamono_ = 1, checkVL_ = 0;
     float beta1_ = 0.5f, beta2_ = 0.8f, beta3_ = 1.0f;

@@ -339,6 +339,10 @@ public:
     // project's (or none).
     void ShdLink(VQShd* shd) { shd_ = shd; }
     VQShd* ShdLink() const { return shd_; }
+    // A working copy belongs to no document, but its joint-hardware chapter
+    // still takes the β values of the open project's general items from
+    // this one.
+    void PrintDocument(ProjectData* doc) { printDoc_ = doc; }
 
     // Storing one entry line (project reader, editors). Index 0 appends; an
     // empty line does nothing; line breaks in the line are kept as the
@@ -480,6 +484,7 @@ private:
     const BraceSpec* BraceEntry(int16_t i);
 
     ProjectData* owner_;
+    ProjectData* printDoc_ = nullptr;
     VQShd* shd_;
     mutable int16_t rankE1_ = 0, rankE2_ = 0, windRank_ = 0, snowRank_ = 0;
     static int16_t RankRead(int16_t& v) {

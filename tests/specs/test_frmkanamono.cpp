@@ -276,5 +276,30 @@ TEST_F(JointEditorTest, PrintMenuPrintsTheChapterOfEachEdition) {
     EXPECT_EQ(gModel.DataChangedState, 0);
 }
 
+// The β placeholders of the placement comment take the open project's
+// values, in the order each chapter gives them: ##1 is β1 in the N-value
+// list but β2 in the hardware-used list.
+TEST_F(JointEditorTest, PrintedCommentTakesTheProjectsBeta) {
+    CurrentAppType = kAppVqwood;
+    auto doc = std::make_unique<VQdezeDado>();
+    doc->SetAllClass();
+    doc->Gene()->beta1(0.6f);
+    doc->Gene()->beta2(0.7f);
+    doc->Gene()->beta3(0.9f);
+    DocumentSet(std::move(doc));
+    gModel.DataChangedState = 0;
+    test::ChapterCapture capture;
+    auto d = Editing();
+    d->txtComment->setPlainText("β1=##1 β2=##2 β3=##3");
+    d->Print(1);
+    d->Print(4);
+    ASSERT_EQ(capture.out->delivered.size(), 2u);
+    EXPECT_NE(capture.Texts(0).find("β1=0.6 β2=0.7 β3=0.9\n"), std::string::npos)
+        << capture.Texts(0);
+    EXPECT_NE(capture.Texts(1).find("β1=0.7 β2=0.6 β3=0.9\n"), std::string::npos)
+        << capture.Texts(1);
+    EXPECT_EQ(gModel.DataChangedState, 0);
+}
+
 }  // namespace
 }  // namespace zel

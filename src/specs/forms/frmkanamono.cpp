@@ -281,7 +281,9 @@ void frmKanamono::ChapterPrint(VQEJiku& work, int16_t outputType) {
     const auto window = static_cast<intptr_t>(winId());
     if (outputType == 1) {
         std::string title = kChapterTitle;
+        work.PrintDocument(Document());
         work.SigutiPrintOut(-1, window, title);
+        work.PrintDocument(nullptr);
         return;
     }
     // The editor's own list: filling a project's list would mark the
@@ -289,6 +291,7 @@ void frmKanamono::ChapterPrint(VQEJiku& work, int16_t outputType) {
     VQShd shd;
     for (const std::string& r : Editor().SiyouListGet()) shd.KanamonoAdd(r, VQShd::kJointFileOrder);
     shd.KanamonoComment(Editor().comment);
+    shd.PrintDocument(Document());
     shd.SigutiPrintOut(-1, window, kChapterTitle);
 }
 
