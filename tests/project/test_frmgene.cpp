@@ -120,6 +120,25 @@ TEST_F(GeneDialogTest, MaximumHeightAboveThirteenIsToldWhileLoading) {
     EXPECT_EQ(f->txtMaxH->text(), QString("14.000"));  // shown again after the storey list
 }
 
+// A three-storey house with its eaves at 0.4 + 0.4 + 3 × 3.0 = 9.8 m: the
+// dialog warns while loading only when the project is not a quasi-fire-
+// resistant building.
+TEST_F(GeneDialogTest, EaveWarningWhileLoadingFollowsTheStoredBox) {
+    for (const int16_t taika : {1, 0}) {
+        SCOPED_TRACE(taika);
+        Forget();
+        Open();
+        G().FLHeights({0.4f, 3.0f, 3.0f, 3.0f});
+        G().Kaisuu(3);
+        G().Taika(taika);
+        gModel.StoreyCount = 3;
+        auto f = Load();
+        EXPECT_EQ(f->txtNokiH->text(), QString("9.800"));
+        EXPECT_EQ(f->chkTaika->isChecked(), taika == 1);
+        EXPECT_EQ(Asked("軒高さが9mを超えています\r\n準耐火建築物の必要があります"), taika == 0);
+    }
+}
+
 TEST_F(GeneDialogTest, WeightsFromFinishListsWhenNotByWeightSettings) {
     Open();
     CurrentAppType = 1;

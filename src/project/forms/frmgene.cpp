@@ -272,13 +272,15 @@ void frmGene::FormLoadIni() {
                                    : "建築基準法・同施行令および日本建築学会諸規準に準拠する\r\n"
                                      "木造軸組工法住宅の許容応力度設計(2008年版)");
 
+    // Before the storey list is set: its height check warns about eaves
+    // above 9 m only for a building that is not quasi-fire-resistant.
+    chkTaika->setChecked(g->Taika() != 0);
     GeneIniSet(iniFileName_);
     FinishGridSet();
     WoodDataSet();
 
     // site values of the form itself
     SiteLoadForm();
-    chkTaika->setChecked(g->Taika() != 0);
     txtHouseAddress->setText(ToQ(g->HouseAddress()));
     chkHouse_Tei->setChecked(g->Project_Tei() == 1);
     CoverLoad();
