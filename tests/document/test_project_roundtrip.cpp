@@ -72,6 +72,7 @@ const RoundTrip kProjects[] = {
     // The house of the end-to-end walk, complete for the whole calculation.
     {"type4_2f_house.vqh", 4, 2, {}},
     {"sample_2.vqh", 2, 2, {}, true},
+    {"sample_3.vqh", 4, 3, {}, true},
 };
 
 std::string PathOf(const RoundTrip& p) {

@@ -993,7 +993,7 @@ protected:
     // stays as shipped.
     void SampleHouseCalculatedAndQuit() {
         const std::string sample = ProgramFolder() + "/sample/sample_2.vqh";
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&2: Q-WOOD 2F建てサンプル"});
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&3: Q-WOOD 2F建てサンプル"});
         user().ScriptDone();
         EXPECT_TRUE(Caption().ends_with(" < Q-WOOD > :  [ サンプル 邸 ]   ( " + sample + " )"))
             << Caption();

@@ -1,7 +1,8 @@
 // The two-storey house the end-to-end walk draws and completes, as a project
-// file and as the sample house the program ships: it passes every check
-// before a calculation and the combined run of the calculation menu takes it
-// to its results.
+// file and as the sample houses the program ships (two storeys, and three
+// with the second storey repeated): each passes every check before a
+// calculation and the combined run of the calculation menu takes it to its
+// results.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,8 +58,10 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
     const struct {
         std::string file;
         int16_t type;
-    } houses[] = {{DataPath("roundtrip/type4_2f_house.vqh"), kAppVqwood},
-                  {source + "/sample/sample_2.vqh", kAppQWood}};
+        int16_t storeys;
+    } houses[] = {{DataPath("roundtrip/type4_2f_house.vqh"), kAppVqwood, 2},
+                  {source + "/sample/sample_2.vqh", kAppQWood, 2},
+                  {source + "/sample/sample_3.vqh", kAppVqwood, 3}};
     for (const auto& h : houses) {
         SCOPED_TRACE(h.file);
         Reset();
@@ -66,7 +69,7 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
         CurrentAppType = 0;
         ASSERT_EQ(w->AppFileOpen(h.file), 1);
         EXPECT_EQ(CurrentAppType, h.type);
-        EXPECT_EQ(MemberCount(kind::kColm, 2), 10);
+        EXPECT_EQ(gModel.StoreyCount, h.storeys);
         // The basic data check finds nothing; the stair question is
         // answered "outdoor stairs".
         EXPECT_FALSE(w->DataCheckRun(1, 0)) << Shown();
