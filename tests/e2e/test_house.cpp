@@ -755,9 +755,12 @@ protected:
             User::Type(g.txtFinish[4], "640");
             User::Click(g.cmdAdd);
             user().Shot("wall finish");
-            // The hold-down hardware chosen by the calculation.
+            // The hold-down hardware chosen by the calculation, the
+            // eccentricity taken into account under both forces.
             User::Tab(g.SSTab1, "計算仮定");
             User::Click(g.chkKanamono);
+            User::Click(g.chkHensin[0]);
+            User::Click(g.chkHensin[1]);
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
         user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."});
@@ -900,10 +903,22 @@ protected:
         ASSERT_EQ(need.size(), 4u) << *whole;
         for (size_t i = 0; i < 4; ++i)
             EXPECT_NEAR(std::stod(need[i]), std::stod(shear[i]) / 1960.0, 0.005) << i;
-        // Walls enough in both directions under both forces.
-        const std::vector<std::string> verdict = RowOf(*whole, "判定", 1);
-        ASSERT_EQ(verdict.size(), 4u) << *whole;
-        for (const std::string& v : verdict) EXPECT_TRUE(v.ends_with("OK")) << v;
+        // The walls stand symmetric about the centre of the plan in both
+        // storeys: no eccentricity, no increase. Walls enough in both
+        // directions under both forces.
+        for (int force : {0, 1}) {
+            const std::vector<std::string> eccentricity = RowOf(*whole, "偏心率", force);
+            const std::vector<std::string> increase = RowOf(*whole, "割増率", force);
+            const std::vector<std::string> verdict = RowOf(*whole, "判定", force);
+            ASSERT_EQ(eccentricity.size(), 4u) << *whole;
+            ASSERT_EQ(increase.size(), 4u) << *whole;
+            ASSERT_EQ(verdict.size(), 4u) << *whole;
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(eccentricity[i], "0.000") << force << " " << i;
+                EXPECT_EQ(increase[i], "1.000") << force << " " << i;
+                EXPECT_TRUE(verdict[i].ends_with("OK")) << verdict[i];
+            }
+        }
         // Each column's tie force is its largest pull-out less its long-term
         // axial force.
         int columns = 0;

@@ -81,6 +81,10 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
         EXPECT_EQ(w->CalcFlag(), 111) << Shown();
         EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << Shown();
+        // The eccentricity is taken into account: no storey is left without
+        // its verdict.
+        EXPECT_EQ(Shown().find("未計算"), std::string::npos) << Shown();
+        EXPECT_EQ(Shown().find("NG"), std::string::npos) << Shown();
         // The hold-down hardware chosen for the columns.
         EXPECT_TRUE(PrintedText("引寄せ15kN"));
     }
