@@ -52,7 +52,8 @@ std::string S(float v) { return ShortestText(v); }
 }  // namespace
 
 void VQKiso::KisoSyubetu(int16_t kind) {
-    if (kind < 1 || kind > 3) return;
+    // The general-items dialog sets the stored kind again when it only shows it.
+    if (kind < 1 || kind > 3 || kind == kisoSyubetu_) return;
     kisoSyubetu_ = kind;
     DocumentChanged(owner_);
 }

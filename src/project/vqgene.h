@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "materials/finish_lists.h"
@@ -390,7 +391,11 @@ public:
 private:
     template <class T, class U>
     void Store(T& field, const U& value) {
-        field = value;
+        // The dialogs write back what they only show: that is no change.
+        T stored = field;
+        stored = value;
+        if (stored == field) return;
+        field = std::move(stored);
         modify_ = -1;
     }
     int16_t WeightGet(int16_t& field, const char* key, int16_t fallback);

@@ -442,6 +442,17 @@ TEST_F(GeneDialogTest, CancelKeepsWhatFieldsWrote) {
     EXPECT_EQ(G().Project(), "テスト邸新築工事");
 }
 
+// Opening the dialog shows the stored foundation kind: looking and
+// cancelling must not mark the project as changed.
+TEST_F(GeneDialogTest, LookingAndCancellingLeavesTheProjectUnchanged) {
+    VQdezeDado* doc = Open();
+    doc->AllClassModify(0);
+    auto f = Load();
+    ASSERT_GE(f->cmbKiso->currentIndex(), 0);
+    f->GeneEndCancel();
+    EXPECT_EQ(doc->AllClassModify(), 0);
+}
+
 TEST_F(GeneDialogTest, SaveWithoutANameWritesNothing) {
     Open();
     auto f = Load(0);
