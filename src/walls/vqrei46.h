@@ -70,7 +70,8 @@ public:
     // 1 when the projected areas serve the Article 46 check alone; 0 or 1 only.
     int16_t MitukeCalcFlag() const { return mitukeCalcFlag_; }
     void MitukeCalcFlag(int16_t value) {
-        if (value != 0 && value != 1) return;
+        // The projected-area command resets it before every form: no change.
+        if ((value != 0 && value != 1) || value == mitukeCalcFlag_) return;
         mitukeCalcFlag_ = value;
         DocumentChanged(owner_);
     }

@@ -241,6 +241,20 @@ TEST_F(CommandTest, ProjectedAreaCheckFindingsAreShownBeforeTheForm) {
     EXPECT_TRUE(Menu("mnuToolsDataCheck(9)").checked);
 }
 
+TEST_F(CommandTest, ProjectedAreaRefusedOverUnsetZonesLeavesTheProjectUnchanged) {
+    // Zoned members without their zone; the flag of the projected areas is
+    // 0 in the file already.
+    w.reset();
+    Open("roundtrip/type4_3f.vqh");
+    Document()->AllClassModify(0);
+    ASSERT_EQ(Document()->Rei46()->MitukeCalcFlag(), 0);
+    platform.messages->QueueAnswer(kResNo);
+    w->mnuEditSub_Click(2);
+    ASSERT_GE(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "見付用データｿﾞｰﾝ区分確認");
+    EXPECT_EQ(Document()->AllClassModify(), 0);
+}
+
 TEST_F(CommandTest, DatabaseEditorOfTheProjectRegistersItsUndo) {
     w->dialogs.databaseEditor = [this] { return DatabaseEditResult{dir.File("small.vdb"), true}; };
     w->mnuToolSub_Click(0);
