@@ -61,7 +61,9 @@ TEST_F(ShdPrintTest, StandardTableStoreyByStorey) {
     EXPECT_FLOAT_EQ(top.second.x - ox, 2);
     // The heading at the top of the first storey's page.
     bool heading = false;
-    for (const PrintTextItem& t : AllTexts()[static_cast<size_t>(first.first)])
+    // A temporary's element does not outlive the loop's start: keep the texts.
+    const auto texts = AllTexts();
+    for (const PrintTextItem& t : texts[static_cast<size_t>(first.first)])
         heading |= t.text == "緊結力 Vt" && t.y < first.second.y;
     EXPECT_TRUE(heading);
     // Column 1 of storey 2: Vt 9500 in the Vt cell ending at 148, label B at 156.
