@@ -165,19 +165,28 @@ TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
 // menus off; its 終了 brings them back under one undo entry.
 TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
-    form->Core().MemberDialogShow(5, 0);
-    FrmCalc* f = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<FrmCalc*>(w); c && c->isVisible()) f = c;
-    ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->isModal());
-    EXPECT_FALSE(form->Core().ui.Menu("mnuCalc").enabled);
-    QPointer<FrmCalc> guard(f);
-    QTest::mouseClick(f->Command3, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
-    EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱金物の算定(元に戻す)");
-    delete guard.data();
+    // Its end button and Escape both give the menus back.
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "end button");
+        form->Core().CmdUndoClear();
+        form->Core().MemberDialogShow(5, 0);
+        FrmCalc* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<FrmCalc*>(w); c && c->isVisible()) f = c;
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->isModal());
+        EXPECT_FALSE(form->Core().ui.Menu("mnuCalc").enabled);
+        QPointer<FrmCalc> guard(f);
+        if (escape)
+            QTest::keyClick(f, Qt::Key_Escape);
+        else
+            QTest::mouseClick(f->Command3, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(guard && guard->isVisible());
+        EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱金物の算定(元に戻す)");
+        delete guard.data();
+    }
 }
 
 }  // namespace

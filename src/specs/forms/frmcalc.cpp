@@ -145,8 +145,15 @@ void FrmCalc::Command3_Click() {
     close();
 }
 
+void FrmCalc::reject() {
+    // Escape ends the dialog as its close box does, so that the unload runs.
+    close();
+}
+
 void FrmCalc::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
+    // Not QDialog's own, which would reject, that is close, once more.
+    event->accept();
+    setResult(QDialog::Rejected);
     if (closed_) {
         auto closed = std::move(closed_);
         closed_ = nullptr;
