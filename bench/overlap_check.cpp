@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "editor/overlap.h"
 #include "model/model_store.h"
+#include "model/overlap.h"
 #include "model/wooddata.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/fileio.h"
+#include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 
 namespace zel {
 namespace {
@@ -21,9 +21,9 @@ void BuildHouse() {
     ModelInit(-1);
     gModel.StoreyCount = 2;
     gModel.ModuleLength = 0.91f;
-    pending::Links() = {};
-    pending::Links().fileVersion = "1.0";
-    pending::Links().dataVersionText = "2009";
+    ReadFileVersions() = {};
+    ReadFileVersions().fileVersion = "1.0";
+    ReadFileVersions().dataVersionText = "2009";
     const int perLevel = 2500;
     for (int k : {kind::kColm, kind::kGird, kind::kWall, kind::kFlor}) {
         MemberArrayRedim(k, perLevel);

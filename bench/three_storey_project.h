@@ -7,9 +7,9 @@
 
 #include "common/apptype.h"
 #include "document/vqdezedado.h"
+#include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
 
@@ -26,9 +26,9 @@ inline void BuildThreeStoreyProject() {
     CurrentAppType = kAppVqwood;
     gModel.StoreyCount = 3;
     gModel.ModuleLength = 0.91f;
-    pending::Links() = {};
-    pending::Links().fileVersion = "1.0";
-    pending::Links().dataVersionText = "2009";
+    ReadFileVersions() = {};
+    ReadFileVersions().fileVersion = "1.0";
+    ReadFileVersions().dataVersionText = "2009";
     auto doc = std::make_unique<VQdezeDado>();
     doc->SetAllClass();
     doc->Gene()->StructureReSet("専用住宅,3,0,0.91,0.4");

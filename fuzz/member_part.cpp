@@ -2,8 +2,8 @@
 // must write, read back and write again to the same bytes.
 #include "common/apptype.h"
 #include "model/axis_table.h"
+#include "model/file_versions.h"
 #include "model/model_reset.h"
-#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
 #include "support/fuzz_support.h"
@@ -15,8 +15,8 @@ namespace {
 // give it: the member part is read within them, not on its own.
 void FreshModel(const zel::ModelState& general) {
     zel::ModelStateReset();
-    zel::pending::Links() = {};
-    zel::pending::Links().dataVersionText = "2009";  // as the program writes
+    zel::ReadFileVersions() = {};
+    zel::ReadFileVersions().dataVersionText = "2009";  // as the program writes
     zel::gModel.StoreyCount = general.StoreyCount;
     zel::gModel.MixStructureKind = general.MixStructureKind;
     zel::gModel.ModuleLength = general.ModuleLength;

@@ -18,8 +18,8 @@
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"
 #include "model/axis_table.h"
+#include "model/file_versions.h"
 #include "model/model_reset.h"
-#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model/struct_line.h"
 #include "model/wooddata.h"
@@ -201,12 +201,12 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                 g->TopPageReSet(value);
             } else if (key == "DATAVERSION") {
                 ProjectFile().dataVersion = value;
-                pending::Links().dataVersionText = value;
+                ReadFileVersions().dataVersionText = value;
             } else if (key == "COLMVERSION") {
                 ProjectFile().colmVersion = value;
             } else if (key == "VERSION") {
                 FileVersion(value);
-                pending::Links().fileVersion = value;
+                ReadFileVersions().fileVersion = value;
             } else if (key == "DATABASE") {
                 ProjectDataBase(value);
             } else if (key == "XYBASE") {
@@ -420,7 +420,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         ModelInit(-1);
         // What the member part carries for the bearing-wall analysis starts
         // afresh, as with a new project (ModelInit resets the axis origin).
-        pending::Links() = {};
+        ReadFileVersions() = {};
         if (!VqiRead(fileName)) {
             FileInit();
             return 0;
@@ -487,7 +487,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     const ModelState model = gModel;
     const MemberStore members = gMembers;
     const ZoneStore zones = Zones();
-    const auto links = pending::Links();
+    const auto links = ReadFileVersions();
     const ProjectFileState file = ProjectFile();
     const int16_t appType = CurrentAppType, easy = EasyMode;
     const auto skipPrint = SkipPrintFlags;
@@ -495,7 +495,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
         gModel = model;
         gMembers = members;
         Zones() = zones;
-        pending::Links() = links;
+        ReadFileVersions() = links;
         ProjectFile() = file;
         CurrentAppType = appType;
         EasyMode = easy;

@@ -18,9 +18,9 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
+#include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
@@ -328,7 +328,7 @@ int32_t ZaiFileRead(const std::string& path, std::string* error) {
 
     // The general items change only on success; the model is reset either way.
     const ModelState before = gModel;
-    const pending::ProjectLinks linksBefore = pending::Links();
+    const FileVersions linksBefore = ReadFileVersions();
     ModelInit(1);
     ZaiItems in(Items(text.text));
     std::vector<GeneStep> gene;
@@ -340,7 +340,7 @@ int32_t ZaiFileRead(const std::string& path, std::string* error) {
         // A file may end after any value.
     } catch (const BadData& bad) {
         gModel = before;
-        pending::Links() = linksBefore;
+        ReadFileVersions() = linksBefore;
         ModelInit(1);
         if (error) *error = "ファイル \"" + path + "\" の " + bad.message;
         return -1;

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "common/vqmylib_text.h"
+#include "model/file_versions.h"
 #include "model/model_store.h"
-#include "model/pending_model.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -110,7 +110,7 @@ int16_t MemberCoordNormalize(int16_t flag) {
         if (flag == 0) ConvertDrawing();
         // Files written before the version was recorded kept other values in
         // the ground beams' section fields: the foundation's standard applies.
-        if (pending::Links().fileVersion.empty()) {
+        if (ReadFileVersions().fileVersion.empty()) {
             MemberArray& g = MemberArrayRef(kind::kGird);
             if (g.HasLevel(1)) {
                 // Every ground beam, also one after a gap that the sort

@@ -11,9 +11,9 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "model/extents.h"
+#include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
-#include "model/pending_model.h"
 #include "model/struct_line.h"
 #include "platform/platform.h"
 
@@ -201,7 +201,7 @@ const std::unordered_map<std::string_view, KeyAct>& SectionKeys() {
 class PartReader {
 public:
     explicit PartReader(MemberPartWalls* walls)
-        : m_(gModel), s_(gMembers), L_(pending::Links()), easyMode_(EasyMode), target_(walls) {}
+        : m_(gModel), s_(gMembers), L_(ReadFileVersions()), easyMode_(EasyMode), target_(walls) {}
 
     bool Run(std::string_view text) {
         size_t pos = 0;
@@ -260,7 +260,7 @@ public:
         MarkPolygonGaps();
         gModel = std::move(m_);
         std::swap(gMembers, s_);
-        pending::Links() = std::move(L_);
+        ReadFileVersions() = std::move(L_);
         EasyMode = easyMode_;
         if (target_) {
             for (int16_t st = 1; st <= 3; ++st)
@@ -596,7 +596,7 @@ private:
 
     ModelState m_;
     MemberStore s_;
-    pending::ProjectLinks L_;
+    FileVersions L_;
     int16_t easyMode_ = 0;
     std::vector<std::string_view> items_;
     int lineNo_ = 0;

@@ -13,7 +13,7 @@
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
-#include "model/pending_model.h"
+#include "model/file_versions.h"
 #include "platform/drives.h"
 #include "project/vqgene.h"
 #include "test_support.h"
@@ -24,7 +24,7 @@ class SaveTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ErrCollectorResetForTest();
         CurrentAppType = 4;
         EasyMode = 0;
@@ -43,7 +43,7 @@ protected:
         SetProgramFolder("");
         AppFoldersReset();
         AppTypeStateReset();
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ErrCollectorResetForTest();
         ModelTest::TearDown();
     }

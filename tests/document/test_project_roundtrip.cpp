@@ -14,9 +14,9 @@
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_table.h"
+#include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
-#include "model/pending_model.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
 #include "specs/vqshd.h"
@@ -213,14 +213,14 @@ class ProjectRoundTripTest : public ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ProjectFile() = {};
         EasyMode = 0;
         SkipPrintFlags = {1, 1, 1, 0};
     }
     void TearDown() override {
         DocumentSet(nullptr);
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ProjectTest::TearDown();
     }
     // Saves the open project as the file name; its bytes.

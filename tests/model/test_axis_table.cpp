@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/axis_table.h"
-#include "model/pending_model.h"
+#include "model/file_versions.h"
 #include "model_fixture.h"
 #include "test_support.h"
 
@@ -99,7 +99,7 @@ class AxisModuleSetTest : public ModelTest {};
 
 TEST_F(AxisModuleSetTest, ModelTableAndOrigin) {
     ScriptedPlatform platform;
-    pending::Links() = {};
+    ReadFileVersions() = {};
     gModel.ModuleLength = 0.91f;
     gModel.Axes = Table({0, 0, 0, 0, 0, 1.82f}, {0, 0, 0, 0, 0, 0});
     EXPECT_EQ(JikuModuleSet(0), -1);
@@ -112,7 +112,7 @@ TEST_F(AxisModuleSetTest, ModelTableAndOrigin) {
     ASSERT_EQ(platform.messages->asked().size(), 1u);
     EXPECT_EQ(platform.messages->asked()[0].text, "ﾓｼﾞｭｰﾙが設定されていません。");
     EXPECT_EQ(platform.messages->asked()[0].title, "軸間隔の標準設定");
-    pending::Links() = {};
+    ReadFileVersions() = {};
 }
 
 }  // namespace zel::test

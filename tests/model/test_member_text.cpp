@@ -1,9 +1,9 @@
 // Member records as text, and the normalisation after reading.
 #include <gtest/gtest.h>
 
+#include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
-#include "model/pending_model.h"
 #include "model_fixture.h"
 
 namespace zel::test {
@@ -13,10 +13,10 @@ class MemberTextTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        pending::Links() = {};
+        ReadFileVersions() = {};
     }
     void TearDown() override {
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ModelTest::TearDown();
     }
 };
@@ -112,7 +112,7 @@ TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
 TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
     gModel.AxisOrigin[0] = 2000;
     gModel.AxisOrigin[1] = 3000;
-    pending::Links().fileVersion = "1.0";
+    ReadFileVersions().fileVersion = "1.0";
     MemberSet(kind::kColm, 1, 1, Rec(2910, 4820));
     MemberSet(kind::kWall, 2, 1, Rec(2000, 3000, 5640, 3000));
     MemberSet(kind::kInwall, 2, 1, Rec(2000, 3000, 2000, 4820));
@@ -147,10 +147,10 @@ TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
 TEST_F(MemberTextTest, FilesWithoutVersionLoseTheGroundBeamSections) {
     Put(kind::kGird, 1, {Rec(0.5f, 0, 3.64f, 0, 0.12f, 0.45f, 1)});
     Put(kind::kGird, 2, {Rec(0.5f, 0, 3.64f, 0, 0.12f, 0.45f, 1)});
-    pending::Links().fileVersion = "1.0";
+    ReadFileVersions().fileVersion = "1.0";
     ASSERT_EQ(MemberCoordNormalize(1), -1);
     EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(1, 1).p2, 0.45f);
-    pending::Links().fileVersion = "";
+    ReadFileVersions().fileVersion = "";
     ASSERT_EQ(MemberCoordNormalize(1), -1);
     const MemberRec& g = gMembers.plain[kind::kGird].At(1, 1);
     EXPECT_EQ(g.p1 + g.p2 + g.p3, 0.0f);

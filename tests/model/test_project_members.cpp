@@ -8,10 +8,10 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "model/axis_table.h"
+#include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/normalise.h"
-#include "model/pending_model.h"
 #include "model/project_members.h"
 #include "model_fixture.h"
 #include "test_support.h"
@@ -53,16 +53,16 @@ class ProjectMembersTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        pending::Links() = {};
-        pending::Links().fileVersion = "1.0";
-        pending::Links().dataVersionText = "2009";
+        ReadFileVersions() = {};
+        ReadFileVersions().fileVersion = "1.0";
+        ReadFileVersions().dataVersionText = "2009";
         ErrCollectorResetForTest();
         ErrJobStart();
         CurrentAppType = 4;
         gModel.ModuleLength = 0.91f;
     }
     void TearDown() override {
-        pending::Links() = {};
+        ReadFileVersions() = {};
         ErrCollectorResetForTest();
         AppTypeStateReset();
         ModelTest::TearDown();
@@ -72,10 +72,10 @@ protected:
         ModelInit(-1);
         gModel.StoreyCount = 2;
         gModel.ModuleLength = 0.91f;
-        const std::string dv = pending::Links().dataVersionText;
-        pending::Links() = {};
-        pending::Links().fileVersion = "1.0";
-        pending::Links().dataVersionText = dv;
+        const std::string dv = ReadFileVersions().dataVersionText;
+        ReadFileVersions() = {};
+        ReadFileVersions().fileVersion = "1.0";
+        ReadFileVersions().dataVersionText = dv;
     }
     std::string Save() {
         std::string s;
@@ -222,7 +222,7 @@ TEST_F(ProjectMembersTest, ElevenValuesSetP4AndP5ButNotTheZone) {
 }
 
 TEST_F(ProjectMembersTest, FileWithoutDataVersionReadsTheOldPolygonLines) {
-    pending::Links().dataVersionText = "";
+    ReadFileVersions().dataVersionText = "";
     const std::string text =
         "EYUKA3DIM = 10\r\n"
         "EYUKA3-F =1,1,5,4,0,1,1,12.5,4.64,1,7,4.64,2.82,9.1,1,2.82,2.82,0,0,1.91,8,8,3\r\n"
