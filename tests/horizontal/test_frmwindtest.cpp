@@ -123,6 +123,22 @@ TEST_F(WindTestFormTest, ClosingWithOneBitmapAsksForTheOther) {
     EXPECT_EQ(unloads, 1);
 }
 
+TEST_F(WindTestFormTest, EscapeClosesAsTheCloseBoxDoes) {
+    frmWindTest& f = Load();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(unloads, 1);
+    // A refused close keeps it open.
+    form.reset();
+    unloads = 0;
+    frmWindTest& g = Load();
+    g.txtBmp[1]->setText("/tmp/y.bmp");
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(unloads, 0);
+    g.txtBmp[1]->clear();
+}
+
 TEST_F(WindTestFormTest, SwitchesThatDisagreeAreAskedAbout) {
     gWindForce.reiWindHoukou = 1;
     gWindForce.windWindHoukou = 0;

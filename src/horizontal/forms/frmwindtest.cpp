@@ -1275,6 +1275,8 @@ bool frmWindTest::cmdExit_Click() {
     return true;
 }
 
+void frmWindTest::reject() { close(); }
+
 void frmWindTest::closeEvent(QCloseEvent* event) {
     if (!unloadedOnce_ && !cmdExit_Click()) {
         event->ignore();

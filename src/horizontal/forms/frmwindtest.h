@@ -142,6 +142,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes as the close box does: the window's menus and undo come back.
+    void reject() override;
 
 private:
     void BuildSettingsTab();
