@@ -11,6 +11,7 @@
 #include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/edit_history.h"
+#include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
@@ -40,6 +41,8 @@ protected:
         w.reset();
         Reset();
         MaterialDatabaseReset();
+        // Tests that move the program folder must not leave it moved.
+        SetProgramFolder(programFolder);
     }
     void Reset() {
         ModelStateReset();
@@ -73,6 +76,7 @@ protected:
     std::shared_ptr<ScriptedTimers> timers = std::make_shared<ScriptedTimers>();
     ScriptedPlatform platform;
     TempDir dir;
+    const std::string programFolder = ProgramFolder();
     ScreenInfo screen{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080};
     CadInStart start{dir.File("backup"), nullptr};
     std::unique_ptr<CadIn> w;
