@@ -398,6 +398,12 @@ void ZoneStoreInit() {
 void ZoneDataInit() {
     ZoneStore& z = Zones();
     ResetLines(z);
+    // The Article 46 areas and formulas are the project's: a project opened
+    // after another must not inherit them.
+    z.reiWax = {};
+    z.reiWay = {};
+    z.sikiX = {};
+    z.sikiY = {};
     for (auto& zone : z.directionOptions)
         for (auto& dir : zone) dir.fill(1);
 }

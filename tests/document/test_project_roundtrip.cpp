@@ -17,6 +17,7 @@
 #include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
+#include "model/zoning.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
 #include "specs/vqshd.h"
@@ -405,6 +406,32 @@ TEST_F(ProjectRoundTripTest, FailedSaveSaysWhyInJapanese) {
     EXPECT_NE(text.find("名前が長すぎます"), std::string::npos) << text;
     EXPECT_EQ(text.find("too long"), std::string::npos);
     EXPECT_EQ(Document()->Modify(), -1);
+}
+
+// A zoned project opened after another keeps none of the other's Article 46
+// areas and formulas per zone: its save writes only its own.
+TEST_F(ProjectRoundTripTest, ZoneAreasAndFormulasAreThoseOfTheProjectOpened) {
+    const std::string a = DataPath("roundtrip/type4_3f.vqh");
+    ASSERT_EQ(ProjectOpenFile(a), -1);
+    ASSERT_EQ(GetZoneMitukeSikiX(1), "4.55*2.9");
+    std::string text = ReadFileBytes(a);
+    for (const char* key : {"SKIPWINDREIAX", "SKIPWINDREIAY", "SKIPWINDREISIKI"}) {
+        // The key's line and the continuation line of zone 2.
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = text.find("\r\n", text.find("\r\n", at) + 2) + 2;
+        text.erase(at, end - at);
+    }
+    WriteFileBytes(dir.File("other.vqh"), text);
+    ASSERT_EQ(ProjectOpenFile(dir.File("other.vqh")), -1);
+    EXPECT_EQ(GetZoneMitukeSikiX(1), "");
+    EXPECT_EQ(GetZoneReiWax(1, 1), 0.0f);
+    const std::string saved = SaveAs("other2.vqh");
+    const size_t from = saved.find("SKIPWINDREIAX");
+    ASSERT_NE(from, std::string::npos);
+    const std::string zones = saved.substr(from, saved.find("SKIPPRINT") - from);
+    EXPECT_EQ(zones.find("20.500"), std::string::npos) << zones;
+    EXPECT_EQ(zones.find("4.55*2.9"), std::string::npos) << zones;
 }
 
 }  // namespace zel::test
