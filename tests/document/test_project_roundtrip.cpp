@@ -258,6 +258,21 @@ TEST_F(ProjectRoundTripTest, EverySaveGivesTheFileBackAndIsAFixedPoint) {
     }
 }
 
+// A project opened after any other saves as it does opened first: nothing
+// of the one before is carried into it.
+TEST_F(ProjectRoundTripTest, NothingOfTheProjectBeforeIsCarriedOver) {
+    for (const RoundTrip& before : kProjects)
+        for (const RoundTrip& p : kProjects) {
+            if (&before == &p) continue;
+            SCOPED_TRACE(std::string(before.file) + " then " + p.file);
+            ASSERT_EQ(ProjectOpenFile(PathOf(before)), -1);
+            ASSERT_EQ(ProjectOpenFile(PathOf(p)), -1);
+            const std::string ext = std::string(p.file).substr(std::string(p.file).find('.'));
+            const std::string saved = SaveAs("after" + ext);
+            EXPECT_EQ(saved, Expected(p)) << FirstDifference(Expected(p), saved);
+        }
+}
+
 // What the three-storey file says, read back through the open as the values
 // the calculations use.
 TEST_F(ProjectRoundTripTest, OpenedValuesAreThoseOfTheFile) {
