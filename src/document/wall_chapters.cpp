@@ -39,7 +39,9 @@ void Show(const std::string& text) { JobMsgShow(text, "", ""); }
 
 int16_t Figure(int16_t page, intptr_t window, const std::string& title, int16_t figure) {
     auto& f = pending::Prints().printPlanFigure;
-    return f ? f(page, window, title, figure) : int16_t{0};
+    // No figure printer: the chapter keeps the page it reached, so what it
+    // printed before the figure is not thrown away.
+    return f ? f(page, window, title, figure) : page;
 }
 int16_t SpecTable(const std::string& title, const std::string& sub, int16_t type, int16_t flag) {
     auto& f = pending::Prints().printWallSpecTable;

@@ -181,6 +181,16 @@ TEST_F(WallCalcTest, ChapterContents) {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"figure 5"}));
 }
 
+// Without the plan-figure printer a chapter ends on the page its own parts
+// reached: the diaphragm check printed before the last figure is kept.
+TEST_F(WallCalcTest, ChapterWithoutItsFiguresKeepsItsPages) {
+    pending::Prints().printPlanFigure = {};
+    D().CalcCondition_Horizon(0);
+    const int16_t page = WallCalcPrint(wallstep::kDiaphragm, "T");
+    EXPECT_GT(page, 0);
+    EXPECT_FALSE(engine->Pages().empty() && ReportEngine::Texts(engine->Page()).empty());
+}
+
 // In the allowable-stress editions the wall chapter of a building of more
 // than one timber storey carries the walls-on-beams reduction chapter,
 // printed by the walls-on-beams object into the report under its heading.
