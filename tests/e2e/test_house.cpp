@@ -955,6 +955,21 @@ protected:
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "水平時柱軸力一覧(&S)"}));
         EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
+
+        // The diaphragm check as a chapter of its own: its preview comes up
+        // with the floor's entry F1 of ⊿Qa 3.92 kN/m.
+        std::string diaphragm;
+        user().ExpectDialog<PrintPreviewWindow>("the diaphragm chapter",
+                                                [&](PrintPreviewWindow& p) {
+                                                    for (const PrintPage& page : p.Shown().pages)
+                                                        for (const std::string& s : PageTexts(page))
+                                                            diaphragm += s + "\n";
+                                                    p.reject();
+                                                });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "水平構面の検討(&H)"}));
+        user().ScriptDone();
+        EXPECT_NE(diaphragm.find("水平構面の検討"), std::string::npos) << diaphragm;
+        EXPECT_NE(diaphragm.find("3.92"), std::string::npos) << diaphragm;
     }
 
     // The figures of a row of the run's summary after its label (the
