@@ -588,6 +588,20 @@ protected:
 
     // The answer window expected next: its caption and text, read when it
     // comes up and closed by its button.
+    // A chapter's preview expected: its pages' texts, a line each, and a
+    // shot; then the preview is closed.
+    std::shared_ptr<std::string> ExpectPreviewText(const std::string& what,
+                                                   const std::string& shot) {
+        auto text = std::make_shared<std::string>();
+        user().ExpectDialog<PrintPreviewWindow>(what, [text, shot, this](PrintPreviewWindow& p) {
+            for (const PrintPage& page : p.Shown().pages)
+                for (const std::string& s : PageTexts(page)) *text += s + "\n";
+            user().Shot(shot);
+            p.reject();
+        });
+        return text;
+    }
+
     std::shared_ptr<std::string> ExpectAnswer(const std::string& what, const std::string& shot) {
         auto text = std::make_shared<std::string>();
         user().ExpectDialog<frmAns>(what, [text, shot, this](frmAns& a) {
@@ -852,17 +866,10 @@ protected:
 
         // Article 46: the floor area of 7.28 × 5.46 = 39.749 m² times the
         // unit lengths of a heavy roof, 0.21 and 0.33 m/m².
-        std::string rei;
-        user().ExpectDialog<PrintPreviewWindow>("the Article 46 chapter",
-                                                [&](PrintPreviewWindow& p) {
-                                                    for (const PrintPage& page : p.Shown().pages)
-                                                        for (const std::string& s : PageTexts(page))
-                                                            rei += s + "\n";
-                                                    user().Shot("article 46");
-                                                    p.reject();
-                                                });
+        const auto reiText = ExpectPreviewText("the Article 46 chapter", "article 46");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "令46の検討(&R)"}));
         user().ScriptDone();
+        const std::string& rei = *reiText;
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
         // Against wind 50 cm/m² of the projected areas of the storey and
@@ -878,15 +885,10 @@ protected:
         const auto whole = ExpectAnswer("the combined run", "combined run");
         // Its chapter of the column-joint hardware comes once the answer is
         // read.
-        std::string hardware;
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter", [&](PrintPreviewWindow& p) {
-            for (const PrintPage& page : p.Shown().pages)
-                for (const std::string& s : PageTexts(page)) hardware += s + "\n";
-            user().Shot("hardware chapter");
-            p.reject();
-        });
+        const auto hardwareText = ExpectPreviewText("the hardware chapter", "hardware chapter");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
+        const std::string& hardware = *hardwareText;
         EXPECT_EQ(whole->substr(0, whole->find('\n')), "軸力・金物一貫計算");
         EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *whole;
@@ -958,16 +960,10 @@ protected:
 
         // The diaphragm check as a chapter of its own: its preview comes up
         // with the floor's entry F1 of ⊿Qa 3.92 kN/m.
-        std::string diaphragm;
-        user().ExpectDialog<PrintPreviewWindow>("the diaphragm chapter",
-                                                [&](PrintPreviewWindow& p) {
-                                                    for (const PrintPage& page : p.Shown().pages)
-                                                        for (const std::string& s : PageTexts(page))
-                                                            diaphragm += s + "\n";
-                                                    p.reject();
-                                                });
+        const auto diaphragmText = ExpectPreviewText("the diaphragm chapter", "diaphragm chapter");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "水平構面の検討(&H)"}));
         user().ScriptDone();
+        const std::string& diaphragm = *diaphragmText;
         EXPECT_NE(diaphragm.find("水平構面の検討"), std::string::npos) << diaphragm;
         EXPECT_NE(diaphragm.find("3.92"), std::string::npos) << diaphragm;
     }
