@@ -438,7 +438,7 @@ bool RecalcNotice(CadIn& w, int16_t base, int16_t twin, int16_t show) {
 }
 
 void EwallCheckShow(int16_t level, const std::string& title, bool reminder) {
-    // The rules read the wall specification lists of the open project.
+    // The rules read the wall lists of the open project.
     if (VQdezeDado* doc = Document()) LoadContextsFromDocument(*doc);
     const int16_t first = level == 0 ? gModel.FirstWoodStorey : level;
     const int16_t last = level == 0 ? gModel.StoreyCount : level;

@@ -108,7 +108,7 @@ void HorizonListEditor::SortBeforeWrite(int16_t endType) {
     });
     if (sorted == rows.rows) return;
     if (endType == 3 && horizon_) {
-        // Floor-rigidity members name their specification by its position.
+        // Floor-rigidity members name their list entry by its position.
         bool referred = false;
         for (int16_t n = 1; n <= horizon_->Count() && !referred; ++n)
             referred = VQHorizon::HorizonSiyouUsed(n) != 0;

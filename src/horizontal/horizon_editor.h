@@ -1,6 +1,5 @@
-// The diaphragm specification editor without a window: the list editor of
-// the specification lists on a diaphragm list (VQHorizon) of its own and
-// the project's.
+// The diaphragm list editor without a window: the list editor's rules on a
+// diaphragm list (VQHorizon) of its own and the project's.
 #pragma once
 
 #include <memory>
@@ -17,7 +16,7 @@ const SpecEditorKind& HorizonEditorKind();
 
 // Cells 1..4 of a diaphragm entry: short name, class (1 floor, 2 roof,
 // 3 horizontal brace) from the list position, ⊿Qa in its five-column form,
-// specification with line breaks as the placeholder.
+// 仕様 text with line breaks as the placeholder.
 std::vector<std::string> HorizonCells(const std::string& name, int kubunIndex,
                                       const std::string& value, const std::string& siyou);
 // The first failing entry check, empty when all pass.
@@ -33,7 +32,7 @@ public:
     VQHorizon& List() { return *list_; }
     bool ProjectEditable() const override;
     // Saves sort by class; before a save into the project that would move
-    // specifications floor-rigidity members refer to, the user is asked.
+    // entries floor-rigidity members refer to, the user is asked.
     void SortBeforeWrite(int16_t endType) override;
 
 protected:

@@ -1,9 +1,8 @@
-// What the specification list editors do without a window: the registered
-// list files in the settings store, the choice of what to edit, the entry
-// rows with their edits and history records, the writes to a file or into
-// the project, the undo copy of an overwritten file and the print frame.
-// The bearing-wall, quasi-bearing-wall and joint-hardware editors share it,
-// told apart by a SpecEditorKind.
+// What the wall, joint and diaphragm list editors do without a window: the registered list files in
+// the settings store, the choice of what to edit, the entry rows with their edits and history
+// records, the writes to a file or into the project, the undo copy of an overwritten file and the
+// print frame. The bearing-wall, quasi-bearing-wall and joint-hardware editors share it, told apart
+// by a SpecEditorKind.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +39,7 @@ struct SpecEditorKind {
     const char* fileEditHint;
     const char* projEditHint;
     const char* printTitle;
-    int16_t wallKind;          // member kind whose specifications a sort changes
+    int16_t wallKind;          // member kind whose list entries a sort renumbers
     const char* sortWarning;   // first line of that question
     bool keepsHistory;         // several undo steps (else one)
     bool deleteWritesProject;  // a delete in project editing stores the list at once

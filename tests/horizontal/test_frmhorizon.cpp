@@ -1,4 +1,4 @@
-// The diaphragm specification editor: registered files, entries of two
+// The diaphragm list editor: registered files, entries of two
 // lines, the sort by class at saving and its question, the save dialog's
 // cancel, the field refusals, and deletes and saves that reach the project.
 #include <QApplication>
@@ -186,7 +186,7 @@ TEST_F(HorizonEditorTest, DeletesAndSavesReachingTheProject) {
     EXPECT_EQ(project.Count(), 2);
     EXPECT_EQ(gModel.DataChangedState, 0);
 
-    // Project editing with a floor-rigidity member on specification 1: a
+    // Project editing with a floor-rigidity member on entry 1: a
     // save that would reorder asks first; No keeps the order.
     gModel.StoreyCount = 1;
     gModel.TopStorey = 1;

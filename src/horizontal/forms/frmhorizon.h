@@ -1,5 +1,5 @@
-// The diaphragm specification editor: the list frame of the specification
-// editors on the diaphragm list, with the fields of a diaphragm entry.
+// The diaphragm list editor: the list frame the list editors share, on
+// the diaphragm list, with the fields of a diaphragm entry.
 #pragma once
 
 #include "editor/cadin.h"

@@ -1,6 +1,6 @@
-// The frame the three specification list editors share: the file tab of
-// registered list files, the entry tab with its list, buttons and sort
-// options, the menus, hints and closing. Each editor adds its entry fields.
+// The frame the three list editors (walls, joints, diaphragms) share: the file tab of registered
+// list files, the entry tab with its list, buttons and sort options, the menus, hints and closing.
+// Each editor adds its entry fields.
 #pragma once
 
 #include <QDialog>
