@@ -30,8 +30,6 @@ std::string F3(float v) { return FormatNumber(v, "0.000"); }
 
 bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
 
-const char* BandName(int16_t band) { return band == 1 ? "A" : band == 2 ? "B" : ""; }
-
 // 0 .. 4 as the mono-pitch combo offers; anything else is no mono-pitch roof.
 int16_t MonoPitch(const std::string& text) {
     const int k = Whole(text);
@@ -66,7 +64,7 @@ void RowFromBoxes(WindListRow& row, const WindItemBoxes& b, const WindItem& it) 
         row[3] = b.otherName;
     else if (!kind.empty())
         row[3] = kind;
-    row[4] = BandName(static_cast<int16_t>(it.ab));
+    row[4] = WindItemBandText(it.ab);
     row[5] = F3(it.w);
     row[6] = F3(it.h1);
     row[7] = F3(it.h2);

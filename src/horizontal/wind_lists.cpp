@@ -45,13 +45,13 @@ const char* SideText(int16_t houkou) {
     }
 }
 
-std::string BandText(float ab) {
+}  // namespace
+
+std::string WindItemBandText(float ab) {
     if (ab == 1) return "A";
     if (ab == 2) return "B";
     return "";
 }
-
-}  // namespace
 
 const char* WindItemKindName(int16_t kubun) {
     switch (kubun) {
@@ -103,10 +103,10 @@ std::vector<WindListRow> WindItemListRows(int16_t storey) {
                 const WindItem it = WindItemGet(kai, xy, slot);
                 if (it.xy <= 0) continue;
                 rows.push_back({std::to_string(rows.size() + 1), it.xy == 1 ? "Y" : "X",
-                                std::to_string(it.kai), WindItemKindName(it.kubun), BandText(it.ab),
-                                F3(it.w), F3(it.h1), F3(it.h2), F3(it.c), F3(it.g - origin),
-                                SideText(it.houkou), std::to_string(it.kata), std::to_string(slot),
-                                ""});
+                                std::to_string(it.kai), WindItemKindName(it.kubun),
+                                WindItemBandText(it.ab), F3(it.w), F3(it.h1), F3(it.h2), F3(it.c),
+                                F3(it.g - origin), SideText(it.houkou), std::to_string(it.kata),
+                                std::to_string(slot), ""});
             }
         }
     }

@@ -18,6 +18,8 @@ struct WindListColumn {
 
 using WindListRow = std::vector<std::string>;
 
+// "A" or "B" of an item's band; "" for another value.
+std::string WindItemBandText(float ab);
 // The list's name of an item kind; "" for a kind without one (24 その他).
 const char* WindItemKindName(int16_t kubun);
 // Columns 1 to 13 of the item list for a list view `viewWidth` twips wide.

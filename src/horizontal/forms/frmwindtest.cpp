@@ -454,10 +454,8 @@ void frmWindTest::ItemCombosFill() {
 
 void frmWindTest::ItemRowClick(QTreeWidgetItem* item) {
     if (!item) return;
-    WindListRow row;
-    for (int c = 0; c < item->columnCount(); ++c) row.push_back(S(item->text(c)));
     WindItemBoxes b;
-    WindItemBoxesFromRow(row, b);
+    WindItemBoxesFromRow(WindItemListRowGet(item), b);
     for (size_t i = 0; i < txtIn.size(); ++i) txtIn[i]->setText(Q(b.box[i]));
     const QString kind = Q(b.box[3]);
     cmbMember->setCurrentIndex(cmbMember->findText(kind));
@@ -484,9 +482,7 @@ void frmWindTest::cmdViewData_Click(int16_t op) {
     WindItemListState list;
     for (int r = 0; r < LstView->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* item = LstView->topLevelItem(r);
-        WindListRow row;
-        for (int c = 0; c < item->columnCount(); ++c) row.push_back(S(item->text(c)));
-        list.rows.push_back(row);
+        list.rows.push_back(WindItemListRowGet(item));
         if (item->isSelected()) list.selected.push_back(r + 1);
     }
     const size_t before = list.rows.size();

@@ -59,6 +59,12 @@ void WindItemListFill(int16_t storey, QTreeWidget* view) {
     ListViewRenumber(view);
 }
 
+WindListRow WindItemListRowGet(const QTreeWidgetItem* item) {
+    WindListRow row;
+    for (int c = 0; c < item->columnCount(); ++c) row.push_back(item->text(c).toStdString());
+    return row;
+}
+
 void WindItemListRowsSet(QTreeWidget* view, const std::vector<WindListRow>& rows) {
     view->clear();
     RowsAdd(view, rows, WindItemListColumns(view->width() * kTwipsPerPixel));

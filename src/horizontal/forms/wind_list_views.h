@@ -8,6 +8,7 @@
 #include "horizontal/wind_lists.h"
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zel {
 
@@ -16,6 +17,8 @@ namespace zel {
 void WindItemListHeaders(QTreeWidget* view);
 // The items of a storey (0: every wind storey), numbered, shown.
 void WindItemListFill(int16_t storey, QTreeWidget* view);
+// The texts of one row of the list, column 0 first.
+WindListRow WindItemListRowGet(const QTreeWidgetItem* item);
 // Replaces the list's rows by these, keeping its columns.
 void WindItemListRowsSet(QTreeWidget* view, const std::vector<WindListRow>& rows);
 // Code 2 or 4 direction 2, 1 or 3 direction 1; nothing when the list shows
