@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/vqdezedado.h"
+#include "editor/cadin.h"
 #include "horizontal/wind_items.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
@@ -10,6 +11,7 @@
 #include "print/vq_print.h"
 #include "project/pending_project.h"
 #include "project/project_file.h"
+#include "report/chapter_dispatch.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
 
@@ -27,6 +29,9 @@ void HooksInstall() {
         return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    HorizonCalcFlagHook = [](int16_t flag) {
+        if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
+    };
     pending::State().rogoMark = [](const std::string& text) {
         if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
     };
