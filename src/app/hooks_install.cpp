@@ -11,7 +11,7 @@
 #include "project/pending_project.h"
 #include "project/project_file.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
+#include "report/page_break.h"
 
 namespace zel {
 
@@ -27,8 +27,9 @@ void HooksInstall() {
         return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
     pending::State().rogoMark = [](const std::string& text) {
-        if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
+        if (VqPrint* engine = ReportPrintEngineIf()) engine->SetRogoMark(text);
     };
 }
 
