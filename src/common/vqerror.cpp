@@ -1,5 +1,7 @@
 #include "common/vqerror.h"
 
+#include "common/err_job_release.h"
+
 #include <memory>
 
 #include "common/apptitle.h"

@@ -21,6 +21,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
+// The second argument is not read: callers pass 0 or 1 alike.
 std::string ProjectTitle(const std::string& project, int16_t) {
     const VQdezeDado* doc = Document();
     if (!doc || !doc->Gene()) return "";

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/apptype.h"
+#include "common/err_job_release.h"
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
@@ -158,7 +159,8 @@ void PrintRun::Print() {
                 } else {
                     prn->SetHeadLineOff(-1);
                     prn->SetFontSize(9);
-                    prn->SetCurrentPageNo(0);
+                    // The page after the cover is page 1; the cover has no number.
+                    prn->SetStartPage(0);
                     nonError_ = 0;
                     ReportPrinting = true;
                     bool stopped = false;

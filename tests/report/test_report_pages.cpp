@@ -239,7 +239,7 @@ TEST_F(LoadPropTest, MissingTemplateLeavesHeadingAndBookmarks) {
 
 TEST_F(ReportPagesTest, ContentsComeLastWithoutAnEmptyPageOrTheCover) {
     ASSERT_TRUE(PrintCover(0));
-    Prn().SetCurrentPageNo(0);
+    Prn().SetStartPage(0);
     Prn().OneLinePrint("本文");
     Prn().PageMarker("1. 一般事項", 0, 0);
     Prn().EndPage();
