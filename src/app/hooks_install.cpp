@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/vqdezedado.h"
+#include "editor/cadin.h"
 #include "horizontal/wind_items.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
@@ -10,6 +11,7 @@
 #include "print/vq_print.h"
 #include "project/pending_project.h"
 #include "project/project_file.h"
+#include "report/chapter_dispatch.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
 
@@ -28,6 +30,9 @@ void HooksInstall() {
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
     ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
+    HorizonCalcFlagHook = [](int16_t flag) {
+        if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
+    };
     pending::State().rogoMark = [](const std::string& text) {
         if (VqPrint* engine = ReportPrintEngineIf()) engine->SetRogoMark(text);
     };

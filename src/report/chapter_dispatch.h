@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "common/hook.h"
 #include "report/print_list.h"
 
 namespace zel {
@@ -23,5 +26,22 @@ int16_t ChapterPrintIkkan(const WoodPrint& dlg, int16_t code, int16_t& startPage
 // Conventional prints (types 1 and 3).
 int16_t ChapterPrintZai(const WoodPrint& dlg, int16_t code, int16_t& startPage,
                         int16_t& lastPage, int16_t row);
+
+// The main window's record of the horizontal calculation (1 done, 0 not).
+inline Hook<void(int16_t flag)> HorizonCalcFlagHook{"HorizonCalcFlagHook"};
+
+// One routine a dispatcher called: its name, the start page, its text
+// arguments and its other arguments, each in order (window handles left out).
+struct DispatchCall {
+    std::string name;
+    int16_t start = 0;
+    std::vector<std::string> texts;
+    std::vector<int64_t> args;
+    bool operator==(const DispatchCall&) const = default;
+};
+// Records the routines the dispatchers call from now on (tests).
+void DispatchTraceStart();
+// Stops recording and hands out what was recorded.
+std::vector<DispatchCall> DispatchTraceEnd();
 
 }  // namespace zel

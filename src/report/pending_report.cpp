@@ -1,4 +1,102 @@
 // SEAM: see pending_report.h.
 #include "report/pending_report.h"
 
-namespace zel::pending {}  // namespace zel::pending
+#include "print/vq_print.h"
+
+namespace zel::pending {
+
+namespace {
+std::vector<ReportCall> gCalls;
+std::map<std::string, int16_t> gResults;
+int16_t gOptionOutCount = 0;
+
+int16_t Record(const char* name, int16_t start, std::vector<std::string> texts,
+               std::vector<int64_t> args = {}) {
+    gCalls.push_back({name, start, std::move(texts), std::move(args)});
+    auto it = gResults.find(name);
+    return it == gResults.end() ? int16_t{-1} : it->second;
+}
+}  // namespace
+
+std::vector<ReportCall>& ReportCalls() { return gCalls; }
+std::map<std::string, int16_t>& ReportResults() { return gResults; }
+void ReportSeamReset() {
+    gCalls.clear();
+    gResults.clear();
+    gOptionOutCount = 0;
+}
+
+int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::string& heading,
+                             const std::string& title) {
+    return Record("PrintBuildingOutline", startPage, {heading, title}, {printType});
+}
+int16_t PrintDesignPolicy(int16_t& startPage, const std::string& title) {
+    return Record("PrintDesignPolicy", startPage, {title});
+}
+int16_t PrintMaterials(int16_t& startPage, const std::string& title) {
+    return Record("PrintMaterials", startPage, {title});
+}
+int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title) {
+    return Record("PrintAssumedLoads", startPage, {title});
+}
+int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
+                        int16_t kind, int16_t firstStoreyOnly) {
+    return Record("PrintPlanFigure", startPage, {title}, {window, kind, firstStoreyOnly});
+}
+void SetChapterTitle(const std::string& title) { Record("SetChapterTitle", 0, {title}); }
+int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
+                        int16_t selection, const std::string& title) {
+    return Record("PrintJikugumiZu", startPage, {lines, title}, {window, selection});
+}
+int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
+                           int16_t flag) {
+    return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
+}
+int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("JikuryokuOut", startPage, {title}, {kind, window});
+}
+int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
+                            const std::string& title) {
+    return Record("ColmAxialTablePrint", startPage, {title}, {kind, window});
+}
+void ColmStart(int16_t mode) { Record("ColmStart", 0, {}, {mode}); }
+void ColmCalcAll() { Record("ColmCalcAll", 0, {}); }
+int16_t ColmOptionOutCount() { return gOptionOutCount; }
+void ColmOptionOutCountSet(int16_t count) { gOptionOutCount = count; }
+int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
+                     int16_t flag) {
+    return Record("ColmPrintOut", startPage, {title}, {window, mode, flag});
+}
+int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
+                      const std::string& title) {
+    return Record("ColmPrintOutA", startPage, {title}, {window, a, b});
+}
+int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
+    return Record("PrintStressZu", startPage, {title}, {window, kind});
+}
+void BeamStart() { Record("BeamStart", 0, {}); }
+int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("BeamPrintStressList", startPage, {title}, {window});
+}
+int16_t BeamGirdOptionOut(intptr_t window, const std::string& title) {
+    return Record("BeamGirdOptionOut", 0, {title}, {window});
+}
+int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("BeamTableChapterPrint", startPage, {title}, {window});
+}
+int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("NedaPrintOut", startPage, {title}, {window});
+}
+void TarukiMaterialGet() { Record("TarukiMaterialGet", 0, {}); }
+int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("TarukiPrintOut", startPage, {title}, {window});
+}
+void MoyaMaterialGet() { Record("MoyaMaterialGet", 0, {}); }
+int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("MoyaPrintOut", startPage, {title}, {window});
+}
+int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, const std::string& title) {
+    return Record("PrintSillAnchor", startPage, {title}, {window});
+}
+
+}  // namespace zel::pending

@@ -1,4 +1,85 @@
-// SEAM: stand-ins of the report for routines that have not landed.
+// SEAM: stand-ins for what the report needs of routines that have not
+// landed. Each entry stands for one routine of its owner; the work that
+// brings the real routine calls it instead and deletes its entry here.
+//
+// The chapter printers of the dispatch: each records its call and returns
+// the result scripted under its name, or -1 (the chapter leaves itself out:
+// no page and no message) when none is scripted.
 #pragma once
 
-namespace zel::pending {}  // namespace zel::pending
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zel {
+class VqPrint;
+}
+
+namespace zel::pending {
+
+// One call of a stand-in: its name, the start page it was given, its text
+// arguments and its other arguments, each in order.
+struct ReportCall {
+    std::string name;
+    int16_t start = 0;
+    std::vector<std::string> texts;
+    std::vector<int64_t> args;
+    bool operator==(const ReportCall&) const = default;
+};
+std::vector<ReportCall>& ReportCalls();
+// Results by stand-in name (tests); unscripted printers give -1.
+std::map<std::string, int16_t>& ReportResults();
+// No calls recorded, nothing scripted, no individual column studies.
+void ReportSeamReset();
+
+// ---- chapter 1 (issue 120: building outline, design policy) ----
+int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::string& heading,
+                             const std::string& title);
+int16_t PrintDesignPolicy(int16_t& startPage, const std::string& title);
+// ---- chapter 1 (issue 126: materials, assumed loads) ----
+int16_t PrintMaterials(int16_t& startPage, const std::string& title);
+int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
+// ---- plan figures (issue 121: the figure frame) ----
+int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
+                        int16_t kind, int16_t firstStoreyOnly);
+void SetChapterTitle(const std::string& title);
+// ---- framing elevations (issue 123) ----
+int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
+                        int16_t selection, const std::string& title);
+// ---- bearing-wall specification table (issue 131) ----
+int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
+                           int16_t flag);
+// ---- axial-force tables and breakdowns (issue 124) ----
+int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title);
+int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
+                            const std::string& title);
+// ---- column design (issue 95: VQColm.start and OptionOutCount; issue 103:
+// VQColm.CalcAll; issue 107: the chapters) ----
+void ColmStart(int16_t mode);
+void ColmCalcAll();
+int16_t ColmOptionOutCount();
+void ColmOptionOutCountSet(int16_t count);  // tests
+int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
+                     int16_t flag);
+int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
+                      const std::string& title);
+// ---- stress diagrams (issue 127) ----
+int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
+// ---- beam design (issue 96: VQBeam.start; issue 101: the chapters) ----
+void BeamStart();
+int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
+int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
+// ---- beam allowable-load tables (issue 113: chapter 45) ----
+int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& title);
+// ---- joists, rafters, purlins (issue 112) ----
+int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
+void TarukiMaterialGet();
+int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
+void MoyaMaterialGet();
+int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
+// ---- sill and anchor bolts (issue 132) ----
+int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, const std::string& title);
+
+}  // namespace zel::pending
