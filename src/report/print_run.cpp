@@ -386,6 +386,12 @@ void PrintRun::PrintAbort() {
 }
 
 void PrintRun::PrintRunEnd() {
+    // The engine reports to the dialog only while a run is active.
+    if (VqPrint* prn = ReportPrintEngineIf()) {
+        prn->PageChange = nullptr;
+        prn->PrintCancel = nullptr;
+        prn->ItemPageNo = nullptr;
+    }
     panel_.ExitButton(kCloseCaption, true);
     panel_.PrintButton("", true);
     panel_.PageSelectEnable(true);
