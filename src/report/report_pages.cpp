@@ -126,8 +126,10 @@ bool PrintCover(int16_t dateChoice) {
             y += prn.LineHeight();
         }
     }
+    prn.PushPen();
     prn.SetPen(3);
     prn.Box(0, 0, width - 11, prn.PrintAreaY());
+    prn.PopPen();  // the chapters draw with their own pens
     prn.EndPage();
     DoEvents();
     prn.SetFooter("Page -- &P --");
