@@ -73,11 +73,13 @@ public:
     // Owner window handed to the chapter printers.
     intptr_t window = 0;
 
+    // Takes a built list (rows, progress text, design chapter number).
+    void ListSet(const PrintListResult& r);
+
     // Back to the state of a freshly loaded dialog (tests).
     void Reset();
 
 private:
-    void ListSet(const PrintListResult& r);
 
     int16_t printJobType_ = 0;
     ChapterList list_;

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "model/wooddata.h"
 #include "report/wood_print.h"
 
 namespace zel {
@@ -55,6 +56,8 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
     setMouseTracking(true);
     SSTab1->setMouseTracking(true);
     tabPage[kTabItems]->setMouseTracking(true);
+    // The chapters' jobs belong to this window.
+    Core().window = static_cast<intptr_t>(winId());
     OptionsShow();
 }
 
@@ -359,7 +362,9 @@ void frmWoodPrint::OutConditionShow() {
         chkNL[i]->setChecked(o.NL[i] != 0);
         chkNS[i]->setChecked(o.NS[i] != 0);
     }
-    chkMix1F->setChecked(o.Mix1FOut != 0);
+    // Only a mixed structure has a first storey of its own to print.
+    chkMix1F->setEnabled(gModel.MixStructureKind != 0);
+    chkMix1F->setChecked(chkMix1F->isEnabled() && o.Mix1FOut != 0);
     if (o.ColmStressOut >= 0 && o.ColmStressOut < 3) optClmStress[o.ColmStressOut]->setChecked(true);
     if (o.GirdStressOut >= 0 && o.GirdStressOut < 3) optGirdStress[o.GirdStressOut]->setChecked(true);
     for (int i = 0; i < 6; ++i) chkStress[i]->setChecked(o.StressOut[i] != 0);

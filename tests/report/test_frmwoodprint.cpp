@@ -1,0 +1,217 @@
+// The print dialog's chapter list and its tab "出力条件1", driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "../project/project_fixture.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
+#include "materials/vqdatabase.h"
+#include "model/wooddata.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/pending_report.h"
+#include "report/print_list.h"
+#include "report/wood_print.h"
+
+namespace zel::test {
+namespace {
+
+class WoodPrintFormTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        pending::ReportSeamReset();
+        WoodPrintState().Reset();
+        EasyMode = 0;
+    }
+    void TearDown() override {
+        form.reset();
+        WoodPrintState().Reset();
+        DocumentSet(nullptr);
+        EasyMode = 0;
+        ProjectTest::TearDown();
+    }
+    // The completed two-storey house of the end-to-end walk, opened.
+    void OpenHouse() {
+        ASSERT_TRUE(
+            MaterialDatabaseLoad(std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb"));
+        ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/type4_2f_house.vqh")), -1);
+        ASSERT_EQ(CurrentAppType, 4);
+    }
+    // The dialog as the main window prepares it for a print of `type`.
+    void Prepare(int16_t type) {
+        form = std::make_unique<frmWoodPrint>();
+        form->GetOutCondition();
+        form->PrintJobType(type);
+        form->PrintListSet();
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < form->lstPrintList->count(); ++i)
+            rows.push_back(form->lstPrintList->item(i)->text().toStdString());
+        return rows;
+    }
+    const std::vector<ScriptedMessages::Asked>& Asked() { return platform.messages->asked(); }
+
+    std::unique_ptr<frmWoodPrint> form;
+};
+
+TEST_F(WoodPrintFormTest, CaptionsAndTabs) {
+    form = std::make_unique<frmWoodPrint>();
+    EXPECT_EQ(form->windowTitle(), "ZEL-WOOD 印刷");
+    const char* tabs[7] = {"印刷項目", "表紙ﾀｲﾄﾙ・設計者", "出力条件1", "出力条件(略軸組図)",
+                           "ﾏｰｼﾞﾝ設定 ", "ﾛｺﾞﾏｰｸ", "しおり"};
+    ASSERT_EQ(form->SSTab1->count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(form->SSTab1->tabText(i), tabs[i]);
+    EXPECT_EQ(form->cmdPrint->text(), "印刷 (&P)");
+    EXPECT_EQ(form->cmdExit->text(), "終了 (&X)");
+    EXPECT_EQ(form->cmdPrintOK->text(), "適用 (&A)");
+    EXPECT_EQ(form->chkEasyZH->text(), "精算しないﾓｰﾄﾞで印刷する。");
+    EXPECT_EQ(form->optClmStress[1]->text(), "個別検討のある場合のみ出力する");
+    EXPECT_EQ(form->optGirdStress[1]->text(), "指定荷重のみ出力");
+    EXPECT_EQ(form->chkStress[5]->text(), "G + P + 0.35S + W");
+    EXPECT_FALSE(form->fraNS->isVisibleTo(form.get()));
+}
+
+TEST_F(WoodPrintFormTest, ChapterListOfTheWalkHouseWithItsPageColumn) {
+    OpenHouse();
+    Prepare(4);
+    const PrintListResult built =
+        PrintListIkkan(4, PrintListSettingsRead(), WoodPrintState().out);
+    ASSERT_EQ(form->lstPrintList->count(), int(built.rows.size()));
+    EXPECT_EQ(form->lstpageNo->count(), form->lstPrintList->count());
+    for (int i = 0; i < form->lstPrintList->count(); ++i) {
+        EXPECT_EQ(form->lstPrintList->item(i)->text().toStdString(), built.rows[size_t(i)].text);
+        EXPECT_EQ(form->lstPrintList->item(i)->data(Qt::UserRole).toInt(), built.rows[size_t(i)].code);
+        EXPECT_EQ(form->lstpageNo->item(i)->text(), " ");
+    }
+    EXPECT_EQ(form->lblMsg->text(), "一貫計算を行い、印刷します。");
+    EXPECT_TRUE(form->optPrintType[0]->isChecked());
+    EXPECT_TRUE(form->optPrintType[1]->isEnabled());
+    EXPECT_TRUE(form->optPrintType[2]->isEnabled());
+
+    if (const char* dir = std::getenv("ZEL_SCREENSHOT_DIR")) {
+        form->show();
+        QTest::qWait(50);
+        form->grab().save(QString(dir) + "/frmwoodprint_items.png");
+        form->SSTab1->setCurrentIndex(frmWoodPrint::kTabOut1);
+        QTest::qWait(50);
+        form->grab().save(QString(dir) + "/frmwoodprint_out1.png");
+    }
+}
+
+TEST_F(WoodPrintFormTest, StressOptionRebuildsTheListAndApplyWritesTheProject) {
+    OpenHouse();
+    Prepare(4);
+    auto has46 = [&] {
+        for (const std::string& r : Shown())
+            if (r.find("柱応力図 ・検定比図") != std::string::npos) return true;
+        return false;
+    };
+    // No individual column study: the diagrams only when always wanted.
+    form->optClmStress[0]->click();
+    EXPECT_TRUE(has46());
+    form->optClmStress[1]->click();
+    EXPECT_FALSE(has46());
+    EXPECT_EQ(WoodPrintState().out.ColmStressOut, 1);
+    form->optGirdStress[2]->click();
+    EXPECT_NE(std::find(Shown().begin(), Shown().end(), "　　　(3) 梁の許容荷重表"), Shown().end());
+
+    // Applying writes every condition to the project and marks it changed.
+    gModel.DataChangedState = 0;
+    form->chkNL[2]->setChecked(true);
+    form->chkStress[4]->setChecked(true);
+    form->chkRei46[1]->setChecked(true);
+    form->cmdPrintOK->click();
+    VQdezeDado& doc = *Document();
+    EXPECT_EQ(doc.LSPrnOut(1, 2), 1);
+    EXPECT_EQ(doc.StressOut(4), 1);
+    EXPECT_EQ(doc.MensekiZu(), 1);
+    EXPECT_EQ(doc.ColmStressOut(), 1);
+    EXPECT_EQ(doc.GirdStressOut(), 2);
+    EXPECT_EQ(doc.Mix1FOut(), 0);  // not a mixed structure: the box is off
+    EXPECT_FALSE(form->chkMix1F->isEnabled());
+    EXPECT_EQ(gModel.DataChangedState, 1);
+    // A dialog loaded again shows what was applied.
+    WoodPrintState().Reset();
+    Prepare(4);
+    EXPECT_TRUE(form->chkNL[2]->isChecked());
+    EXPECT_TRUE(form->optGirdStress[2]->isChecked());
+}
+
+TEST_F(WoodPrintFormTest, FirstBreakdownBoxIsRequired) {
+    OpenHouse();
+    Prepare(4);
+    ASSERT_TRUE(form->chkNL[0]->isChecked());
+    form->chkNL[0]->click();
+    ASSERT_FALSE(Asked().empty());
+    EXPECT_EQ(Asked().back().text, "必須です");
+    EXPECT_TRUE(form->chkNL[0]->isChecked());
+    EXPECT_EQ(WoodPrintState().out.NL[0], 1);
+    // Other boxes come and go freely.
+    const size_t asked = Asked().size();
+    form->chkNL[3]->click();
+    form->chkNL[3]->click();
+    EXPECT_EQ(Asked().size(), asked);
+}
+
+TEST_F(WoodPrintFormTest, SimplifiedModeIsRefusedOnAZonedPlan) {
+    OpenHouse();
+    CurrentAppType = 1;
+    gModel.ZoningSetting = 1;
+    Prepare(1);
+    ASSERT_TRUE(form->optPrintType[2]->isChecked());
+    form->chkEasyZH->setEnabled(true);
+    form->chkEasyZH->click();
+    ASSERT_FALSE(Asked().empty());
+    EXPECT_EQ(Asked().back().text, "不整形は精算必須です");
+    EXPECT_FALSE(form->chkEasyZH->isChecked());
+    EXPECT_EQ(EasyMode, 0);
+    // The list of the full calculation, zone rows at its end.
+    const std::vector<std::string> rows = Shown();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "　　(1) 地震力用重量の算定 および 重心位置の算定"),
+              rows.end());
+    EXPECT_EQ(rows[rows.size() - 2].find("．鉛直構面・水平構面のゾーン別検討") != std::string::npos,
+              true);
+}
+
+TEST_F(WoodPrintFormTest, PrintTypeWithACheckTextLeavesNothingToPrint) {
+    // A type-4 project without members: the input check finds them missing.
+    auto doc = NewDocument(4, 2);
+    DocumentSet(std::move(doc));
+    Prepare(4);
+    form->optPrintType[1]->click();
+    ASSERT_FALSE(Asked().empty());
+    EXPECT_EQ(form->PrintJobType(), 0);
+}
+
+TEST_F(WoodPrintFormTest, MessageFrameNamesTheEccentricityConditions) {
+    OpenHouse();
+    VQdezeDado& doc = *Document();
+    doc.CalcCondition_Hensin(0, 1);
+    doc.CalcCondition_Hensin(1, 1);
+    doc.CalcCondition_Hensin(2, 1);
+    WoodPrint& c = WoodPrintState();
+    c.chkEasyZH = 0;
+    c.MsgCaptionSet();
+    EXPECT_EQ(c.fraMsgCaption.substr(0, std::string("ﾒｯｾｰｼﾞ").size()), "ﾒｯｾｰｼﾞ");
+    EXPECT_NE(c.fraMsgCaption.find("   地震力時　偏心考慮"), std::string::npos) << c.fraMsgCaption;
+    c.chkEasyZH = 1;
+    c.MsgCaptionSet();
+    EXPECT_EQ(c.fraMsgCaption, "ﾒｯｾｰｼﾞ");
+}
+
+}  // namespace
+}  // namespace zel::test
