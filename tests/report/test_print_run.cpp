@@ -184,7 +184,7 @@ TEST_F(PrintRunTest, SecondPressDuringARunDoesNothing) {
 }
 
 TEST_F(PrintRunTest, CancelWithoutShowingDiscardsTheJob) {
-    VqPrint* before = &Prn();
+    Prn().SetHeader("前のエンジン");
     chapters[3] = Chapter(1);
     chapters[3].during = [&] {
         Prn().OneLinePrint("途中");
@@ -200,7 +200,7 @@ TEST_F(PrintRunTest, CancelWithoutShowingDiscardsTheJob) {
     EXPECT_EQ(MsgCount("現在のページまでを表示しますか?"), 1);
     EXPECT_EQ(called, (std::vector<int16_t>{3}));
     EXPECT_TRUE(out->delivered.empty());
-    EXPECT_NE(&Prn(), before);  // a new engine
+    EXPECT_EQ(Prn().Header(), " ");  // a new engine
     EXPECT_FALSE(Prn().JobOpen());
     EXPECT_EQ(Prn().Printer(), "TestPrinter");  // the choice goes over
     EXPECT_EQ(run.PageColumn(), (std::vector<std::string>(4, " ")));
@@ -301,11 +301,15 @@ TEST_F(PrintRunTest, PrinterChoiceIsKeptOrForgotten) {
     EXPECT_EQ(platform.settings->Get("Print", "PrinterNo", ""), "1");
     EXPECT_EQ(out->delivered.at(0).printer, kPdfPrinterName);
     panel.settings.printerAlways = false;
+    run.Print();
+    EXPECT_FALSE(platform.settings->Has("Print", "PrinterNo"));
+    // No selection: the printer the list gave at load, the setting left alone.
+    platform.settings->Save("Print", "PrinterNo", "1");
     panel.settings.printerIndex = -1;
     panel.settings.printerLoaded = "TestPrinter";
     run.Print();
-    EXPECT_FALSE(platform.settings->Has("Print", "PrinterNo"));
-    EXPECT_EQ(out->delivered.at(1).printer, "TestPrinter");
+    EXPECT_EQ(platform.settings->Get("Print", "PrinterNo", ""), "1");
+    EXPECT_EQ(out->delivered.at(2).printer, "TestPrinter");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ReportPagesTest, CoverLayoutBookmarkAndJobSetUpAfterIt) {
             title = true;
             EXPECT_NEAR(t.y - top, 40, 1e-3);
             // Centred: 14 bytes at 14 pt in a print width of 180 mm.
-            const float w = 14 * (14 * 25.4f / 72) / 2;
+            const float w = 14 * VqPrint::PointToMM(14) / 2;
             EXPECT_NEAR(t.x - left, (180 - w) / 2, 1e-2);
         }
         if (t.text == "設計者 一級建築士") {
@@ -191,7 +191,7 @@ struct LoadPropTest : ReportPagesTest {
     void SetUp() override {
         ReportPagesTest::SetUp();
         kept = ProgramFolder();
-        SetProgramFolder(std::filesystem::path(DataPath("")).parent_path().parent_path().string());
+        SetProgramFolder(std::string(ZEL_TEST_DATA) + "/../..");
     }
     void TearDown() override {
         SetProgramFolder(kept);
@@ -271,7 +271,10 @@ struct PageBreakTest : ReportPagesTest {
 
 TEST_F(PageBreakTest, KeysByTheRoomLeft) {
     ASSERT_NEAR(Prn().PrintAreaY(), 270, 1e-3);
-    Gene().NoteReSet(std::vector<std::string>(10, "参考書"));
+    std::vector<std::string> books;
+    for (int i = 1; i <= 10; ++i) books.push_back("参考書" + std::to_string(i));
+    Gene().NoteReSet(books);
+    ASSERT_EQ(Gene().NoteCount(), 10);
     // 10 reference-book rows need 8 × (10 + 4) = 112 mm.
     const struct {
         const char* key;
