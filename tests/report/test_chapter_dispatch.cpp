@@ -82,10 +82,10 @@ protected:
 // The printer and arguments each code of the integrated print calls; T the
 // row's title, H the one above, A the application type.
 std::vector<std::string> IkkanExpected(int code, const std::string& T, const std::string& H,
-                                       const std::string& A) {
+                                       const std::string& A, const std::string& type) {
     const std::string fig = "PrintPlanFigure|" + T + "|";
     switch (code) {
-        case 3: return {"PrintBuildingOutline|" + H + "|" + T + "|4"};
+        case 3: return {"PrintBuildingOutline|" + H + "|" + T + "|" + type};
         case 4: return {"PrintDesignPolicy|" + T};
         case 5: return {"PrintMaterials|" + T};
         case 6: return {"PrintAssumedLoads|" + T};
@@ -182,19 +182,29 @@ TEST_F(DispatchTest, EveryRowOfTheIntegratedListsCallsItsPrinter) {
     s.optionOutCount = 1;
     s.zoned = 1;
     dlg.out.MitukeZuFlag = 1;
+    // This house has no Article 46 data: its floor areas and wall quantity
+    // fail, so those chapters stop after their calculation.
+    VQdezeDado& d = *Document();
+    const bool yukaOk = d.VIVozorud()->YukaCalc(0) == 2;
+    const bool reiOk = d.Rei46()->Calc(0) == 0;
     for (int16_t type : {4, -4}) {
         UseList(type, PrintListIkkan(type, s, dlg.out));
         const ChapterList rows = dlg.List();
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string T = ChapterTitle(rows[i].text);
             const std::string H = i ? ChapterTitle(rows[i - 1].text) : "";
-            std::vector<std::string> want = IkkanExpected(rows[i].code, T, H, "4");
+            std::vector<std::string> want =
+                IkkanExpected(rows[i].code, T, H, "4", std::to_string(type));
             // Zoned plans get the zone map after the building outline.
             const bool outline = rows[i].code == 3;
             if (outline) want.push_back("PrintPlanFigure|　　ゾーン区画図|-1,1");
+            const bool calcFails = (rows[i].code == 13 && !yukaOk) || (rows[i].code == 14 && !reiOk);
+            if (calcFails) want.resize(1);
             gModel.ZoningSetting = outline ? 1 : 0;
-            const std::vector<std::string> got = Dispatch(i);
+            int16_t result = 0;
+            const std::vector<std::string> got = Dispatch(i, &result);
             gModel.ZoningSetting = 0;
+            if (calcFails) EXPECT_EQ(result, 0) << rows[i].text;
             if (rows[i].code == 500 || rows[i].code == 600) {
                 ASSERT_FALSE(got.empty());
                 EXPECT_EQ(got.front(), want.front()) << rows[i].text;

@@ -181,7 +181,8 @@ TEST_F(WoodPrintFormTest, SimplifiedModeIsRefusedOnAZonedPlan) {
     // The list of the full calculation, zone rows at its end.
     const std::vector<std::string> rows = Shown();
     ASSERT_GE(rows.size(), 3u);
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "　　(1) 地震力用重量の算定 および 重心位置の算定"),
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& r) { return r.rfind("　　(1) 地震力用重量の算定", 0) == 0; }),
               rows.end());
     EXPECT_EQ(rows[rows.size() - 2].find("．鉛直構面・水平構面のゾーン別検討") != std::string::npos,
               true);

@@ -262,6 +262,11 @@ void frmWoodPrint::BuildOut1Tab() {
 
 // ---- chapter list ----
 
+void frmWoodPrint::PrintTypeLoad() {
+    Core().PrintTypeLoad();
+    OptionsShow();
+}
+
 void frmWoodPrint::PrintJobType(int16_t type) {
     Core().PrintJobType(type);
     OptionsShow();
@@ -293,15 +298,19 @@ void frmWoodPrint::OptionsShow() {
 void frmWoodPrint::PrintListShow() {
     const WoodPrint& c = Core();
     lstPrintList->clear();
-    lstpageNo->clear();
     lblPage->clear();
     for (const ChapterRow& r : c.List()) {
         auto* item = new QListWidgetItem(Q(r.text), lstPrintList);
         item->setData(Qt::UserRole, int(r.code));
-        lstpageNo->addItem(" ");
     }
+    PageListReset();
     cmdPageSelect->setText("すべて選択");
     OptionsShow();
+}
+
+void frmWoodPrint::PageListReset() {
+    lstpageNo->clear();
+    for (int i = 0; i < lstPrintList->count(); ++i) lstpageNo->addItem(" ");
 }
 
 void frmWoodPrint::optPrintType_Click(int index) {

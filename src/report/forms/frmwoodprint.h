@@ -42,6 +42,8 @@ public:
     static constexpr int kTabSiori = 6;     // "しおり"
 
     // ---- chapter list (first tab) ----
+    // At load: the print-type options of the application type and storeys.
+    void PrintTypeLoad();
     void PrintJobType(int16_t type);
     int16_t PrintJobType() const;
     // Rebuilds the chapter list and the page column and shows them.
@@ -49,6 +51,8 @@ public:
     // The core's list, type options and messages shown in the controls.
     void PrintListShow();
     void OptionsShow();
+    // The page column emptied: one row " " for every chapter row.
+    void PageListReset();
 
     // ---- output conditions (tab "出力条件1") ----
     void GetOutCondition();
