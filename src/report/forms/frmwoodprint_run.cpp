@@ -259,6 +259,7 @@ bool WoodPrintDialogLoad(QWidget* owner, CadIn* main) {
     }
     gDialog = new frmWoodPrint(owner);
     gControls = new RunControls(*gDialog, owner, main);
+    gDialog->PrintTypeLoad();
     return false;
 }
 
