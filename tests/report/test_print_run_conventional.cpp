@@ -28,6 +28,8 @@ protected:
         s.printOutput = out;
         s.fontMetrics = std::make_shared<FixedPitchMetrics>();
         Platform::Install(s);
+        // The wall lists the house names come from the program's database.
+        SetProgramFolder(std::string(ZEL_TEST_DATA) + "/../..");
         Open("project/two_storey.vqh");
         ReportPrintEngineSet(std::make_unique<VqPrint>());
         run.PrintJobType = 1;
@@ -61,7 +63,9 @@ TEST_F(ConventionalRunTest, WithoutWindDataAsksToPrintSimplified) {
     // Every question answered Yes.
     run.Print();
     const auto* asked = Asked("精算しないで続けますか");
-    ASSERT_NE(asked, nullptr);
+    std::string all;
+    for (const auto& a : platform.messages->asked()) all += a.title + ": " + a.text + "\n";
+    ASSERT_NE(asked, nullptr) << all;
     EXPECT_NE(asked->text.find("風圧力算定ﾃﾞｰﾀが設定されていない。\r\n\r\n精算しないで続けますか"),
               std::string::npos)
         << asked->text;

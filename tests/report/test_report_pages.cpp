@@ -68,9 +68,11 @@ TEST_F(ReportPagesTest, CoverLayoutBookmarkAndJobSetUpAfterIt) {
         if (t.text == "構 造 計 算 書") {
             title = true;
             EXPECT_NEAR(t.y - top, 40, 1e-3);
-            // Centred: 14 bytes at 14 pt in a print width of 180 mm.
-            const float w = 14 * VqPrint::PointToMM(14) / 2;
-            EXPECT_NEAR(t.x - left, (180 - w) / 2, 1e-2);
+            // Centred in the print width of 180 mm.
+            Prn().PushFont("標準ゴシック", 14, 0);
+            const float w = Prn().TextWidth(t.text);
+            Prn().PopFont();
+            EXPECT_NEAR(t.x - left, (180 - w) / 2, 1e-3);
         }
         if (t.text == "設計者 一級建築士") {
             designer = true;
