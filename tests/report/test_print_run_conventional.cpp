@@ -1,5 +1,6 @@
 // The conventional print's checks before the report, on a saved house.
 #include "../editor/cadin_fixture.h"
+#include "common/app_folders.h"
 #include "common/print_job_state.h"
 #include "horizontal/vqwind.h"
 #include "print/vq_print.h"
@@ -28,9 +29,16 @@ protected:
         s.printOutput = out;
         s.fontMetrics = std::make_shared<FixedPitchMetrics>();
         Platform::Install(s);
-        // The wall lists the house names come from the program's database.
-        SetProgramFolder(std::string(ZEL_TEST_DATA) + "/../..");
-        Open("project/two_storey.vqh");
+        // The two-storey sample house the program ships, which passes every
+        // check, with the species and loads of the program's database.
+        const std::string source = std::string(ZEL_TEST_DATA) + "/../..";
+        SetProgramFolder(source);
+        ASSERT_TRUE(MaterialDatabaseLoad(source + "/database/sample.vdb"));
+        savedWork = WorkFolder;
+        WorkFolder = work.path();
+        Load();
+        CurrentAppType = 0;
+        ASSERT_EQ(w->AppFileOpen(source + "/sample/sample_2.vqh"), 1);
         ReportPrintEngineSet(std::make_unique<VqPrint>());
         run.PrintJobType = 1;
         run.zai = [](int16_t, int16_t&, int16_t&, int16_t) -> int16_t { return -1; };
@@ -41,6 +49,7 @@ protected:
         PrintJobWaiting = 0;
         ReportPrinting = false;
         EasyMode = 0;
+        WorkFolder = savedWork;
         CadInTest::TearDown();
     }
     // The question whose text holds `part`, or null.
@@ -52,6 +61,8 @@ protected:
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
     ListPanel panel;
     PrintRun run{panel};
+    TempDir work;
+    std::string savedWork;
 };
 
 TEST_F(ConventionalRunTest, WithoutWindDataAsksToPrintSimplified) {
