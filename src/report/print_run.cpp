@@ -399,11 +399,12 @@ void PrintRun::PrintRunEnd() {
     if (cancel_ == -1) PageListReset();
     ZoneStateReset();
     panel_.ShowRow(0, 0);
-    panel_.MessageLabel(panel_.Settings().ikkanOption ? "一貫計算を行い、印刷します。"
-                                                      : "壁量計算を行い、印刷します。");
     busy_ = false;
     cancel_ = 0;
+    // Letting go of the progress target empties it: the idle text comes after.
     JobMsgEnd();
+    panel_.MessageLabel(panel_.Settings().ikkanOption ? "一貫計算を行い、印刷します。"
+                                                      : "壁量計算を行い、印刷します。");
     panel_.ControlsEnable(true);
 }
 

@@ -90,6 +90,7 @@ TEST_F(WoodPrintDialogTest, PrintButtonRunsTheReportAndFillsThePageColumn) {
     EXPECT_TRUE(dlg->cmdPrint->isEnabled());
     EXPECT_EQ(dlg->cmdExit->text().toStdString(), "終了 (&X)");
     EXPECT_TRUE(dlg->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(dlg->lblMsg->text().isEmpty());
     ASSERT_EQ(out->delivered.size(), 1u);
     EXPECT_EQ(out->delivered[0].doc.pages.size(), 5u);  // cover, 2 chapters, result, contents
     if (const char* dir = std::getenv("ZEL_SHOT_DIR"))
