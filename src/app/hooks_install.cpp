@@ -13,7 +13,7 @@
 #include "project/project_file.h"
 #include "report/chapter_dispatch.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
+#include "report/page_break.h"
 
 namespace zel {
 
@@ -29,11 +29,12 @@ void HooksInstall() {
         return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
     HorizonCalcFlagHook = [](int16_t flag) {
         if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
     };
     pending::State().rogoMark = [](const std::string& text) {
-        if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
+        if (VqPrint* engine = ReportPrintEngineIf()) engine->SetRogoMark(text);
     };
 }
 

@@ -1,5 +1,7 @@
 #include "common/vqerror.h"
 
+#include "common/err_job_release.h"
+
 #include <memory>
 
 #include "common/apptitle.h"
@@ -256,6 +258,8 @@ int DiskErrorAsk(int errNumber) {
             return 1;  // Cancel, Ignore, or the box closed
     }
 }
+
+void ErrJobRelease() { Global().reset(); }
 
 void ErrCollectorResetForTest() { Global().reset(); }
 

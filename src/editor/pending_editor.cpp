@@ -79,11 +79,6 @@ int16_t PrintDataCheck(CadIn&) {
     Record("PrintDataCheck", 0);
     return Scripts().printDataCheck ? Scripts().printDataCheck() : int16_t{1};
 }
-bool ReportDialogLoad(CadIn&) {
-    Record("ReportDialogLoad", 0);
-    return false;
-}
-void ReportPrintDialog(CadIn&, int16_t printType) { Record("ReportPrintDialog", printType); }
 void PrintConditions(CadIn&, int16_t page) { Record("PrintConditions", page); }
 int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {

@@ -7,7 +7,7 @@
 //   report figures:   GetPrintScale, SetPrintScale
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters: PrintDataCheck,
-//                     ReportDialogLoad, ReportPrintDialog, PrintConditions, GenePreviewOut,
+//                     PrintConditions, GenePreviewOut,
 //                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
 //   route statements: CalcRootPrint
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
@@ -60,10 +60,6 @@ void KisoGroundBeam(float& width, float& height);
 // ---- report print dialog and preview chapters ----
 // The print dialog's form prepared for the report: 1 when it may open.
 int16_t PrintDataCheck(CadIn& w);
-// Loads the print dialog when it is not; true when it was loaded already.
-bool ReportDialogLoad(CadIn& w);
-// The print dialog for the application type, its lists filled, modal.
-void ReportPrintDialog(CadIn& w, int16_t printType);
 // The print conditions dialog of a page.
 void PrintConditions(CadIn& w, int16_t page);
 // Preview chapters, each a print job of its own; the page reached.

@@ -24,7 +24,6 @@
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 
@@ -57,7 +56,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             return;
         }
         if (index == 4) {
-            if (!pending::PrintEngine()) return;
+            if (!ReportPrintEngineIf()) return;
             if (dialogs.printer) dialogs.printer();
             PrinterCaptionsSet();
             return;
@@ -111,7 +110,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             const int16_t easy = EasyMode;
             ui.ControlText("txtMsg", "");
             Busy(false);
-            pending::ReportPrintDialog(*this, CurrentAppType);
+            if (dialogs.reportPrint) dialogs.reportPrint(CurrentAppType);
             Busy(true);
             if (EasyMode != easy) MenuVisibleSet();
             PrinterCaptionsSet();
@@ -126,7 +125,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
 }
 
 void CadIn::PrinterCaptionsSet() {
-    const VqPrint* engine = pending::PrintEngine();
+    const VqPrint* engine = ReportPrintEngineIf();
     if (!engine || engine->Printer().empty()) return;
     const std::string printer = engine->Printer();
     ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
@@ -186,7 +185,7 @@ void CadIn::PreviewOut(int16_t index) {
         Busy(false);
     });
     JobMsgShow("印刷中・・・", "", "");
-    if (pending::ReportDialogLoad(*this) && doc && doc->Gene())
+    if (dialogs.reportDialogLoad && dialogs.reportDialogLoad() && doc && doc->Gene())
         ReportPrintEngine().SetRogoMark(doc->Gene()->Rogo());
     ErrJobStart();
     try {

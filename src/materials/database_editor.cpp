@@ -143,10 +143,12 @@ std::string AlignNoteColumns(const std::string& text, const std::string& separat
                              const std::string& lineBreak) {
     if (separator.empty()) return text;
     std::string out;
-    bool first = true;
-    for (const std::string& line : SplitLinesKeepEmpty(text)) {
-        if (!first) out += lineBreak;
-        first = false;
+    std::vector<std::string> lines = SplitLinesKeepEmpty(text);
+    // A break at the very end opens no line of its own.
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    for (const std::string& line : lines) {
+        // Breaks go between lines only: empty lines at the top disappear.
+        if (!out.empty()) out += lineBreak;
         const size_t at = line.find(separator);
         if (at == std::string::npos) {
             out += line;

@@ -21,6 +21,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/pending_report.h"
+#include "report/report_pages.h"
 #include "report/wood_print.h"
 #include "specs/vqshd.h"
 #include "walls/vqbendwall.h"
@@ -90,7 +91,7 @@ int16_t AssumedLoads(const Row& r, const std::string& title) {
 }
 int16_t ResultPage() {
     Trace("PrintResultPage", 0, {});
-    return pending::PrintResultPage();
+    return PrintResultPage();
 }
 int16_t ZoneStudy(const Row& r, int16_t code) {
     if (code == chapter::kZoneRei46) {
@@ -301,7 +302,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             return Figure(r, r.T, 8);
         case 22:
             Trace("PrintLoadProp", r.start, {});
-            return pending::PrintLoadProp(r.start);
+            return PrintLoadProp(r.start, r.dlg.DesignChapterNo());
         case 8:
             return Figure(r, r.T, 18);
         case 23:

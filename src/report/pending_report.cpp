@@ -6,7 +6,6 @@
 namespace zel::pending {
 
 namespace {
-std::unique_ptr<VqPrint> gEngine;
 std::vector<ReportCall> gCalls;
 std::map<std::string, int16_t> gResults;
 int16_t gOptionOutCount = 0;
@@ -18,9 +17,6 @@ int16_t Record(const char* name, int16_t start, std::vector<std::string> texts,
     return it == gResults.end() ? int16_t{-1} : it->second;
 }
 }  // namespace
-
-void PrintEngineSet(std::unique_ptr<VqPrint> engine) { gEngine = std::move(engine); }
-VqPrint* PrintEngine() { return gEngine.get(); }
 
 std::vector<ReportCall>& ReportCalls() { return gCalls; }
 std::map<std::string, int16_t>& ReportResults() { return gResults; }
@@ -56,8 +52,6 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
 }
-int16_t PrintLoadProp(int16_t& startPage) { return Record("PrintLoadProp", startPage, {}); }
-int16_t PrintResultPage() { return Record("PrintResultPage", 0, {}); }
 int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title) {
     return Record("JikuryokuOut", startPage, {title}, {kind, window});
 }

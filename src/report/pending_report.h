@@ -2,9 +2,6 @@
 // landed. Each entry stands for one routine of its owner; the work that
 // brings the real routine calls it instead and deletes its entry here.
 //
-// The print dialog that holds the report's print engine (gVQprn): start-up
-// hands the engine over here and the report's job opener takes it from here.
-//
 // The chapter printers of the dispatch: each records its call and returns
 // the result scripted under its name, or -1 (the chapter leaves itself out:
 // no page and no message) when none is scripted.
@@ -21,11 +18,6 @@ class VqPrint;
 }
 
 namespace zel::pending {
-
-// Hands the report's print engine to the print dialog.
-void PrintEngineSet(std::unique_ptr<VqPrint> engine);
-// The engine handed over, or null.
-VqPrint* PrintEngine();
 
 // One call of a stand-in: its name, the start page it was given, its text
 // arguments and its other arguments, each in order.
@@ -59,9 +51,6 @@ int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& 
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);
-// ---- template page and result page (issue 115) ----
-int16_t PrintLoadProp(int16_t& startPage);
-int16_t PrintResultPage();
 // ---- axial-force tables and breakdowns (issue 124) ----
 int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title);
 int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
