@@ -21,6 +21,7 @@
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "model/outline_loops.h"
+#include "project/vqgene.h"
 #include "walls/vqrei46.h"
 #include "wind_fixture.h"
 

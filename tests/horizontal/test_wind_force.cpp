@@ -176,12 +176,65 @@ TEST_F(WindForceTest, BandAItemsTakeKzAtTheirOwnHeight) {
     EXPECT_FLOAT_EQ(kz, low);
     // A band-A item of the top storey is the roof's: fixed values, kz 1.
     Item(3, 1, 8, 1, 2, 1, 1, 0, 4.55f, 1);
-    EXPECT_FLOAT_EQ(WindItemSideRole(3, 1, 3, 1, kz), 1.2f);
+    EXPECT_FLOAT_EQ(WindItemSideRole(3, 1, 1, 1, kz), 1.2f);
     EXPECT_FLOAT_EQ(kz, 1.0f);
     // Storey 2's force, q = 50: 12.74 x 1.1168 x 50 = 711.4 -> 711 and
     // 12.74 x 1.0063 x 50 = 641.0 -> 641.
     ASSERT_FALSE(Run().empty());
     EXPECT_EQ(wind().YKaiWindP(2), 711 + 641);
+}
+
+// Items of the roof level (coefficient 0: 0.8 windward, 0.4 leeward, 1.2
+// both, 0 none; with the switch off 1.2 for any role) from a mono-pitch roof
+// plane (code in the hundreds: 1 east, 2 west, 3 south, 4 north). A roof
+// line seen in profile over the walls counts only on the side the roof
+// falls to; walls of the plane swap roles for side 2.
+TEST_F(WindForceTest, MonoPitchItemsTakeTheirRoleFromTheFall) {
+    // The walls of the roof level span x 1.82..10.92 and y 1.82..9.1.
+    gMituke.WallMinPos[3] = {0, 1.82f, 1.82f};
+    gMituke.WallMaxPos[3] = {0, 10.92f, 9.1f};
+    struct Case {
+        const char* what;
+        int16_t kubun, direction;
+        float g;        // position of the item along its direction
+        int16_t side;   // code as made: mono-pitch x 100 + face
+        int16_t s;      // the side asked for
+        bool on;
+        float C;
+    };
+    const Case cases[] = {
+        // Falling east (1), seen in profile with wind in X (direction 2).
+        {"east: windward line, asked from the east", 11, 2, 5, 101, 1, true, 0.8f},
+        {"east: leeward line, asked from the east", 11, 2, 5, 102, 1, true, 0.0f},
+        {"east: windward line, asked from the west", 11, 2, 5, 101, 2, true, 0.4f},
+        {"east: leeward line, asked from the west", 11, 2, 5, 102, 2, true, 0.0f},
+        {"west: leeward line, asked from the west", 11, 2, 5, 202, 2, true, 0.0f},
+        {"west: windward line, asked from the west", 11, 2, 5, 201, 2, true, 0.8f},
+        {"switch off: the side asked", 11, 2, 5, 101, 1, false, 1.2f},
+        {"switch off: the other side", 11, 2, 5, 102, 1, false, 0.0f},
+        {"beyond the walls: as made", 11, 2, 0.5f, 102, 1, true, 0.4f},
+        {"not in profile: as made", 11, 1, 5, 102, 1, true, 0.4f},
+        // Falling south (3) or north (4), in profile with wind in Y.
+        {"south: windward line, asked from the south", 11, 1, 5, 301, 1, true, 0.8f},
+        {"south: leeward line, asked from the south", 11, 1, 5, 302, 1, true, 0.0f},
+        {"south: windward line, asked from the north", 11, 1, 5, 301, 2, true, 0.4f},
+        {"north: windward line, asked from the north", 11, 1, 5, 401, 2, true, 0.8f},
+        {"north: leeward line, asked from the north", 11, 1, 5, 402, 2, true, 0.0f},
+        // Walls of the plane: side 2 swaps windward and leeward.
+        {"wall of an east plane, side 1", 6, 2, 5, 101, 1, true, 0.8f},
+        {"wall of an east plane, side 2", 6, 2, 5, 101, 2, true, 0.4f},
+        // No plane: the face asked is windward, the other leeward.
+        {"no plane, the face asked", 11, 1, 5, 2, 2, true, 0.8f},
+        {"no plane, the other face", 11, 1, 5, 1, 2, true, 0.4f},
+        {"no plane, both faces asked as FB", 6, 1, 5, 3, 3, true, 1.2f},
+    };
+    for (const Case& t : cases) {
+        WindItemsClear();
+        gWindForce.windWindHoukou = t.on ? 1 : 0;
+        WindItemAdd(3, t.direction, t.kubun, 1, 1, 1, 1, 0, t.g, t.side, 0);
+        float kz = 0;
+        EXPECT_FLOAT_EQ(WindItemSideRole(3, t.direction, 1, t.s, kz), t.C) << t.what;
+    }
 }
 
 TEST_F(WindForceTest, WindwardSideIsTheOneWithTheLargerTotal) {
