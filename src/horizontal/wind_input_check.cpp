@@ -220,11 +220,9 @@ std::string WindInputCheck(int16_t& flag) {
                          "Fの屋根は片流れではないですか？(要屋根面データ確認)" + kCrLf;
         }
         text += hints;
-        const std::string gables = GableWallCheck();
-        if (!gables.empty()) {
-            text += gables;
-            flag = 1;
-        }
+        // Reported here; the commands that write the projected areas refuse
+        // to run while a gable wall is missing.
+        text += GableWallCheck();
     }
     return text;
 }

@@ -19,7 +19,8 @@ std::string WindInputCheck(int16_t& flag);
 // plan axis at an outer wall line, not of a mono-pitch plane) that lack the
 // auxiliary wall, its temporary line or the roof planes over it: one line
 // per end naming storey, direction and position, then what to enter; "" when
-// none. Without them the gable triangle is left out of the projected areas.
+// none. Without them the gable triangle is left out of the projected areas:
+// the input check reports it and the projected-area commands refuse to run.
 std::string GableWallCheck();
 // The outer walls and ridges against the floor and roof outlines of every
 // zone; flag set to 1 when one may be open. The caller's zone state is kept.

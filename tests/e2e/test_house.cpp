@@ -20,7 +20,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <span>
 #include <sstream>
 
@@ -148,6 +150,21 @@ const std::vector<Stroke> kCompletion = {
     {nullptr, nullptr, {{0, 6}, {2, 6}}},
     {nullptr, "床剛性", {{0, 0}, {8, 6}}, nullptr, nullptr, {{0, "3.92"}, {1, "1"}}},
     {"R階", "床剛性", {{0, 0}, {8, 6}}, nullptr, nullptr, {{0, "3.92"}, {1, "1"}}},
+};
+// clang-format on
+
+// The gable walls of the gable roof: on each end (x = 0 and 8) two auxiliary
+// walls split at the ridge (y = 3), rising from the wall top to the ridge
+// line 0.942 m above it, and a temporary line along them faced east (1) or
+// west (2).
+// clang-format off
+const std::vector<Stroke> kGables = {
+    {"R階", "補助壁", {{8, 0}, {8, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
+    {nullptr, nullptr, {{8, 3}, {8, 6}}, nullptr, nullptr, {{1, "0.942"}, {2, "0"}}},
+    {nullptr, nullptr, {{0, 0}, {0, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
+    {nullptr, nullptr, {{0, 3}, {0, 6}}, nullptr, nullptr, {{1, "0.942"}, {2, "0"}}},
+    {nullptr, "仮線", {{8, 0}, {8, 6}}, nullptr, nullptr, {{0, "1"}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}, nullptr, nullptr, {{0, "2"}}},
 };
 // clang-format on
 
@@ -797,8 +814,39 @@ protected:
         });
         user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"});
         user().ScriptDone();
-        // Four eaves, two verges and the ridge.
+        // Two eaves, four verges and the ridge.
         EXPECT_EQ(MemberCount(kind::kMune, 3), 7);
+        Draw(kGables);
+        EXPECT_EQ(MemberCount(kind::kTumakabe, 3), 4);
+        EXPECT_EQ(MemberCount(kind::kTempLine, 3), 2);
+        // The two roof planes of the gable: each picked as the chain of its
+        // roof lines (Shift, then the first again), made falling east and
+        // set to fall south (3) and north (4) in the property panel. Lines
+        // by their midpoints: eaves 1 and 4, verges 2, 3 (east) and 5, 6
+        // (west), ridge 7.
+        user().Button(Window(), "屋根面");
+        const std::vector<std::pair<float, float>> south = {{4, 0}, {8, 1.5f}, {4, 3}, {0, 1.5f}},
+                                                   north = {{8, 4.5f}, {4, 6}, {0, 4.5f}, {4, 3}};
+        int row = 0;
+        for (const auto& [chain, facing] : {std::pair{south, "3"}, std::pair{north, "4"}}) {
+            user().ExpectBox("東面として追加します", QMessageBox::Yes);
+            for (const auto& [x, y] : chain)
+                User::ClickAt(Window().picDraw, Grid(x, y), Qt::ShiftModifier);
+            User::ClickAt(Window().picDraw, Grid(chain.front().first, chain.front().second));
+            user().ScriptDone();
+            User::ClickRow(Window().LstView, row++);
+            User::Type(Window().Panel()->txtProperty[1], facing);
+            User::Leave(Window().Panel()->txtProperty[1]);
+            User::Click(Window().Panel()->cmdProperty);
+        }
+        int planes = 0;
+        std::vector<int> faces;
+        EachUsedPoly(kind::kYanemem, 3, [&](int32_t, const PolyRec& p) {
+            ++planes;
+            faces.push_back(p.i3);
+        });
+        EXPECT_EQ(planes, 2);
+        EXPECT_EQ(faces, (std::vector<int>{3, 4}));
         user().Shot("house completed");
     }
 
@@ -811,11 +859,13 @@ protected:
         user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
             User::Tab(f.SSTab1, "令46見付面積");
             User::Click(f.cmdReiCalc);
-            // X: the walls 5.46 m wide above 1.35 m of each floor, the roof
-            // edges 0.15 thick over the two halves of 2.73 m.
-            // 2F 5.46 × (2.80 − 1.35) + 2 × 2.73 × 0.15 = 8.737;
+            // X: the walls 5.46 m wide above 1.35 m of each floor and the
+            // east gable, two triangles 2.73 wide and 0.942 high (the gable
+            // walls stand in for the verges).
+            // 2F 5.46 × (2.80 − 1.35) + 2 × 2.73 × 0.942 / 2 = 7.917 +
+            // 2 × 1.286 = 10.489;
             // 1F 5.46 × 1.35 + 5.46 × (2.90 − 1.35) = 15.834.
-            EXPECT_EQ(f.txtReiX[2]->text(), "8.737");
+            EXPECT_EQ(f.txtReiX[2]->text(), "10.489");
             EXPECT_EQ(f.txtReiX[1]->text(), "15.834");
             // Y: 2F 7.28 × 0.942 + 7.28 × 1.45 = 17.414;
             // 1F 7.28 × (1.35 + 1.55) = 21.112.
@@ -889,6 +939,7 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         const std::string& hardware = *hardwareText;
+        if (std::getenv("ZEL_E2E_DUMP")) std::cout << "=====REI\n" << rei << "\n=====WHOLE\n" << *whole << "\n=====\n";
         EXPECT_EQ(whole->substr(0, whole->find('\n')), "軸力・金物一貫計算");
         EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *whole;

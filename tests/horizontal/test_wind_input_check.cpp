@@ -112,9 +112,10 @@ TEST_F(WindInputCheckTest, GableEndsWithoutGableWallsAreFound) {
         "それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、妻壁の上の屋根面(屋根面方向 "
         "東西の妻は南片流・北片流、南北の妻は東片流・西片流)を入力してください。\r\n";
     EXPECT_EQ(GableWallCheck(), east + west + how);
+    // Reported by the input check; the dialog's commands refuse.
     int16_t flag = 0;
     std::string text = Check(flag);
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(flag, 0);
     EXPECT_NE(text.find(east + west + how), std::string::npos) << text;
 
     // The east gable: its two halves under the two roof planes (south 3,
