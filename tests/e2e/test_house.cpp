@@ -20,9 +20,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <span>
 #include <sstream>
 
@@ -899,12 +897,15 @@ protected:
         // panels of 19.8744 m² × 640 = 12720; the walls of storey 2
         // 2 × 7.28 × 2.8 × 640 + 2 × 5.46 × 2.8 × 640 = 2 × 13046 + 2 × 9784;
         // below them the floor 2 × 19.8744 × 340 = 2 × 6757 and the walls of
-        // storey 1 2 × 13512 + 2 × 10134.
+        // storey 1 2 × 13512 + 2 × 10134. The gable walls on the roof level
+        // weigh as outer walls: four triangles of 2.73 × 0.942 / 2 = 1.2858 m²
+        // × 640 = 823.
         const int roof = 2 * 12720, walls2 = 2 * 13046 + 2 * 9784, floor = 2 * 6757,
-                  walls1 = 2 * 13512 + 2 * 10134;
-        const std::string storey2 = "床面積データによる合計   W = " + std::to_string(roof + walls2);
-        const std::string storey1 =
-            "床面積データによる合計   W = " + std::to_string(roof + walls2 + floor + walls1);
+                  walls1 = 2 * 13512 + 2 * 10134, gables = 4 * 823;
+        const std::string storey2 =
+            "床面積データによる合計   W = " + std::to_string(roof + gables + walls2);
+        const std::string storey1 = "床面積データによる合計   W = " +
+                                    std::to_string(roof + gables + walls2 + floor + walls1);
         EXPECT_NE(vertical->find(storey2), std::string::npos) << *vertical;
         EXPECT_NE(vertical->find(storey1), std::string::npos) << *vertical;
         // The live loads of the tatami floor: 1300 N/m² for the frame and
@@ -923,14 +924,23 @@ protected:
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
         // Against wind 50 cm/m² of the projected areas of the storey and
-        // above: X 8.737 × 0.5 = 4.3685 and (8.737 + 15.834) × 0.5 = 12.2855
-        // (shown 4.368, 12.285), Y 17.414 × 0.5 = 8.707 and
+        // above: X 10.489 × 0.5 = 5.2445 and (10.489 + 15.834) × 0.5 = 13.1615
+        // (shown 5.245, 13.162), Y 17.414 × 0.5 = 8.707 and
         // (17.414 + 21.112) × 0.5 = 19.263. The walls along X: single braces
         // of 2.0 and crossed ones of 4.0, 2 × 1.82 × (2.0 + 4.0) = 21.840 on
         // storey 2 and twice that on storey 1.
         for (const char* v :
-             {"ΣAw * 0.50 (m)", "  4.368", " 12.285", "  8.707", " 19.263", " 21.840", " 43.680"})
+             {"ΣAw * 0.50 (m)", "  5.245", " 13.162", "  8.707", " 19.263", " 21.840", " 43.680"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+        // The ratios against wind along X with the gable counted: 21.840 /
+        // 5.245 = 4.164 and 43.680 / 13.162 = 3.319. The projected-area
+        // chapter shows the gable's two triangles.
+        for (const char* v : {"  4.164", "  3.319"})
+            EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+        const std::string triangle =
+            "補ｶﾍﾞ  :  2.730 * 0.942 / 2                                  =    1.286\n";
+        ASSERT_NE(rei.find(triangle), std::string::npos) << rei;
+        EXPECT_NE(rei.find(triangle, rei.find(triangle) + 1), std::string::npos) << rei;
 
         const auto whole = ExpectAnswer("the combined run", "combined run");
         // Its chapter of the column-joint hardware comes once the answer is
@@ -939,7 +949,6 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         const std::string& hardware = *hardwareText;
-        if (std::getenv("ZEL_E2E_DUMP")) std::cout << "=====REI\n" << rei << "\n=====WHOLE\n" << *whole << "\n=====\n";
         EXPECT_EQ(whole->substr(0, whole->find('\n')), "軸力・金物一貫計算");
         EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *whole;
