@@ -13,6 +13,7 @@
 #include "editor/module_change.h"
 #include "editor/move_form.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_force.h"
 #include "loads/roof_checks.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -74,8 +75,15 @@ void HouseMoveCommand(CadIn& w) {
         if (doc != nullptr) {
             VQWind* wind = doc->Wind();
             // The projected areas hang on the plan: the user sets them again.
-            if (wind != nullptr && wind->WindDataCount() > 0 && w.dialogs.windAfterMove)
-                w.dialogs.windAfterMove();
+            if (wind != nullptr && wind->WindDataCount() > 0) {
+                // Above one storey the window opens with the windward and
+                // leeward faces told apart, for Article 46 and wind alike.
+                if (gModel.TopStorey > 1) {
+                    gWindForce.reiWindHoukou = 1;
+                    gWindForce.windWindHoukou = 1;
+                }
+                if (w.dialogs.windAfterMove) w.dialogs.windAfterMove();
+            }
             if (VQEjuryo* weights = doc->Ejuryo()) {
                 weights->JyuusinX(gModel.FirstWoodStorey, 0);
                 weights->JyuusinY(gModel.FirstWoodStorey, 0);

@@ -162,7 +162,8 @@ int16_t VQHorizon::PrintOut(int16_t startP, intptr_t hWnd, int16_t ew, const std
     const int lowest = std::max<int>(gModel.FirstWoodStorey, 1);
     if (ew == 1) {
         StressTableReset();
-        stressFromSeismic_ = true;
+        // Kept for the wind chapter only when it follows in the same job.
+        stressFromSeismic_ = startP >= 0;
         if (!title.empty()) {
             const std::string t = TrimText(title);
             const float y = p.CurrentY();
@@ -175,8 +176,9 @@ int16_t VQHorizon::PrintOut(int16_t startP, intptr_t hWnd, int16_t ew, const std
             p.PageMarker(t, p.CurrentY() + 2, -1);
         }
     } else {
-        // The ratios of an earlier seismic chapter are not this print's.
-        if (!stressFromSeismic_) StressTableReset();
+        // The larger of the seismic and wind ratios only after the seismic
+        // chapter of the same job; a print of its own starts afresh.
+        if (startP < 0 || !stressFromSeismic_) StressTableReset();
         float y = p.CurrentY();
         if (y + 100 > p.PrintAreaY()) {
             p.EndPage();

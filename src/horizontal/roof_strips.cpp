@@ -6,10 +6,12 @@
 
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
+#include "horizontal/visible_pieces.h"
 #include "horizontal/wall_sections.h"
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_links.h"
+#include "loads/derived_values.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -494,13 +496,34 @@ void RoofItemsMake(int16_t a, int16_t j, int16_t band, int16_t side) {
     if (!gRoofStrips.strips.empty()) RoofStripItemsAdd(a, j, band);
 }
 
+void RoofStripOnWallTop(int16_t a, int16_t j, RoofStrip& st) {
+    if (!Eq3(st.bottomLeft, st.bottomRight)) return;
+    const WindDocObjects doc = WindDoc();
+    const int16_t side = static_cast<int16_t>(st.code % 100);
+    for (const WindMitukeRec& p : VisiblePieceTable(a, j)) {
+        if (!VisiblePieceUsed(p) || p.Kind != kind::kWall || p.FaceFlag != side) continue;
+        MemberRec m;
+        const auto no = static_cast<int32_t>(p.U[6]);
+        if (!MemberGet(kind::kWall, a, no, m) ||
+            FinishDamyIndex(kind::kWall, static_cast<int16_t>(RoundTo(m.p1, 0)), doc.gene) <= 0)
+            continue;
+        if (R3(p.U[1] - st.left) > 0.0f || R3(st.right - p.U[2]) > 0.0f) continue;
+        // The wall item reaches its top: the roof counts from there.
+        st.bottomLeft = p.Z[4];
+        st.bottomRight = p.Z[3];
+        if (doc.gene && doc.gene->Yanekoubai() > 0.0f) st.extra = 0.0f;
+        return;
+    }
+}
+
 void RoofStripItemsAdd(int16_t a, int16_t j, int16_t band) {
     std::vector<RoofStrip>& strips = gRoofStrips.strips;
     std::stable_sort(strips.begin(), strips.end(),
                      [](const RoofStrip& x, const RoofStrip& y) { return x.left < y.left; });
     const WindDocObjects doc = WindDoc();
     const float pitch = doc.gene ? doc.gene->Yanekoubai() : 0.0f;
-    for (const RoofStrip& st : strips) {
+    for (RoofStrip st : strips) {
+        RoofStripOnWallTop(a, j, st);
         const float t = R3(std::fabs(st.right - st.left));
         float hL = R3(std::fabs(st.topLeft - st.bottomLeft));
         float hR = R3(std::fabs(st.bottomRight - st.topRight));

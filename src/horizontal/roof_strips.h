@@ -64,6 +64,10 @@ void BreakpointSort(std::vector<float>& borders);
 // The roof items of one storey band for the wind.
 void RoofItemsMake(int16_t storey, int16_t direction, int16_t band, int16_t side);
 // The strip list into wind items.
+// A strip with a level bottom over the whole width of a finished wall of
+// its storey and side starts at the wall's top, as the Article 46 strips do:
+// the wall item already covers the eaves band below it.
+void RoofStripOnWallTop(int16_t storey, int16_t direction, RoofStrip& strip);
 void RoofStripItemsAdd(int16_t storey, int16_t direction, int16_t band);
 
 }  // namespace zel

@@ -234,6 +234,18 @@ void WallItemsMake(int16_t a) {
                             WindTrapezoidAdd(-6, w, j, left, right, hL, hR, r.FaceFlag, depth);
                     } else {
                         float dL = R3(MitukeFL(w) - r.Z[1]), dR = R3(MitukeFL(w) - r.Z[2]);
+                        if ((dL < 0.0f && dR > 0.0f) || (dR < 0.0f && dL > 0.0f)) {
+                            // The bottom crosses the floor line: the part up to the
+                            // mid-height line, cut where the bottom rises above it.
+                            const float line = MitukeFL(w) + F;
+                            float hL = R3(std::min(r.Z[4], line) - r.Z[1]);
+                            float hR = R3(std::min(r.Z[3], line) - r.Z[2]);
+                            float left = r.U[1], right = r.U[2];
+                            if (hL <= 0.0f && hR <= 0.0f) continue;
+                            KeepPositive(left, right, hL, hR);
+                            WindTrapezoidAdd(-8, w, j, left, right, hL, hR, r.FaceFlag, depth);
+                            continue;
+                        }
                         if (dL != 0.0f && dR != 0.0f) dL += F, dR += F;
                         if (dL >= 0.0f && dR >= 0.0f && (dL != 0.0f || dR != 0.0f))
                             WindTrapezoidAdd(-8, w, j, r.U[1], r.U[2], dL, dR, r.FaceFlag, depth);

@@ -132,7 +132,9 @@ float WindItemCoef(float c, int16_t level, int16_t r, float ab, float& kz) {
         if (r == 3) return 1.2f;
         return 0.0f;
     }
-    kz = KzOf(level);
+    // kz at the item's own height: a band-A item below the top storey is the
+    // lower part of the storey above (or a handrail on its floor).
+    kz = KzOf(RoundTo(ab, 0) == 1.0f && level < top ? static_cast<int16_t>(level + 1) : level);
     if (!on) return r >= 1 ? 0.8f * kz + 0.4f : 0.0f;
     if (r == 1) return 0.8f * kz;
     if (r == 2) return 0.4f;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "horizontal/mituke_model.h"
+#include "horizontal/mituke_pieces.h"
+#include "horizontal/mituke_roofs.h"
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_links.h"
 #include "loads/roof_checks.h"
@@ -123,6 +126,26 @@ void OnePass(std::string& text, int16_t& flag) {
     }
 }
 
+// Ridges listed by the mono-pitch (isolated) roof planes of a level: their
+// ends are handled by the mono-pitch steps, not by gable walls.
+std::vector<int32_t> MonoPitchRidges(int16_t level) {
+    std::vector<int32_t> out;
+    EachUsedPoly(kind::kYanemem, level, [&](int32_t i, const PolyRec&) {
+        const std::vector<int32_t> ridges = YaneMenRidges(level, i);
+        if (YaneMenIsolated(level, i, ridges) != 0) out.insert(out.end(), ridges.begin(), ridges.end());
+    });
+    return out;
+}
+
+// A roof level with a few ridges and no roof plane: likely a mono-pitch roof
+// entered without its plane.
+bool MonoPitchHinted(int16_t level) {
+    const int32_t ridges = MemberCount(kind::kMune, level);
+    bool planes = false;
+    EachUsedPoly(kind::kYanemem, level, [&](int32_t, const PolyRec&) { planes = true; });
+    return ridges >= 1 && ridges <= 4 && !planes;
+}
+
 int16_t ZoneRectangles() {
     int16_t n = 0;
     EachUsedMember(kind::kZoning, 1, [&](int32_t, const MemberRec&) { ++n; });
@@ -190,17 +213,108 @@ std::string WindInputCheck(int16_t& flag) {
     text += outline;
     if (pitched) {
         std::string hints;
-        for (int16_t level = 2; level <= top; ++level) {
-            const int32_t ridges = MemberCount(kind::kMune, level);
-            bool planes = false;
-            EachUsedPoly(kind::kYanemem, level, [&](int32_t, const PolyRec&) { planes = true; });
-            if (ridges >= 1 && ridges <= 4 && !planes)
+        // Up to the roof of the top storey, which lies on the level above it.
+        for (int16_t level = 2; level <= top + 1; ++level) {
+            if (MonoPitchHinted(level))
                 hints += std::to_string(level) +
                          "Fの屋根は片流れではないですか？(要屋根面データ確認)" + kCrLf;
         }
         text += hints;
+        // Reported here; the commands that write the projected areas refuse
+        // to run while a gable wall is missing.
+        text += GableWallCheck();
     }
     return text;
+}
+
+std::string GableWallCheck() {
+    const int16_t top = Top();
+    const auto level = static_cast<int16_t>(top + 1);
+    if (top < 1 || Pitch() <= 0 || MemberCount(kind::kMune, level) == 0 ||
+        MonoPitchHinted(level))
+        return "";
+    // The outer wall lines of the top storey: the extent of its walls.
+    float lo[2] = {999, 999}, hi[2] = {-999, -999};
+    EachUsedMember(kind::kWall, top, [&](int32_t, const MemberRec& w) {
+        for (auto [x, y] : {std::pair{w.x1, w.y1}, std::pair{w.x2, w.y2}}) {
+            lo[0] = std::min(lo[0], x), hi[0] = std::max(hi[0], x);
+            lo[1] = std::min(lo[1], y), hi[1] = std::max(hi[1], y);
+        }
+    });
+    if (lo[0] > hi[0]) return "";
+    const std::vector<int32_t> mono = MonoPitchRidges(level);
+    // Gable ends: sloping roof lines along a plan axis at or beyond an outer
+    // wall line, keyed by axis (0 lines along Y, the end faces X; 1 along X)
+    // and position, with the span they cover.
+    struct End {
+        int axis = 0;
+        float pos = 0, from = 999, to = -999;
+    };
+    std::vector<End> ends;
+    EachUsedMember(kind::kMune, level, [&](int32_t no, const MemberRec& m) {
+        if (std::find(mono.begin(), mono.end(), no) != mono.end()) return;
+        if (RoundHalfEvenF(m.p1 - m.p2, 3) == 0) return;  // level line
+        int axis;
+        if (RoundHalfEvenF(m.x2 - m.x1, 3) == 0 && RoundHalfEvenF(m.y2 - m.y1, 3) != 0)
+            axis = 0;
+        else if (RoundHalfEvenF(m.y2 - m.y1, 3) == 0 && RoundHalfEvenF(m.x2 - m.x1, 3) != 0)
+            axis = 1;
+        else
+            return;  // a hip
+        const float pos = axis == 0 ? m.x1 : m.y1;
+        const auto a = static_cast<size_t>(axis);
+        if (RoundHalfEvenF(pos - lo[a], 3) > 0 && RoundHalfEvenF(hi[a] - pos, 3) > 0) return;
+        const float f = axis == 0 ? std::min(m.y1, m.y2) : std::min(m.x1, m.x2);
+        const float t = axis == 0 ? std::max(m.y1, m.y2) : std::max(m.x1, m.x2);
+        for (End& e : ends)
+            if (e.axis == axis && RoundHalfEvenF(e.pos - pos, 3) == 0) {
+                e.from = std::min(e.from, f), e.to = std::max(e.to, t);
+                return;
+            }
+        ends.push_back({axis, pos, f, t});
+    });
+    std::string text;
+    for (const End& e : ends) {
+        const auto a = static_cast<size_t>(e.axis), b = static_cast<size_t>(1 - e.axis);
+        // What the gable wall has to cover: its span over the walls below.
+        const float from = std::max(e.from, lo[b]), to = std::min(e.to, hi[b]);
+        if (RoundHalfEvenF(to - from, 3) <= 0) continue;
+        const bool low = RoundHalfEvenF(e.pos - lo[a], 3) <= 0;
+        const float wallLine = low ? lo[a] : hi[a];
+        const float near = std::min(wallLine, e.pos), far = std::max(wallLine, e.pos);
+        // Auxiliary walls standing between the wall line and the roof's end,
+        // each with a temporary line along it and under a roof plane that
+        // slopes across the gable (planes facing 3 or 4 for an end facing X).
+        float covered = 0;
+        EachUsedMember(kind::kTumakabe, level, [&](int32_t, const MemberRec& w) {
+            const float p1 = e.axis == 0 ? w.x1 : w.y1, p2 = e.axis == 0 ? w.x2 : w.y2;
+            if (RoundHalfEvenF(p1 - p2, 3) != 0 || RoundHalfEvenF(p1 - near, 3) < 0 ||
+                RoundHalfEvenF(far - p1, 3) < 0)
+                return;
+            bool lined = false;
+            EachUsedMember(kind::kTempLine, level, [&](int32_t, const MemberRec& line) {
+                const int code = std::abs(static_cast<int>(line.p1));
+                const bool codeFits = e.axis == 0 ? code == 1 || code == 2 : code == 3 || code == 4;
+                if (codeFits && line.zone == w.zone && std::abs(MemberRelation(line, w)) > 6)
+                    lined = true;
+            });
+            const int16_t facing = YaneMenKindAt(level, w.x1, w.y1, w.x2, w.y2);
+            const bool planed = e.axis == 0 ? facing == 3 || facing == 4 : facing == 1 || facing == 2;
+            if (!lined || !planed) return;
+            const float s1 = e.axis == 0 ? std::min(w.y1, w.y2) : std::min(w.x1, w.x2);
+            const float s2 = e.axis == 0 ? std::max(w.y1, w.y2) : std::max(w.x1, w.x2);
+            covered += std::max(0.0f, std::min(s2, to) - std::max(s1, from));
+        });
+        if (RoundHalfEvenF(to - from - covered, 2) <= 0) continue;
+        const char* dir = e.axis == 0 ? "X" : "Y";
+        text += std::to_string(top) + "F " + dir + "方向 " + dir + "=" +
+                FormatNumber(e.pos, "0.000") + " の妻側に妻壁がありません" + kCrLf;
+    }
+    if (text.empty()) return "";
+    return text +
+           "  妻側の三角形が見付面積に入りません。R階に 補助壁(妻壁: 下端 0、上端 屋根の高さ)、" +
+           "それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、妻壁の上の屋根面(屋根面方向 " +
+           "東西の妻は南片流・北片流、南北の妻は東片流・西片流)を入力してください。" + kCrLf;
 }
 
 void RoofHeightCheck() {

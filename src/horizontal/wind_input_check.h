@@ -15,6 +15,13 @@ namespace zel {
 // -1 the easy mode has nothing to check, else 0. The caller's zone state is
 // kept.
 std::string WindInputCheck(int16_t& flag);
+// Gable ends of the roof over the top storey (sloping roof lines along a
+// plan axis at an outer wall line, not of a mono-pitch plane) that lack the
+// auxiliary wall, its temporary line or the roof planes over it: one line
+// per end naming storey, direction and position, then what to enter; "" when
+// none. Without them the gable triangle is left out of the projected areas:
+// the input check reports it and the projected-area commands refuse to run.
+std::string GableWallCheck();
 // The outer walls and ridges against the floor and roof outlines of every
 // zone; flag set to 1 when one may be open. The caller's zone state is kept.
 std::string OutlineCloseCheck(int16_t& flag);

@@ -151,6 +151,21 @@ const std::vector<Stroke> kCompletion = {
 };
 // clang-format on
 
+// The gable walls of the gable roof: on each end (x = 0 and 8) two auxiliary
+// walls split at the ridge (y = 3), rising from the wall top to the ridge
+// line 0.942 m above it, and a temporary line along them faced east (1) or
+// west (2).
+// clang-format off
+const std::vector<Stroke> kGables = {
+    {"R階", "補助壁", {{8, 0}, {8, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
+    {nullptr, nullptr, {{8, 3}, {8, 6}}, nullptr, nullptr, {{1, "0.942"}, {2, "0"}}},
+    {nullptr, nullptr, {{0, 0}, {0, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
+    {nullptr, nullptr, {{0, 3}, {0, 6}}, nullptr, nullptr, {{1, "0.942"}, {2, "0"}}},
+    {nullptr, "仮線", {{8, 0}, {8, 6}}, nullptr, nullptr, {{0, "1"}}},
+    {nullptr, nullptr, {{0, 0}, {0, 6}}, nullptr, nullptr, {{0, "2"}}},
+};
+// clang-format on
+
 // What the drawing leaves on each level.
 struct Drawn {
     int level;
@@ -797,8 +812,39 @@ protected:
         });
         user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"});
         user().ScriptDone();
-        // Four eaves, two verges and the ridge.
+        // Two eaves, four verges and the ridge.
         EXPECT_EQ(MemberCount(kind::kMune, 3), 7);
+        Draw(kGables);
+        EXPECT_EQ(MemberCount(kind::kTumakabe, 3), 4);
+        EXPECT_EQ(MemberCount(kind::kTempLine, 3), 2);
+        // The two roof planes of the gable: each picked as the chain of its
+        // roof lines (Shift, then the first again), made falling east and
+        // set to fall south (3) and north (4) in the property panel. Lines
+        // by their midpoints: eaves 1 and 4, verges 2, 3 (east) and 5, 6
+        // (west), ridge 7.
+        user().Button(Window(), "屋根面");
+        const std::vector<std::pair<float, float>> south = {{4, 0}, {8, 1.5f}, {4, 3}, {0, 1.5f}},
+                                                   north = {{8, 4.5f}, {4, 6}, {0, 4.5f}, {4, 3}};
+        int row = 0;
+        for (const auto& [chain, facing] : {std::pair{south, "3"}, std::pair{north, "4"}}) {
+            user().ExpectBox("東面として追加します", QMessageBox::Yes);
+            for (const auto& [x, y] : chain)
+                User::ClickAt(Window().picDraw, Grid(x, y), Qt::ShiftModifier);
+            User::ClickAt(Window().picDraw, Grid(chain.front().first, chain.front().second));
+            user().ScriptDone();
+            User::ClickRow(Window().LstView, row++);
+            User::Type(Window().Panel()->txtProperty[1], facing);
+            User::Leave(Window().Panel()->txtProperty[1]);
+            User::Click(Window().Panel()->cmdProperty);
+        }
+        int planes = 0;
+        std::vector<int> faces;
+        EachUsedPoly(kind::kYanemem, 3, [&](int32_t, const PolyRec& p) {
+            ++planes;
+            faces.push_back(p.i3);
+        });
+        EXPECT_EQ(planes, 2);
+        EXPECT_EQ(faces, (std::vector<int>{3, 4}));
         user().Shot("house completed");
     }
 
@@ -811,11 +857,13 @@ protected:
         user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
             User::Tab(f.SSTab1, "令46見付面積");
             User::Click(f.cmdReiCalc);
-            // X: the walls 5.46 m wide above 1.35 m of each floor, the roof
-            // edges 0.15 thick over the two halves of 2.73 m.
-            // 2F 5.46 × (2.80 − 1.35) + 2 × 2.73 × 0.15 = 8.737;
+            // X: the walls 5.46 m wide above 1.35 m of each floor and the
+            // east gable, two triangles 2.73 wide and 0.942 high (the gable
+            // walls stand in for the verges).
+            // 2F 5.46 × (2.80 − 1.35) + 2 × 2.73 × 0.942 / 2 = 7.917 +
+            // 2 × 1.286 = 10.489;
             // 1F 5.46 × 1.35 + 5.46 × (2.90 − 1.35) = 15.834.
-            EXPECT_EQ(f.txtReiX[2]->text(), "8.737");
+            EXPECT_EQ(f.txtReiX[2]->text(), "10.489");
             EXPECT_EQ(f.txtReiX[1]->text(), "15.834");
             // Y: 2F 7.28 × 0.942 + 7.28 × 1.45 = 17.414;
             // 1F 7.28 × (1.35 + 1.55) = 21.112.
@@ -849,12 +897,15 @@ protected:
         // panels of 19.8744 m² × 640 = 12720; the walls of storey 2
         // 2 × 7.28 × 2.8 × 640 + 2 × 5.46 × 2.8 × 640 = 2 × 13046 + 2 × 9784;
         // below them the floor 2 × 19.8744 × 340 = 2 × 6757 and the walls of
-        // storey 1 2 × 13512 + 2 × 10134.
+        // storey 1 2 × 13512 + 2 × 10134. The gable walls on the roof level
+        // weigh as outer walls: four triangles of 2.73 × 0.942 / 2 = 1.2858 m²
+        // × 640 = 823.
         const int roof = 2 * 12720, walls2 = 2 * 13046 + 2 * 9784, floor = 2 * 6757,
-                  walls1 = 2 * 13512 + 2 * 10134;
-        const std::string storey2 = "床面積データによる合計   W = " + std::to_string(roof + walls2);
-        const std::string storey1 =
-            "床面積データによる合計   W = " + std::to_string(roof + walls2 + floor + walls1);
+                  walls1 = 2 * 13512 + 2 * 10134, gables = 4 * 823;
+        const std::string storey2 =
+            "床面積データによる合計   W = " + std::to_string(roof + gables + walls2);
+        const std::string storey1 = "床面積データによる合計   W = " +
+                                    std::to_string(roof + gables + walls2 + floor + walls1);
         EXPECT_NE(vertical->find(storey2), std::string::npos) << *vertical;
         EXPECT_NE(vertical->find(storey1), std::string::npos) << *vertical;
         // The live loads of the tatami floor: 1300 N/m² for the frame and
@@ -873,14 +924,23 @@ protected:
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
         // Against wind 50 cm/m² of the projected areas of the storey and
-        // above: X 8.737 × 0.5 = 4.3685 and (8.737 + 15.834) × 0.5 = 12.2855
-        // (shown 4.368, 12.285), Y 17.414 × 0.5 = 8.707 and
+        // above: X 10.489 × 0.5 = 5.2445 and (10.489 + 15.834) × 0.5 = 13.1615
+        // (shown 5.245, 13.162), Y 17.414 × 0.5 = 8.707 and
         // (17.414 + 21.112) × 0.5 = 19.263. The walls along X: single braces
         // of 2.0 and crossed ones of 4.0, 2 × 1.82 × (2.0 + 4.0) = 21.840 on
         // storey 2 and twice that on storey 1.
         for (const char* v :
-             {"ΣAw * 0.50 (m)", "  4.368", " 12.285", "  8.707", " 19.263", " 21.840", " 43.680"})
+             {"ΣAw * 0.50 (m)", "  5.245", " 13.162", "  8.707", " 19.263", " 21.840", " 43.680"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+        // The ratios against wind along X with the gable counted: 21.840 /
+        // 5.245 = 4.164 and 43.680 / 13.162 = 3.319. The projected-area
+        // chapter shows the gable's two triangles.
+        for (const char* v : {"  4.164", "  3.319"})
+            EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
+        const std::string triangle =
+            "補ｶﾍﾞ  :  2.730 * 0.942 / 2                                  =    1.286\n";
+        ASSERT_NE(rei.find(triangle), std::string::npos) << rei;
+        EXPECT_NE(rei.find(triangle, rei.find(triangle) + 1), std::string::npos) << rei;
 
         const auto whole = ExpectAnswer("the combined run", "combined run");
         // Its chapter of the column-joint hardware comes once the answer is

@@ -349,11 +349,22 @@ void User::Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
-void User::ClickAt(QWidget* w, QPoint at) {
+void User::ClickAt(QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+                     Qt::NoButton, modifiers);
     QApplication::sendEvent(w, &move);
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(w, Qt::LeftButton, modifiers, at);
+    Settle();
+}
+
+void User::ClickRow(QTreeWidget* list, int row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (!item || !list->isVisible()) {
+        ADD_FAILURE() << "no row " << row << " to click in the list";
+        return;
+    }
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     Settle();
 }
 

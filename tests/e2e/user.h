@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTreeWidget>
 #include <deque>
 #include <functional>
 #include <string>
@@ -72,8 +73,11 @@ public:
     // Keys pressed in a window, brought to the front first (its shortcuts
     // answer only then).
     static void Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // A left click on a widget at a point, the mouse first moved there.
-    static void ClickAt(QWidget* w, QPoint at);
+    // A left click on a widget at a point, the mouse first moved there,
+    // with the keys held (Shift to add to a pick).
+    static void ClickAt(QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers = {});
+    // A click on the row of a tree list.
+    static void ClickRow(QTreeWidget* list, int row);
     // Replaces the text of a box as typed: a click into it, Ctrl+A, the
     // keys (text outside ASCII arrives committed by the input method).
     static void Type(QWidget* box, const QString& text);

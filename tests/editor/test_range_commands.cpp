@@ -13,6 +13,7 @@
 #include "editor/bulk_commands.h"
 #include "editor/move_form.h"
 #include "editor/range_commands.h"
+#include "horizontal/wind_force.h"
 #include "horizontal/vqwind.h"
 #include "list_fixture.h"
 #include "model/axis_coord.h"
@@ -433,7 +434,14 @@ TEST_F(RangeTest, WholeBuildingMoveResetsTheCentroids) {
     doc->Ejuryo()->JyuusinX(gModel.FirstWoodStorey, 4);
     doc->Ejuryo()->JyuusinY(gModel.FirstWoodStorey, 5);
     int windShown = 0;
-    w->dialogs.windAfterMove = [&] { ++windShown; };
+    // The window opens with both copies of the windward/leeward switch on.
+    gWindForce.reiWindHoukou = 0;
+    gWindForce.windWindHoukou = 0;
+    std::pair<int16_t, int16_t> switches{-1, -1};
+    w->dialogs.windAfterMove = [&] {
+        ++windShown;
+        switches = {gWindForce.reiWindHoukou, gWindForce.windWindHoukou};
+    };
     const MemberRec col = At(kind::kColm, 1, 5);
     w->dialogs.houseMove = [&](MoveForm& f) {
         f.txtXY = {"0.91", "0"};
@@ -442,6 +450,8 @@ TEST_F(RangeTest, WholeBuildingMoveResetsTheCentroids) {
     HouseMoveCommand(*w);
     EXPECT_FLOAT_EQ(At(kind::kColm, 1, 5).x1, col.x1 + 0.91f);
     EXPECT_EQ(windShown, 1);
+    ASSERT_GT(gModel.TopStorey, 1);
+    EXPECT_EQ(switches, (std::pair<int16_t, int16_t>{1, 1}));
     EXPECT_EQ(doc->Wind()->Gx(gModel.TopStorey), 0);
     EXPECT_EQ(doc->Wind()->Gy(gModel.TopStorey), 0);
     EXPECT_EQ(doc->Ejuryo()->JyuusinX(gModel.FirstWoodStorey), 0);

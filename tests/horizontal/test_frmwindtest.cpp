@@ -1,6 +1,8 @@
 // The projected-area dialog, driven offscreen on a two-storey project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,9 @@
 #include "../project/project_fixture.h"
 #include "../walls/wall_fixture.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "document/project_open.h"
+#include "editor/mune_make.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/forms/wind_list_views.h"
 #include "horizontal/mituke_model.h"
@@ -25,6 +29,8 @@
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_lists.h"
 #include "model/model_reset.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 #include "print/chapter_job.h"
 #include "walls/vqrei46.h"
 
@@ -187,6 +193,45 @@ TEST_F(WindTestFormTest, ModelAndFigureOfTheProject) {
     f.chkNW->click();
     EXPECT_EQ(f.ViewCode(), 4);
     EXPECT_GT(f.XChange(), 0.0f);
+}
+
+// A gable roof drawn with the ridge-line dialog over storey 2 and no gable
+// walls: both commands of the dialog stop with the gable ends named, and
+// what is stored stays.
+TEST_F(WindTestFormTest, GableEndsWithoutGableWallsStopBothCommands) {
+    float x0 = 999, y0 = 999, x1 = -999, y1 = -999;
+    EachUsedMember(kind::kWall, 2, [&](int32_t, const MemberRec& w) {
+        x0 = std::min({x0, w.x1, w.x2}), x1 = std::max({x1, w.x1, w.x2});
+        y0 = std::min({y0, w.y1, w.y2}), y1 = std::max({y1, w.y1, w.y2});
+    });
+    ASSERT_LT(x0, x1);
+    for (int32_t no = 1; no <= 40; ++no) MemberSet(kind::kMune, 3, no, MemberRec{});
+    MemberRec lower, side;
+    lower.x1 = x0, lower.y1 = y0, lower.x2 = x1, lower.y2 = y0;
+    side.x1 = x0, side.y1 = y0, side.x2 = x0, side.y2 = y1;
+    std::vector<MemberRec> lines;
+    ASSERT_EQ(MuneAutoMake(lower, side, {0, 4, 0, 4}, 0, lines, true, 0.15f), 7);
+    int32_t no = 1;
+    for (const MemberRec& m : lines) MemberSet(kind::kMune, 3, no++, m);
+    gene->Yanekoubai(4);
+    rei->ReiWax(2, 12.25f);
+    Document()->Wind()->WindDataClear();
+    Document()->Wind()->WindData(1, "2,1,6,1,9.1,2.9,2.9,0,4.55,1,0");
+    frmWindTest& f = Load();
+    const size_t before = Boxes().size();
+    QTest::mouseClick(f.cmdReiCalc, Qt::LeftButton);
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_EQ(Boxes().back().title, "妻壁の確認");
+    EXPECT_NE(Boxes().back().text.find("2F X方向 X=" + FormatNumber(x0, "0.000") +
+                                       " の妻側に妻壁がありません"),
+              std::string::npos)
+        << Boxes().back().text;
+    EXPECT_FLOAT_EQ(rei->ReiWax(2), 12.25f);
+    QTest::mouseClick(f.cmdAreaCalc, Qt::LeftButton);
+    ASSERT_EQ(Boxes().size(), before + 2);
+    EXPECT_EQ(Boxes().back().title, "妻壁の確認");
+    ASSERT_EQ(Document()->Wind()->WindDataCount(), 1);
+    EXPECT_EQ(Document()->Wind()->WindData(1), "2,1,6,1,9.1,2.9,2.9,0,4.55,1,0");
 }
 
 // ---- the item tab ----

@@ -194,6 +194,12 @@ TEST_F(HorizonPrintTest, ChapterFrameOfBothForces) {
     h.PrintOut(0, 0, 2, "", "");
     EXPECT_LT(h.StressYValue(1, 1, 1), seismicY);
     EXPECT_GT(h.StressYValue(1, 1, 1), 0);
+    const float windY = h.StressYValue(1, 1, 1);
+    // Nor does a wind print of its own after a seismic print of its own.
+    EXPECT_GE(h.PrintOut(-1, 0, 1, "", ""), 1);
+    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1), seismicY);
+    EXPECT_GE(h.PrintOut(-1, 0, 2, "", ""), 1);
+    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1), windY);
     // A job that cannot be opened prints nothing.
     openResult = 11;
     EXPECT_EQ(h.PrintOut(-1, 0, 1, "", ""), 0);

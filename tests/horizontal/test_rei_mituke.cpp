@@ -3,10 +3,15 @@
 // 6.4, 9.2 (storeys 2.9 and 2.8 m).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
+#include "editor/mune_make.h"
 #include "document/vqdezedado.h"
 #include "horizontal/rei_mituke.h"
 #include "horizontal/visible_pieces.h"
@@ -16,6 +21,7 @@
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "model/outline_loops.h"
+#include "project/vqgene.h"
 #include "walls/vqrei46.h"
 #include "wind_fixture.h"
 
@@ -58,6 +64,35 @@ protected:
                  Rec(1, 8.28f, 10.1f, 8.28f, 1, h, h), Rec(1, 1, 1, 8.28f, 1, h, h)});
         }
     }
+    // The ridge-line dialog's gable roof over the box (ridge along X at
+    // y = 4.64, 3.64 x 0.4 = 1.456 m above the wall tops, eaves level 0,
+    // thickness 0.15): eaves 1 and 4, verges 2, 3 (east) and 5, 6 (west),
+    // ridge 7; with `walls` also the gable walls, their temporary lines and
+    // the two roof planes.
+    void GableRoof(bool walls) {
+        doc->Gene()->Yanekoubai(4);
+        std::vector<MemberRec> lines;
+        ASSERT_EQ(MuneAutoMake(Rec(1, 1, 10.1f, 1), Rec(1, 1, 1, 8.28f), {0, 4, 0, 4}, 0, lines,
+                               true, 0.15f),
+                  7);
+        int32_t no = 1;
+        for (const MemberRec& m : lines) MemberSet(kind::kMune, 3, no++, m);
+        Put(19, 3, {Rec(1, 1, 10.1f, 8.28f)});
+        if (!walls) return;
+        Put(kind::kTumakabe, 3,
+            {Rec(10.1f, 1, 10.1f, 4.64f, 0, 0, 1.456f), Rec(10.1f, 4.64f, 10.1f, 8.28f, 0, 1.456f, 0),
+             Rec(1, 1, 1, 4.64f, 0, 0, 1.456f), Rec(1, 4.64f, 1, 8.28f, 0, 1.456f, 0)});
+        Put(kind::kTempLine, 3, {Rec(10.1f, 1, 10.1f, 8.28f, 1), Rec(1, 1, 1, 8.28f, 2)});
+        for (auto [plane, direction, ridges] :
+             {std::tuple{1, 3, std::array<float, 4>{1, 2, 7, 6}},
+              std::tuple{2, 4, std::array<float, 4>{3, 4, 5, 7}}}) {
+            PolyRec f;
+            for (size_t k = 0; k < 4; ++k) f.x[k] = ridges[k];
+            f.p1 = 4;
+            f.i3 = static_cast<int16_t>(direction);
+            PolyMemberSet(kind::kYanemem, 3, plane, f);
+        }
+    }
     // A formula line as the report shows it.
     static std::string Line(const std::string& label, const std::string& expr,
                             const std::string& area) {
@@ -97,6 +132,86 @@ TEST_F(ReiMitukeTest, BoxWithWallsOnlyGivesTheBandsAboveTheLinesByHand) {
     EXPECT_EQ(rei.MitukeSikiX(), x);
     EXPECT_EQ(WindSideTable(1, 1, 0), 1);
     EXPECT_EQ(WindSideTable(1, 2, 0), 1);
+}
+
+// Wind in X sees the gable ends of the box. Storey 2: the east wall above
+// 6.4 + 1.35, 7.28 x 1.45 = 10.556; the gable above the wall top, two
+// triangles of 3.64 x 1.456 / 2 = 2.650 (2.64992), when the gable walls are
+// entered. Without them the band keeps the wall and the verge strips only.
+TEST_F(ReiMitukeTest, GableEndCountsItsTriangleOnceItsWallsAreEntered) {
+    TwoStoreyBox();
+    GableRoof(false);
+    MitukeModelMake();
+    ReiBandAreas areas{};
+    std::string x, y;
+    ASSERT_GT(ReiMitukeSikiMake(areas, x, y), 0);
+    EXPECT_EQ(x.find("補ｶﾍﾞ"), std::string::npos) << x;
+    const float without = areas[2][2];
+    EXPECT_LT(without, 10.556f + 2.0f) << x;
+
+    GableRoof(true);
+    MitukeModelMake();
+    ASSERT_GT(ReiMitukeSikiMake(areas, x, y), 0);
+    const std::string triangle = Line("補ｶﾍﾞ  : ", "3.640 * 1.456 / 2 ", "2.650");
+    ASSERT_NE(x.find(triangle), std::string::npos) << x;
+    EXPECT_NE(x.find(triangle, x.find(triangle) + 1), std::string::npos) << x;
+    EXPECT_NE(x.find(Line("ｶﾍﾞ2F上: ", "7.280 * 1.450", "10.556")), std::string::npos) << x;
+    EXPECT_NEAR(areas[2][2], 10.556f + 2 * 2.650f, 1e-3) << x;
+    // Storey 1 is not touched: 7.28 x (1.35 + 1.55).
+    EXPECT_NEAR(areas[1][2], 7.28f * 2.9f, 1e-3);
+    EXPECT_EQ(doc->Rei46()->ReiWax(2), areas[2][2]);
+
+    // The wind items of X: the two triangles of the windward (east) gable,
+    // items of the roof level counted for storey 2.
+    WindItemTableReset();
+    ASSERT_GT(WindAreaDataMake(1), 0);
+    float gable = 0;
+    int n = 0;
+    for (int32_t s = 1; s <= gWindItems.capacity; ++s) {
+        const WindItem it = WindItemGet(3, 2, s);
+        if (it.xy == 0 || std::abs(it.kubun) != kind::kTumakabe) continue;
+        gable += it.w * (it.h1 + it.h2) / 2;
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+    EXPECT_NEAR(gable, 2 * 3.64f * 1.456f / 2, 1e-3);
+}
+
+// The eaves side (wind in Y) of a roof whose eaves line lies 0.15 below the
+// wall tops (9.05; ridge 9.05 + 1.456 = 10.506): the wall item of storey 2
+// reaches the wall top (9.1 x (2.8 - 1.4) = 12.74), so the roof counts from
+// there, 9.1 x (10.506 - 9.2) = 9.1 x 1.306 = 11.885, on the wind path as in
+// the Article 46 formulas; the band between eaves and wall top is not
+// counted twice.
+TEST_F(ReiMitukeTest, RoofStripsStartAtTheWallTopOnBothPaths) {
+    CurrentAppType = 1;  // finishes as given: the walls have finish 1
+    TwoStoreyBox();
+    doc->Gene()->Yanekoubai(4);
+    std::vector<MemberRec> lines;
+    ASSERT_EQ(MuneAutoMake(Rec(1, 1, 10.1f, 1), Rec(1, 1, 1, 8.28f), {0, 4, 0, 4}, -0.15f, lines,
+                           true, 0.15f),
+              7);
+    int32_t no = 1;
+    for (const MemberRec& m : lines) MemberSet(kind::kMune, 3, no++, m);
+    Put(19, 3, {Rec(1, 1, 10.1f, 8.28f)});
+    MitukeModelMake();
+    ReiBandAreas areas{};
+    std::string x, y;
+    ASSERT_GT(ReiMitukeSikiMake(areas, x, y), 0);
+    EXPECT_NE(y.find(Line("ﾔﾈ     : ", "9.100 * 1.306", "11.885")), std::string::npos) << y;
+
+    WindItemTableReset();
+    ASSERT_GT(WindAreaDataMake(1), 0);
+    float roof = 0, wall = 0;
+    for (int32_t s = 1; s <= gWindItems.capacity; ++s) {
+        const WindItem it = WindItemGet(2, 1, s);
+        if (it.xy == 0) continue;
+        const float a = it.w * (it.h1 + it.h2) / 2;
+        if (it.kubun == kind::kMune) roof += a;
+        if (it.kubun == kind::kWall) wall += a;
+    }
+    EXPECT_NEAR(wall, 9.1f * 1.4f, 1e-3);
+    EXPECT_NEAR(roof, 9.1f * 1.306f, 1e-3);
 }
 
 TEST_F(ReiMitukeTest, TheLargerSideIsChosenEqualTotalsTakeSideOne) {

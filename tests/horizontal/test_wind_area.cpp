@@ -343,6 +343,37 @@ TEST_F(WindAreaTest, WallsAreCutAtTheMidHeightOfTheirStorey) {
     EXPECT_NEAR(walls, 9.1f * 1.4f + (cross - 12) * (1.0f + 1.4f) / 2 + (16 - cross) * 1.4f, 1e-4);
 }
 
+// An auxiliary wall of level 2 (floor 6.4, mid-height line 6.4 + 1.4 =
+// 7.8), 4 m wide, top 8.0, whose bottom runs from 6.0 (below the floor line)
+// to 6.8 (above it): storey 1 takes the part below the line, from the
+// bottom up, 1.8 m at its left end and 1.0 m at its right,
+// 4 x (1.8 + 1.0) / 2 = 5.6 m².
+TEST_F(WindAreaTest, AuxiliaryWallCrossingItsFloorLineKeepsItsLowerPart) {
+    WindMitukeRec aux = Piece(8, 2, 1, 1, 1, 5, 1, 6.0f, 8.0f, 8.0f, 1);
+    aux.Z[2] = 6.8f;
+    Model({aux});
+    WindItemTableEmpty();
+    WallItemsMake(1);
+    const auto items = Items(1, 1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kubun, -8);
+    EXPECT_FLOAT_EQ(items[0].ab, 1);
+    EXPECT_NEAR(items[0].h1, 1.8f, 1e-4);
+    EXPECT_NEAR(items[0].h2, 1.0f, 1e-4);
+    EXPECT_NEAR(Area(items[0]), 5.6f, 1e-4);
+    // Its bottom rising above the line on the right (to 8.2, top 9.0): cut
+    // where it crosses 7.8, 1.8 / (1.8 + 0.4) of the width from the left.
+    aux.Z[2] = 8.2f;
+    aux.Z[3] = aux.Z[4] = 9.0f;
+    Model({aux});
+    WindItemTableEmpty();
+    WallItemsMake(1);
+    const auto cut = Items(1, 1);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NEAR(cut[0].w, 4 * 1.8f / 2.2f, 1e-4);
+    EXPECT_NEAR(Area(cut[0]), 4 * 1.8f / 2.2f * 1.8f / 2, 1e-4);
+}
+
 TEST_F(WindAreaTest, GableWallsCountForTheTopStoreyAndLeewardFacesNeedTheSwitch) {
     // Two auxiliary walls of the roof level making a triangle 9.2..10.7 on
     // the south (windward), the same on the north (leeward).

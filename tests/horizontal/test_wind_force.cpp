@@ -2,6 +2,8 @@
 // storeys and wall-line sections, with hand calculations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "../walls/wall_fixture.h"
@@ -146,6 +148,93 @@ TEST_F(WindForceTest, CoefficientsBySideKindAndBand) {
     float kz = 0;
     EXPECT_FLOAT_EQ(WindItemSideRole(1, 1, 1, 1, kz), 0.0f);
     EXPECT_FLOAT_EQ(WindItemSideRole(1, 1, 2, 1, kz), 0.9f);
+}
+
+// Three storeys of 2.9, 2.8 and 2.8 m on a 0.5 m sill, H = 10 m, terrain III
+// (Zb 5 m, α 0.2): kz = (Zb / H)^0.4 = 0.758 up to 5 m, so for the mid-heights
+// of storeys 1 and 2 (1.95 and 4.8 m); (7.6 / 10)^0.4 = 0.896 for storey 3.
+// The lower half of a storey-3 wall is counted in storey 2's band but stands
+// at storey 3's height: its C is 0.8 x 0.896 + 0.4 = 1.117, not 1.006.
+TEST_F(WindForceTest, BandAItemsTakeKzAtTheirOwnHeight) {
+    gModel.StoreyCount = 3;
+    gModel.TopStorey = 3;
+    gModel.StoreyHeights = {0.5f, 2.9f, 2.8f, 2.8f, 0.0f};
+    const float low = std::pow(5.0f / 10.0f, 0.4f), high = std::pow(7.6f / 10.0f, 0.4f);
+    EXPECT_NEAR(low, 0.758f, 5e-4);
+    EXPECT_NEAR(high, 0.896f, 5e-4);
+    gWindForce.tables.storeyMidHeights = {0, 1.95f, 4.8f, 7.6f, 9.75f};
+    gWindForce.tables.kz = {0, low, low, low, high, high, 50};
+    gWindForce.windWindHoukou = 0;
+    // South faces, 9.1 m wide: storey 3's wall below its mid-height (band A
+    // of storey 2) and storey 2's own wall above it, 1.4 m each.
+    Item(2, 1, -6, 1, 9.1f, 1.4f, 1.4f, 0, 4.55f, 1);
+    Item(2, 1, 6, 2, 9.1f, 1.4f, 1.4f, 0, 4.55f, 1);
+    float kz = 0;
+    EXPECT_NEAR(WindItemSideRole(2, 1, 1, 1, kz), 0.8f * high + 0.4f, 1e-6);
+    EXPECT_FLOAT_EQ(kz, high);
+    EXPECT_NEAR(WindItemSideRole(2, 1, 2, 1, kz), 0.8f * low + 0.4f, 1e-6);
+    EXPECT_FLOAT_EQ(kz, low);
+    // A band-A item of the top storey is the roof's: fixed values, kz 1.
+    Item(3, 1, 8, 1, 2, 1, 1, 0, 4.55f, 1);
+    EXPECT_FLOAT_EQ(WindItemSideRole(3, 1, 1, 1, kz), 1.2f);
+    EXPECT_FLOAT_EQ(kz, 1.0f);
+    // Storey 2's force, q = 50: 12.74 x 1.1168 x 50 = 711.4 -> 711 and
+    // 12.74 x 1.0063 x 50 = 641.0 -> 641.
+    ASSERT_FALSE(Run().empty());
+    EXPECT_EQ(wind().YKaiWindP(2), 711 + 641);
+}
+
+// Items of the roof level (coefficient 0: 0.8 windward, 0.4 leeward, 1.2
+// both, 0 none; with the switch off 1.2 for any role) from a mono-pitch roof
+// plane (code in the hundreds: 1 east, 2 west, 3 south, 4 north). A roof
+// line seen in profile over the walls counts only on the side the roof
+// falls to; walls of the plane swap roles for side 2.
+TEST_F(WindForceTest, MonoPitchItemsTakeTheirRoleFromTheFall) {
+    // The walls of the roof level span x 1.82..10.92 and y 1.82..9.1.
+    gMituke.WallMinPos[3] = {0, 1.82f, 1.82f};
+    gMituke.WallMaxPos[3] = {0, 10.92f, 9.1f};
+    struct Case {
+        const char* what;
+        int16_t kubun, direction;
+        float g;        // position of the item along its direction
+        int16_t side;   // code as made: mono-pitch x 100 + face
+        int16_t s;      // the side asked for
+        bool on;
+        float C;
+    };
+    const Case cases[] = {
+        // Falling east (1), seen in profile with wind in X (direction 2).
+        {"east: windward line, asked from the east", 11, 2, 5, 101, 1, true, 0.8f},
+        {"east: leeward line, asked from the east", 11, 2, 5, 102, 1, true, 0.0f},
+        {"east: windward line, asked from the west", 11, 2, 5, 101, 2, true, 0.4f},
+        {"east: leeward line, asked from the west", 11, 2, 5, 102, 2, true, 0.0f},
+        {"west: leeward line, asked from the west", 11, 2, 5, 202, 2, true, 0.0f},
+        {"west: windward line, asked from the west", 11, 2, 5, 201, 2, true, 0.8f},
+        {"switch off: the side asked", 11, 2, 5, 101, 1, false, 1.2f},
+        {"switch off: the other side", 11, 2, 5, 102, 1, false, 0.0f},
+        {"beyond the walls: as made", 11, 2, 0.5f, 102, 1, true, 0.4f},
+        {"not in profile: as made", 11, 1, 5, 102, 1, true, 0.4f},
+        // Falling south (3) or north (4), in profile with wind in Y.
+        {"south: windward line, asked from the south", 11, 1, 5, 301, 1, true, 0.8f},
+        {"south: leeward line, asked from the south", 11, 1, 5, 302, 1, true, 0.0f},
+        {"south: windward line, asked from the north", 11, 1, 5, 301, 2, true, 0.4f},
+        {"north: windward line, asked from the north", 11, 1, 5, 401, 2, true, 0.8f},
+        {"north: leeward line, asked from the north", 11, 1, 5, 402, 2, true, 0.0f},
+        // Walls of the plane: side 2 swaps windward and leeward.
+        {"wall of an east plane, side 1", 6, 2, 5, 101, 1, true, 0.8f},
+        {"wall of an east plane, side 2", 6, 2, 5, 101, 2, true, 0.4f},
+        // No plane: the face asked is windward, the other leeward.
+        {"no plane, the face asked", 11, 1, 5, 2, 2, true, 0.8f},
+        {"no plane, the other face", 11, 1, 5, 1, 2, true, 0.4f},
+        {"no plane, both faces asked as FB", 6, 1, 5, 3, 3, true, 1.2f},
+    };
+    for (const Case& t : cases) {
+        WindItemsClear();
+        gWindForce.windWindHoukou = t.on ? 1 : 0;
+        WindItemAdd(3, t.direction, t.kubun, 1, 1, 1, 1, 0, t.g, t.side, 0);
+        float kz = 0;
+        EXPECT_FLOAT_EQ(WindItemSideRole(3, t.direction, 1, t.s, kz), t.C) << t.what;
+    }
 }
 
 TEST_F(WindForceTest, WindwardSideIsTheOneWithTheLargerTotal) {
@@ -477,10 +566,12 @@ TEST_F(WindForceTest, ItemsMadeFromTheDrawingGiveTheStoreyAreasByHand) {
     // the roof in strips at the wall lines 1 and 10.1, verges (C 1.2):
     // 0.5 x 1.5 x 1.2 x 50 = 45 twice and 9.1 x 1.5 x 1.2 x 50 = 819.
     EXPECT_EQ(wind().YKaiWindP(2), 713 + 45 + 819 + 45);
-    // Storey 1 (kz 0.75, C 1.0): 13.195 x 50 = 659.75 -> 660 and
-    // 12.74 x 50 = 637; the shear adds storey 2.
-    EXPECT_EQ(wind().YKaiWindP(1), 660 + 637);
-    EXPECT_EQ(wind().YWindP(1), 660 + 637 + 1622);
+    // Storey 1: its own wall (kz 0.75, C 1.0) 13.195 x 50 = 659.75 -> 660;
+    // storey 2's wall below its mid-height stands at storey 2's height (kz
+    // 0.9, C 1.12), 12.74 x 1.12 x 50 = 713.44 -> 713; the shear adds
+    // storey 2.
+    EXPECT_EQ(wind().YKaiWindP(1), 660 + 713);
+    EXPECT_EQ(wind().YWindP(1), 660 + 713 + 1622);
 }
 
 }  // namespace

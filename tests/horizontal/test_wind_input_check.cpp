@@ -2,6 +2,9 @@
 // from it, and the roof height offered from the ridges.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "editor/mune_make.h"
 #include "horizontal/wind_input_check.h"
 #include "project/vqgene.h"
 #include "walls/vqrei46.h"
@@ -33,6 +36,25 @@ protected:
                  Rec(1.82f, 5.46f, 6.37f, 5.46f), Rec(1.82f, 1.82f, 1.82f, 5.46f)});
         }
         Put(kind::kEyane, 3, {Rec(1.82f, 1.82f, 6.37f, 5.46f)});
+    }
+    // The roof lines of the ridge-line dialog over the storey-2 rectangle,
+    // eaves level 0 and thickness 0.15, pitches in 寸 of the sides left,
+    // lower, right, upper, stored as roof-level members 1, 2, ...
+    static void RoofLines(const SidePitches& pitches) {
+        std::vector<MemberRec> lines;
+        ASSERT_GT(MuneAutoMake(Rec(1.82f, 1.82f, 6.37f, 1.82f), Rec(1.82f, 1.82f, 1.82f, 5.46f),
+                               pitches, 0, lines, true, 0.15f),
+                  0);
+        int32_t no = 1;
+        for (const MemberRec& m : lines) MemberSet(kind::kMune, 3, no++, m);
+    }
+    static void Plane(int32_t no, int16_t direction, std::initializer_list<float> ridges) {
+        PolyRec f;
+        int k = 0;
+        for (float r : ridges) f.x[static_cast<size_t>(k++)] = r;
+        f.p1 = static_cast<float>(k);
+        f.i3 = direction;
+        PolyMemberSet(kind::kYanemem, 3, no, f);
     }
     static std::string Check(int16_t& flag) {
         flag = 0;
@@ -73,6 +95,82 @@ TEST_F(WindInputCheckTest, PitchedRoofAsksForRidges) {
     // The flat roof asks nothing of ridges.
     gene.Yanekoubai(0);
     EXPECT_EQ(Check(flag), "");
+}
+
+// A gable roof drawn with the ridge-line dialog (ridge along X at y = 3.64,
+// 0.728 m high) gets a gable end over each wall along Y; each one lacking
+// its gable wall stops the projected areas.
+TEST_F(WindInputCheckTest, GableEndsWithoutGableWallsAreFound) {
+    gene.Yanekoubai(4);
+    RoofLines({0, 4, 0, 4});
+    // Eaves 1 and 4, verges 2, 3 (east) and 5, 6 (west), ridge 7.
+    ASSERT_EQ(MemberCount(kind::kMune, 3), 7);
+    const std::string west = "2F X方向 X=1.820 の妻側に妻壁がありません\r\n";
+    const std::string east = "2F X方向 X=6.370 の妻側に妻壁がありません\r\n";
+    const std::string how =
+        "  妻側の三角形が見付面積に入りません。R階に 補助壁(妻壁: 下端 0、上端 屋根の高さ)、"
+        "それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、妻壁の上の屋根面(屋根面方向 "
+        "東西の妻は南片流・北片流、南北の妻は東片流・西片流)を入力してください。\r\n";
+    EXPECT_EQ(GableWallCheck(), east + west + how);
+    // Reported by the input check; the dialog's commands refuse.
+    int16_t flag = 0;
+    std::string text = Check(flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NE(text.find(east + west + how), std::string::npos) << text;
+
+    // The east gable: its two halves under the two roof planes (south 3,
+    // north 4), on a temporary line of code 1.
+    Put(kind::kTumakabe, 3,
+        {Rec(6.37f, 1.82f, 6.37f, 3.64f, 0, 0, 0.728f, 0, 0),
+         Rec(6.37f, 3.64f, 6.37f, 5.46f, 0, 0.728f, 0, 0, 0)});
+    Put(kind::kTempLine, 3, {Rec(6.37f, 1.82f, 6.37f, 5.46f, 1)});
+    // Without the roof planes the walls would not be counted: still found.
+    EXPECT_EQ(GableWallCheck(), east + west + how);
+    Plane(1, 3, {1, 2, 7, 6});
+    Plane(2, 4, {3, 4, 5, 7});
+    EXPECT_EQ(GableWallCheck(), west + how);
+    // Half a gable is not enough.
+    Put(kind::kTumakabe, 3,
+        {Rec(6.37f, 1.82f, 6.37f, 3.64f, 0, 0, 0.728f, 0, 0),
+         Rec(6.37f, 3.64f, 6.37f, 5.46f, 0, 0.728f, 0, 0, 0),
+         Rec(1.82f, 1.82f, 1.82f, 3.64f, 0, 0, 0.728f, 0, 0)});
+    Put(kind::kTempLine, 3,
+        {Rec(6.37f, 1.82f, 6.37f, 5.46f, 1), Rec(1.82f, 1.82f, 1.82f, 5.46f, 2)});
+    EXPECT_EQ(GableWallCheck(), west + how);
+    MemberSet(kind::kTumakabe, 3, 4, Rec(1.82f, 3.64f, 1.82f, 5.46f, 0, 0.728f, 0, 0, 0));
+    EXPECT_EQ(GableWallCheck(), "");
+    text = Check(flag);
+    EXPECT_EQ(text.find("妻壁"), std::string::npos) << text;
+}
+
+TEST_F(WindInputCheckTest, HipRoofsAndFlatRoofsHaveNoGableEnd) {
+    gene.Yanekoubai(4);
+    RoofLines({4, 4, 4, 4});
+    EXPECT_EQ(GableWallCheck(), "");
+    // A gable roof under a flat pitch setting is not asked about.
+    for (int32_t no = 1; no <= 16; ++no) MemberSet(kind::kMune, 3, no, MemberRec{});
+    RoofLines({0, 4, 0, 4});
+    gene.Yanekoubai(0);
+    EXPECT_EQ(GableWallCheck(), "");
+}
+
+// A mono-pitch roof over the top storey entered as its four roof lines and
+// no roof plane: the hint names the roof level, and no gable end is asked
+// for as well.
+TEST_F(WindInputCheckTest, MonoPitchHintCoversTheRoofOfTheTopStorey) {
+    gene.Yanekoubai(4);
+    RoofLines({0, 4, 0, 0});
+    ASSERT_EQ(MemberCount(kind::kMune, 3), 4);
+    int16_t flag = 0;
+    const std::string text = Check(flag);
+    EXPECT_NE(text.find("3Fの屋根は片流れではないですか？(要屋根面データ確認)\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("妻壁"), std::string::npos) << text;
+    // Its roof plane entered (falling south, ridges 1 to 4): no hint.
+    Plane(1, 3, {1, 2, 3, 4});
+    EXPECT_EQ(Check(flag).find("片流れ"), std::string::npos);
+    EXPECT_EQ(GableWallCheck(), "");
 }
 
 TEST_F(WindInputCheckTest, EasyModeWithoutTheFigureChecksNothing) {

@@ -30,6 +30,7 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_input_check.h"
 #include "horizontal/wind_item_entry.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_links.h"
@@ -501,7 +502,21 @@ void frmWindTest::cmdViewData_Click(int16_t op) {
     cmdMitukeCalc->setEnabled(LstView->topLevelItemCount() > 0);
 }
 
+namespace {
+
+// A gable end without its gable wall would lose its triangle: refused before
+// anything stored is replaced.
+bool GableWallsMissing() {
+    const std::string text = GableWallCheck();
+    if (text.empty()) return false;
+    MsgBox(text, kExclamation, "妻壁の確認");
+    return true;
+}
+
+}  // namespace
+
 void frmWindTest::cmdAreaCalc_Click() {
+    if (GableWallsMissing()) return;
     ErrJobStart();
     const bool hadRows = LstView->topLevelItemCount() > 0;
     // The simplified mode only for this command; the user's setting comes back.
@@ -1018,6 +1033,7 @@ void frmWindTest::cmdLen_Click() {
 }
 
 void frmWindTest::cmdReiCalc_Click() {
+    if (GableWallsMissing()) return;
     chkWindHoukou->setEnabled(false);
     gWindForce.reiWindHoukou = chkWindHoukou->isChecked() ? 1 : 0;
     if (fraZone->isEnabled() && fraZone->isVisible()) {
