@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "print/chapter_job.h"
 #include "project/project_file.h"
+#include "specs/list_text.h"
 #include "specs/spec_files.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
@@ -284,36 +285,36 @@ int SpecListEditor::FileListReg(bool message) {
 }
 
 bool SpecListEditor::SiyouFileCheck(const std::string& path, std::string& memo) {
+    // Nothing of the editor changes until the file has passed.
+    auto refuse = [&](const std::string& why) {
+        MsgBox(path + kCrLf + kind_.refusal + (why.empty() ? "" : kCrLf + why));
+        return false;
+    };
+    std::string text, why;
+    if (!ReadListText(path, text, why)) return refuse(why);
+    if (text.empty()) return refuse("ファイルが空です。");
+    if (text.find_first_of("\r\n") == std::string::npos)
+        return refuse("2 行目（メモの行）がありません。");
+    const std::string first(FirstLine(text));
     bool ok = false;
-    std::string fileMemo;
     switch (kind_.list) {
-        case SpecListId::kBrace: {
-            const int16_t type = EwallListFileType(path);
-            ok = type != 0;
-            if (type == 1) {
-                FileTypeGet(path, fileMemo);
-                fileMemo = MarkToBreaks(fileMemo);
-            } else if (type == 2) {
-                fileMemo = "旧耐力壁仕様設定ファイル";
-            }
+        case SpecListId::kBrace:
+            ok = first.rfind("EWALLLIST", 0) == 0;
             break;
-        }
         case SpecListId::kHinBrace:
         case SpecListId::kSiguti:
         case SpecListId::kHorizon: {
-            std::string key = FileTypeGet(path, fileMemo);
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            ok = key.find(kind_.section) != std::string::npos;
-            fileMemo = MarkToBreaks(fileMemo);
+            const std::size_t eq = first.find('=');
+            ok = AsciiUpper(Trim(first.substr(0, eq))).find(kind_.section) != std::string::npos;
             break;
         }
     }
-    if (!ok) {
-        MsgBox(kind_.refusal);
-        return false;
-    }
-    memo = fileMemo;
+    if (!ok) return refuse("");
+    // The memo line carries no key: all of it is the memo.
+    if (kind_.list == SpecListId::kBrace && first.rfind("EWALLLIST2", 0) != 0)
+        memo = "旧耐力壁仕様設定ファイル";
+    else
+        memo = MarkToBreaks(ListMemoLine(text));
     m_EndType = 0;
     return true;
 }
@@ -741,11 +742,11 @@ bool SpecListEditor::ProjectListStore(const std::vector<std::string>& records) {
             for (size_t i = 0; i < records.size(); ++i)
                 project_->SigutiListSet(static_cast<int16_t>(i + 1), records[i]);
             if (!currentFile.empty()) project_->SigutiListFileName(currentFile);
-            project_->KanamonoComment(BreaksToMark(comment));
+            project_->KanamonoComment(KanamonoCommentMarked(comment));
             if (VQShd* shd = project_->ShdLink()) {
                 shd->CountClear();
                 for (const std::string& r : records) shd->KanamonoAdd(r, VQShd::kJointFileOrder);
-                shd->KanamonoComment(comment);
+                shd->KanamonoComment(KanamonoCommentMarked(comment));
             }
             break;
     }
