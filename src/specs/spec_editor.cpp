@@ -213,8 +213,10 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
             break;
         case SpecListId::kHinBrace:
             // A line with more fields than the columns shows the first seven.
+            // A number no single-precision value holds (the reader refused its
+            // entry) is shown as it stands.
             f.resize(7);
-            f[1] = SpecValueText(static_cast<float>(Val(f[1])));
+            if (!FloatFieldOverflows(f[1])) f[1] = SpecValueText(static_cast<float>(Val(f[1])));
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
         case SpecListId::kHorizon:
@@ -233,12 +235,19 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
 
 std::string SpecRecordOfRow(SpecListId list, const std::vector<std::string>& row) {
     if (list == SpecListId::kHinBrace) {
-        // A typed record: numbers in their shortest form, the class whole.
+        // A typed record: numbers in their shortest form, the class whole;
+        // a number beyond its field stays as it was written.
         auto number = [&](size_t i) {
-            return ShortestText(static_cast<float>(Val(CellOf(row, i))));
+            const std::string cell = CellOf(row, i);
+            return FloatFieldOverflows(cell) ? cell
+                                             : ShortestText(static_cast<float>(Val(cell)));
         };
+        const std::string kubun = CellOf(row, 3);
         return BreaksToMark(CellOf(row, 1)) + "," + number(2) + "," +
-               std::to_string(static_cast<int>(RoundHalfEven(Val(CellOf(row, 3))))) + "," +
+               (CodeFieldOverflows(kubun)
+                    ? kubun
+                    : std::to_string(static_cast<int>(RoundHalfEven(Val(kubun))))) +
+               "," +
                BreaksToMark(CellOf(row, 4)) + "," + number(5) + "," + number(6) + "," + number(7);
     }
     std::string r;

@@ -13,6 +13,7 @@
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
+#include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
