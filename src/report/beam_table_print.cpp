@@ -102,9 +102,12 @@ int16_t PrintBeamLoadTable(int16_t& startPage, intptr_t& window, std::string& fi
                 y = 0;
                 continue;
             }
-            // A full page goes on at the top of the next one, as the engine
-            // would for this line alone.
-            if (y > p.PrintAreaY()) {
+            // A full page goes on at the top of the next one: the engine
+            // breaks the page for a line that does not fit, and the lines
+            // after it must start from the top, not one page each.
+            float w = 0, h = 0;
+            p.GetTextSize(line.empty() ? std::string(" ") : line, w, h);
+            if (y > 0 && y + h > p.PrintAreaY()) {
                 p.EndPage();
                 y = 0;
             }

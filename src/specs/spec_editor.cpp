@@ -162,7 +162,7 @@ std::vector<SpecFileRow> SpecFileListLoad(const SpecEditorKind& kind) {
     const int count = static_cast<int>(Val(s.Get(kind.section, "Count", "0")));
     std::vector<SpecFileRow> rows;
     for (int n = 1; n <= count; ++n)
-        rows.push_back({FullPathToRel(s.Get(kind.section, "File" + std::to_string(n))),
+        rows.push_back({FullPathToRel(RelPathToFull(s.Get(kind.section, "File" + std::to_string(n)))),
                         s.Get(kind.section, "Memo" + std::to_string(n))});
     if (rows.empty()) rows.push_back({ProgramFolder() + "/" + kind.sampleFile, kind.sampleMemo});
     return rows;
@@ -175,7 +175,7 @@ int SpecFileListStore(const SpecEditorKind& kind, const std::vector<SpecFileRow>
     for (const SpecFileRow& r : rows) {
         if (Trim(r.path).empty()) continue;
         ++j;
-        s.Save(kind.section, "File" + std::to_string(j), FullPathToRel(Trim(r.path)));
+        s.Save(kind.section, "File" + std::to_string(j), FullPathToRel(RelPathToFull(Trim(r.path))));
         s.Save(kind.section, "Memo" + std::to_string(j), BreaksToMark(r.memo));
     }
     for (int n = j + 1; n <= std::max(old, j); ++n) {
@@ -274,7 +274,7 @@ SpecListEditor::~SpecListEditor() { TheEditHistory() = outerHistory_; }
 std::string SpecListEditor::FileListAdd(const std::string& path, const std::string& memo) {
     const std::string name = FullPathToRel(path);
     for (const SpecFileRow& r : files)
-        if (FullPathToRel(Trim(r.path)) == name)
+        if (FullPathToRel(RelPathToFull(Trim(r.path))) == name)
             return name + "は、すでに存在します。異なる名前を付けてください。";
     files.push_back({name, BreaksToMark(memo)});
     return "";
