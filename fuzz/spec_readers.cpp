@@ -1,76 +1,105 @@
 // libFuzzer target: the three specification list readers and the
-// placement-comment reader on arbitrary bytes, then the list keys they leave.
-#include <unistd.h>
-
+// placement-comment reader on arbitrary bytes, the list keys they leave, and
+// the round trip through the editors' writers: a file that was read and
+// written reads back, and writing it again gives the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <memory>
-#include <optional>
+#include <filesystem>
 #include <string>
 
-#include "common/answer_window.h"
 #include "common/apptype.h"
-#include "common/progfolder.h"
-#include "platform/platform.h"
+#include "platform/encoding.h"
+#include "specs/spec_editor.h"
 #include "specs/spec_files.h"
 #include "specs/vqshd.h"
+#include "support/fuzz_support.h"
 #include "walls/vqejiku.h"
 
 namespace {
 
-// Boxes and answers are dropped: a long run must not keep them.
-class SilentMessages : public zel::MessageService {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return zel::kResOk; }
-    std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    int InfoYesNoBox(const std::string&, int, const std::string&, const std::string&,
-                     const std::string&) override {
-        return zel::kResYes;
-    }
-};
+// Copies made by the failure paths of earlier runs would pile up.
+void RemoveKeptCopies() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(zel::fuzz::Folder(), ec))
+        if (e.path().filename().string().find(".bak") != std::string::npos)
+            std::filesystem::remove(e.path(), ec);
+}
 
-class SilentAnswers : public zel::AnswerWindow {
-public:
-    std::string AnswerSet(const std::string&, const std::string& text, zel::FormRef,
-                          int16_t) override {
-        return text;
+// Read through the editor, write, read the written file, write again.
+void EditorRoundTrip(const zel::SpecEditorKind& kind, const std::string& name,
+                     const std::string& bytes) {
+    using namespace zel;
+    const std::string first = fuzz::File(name);
+    const std::string second = fuzz::File("again-" + name);
+    std::string written[2];
+    for (int round = 0; round < 2; ++round) {
+        const std::string path = round == 0 ? first : second;
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            if (!f) std::abort();
+            const std::string& in = round == 0 ? bytes : written[0];
+            if (!in.empty()) std::fwrite(in.data(), 1, in.size(), f);
+            std::fclose(f);
+        }
+        SpecListEditor editor(kind, nullptr);
+        std::string memo;
+        if (!editor.SiyouFileCheck(path, memo)) {
+            if (round == 1) fuzz::Fail("the editor refused the file it wrote");
+            return;
+        }
+        editor.m_ProjEdit = 1;
+        if (!editor.EntryTabLoad(path) || editor.rows.rows.empty()) {
+            if (round == 1) fuzz::Fail("the file the editor wrote reads without entries");
+            return;
+        }
+        if (!editor.SiyouListSave(1, memo)) {
+            if (round == 1) fuzz::Fail("the editor could not write its own file again");
+            return;
+        }
+        written[round] = fuzz::Bytes(path);
     }
-    bool IsLoaded() const override { return false; }
-    void Unload() override {}
-};
+    fuzz::SameOrFail(written[0], written[1], "the list file written twice");
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
-        zel::PlatformServices s;
-        s.messages = std::make_shared<SilentMessages>();
-        s.settings = std::make_shared<zel::MemorySettings>();
-        zel::Platform::Install(s);
-        zel::InstallAnswerWindow(std::make_shared<SilentAnswers>());
-        // No database/ there: the failure paths copy no backup over the input.
-        zel::SetProgramFolder("/nonexistent-zel-fuzz");
-        zel::CurrentAppType = zel::kAppVqwood;
-        return "/tmp/zel_fuzz_spec_" + std::to_string(getpid());
-    }();
+    using namespace zel;
+    fuzz::Install();
+    CurrentAppType = kAppVqwood;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        const std::string path = fuzz::Input(data, size, "list");
+        VQShd shd;
+        VQEJiku lists(nullptr, &shd);
+        lists.BraceListRead(path);
+        // The bearing-wall failure path may have put the backup in its place.
+        fuzz::Input(data, size, "list");
+        lists.HinBraceListRead(path);
+        lists.SigutiListRead(path);
+        for (int16_t i = 0; i <= lists.BraceCount() && i < 64; ++i) lists.BraceList(i);
+        lists.VqiSigutiSet();
+        std::string out;
+        lists.Save(out);
     }
-    zel::VQShd shd;
-    zel::VQEJiku lists(nullptr, &shd);
-    lists.BraceListRead(path);
-    lists.HinBraceListRead(path);
-    lists.SigutiListRead(path);
+    RemoveKeptCopies();
+
+    EditorRoundTrip(BraceEditorKind(), "list.vqe", bytes);
+    EditorRoundTrip(HinBraceEditorKind(), "list.hin", bytes);
+    EditorRoundTrip(SigutiEditorKind(), "list.vqj", bytes);
+    RemoveKeptCopies();
+
+    // The placement comment: read, written as the joint editor writes it,
+    // read again.
     std::string comment;
-    zel::KanamonoCommentRead(path, comment);
-    for (int16_t i = 0; i <= lists.BraceCount() && i < 64; ++i) lists.BraceList(i);
-    lists.VqiSigutiSet();
-    std::string out;
-    lists.Save(out);
+    if (KanamonoCommentRead(fuzz::Input(data, size, "comment.vqs"), comment) != 0) {
+        const std::string once = KanamonoCommentFileText(comment);
+        const std::string path = fuzz::File("again.vqs");
+        std::string back;
+        if (!WriteFileAtomic(path, Utf8ToCp932(once + "\r\n").text) ||
+            KanamonoCommentRead(path, back) == 0)
+            fuzz::Fail("the comment file written reads no more");
+        fuzz::SameOrFail(once, KanamonoCommentFileText(back), "the comment file written twice");
+    }
     return 0;
 }

@@ -229,10 +229,14 @@ std::string LineWrapText(const std::string& text, int width) {
 
 std::string FullPathToRel(const std::string& path) {
     // Only a leading program folder, compared exactly: names differing in
-    // case are other folders here.
+    // case are other folders here. Written in the "..\" form with "\"
+    // between the folders, as stored files have it, so that opening and
+    // saving a file leaves its names as they were.
     const std::string prefix = ProgramFolder() + "/";
-    if (path.compare(0, prefix.size(), prefix) == 0) return "../" + path.substr(prefix.size());
-    return path;
+    if (path.compare(0, prefix.size(), prefix) != 0) return path;
+    std::string rest = path.substr(prefix.size());
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    return "..\\" + rest;
 }
 
 std::string RelPathToFull(const std::string& path) {

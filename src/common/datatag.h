@@ -49,8 +49,8 @@ std::string LineWrapText(const std::string& text, int width);
 // One long line broken before its operators.
 std::string FormulaLineBreak(const std::string& line, int width);
 
-// A path below the program folder written as "../rest", and back. The forms
-// "..\rest" and "..rest" of files written by earlier versions are read too.
+// A path below the program folder written as "..\rest" (folders parted by
+// "\"), and back. The forms "../rest" and "..rest" are read too.
 std::string FullPathToRel(const std::string& path);
 std::string RelPathToFull(const std::string& path);
 

@@ -154,12 +154,22 @@ bool CopyFileAtomic(const std::string& from, const std::string& to, std::string*
     return WriteFileAtomic(to, bytes, error);
 }
 
+std::string NotReadableText(const std::string& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (st.type() == std::filesystem::file_type::directory)
+        return "ファイル \"" + path + "\" はフォルダーです。";
+    if (std::filesystem::exists(st))
+        return "ファイル \"" + path + "\" は通常のファイルではありません（パイプや装置など）。";
+    return "ファイル \"" + path + "\" が見付かりません。";
+}
+
 bool ReadFileAll(const std::string& path, std::string& out, std::string* error,
                  std::size_t maxBytes) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
-        if (error) *error = "ファイル \"" + path + "\" が見付かりません。";
+        if (error) *error = NotReadableText(path);
         return false;
     }
     if (size > maxBytes) {

@@ -31,6 +31,10 @@ inline constexpr std::size_t kMaxTextLine = 1u << 20;
 bool ReadFileAll(const std::string& path, std::string& out, std::string* error = nullptr,
                  std::size_t maxBytes = 256u * 1024u * 1024u);
 
+// Why a name cannot be read as a file: a folder, a pipe or device, or
+// nothing there.
+std::string NotReadableText(const std::string& path);
+
 // Why a file operation failed, in Japanese, from an errno value.
 std::string FileErrorReason(int err);
 

@@ -199,7 +199,12 @@ bool MakeFolder(const std::string& path) {
 
 std::string TexTFileRead(const std::string& fileName) {
     if (!ExistFile(fileName, false)) {
-        MsgBox("ﾌｧｲﾙが見つかりません。(TextFileRead)\r\n" + fileName);
+        // A folder or pipe of that name is there: say what it is.
+        struct stat st {};
+        if (!fileName.empty() && stat(fileName.c_str(), &st) == 0)
+            MsgBox(NotReadableText(fileName) + "(TextFileRead)");
+        else
+            MsgBox("ﾌｧｲﾙが見つかりません。(TextFileRead)\r\n" + fileName);
         return "";
     }
     std::string bytes;

@@ -47,6 +47,11 @@ int16_t VQdezeDado::Save(std::string& fileName) {
 
     Conversion bytes = Utf8ToCp932(text);
     if (!bytes.ok) return fail("文字コードCP932で表せない文字があるため保存できません。");
+    // What the reader would refuse must not replace a file it can open.
+    if (const size_t n = LongLineNumber(bytes.text))
+        return fail(std::string("保存できない項目があったため、ファイルは書き換えていません。\r\n") +
+                    LineTag(n) + "行が長すぎます（" + std::to_string(kMaxTextLine) +
+                    " バイトまで）。");
 
     std::string target = fileName;
     std::error_code ec;

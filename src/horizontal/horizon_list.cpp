@@ -109,9 +109,28 @@ bool VQHorizon::SiyouListRead(std::string& fileName) {
     }
     std::vector<HorizonSiyou> rec(e.lines.size() + 1);
     std::vector<std::string> raw(e.lines.size() + 1);
+    std::string warnings;
     for (size_t k = 0; k < e.lines.size(); ++k) {
         raw[k + 1] = e.lines[k];
-        if (!e.lines[k].empty()) rec[k + 1] = Parse(e.lines[k], false);
+        if (e.lines[k].empty()) continue;
+        // An entry whose number its field cannot hold keeps its place
+        // (members name entries by position) without values.
+        const std::vector<std::string> f = SplitFields(e.lines[k]);
+        const char* field = f.size() > 1 && CodeFieldOverflows(f[1])    ? "区分"
+                            : f.size() > 2 && FloatFieldOverflows(f[2]) ? "⊿Qa"
+                                                                        : nullptr;
+        if (field) {
+            warnings += path + " の " + std::to_string(e.lineNo[k]) + " 行目（仕様No." +
+                        std::to_string(k + 1) + "）は" + field +
+                        "の値が範囲を超えているため、この仕様を読み込みませんでした。" + kCrLf;
+            continue;
+        }
+        rec[k + 1] = Parse(e.lines[k], false);
+    }
+    if (!warnings.empty()) {
+        VQError m;
+        m.VQ_ErrMsg(warnings, 1);
+        Answers().AnswerSet(m.Caption(), m.GetErrMsg(1), nullptr, 0);
     }
     rec_ = std::move(rec);
     raw_ = std::move(raw);

@@ -177,7 +177,7 @@ std::vector<RegisteredDatabase> RegisteredListLoad() {
     const int count = StoredCount(s.Get(kSection, "Count", ""));
     for (int n = 1; n <= std::min(count, static_cast<int>(INT16_MAX)); ++n) {
         // Full paths on screen; the store keeps the program folder's files
-        // as "../".
+        // as "..\".
         rows.push_back({RelPathToFull(s.Get(kSection, "File" + std::to_string(n), "")),
                         s.Get(kSection, "Memo" + std::to_string(n), "")});
     }

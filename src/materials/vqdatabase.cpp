@@ -382,8 +382,18 @@ bool VQdatabase::Save(std::string& target) {
                kOkOnly);
         return false;
     }
-    if (target.empty() || ReadOnlyTarget(target)) {
+    if (target.empty()) {
         InvalidNameMessage();
+        return false;
+    }
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        MsgBox("ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n" + target + " はフォルダーです。", kOkOnly);
+        return false;
+    }
+    // The atomic writer would replace a read-only file in a writable folder.
+    if (ReadOnlyTarget(target)) {
+        MsgBox("ﾌｧｲﾙ名が無効です。\r\n名前を変えてください。（Read Only)\r\n" + target, kOkOnly);
         return false;
     }
     std::string error;
@@ -394,8 +404,8 @@ bool VQdatabase::Save(std::string& target) {
                kOkOnly);
         return false;
     }
-    if (!WriteFileAtomic(target, bytes.text)) {
-        InvalidNameMessage();
+    if (!WriteFileAtomic(target, bytes.text, &error)) {
+        MsgBox("ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n" + error, kOkOnly);
         return false;
     }
     modify_ = 0;

@@ -1,5 +1,6 @@
 #include "members/beam_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -24,11 +25,12 @@ std::string RightAligned(const std::string& text, size_t width) {
 
 float ValF(const std::string& text) { return static_cast<float>(Val(text)); }
 
-// The first line of a text, the rest left in `text`.
-std::string LineTake(std::string& text) {
-    const size_t end = text.find('\n');
-    std::string line = text.substr(0, end);
-    text = end == std::string::npos ? std::string() : text.substr(end + 1);
+// The line of a text that begins at `at`, which moves past it; the text is
+// never copied, so that a long file is read in linear time.
+std::string LineTake(const std::string& text, size_t& at) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -174,15 +176,15 @@ std::vector<std::string> BeamTableLines(const BeamTableInput& in) {
     return out;
 }
 
-std::string TableFileMemoOf(const std::string& content) {
-    std::string text = content;
-    const std::string first = LineTake(text);
+std::string TableFileMemoOf(const std::string& text) {
+    size_t at = 0;
+    const std::string first = LineTake(text, at);
     const size_t open = first.find('(');
     std::string memo = open == std::string::npos ? first : first.substr(open + 1);
     std::erase(memo, ')');
     memo = TrimText(memo);
-    while (!text.empty()) {
-        const std::string line = LineTake(text);
+    while (at < text.size()) {
+        const std::string line = LineTake(text, at);
         if (const size_t p = line.find("材料"); p != std::string::npos) {
             const std::string after = line.substr(p + std::string("材料").size());
             memo = TrimText(after.substr(0, FindFb(after))) + " : " + memo;
@@ -228,6 +230,11 @@ bool CalGerd(const BeamTableInput& in, const std::string& path, std::string& err
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += kCrLf;
         text += lines[i];
+        // The printer refuses a longer line: such a table is not written.
+        if (lines[i].size() > kMaxBeamTableLine) {
+            error = "入力値の桁数が多すぎるため、梁許容荷重表を作成できません。";
+            return false;
+        }
     }
     try {
         VQmyLib::TextFileSave(path, text);

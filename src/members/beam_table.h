@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,9 +78,15 @@ std::string BeamTableMissingInputs(const BeamTableInput& in);
 // The name up to its first "." followed by ".vqg".
 std::string BeamTableFileName(const std::string& name);
 
+// No line of a table file is longer, in its bytes (the widest table's lines
+// are under 200): the writer refuses inputs that would give a longer one, the
+// printer a file that holds one.
+inline constexpr std::size_t kMaxBeamTableLine = 1024;
+
 // Writes the table to the file, replacing it. False with the reason in
-// `error` when the width is not a standard depth or the file cannot be
-// written (the old file is then left as it was).
+// `error` when the width is not a standard depth, an input gives a line
+// longer than kMaxBeamTableLine or the file cannot be written (the old file
+// is then left as it was).
 bool CalGerd(const BeamTableInput& in, const std::string& path, std::string& error);
 
 }  // namespace zel

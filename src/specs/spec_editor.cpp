@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "print/chapter_job.h"
 #include "project/project_file.h"
+#include "specs/list_text.h"
 #include "specs/spec_files.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
@@ -161,7 +162,7 @@ std::vector<SpecFileRow> SpecFileListLoad(const SpecEditorKind& kind) {
     const int count = static_cast<int>(Val(s.Get(kind.section, "Count", "0")));
     std::vector<SpecFileRow> rows;
     for (int n = 1; n <= count; ++n)
-        rows.push_back({FullPathToRel(s.Get(kind.section, "File" + std::to_string(n))),
+        rows.push_back({FullPathToRel(RelPathToFull(s.Get(kind.section, "File" + std::to_string(n)))),
                         s.Get(kind.section, "Memo" + std::to_string(n))});
     if (rows.empty()) rows.push_back({ProgramFolder() + "/" + kind.sampleFile, kind.sampleMemo});
     return rows;
@@ -174,7 +175,7 @@ int SpecFileListStore(const SpecEditorKind& kind, const std::vector<SpecFileRow>
     for (const SpecFileRow& r : rows) {
         if (Trim(r.path).empty()) continue;
         ++j;
-        s.Save(kind.section, "File" + std::to_string(j), FullPathToRel(Trim(r.path)));
+        s.Save(kind.section, "File" + std::to_string(j), FullPathToRel(RelPathToFull(Trim(r.path))));
         s.Save(kind.section, "Memo" + std::to_string(j), BreaksToMark(r.memo));
     }
     for (int n = j + 1; n <= std::max(old, j); ++n) {
@@ -212,8 +213,10 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
             break;
         case SpecListId::kHinBrace:
             // A line with more fields than the columns shows the first seven.
+            // A number no single-precision value holds (the reader refused its
+            // entry) is shown as it stands.
             f.resize(7);
-            f[1] = SpecValueText(static_cast<float>(Val(f[1])));
+            if (!FloatFieldOverflows(f[1])) f[1] = SpecValueText(static_cast<float>(Val(f[1])));
             for (std::string& c : f) c = MarkToBreaks(c);
             break;
         case SpecListId::kHorizon:
@@ -232,12 +235,19 @@ std::vector<std::string> SpecCellsOfEntry(SpecListId list, const std::string& en
 
 std::string SpecRecordOfRow(SpecListId list, const std::vector<std::string>& row) {
     if (list == SpecListId::kHinBrace) {
-        // A typed record: numbers in their shortest form, the class whole.
+        // A typed record: numbers in their shortest form, the class whole;
+        // a number beyond its field stays as it was written.
         auto number = [&](size_t i) {
-            return ShortestText(static_cast<float>(Val(CellOf(row, i))));
+            const std::string cell = CellOf(row, i);
+            return FloatFieldOverflows(cell) ? cell
+                                             : ShortestText(static_cast<float>(Val(cell)));
         };
+        const std::string kubun = CellOf(row, 3);
         return BreaksToMark(CellOf(row, 1)) + "," + number(2) + "," +
-               std::to_string(static_cast<int>(RoundHalfEven(Val(CellOf(row, 3))))) + "," +
+               (CodeFieldOverflows(kubun)
+                    ? kubun
+                    : std::to_string(static_cast<int>(RoundHalfEven(Val(kubun))))) +
+               "," +
                BreaksToMark(CellOf(row, 4)) + "," + number(5) + "," + number(6) + "," + number(7);
     }
     std::string r;
@@ -264,7 +274,7 @@ SpecListEditor::~SpecListEditor() { TheEditHistory() = outerHistory_; }
 std::string SpecListEditor::FileListAdd(const std::string& path, const std::string& memo) {
     const std::string name = FullPathToRel(path);
     for (const SpecFileRow& r : files)
-        if (FullPathToRel(Trim(r.path)) == name)
+        if (FullPathToRel(RelPathToFull(Trim(r.path))) == name)
             return name + "は、すでに存在します。異なる名前を付けてください。";
     files.push_back({name, BreaksToMark(memo)});
     return "";
@@ -284,36 +294,36 @@ int SpecListEditor::FileListReg(bool message) {
 }
 
 bool SpecListEditor::SiyouFileCheck(const std::string& path, std::string& memo) {
+    // Nothing of the editor changes until the file has passed.
+    auto refuse = [&](const std::string& why) {
+        MsgBox(path + kCrLf + kind_.refusal + (why.empty() ? "" : kCrLf + why));
+        return false;
+    };
+    std::string text, why;
+    if (!ReadListText(path, text, why)) return refuse(why);
+    if (text.empty()) return refuse("ファイルが空です。");
+    if (text.find_first_of("\r\n") == std::string::npos)
+        return refuse("2 行目（メモの行）がありません。");
+    const std::string first(FirstLine(text));
     bool ok = false;
-    std::string fileMemo;
     switch (kind_.list) {
-        case SpecListId::kBrace: {
-            const int16_t type = EwallListFileType(path);
-            ok = type != 0;
-            if (type == 1) {
-                FileTypeGet(path, fileMemo);
-                fileMemo = MarkToBreaks(fileMemo);
-            } else if (type == 2) {
-                fileMemo = "旧耐力壁仕様設定ファイル";
-            }
+        case SpecListId::kBrace:
+            ok = first.rfind("EWALLLIST", 0) == 0;
             break;
-        }
         case SpecListId::kHinBrace:
         case SpecListId::kSiguti:
         case SpecListId::kHorizon: {
-            std::string key = FileTypeGet(path, fileMemo);
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            ok = key.find(kind_.section) != std::string::npos;
-            fileMemo = MarkToBreaks(fileMemo);
+            const std::size_t eq = first.find('=');
+            ok = AsciiUpper(Trim(first.substr(0, eq))).find(kind_.section) != std::string::npos;
             break;
         }
     }
-    if (!ok) {
-        MsgBox(kind_.refusal);
-        return false;
-    }
-    memo = fileMemo;
+    if (!ok) return refuse("");
+    // The memo line carries no key: all of it is the memo.
+    if (kind_.list == SpecListId::kBrace && first.rfind("EWALLLIST2", 0) != 0)
+        memo = "旧耐力壁仕様設定ファイル";
+    else
+        memo = MarkToBreaks(ListMemoLine(text));
     m_EndType = 0;
     return true;
 }
@@ -741,11 +751,11 @@ bool SpecListEditor::ProjectListStore(const std::vector<std::string>& records) {
             for (size_t i = 0; i < records.size(); ++i)
                 project_->SigutiListSet(static_cast<int16_t>(i + 1), records[i]);
             if (!currentFile.empty()) project_->SigutiListFileName(currentFile);
-            project_->KanamonoComment(BreaksToMark(comment));
+            project_->KanamonoComment(KanamonoCommentMarked(comment));
             if (VQShd* shd = project_->ShdLink()) {
                 shd->CountClear();
                 for (const std::string& r : records) shd->KanamonoAdd(r, VQShd::kJointFileOrder);
-                shd->KanamonoComment(comment);
+                shd->KanamonoComment(KanamonoCommentMarked(comment));
             }
             break;
     }

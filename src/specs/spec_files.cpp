@@ -5,6 +5,12 @@
 // holds no entries.
 #include "specs/spec_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -12,7 +18,9 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/datatag.h"
 #include "common/fileio.h"
+#include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
@@ -81,6 +89,12 @@ bool ReadListText(const std::string& path, std::string& text, std::string& error
         error = path + " はテキストファイルではありません。";
         return false;
     }
+    // A longer line could not come back from the project file it goes into.
+    if (const std::size_t n = LongLineNumber(bytes, kMaxListLine)) {
+        error = path + " の " + std::to_string(n) + " 行目が長すぎます（" +
+                std::to_string(kMaxListLine) + " バイトまで）。";
+        return false;
+    }
     Conversion c = Cp932ToUtf8(bytes);
     if (!c.ok) {
         int32_t line = 1;
@@ -93,16 +107,38 @@ bool ReadListText(const std::string& path, std::string& text, std::string& error
     return true;
 }
 
+std::string ListMemoLine(std::string_view text) {
+    std::string memo;
+    EachLine(text, [&](std::string_view line, int32_t no) {
+        if (no == 2) memo = line;
+        return no < 2;
+    });
+    return memo;
+}
+
+bool FloatFieldOverflows(const std::string& field) {
+    const double v = Val(field);
+    return !std::isfinite(v) || std::fabs(v) > 3.4e38;
+}
+
+bool CodeFieldOverflows(const std::string& field) {
+    const double v = RoundHalfEven(Val(field));
+    return !std::isfinite(v) || v < -32768 || v > 32767;
+}
+
 bool ReadEntryLines(const std::string& path, const std::string& text, EntryLines& out,
-                    std::string& error) {
+                    std::string& error, bool memoLine) {
     bool inData = false;
     int32_t count = 0;
+    const int32_t lastHeadLine = memoLine ? 2 : 1;
     auto scan = [&](bool keep) {
         inData = false;
         EachLine(text, [&](std::string_view line, int32_t no) {
-            if (no == 1) return true;
+            if (no <= lastHeadLine) return true;
             if (!inData) {
-                inData = AsciiUpper(line) == "[DATA]";
+                const std::size_t end = line.find_last_not_of(" \t");
+                inData = end != std::string_view::npos &&
+                         AsciiUpper(line.substr(0, end + 1)) == "[DATA]";
                 return true;
             }
             if (line == kEndMark) return false;
@@ -154,7 +190,46 @@ std::string LineText(const std::string& path, int32_t lineNo, int16_t entry) {
     return path + " の " + std::to_string(lineNo) + " 行目（仕様No." + std::to_string(entry) + "）";
 }
 
+// Keeps the user's file beside it as name + ".bak" (".bak2", ".bak3"... when
+// an older one is there, which stays); the name given, empty with `why`
+// when it could not be kept.
+std::string KeepAside(const std::string& target, std::string& why) {
+    for (int n = 1; n <= 999; ++n) {
+        const std::string name = target + ".bak" + (n == 1 ? "" : std::to_string(n));
+        // A second name for the file: the write that follows replaces only
+        // the target's name, never what this one shows.
+        if (linkat(AT_FDCWD, target.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno == EEXIST) continue;
+        // A file system without links: a copy under a name no file has.
+        std::string bytes;
+        if (!ReadFileAll(target, bytes, &why, kMaxListBytes)) return "";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            why = target + " を " + name + " として残せませんでした（" + FileErrorReason(errno) +
+                  "）。";
+            return "";
+        }
+        bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = ::fsync(fd) == 0 && ok;
+        const int err = errno;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(name.c_str());
+            why = target + " を " + name + " として残せませんでした（" + FileErrorReason(err) +
+                  "）。";
+            return "";
+        }
+        return name;
+    }
+    why = target + " の .bak のファイルが多すぎるため、元のファイルを残せませんでした。";
+    return "";
+}
+
 // Puts the program's backup of a list in place of the file that failed.
+// The user's file is kept aside first; only a regular file (or none) is
+// ever replaced.
 void BackupOver(ReaderMessages& m, const std::string& target, const char* backupName) {
     if (target.empty()) return;
     const std::string backup =
@@ -163,12 +238,50 @@ void BackupOver(ReaderMessages& m, const std::string& target, const char* backup
         m.Add("ﾊﾞｯｸｱｯﾌﾟ設定ﾌｧｲﾙがみつかりません");
         return;
     }
+    struct stat st {};
+    const bool there = ::stat(target.c_str(), &st) == 0;
+    if (there && !S_ISREG(st.st_mode)) {
+        m.Add(target + (S_ISDIR(st.st_mode) ? " はフォルダーです" : " は通常のファイルではありません") +
+              "。バックアップでは置き換えていません。");
+        return;
+    }
     std::string bytes, why;
-    if (!ReadFileAll(backup, bytes, &why, kMaxListBytes) || !WriteFileAtomic(target, bytes, &why)) {
+    if (!ReadFileAll(backup, bytes, &why, kMaxListBytes)) {
         m.Add(why);
         return;
     }
-    m.Add(target + " をバックアップ " + backup + " の内容に置き換えました。");
+    std::string kept;
+    if (there && (kept = KeepAside(target, why)).empty()) {
+        m.Add(why);
+        return;
+    }
+    if (!WriteFileAtomic(target, bytes, &why)) {
+        m.Add(why);
+        return;
+    }
+    m.Add(target + " をバックアップ " + backup + " の内容に置き換えました。" +
+          (kept.empty() ? std::string() : kCrLf + std::string("元のファイルは ") + kept +
+                                               " として残してあります。"));
+}
+
+// The numbers of an entry and the names of their fields.
+struct NumberField {
+    std::size_t at;
+    const char* name;
+    bool code;  // a 16-bit code, else a single-precision number
+};
+
+// The warning of an entry holding a number its field cannot take; empty when
+// every number fits.
+std::string OverflowWarning(const std::string& where, const std::vector<std::string>& f,
+                            std::initializer_list<NumberField> fields) {
+    for (const NumberField& n : fields) {
+        if (n.at >= f.size()) continue;
+        if (n.code ? CodeFieldOverflows(f[n.at]) : FloatFieldOverflows(f[n.at]))
+            return where + "は" + n.name +
+                   "の値が範囲を超えているため、この仕様を読み込みませんでした。";
+    }
+    return "";
 }
 
 // Warnings of a quasi-wall or joint line: too few fields, or text where a
@@ -190,7 +303,7 @@ void FieldWarnings(ReaderMessages& m, const std::string& where, const std::vecto
 // `tagged` (none: any); false after telling the user why not.
 template <class Tagged>
 bool ReadKnownList(const std::string& path, Tagged&& tagged, EntryLines& e,
-                   const char* wrongKind = nullptr) {
+                   const char* wrongKind = nullptr, bool memoLine = true) {
     std::string text, error;
     if (!ReadListText(path, text, error)) {
         MsgBox(error, kCritical);
@@ -202,7 +315,7 @@ bool ReadKnownList(const std::string& path, Tagged&& tagged, EntryLines& e,
             return false;
         }
     }
-    if (!ReadEntryLines(path, text, e, error)) {
+    if (!ReadEntryLines(path, text, e, error, memoLine)) {
         MsgBox(error, kCritical);
         return false;
     }
@@ -233,6 +346,8 @@ SpecList<Rec> NewList(const std::string& path, const EntryLines& e, Parse&& pars
 // ---- bearing walls ----
 
 int16_t EwallListFileType(const std::string& path) {
+    // Opening a pipe would wait for a writer for ever.
+    if (!FileExists(path)) return 0;
     std::ifstream in(path, std::ios::binary);
     char head[10] = {};
     in.read(head, sizeof head);
@@ -248,7 +363,8 @@ int16_t VQEJiku::BraceListRead(const std::string& fileName) {
         if (brace_.count > 0) return 0;
         path = BraceListFileName();
     }
-    if (!FileExists(path) || EwallListFileType(path) == 0) {
+    const int16_t type = EwallListFileType(path);
+    if (type == 0) {
         MsgBox(path.empty()
                    ? std::string("空のﾌｧｲﾙ名は、不適切です。")
                    : path + kCrLf + "耐力壁仕様設定ﾌｧｲﾙでないか" + kCrLf + "ﾌｧｲﾙが見つかりません。",
@@ -256,7 +372,8 @@ int16_t VQEJiku::BraceListRead(const std::string& fileName) {
         return 0;
     }
     EntryLines e;
-    if (!ReadKnownList(path, nullptr, e)) return 0;
+    // Only the current layout has a memo line.
+    if (!ReadKnownList(path, nullptr, e, nullptr, type == 1)) return 0;
     ReaderMessages m;
     if (e.lines.empty()) {
         m.Add(kWallReadFailed);
@@ -266,7 +383,21 @@ int16_t VQEJiku::BraceListRead(const std::string& fileName) {
     brace_ = NewList<BraceSpec>(
         path, e, [&](BraceSpec& r, const std::vector<std::string>& f, const std::string& where) {
             if (f.size() == 5 || f.size() == 6) {
-                specfield::BraceFields(r, f);
+                const std::string over =
+                    f.size() == 6
+                        ? OverflowWarning(where, f,
+                                          {{1, "壁倍率", false},
+                                           {2, "筋かい等", true},
+                                           {3, "方向", true},
+                                           {4, "ﾎﾞｰﾄﾞ類", true}})
+                        : OverflowWarning(where, f,
+                                          {{1, "壁倍率", false}, {2, "方向", true}, {3, "筋かい等", true}});
+                // Kept at its number, without values: a multiplier read as 0
+                // unnoticed would drop the wall from the check.
+                if (over.empty())
+                    specfield::BraceFields(r, f);
+                else
+                    m.Warn(over);
             } else {
                 // Kept at its number (walls name their specification by it) as
                 // an entry of multiplier 0; the raw line goes back unchanged.
@@ -305,6 +436,16 @@ int16_t VQEJiku::HinBraceListRead(const std::string& fileName) {
     }
     hinBrace_ = NewList<HinBraceSpec>(
         path, e, [&](HinBraceSpec& r, const std::vector<std::string>& f, const std::string& where) {
+            const std::string over = OverflowWarning(where, f,
+                                                     {{1, "倍率", false},
+                                                      {2, "区分", true},
+                                                      {4, "開口高", false},
+                                                      {5, "下地高", false},
+                                                      {6, "内法高", false}});
+            if (!over.empty()) {
+                m.Warn(over);
+                return;
+            }
             FieldWarnings(m, where, f, 7, {1, 2, 4, 5, 6});
             specfield::HinBraceFields(r, f);
         });
@@ -337,6 +478,12 @@ int16_t VQEJiku::SigutiListRead(const std::string& fileName) {
     if (shd_) shd_->KanamonoReset(e.lines);
     siguti_ = NewList<SigutiSpec>(
         path, e, [&](SigutiSpec& r, const std::vector<std::string>& f, const std::string& where) {
+            const std::string over =
+                OverflowWarning(where, f, {{1, "Nの値", false}, {2, "許容引張耐力", false}});
+            if (!over.empty()) {
+                m.Warn(over);
+                return;
+            }
             FieldWarnings(m, where, f, 5, {1, 2});
             specfield::SigutiFields(r, f, true);
         });
@@ -366,17 +513,43 @@ int16_t KanamonoCommentRead(const std::string& path, std::string& comment, std::
         if (error) *error = path + " は金物配置基準ファイルではありません。";
         return 0;
     }
-    std::size_t start = first.size();
-    if (start < text.size() && text[start] == '\r') ++start;
-    if (start < text.size() && text[start] == '\n') ++start;
-    std::string rest = text.substr(start);
-    const std::size_t eof = rest.find(kEndMark);
-    if (eof != std::string::npos) rest.erase(eof);
-    // The line end of the comment's own line is not part of it.
-    if (!rest.empty() && rest.back() == '\n') rest.pop_back();
-    if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+    // "EOF" ends the comment only as a line of its own: a word holding it
+    // ("GEOFOAM") is text.
+    std::string rest;
+    EachLine(text, [&](std::string_view line, int32_t no) {
+        if (no == 1) return true;
+        if (line == kEndMark) return false;
+        if (no > 2) rest += kCrLf;
+        rest += line;
+        return true;
+    });
+    // The project keeps the comment on one line of its file.
+    const Conversion stored = Utf8ToCp932(BreaksToMark(rest));
+    if (stored.text.size() > kMaxListLine) {
+        if (error)
+            *error = path + " の金物配置基準が長すぎます（" + std::to_string(kMaxListLine) +
+                     " バイトまで）。";
+        return 0;
+    }
     comment = MarkToBreaks(rest);
     return -1;
+}
+
+std::string KanamonoCommentMarked(const std::string& comment) {
+    // The line-break mark typed as text would come back as a line break:
+    // it is kept as its full-width form.
+    std::string text;
+    for (char c : comment) {
+        if (c == kLineBreakMark[0])
+            text += "｀";
+        else
+            text += c;
+    }
+    return BreaksToMark(text);
+}
+
+std::string KanamonoCommentFileText(const std::string& comment) {
+    return std::string(kKanamonoCommentTag) + kCrLf + KanamonoCommentMarked(comment);
 }
 
 int16_t ProjectListCheck(VQEJiku& lists) {

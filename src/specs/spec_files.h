@@ -36,15 +36,21 @@ inline constexpr const char* kKanamonoCommentTag = "金物配置基準";
 
 // Kind of a bearing-wall file: 1 when its text begins with "EWALLLIST2", 2
 // when it begins with "EWALLLIST" otherwise, 0 for anything else (also a
-// file that cannot be read).
+// file that cannot be read, and anything that is not a regular file).
 int16_t EwallListFileType(const std::string& path);
 
-// The comment of a placement-comment file: the text after its first line,
-// cut before the first "EOF", with real line breaks. -1 read; 0 when the
-// file cannot be read or its first line is not the tag (error says why,
-// naming the file).
+// The comment of a placement-comment file: the lines after its first line
+// up to a line "EOF", with real line breaks. -1 read; 0 when the file cannot
+// be read, its first line is not the tag or the comment is longer than the
+// project file can hold (error says why, naming the file).
 int16_t KanamonoCommentRead(const std::string& path, std::string& comment,
                             std::string* error = nullptr);
+// A comment with real line breaks in its stored form (line breaks as the
+// mark); a mark typed in the text is kept as "｀", so that it does not come
+// back as a line break.
+std::string KanamonoCommentMarked(const std::string& comment);
+// The whole text of a placement-comment file of the comment.
+std::string KanamonoCommentFileText(const std::string& comment);
 
 // After a project was read or set up: fills its empty lists from their
 // current files; without any bearing-wall specification the user is told

@@ -103,7 +103,7 @@ TEST_F(TempleteTest, DeletingOneRowAnsweredNoKeepsIt) {
     EXPECT_EQ(Column(list, 1), std::vector<std::string>{dir.File("b.vqi")});
     EXPECT_EQ(Column(list, 0), std::vector<std::string>{"1"});
     EXPECT_EQ(platform.settings->Get("Prof", "Count"), "1");
-    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "../b.vqi");
+    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "..\\b.vqi");
     EXPECT_EQ(platform.settings->Get("Prof", "Memo1"), "memo2");
 }
 
@@ -184,7 +184,7 @@ TEST_F(TempleteTest, OpenButtonFillsTheSummaryAndSelectsTheType) {
     // The list is stored relative to the program folder and shown whole.
     dlg.cmdReg_Click();
     EXPECT_EQ(platform.messages->asked().back().text, "1個のﾌｧｲﾙを登録しました。");
-    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "../plan.vqi");
+    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "..\\plan.vqi");
     frmTemplete again(&host);
     EXPECT_EQ(Column(again.LstView[kTabTemplates], 1), std::vector<std::string>{path});
     EXPECT_EQ(FromQ(again.txtKaisuu[0]->text()), "2");
@@ -261,9 +261,9 @@ TEST_F(TempleteTest, CancelAfterMovingRowsSavesTheNewOrder) {
     dlg.cmdRowUp_Click();
     dlg.cmdExit_Click(kTabTemplates);
     EXPECT_EQ(CurrentAppType, 0);
-    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "../b.vqi");
+    EXPECT_EQ(platform.settings->Get("Prof", "File1"), "..\\b.vqi");
     EXPECT_EQ(platform.settings->Get("Prof", "Memo1"), "memo2");
-    EXPECT_EQ(platform.settings->Get("Prof", "File2"), "../a.vqi");
+    EXPECT_EQ(platform.settings->Get("Prof", "File2"), "..\\a.vqi");
 }
 
 TEST_F(TempleteTest, RowOfAMissingOrUnreadyFileLeavesTheSummary) {

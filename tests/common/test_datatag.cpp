@@ -153,7 +153,8 @@ protected:
 
 TEST_F(RelativePaths, RoundTripBelowTheProgramFolder) {
     const std::string inside = "/opt/zelwood/database/wall.lst";
-    EXPECT_EQ(FullPathToRel(inside), "../database/wall.lst");
+    // The form stored files have, so that an open and a save keep it.
+    EXPECT_EQ(FullPathToRel(inside), "..\\database\\wall.lst");
     EXPECT_EQ(RelPathToFull(FullPathToRel(inside)), inside);
     for (const std::string outside : {"/home/u/wall.lst", "/opt/zelwood2/wall.lst",
                                       "/opt/ZELWOOD/wall.lst", "/x/opt/zelwood/wall.lst"}) {

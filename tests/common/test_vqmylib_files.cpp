@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/fileio.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "platform/drives.h"
@@ -182,6 +183,35 @@ TEST(VqFiles, TextFileReadAndSaveInCp932) {
     ASSERT_EQ(p.messages->asked().size(), 1u);
     EXPECT_EQ(p.messages->asked()[0].text,
               "ﾌｧｲﾙが見つかりません。(TextFileRead)\r\n" + d.File("missing.txt"));
+}
+
+// A folder or pipe given as a file was "not found": now it is said what
+// it is, by the whole-file reader that every reader of the program uses too.
+TEST(VqFiles, FoldersAndPipesAreSaidForWhatTheyAre) {
+    test::ScriptedPlatform p;
+    test::TempDir d;
+    const std::string pipe = d.File("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const struct {
+        std::string path;
+        const char* said;
+    } cases[] = {
+        {d.path(), "\" はフォルダーです。"},
+        {pipe, "\" は通常のファイルではありません（パイプや装置など）。"},
+        {d.File("missing.txt"), "\" が見付かりません。"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes, error;
+        EXPECT_FALSE(ReadFileAll(c.path, bytes, &error));
+        EXPECT_EQ(error, "ファイル \"" + c.path + c.said);
+    }
+    p.messages->Clear();
+    EXPECT_EQ(TexTFileRead(d.path()), "");
+    EXPECT_EQ(TexTFileRead(pipe), "");
+    ASSERT_EQ(p.messages->asked().size(), 2u);
+    EXPECT_EQ(p.messages->asked()[0].text,
+              "ファイル \"" + d.path() + "\" はフォルダーです。(TextFileRead)");
+    EXPECT_NE(p.messages->asked()[1].text.find("は通常のファイルではありません"), std::string::npos);
 }
 
 TEST(VqFiles, TextFileReadOfNonCp932GivesEmpty) {

@@ -3,13 +3,17 @@
 // back and is a fixed point.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "../project/project_fixture.h"
+#include "common/progfolder.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqearthp.h"
+#include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -421,6 +425,55 @@ TEST_F(ProjectRoundTripTest, FailedSaveSaysWhyInJapanese) {
     EXPECT_NE(text.find("名前が長すぎます"), std::string::npos) << text;
     EXPECT_EQ(text.find("too long"), std::string::npos);
     EXPECT_EQ(Document()->Modify(), -1);
+}
+
+// The project reader refuses a line over 1 MiB: a list entry that long was
+// saved "successfully" into a file that then would not open. The save now
+// refuses it for every list kind and leaves the old file.
+TEST_F(ProjectRoundTripTest, AnEntryTheReaderWouldRefuseIsNotSaved) {
+    const std::string entry = "A,1,1," + std::string(2u << 20, 'x');
+    const std::function<void(VQdezeDado&)> lists[] = {
+        [&](VQdezeDado& d) { d.VIVozorud()->BraceListSet(0, entry + ",0,"); },
+        [&](VQdezeDado& d) { d.VIVozorud()->HinBraceList(0, entry + ",0,0,0"); },
+        [&](VQdezeDado& d) { d.VIVozorud()->SigutiListSet(0, entry + ",(ろ),s"); },
+        [&](VQdezeDado& d) { d.VQHorizon()->SiyouListSet(0, entry); },
+    };
+    for (size_t n = 0; n < std::size(lists); ++n) {
+        ASSERT_EQ(ProjectOpenFile(DataPath("roundtrip/type4_2f_house.vqh")), -1);
+        lists[n](*Document());
+        const std::string path = dir.File("old.vqh");
+        WriteFileBytes(path, "old");
+        platform.messages->Clear();
+        std::string name = path;
+        EXPECT_EQ(Document()->Save(name), 0) << n;
+        ASSERT_EQ(platform.messages->asked().size(), 1u) << n;
+        const std::string& text = platform.messages->asked()[0].text;
+        EXPECT_NE(text.find("保存できない項目があったため、ファイルは書き換えていません。"),
+                  std::string::npos)
+            << text.substr(0, 200);
+        EXPECT_NE(text.find("行目: 行が長すぎます"), std::string::npos) << text.substr(0, 200);
+        EXPECT_EQ(ReadFileBytes(path), "old") << n;
+    }
+}
+
+// The database line is written in the "..\" form stored files have: an
+// open and a save used to turn it into "../".
+TEST_F(ProjectRoundTripTest, DatabaseLineBelowTheProgramFolderKeepsItsForm) {
+    TempDir prog;
+    SetProgramFolder(prog.path());
+    std::filesystem::create_directories(prog.File("database/sub"));
+    WriteFileBytes(prog.File("database/sub/small.vdb"), SmallDatabaseText());
+    std::string text = ReadFileBytes(DataPath("roundtrip/type4_2f_house.vqh"));
+    const std::string line = "DATABASE =..\\database\\sub\\small.vdb\r\n";
+    text.insert(text.find("XYBASE"), line);
+    const std::string path = dir.File("db.vqh");
+    WriteFileBytes(path, text);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(Document()->ProjectDataBase(), prog.File("database/sub/small.vdb"));
+    const std::string saved = SaveAs("saved.vqh");
+    EXPECT_NE(saved.find("\r\nDATABASE =..\\database\\sub\\small.vdb\r\n"), std::string::npos)
+        << KeyLines(saved, "DATABASE").size();
+    SetProgramFolder("");
 }
 
 // A zoned project opened after another keeps none of the other's Article 46

@@ -323,7 +323,17 @@ protected:
     // The project's quasi-wall specifications looked at and printed in
     // their editor (tools menu).
     void QuasiWallSpecsPrinted() {
+        fs::create_directories(Folder());
+        const std::string broken = (fs::path(Folder()) / "broken.hin").string();
+        test::WriteFileBytes(broken, "HINBRACE = HINBRACE");
         user().ExpectDialog<frmHinEWall>("the quasi-wall editor", [&](frmHinEWall& f) {
+            // A list file of one line chosen by "開く": refused with the
+            // reason, and the editor goes on as it was.
+            const QString before = f.txtFile->text();
+            user().ExpectFileDialog("品確法準耐力壁仕様", broken);
+            user().ExpectBox("2 行目（メモの行）がありません。", QMessageBox::Ok);
+            User::Click(f.cmdOpen);
+            EXPECT_EQ(f.txtFile->text(), before);
             User::Click(f.cmdProjEdit);
             EXPECT_EQ(f.LstView->topLevelItemCount(), 7);
             EXPECT_EQ(f.txtMark->text().toStdString(), "木ずり");

@@ -147,7 +147,7 @@ TEST_F(DatabaseEditorTest, ProgramFolderFilesShowWholeAndAreStoredRelative) {
     ASSERT_EQ(Rows(grid), 1);
     EXPECT_EQ(Cell(grid, 1, 1), DefaultDatabaseFile());
     form.cmdRegist_Click();
-    EXPECT_EQ(platform.settings->Get("DATABASE", "File1"), "../database/sample.vdb");
+    EXPECT_EQ(platform.settings->Get("DATABASE", "File1"), "..\\database\\sample.vdb");
 }
 
 TEST_F(DatabaseEditorTest, StoringOnlyEmptyFileRowsDeletesTheSection) {

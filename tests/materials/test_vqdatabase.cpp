@@ -128,13 +128,21 @@ TEST_F(DatabaseTest, ReadOnlyTargetIsRefusedAndLeftAlone) {
     EXPECT_FALSE(db.Save(t));
     ASSERT_EQ(platform.messages->asked().size(), 1u);
     EXPECT_EQ(platform.messages->asked()[0].text,
-              "ﾌｧｲﾙ名が無効です。\r\n名前を変えてください。（Read Only)");
+              "ﾌｧｲﾙ名が無効です。\r\n名前を変えてください。（Read Only)\r\n" + target);
     EXPECT_EQ(test::ReadFileBytes(target), "old");
     EXPECT_EQ(db.Modify(), -1);
-    // A folder that does not exist gives the same answer.
+    // Any other failure says the file and the writer's reason.
     std::string missing = dir.File("no/such/x.vdb");
     EXPECT_FALSE(db.Save(missing));
-    EXPECT_EQ(platform.messages->asked().size(), 2u);
+    ASSERT_EQ(platform.messages->asked().size(), 2u);
+    EXPECT_EQ(platform.messages->asked()[1].text,
+              "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\nファイル \"" + missing +
+                  "\" を保存できませんでした（フォルダーが見付かりません）。");
+    std::string folder = dir.path();
+    EXPECT_FALSE(db.Save(folder));
+    ASSERT_EQ(platform.messages->asked().size(), 3u);
+    EXPECT_EQ(platform.messages->asked()[2].text,
+              "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n" + folder + " はフォルダーです。");
 }
 
 // The work copy is written before the target: when the work folder refuses

@@ -2,6 +2,8 @@
 // layout of the file, its memo, and the printing of a table file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -304,6 +306,89 @@ TEST_F(BeamTablePrint, TitleBookmarkAndMissingFile) {
 
     std::string missing = dir.File("none.vqg");
     EXPECT_EQ(PrintBeamLoadTable(start, window, missing, ""), 0);
+}
+
+// Files that cannot be a table were printed as an empty chapter (not CP932,
+// cut, empty) or passed over without a word (a folder, a pipe): now refused
+// with the file and the reason, before any job opens.
+TEST_F(BeamTablePrint, UnreadableTablesAreRefusedWithTheReason) {
+    const std::string pipe = dir.File("pipe.vqg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(dir.File("folder.vqg"));
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {test::DataPath("beam/empty.vqg"), "\" は空です。"},
+        {test::DataPath("beam/not_cp932.vqg"), "\" の 3 行目に CP932 でない文字があります。"},
+        {test::DataPath("beam/cut.vqg"), "\" の 3 行目に CP932 でない文字があります。"},
+        {test::DataPath("beam/long_line.vqg"), "\" の 2 行目が長すぎます"},
+        {dir.File("folder.vqg"), "\" はフォルダーです。"},
+        {pipe, "\" は通常のファイルではありません"},
+    };
+    for (const auto& c : cases) {
+        platform.messages->Clear();
+        int16_t start = -1;
+        intptr_t window = 0;
+        std::string file = c.file;
+        EXPECT_EQ(PrintBeamLoadTable(start, window, file, ""), 0) << c.file;
+        ASSERT_EQ(platform.messages->asked().size(), 1u) << c.file;
+        const std::string& box = platform.messages->asked()[0].text;
+        EXPECT_NE(box.find(c.file + c.reason), std::string::npos) << box;
+        EXPECT_NE(box.find("梁の許容荷重表を印刷できません。"), std::string::npos) << box;
+    }
+    EXPECT_TRUE(out->delivered.empty()) << "no job was opened";
+}
+
+// Without form feeds a long file printed one page per line once the first
+// page was full: a full page now goes on at the top of the next.
+TEST_F(BeamTablePrint, AFullPageGoesOnToTheNextOne) {
+    std::string text = "梁の許容荷重表\r\n";
+    for (int i = 1; i <= 1000; ++i) text += "行 " + std::to_string(i) + "\r\n";
+    const std::string long_ = dir.File("long.vqg");
+    test::WriteFileBytes(long_, Utf8ToCp932(text).text);
+    int16_t start = -1;
+    intptr_t window = 0;
+    std::string file = long_;
+    const int16_t next = PrintBeamLoadTable(start, window, file, "");
+    // Lines at y = 0, 3, ... up to the print area's height, which the engine
+    // fills before it breaks the page.
+    const float area = ReportPrintEngine().PrintAreaY();
+    ReportPrintEngine().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = out->delivered[0].doc.pages;
+    // 1001 lines at 3 mm: a page holds every line that fits its height.
+    const size_t perPage = static_cast<size_t>(area / 3);
+    EXPECT_LE(pages.size(), 1001 / perPage + 1) << area;
+    EXPECT_EQ(next, static_cast<int16_t>(pages.size() + 1));
+    size_t lines = 0;
+    std::string last;
+    for (const auto& page : pages)
+        for (const std::string& t : Texts(page))
+            if (t.rfind("行 ", 0) == 0) {
+                ++lines;
+                last = t;
+            }
+    EXPECT_EQ(lines, 1000u);
+    EXPECT_EQ(last, "行 1000");
+}
+
+// The writer keeps to the line length the printer takes: inputs that would
+// give a longer line write no table.
+TEST(BeamTable, InputsGivingOverlongLinesWriteNothing) {
+    Platform::Reset();
+    test::TempDir dir;
+    BeamTableInput huge = Sugi();
+    huge.species = std::string(1100, 'x');
+    std::string error;
+    EXPECT_FALSE(CalGerd(huge, dir.File("huge.vqg"), error));
+    EXPECT_EQ(error, "入力値の桁数が多すぎるため、梁許容荷重表を作成できません。");
+    EXPECT_FALSE(fs::exists(dir.File("huge.vqg")));
+    // The widest table of the depth list stays far below the limit.
+    BeamTableInput wide = Sugi();
+    wide.species = std::string(30, 'x');
+    for (const std::string& line : BeamTableLines(wide))
+        EXPECT_LT(Utf8ToCp932(line).text.size(), 200u) << line;
 }
 
 }  // namespace

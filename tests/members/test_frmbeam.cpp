@@ -211,7 +211,7 @@ TEST_F(BeamDialogTest, RegisteringWithTheProject) {
     d.cmdCalc_Click();
     gModel.DataChangedState = 0;
     d.cmdFileChange_Click();
-    EXPECT_EQ(G().GirdFile(), "../database/dialog-test.vqg");
+    EXPECT_EQ(G().GirdFile(), "..\\database\\dialog-test.vqg");
     EXPECT_EQ(gModel.DataChangedState, 2);
     EXPECT_EQ(d.registered, db + "/dialog-test.vqg");
     fs::remove(db + "/dialog-test.vqg");
@@ -288,7 +288,7 @@ TEST_F(BeamDialogTest, GeneralItemsTakeTheTable) {
     // One with none takes it.
     form->txtFile->clear();
     form->cmdFileNew_Click(0);
-    EXPECT_EQ(FromQ(form->txtFile->text()), "../database/made.vqg");
+    EXPECT_EQ(FromQ(form->txtFile->text()), "..\\database\\made.vqg");
     // A table registered in the dialog replaces the list.
     form->txtFile->setText("../database/gird.txt");
     BeamTableEditor = [&] {
@@ -296,7 +296,7 @@ TEST_F(BeamDialogTest, GeneralItemsTakeTheTable) {
         return table;
     };
     form->cmdFileNew_Click(0);
-    EXPECT_EQ(FromQ(form->txtFile->text()), "../database/made.vqg");
+    EXPECT_EQ(FromQ(form->txtFile->text()), "..\\database\\made.vqg");
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(GeneCover, BeamTableFiles) {
 
     test::TempDir program;
     SetProgramFolder(program.path());
-    EXPECT_EQ(GirdFileAdd("", program.path() + "/database/g.vqg", message), "../database/g.vqg");
+    EXPECT_EQ(GirdFileAdd("", program.path() + "/database/g.vqg", message),
+              "..\\database\\g.vqg");
     SetProgramFolder("");
 }
 

@@ -179,7 +179,8 @@ TEST_F(JointEditorTest, PlacementCommentFiles) {
     // Another kind of file: refused, nothing changes.
     platform.fileDialogs->QueueAnswer(Write("x.vqs", "SIGUTI = SIGUTI\n"));
     d->cmdKopen_Click();
-    EXPECT_EQ(Boxes(), refusal);
+    EXPECT_EQ(Boxes(), refusal.substr(0, refusal.size() - 1) + "\r\n\r\n" + dir.File("x.vqs") +
+                           " は金物配置基準ファイルではありません。\n");
     EXPECT_EQ(FromQ(d->txtComment->toPlainText()), "一行目\n二行目");
 
     // Saved under a name of another extension: refused, nothing written.

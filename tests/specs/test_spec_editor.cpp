@@ -69,7 +69,7 @@ TEST_F(SpecEditorTest, SampleRowRegisteredAndRowsDeleted) {
     EXPECT_EQ(e.files[0].path, prog.path() + "/database/sample.vqe");
     EXPECT_EQ(e.files[0].memo, "サンプル耐力壁仕様");
     EXPECT_EQ(e.FileListReg(true), 1);
-    EXPECT_EQ(platform.settings->Get(kSection, "File1"), "../database/sample.vqe");
+    EXPECT_EQ(platform.settings->Get(kSection, "File1"), "..\\database\\sample.vqe");
     EXPECT_EQ(platform.settings->Get(kSection, "Count"), "1");
     EXPECT_NE(Boxes().find("1個のﾌｧｲﾙを登録しました。"), std::string::npos);
 

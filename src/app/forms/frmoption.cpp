@@ -166,7 +166,7 @@ void frmOption::FormLoad() {
     }
     txtBackUpTime->setText(ToQ(store.Get("File", "BackUpTime", "10")));
     for (int i = 0; i < 5; ++i) {
-        // A path stored as "../" (below the program folder) is shown whole.
+        // A path stored as "..\" (below the program folder) is shown whole.
         lblFile[i]->setText(ToQ(
             RelPathToFull(store.Get(kDefaultFileRows[i].section, kDefaultFileRows[i].key, ""))));
         chkFile[i]->setChecked(!lblFile[i]->text().isEmpty());

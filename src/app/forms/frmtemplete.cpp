@@ -378,7 +378,7 @@ void frmTemplete::ListsFill() {
             if (files[k].empty()) continue;
             if (list->topLevelItemCount() >= kListLimit[i]) break;
             // Full paths on screen; the store keeps the program folder's
-            // files as "../".
+            // files as "..\".
             const QString file = ToQ(files[k]);
             QString memo = ToQ(memos[k]);
             memo.replace(kLineBreakMark, " ");

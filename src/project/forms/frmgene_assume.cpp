@@ -225,7 +225,7 @@ void frmGene::cmdFileNew_Click(int index) {
         const std::string made = BeamTableEditor ? BeamTableEditor() : std::string();
         const VQGene* g = Gene();
         if (g && !made.empty() &&
-            (FullPathToRel(made) == g->GirdFile() || txtFile->text().isEmpty()))
+            (RelPathToFull(g->GirdFile()) == made || txtFile->text().isEmpty()))
             txtFile->setText(ToQ(FullPathToRel(made)));
         return;
     }

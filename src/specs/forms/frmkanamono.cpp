@@ -192,7 +192,7 @@ void frmKanamono::CommentToProject(const std::string& file, bool comment) {
     VQdezeDado* doc = Document();
     if (!doc) return;
     if (comment)
-        if (VQShd* shd = doc->SHDKanamono()) shd->KanamonoComment(Editor().comment);
+        if (VQShd* shd = doc->SHDKanamono()) shd->KanamonoComment(KanamonoCommentMarked(Editor().comment));
     if (VQGene* g = doc->Gene()) g->KanamonoFile(FullPathToRel(file));
     // What the project took must not be lost silently on closing.
     doc->Modify(-1);
@@ -204,9 +204,9 @@ void frmKanamono::cmdKopen_Click() {
     const std::string path = VQmyLib::ShowOpenFileDlg(kCommentFilter, kCommentTitle,
                                                       ProgramFolder() + "/database", filterIndex);
     if (path.empty()) return;
-    std::string comment;
-    if (KanamonoCommentRead(path, comment) == 0) {
-        MsgBox(CommentRefusal());
+    std::string comment, why;
+    if (KanamonoCommentRead(path, comment, &why) == 0) {
+        MsgBox(CommentRefusal() + "\r\n\r\n" + why);
         return;
     }
     txtComment->setPlainText(ToQ(comment).replace("\r\n", "\n"));
@@ -232,8 +232,7 @@ void frmKanamono::cmdKsave_Click() {
         return;
     }
     try {
-        VQmyLib::TextFileSave(
-            path, std::string(kKanamonoCommentTag) + "\r\n" + BreaksToMark(Editor().comment));
+        VQmyLib::TextFileSave(path, KanamonoCommentFileText(Editor().comment));
     } catch (const std::exception& e) {
         MsgBox(e.what(), kExclamation, kCommentTitle);
         return;
@@ -277,7 +276,7 @@ std::string frmKanamono::EntryRefusal(int16_t kind) {
 }
 
 void frmKanamono::ChapterPrint(VQEJiku& work, int16_t outputType) {
-    work.KanamonoComment(Editor().comment);
+    work.KanamonoComment(KanamonoCommentMarked(Editor().comment));
     const auto window = static_cast<intptr_t>(winId());
     if (outputType == 1) {
         std::string title = kChapterTitle;
@@ -290,7 +289,7 @@ void frmKanamono::ChapterPrint(VQEJiku& work, int16_t outputType) {
     // project changed by a print.
     VQShd shd;
     for (const std::string& r : Editor().SiyouListGet()) shd.KanamonoAdd(r, VQShd::kJointFileOrder);
-    shd.KanamonoComment(Editor().comment);
+    shd.KanamonoComment(KanamonoCommentMarked(Editor().comment));
     shd.PrintDocument(Document());
     shd.SigutiPrintOut(-1, window, kChapterTitle);
 }
