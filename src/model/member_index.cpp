@@ -7,6 +7,8 @@
 
 namespace zel {
 
+uint64_t gMemberEdits = 0;
+
 namespace {
 
 constexpr float kCell = 2.0f;
@@ -19,6 +21,7 @@ int64_t CellOf(float v) { return static_cast<int64_t>(std::floor(v / kCell)); }
 struct Grid {
     const MemberRec* data = nullptr;  // the level's records when made
     int32_t capacity = 0;
+    uint64_t edits = 0;
     std::unordered_map<uint64_t, std::vector<int32_t>> cells;
     std::vector<int32_t> everywhere;
     int64_t loX = 0, loY = 0, hiX = -1, hiY = -1;  // cells holding members
@@ -47,12 +50,13 @@ void Make(Grid& g, const MemberArray& a, int level, IndexShape shape) {
     g = Grid{};
     g.data = a.LevelData(level);
     g.capacity = a.Capacity();
+    g.edits = gMemberEdits;
     g.seen.assign(static_cast<size_t>(g.capacity) + 1, 0);
     bool any = false;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = g.data[i - 1];
-        if (m.x1 == 0.0f) break;
-        if (!IsUsedSlot(m.x1)) continue;
+        if (IsEmptySlot(m.x1)) break;
+        if (IsDeletedSlot(m.x1)) continue;
         const Box b = Widened(m, shape);
         if (!(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) &&
               std::isfinite(b.y1)) ||
@@ -115,7 +119,8 @@ bool MemberIndexQuery(int kind, int level, IndexShape shape, float x0, float y0,
     if (!slot) slot = std::make_unique<Grid>();
     Grid& g = *slot;
     // A level grown or moved since is indexed anew.
-    if (g.data != a.LevelData(level) || g.capacity != a.Capacity()) Make(g, a, level, shape);
+    if (g.data != a.LevelData(level) || g.capacity != a.Capacity() || g.edits != gMemberEdits)
+        Make(g, a, level, shape);
     const int64_t cx0 = std::max(CellOf(x0), g.loX), cx1 = std::min(CellOf(x1), g.hiX);
     const int64_t cy0 = std::max(CellOf(y0), g.loY), cy1 = std::min(CellOf(y1), g.hiY);
     if (++g.stamp == 0) {

@@ -40,10 +40,15 @@ private:
     bool outer_;
 };
 
+// Counts the edits through MemberSet, MemberArraySet and MemberSort: a grid
+// made before one is made anew.
+extern uint64_t gMemberEdits;
+
 // Whether a scope is open.
 bool MemberIndexActive();
 
-// Numbers of the used members of the level (up to the first empty slot)
+// Numbers of the members of the level that are not deleted (up to the
+// first empty slot)
 // whose widened box meets the box (x0, y0)-(x1, y1), ascending; false when
 // no scope is open (the caller then scans the whole level).
 bool MemberIndexQuery(int kind, int level, IndexShape shape, float x0, float y0, float x1,
@@ -64,7 +69,8 @@ void EachUsedMemberNear(int kind, int level, IndexShape shape, float x0, float y
         return;
     }
     const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    for (const int32_t i : numbers) f(i, a.At(level, i));
+    for (const int32_t i : numbers)
+        if (IsUsedSlot(a.At(level, i).x1)) f(i, a.At(level, i));
 }
 
 // The same, stopping when f returns false.
@@ -79,7 +85,31 @@ void EachUsedMemberNearWhile(int kind, int level, IndexShape shape, float x0, fl
     }
     const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
     for (const int32_t i : numbers)
-        if (!f(i, a.At(level, i))) return;
+        if (IsUsedSlot(a.At(level, i).x1) && !f(i, a.At(level, i))) return;
+}
+
+// The first slot of the level, up to the first empty one and deleted slots
+// passed over, for which f(number, record) holds, or 0; through the grid
+// when a scope is open.
+template <typename F>
+int32_t FirstSlotNear(int kind, int level, IndexShape shape, float x0, float y0, float x1,
+                      float y1, F f) {
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return 0;
+    std::vector<int32_t> numbers;
+    if (MemberIndexQuery(kind, level, shape, std::min(x0, x1), std::min(y0, y1),
+                         std::max(x0, x1), std::max(y0, y1), numbers)) {
+        for (const int32_t i : numbers)
+            if (f(i, a.At(level, i))) return i;
+        return 0;
+    }
+    const MemberRec* s = a.LevelData(level);
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = s[i - 1];
+        if (IsEmptySlot(m.x1)) break;
+        if (!IsDeletedSlot(m.x1) && f(i, m)) return i;
+    }
+    return 0;
 }
 
 }  // namespace zel
