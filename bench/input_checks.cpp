@@ -1,5 +1,6 @@
-// MemberDataCheck(0) on three storeys of about 5,000 members each: columns,
-// beams on them and on one another, floor strips along the beams, walls.
+// MemberDataCheck(0) on three storeys of columns, beams on them and on one
+// another, floor strips along the beams and walls: from a house of 1,605
+// members to one of about 30,000 (a 9 x 8 grid to a 38 x 30 one).
 #include "loads/input_checks.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 namespace zel {
 namespace {
 
-constexpr int nx = 27, ny = 22;
 constexpr float step = 1.82f;
 
 MemberRec R(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0) {
@@ -29,7 +29,7 @@ MemberRec R(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0) {
     return m;
 }
 
-int32_t BuildModel() {
+int32_t BuildModel(int nx, int ny) {
     ModelStateReset();
     ModelInit(-1);
     gModel.StoreyCount = 3;
@@ -64,7 +64,8 @@ int32_t BuildModel() {
 }
 
 void BM_MemberDataCheckAll(benchmark::State& state) {
-    const int32_t members = BuildModel();
+    const int32_t members =
+        BuildModel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     VQGene gene;
     gene.FinishFlor().Add("床,0,600,600,0,,0");
     gCheckContext.gene = &gene;
@@ -73,7 +74,12 @@ void BM_MemberDataCheckAll(benchmark::State& state) {
     state.counters["members"] = members;
     state.counters["textBytes"] = static_cast<double>(length);
 }
-BENCHMARK(BM_MemberDataCheckAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberDataCheckAll)
+    ->Args({9, 8})
+    ->Args({14, 11})
+    ->Args({27, 22})
+    ->Args({38, 30})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -148,6 +148,36 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     return true;
 }
 
+bool WriteScratchFile(const std::string& path, const std::string& bytes, std::string* error) {
+    namespace fs = std::filesystem;
+    const fs::path t(path);
+    std::string dir = t.parent_path().string();
+    if (dir.empty()) dir = ".";
+    std::string tmpl = dir + "/" + t.filename().string() + kTempMark + "XXXXXX";
+    const int fd = mkstemp(tmpl.data());
+    if (fd < 0) return Fail(error, path, errno);
+    fchmod(fd, 0644);
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    int err = 0;
+    while (left > 0 && err == 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+            continue;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmpl.c_str());
+        return Fail(error, path, err);
+    }
+    return true;
+}
+
 bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error) {
     std::string bytes;
     if (!ReadFileAll(from, bytes, error)) return false;

@@ -19,6 +19,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes,
 
 std::string TempFileMark();
 
+// The same for scratch files of the work folder, which a calculation
+// rewrites whole and the next run recomputes: replaced by a rename as well,
+// but without waiting for the disk (no fsync).
+bool WriteScratchFile(const std::string& path, const std::string& bytes,
+                      std::string* error = nullptr);
+
 // A copy of a file written as WriteFileAtomic writes.
 bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error = nullptr);
 

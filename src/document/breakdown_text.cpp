@@ -118,7 +118,7 @@ std::string ColumnHeading(int16_t s, int32_t col) {
 
 bool WriteText(const std::string& path, const std::string& text) {
     const Conversion c = Utf8ToCp932(text);
-    return c.ok && WriteFileAtomic(path, c.text);
+    return c.ok && WriteScratchFile(path, c.text);
 }
 
 int16_t LowestTracedStorey(VQdezeDado& doc) {

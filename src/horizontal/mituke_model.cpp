@@ -12,6 +12,7 @@
 #include "horizontal/wind_input_check.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
@@ -176,7 +177,12 @@ void MitukeModelMake() {
     }
     MuneMitukeMake(TesuriMitukeMake(walls));
 
-    for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
+    {
+        // Tracing the faces only reads the members: points are matched
+        // through a grid.
+        const MemberIndexScope index;
+        for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
+    }
     TesuriCoverFlag();
     YaneMenMitukeSet();
     ZoneMuneFilter();
@@ -189,7 +195,10 @@ void MitukeModelMake() {
     HipEndFaceCopy();
     InnerLoopRoofRemove();
     TumaKabeMitukeMake();
-    WallFaceComplete();
+    {
+        const MemberIndexScope index;
+        WallFaceComplete();
+    }
     for (int16_t s = m.WindStartKai; s <= top; ++s) WallOutsideFlag(s);
     MitukeSort();
     if (!m.MitukeNotice.empty()) {

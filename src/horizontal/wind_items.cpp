@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "common/apptype.h"
@@ -89,15 +90,100 @@ bool Equal(const WindItem& a, const WindItem& b) {
            same(a.depth, b.depth) && a.houkou == b.houkou && a.kubun == b.kubun;
 }
 
-// One selection sort of positions 1..n of a list: at each position the
-// strictly best later item, by `better`, changes places with it.
-template <typename Better>
-void SelectionPass(std::vector<WindItem>& l, size_t n, Better better) {
-    for (size_t p = 0; p + 1 < n; ++p) {
-        size_t best = p;
-        for (size_t q = p + 1; q < n; ++q)
-            if (better(l[q], l[best], l[p])) best = q;
-        if (best != p) std::swap(l[p], l[best]);
+// The order a selection sort gives (at each position the first strictly
+// smallest key of the rest changes places with it), over the slots `at` of
+// a list, found through a tree of minima: n log n, the same order.
+class SelectionOrder {
+public:
+    SelectionOrder(std::vector<WindItem>& l, std::vector<size_t> at, std::vector<double> keys)
+        : l_(l), at_(std::move(at)), key_(std::move(keys)) {
+        size_ = 1;
+        while (size_ < at_.size()) size_ *= 2;
+        tree_.assign(2 * size_, kNone);
+        for (size_t i = 0; i < at_.size(); ++i) tree_[size_ + i] = i;
+        for (size_t i = size_ - 1; i >= 1; --i) tree_[i] = Better(tree_[2 * i], tree_[2 * i + 1]);
+    }
+    void Run() {
+        for (size_t p = 0; p + 1 < at_.size(); ++p) {
+            Remove(p);
+            const size_t best = tree_[1];
+            if (best == kNone || !(key_[best] < key_[p])) continue;
+            std::swap(l_[at_[p]], l_[at_[best]]);
+            key_[best] = key_[p];
+            Update(best);
+        }
+    }
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t Better(size_t a, size_t b) const {
+        if (a == kNone) return b;
+        if (b == kNone) return a;
+        return key_[b] < key_[a] ? b : a;  // ties: the earlier slot
+    }
+    void Fix(size_t leaf) {
+        for (size_t i = (size_ + leaf) / 2; i >= 1; i /= 2)
+            tree_[i] = Better(tree_[2 * i], tree_[2 * i + 1]);
+    }
+    void Remove(size_t i) {
+        tree_[size_ + i] = kNone;
+        Fix(i);
+    }
+    void Update(size_t i) { Fix(i); }
+
+    std::vector<WindItem>& l_;
+    std::vector<size_t> at_;
+    std::vector<double> key_;
+    size_t size_ = 1;
+    std::vector<size_t> tree_;
+};
+
+template <typename Key>
+void SelectionSortBy(std::vector<WindItem>& l, std::vector<size_t> at, Key key) {
+    if (at.size() < 2) return;
+    std::vector<double> keys;
+    keys.reserve(at.size());
+    for (size_t i : at) keys.push_back(key(l[i]));
+    SelectionOrder(l, std::move(at), std::move(keys)).Run();
+}
+
+std::vector<size_t> FirstSlots(size_t n) {
+    std::vector<size_t> at(n);
+    for (size_t i = 0; i < n; ++i) at[i] = i;
+    return at;
+}
+
+// Within one band group, items at one centroid (to 1 mm) ordered deepest
+// first, as the selection pass does: the item at each slot changes places
+// with the first strictly deeper later item at its centroid.
+void DeepestFirst(std::vector<WindItem>& l, const std::vector<size_t>& at) {
+    auto same3 = [](float a, float b) { return mituke::Eq3(a, b); };
+    // Later slots of the group by centroid, to find the near ones quickly.
+    std::multimap<float, size_t> byG;
+    for (size_t u = 1; u < at.size(); ++u) byG.emplace(l[at[u]].g, u);
+    auto erase = [&](float g, size_t u) {
+        for (auto [it, end] = byG.equal_range(g); it != end; ++it)
+            if (it->second == u) {
+                byG.erase(it);
+                return;
+            }
+    };
+    std::vector<size_t> near;
+    for (size_t t = 0; t + 1 < at.size(); ++t) {
+        if (t > 0) erase(l[at[t]].g, t);
+        const WindItem& p = l[at[t]];
+        near.clear();
+        for (auto it = byG.lower_bound(p.g - 0.002f); it != byG.end() && it->first <= p.g + 0.002f;
+             ++it)
+            near.push_back(it->second);
+        std::sort(near.begin(), near.end());
+        size_t best = t;
+        for (size_t u : near)
+            if (same3(l[at[u]].g, p.g) && l[at[u]].depth > l[at[best]].depth) best = u;
+        if (best == t) continue;
+        erase(l[at[best]].g, best);
+        std::swap(l[at[t]], l[at[best]]);
+        byG.emplace(l[at[best]].g, best);
     }
 }
 
@@ -285,34 +371,33 @@ void WindItemSort() {
     if (!t.sized) return;
     t.N = t.capacity;
     const size_t n = static_cast<size_t>(t.N);
+    // Items first (direction code descending), then by section code
+    // descending; walls by band; every band by centroid; at one centroid the
+    // deepest first.
     for (int16_t k = 4; k >= 1; --k)
         for (int16_t d = 1; d <= 2; ++d)
-            SelectionPass(List(k, d), n,
-                          [](const WindItem& q, const WindItem& best, const WindItem&) {
-                              return q.xy > best.xy;
-                          });
-    auto whole = [](float v) { return RoundTo(v, 0); };
-    auto same3 = [](float a, float b) { return RoundTo(a - b, 3) == 0.0f; };
+            SelectionSortBy(List(k, d), FirstSlots(n), [](const WindItem& it) { return -it.xy; });
     for (int16_t k = 1; k <= 4; ++k)
         for (int16_t d = 1; d <= 2; ++d) {
             std::vector<WindItem>& l = List(k, d);
             size_t used = 0;
             while (used < n && (l[used].xy == 1 || l[used].xy == 2)) ++used;
-            SelectionPass(l, used, [](const WindItem& q, const WindItem& best, const WindItem&) {
-                return std::abs(q.kubun) > std::abs(best.kubun);
-            });
-            SelectionPass(l, used, [](const WindItem& q, const WindItem& best, const WindItem& p) {
-                return std::abs(p.kubun) == 6 && p.ab > 0 && std::abs(q.kubun) == 6 && q.ab > 0 &&
-                       q.ab < best.ab;
-            });
-            SelectionPass(l, used, [&](const WindItem& q, const WindItem& best, const WindItem& p) {
-                return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
-                       whole(q.ab) == whole(p.ab) && q.g < best.g;
-            });
-            SelectionPass(l, used, [&](const WindItem& q, const WindItem& best, const WindItem& p) {
-                return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
-                       whole(q.ab) == whole(p.ab) && same3(q.g, p.g) && q.depth > best.depth;
-            });
+            SelectionSortBy(l, FirstSlots(used),
+                            [](const WindItem& it) { return -std::abs(it.kubun); });
+            std::vector<size_t> walls;
+            for (size_t i = 0; i < used; ++i)
+                if (std::abs(l[i].kubun) == 6 && l[i].ab > 0) walls.push_back(i);
+            SelectionSortBy(l, std::move(walls), [](const WindItem& it) { return it.ab; });
+            // Groups of one section code and one whole band; the passes
+            // below only exchange items of one group.
+            std::map<std::pair<int, float>, std::vector<size_t>> groups;
+            for (size_t i = 0; i < used; ++i) {
+                const float band = RoundTo(l[i].ab, 0);
+                if (band != 0.0f && !std::isnan(band)) groups[{std::abs(l[i].kubun), band}].push_back(i);
+            }
+            for (auto& [key, at] : groups)
+                SelectionSortBy(l, at, [](const WindItem& it) { return it.g; });
+            for (auto& [key, at] : groups) DeepestFirst(l, at);
         }
 }
 

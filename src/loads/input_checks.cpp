@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "common/apptype.h"
 #include "loads/area_compare.h"
@@ -9,6 +10,7 @@
 #include "loads/panel_checks.h"
 #include "loads/support_checks.h"
 #include "loads/wall_checks.h"
+#include "model/member_index.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -150,6 +152,8 @@ std::string TrimBlanks(const std::string& s) {
 }  // namespace
 
 std::string MemberDataCheck(int16_t k) {
+    // The checks only read the members: searches by place go through a grid.
+    const MemberIndexScope index;
     std::string out;
     if (k == 0) {
         for (int16_t i = 1; i <= 26; ++i) {
@@ -172,6 +176,7 @@ std::string MemberDataCheck(int16_t k) {
 
 std::string CalcInputCheck(int16_t scope, float areaFlag) {
     if (gModel.StoreyCount == 0) return "階数が設定されていません";
+    std::optional<MemberIndexScope> index(std::in_place);
     std::string out;
     if (scope < 2) {
         for (const int16_t k : {19, 17, 18, -6, -7, 47, 48, 49}) out += MemberDataCheck(k);
@@ -206,6 +211,7 @@ std::string CalcInputCheck(int16_t scope, float areaFlag) {
         (gCheckContext.mix1FOut != 0 || gCheckContext.conditionV4 != 0) &&
         !LevelHolds(kind::kRcGird, 2))
         out += std::string("混構造梁が設定されていない") + kCrLf;
+    index.reset();  // the document's own check may change what it finds
     if (scope == 0 && gCheckContext.documentCheck) out += gCheckContext.documentCheck();
     return TrimBlanks(out);
 }

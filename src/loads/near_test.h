@@ -8,16 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/member_index.h"
 #include "model/records.h"
 
 namespace zel {
-
-// |dx| + |dy| bounds the length from above, the larger of the two from
-// below, so the margin is never smaller than the tolerances need.
-inline float NearMargin(const MemberRec& m) {
-    const float dx = std::fabs(m.x2 - m.x1), dy = std::fabs(m.y2 - m.y1);
-    return 0.05f + 0.002f * (dx + dy) + 0.001f / std::max(std::max(dx, dy), 0.001f);
-}
 
 // False only when the point is surely off the member's segment.
 inline bool MayTouch(const MemberRec& m, float px, float py) {

@@ -113,9 +113,11 @@ int32_t PolygonSupportMembers(int16_t level, const PointList& outline,
     // A panel without a zone mask is not filtered either.
     const bool zoned = zoneMask != -1 && zoneMask != 0;
     int32_t taken = 0;
+    const float g = NearMargin(bounds);
     for (size_t r = 0; r < kinds.size(); ++r) {
         size_t used = 0;
-        EachUsedMember(kinds[r], level, [&](int32_t i, const MemberRec& m) {
+        EachUsedMemberNear(kinds[r], level, IndexShape::kSegment, minX - g, minY - g, maxX + g,
+                           maxY + g, [&](int32_t i, const MemberRec& m) {
             if (zoned && !ZoneMaskMatch(m.zone, zoneMask)) return;
             const int16_t d = MemberDirection(m);
             if ((dd == 1 || dd == 5) && d != 1 && d != 5) return;

@@ -117,7 +117,8 @@ int32_t GirdEndCrossList(int16_t k, const MemberRec& m, int16_t level, int16_t e
     const float h = ZoneLevelOfMemberEx(level, m.zone, end == 1 ? m.p4 : m.p5);
     const int16_t dir = MemberDirection(m);
     const bool zoned = gModel.ZoningSetting > 1;
-    EachUsedMember(k, level, [&](int32_t i, const MemberRec& o) {
+    EachUsedMemberNear(k, level, IndexShape::kSegment, px, py, px, py, [&](int32_t i,
+                                                                         const MemberRec& o) {
         if (!MayTouch(o, px, py) || MemberDirection(o) == dir || PointOnMember(o, px, py) == 0)
             return;
         if (zoned) {

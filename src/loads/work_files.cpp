@@ -195,7 +195,7 @@ bool TotalFileWrite(const std::string& path, const std::vector<int32_t>& values,
     std::string bytes(values.size() * kTotalRecordLength, '\0');
     for (size_t k = 0; k < values.size(); ++k)
         PutInt32(bytes.data(), static_cast<int>(k * kTotalRecordLength), values[k]);
-    return WriteFileAtomic(path, bytes, error);
+    return WriteScratchFile(path, bytes, error);
 }
 
 bool TotalFileRead(const std::string& path, std::vector<int32_t>& values, std::string* error) {

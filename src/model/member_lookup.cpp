@@ -8,6 +8,7 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "model/member_search.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
 #include "model/sort.h"
@@ -32,16 +33,10 @@ const MemberArray& Arr(int kind) { return gMembers.plain[static_cast<size_t>(kin
 int32_t ColmAtPoint(float x, float y, int level, int16_t sortRequest, int32_t skip) {
     const int k = (level == 1 && gModel.MixStructureKind != 0) ? kind::kRcColm : kind::kColm;
     if (sortRequest == -1) MemberSort(static_cast<int16_t>(k), 0);
-    const MemberArray& a = Arr(k);
-    if (!a.HasLevel(level)) return 0;
-    const MemberRec* s = a.LevelData(level);
-    const int32_t cap = a.Capacity();
-    for (int32_t i = 1; i <= cap; ++i) {
-        const MemberRec& m = s[i - 1];
-        if (m.x1 == 0.0f) break;
-        if (i != skip && SameAt3(m.x1, m.y1, x, y)) return i;
-    }
-    return 0;
+    return FirstSlotNear(k, level, IndexShape::kPoint, x, y, x, y,
+                         [&](int32_t i, const MemberRec& m) {
+                             return i != skip && SameAt3(m.x1, m.y1, x, y);
+                         });
 }
 
 int32_t CgrdEndFind(int level, float x, float y) {

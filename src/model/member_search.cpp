@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
@@ -16,27 +17,21 @@ int32_t MemberAtPointFind(int16_t k, int16_t level, float x, float y, float offs
     const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
     if (!a.HasLevel(level)) return 0;
     const bool zoned = gModel.ZoningSetting >= 2;
-    const MemberRec* s = a.LevelData(level);
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = s[i - 1];
-        if (IsEmptySlot(m.x1)) break;
-        if (IsDeletedSlot(m.x1) || i == excluded) continue;
-        if (zoned && !ZeroAt(ZoneLevelOfMemberEx(level, m.zone, m.p4) - offset, 3)) continue;
+    return FirstSlotNear(k, level, IndexShape::kSegment, x, y, x, y, [&](int32_t i,
+                                                                       const MemberRec& m) {
+        if (i == excluded) return false;
+        if (zoned && !ZeroAt(ZoneLevelOfMemberEx(level, m.zone, m.p4) - offset, 3)) return false;
         const int16_t pos = PointOnMember(m, x, y);
-        if (pos == 0) continue;
+        if (pos == 0) return false;
         if (dirFilter > 0) {
             // With a filter the direction alone decides; a cantilever runs
             // from its tip to its fixed end, against the filter.
             const int16_t d = MemberDirection(m);
-            if (k == kind::kCgrd ? std::abs(d - dirFilter) != 4 : d != dirFilter) continue;
-        } else if (k == kind::kCgrd) {
-            if (pos == 3) continue;
-        } else if (!endsAccepted && pos != 2) {
-            continue;
+            return k == kind::kCgrd ? std::abs(d - dirFilter) == 4 : d == dirFilter;
         }
-        return i;
-    }
-    return 0;
+        if (k == kind::kCgrd) return pos != 3;
+        return endsAccepted || pos == 2;
+    });
 }
 
 int32_t GirdThroughPoint(float x, float y, int16_t level, float offset, int16_t dirFilter,
@@ -118,11 +113,14 @@ int32_t GirdOrCantiAtPoint(float x, float y, int16_t level, int32_t start) {
         };
     };
     if (start >= 0) {
-        if (const int32_t g = FirstSlot(gMembers.plain[kind::kGird], level, on(start)); g > 0)
+        if (const int32_t g =
+                FirstSlotNear(kind::kGird, level, IndexShape::kSegment, x, y, x, y, on(start));
+            g > 0)
             return g;
     }
     if (level <= 1) return 0;
-    const int32_t c = FirstSlot(gMembers.plain[kind::kCgrd], level, on(std::abs(start)));
+    const int32_t c = FirstSlotNear(kind::kCgrd, level, IndexShape::kSegment, x, y, x, y,
+                                    on(std::abs(start)));
     return c > 0 ? -c : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "model/member_index.h"
 #include "model/sort.h"
 
 namespace zel {
@@ -72,6 +73,7 @@ int32_t MemberArrayGet(int kind, MemberArray& out, int level) {
 }
 
 void MemberArraySet(int kind, const MemberArray& a) {
+    ++gMemberEdits;
     if (IsPlainKind(kind)) gMembers.plain[static_cast<size_t>(kind)] = a;
     gModel.DataChangedState = 2;
 }
@@ -96,6 +98,7 @@ void MemberSet(int kind, int level, int32_t no, const MemberRec& rec) {
     MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
     GrowOrCreate(a, kind, no);
     a.At(level, no) = rec;
+    ++gMemberEdits;
     gModel.DataChangedState = 2;
 }
 
@@ -397,6 +400,7 @@ bool SortOne(int16_t k) {
 }  // namespace
 
 bool MemberSort(int16_t kind, int16_t reportKind) {
+    ++gMemberEdits;
     if (kind != 0) {
         const bool changed = SortOne(kind);
         return changed && (reportKind == 0 || reportKind == kind);

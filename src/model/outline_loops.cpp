@@ -5,6 +5,7 @@
 
 #include "common/numrules.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -218,7 +219,8 @@ int MembersAtPoint(int16_t level, int16_t kind, int32_t skip, float x, float y,
                    std::vector<int32_t>& out) {
     out.clear();
     if (kind != kind::kWall && kind != kind::kMune) return 0;
-    EachUsedMember(kind, level, [&](int32_t j, const MemberRec& m) {
+    EachUsedMemberNear(kind, level, IndexShape::kSegment, x, y, x, y, [&](int32_t j,
+                                                                        const MemberRec& m) {
         if (j == skip || !InCurrentZone(m.zone)) return;
         if (Same3(m.x1, m.y1, x, y)) out.push_back(j);
         if (Same3(m.x2, m.y2, x, y)) out.push_back(-j);

@@ -2,7 +2,9 @@
 // table and the global model state that every subsystem reads.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -90,25 +92,33 @@ public:
         lo_ = static_cast<int16_t>(levelLo);
         hi_ = static_cast<int16_t>(levelHi);
         cap_ = capacity;
+        stride_ = capacity;
         created_ = true;
-        data_.assign(static_cast<size_t>(Levels()) * static_cast<size_t>(cap_), T{});
+        data_.assign(static_cast<size_t>(Levels()) * static_cast<size_t>(stride_), T{});
     }
     // Back to the never-created state of start-up.
     void Destroy() {
         created_ = false;
         cap_ = 0;
+        stride_ = 0;
         lo_ = 1;
         hi_ = 0;
         data_.clear();
     }
-    // Grows every level to n slots, keeping the records; never shrinks.
+    // Grows every level to n slots, keeping the records; never shrinks. The
+    // storage grows by half again at least, so that members added one at a
+    // time cost no copy of the whole array each.
     void Grow(int32_t n) {
         if (!created_ || n <= cap_) return;
-        std::vector<T> grown(static_cast<size_t>(Levels()) * static_cast<size_t>(n), T{});
-        for (int l = 0; l < Levels(); ++l)
-            for (int32_t i = 0; i < cap_; ++i)
-                grown[static_cast<size_t>(l) * n + i] = data_[static_cast<size_t>(l) * cap_ + i];
-        data_.swap(grown);
+        if (n > stride_) {
+            const int32_t stride = std::max(n, stride_ + stride_ / 2 + 8);
+            std::vector<T> grown(static_cast<size_t>(Levels()) * static_cast<size_t>(stride), T{});
+            for (int l = 0; l < Levels(); ++l)
+                std::copy_n(data_.begin() + static_cast<ptrdiff_t>(l) * stride_, cap_,
+                            grown.begin() + static_cast<ptrdiff_t>(l) * stride);
+            data_.swap(grown);
+            stride_ = stride;
+        }
         cap_ = n;
     }
 
@@ -136,11 +146,12 @@ public:
 
 private:
     size_t Index(int level, int32_t no) const {
-        return static_cast<size_t>(level - lo_) * static_cast<size_t>(cap_) +
+        return static_cast<size_t>(level - lo_) * static_cast<size_t>(stride_) +
                static_cast<size_t>(no - 1);
     }
     int16_t lo_ = 1, hi_ = 0;
-    int32_t cap_ = 0;
+    int32_t cap_ = 0;     // slots 1..cap_ of each level
+    int32_t stride_ = 0;  // slots stored per level, cap_ or more; the rest stay empty
     bool created_ = false;
     std::vector<T> data_;
 };

@@ -49,7 +49,7 @@ bool ShdWorkFileWrite(const char* name, const std::string& text, std::string& er
         error = path + " : CP932 に変換できない文字があります。";
         return false;
     }
-    return WriteFileAtomic(path, c.text, &error);
+    return WriteScratchFile(path, c.text, &error);
 }
 
 std::string ShdFileRecord(int16_t storey, int32_t column, const std::string& label) {

@@ -71,6 +71,26 @@ TEST(FileIo, FailedWriteLeavesTargetAndSaysWhy) {
     EXPECT_NE(err.find("保存できませんでした"), std::string::npos);
 }
 
+// Scratch files of the work folder: replaced whole, nothing left beside
+// them, a failure named like a save's.
+TEST(FileIo, ScratchFileReplacedWholeAndFailureSaysWhy) {
+    test::TempDir d;
+    const std::string f = d.File("NV.101");
+    ASSERT_TRUE(WriteScratchFile(f, std::string(100, 'a')));
+    ASSERT_TRUE(WriteScratchFile(f, std::string("b\0c", 3)));
+    EXPECT_EQ(test::ReadFileBytes(f), std::string("b\0c", 3));
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    std::string err;
+    EXPECT_FALSE(WriteScratchFile(d.File("no/such/NV.101"), "x", &err));
+    EXPECT_NE(err.find("NV.101"), std::string::npos);
+    EXPECT_NE(err.find("保存できませんでした"), std::string::npos);
+}
+
 TEST(FileIo, BoundedReadAndLineSplit) {
     test::TempDir d;
     const std::string f = d.File("t.txt");

@@ -2,6 +2,9 @@
 // sections.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "horizontal/wall_sections.h"
 #include "horizontal/wind_items.h"
 #include "model/axis_coord.h"
+#include "model/cadfunc.h"
 #include "model/zoning.h"
 #include "walls/vqejiku.h"
 #include "wind_fixture.h"
@@ -142,6 +146,93 @@ TEST_F(WindItemsTest, SortByKindBandPositionAndDepth) {
     // first.
     EXPECT_EQ(got, (std::vector<std::tuple<int, float, float>>{
                        {11, 3, 0}, {7, 1, 0}, {-6, 2, 0}, {6, 4, 0}, {6, 5, 3}, {6, 5, 1}}));
+}
+
+// The order of the five selection passes, written out plainly: the sort
+// must give exactly this order (a selection sort is not stable, so equal
+// keys keep the order the passes leave, not their first order).
+void SelectionPass(std::vector<WindItem>& l, size_t n,
+                   const std::function<bool(const WindItem&, const WindItem&, const WindItem&)>&
+                       better) {
+    for (size_t p = 0; p + 1 < n; ++p) {
+        size_t best = p;
+        for (size_t q = p + 1; q < n; ++q)
+            if (better(l[q], l[best], l[p])) best = q;
+        if (best != p) std::swap(l[p], l[best]);
+    }
+}
+
+void ReferenceSort(std::vector<WindItem>& l) {
+    auto whole = [](float v) { return RoundTo(v, 0); };
+    auto same3 = [](float a, float b) { return RoundTo(a - b, 3) == 0.0f; };
+    SelectionPass(l, l.size(), [](auto& q, auto& best, auto&) { return q.xy > best.xy; });
+    size_t used = 0;
+    while (used < l.size() && (l[used].xy == 1 || l[used].xy == 2)) ++used;
+    SelectionPass(l, used, [](auto& q, auto& best, auto&) {
+        return std::abs(q.kubun) > std::abs(best.kubun);
+    });
+    SelectionPass(l, used, [](auto& q, auto& best, auto& p) {
+        return std::abs(p.kubun) == 6 && p.ab > 0 && std::abs(q.kubun) == 6 && q.ab > 0 &&
+               q.ab < best.ab;
+    });
+    SelectionPass(l, used, [&](auto& q, auto& best, auto& p) {
+        return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
+               whole(q.ab) == whole(p.ab) && q.g < best.g;
+    });
+    SelectionPass(l, used, [&](auto& q, auto& best, auto& p) {
+        return std::abs(q.kubun) == std::abs(p.kubun) && whole(p.ab) != 0 &&
+               whole(q.ab) == whole(p.ab) && same3(q.g, p.g) && q.depth > best.depth;
+    });
+}
+
+// Tables full of ties: section codes of both signs, both bands and a band
+// rounding to none, centroids repeated and within a millimetre, depths
+// repeated, deleted slots; each sorted both ways.
+TEST_F(WindItemsTest, SortGivesTheOrderOfTheSelectionPasses) {
+    std::mt19937 rng(134);
+    const int16_t kubuns[] = {6, -6, 7, 8, -8, 11, 24};
+    const float bands[] = {1, 2, 1.4f, 0.3f};
+    const float gs[] = {1.0f, 1.0004f, 1.0008f, 2.5f, 2.5f, 3.0f, 0.9996f};
+    for (int round = 0; round < 40; ++round) {
+        WindItemsClear();
+        const int n = 5 + round * 4;
+        for (int16_t k = 1; k <= 4; ++k)
+            for (int16_t d = 1; d <= 2; ++d)
+                for (int i = 0; i < n; ++i) {
+                    WindItem it;
+                    it.xy = d;
+                    it.kai = k;
+                    it.kubun = kubuns[rng() % 7];
+                    it.ab = bands[rng() % 4];
+                    it.g = gs[rng() % 7] + (rng() % 3 == 0 ? static_cast<float>(i % 5) : 0.0f);
+                    it.depth = static_cast<float>(rng() % 3);
+                    it.w = static_cast<float>(i);  // tells equal keys apart
+                    const int32_t slot = WindItemFreeSlot(k, d);
+                    WindItemPut(k, d, slot, it);
+                }
+        for (int16_t k = 1; k <= 4; ++k)
+            for (int16_t d = 1; d <= 2; ++d)
+                for (int32_t s = 1; s <= gWindItems.capacity; ++s)
+                    if (rng() % 9 == 0) WindItemXYSet(k, d, s, 0);
+        std::array<std::array<std::vector<WindItem>, 3>, 5> expected;
+        for (int16_t k = 1; k <= 4; ++k)
+            for (int16_t d = 1; d <= 2; ++d) {
+                std::vector<WindItem> l;
+                for (int32_t s = 1; s <= gWindItems.capacity; ++s) l.push_back(WindItemGet(k, d, s));
+                ReferenceSort(l);
+                expected[k][d] = l;
+            }
+        WindItemSort();
+        for (int16_t k = 1; k <= 4; ++k)
+            for (int16_t d = 1; d <= 2; ++d)
+                for (int32_t s = 1; s <= gWindItems.capacity; ++s) {
+                    const WindItem got = WindItemGet(k, d, s);
+                    const WindItem& want = expected[k][d][static_cast<size_t>(s - 1)];
+                    ASSERT_TRUE(got.xy == want.xy && got.kubun == want.kubun && got.ab == want.ab &&
+                                got.g == want.g && got.depth == want.depth && got.w == want.w)
+                        << "round " << round << " list " << k << "/" << d << " slot " << s;
+                }
+    }
 }
 
 TEST_F(WindItemsTest, ClearedTableHasOneEmptySlotAndItsSaveKeepsTheLines) {

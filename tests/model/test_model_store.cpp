@@ -125,6 +125,33 @@ TEST_F(ModelTest, RedimGrowsNeverShrinks) {
     EXPECT_EQ(MemberArrayGet(kind::kCgrd, a, 4), 0);
 }
 
+// Members added one at a time: the capacity the file records is exactly
+// the highest number, every level keeps its records as the storage grows
+// under it, and a copy holds the same slots.
+TEST_F(ModelTest, AppendingOneAtATimeKeepsCapacityAndRecords) {
+    for (int32_t i = 1; i <= 300; ++i) {
+        ASSERT_EQ(MemberNextNo(kind::kWall, 2), i);
+        MemberSet(kind::kWall, 2, i, Rec(1.0f + 0.01f * i, 2, 3, 2));
+        if (i % 7 == 0) MemberSet(kind::kWall, 1, i / 7, Rec(5, 1.0f + 0.07f * (i / 7), 5, 9));
+        MemberArray a;
+        ASSERT_EQ(MemberArrayGet(kind::kWall, a, 0), i);
+    }
+    MemberArray copy;
+    MemberArrayGet(kind::kWall, copy, 0);
+    for (int32_t i = 1; i <= 300; ++i) {
+        MemberRec m;
+        ASSERT_EQ(MemberGet(kind::kWall, 2, i, m), 1);
+        EXPECT_FLOAT_EQ(m.x1, 1.0f + 0.01f * i);
+        EXPECT_FLOAT_EQ(copy.At(2, i).x1, m.x1);
+        const bool onFirst = i <= 300 / 7;
+        EXPECT_EQ(MemberGet(kind::kWall, 1, i, m), onFirst ? 1 : 0) << i;
+        if (onFirst) EXPECT_FLOAT_EQ(m.y1, 1.0f + 0.07f * i);
+    }
+    EXPECT_EQ(MemberCount(kind::kWall, 1), 300 / 7);
+    EXPECT_EQ(MemberNextNo(kind::kWall, 1), 300 / 7 + 1);
+    EXPECT_EQ(MemberNextNo(kind::kWall, 3), 1);
+}
+
 TEST_F(ModelTest, MemberCountByKind) {
     gModel.StoreyCount = 2;
     Put(kind::kEwall, 1, {Rec(1, 1, 2, 1), Rec(1, 2, 2, 2)});

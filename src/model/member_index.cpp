@@ -1,0 +1,158 @@
+#include "model/member_index.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+namespace zel {
+
+uint64_t gMemberEdits = 0;
+
+namespace {
+
+constexpr float kCell = 2.0f;
+// A member spanning more cells than this is kept apart and offered to
+// every search.
+constexpr int64_t kMaxCells = 64;
+
+int64_t CellOf(float v) { return static_cast<int64_t>(std::floor(v / kCell)); }
+
+struct Grid {
+    const MemberRec* data = nullptr;  // the level's records when made
+    int32_t capacity = 0;
+    uint64_t edits = 0;
+    std::unordered_map<uint64_t, std::vector<int32_t>> cells;
+    std::vector<int32_t> everywhere;
+    int64_t loX = 0, loY = 0, hiX = -1, hiY = -1;  // cells holding members
+    std::vector<uint32_t> seen;                    // by number: last query stamp
+    uint32_t stamp = 0;
+};
+
+uint64_t Key(int64_t cx, int64_t cy) {
+    return (static_cast<uint64_t>(cx) << 32) ^ (static_cast<uint64_t>(cy) & 0xffffffffu);
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+Box Widened(const MemberRec& m, IndexShape shape) {
+    if (shape == IndexShape::kPoint)
+        return {m.x1 - kIndexPointMargin, m.y1 - kIndexPointMargin, m.x1 + kIndexPointMargin,
+                m.y1 + kIndexPointMargin};
+    const float g = NearMargin(m);
+    return {std::min(m.x1, m.x2) - g, std::min(m.y1, m.y2) - g, std::max(m.x1, m.x2) + g,
+            std::max(m.y1, m.y2) + g};
+}
+
+void Make(Grid& g, const MemberArray& a, int level, IndexShape shape) {
+    g = Grid{};
+    g.data = a.LevelData(level);
+    g.capacity = a.Capacity();
+    g.edits = gMemberEdits;
+    g.seen.assign(static_cast<size_t>(g.capacity) + 1, 0);
+    bool any = false;
+    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+        const MemberRec& m = g.data[i - 1];
+        if (IsEmptySlot(m.x1)) break;
+        if (IsDeletedSlot(m.x1)) continue;
+        const Box b = Widened(m, shape);
+        if (!(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) &&
+              std::isfinite(b.y1)) ||
+            std::fabs(b.x0) > 1e6f || std::fabs(b.y0) > 1e6f || std::fabs(b.x1) > 1e6f ||
+            std::fabs(b.y1) > 1e6f) {
+            g.everywhere.push_back(i);
+            continue;
+        }
+        const int64_t cx0 = CellOf(b.x0), cx1 = CellOf(b.x1), cy0 = CellOf(b.y0),
+                      cy1 = CellOf(b.y1);
+        if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCells) {
+            g.everywhere.push_back(i);
+            continue;
+        }
+        for (int64_t cx = cx0; cx <= cx1; ++cx)
+            for (int64_t cy = cy0; cy <= cy1; ++cy) g.cells[Key(cx, cy)].push_back(i);
+        if (!any) {
+            g.loX = cx0, g.hiX = cx1, g.loY = cy0, g.hiY = cy1;
+            any = true;
+        } else {
+            g.loX = std::min(g.loX, cx0), g.hiX = std::max(g.hiX, cx1);
+            g.loY = std::min(g.loY, cy0), g.hiY = std::max(g.hiY, cy1);
+        }
+    }
+}
+
+struct Indexes {
+    std::map<std::tuple<int, int, int>, std::unique_ptr<Grid>> grids;
+};
+
+Indexes* gIndexes = nullptr;
+
+}  // namespace
+
+MemberIndexScope::MemberIndexScope() : outer_(gIndexes == nullptr) {
+    if (outer_) gIndexes = new Indexes;
+}
+
+MemberIndexScope::~MemberIndexScope() {
+    if (outer_) {
+        delete gIndexes;
+        gIndexes = nullptr;
+    }
+}
+
+bool MemberIndexActive() { return gIndexes != nullptr; }
+
+bool MemberIndexQuery(int kind, int level, IndexShape shape, float x0, float y0, float x1,
+                      float y1, std::vector<int32_t>& out) {
+    out.clear();
+    if (!gIndexes || kind < 0 || static_cast<size_t>(kind) >= gMembers.plain.size()) return false;
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
+        return false;
+    // A little more than asked: the callers' own box tests add their
+    // margins in another order, which may round the other way.
+    x0 -= 0.01f, y0 -= 0.01f, x1 += 0.01f, y1 += 0.01f;
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return true;
+    std::unique_ptr<Grid>& slot = gIndexes->grids[{kind, level, static_cast<int>(shape)}];
+    if (!slot) slot = std::make_unique<Grid>();
+    Grid& g = *slot;
+    // A level grown or moved since is indexed anew.
+    if (g.data != a.LevelData(level) || g.capacity != a.Capacity() || g.edits != gMemberEdits)
+        Make(g, a, level, shape);
+    const int64_t cx0 = std::max(CellOf(x0), g.loX), cx1 = std::min(CellOf(x1), g.hiX);
+    const int64_t cy0 = std::max(CellOf(y0), g.loY), cy1 = std::min(CellOf(y1), g.hiY);
+    if (++g.stamp == 0) {
+        std::fill(g.seen.begin(), g.seen.end(), 0);
+        g.stamp = 1;
+    }
+    auto take = [&](int32_t i) {
+        uint32_t& s = g.seen[static_cast<size_t>(i)];
+        if (s == g.stamp) return;
+        s = g.stamp;
+        out.push_back(i);
+    };
+    for (const int32_t i : g.everywhere) take(i);
+    if (cx0 <= cx1 && cy0 <= cy1) {
+        if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > static_cast<int64_t>(g.cells.size())) {
+            for (const auto& [key, list] : g.cells) {
+                const auto cx = static_cast<int64_t>(static_cast<int32_t>(key >> 32));
+                const auto cy = static_cast<int64_t>(static_cast<int32_t>(key & 0xffffffffu));
+                if (cx < cx0 || cx > cx1 || cy < cy0 || cy > cy1) continue;
+                for (const int32_t i : list) take(i);
+            }
+        } else {
+            for (int64_t cx = cx0; cx <= cx1; ++cx)
+                for (int64_t cy = cy0; cy <= cy1; ++cy) {
+                    const auto it = g.cells.find(Key(cx, cy));
+                    if (it == g.cells.end()) continue;
+                    for (const int32_t i : it->second) take(i);
+                }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,88 @@
+// The grid of members by place: it may offer more members than a search
+// wants, never fewer, in number order, and it follows edits.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "model/member_index.h"
+#include "model_fixture.h"
+
+namespace zel {
+namespace {
+
+using test::ModelTest;
+using test::Rec;
+
+bool InWidened(const MemberRec& m, float px, float py) {
+    const float g = NearMargin(m);
+    return px >= std::min(m.x1, m.x2) - g && px <= std::max(m.x1, m.x2) + g &&
+           py >= std::min(m.y1, m.y2) - g && py <= std::max(m.y1, m.y2) + g;
+}
+
+std::vector<int32_t> Near(int kind, int level, IndexShape shape, float x, float y) {
+    std::vector<int32_t> seen;
+    EachUsedMemberNear(kind, level, shape, x, y, x, y,
+                       [&](int32_t i, const MemberRec&) { seen.push_back(i); });
+    return seen;
+}
+
+TEST_F(ModelTest, GridOffersEveryMemberNearAPointInNumberOrder) {
+    std::mt19937 rng(7);
+    auto coord = [&] { return 1.0f + static_cast<float>(rng() % 4000) / 100.0f; };
+    for (int32_t i = 1; i <= 400; ++i) {
+        const float x = coord(), y = coord();
+        const int shape = i % 4;  // along x, along y, slanted, a short stub
+        const float len = shape == 3 ? 0.0004f : static_cast<float>(rng() % 900) / 100.0f;
+        MemberSet(kind::kGird, 2, i,
+                  Rec(x, y, shape == 1 ? x : x + len, shape == 0 ? y : y + len * 0.5f));
+        MemberSet(kind::kColm, 1, i, Rec(x, y));
+    }
+    MemberSet(kind::kGird, 2, 17, Rec(999, 0, 999, 0));  // deleted: never offered
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 300; ++i) points.emplace_back(coord(), coord());
+    // Ends of members and points just off them.
+    for (int32_t i = 1; i <= 400; i += 9) {
+        const MemberRec& m = gMembers.plain[kind::kGird].At(2, i);
+        points.emplace_back(m.x2, m.y2);
+        points.emplace_back(m.x1 - 0.04f, m.y1 + 0.04f);
+    }
+    std::vector<int32_t> unscoped = Near(kind::kGird, 2, IndexShape::kSegment, 5, 5);
+    EXPECT_EQ(unscoped.size(), 399u);  // no scope: every used member
+    const MemberIndexScope scope;
+    for (auto [px, py] : points) {
+        const std::vector<int32_t> got = Near(kind::kGird, 2, IndexShape::kSegment, px, py);
+        EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+        for (int32_t i = 1; i <= 400; ++i) {
+            const MemberRec& m = gMembers.plain[kind::kGird].At(2, i);
+            if (IsUsedSlot(m.x1) && InWidened(m, px, py))
+                EXPECT_TRUE(std::binary_search(got.begin(), got.end(), i))
+                    << i << " at " << px << "," << py;
+        }
+        EXPECT_EQ(std::count(got.begin(), got.end(), 17), 0);
+        const std::vector<int32_t> cols = Near(kind::kColm, 1, IndexShape::kPoint, px, py);
+        for (int32_t i = 1; i <= 400; ++i) {
+            const MemberRec& c = gMembers.plain[kind::kColm].At(1, i);
+            if (std::fabs(c.x1 - px) <= 0.01f && std::fabs(c.y1 - py) <= 0.01f)
+                EXPECT_TRUE(std::binary_search(cols.begin(), cols.end(), i));
+        }
+    }
+}
+
+TEST_F(ModelTest, GridFollowsMembersEditedWhileOpen) {
+    MemberSet(kind::kColm, 1, 1, Rec(2, 2));
+    MemberSet(kind::kColm, 1, 2, Rec(8, 8));
+    const MemberIndexScope scope;
+    EXPECT_EQ(Near(kind::kColm, 1, IndexShape::kPoint, 8, 8), std::vector<int32_t>{2});
+    MemberSet(kind::kColm, 1, 1, Rec(8, 8));  // moved in place
+    EXPECT_EQ(Near(kind::kColm, 1, IndexShape::kPoint, 8, 8), (std::vector<int32_t>{1, 2}));
+    MemberSet(kind::kColm, 1, 3, Rec(8, 8));  // added
+    EXPECT_EQ(Near(kind::kColm, 1, IndexShape::kPoint, 8, 8), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(Near(kind::kColm, 1, IndexShape::kPoint, 2, 2).empty());
+    const int32_t first = FirstSlotNear(kind::kColm, 1, IndexShape::kPoint, 8, 8, 8, 8,
+                                        [](int32_t i, const MemberRec&) { return i > 1; });
+    EXPECT_EQ(first, 2);
+}
+
+}  // namespace
+}  // namespace zel
