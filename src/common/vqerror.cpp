@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/apptitle.h"
+#include "common/err_quiet.h"
 #include "common/print_job_state.h"
 #include "platform/platform.h"
 
@@ -256,6 +257,12 @@ int DiskErrorAsk(int errNumber) {
             return 1;  // Cancel, Ignore, or the box closed
     }
 }
+
+ErrQuietScope::ErrQuietScope() : kept_(std::move(Global())) {
+    Global() = std::make_unique<VQError>();
+}
+
+ErrQuietScope::~ErrQuietScope() { Global() = std::move(kept_); }
 
 void ErrCollectorResetForTest() { Global().reset(); }
 
