@@ -43,6 +43,7 @@ TEST_F(MemberSnapTest, GridSnapToDivisionsOfTheInterval) {
 // every figure here is exact in binary and half-way is truly half-way.
 TEST_F(MemberSnapTest, HalfWayGoesDown) {
     gModel.ModuleLength = 1.0f;
+    gModel.AxisOrigin = {0.0f, 0.0f};  // two modules: 2 m
     ASSERT_EQ(JikuModuleSet(-1), -1);
     struct Case {
         float p;
