@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/apptitle.h"
+#include "common/err_quiet.h"
 #include "common/print_job_state.h"
 #include "platform/platform.h"
 
@@ -260,6 +261,12 @@ int DiskErrorAsk(int errNumber) {
 }
 
 void ErrJobRelease() { Global().reset(); }
+
+ErrQuietScope::ErrQuietScope() : kept_(std::move(Global())) {
+    Global() = std::make_unique<VQError>();
+}
+
+ErrQuietScope::~ErrQuietScope() { Global() = std::move(kept_); }
 
 void ErrCollectorResetForTest() { Global().reset(); }
 

@@ -96,7 +96,17 @@ int16_t Rei46ChapterPrint(const std::string& title, intptr_t window) {
     }
     if (ZoneWise() && !Selected(2)) return p;
     Show("令46 地震力・風圧力に対する必要壁量出力中...");
-    return rei ? rei->ReiTable(p, window, Irregular() ? "　・ 令46条に定める壁量の算定" : "") : p;
+    if (rei) p = rei->ReiTable(p, window, Irregular() ? "　・ 令46条に定める壁量の算定" : "");
+    // A three-storey project has no conventional print, where the
+    // four-division result stands otherwise: it follows the Article 46
+    // tables, and its failing wall ratios go to the command's messages.
+    if (Types24() && !ZoneWise() && gModel.StoreyCount >= 3) {
+        Show("壁率比計算中...");
+        if (VQEJiku* walls = doc->VIVozorud()) walls->KaberituCalc();
+        Show("壁率比図出力中...");
+        p = Figure(p, window, "　(5) 壁率比の算定", -13);
+    }
+    return p;
 }
 
 int16_t Rei46ZoneChapterPrint(const std::string& title, intptr_t window) {

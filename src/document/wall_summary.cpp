@@ -1,6 +1,7 @@
 #include "document/wall_summary.h"
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 
 namespace zel {
@@ -53,10 +54,13 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
         }
         return Field(FormatNumber(need / ld, "0.00"));
     };
+    // Passes when the walls carry the demand, need * alpha <= Ld, compared
+    // unrounded; the figure never reads the other way.
     auto judge = [](double need, double ld, double alpha) -> std::string {
         if (!(ld > 0)) return Field("?");
-        const double r = need / ld * alpha;
-        return Field(FormatNumber(r, "0.00") + (r < 1 ? "OK" : "NG"));
+        const bool ok = need * alpha <= ld;
+        return Field(VerdictRatioText(need / ld * alpha, 2, ok, RatioSense::kDemand) +
+                     (ok ? "OK" : "NG"));
     };
     row("設計壁量 Ld         ", true,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.LdX, v.LdY, "0.000"); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "horizontal/drift_table.h"
 #include "horizontal/horizon_links.h"
 #include "horizontal/mituke_model.h"
@@ -122,7 +123,9 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                 const double r = q * alpha / P;
                 std::string t = FormatNumber(q, "0");
                 if (E) t += " * " + FormatNumber(alpha, "0.000");
-                t += " / " + FormatNumber(P, "0") + " = " + FormatNumber(r, "0.00");
+                // The figure never reads the other way than the check below.
+                t += " / " + FormatNumber(P, "0") + " = " +
+                     VerdictRatioText(r, 2, !(E && r > 1), RatioSense::kDemand);
                 if (E && r > 1)
                     ErrEwallNgMsg(-2, c, k, dir, static_cast<float>(jiku->WindRank()),
                                   static_cast<float>(r));

@@ -16,6 +16,7 @@
 #include "project/project_data.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
 #include "walls/wall_format.h"
 
 namespace zel {
@@ -156,7 +157,7 @@ void VQEJiku::ReiJisin46() {
                         std::to_string(a) + "階の床面積" + kCrLf + list + " + " + F3(A - added) +
                         " = " + F3(A) + kCrLf;
         }
-        floor_.required[ai] = static_cast<float>(RoundHalfEven(ReiJisinUnitLn(a) * A, 3));
+        floor_.required[ai] = static_cast<float>(VQRei46::SeismicLn(A, ReiJisinUnitLn(a)));
         floor_.area[ai] = static_cast<float>(A);
         floor_.text[ai] = text;
     }

@@ -7,6 +7,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -30,12 +31,14 @@ std::string R(const std::string& t, int n) { return VQmyLib::ChrFormat(t, n, 2);
 std::string F1(double v) { return FormatNumber(v, "0.0"); }
 double R2(double v) { return RoundHalfEven(v, 2); }
 
-// Ratio and judgement of a check: one rule for every row, the ratio as
-// printed; no requirement cannot be judged.
+// Ratio and judgement of a check: one rule for every row, the existing
+// quantity at least the required one, compared unrounded; the ratio printed
+// so that it never reads the other way. No requirement cannot be judged.
 std::string Judged(double existing, double required) {
     if (!(required > 0)) return R("******", 10) + " 不適";
-    const double ratio = R2(existing / required);
-    return R(F2(ratio), 10) + (ratio >= 1.0 ? " 適" : " 不適");
+    const bool ok = existing >= required;
+    return R(VerdictRatioText(existing / required, 2, ok, RatioSense::kCapacity), 10) +
+           (ok ? " 適" : " 不適");
 }
 
 // Table value of the seismic unit wall quantity: [grade 2, 3][roof light,
@@ -185,15 +188,17 @@ float VQEJiku::HinLineAlpha(int16_t storey, int16_t direction, int16_t a, int16_
     return 0.5f;
 }
 
-float VQEJiku::HinYukaBairituCalc(int16_t storey, float c, int16_t direction, int16_t line,
-                                  int16_t next, float& alpha) const {
+double VQEJiku::HinYukaBairituCalc(int16_t storey, float c, int16_t direction, int16_t line,
+                                   int16_t next, float& alpha) const {
     alpha = 0;
     const EWallLineInfo* ri = w_.lines.At(storey, direction, line);
     const EWallLineInfo* rj = w_.lines.At(storey, direction, next);
     if (!ri || std::abs(ri->kind) < 1 || !rj) return 0;
-    const double spacing = std::fabs(static_cast<double>(ri->pos) - rj->pos);
+    // Unit quantity and spacing are figures of 3 decimals; the multiplier
+    // stays in double and is rounded once, where it is printed.
+    const double spacing = R3(std::fabs(static_cast<double>(ri->pos) - rj->pos));
     alpha = HinLineAlpha(storey, direction, line, next);
-    return static_cast<float>(alpha * c * spacing / 200.0);
+    return alpha * R3(c) * spacing / 200.0;
 }
 
 std::string VQEJiku::HinYukaBairituText(int16_t storey, int16_t direction, int16_t line,
@@ -204,8 +209,8 @@ std::string VQEJiku::HinYukaBairituText(int16_t storey, int16_t direction, int16
     std::string t = F3(l) + "  ";
     for (int16_t grade : {int16_t{2}, int16_t{3}}) {
         float alpha = 0;
-        const float m = HinYukaBairituCalc(storey, HinJisinUnitLn(storey, grade, roof), direction,
-                                           line, scan, alpha);
+        const double m = HinYukaBairituCalc(storey, HinJisinUnitLn(storey, grade, roof), direction,
+                                            line, scan, alpha);
         t += "  " + F3(alpha) + "  " + F3(m);
     }
     return t;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/err_quiet.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -538,6 +539,7 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
     text1.clear();
     text2.clear();
     ratioText.clear();
+    lastQuaterNg_.clear();
     const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
     try {
         if (YukaArea(storey) == 0) {
@@ -591,7 +593,8 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
         const double R = r1 < r2 ? r1 / r2 : r2 / r1;
         const std::string small = F3(r1 < r2 ? r1 : r2), large = F3(r1 < r2 ? r2 : r1);
         ratioText = "壁率比         " + small + " / " + large + " = " + F3(R);
-        // Not less than 0.5 passes, 0.5 itself included.
+        // Not less than 0.5 passes, 0.5 itself included; below it passes
+        // only when both strips have more than they need.
         const double R3v = R3(R);
         if (R3v > 0.5) {
             ratioText += " > 0.5";
@@ -601,12 +604,56 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
             ratioText += " < 0.5";
             if (R3(r1) > 1 && R3(r2) > 1)
                 ratioText += "    いずれの側端部分の壁量充足率も 1 を超えている。";
+            else
+                QuaterRatioNg(storey, direction, R);
         }
         return static_cast<float>(R);
     } catch (const std::exception& e) {
         ErrNgMsg(std::string("1/4ｿﾞｰﾝの計算 ： ") + e.what());
         return 0;
     }
+}
+
+// ---- the failing wall ratios ---------------------------------------------------------
+
+void VQEJiku::QuaterRatioNg(int16_t storey, int16_t direction, double ratio) {
+    if (QuaterCheck() || !owner_ || owner_->CalcCondition_Kaberitu() != 0) return;
+    const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
+    lastQuaterNg_ = zone + std::to_string(storey) + "F " + (direction == 2 ? "X方向" : "Y方向") +
+                    " 四分割法の壁率比 " + F3(ratio) + " < 0.5";
+    ErrNgMsg(lastQuaterNg_);
+}
+
+std::string VQEJiku::QuaterRatioCheck() {
+    if (QuaterCheck() || !owner_ || owner_->CalcCondition_Kaberitu() != 0) return "";
+    // The messages of this run were the command's own already.
+    ErrQuietScope quiet;
+    struct Restore {
+        VQEJiku& j;
+        WallLineState lines;
+        FloorState floors;
+        ~Restore() {
+            j.w_ = std::move(lines);
+            j.floor_ = std::move(floors);
+        }
+    } restore{*this, w_, floor_};
+    std::string t;
+    try {
+        // Lines of a run that stopped early (a storey without walls, which
+        // the side-end check tells of) are none, never the last run's.
+        w_.lines.Reset(1);
+        Calc(0, -1, 0);
+        ReiJisin46();
+        for (int16_t s = TopStoreyOfGroup(); s >= FirstStorey(); --s)
+            for (int16_t d : {int16_t{2}, int16_t{1}}) {
+                std::string t1, t2, ratio;
+                QuaterZoneCalc(s, d, t1, t2, ratio, nullptr);
+                if (!lastQuaterNg_.empty()) t += "●" + lastQuaterNg_ + kCrLf;
+            }
+    } catch (const std::exception&) {
+        return "";
+    }
+    return t;
 }
 
 // ---- side-end walls of the input checks --------------------------------------------
@@ -646,7 +693,7 @@ std::string VQEJiku::QuaterEwCheck() {
         if (!in[1]) t += head + "F X方向：下側端部分に耐力壁がない" + kCrLf;
         if (!in[2]) t += head + "F X方向：上側端部分に耐力壁がない" + kCrLf;
     }
-    return t;
+    return t + QuaterRatioCheck();
 }
 
 }  // namespace zel

@@ -1,7 +1,5 @@
 // The four-division results of the report: the strip texts in their report
-// form, the cut positions and extents for the plan figures, and the NG
-// message of a failing wall-ratio ratio where the report has no chapter
-// for it.
+// form and the cut positions and extents for the plan figures.
 #include <algorithm>
 #include <string>
 
@@ -64,8 +62,6 @@ void SplitAt(const std::string& text, const std::string& mark, std::string& befo
     after = text.substr(at + mark.size());
 }
 
-bool TwoStoreyTypes() { return CurrentAppType == 2 || CurrentAppType == 4 || CurrentAppType == 5; }
-
 }  // namespace
 
 std::string VQEJiku::QuaterTextFormat(const std::string& text) {
@@ -90,15 +86,12 @@ std::string VQEJiku::QuaterTextFormat(const std::string& text) {
 void VQEJiku::KaberituCalc() {
     quater_ = {};
     ReiJisin46();
-    const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
-    const bool fileNg =
-        TwoStoreyTypes() && !QuaterCheck() && owner_ && owner_->CalcCondition_Kaberitu() == 0;
     // The ratio part of a wall-ratio text: what follows its first blank.
     auto ratioPart = [](const std::string& t) {
         const size_t at = t.find(' ');
         return at == std::string::npos ? std::string() : TrimBlanks(t.substr(at));
     };
-    auto check = [&](int16_t s, int16_t d, const char* dir, std::string& out) {
+    auto check = [&](int16_t s, int16_t d, std::string& out) {
         std::string t1, t2, rt;
         QuaterResult res;
         const float R = QuaterZoneCalc(s, d, t1, t2, rt, &res);
@@ -112,17 +105,12 @@ void VQEJiku::KaberituCalc() {
               QuaterTextFormat(upperOrLeft) + kCrLf + kCrLf + (d == 2 ? "下ゾーン" : "右ゾーン") +
               kCrLf + QuaterTextFormat(lowerOrRight) + kCrLf + kCrLf + "壁率比　　　" +
               ratioPart(rt);
-        const double R3v = RoundHalfEven(R, 3);
-        const bool bothOver = RoundHalfEven(res.r1, 3) > 1 && RoundHalfEven(res.r2, 3) > 1;
-        if (fileNg && R > 0 && R3v < 0.5 && !bothOver)
-            ErrNgMsg(zone + std::to_string(s) + "F " + dir + " 四分割法の壁率比 " +
-                     FormatNumber(R, "0.000") + " < 0.5");
         return true;
     };
     for (int16_t s = TopStoreyOfGroup(); s >= FirstStorey(); --s) {
         const size_t si = static_cast<size_t>(s);
-        if (!check(s, 2, "X方向", quater_.texts[2][si])) break;
-        check(s, 1, "Y方向", quater_.texts[1][si]);
+        if (!check(s, 2, quater_.texts[2][si])) break;
+        check(s, 1, quater_.texts[1][si]);
     }
 }
 

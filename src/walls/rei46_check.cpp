@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/member_lookup.h"
@@ -29,6 +30,15 @@ std::string Short(double v) { return ShortestText(static_cast<float>(RoundHalfEv
 // required one passes, as the check itself files no shortfall there.
 const char* Over(double exist, double required) { return exist < required ? "     OVER" : ""; }
 
+// The ratio of a line: 3 decimals in the shortest form, one more where
+// those would read the other way than its mark.
+std::string RatioShort(double exist, double required) {
+    const bool ok = !(exist < required);
+    const double r = exist / required;
+    if ((RoundHalfEven(r, 3) >= 1.0) == ok) return Short(r);
+    return ShortestTextD(Val(VerdictRatioText(r, 3, ok, RatioSense::kCapacity)));
+}
+
 }  // namespace
 
 std::string VQEJiku::ReiWindCheck() {
@@ -48,8 +58,8 @@ std::string VQEJiku::ReiWindCheck() {
                     t += no + "階  " + dir + "方向に対する必要壁量が ０です。" + kCrLf +
                          "見付面積データをチェックください。" + kCrLf;
                 } else if (E != 0) {
-                    t += no + "階  " + Short(E) + " / " + req + " = " + Short(E / R) + Over(E, R) +
-                         kCrLf + kCrLf;
+                    t += no + "階  " + Short(E) + " / " + req + " = " + RatioShort(E, R) +
+                         Over(E, R) + kCrLf + kCrLf;
                 } else {
                     t += no + "階  " + dir + "方向の壁量が ０です。" + kCrLf + kCrLf;
                 }
@@ -74,8 +84,8 @@ std::string VQEJiku::ReiJisinCheck() {
         std::string t = std::string("地震力に対する安全率") + kCrLf + kCrLf + "X方向" + kCrLf;
         const int16_t top = TopStoreyOfGroup();
         auto ratioLine = [&](int16_t s, double E, double L) {
-            return std::to_string(s) + "階  " + Short(E) + " / " + Short(L) + " = " + Short(E / L) +
-                   Over(E, L) + kCrLf + kCrLf;
+            return std::to_string(s) + "階  " + Short(E) + " / " + Short(L) + " = " +
+                   RatioShort(E, L) + Over(E, L) + kCrLf + kCrLf;
         };
         for (int16_t s = top; s >= 1; --s) {
             const double L = required(s), E = ReiEWLength(s, 2);

@@ -183,12 +183,19 @@ public:
     // it) and over a point (2 when an ordinary storey-2 floor holds it).
     int16_t ZoneKaisuu(int16_t strip, float p) const;
     int16_t ColmKaisuu(float x, float y) const;
-    // Storeys whose side-end strips hold no bearing wall, a line each; ""
-    // when every strip holds one or the check is switched off.
+    // Storeys whose side-end strips hold no bearing wall, a line each, then
+    // the failing wall-ratio ratios (QuaterRatioCheck); "" when there is
+    // nothing to say or the check is switched off.
     std::string QuaterEwCheck();
+    // The failing wall-ratio ratios of every timber storey, a finding line
+    // each ("●1F X方向 四分割法の壁率比 0.310 < 0.5"), worked on the wall
+    // lines of the Article 46 mode whatever ran last; the wall lines and
+    // floor areas are left as they were and no message is filed.
+    std::string QuaterRatioCheck();
     // The report texts of every timber storey (direction 1 Y, 2 X), the cut
-    // positions and extents; in application types 2 and 4 a failing
-    // wall-ratio ratio is filed as an NG message.
+    // positions and extents. Every run of the four-division check files a
+    // failing wall-ratio ratio as an NG message, whatever the application
+    // type.
     void KaberituCalc();
     using QuaterTexts = std::array<std::array<std::string, kWallStoreys + 1>, 3>;
     int16_t KaberituAns(QuaterTexts& texts) const;
@@ -227,8 +234,8 @@ public:
     // Alpha of the floor between two lines of a direction (slot 1 or 2).
     float HinLineAlpha(int16_t storey, int16_t direction, int16_t a, int16_t b) const;
     // Required floor multiplier between two lines; alpha through the out.
-    float HinYukaBairituCalc(int16_t storey, float c, int16_t direction, int16_t line, int16_t next,
-                             float& alpha) const;
+    double HinYukaBairituCalc(int16_t storey, float c, int16_t direction, int16_t line,
+                              int16_t next, float& alpha) const;
     // Spacing, alphas and multipliers of grades 2 and 3 after a table row.
     std::string HinYukaBairituText(int16_t storey, int16_t direction, int16_t line, int16_t scan);
     // Ld formulas of a storey, direction and case; the Ld column and the
@@ -577,6 +584,10 @@ private:
     void QuaterEWLength(int16_t storey, int16_t strip, float cut, QuaterStrip& q) const;
     std::string QuaterStripText(int16_t storey, const QuaterStrip& q) const;
     std::string QuaterCheckText(int16_t storey, int16_t direction);
+    // Files the finding of a failing wall-ratio ratio unless the check is
+    // switched off, and keeps it as the last one.
+    void QuaterRatioNg(int16_t storey, int16_t direction, double ratio);
+    std::string lastQuaterNg_;
     std::string ReiWindCheck();
     std::string ReiJisinCheck();
     VQRei46* rei46_ = nullptr;

@@ -4,10 +4,12 @@
 #include "walls/vqrei46.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/factor_texts.h"
@@ -28,6 +30,12 @@ using namespace walltext;
 const std::string kNone = "******";
 
 std::string V7(double v) { return VQmyLib::ValFormat(v, "0.000", 7, 2); }
+// Existing over required, right in 7: passes at exist >= required, and the
+// figure never reads the other way.
+std::string RatioV7(double exist, double required) {
+    return VQmyLib::ChrFormat(
+        VerdictRatioText(exist / required, 3, exist >= required, RatioSense::kCapacity), 7, 2);
+}
 bool ZoneRun() { return gModel.ZoneCalcOn != 0; }
 bool Irregular() { return gModel.ZoningSetting > 0; }
 int16_t ZoneNo() { return static_cast<int16_t>(gModel.CurrentZone + 1); }
@@ -128,8 +136,18 @@ ReiUnitWallGrid VQRei46::BaseUnits(VQGene& gene, int16_t storeys) const {
     return u;
 }
 
-double VQRei46::SeismicLn(float area, float unitTimesM) {
-    return RoundHalfEven(area * RoundHalfEven(unitTimesM, 3), 3);
+double VQRei46::SeismicLn(double area, double unitTimesM) {
+    // In millionths the product is exact, so a half is a true half and not
+    // whatever the binary form of the two factors makes of it; a required
+    // length is not rounded down on a half.
+    const long long a = std::llround(RoundHalfEven(area, 3) * 1000);
+    const long long u = std::llround(RoundHalfEven(unitTimesM, 3) * 1000);
+    const long long p = a * u;
+    const long long sign = p < 0 ? -1 : 1;
+    long long q = (p * sign) / 1000;
+    const long long r = (p * sign) % 1000;
+    if (r >= 500) ++q;
+    return static_cast<double>(sign * q) / 1000.0;
 }
 
 float VQRei46::JisinLn(int16_t storey) {
@@ -256,8 +274,8 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
             t.reqX = t.reqY = V7(L);
             t.existX = V7(existX[si]);
             t.existY = V7(existY[si]);
-            t.ratioX = V7(existX[si] / L);
-            t.ratioY = V7(existY[si] / L);
+            t.ratioX = RatioV7(existX[si], L);
+            t.ratioY = RatioV7(existY[si], L);
             for (auto [exist, dir] : {std::pair{existX[si], "X"}, std::pair{existY[si], "Y"}})
                 if (exist < L)
                     ErrFatalMsg(zone + "令46の" + dir +
@@ -269,7 +287,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
                         std::string& sumText, std::string& ratioText, const char* dir) {
             awText = V7(aw);
             sumText = V7(sumAw);
-            if (req != 0) ratioText = V7(exist / req);
+            if (req != 0) ratioText = RatioV7(exist, req);
             if (exist < req)
                 ErrFatalMsg(zone + "令46の" + dir +
                                 "方向の風圧力に対する設計壁量が不足しています( " +

@@ -86,11 +86,14 @@ public:
     const std::string& UnitText(int16_t slot, int16_t roof) const;
     float Multiplier() const { return multiplier_; }
     const std::string& FactorText() const { return factorText_; }
+    // Required seismic length of a storey: floor area times unit length
+    // (with its multiplier), each a figure of 3 decimals, their product
+    // rounded once to 3 decimals. Every route to that figure takes it here.
+    static double SeismicLn(double area, double unitTimesM);
 
 private:
     // Unit lengths before the multiplier: the special ones or the table.
     ReiUnitWallGrid BaseUnits(VQGene& gene, int16_t storeys) const;
-    static double SeismicLn(float area, float unitTimesM);
     float StdWind();
     std::string ZoneIn(const char* joint) const;
     void Rei46Table3(VqPrint& prn, int16_t roofKind) const;

@@ -183,9 +183,9 @@ TEST_F(CalcChainTest, DocumentFindings) {
     }
 }
 
-// Storey 1 exactly at its limit in X (r = 1.00 is NG), storey 2 just under
-// it (0.999 shows as 1.00OK) and without Y walls; wind grade 2 scales every
-// wind row by 1.2: 9800 x 1.2 = 11760 N, Ln = 6 m.
+// Storey 1 exactly at its limit in X (r = 1.00: the walls carry it, OK),
+// storey 2 just under it (0.999 shows as 1.00OK) and without Y walls; wind
+// grade 2 scales every wind row by 1.2: 9800 x 1.2 = 11760 N, Ln = 6 m.
 TEST_F(ChainTest, WallSummaryTableByHand) {
     auto storey = [](int16_t i, double LdX, double LdY, double Qi, double GX, double GY, double KX,
                      double KY, double ReX, double ReY, double QwX, double QwY, double WX,
@@ -228,7 +228,7 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
         " 剛芯               4.000     3.000     3.500     2.500     ",
         " 偏心率             0.125     0.250     0.100     0.200     ",
         " 割増率             1.000     1.000     1.000     1.000     ",
-        " 判定              1.00NG    1.25NG    1.00OK    ?         ",
+        " 判定              1.00OK    1.25NG    1.00OK    ?         ",
         "",
         "風圧力              11760     4704      2352      1176      ",
         "必要壁量 Ln         6.        2.4       1.2       .6        ",
@@ -244,6 +244,29 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
     EXPECT_EQ(Lines(text), expected);
     // Lines 8 and 17 report the same storey: the collector keeps it once.
     EXPECT_EQ(Collected(ErrMsgKind::Ng), "2階 Y方向の壁量ゼロ\r\n");
+}
+
+// The judgement row passes when Ln x alpha <= Ld, compared unrounded: with
+// Ld = 1 and alpha = 1 the ratio is Qi / 1960. A failure that would print
+// 1.00 gets a third decimal.
+TEST_F(ChainTest, WallSummaryJudgementAtTheEdges) {
+    struct Case {
+        double r;
+        const char* judged;
+    };
+    const Case cases[] = {{0.994, "0.99OK    "}, {0.995, "1.00OK    "}, {0.999, "1.00OK    "},
+                          {1.000, "1.00OK    "}, {1.004, "1.004NG   "}, {1.0004, "1.001NG   "}};
+    for (const Case& c : cases) {
+        WallSummaryStorey v;
+        v.storey = 1;
+        v.LdX = v.LdY = 1;
+        v.Qi = c.r * 1960;
+        v.GX = v.GY = v.KX = v.KY = 1;
+        v.aX = v.aY = 1;
+        const std::vector<std::string> lines = Lines(WallSummaryText({v}, false, 1.0, ""));
+        ASSERT_GE(lines.size(), 14u);
+        EXPECT_EQ(lines[13], std::string(" 判定              ") + c.judged + c.judged) << c.r;
+    }
 }
 
 // The document's summary reads its objects: a mixed structure lists its

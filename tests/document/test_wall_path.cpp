@@ -1,5 +1,7 @@
 // The wall-path steps with their data checks, chapters and the zone-wise
 // drivers; the report printers not built yet are recorded.
+#include <algorithm>
+
 #include "../walls/wall_fixture.h"
 #include "chain_fixture.h"
 #include "common/apptype.h"
@@ -135,6 +137,25 @@ TEST_F(WallCalcTest, WhatIsPrintedAfterAStep) {
     // without zone data).
     EXPECT_EQ(WallCalcRun(wallstep::kColmHardware, print, "T"), 0);
     EXPECT_TRUE(printed.empty());
+}
+
+// A three-storey project has no conventional print: the four-division
+// result follows its Article 46 tables. Two storeys leave it to its own
+// chapter.
+TEST_F(WallCalcTest, ThreeStoreysPrintTheWallRatioAfterArticle46) {
+    CurrentAppType = 4;
+    Rei46ChapterPrint("T", 7);
+    const std::vector<std::string> two = Figures();
+    EXPECT_EQ(std::count(two.begin(), two.end(), "figure -13"), 0);
+    EXPECT_FALSE(Shown("壁率比計算中..."));
+    gModel.StoreyCount = 3;
+    gModel.TopStorey = 3;
+    printed.clear();
+    Rei46ChapterPrint("T", 7);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back().what, "figure -13");
+    EXPECT_EQ(printed.back().title, "　(5) 壁率比の算定");
+    EXPECT_TRUE(Shown("壁率比計算中..."));
 }
 
 TEST_F(WallCalcTest, StandardTitles) {

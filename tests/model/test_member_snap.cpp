@@ -38,6 +38,31 @@ TEST_F(MemberSnapTest, GridSnapToDivisionsOfTheInterval) {
     }
 }
 
+// A point exactly half-way between two division points goes to the lower
+// one, a hair past half-way to the upper. Module 1 m: axis g at 2 + g, so
+// every figure here is exact in binary and half-way is truly half-way.
+TEST_F(MemberSnapTest, HalfWayGoesDown) {
+    gModel.ModuleLength = 1.0f;
+    gModel.AxisOrigin = {0.0f, 0.0f};  // two modules: 2 m
+    ASSERT_EQ(JikuModuleSet(-1), -1);
+    struct Case {
+        float p;
+        int16_t parts;
+        float want;
+    } cases[] = {
+        {3.125f, 4, 3.0f},    // 0.125 past the axis at 3, half of 0.25: the axis
+        {3.375f, 4, 3.25f},   // half-way between 3.25 and 3.5: 3.25
+        {3.5f, 1, 3.0f},      // half of a whole interval: the lower axis
+        {3.75f, 2, 3.5f},     // half-way between 3.5 and 4
+        {3.1260f, 4, 3.25f},  // past half-way: up
+        {3.5010f, 1, 4.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(GridSnapX(c.p, c.parts), c.want) << c.p << " / " << c.parts;
+        EXPECT_FLOAT_EQ(GridSnapY(c.p, c.parts), c.want) << c.p << " / " << c.parts;
+    }
+}
+
 TEST_F(MemberSnapTest, AuxiliaryLinesBeatFartherGridPoints) {
     const float axis2 = 3.64f;
     // Grid of 2 parts: the click 0.2 m from its grid point (the axis).

@@ -162,6 +162,30 @@ TEST_F(NValueTest, ColumnAboveByDistance) {
     EXPECT_EQ(jiku().UpperColmSearch(3, 3, list), -1);
 }
 
+// Several storey-2 columns near a storey-1 column with none above it: the
+// walls decide A2, but a candidate at a convex corner of storey 2 stands
+// for the upper column, so B2 and L2 are the corner's.
+TEST_F(NValueTest, CornerCandidateIsTheUpperColumn) {
+    Put(17, 1, {Rec(1, 1, 9, 5, 1)});
+    Put(17, 2, {Rec(1, 1, 5, 5, 1)});
+    Put(1, 1, {Rec(1.5f, 1.5f)});
+    // At the corner (1, 1), 0.707 m away: a Y wall of 1.0 (a 15x90 brace,
+    // no correction). At (2.2, 1.5), 0.7 m away inside the floor: a Y wall
+    // of 2.0, the larger A.
+    Put(1, 2, {Rec(1, 1), Rec(2.2f, 1.5f)});
+    Put(4, 2, {Rec(1, 1, 1, 3, 4, 1), Rec(2.2f, 1.5f, 2.2f, 4.5f, 1)});
+    std::vector<std::string> texts;
+    jiku().ColmKanamonoAns(texts);  // the storey outlines
+    std::vector<int32_t> list;
+    EXPECT_EQ(jiku().UpperColmSearch(1.5f, 1.5f, list), 2);
+    std::string x, y;
+    // No wall of its own: the upper term alone, A2 = 2.0 with the corner's
+    // B2 0.8 and L2 1.0: 2.0 x 0.8 - 1.0 = 0.6 (not 2.0 x 0.5 - 1.6).
+    EXPECT_NEAR(N(1, 1, x, y), 0.6f, 1e-6f);
+    EXPECT_EQ(y, "             2.0 * 0.8 - 1.0 =  0.600");
+    EXPECT_EQ(x, "");
+}
+
 TEST_F(NValueTest, LabelsOfN) {
     struct Case {
         float n;

@@ -181,33 +181,58 @@ TEST_F(GradeTest, SeismicRowsOfOneStorey) {
     EXPECT_TRUE(Has(text, "  1階   Y     2")) << text;
 }
 
-// One rule in every row: the ratio as printed, 1.00 or more passes.
-TEST_F(GradeTest, RatioAsPrintedDecides) {
+// One rule in every row: the existing quantity at least the required one,
+// compared unrounded; a shortfall whose ratio would print 1.00 gets a third
+// decimal.
+TEST_F(GradeTest, ExistingAtLeastRequiredPasses) {
     struct Case {
         float existing;
-        const char* grade3;
+        const char* judged;
     };
-    // R = 24.00: 24 / 24 = 1.00, 23.9 / 24 = 0.996, 23.86 / 24 = 0.994.
-    for (const Case& c : {Case{24, "      1.00 適"}, Case{23.9f, "      1.00 適"},
-                          Case{23.86f, "      0.99 不適"}}) {
+    // Grade 2, heavy roof, one storey: u 25 over 64 m², R = 25 x 64 / 100
+    // = 16.00. 15.904 / 16 = 0.994, 15.92 / 16 = 0.995, 15.984 / 16 =
+    // 0.999, 16.064 / 16 = 1.004.
+    Floors(64);
+    const Case seismic[] = {{15.904f, "      0.99 不適"},
+                            {15.92f, "     0.995 不適"},
+                            {15.984f, "     0.999 不適"},
+                            {16, "      1.00 適"},
+                            {16.064f, "      1.00 適"}};
+    for (const Case& c : seismic) {
         Existing(c.existing);
-        const std::string rows = jiku().HinRankJisinRow(1, 2, 1);
-        EXPECT_TRUE(Has(rows, std::string("24.00") + c.grade3 + "\r\n")) << rows;
+        const std::string rows = jiku().HinRankJisinRow(1, 2, 2);
+        EXPECT_TRUE(Has(rows, std::string("16.00") + c.judged + "\r\n")) << rows;
     }
-    // Wind, Vo 34 (67 cm/m²) over 10 m²: R = 6.70.
-    doc->Gene()->WZoneVoValue(34);
-    doc->Rei46()->ReiWax(1, 10);
-    doc->Rei46()->ReiWay(1, 10);
-    for (const Case& c : {Case{6.7f, "      1.00 適"}, Case{6.673f, "      1.00 適"},
-                          Case{6.66f, "      0.99 不適"}}) {
+    // Grade 3 takes the same rule: R = 30 x 64 / 100 = 19.20, 19.2 passes.
+    Existing(19.2f);
+    EXPECT_TRUE(Has(jiku().HinRankJisinRow(1, 2, 2), "19.20      1.00 適\r\n"));
+    // Wind, Vo 32 (60 cm/m²) over 50 m²: R = 30.00, X and Y alike.
+    doc->Gene()->WZoneVoValue(32);
+    doc->Rei46()->ReiWax(1, 50);
+    doc->Rei46()->ReiWay(1, 50);
+    const Case wind[] = {{29.82f, "      0.99 不適"},
+                         {29.85f, "     0.995 不適"},
+                         {29.97f, "     0.999 不適"},
+                         {30, "      1.00 適"},
+                         {30.12f, "      1.00 適"}};
+    for (const Case& c : wind) {
         Existing(c.existing);
         const std::string text = jiku().HinRankWindText();
-        EXPECT_TRUE(Has(text, std::string("1階   X ") + "     " +
-                                  FormatNumber(c.existing, "0.000") +
-                                  "    10.000        67      6.70" + c.grade3 + "\r\n"))
-            << text;
-        EXPECT_TRUE(Has(text, std::string("1階   Y ")));
+        for (const char* dir : {"1階   X ", "1階   Y "})
+            EXPECT_TRUE(Has(text, std::string(dir) + "    " + FormatNumber(c.existing, "0.000") +
+                                      "    50.000        60     30.00" + c.judged + "\r\n"))
+                << text;
     }
+}
+
+// The floor multiplier stays in double until it is printed: 1 x 45 x 9.1
+// / 200 = 2.0475 prints 2.048 (in single precision it was 2.047).
+TEST_F(GradeTest, FloorMultiplierRoundedOnceAtThePrint) {
+    Lines(1, 1, {{1, 5, 8, 2}, {10.1f, 5, 8, 2}});
+    float alpha = 0;
+    const double m = jiku().HinYukaBairituCalc(1, 45.0f, 1, 1, 2, alpha);
+    EXPECT_EQ(alpha, 1.0f);
+    EXPECT_EQ(FormatNumber(m, "0.000"), "2.048");
 }
 
 TEST_F(GradeTest, NoRequirementIsNotJudged) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/answer_window.h"
 #include "document/load_context.h"
 #include "loads/derived_values.h"
 #include "wall_fixture.h"
@@ -256,37 +257,87 @@ TEST_F(QuaterTest, ReportFormOfAStripText) {
               "必要壁量　  0.11 * 12.000 = 1.320\r\n壁量充足率  1.320 / 1.320 = 1.000 >= 1.0");
 }
 
-// ---- the wall-ratio NG message where the report has no chapter -----------------------
+// ---- a failing wall ratio is told whatever the application type ---------------------
 
-TEST_F(QuaterTest, FailingWallRatioOfTheAllowableStressTypes) {
-    CurrentAppType = 4;
-    doc->Gene()->FinishFlor().Add("床,600,600,600,0,,0");
-    Storeys(3);
-    // Storey 1 of three: 0.46 x 12 = 5.52; ratio 2.208 / 5.52 = 0.4 in X.
-    Storey(1, 2.208f, 5.52f);
-    Storey(2, 4, 4);
-    Storey(3, 4, 4);
+class FailingRatioTest : public QuaterTest {
+protected:
+    // Three storeys of type 4: storey 1 needs 0.46 x 12 = 5.52 in every
+    // strip; its X walls 2.208 (lower) and 5.52 (upper) give sufficiency
+    // ratios 2.208 / 5.52 = 0.400 and 1.000, a wall ratio 0.400 < 0.5 with
+    // the lower strip short: a failure.
+    void SetUp() override {
+        QuaterTest::SetUp();
+        CurrentAppType = 4;
+        doc->Gene()->FinishFlor().Add("床,600,600,600,0,,0");
+        Storeys(3);
+        Storey(1, 2.208f, 5.52f);
+        Storey(2, 4, 4);
+        Storey(3, 4, 4);
+    }
+    static constexpr const char* kFinding = "●1F X方向 四分割法の壁率比 0.400 < 0.5";
+};
+
+TEST_F(FailingRatioTest, EveryRunOfTheCheckFilesIt) {
     Report();
     EXPECT_EQ(Count(Messages(), "四分割法"), 1) << Messages();
-    EXPECT_TRUE(Has(Messages(), "●1F X方向 四分割法の壁率比 0.400 < 0.5")) << Messages();
+    EXPECT_TRUE(Has(Messages(), kFinding)) << Messages();
     // Once per command, however often the texts are made.
     jiku().KaberituCalc();
+    Check();
     EXPECT_EQ(Count(Messages(), "四分割法"), 1) << Messages();
-    // The user ticked "no side-end check".
+    // The Article 46 check of the other types files it too.
+    for (int16_t type : {1, 2, 3}) {
+        ErrJobStart();
+        CurrentAppType = type;
+        Check();
+        EXPECT_TRUE(Has(Messages(), kFinding)) << type << Messages();
+    }
+    // The user ticked "no side-end check", or omitted the wall ratio.
     ErrJobStart();
     jiku().QuaterCheck(true);
     Report();
     EXPECT_EQ(Count(Messages(), "四分割法"), 0) << Messages();
+    jiku().QuaterCheck(false);
+    doc->CalcCondition_Kaberitu(1);
+    Report();
+    EXPECT_EQ(Count(Messages(), "四分割法"), 0) << Messages();
 }
 
-TEST_F(QuaterTest, WallQuantityEditionPrintsItsChapterInstead) {
-    // Storey 1 of two: 0.29 x 12 = 3.48; the same ratio 0.4.
-    Storey(1, 1.392f, 3.48f);
-    Storey(2, 4, 4);
-    const VQEJiku::QuaterTexts t = Report();
-    EXPECT_TRUE(Has(t[2][1], "0.400 / 1.000 = 0.400 < 0.5")) << t[2][1];
-    EXPECT_TRUE(Has(t[2][1], "上ゾーン\r\nゾーン面積  ")) << t[2][1];
+// The result check shows it after any run, the Article 46 command or a
+// batch run alike: it works on the Article 46 wall lines of its own and
+// leaves those of the last run as they were, without a message of its own.
+TEST_F(FailingRatioTest, TheResultCheckShowsIt) {
+    LoadContextsFromDocument(*doc);
+    ASSERT_EQ(rei().Calc(-1), 0) << Messages();
     EXPECT_FALSE(Has(Messages(), "四分割法")) << Messages();
+    const std::string expected = std::string(kFinding) + "\r\n";
+    EXPECT_EQ(EwallQuaterCheck(), expected);
+
+    // Whatever ran last keeps its lines: a mark in them stays.
+    jiku().StateForTest().slotTotal[2][1] = 123.0f;
+    ErrJobEnd();
+    ResetAnswerWindow();
+    EXPECT_EQ(EwallQuaterCheck(), expected);  // no collector open: nothing shown
+    EXPECT_TRUE(dynamic_cast<RecordingAnswerWindow&>(Answers()).shown.empty());
+    ErrJobStart();
+    EXPECT_EQ(EwallQuaterCheck(), expected);
+    EXPECT_EQ(Messages(), "");
+    EXPECT_FLOAT_EQ(jiku().StateForTest().slotTotal[2][1], 123.0f);
+    // A passing storey 1 says nothing.
+    Storey(1, 5.52f, 5.52f);
+    EXPECT_EQ(EwallQuaterCheck(), "");
+}
+
+TEST_F(FailingRatioTest, BothStripsOverOnePass) {
+    // 8.28 / 5.52 = 1.5 and 3.0: a ratio 0.5 >= 0.5 passes; 6.072 / 5.52
+    // = 1.1 and 16.56 / 5.52 = 3.0: 0.367 < 0.5, but both above 1.
+    Storey(1, 8.28f, 16.56f);
+    EXPECT_TRUE(Has(Check(), "壁率比         1.500 / 3.000 = 0.500 >= 0.5")) << Check();
+    Storey(1, 6.072f, 16.56f);
+    EXPECT_TRUE(Has(Check(), "いずれの側端部分の壁量充足率も 1 を超えている。"));
+    EXPECT_FALSE(Has(Messages(), "四分割法")) << Messages();
+    LoadContextsFromDocument(*doc);
+    EXPECT_EQ(EwallQuaterCheck(), "");
 }
 
 TEST_F(QuaterTest, UnitLengthsOfTheStrips) {

@@ -117,6 +117,68 @@ TEST_F(Rei46Test, TwoStoreysSeismicAndWind) {
     EXPECT_FALSE(Has(Messages(), "令46のY方向"));
 }
 
+// One pass rule for the seismic and the wind ratio of a storey: the
+// existing length at least the required one, compared unrounded; a
+// shortfall is never printed as 1.000.
+TEST_F(Rei46Test, RatiosAtTheEdgesOfThePassRule) {
+    House();
+    // The storey-1 band made so that wind asks what the earthquake asks:
+    // (36.4 + 10) x 50 / 100 = 23.200 against 0.29 x 80 = 23.2.
+    rei().ReiWax(1, 36.4f);
+    struct Case {
+        float extra;  // Ld in X = 2 x (10 + extra), the length taken at 3 decimals
+        const char* page;
+        const char* exist;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1.53f, "  0.994", "23.06", "0.994     OVER"},      // 23.06 / 23.2 = 0.99397
+        {1.542f, "  0.995", "23.084", "0.995     OVER"},    // 0.995
+        {1.588f, "  0.999", "23.176", "0.999     OVER"},    // 0.99897
+        {1.6f, "  1.000", "23.2", "1\r\n"},                 // 1: passes
+        {1.646f, "  1.004", "23.292", "1.004\r\n"},         // 1.00397
+        {1.5995f, " 0.9999", "23.198", "0.9999     OVER"},  // 1.599: 0.99991, not 1.000
+    };
+    for (const Case& c : cases) {
+        Walls(1, c.extra);
+        ErrJobStart();
+        ASSERT_EQ(rei().Calc(-1), 0) << Messages();
+        EXPECT_EQ(rei().Texts(1).ratioX, c.page) << c.extra;
+        EXPECT_EQ(rei().Texts(1).windRatioX, c.page) << c.extra;
+        const bool shortfall = Has(c.line, "OVER");
+        EXPECT_EQ(Has(Messages(), "令46のX方向の地震に対する設計壁量が不足しています( 1 F"),
+                  shortfall)
+            << c.extra << Messages();
+        EXPECT_EQ(Has(Messages(), "令46のX方向の風圧力に対する設計壁量が不足しています( 1 F"),
+                  shortfall)
+            << c.extra << Messages();
+        std::string text;
+        jiku().Rei46Check(text, 0);
+        EXPECT_TRUE(Has(text, std::string("1階  ") + c.exist + " /  23.200 = " + c.line)) << text;
+        EXPECT_TRUE(Has(text, std::string("1階  ") + c.exist + " / 23.2 = " + c.line)) << text;
+    }
+}
+
+// One routine and one rounding for a storey's required length, whichever
+// way it is reached: 82.81 m² x 0.15 m/m² = 12.4215, a true half, 12.422
+// (in single precision one route made 12.421 of it).
+TEST_F(Rei46Test, RequiredLengthOfBothRoutesAgrees) {
+    Storeys(1);
+    doc->Gene()->YaneKind(2);  // heavy roof, one storey: 0.15
+    Put(17, 1, {Rec(1, 1, 11, 9.281f, 1)});
+    Walls(1, 1.6f);
+    rei().ReiWax(1, 10);
+    rei().ReiWay(1, 10);
+    jiku().ReiJisin46();
+    EXPECT_FLOAT_EQ(jiku().ReiJisinLength(1), 12.422f);
+    EXPECT_FLOAT_EQ(rei().JisinLn(1), 12.422f);
+    ASSERT_EQ(rei().Calc(-1), 0) << Messages();
+    EXPECT_EQ(rei().Texts(1).reqX, " 12.422");
+    EXPECT_DOUBLE_EQ(VQRei46::SeismicLn(82.81, 0.15), 12.422);
+    EXPECT_DOUBLE_EQ(VQRei46::SeismicLn(82.83, 0.15), 12.425);  // 12.4245
+    EXPECT_DOUBLE_EQ(VQRei46::SeismicLn(80, 0.29), 23.2);
+}
+
 TEST_F(Rei46Test, MultiplierAndSpecialUnitLengths) {
     House();
     doc->Gene()->EZoneValue(1.5f);
