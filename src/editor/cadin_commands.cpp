@@ -71,20 +71,23 @@ void CadIn::mnuEditSub_Click(int16_t index) {
     switch (index) {
         case 0:
             CommandFrame("一般事項", [this] {
-                const bool changed = GeneEditRun(*this);
+                // OK without an edit leaves the project unchanged.
+                const StoredMark before = StoredMarkTake();
+                GeneEditRun(*this);
                 KaiToolbarSet();
                 MemberSelect(member_);
-                return changed;
+                return StoredMarkSettle(before);
             });
             break;
         case 1: {
             const int16_t previous = gModel.ZoningSetting;
             CommandFrame("設計条件", [this, previous] {
-                const bool changed = dialogs.designConditions && dialogs.designConditions() == 1;
+                const StoredMark before = StoredMarkTake();
+                if (dialogs.designConditions) dialogs.designConditions();
                 KaiToolbarSet();
                 zel::PropertyPanelSet(*this);
                 DesignConditionFollowUp(previous);
-                return changed;
+                return StoredMarkSettle(before);
             });
             break;
         }

@@ -122,7 +122,7 @@ TEST_F(FormsTest, EmptyTextSetsTheCaptionAndShowsNothing) {
     EXPECT_TRUE(w->UnLoadFlag());
 }
 
-TEST_F(FormsTest, ModelessTextAtTheMainWindowsCorner) {
+TEST_F(FormsTest, ModelessTextCentredOnTheMainWindow) {
     QMainWindow main;
     main.setGeometry(100, 120, 800, 600);
     main.show();
@@ -131,7 +131,12 @@ TEST_F(FormsTest, ModelessTextAtTheMainWindowsCorner) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->txtAns->toPlainText(), "1行\n2行");
-    EXPECT_EQ(w->pos(), main.pos());
+    // Centred on the main window (the frame may add a title bar), sized to
+    // the text and within the screen.
+    EXPECT_NEAR(w->frameGeometry().center().x(), main.frameGeometry().center().x(), 8);
+    EXPECT_NEAR(w->frameGeometry().center().y(), main.frameGeometry().center().y(), 20);
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    EXPECT_GE(w->txtAns->width(), QFontMetrics(w->txtAns->font()).horizontalAdvance("2行"));
     EXPECT_TRUE(HasMinButton(w));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

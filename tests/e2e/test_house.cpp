@@ -440,7 +440,8 @@ protected:
     void ReopenFromRecentFiles(const std::string& entry, const std::string& project,
                                const std::string& caption) {
         Start();
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry});
+        // The building's name, and the file's to tell two of one name apart.
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry + "  (" + fs::path(project).filename().string() + ")"});
         user().ScriptDone();
         EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
     }

@@ -257,7 +257,7 @@ TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {
     platform.fileDialogs->QueueAnswer(folder + "/新築");
     w->MenuClick("mnuFileSaveAs");
     EXPECT_TRUE(fs::exists(folder + "/新築.vqh"));
-    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: 新築邸");
+    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: 新築邸  (新築.vqh)");
     EXPECT_EQ(Item("mnuFileMru(1)").tag, folder + "/新築.vqh");
     EXPECT_EQ(platform.settings->Get("MRU", "F1"), folder + "/新築.vqh");
 }
@@ -316,9 +316,9 @@ TEST_F(FileCommandTest, RecentListShowsEightWithTheCurrentFirstAndNeverTheBackup
     }
     ASSERT_EQ(OpenFile(path), 1);
     EXPECT_TRUE(Item("mnuFileMru(0)").visible);
-    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: テスト邸新築工事");
+    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: テスト邸新築工事  (type4.vqh)");
     EXPECT_EQ(Item("mnuFileMru(1)").tag, path);
-    EXPECT_EQ(Item("mnuFileMru(8)").caption, "&8: 邸7");
+    EXPECT_EQ(Item("mnuFileMru(8)").caption, "&8: 邸7  (p7.vqh)");
     EXPECT_TRUE(Item("mnuFileMru(8)").visible);
     EXPECT_FALSE(Item("mnuFileMru(9)").visible);
     EXPECT_EQ(s.Get("MRU", "F1"), path);

@@ -69,7 +69,15 @@ TEST_F(SettingsTest, HelpHistoryAndLinkFilesBesideTheProgram) {
         EXPECT_TRUE(Boxes().empty());
         ASSERT_FALSE(platform.desktop->opened.empty());
         EXPECT_EQ(platform.desktop->opened.back(), c.file);
+        // No program to open it: the user is told where the file is.
+        platform.desktop->result = false;
+        w->MenuClick("mnuHelpSub(" + std::to_string(c.item) + ")");
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                               c.message + c.file +
+                               "\r\n\r\nを開くプログラムが見つかりません。ブラウザなどで開いてください。"}));
+        platform.desktop->result = true;
     }
+    EXPECT_EQ(w->ui.Menu("mnuHelpSub(0)").caption, "ZEL-WOOD3のﾍﾙﾌﾟ(&C)...");
     // The help stands over the plan: with the cross-hair on, it rests.
     w->ui.MenuChecked("mnuCursor", true);
     w->Toolbar1_ButtonClick("help");
