@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
