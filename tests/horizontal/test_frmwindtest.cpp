@@ -17,6 +17,7 @@
 #include "../project/project_fixture.h"
 #include "../walls/wall_fixture.h"
 #include "common/apptype.h"
+#include "mnemonics.h"
 #include "document/project_open.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/forms/wind_list_views.h"
@@ -130,6 +131,8 @@ TEST_F(WindTestFormTest, FormulaBoxesStandUnderTheirDirections) {
         EXPECT_GE(br.top(), fr.bottom()) << c.frame;
         EXPECT_TRUE(fr.left() <= br.center().x() && br.center().x() <= fr.right()) << c.frame;
     }
+    // No letter answers two controls of the window.
+    EXPECT_EQ(ClashText(MnemonicClashes(&f)), "");
 }
 
 TEST_F(WindTestFormTest, ClosingWithOneBitmapAsksForTheOther) {
