@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -199,6 +200,36 @@ TEST_F(FormsTest, CloseBoxAndEscapeActAsTheButton) {
         }
         EXPECT_EQ(ended, c.printed ? 1 : 0) << c.how;
         EXPECT_EQ(frmAns::LoadedInstance(), nullptr) << c.how;
+        FlushDeletes();
+    }
+}
+
+// A long list or a wide line: the window stays on the screen and the text
+// scrolls inside it.
+TEST_F(FormsTest, LongAndWideTextsStayWithinTheScreen) {
+    QMainWindow main;
+    main.setGeometry(0, 0, 400, 300);
+    main.show();
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string lines;
+    for (int i = 1; i <= 300; ++i) lines += "●NG 柱 No." + std::to_string(i) + "\r\n";
+    const Case cases[] = {{"many lines", lines}, {"a wide line", std::string(600, 'W')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmAns* w = frmAns::Instance();
+        w->AnswerSet("データチェック", c.text, nullptr, 0);
+        QCoreApplication::processEvents();
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(w->frameGeometry()));
+        EXPECT_LE(w->txtAns->height(), area.height() / 4 + 1);
+        // What does not fit scrolls (a wide line wraps first).
+        EXPECT_GT(w->txtAns->verticalScrollBar()->maximum() +
+                      w->txtAns->horizontalScrollBar()->maximum(),
+                  0);
+        w->Unload();
         FlushDeletes();
     }
 }

@@ -232,6 +232,27 @@ TEST_F(FileCommandTest, ClosingASavedProjectLeavesNone) {
 
 // ---- new projects ----
 
+// After a project is closed, a new one starts from its template alone:
+// neither the template's own memo (its description in the template list)
+// nor the closed project's panel values come along.
+TEST_F(FileCommandTest, NewProjectAfterAnotherStartsFromItsTemplateOnly) {
+    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
+    w->memberDefaults.beamWidth = 180;
+    w->memberDefaults.beamDepth = 999;
+    gModel.DataChangedState = 0;
+    ASSERT_EQ(w->FileIniJob(), -1);
+    std::string memo = "(not asked)";
+    w->dialogs.geneOpen = [&memo](const GeneOpenRequest&) {
+        memo = Document()->Gene()->TopPageMemo();
+        Document()->Gene()->Project("新築邸");
+        return int16_t{1};
+    };
+    w->MenuClick("mnuFileNewSub(3)");
+    EXPECT_EQ(memo, "");
+    EXPECT_NE(w->memberDefaults.beamDepth, 999);
+    EXPECT_NE(w->memberDefaults.beamWidth, 180);
+}
+
 TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {
     std::vector<GeneOpenRequest> requests;
     w->dialogs.geneOpen = [&requests](const GeneOpenRequest& r) {
