@@ -23,6 +23,7 @@
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
+#include "horizontal/forms/frmwindtest.h"
 #include "print/forms/frmprinter.h"
 #include "print/vq_print.h"
 #include "project/forms/frmcalcdata.h"
@@ -248,6 +249,24 @@ TEST_F(FrmCadInTest, RecentFileShowsItsPath) {
     EXPECT_EQ(form->StatusPanel("msg")->text().toStdString(), DataPath("project/type4.vqh"));
     emit form->Menu("mnuFile")->aboutToHide();
     EXPECT_NE(form->StatusPanel("msg")->text().toStdString(), DataPath("project/type4.vqh"));
+}
+
+// Looking at the projected areas and closing them leaves the project
+// unchanged; the close asks nothing.
+TEST_F(FrmCadInTest, ProjectedAreasLookedAtLeaveTheProjectUnchanged) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    gModel.DataChangedState = 0;
+    form->Core().dialogs.windForm(1);
+    QCoreApplication::processEvents();
+    frmWindTest* f = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<frmWindTest*>(top); w && w->isVisible()) f = w;
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gModel.DataChangedState, 0);
+    EXPECT_EQ(Document()->AllClassModify(), 0);
 }
 
 TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {

@@ -191,16 +191,23 @@ void frmAns::ApplyFit() {
     const double screenHeight = PixelsToTwips(this, s ? s->geometry().height() : 768);
     const FitSize f =
         FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight);
-    txtAns->setFixedSize(TwipsToPixels(this, f.textWidth), TwipsToPixels(this, f.textHeight));
     // the old window height counted the title bar; here the frame is outside
     const int margin = TwipsToPixels(this, kTextLeft);
     const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
     // Within the screen; a text cut by it scrolls.
-    const int maxTextWidth = area.width() - 2 * margin - 16;
-    if (txtAns->width() > maxTextWidth) txtAns->setFixedWidth(std::max(60, maxTextWidth));
+    const int textWidth =
+        std::clamp(TwipsToPixels(this, f.textWidth), 60, std::max(60, area.width() - 2 * margin - 16));
+    const int textHeight = TwipsToPixels(this, f.textHeight);
+    if (fileView_) {
+        txtAns->setFixedSize(textWidth, textHeight);
+    } else {
+        // A message window the user may still make larger.
+        txtAns->setMinimumSize(60, 40);
+        txtAns->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     FitOnScreen(this,
-                QSize(std::max(TwipsToPixels(this, f.windowWidth), txtAns->width() + 2 * margin),
-                      margin + txtAns->height() + margin + Command1->height() + margin),
+                QSize(std::max(TwipsToPixels(this, f.windowWidth), textWidth + 2 * margin),
+                      margin + textHeight + margin + Command1->height() + margin),
                 parentWidget());
 }
 
