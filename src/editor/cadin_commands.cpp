@@ -1,5 +1,7 @@
 // The commands of the edit and tool menus and of the upper toolbar, and the
 // frame every data-changing command runs in.
+#include <set>
+
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -326,7 +328,18 @@ void CadIn::MenuClick(const std::string& name) {
         index = std::atoi(name.c_str() + open + 1);
     }
     auto it = menuHandlers.find(base);
-    if (it != menuHandlers.end() && it->second) it->second(index);
+    if (it == menuHandlers.end() || !it->second) return;
+    // Checks and calculations that only read the project (or give back
+    // the results it stores) leave it unchanged.
+    static const std::set<std::string> kReading{"mnuLnCalc", "mnuCheck", "mnuToolsDataCheck",
+                                                "mnuCalcAll", "mnuSkipCalc"};
+    if (kReading.count(base) && CurrentAppType != 0 && Document()) {
+        const StoredMark before = StoredMarkTake();
+        it->second(index);
+        StoredMarkSettle(before);
+        return;
+    }
+    it->second(index);
 }
 
 void CadIn::RegisterMenuHandlers() {
