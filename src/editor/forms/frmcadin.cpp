@@ -204,7 +204,9 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     if (w == core_.WorkArea()) {
         // No size of the user's own yet: the work area with the frame
         // inside it, so that the status bar is on the screen.
-        resize(TwipsToPixels(this, w.width) * 3 / 4, TwipsToPixels(this, w.height) * 3 / 4);
+        // Maximised where a window manager does it; without one, the size
+        // leaves room for a usual frame.
+        resize(TwipsToPixels(this, w.width) - 8, TwipsToPixels(this, w.height) - 34);
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         resize(TwipsToPixels(this, w.width), TwipsToPixels(this, w.height));
