@@ -96,9 +96,11 @@ std::string SaveAsDialog(FormRef) {
     SettingsStore& s = Platform::Settings();
     std::string folder;
     if (VQdezeDado* doc = Document()) folder = FolderOf(doc->FileName());
-    // A sample or template beside the program (or in the program's data
-    // folder) is not where the user's project belongs.
-    if (InsideFolder(folder, ProgramFolder()) || InsideFolder(folder, DataFolder)) folder.clear();
+    // A shipped sample or template beside the program is not where the
+    // user's project belongs.
+    if (!ProgramFolder().empty() && (InsideFolder(folder, ProgramFolder() + "/sample") ||
+                                     InsideFolder(folder, ProgramFolder() + "/database")))
+        folder.clear();
     if (!FolderExists(folder)) folder = s.Get("File", "SaveDir", "");
     if (!FolderExists(folder)) folder = HomeFolder();
     const std::string filter = AppTypeFilter(CurrentAppType);

@@ -216,7 +216,7 @@ TEST_F(FormsTest, LongAndWideTextsStayWithinTheScreen) {
     };
     std::string lines;
     for (int i = 1; i <= 300; ++i) lines += "●NG 柱 No." + std::to_string(i) + "\r\n";
-    const Case cases[] = {{"many lines", lines}, {"a wide line", std::string(600, 'W')}};
+    const Case cases[] = {{"many lines", lines}, {"a wide line", std::string(6000, 'W')}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frmAns* w = frmAns::Instance();

@@ -116,9 +116,9 @@ TEST_F(ProjectSaveTest, SaveAsAlwaysAsksAndTakesTheTypeExtension) {
     EXPECT_EQ(platform.settings->Get("File", "SaveDir"), dir.path());
 }
 
-// Where the save-as dialog starts: the project's own folder, but never one
-// beside the program or in its data folder; then the folder last saved to,
-// then home.
+// Where the save-as dialog starts: the project's own folder, but never the
+// shipped samples' or templates' beside the program; then the folder last
+// saved to, then home (not the program's hidden data folder).
 TEST_F(ProjectSaveTest, SaveAsStartsInTheProjectsFolderOrAtHome) {
     const std::string keptProgram = ProgramFolder(), keptData = DataFolder;
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/";
@@ -126,7 +126,7 @@ TEST_F(ProjectSaveTest, SaveAsStartsInTheProjectsFolderOrAtHome) {
     DataFolder = dir.File("data");
     const std::string mine = dir.File("mine"), last = dir.File("last");
     for (const std::string& f :
-         {dir.File("program/sample"), DataFolder, mine, last})
+         {dir.File("program/sample"), dir.File("program/database"), DataFolder, mine, last})
         fs::create_directories(f);
     struct Case {
         std::string project;  // the open project's file
@@ -137,7 +137,7 @@ TEST_F(ProjectSaveTest, SaveAsStartsInTheProjectsFolderOrAtHome) {
         {mine + "/plan.vqh", last, mine},
         {dir.File("program/sample/sample_2.vqh"), "", home},
         {dir.File("program/sample/sample_2.vqh"), last, last},
-        {DataFolder + "/バックアップ.vqh", "", home},
+        {dir.File("program/database/sample3new.vqi"), "", home},
         {"", "", home},
         {"", dir.File("gone"), home},
     };

@@ -9,6 +9,7 @@
 #include "editor/app_prof.h"
 #include "editor/settings_commands.h"
 #include "list_fixture.h"
+#include "project/vqgene.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -111,7 +112,10 @@ TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
 
 TEST_F(SettingsTest, GeneralItemsTakeTheCalculationsBack) {
     w->CalcFlag(110);
-    w->dialogs.gene = [] { return int16_t{1}; };
+    w->dialogs.gene = [] {
+        Document()->Gene()->Project("改名邸");
+        return int16_t{1};
+    };
     w->MenuClick("mnuEditSub(0)");
     EXPECT_EQ(w->CalcFlag(), 0);
     EXPECT_EQ(w->ui.Panel("cmd"), "一般事項(元に戻す)");

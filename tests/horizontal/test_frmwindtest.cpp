@@ -132,7 +132,7 @@ TEST_F(WindTestFormTest, FormulaBoxesStandUnderTheirDirections) {
         EXPECT_TRUE(fr.left() <= br.center().x() && br.center().x() <= fr.right()) << c.frame;
     }
     // No letter answers two controls of the window.
-    EXPECT_EQ(ClashText(MnemonicClashes(&f)), "");
+    EXPECT_EQ(ClashText(MnemonicClashes(&f)).toStdString(), "");
 }
 
 TEST_F(WindTestFormTest, ClosingWithOneBitmapAsksForTheOther) {

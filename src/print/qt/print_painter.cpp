@@ -393,7 +393,7 @@ constexpr const char* kPdfFolderKey = "PdfFolder";
 
 // The folder or one inside it.
 bool InsideFolder(const std::string& path, const std::string& folder) {
-    if (folder.empty()) return false;
+    if (folder.empty() || path.empty()) return false;
     const QString p = QDir::cleanPath(QFileInfo(ToQ(path)).absoluteFilePath());
     const QString f = QDir::cleanPath(QFileInfo(ToQ(folder)).absoluteFilePath());
     return p == f || p.startsWith(f + "/");
@@ -404,7 +404,10 @@ PrintOutputResult SavePdf(const PrintDocument& doc) {
     std::string folder = settings.Get("Print", kPdfFolderKey, "");
     if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = doc.folder;
     // A sample beside the program is no place for the user's PDF.
-    if (!folder.empty() && InsideFolder(folder, ProgramFolder())) folder.clear();
+    if (!folder.empty() && !ProgramFolder().empty() &&
+        (InsideFolder(folder, ProgramFolder() + "/sample") ||
+         InsideFolder(folder, ProgramFolder() + "/database")))
+        folder.clear();
     if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = FromQ(QDir::homePath());
     FileDialogRequest req;
     req.title = "PDF ファイルの保存";
