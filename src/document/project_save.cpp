@@ -77,4 +77,17 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     return -1;
 }
 
+std::string VQdezeDado::StoredText() {
+    const int16_t zoneOn = gModel.ZoneCalcOn, zone = gModel.CurrentZone;
+    gModel.ZoneCalcOn = 0;
+    gModel.CurrentZone = 0;
+    std::string text;
+    bool complete = gene_ && gene_->SaveText(text);
+    complete &= CalcSectionsSaveText(text);
+    complete &= MemberDataSave(text, ejiku_.get());
+    gModel.ZoneCalcOn = zoneOn;
+    gModel.CurrentZone = zone;
+    return complete ? text : std::string();
+}
+
 }  // namespace zel

@@ -1,10 +1,12 @@
 #include "document/project_save_ask.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "common/app_folders.h"
 #include "common/apptype.h"
+#include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "document/project_title.h"
 #include "document/reg_files.h"
@@ -32,6 +34,24 @@ void ProjectNameSet(const std::string& name) {
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The folder or one inside it (by the names' parts, without following links).
+bool InsideFolder(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty()) return false;
+    const std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path f = std::filesystem::path(folder).lexically_normal();
+    auto pi = p.begin();
+    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+        if (fi->empty()) continue;  // a trailing separator
+        if (pi == p.end() || *pi != *fi) return false;
+    }
+    return true;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? home : "/";
 }
 
 bool FolderExists(const std::string& folder) {
@@ -76,7 +96,13 @@ std::string SaveAsDialog(FormRef) {
     SettingsStore& s = Platform::Settings();
     std::string folder;
     if (VQdezeDado* doc = Document()) folder = FolderOf(doc->FileName());
-    if (!FolderExists(folder)) folder = s.Get("File", "SaveDir", DataFolder);
+    // A shipped sample or template beside the program is not where the
+    // user's project belongs.
+    if (!ProgramFolder().empty() && (InsideFolder(folder, ProgramFolder() + "/sample") ||
+                                     InsideFolder(folder, ProgramFolder() + "/database")))
+        folder.clear();
+    if (!FolderExists(folder)) folder = s.Get("File", "SaveDir", "");
+    if (!FolderExists(folder)) folder = HomeFolder();
     const std::string filter = AppTypeFilter(CurrentAppType);
     for (;;) {
         const std::string path =

@@ -207,6 +207,9 @@ public:
     // -1 saved, 0 not, 2 no name given and none chosen. The name may change
     // to the file actually written.
     int16_t Save(std::string& fileName);
+    // The text a save would write now, without writing or sorting anything:
+    // what tells a real change from a look (empty when it cannot be made).
+    std::string StoredText();
     // Field-count rule of the fixed-count calculation keys.
     bool SectionKeyCheck(const std::string& key, const std::string& value,
                          std::vector<std::string>& fields) const;

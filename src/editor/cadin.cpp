@@ -301,6 +301,8 @@ void CadIn::EditorProjectSetup() {
     WindStartKaiSet();
     GridPitSet(2);
     GosaSnapAll(0, 0);
+    // The whole building in view, as "全体表示" shows it.
+    if (ax > 0 && ay > 0) mnuZoomScale_Click(3);
 }
 
 void CadIn::EditorStateReset() {

@@ -353,6 +353,16 @@ public:
     int16_t HelpHint() const { return helpHint_; }
     // Set by the help command when the help window opens over the cross-hair.
     void HelpHint(int16_t value) { helpHint_ = value; }
+    // The changed marks and the stored text before a step that may only
+    // look at the project (a dialog's OK, a calculation).
+    struct StoredMark {
+        std::string text;
+        int16_t dataChanged = 0, modelEdited = 0, docModify = 0, geneModify = 0;
+    };
+    StoredMark StoredMarkTake() const;
+    // After the step: true and marked changed when the stored text differs;
+    // otherwise the marks go back to what they were.
+    bool StoredMarkSettle(const StoredMark& before);
     int16_t ModelEdited() const { return modelEdited_; }
     void ModelEdited(int16_t value) { modelEdited_ = value; }
     int16_t AllowableStress() const { return allowableStress_; }
@@ -492,6 +502,11 @@ public:
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
+    // The mouse wheel: `steps` notches (up, positive: closer) about the
+    // model point (x, y), which stays under the pointer.
+    void WheelZoom(float x, float y, int16_t steps);
+    // A drag of the plan by pixels (right and down positive).
+    void PlanPan(int dxPixels, int dyPixels);
     void MarkSizeSet() { plan.markSize = 0.07f * (Scale() == 0 ? 100 : Scale()) / 100; }
     void GridPitSet(int16_t index);
     void mnuGridPit_Click(int16_t index);

@@ -1,5 +1,7 @@
 // The commands of the edit and tool menus and of the upper toolbar, and the
 // frame every data-changing command runs in.
+#include <set>
+
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -71,20 +73,23 @@ void CadIn::mnuEditSub_Click(int16_t index) {
     switch (index) {
         case 0:
             CommandFrame("一般事項", [this] {
-                const bool changed = GeneEditRun(*this);
+                // OK without an edit leaves the project unchanged.
+                const StoredMark before = StoredMarkTake();
+                GeneEditRun(*this);
                 KaiToolbarSet();
                 MemberSelect(member_);
-                return changed;
+                return StoredMarkSettle(before);
             });
             break;
         case 1: {
             const int16_t previous = gModel.ZoningSetting;
             CommandFrame("設計条件", [this, previous] {
-                const bool changed = dialogs.designConditions && dialogs.designConditions() == 1;
+                const StoredMark before = StoredMarkTake();
+                if (dialogs.designConditions) dialogs.designConditions();
                 KaiToolbarSet();
                 zel::PropertyPanelSet(*this);
                 DesignConditionFollowUp(previous);
-                return changed;
+                return StoredMarkSettle(before);
             });
             break;
         }
@@ -323,7 +328,18 @@ void CadIn::MenuClick(const std::string& name) {
         index = std::atoi(name.c_str() + open + 1);
     }
     auto it = menuHandlers.find(base);
-    if (it != menuHandlers.end() && it->second) it->second(index);
+    if (it == menuHandlers.end() || !it->second) return;
+    // Checks and calculations that only read the project (or give back
+    // the results it stores) leave it unchanged.
+    static const std::set<std::string> kReading{"mnuLnCalc", "mnuCheck", "mnuToolsDataCheck",
+                                                "mnuCalcAll", "mnuSkipCalc"};
+    if (kReading.count(base) && CurrentAppType != 0 && Document()) {
+        const StoredMark before = StoredMarkTake();
+        it->second(index);
+        StoredMarkSettle(before);
+        return;
+    }
+    it->second(index);
 }
 
 void CadIn::RegisterMenuHandlers() {

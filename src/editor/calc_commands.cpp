@@ -150,6 +150,8 @@ int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, in
     ErrJobStart();
     int16_t vertical = 0, horizontal = 0, third = 0;
     bool ran = false;
+    // Results the project stores mark it changed only when they differ.
+    const StoredMark before = StoredMarkTake();
     try {
         std::string m = MemberOverlapCheck(0, 0);
         if (index > 0) m += GirdWoodNoCheck();
@@ -184,7 +186,7 @@ int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, in
     ErrJobEnd();
     if (ran) {
         CalcEnabledSet(vertical, horizontal, third);
-        gModel.DataChangedState = 2;
+        StoredMarkSettle(before);
     }
     return 0;
 }

@@ -94,7 +94,7 @@ bool AxisToAbs(CadIn& w, size_t i, float& v) {
 
 std::string PosModeCaption(int16_t mode) {
     static const char* const kCaptions[] = {"(&J) ﾓｼﾞｭｰﾙ変換", "(&A) 絶対値入力", "(&K) 相対値入力",
-                                            "(&O) ｵﾌｾｯﾄ値入力"};
+                                            "(&N) ｵﾌｾｯﾄ値入力"};
     return mode >= 0 && mode < 4 ? kCaptions[mode] : "";
 }
 

@@ -19,7 +19,7 @@ enum PosMode : int16_t {
     kPosAxis = 0,      // "(&J) ﾓｼﾞｭｰﾙ変換": axis numbers with their fraction
     kPosAbsolute = 1,  // "(&A) 絶対値入力"
     kPosRelative = 2,  // "(&K) 相対値入力": from the crossing of the first axes
-    kPosOffset = 3,    // "(&O) ｵﾌｾｯﾄ値入力": added to the member's coordinates
+    kPosOffset = 3,    // "(&N) ｵﾌｾｯﾄ値入力": added to the member's coordinates
 };
 
 // The caption of a mode's option and the help line the polygon dialog

@@ -148,6 +148,8 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
         }
         gModel.ProjectName.clear();
         if (gene) gene->Project("");
+        // The template's memo describes the template, not the new building.
+        if (gene) gene->TopPageMemo("");
         GeneOpenRequest request;
         request.iniPath = iniFile;
         request.openType = -1;
@@ -214,6 +216,8 @@ int16_t CadIn::FileIniJob() {
         ModelInit(-1);
         CanvasClear();
         member_ = 17;
+        // The next project takes its panel values from its own template.
+        memberDefaults = MemberDefaults{};
         zel::ListViewDataSet(*this);
         gModel.ProjectName.clear();
         dataFile_.clear();
@@ -282,6 +286,20 @@ int CadIn::DiscardConfirm() {
 
 // ---- recent files ----
 
+namespace {
+
+// A text shown as it is in a menu: "&" would mark a key.
+std::string MenuLiteral(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '&') out += '&';
+    }
+    return out;
+}
+
+}  // namespace
+
 void CadIn::MruListSet() {
     std::vector<std::string> files, names;
     const int n = RegFileListRead("MRU", files, names);
@@ -291,7 +309,10 @@ void CadIn::MruListSet() {
     int shown = 0;
     auto show = [this](int item, const std::string& name, const std::string& file) {
         const std::string menu = MenuName("mnuFileMru", item);
-        ui.MenuCaption(menu, "&" + std::to_string(item) + ": " + name);
+        // Two projects of one building name are told apart by the file.
+        ui.MenuCaption(menu, "&" + std::to_string(item) + ": " + MenuLiteral(name) + "  (" +
+                                 MenuLiteral(std::filesystem::path(file).filename().string()) +
+                                 ")");
         ui.MenuTag(menu, file);
         ui.MenuVisible(menu, true);
     };
@@ -361,6 +382,34 @@ bool CadIn::AppEndAsk(int16_t mode) {
 
 void CadIn::mnuFileSaveEnd_Click(int16_t index) {
     if (AppEndAsk(index == 0 ? 0 : 1) && view.endProgram) view.endProgram();
+}
+
+CadIn::StoredMark CadIn::StoredMarkTake() const {
+    StoredMark m;
+    m.dataChanged = gModel.DataChangedState;
+    m.modelEdited = modelEdited_;
+    if (VQdezeDado* doc = Document()) {
+        m.text = doc->StoredText();
+        m.docModify = doc->Modify();
+        if (doc->Gene()) m.geneModify = doc->Gene()->Modify();
+    }
+    return m;
+}
+
+bool CadIn::StoredMarkSettle(const StoredMark& before) {
+    VQdezeDado* doc = Document();
+    const std::string now = doc ? doc->StoredText() : std::string();
+    // Without a text to compare, the step's own marks stand.
+    if (before.text.empty() || now.empty()) return gModel.DataChangedState > before.dataChanged;
+    if (now != before.text) {
+        gModel.DataChangedState = 2;
+        return true;
+    }
+    gModel.DataChangedState = before.dataChanged;
+    modelEdited_ = before.modelEdited;
+    doc->Modify(before.docModify);
+    if (doc->Gene()) doc->Gene()->Modify(before.geneModify);
+    return false;
 }
 
 }  // namespace zel

@@ -391,6 +391,14 @@ void CadIn::RegisterFileHandlers() {
     };
     menuHandlers["mnuUndo"] = [this](int) { mnuUndo_Click(); };
     menuHandlers["mnuRedo"] = [this](int) { mnuRedo_Click(); };
+    // The keyboard's undo and redo do what the toolbar's buttons do.
+    for (const char* key : {"undo", "redo"}) {
+        menuHandlers[key == std::string("undo") ? "mnuEditUndo" : "mnuEditRedo"] =
+            [this, key](int) {
+                const UiButton* b = ui.Button(UiBar::kToolbar1, key);
+                if (b && b->enabled) Toolbar1_ButtonClick(key);
+            };
+    }
 }
 
 }  // namespace zel

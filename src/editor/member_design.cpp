@@ -81,6 +81,9 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
     ErrJobStart();
     JobMsgStart(MessageTarget());
     AtExit timer([this] { saveTimer_->SetEnabled(true); });
+    // A check that only reads the project leaves it unchanged.
+    const StoredMark before = StoredMarkTake();
+    AtExit settle([this, &before] { StoredMarkSettle(before); });
     bool jobOpen = false;
     try {
         MemberSort(0, 0);

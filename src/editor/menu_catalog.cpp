@@ -70,6 +70,9 @@ std::vector<MenuDef> Build() {
 
     // ---- 編集 ----
     b.Add("mnuEdit", "", "編集(&E)");
+    b.Add("mnuEditUndo", "mnuEdit", "元に戻す(&Z)", kMenuDisabled, "Ctrl+Z");
+    b.Add("mnuEditRedo", "mnuEdit", "やり直し(&Y)", kMenuDisabled, "Ctrl+Y;Ctrl+Shift+Z");
+    b.Add("mnuEditSp0", "mnuEdit", "-", S);
     b.Array("mnuEditSub", "mnuEdit",
             {"一般事項(&G)...", "設計条件(&U)...", "見付面積・風圧力(&W)...", "-",
              "品確法耐力壁移動(&H)..."});
@@ -217,7 +220,7 @@ std::vector<MenuDef> Build() {
     // ---- ﾍﾙﾌﾟ ----
     b.Add("mnuHelp", "", "ﾍﾙﾌﾟ(&H)");
     b.Array("mnuHelpSub", "mnuHelp",
-            {"ZELWOOD3のﾍﾙﾌﾟ(&C)...", "-", "改定履歴(&H)", "-", "ZELWOOD3のﾎｰﾑﾍﾟｰｼﾞ(&Z)",
+            {"ZEL-WOOD3のﾍﾙﾌﾟ(&C)...", "-", "改定履歴(&H)", "-", "ZEL-WOOD3のﾎｰﾑﾍﾟｰｼﾞ(&Z)",
              "Webﾘﾝｸのﾍﾟｰｼﾞ(&W)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
     // The maker's web pages have no address here: the item stays hidden.
     b.items[b.items.size() - 4].flags |= H;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
@@ -24,6 +25,10 @@ constexpr UiBar kBar2 = UiBar::kToolbar2;
 // A free scale above this would show kilometres of empty plan and let the
 // grid and the rulers run away.
 constexpr float kLargestFreeScale = 10000;
+// One notch of the wheel, and how close it may come (1/5: a joint fills
+// the view).
+constexpr float kWheelStep = 1.25f;
+constexpr float kClosestWheelScale = 5;
 
 float AxisPos(int16_t direction, int index) {
     float p = 0;
@@ -172,6 +177,9 @@ void CadIn::ZoomToWindow(float x1, float y1, float x2, float y2) {
     }
     CanvasClear();
     c.ScaleSet(left, top, right, bottom);
+    // A redraw (a resize of the window) keeps this view.
+    plan.originX = left + ZuOffX();
+    plan.originY = bottom + ZuOffY();
     plan.left = left;
     plan.bottom = bottom;
     plan.width = right - left;
@@ -185,6 +193,32 @@ void CadIn::ZoomToWindow(float x1, float y1, float x2, float y2) {
     MarkSizeSet();
     ScalePanelSet("scale");
     DrawSanFlor(kaiNo_);
+}
+
+void CadIn::WheelZoom(float x, float y, int16_t steps) {
+    if (CurrentAppType == 0 || steps == 0 || !(plan.width > 0) || !(plan.height > 0)) return;
+    const float now = scale_ == 0 ? 100 : scale_;
+    const float next = std::clamp(static_cast<float>(now * std::pow(kWheelStep, -steps)),
+                                  kClosestWheelScale, kLargestFreeScale);
+    if (next == now) return;
+    const double f = next / now;
+    plan.originX = static_cast<float>(x - (x - plan.left) * f + ZuOffX());
+    plan.originY = static_cast<float>(y - (y - plan.bottom) * f + ZuOffY());
+    scale_ = next;
+    ZoomMenuCheck(-1);
+    ZoomDrawPic(1);
+    CrossCursorSet(0);
+}
+
+void CadIn::PlanPan(int dxPixels, int dyPixels) {
+    if (CurrentAppType == 0 || (dxPixels == 0 && dyPixels == 0)) return;
+    const PlanCanvas& c = Canvas();
+    if (!(plan.width > 0) || !(plan.height > 0)) return;
+    // The plan follows the pointer: the view moves the other way.
+    plan.originX = static_cast<float>(plan.originX - dxPixels * plan.width / c.WidthPixels());
+    plan.originY = static_cast<float>(plan.originY + dyPixels * plan.height / c.HeightPixels());
+    ZoomDrawPic(1);
+    CrossCursorSet(0);
 }
 
 // ---- grid ----

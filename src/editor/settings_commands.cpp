@@ -32,12 +32,18 @@ bool Exists(const std::string& path) {
 
 // A file beside the program opened by the desktop, or the box naming the
 // full path of the missing file.
+// Without a program to open it, the user is told where the file is.
+void NoViewerSay(const std::string& path, const std::string& what) {
+    MsgBox(what + path + "\r\n\r\nを開くプログラムが見つかりません。ブラウザなどで開いてください。",
+           kOkOnly | kInformation);
+}
+
 void OpenBeside(const std::string& path, const std::string& what) {
     if (!Exists(path)) {
         MsgBox(what + path + "\r\n\r\nが見つかりません。");
         return;
     }
-    Platform::Desktop().OpenDocument(path);
+    if (!Platform::Desktop().OpenDocument(path)) NoViewerSay(path, what);
 }
 
 void Busy(CadIn& w, bool on) {
@@ -131,6 +137,7 @@ void HelpShow(CadIn& w) {
         return;
     }
     if (!Platform::Desktop().OpenDocument(path)) {
+        NoViewerSay(path, "ヘルプファイル:");
         w.CrossOffMode(1);
         return;
     }

@@ -109,6 +109,9 @@ void UiState::ButtonEnabled(UiBar bar, const std::string& key, bool on) {
     UiButton* b = ButtonRef(bar, key);
     if (!b) return;
     ZEL_UI_SET(*b, enabled, on, ButtonChanged(bar, *b));
+    // The Edit menu's undo and redo (Ctrl+Z, Ctrl+Y) follow the buttons.
+    if (bar == UiBar::kToolbar1 && (key == "undo" || key == "redo"))
+        MenuEnabled(key == "undo" ? "mnuEditUndo" : "mnuEditRedo", on);
 }
 
 void UiState::ButtonPressed(UiBar bar, const std::string& key, bool on) {

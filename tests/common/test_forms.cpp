@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -122,7 +123,7 @@ TEST_F(FormsTest, EmptyTextSetsTheCaptionAndShowsNothing) {
     EXPECT_TRUE(w->UnLoadFlag());
 }
 
-TEST_F(FormsTest, ModelessTextAtTheMainWindowsCorner) {
+TEST_F(FormsTest, ModelessTextCentredOnTheMainWindow) {
     QMainWindow main;
     main.setGeometry(100, 120, 800, 600);
     main.show();
@@ -131,7 +132,12 @@ TEST_F(FormsTest, ModelessTextAtTheMainWindowsCorner) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->txtAns->toPlainText(), "1行\n2行");
-    EXPECT_EQ(w->pos(), main.pos());
+    // Centred on the main window (the frame may add a title bar), sized to
+    // the text and within the screen.
+    EXPECT_NEAR(w->frameGeometry().center().x(), main.frameGeometry().center().x(), 8);
+    EXPECT_NEAR(w->frameGeometry().center().y(), main.frameGeometry().center().y(), 20);
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    EXPECT_GE(w->txtAns->width(), QFontMetrics(w->txtAns->font()).horizontalAdvance("2行"));
     EXPECT_TRUE(HasMinButton(w));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -194,6 +200,36 @@ TEST_F(FormsTest, CloseBoxAndEscapeActAsTheButton) {
         }
         EXPECT_EQ(ended, c.printed ? 1 : 0) << c.how;
         EXPECT_EQ(frmAns::LoadedInstance(), nullptr) << c.how;
+        FlushDeletes();
+    }
+}
+
+// A long list or a wide line: the window stays on the screen and the text
+// scrolls inside it.
+TEST_F(FormsTest, LongAndWideTextsStayWithinTheScreen) {
+    QMainWindow main;
+    main.setGeometry(0, 0, 400, 300);
+    main.show();
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string lines;
+    for (int i = 1; i <= 300; ++i) lines += "●NG 柱 No." + std::to_string(i) + "\r\n";
+    const Case cases[] = {{"many lines", lines}, {"a wide line", std::string(6000, 'W')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmAns* w = frmAns::Instance();
+        w->AnswerSet("データチェック", c.text, nullptr, 0);
+        QCoreApplication::processEvents();
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(w->frameGeometry()));
+        EXPECT_LE(w->txtAns->height(), area.height() / 4 + 1);
+        // What does not fit scrolls (a wide line wraps first).
+        EXPECT_GT(w->txtAns->verticalScrollBar()->maximum() +
+                      w->txtAns->horizontalScrollBar()->maximum(),
+                  0);
+        w->Unload();
         FlushDeletes();
     }
 }

@@ -357,6 +357,35 @@ TEST_F(ProjectTest, DefaultSettingsFilesOpenForTheirType) {
         // area (the general items take no less), and Co 0.2.
         EXPECT_FLOAT_EQ(doc.Gene()->StanderdWindLn(), 50.0f) << c.file;
         EXPECT_FLOAT_EQ(doc.Gene()->StanderdCo(), 0.2f) << c.file;
+        // A usual set of finishes, so that a new project can take seismic
+        // floors at once: the fixed loads of the Order's Article 84 table,
+        // N/m², each row naming it.
+        VQGene& g = *doc.Gene();
+        struct Row {
+            FinishList& list;
+            int16_t n;
+            const char* name;
+            int16_t load;
+            int16_t kind;
+        } rows[] = {{g.FinishRoof(), 1, "瓦ぶき(ふき土なし)", 640, 2},
+                    {g.FinishRoof(), 2, "薄鉄板ぶき", 200, 1},
+                    {g.FinishFlor(), 1, "畳敷", 340, 0},
+                    {g.FinishFlor(), 2, "板張", 150, 0},
+                    {g.FinishWall(), 1, "鉄網モルタル塗", 640, 0},
+                    {g.FinishWall(), 2, "下見板張", 100, 0},
+                    {g.FinishInWall(), 1, "繊維板張", 100, 0},
+                    {g.FinishCeiling(), 1, "繊維板・合板張", 0, 0}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(c.file) + " " + r.name);
+            EXPECT_EQ(r.list.Name(r.n), r.name);
+            EXPECT_EQ(r.list.FrameLoad(r.n), r.load);
+            EXPECT_EQ(r.list.JisinLoad(r.n), r.load);
+            EXPECT_EQ(r.list.FinishKind(r.n), r.kind);
+            EXPECT_EQ(r.list.NoteString(r.n).rfind("令84条", 0), 0u) << r.list.NoteString(r.n);
+        }
+        EXPECT_EQ(g.FinishRoof().SlabLoad(1), 640);
+        EXPECT_EQ(g.FinishFlor().SlabLoad(1), 340);
+        EXPECT_EQ(g.FinishFlor().LiveLoad(1), 1);
     }
 }
 

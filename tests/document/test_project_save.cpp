@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "common/app_folders.h"
+#include "common/progfolder.h"
 #include "document/project_save_ask.h"
 #include "document/reg_files.h"
 #include "model/model_store.h"
@@ -111,6 +114,44 @@ TEST_F(ProjectSaveTest, SaveAsAlwaysAsksAndTakesTheTypeExtension) {
     EXPECT_FALSE(fs::exists(dir.File("copy.txt")));
     EXPECT_EQ(doc->FileName(), dir.File("copy.vqh"));
     EXPECT_EQ(platform.settings->Get("File", "SaveDir"), dir.path());
+}
+
+// Where the save-as dialog starts: the project's own folder, but never the
+// shipped samples' or templates' beside the program; then the folder last
+// saved to, then home (not the program's hidden data folder).
+TEST_F(ProjectSaveTest, SaveAsStartsInTheProjectsFolderOrAtHome) {
+    const std::string keptProgram = ProgramFolder(), keptData = DataFolder;
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/";
+    SetProgramFolder(dir.File("program"));
+    DataFolder = dir.File("data");
+    const std::string mine = dir.File("mine"), last = dir.File("last");
+    for (const std::string& f :
+         {dir.File("program/sample"), dir.File("program/database"), DataFolder, mine, last})
+        fs::create_directories(f);
+    struct Case {
+        std::string project;  // the open project's file
+        std::string saveDir;  // the folder last saved to
+        std::string starts;
+    };
+    const Case cases[] = {
+        {mine + "/plan.vqh", last, mine},
+        {dir.File("program/sample/sample_2.vqh"), "", home},
+        {dir.File("program/sample/sample_2.vqh"), last, last},
+        {dir.File("program/database/sample3new.vqi"), "", home},
+        {"", "", home},
+        {"", dir.File("gone"), home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project + " / " + c.saveDir);
+        doc->FileName(c.project);
+        platform.settings->Save("File", "SaveDir", c.saveDir);
+        platform.fileDialogs->QueueAnswer(std::nullopt);
+        platform.messages->QueueAnswer(kResNo);  // not again
+        EXPECT_EQ(SaveAsDialog(nullptr), "");
+        EXPECT_EQ(platform.fileDialogs->asked().back().initialDir, c.starts);
+    }
+    SetProgramFolder(keptProgram);
+    DataFolder = keptData;
 }
 
 TEST_F(ProjectSaveTest, FileNameTakesTheExtensionOfTheType) {

@@ -15,9 +15,11 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -465,7 +467,8 @@ protected:
     void ReopenFromRecentFiles(const std::string& entry, const std::string& project,
                                const std::string& caption) {
         Start();
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry});
+        // The building's name, and the file's to tell two of one name apart.
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry + "  (" + fs::path(project).filename().string() + ")"});
         user().ScriptDone();
         EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
     }
@@ -1089,7 +1092,7 @@ protected:
     // stays as shipped.
     void SampleHouseCalculatedAndQuit() {
         const std::string sample = ProgramFolder() + "/sample/sample_2.vqh";
-        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&3: Q-WOOD 2F建てサンプル"});
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&3: Q-WOOD 2F建てサンプル  (sample_2.vqh)"});
         user().ScriptDone();
         EXPECT_TRUE(Caption().ends_with(" < Q-WOOD > :  [ サンプル 邸 ]   ( " + sample + " )"))
             << Caption();
@@ -1097,6 +1100,15 @@ protected:
         const auto whole = ExpectAnswer("the combined run", "sample calculated");
         user().ExpectDialog<PrintPreviewWindow>("the hardware chapter", [&](PrintPreviewWindow& p) {
             EXPECT_EQ(p.view->pageCount(), 2);
+            // Its buttons within the screen (a laptop's is 1280 x 800 or
+            // less; the test screen is smaller still).
+            const QRect area = p.screen()->availableGeometry();
+            for (const char* name : {"cmdPrint", "cmdClose"}) {
+                auto* b = p.findChild<QPushButton*>(name);
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                    << name << " off the screen";
+            }
             p.reject();
         });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
@@ -1104,9 +1116,27 @@ protected:
         EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *whole;
         EXPECT_EQ(Window().Core().CalcFlag(), 111);
-        user().ExpectBox("サンプル 邸 を保存しますか", QMessageBox::No);
+        // The calculation gave the results the sample stores: closing asks
+        // nothing.
         Quit();
         EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", sample));
+    }
+
+    // One notch of the wheel over the plan: closer, the point under the
+    // pointer stays where it was.
+    void WheelZoom() {
+        PlanCanvasWidget& c = *Window().picDraw;
+        const float before = Window().Core().Scale();
+        const QPointF at(Grid(3, 3));
+        const double mx = c.ModelX(at.x()), my = c.ModelY(at.y());
+        QWheelEvent e(at, c.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&c, &e);
+        User::Settle();
+        EXPECT_NEAR(Window().Core().Scale(), before / 1.25f, before * 1e-3) << "the wheel did not zoom";
+        EXPECT_NEAR(c.ModelX(at.x()), mx, 1e-3);
+        EXPECT_NEAR(c.ModelY(at.y()), my, 1e-3);
+        user().Shot("wheel zoom");
     }
 
     // The wall-line merging of the housing-performance check: a house
@@ -1195,6 +1225,12 @@ TEST_F(EndToEndHouse, Type4) {
         user().Button(Window(), "元に戻す");
         EXPECT_EQ(MemberCount(kind::kColm, 2), 11);
         user().Shot("undone");
+        // The same with the keyboard: Ctrl+Z takes the column back.
+        User::ClickAt(Window().picDraw, Grid(4, 0));
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 12);
+        User::Keys(&Window(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(MemberCount(kind::kColm, 2), 11) << "Ctrl+Z did not undo";
+        WheelZoom();
         TypedCoordinates();
         RangeMoveStep();
         SettingsStep();

@@ -8,6 +8,7 @@
 #include "cadin_fixture.h"
 #include "member_builders.h"
 #include "model/model_store.h"
+#include "project/vqgene.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 
@@ -68,7 +69,11 @@ TEST_F(CommandTest, CommandsWithoutTheirDialogsChangeNothing) {
 }
 
 TEST_F(CommandTest, ChangedDialogRegistersTheUndoUnderItsTitle) {
-    w->dialogs.gene = [] { return int16_t{1}; };
+    // A real change: the project's name differs from the stored one.
+    w->dialogs.gene = [] {
+        Document()->Gene()->Project("改名邸");
+        return int16_t{1};
+    };
     w->CalcEnabledSet(-1, -1, 0);
     ASSERT_TRUE(Menu("mnuCalcMember(0)").enabled);
     w->mnuEditSub_Click(0);
@@ -86,7 +91,10 @@ TEST_F(CommandTest, FailedBackupLeavesTheChangeWithoutUndo) {
     platform.settings->Save("File", "BackUpPath", dir.File("gone"));
     w.reset();
     Open("project/type4.vqh");
-    w->dialogs.designConditions = [] { return int16_t{1}; };
+    w->dialogs.designConditions = [] {
+        Document()->Gene()->Project("改名邸");
+        return int16_t{1};
+    };
     w->mnuEditSub_Click(1);
     EXPECT_EQ(Cmd(), "");
     EXPECT_EQ(gModel.DataChangedState, 2);

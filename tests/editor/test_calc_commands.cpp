@@ -118,7 +118,8 @@ TEST_F(CalcCommandTest, CalcFlagFollowsTheRuns) {
         ASSERT_EQ(runs.back(), s.index);
         EXPECT_EQ(w->CalcFlag(), s.calcFlag) << s.index;
         EXPECT_EQ(Menu("mnuCalcMember(0)").enabled, s.memberDesign) << s.index;
-        EXPECT_EQ(gModel.DataChangedState, 2);
+        // The runs here store nothing new: the project stays unchanged.
+        EXPECT_EQ(gModel.DataChangedState, 0);
         // The window is awake again and the periodic backup on.
         EXPECT_EQ(w->EditMode(), 1);
         EXPECT_TRUE(w->SaveTimer().Enabled());

@@ -119,6 +119,41 @@ TEST_F(UndoTest, OnlyTheSecondOfTwoCommandsIsUndoneToItsOwnStart) {
     EXPECT_NE(BeamAt(1.82f), 0);
 }
 
+// OK in a dialog marks the project changed only when what the file stores
+// differs; the Edit menu's undo (Ctrl+Z) follows the toolbar's button.
+TEST_F(UndoTest, OkWithoutAnEditLeavesTheProjectUnchanged) {
+    struct Case {
+        const char* what;
+        int16_t item;
+        bool edits;
+    } cases[] = {{"general items, looked at", 0, false},
+                 {"design conditions, looked at", 1, false},
+                 {"general items, a beam added", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gModel.DataChangedState = 0;
+        w->CmdUndoClear();
+        if (c.edits) {
+            GeneAddsBeam(1.82f);
+        } else {
+            w->dialogs.gene = [] { return int16_t{1}; };
+        }
+        w->dialogs.designConditions = [] { return int16_t{1}; };
+        w->mnuEditSub_Click(c.item);
+        EXPECT_EQ(gModel.DataChangedState, c.edits ? 2 : 0);
+        EXPECT_EQ(ButtonEnabled("undo"), c.edits);
+        EXPECT_EQ(Menu("mnuEditUndo").enabled, c.edits);
+    }
+    // The keyboard's undo takes the beam back as the button would.
+    ASSERT_NE(BeamAt(1.82f), 0);
+    w->MenuClick("mnuEditUndo");
+    EXPECT_EQ(BeamAt(1.82f), 0);
+    EXPECT_FALSE(Menu("mnuEditUndo").enabled);
+    // Disabled, it does nothing.
+    w->MenuClick("mnuEditUndo");
+    EXPECT_EQ(BeamAt(1.82f), 0);
+}
+
 TEST_F(UndoTest, PeriodicBackupWaitsForMinutesAndForNoPendingUndo) {
     const std::string file = w->BackUpFileName();
     ASSERT_EQ(w->SaveTimer().Interval(), 60000);  // ten ticks a period

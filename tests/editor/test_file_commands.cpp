@@ -232,6 +232,27 @@ TEST_F(FileCommandTest, ClosingASavedProjectLeavesNone) {
 
 // ---- new projects ----
 
+// After a project is closed, a new one starts from its template alone:
+// neither the template's own memo (its description in the template list)
+// nor the closed project's panel values come along.
+TEST_F(FileCommandTest, NewProjectAfterAnotherStartsFromItsTemplateOnly) {
+    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
+    w->memberDefaults.beamWidth = 180;
+    w->memberDefaults.beamDepth = 999;
+    gModel.DataChangedState = 0;
+    ASSERT_EQ(w->FileIniJob(), -1);
+    std::string memo = "(not asked)";
+    w->dialogs.geneOpen = [&memo](const GeneOpenRequest&) {
+        memo = Document()->Gene()->TopPageMemo();
+        Document()->Gene()->Project("新築邸");
+        return int16_t{1};
+    };
+    w->MenuClick("mnuFileNewSub(3)");
+    EXPECT_EQ(memo, "");
+    EXPECT_NE(w->memberDefaults.beamDepth, 999);
+    EXPECT_NE(w->memberDefaults.beamWidth, 180);
+}
+
 TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {
     std::vector<GeneOpenRequest> requests;
     w->dialogs.geneOpen = [&requests](const GeneOpenRequest& r) {
@@ -257,7 +278,7 @@ TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {
     platform.fileDialogs->QueueAnswer(folder + "/新築");
     w->MenuClick("mnuFileSaveAs");
     EXPECT_TRUE(fs::exists(folder + "/新築.vqh"));
-    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: 新築邸");
+    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: 新築邸  (新築.vqh)");
     EXPECT_EQ(Item("mnuFileMru(1)").tag, folder + "/新築.vqh");
     EXPECT_EQ(platform.settings->Get("MRU", "F1"), folder + "/新築.vqh");
 }
@@ -316,9 +337,9 @@ TEST_F(FileCommandTest, RecentListShowsEightWithTheCurrentFirstAndNeverTheBackup
     }
     ASSERT_EQ(OpenFile(path), 1);
     EXPECT_TRUE(Item("mnuFileMru(0)").visible);
-    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: テスト邸新築工事");
+    EXPECT_EQ(Item("mnuFileMru(1)").caption, "&1: テスト邸新築工事  (type4.vqh)");
     EXPECT_EQ(Item("mnuFileMru(1)").tag, path);
-    EXPECT_EQ(Item("mnuFileMru(8)").caption, "&8: 邸7");
+    EXPECT_EQ(Item("mnuFileMru(8)").caption, "&8: 邸7  (p7.vqh)");
     EXPECT_TRUE(Item("mnuFileMru(8)").visible);
     EXPECT_FALSE(Item("mnuFileMru(9)").visible);
     EXPECT_EQ(s.Get("MRU", "F1"), path);

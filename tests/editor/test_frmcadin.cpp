@@ -10,13 +10,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolBar>
 
 #include "cadin_fixture.h"
+#include "member_builders.h"
+#include "mnemonics.h"
+#include "model/model_store.h"
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
+#include "horizontal/forms/frmwindtest.h"
 #include "print/forms/frmprinter.h"
 #include "print/vq_print.h"
 #include "project/forms/frmcalcdata.h"
@@ -114,6 +121,151 @@ TEST_F(FrmCadInTest, ClickOnTheMessageBoxWakesTheCanvas) {
     ASSERT_EQ(form->Core().EditMode(), 0);
     QTest::mouseClick(form->txtMsg->viewport(), Qt::LeftButton);
     EXPECT_EQ(form->Core().EditMode(), 1);
+}
+
+// Without a size of the user's own the window fills the available area,
+// frame and status bar included; a remembered size comes back.
+TEST_F(FrmCadInTest, FirstOpenFillsTheScreenAndAUsersSizeComesBack) {
+    const QRect area = form->screen()->availableGeometry();
+    // (A test screen smaller than the window's least size cannot hold it.)
+    // (The offscreen test screen has no window manager to maximise it; the
+    // pictures under a real display show the whole window.)
+    EXPECT_LE(form->width(), area.width());
+    ASSERT_TRUE(form->sbStatusBar->isVisible());
+    const QPoint foot = form->sbStatusBar->mapTo(form.get(), QPoint(0, form->sbStatusBar->height()));
+    EXPECT_LE(foot.y(), form->height());
+
+    const double t = PixelsToTwips(form.get(), 1);
+    platform.settings->Save("frmCadIn", "Left", std::to_string(static_cast<int>(40 * t)));
+    platform.settings->Save("frmCadIn", "Top", std::to_string(static_cast<int>(30 * t)));
+    platform.settings->Save("frmCadIn", "Width", std::to_string(static_cast<int>(820 * t)));
+    platform.settings->Save("frmCadIn", "Height", std::to_string(static_cast<int>(690 * t)));
+    form = std::make_unique<frmCadIn>(start);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_NEAR(form->width(), 820, 1);
+    EXPECT_NEAR(form->height(), 690, 1);
+}
+
+// The typed-coordinate boxes get the height their font needs.
+TEST_F(FrmCadInTest, CoordinateBoxesShowTheirDigits) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 4; ++i) {
+        auto* box = form->findChild<QLineEdit*>(QString("txtPos(%1)").arg(i));
+        ASSERT_NE(box, nullptr) << i;
+        EXPECT_GE(box->height(), box->minimumSizeHint().height()) << i;
+    }
+}
+
+// No letter answers two controls that can be on the screen together: the
+// main window, the general items (every tab) and the design conditions.
+TEST_F(FrmCadInTest, NoMnemonicTwiceInAWindow) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ClashText(MnemonicClashes(form.get())).toStdString(), "");
+    QStringList seen;
+    ModalExecRunner() = [&](QDialog* d) {
+        seen << d->objectName();
+        EXPECT_EQ(ClashText(MnemonicClashes(d)).toStdString(), "") << d->objectName().toStdString();
+        return 0;
+    };
+    form->Core().mnuEditSub_Click(0);
+    form->Core().mnuEditSub_Click(1);
+    ModalExecRunner() = nullptr;
+    EXPECT_EQ(seen, (QStringList{"frmGene", "frmCalcData"}));
+}
+
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) take an edit back and again.
+TEST_F(FrmCadInTest, KeyboardUndoAndRedo) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    const MemberRec beam = Rec(1.82f, 0.91f, 1.82f, 2.73f, 1);
+    form->Core().dialogs.gene = [&] {
+        MemberSet(kind::kGird, 2, MemberNextNo(kind::kGird, 2), beam);
+        return int16_t{1};
+    };
+    form->MenuAction("mnuEditSub(0)")->trigger();
+    ASSERT_NE(MemberSameFind(kind::kGird, 2, beam), 0);
+    EXPECT_EQ(form->MenuAction("mnuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(form->MenuAction("mnuEditRedo")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    form->activateWindow();
+    form->picDraw->setFocus();
+    QTest::keyClick(form->picDraw, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(MemberSameFind(kind::kGird, 2, beam), 0);
+    EXPECT_FALSE(form->MenuAction("mnuEditUndo")->isEnabled());
+}
+
+// The wheel zooms about the pointer; a drag with the middle button moves
+// the plan with it. The plan opens with the whole building in view.
+TEST_F(FrmCadInTest, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    CadIn& c = form->Core();
+    PlanCanvasWidget* canvas = form->picDraw;
+    const float opened = c.Scale() == 0 ? 100.0f : c.Scale();
+    const QPointF at(canvas->width() * 0.3, canvas->height() * 0.6);
+    const double mx = canvas->ModelX(at.x()), my = canvas->ModelY(at.y());
+    auto wheel = [&](int delta) {
+        QWheelEvent e(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas, &e);
+    };
+    wheel(120);
+    EXPECT_NEAR(c.Scale(), opened / 1.25f, opened * 1e-4);
+    EXPECT_NEAR(canvas->ModelX(at.x()), mx, 1e-3);
+    EXPECT_NEAR(canvas->ModelY(at.y()), my, 1e-3);
+    wheel(-240);
+    EXPECT_NEAR(c.Scale(), opened * 1.25f, opened * 1e-3);
+    EXPECT_NEAR(canvas->ModelX(at.x()), mx, 1e-3);
+
+    // Dragged 40 pixels right and 20 down: the same point follows.
+    const QPoint from = at.toPoint();
+    const double fx = canvas->ModelX(from.x()), fy = canvas->ModelY(from.y());
+    const int members = MemberCount(kind::kColm, 1);
+    QTest::mousePress(canvas, Qt::MiddleButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(40, 20)),
+                     canvas->mapToGlobal(QPointF(from + QPoint(40, 20))), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::MiddleButton, Qt::NoModifier, from + QPoint(40, 20));
+    EXPECT_NEAR(canvas->ModelX(from.x() + 40), fx, 1e-3);
+    EXPECT_NEAR(canvas->ModelY(from.y() + 20), fy, 1e-3);
+    EXPECT_EQ(MemberCount(kind::kColm, 1), members) << "the middle button drew";
+}
+
+// The recent files show the whole path as their tool tip and, while the
+// pointer is on one, in the status bar.
+TEST_F(FrmCadInTest, RecentFileShowsItsPath) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    QAction* first = form->MenuAction("mnuFileMru(1)");
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), "&1: テスト邸新築工事  (type4.vqh)");
+    EXPECT_EQ(first->toolTip().toStdString(), DataPath("project/type4.vqh"));
+    emit form->Menu("mnuFile")->hovered(first);
+    EXPECT_EQ(form->StatusPanel("msg")->text().toStdString(), DataPath("project/type4.vqh"));
+    emit form->Menu("mnuFile")->aboutToHide();
+    EXPECT_NE(form->StatusPanel("msg")->text().toStdString(), DataPath("project/type4.vqh"));
+}
+
+// Looking at the projected areas and closing them leaves the project
+// unchanged; the close asks nothing.
+TEST_F(FrmCadInTest, ProjectedAreasLookedAtLeaveTheProjectUnchanged) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    gModel.DataChangedState = 0;
+    form->Core().dialogs.windForm(1);
+    QCoreApplication::processEvents();
+    frmWindTest* f = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<frmWindTest*>(top); w && w->isVisible()) f = w;
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gModel.DataChangedState, 0);
+    EXPECT_EQ(Document()->AllClassModify(), 0);
 }
 
 TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {

@@ -23,6 +23,8 @@ protected:
     // The two-storey fixture at a level with a current kind, drawn.
     CadIn& Plan(int16_t level, int16_t kind) {
         Open("project/two_storey.vqh");
+        // The plan opens fitted to the building; these cases start at 1/100 at the origin.
+        w->picScale_MouseUp(2, 1, 0, 0, 0);
         w->Member(kind);
         w->KaiChange(level);
         w->DrawSanFlor(0);

@@ -21,10 +21,13 @@ protected:
     void SetUp() override {
         CadInTest::SetUp();
         form = std::make_unique<frmCadIn>(start);
+        form->setWindowState(Qt::WindowNoState);
         form->resize(1200, 900);
         form->show();
         QCoreApplication::processEvents();
         ASSERT_EQ(form->OpenProject(DataPath("project/two_storey.vqh")), 1);
+        // The plan opens fitted to the building; these cases start at 1/100 at the origin.
+        form->Core().picScale_MouseUp(2, 1, 0, 0, 0);
         form->ButtonAction(UiBar::kToolbar1, "2f")->trigger();
         QCoreApplication::processEvents();
     }

@@ -9,6 +9,7 @@
 #include "editor/app_prof.h"
 #include "editor/settings_commands.h"
 #include "list_fixture.h"
+#include "project/vqgene.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -69,7 +70,15 @@ TEST_F(SettingsTest, HelpHistoryAndLinkFilesBesideTheProgram) {
         EXPECT_TRUE(Boxes().empty());
         ASSERT_FALSE(platform.desktop->opened.empty());
         EXPECT_EQ(platform.desktop->opened.back(), c.file);
+        // No program to open it: the user is told where the file is.
+        platform.desktop->result = false;
+        w->MenuClick("mnuHelpSub(" + std::to_string(c.item) + ")");
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                               c.message + c.file +
+                               "\r\n\r\nを開くプログラムが見つかりません。ブラウザなどで開いてください。"}));
+        platform.desktop->result = true;
     }
+    EXPECT_EQ(w->ui.Menu("mnuHelpSub(0)").caption, "ZEL-WOOD3のﾍﾙﾌﾟ(&C)...");
     // The help stands over the plan: with the cross-hair on, it rests.
     w->ui.MenuChecked("mnuCursor", true);
     w->Toolbar1_ButtonClick("help");
@@ -103,7 +112,10 @@ TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
 
 TEST_F(SettingsTest, GeneralItemsTakeTheCalculationsBack) {
     w->CalcFlag(110);
-    w->dialogs.gene = [] { return int16_t{1}; };
+    w->dialogs.gene = [] {
+        Document()->Gene()->Project("改名邸");
+        return int16_t{1};
+    };
     w->MenuClick("mnuEditSub(0)");
     EXPECT_EQ(w->CalcFlag(), 0);
     EXPECT_EQ(w->ui.Panel("cmd"), "一般事項(元に戻す)");

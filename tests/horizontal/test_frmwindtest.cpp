@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "../walls/wall_fixture.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "mnemonics.h"
 #include "document/project_open.h"
 #include "editor/mune_make.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -113,6 +115,30 @@ TEST_F(WindTestFormTest, FormulaAlignedAt61ForAWidthOf40) {
     // The part before "=" padded to 61 bytes of the code page.
     EXPECT_EQ(lines[0], "2F" + QString(59, ' ') + "= 4.55*1.2");
     EXPECT_EQ(lines[1], "屋根" + QString(57, ' ') + "= 2.0");
+}
+
+// Each formula box stands under the frame of its own direction.
+TEST_F(WindTestFormTest, FormulaBoxesStandUnderTheirDirections) {
+    frmWindTest& f = Load();
+    f.SSTab1->setCurrentIndex(f.SSTab1->indexOf(f.txtMitukeA[0]->parentWidget()));
+    QCoreApplication::processEvents();
+    QWidget* page = f.txtMitukeA[0]->parentWidget();
+    struct Case {
+        const char* frame;
+        QPlainTextEdit* box;
+    } cases[] = {{"X方向", f.txtMitukeA[0]}, {"Y方向", f.txtMitukeA[1]}};
+    for (const Case& c : cases) {
+        QGroupBox* frame = nullptr;
+        for (QGroupBox* g : page->findChildren<QGroupBox*>())
+            if (g->title() == c.frame) frame = g;
+        ASSERT_NE(frame, nullptr) << c.frame;
+        const QRect fr(frame->mapTo(page, QPoint(0, 0)), frame->size());
+        const QRect br(c.box->mapTo(page, QPoint(0, 0)), c.box->size());
+        EXPECT_GE(br.top(), fr.bottom()) << c.frame;
+        EXPECT_TRUE(fr.left() <= br.center().x() && br.center().x() <= fr.right()) << c.frame;
+    }
+    // No letter answers two controls of the window.
+    EXPECT_EQ(ClashText(MnemonicClashes(&f)).toStdString(), "");
 }
 
 TEST_F(WindTestFormTest, ClosingWithOneBitmapAsksForTheOther) {

@@ -10,6 +10,13 @@
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <QDir>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "common/progfolder.h"
 
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_services.h"
@@ -196,6 +203,54 @@ TEST(SavePdfTest, StartsInTheProjectFolderAndRemembersTheLastOne) {
     EXPECT_TRUE(r.cancelled);
     ASSERT_EQ(platform.fileDialogs->asked().size(), 2u);
     EXPECT_EQ(platform.fileDialogs->asked()[1].initialDir, other.path());
+}
+
+// A project beside the program (a shipped sample) is no place for the
+// user's PDF: the dialog starts at home. Once written, the main window's
+// status bar says where the file went.
+TEST(SavePdfTest, SampleBesideTheProgramStartsAtHomeAndTheStatusBarSaysWhere) {
+    ScriptedPlatform platform;
+    PlatformServices s;
+    s.fontMetrics = std::make_shared<QtFontMetrics>();
+    auto output = std::make_shared<QtPrintOutput>();
+    s.printOutput = output;
+    Platform::Install(s);
+    TempDir program, out;
+    const std::string kept = ProgramFolder();
+    SetProgramFolder(program.path());
+    PrintDocument doc = ThreePages("伏図");
+    doc.folder = program.File("sample");
+    std::filesystem::create_directories(doc.folder);
+    QMainWindow main;
+    auto* bar = new QStatusBar(&main);
+    main.setStatusBar(bar);
+    main.show();
+
+    platform.fileDialogs->QueueAnswer(out.File("伏図"));
+    EXPECT_TRUE(output->Output(doc, output->Printers().back(), PrintDelivery::Print).ok);
+    ASSERT_EQ(platform.fileDialogs->asked().size(), 1u);
+    EXPECT_EQ(platform.fileDialogs->asked()[0].initialDir, QDir::homePath().toStdString());
+    EXPECT_TRUE(bar->currentMessage().contains(QString::fromStdString(out.File("伏図.pdf"))))
+        << bar->currentMessage().toStdString();
+    SetProgramFolder(kept);
+}
+
+// Sized and placed within the screen's available area, whatever the page
+// asks for: the buttons at its foot stay in reach.
+TEST(PreviewPlaceTest, WithinTheScreenWithItsButtonsShown) {
+    ScriptedPlatform platform;
+    PrintDocument doc = ThreePages();
+    PrintPreviewWindow win(doc, [] { return PrintOutputResult{}; });
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    const QRect area = win.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(win.frameGeometry()));
+    for (const char* name : {"cmdPrint", "cmdClose"}) {
+        auto* b = win.findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << name;
+    }
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ std::string frmAns::AnswerSet(const std::string& caption, const std::string& tex
 
     if (owner == this) owner = nullptr;
     if (parentWidget() != owner) setParent(owner, windowFlags());
-    MoveToTopLeftOf(this, owner);
+    // Sized to the text and centred on the window that asked, so that it
+    // covers neither the menu bar nor runs off a small screen.
+    ApplyFit();
 
     // a modeless window cannot be used while another one is modal
     QWidget* modalNow = QApplication::activeModalWidget();
@@ -162,7 +164,6 @@ void frmAns::FileShow(const std::string& fileName, const std::string& caption) {
     txtAns->setPlainText(ToDisplay(text));
     Command1->setText(txtInput->isHidden() ? "閉じる" : "OK");
     ApplyFit();
-    if (QScreen* s = screen()) move(s->geometry().center() - rect().center());
     ShowNow(true);
 }
 
@@ -190,11 +191,24 @@ void frmAns::ApplyFit() {
     const double screenHeight = PixelsToTwips(this, s ? s->geometry().height() : 768);
     const FitSize f =
         FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight);
-    txtAns->setFixedSize(TwipsToPixels(this, f.textWidth), TwipsToPixels(this, f.textHeight));
     // the old window height counted the title bar; here the frame is outside
     const int margin = TwipsToPixels(this, kTextLeft);
-    resize(std::max(TwipsToPixels(this, f.windowWidth), txtAns->width() + 2 * margin),
-           margin + txtAns->height() + margin + Command1->height() + margin);
+    const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
+    // Within the screen; a text cut by it scrolls.
+    const int textWidth =
+        std::clamp(TwipsToPixels(this, f.textWidth), 60, std::max(60, area.width() - 2 * margin - 16));
+    const int textHeight = TwipsToPixels(this, f.textHeight);
+    if (fileView_) {
+        txtAns->setFixedSize(textWidth, textHeight);
+    } else {
+        // A message window the user may still make larger.
+        txtAns->setMinimumSize(60, 40);
+        txtAns->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    FitOnScreen(this,
+                QSize(std::max(TwipsToPixels(this, f.windowWidth), textWidth + 2 * margin),
+                      margin + textHeight + margin + Command1->height() + margin),
+                parentWidget());
 }
 
 void frmAns::ShowNow(bool modal) {

@@ -23,7 +23,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmjikuset.h"
@@ -84,6 +86,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     BuildAreas();
     BuildToolbars();
     BuildStatusBar();
+    RecentFilesHint();
 
     core_.view.mainWindowActive = [this] { return isActiveWindow(); };
     core_.view.relayout = [this] { MainWindowLayout(); };
@@ -153,7 +156,11 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     core_.dialogs.windForm = [this](int16_t draw) {
         // The undo the window registers when it closes goes back to here.
         core_.BackUpSave("");
-        frmWindTest::WindTestShow(this, draw, [this] {
+        // Looking at the areas is no change: only a stored difference marks
+        // the project.
+        auto before = std::make_shared<CadIn::StoredMark>(core_.StoredMarkTake());
+        frmWindTest::WindTestShow(this, draw, [this, before] {
+            core_.StoredMarkSettle(*before);
             core_.ReUndoCmdSet("見付面積・風圧力", 1);
             core_.CrossOffMode(1);
             core_.MenuEnabled(-1);
@@ -199,7 +206,16 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
 
     const TwipRect& w = core_.WindowRect();
     move(TwipsToPixels(this, w.left), TwipsToPixels(this, w.top));
-    resize(TwipsToPixels(this, w.width), TwipsToPixels(this, w.height));
+    if (w == core_.WorkArea()) {
+        // No size of the user's own yet: the work area with the frame
+        // inside it, so that the status bar is on the screen.
+        // Maximised where a window manager does it; without one, the size
+        // leaves room for a usual frame.
+        resize(TwipsToPixels(this, w.width) - 8, TwipsToPixels(this, w.height) - 34);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        resize(TwipsToPixels(this, w.width), TwipsToPixels(this, w.height));
+    }
     MainWindowLayout();
 }
 
@@ -214,6 +230,8 @@ frmCadIn::~frmCadIn() {
         c->mouseDown = nullptr;
         c->mouseUp = nullptr;
         c->mouseLeave = nullptr;
+        c->wheel = nullptr;
+        c->pan = nullptr;
     }
     core_.CanvasAttach(nullptr, nullptr, nullptr, nullptr);
 }
@@ -269,7 +287,11 @@ void frmCadIn::BuildMenus() {
             } else {
                 action = pm->addAction(caption);
                 action->setCheckable((d.flags & kMenuCheckable) != 0);
-                if (!d.shortcut.empty()) action->setShortcut(QKeySequence(Name(d.shortcut)));
+                // Several keys are separated by ";".
+                QList<QKeySequence> keys;
+                for (const QString& k : Name(d.shortcut).split(';', Qt::SkipEmptyParts))
+                    keys << QKeySequence(k);
+                action->setShortcuts(keys);
                 const std::string name = d.name;
                 connect(action, &QAction::triggered, this, [this, name, action] {
                     core_.MenuClick(name);
@@ -281,6 +303,23 @@ void frmCadIn::BuildMenus() {
         action->setObjectName(Name(d.name));
         menuActions_[d.name] = action;
     }
+}
+
+void frmCadIn::RecentFilesHint() {
+    QMenu* file = Menu("mnuFile");
+    if (!file) return;
+    file->setToolTipsVisible(true);
+    connect(file, &QMenu::hovered, this, [this](QAction* a) {
+        QLabel* msg = StatusPanel("msg");
+        if (!msg) return;
+        if (a->objectName().startsWith("mnuFileMru(") && !a->toolTip().isEmpty()) {
+            msg->setText(a->toolTip());
+        } else {
+            msg->setText(Name(core_.ui.Panel("msg")));
+        }
+    });
+    connect(file, &QMenu::aboutToHide, this,
+            [this] { PanelChanged("msg", core_.ui.Panel("msg")); });
 }
 
 void frmCadIn::BuildToolbars() {
@@ -401,6 +440,8 @@ void frmCadIn::BuildAreas() {
         core_.picDraw_MouseUp(button, shift, x, y);
     };
     picDraw->mouseLeave = [this] { core_.CrossCursorDraw(0, 0); };
+    picDraw->wheel = [this](int16_t steps, float x, float y) { core_.WheelZoom(x, y, steps); };
+    picDraw->pan = [this](int dx, int dy) { core_.PlanPan(dx, dy); };
     core_.CanvasAttach(picDraw, picScale[0], picScale[1], picScale[2]);
 }
 
@@ -473,7 +514,9 @@ void frmCadIn::MainWindowLayout() {
     in.toolbar2Width = Toolbar2->sizeHint().width() * t;
     in.px = in.py = t;
     in.propFrameHeight = kPropFrameHeight;
-    in.convFrameHeight = kConvFrameHeight;
+    // Never shorter than its controls need: the designed height cuts the
+    // digits of the coordinate boxes in this font.
+    in.convFrameHeight = std::max(kConvFrameHeight, fraPos[1]->sizeHint().height() * t);
     in.listTop = kListTop;
     in.labelHeight = kLabelHeight;
     const LayoutResult r = zel::MainWindowLayout(in);
@@ -615,6 +658,9 @@ void frmCadIn::MenuChanged(const UiMenu& m) {
     QAction* a = MenuAction(m.name);
     if (!a) return;
     if (!a->isSeparator()) a->setText(Name(m.caption));
+    // A recent file's whole path: its tool tip, and the status bar while
+    // the pointer is on it.
+    if (m.name.starts_with("mnuFileMru(")) a->setToolTip(Name(m.tag));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (a->isCheckable()) a->setChecked(m.checked);

@@ -81,6 +81,7 @@ private:
     void BuildToolbars();
     void BuildAreas();
     void BuildStatusBar();
+    void RecentFilesHint();
     ScreenInfo ScreenNow() const;
     void MirrorAll();
     // Shows a separator only between two visible buttons.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "platform/qt/qt_platform.h"
@@ -222,9 +223,52 @@ void PlanCanvasWidget::Mouse(const MouseHandler& handler, QMouseEvent* event) {
             static_cast<float>(ModelX(at.x())), static_cast<float>(ModelY(at.y())));
 }
 
-void PlanCanvasWidget::mouseMoveEvent(QMouseEvent* event) { Mouse(mouseMove, event); }
-void PlanCanvasWidget::mousePressEvent(QMouseEvent* event) { Mouse(mouseDown, event); }
-void PlanCanvasWidget::mouseReleaseEvent(QMouseEvent* event) { Mouse(mouseUp, event); }
+void PlanCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (panning_) {
+        const QPoint at = event->position().toPoint();
+        const QPoint d = at - panFrom_;
+        panFrom_ = at;
+        if (!d.isNull() && pan) pan(d.x(), d.y());
+        return;
+    }
+    Mouse(mouseMove, event);
+}
+
+void PlanCanvasWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && pan) {
+        panning_ = true;
+        panFrom_ = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    Mouse(mouseDown, event);
+}
+
+void PlanCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && panning_) {
+        panning_ = false;
+        unsetCursor();
+        return;
+    }
+    Mouse(mouseUp, event);
+}
+
+void PlanCanvasWidget::wheelEvent(QWheelEvent* event) {
+    if (!wheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Touch pads send fractions of a notch: whole notches only.
+    wheelRest_ += event->angleDelta().y();
+    const int steps = wheelRest_ / 120;
+    wheelRest_ -= steps * 120;
+    if (steps != 0) {
+        const QPointF at = event->position();
+        wheel(static_cast<int16_t>(steps), static_cast<float>(ModelX(at.x())),
+              static_cast<float>(ModelY(at.y())));
+    }
+    event->accept();
+}
 
 void PlanCanvasWidget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);

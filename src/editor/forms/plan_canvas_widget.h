@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,11 @@ public:
     MouseHandler mouseMove, mouseDown, mouseUp;
     // The mouse left the widget.
     std::function<void()> mouseLeave;
+    // The wheel (notches, up positive, about a model point) and a drag with
+    // the middle button (pixels moved); while set, the middle button is not
+    // handed on as a mouse event.
+    std::function<void(int16_t steps, float x, float y)> wheel;
+    std::function<void(int dx, int dy)> pan;
 
 protected:
     void Paint(const Item& item) override;
@@ -50,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Ends painting into the picture (before it is shown or read).
@@ -59,6 +66,9 @@ private:
     void Mouse(const MouseHandler& handler, QMouseEvent* event);
 
     QImage image_;
+    bool panning_ = false;
+    QPoint panFrom_;
+    int wheelRest_ = 0;
     std::unique_ptr<QPainter> painter_;
     // What the painter of the picture was last set to.
     struct Attributes {

@@ -227,7 +227,7 @@ void PropertyFrame::BuildProperty(QGroupBox* frame) {
     options->addStretch(1);
     outer->addLayout(options);
     auto* buttons = new QHBoxLayout;
-    cmdProperty = Named(new QPushButton("ﾌﾟﾛﾊﾟﾃｲ設定(&P)", frame), "cmdProperty");
+    cmdProperty = Named(new QPushButton("ﾌﾟﾛﾊﾟﾃｲ設定(&G)", frame), "cmdProperty");
     cmdPropInit = Named(new QPushButton("ﾌﾟﾛﾊﾟﾃｲ初期化( &I )", frame), "cmdPropInit");
     for (QPushButton* b : {cmdProperty, cmdPropInit}) {
         b->installEventFilter(this);

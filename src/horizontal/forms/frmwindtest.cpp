@@ -301,7 +301,9 @@ void frmWindTest::BuildReiTab() {
     v->addLayout(row);
     v->addWidget(new QLabel("見付面積計算式"));
     auto* formulas = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
+    // Each formula box under its own direction's frame: Y on the left, X on
+    // the right.
+    for (int i : {1, 0}) {
         auto*& box = txtMitukeA[static_cast<size_t>(i)];
         box = new QPlainTextEdit;
         box->setTabChangesFocus(true);

@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <vector>
 
 namespace zel {
@@ -89,6 +92,42 @@ void MoveToTopLeftOf(QWidget* window, QWidget* of) {
     if (!of || of == window) return;
     const QWidget* top = of->window();
     window->move(top->pos());
+}
+
+void StatusBarMessage(const QString& text) {
+    QWidget* main = MainWindowWidget();
+    if (auto* bar = main ? main->findChild<QStatusBar*>() : nullptr) bar->showMessage(text, 20000);
+}
+
+QRect AvailableArea(const QWidget* window) {
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
+    if (!window) return;
+    if (!over) over = MainWindowWidget();
+    if (over == window) over = nullptr;
+    const QRect area = AvailableArea(over ? over->window() : window);
+    // The frame (title bar and borders) lies outside the size; before the
+    // first show it is not known, so leave room for a usual one.
+    QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                   window->geometry().top() - window->frameGeometry().top(),
+                   window->frameGeometry().right() - window->geometry().right(),
+                   window->frameGeometry().bottom() - window->geometry().bottom());
+    if (frame.isNull()) frame = QMargins(4, 30, 4, 4);
+    const int w = std::min(wanted.width(), area.width() - frame.left() - frame.right());
+    const int h = std::min(wanted.height(), area.height() - frame.top() - frame.bottom());
+    window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
+    const QRect centre = over ? over->window()->frameGeometry() : area;
+    const int fw = window->width() + frame.left() + frame.right();
+    const int fh = window->height() + frame.top() + frame.bottom();
+    int x = centre.center().x() - fw / 2;
+    int y = centre.center().y() - fh / 2;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - fw));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - fh));
+    window->move(x, y);
 }
 
 void CloseMenuRemove(QWidget* window) {

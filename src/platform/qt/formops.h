@@ -5,6 +5,9 @@
 #include <initializer_list>
 
 class QPushButton;
+class QRect;
+class QString;
+class QSize;
 class QWidget;
 
 namespace zel {
@@ -14,6 +17,15 @@ QWidget* MainWindowWidget();
 // Moves a window to the top-left corner of another (none: the main window;
 // no main window: left where it is).
 void MoveToTopLeftOf(QWidget* window, QWidget* of);
+// Gives a top-level window the wanted size, cut to its screen's available
+// area, and centres it on another window (none: the main window; no main
+// window: the screen), keeping it wholly on that area.
+void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over = nullptr);
+// A passing message in the main window's status bar (none: nothing).
+void StatusBarMessage(const QString& text);
+// The available area of the screen a window is on (the primary screen's if
+// it has none yet).
+QRect AvailableArea(const QWidget* window);
 
 // Takes the close box off the window and ignores closing from the title bar,
 // so that only the window's own buttons close it.

@@ -21,7 +21,9 @@
 #include <type_traits>
 
 #include "common/fileio.h"
+#include "common/progfolder.h"
 #include "platform/platform.h"
+#include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/modbitmap.h"
@@ -389,10 +391,23 @@ namespace {
 
 constexpr const char* kPdfFolderKey = "PdfFolder";
 
+// The folder or one inside it.
+bool InsideFolder(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.empty()) return false;
+    const QString p = QDir::cleanPath(QFileInfo(ToQ(path)).absoluteFilePath());
+    const QString f = QDir::cleanPath(QFileInfo(ToQ(folder)).absoluteFilePath());
+    return p == f || p.startsWith(f + "/");
+}
+
 PrintOutputResult SavePdf(const PrintDocument& doc) {
     auto& settings = Platform::Settings();
     std::string folder = settings.Get("Print", kPdfFolderKey, "");
     if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = doc.folder;
+    // A sample beside the program is no place for the user's PDF.
+    if (!folder.empty() && !ProgramFolder().empty() &&
+        (InsideFolder(folder, ProgramFolder() + "/sample") ||
+         InsideFolder(folder, ProgramFolder() + "/database")))
+        folder.clear();
     if (folder.empty() || !QFileInfo(ToQ(folder)).isDir()) folder = FromQ(QDir::homePath());
     FileDialogRequest req;
     req.title = "PDF ファイルの保存";
@@ -406,6 +421,8 @@ PrintOutputResult SavePdf(const PrintDocument& doc) {
     std::string error;
     if (!RenderPrintPdf(doc, path, &error)) return {false, false, error};
     settings.Save("Print", kPdfFolderKey, FromQ(QFileInfo(ToQ(path)).absolutePath()));
+    // The preview closes: the status bar says where the file went.
+    StatusBarMessage("PDF を保存しました: " + ToQ(path));
     return {};
 }
 

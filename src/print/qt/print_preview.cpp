@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
 
@@ -101,6 +102,8 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     auto* buttons = new QHBoxLayout;
     auto* cmdPrint = new QPushButton("印刷", this);
     auto* cmdClose = new QPushButton("閉じる", this);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdClose->setObjectName("cmdClose");
     buttons->addStretch(1);
     for (QPushButton* b : {cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
@@ -147,7 +150,9 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     connect(cmdPrint, &QPushButton::clicked, this, doPrint);
     connect(actPrint, &QAction::triggered, this, doPrint);
 
-    resize(900, 1000);
+    // An A4 page at a legible size, but never past the screen: the buttons
+    // at the foot must stay in reach on a laptop.
+    FitOnScreen(this, QSize(900, 1000), parent);
     // Fit to width: the report's 9 pt text stays legible.
     view->fitToWidth();
     UpdateControls();

@@ -86,7 +86,7 @@ QWidget* frmGene::BuildAssumeTab() {
 
     auto* walls = new QGroupBox("耐力壁 と　地震力・風圧力の偏芯　(&W)", page);
     auto* w = new QGridLayout(walls);
-    listRow(w, 0, 1, "耐力壁仕様編集 (&E)");
+    listRow(w, 0, 1, "耐力壁仕様編集 (&B)");
     listRow(w, 1, 3, "準耐力壁仕様編集 (&L)");
     listRow(w, 2, 4, "水平構面仕様編集 (&H)");
     const char* hensin[] = {"地震力時の偏芯を考慮", "風圧力時の偏芯を考慮", "令46も考慮",
@@ -106,7 +106,7 @@ QWidget* frmGene::BuildAssumeTab() {
     grid->addWidget(walls, 0, 0);
 
     auto* hard = new QGroupBox(
-        "引き抜き金物 (&S)     金物自動選定以外は、規準Bでのみ有効。規準Aでは無視します。", page);
+        "引き抜き金物 (&N)     金物自動選定以外は、規準Bでのみ有効。規準Aでは無視します。", page);
     auto* h = new QGridLayout(hard);
     listRow(h, 0, 2, "金物仕様編集 (&K)");
     chkKanamono = new QCheckBox("金物自動選定", hard);

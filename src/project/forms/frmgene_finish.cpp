@@ -120,8 +120,8 @@ QWidget* frmGene::BuildFinishTab() {
     grid->addWidget(LstView, 1, 0, 1, 2);
 
     auto* fields = new QGridLayout;
-    const char* labels[] = {"&No.",       "名称(&R)", "床用(&F)", "架構用(&K)",
-                            "地震用(&J)", "&LL",      "内訳",     "種別(&K)"};
+    const char* labels[] = {"&No.",       "名称(&M)", "床用(&Y)", "架構用(&K)",
+                            "地震用(&J)", "&LL",      "内訳",     "種別(&T)"};
     for (int i = 0; i < 8; ++i) {
         txtFinish[i] = new QLineEdit(page);
         lblFinish[i] = new QLabel(labels[i], page);
@@ -157,7 +157,7 @@ QWidget* frmGene::BuildFinishTab() {
     lower->addWidget(lblNote, 0, 0, Qt::AlignTop);
     lower->addWidget(txtFinishNote, 0, 1, 2, 1);
     cmbDBfinish = new QComboBox(page);
-    auto* lblDB = new QLabel("ﾃﾞｰﾀﾍﾞｰｽ(&D)", page);
+    auto* lblDB = new QLabel("ﾃﾞｰﾀﾍﾞｰｽ(&B)", page);
     lblDB->setBuddy(cmbDBfinish);
     lblMix = new QLabel("混構造の梁とき   E×I(kN･cm2/10^6)", page);
     lblMix->hide();

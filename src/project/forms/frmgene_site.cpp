@@ -53,7 +53,7 @@ QWidget* frmGene::BuildSiteTab() {
     };
 
     // seismic
-    auto* seismic = new QGroupBox("地震力 (&E)", page);
+    auto* seismic = new QGroupBox("地震力 (&Q)", page);
     auto* s = new QGridLayout(seismic);
     for (int i = 0; i < 3; ++i) {
         cmbArea[i] = new QComboBox(page);
@@ -99,7 +99,7 @@ QWidget* frmGene::BuildSiteTab() {
     top->addWidget(wind, 2, 0, 1, 3);
 
     // snow
-    auto* snow = new QGroupBox("積雪 (&S) ", page);
+    auto* snow = new QGroupBox("積雪 (&N) ", page);
     auto* n = new QGridLayout(snow);
     chkSnow[0] = new QCheckBox("積雪荷重を地震重量に考慮する", snow);
     chkSnow[1] = new QCheckBox("断面算定に積雪を考慮する", snow);
