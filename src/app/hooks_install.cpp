@@ -8,7 +8,6 @@
 #include "model/zoning.h"
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
@@ -27,9 +26,6 @@ void HooksInstall() {
         return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
-    pending::State().rogoMark = [](const std::string& text) {
-        if (VqPrint* engine = pending::PrintEngine()) engine->SetRogoMark(text);
-    };
 }
 
 }  // namespace zel

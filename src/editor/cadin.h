@@ -150,6 +150,9 @@ struct CadInDialogs {
     std::function<void()> bendWall;
     // The printer choice of the report's engine, modal.
     std::function<void()> printer;
+    // The report's print dialog as a settings dialog, modal: mode 0 the
+    // print conditions, 3 the printer and margins.
+    std::function<void(int16_t mode)> printConditions;
 };
 
 // The title a member-design dialog registers its undo under ("柱の算定" ...).
@@ -871,6 +874,8 @@ private:
     ScreenInfo screen_;
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;
+    // The print type the print data check chose for the print dialog.
+    int16_t printJobType_ = 0;
     std::unique_ptr<Timer> cursorTimer_;
     CadInputState input_;
     // Whether a first point lies before the kind's drawing limit (the base

@@ -25,6 +25,7 @@
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
+#include "report/print_data_check.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 
@@ -53,7 +54,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
     AtExit end([this] { CrossOffMode(1); });
     try {
         if (index == 3) {
-            pending::PrintConditions(*this, 3);
+            if (dialogs.printConditions) dialogs.printConditions(3);
             return;
         }
         if (index == 4) {
@@ -111,7 +112,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             const int16_t easy = EasyMode;
             ui.ControlText("txtMsg", "");
             Busy(false);
-            pending::ReportPrintDialog(*this, CurrentAppType);
+            pending::ReportPrintDialog(*this, printJobType_);
             Busy(true);
             if (EasyMode != easy) MenuVisibleSet();
             PrinterCaptionsSet();
@@ -150,7 +151,11 @@ int16_t CadIn::PrintFormBuild(std::string& messages) {
     if (m.empty()) {
         if (CalcDataCheck(m, 1) == 1) {
             ui.ControlText("txtMsg", "プリントフォーム作成中...");
-            return pending::PrintDataCheck(*this) == 1 ? int16_t{1} : int16_t{0};
+            PrintDataCheckTarget target;
+            target.dialogLoad = [this] { pending::ReportDialogLoad(*this); };
+            target.printJobType = [this](int16_t type) { printJobType_ = type; };
+            target.saveTimerOff = [this] { saveTimer_->SetEnabled(false); };
+            return PrintDataCheck(MessageTarget(), target) == 1 ? int16_t{1} : int16_t{0};
         }
     }
     messages = m;
