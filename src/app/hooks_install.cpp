@@ -10,7 +10,7 @@
 #include "print/vq_print.h"
 #include "project/project_file.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
+#include "report/page_break.h"
 
 namespace zel {
 
@@ -26,6 +26,7 @@ void HooksInstall() {
         return OpenPrintJob(startPage, window, title, "", 9, mode, firstPage, printer);
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
 }
 
 }  // namespace zel

@@ -13,7 +13,7 @@
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "print/vq_print.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 
 namespace zel {
 
@@ -200,7 +200,7 @@ bool Main(const StartupEnvironment& env, StartupHost& host) {
     }
     auto engine = std::make_unique<VqPrint>();
     const std::string printer = engine->GetPrinter(0);
-    pending::PrintEngineSet(std::move(engine));
+    ReportPrintEngineSet(std::move(engine));
     if (printer.empty()) MsgBox("プリンタが設定されていますでしょうか？", kOkOnly);
     MemberKindNameSet();
     if (!project.empty()) host.OpenProject(project);

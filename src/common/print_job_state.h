@@ -12,6 +12,11 @@ namespace zel {
 // 0 otherwise.
 inline int16_t PrintJobWaiting = 0;
 
+// Set while the report's chapters print (the print dialog's run): the
+// calculations then add their findings to the collector instead of asking.
+// Tests reset it by assigning false.
+inline bool ReportPrinting = false;
+
 // Ends the waiting print document; installed by the print engine when it
 // opens a job. Callers check PrintJobWaiting first.
 inline Hook<void()> PrintJobEndHook{"PrintJobEndHook", HookFill::kPrintJob};

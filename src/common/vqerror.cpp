@@ -257,6 +257,8 @@ int DiskErrorAsk(int errNumber) {
     }
 }
 
+void ErrJobRelease() { Global().reset(); }
+
 void ErrCollectorResetForTest() { Global().reset(); }
 
 }  // namespace zel

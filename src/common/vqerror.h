@@ -106,6 +106,9 @@ void ErrNoMsgOff();
 // Shows everything collected, or ends a waiting print document when nothing
 // was; always releases the collector.
 void ErrJobEnd();
+// Lets go of the collector without showing what it holds (a cancelled
+// report, whose findings no longer matter).
+void ErrJobRelease();
 // Asks what to do about a disk error by its old run-time error number:
 // 0 try again, 1 cancel or ignore, 2 abort, 3 not a disk error (no box).
 int DiskErrorAsk(int errNumber);

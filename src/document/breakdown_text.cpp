@@ -12,10 +12,10 @@
 
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/print_job_state.h"
 #include "common/record_file.h"
 #include "common/vqerror.h"
 #include "document/chain_files.h"
-#include "document/pending_document.h"
 #include "document/vqdezedado.h"
 #include "loads/derived_values.h"
 #include "loads/work_files.h"
@@ -279,7 +279,8 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
     if (!WriteText(nlPath, out))
         throw LoadWorkFileError("軸力の内訳ファイル " + WorkFileName(kVerticalTextName, c) +
                                 " を書けませんでした。");
-    if (pending::ReportPrinting() == 0)
+    // During a report run only a marked difference reaches the collector.
+    if (!ReportPrinting)
         ErrAnsMsg(check);
     else if (ratio > 0.05)
         ErrInfoMsg(check);

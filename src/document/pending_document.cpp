@@ -8,11 +8,6 @@ namespace {
 WallPrints gPrints;
 }  // namespace
 
-int16_t& ReportPrinting() {
-    static int16_t printing = 0;
-    return printing;
-}
-
 WallPrints& Prints() { return gPrints; }
 
 void ChainReset() {

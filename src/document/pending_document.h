@@ -2,7 +2,6 @@
 // that have not landed; each entry stands for one routine of its owner, and
 // the work that brings the real routine calls it instead and deletes its
 // entry here:
-//   ReportPrinting     -> the print dialog's printing flag
 //   printPlanFigure, printWallSpecTable, setChapterTitle
 //                      -> the report's plan figures, wall type (仕様)
 //                         table and chapter sub-heading
@@ -15,10 +14,6 @@
 #include "common/hook.h"
 
 namespace zel::pending {
-
-// Non-zero while the report's print dialog prints (the breakdown check then
-// reaches the collector only above 0.05 %).
-int16_t& ReportPrinting();
 
 // The report printers the wall-path chapters call; each takes the start
 // page (0 continues the open report) and gives the page reached.

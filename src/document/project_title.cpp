@@ -25,18 +25,24 @@ std::string ProjectTitle(const std::string& project, int16_t) {
     const VQdezeDado* doc = Document();
     if (!doc || !doc->Gene()) return "";
     const VQGene& gene = *doc->Gene();
-    const std::string name = TrimBlanks(project.empty() ? gene.Project() : project);
-    if (name.empty()) return "";
-    ProjectTitleName = name;
-    for (const char* word : {"新築", "増築"}) {
-        const auto p = name.find(word);
-        if (p != std::string::npos) {
-            if (name.find("工事", p) == std::string::npos) return name + "工事";
-            return name;
-        }
+    std::string t = TrimBlanks(project.empty() ? gene.Project() : project);
+    if (t.empty()) return "";
+    if (const auto p = t.find("新築"); p != std::string::npos) {
+        if (t.find("工事", p) == std::string::npos) t += "工事";
+        ProjectTitleName = t;
+        return t;
     }
-    if (!EndsWith(name, "邸") && gene.Project_Tei() == 1) return name + " 邸";
-    return name;
+    if (const auto p = t.find("増築"); p != std::string::npos) {
+        // "工事" before "増築" names the work, not this building.
+        const auto k = t.find("工事");
+        if (k == std::string::npos || k <= p) t += "工事";
+        ProjectTitleName = t;
+        return t;
+    }
+    // A name that ends in "邸" is a title already: the shared name stays.
+    if (EndsWith(t, "邸")) return t;
+    ProjectTitleName = t;
+    return gene.Project_Tei() == 1 ? t + " 邸" : t;
 }
 
 }  // namespace zel

@@ -150,6 +150,11 @@ struct CadInDialogs {
     std::function<void()> bendWall;
     // The printer choice of the report's engine, modal.
     std::function<void()> printer;
+    // The report's print dialog for the print type with its chapter list,
+    // modal; it is loaded once and kept between uses.
+    std::function<void(int16_t printType)> reportPrint;
+    // Loads the print dialog when it is not; true when it was loaded already.
+    std::function<bool()> reportDialogLoad;
     // The report's print dialog as a settings dialog, modal: mode 0 the
     // print conditions, 3 the printer and margins.
     std::function<void(int16_t mode)> printConditions;

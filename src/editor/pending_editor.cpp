@@ -60,11 +60,6 @@ int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> l
 }
 }  // namespace
 
-bool ReportDialogLoad(CadIn&) {
-    Record("ReportDialogLoad", 0);
-    return false;
-}
-void ReportPrintDialog(CadIn&, int16_t printType) { Record("ReportPrintDialog", printType); }
 int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
     return RecordPages("JikuryokuOut", type, {startPage});

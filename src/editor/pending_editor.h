@@ -6,7 +6,7 @@
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
-//                     ReportDialogLoad, ReportPrintDialog, GenePreviewOut,
+//                     GenePreviewOut,
 //                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
@@ -49,10 +49,6 @@ int16_t DxfEchoOut(const std::string& file);
 void KisoGroundBeam(float& width, float& height);
 
 // ---- report print dialog and preview chapters ----
-// Loads the print dialog when it is not; true when it was loaded already.
-bool ReportDialogLoad(CadIn& w);
-// The print dialog for the application type, its lists filled, modal.
-void ReportPrintDialog(CadIn& w, int16_t printType);
 // Preview chapters, each a print job of its own; the page reached.
 int16_t GenePreviewOut(CadIn& w);
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);

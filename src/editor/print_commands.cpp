@@ -24,7 +24,6 @@
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "report/print_data_check.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
@@ -58,7 +57,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             return;
         }
         if (index == 4) {
-            if (!pending::PrintEngine()) return;
+            if (!ReportPrintEngineIf()) return;
             if (dialogs.printer) dialogs.printer();
             PrinterCaptionsSet();
             return;
@@ -112,7 +111,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             const int16_t easy = EasyMode;
             ui.ControlText("txtMsg", "");
             Busy(false);
-            pending::ReportPrintDialog(*this, printJobType_);
+            if (dialogs.reportPrint) dialogs.reportPrint(printJobType_);
             Busy(true);
             if (EasyMode != easy) MenuVisibleSet();
             PrinterCaptionsSet();
@@ -127,7 +126,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
 }
 
 void CadIn::PrinterCaptionsSet() {
-    const VqPrint* engine = pending::PrintEngine();
+    const VqPrint* engine = ReportPrintEngineIf();
     if (!engine || engine->Printer().empty()) return;
     const std::string printer = engine->Printer();
     ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
@@ -152,7 +151,9 @@ int16_t CadIn::PrintFormBuild(std::string& messages) {
         if (CalcDataCheck(m, 1) == 1) {
             ui.ControlText("txtMsg", "プリントフォーム作成中...");
             PrintDataCheckTarget target;
-            target.dialogLoad = [this] { pending::ReportDialogLoad(*this); };
+            target.dialogLoad = [this] {
+                if (dialogs.reportDialogLoad) dialogs.reportDialogLoad();
+            };
             target.printJobType = [this](int16_t type) { printJobType_ = type; };
             target.saveTimerOff = [this] { saveTimer_->SetEnabled(false); };
             return PrintDataCheck(MessageTarget(), target) == 1 ? int16_t{1} : int16_t{0};
@@ -191,7 +192,7 @@ void CadIn::PreviewOut(int16_t index) {
         Busy(false);
     });
     JobMsgShow("印刷中・・・", "", "");
-    if (pending::ReportDialogLoad(*this) && doc && doc->Gene())
+    if (dialogs.reportDialogLoad && dialogs.reportDialogLoad() && doc && doc->Gene())
         ReportPrintEngine().SetRogoMark(doc->Gene()->Rogo());
     ErrJobStart();
     try {

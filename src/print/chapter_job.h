@@ -17,5 +17,8 @@ inline Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title
     "ChapterJobOpen"};
 // The report's print engine.
 inline Hook<VqPrint&()> ChapterEngine{"ChapterEngine"};
+// Where a report section of the given key ("Rei46", "PCOLM", "PNEDA" ...)
+// begins: it may end the page first; the y of its heading in mm.
+inline Hook<float(const std::string& key)> ChapterPageBreak{"ChapterPageBreak"};
 
 }  // namespace zel

@@ -99,6 +99,9 @@ public:
     float PenX() const { return penX_; }
     float PenY() const { return penY_; }
     int32_t CurrentPageNo() const { return currentPageNo_; }
+    // Pages counted so far; the report sets 0 after its cover, which then
+    // carries no number.
+    void SetCurrentPageNo(int32_t v) { currentPageNo_ = v; }
     int32_t pageCount() const { return currentPageNo_ + 1; }
     float CurrentMaxY() const { return std::max(currentY_, currentGraphicsY_); }
     float CurrentGraphicsY() const { return currentGraphicsY_; }

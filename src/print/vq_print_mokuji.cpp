@@ -101,7 +101,11 @@ int16_t VqPrint::MokujiDataPageNo(const std::string& title) const {
 
 int16_t VqPrint::MokujiPrint(int16_t NonError) {
     if (mokuji_.empty()) return 0;
-    EndPage();
+    // The caller may have marked "目次" at the top of a new page already:
+    // that mark opens the contents, not a page of its own.
+    const bool marked = mokuji_.back().text == "目次" && mokuji_.back().page == currentPageNo_ &&
+                        CurrentMaxY() == 0;
+    if (!marked) EndPage();
     const int N = static_cast<int>(mokuji_.size());
     const int first = mokuji_.front().text.find("表紙") != std::string::npos ? 2 : 1;
     const int a = N - first;
@@ -133,7 +137,7 @@ int16_t VqPrint::MokujiPrint(int16_t NonError) {
     }
     SetFooter("");
     SetFontSize(9);
-    PageMarker("目次", 0, 0);
+    if (!marked) PageMarker("目次", 0, 0);
     AlignPrint("目    次", 0, t, printAreaX_, t, 4);
     float y = t + p + q;
     // Entry i is record i + 1.

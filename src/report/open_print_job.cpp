@@ -8,19 +8,37 @@
 #include "document/vqdezedado.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
 namespace {
 bool gToldUser = false;
+std::unique_ptr<VqPrint> gEngine;
 }  // namespace
 
 bool OpenPrintJobToldUser() { return gToldUser; }
 
 VqPrint& ReportPrintEngine() {
-    if (!pending::PrintEngine()) pending::PrintEngineSet(std::make_unique<VqPrint>());
-    return *pending::PrintEngine();
+    if (!gEngine) gEngine = std::make_unique<VqPrint>();
+    return *gEngine;
+}
+
+VqPrint* ReportPrintEngineIf() { return gEngine.get(); }
+
+void ReportPrintEngineSet(std::unique_ptr<VqPrint> engine) { gEngine = std::move(engine); }
+
+VqPrint& ReportPrintEngineRenew() {
+    std::string printer, logo;
+    if (gEngine) {
+        printer = gEngine->Printer();
+        logo = gEngine->RogoMark();
+    }
+    gEngine.reset();
+    DoEvents();
+    gEngine = std::make_unique<VqPrint>();
+    gEngine->SetPrinter(printer);
+    if (!logo.empty()) gEngine->SetRogoMark(logo);
+    return *gEngine;
 }
 
 int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,

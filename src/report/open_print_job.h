@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "print/vq_print.h"
@@ -18,7 +19,15 @@ int16_t OpenPrintJob(int16_t startP, intptr_t hWnd, const std::string& title,
 // True when the last call failed and has told the user why already.
 bool OpenPrintJobToldUser();
 
-// The report's print engine (the print dialog's), created when missing.
+// The report's print engine (the print dialog's), created when missing. It
+// lives as long as the program; a cancelled report renews it.
 VqPrint& ReportPrintEngine();
+// The engine when there is one, else null (nothing is created).
+VqPrint* ReportPrintEngineIf();
+// Hands the engine over (start-up), or drops it (null, at the end).
+void ReportPrintEngineSet(std::unique_ptr<VqPrint> engine);
+// Discards the engine after a cancelled report and makes a new one; the
+// printer and the logo text the user chose go over to it.
+VqPrint& ReportPrintEngineRenew();
 
 }  // namespace zel

@@ -27,7 +27,7 @@
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 #include "test_support.h"
 
 namespace zel {
@@ -112,7 +112,7 @@ TEST_F(ProgramTest, StartUpInstallsEveryHook) {
     EXPECT_NE(dynamic_cast<QtSettingsStore*>(&Platform::Settings()), nullptr);
     EXPECT_NE(dynamic_cast<QtAnswerWindow*>(&Answers()), nullptr);
     ASSERT_NE(MaterialDatabase(), nullptr);
-    ASSERT_NE(pending::PrintEngine(), nullptr);
+    ASSERT_NE(ReportPrintEngineIf(), nullptr);
 }
 
 TEST_F(ProgramTest, QtOwnTextsAreJapanese) {
@@ -128,7 +128,7 @@ TEST_F(ProgramTest, LogoMarkReachesThePrintEngine) {
     ASSERT_TRUE(ProgramStart(env, *host));
     VQGene gene;
     gene.Rogo("構造設計事務所");
-    EXPECT_EQ(pending::PrintEngine()->RogoMark(), "構造設計事務所");
+    EXPECT_EQ(ReportPrintEngineIf()->RogoMark(), "構造設計事務所");
 }
 
 TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
@@ -137,7 +137,7 @@ TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
     ASSERT_TRUE(Answers().IsLoaded());
     host.reset();
     ProgramEnd();
-    EXPECT_EQ(pending::PrintEngine(), nullptr);
+    EXPECT_EQ(ReportPrintEngineIf(), nullptr);
     EXPECT_EQ(MaterialDatabase(), nullptr);
     EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
     QSettings ini(QtSettingsStore::FilePath(), QSettings::IniFormat);

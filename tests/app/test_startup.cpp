@@ -14,7 +14,7 @@
 #include "common/vqerror.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 #include "test_support.h"
 
 namespace zel {
@@ -96,7 +96,7 @@ TEST_F(StartupTest, FirstRunTakesTheDefaults) {
     ASSERT_NE(MaterialDatabase(), nullptr);
     EXPECT_EQ(MaterialDatabase()->FileName(), DatabaseFilePath);
     EXPECT_GT(MaterialDatabase()->Wood().WoodCount(), 0);
-    EXPECT_NE(pending::PrintEngine(), nullptr);
+    EXPECT_NE(ReportPrintEngineIf(), nullptr);
     // The hooks the core declares for the model: the kind names of the
     // error collector.
     ASSERT_TRUE(MemberKindNameHook);

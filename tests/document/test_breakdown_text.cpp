@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "chain_fixture.h"
-#include "document/pending_document.h"
+#include "common/print_job_state.h"
 
 namespace zel::test {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(BreakdownTextTest, RatioLineFromTwoHundredAndOneNewtons) {
     EXPECT_EQ(check.find("誤差割合"), std::string::npos);
     // While the report prints, the check reaches the collector (as
     // information) only when the last ratio is above 0.05 %.
-    pending::ReportPrinting() = 1;
+    ReportPrinting = true;
     ErrCollectorResetForTest();
     ErrJobStart();
     doc->Nuprint(W, 0, 1);
@@ -152,7 +152,7 @@ TEST_F(BreakdownTextTest, RatioLineFromTwoHundredAndOneNewtons) {
     ErrJobStart();
     doc->Nuprint(W, 0, 1);
     EXPECT_EQ(Collected(ErrMsgKind::Info), "");
-    pending::ReportPrinting() = 0;
+    ReportPrinting = false;
 }
 
 TEST_F(BreakdownTextTest, MissingFilesAreReported) {

@@ -395,6 +395,8 @@ TEST_F(ZonePreviewTest, ReportPrintAsksForAConfirmedDivision) {
     ZoneMaskAssign(shared, 0);
     w->ui.MenuChecked("mnuZoneCheckSub(2)", true);
     w->ZoneMatagariCheck(0);
+    int opened = 0;
+    w->dialogs.reportPrint = [&](int16_t) { ++opened; };
     w->mnuFilePrint_Click(1);
     bool told = false;
     for (const auto& b : Boxes())
@@ -402,14 +404,16 @@ TEST_F(ZonePreviewTest, ReportPrintAsksForAConfirmedDivision) {
                     "ゾーン区画確認をして「設定終了」のあと、再度 ( 一貫印刷 ) を実行ください") !=
                 std::string::npos;
     EXPECT_TRUE(told) << (Boxes().empty() ? "" : Boxes().back().text) << Shown();
-    for (const auto& c : pending::Calls()) EXPECT_NE(c.name, "ReportPrintDialog");
+    EXPECT_EQ(opened, 0);
 }
 
 // Without a beam table the print-data check stops the report print before
 // its dialog.
 TEST_F(CalcCommandTest, ReportPrintStopsOnPrintDataFindings) {
+    int opened = 0;
+    w->dialogs.reportPrint = [&](int16_t) { ++opened; };
     w->mnuFilePrint_Click(1);
-    for (const auto& c : pending::Calls()) EXPECT_NE(c.name, "ReportPrintDialog");
+    EXPECT_EQ(opened, 0);
     ASSERT_FALSE(AnswerLog().shown.empty());
     EXPECT_EQ(AnswerLog().shown.back().caption, "印刷ﾃﾞｰﾀﾁｪｯｸ");
     EXPECT_NE(AnswerLog().shown.back().text.find("梁許容荷重表ファイルが見付かりません。"),

@@ -14,7 +14,6 @@
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "report_text.h"
 
 namespace zel::test {
@@ -33,7 +32,7 @@ protected:
     void TearDown() override {
         ChapterEngine = {};
         DocumentSet(nullptr);
-        pending::PrintEngineSet(nullptr);
+        ReportPrintEngineSet(nullptr);
         ChainTest::TearDown();
     }
     // Runs command n; the flags start at 5.

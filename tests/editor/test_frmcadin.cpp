@@ -21,7 +21,7 @@
 #include "print/vq_print.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmgene.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 #include "specs/forms/frmcalc.h"
 
 namespace zel::test {
@@ -142,7 +142,7 @@ TEST_F(FrmCadInTest, EditMenuOpensTheGeneralItemsAndDesignConditions) {
 // The printer item opens the printer dialog over the report's engine; the
 // chosen printer names the item and the print button afterwards.
 TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
-    pending::PrintEngineSet(std::make_unique<VqPrint>());
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
     std::string chosen;
     ModalExecRunner() = [&](QDialog* d) {
         auto* printer = qobject_cast<frmPrinter*>(d);
@@ -155,10 +155,10 @@ TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
     form->MenuAction("mnuFilePrint(4)")->trigger();
     ModalExecRunner() = nullptr;
     ASSERT_FALSE(chosen.empty());
-    EXPECT_EQ(pending::PrintEngine()->Printer(), chosen);
+    EXPECT_EQ(ReportPrintEngineIf()->Printer(), chosen);
     EXPECT_EQ(form->MenuAction("mnuFilePrint(4)")->text().toStdString(),
               "プリンターの設定 ( " + chosen + " )");
-    pending::PrintEngineSet(nullptr);
+    ReportPrintEngineSet(nullptr);
 }
 
 // The hardware design item opens the hold-down dialog modeless with the

@@ -16,7 +16,6 @@
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "report_text.h"
 
 namespace zel::test {
@@ -36,7 +35,7 @@ protected:
     }
     void TearDown() override {
         ChapterEngine = {};
-        pending::PrintEngineSet(nullptr);
+        ReportPrintEngineSet(nullptr);
         WorkFolder = saved_;
         CadInTest::TearDown();
     }

@@ -808,3 +808,18 @@ TEST(DatabaseEditorCore, GridRowsOfTheConnectionTablesCountFromRowZero) {
 
 }  // namespace
 }  // namespace zel
+
+TEST(DatabaseEditorCore, AlignNoteColumnsAtWidthSix) {
+    const struct {
+        const char* note;
+        const char* want;
+    } cases[] = {
+        {"a =1", "a     =1"},
+        {"bb  = 2", "bb    = 2"},
+        {"  no sign  ", "  no sign  "},                    // unchanged, blanks and all
+        {"\r\n\r\na =1\r\n\r\nb=2\r\n", "a     =1\r\n\r\nb     =2"},  // leading empties go
+        {"longhead=3", "longhead=3"},                      // longer than the width: as is
+        {"山田=x", "山田  =x"},                            // a full-width character is 2 bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(zel::AlignNoteColumns(c.note, "=", 6), c.want) << c.note;
+}

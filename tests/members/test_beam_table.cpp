@@ -12,7 +12,6 @@
 #include "print/vq_print.h"
 #include "report/beam_table_print.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "test_support.h"
 
 namespace zel {
@@ -241,11 +240,11 @@ protected:
         out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
         s.printOutput = out;
         Platform::Install(s);
-        pending::PrintEngineSet(std::make_unique<VqPrint>());
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
         std::string error;
         ASSERT_TRUE(CalGerd(Sugi(), path, error)) << error;
     }
-    void TearDown() override { pending::PrintEngineSet(nullptr); }
+    void TearDown() override { ReportPrintEngineSet(nullptr); }
     // Texts of a page, bookmarks left out.
     std::vector<std::string> Texts(const PrintPage& page) {
         std::vector<std::string> t;

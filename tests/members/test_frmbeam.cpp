@@ -18,7 +18,7 @@
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
 #include "project/editor_hooks.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 
 namespace zel {
 namespace {
@@ -223,7 +223,7 @@ TEST_F(BeamDialogTest, Preview) {
     PlatformServices s;
     s.printOutput = out;
     Platform::Install(s);
-    pending::PrintEngineSet(std::make_unique<VqPrint>());
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
     frmBeam d;
     d.cmdPrint_Click();
     EXPECT_EQ(FromQ(d.lblmsg->text()), "ﾃﾞｨﾚｸﾄﾘｰ名 ﾌｧｲﾙ名を入力または参照設定してください。");
@@ -237,7 +237,7 @@ TEST_F(BeamDialogTest, Preview) {
     EXPECT_EQ(FromQ(d.lblmsg->text()), "印刷を終了しました。");
     ASSERT_EQ(out->delivered.size(), 1u);
     EXPECT_EQ(out->delivered[0].doc.pages.size(), 2u);
-    pending::PrintEngineSet(nullptr);
+    ReportPrintEngineSet(nullptr);
 }
 
 TEST_F(BeamDialogTest, NumbersOnlyOnLeavingAndHoverTexts) {

@@ -7,7 +7,6 @@
 #include "print_fixture.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 
 namespace zel::test {
 namespace {
@@ -15,16 +14,16 @@ namespace {
 struct PrintJobTest : PrintFixture {
     void SetUp() override {
         PrintFixture::SetUp();
-        pending::PrintEngineSet(std::make_unique<VqPrint>());
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
     }
     void TearDown() override {
-        pending::PrintEngineSet(nullptr);
+        ReportPrintEngineSet(nullptr);
         DocumentSet(nullptr);
         CurrentAppType = 0;
         AppVersionText.clear();
         PrintJobWaiting = 0;
     }
-    VqPrint& Engine() { return *pending::PrintEngine(); }
+    VqPrint& Engine() { return *ReportPrintEngineIf(); }
     int16_t Open(int16_t startP, std::string printer = "") {
         PrintMode mode = kPrintPreview;
         int16_t start = 1;
@@ -131,23 +130,34 @@ TEST_F(PrintJobTest, EditionAndVersionTitles) {
 
 TEST_F(PrintJobTest, ProjectTitleCompletesTheName) {
     EXPECT_EQ(ProjectTitle("", 1), "");  // no project
+    // shared: the shared current project name afterwards ("-": unchanged).
     const struct {
         const char* name;
         int16_t tei;
         const char* want;
+        const char* shared;
     } cases[] = {
-        {"山田", 1, "山田 邸"},
-        {"  山田  ", 1, "山田 邸"},
-        {"山田邸", 1, "山田邸"},
-        {"山田", 0, "山田"},
-        {"山田新築", 1, "山田新築工事"},
-        {"山田増築工事", 1, "山田増築工事"},
-        {"   ", 1, ""},
+        {"山田", 1, "山田 邸", "山田"},
+        {"  山田  ", 1, "山田 邸", "山田"},
+        {"山田邸", 1, "山田邸", "-"},
+        {"山田", 0, "山田", "山田"},
+        {"山田邸新築", 1, "山田邸新築工事", "山田邸新築工事"},
+        {"山田邸新築工事", 1, "山田邸新築工事", "山田邸新築工事"},
+        {"工事 山田邸増築", 1, "工事 山田邸増築工事", "工事 山田邸増築工事"},
+        {"山田邸増築工事", 1, "山田邸増築工事", "山田邸増築工事"},
+        {"   ", 1, "", "-"},
+        {"", 1, "", "-"},
     };
     for (const auto& c : cases) {
         Project(c.name, c.tei);
+        ProjectTitleName = "前の名前";
         EXPECT_EQ(ProjectTitle("", 1), c.want) << c.name;
+        EXPECT_EQ(ProjectTitleName, std::string(c.shared) == "-" ? "前の名前" : c.shared)
+            << c.name;
     }
+    // The second argument means nothing.
+    Project("山田", 1);
+    EXPECT_EQ(ProjectTitle("", 0), ProjectTitle("", 1));
     EXPECT_EQ(ProjectTitle("佐藤", 1), "佐藤 邸");
 }
 

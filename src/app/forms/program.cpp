@@ -28,7 +28,7 @@
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
 #include "project/editor_hooks.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
@@ -125,7 +125,7 @@ void ProgramEnd() {
     Answers().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Each of these may still ask or write a setting.
-    pending::PrintEngineSet(nullptr);
+    ReportPrintEngineSet(nullptr);
     DocumentSet(nullptr);
     MaterialDatabaseSet(nullptr);
     ResetAnswerWindow();

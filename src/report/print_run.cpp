@@ -1,0 +1,448 @@
+#include "report/print_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "common/apptype.h"
+#include "common/jobmsg.h"
+#include "common/print_job_state.h"
+#include "common/vqerror.h"
+#include "document/vqdezedado.h"
+#include "horizontal/mituke_model.h"
+#include "horizontal/vqwind.h"
+#include "loads/derived_values.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "platform/platform.h"
+#include "print/vq_print.h"
+#include "project/vqgene.h"
+#include "report/open_print_job.h"
+#include "report/report_pages.h"
+#include "walls/vqbendwall.h"
+#include "walls/vqejiku.h"
+#include "walls/vqrei46.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kCancelCaption = "中止 (&X)";
+constexpr const char* kCloseCaption = "終了 (&X)";
+constexpr const char* kDeleting = "印刷データを削除中 ...";
+
+std::string Trim(const std::string& s) {
+    const std::string blank = "　";
+    std::size_t b = 0, e = s.size();
+    while (true) {
+        if (b < e && s[b] == ' ') {
+            ++b;
+        } else if (e - b >= blank.size() && s.compare(b, blank.size(), blank) == 0) {
+            b += blank.size();
+        } else {
+            break;
+        }
+    }
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool IntegratedType(int16_t t) { return t == 2 || t == 4 || t == -2 || t == -4; }
+
+void ZoneStateReset() {
+    gModel.ZoneCalcOn = 0;
+    gModel.TopStorey = gModel.StoreyCount;
+    gModel.CurrentZone = 0;
+}
+
+}  // namespace
+
+std::string PageColumnText(int32_t page) {
+    const std::string s = "      " + std::to_string(page);
+    return s.substr(s.size() - 6);
+}
+
+PrintRun::PrintRun(PrintRunPanel& panel) : panel_(panel) {}
+
+std::string PrintRun::Title(int row) const {
+    // The row text less its first character (a full-width blank).
+    const std::string text = panel_.RowText(row);
+    if (text.empty()) return text;
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    return text.substr(std::min(n, text.size()));
+}
+
+void PrintRun::SetPage(int row, const std::string& text) {
+    if (row < 0 || row >= static_cast<int>(pages_.size())) return;
+    pages_[static_cast<std::size_t>(row)] = text;
+    panel_.PageColumnShow();
+}
+
+void PrintRun::PageListReset() {
+    pages_.assign(static_cast<std::size_t>(std::max(0, panel_.RowCount())), " ");
+    panel_.PageColumnShow();
+}
+
+void PrintRun::EngineEvents(VqPrint& prn) {
+    prn.PageChange = [this](int32_t page) { PageChange(page); };
+    prn.PrintCancel = [this](bool cancel) { PrintCancelEvent(cancel); };
+    prn.ItemPageNo = [this](int32_t page, const std::string& marker) { ItemPageNo(page, marker); };
+}
+
+void PrintRun::Print() {
+    if (busy_) return;
+    panel_.Hourglass(true);
+    DoEvents();
+    const PrintRunSettings set = panel_.Settings();
+    std::string printer = set.printerLoaded;
+    if (set.printerIndex >= 0) {
+        printer = set.printerSelected;
+        auto& store = Platform::Settings();
+        if (set.printerAlways)
+            store.Save("Print", "PrinterNo", std::to_string(set.printerIndex));
+        else
+            store.DeleteKey("Print", "PrinterNo");
+    }
+    JobMsgStart(panel_.MessageTarget());
+    ErrJobStart();
+
+    panel_.ExitFocus();
+    panel_.ExitButton(kCancelCaption, false);
+    cancel_ = 0;
+    busy_ = true;
+    panel_.PrintButton("処理中...", false);
+    panel_.PageLabel("");
+    ReportPrintEngine().SetRogoOff(set.logo);
+    panel_.ControlsEnable(false);
+    PageListReset();
+    panel_.MessageBoxClear();
+    gModel.ZoneCalcOn = 0;
+    gModel.TopStorey = gModel.StoreyCount;
+
+    try {
+        if (PrintCalcRun()) {
+            panel_.ExitButton(kCancelCaption, true);
+            panel_.Hourglass(true);
+            VqPrint* prn = &ReportPrintEngine();
+            prn->SetMarker(set.marker ? 1 : 0);
+            const VQdezeDado* doc = Document();
+            const std::string project = doc && doc->Gene() ? doc->Gene()->Project() : "";
+            static constexpr PrintMode kModes[] = {kPrintPreview, kPrintAllPages,
+                                                   kPrintImmediate};
+            PrintMode mode = kModes[std::clamp<int16_t>(set.mode, 0, 2)];
+            int16_t firstPage = 1;
+            const int16_t opened =
+                OpenPrintJob(-1, panel_.Window(), project, "", 9, mode, firstPage, printer);
+            if (opened <= 10) {
+                prn->SetFooter("Page -- &P --");
+                std::array<float, 4> m = set.margins;
+                prn->SetMargin(m[0], m[1], m[2], m[3]);
+                prn->SetPageChangeEvent(true);
+                EngineEvents(*prn);
+                prn->SetDataFileName(doc ? doc->FileName() : "");
+                int16_t startPage = 1;
+                panel_.MessageLabel(" 印 刷 中 ...");
+                panel_.MainCalcEwvClear();
+                panel_.ShowRow(0, 0);
+                if (!PrintCover(set.dateChoice)) {
+                    // The project name was refused: as a confirmed cancel.
+                    cancel_ = -1;
+                    panel_.ExitButton(kCloseCaption, true);
+                } else {
+                    prn->SetHeadLineOff(-1);
+                    prn->SetFontSize(9);
+                    prn->SetCurrentPageNo(0);
+                    nonError_ = 0;
+                    ReportPrinting = true;
+                    bool stopped = false;
+                    int top = 0;
+                    const int rows = panel_.RowCount();
+                    for (int i = 1; i < rows; ++i) {
+                        if (i > 5) top = i - 5;
+                        selectedRow_ = i;
+                        panel_.ShowRow(i, top);
+                        DoEvents();
+                        if (cancel_ == -1 || FatalErrorStop() == 1) {
+                            stopped = true;
+                            break;
+                        }
+                        // A cancel renews the engine; the run goes on with the one in use.
+                        prn = &ReportPrintEngine();
+                        int16_t lastPage = 0;
+                        if (startPage == 0) startPage = 1;
+                        const int16_t code = panel_.RowCode(i);
+                        JobMsgShow(Trim(Title(i)), "", "");
+                        if (code == 0) {
+                            SetPage(i, pages_[static_cast<std::size_t>(i - 1)]);
+                        } else if (code == -3) {
+                            SetPage(i, PageColumnText(1));
+                        } else if (code < 0) {
+                            // A heading takes the page of its first chapter.
+                        } else if (code == 50) {
+                            PrintChapter(code, startPage, lastPage, static_cast<int16_t>(i));
+                        } else {
+                            const int16_t r =
+                                PrintChapter(code, startPage, lastPage, static_cast<int16_t>(i));
+                            if (panel_.RowCode(i - 1) < 0) {
+                                const int16_t page = ReportPrintEngine().MokujiDataPageNo(Title(i - 1));
+                                if (page > 0) SetPage(i - 1, PageColumnText(page));
+                            }
+                            if (r > 0 && lastPage > 0) startPage = static_cast<int16_t>(lastPage + 1);
+                            if (r == 0) SetPage(i, "");
+                        }
+                    }
+                    selectedRow_ = -1;
+                    if (!stopped) {
+                        panel_.ExitButton(kCloseCaption, true);
+                        panel_.PageSelectEnable(true);
+                        if (IntegratedType(PrintJobType) && PrintJobType > 0) {
+                            panel_.MessageLabel("一貫計算を行い、印刷します。");
+                            panel_.MainCalcEnabledSet(true, true, true);
+                        } else if (IntegratedType(PrintJobType)) {
+                            panel_.MessageLabel("壁量計算を行い、印刷します。");
+                            panel_.MainCalcEnabledSet(panel_.MainPreviewEnabled(0),
+                                                      panel_.MainPreviewEnabled(1), true);
+                        } else {
+                            panel_.MessageLabel("令の検討計算を行い、印刷します。");
+                        }
+                        panel_.PageLabel("");
+                    }
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        ErrFatalMsg(e.what(), "");
+    } catch (...) {
+        ErrFatalMsg("印刷処理中にエラーが発生しました。", "");
+    }
+    selectedRow_ = -1;
+
+    // End steps.
+    try {
+        const std::string quarter = EwallQuaterCheck();
+        if (!quarter.empty()) ErrInfoMsg(quarter);
+    } catch (...) {
+    }
+    panel_.Hourglass(false);
+    if (cancel_ == -1) {
+        PrintAbort();
+    } else {
+        ReportPrinting = false;
+        VqPrint& prn = ReportPrintEngine();
+        if (!ErrCollector()) {
+            if (prn.CurrentPageNo() > 0) prn.EndDoc();
+        } else {
+            if (prn.CurrentPageNo() > 0) PrintMokuji(nonError_);
+            ErrJobEnd();
+        }
+    }
+    PrintRunEnd();
+}
+
+bool PrintRun::CalcErrorQuestion(const std::string& text) {
+    if (MsgBox(text + kCrLf + kCrLf + "エラー詳細を表示しますか", kYesNo + kExclamation,
+               "印刷処理中") != kResYes) {
+        if (VQError* c = ErrCollector()) c->ErrClear();
+    }
+    return false;
+}
+
+bool PrintRun::PrintCalcRun() {
+    if (calculations) return calculations();
+    VQdezeDado* doc = Document();
+    if (!doc) return false;
+    switch (PrintJobType) {
+        case 1:
+        case 3: {
+            int16_t code = 0;
+            std::string text = doc->ZaiDataCheck(code);
+            if (code == -1) {
+                MsgBox(text, kCritical, "ﾃﾞｰﾀﾁｪｯｸ");
+                return false;
+            }
+            if (!text.empty() &&
+                MsgBox(text + kCrLf + "続けますか", kYesNo + kExclamation + kDefaultButton2) !=
+                    kResYes)
+                return false;
+            if (panel_.Settings().easyZH) {
+                EasyMode = 1;
+            } else if (doc->Rei46() && doc->Rei46()->MitukeCalcFlag() == 0) {
+                if (!doc->Wind() || doc->Wind()->WindDataCount() == 0) {
+                    if (!text.empty()) text += kCrLf;
+                    text += "風圧力算定ﾃﾞｰﾀが設定されていない。";
+                }
+                if (!text.empty()) {
+                    if (MsgBox(text + kCrLf + kCrLf + "精算しないで続けますか",
+                               kYesNo + kExclamation + kDefaultButton2) != kResYes)
+                        return false;
+                    busy_ = false;
+                    panel_.EasyZHTick();
+                    busy_ = true;
+                    DoEvents();
+                    if (VQError* c = ErrCollector()) c->ErrClear();
+                }
+            }
+            VQEJiku* walls = doc->VIVozorud();
+            if (!walls) return false;
+            walls->ReiJisin46();
+            if (gModel.ZoningSetting != 0) MitukeModelMake();
+            std::string check;
+            if (walls->Rei46Check(check, 0) == 0) return true;
+            MsgBox(std::string("計算でエラー発生") + kCrLf + "データ入力フォームを開き、データチェックください。",
+                   kCritical, "印刷処理");
+            return false;
+        }
+        case 2:
+        case 4: {
+            panel_.Repaint();
+            ZoneStateReset();
+            if (gModel.ZoningSetting != 0) ZoneRatioReset();
+            VQBendWall* bend = doc->BendWall();
+            if (bend && bend->BendDataCheck() <= 0) return false;
+            panel_.MainCalcEwvClear();
+            panel_.MessageLabel("一貫 計算中");
+            if (doc->CalcAll(5, 0, 0) > 0) {
+                if (FatalErrorStop() == 1) return false;
+                panel_.MainCalcEnabledSet(true, true, true);
+                return true;
+            }
+            return CalcErrorQuestion("一貫計算でエラー発生     終了します。");
+        }
+        case -2:
+        case -4:
+            panel_.Repaint();
+            panel_.MessageLabel("壁量 計算中");
+            if (doc->CalcAll(-2, 0, 0) > 0) return true;
+            return CalcErrorQuestion("壁量計算でエラー発生     終了します。");
+        default:
+            MsgBox("ﾃﾞｰﾀﾌｧｲﾙを認識出来ませんでした。     終了します。", kCritical, "印刷処理中");
+            return false;
+    }
+}
+
+int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
+    int16_t r = 0;
+    if (PrintJobType == 1 || PrintJobType == 3) {
+        if (zai) r = zai(code, startPage, lastPage, row);
+    } else if (IntegratedType(PrintJobType)) {
+        if (ikkan) r = ikkan(code, startPage, lastPage, row);
+    }
+    lastPage = static_cast<int16_t>(r + startPage - 1);
+    if (r > 0) return r;
+    if (r < 0) return 0;
+    if (code == 50 || code < 0) return -1;
+    if (code == 500 || code == 600) return 0;
+    nonError_ = 1;
+    MsgBox(std::string("エラー") + kCrLf + kCrLf + panel_.RowText(row) + kCrLf + kCrLf +
+               "出力を省略します。データをチェックの上再実行ください。",
+           kOkOnly);
+    return 0;
+}
+
+int16_t PrintRun::FatalErrorStop() {
+    VQError* c = ErrCollector();
+    if (!c) return 0;
+    const std::string fatal = c->VQ_FatalError();
+    if (fatal.empty()) return 0;
+    const int answer = InfoYesNoBox(std::string("致命的エラーがあります") + kCrLf + kCrLf + fatal +
+                                        kCrLf + kCrLf + "中止しますか?",
+                                    2, "中止確認", "中止", "継続");
+    if (answer != kResYes) {
+        c->FatalErrorClear();
+        return 0;
+    }
+    cancel_ = -1;
+    panel_.ExitButton(kCloseCaption, true);
+    PrintStopShow();
+    return 1;
+}
+
+void PrintRun::PrintStopShow() {
+    if (ReportPrintEngine().CurrentMaxY() > 0) {
+        if (MsgBox("現在のページまでを表示しますか?", kYesNo, "一貫印刷") == kResYes) ErrJobEnd();
+    } else {
+        ErrJobRelease();
+    }
+}
+
+void PrintRun::PrintAbort() {
+    DoEvents();
+    if (VQError* c = ErrCollector()) c->ErrClear();
+    panel_.MessageLabel(kDeleting);
+    panel_.Repaint();
+    ReportPrintEngine().AbortDoc();
+    ReportPrintEngineRenew();
+    ErrJobRelease();
+    ReportPrinting = false;
+}
+
+void PrintRun::PrintRunEnd() {
+    panel_.ExitButton(kCloseCaption, true);
+    panel_.PrintButton("", true);
+    panel_.PageSelectEnable(true);
+    panel_.PageLabel("");
+    if (cancel_ == -1) PageListReset();
+    ZoneStateReset();
+    panel_.ShowRow(0, 0);
+    panel_.MessageLabel(panel_.Settings().ikkanOption ? "一貫計算を行い、印刷します。"
+                                                      : "壁量計算を行い、印刷します。");
+    busy_ = false;
+    cancel_ = 0;
+    JobMsgEnd();
+    panel_.ControlsEnable(true);
+}
+
+void PrintRun::Cancel() {
+    VqPrint& prn = ReportPrintEngine();
+    prn.SetMarker(0);
+    panel_.Hourglass(false);
+    if (!busy_) return;
+    cancel_ = prn.Cancel() ? -1 : 0;
+    if (cancel_ == 0) {
+        panel_.Hourglass(true);
+        return;
+    }
+    PrintStopShow();
+    ReportPrinting = false;
+}
+
+void PrintRun::Closed() {
+    PrintJobType = 0;
+    if (VqPrint* prn = ReportPrintEngineIf()) {
+        prn->SetMarker(0);
+        const PrintRunSettings set = panel_.Settings();
+        if (set.printerIndex >= 0) prn->SetPrinter(set.printerSelected);
+    }
+    ReportPrinting = false;
+}
+
+void PrintRun::PageChange(int32_t pageNo) {
+    if (cancel_ == -1) {
+        DoEvents();
+        panel_.MessageLabel(kDeleting);
+        panel_.Repaint();
+        return;
+    }
+    panel_.PageLabel(std::to_string(pageNo));
+}
+
+void PrintRun::PrintCancelEvent(bool cancel) {
+    if (cancel) panel_.ExitButton(kCloseCaption, true);
+}
+
+void PrintRun::ItemPageNo(int32_t pageNo, const std::string& marker) {
+    const int a = selectedRow_;
+    if (a < 1 || a >= static_cast<int>(pages_.size())) return;
+    if (Lower(panel_.RowText(a)).find(Lower(marker)) == std::string::npos) return;
+    SetPage(a, PageColumnText(pageNo));
+    if (panel_.RowCode(a - 1) < 0) SetPage(a - 1, pages_[static_cast<std::size_t>(a)]);
+}
+
+}  // namespace zel

@@ -1,0 +1,231 @@
+#include "report/report_pages.h"
+
+#include <array>
+#include <ctime>
+#include <exception>
+#include <optional>
+
+#include "common/progfolder.h"
+#include "common/vqerror.h"
+#include "document/project_title.h"
+#include "document/vqdezedado.h"
+#include "model/wooddata.h"
+#include "platform/platform.h"
+#include "print/vq_print.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+#include "report/open_print_job.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct Era {
+    const char* name;
+    int year, month, day;  // first day
+};
+// Newest first.
+constexpr std::array<Era, 2> kEras = {{{"令和", 2019, 5, 1}, {"平成", 1989, 1, 8}}};
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const auto p = text.find(kCrLf, start);
+        lines.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
+        if (p == std::string::npos) break;
+        start = p + 2;
+    }
+    return lines;
+}
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
+    return s;
+}
+
+int16_t gDesignChapterNo = 0;
+
+// The note of a mixed structure on the result page, or "".
+std::string MixNote() {
+    const VQdezeDado* doc = Document();
+    const int16_t mix = doc && doc->Gene() ? doc->Gene()->MixStructure() : 0;
+    if (mix == 0) return "";
+    return mix == 2 ? "鉄筋コンクリート造部の設計は別図書による" : "鉄骨造部の設計の設計は別図書による";
+}
+
+}  // namespace
+
+std::string EraDateText(int year, int month, int day, bool withDay) {
+    std::string head = std::to_string(year);
+    for (const Era& e : kEras) {
+        const bool started = year > e.year || (year == e.year && month > e.month) ||
+                             (year == e.year && month == e.month && day >= e.day);
+        if (started) {
+            head = std::string(e.name) + " " + std::to_string(year - e.year + 1);
+            break;
+        }
+    }
+    std::string text = head + " 年 " + std::to_string(month) + " 月";
+    if (withDay) text += " " + std::to_string(day) + " 日";
+    return text;
+}
+
+std::string EraDateToday(bool withDay) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return EraDateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, withDay);
+}
+
+bool PrintCover(int16_t dateChoice) {
+    VQdezeDado* doc = Document();
+    VQGene* gene = doc ? doc->Gene() : nullptr;
+    if (!gene) return false;
+    while (gene->Project().empty()) {
+        DoEvents();
+        const std::optional<std::string> name =
+            Platform::Messages().InputBox("邸名を入力して下さい", "表紙の印刷");
+        // A cancelled question stops the report instead of asking for ever.
+        if (!name) return false;
+        if (!name->empty()) {
+            gene->Project(*name);
+            gModel.ProjectName = *name;
+        }
+    }
+    std::string line = ProjectTitle("", 1);
+    if (line.find("工事") == std::string::npos) {
+        if (gene->Project_Tei() == 1 && line.find("邸") == std::string::npos) line += " 邸";
+        line += "  新築工事";
+    }
+    VqPrint& prn = ReportPrintEngine();
+    prn.SetHeadLineOff(0);
+    prn.SetHeader("");
+    prn.SetFooter("");
+    prn.PageMarker("表紙", 0, 0);
+    const float width = prn.PrintAreaX();
+    const std::string title = gene->TopPageTitle();
+    prn.SetFont("標準ゴシック", 14, 0);
+    prn.OutOneLine((width - prn.TextWidth(title)) / 2, 40, title);
+    prn.SetFont("ＭＳ 明朝", 10, 0);
+    prn.OutOneLine((width - prn.TextWidth(line)) / 2, 60, line);
+    if (dateChoice == 1 || dateChoice == 2)
+        prn.AlignPrint(EraDateToday(dateChoice == 2), 0, 90, width, 90, 7);
+    std::string designer = gene->TopPageDesigner();
+    if (designer.empty()) designer = Platform::Settings().Get("Cover", "Designer", "");
+    if (!designer.empty()) {
+        const std::vector<std::string> lines = SplitCrLf(MarkToBreaks(designer));
+        float blockWidth = 0;
+        for (const auto& l : lines) blockWidth = std::max(blockWidth, prn.TextWidth(l));
+        float y = 200;
+        for (const auto& l : lines) {
+            prn.OutOneLine((width - blockWidth) / 2, y, l);
+            y += prn.LineHeight();
+        }
+    }
+    prn.SetPen(3);
+    prn.Box(0, 0, width - 11, prn.PrintAreaY());
+    prn.EndPage();
+    DoEvents();
+    prn.SetFooter("Page -- &P --");
+    prn.SetHeader(ProjectTitle("", 1));
+    prn.SetHeadLineOff(-1);
+    prn.SetFontSize(9);
+    return true;
+}
+
+int16_t ReportDesignChapterNo() { return gDesignChapterNo; }
+void ReportDesignChapterNoSet(int16_t no) { gDesignChapterNo = no; }
+
+int16_t PrintLoadProp(int16_t& /*startPage*/) {
+    try {
+        VqPrint& prn = ReportPrintEngine();
+        if (prn.CurrentY() > 0) prn.EndPage();
+        const std::string no = std::to_string(ReportDesignChapterNo());
+        const std::string heading = no + ". 各部の設計";
+        prn.PageMarker(heading, 0, 0);
+        prn.SetFontSize(9);
+        prn.OneLinePrint(heading);
+        // What the library answers is not looked at: a template it cannot
+        // load leaves the heading and the bookmarks.
+        prn.DoroLoadReport(-25, 5 - prn.TopMargin(),
+                           ProgramFolder() + "/database/LoadProp.prp");
+        const std::string sub = no + ".1 軸力の算定";
+        prn.RepSetFontSize("Text1", 9);
+        prn.RepSetText("Text1", sub);
+        prn.PageMarker(sub, 5, 1);
+        const std::string axes = gModel.XYBase == 1 ? "X1軸 Y1軸" : "X0軸 Y0軸";
+        prn.RepSetText("Text157",
+                       "( X =    Y =   )は 座標原点 ( " + axes + " の交点 )よりの座標値を示す");
+        prn.PlayDoroReport();
+        prn.EndPage();
+        return static_cast<int16_t>(prn.pageCount());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int16_t PrintResultPage() {
+    VqPrint& prn = ReportPrintEngine();
+    VQError* collector = ErrCollector();
+    const std::string text = collector ? collector->GetErrMsg(0) : "";
+    prn.EndPage();
+    prn.PageMarker("計算処理結果", 0, 0);
+    prn.SetFontSize(9);
+    const std::string note = MixNote();
+    const float height = prn.PrintAreaY();
+    if (!text.empty()) {
+        const std::string banner = "**********　　計算処理結果　　**********";
+        prn.OutOneLine(10, 10, banner);
+        float y = prn.CurrentY() + prn.LineHeight();
+        bool first = true;
+        for (const auto& line : SplitCrLf(text)) {
+            if (line.empty()) continue;
+            if (!first) y = prn.CurrentY() + 10;
+            first = false;
+            prn.OutOneLine(10, y, line);
+        }
+        float pos = prn.CurrentY();
+        if (!note.empty()) {
+            const float ny = std::max(pos + 30, height - 40);
+            prn.OutOneLine(10, ny, note);
+            pos = ny + 10;
+        }
+        if (pos < height - 10) prn.OutOneLine(10, height - 10, banner);
+    } else {
+        static const std::array<const char*, 7> box = {
+            "*********      計算処理結果      *********",
+            "*                                        *",
+            "*                                        *",
+            "*        正常に計算処理されました        *",
+            "*                                        *",
+            "*                                        *",
+            "******************************************",
+        };
+        float y = 50;
+        for (const char* l : box) {
+            prn.OutOneLine(10, y, l);
+            y = prn.CurrentY() + 3;
+        }
+        if (!note.empty()) prn.OutOneLine(10, y - 3 + 30, note);
+    }
+    prn.EndPage();
+    return static_cast<int16_t>(prn.pageCount());
+}
+
+void PrintMokuji(int16_t nonError) {
+    try {
+        VqPrint& prn = ReportPrintEngine();
+        if (prn.CurrentY() > 0) prn.EndPage();
+        prn.PageMarker("目次", 0, 0);
+        prn.MokujiPrint(nonError);
+    } catch (...) {
+        // The contents are the last page: a failure leaves the report as it is.
+    }
+}
+
+}  // namespace zel

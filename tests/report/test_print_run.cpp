@@ -1,0 +1,312 @@
+// The report print run with a scripted dialog and scripted chapter printers.
+#include <functional>
+#include <map>
+
+#include "report/print_run.h"
+#include "report_fixture.h"
+
+namespace zel::test {
+namespace {
+
+struct Row {
+    std::string text;
+    int16_t code;
+};
+
+// The dialog as the run sees it: a chapter list and what was shown.
+struct Panel : PrintRunPanel {
+    std::vector<Row> rows;
+    PrintRunSettings settings;
+    std::vector<std::string> exitCaptions, printCaptions, messages, pageLabels;
+    std::vector<int> shown;
+    bool controls = true;
+    int easyTicks = 0;
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    std::string RowText(int r) const override { return rows.at(static_cast<std::size_t>(r)).text; }
+    int16_t RowCode(int r) const override { return rows.at(static_cast<std::size_t>(r)).code; }
+    PrintRunSettings Settings() const override { return settings; }
+    void ShowRow(int row, int) override { shown.push_back(row); }
+    void PageLabel(const std::string& t) override { pageLabels.push_back(t); }
+    void MessageLabel(const std::string& t) override { messages.push_back(t); }
+    void ExitButton(const std::string& c, bool) override { exitCaptions.push_back(c); }
+    void PrintButton(const std::string& c, bool) override { printCaptions.push_back(c); }
+    void ControlsEnable(bool on) override { controls = on; }
+    void EasyZHTick() override { ++easyTicks; }
+};
+
+// A chapter printer that prints `pages` pages under its title.
+struct Chapter {
+    explicit Chapter(int p = 1, int16_t r = 0) : pages(p), result(r) {}
+    int pages = 1;
+    int16_t result = 0;  // 0: the page count
+    std::function<void()> during;
+};
+
+struct PrintRunTest : ReportFixture {
+    Panel panel;
+    PrintRun run{panel};
+    std::map<int16_t, Chapter> chapters;
+    std::vector<int16_t> called;
+
+    void SetUp() override {
+        ReportFixture::SetUp();
+        panel.settings.printerIndex = 0;
+        panel.settings.printerSelected = "TestPrinter";
+        run.PrintJobType = 4;
+        run.calculations = [] { return true; };
+        run.ikkan = [this](int16_t code, int16_t& start, int16_t&, int16_t row) -> int16_t {
+            called.push_back(code);
+            if (code == 61) return PrintResultPage();
+            const auto it = chapters.find(code);
+            if (it == chapters.end()) return 0;
+            const Chapter& c = it->second;
+            VqPrint& prn = ReportPrintEngine();
+            const std::string title = panel.RowText(row).substr(3);  // less the full-width blank
+            for (int p = 0; p < c.pages; ++p) {
+                if (p == 0) prn.PageMarker(title, 0, -1);
+                prn.OneLinePrint(p == 0 ? title : "続き");
+                prn.EndPage();
+            }
+            if (c.during) c.during();
+            (void)start;
+            return c.result != 0 ? c.result : static_cast<int16_t>(prn.pageCount());
+        };
+    }
+    const ScriptedPrintOutput::Delivered& Report() { return out->delivered.at(0); }
+    std::vector<std::string> ReportTexts(std::size_t page) { return Delivered(page); }
+    int MsgCount(const std::string& part) {
+        int n = 0;
+        for (const auto& a : platform.messages->asked()) n += a.text.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+const std::string kCover = "　表紙";
+const std::string kResult = "　3. 計算処理結果";
+
+TEST_F(PrintRunTest, CoverAndResultPageOnlyGiveCoverResultAndContents) {
+    panel.rows = {{kCover, 1}, {kResult, 61}};
+    run.Print();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = Report().doc.pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(Has(ReportTexts(0), "構 造 計 算 書"));
+    EXPECT_TRUE(Has(ReportTexts(1), "*        正常に計算処理されました        *"));
+    EXPECT_TRUE(Has(ReportTexts(1), "Page -- 1 --"));  // the first page after the cover is 1
+    EXPECT_FALSE(Has(ReportTexts(0), "Page --"));
+    const auto contents = ReportTexts(2);
+    EXPECT_TRUE(Has(contents, "目    次"));
+    EXPECT_TRUE(Has(contents, "1 / 1"));
+    EXPECT_EQ(Report().printer, "TestPrinter");
+    EXPECT_EQ(run.PageColumn(), (std::vector<std::string>{" ", "     1"}));
+    // Idle again.
+    EXPECT_FALSE(run.PrintBusy());
+    EXPECT_FALSE(ReportPrinting);
+    EXPECT_TRUE(panel.controls);
+    EXPECT_EQ(panel.exitCaptions.back(), "終了 (&X)");
+    EXPECT_EQ(panel.printCaptions.front(), "処理中...");
+    EXPECT_EQ(panel.printCaptions.back(), "");
+    EXPECT_EQ(panel.messages.back(), "一貫計算を行い、印刷します。");
+}
+
+TEST_F(PrintRunTest, HeadingsTakeThePageOfTheirFirstChapter) {
+    chapters[3] = Chapter(2);
+    chapters[7] = Chapter(1);
+    chapters[11] = Chapter(3);
+    panel.rows = {{kCover, 1},
+                  {"　1. 一般事項", -3},
+                  {"　　1.1 建物概要", 3},
+                  {"　2. 構造計画", -5},
+                  {"　　2.1 略伏図", 7},
+                  {"　　(小見出し)", 0},
+                  {"　　2.2 有効壁長", 11},
+                  {kResult, 61}};
+    std::vector<bool> printing;
+    chapters[7].during = [&] { printing.push_back(ReportPrinting); };
+    run.Print();
+    EXPECT_EQ(printing, std::vector<bool>{true});
+    EXPECT_EQ(run.PageColumn(), (std::vector<std::string>{" ", "     1", "     1", "     3",
+                                                          "     3", "     3", "     4", "     7"}));
+    EXPECT_EQ(run.NonError(), 0);
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = Report().doc.pages;
+    ASSERT_EQ(pages.size(), 1u + 6u + 1u + 1u);
+    const auto contents = ReportTexts(8);
+    EXPECT_TRUE(Has(contents, "2.2 有効壁長"));
+    EXPECT_EQ(Find(contents, "7 / 7"), "7 / 7");
+    bool pageFour = false;
+    for (const auto& t : contents) pageFour = pageFour || t == "4";
+    EXPECT_TRUE(pageFour);
+    // The outline holds the chapters' bookmarks in order.
+    std::vector<std::string> outline;
+    for (const auto& b : Report().doc.bookmarks) outline.push_back(b.title);
+    EXPECT_EQ(outline, (std::vector<std::string>{"表紙", "1.1 建物概要", "2.1 略伏図",
+                                                 "2.2 有効壁長", "計算処理結果", "目次"}));
+}
+
+TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
+    chapters[3] = Chapter(1);
+    chapters[7] = Chapter(1, -1);   // leaves itself out
+    chapters[500] = Chapter(0, 0);  // zone study printed nothing: no message
+    panel.rows = {{kCover, 1},          {"　　1.1 建物概要", 3}, {"　　1.2 空の章", 13},
+                  {"　　1.3 略伏図", 7}, {"　4. ゾーン別", 500},   {kResult, 61}};
+    chapters[500].result = 0;
+    run.ikkan = [inner = run.ikkan](int16_t code, int16_t& s, int16_t& l, int16_t r) -> int16_t {
+        if (code == 13 || code == 500) return 0;
+        return inner(code, s, l, r);
+    };
+    run.Print();
+    EXPECT_EQ(MsgCount("出力を省略します。"), 1);
+    const auto& asked = platform.messages->asked();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0].text, "エラー\r\n\r\n　　1.2 空の章\r\n\r\n出力を省略します。データをチェックの上再実行ください。");
+    EXPECT_EQ(run.NonError(), 1);
+    EXPECT_EQ(run.PageColumn()[2], "");
+    EXPECT_EQ(run.PageColumn()[3], "");   // negative: emptied, no message
+    EXPECT_EQ(run.PageColumn()[4], "");
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto contents = ReportTexts(Report().doc.pages.size() - 1);
+    EXPECT_TRUE(Has(contents, "1.1 建物概要"));
+    for (const auto& t : contents) EXPECT_NE(t, "1") << "no page numbers";
+    EXPECT_TRUE(Has(contents, "3 / 3"));
+}
+
+TEST_F(PrintRunTest, SecondPressDuringARunDoesNothing) {
+    chapters[3] = Chapter(1);
+    chapters[3].during = [&] {
+        EXPECT_TRUE(run.PrintBusy());
+        run.Print();
+    };
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {kResult, 61}};
+    run.Print();
+    EXPECT_EQ(called, (std::vector<int16_t>{3, 61}));
+    EXPECT_EQ(out->delivered.size(), 1u);
+}
+
+TEST_F(PrintRunTest, CancelWithoutShowingDiscardsTheJob) {
+    VqPrint* before = &Prn();
+    chapters[3] = Chapter(1);
+    chapters[3].during = [&] {
+        Prn().OneLinePrint("途中");
+        platform.messages->QueueAnswer(kResYes);  // 印刷処理を中止しますか
+        platform.messages->QueueAnswer(kResNo);   // 現在のページまでを表示しますか?
+        run.Cancel();
+        EXPECT_FALSE(ReportPrinting);
+    };
+    chapters[7] = Chapter(1);
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {"　　1.2 略伏図", 7}, {kResult, 61}};
+    run.Print();
+    EXPECT_EQ(MsgCount("印刷処理を中止しますか"), 1);
+    EXPECT_EQ(MsgCount("現在のページまでを表示しますか?"), 1);
+    EXPECT_EQ(called, (std::vector<int16_t>{3}));
+    EXPECT_TRUE(out->delivered.empty());
+    EXPECT_NE(&Prn(), before);  // a new engine
+    EXPECT_FALSE(Prn().JobOpen());
+    EXPECT_EQ(Prn().Printer(), "TestPrinter");  // the choice goes over
+    EXPECT_EQ(run.PageColumn(), (std::vector<std::string>(4, " ")));
+    EXPECT_FALSE(run.PrintBusy());
+    EXPECT_EQ(run.CancelRequest(), 0);
+    EXPECT_EQ(PrintJobWaiting, 0);
+    EXPECT_EQ(ErrCollector(), nullptr);
+}
+
+TEST_F(PrintRunTest, CancelShowingThePagesSoFar) {
+    chapters[3] = Chapter(1);
+    chapters[3].during = [&] {
+        Prn().OneLinePrint("途中");
+        platform.messages->QueueAnswer(kResYes);
+        platform.messages->QueueAnswer(kResYes);
+        run.Cancel();
+    };
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {kResult, 61}};
+    run.Print();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = Report().doc.pages;
+    ASSERT_EQ(pages.size(), 3u);  // cover, the chapter, the page in progress
+    EXPECT_TRUE(Has(ReportTexts(2), "途中"));
+    EXPECT_EQ(called, (std::vector<int16_t>{3}));
+}
+
+TEST_F(PrintRunTest, CancelAnsweredNoGoesOn) {
+    chapters[3] = Chapter(1);
+    chapters[3].during = [&] {
+        platform.messages->QueueAnswer(kResNo);
+        run.Cancel();
+    };
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {kResult, 61}};
+    run.Print();
+    EXPECT_EQ(called, (std::vector<int16_t>{3, 61}));
+    EXPECT_EQ(out->delivered.size(), 1u);
+}
+
+TEST_F(PrintRunTest, FatalErrorContinueDoesNotAskAgain) {
+    chapters[3] = Chapter(1);
+    chapters[3].during = [] { ErrFatalMsg("柱が決まらない", ""); };
+    chapters[7] = Chapter(1);
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {"　　1.2 略伏図", 7}, {kResult, 61}};
+    platform.messages->QueueAnswer(kResNo);  // 継続
+    run.Print();
+    const auto& q = platform.messages->questions();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].title, "中止確認");
+    EXPECT_EQ(q[0].yes, "中止");
+    EXPECT_EQ(q[0].no, "継続");
+    EXPECT_NE(q[0].question.find("致命的エラーがあります"), std::string::npos);
+    EXPECT_NE(q[0].question.find("柱が決まらない"), std::string::npos);
+    EXPECT_EQ(called, (std::vector<int16_t>{3, 7, 61}));
+}
+
+TEST_F(PrintRunTest, FatalErrorStopEndsTheRun) {
+    chapters[3] = Chapter(1);
+    chapters[3].during = [] { ErrFatalMsg("柱が決まらない", ""); };
+    chapters[7] = Chapter(1);
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {"　　1.2 略伏図", 7}, {kResult, 61}};
+    platform.messages->QueueAnswer(kResYes);  // 中止
+    run.Print();
+    EXPECT_EQ(called, (std::vector<int16_t>{3}));
+    EXPECT_TRUE(out->delivered.empty());
+    EXPECT_FALSE(run.PrintBusy());
+}
+
+TEST_F(PrintRunTest, CancelledProjectNameStopsTheRunWithNothingPrinted) {
+    Gene().Project("");
+    platform.messages->QueueInput(std::nullopt);
+    chapters[3] = Chapter(1);
+    panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {kResult, 61}};
+    run.Print();
+    EXPECT_EQ(platform.messages->prompts().size(), 1u);
+    EXPECT_TRUE(called.empty());
+    EXPECT_TRUE(out->delivered.empty());
+    EXPECT_FALSE(Prn().JobOpen());
+    EXPECT_FALSE(run.PrintBusy());
+    EXPECT_TRUE(panel.controls);
+    EXPECT_EQ(panel.exitCaptions.back(), "終了 (&X)");
+}
+
+TEST_F(PrintRunTest, FailedCalculationsPrintNothing) {
+    run.calculations = [] { return false; };
+    panel.rows = {{kCover, 1}, {kResult, 61}};
+    run.Print();
+    EXPECT_TRUE(called.empty());
+    EXPECT_TRUE(out->delivered.empty());
+    EXPECT_FALSE(run.PrintBusy());
+}
+
+TEST_F(PrintRunTest, PrinterChoiceIsKeptOrForgotten) {
+    panel.rows = {{kCover, 1}, {kResult, 61}};
+    panel.settings.printerIndex = 1;
+    panel.settings.printerSelected = kPdfPrinterName;
+    panel.settings.printerAlways = true;
+    run.Print();
+    EXPECT_EQ(platform.settings->Get("Print", "PrinterNo", ""), "1");
+    EXPECT_EQ(out->delivered.at(0).printer, kPdfPrinterName);
+    panel.settings.printerAlways = false;
+    panel.settings.printerIndex = -1;
+    panel.settings.printerLoaded = "TestPrinter";
+    run.Print();
+    EXPECT_FALSE(platform.settings->Has("Print", "PrinterNo"));
+    EXPECT_EQ(out->delivered.at(1).printer, "TestPrinter");
+}
+
+}  // namespace
+}  // namespace zel::test

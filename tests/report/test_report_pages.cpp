@@ -1,0 +1,316 @@
+// The cover, the template page of "各部の設計", the result page, the table
+// of contents and the section page breaks.
+#include <filesystem>
+
+#include "common/datatag.h"
+#include "project/project_file.h"
+#include "report/page_break.h"
+#include "report_fixture.h"
+
+namespace zel::test {
+namespace {
+
+struct ReportPagesTest : ReportFixture {
+    void SetUp() override {
+        ReportFixture::SetUp();
+        OpenJob();
+    }
+    // The page the cover printed (the first).
+    std::vector<std::string> Cover() { return Texts(0); }
+};
+
+TEST(EraDate, EraTableAndFormat) {
+    const struct {
+        int y, m, d;
+        bool day;
+        const char* want;
+    } cases[] = {
+        {2026, 12, 14, false, "令和 8 年 12 月"},
+        {2026, 12, 14, true, "令和 8 年 12 月 14 日"},
+        {2019, 5, 1, true, "令和 1 年 5 月 1 日"},
+        {2019, 4, 30, false, "平成 31 年 4 月"},
+        {1989, 1, 8, true, "平成 1 年 1 月 8 日"},
+        {1989, 1, 7, false, "1989 年 1 月"},  // before the table: the western year
+    };
+    for (const auto& c : cases) EXPECT_EQ(EraDateText(c.y, c.m, c.d, c.day), c.want) << c.want;
+}
+
+TEST_F(ReportPagesTest, CoverProjectLineByTheNameRules) {
+    const struct {
+        const char* name;
+        int16_t tei;
+        const char* line;
+    } cases[] = {
+        {"山田", 1, "山田 邸  新築工事"},
+        {"山田邸", 1, "山田邸  新築工事"},  // no second 邸
+        {"山田", 0, "山田  新築工事"},
+        {"山田邸新築", 1, "山田邸新築工事"},  // 工事: nothing added
+        {"山田改修工事", 0, "山田改修工事"},
+    };
+    for (const auto& c : cases) {
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        Gene().Project(c.name);
+        Gene().Project_Tei(c.tei);
+        ASSERT_TRUE(PrintCover(0));
+        const auto texts = Cover();
+        EXPECT_TRUE(Has(texts, "構 造 計 算 書")) << c.name;
+        EXPECT_EQ(Find(texts, c.name), c.line) << c.name;
+    }
+}
+
+TEST_F(ReportPagesTest, CoverLayoutBookmarkAndJobSetUpAfterIt) {
+    Gene().TopPageDesigner("設計者 一級建築士" + std::string(kLineBreakMark) + "東山設計室");
+    ASSERT_TRUE(PrintCover(2));
+    const float top = Prn().TopMargin(), left = Prn().LeftMargin();
+    bool title = false, designer = false;
+    for (const auto& t : Items(0)) {
+        if (t.text == "構 造 計 算 書") {
+            title = true;
+            EXPECT_NEAR(t.y - top, 40, 1e-3);
+            // Centred: 14 bytes at 14 pt in a print width of 180 mm.
+            const float w = 14 * (14 * 25.4f / 72) / 2;
+            EXPECT_NEAR(t.x - left, (180 - w) / 2, 1e-2);
+        }
+        if (t.text == "設計者 一級建築士") {
+            designer = true;
+            EXPECT_NEAR(t.y - top, 200, 1e-3);
+        }
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(designer);
+    EXPECT_TRUE(Has(Cover(), "東山設計室"));
+    EXPECT_TRUE(Has(Cover(), EraDateToday(true)));
+    // The cover carries no header or footer.
+    for (const auto& t : Items(0)) EXPECT_EQ(t.text.find("Page --"), std::string::npos);
+    ASSERT_FALSE(Prn().Mokuji().empty());
+    EXPECT_EQ(Prn().Mokuji()[0].text, "表紙");
+    EXPECT_EQ(Prn().Mokuji()[0].level, 0);
+    EXPECT_EQ(Prn().Footer(), "Page -- &P --");
+    EXPECT_EQ(Prn().Header(), "山田 邸");
+    EXPECT_EQ(Prn().HeadLineOff(), -1);
+    EXPECT_FLOAT_EQ(Prn().FontSize(), 9);
+}
+
+TEST_F(ReportPagesTest, CoverDateChoiceAndMissingDesigner) {
+    ASSERT_TRUE(PrintCover(0));
+    auto texts = Cover();
+    EXPECT_FALSE(Has(texts, " 年 "));
+    // Only the title and the project line: no designer block.
+    EXPECT_EQ(texts.size(), 2u) << "title and project line";
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
+    OpenJob();
+    platform.settings->Save("Cover", "Designer", "設定の設計者");
+    ASSERT_TRUE(PrintCover(1));
+    texts = Cover();
+    const std::string date = EraDateToday(false);
+    EXPECT_TRUE(Has(texts, date));
+    EXPECT_FALSE(Has(texts, " 日"));
+    EXPECT_TRUE(Has(texts, "設定の設計者"));
+}
+
+TEST_F(ReportPagesTest, CoverAsksForAMissingNameAndACancelStopsIt) {
+    Gene().Project("");
+    platform.messages->QueueInput(std::string(""));
+    platform.messages->QueueInput(std::string("東山"));
+    ASSERT_TRUE(PrintCover(0));
+    EXPECT_EQ(platform.messages->prompts().size(), 2u);
+    EXPECT_EQ(platform.messages->prompts()[0].text, "邸名を入力して下さい");
+    EXPECT_EQ(platform.messages->prompts()[0].title, "表紙の印刷");
+    EXPECT_EQ(Gene().Project(), "東山");
+    EXPECT_EQ(gModel.ProjectName, "東山");
+    // A cancelled question ends the cover at once, with nothing printed.
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
+    OpenJob();
+    Gene().Project("");
+    platform.messages->QueueInput(std::nullopt);
+    EXPECT_FALSE(PrintCover(0));
+    EXPECT_EQ(platform.messages->prompts().size(), 3u);
+    EXPECT_TRUE(Prn().Mokuji().empty());
+    EXPECT_TRUE(Prn().Library().Document().pages.empty());
+}
+
+TEST_F(ReportPagesTest, ResultPageWithoutMessagesShowsTheBox) {
+    Prn().OneLinePrint("前の章");
+    ErrJobStart();
+    const int16_t pages = PrintResultPage();
+    EXPECT_EQ(pages, Prn().pageCount());
+    const auto texts = Texts(1);
+    const std::vector<std::string> box = {
+        "*********      計算処理結果      *********",
+        "*                                        *",
+        "*                                        *",
+        "*        正常に計算処理されました        *",
+        "*                                        *",
+        "*                                        *",
+        "******************************************",
+    };
+    std::vector<std::string> got;
+    for (const auto& t : texts)
+        if (!t.empty() && t[0] == '*') got.push_back(t);
+    EXPECT_EQ(got, box);
+    EXPECT_EQ(Prn().Mokuji().back().text, "計算処理結果");
+    EXPECT_EQ(Prn().Mokuji().back().page, 1);
+}
+
+TEST_F(ReportPagesTest, ResultPageListsMessagesBetweenBannersAndTheMixedNote) {
+    const struct {
+        int16_t mix;
+        const char* note;
+    } cases[] = {{0, nullptr},
+                 {2, "鉄筋コンクリート造部の設計は別図書による"},
+                 {1, "鉄骨造部の設計の設計は別図書による"}};
+    for (const auto& c : cases) {
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        Gene().MixStructure(c.mix);
+        ErrJobStart();
+        ErrFatalMsg("梁が決まらない", "");
+        ErrNgMsg("壁量が不足");
+        ErrInfoMsg("情報だけ");
+        PrintResultPage();
+        const std::string banner = "**********　　計算処理結果　　**********";
+        const std::vector<std::string> lines = Texts(0);
+        ASSERT_GE(lines.size(), 4u) << c.mix;
+        EXPECT_EQ(lines.front(), banner);
+        EXPECT_EQ(lines.back(), banner);
+        EXPECT_TRUE(Has(lines, "梁が決まらない"));
+        EXPECT_TRUE(Has(lines, "壁量が不足"));
+        EXPECT_FALSE(Has(lines, "情報だけ"));  // information is not a finding
+        EXPECT_FALSE(Has(lines, "正常に計算処理されました"));
+        if (c.note) {
+            EXPECT_EQ(lines[lines.size() - 2], c.note);
+        } else {
+            EXPECT_FALSE(Has(lines, "別図書"));
+        }
+        ErrCollectorResetForTest();
+    }
+}
+
+struct LoadPropTest : ReportPagesTest {
+    void SetUp() override {
+        ReportPagesTest::SetUp();
+        kept = ProgramFolder();
+        SetProgramFolder(std::filesystem::path(DataPath("")).parent_path().parent_path().string());
+        ReportDesignChapterNoSet(4);
+    }
+    void TearDown() override {
+        SetProgramFolder(kept);
+        ReportPagesTest::TearDown();
+    }
+    std::string kept;
+};
+
+TEST_F(LoadPropTest, TemplatePageWithHeadingFieldsAndBookmarks) {
+    for (int16_t base : {1, 0}) {
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        gModel.XYBase = base;
+        Prn().OneLinePrint("前の章");
+        int16_t start = 3;
+        const int16_t pages = PrintLoadProp(start);
+        EXPECT_EQ(pages, Prn().pageCount());
+        const auto texts = Texts(1);  // a page of its own after the chapter before
+        EXPECT_TRUE(Has(texts, "4. 各部の設計"));
+        EXPECT_TRUE(Has(texts, "4.1 軸力の算定"));
+        EXPECT_TRUE(Has(texts, "長期軸力"));
+        const std::string axes = base == 1 ? "X1軸 Y1軸" : "X0軸 Y0軸";
+        EXPECT_EQ(Find(texts, "座標原点"),
+                  "( X =    Y =   )は 座標原点 ( " + axes + " の交点 )よりの座標値を示す");
+        const auto& marks = Prn().Mokuji();
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(marks[0].text, "4. 各部の設計");
+        EXPECT_EQ(marks[0].level, 0);
+        EXPECT_EQ(marks[1].text, "4.1 軸力の算定");
+        EXPECT_EQ(marks[1].level, 1);
+        EXPECT_EQ(marks[1].page, 1);
+    }
+}
+
+TEST_F(LoadPropTest, MissingTemplateLeavesHeadingAndBookmarks) {
+    TempDir empty;
+    SetProgramFolder(empty.path());
+    int16_t start = 1;
+    EXPECT_GT(PrintLoadProp(start), 0);
+    const auto texts = Texts(0);
+    EXPECT_TRUE(Has(texts, "4. 各部の設計"));
+    EXPECT_FALSE(Has(texts, "長期軸力"));
+    EXPECT_EQ(Prn().Mokuji().size(), 2u);
+}
+
+TEST_F(ReportPagesTest, ContentsComeLastWithoutAnEmptyPageOrTheCover) {
+    ASSERT_TRUE(PrintCover(0));
+    Prn().SetCurrentPageNo(0);
+    Prn().OneLinePrint("本文");
+    Prn().PageMarker("1. 一般事項", 0, 0);
+    Prn().EndPage();
+    ErrJobStart();
+    PrintResultPage();
+    PrintMokuji(0);
+    Prn().EndPage();
+    const auto& pages = Prn().Library().Document().pages;
+    ASSERT_EQ(pages.size(), 4u);  // cover, chapter, result, contents
+    const auto texts = PageTexts(pages[3]);
+    EXPECT_TRUE(Has(texts, "目    次"));
+    EXPECT_FALSE(Has(texts, "表紙"));
+    EXPECT_EQ(Find(texts, "1. 一般事項"), "1. 一般事項  " + std::string(80 - 11, '-'));
+    EXPECT_TRUE(Has(texts, "2 / 2"));
+    int marks = 0;
+    for (const auto& m : Prn().Mokuji()) marks += m.text == "目次";
+    EXPECT_EQ(marks, 1);
+}
+
+// ---- section page breaks ----
+
+struct PageBreakTest : ReportPagesTest {
+    // Something printed down to y (mm).
+    void MarkTo(float y) {
+        Prn().OutOneLine(0, y - Prn().LineHeight(), "x");
+        ASSERT_NEAR(Prn().CurrentMaxY(), y, 1e-3);
+    }
+};
+
+TEST_F(PageBreakTest, KeysByTheRoomLeft) {
+    ASSERT_NEAR(Prn().PrintAreaY(), 270, 1e-3);
+    Gene().NoteReSet(std::vector<std::string>(10, "参考書"));
+    // 10 reference-book rows need 8 × (10 + 4) = 112 mm.
+    const struct {
+        const char* key;
+        float mark;
+        float want;
+        bool newPage;
+    } cases[] = {
+        {"Page4", 30, 40, false}, {"Page4", 230, 2, true},   {"Page2", 158, 158, false},
+        {"Page2", 159, -8, true}, {"Page3", 180, 180, false}, {"Page3", 181, 0, true},
+        {"PCOLM", 20, 0, true},   {"Rei46", 20, 0, true},     {"PMOYA", 20, 0, true},
+        {"other", 230, 230, false},
+    };
+    for (const auto& c : cases) {
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        MarkTo(c.mark);
+        const float y = Prn().CurrentY();
+        EXPECT_NEAR(PageBreakBefore(std::string(c.key)), c.want, 1e-3) << c.key << " " << c.mark;
+        EXPECT_EQ(Prn().CurrentPageNo(), c.newPage ? 1 : 0) << c.key << " " << c.mark;
+        if (!c.newPage) {
+            EXPECT_NEAR(Prn().CurrentY(), y, 1e-4) << c.key;
+        }
+    }
+}
+
+TEST_F(PageBreakTest, FreshPageKeyOnAnEmptyPageAndChapterCodes) {
+    EXPECT_EQ(PageBreakBefore(std::string("PCOLM")), 0);
+    EXPECT_EQ(Prn().CurrentPageNo(), 0);
+    EXPECT_TRUE(Prn().Library().Document().pages.empty());
+    MarkTo(230);
+    EXPECT_NEAR(PageBreakBefore(int16_t{6}), 2, 1e-3);  // assumed loads as "Page4"
+    MarkTo(20);
+    EXPECT_EQ(PageBreakBefore(int16_t{61}), 0);  // the result page: a fresh page
+    EXPECT_EQ(Prn().CurrentPageNo(), 2);
+    MarkTo(20);
+    EXPECT_NEAR(PageBreakBefore(int16_t{7}), 20, 1e-3);
+    EXPECT_EQ(Prn().CurrentPageNo(), 2);
+}
+
+}  // namespace
+}  // namespace zel::test
