@@ -53,7 +53,7 @@ std::string RouteCheckListFile() { return ProgramFolder() + "/database/checklist
 
 std::string RouteSectionRead(const std::string& key, const std::string& path) {
     const std::string file = path.empty() ? RouteTextFile() : path;
-    const std::string all = TexTFileRead(file);
+    const std::string all = VQmyLib::TexTFileRead(file);
     const std::string lower = AsciiLower(all);
     const size_t at = lower.find(AsciiLower(key));
     if (key.empty() || at == std::string::npos) {
@@ -83,7 +83,7 @@ std::string CalcRootText(int16_t topic) {
         case 2: return Assembled("[K20-2]", {"SIYOU", "R82-6", "MIX"});
         case 3: return Assembled("[K20-3]", {"SIYOU", "R81-3", "MIX"});
         case 4: return Assembled("[K20-4]", {"SIYOU", "R81-3"});
-        case 7: return TexTFileRead(RouteCheckListFile());
+        case 7: return VQmyLib::TexTFileRead(RouteCheckListFile());
         default: return "";
     }
 }

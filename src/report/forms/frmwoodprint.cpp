@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "report/forms/wood_print_settings.h"
 #include "report/wood_print.h"
 
 namespace zel {
@@ -56,6 +57,8 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
     SSTab1->setMouseTracking(true);
     tabPage[kTabItems]->setMouseTracking(true);
     OptionsShow();
+    settings = new WoodPrintSettings(*this);
+    settings->Load();
 }
 
 WoodPrint& frmWoodPrint::Core() const { return WoodPrintState(); }
