@@ -15,6 +15,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
+#include "report/wood_print.h"
 
 namespace zel {
 
@@ -47,8 +48,6 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
         s.replace(p, from.size(), to);
     return s;
 }
-
-int16_t gDesignChapterNo = 0;
 
 // The note of a mixed structure on the result page, or "".
 std::string MixNote() {
@@ -138,14 +137,15 @@ bool PrintCover(int16_t dateChoice) {
     return true;
 }
 
-int16_t ReportDesignChapterNo() { return gDesignChapterNo; }
-void ReportDesignChapterNoSet(int16_t no) { gDesignChapterNo = no; }
+int16_t PrintLoadProp(int16_t& startPage) {
+    return PrintLoadProp(startPage, WoodPrintState().DesignChapterNo());
+}
 
-int16_t PrintLoadProp(int16_t& /*startPage*/) {
+int16_t PrintLoadProp(int16_t& /*startPage*/, int16_t designChapterNo) {
     try {
         VqPrint& prn = ReportPrintEngine();
         if (prn.CurrentY() > 0) prn.EndPage();
-        const std::string no = std::to_string(ReportDesignChapterNo());
+        const std::string no = std::to_string(designChapterNo);
         const std::string heading = no + ". 各部の設計";
         prn.PageMarker(heading, 0, 0);
         prn.SetFontSize(9);

@@ -20,14 +20,12 @@ std::string EraDateToday(bool withDay);
 // cancels that question (nothing has been printed then).
 bool PrintCover(int16_t dateChoice);
 
-// The number of the chapter "各部の設計" in the current chapter list.
-int16_t ReportDesignChapterNo();
-void ReportDesignChapterNoSet(int16_t no);
-
 // The opening page of "各部の設計" (chapter code 22): its heading and the
 // template database/LoadProp.prp, which explains the column axial forces.
-// The page count, 0 after a run-time error.
+// The chapter number is that of the print dialog's list. The page count, 0
+// after a run-time error.
 int16_t PrintLoadProp(int16_t& startPage);
+int16_t PrintLoadProp(int16_t& startPage, int16_t designChapterNo);
 // The result page (code 61): the collected messages, or the box saying
 // that the calculation went through. The page count.
 int16_t PrintResultPage();

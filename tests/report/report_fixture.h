@@ -47,7 +47,6 @@ struct ReportFixture : ::testing::Test {
         DocumentSet(nullptr);
         PrintJobWaiting = 0;
         ReportPrinting = false;
-        ReportDesignChapterNoSet(0);
     }
     VQGene& Gene() { return *Document()->Gene(); }
     VqPrint& Prn() { return ReportPrintEngine(); }

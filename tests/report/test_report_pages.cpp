@@ -192,7 +192,6 @@ struct LoadPropTest : ReportPagesTest {
         ReportPagesTest::SetUp();
         kept = ProgramFolder();
         SetProgramFolder(std::filesystem::path(DataPath("")).parent_path().parent_path().string());
-        ReportDesignChapterNoSet(4);
     }
     void TearDown() override {
         SetProgramFolder(kept);
@@ -208,7 +207,7 @@ TEST_F(LoadPropTest, TemplatePageWithHeadingFieldsAndBookmarks) {
         gModel.XYBase = base;
         Prn().OneLinePrint("前の章");
         int16_t start = 3;
-        const int16_t pages = PrintLoadProp(start);
+        const int16_t pages = PrintLoadProp(start, 4);
         EXPECT_EQ(pages, Prn().pageCount());
         const auto texts = Texts(1);  // a page of its own after the chapter before
         EXPECT_TRUE(Has(texts, "4. 各部の設計"));
@@ -231,7 +230,7 @@ TEST_F(LoadPropTest, MissingTemplateLeavesHeadingAndBookmarks) {
     TempDir empty;
     SetProgramFolder(empty.path());
     int16_t start = 1;
-    EXPECT_GT(PrintLoadProp(start), 0);
+    EXPECT_GT(PrintLoadProp(start, 4), 0);
     const auto texts = Texts(0);
     EXPECT_TRUE(Has(texts, "4. 各部の設計"));
     EXPECT_FALSE(Has(texts, "長期軸力"));

@@ -45,6 +45,7 @@
 #include "platform/qt/qt_platform.h"
 #include "print/forms/frmprinter.h"
 #include "project/forms/frmcalcdata.h"
+#include "report/forms/frmwoodprint_run.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
 #include "specs/forms/frmcalc.h"
@@ -130,6 +131,10 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         frmPrinter printer(nullptr, this);
         ModalExec(&printer);
     };
+    core_.dialogs.reportPrint = [this](int16_t printType) {
+        WoodPrintDialogRun(this, &core_, printType);
+    };
+    core_.dialogs.reportDialogLoad = [this] { return WoodPrintDialogLoad(this, &core_); };
     core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
                                                                              int16_t minimum) {
         if (index != 5) {
