@@ -25,6 +25,7 @@
 #include "model/extents.h"
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/modal_exec.h"
 #include "print/mvqprint.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
@@ -524,6 +525,13 @@ bool WoodPrintSettings::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PrintConditionsRun(frmWoodPrint& dialog, int16_t mode) {
+    if (!dialog.settings) return;
+    dialog.settings->SettingsLayout(mode);
+    ModalExec(&dialog);
+    dialog.settings->ReportLayout();
 }
 
 }  // namespace zel

@@ -106,4 +106,9 @@ private:
     bool loaded_ = false;
 };
 
+// The print dialog as the main window's settings dialog (mode 0 print
+// conditions, 3 printer and margins), modal; the report's layout is back
+// afterwards.
+void PrintConditionsRun(frmWoodPrint& dialog, int16_t mode);
+
 }  // namespace zel
