@@ -73,7 +73,7 @@ std::string RouteSectionRead(const std::string& key, const std::string& path) {
         // The carriage return left of the final line end would print as a glyph.
         if (!text.empty() && text.back() == '\r' && all.ends_with(kCrLf)) text.pop_back();
     }
-    return DelLastCr(text);
+    return VQmyLib::DelLastCr(text);
 }
 
 std::string CalcRootText(int16_t topic) {

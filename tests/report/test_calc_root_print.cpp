@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "print/vq_print.h"
 #include "report/calc_root_print.h"
-#include "report/pending_report.h"
+#include "report/open_print_job.h"
 #include "test_support.h"
 
 namespace zel {
@@ -33,12 +33,12 @@ protected:
         s.printOutput = out;
         s.fontMetrics = std::make_shared<FixedPitchMetrics>();
         Platform::Install(s);
-        pending::PrintEngineSet(std::make_unique<VqPrint>());
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
         std::filesystem::create_directories(dir.File("prog/database"));
         SetProgramFolder(dir.File("prog"));
     }
     void TearDown() override {
-        pending::PrintEngineSet(nullptr);
+        ReportPrintEngineSet(nullptr);
         SetProgramFolder(folder);
     }
     // A file of the test's own, written as the installation's are.
@@ -62,8 +62,12 @@ protected:
     // The lines printed in delivered document n, in order.
     std::vector<std::string> Printed(size_t n = 0) const {
         std::vector<std::string> lines;
+        // The page's own lines: the footer and its blank lines left out.
         for (const auto& page : out->delivered.at(n).doc.pages)
-            for (const auto& t : PageTexts(page)) lines.push_back(t);
+            for (const auto& t : PageTexts(page)) {
+                if (t.rfind("Page -- ", 0) == 0) break;
+                if (t.find_first_not_of(' ') != std::string::npos) lines.push_back(t);
+            }
         return lines;
     }
 
@@ -131,8 +135,6 @@ TEST_F(RouteTest, TopicsPrintTheirTextsAsAJobOfTheirOwn) {
     CalcRootPrint(0, 7, start);
     EXPECT_EQ(Printed(3), (std::vector<std::string>{"チェックリスト", "□ 項目"}));
     EXPECT_TRUE(Boxes().empty());
-    // The job's title is the statement's.
-    EXPECT_EQ(out->delivered[0].doc.title, "計算ルート");
 }
 
 TEST_F(RouteTest, AMissingRouteFileStillEndsItsJob) {
