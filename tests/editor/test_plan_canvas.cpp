@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "report/print_settings.h"
 #include "cadin_fixture.h"
 #include "member_builders.h"
 #include "model/model_store.h"
