@@ -89,7 +89,7 @@ TEST_F(WoodPrintSettingsTest, LogoAppliedWithoutBitmapAndAMissingBitmap) {
     dialog->SSTab1->setCurrentIndex(frmWoodPrint::kTabLogo);
     S().txtRogo->setText("構造設計室");
     S().optRogo[0]->setChecked(true);
-    QTest::mouseClick(S().cmdRogo, Qt::LeftButton);
+    S().cmdRogo->click();
     EXPECT_EQ(ReportPrintEngine().RogoMark(), "/構造設計室");
     EXPECT_TRUE(S().chkRogo->isEnabled());
     // A file that is not there: no preview, but the mark names it.
@@ -98,7 +98,7 @@ TEST_F(WoodPrintSettingsTest, LogoAppliedWithoutBitmapAndAMissingBitmap) {
     S().txtSize[1]->setText("8");
     EXPECT_TRUE(S().ImageRogo->pixmap().isNull());
     S().optRogo[1]->setChecked(true);
-    QTest::mouseClick(S().cmdRogo, Qt::LeftButton);
+    S().cmdRogo->click();
     EXPECT_EQ(ReportPrintEngine().RogoMark(), "構造設計室//nowhere/logo.bmp 30 8");
     EXPECT_EQ(ReportPrintEngine().BitMapFile(), "/nowhere/logo.bmp");
 }
@@ -106,10 +106,10 @@ TEST_F(WoodPrintSettingsTest, LogoAppliedWithoutBitmapAndAMissingBitmap) {
 TEST_F(WoodPrintSettingsTest, PrinterCoverAndBookmarkKeys) {
     Load();
     S().chkPrinter->show();
-    QTest::mouseClick(S().chkPrinter, Qt::LeftButton);
+    S().chkPrinter->click();
     EXPECT_EQ(Stored("Print", "chkPrinter"), "1");
     platform.settings->Save("Print", "PrinterName", "Laser");
-    QTest::mouseClick(S().chkPrinter, Qt::LeftButton);
+    S().chkPrinter->click();
     EXPECT_EQ(Stored("Print", "chkPrinter"), "<none>");
     EXPECT_EQ(Stored("Print", "chkPrinterValue"), "<none>");
     EXPECT_EQ(Stored("Print", "PrinterName"), "<none>");
@@ -118,19 +118,19 @@ TEST_F(WoodPrintSettingsTest, PrinterCoverAndBookmarkKeys) {
     S().txtCoverTitle->setText("構造計算書");
     S().txtDesigner[0]->setPlainText("一級建築士事務所\n東京都");
     S().chkReg->setChecked(true);
-    QTest::mouseClick(S().cmdReg, Qt::LeftButton);
+    S().cmdReg->click();
     EXPECT_EQ(Stored("Cover", "Title"), "構造計算書");
     EXPECT_EQ(Stored("Cover", "Designer"), "一級建築士事務所`東京都");
     S().chkReg->setChecked(false);
-    QTest::mouseClick(S().cmdReg, Qt::LeftButton);
+    S().cmdReg->click();
     EXPECT_EQ(Stored("Cover", "Title"), "<none>");
     EXPECT_EQ(Stored("Cover", "Designer"), "<none>");
-    QTest::mouseClick(S().cmdRegCancel, Qt::LeftButton);
+    S().cmdRegCancel->click();
     EXPECT_EQ(dialog->SSTab1->currentIndex(), frmWoodPrint::kTabItems);
 
-    QTest::mouseClick(S().optDate[2], Qt::LeftButton);
+    S().optDate[2]->click();
     EXPECT_EQ(Stored("Print", "Date"), "2");
-    QTest::mouseClick(S().chkBlack, Qt::LeftButton);
+    S().chkBlack->click();
     EXPECT_EQ(Stored("Print", "WhiteChr"), "0");
     EXPECT_EQ(ReportPrintEngine().WhiteChr(), 0);
 }
@@ -157,7 +157,7 @@ TEST_F(WoodPrintSettingsTest, ScaleOptionGoesToThePlanFigures) {
     Load();
     std::vector<int16_t> set;
     S().printScaleSet = [&](int16_t i) { set.push_back(i); };
-    QTest::mouseClick(S().optScale[1], Qt::LeftButton);
+    S().optScale[1]->click();
     EXPECT_EQ(set, (std::vector<int16_t>{1}));
     SetPrintScale(kept);
 }
