@@ -94,13 +94,19 @@ PrintMargins PrinterPaperMargins(const std::string& printer) {
     return m;
 }
 
-int16_t MargeCheck(const std::array<std::string, 4>& texts, const PrintMargins& printer,
-                   VqPrint& engine) {
+namespace {
+PrintMargins MarginsOf(const std::array<std::string, 4>& texts) {
     PrintMargins m;
     m.top = static_cast<float>(Val(texts[0]));
     m.bottom = static_cast<float>(Val(texts[1]));
     m.left = static_cast<float>(Val(texts[2]));
     m.right = static_cast<float>(Val(texts[3]));
+    return m;
+}
+}  // namespace
+
+std::string MargeRefusal(const std::array<std::string, 4>& texts, const PrintMargins& printer) {
+    const PrintMargins m = MarginsOf(texts);
     const std::string table = std::string(kCrLf) + "表形式のページで不具合が生じるかも知れません。";
     std::string refusal;
     if (m.top < kHeaderBand)
@@ -117,10 +123,17 @@ int16_t MargeCheck(const std::array<std::string, 4>& texts, const PrintMargins& 
         refusal = "高さ方向の印刷可能範囲を270mm 確保ください。" + table;
     else if (kPaperWidth - m.left - m.right < kNeedWidth)
         refusal = "巾方向の印刷可能範囲を180mm 確保ください。" + table;
+    return refusal;
+}
+
+int16_t MargeCheck(const std::array<std::string, 4>& texts, const PrintMargins& printer,
+                   VqPrint& engine) {
+    const std::string refusal = MargeRefusal(texts, printer);
     if (!refusal.empty()) {
         MsgBox(refusal);
         return 0;
     }
+    const PrintMargins m = MarginsOf(texts);
     PrintDialogState().margins = m;
     engine.SetTopMargin(m.top);
     engine.SetBottomMargin(m.bottom);

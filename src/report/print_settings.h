@@ -42,6 +42,8 @@ int MargeInputCheck(int index, const std::string& text);
 // The printer's own margins (mm, cut to two decimals); none for a printer
 // that has none, such as the PDF printer.
 PrintMargins PrinterPaperMargins(const std::string& printer);
+// The message of the first rule the margins break; empty when sound.
+std::string MargeRefusal(const std::array<std::string, 4>& texts, const PrintMargins& printer);
 // 1 when the margins leave room for the header, within the printer and for
 // a page of 180 x 270 mm: they then become the dialog's and the engine's
 // margins and are stored. 0 after showing the first rule broken; nothing

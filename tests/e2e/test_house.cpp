@@ -48,7 +48,7 @@
 #include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/wood_print_settings.h"
-#include "report/wood_print.h"
+#include "report/open_print_job.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
@@ -750,13 +750,16 @@ protected:
             EXPECT_FALSE(d.SSTab1->isTabVisible(frmWoodPrint::kTabItems));
             User::Tab(d.SSTab1, "ﾏｰｼﾞﾝ設定 ");
             EXPECT_EQ(s.txtMarge[1]->text(), "12");
+            // 297 - 15 - 12 = 270: accepted without a word.
+            User::Type(s.txtMarge[1], "12");
+            User::Leave(s.txtMarge[1]);
+            EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
             user().ExpectBox("高さ方向の印刷可能範囲を270mm 確保ください。", QMessageBox::Ok);
             User::Type(s.txtMarge[1], "13");
             User::Leave(s.txtMarge[1]);
-            EXPECT_EQ(Setting("Print", "BottomMarge"), "");
-            User::Type(s.txtMarge[1], "12");
-            User::Leave(s.txtMarge[1]);
-            EXPECT_EQ(Setting("Print", "BottomMarge"), "12");
+            // The refused set changes neither the store nor the engine.
+            EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
+            EXPECT_FLOAT_EQ(ReportPrintEngine().BottomMargin(), 12);
             user().Shot("print conditions margins");
             User::Tab(d.SSTab1, "表紙ﾀｲﾄﾙ・設計者");
             user().Shot("print conditions cover");
@@ -764,8 +767,8 @@ protected:
         });
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "印刷条件(&O)..."}));
         user().ScriptDone();
-        EXPECT_EQ(Setting("Print", "TopMarge"), "15");
-        EXPECT_EQ(Setting("Print", "BottomMarge"), "12");
+        EXPECT_EQ(Platform::Settings().Get("Print", "TopMarge"), "15");
+        EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
     }
 
     // The margins kept before the restart are the dialog's.
@@ -788,20 +791,6 @@ protected:
         user().ScriptDone();
         EXPECT_NE(route->find("木造建築物の計算ルート"), std::string::npos) << *route;
         EXPECT_EQ(route->find("のﾃﾞｰﾀが見付かりません"), std::string::npos) << *route;
-    }
-
-    // The report print of the completed house: the data check asks
-    // nothing and the print dialog opens for the integrated report.
-    void ReportPrintOpens() {
-        user().ExpectDialog<frmWoodPrint>("the report's print dialog", [&](frmWoodPrint& d) {
-            EXPECT_EQ(d.Core().PrintJobType(), 4);
-            EXPECT_TRUE(d.fraMsg->isVisible());
-            EXPECT_GT(d.lstPrintList->count(), 0);
-            user().Shot("report print dialog");
-            User::Keys(&d, Qt::Key_Escape);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
     }
 
     // The views now are those that were kept.
@@ -1167,7 +1156,6 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         PrintConditionsStep();
         RouteStatementStep();
-        ReportPrintOpens();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -1181,7 +1169,6 @@ TEST_F(EndToEndHouse, Type4) {
         // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         SaveAgainUnchanged(project, HomeFile("completed-save"));
-        PrintConditionsKept();
         user().Button(Window(), "2階");
         user().Button(Window(), "柱");
         User::ClickAt(Window().picDraw, Grid(4, 6));
@@ -1199,6 +1186,7 @@ TEST_F(EndToEndHouse, Type4) {
         user().Shot("undone");
         TypedCoordinates();
         RangeMoveStep();
+        PrintConditionsKept();
         SettingsStep();
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();

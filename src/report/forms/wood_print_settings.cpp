@@ -441,13 +441,15 @@ std::array<std::string, 4> WoodPrintSettings::MargeBoxTexts() const {
 
 bool WoodPrintSettings::MargeLeave(int index) {
     if (MargeInputCheck(index, S(txtMarge[index]->text())) != 0) return false;
-    if (loaded_) {
-        PrintMargins printer;
-        float* fields[4] = {&printer.top, &printer.bottom, &printer.left, &printer.right};
-        for (int i = 0; i < 4; ++i) *fields[i] = static_cast<float>(Val(S(txtMarge[4 + i]->text())));
-        MargeCheck(MargeBoxTexts(), printer, ReportPrintEngine());
-    }
+    if (loaded_) MargeCheck(MargeBoxTexts(), PrinterBoxes(), ReportPrintEngine());
     return true;
+}
+
+PrintMargins WoodPrintSettings::PrinterBoxes() const {
+    PrintMargins printer;
+    float* fields[4] = {&printer.top, &printer.bottom, &printer.left, &printer.right};
+    for (int i = 0; i < 4; ++i) *fields[i] = static_cast<float>(Val(S(txtMarge[4 + i]->text())));
+    return printer;
 }
 
 // ---- logo ----
@@ -492,7 +494,9 @@ void WoodPrintSettings::cmdRogo_Click() {
 // ---- tabs and hidden gestures ----
 
 void WoodPrintSettings::TabChanged(int index) {
-    if (lastTab_ == frmWoodPrint::kTabMargin) MargeSave(MargeBoxTexts());
+    // Only a sound set is kept: a refused one would reach every later job.
+    if (lastTab_ == frmWoodPrint::kTabMargin && MargeRefusal(MargeBoxTexts(), PrinterBoxes()).empty())
+        MargeSave(MargeBoxTexts());
     if (lastTab_ == frmWoodPrint::kTabCover)
         CoverTextsToProject(S(txtCoverTitle->text()), BoxText(txtDesigner[0]));
     lastTab_ = index;

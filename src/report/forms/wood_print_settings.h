@@ -23,6 +23,7 @@ class QRadioButton;
 namespace zel {
 
 class frmWoodPrint;
+struct PrintMargins;
 
 class WoodPrintSettings : public QObject {
     Q_OBJECT
@@ -96,6 +97,8 @@ private:
 
     void cmbPrinter_Click(int index);
     bool MargeLeave(int index);
+    // The printer's own margins as the locked boxes show them.
+    PrintMargins PrinterBoxes() const;
     void cmdBitMap_Click();
     void RogoPreview();
     void cmdRogo_Click();
