@@ -4,7 +4,6 @@
 
 #include "common/apptype.h"
 #include "model/wooddata.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "support/fuzz_support.h"
 
@@ -13,7 +12,6 @@ namespace zel::fuzz {
 // Quiet services, no project, a fresh model.
 inline void FreshStart() {
     Install();
-    pending::ResetState();
     ModelStateReset();
     ProjectFile() = {};
     CurrentAppType = 0;

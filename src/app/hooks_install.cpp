@@ -9,7 +9,6 @@
 #include "model/zoning.h"
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "report/chapter_dispatch.h"
 #include "report/open_print_job.h"
@@ -32,9 +31,6 @@ void HooksInstall() {
     ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
     HorizonCalcFlagHook = [](int16_t flag) {
         if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
-    };
-    pending::State().rogoMark = [](const std::string& text) {
-        if (VqPrint* engine = ReportPrintEngineIf()) engine->SetRogoMark(text);
     };
 }
 

@@ -155,6 +155,9 @@ struct CadInDialogs {
     std::function<void(int16_t printType)> reportPrint;
     // Loads the print dialog when it is not; true when it was loaded already.
     std::function<bool()> reportDialogLoad;
+    // The report's print dialog as a settings dialog, modal: mode 0 the
+    // print conditions, 3 the printer and margins.
+    std::function<void(int16_t mode)> printConditions;
 };
 
 // The title a member-design dialog registers its undo under ("柱の算定" ...).
@@ -891,6 +894,8 @@ private:
     ScreenInfo screen_;
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;
+    // The print type the print data check chose for the print dialog.
+    int16_t printJobType_ = 0;
     std::unique_ptr<Timer> cursorTimer_;
     CadInputState input_;
     // Whether a first point lies before the kind's drawing limit (the base

@@ -25,15 +25,7 @@ constexpr UiBar kBar1 = UiBar::kToolbar1;
 constexpr UiBar kBar2 = UiBar::kToolbar2;
 }  // namespace
 
-EditorScripts& Scripts() {
-    static EditorScripts scripts;
-    return scripts;
-}
-
-void ScriptsReset() {
-    Scripts() = EditorScripts{};
-    Calls().clear();
-}
+void ScriptsReset() { Calls().clear(); }
 
 std::vector<RecordedCall>& Calls() {
     static std::vector<RecordedCall> calls;
@@ -53,13 +45,6 @@ int16_t DxfDataRead(const std::string&) { return 0; }
 int16_t JwEchoOut(const std::string&) { return 1; }
 int16_t DxfEchoOut(const std::string&) { return 1; }
 
-// ---- report figures: the option lives as long as the program ----
-namespace {
-int16_t gPrintScale = 0;
-}
-int16_t GetPrintScale() { return gPrintScale; }
-void SetPrintScale(int16_t option) { gPrintScale = option; }
-
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 
 namespace {
@@ -75,11 +60,6 @@ int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> l
 }
 }  // namespace
 
-int16_t PrintDataCheck(CadIn&) {
-    Record("PrintDataCheck", 0);
-    return Scripts().printDataCheck ? Scripts().printDataCheck() : int16_t{1};
-}
-void PrintConditions(CadIn&, int16_t page) { Record("PrintConditions", page); }
 int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
     return RecordPages("JikuryokuOut", type, {startPage});
@@ -90,7 +70,6 @@ int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, i
 int16_t PrintJikugumiZu(int16_t selection, int16_t start) {
     return RecordPages("PrintJikugumiZu", selection, {start});
 }
-void CalcRootPrint(CadIn&, int16_t index) { Record("CalcRootPrint", index); }
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;

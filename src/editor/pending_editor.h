@@ -4,12 +4,10 @@
 // routine deletes its entry here and calls the real one.
 //
 //   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
-//   report figures:   GetPrintScale, SetPrintScale
 //   foundation:       KisoGroundBeam
-//   report print dialog and preview chapters: PrintDataCheck,
-//                     PrintConditions, GenePreviewOut,
+//   report print dialog and preview chapters:
+//                     GenePreviewOut,
 //                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
-//   route statements: CalcRootPrint
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
 #pragma once
@@ -24,11 +22,7 @@
 
 namespace zel::pending {
 
-// Answers the tests script (empty: the stand-in's own answer).
-struct EditorScripts {
-    std::function<int16_t()> printDataCheck;
-};
-EditorScripts& Scripts();
+// Forgets the calls recorded (tests).
 void ScriptsReset();
 
 // What the stand-ins below were asked, in order (tests read it).
@@ -50,26 +44,17 @@ int16_t DxfDataRead(const std::string& file);
 int16_t JwEchoOut(const std::string& file);
 int16_t DxfEchoOut(const std::string& file);
 
-// ---- report figures, foundation ----
-// The plan figures' print scale option (0 automatic, 1 all 1/100, 2 all 1/150).
-int16_t GetPrintScale();
-void SetPrintScale(int16_t option);
+// ---- foundation ----
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
 
 // ---- report print dialog and preview chapters ----
-// The print dialog's form prepared for the report: 1 when it may open.
-int16_t PrintDataCheck(CadIn& w);
-// The print conditions dialog of a page.
-void PrintConditions(CadIn& w, int16_t page);
 // Preview chapters, each a print job of its own; the page reached.
 int16_t GenePreviewOut(CadIn& w);
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
 int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
                         int16_t zoneFlag);
 int16_t PrintJikugumiZu(int16_t selection, int16_t start);
-// One route statement printed as its own job.
-void CalcRootPrint(CadIn& w, int16_t index);
 
 // The dialogs of later parts: each reports that nothing was changed. The
 // dialogs that exist are installed by the window over these.

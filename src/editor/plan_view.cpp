@@ -9,12 +9,12 @@
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "editor/settings_commands.h"
 #include "model/axis_coord.h"
 #include "model/member_snap.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "report/print_settings.h"
 
 namespace zel {
 
@@ -366,9 +366,9 @@ std::string CadIn::picScale_MouseMove(int16_t index, int16_t, int16_t, float x, 
 }
 
 void CadIn::mnuPrintScaleSet(int16_t index) {
-    ui.MenuChecked(MenuName("mnuPrintScale", pending::GetPrintScale()), false);
+    ui.MenuChecked(MenuName("mnuPrintScale", GetPrintScale()), false);
     ui.MenuChecked(MenuName("mnuPrintScale", index), true);
-    pending::SetPrintScale(index);
+    SetPrintScale(index);
 }
 
 }  // namespace zel

@@ -24,6 +24,7 @@
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
+#include "report/print_data_check.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 
@@ -52,7 +53,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
     AtExit end([this] { CrossOffMode(1); });
     try {
         if (index == 3) {
-            pending::PrintConditions(*this, 3);
+            if (dialogs.printConditions) dialogs.printConditions(3);
             return;
         }
         if (index == 4) {
@@ -110,7 +111,7 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             const int16_t easy = EasyMode;
             ui.ControlText("txtMsg", "");
             Busy(false);
-            if (dialogs.reportPrint) dialogs.reportPrint(CurrentAppType);
+            if (dialogs.reportPrint) dialogs.reportPrint(printJobType_);
             Busy(true);
             if (EasyMode != easy) MenuVisibleSet();
             PrinterCaptionsSet();
@@ -149,7 +150,13 @@ int16_t CadIn::PrintFormBuild(std::string& messages) {
     if (m.empty()) {
         if (CalcDataCheck(m, 1) == 1) {
             ui.ControlText("txtMsg", "プリントフォーム作成中...");
-            return pending::PrintDataCheck(*this) == 1 ? int16_t{1} : int16_t{0};
+            PrintDataCheckTarget target;
+            target.dialogLoad = [this] {
+                if (dialogs.reportDialogLoad) dialogs.reportDialogLoad();
+            };
+            target.printJobType = [this](int16_t type) { printJobType_ = type; };
+            target.saveTimerOff = [this] { saveTimer_->SetEnabled(false); };
+            return PrintDataCheck(MessageTarget(), target) == 1 ? int16_t{1} : int16_t{0};
         }
     }
     messages = m;

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
+#include "report/calc_root_print.h"
 #include "walls/vqrei46.h"
 
 namespace zel {
@@ -107,7 +108,7 @@ int XYBaseToggle(CadIn& w) {
 void mnuPrint_Click(CadIn& w, int16_t index) {
     w.CrossOffMode(0);
     // The report print dialog made a settings dialog.
-    pending::PrintConditions(w, index);
+    if (w.dialogs.printConditions) w.dialogs.printConditions(index);
     w.CrossOffMode(1);
     w.DrawSanFlor(w.KaiNo());
 }
@@ -125,7 +126,8 @@ void mnuRootSub_Click(CadIn& w, int16_t index) {
     if (index < 0 || index > 7 || index == 5) return;
     w.CrossOffMode(0);
     Busy(w, true);
-    pending::CalcRootPrint(w, index);
+    int16_t start = -1;
+    CalcRootPrint(0, index, start);
     Busy(w, false);
     w.CrossOffMode(1);
 }

@@ -67,6 +67,12 @@ std::string TodayText() {
 // path or continues one (after "/", "." or "~" in the same word) belongs to
 // a bitmap file name here, since file paths use "/".
 std::size_t LogoSlash(const std::string& value) {
+    // "/text" is a logo text without a bitmap; an absolute path has a
+    // second "/" in its first word.
+    if (value.starts_with('/')) {
+        const std::string first = value.substr(1, value.find(' ', 1) - 1);
+        if (first.find('/') == std::string::npos) return 0;
+    }
     std::size_t wordStart = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == ' ') {

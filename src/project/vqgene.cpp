@@ -17,7 +17,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "project/pending_project.h"
+#include "print/chapter_job.h"
 #include "project/project_data.h"
 
 namespace zel {
@@ -107,7 +107,8 @@ void VQGene::Kouzou(const std::string& v) {
 
 void VQGene::Rogo(const std::string& v) {
     Store(rogo_, v);
-    if (pending::State().rogoMark) pending::State().rogoMark(v);
+    // The report's engine prints the logo in every page header.
+    if (ChapterEngine) ChapterEngine().SetRogoMark(v);
 }
 
 std::string VQGene::KeyComment(const std::string& key) const {

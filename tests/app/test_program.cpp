@@ -26,7 +26,7 @@
 #include "materials/vqdatabase.h"
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
-#include "project/pending_project.h"
+#include "project/vqgene.h"
 #include "report/open_print_job.h"
 #include "test_support.h"
 
@@ -102,7 +102,7 @@ TEST_F(ProgramTest, StartUpInstallsEveryHook) {
     // for want of linking.
     for (const char* known :
          {"gZoneNumbering", "ModelResetHooks.zoneStoreInit", "ModelResetHooks.zoneCheckCountClear",
-          "pending::State.rogoMark", "PrintJobEndHook"}) {
+          "ChapterEngine", "PrintJobEndHook"}) {
         EXPECT_TRUE(names.count(known)) << known;
     }
     for (const auto& p : pending) std::cout << "pending hook: " << p << "\n";
@@ -126,7 +126,8 @@ TEST_F(ProgramTest, QtOwnTextsAreJapanese) {
 // dialog through the installed hook.
 TEST_F(ProgramTest, LogoMarkReachesThePrintEngine) {
     ASSERT_TRUE(ProgramStart(env, *host));
-    pending::State().rogoMark("構造設計事務所");
+    VQGene gene;
+    gene.Rogo("構造設計事務所");
     EXPECT_EQ(ReportPrintEngineIf()->RogoMark(), "構造設計事務所");
 }
 

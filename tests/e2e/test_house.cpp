@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -47,6 +48,9 @@
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
+#include "report/open_print_job.h"
 #include "specs/forms/frmhinewall.h"
 #include "specs/forms/frmkanamono.h"
 #include "specs/forms/frmrewallset.h"
@@ -764,6 +768,59 @@ protected:
         user().ScriptDone();
     }
 
+    // The report's settings from 印刷条件: a bottom margin that leaves less
+    // than 270 mm is refused, 12 (297 - 15 - 12 = 270) is kept; the cover
+    // tab shows the house's designer.
+    void PrintConditionsStep() {
+        user().ExpectDialog<frmWoodPrint>("the print conditions", [&](frmWoodPrint& d) {
+            WoodPrintSettings& s = *d.settings;
+            EXPECT_FALSE(d.fraMsg->isVisible());
+            EXPECT_FALSE(d.SSTab1->isTabVisible(frmWoodPrint::kTabItems));
+            User::Tab(d.SSTab1, "ﾏｰｼﾞﾝ設定 ");
+            EXPECT_EQ(s.txtMarge[1]->text(), "12");
+            // 297 - 15 - 12 = 270: accepted without a word.
+            User::Type(s.txtMarge[1], "12");
+            User::Leave(s.txtMarge[1]);
+            EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
+            user().ExpectBox("高さ方向の印刷可能範囲を270mm 確保ください。", QMessageBox::Ok);
+            User::Type(s.txtMarge[1], "13");
+            User::Leave(s.txtMarge[1]);
+            // The refused set changes neither the store nor the engine.
+            EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
+            EXPECT_FLOAT_EQ(ReportPrintEngine().BottomMargin(), 12);
+            user().Shot("print conditions margins");
+            User::Tab(d.SSTab1, "表紙ﾀｲﾄﾙ・設計者");
+            user().Shot("print conditions cover");
+            User::Keys(&d, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "印刷条件(&O)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Platform::Settings().Get("Print", "TopMarge"), "15");
+        EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
+    }
+
+    // The margins kept before the restart are the dialog's.
+    void PrintConditionsKept() {
+        user().ExpectDialog<frmWoodPrint>("the print conditions again", [&](frmWoodPrint& d) {
+            User::Tab(d.SSTab1, "ﾏｰｼﾞﾝ設定 ");
+            EXPECT_EQ(d.settings->txtMarge[1]->text(), "12");
+            EXPECT_EQ(d.settings->txtMarge[0]->text(), "15");
+            User::Keys(&d, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "印刷条件(&O)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Setting("Print", "BottomMarge"), "12");
+    }
+
+    // The route statement: a preview of the installation's text.
+    void RouteStatementStep() {
+        const auto route = ExpectPreviewText("the route statement", "route statement");
+        EXPECT_TRUE(user().Menu(Window(), {"ﾙｰﾄﾌﾟﾘﾝﾄ(&R)", "&1 木造建築物計算ﾙｰﾄ"}));
+        user().ScriptDone();
+        EXPECT_NE(route->find("木造建築物の計算ルート"), std::string::npos) << *route;
+        EXPECT_EQ(route->find("のﾃﾞｰﾀが見付かりません"), std::string::npos) << *route;
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         KeepViews("views now");
@@ -1197,6 +1254,8 @@ TEST_F(EndToEndHouse, Type4) {
         CompleteForCalculation();
         ProjectedAreasMade();
         WholeCalculation();
+        PrintConditionsStep();
+        RouteStatementStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -1233,6 +1292,7 @@ TEST_F(EndToEndHouse, Type4) {
         WheelZoom();
         TypedCoordinates();
         RangeMoveStep();
+        PrintConditionsKept();
         SettingsStep();
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "report/print_settings.h"
 #include "cadin_fixture.h"
 #include "member_builders.h"
 #include "model/model_store.h"
@@ -670,7 +671,7 @@ TEST_F(PlanCanvasTest, PrintScaleOptionIsCheckedOnce) {
     c.MenuClick("mnuPrintScale(2)");
     EXPECT_FALSE(c.ui.Menu("mnuPrintScale(0)").checked);
     EXPECT_TRUE(c.ui.Menu("mnuPrintScale(2)").checked);
-    EXPECT_EQ(pending::GetPrintScale(), 2);
+    EXPECT_EQ(GetPrintScale(), 2);
     c.mnuPrintScaleSet(0);
 }
 

@@ -10,6 +10,8 @@
 #include "editor/settings_commands.h"
 #include "list_fixture.h"
 #include "project/vqgene.h"
+#include "platform/encoding.h"
+#include "report/open_print_job.h"
 #include "walls/vqrei46.h"
 
 namespace zel::test {
@@ -93,15 +95,28 @@ TEST_F(SettingsTest, HelpHistoryAndLinkFilesBesideTheProgram) {
 }
 
 TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
-    pending::Calls().clear();
+    // The route items print the installation's texts as a job of their own.
+    auto out = std::make_shared<ScriptedPrintOutput>();
+    PlatformServices s;
+    s.printOutput = out;
+    Platform::Install(s);
+    std::filesystem::create_directories(dir.File("prog/database"));
+    WriteFileBytes(dir.File("prog/database/checklist.txt"),
+                   Utf8ToCp932("一覧の一行目\r\n二行目\r\n").text);
+    SetProgramFolder(dir.File("prog"));
     w->MenuClick("mnuRootSub(5)");  // the separator
+    EXPECT_TRUE(out->delivered.empty());
     w->MenuClick("mnuRootSub(7)");
+    ASSERT_EQ(out->delivered.size(), 1u);
+    EXPECT_EQ(ReportPrintEngine().LastError(), 0);
+    bool first = false;
+    for (const auto& t : PageTexts(out->delivered[0].doc.pages.at(0))) first |= t == "一覧の一行目";
+    EXPECT_TRUE(first);
+    std::vector<int16_t> modes;
+    w->dialogs.printConditions = [&](int16_t mode) { modes.push_back(mode); };
     w->MenuClick("mnuPrint(0)");
-    ASSERT_EQ(pending::Calls().size(), 2u);
-    EXPECT_EQ(pending::Calls()[0].name, "CalcRootPrint");
-    EXPECT_EQ(pending::Calls()[0].arg, 7);
-    EXPECT_EQ(pending::Calls()[1].name, "PrintConditions");
-    EXPECT_EQ(pending::Calls()[1].arg, 0);
+    w->mnuFilePrint_Click(3);  // the hidden margin item
+    EXPECT_EQ(modes, (std::vector<int16_t>{0, 3}));
     // Item 0 of the preview menu is the general items.
     pending::Calls().clear();
     w->MenuClick("mnuPreview(0)");

@@ -16,7 +16,6 @@
 #include "model/wooddata.h"
 #include "platform/qt/modal_exec.h"
 #include "project/forms/frmgene.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "project_fixture.h"
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override {
         ModalExecRunner() = nullptr;
-        pending::ResetState();
         DocumentSet(nullptr);
         ProjectFile() = ProjectFileState{};
         AppTypeStateReset();

@@ -15,7 +15,6 @@
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "test_support.h"
@@ -54,14 +53,12 @@ inline std::vector<std::string> KeyLines(const std::string& text, const std::str
 class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pending::ResetState();
         ModelStateReset();
         ErrCollectorResetForTest();
         WriteFileBytes(dbDir.File("small.vdb"), SmallDatabaseText());
         ASSERT_TRUE(MaterialDatabaseLoad(dbDir.File("small.vdb")));
     }
     void TearDown() override {
-        pending::ResetState();
         ModelStateReset();
         ErrCollectorResetForTest();
         MaterialDatabaseReset();

@@ -12,7 +12,6 @@
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
-#include "project/pending_project.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "spec_fixture.h"
@@ -28,12 +27,10 @@ class SpecListTest : public SpecTest {
 protected:
     void SetUp() override {
         SpecTest::SetUp();
-        pending::ResetState();
         ModelStateReset();
     }
     void TearDown() override {
         DocumentSet(nullptr);
-        pending::ResetState();
         ModelStateReset();
         MaterialDatabaseReset();
         SpecTest::TearDown();

@@ -47,7 +47,9 @@
 #include "platform/qt/qt_platform.h"
 #include "print/forms/frmprinter.h"
 #include "project/forms/frmcalcdata.h"
+#include "report/forms/frmwoodprint.h"
 #include "report/forms/frmwoodprint_run.h"
+#include "report/forms/wood_print_settings.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
 #include "specs/forms/frmcalc.h"
@@ -138,6 +140,21 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         WoodPrintDialogRun(this, &core_, printType);
     };
     core_.dialogs.reportDialogLoad = [this] { return WoodPrintDialogLoad(this, &core_); };
+    // The dialog's scale options check the window's scale menu as well.
+    const auto scaleWire = [this] {
+        if (frmWoodPrint* d = WoodPrintDialog(); d && d->settings)
+            d->settings->printScaleSet = [this](int16_t i) { core_.mnuPrintScaleSet(i); };
+    };
+    core_.dialogs.reportPrint = [this, run = core_.dialogs.reportPrint, scaleWire](int16_t type) {
+        WoodPrintDialogLoad(this, &core_);
+        scaleWire();
+        run(type);
+    };
+    core_.dialogs.printConditions = [this, scaleWire](int16_t mode) {
+        WoodPrintDialogLoad(this, &core_);
+        scaleWire();
+        if (frmWoodPrint* d = WoodPrintDialog()) PrintConditionsRun(*d, mode);
+    };
     core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
                                                                              int16_t minimum) {
         if (index != 5) {

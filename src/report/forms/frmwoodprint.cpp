@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "model/wooddata.h"
+#include "report/forms/wood_print_settings.h"
 #include "report/wood_print.h"
 
 namespace zel {
@@ -61,6 +62,8 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
     // The chapters' jobs belong to this window.
     Core().window = static_cast<intptr_t>(winId());
     OptionsShow();
+    settings = new WoodPrintSettings(*this);
+    settings->Load();
 }
 
 WoodPrint& frmWoodPrint::Core() const { return WoodPrintState(); }

@@ -23,6 +23,7 @@ class QVBoxLayout;
 namespace zel {
 
 class WoodPrint;
+class WoodPrintSettings;
 
 class frmWoodPrint : public QDialog {
     Q_OBJECT
@@ -103,6 +104,9 @@ public:
 
     // ---- below the tabs ----
     QPlainTextEdit* txtMsg = nullptr;
+
+    // Printer, margins, logo, cover texts and date, bookmarks, scale.
+    WoodPrintSettings* settings = nullptr;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
