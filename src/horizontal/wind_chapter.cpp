@@ -123,9 +123,11 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                 const double r = q * alpha / P;
                 std::string t = FormatNumber(q, "0");
                 if (E) t += " * " + FormatNumber(alpha, "0.000");
-                // The figure never reads the other way than the check below.
+                // Where it is checked below, the figure never reads the other
+                // way than the check.
                 t += " / " + FormatNumber(P, "0") + " = " +
-                     VerdictRatioText(r, 2, !(E && r > 1), RatioSense::kDemand);
+                     (E ? VerdictRatioText(r, 2, r <= 1, RatioSense::kDemand)
+                        : FormatNumber(r, "0.00"));
                 if (E && r > 1)
                     ErrEwallNgMsg(-2, c, k, dir, static_cast<float>(jiku->WindRank()),
                                   static_cast<float>(r));
