@@ -1,5 +1,6 @@
 #include "loads/tracing_searches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,6 +30,24 @@ int32_t Scan(int16_t k, int16_t level, bool backwards, F f) {
     return 0;
 }
 
+// The same over the members that may meet the segment (all of them when
+// no member grid is open).
+template <typename F>
+int32_t ScanMeeting(int16_t k, int16_t level, bool backwards, const MemberRec& seg, F f) {
+    const float g = NearMargin(seg);
+    std::vector<int32_t> near;
+    if (!MemberIndexQuery(k, level, IndexShape::kSegment, std::min(seg.x1, seg.x2) - g,
+                          std::min(seg.y1, seg.y2) - g, std::max(seg.x1, seg.x2) + g,
+                          std::max(seg.y1, seg.y2) + g, near))
+        return Scan(k, level, backwards, f);
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+    for (size_t n = 0; n < near.size(); ++n) {
+        const int32_t i = backwards ? near[near.size() - 1 - n] : near[n];
+        if (f(i, a.At(level, i))) return i;
+    }
+    return 0;
+}
+
 bool Covers(int16_t code) { return code == 7 || code == 9 || code == 10; }
 
 }  // namespace
@@ -37,7 +56,8 @@ int32_t BeamUnderSegment(const MemberRec& seg, int16_t level, int16_t conditionV
     const bool timber2 = gModel.Mix2FlorKind == 1;
     const bool v4 = conditionV4 != 0;
     if (level > gModel.FirstWoodStorey || (level == 2 && (v4 || timber2))) {
-        const int32_t c = Scan(kind::kCgrd, level, false, [&](int32_t, const MemberRec& m) {
+        const int32_t c = ScanMeeting(kind::kCgrd, level, false, seg, [&](int32_t,
+                                                                         const MemberRec& m) {
             if (!MayMeet(m, seg)) return false;
             const int16_t code = MemberRelation(m, seg);
             return code == 7 || code == 8 || code == 9 || code == 10 || code == -10;
@@ -46,12 +66,13 @@ int32_t BeamUnderSegment(const MemberRec& seg, int16_t level, int16_t conditionV
     }
     const bool backwards = MemberDirection(seg) > 3;
     if (level == 2 && gModel.MixStructureKind != 0 && (v4 || timber2)) {
-        const int32_t r = Scan(kind::kRcGird, 2, backwards, [&](int32_t, const MemberRec& m) {
+        const int32_t r = ScanMeeting(kind::kRcGird, 2, backwards, seg, [&](int32_t,
+                                                                           const MemberRec& m) {
             return MayMeet(m, seg) && Covers(MemberRelation(m, seg));
         });
         if (r > 0) return 1000 + r;
     }
-    return Scan(kind::kGird, level, backwards, [&](int32_t i, const MemberRec& m) {
+    return ScanMeeting(kind::kGird, level, backwards, seg, [&](int32_t i, const MemberRec& m) {
         if (!MayMeet(m, seg) || !Covers(MemberRelation(m, seg))) return false;
         if (level == 2 && timber2) return m.p3 > m.p2 && RcHariAlongGird(i) <= 0;
         return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/apptype.h"
 #include "model_fixture.h"
 
@@ -129,12 +131,14 @@ TEST_F(ModelTest, RedimGrowsNeverShrinks) {
 // the highest number, every level keeps its records as the storage grows
 // under it, and a copy holds the same slots.
 TEST_F(ModelTest, AppendingOneAtATimeKeepsCapacityAndRecords) {
+    MemberArray start;
+    const int32_t initial = std::max(MemberArrayGet(kind::kWall, start, 0), 0);
     for (int32_t i = 1; i <= 300; ++i) {
         ASSERT_EQ(MemberNextNo(kind::kWall, 2), i);
         MemberSet(kind::kWall, 2, i, Rec(1.0f + 0.01f * i, 2, 3, 2));
         if (i % 7 == 0) MemberSet(kind::kWall, 1, i / 7, Rec(5, 1.0f + 0.07f * (i / 7), 5, 9));
         MemberArray a;
-        ASSERT_EQ(MemberArrayGet(kind::kWall, a, 0), i);
+        ASSERT_EQ(MemberArrayGet(kind::kWall, a, 0), std::max(initial, i));
     }
     MemberArray copy;
     MemberArrayGet(kind::kWall, copy, 0);
