@@ -227,26 +227,22 @@ protected:
     }
 
     // The finishes of the floors and the roof, which the floors and roofs of
-    // the plan take by their number: row by row on "仕上げ・荷重".
+    // the plan take by their number: the template brings a usual set, row 1
+    // the heavy roof and the mat floor, with the loads of the Order's table.
     void Finishes(frmGene& gene) {
         User::Tab(gene.SSTab1, "仕上げ・荷重");
         struct Finish {
             const char* kind;
             const char* name;
-            const char* loads;  // floor, frame, seismic (N/m²)
-            const char* live;   // live-load row ("" none)
-            const char* sort;   // roof kind ("" none)
         };
-        const Finish rows[] = {{"屋根", "瓦ぶき(ふき土なし)", "640", "", "2"},
-                               {"床", "畳敷", "340", "1", ""}};
+        const Finish rows[] = {{"屋根", "瓦ぶき(ふき土なし)"}, {"床", "畳敷"}, {"外壁", "鉄網モルタル塗"}};
         for (const Finish& f : rows) {
             User::Choose(gene.cmbFinish, f.kind);
-            User::Type(gene.txtFinish[0], "1");
-            User::Type(gene.txtFinish[1], f.name);
-            for (int i : {2, 3, 4}) User::Type(gene.txtFinish[static_cast<size_t>(i)], f.loads);
-            if (*f.live) User::Type(gene.txtFinish[5], f.live);
-            if (*f.sort) User::Type(gene.txtFinish[7], f.sort);
-            User::Click(gene.cmdAdd);
+            ASSERT_GT(gene.LstView->topLevelItemCount(), 0) << f.kind;
+            bool found = false;
+            for (int c = 0; c < gene.LstView->columnCount(); ++c)
+                found = found || gene.LstView->topLevelItem(0)->text(c) == QString(f.name);
+            EXPECT_TRUE(found) << f.kind << ": row 1 is not " << f.name;
         }
         user().Shot("finishes");
     }
@@ -823,6 +819,9 @@ protected:
 
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
+        // The project opens fitted to the building; the corner box between
+        // the rulers brings back 1/100 at the origin, as the drawing had it.
+        User::ClickAt(Window().picScale[2], QPoint(2, 2));
         KeepViews("views now");
         for (size_t i = 1; i <= std::size(kViews); ++i) {
             const std::string n = "/" + std::to_string(i);
@@ -846,13 +845,9 @@ protected:
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             User::Tab(g.SSTab1, "規模 構造");
             User::Click(g.optRoof[1]);
+            // The outer wall's finish came with the template (row 1).
             User::Tab(g.SSTab1, "仕上げ・荷重");
             User::Choose(g.cmbFinish, "外壁");
-            User::Type(g.txtFinish[0], "1");
-            User::Type(g.txtFinish[1], "鉄網モルタル塗");
-            User::Type(g.txtFinish[3], "640");
-            User::Type(g.txtFinish[4], "640");
-            User::Click(g.cmdAdd);
             user().Shot("wall finish");
             // The hold-down hardware chosen by the calculation, the
             // eccentricity taken into account under both forces.
@@ -865,7 +860,9 @@ protected:
         user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."});
         user().ScriptDone();
         EXPECT_EQ(Document()->Gene()->YaneKind(), 2);
-        EXPECT_EQ(Document()->Gene()->FinishWall().Count(), 1);
+        // The template's outer walls: mortar on lath (row 1) and siding boards.
+        EXPECT_EQ(Document()->Gene()->FinishWall().Count(), 2);
+        EXPECT_EQ(Document()->Gene()->FinishWall().Name(1), "鉄網モルタル塗");
 
         Draw(kCompletion);
         LeftAsDrawn(kCompleted);
