@@ -33,6 +33,8 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
+    // Every tab caption in view: the dialog takes the width they need.
+    SSTab1->setUsesScrollButtons(false);
     const char* captions[7] = {"印刷項目", "表紙ﾀｲﾄﾙ・設計者", "出力条件1", "出力条件(略軸組図)",
                                "ﾏｰｼﾞﾝ設定 ", "ﾛｺﾞﾏｰｸ", "しおり"};
     for (int i = 0; i < 7; ++i) {
