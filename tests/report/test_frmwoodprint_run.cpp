@@ -1,4 +1,5 @@
 // The print dialog's run controls driven by the mouse, offscreen.
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
