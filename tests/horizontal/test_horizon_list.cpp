@@ -58,7 +58,7 @@ TEST_F(HorizonListTest, FilesThatLeaveTheListAsItWas) {
         std::string bytes;
         const char* box;  // part of the box text; null: the answer window
     };
-    std::string many = "HORIZON\r\n[Data]\r\n";
+    std::string many = "HORIZON\r\nm\r\n[Data]\r\n";
     for (int i = 0; i < 32768; ++i) many += "A,1,1,x\r\n";
     const Case cases[] = {
         {"foreign.hor", "EWALLLIST2\r\n[Data]\r\nA,1,3.92,x\r\n",
