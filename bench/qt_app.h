@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <cstdlib>
 
+// Never destroyed: at exit Qt's own services (input devices, fonts) may
+// already be gone, and tearing the application down after them crashes.
+// The process ends with it alive, as after a return from the program's
+// main nothing of it runs either.
 inline void EnsureQtApp() {
     static QApplication* app = nullptr;
     if (app) return;
@@ -12,12 +16,4 @@ inline void EnsureQtApp() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
-    // Ended before Qt's own services are torn down, as the program's main
-    // ends it: exit handlers run in the reverse order of their
-    // registration, and Qt registered its own while the application was
-    // made.
-    std::atexit([] {
-        delete app;
-        app = nullptr;
-    });
 }
