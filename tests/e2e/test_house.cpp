@@ -770,6 +770,10 @@ protected:
     void PrintConditionsStep() {
         user().ExpectDialog<frmWoodPrint>("the print conditions", [&](frmWoodPrint& d) {
             WoodPrintSettings& s = *d.settings;
+            // The answer window the calculation left open keeps the
+            // activation on the offscreen screen; a user's click takes it.
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
             EXPECT_FALSE(d.fraMsg->isVisible());
             EXPECT_FALSE(d.SSTab1->isTabVisible(frmWoodPrint::kTabItems));
             User::Tab(d.SSTab1, "ﾏｰｼﾞﾝ設定 ");
