@@ -1,5 +1,6 @@
 #include "cad/jwcad.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,11 +70,49 @@ std::string JwTextClean(std::string_view text) {
     return out;
 }
 
-// Rounded on the decimal digits the single shows (0.005 gives 0.01), not on
-// its binary value.
-std::string JwNumber2(float value) {
+// Rounded on the seven digits the single shows (0.005 gives 0.01), not on
+// its binary value, halves away from zero as the "0.00" pattern rounds.
+std::string JwNumber2Slow(float value) {
     if (!std::isfinite(value)) return FormatNumber(static_cast<double>(value), "0.00");
     return FormatNumber(std::strtod(ShortestText(value).c_str(), nullptr), "0.00");
+}
+
+// The same without text round trips: a large plan writes millions of these.
+std::string JwNumber2(float value) {
+    if (value == 0.0f) return "0.00";
+    if (!(std::fabs(value) < 1e14f)) return JwNumber2Slow(value);
+    // [-]d.ddddddE[+-]xx: seven digits D and the exponent e, value = D 10^(e-6).
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                   std::chars_format::scientific, 6)
+                         .ptr;
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    uint64_t digits = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    int e = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e);
+    // Hundredths: D 10^(e-4), rounded half away from zero.
+    uint64_t cents = 0;
+    const int shift = 4 - e;
+    static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
+                                          10000000, 100000000, 1000000000, 10000000000};
+    if (shift <= 0) {
+        cents = digits * kPow10[-shift];
+    } else if (shift <= 7) {
+        const uint64_t q = kPow10[shift];
+        cents = digits / q + ((digits % q) * 2 >= q ? 1 : 0);
+    }
+    if (cents == 0 && negative) return JwNumber2Slow(value);
+    std::string out;
+    if (negative) out += '-';
+    out += std::to_string(cents / 100);
+    out += '.';
+    out += static_cast<char>('0' + cents / 10 % 10);
+    out += static_cast<char>('0' + cents % 10);
+    return out;
 }
 
 const char* KindJwName(int kind) {

@@ -42,8 +42,10 @@ private:
 // command and make what follows a command of its own.
 std::string JwTextClean(std::string_view text);
 
-// "0.00" form of a drawing coordinate.
+// "0.00" form of a drawing coordinate; JwNumber2Slow is the same through
+// the general number rules (kept for the tests to compare).
 std::string JwNumber2(float value);
+std::string JwNumber2Slow(float value);
 
 // Layer-name word of a member kind ("ﾊｼﾗ", "ﾊﾘ", ...); "" for kinds without one.
 const char* KindJwName(int kind);

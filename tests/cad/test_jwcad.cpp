@@ -2,6 +2,7 @@
 // its settings, the member writers and the echo-back file of a model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,28 @@ TEST_F(JwcadTest, LinesCirclesAndBoxesHaveTwoDecimals) {
     EXPECT_EQ(jw.JwBoxText(0, 0, 1, 2, 1),
               "0.00 0.00 0.00 2.00\r\n0.00 2.00 1.00 2.00\r\n1.00 2.00 1.00 0.00\r\n"
               "1.00 0.00 0.00 0.00\r\n0.00 0.00 1.00 2.00\r\n0.00 2.00 1.00 0.00");
+}
+
+// The fast two-decimal form against the general number rules, over the
+// halves at every scale and a spread of drawing coordinates.
+TEST(JwNumber2, AgreesWithTheNumberRules) {
+    std::vector<float> values = {0.005f, -0.005f, 1.005f, 2.675f, -2.675f, 0.004999f, 0.001f,
+                                 -0.001f, 999999.9f, 1234567.f, 9999999.f, 1e13f, -1e13f,
+                                 3.4e38f, 1e-30f, 0.125f, -0.125f, 910.0f, 104.995f};
+    uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float unit = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        const float scale = static_cast<float>(std::pow(10.0, (i % 12) - 3));
+        values.push_back((unit - 0.5f) * scale);
+        values.push_back(static_cast<float>(seed % 2000000) / 1000.0f - 1000.0f);
+    }
+    int wrong = 0;
+    for (float v : values)
+        if (JwNumber2(v) != JwNumber2Slow(v) && ++wrong < 10)
+            ADD_FAILURE() << v << ": " << JwNumber2(v) << " != " << JwNumber2Slow(v);
+    EXPECT_EQ(JwNumber2(1.005f), "1.01");
+    EXPECT_EQ(JwNumber2(-1.5f), "-1.50");
 }
 
 TEST_F(JwcadTest, TextAlongASegment) {
