@@ -97,6 +97,10 @@ struct House {
     std::size_t Print() {
         out->delivered.clear();
         run->Print();
+        // The run's messages wait in their window and the job with them;
+        // the user closing that window ends the job.
+        if (out->delivered.empty() && ReportPrintEngine().CurrentPageNo() > 0)
+            ReportPrintEngine().EndDoc();
         return out->delivered.empty() ? 0 : out->delivered.back().doc.pages.size();
     }
 };
