@@ -228,18 +228,20 @@ float PrintSillBending(const std::string& row, float y) {
     const std::string zo = Fmt(s.Zo, "0.0", 1), ma = Fmt(s.Ma, "0", 0);
     const std::string vt = Fmt(s.Vt, "0", 0);
     p.OutPut(5, y + 2, "[ " + s.name + " ]");
-    p.OutPut(60, y + 10, "土台使用樹種      : " + s.species + "   " + ShortestText(s.B) + " * " +
-                             ShortestText(s.D));
-    p.OutPut(60, y + 16, "    短期    fb = " + fb + " N/c㎡" + "        fs = " +
-                             Fmt(s.fs, "0", 0) + " N/c㎡");
-    p.OutPut(60, y + 25, "有効断面積        : Ao = " + b + " * " + d + " = " +
-                             Fmt(s.Ao, "0.0", 1) + " cm^2");
+    p.OutPut(
+        60, y + 10,
+        "土台使用樹種      : " + s.species + "   " + ShortestText(s.B) + " * " + ShortestText(s.D));
+    p.OutPut(60, y + 16,
+             "    短期    fb = " + fb + " N/c㎡" + "        fs = " + Fmt(s.fs, "0", 0) + " N/c㎡");
+    p.OutPut(60, y + 25,
+             "有効断面積        : Ao = " + b + " * " + d + " = " + Fmt(s.Ao, "0.0", 1) + " cm^2");
     p.OutPut(60, y + 35, "有効断面係数      : Zo = " + b + " * " + d + " ^2 / 6 = " + zo + " cm^3");
     p.OutPut(60, y + 45, "短期許容曲げﾓｰﾒﾝﾄ : Ma = " + fb + " * " + zo + " = " + ma + " N･cm");
     const std::string L10 = Fmt(s.L / 10, "0.0", 1);
     if (!s.cantilever) {
-        p.OutPut(15, y + 70, "ｽﾊﾟﾝＬ = " + Fmt(s.L, "0", 0) + "　集中荷重作用点　A = " +
-                                 Fmt(s.A, "0", 0) + " 　の単純梁として算定する");
+        p.OutPut(15, y + 70,
+                 "ｽﾊﾟﾝＬ = " + Fmt(s.L, "0", 0) + "　集中荷重作用点　A = " + Fmt(s.A, "0", 0) +
+                     " 　の単純梁として算定する");
         p.OutPut(15, y + 76, "曲げに対する検討 ");
         p.OutPut(25, y + 82,
                  "曲げﾓｰﾒﾝﾄに対する許容引き抜き力  : Vt = " + ma + " * " + L10 + " / ( " +
@@ -271,7 +273,8 @@ std::string SillSpecNote() {
     lines.push_back(
         "　 M12 250mm以上　M16について、短期許容耐力 25kN以下は 360mm以上、 35.5kN以下は "
         "510mm以上とする");
-    lines.push_back("④ 座金は、短期許容引張耐力 6.5kN以下[厚さ4.5mm 40mm角] 14.4kN以下[厚さ6.0mm 60mm角]");
+    lines.push_back(
+        "④ 座金は、短期許容引張耐力 6.5kN以下[厚さ4.5mm 40mm角] 14.4kN以下[厚さ6.0mm 60mm角]");
     lines.push_back("　 25.6kN以下[厚さ9.0mm 80mm角]");
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) out += (i ? kCrLf : "") + lines[i];
@@ -472,7 +475,9 @@ void PrintAnchorBolts(const std::string& title) {
         note += std::string("　　　　　　　      　　　    M16      15.51") + kCrLf;
     }
     note += kCrLf;
-    note += std::string("通り長さ 2m毎にM12を配置するものとして金物算定のM16の本数を減ずる(NGの場合M12を追加する)") +
+    note += std::string(
+                "通り長さ "
+                "2m毎にM12を配置するものとして金物算定のM16の本数を減ずる(NGの場合M12を追加する)") +
             kCrLf;
     note += std::string("Qa:通りせん断力(kN)   A-Qa:アンカーボルト許容せん断力(kN)") + kCrLf;
     note += kCrLf;
@@ -492,8 +497,8 @@ void PrintAnchorBolts(const std::string& title) {
         std::optional<float> last;
         const int16_t count = walls->EWallLineCount();
         for (int16_t k = 0; k < count; ++k) {
-            const int16_t slot = direction == 2 ? static_cast<int16_t>(count - k)
-                                                : static_cast<int16_t>(k + 1);
+            const int16_t slot =
+                direction == 2 ? static_cast<int16_t>(count - k) : static_cast<int16_t>(k + 1);
             if (walls->EWallLineXY(s, direction, slot) != direction) continue;
             const float ld = walls->EWallLineLd(s, direction, slot, 0);
             const float pos = walls->EWallLinePos(s, direction, slot, 0);

@@ -75,8 +75,8 @@ protected:
 TEST_F(DodaiTest, RowsAreBuiltAsTypedAndIncompleteOnesRefused) {
     struct Case {
         DodaiInput in;
-        const char* row;        // "" refused
-        const char* message;    // what the refusal says
+        const char* row;      // "" refused
+        const char* message;  // what the refusal says
     };
     const auto In = [](const char* name, const char* left, const char* right, int species = 0,
                        const char* b = "120") {
@@ -290,8 +290,9 @@ TEST_F(DodaiTest, TheCommaIsKeptOutOfTheRowAndTheProjectRoundTrips) {
     const std::string first = Utf8(ReadFileBytes(path));
     ASSERT_EQ(Doc().Save(path), -1);
     const std::string second = Utf8(ReadFileBytes(path));
-    EXPECT_EQ(second.substr(second.find("DODAIA ="), second.find("CALCDATA =") - second.find("DODAIA =")),
-              first.substr(first.find("DODAIA ="), first.find("CALCDATA =") - first.find("DODAIA =")));
+    EXPECT_EQ(
+        second.substr(second.find("DODAIA ="), second.find("CALCDATA =") - second.find("DODAIA =")),
+        first.substr(first.find("DODAIA ="), first.find("CALCDATA =") - first.find("DODAIA =")));
     EXPECT_NE(second.find(" =土台 X1,,300,120,120,1,すぎ\r\n"), std::string::npos);
 }
 

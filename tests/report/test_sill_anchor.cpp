@@ -197,8 +197,9 @@ TEST_F(SillChapterTest, ATitleGivenIsKeptAndTheTitleByTheFlagsIsHandedBack) {
         int16_t sill, bolts;
         const char* title;
     };
-    for (const Case c : {Case{1, 1, "土台・アンカーボルトの検討"}, Case{0, 0, "土台・アンカーボルトの検討"},
-                         Case{1, 0, "アンカーボルトの検討"}, Case{0, 1, "土台の検討"}}) {
+    for (const Case c :
+         {Case{1, 1, "土台・アンカーボルトの検討"}, Case{0, 0, "土台・アンカーボルトの検討"},
+          Case{1, 0, "アンカーボルトの検討"}, Case{0, 1, "土台の検討"}}) {
         Flags(c.sill, c.bolts);
         int16_t start = -1;
         std::string title;
@@ -351,8 +352,14 @@ TEST_F(SillChapterTest, RowsAndTheirRemedy) {
     // Ld 12 m: Qa = 23.52 kN against 3 × 7.65 = 22.95: 1.0248 -> 1.02, NG;
     // one more M12: 23.52 / 30.60 = 0.77.
     EXPECT_EQ(AnchorRowText("X1", 12, 3.64, 3, 0, 3 * 7.65),
-              "X1      " "   23.52" "       3.640" "       3" "       0" "     22.95"
-              "      1.02" " NG");
+              "X1      "
+              "   23.52"
+              "       3.640"
+              "       3"
+              "       0"
+              "     22.95"
+              "      1.02"
+              " NG");
     EXPECT_EQ(AnchorRemedyText(12, 3, 0, lower), "  (M12 = 4   A-Qa = 30.60  検定比 = 0.77 OK)");
     // A line that passes: Ld 6 m, 11.76 / 22.95 = 0.51.
     EXPECT_TRUE(AnchorRowText("Y2'", 6, 3.64, 3, 0, 22.95).ends_with("      0.51 OK"));
@@ -400,8 +407,7 @@ TEST_F(SillChapterTest, TheDialogsPrintShowsTheAnchorBoltCheckExactlyWhenItIsOn)
         if (c.blocks == 1) {
             // The walls of storey 1 along y = 1 and x = 1 stand on 4 m sills:
             // Int(3.8 / 2) + 2 = 3 M12 each; Ld 2 m × 1.5 = 3.0 m, Qa 5.88.
-            EXPECT_EQ(Count(t, "    5.88       4.000       3       0     22.95      0.26 OK\n"),
-                      2)
+            EXPECT_EQ(Count(t, "    5.88       4.000       3       0     22.95      0.26 OK\n"), 2)
                 << t;
             EXPECT_EQ(Count(t, "土台樹種：すぎ    Fc = 17.70 N/mm2\n"), 1) << t;
             EXPECT_EQ(Count(t, "Fc>=18.0N/mm2の樹種          M12       7.65\n"), 1) << t;

@@ -188,7 +188,8 @@ Dodai::Dodai(QWidget* owner, std::function<void()> closed)
 
     FormLoad();
     adjustSize();
-    resize(std::max(width(), TwipsToPixels(this, 8910)), std::max(height(), TwipsToPixels(this, 3360)));
+    resize(std::max(width(), TwipsToPixels(this, 8910)),
+           std::max(height(), TwipsToPixels(this, 3360)));
     setFixedSize(size());
 }
 
@@ -290,7 +291,8 @@ void Dodai::cmdAddData_Click(int index) {
         SelectOnly(lstAdd->count() - 1);
     } else if (index == 1) {
         std::vector<int> positions;
-        for (QListWidgetItem* item : lstAdd->selectedItems()) positions.push_back(lstAdd->row(item));
+        for (QListWidgetItem* item : lstAdd->selectedItems())
+            positions.push_back(lstAdd->row(item));
         if (positions.empty()) return;
         DodaiRowsDelete(*doc, positions);
         ListFill(1);
@@ -363,7 +365,8 @@ bool Dodai::eventFilter(QObject* watched, QEvent* event) {
     if (!busy_ && (type == QEvent::Enter || type == QEvent::MouseMove)) {
         const char* text = nullptr;
         if (watched == Command1)
-            text = "土台の検討結果をﾌﾟﾚﾋﾞｭｰします。水平時軸力未計算ではｱﾝｶｰﾎﾞﾙﾄの検討を省略します。";
+            text =
+                "土台の検討結果をﾌﾟﾚﾋﾞｭｰします。水平時軸力未計算ではｱﾝｶｰﾎﾞﾙﾄの検討を省略します。";
         else if (watched == Command2)
             text = "終了します。";
         else if (watched == DodaiB)
@@ -373,7 +376,9 @@ bool Dodai::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == DodaiFs)
             text = "選択された樹種のせん断基準強度です。";
         else if (watched == txtApos[0] || watched == txtApos[1])
-            text = "左右いずれかがゼロのとき片持として検定します。いずれもゼロでないとき単純梁として検討します。";
+            text =
+                "左右いずれかがゼロのとき片持として検定します。いずれもゼロでないとき単純梁として検"
+                "討します。";
         if (text) lblMsg->setText(text);
     }
     return QDialog::eventFilter(watched, event);
