@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "common/apptype.h"
@@ -16,7 +18,6 @@
 #include "members/vqcolm.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
-#include "model/member_search.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "print/vq_print.h"
@@ -76,15 +77,6 @@ int32_t ColumnTension(int16_t storey, int32_t column) {
     return ColmVtTable.Get(column, 1, storey);
 }
 
-int32_t HeavyColumnsOn(const MemberRec& sill, int16_t storey) {
-    std::vector<int32_t> columns;
-    ColumnsOnLine(sill.x1, sill.y1, sill.x2, sill.y2, storey, columns);
-    int32_t n = 0;
-    for (int32_t c : columns)
-        if (ColumnTension(storey, c) > kHeavyPull) ++n;
-    return n;
-}
-
 bool Same3(double a, double b) { return RoundHalfEven(a, 3) == RoundHalfEven(b, 3); }
 
 // Sills of the level up to the first empty slot.
@@ -94,6 +86,91 @@ void EachSill(F f) {
 }
 
 bool Oblique(const MemberRec& m) { return !Same3(m.x1, m.x2) && !Same3(m.y1, m.y2); }
+
+int64_t Key3(double v) { return std::llround(RoundHalfEven(v, 3) * 1000); }
+
+// The sills of the first wooden storey by their line and its columns by
+// cells of the plan, gathered once for all the lines of a check: a large
+// plan is not searched whole for every line and every sill.
+class SillPlan {
+public:
+    SillPlan() : storey_(SillStorey()) {
+        EachSill([&](int32_t i, const MemberRec& m) {
+            // A sill drawn backwards still lies on its line.
+            MemberRec o = m;
+            const int16_t dir = MemberOrder(o);
+            if (dir == 1 || dir == 2) lines_[{dir, Key3(dir == 1 ? o.x1 : o.y1)}].push_back(o);
+            if (Oblique(m)) oblique_.emplace_back(i, m);
+        });
+        EachUsedMember(kind::kColm, storey_, [&](int32_t i, const MemberRec& c) {
+            cells_[Cell(c.x1, c.y1)].push_back({i, c.x1, c.y1});
+        });
+    }
+
+    AnchorBolts Line(int16_t direction, float position) const {
+        AnchorBolts r;
+        const auto it = lines_.find({direction, Key3(position)});
+        if (it == lines_.end()) return r;
+        int32_t b = 0;
+        for (const MemberRec& o : it->second) {
+            const double l = PointDistance(o.x1, o.y1, o.x2, o.y2);
+            if (l <= 0) continue;
+            b += static_cast<int32_t>(Int((l - 0.2) / 2)) + 2;
+            r.length += RoundHalfEven(l, 3);
+            r.m16 += Heavy(o);
+        }
+        if (r.length == 0) return AnchorBolts{};
+        r.m12 = std::max(0, b - r.m16);
+        return r;
+    }
+
+    AnchorBolts Single(const MemberRec& m) const {
+        AnchorBolts r;
+        r.length = RoundHalfEven(PointDistance(m.x1, m.y1, m.x2, m.y2), 3);
+        const int32_t b = static_cast<int32_t>(Int(r.length / 2)) + 1;
+        r.m16 = Heavy(m);
+        r.m12 = std::max(0, b - r.m16);
+        return r;
+    }
+
+    const std::vector<std::pair<int32_t, MemberRec>>& ObliqueSills() const { return oblique_; }
+
+private:
+    struct Column {
+        int32_t no;
+        float x, y;
+    };
+    static constexpr double kCell = 1.0;  // m
+    static int64_t CellIndex(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
+    static int64_t Cell(double x, double y) { return CellIndex(x) * 2000003 + CellIndex(y); }
+
+    // Columns of the storey on the sill, its ends included (as ColumnsOnLine
+    // finds them), pulled by more
+    // than 9999 N.
+    int32_t Heavy(const MemberRec& m) const {
+        constexpr double kNear = 0.01;  // wider than the point-on-segment tolerance
+        int32_t n = 0;
+        const int64_t x0 = CellIndex(std::min(m.x1, m.x2) - kNear),
+                      x1 = CellIndex(std::max(m.x1, m.x2) + kNear);
+        const int64_t y0 = CellIndex(std::min(m.y1, m.y2) - kNear),
+                      y1 = CellIndex(std::max(m.y1, m.y2) + kNear);
+        for (int64_t cx = x0; cx <= x1; ++cx)
+            for (int64_t cy = y0; cy <= y1; ++cy) {
+                const auto it = cells_.find(cx * 2000003 + cy);
+                if (it == cells_.end()) continue;
+                for (const Column& c : it->second)
+                    if (PointOnSegment(m.x1, m.y1, m.x2, m.y2, c.x, c.y) != 0 &&
+                        ColumnTension(storey_, c.no) > kHeavyPull)
+                        ++n;
+            }
+        return n;
+    }
+
+    int16_t storey_;
+    std::map<std::pair<int16_t, int64_t>, std::vector<MemberRec>> lines_;
+    std::vector<std::pair<int32_t, MemberRec>> oblique_;
+    std::unordered_map<int64_t, std::vector<Column>> cells_;
+};
 
 // Label padded or cut to 8 characters; one that begins with "(" whole, the
 // values on the next line.
@@ -374,36 +451,14 @@ AnchorCapacity AnchorBoltCapacity() {
 }
 
 AnchorBolts AnchorBoltCount(int16_t direction, float position) {
-    AnchorBolts r;
-    const int16_t s = SillStorey();
-    int32_t b = 0;
-    EachSill([&](int32_t, const MemberRec& m) {
-        // A sill drawn backwards still lies on its line.
-        MemberRec o = m;
-        const int16_t dir = MemberOrder(o);
-        if (dir != direction) return;
-        if (!Same3(direction == 1 ? o.x1 : o.y1, position)) return;
-        const double l = PointDistance(o.x1, o.y1, o.x2, o.y2);
-        if (l <= 0) return;
-        b += static_cast<int32_t>(Int((l - 0.2) / 2)) + 2;
-        r.length += RoundHalfEven(l, 3);
-        r.m16 += HeavyColumnsOn(o, s);
-    });
-    if (r.length == 0) return AnchorBolts{};
-    r.m12 = std::max(0, b - r.m16);
-    return r;
+    return SillPlan().Line(direction, position);
 }
 
 AnchorBolts AnchorBoltCount(int32_t sill) {
-    AnchorBolts r;
     MemberRec m;
-    const int16_t s = SillStorey();
-    if (MemberGet(kind::kGird, s, sill, m) == 0 || !IsUsedSlot(m.x1)) return r;
-    r.length = RoundHalfEven(PointDistance(m.x1, m.y1, m.x2, m.y2), 3);
-    const int32_t b = static_cast<int32_t>(Int(r.length / 2)) + 1;
-    r.m16 = HeavyColumnsOn(m, s);
-    r.m12 = std::max(0, b - r.m16);
-    return r;
+    if (MemberGet(kind::kGird, SillStorey(), sill, m) == 0 || !IsUsedSlot(m.x1))
+        return AnchorBolts{};
+    return SillPlan().Single(m);
 }
 
 std::string AnchorRowText(const std::string& label, float ld, double length, int32_t m12,
@@ -492,6 +547,7 @@ void PrintAnchorBolts(const std::string& title) {
         return AnchorRowText(label, ld, n.length, n.m12, n.m16, aqa) +
                AnchorRemedyText(ld, n.m12, n.m16, c) + kCrLf;
     };
+    const SillPlan plan;
     auto block = [&](int16_t direction) {
         std::string rows;
         std::optional<float> last;
@@ -505,7 +561,7 @@ void PrintAnchorBolts(const std::string& title) {
             if (ld <= 0 || (last && Same3(*last, pos))) continue;
             last = pos;
             const std::string label = JikuName(direction == 2 ? 1 : 0, pos);
-            rows += row(label, ld, AnchorBoltCount(direction, pos));
+            rows += row(label, ld, plan.Line(direction, pos));
         }
         return rows;
     };
@@ -519,10 +575,7 @@ void PrintAnchorBolts(const std::string& title) {
     down(3);
     if (!yRows.empty()) text(5, yRows);
 
-    std::vector<std::pair<int32_t, MemberRec>> oblique;
-    EachSill([&](int32_t i, const MemberRec& m) {
-        if (Oblique(m)) oblique.emplace_back(i, m);
-    });
+    const auto& oblique = plan.ObliqueSills();
     if (oblique.empty()) return;
     down(5);
     text(3, std::string("斜め軸") + kCrLf + header + kCrLf);
@@ -533,7 +586,7 @@ void PrintAnchorBolts(const std::string& title) {
         std::string label = JikuLineName(m.x1, m.y1, m.x2, m.y2);
         for (const char* mark : {"[ ", " ]"})
             for (size_t at; (at = label.find(mark)) != std::string::npos;) label.erase(at, 2);
-        rows += row(VQmyLib::DelSpace(label, 2), ld, AnchorBoltCount(i));
+        rows += row(VQmyLib::DelSpace(label, 2), ld, plan.Single(m));
     }
     down(3);
     if (!rows.empty()) text(5, rows);
