@@ -419,5 +419,23 @@ TEST_F(SillChapterTest, TheDialogsPrintShowsTheAnchorBoltCheckExactlyWhenItIsOn)
     }
 }
 
+// An oblique sill opens the block of oblique lines; without an oblique
+// wall line on it, it lists no row.
+TEST_F(SillChapterTest, AnObliqueSillOpensItsBlock) {
+    CheckedHouse();
+    MemberSet(kind::kGird, 1, 5, Rec(1, 1, 3, 3));
+    VQdezeDado& d = Open();
+    d.VQColm()->DodaiMaterial("すぎ");
+    Flags(1, 0);
+    ErrJobStart();
+    EXPECT_GT(SillChapterPrint(0), 0);
+    const std::string t = Text();
+    ASSERT_EQ(Count(t, "斜め軸\n"), 1) << t;
+    const std::string tail = t.substr(t.find("斜め軸\n"));
+    EXPECT_EQ(tail.find("2.828"), std::string::npos) << tail;
+    // The lines along X and Y are listed as before.
+    EXPECT_EQ(Count(t, "    5.88       4.000       3       0     22.95      0.26 OK\n"), 2) << t;
+}
+
 }  // namespace
 }  // namespace zel::test
