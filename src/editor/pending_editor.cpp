@@ -68,7 +68,8 @@ CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
     d.drawing = [] {};
     d.dxfSettings = [] {};
-    // The window opens the hardware dialog (5) itself; the others wait here.
+    // The window opens the hardware dialog (5) and the sill dialog (7)
+    // itself; the others wait here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {
         Record("memberDesign", index, 0, 0, 0, 0, {minimum});
         // Modeless: standing in for one closed at once.

@@ -23,6 +23,7 @@
 #include "report/beam_table_print.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
+#include "report/sill_anchor.h"
 #include "report/wood_print.h"
 #include "specs/vqshd.h"
 #include "walls/vqbendwall.h"
@@ -383,9 +384,11 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
                 return s->PrintOut(r.start, r.window, r.T, 0);
             }
             return 0;
-        case 56:
+        case 56: {
             Trace("PrintSillAnchor", r.start, {r.T});
-            return pending::PrintSillAnchor(r.start, r.window, r.T);
+            std::string title = r.T;
+            return PrintSillAnchor(r.start, r.window, title);
+        }
         case 31:
             return Figure(r, r.T, -3, 1);
         case chapter::kZoneRei46:

@@ -92,8 +92,5 @@ void MoyaMaterialGet() { Record("MoyaMaterialGet", 0, {}); }
 int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
     return Record("MoyaPrintOut", startPage, {title}, {window});
 }
-int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("PrintSillAnchor", startPage, {title}, {window});
-}
 
 }  // namespace zel::pending

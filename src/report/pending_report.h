@@ -77,7 +77,5 @@ void TarukiMaterialGet();
 int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
 void MoyaMaterialGet();
 int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
-// ---- sill and anchor bolts (issue 132) ----
-int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, const std::string& title);
 
 }  // namespace zel::pending

@@ -37,6 +37,7 @@
 #include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "foundation/forms/dodai.h"
 #include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -1136,6 +1137,63 @@ protected:
         EXPECT_NE(diaphragm.find("3.92"), std::string::npos) << diaphragm;
     }
 
+    // The sill check after the combined run: the dialog lists the two
+    // standard rows; a row is added and the chapter printed with the
+    // rows' checks and one anchor-bolt row per wall line of storey 1; the
+    // dialog's close leaves the undo step "土台の算定".
+    void SillStep() {
+        VQdezeDado& d = *Document();
+        if (d.FojyoCalc(3) == 1) user().ExpectBox("「土台の計算をしない」と設定されています。", QMessageBox::Yes);
+        if (d.FojyoCalc(4) == 1)
+            user().ExpectBox("「ｱﾝｶｰﾎﾞﾙﾄの計算をしない」と設定されています。", QMessageBox::Yes);
+        user().ExpectDialog<Dodai>("the sill dialog", [&](Dodai& f) {
+            EXPECT_EQ(f.windowTitle(), QString(" 土台の検討"));
+            EXPECT_EQ(f.lstAdd->count(), 2);
+            EXPECT_EQ(f.lstAdd->item(0)->text(), QString("標準土台 中間部"));
+            EXPECT_EQ(f.lstAdd->item(1)->text(), QString("標準土台 端部"));
+            EXPECT_EQ(f.txtName->text(), QString("標準土台 中間部"));
+            user().Shot("sill dialog");
+            // A row under the corner columns: 120 mm to the bolt on one side.
+            User::Type(f.txtName, "隅柱下");
+            User::Type(f.txtApos[0], "120");
+            User::Type(f.txtApos[1], "0");
+            User::Click(f.cmdAddData[0]);
+            EXPECT_EQ(f.lstAdd->count(), 3);
+            EXPECT_EQ(f.lstAdd->item(2)->text(), QString("隅柱下"));
+            User::Click(f.Command1);
+            User::Click(f.Command2);
+        });
+        const auto chapter = ExpectPreviewText("the sill chapter", "sill chapter");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "土台の検討(&D)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(d.FojyoCalc(3), 0);
+        EXPECT_EQ(d.FojyoCalc(4), 0);
+        EXPECT_EQ(Window().Core().ui.Panel("cmd"), "土台の算定(元に戻す)");
+        const std::string& t = *chapter;
+        EXPECT_EQ(t.substr(0, t.find('\n')), "土台・アンカーボルトの検討") << t;
+        for (const char* row : {"[ 標準土台 中間部 ]", "[ 標準土台 端部 ]", "[ 隅柱下 ]"})
+            EXPECT_NE(t.find(row), std::string::npos) << row << "\n" << t;
+        EXPECT_NE(t.find("Ｌ = 12.0 cm の片持として算定する"), std::string::npos) << t;
+        // One row per wall line: along X at y = 0 and 5.46 over the sills of
+        // 7.28 m, Int(7.08 / 2) + 2 = 5 bolts; along Y at x = 0 and 7.28
+        // over 5.46 m, Int(5.26 / 2) + 2 = 4.
+        std::vector<std::string> lines;
+        SplitLines(t, lines);
+        std::map<std::string, std::vector<int>> bolts;  // by sill length
+        for (const std::string& l : lines) {
+            std::istringstream in(l);
+            std::string label, qa, length;
+            int m12 = 0, m16 = 0;
+            if (!(in >> label >> qa >> length >> m12 >> m16)) continue;
+            if (length == "7.280" || length == "5.460") bolts[length].push_back(m12 + m16);
+        }
+        EXPECT_EQ(bolts["7.280"], (std::vector<int>{5, 5})) << t;
+        EXPECT_EQ(bolts["5.460"], (std::vector<int>{4, 4})) << t;
+        EXPECT_EQ(t.find("斜め軸"), std::string::npos) << t;
+        EXPECT_EQ(d.DodaiAddCount(), 3);
+        EXPECT_TRUE(d.GetDodaiAddData(3).starts_with("隅柱下,120,0,")) << d.GetDodaiAddData(3);
+    }
+
     // The figures of a row of the run's summary after its label (the
     // second occurrence with `nth` 1).
     static std::vector<std::string> RowOf(const std::string& text, const std::string& label,
@@ -1292,6 +1350,7 @@ TEST_F(EndToEndHouse, Type4) {
         CompleteForCalculation();
         ProjectedAreasMade();
         WholeCalculation();
+        SillStep();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();
@@ -1308,6 +1367,9 @@ TEST_F(EndToEndHouse, Type4) {
         // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         SaveAgainUnchanged(project, HomeFile("completed-save"));
+        // The sill row added before the save.
+        ASSERT_EQ(Document()->DodaiAddCount(), 3);
+        EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));
         user().Button(Window(), "2階");
         user().Button(Window(), "柱");
         User::ClickAt(Window().picDraw, Grid(4, 6));

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include "project/forms/frmgene.h"
 #include "report/open_print_job.h"
 #include "specs/forms/frmcalc.h"
+#include "foundation/forms/dodai.h"
 
 namespace zel::test {
 namespace {
@@ -337,6 +339,36 @@ TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
         EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱金物の算定(元に戻す)");
+        delete guard.data();
+    }
+}
+
+// The sill design item opens the sill dialog modeless with the menus off
+// and the project's sill rows listed; its 終了 and Escape give the menus
+// back under the undo entry "土台の算定".
+TEST_F(FrmCadInTest, SillDesignOpensItsDialog) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "end button");
+        form->Core().CmdUndoClear();
+        form->Core().MemberDialogShow(7, 0);
+        Dodai* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<Dodai*>(w); c && c->isVisible()) f = c;
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->isModal());
+        EXPECT_EQ(f->lstAdd->count(), 2);
+        EXPECT_EQ(f->txtName->text(), QString("標準土台 中間部"));
+        EXPECT_FALSE(form->Core().ui.Menu("mnuCalc").enabled);
+        QPointer<Dodai> guard(f);
+        if (escape)
+            QTest::keyClick(f, Qt::Key_Escape);
+        else
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(guard && guard->isVisible());
+        EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "土台の算定(元に戻す)");
         delete guard.data();
     }
 }

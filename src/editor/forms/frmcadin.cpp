@@ -37,6 +37,7 @@
 #include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
+#include "foundation/forms/dodai.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "loads/forms/frmsandata.h"
@@ -157,6 +158,12 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     };
     core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
                                                                              int16_t minimum) {
+        if (index == 7) {
+            // Modeless as well: the menus come back when the sill dialog unloads.
+            core_.MenuEnabled(0);
+            Dodai::Show(this, [this] { core_.MemberDialogClosed(MemberDesignTitle(7)); });
+            return;
+        }
         if (index != 5) {
             if (others) others(index, minimum);
             return;
