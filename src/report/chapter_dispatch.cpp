@@ -20,6 +20,7 @@
 #include "print/chapter_job.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "report/jikugumi.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
 #include "report/wood_print.h"
@@ -83,7 +84,7 @@ int16_t WallSpecTable(const Row& r, const std::string& a, const std::string& b) 
 }
 int16_t Jikugumi(const Row& r) {
     Trace("PrintJikugumiZu", r.start, {"", r.T}, {0});
-    return pending::PrintJikugumiZu(r.start, r.window, "", 0, r.T);
+    return JikuGumi().PrintJikugumiZu(r.start, r.window, "", 0, r.T);
 }
 int16_t AssumedLoads(const Row& r, const std::string& title) {
     Trace("PrintAssumedLoads", r.start, {title});
