@@ -207,10 +207,14 @@ TEST_F(Frame, CrossingBeamsAsSections) {
     const float l4 = (Ax(4) - 0.06f - Ax(1)) * 10 + kX0;
     for (const auto& l : sink.MemberLines())
         EXPECT_FALSE(std::fabs(l.x1 - l4) < 0.01f || std::fabs(l.x2 - l4) < 0.01f);
+}
 
+TEST_F(Frame, CrossingBeamsOfAnXLine) {
     // Along an X line the other end counts: x1 on the line crosses it.
-    RecordingSink x;
-    ModelInit(-1);
+    const float p = Ax(3);
+    const float l2 = (Ax(2) - 0.06f - Ax(1)) * 10 + kX0, r2 = l2 + 1.2f;
+    const float l4 = (Ax(4) - 0.06f - Ax(1)) * 10 + kX0;
+    RecordingSink& x = sink;
     Put(kColm, 1, {Rec(p, Ax(1)), Rec(p, Ax(5))});
     Put(kGird, 2, {Rec(p, Ax(2), Ax(5), Ax(2), 1, 120, 240), Rec(Ax(1), Ax(4), p, Ax(4), 1, 120, 240)});
     frame.JikuFrameDraw(x, JikuLineLabel('X', p), 0, 0, 10, 0, 100, true, true);
