@@ -776,7 +776,10 @@ void JikuFrame::JikuPostDraw(int storey, int16_t direction, float position, floa
     const bool d1 = direction == 1;
     const float p = R3(position);
     Scan(kind::kColm, storey, [&](int32_t no, const MemberRec& c) {
-        if (!Diagonal()) {
+        if (Diagonal()) {
+            // Only the columns standing on the diagonal line.
+            if (PointOnMember(JikuSegment, c.x1, c.y1) == 0) return;
+        } else {
             if (R3(d1 ? c.y1 : c.x1) != p) return;
             const float a = R3(d1 ? c.x1 : c.y1);
             if (a < R3(from) || (to < 100.0f && a > R3(to))) return;

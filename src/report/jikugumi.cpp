@@ -111,11 +111,11 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     };
 
     const float s = ElevationScale;
-    float heights = 0;
-    for (int i = 0; i <= gModel.StoreyCount && i < 4; ++i)
-        heights += gModel.StoreyHeights[static_cast<size_t>(i)];
+    // The row holds the levels as drawn: without widths a low storey is
+    // drawn 2.8 m high.
+    const float heights = JikuLevelHeights(s, widthFlag).back();
     const float rise = std::max(0.0f, ZoneLevelRiseMax(0, 4));
-    const float H = (heights + rise) * s + 30.0f;
+    const float H = heights + rise * s + 30.0f;
 
     float y = 0;
     if (prn.CurrentMaxY() + H + 20.0f > prn.PrintAreaY()) {

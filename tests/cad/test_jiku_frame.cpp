@@ -315,6 +315,18 @@ TEST_F(FrameWithWalls, APieceDrawsItsPartOfTheLine) {
     EXPECT_NE(sink.Find("X3"), nullptr);
 }
 
+TEST_F(Frame, DiagonalLineDrawsTheMembersOnItsSegment) {
+    // A diagonal beam on the line and one beside it.
+    Put(kGird, 2, {Rec(2, 2, 4, 4, 1, 120, 240), Rec(5, 2, 7, 4, 1, 120, 240)});
+    const float x0 = frame.JikuFrameDraw(sink, "Z-2/2/4/4", 0, 0, 10, 0, 100, true, true);
+    EXPECT_FLOAT_EQ(x0, kX0);
+    EXPECT_NE(frame.JikuSegment.x1, 0.0f);
+    // Runs as much along Y as along X: drawn along Y from y = 2.
+    EXPECT_EQ(frame.JikuDir, 2);
+    EXPECT_TRUE(sink.Has(0.6f + kX0, 33, 20 - 0.6f + kX0, 33));
+    EXPECT_EQ(sink.MemberLines().size(), 2u);  // top and underside of the one
+}
+
 TEST_F(FrameLines, DepthOfBeamsAtAPoint) {
     Put(kGird, 2, {Rec(Ax(1), Ax(1), Ax(3), Ax(1), 1, 120, 240),
                    Rec(Ax(3), Ax(1), Ax(3), Ax(3), 1, 120, 300)});

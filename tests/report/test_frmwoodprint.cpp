@@ -240,16 +240,18 @@ TEST_F(WoodPrintFormTest, FrameLineTabOfTheWalkHouse) {
     EXPECT_EQ(shown, lines);
     EXPECT_EQ(t.lblJikuCount->text().toStdString(), "登録数： " + std::to_string(lines.size()));
     EXPECT_EQ(Document()->Gene()->JikuData(), stored);
-    // Axis Y4, 1.82 + 3 × 0.91 = 4.55, by its number.
+    // Axis Y4 by its number: 1.82 + 4 × 0.91 = 5.46 with the house's XY
+    // base of 0.
+    ASSERT_EQ(gModel.XYBase, 0);
     t.optXY[1]->click();
     t.txtJiku->setText("4");
     QTest::mouseClick(t.cmdJikuAdd, Qt::LeftButton);
     EXPECT_EQ(t.lstJiku->count(), static_cast<int>(lines.size()) + 1);
     ASSERT_NE(t.lstJiku->currentItem(), nullptr);
-    EXPECT_EQ(t.lstJiku->currentItem()->text(), "Y- 4.55");
+    EXPECT_EQ(t.lstJiku->currentItem()->text(), "Y- 5.46");
     QTest::mouseClick(t.cmdJikuAdd, Qt::LeftButton);
     ASSERT_FALSE(platform.messages->asked().empty());
-    EXPECT_EQ(platform.messages->asked().back().text, "Y- 4.55 は登録されています");
+    EXPECT_EQ(platform.messages->asked().back().text, "Y- 5.46 は登録されています");
     // A click shows the entry; delete takes the selected one.
     QListWidgetItem* first = t.lstJiku->item(0);
     QTest::mouseClick(t.lstJiku->viewport(), Qt::LeftButton, {},
@@ -263,7 +265,7 @@ TEST_F(WoodPrintFormTest, FrameLineTabOfTheWalkHouse) {
     for (int i = 0; i < t.lstJiku->count(); ++i)
         joined += (i ? "," : "") + t.lstJiku->item(i)->text().toStdString();
     EXPECT_EQ(Document()->Gene()->JikuData(), joined);
-    EXPECT_NE(joined.find("Y- 4.55"), std::string::npos);
+    EXPECT_NE(joined.find("Y- 5.46"), std::string::npos);
     form->hide();
 }
 

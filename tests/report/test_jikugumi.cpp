@@ -16,6 +16,9 @@
 #include "report/jiku_list.h"
 #include "report/jikugumi.h"
 #include "report_fixture.h"
+#include "../print/pdf_tools.h"
+#include "platform/qt/qt_print_services.h"
+#include "print/qt/print_painter.h"
 
 namespace zel::test {
 namespace {
@@ -147,7 +150,7 @@ TEST_F(JikugumiTest, AChapterNearTheBottomStartsOnTheNextPage) {
     float x = 0, y = 0;
     ASSERT_TRUE(Where("Y1通り", p, x, y));
     EXPECT_EQ(p, 1u);
-    EXPECT_LT(y, 30);
+    EXPECT_LT(y, Prn().TopMargin() + 30);
 }
 
 TEST_F(JikugumiTest, WithoutBeamSizesOneNote) {
@@ -202,6 +205,30 @@ TEST_F(JikugumiTest, OwnJobAndProgress) {
     const auto texts = Texts(0);
     EXPECT_TRUE(Has(texts, "軸組図"));
     Prn().AbortDoc();
+}
+
+TEST_F(JikugumiTest, OneElevationInAPdf) {
+    if (!HaveTool("pdftotext") || !HaveTool("qpdf")) GTEST_SKIP() << "poppler or qpdf missing";
+    PlatformServices s;
+    s.printOutput = out;
+    s.fontMetrics = std::make_shared<QtFontMetrics>();
+    Platform::Install(s);
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
+    Prn().SetMarker(1);
+    LineAlongX(1, 4, 1);
+    int16_t start = -1;
+    ASSERT_EQ(JikuGumi().PrintJikugumiZu(start, 0, "", 0, ""), 1);
+    ASSERT_TRUE(Prn().EndDoc());
+    ASSERT_EQ(out->delivered.size(), 1u);
+    TempDir dir;
+    const std::string pdf = dir.File("elevation.pdf");
+    std::string error;
+    ASSERT_TRUE(RenderPrintPdf(out->delivered[0].doc, pdf, &error)) << error;
+    const std::string text = RunTool("pdftotext '" + pdf + "' -");
+    for (const char* t : {"軸組図", "Y1通り", "土台天端", "2F梁天端", "桁天端", "120x240", "2,900", "X1", "X5"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    const std::string outline = RunTool("qpdf --json --json-key=outlines '" + pdf + "'");
+    EXPECT_NE(outline.find("軸組図"), std::string::npos) << outline;
 }
 
 // ---- the frame-line list of the print dialog -------------------------------
