@@ -371,17 +371,14 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
             platform.messages->Clear();
             platform.messages->QueueAnswer(kResOk);  // "ゾーンデータが設定されていません"
             platform.messages->QueueAnswer(kResYes);  // "かまわず続行しますか？"
-            if (index == 4) platform.messages->QueueAnswer(kResOk);
             w->PreviewOut(index);
+            EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？") << index;
             bool printed = false;
             if (index == 0) {
-                EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？");
                 for (const auto& c : pending::Calls()) printed |= c.name == "GenePreviewOut";
             } else {
-                // The framing elevations ran: the plan has no wall line.
-                ASSERT_GE(Boxes().size(), 2u);
-                EXPECT_EQ(Boxes()[Boxes().size() - 2].text, "かまわず続行しますか？");
-                printed = Boxes().back().text == "耐力壁が配置されていません";
+                // The framing elevations of the plan's wall lines, marked.
+                for (const auto& m : ReportPrintEngine().Mokuji()) printed |= m.text == " 軸組図";
             }
             EXPECT_TRUE(printed) << index;
             EXPECT_EQ(w->ZoneMatagariCheck(), kept) << index;
