@@ -691,7 +691,8 @@ void JikuFrame::JikuColmWallDraw(int level, float x1, float y1, float x2, float 
                 out.Line(xl, top - cd, xr, top);
             }
         }
-        if (k + 1 < cols.size() || cols.size() == 1) {
+        // A wall whose column lies outside the piece belongs to another piece.
+        if (inPiece && (k + 1 < cols.size() || cols.size() == 1)) {
             // The wall starting at this column along the member.
             SideList ew{}, pw{};
             EwallAtColm(storey, cols[k], ew, 8);

@@ -246,8 +246,8 @@ TEST_F(JikuListTest, AddingByAxisOrPosition) {
         {3, true, 0, "X- 3.64"},     // axis X3
         {2.5f, false, 0, "Y- 3.185"},  // halfway between Y2 and Y3
         {1.82f, true, 1, "X- 3.64"},   // from the origin: already listed
-        {12.5f, false, 2, "Y-12.5"},
-        {12, false, 2, "Y-12"},        // beside Y-12.5, a line of its own
+        {12.5f, true, 2, "X-12.5"},
+        {12, true, 2, "X-12"},         // beside, a line of its own
         {10.01f, true, 2, "X-10.01"},
     };
     for (const Case& c : cases) {
@@ -256,12 +256,12 @@ TEST_F(JikuListTest, AddingByAxisOrPosition) {
     }
     // Below 10 m the blank sorts the line before every longer position.
     EXPECT_EQ(s.entries,
-              (std::vector<std::string>{"X- 3.64", "X-10.01", "Y- 3.185", "Y-12", "Y-12.5"}));
+              (std::vector<std::string>{"X- 3.64", "X-10.01", "X-12", "X-12.5", "Y- 3.185"}));
     EXPECT_EQ(s.CountText(), "登録数： 5");
     // The same position again is refused with its message.
-    const JikuAddResult again = JikuListAdd(s, 12.5f, false, 2);
+    const JikuAddResult again = JikuListAdd(s, 12.5f, true, 2);
     EXPECT_FALSE(again.added);
-    EXPECT_EQ(again.message, "Y-12.5 は登録されています");
+    EXPECT_EQ(again.message, "X-12.5 は登録されています");
     EXPECT_EQ(s.entries.size(), 5u);
     // Left of the grid origin (X1 at 1.82): refused.
     const JikuAddResult left = JikuListAdd(s, 1.0f, true, 2);
