@@ -9,8 +9,10 @@
 #include "horizontal/mituke_model.h"
 #include "horizontal/wind_force.h"
 #include "model/axis_coord.h"
+#include "model/axis_table.h"
 #include "model/cadfunc.h"
 #include "model/level_relations.h"
+#include "model/member_index.h"
 #include "model/member_lookup.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
@@ -266,20 +268,26 @@ int16_t AxisIndexFrom(int16_t axisDirection, float position) {
 
 float GirdDepthAtPoint(int level, float x, float y, int16_t side) {
     if (CurrentAppType == 1 || CurrentAppType == 3) return 0.0f;
-    SideList s{};
-    GirdSidesAtPoint(level, x, y, s, 0, 4);
+    // The beams meeting the point as GirdSidesAtPoint finds them (ends or
+    // passing through), those along X on side 1 and along Y on side 2;
+    // through the member grid when one is open.
     float d = 0;
-    for (int i = 1; i <= 4; ++i) {
-        if ((side == 1 && i > 2) || (side == 2 && i < 3)) continue;
-        MemberRec g;
-        const int32_t ref = s[static_cast<size_t>(i)];
-        if (ref > 0 && GirdRec(level, ref, g)) d = std::max(d, g.p3);
-    }
+    EachUsedMemberNear(kind::kGird, level, IndexShape::kSegment, x, y, x, y,
+                       [&](int32_t, const MemberRec& g) {
+                           const int16_t dir = MemberDirection(g);
+                           if (dir == 3 || dir == 4 || PointOnMember(g, x, y) == 0) return;
+                           const bool alongY = dir == 1;
+                           if ((side == 1 && alongY) || (side == 2 && !alongY)) return;
+                           d = std::max(d, g.p3);
+                       });
     return d;
 }
 
 bool JikuLineSpan(const std::string& text, JikuLine& line, float& start, float& length) {
     if (!JikuLineParse(text, line)) return false;
+    // A stored list read from a file: a position no plan can hold is no line.
+    for (float v : {line.position, line.x1, line.y1, line.x2, line.y2})
+        if (!std::isfinite(v) || std::fabs(v) > kMaxAxisPosition) return false;
     if (line.kind == 'Z') {
         if (line.x1 == 0.0f) return false;
         start = line.direction == 1 ? line.x1 : std::min(line.y1, line.y2);
@@ -329,6 +337,8 @@ float JikuFrame::JikuFrameDraw(ElevationSink& out, const std::string& text, floa
         MemberOrder(JikuSegment);
         direction = MemberDirection(JikuSegment);
     }
+    // The drawing only reads the model: the searches may use the member grid.
+    MemberIndexScope index;
     const float saved = out.FontSize();
     out.FontSize(7);
     out.Origin(pageX, pageY);

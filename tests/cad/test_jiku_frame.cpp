@@ -145,6 +145,9 @@ TEST_F(Frame, ALineWithNothingOnIt) {
 TEST_F(Frame, NoLineNoDrawing) {
     EXPECT_EQ(frame.JikuFrameDraw(sink, "A- 3.64", 0, 0, 10, 0, 100, true, true), 0.0f);
     EXPECT_EQ(frame.JikuFrameDraw(sink, "X-0", 0, 0, 10, 0, 100, true, true), 0.0f);
+    // Positions no plan can hold, as a damaged project file may list them.
+    EXPECT_EQ(frame.JikuFrameDraw(sink, "X-99999", 0, 0, 10, 0, 100, true, true), 0.0f);
+    EXPECT_EQ(frame.JikuFrameDraw(sink, "Z-1/1/5000/2", 0, 0, 10, 0, 100, true, true), 0.0f);
     EXPECT_TRUE(sink.lines.empty());
 }
 
