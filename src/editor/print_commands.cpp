@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
+#include "report/jikugumi.h"
 #include "report/open_print_job.h"
 #include "report/print_data_check.h"
 #include "walls/vqbendwall.h"
@@ -220,9 +221,11 @@ void CadIn::PreviewOut(int16_t index) {
             case 3:
                 pending::PrintPlanFigure(-1, "略伏図", 1, 0);
                 break;
-            case 4:
-                pending::PrintJikugumiZu(-1, 0);
+            case 4: {
+                int16_t start = -1;
+                JikuGumi().PrintJikugumiZu(start, 0, "", 0, "");
                 break;
+            }
             case 6: {
                 const int answer =
                     MsgBox(std::string("鉛直内訳出力条件による出力のとき　「はい」") + kCrLf +

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "model/member_index.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
 
@@ -98,17 +99,19 @@ GirdRef GirdSameLevelAbove(int level, GirdRef r) {
     const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
     if (!a.HasLevel(level + 1)) return 0;
     const float sh = StoreyHeight(level);
-    const MemberRec* s = a.LevelData(level + 1);
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = s[i - 1];
-        if (m.x1 == 0.0f) break;
-        if (m.x1 >= 999.0f) continue;
-        const float su = m.p4 + sh, eu = m.p5 + sh;
-        const bool dropped = RoundHalfEvenF(su, 3) <= 0.0f && RoundHalfEvenF(eu, 3) <= 0.0f;
-        const bool same = R3Equal(su, g.p4) && R3Equal(eu, g.p5);
-        if ((dropped || same) && std::abs(MemberRelation(g, m)) > 6) return r < 0 ? -i : i;
-    }
-    return 0;
+    // Members lying along g overlap its box: the member grid may narrow the
+    // search (the first in number order either way).
+    const int32_t i = FirstSlotNear(k, level + 1, IndexShape::kSegment, g.x1, g.y1, g.x2, g.y2,
+                                    [&](int32_t, const MemberRec& m) {
+                                        const float su = m.p4 + sh, eu = m.p5 + sh;
+                                        const bool dropped = RoundHalfEvenF(su, 3) <= 0.0f &&
+                                                             RoundHalfEvenF(eu, 3) <= 0.0f;
+                                        const bool same = R3Equal(su, g.p4) && R3Equal(eu, g.p5);
+                                        return (dropped || same) &&
+                                               std::abs(MemberRelation(g, m)) > 6;
+                                    });
+    if (i == 0) return 0;
+    return r < 0 ? -i : i;
 }
 
 int16_t EwallGirdCheck(int storey, const MemberRec& m, [[maybe_unused]] int16_t mode) {

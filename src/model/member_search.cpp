@@ -1,5 +1,6 @@
 #include "model/member_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,13 +65,19 @@ int32_t ColumnsOnLine(float x1, float y1, float x2, float y2, int16_t storey,
     out.clear();
     const MemberArray& a = gMembers.plain[kind::kColm];
     if (!a.HasLevel(storey)) return 0;
-    const MemberRec* s = a.LevelData(storey);
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& c = s[i - 1];
-        if (IsEmptySlot(c.x1)) break;
-        if (IsDeletedSlot(c.x1)) continue;
-        if (PointOnSegment(x1, y1, x2, y2, c.x1, c.y1) != 0) out.push_back(i);
-    }
+    // The segment's box widened beyond the tolerances of the exact test: the
+    // member grid, when one is open, narrows the columns to look at.
+    MemberRec seg;
+    seg.x1 = x1;
+    seg.y1 = y1;
+    seg.x2 = x2;
+    seg.y2 = y2;
+    const float m = NearMargin(seg);
+    EachUsedMemberNear(kind::kColm, storey, IndexShape::kPoint, std::min(x1, x2) - m,
+                       std::min(y1, y2) - m, std::max(x1, x2) + m, std::max(y1, y2) + m,
+                       [&](int32_t i, const MemberRec& c) {
+                           if (PointOnSegment(x1, y1, x2, y2, c.x1, c.y1) != 0) out.push_back(i);
+                       });
     return static_cast<int32_t>(out.size());
 }
 

@@ -21,6 +21,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/beam_table_print.h"
+#include "report/jikugumi.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
@@ -85,7 +86,7 @@ int16_t WallSpecTable(const Row& r, const std::string& a, const std::string& b) 
 }
 int16_t Jikugumi(const Row& r) {
     Trace("PrintJikugumiZu", r.start, {"", r.T}, {0});
-    return pending::PrintJikugumiZu(r.start, r.window, "", 0, r.T);
+    return JikuGumi().PrintJikugumiZu(r.start, r.window, "", 0, r.T);
 }
 int16_t AssumedLoads(const Row& r, const std::string& title) {
     Trace("PrintAssumedLoads", r.start, {title});

@@ -44,10 +44,6 @@ int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& t
     return Record("PrintPlanFigure", startPage, {title}, {window, kind, firstStoreyOnly});
 }
 void SetChapterTitle(const std::string& title) { Record("SetChapterTitle", 0, {title}); }
-int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
-                        int16_t selection, const std::string& title) {
-    return Record("PrintJikugumiZu", startPage, {lines, title}, {window, selection});
-}
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});

@@ -45,9 +45,6 @@ int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
 int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
                         int16_t kind, int16_t firstStoreyOnly);
 void SetChapterTitle(const std::string& title);
-// ---- framing elevations (issue 123) ----
-int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
-                        int16_t selection, const std::string& title);
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);

@@ -28,6 +28,7 @@
 #include <span>
 #include <sstream>
 
+#include "cad/jiku_frame.h"
 #include "common/fileio.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
@@ -51,6 +52,7 @@
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
+#include "report/forms/jiku_list_tab.h"
 #include "report/forms/wood_print_settings.h"
 #include "report/open_print_job.h"
 #include "specs/forms/frmhinewall.h"
@@ -790,17 +792,52 @@ protected:
             user().Shot("print conditions margins");
             User::Tab(d.SSTab1, "表紙ﾀｲﾄﾙ・設計者");
             user().Shot("print conditions cover");
+            FrameLineAdded(d);
             User::Keys(&d, Qt::Key_Escape);
         });
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "印刷条件(&O)..."}));
         user().ScriptDone();
+        EXPECT_EQ(Document()->Gene()->JikuData(), FrameLines());
         EXPECT_EQ(Platform::Settings().Get("Print", "TopMarge"), "15");
         EXPECT_EQ(Platform::Settings().Get("Print", "BottomMarge"), "12");
+    }
+
+    // The frame lines of the house's bearing walls and the axis Y4 the user
+    // adds (its position by the XY base of the plan), in the list's order.
+    static std::string FrameLines() {
+        std::vector<std::string> v = {"X- 1.82", "X- 9.1", "Y- 1.82", "Y- 7.28",
+                                      JikuLineLabel('Y', JikuToAbs(1, 4))};
+        std::sort(v.begin(), v.end());
+        std::string t;
+        for (const std::string& e : v) t += (t.empty() ? "" : ",") + e;
+        return t;
+    }
+
+    // The tab of the framing-elevation lines: the bearing-wall lines, then
+    // the axis Y4 added by its number and the list applied to the project.
+    void FrameLineAdded(frmWoodPrint& d) {
+        JikuListTab& t = *d.jikuTab;
+        User::Tab(d.SSTab1, "出力条件(略軸組図)");
+        EXPECT_EQ(t.lstJiku->count(), 0) << "the project had no list";
+        User::Click(t.cmdWallLine);
+        EXPECT_EQ(t.lblJikuCount->text(), "登録数： 4");
+        User::Click(t.optXY[1]);
+        User::Type(t.txtJiku, "4");
+        User::Click(t.cmdJikuAdd);
+        EXPECT_EQ(t.lblJikuCount->text(), "登録数： 5");
+        user().Shot("frame lines");
+        User::Click(t.cmdJikuApply);
     }
 
     // The margins kept before the restart are the dialog's.
     void PrintConditionsKept() {
         user().ExpectDialog<frmWoodPrint>("the print conditions again", [&](frmWoodPrint& d) {
+            // The frame lines applied before the restart are the project's.
+            User::Tab(d.SSTab1, "出力条件(略軸組図)");
+            std::string listed;
+            for (int i = 0; i < d.jikuTab->lstJiku->count(); ++i)
+                listed += (i ? "," : "") + d.jikuTab->lstJiku->item(i)->text().toStdString();
+            EXPECT_EQ(listed, FrameLines());
             User::Tab(d.SSTab1, "ﾏｰｼﾞﾝ設定 ");
             EXPECT_EQ(d.settings->txtMarge[1]->text(), "12");
             EXPECT_EQ(d.settings->txtMarge[0]->text(), "15");
@@ -809,6 +846,25 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "印刷条件(&O)..."}));
         user().ScriptDone();
         EXPECT_EQ(Setting("Print", "BottomMarge"), "12");
+    }
+
+    // The framing elevations of the house as a preview of their own: the
+    // lines of its bearing walls and the level names.
+    void FramingElevationsPreviewed() {
+        const auto text = ExpectPreviewText("the framing elevations", "framing elevations");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "略軸組図(&J)"}));
+        user().ScriptDone();
+        const std::vector<std::string> lines = JikuLineSplit(GridLineList());
+        EXPECT_EQ(lines, (std::vector<std::string>{"X- 1.82", "X- 9.1", "Y- 1.82", "Y- 7.28"}));
+        std::vector<std::string> wanted = {"軸組図", "土台天端", "2F梁天端", "桁天端", "2,900",
+                                           "2,800"};
+        for (const std::string& e : lines) {
+            JikuLine l;
+            ASSERT_TRUE(JikuLineParse(e, l));
+            wanted.push_back(JikuName(l.kind == 'X' ? 0 : 1, l.position) + "通り");
+        }
+        for (const std::string& t : wanted)
+            EXPECT_NE(text->find(t), std::string::npos) << t << "\n" << *text;
     }
 
     // The route statement: a preview of the installation's text.
@@ -1351,6 +1407,7 @@ TEST_F(EndToEndHouse, Type4) {
         ProjectedAreasMade();
         WholeCalculation();
         SillStep();
+        FramingElevationsPreviewed();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();

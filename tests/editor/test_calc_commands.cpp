@@ -374,8 +374,12 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
             w->PreviewOut(index);
             EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？") << index;
             bool printed = false;
-            for (const auto& c : pending::Calls())
-                printed |= c.name == (index == 0 ? "GenePreviewOut" : "PrintJikugumiZu");
+            if (index == 0) {
+                for (const auto& c : pending::Calls()) printed |= c.name == "GenePreviewOut";
+            } else {
+                // The framing elevations of the plan's wall lines, marked.
+                for (const auto& m : ReportPrintEngine().Mokuji()) printed |= m.text == " 軸組図";
+            }
             EXPECT_TRUE(printed) << index;
             EXPECT_EQ(w->ZoneMatagariCheck(), kept) << index;
         }

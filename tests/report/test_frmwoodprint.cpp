@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +21,10 @@
 #include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
+#include "cad/jiku_frame.h"
+#include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
+#include "report/forms/jiku_list_tab.h"
 #include "report/pending_report.h"
 #include "report/print_list.h"
 #include "report/wood_print.h"
@@ -212,6 +217,56 @@ TEST_F(WoodPrintFormTest, MessageFrameNamesTheEccentricityConditions) {
     c.chkEasyZH = 1;
     c.MsgCaptionSet();
     EXPECT_EQ(c.fraMsgCaption, "ﾒｯｾｰｼﾞ");
+}
+
+// The tab "出力条件(略軸組図)" on the walk's house: the bearing-wall lines, a
+// line added by its axis number, a duplicate refused, the list applied.
+TEST_F(WoodPrintFormTest, FrameLineTabOfTheWalkHouse) {
+    OpenHouse();
+    Prepare(4);
+    JikuListTab& t = *form->jikuTab;
+    EXPECT_EQ(form->SSTab1->tabText(frmWoodPrint::kTabJiku), "出力条件(略軸組図)");
+    EXPECT_EQ(t.fraJiku->title(), "略軸組図");
+    EXPECT_TRUE(t.optXY[0]->isChecked());
+    EXPECT_TRUE(t.chkOffSet[0]->isChecked());
+    const std::string stored = Document()->Gene()->JikuData();
+    form->SSTab1->setCurrentIndex(frmWoodPrint::kTabJiku);
+    form->show();
+    QTest::mouseClick(t.cmdWallLine, Qt::LeftButton);
+    std::vector<std::string> shown;
+    for (int i = 0; i < t.lstJiku->count(); ++i) shown.push_back(t.lstJiku->item(i)->text().toStdString());
+    auto lines = JikuLineSplit(GridLineList());
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(t.lblJikuCount->text().toStdString(), "登録数： " + std::to_string(lines.size()));
+    EXPECT_EQ(Document()->Gene()->JikuData(), stored);
+    // Axis Y4 by its number: 1.82 + 4 × 0.91 = 5.46 with the house's XY
+    // base of 0.
+    ASSERT_EQ(gModel.XYBase, 0);
+    t.optXY[1]->click();
+    t.txtJiku->setText("4");
+    QTest::mouseClick(t.cmdJikuAdd, Qt::LeftButton);
+    EXPECT_EQ(t.lstJiku->count(), static_cast<int>(lines.size()) + 1);
+    ASSERT_NE(t.lstJiku->currentItem(), nullptr);
+    EXPECT_EQ(t.lstJiku->currentItem()->text(), "Y- 5.46");
+    QTest::mouseClick(t.cmdJikuAdd, Qt::LeftButton);
+    ASSERT_FALSE(platform.messages->asked().empty());
+    EXPECT_EQ(platform.messages->asked().back().text, "Y- 5.46 は登録されています");
+    // A click shows the entry; delete takes the selected one.
+    QListWidgetItem* first = t.lstJiku->item(0);
+    QTest::mouseClick(t.lstJiku->viewport(), Qt::LeftButton, {},
+                      t.lstJiku->visualItemRect(first).center());
+    EXPECT_EQ(t.txtTori->text(), first->text());
+    const QImage shot = form->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("ZEL_SHOTS")) shot.save(QString(dir) + "/frame-line-tab.png");
+    QTest::mouseClick(t.cmdJikuApply, Qt::LeftButton);
+    std::string joined;
+    for (int i = 0; i < t.lstJiku->count(); ++i)
+        joined += (i ? "," : "") + t.lstJiku->item(i)->text().toStdString();
+    EXPECT_EQ(Document()->Gene()->JikuData(), joined);
+    EXPECT_NE(joined.find("Y- 5.46"), std::string::npos);
+    form->hide();
 }
 
 }  // namespace

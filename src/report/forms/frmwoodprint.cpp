@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "model/wooddata.h"
+#include "report/forms/jiku_list_tab.h"
 #include "report/forms/wood_print_settings.h"
 #include "report/wood_print.h"
 
@@ -43,10 +44,11 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
         tabPage[i]->setObjectName(QString("tabPage%1").arg(i));
         SSTab1->addTab(tabPage[i], captions[i]);
     }
-    // Tabs 1, 3, 4, 5 and 6 (cover texts, framing-elevation lines, margins,
-    // logo, bookmarks) are filled by the print settings.
+    // Tabs 1, 4, 5 and 6 (cover texts, margins, logo, bookmarks) are filled
+    // by the print settings, tab 3 by the frame-line list.
     BuildItemsTab();
     BuildOut1Tab();
+    jikuTab = new JikuListTab(tabPage[kTabJiku]);
     root->addWidget(SSTab1, 1);
 
     txtMsg = new QPlainTextEdit(this);
@@ -64,6 +66,7 @@ frmWoodPrint::frmWoodPrint(QWidget* parent) : QDialog(parent) {
     OptionsShow();
     settings = new WoodPrintSettings(*this);
     settings->Load();
+    jikuTab->JikuListSet(0);
 }
 
 WoodPrint& frmWoodPrint::Core() const { return WoodPrintState(); }

@@ -22,6 +22,7 @@ class QVBoxLayout;
 
 namespace zel {
 
+class JikuListTab;
 class WoodPrint;
 class WoodPrintSettings;
 
@@ -107,6 +108,8 @@ public:
 
     // Printer, margins, logo, cover texts and date, bookmarks, scale.
     WoodPrintSettings* settings = nullptr;
+    // The frame lines of the framing elevations (tab "出力条件(略軸組図)").
+    JikuListTab* jikuTab = nullptr;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
