@@ -9,7 +9,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "loads/axial_tables.h"
-#include "materials/list_fillers.h"
+#include "members/colm_walls.h"
 #include "members/vqcolm.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -226,6 +226,7 @@ int16_t VQColm::GetColmMaxN(int16_t storey) {
         for (int16_t s = from; s <= to; ++s) {
             std::array<ColmMaxValue, 9>& m = maxN_[static_cast<size_t>(s)];
             m.fill(ColmMaxValue{});
+            const ColmWallIndex walls(s);
             auto raise = [&](MaxEntry e, int32_t value, int32_t column) {
                 ColmMaxValue& x = m[static_cast<size_t>(e)];
                 if (value > x.value) x = {value, column};
@@ -233,7 +234,7 @@ int16_t VQColm::GetColmMaxN(int16_t storey) {
             for (int32_t j = 1; j <= n; ++j) {
                 const int32_t a = ColmLN(11, s, j);
                 raise(kMaxL1, a, j);
-                if (WallAtColmList(s, j).front() != 0) {
+                if (!walls.WallsOf(j).empty()) {
                     raise(kMaxW1, a, j);
                     if (snowMode_ != 0) raise(kMaxW2, ColmLN(14, s, j), j);
                 }

@@ -6,6 +6,7 @@
 
 #include "common/numrules.h"
 #include "materials/list_fillers.h"
+#include "members/colm_walls.h"
 #include "members/vqcolm.h"
 #include "model/cadfunc.h"
 #include "model/member_search.h"
@@ -15,6 +16,13 @@
 namespace zel {
 
 namespace {
+
+// The columns along walls that continue one another, and the first and
+// last of those walls (indexes in the column's wall list).
+struct WallRun {
+    std::vector<int32_t> columns;
+    size_t first = 0, last = 0;
+};
 
 // A species number held in a member record; 0 for none or nonsense.
 int16_t SpeciesOf(float v) {
@@ -64,7 +72,17 @@ float VQColm::ColmDataSpanY(int16_t storey, int32_t column) const {
     return r && InStorey(storey) ? r->sy : 0.0f;
 }
 
-void VQColm::ColmDataMake(int16_t s, int32_t c) {
+void VQColm::ColmDataMake(int16_t s, int32_t c) { RecordMake(s, c, nullptr); }
+
+void VQColm::ColmDataMakeAll(int16_t s) {
+    if (!InStorey(s)) return;
+    const MemberArray& a = gMembers.plain[kind::kColm];
+    if (!a.HasLevel(s)) return;
+    const ColmWallIndex index(s);
+    for (int32_t i = 1; i <= a.Capacity() && !IsEmptySlot(a.At(s, i).x1); ++i) RecordMake(s, i, &index);
+}
+
+void VQColm::RecordMake(int16_t s, int32_t c, const ColmWallIndex* index) {
     if (!InStorey(s) || c < 1) return;
     ColmDataGrow(c);
     ColmRecord& r = records_[static_cast<size_t>(s)][static_cast<size_t>(c - 1)];
@@ -73,7 +91,7 @@ void VQColm::ColmDataMake(int16_t s, int32_t c) {
     set(11, ln(11));
     set(12, ln(18));
     set(13, ln(19));
-    const WallSpan span = ColmWallSpanXY(s, c);
+    const WallSpan span = SpanOf(s, c, index);
     set(14, span.Code());
     r.sx = span.sx;
     r.sy = span.sy;
@@ -145,11 +163,21 @@ float VQColm::ColmWallSpan(int16_t storey, int32_t column) const {
 }
 
 VQColm::WallSpan VQColm::ColmWallSpanXY(int16_t s, int32_t c) const {
+    return SpanOf(s, c, nullptr);
+}
+
+VQColm::WallSpan VQColm::SpanOf(int16_t s, int32_t c, const ColmWallIndex* index) const {
     WallSpan out;
     MemberRec col;
     if (MemberGet(kind::kColm, s, c, col) != 1 || !IsUsedSlot(col.x1)) return out;
-    const std::vector<int32_t> wallNos = WallAtColmList(s, c);
-    if (wallNos.empty() || wallNos.front() == 0) return out;
+    std::vector<int32_t> wallNos;
+    if (index) {
+        wallNos = index->WallsOf(c);
+    } else {
+        wallNos = WallAtColmList(s, c);
+        if (!wallNos.empty() && wallNos.front() == 0) wallNos.clear();
+    }
+    if (wallNos.empty()) return out;
     out.onWall = true;
     std::vector<MemberRec> walls;
     for (int32_t n : wallNos) {
@@ -157,24 +185,37 @@ VQColm::WallSpan VQColm::ColmWallSpanXY(int16_t s, int32_t c) const {
         MemberGet(kind::kWall, s, n, w);
         walls.push_back(w);
     }
+    auto columnsOn = [&](size_t i, std::vector<int32_t>& on) {
+        if (index) {
+            on = index->ColumnsOn(wallNos[i]);
+        } else {
+            const MemberRec& w = walls[i];
+            ColumnsOnLine(w.x1, w.y1, w.x2, w.y2, s, on);
+        }
+    };
 
-    // Columns along each run of walls that continue one another.
-    std::vector<std::vector<int32_t>> groups(1);
+    // Columns along each run of walls that continue one another: a wall
+    // that starts where the one before it ends, in the direction of the
+    // run's first wall or turning back, joins the run.
+    std::vector<WallRun> runs(1);
+    columnsOn(0, runs[0].columns);
     std::vector<int32_t> on;
-    ColumnsOnLine(walls[0].x1, walls[0].y1, walls[0].x2, walls[0].y2, s, groups[0]);
-    const int16_t dir1 = MemberDirection(walls[0]);
     for (size_t i = 1; i < walls.size(); ++i) {
         const MemberRec& w = walls[i];
         const MemberRec& before = walls[i - 1];
+        WallRun& run = runs.back();
+        const int16_t dir1 = MemberDirection(walls[run.first]);
         const int16_t dir = MemberDirection(w);
-        ColumnsOnLine(w.x1, w.y1, w.x2, w.y2, s, on);
-        if (SamePoint(w.x1, w.y1, before.x2, before.y2) && (dir == dir1 || std::abs(dir - dir1) > 1)) {
+        columnsOn(i, on);
+        if (SamePoint(w.x1, w.y1, before.x2, before.y2) &&
+            (dir == dir1 || std::abs(dir - dir1) > 1)) {
             if (!(dir == dir1 || dir1 == 2 || dir == 3)) std::reverse(on.begin(), on.end());
-            std::vector<int32_t>& g = groups.back();
             for (int32_t n : on)
-                if (std::find(g.begin(), g.end(), n) == g.end()) g.push_back(n);
+                if (std::find(run.columns.begin(), run.columns.end(), n) == run.columns.end())
+                    run.columns.push_back(n);
+            run.last = i;
         } else {
-            groups.push_back(on);
+            runs.push_back({on, i, i});
         }
     }
 
@@ -183,23 +224,24 @@ VQColm::WallSpan VQColm::ColmWallSpanXY(int16_t s, int32_t c) const {
         MemberGet(kind::kColm, s, n, m);
         return Point{m.x1, m.y1};
     };
-    for (size_t gi = 0; gi < groups.size(); ++gi) {
-        const std::vector<int32_t>& g = groups[gi];
-        const MemberRec& w = walls[gi];
+    for (const WallRun& run : runs) {
+        const std::vector<int32_t>& g = run.columns;
+        const MemberRec& startWall = walls[run.first];
+        const MemberRec& endWall = walls[run.last];
         int32_t prev = 0, next = 0;
         for (int32_t n : g) {
             if (n > c) break;
             if (n < c) prev = std::max(prev, n);
         }
-        if (prev == 0 && SamePoint(col.x1, col.y1, w.x1, w.y1)) prev = c;
+        if (prev == 0 && SamePoint(col.x1, col.y1, startWall.x1, startWall.y1)) prev = c;
         for (int32_t n : g)
-            if (n > c && n < 1000) {
+            if (n > c) {
                 next = n;
                 break;
             }
-        if (next == 0 && SamePoint(col.x1, col.y1, w.x2, w.y2)) next = c;
+        if (next == 0 && SamePoint(col.x1, col.y1, endWall.x2, endWall.y2)) next = c;
         // Between two neighbours the column carries half their distance;
-        // at the last column of a run, from the middle to the wall's end.
+        // at the last column of a run, from the middle to the run's end.
         double dx = 0, dy = 0, half = 1.0;
         if (prev != 0 && next != 0) {
             const Point a = pos(prev), b = pos(next);
@@ -208,12 +250,12 @@ VQColm::WallSpan VQColm::ColmWallSpanXY(int16_t s, int32_t c) const {
             half = 0.5;
         } else if (prev != 0) {
             const Point a = pos(prev);
-            dx = (double(a.x) + col.x1) / 2 - w.x2;
-            dy = (double(a.y) + col.y1) / 2 - w.y2;
+            dx = (double(a.x) + col.x1) / 2 - endWall.x2;
+            dy = (double(a.y) + col.y1) / 2 - endWall.y2;
         } else if (next != 0) {
             const Point b = pos(next);
-            dx = double(w.x1) - (double(b.x) + col.x1) / 2;
-            dy = double(w.y1) - (double(b.y) + col.y1) / 2;
+            dx = double(startWall.x1) - (double(b.x) + col.x1) / 2;
+            dy = double(startWall.y1) - (double(b.y) + col.y1) / 2;
         } else {
             continue;
         }

@@ -20,6 +20,7 @@
 namespace zel {
 
 class VQBeam;
+class ColmWallIndex;
 struct AxialTable;
 
 class VQColm {
@@ -153,6 +154,8 @@ public:
     // Builds the record of a column: forces, section, species, wind width
     // and position. The record extent grows to hold it.
     void ColmDataMake(int16_t storey, int32_t column);
+    // The records of every column of a storey, up to the first empty slot.
+    void ColmDataMakeAll(int16_t storey);
     // Record extent: every record dropped; grown to hold n columns.
     void ColmDataReSet();
     void ColmDataGrow(int32_t columns);
@@ -167,10 +170,10 @@ public:
     // The largest wind width (m) of the storey's columns.
     float GetColmWidth(int16_t storey) const;
 
-    // Wind width of a column from the walls (kind 6) it stands on: the
-    // half distance between its neighbours on a wall line, or the distance
-    // to a wall's end. Kept apart by wall direction; `Code` packs them as
-    // value 14 does.
+    // Wind width of a column from the walls (kind 6) it stands on: on each
+    // run of walls continuing one another, half the distance between its
+    // neighbours, or from the middle to its neighbour to the run's end.
+    // Kept apart by wall direction; `Code` packs them as value 14 does.
     struct WallSpan {
         float sx = 0, sy = 0;  // m, rounded to 3 decimals
         bool onWall = false;
@@ -262,6 +265,8 @@ private:
     std::array<std::vector<ColmRecord>, 4> records_;
     int32_t recordColumns_ = 0;
     const ColmRecord* Record(int16_t storey, int32_t column) const;
+    void RecordMake(int16_t storey, int32_t column, const ColmWallIndex* index);
+    WallSpan SpanOf(int16_t storey, int32_t column, const ColmWallIndex* index) const;
 
     std::array<std::array<ColmMaxValue, 9>, 4> maxN_{};
 

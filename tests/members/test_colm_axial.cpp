@@ -71,7 +71,9 @@ TEST_F(ColmAxialTest, LongTermCombinationsFollowTheSnowMode) {
                                           << c.code);
         State(c.snow);
         EXPECT_EQ(C().ColmLN(c.code, 1, c.col), c.expected);
-        if (c.code == 14) EXPECT_EQ(C().ColmLN(20, 1, c.col), c.expected);
+        if (c.code == 14) {
+            EXPECT_EQ(C().ColmLN(20, 1, c.col), c.expected);
+        }
     }
     // The snow factors of the general items when they are set.
     doc->Gene()->SnowLpercent(50);

@@ -2,7 +2,10 @@
 // strengths derived from them, the column records, the wind width of a
 // column from its walls, and the data check of `Calc`.
 #include "../document/chain_fixture.h"
+#include "materials/list_fillers.h"
+#include "members/colm_walls.h"
 #include "members/pending_members.h"
+#include "model/member_search.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 
@@ -315,6 +318,97 @@ TEST_F(ColmDataTest, WideSpansAreKeptApart) {
         {Rec(0.5f, 5), Rec(11.42f, -5.92f), Rec(11.42f, 5), Rec(11.42f, 15.92f), Rec(22.34f, 5)});
     EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 3), 30.92f);
     EXPECT_FLOAT_EQ(C().ColmWallSpanXY(1, 3).sy, 10.92f);
+}
+
+// Walls crossing and meeting: each run of walls in line counts on its own,
+// whatever the order of the column's walls. A 3 x 3 grid 1.82 m apart with
+// a wall on every bay.
+TEST_F(ColmDataTest, WindWidthAtWallJunctions) {
+    const float m = 1.82f, o = 0.91f;
+    int32_t c = 1, w = 1;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            MemberSet(kind::kColm, 1, c++, Rec(o + m * a, o + m * b));
+            if (b < 2) {
+                MemberSet(kind::kWall, 1, w++, Rec(o + m * a, o + m * b, o + m * a, o + m * (b + 1)));
+                MemberSet(kind::kWall, 1, w++, Rec(o + m * b, o + m * a, o + m * (b + 1), o + m * a));
+            }
+        }
+    MemberSort(0, 0);
+    const struct {
+        int32_t column;
+        float sx, sy;
+    } cases[] = {
+        {1, 0.91f, 0.91f},  // corner
+        {2, 0.91f, 1.82f},  // T on the left edge
+        {4, 1.82f, 0.91f},  // T on the bottom edge
+        {5, 1.82f, 1.82f},  // cross
+        {8, 0.91f, 1.82f},
+    };
+    for (const auto& k : cases) {
+        const VQColm::WallSpan s = C().ColmWallSpanXY(1, k.column);
+        EXPECT_FLOAT_EQ(s.sx, k.sx) << k.column;
+        EXPECT_FLOAT_EQ(s.sy, k.sy) << k.column;
+    }
+    EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 5), 21.82f);
+    EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 1), 20.91f);
+    // The records of the whole storey at once are those of one by one.
+    C().ColmDataMakeAll(1);
+    for (int32_t k = 1; k <= 9; ++k) {
+        const float all = C().ColmData(1, 14, k);
+        C().ColmDataMake(1, k);
+        EXPECT_EQ(C().ColmData(1, 14, k), all) << k;
+    }
+}
+
+// A column numbered beyond 999 is a neighbour like any other.
+TEST_F(ColmDataTest, WindWidthOfALargePlan) {
+    for (int32_t k = 1; k <= 998; ++k)
+        MemberSet(kind::kColm, 1, k, Rec(50.0f + static_cast<float>(k % 30), 10.0f + k / 30));
+    MemberSet(kind::kColm, 1, 999, Rec(1, 1));
+    MemberSet(kind::kColm, 1, 1000, Rec(2.82f, 1));
+    MemberSet(kind::kColm, 1, 1001, Rec(4.64f, 1));
+    Put(kind::kWall, 1, {Rec(1, 1, 4.64f, 1)});
+    EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 1000), 1.82f);
+    EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 999), 0.91f);
+    EXPECT_FLOAT_EQ(C().ColmWallSpan(1, 1001), 0.91f);
+}
+
+// The storey-wide lookup of columns on walls answers as the lookups of one
+// column or one wall: ends, middles, a skewed wall, a nearly level one, a
+// deleted slot and a column after the first empty slot.
+TEST_F(ColmDataTest, WallIndexAnswersAsThePlainLookups) {
+    Put(kind::kColm, 1,
+        {Rec(1, 1), Rec(3, 1), Rec(5, 1.0004f), Rec(3, 3), Rec(9999, 0), Rec(7, 7), Rec(2, 4.0005f),
+         Rec(6, 1.002f), Rec(3, 2.9996f), Rec(10, 5.0006f)});
+    MemberSet(kind::kColm, 1, 12, Rec(5, 5));  // beyond the empty slot 11
+    // Columns far off, so that the walls are looked up cell by cell.
+    for (int32_t k = 13; k <= 300; ++k)
+        MemberSet(kind::kColm, 1, k, Rec(60.0f + static_cast<float>(k % 17), 40.0f + k / 17));
+    Put(kind::kWall, 1,
+        {Rec(1, 1, 5, 1), Rec(1, 1, 7, 7), Rec(0.5f, 4, 8.5f, 4.001f), Rec(5, 0.5f, 5, 9),
+         Rec(9999, 0, 0, 0), Rec(3, 1, 3, 3), Rec(1, 1.001f, 30, 1.01f),
+         // short: a column 0.4 mm off its line is on it
+         Rec(2.8f, 3, 3.3f, 3),
+         // nearly level: the test takes the position from the small rise
+         Rec(1, 5, 9, 5.0006f)});
+    const ColmWallIndex index(1);
+    for (int32_t k = 1; k <= 12; ++k) {
+        std::vector<int32_t> plain = WallAtColmList(1, k);
+        if (plain.front() == 0) plain.clear();
+        EXPECT_EQ(index.WallsOf(k), plain) << "column " << k;
+    }
+    for (int32_t w = 1; w <= 9; ++w) {
+        MemberRec r;
+        MemberGet(kind::kWall, 1, w, r);
+        std::vector<int32_t> plain;
+        if (IsUsedSlot(r.x1)) ColumnsOnLine(r.x1, r.y1, r.x2, r.y2, 1, plain);
+        EXPECT_EQ(index.ColumnsOn(w), plain) << "wall " << w;
+    }
+    EXPECT_EQ(index.WallsOf(9), (std::vector<int32_t>{6, 8}));
+    EXPECT_EQ(index.WallsOf(10), (std::vector<int32_t>{9}));
+    EXPECT_EQ(index.WallsOf(12), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(index.ColumnsOn(4), (std::vector<int32_t>{3}));  // not the one beyond the gap
 }
 
 }  // namespace
