@@ -77,13 +77,13 @@ bool PartHasRow(const VQGene& g, int16_t part) {
 
 int16_t ColmWoodNoValid() {
     const int16_t s = SpeciesCount();
-    if (s == 0) return 0;
-    pending::CalcSteps& c = pending::Calcs();
-    if (!c.colmSpecies) return s;
+    VQdezeDado* doc = Document();
+    if (s == 0 || !doc || !doc->VQColm()) return s;
+    const zel::VQColm& c = *doc->VQColm();
     bool ok = true;
     for (int16_t k = gModel.FirstWoodStorey; k <= gModel.StoreyCount; ++k)
         EachUsedMember(kind::kColm, k, [&](int32_t n, const MemberRec&) {
-            if (c.colmSpecies(k, n) > s) ok = false;
+            if (c.ColmData(k, 5, n) > s) ok = false;
         });
     return ok ? s : int16_t{0};
 }

@@ -51,6 +51,10 @@ int16_t StrictI(const std::string& f) { return FieldInt16Strict(f); }
 float StrictF(const std::string& f) { return FieldSingleStrict(f); }
 float LenF(const std::string& f) { return FieldSingle(f); }
 int16_t LenI(const std::string& f) { return FieldInt16(f); }
+// A number field that may be left empty (0); anything else not a number is
+// an error.
+float NumF(const std::string& f) { return TrimText(f).empty() ? 0.0f : StrictF(f); }
+int16_t NumI(const std::string& f) { return TrimText(f).empty() ? int16_t{0} : StrictI(f); }
 // Field i of a reader without a count rule: a short line is an error.
 const std::string& At(const std::vector<std::string>& f, size_t i) {
     if (i >= f.size()) throw std::out_of_range("項目が足りません");
@@ -592,63 +596,65 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (moya_) moya_->LetDeltaValue(value);
     } else if (key == "VQCOLM") {
         if (!colm_ || !SectionKeyCheck(key, value, f)) return;
+        // Every number first: a line with a letter in a number changes nothing.
+        std::vector<float> v(f.size(), 0.0f);
+        for (size_t i = 0; i < f.size(); ++i)
+            if (i != 0 && i != 3 && i != 4) v[i] = NumF(f[i]);
         zel::VQColm& c = *colm_;
         // A text sets its value only when not empty, a number only when above 0.
-        auto num = [&](size_t i, auto set) {
-            if (LenF(f[i]) > 0) set(LenF(f[i]));
-        };
         if (!f[0].empty()) c.ColmMaterial(f[0]);
-        num(1, [&](float v) { c.ColmB(v); });
-        num(2, [&](float v) { c.ColmD(v); });
+        if (v[1] > 0) c.ColmB(v[1]);
+        if (v[2] > 0) c.ColmD(v[2]);
         if (!f[3].empty()) c.GirdMaterial(f[3]);
         if (!f[4].empty()) c.DodaiMaterial(f[4]);
-        num(5,
-            [&](float v) { c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v), 32767.0))); });
-        num(6,
-            [&](float v) { c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v), 32767.0))); });
+        if (v[5] > 0) c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v[5]), 32767.0)));
+        if (v[6] > 0) c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v[6]), 32767.0)));
         for (int16_t k = 1; k <= n; ++k) {
             const size_t b = static_cast<size_t>(7 + 3 * (k - 1));
-            if (LenF(f[b]) > 0) {
-                colm_->GirdHei(k, LenF(f[b]));
-                colm_->ColmQw(k, LenF(f[b + 1]));
-                colm_->ColmQc(k, LenF(f[b + 2]));
+            if (v[b] > 0) {
+                c.GirdHei(k, v[b]);
+                c.ColmQw(k, v[b + 1]);
+                c.ColmQc(k, v[b + 2]);
             }
         }
     } else if (key == "VQCOLM2") {
         if (!colm_ || !SectionKeyCheck(key, value, f)) return;
+        std::vector<float> v;
+        for (const std::string& x : f) v.push_back(NumF(x));
         for (int16_t k = 1; k <= n; ++k) {
             const size_t b = static_cast<size_t>(3 * (k - 1));
-            colm_->ColmKaiB(k, LenF(f[b]));
-            colm_->HozoKaiB(k, LenF(f[b + 1]));
-            colm_->HozoKaiD(k, LenF(f[b + 2]));
+            colm_->ColmKaiB(k, v[b]);
+            colm_->HozoKaiB(k, v[b + 1]);
+            colm_->HozoKaiD(k, v[b + 2]);
         }
     } else if (key == "VQCOLM3") {
         if (!colm_ || !SectionKeyCheck(key, value, f)) return;
-        for (int16_t k = 1; k <= n; ++k)
-            colm_->ColmKaiMaterial(k, LenI(f[static_cast<size_t>(k - 1)]));
+        std::vector<int16_t> v;
+        for (const std::string& x : f) v.push_back(NumI(x));
+        for (int16_t k = 1; k <= n; ++k) colm_->ColmKaiMaterial(k, v[static_cast<size_t>(k - 1)]);
     } else if (key == "VQCOLMNG") {
         f = SplitFields(value);
         if (!colm_ || f.size() < 13) return;
-        try {
-            zel::VQColm::NGRecord r{};
-            for (size_t i = 0; i < f.size() && i < r.size(); ++i) r[i] = LenF(f[i]);
-            colm_->NGdata(r, StrictI(f[0]), StrictI(f[1]));
-        } catch (const std::exception&) {
-            // a bad record is skipped
-        }
+        zel::VQColm::NGRecord r{};
+        for (size_t i = 0; i < f.size() && i < r.size(); ++i) r[i] = NumF(f[i]);
+        const int16_t storey = StrictI(f[0]), column = StrictI(f[1]);
+        if (storey < 1 || storey > n || column < 1)
+            throw std::out_of_range("階または柱番号が範囲外です");
+        colm_->NGdata(r, storey, column);
     } else if (key == "VQCOLM_KaiMat") {
         if (!colm_) return;
         f = SplitFields(value);
+        std::vector<int16_t> v;
+        for (size_t i = 0; i < static_cast<size_t>(2 * n); ++i) v.push_back(NumI(At(f, i)));
         for (int16_t k = 1; k <= n; ++k) {
             const size_t b = static_cast<size_t>(2 * (k - 1));
-            const int16_t c = LenI(At(f, b)), g = LenI(At(f, b + 1));
-            colm_->ColmKaiMaterial(k, c);
-            colm_->GirdKaiMaterial(k, g);
+            colm_->ColmKaiMaterial(k, v[b]);
+            colm_->GirdKaiMaterial(k, v[b + 1]);
         }
     } else if (key == "VQCOLM_DodaiFmCheck") {
-        if (colm_) colm_->DodaiFmCheck(LenI(value));
+        if (colm_) colm_->DodaiFmCheck(NumI(value));
     } else if (key == "VQCOLM_GirdFmCheck") {
-        if (colm_) colm_->GirdFmCheck(LenI(value));
+        if (colm_) colm_->GirdFmCheck(NumI(value));
     } else if (key == "VQGIRD") {
         if (gird_ && !value.empty()) gird_->Add(value);
     } else if (key == "VQGIRDMINB" || key == "VQGIRDMIND" || key == "VQGIRDJYUSYU") {

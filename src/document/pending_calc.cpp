@@ -19,7 +19,6 @@ void CalcsReset() {
     c.kisoBetaArea = nullptr;
     c.kisoOptionCheck = nullptr;
     c.useMaterialMaxIndex = nullptr;
-    c.colmSpecies = nullptr;
 }
 
 }  // namespace zel::pending

@@ -5,7 +5,6 @@
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
 //   useMaterialMaxIndex -> joist, rafter and purlin design
-//   colmSpecies        -> column design's species of a column
 // Unset, a calculation answers "not calculated" and a check finds nothing.
 #pragma once
 
@@ -31,9 +30,6 @@ struct CalcSteps {
     // 6 purlins; 0 none.
     Hook<int16_t(int16_t part)> useMaterialMaxIndex{"pending::CalcSteps.useMaterialMaxIndex",
                                                     HookFill::kPending};
-    // Species number of a column in column design's table.
-    Hook<int16_t(int16_t storey, int32_t column)> colmSpecies{"pending::CalcSteps.colmSpecies",
-                                                              HookFill::kPending};
 };
 
 CalcSteps& Calcs();

@@ -116,6 +116,7 @@ void VQdezeDado::SetAllClass() {
     colm_ = std::make_unique<zel::VQColm>(this);
     shd_ = std::make_unique<VQShd>(this);
     gird_ = std::make_unique<VQBeam>(this);
+    colm_->BeamLink(gird_.get());
     ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
     wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
     ejiku_->Links(wallLinks_.get());

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "loads/area_loads.h"
+#include "loads/derived_values.h"
 #include "materials/vqdatabase.h"
+#include "members/pending_members.h"
+#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/vqgene.h"
@@ -34,6 +39,7 @@ std::string VQColm::ColmMaterial() const {
 }
 void VQColm::ColmMaterial(const std::string& name) {
     colmMaterial_ = name;
+    GetColmMaterial(0);
     DocumentChanged(owner_);
 }
 std::string VQColm::GirdMaterial() const {
@@ -41,6 +47,7 @@ std::string VQColm::GirdMaterial() const {
 }
 void VQColm::GirdMaterial(const std::string& name) {
     girdMaterial_ = name;
+    GetGirdMaterial(0);
     DocumentChanged(owner_);
 }
 
@@ -188,88 +195,179 @@ void VQColm::NGdataClear(int16_t storey) {
     DocumentChanged(owner_);
 }
 
-int16_t VQColm::GetColmMaterial(int16_t storey) const {
-    int16_t n = 0;
-    for (int16_t k = 1; k <= 3; ++k)
-        if ((storey == 0 || storey == k) && colmKaiMaterial_[k] != 0) ++n;
-    return n;
-}
-
 void VQColm::ColmMaterialClear() {
     colmMaterial_.clear();
     colmKaiMaterial_.fill(0);
     DocumentChanged(owner_);
 }
 
-// ---- column axial forces ----
+float VQColm::RegColmData(int16_t value, int16_t storey, int32_t column) const {
+    if (value < 1 || value > NGMemMaxConst()) return 0.0f;
+    for (const NGRecord& r : ngData_)
+        if (r[0] == storey && r[1] == column) return r[static_cast<size_t>(value - 1)];
+    return 0.0f;
+}
+
+// ---- preparing a calculation ----
 
 namespace {
 
-bool AxialStorey(int16_t s) { return s >= 1 && s <= 3 && s <= gModel.StoreyCount; }
+// Halves to even, as the strengths are rounded.
+float Whole(double v) { return static_cast<float>(RoundHalfEven(v)); }
 
-size_t AxialIndex(int16_t c, int16_t s, int16_t d, int16_t dirs, int32_t columns, int32_t k) {
-    return ((static_cast<size_t>(c - 1) * 3 + static_cast<size_t>(s - 1)) * dirs +
-            static_cast<size_t>(d - 1)) *
-               static_cast<size_t>(columns) +
-           static_cast<size_t>(k - 1);
+std::string AsciiLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
 }  // namespace
 
-void VQColm::Grow(std::vector<int32_t>& store, int32_t& columns, int16_t dirs, int32_t column) {
-    if (column <= columns && !store.empty()) return;
-    const int32_t n = std::max(column, columns);
-    std::vector<int32_t> grown(static_cast<size_t>(4) * 3 * dirs * n, 0);
-    if (!store.empty())
-        for (int16_t c = 1; c <= 4; ++c)
-            for (int16_t s = 1; s <= 3; ++s)
-                for (int16_t d = 1; d <= dirs; ++d)
-                    for (int32_t k = 1; k <= columns; ++k)
-                        grown[AxialIndex(c, s, d, dirs, n, k)] =
-                            store[AxialIndex(c, s, d, dirs, columns, k)];
-    store.swap(grown);
-    columns = n;
-}
+void VQColm::SujikaiExist() { braceMode_ = BraceHoukouExist(); }
 
-void VQColm::ColmLNReSet() {
-    int32_t most = 0;
-    for (int16_t s = gModel.FirstWoodStorey; s <= gModel.TopStorey; ++s)
-        most = std::max(most, MemberCount(kind::kColm, s));
-    ln_.clear();
-    lnColumns_ = std::max(most, 1);
-    Grow(ln_, lnColumns_, 1, lnColumns_);
-}
-
-void VQColm::ColmLN(int16_t t, int16_t s, int32_t k, int32_t force) {
-    if (t < 1 || t > kLtypeCount || !AxialStorey(s) || k < 1) return;
-    Grow(ln_, lnColumns_, 1, k);
-    ln_[AxialIndex(t, s, 1, 1, lnColumns_, k)] = force;
-}
-
-int32_t VQColm::ColmLN(int16_t t, int16_t s, int32_t k) const {
-    if (t == 13) return ColmLN(1, s, k) + ColmLN(3, s, k);  // G + P2
-    if (t < 1 || t > kLtypeCount || !AxialStorey(s) || k < 1 || k > lnColumns_ || ln_.empty())
+int16_t VQColm::start(int16_t modesOnly) {
+    try {
+        hardwareMethod_ = owner_ ? owner_->CalcCondition_Kanamono() : int16_t{0};
+        SujikaiExist();
+        snowMode_ = 0;
+        snowL_ = snowS_ = 0.0f;
+        if (owner_ && owner_->Gene())
+            SnowFactorsGet(AreaLoadSourceOf(*owner_->Gene(), owner_->Snow35S(),
+                                            owner_->KoubaiCheck(), 0),
+                           snowMode_, snowL_, snowS_);
+        if (modesOnly != 0) return 0;
+        if (colmB_ * colmD_ == 0.0f && owner_ && owner_->Gene()) {
+            const VQGene& g = *owner_->Gene();
+            const std::string bd = AsciiLower(g.WoodBuiBD(g.WoodBuiNoIndex(2, "")));
+            const size_t x = bd.find('x');
+            if (x != std::string::npos) {
+                colmB_ = static_cast<float>(Val(bd.substr(0, x)));
+                colmD_ = static_cast<float>(Val(bd.substr(x + 1)));
+            }
+        }
+        GetHeight();
+        return 1;
+    } catch (const std::exception& e) {
+        ErrNgMsg(std::string("ColmCls Start Error : ") + e.what());
         return 0;
-    return ln_[AxialIndex(t, s, 1, 1, lnColumns_, k)];
+    }
 }
 
-void VQColm::ColmVNReSet() {
-    vn_.clear();
-    vnColumns_ = 10;
-    Grow(vn_, vnColumns_, 2, vnColumns_);
+void VQColm::GetHeight() {
+    kaiHeight_.fill(0.0f);
+    for (int16_t k = std::max<int16_t>(gModel.FirstWoodStorey, 1);
+         k <= std::min<int16_t>(gModel.StoreyCount, 3); ++k)
+        kaiHeight_[k] = gModel.StoreyHeights[static_cast<size_t>(k)];
 }
 
-void VQColm::ColmVN(int16_t c, int16_t s, int16_t d, int32_t k, int32_t force) {
-    if (c < 1 || c > kStypeCount || !AxialStorey(s) || (d != 1 && d != 2) || k < 1) return;
-    Grow(vn_, vnColumns_, 2, k);
-    vn_[AxialIndex(c, s, d, 2, vnColumns_, k)] = force;
-}
-
-int32_t VQColm::ColmVN(int16_t c, int16_t s, int16_t d, int32_t k) const {
-    if (c < 1 || c > kStypeCount || !AxialStorey(s) || (d != 1 && d != 2) || k < 1 ||
-        k > vnColumns_ || vn_.empty())
+int16_t VQColm::Calc(int16_t message, int16_t storey) {
+    const char* missing = nullptr;
+    start(0);
+    if (GetColmMaterial(storey) == 0) missing = "柱材料ﾃﾞｰﾀ";
+    else if (gModel.FirstWoodStorey < gModel.StoreyCount && !GetGirdMaterial(storey))
+        missing = "梁材料ﾃﾞｰﾀ";
+    else if (!GetDodaiMaterial()) missing = "土台材料ﾃﾞｰﾀ";
+    else if (GetColmMaxN(storey) == 0) missing = "最大軸力ﾃﾞｰﾀ";
+    if (missing) {
+        if (message != 0) ErrNgMsg(std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing);
         return 0;
-    return vn_[AxialIndex(c, s, d, 2, vnColumns_, k)];
+    }
+    if (pending::ColmCalcs().starderdCalc) pending::ColmCalcs().starderdCalc(0);
+    return 1;
+}
+
+void VQColm::SetStoreyFm(int16_t k, float fm) {
+    stress_[k].Fm = fm;
+    stress_[k].fm = Whole(static_cast<double>(fm) / 3.0);
+}
+
+int16_t VQColm::GetColmMaterial(int16_t storey) {
+    VQdatabase* db = MaterialDatabase();
+    const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
+    const int16_t top = std::min<int16_t>(gModel.StoreyCount, 3);
+    const int16_t from = storey == 0 ? first : storey;
+    const int16_t to = storey == 0 ? top : storey;
+    int16_t valid = 0, validWithBeam = 0, examined = 0;
+    for (int16_t j = from; j <= to; ++j) {
+        if (!InStorey(j)) continue;
+        ++examined;
+        const int16_t species = ColmKaiMaterial(j);
+        if (species <= 0 || !db) continue;
+        const VQ_Wood& w = db->Wood();
+        ColmStress& st = stress_[j];
+        auto longTerm = [](float f) { return Whole(static_cast<double>(f) * 1.1 / 3.0); };
+        auto shortTerm = [](float f) { return Whole(static_cast<double>(f) * 2.0 / 3.0); };
+        st.fcL = longTerm(w.Fc(species));
+        st.fbL = longTerm(w.Fb(species));
+        st.fsL = longTerm(w.Fs(species));
+        st.fcS = shortTerm(w.Fc(species));
+        st.fbS = shortTerm(w.Fb(species));
+        st.fsS = shortTerm(w.Fs(species));
+        const double product = RoundHalfEven(RoundHalfEven(double(st.fcL) * st.fbL) * st.fsL);
+        const bool ok = product > 0;
+        if (ok) ++valid;
+        if (j == first) {
+            stress_[j].Fm = dodaiFm_;
+            stress_[j].fm = Whole(dodaiFm_ / 3.0);
+        } else {
+            const int16_t under = beam_ ? beam_->KaiMaterial(j) : int16_t{0};
+            SetStoreyFm(j, under > 0 ? w.Fm(under) : 0.0f);
+            if (under > 0 && ok) ++validWithBeam;
+        }
+    }
+    if (storey != 0) return valid > 0 ? int16_t{1} : int16_t{0};
+    return valid == examined ? valid : validWithBeam;
+}
+
+bool VQColm::GetGirdMaterial(int16_t storey) {
+    VQdatabase* db = MaterialDatabase();
+    const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
+    const int16_t from = storey == 0 ? static_cast<int16_t>(first + 1) : storey;
+    const int16_t to = storey == 0 ? std::min<int16_t>(gModel.StoreyCount, 3) : storey;
+    bool any = false;
+    for (int16_t k = from; k <= to; ++k) {
+        if (!InStorey(k)) continue;
+        if (k == first) {
+            SetStoreyFm(k, dodaiFm_);
+            any = true;
+            continue;
+        }
+        int16_t species = beam_ ? beam_->KaiMaterial(k) : int16_t{0};
+        if (species == 0 && owner_ && owner_->Gene()) {
+            std::string name;
+            int16_t index = 0, pit = 0;
+            float b = 0, d = 0;
+            if (owner_->Gene()->GetMaterial(3, name, index, b, d, pit) != 0 && index > 0) {
+                species = index;
+                if (beam_) beam_->KaiMaterial(k, species);
+            }
+        }
+        if (species <= 0) continue;
+        SetStoreyFm(k, db ? db->Wood().Fm(species) : 0.0f);
+        any = true;
+    }
+    return any;
+}
+
+bool VQColm::GetDodaiMaterial() {
+    int16_t index = 0;
+    if (!dodaiMaterial_.empty()) {
+        index = WoodIndex(dodaiMaterial_);
+    } else if (owner_ && owner_->Gene()) {
+        std::string name;
+        int16_t pit = 0;
+        float b = 0, d = 0;
+        if (owner_->Gene()->GetMaterial(1, name, index, b, d, pit) == 0) index = 0;
+    }
+    VQdatabase* db = MaterialDatabase();
+    if (index <= 0 || !db) return false;
+    dodaiFm_ = db->Wood().Fm(index);
+    dodaiFm3_ = dodaiFm_ / 3.0f;
+    // The columns of the first timber storey bear on it: their bearing
+    // strength is current even when the column stresses were derived first.
+    const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
+    if (InStorey(first)) SetStoreyFm(first, dodaiFm_);
+    return true;
 }
 
 }  // namespace zel

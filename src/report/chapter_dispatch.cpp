@@ -15,6 +15,7 @@
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
 #include "loads/beam_checks.h"
+#include "members/vqcolm.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
@@ -323,7 +324,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
         case 25:
             if (r.doc && r.doc->CalcCondition_Kanamono() == 1) HardwareDetailed(r, 0, -1, "");
             Trace("VQColm.start", 0, {}, {0});
-            pending::ColmStart(0);
+            if (r.doc && r.doc->VQColm()) r.doc->VQColm()->start(0);
             Trace("VQColm.CalcAll", 0, {});
             pending::ColmCalcAll();
             DoEvents();

@@ -8,7 +8,6 @@ namespace zel::pending {
 namespace {
 std::vector<ReportCall> gCalls;
 std::map<std::string, int16_t> gResults;
-int16_t gOptionOutCount = 0;
 
 int16_t Record(const char* name, int16_t start, std::vector<std::string> texts,
                std::vector<int64_t> args = {}) {
@@ -23,7 +22,6 @@ std::map<std::string, int16_t>& ReportResults() { return gResults; }
 void ReportSeamReset() {
     gCalls.clear();
     gResults.clear();
-    gOptionOutCount = 0;
 }
 
 int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::string& heading,
@@ -55,10 +53,7 @@ int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
                             const std::string& title) {
     return Record("ColmAxialTablePrint", startPage, {title}, {kind, window});
 }
-void ColmStart(int16_t mode) { Record("ColmStart", 0, {}, {mode}); }
 void ColmCalcAll() { Record("ColmCalcAll", 0, {}); }
-int16_t ColmOptionOutCount() { return gOptionOutCount; }
-void ColmOptionOutCountSet(int16_t count) { gOptionOutCount = count; }
 int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
                      int16_t flag) {
     return Record("ColmPrintOut", startPage, {title}, {window, mode, flag});

@@ -31,7 +31,7 @@ struct ReportCall {
 std::vector<ReportCall>& ReportCalls();
 // Results by stand-in name (tests); unscripted printers give -1.
 std::map<std::string, int16_t>& ReportResults();
-// No calls recorded, nothing scripted, no individual column studies.
+// No calls recorded, nothing scripted.
 void ReportSeamReset();
 
 // ---- chapter 1 (issue 120: building outline, design policy) ----
@@ -52,12 +52,8 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
 int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title);
 int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
                             const std::string& title);
-// ---- column design (issue 95: VQColm.start and OptionOutCount; issue 103:
-// VQColm.CalcAll; issue 107: the chapters) ----
-void ColmStart(int16_t mode);
+// ---- column design (issue 103: VQColm.CalcAll; issue 107: the chapters) ----
 void ColmCalcAll();
-int16_t ColmOptionOutCount();
-void ColmOptionOutCountSet(int16_t count);  // tests
 int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
                      int16_t flag);
 int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,

@@ -1,9 +1,9 @@
 #include "report/print_list.h"
 
 #include "document/vqdezedado.h"
+#include "members/vqcolm.h"
 #include "model/wooddata.h"
 #include "project/vqgene.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
@@ -46,9 +46,9 @@ PrintListSettings PrintListSettingsRead() {
     s.zoned = gModel.ZoningSetting != 0 ? 1 : 0;
     s.firstWoodStorey = gModel.FirstWoodStorey;
     s.topStorey = gModel.StoreyCount;
-    s.optionOutCount = pending::ColmOptionOutCount();
     VQdezeDado* doc = Document();
     if (!doc) return s;
+    if (const zel::VQColm* colm = doc->VQColm()) s.optionOutCount = colm->OptionOutCount();
     if (VQGene* gene = doc->Gene()) {
         s.rei46Out = gene->Rei46Out();
         s.mixStructure = gene->MixStructure();

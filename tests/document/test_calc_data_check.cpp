@@ -70,11 +70,21 @@ TEST_F(CalcDataCheckTest, ColumnSpeciesOfEveryStorey) {
     EXPECT_EQ(ColmKaiWoodValid(), 1);
     c.ColmKaiMaterial(3, 9);  // beyond the three species
     EXPECT_EQ(ColmKaiWoodValid(), 0);
-    // Without column design's own table every column passes.
+    // Columns without a record of column design pass.
+    Put(kind::kColm, 2, {Rec(1, 1), Rec(5, 1)});
     EXPECT_EQ(ColmWoodNoValid(), 3);
-    Put(kind::kColm, 2, {Rec(1, 1)});
-    pending::Calcs().colmSpecies = [](int16_t, int32_t) { return int16_t{4}; };
+    c.ColmDataGrow(2);
+    c.ColmData(2, 5, 2, 3.0f);  // the last species of the database
+    EXPECT_EQ(ColmWoodNoValid(), 3);
+    c.ColmData(2, 5, 2, 4.0f);  // beyond the three species
     EXPECT_EQ(ColmWoodNoValid(), 0);
+    // The print-data check says so.
+    std::string text;
+    CalcDataCheck(text, 2);
+    EXPECT_TRUE(Has(text, "柱の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。\r\n")) << text;
+    c.ColmData(2, 5, 2, 1.0f);
+    CalcDataCheck(text, 2);
+    EXPECT_FALSE(Has(text, "柱の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。")) << text;
 }
 
 TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {

@@ -378,3 +378,65 @@ TEST_F(UnusualFileTest, SkippedLinesAreShownOnce) {
 }
 
 }  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// The column lines are taken whole or not at all: a letter in a number, too
+// few values or a storey the building lacks leave every value as it was,
+// and the line is named among the skipped ones.
+TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
+    const struct {
+        const char* key;
+        const char* value;
+        bool warned;
+    } cases[] = {
+        {"VQCOLM", "すぎ,120,120,べいまつ,,25,80,2.9,1.5,2,x.8,1.4,1.9,2.7,1.3,1.8", true},
+        {"VQCOLM2", "120,25,80,120,abc,80,120,25,80", true},
+        {"VQCOLM2", "120,25,80", false},  // too few values: passed over
+        {"VQCOLM3", "2,2,y", true},
+        {"VQCOLM_KaiMat", "2,3,2", true},
+        {"VQCOLM_KaiMat", "2,3,2,3,x,3", true},
+        {"VQCOLMNG", "5,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25", true},
+        {"VQCOLMNG", "1,0,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25", true},
+        {"VQCOLMNG", "1,1,2,3,4,5,6,7,8,9,q,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25", true},
+        {"VQCOLM_DodaiFmCheck", "1x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " =" + c.value);
+        ResetAnswerWindow();
+        ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", c.key, c.value))), -1);
+        VQdezeDado& d = *Document();
+        zel::VQColm& colm = *d.VQColm();
+        const std::string key = c.key;
+        bool named = false;
+        for (const std::string& w : d.SectionWarnings())
+            named = named || w.find(key + " =" + c.value) != std::string::npos;
+        EXPECT_EQ(named, c.warned);
+        // The values the fixture's other lines give, or the defaults.
+        if (key == "VQCOLM") {
+            EXPECT_EQ(colm.ColmB(), 0.0f);
+            EXPECT_EQ(colm.HozoB(), 30);
+            EXPECT_EQ(colm.GirdHei(1), 0.0f);
+            EXPECT_EQ(colm.ColmQw(2), 0.0f);
+        } else {
+            EXPECT_EQ(colm.ColmB(), 105.0f);
+            EXPECT_FLOAT_EQ(colm.GirdHei(2), 2.8f);
+        }
+        if (key == "VQCOLM2") {
+            EXPECT_EQ(colm.ColmKaiB(1), 105);
+            EXPECT_EQ(colm.HozoKaiB(2), 30);
+            EXPECT_EQ(colm.HozoKaiD(3), 90);
+        }
+        if (key == "VQCOLM3") EXPECT_EQ(colm.ColmKaiMaterial(2), 1);  // from VQCOLM_KaiMat
+        if (key == "VQCOLM_KaiMat") {
+            EXPECT_EQ(colm.ColmKaiMaterial(1), 1);  // from VQCOLM3
+            EXPECT_NE(colm.GirdKaiMaterial(1), 3);
+        }
+        if (key == "VQCOLMNG") EXPECT_EQ(colm.OptionOutCount(), 0);
+        if (key == "VQCOLM_DodaiFmCheck") EXPECT_EQ(colm.DodaiFmCheck(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zel::test

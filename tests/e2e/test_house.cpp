@@ -44,6 +44,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
+#include "members/vqcolm.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -1178,6 +1179,16 @@ protected:
         ASSERT_GE(rest.size(), 3u);
         EXPECT_EQ(std::stoi(rest[0]) + std::stoi(rest[1]), std::stoi(pull(4.0)));
         EXPECT_EQ(rest[2], "引寄せ15kN");
+        // The hardware read its long-term force, G + P2, from the column
+        // axial-force table the runs filled; every storey of the table has
+        // its long-term and horizontal maxima, the lower storey carrying more.
+        zel::VQColm& colm = *Document()->VQColm();
+        EXPECT_EQ(colm.ColmLN(13, 2, 1), std::stoi(rest[0]));
+        EXPECT_EQ(colm.ColmLN(13, 2, 1), colm.ColmLN(1, 2, 1) + colm.ColmLN(3, 2, 1));
+        colm.start(0);
+        EXPECT_EQ(colm.GetColmMaxN(0), 1);
+        EXPECT_GT(colm.ColmNLMax(1), colm.ColmNLMax(2));
+        EXPECT_GT(colm.ColmNLMax(2), 0);
         EXPECT_EQ(Window().Core().CalcFlag() / 10, 11) << Window().Core().CalcFlag();
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"印刷(&P)", "水平時柱軸力一覧(&S)"}));
