@@ -73,12 +73,6 @@ int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::stri
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
 // ---- beam allowable-load tables (issue 113: chapter 45) ----
 int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& title);
-// ---- joists, rafters, purlins (issue 112) ----
-int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
-void TarukiMaterialGet();
-int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
-void MoyaMaterialGet();
-int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
 // ---- sill and anchor bolts (issue 132) ----
 int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, const std::string& title);
 

@@ -41,9 +41,11 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmtaruki.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
 #include "platform/print_document.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
@@ -1096,6 +1098,54 @@ protected:
         EXPECT_NE(diaphragm.find("3.92"), std::string::npos) << diaphragm;
     }
 
+    // The rafters of the calculated house: the dialog shows the standard
+    // case of the member parts; a second case added, both previewed, and
+    // the dialog's close is one command to undo. The joists likewise with
+    // their standard case.
+    void RaftersAndJoists() {
+        user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            ASSERT_EQ(d.lstAdd->count(), 1);
+            EXPECT_EQ(d.lstAdd->item(0)->text(), "標準垂木");
+            EXPECT_TRUE(d.chkPeak->isChecked());
+            user().Shot("rafter dialog");
+            User::Type(d.txtName, "垂木2");
+            User::Type(d.TarukiSpan, "1.820");
+            User::Click(d.cmdAddData[0]);
+            EXPECT_EQ(d.lstAdd->count(), 2);
+            const auto text = ExpectPreviewText("the rafter chapter", "rafter chapter");
+            User::Click(d.TarukiPrint);
+            EXPECT_NE(text->find("[ 標準垂木 ]"), std::string::npos) << *text;
+            EXPECT_NE(text->find("[ 垂木2 ]"), std::string::npos) << *text;
+            EXPECT_NE(text->find("スパン L = 1.820"), std::string::npos) << *text;
+            User::Click(d.MoyaEnd);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "垂木の算定(元に戻す)");
+        EXPECT_EQ(Document()->Taruki()->AddCount(), 2);
+
+        user().ExpectDialog<frmNeda>("the joist dialog", [&](frmNeda& d) {
+            ASSERT_EQ(d.lstAdd->count(), 1);
+            EXPECT_EQ(d.lstAdd->item(0)->text(), "床根太");
+            const auto text = ExpectPreviewText("the joist chapter", "joist chapter");
+            User::Click(d.Command1);
+            EXPECT_NE(text->find("根太の設計"), std::string::npos) << *text;
+            EXPECT_NE(text->find("[ 床根太 ]"), std::string::npos) << *text;
+            User::Click(d.Command2);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "根太(&N)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "根太の算定(元に戻す)");
+    }
+
+    // The rafter and joist cases in the saved project.
+    static void CasesSaved(const std::string& project) {
+        const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
+        EXPECT_NE(text.find("\r\nTARUKI2 =標準垂木,"), std::string::npos);
+        EXPECT_NE(text.find("\r\n =垂木2,1.820,"), std::string::npos);
+        EXPECT_NE(text.find("\r\nNEDA2 =床根太,"), std::string::npos);
+    }
+
     // The figures of a row of the run's summary after its label (the
     // second occurrence with `nth` 1).
     static std::vector<std::string> RowOf(const std::string& text, const std::string& label,
@@ -1252,12 +1302,14 @@ TEST_F(EndToEndHouse, Type4) {
         CompleteForCalculation();
         ProjectedAreasMade();
         WholeCalculation();
+        RaftersAndJoists();
         PrintConditionsStep();
         RouteStatementStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
+        CasesSaved(project);
         fs::copy_file(project, HomeFile("completed-save"));
         Quit();
     });
