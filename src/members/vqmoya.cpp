@@ -33,8 +33,13 @@ float VQMoya::RoofWeight() {
 }
 
 float VQMoya::WindLoad() {
-    if (windLoad_ == 0 && Gene()) windLoad_ = VelocityPressureDefault();
-    return windLoad_;
+    // The peak pressure of the last preparation, else the stored value, else
+    // the project's velocity pressure; only a stored value is written to the
+    // project file, whose reader takes none back.
+    if (peakWind_ != 0) return peakWind_;
+    if (windLoad_ != 0) return windLoad_;
+    if (windDefault_ == 0 && Gene()) windDefault_ = VelocityPressureDefault();
+    return windDefault_;
 }
 
 float VQMoya::TarukiSpan() {
@@ -70,7 +75,7 @@ void VQMoya::MoyaCalcInit() {
     const int16_t category = g->WZoneSodoKubun();
     const float H = g->EarthHei();
     er_ = static_cast<float>(RoundHalfEven(PeakWindEr(category, H), 2));
-    windLoad_ = Whole(0.6 * static_cast<double>(er_) * er_ * vo_ * vo_);
+    peakWind_ = Whole(0.6 * static_cast<double>(er_) * er_ * vo_ * vo_);
     cMinusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope_, 0, category, H), 2));
     cPlusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope_, 1, category, H), 2));
 }
@@ -84,7 +89,7 @@ void VQMoya::AddDataInit() {
                                   F(Span(), "0.000"),
                                   F(TarukiSpan(), "0.000"),
                                   F(RoofWeight(), "0"),
-                                  F(windLoad_, "0"),
+                                  F(WindLoad(), "0"),
                                   F(BDb(), "0"),
                                   F(BDd(), "0"),
                                   std::to_string(SpeciesIndex(Material())),
@@ -138,7 +143,7 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
             selector = heavy ? 11 : 1001;
         }
         // The peak pressure is what the last preparation left in WindLoad.
-        const float q = peak ? windLoad_ : qCase;
+        const float q = peak ? WindLoad() : qCase;
         const float wU = Whole((static_cast<double>(q) * cMinusP_ + G) * b);
         if (wU != 0) selector += 100;
 

@@ -16,6 +16,9 @@ public:
     void WindLoad(const float& value) { Store(windLoad_, value); }
     float TarukiSpan();
     void TarukiSpan(const float& value) { Store(tarukiSpan_, value); }
+    float RoofWeightStored() const { return roofWeight_; }
+    float WindLoadStored() const { return windLoad_; }
+    float TarukiSpanStored() const { return tarukiSpan_; }
     int16_t SnowCheck() const { return snowCheck_; }
     void SnowCheck(int16_t value) { snowCheck_ = value; }
     int16_t KoubaiCheck() const { return koubaiCheck_; }
@@ -45,7 +48,7 @@ protected:
 private:
     void MoyaCalcInit();
 
-    float roofWeight_ = 0, windLoad_ = 0, tarukiSpan_ = 0;
+    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, peakWind_ = 0, tarukiSpan_ = 0;
     int16_t snowCheck_ = 0, koubaiCheck_ = 0;
     float slope_ = 0;
     int16_t snowMode_ = 0;

@@ -12,6 +12,7 @@ public:
 
     float Weight();
     void Weight(const float& value) { Store(weight_, value); }
+    float WeightStored() const { return weight_; }
     int16_t Delta_GL() const { return Delta(0); }
     void Delta_GL(int16_t v) { Delta(0, v); }
     int16_t Delta_07S() const { return Delta(1); }

@@ -44,8 +44,12 @@ float VQTaruki::RoofWeight() {
 }
 
 float VQTaruki::WindLoad() {
-    if (windLoad_ == 0 && Gene()) windLoad_ = VelocityPressureDefault();
-    return windLoad_;
+    if (windLoad_ != 0) return windLoad_;
+    // Kept beside the stored value: the project file's reader takes no
+    // velocity pressure back, so a default written there would not survive
+    // the next opening.
+    if (windDefault_ == 0 && Gene()) windDefault_ = VelocityPressureDefault();
+    return windDefault_;
 }
 
 float VQTaruki::PeakWindLoad() {
@@ -114,7 +118,7 @@ void VQTaruki::AddDataInit() {
                                   F(1.5 * module, "0.000"),
                                   F(module / 2, "0.000"),
                                   F(RoofWeight(), "0"),
-                                  F(windLoad_, "0"),
+                                  F(WindLoadStored(), "0"),
                                   F(BDbStored(), "0"),
                                   F(BDdStored(), "0"),
                                   std::to_string(SpeciesIndex(Material())),

@@ -22,6 +22,10 @@ public:
     }
     float Yanekoubai();
     void Yanekoubai(const float& value) { Store(yanekoubai_, value); }
+    // Stored values without their defaults (the project file's).
+    float RoofWeightStored() const { return roofWeight_; }
+    float WindLoadStored() const { return windLoad_; }
+    float YanekoubaiStored() const { return yanekoubai_; }
     // Design options of their own: no change of the project.
     int16_t SnowCheck() const { return snowCheck_; }
     void SnowCheck(int16_t value) { snowCheck_ = value; }
@@ -67,7 +71,7 @@ private:
     void TarukiCalcInit();
     float RoofWeightDefault();
 
-    float roofWeight_ = 0, windLoad_ = 0, peakWindLoad_ = 0, topEr_ = 0;
+    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, peakWindLoad_ = 0, topEr_ = 0;
     float yanekoubai_ = 0;
     int16_t snowCheck_ = 0, koubaiCheck_ = 0;
     int16_t snowMode_ = 0;

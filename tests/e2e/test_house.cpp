@@ -42,6 +42,7 @@
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
 #include "members/forms/frmtaruki.h"
+#include "members/vqtaruki.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
