@@ -1115,6 +1115,9 @@ protected:
             EXPECT_EQ(d.lstAdd->count(), 2);
             const auto text = ExpectPreviewText("the rafter chapter", "rafter chapter");
             User::Click(d.TarukiPrint);
+            // What the checks found comes first; the preview once it is read.
+            const std::string found = ChecksRead("rafter checks");
+            if (!found.empty()) EXPECT_NE(found.find("●垂木の"), std::string::npos) << found;
             EXPECT_NE(text->find("[ 標準垂木 ]"), std::string::npos) << *text;
             EXPECT_NE(text->find("[ 垂木2 ]"), std::string::npos) << *text;
             EXPECT_NE(text->find("スパン L = 1.820"), std::string::npos) << *text;
@@ -1130,6 +1133,8 @@ protected:
             EXPECT_EQ(d.lstAdd->item(0)->text(), "床根太");
             const auto text = ExpectPreviewText("the joist chapter", "joist chapter");
             User::Click(d.Command1);
+            const std::string found = ChecksRead("joist checks");
+            if (!found.empty()) EXPECT_NE(found.find("●根太"), std::string::npos) << found;
             EXPECT_NE(text->find("根太の設計"), std::string::npos) << *text;
             EXPECT_NE(text->find("[ 床根太 ]"), std::string::npos) << *text;
             User::Click(d.Command2);
@@ -1137,6 +1142,21 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "根太(&N)..."}));
         user().ScriptDone();
         EXPECT_EQ(Status("cmd"), "根太の算定(元に戻す)");
+    }
+
+    // The answer window a preview's checks left, read and closed (its close
+    // brings the preview); "" when there is none.
+    std::string ChecksRead(const std::string& shot) {
+        User::Settle();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<frmAns*>(t); a && a->isVisible()) {
+                const std::string text = a->txtAns->toPlainText().toStdString();
+                user().Shot(shot);
+                User::Click(a->Command1);
+                User::Settle();
+                return text;
+            }
+        return "";
     }
 
     // The rafter and joist cases in the saved project.
