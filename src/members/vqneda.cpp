@@ -51,6 +51,13 @@ float VQNeda::NedaMaxSpan(int16_t kind, VQGene* gene) {
     return longest;
 }
 
+int16_t VQNeda::LimitShown(size_t i) const {
+    if (Delta(i) != 0) return Delta(i);
+    VQdatabase* db = MaterialDatabase();
+    if (!db) return 0;
+    return i == 0 ? db->Delta_Neda_GL() : i == 1 ? db->Delta_Neda_07S() : db->Delta_Neda_GPS();
+}
+
 float VQNeda::SpanDefault() {
     return std::max(NedaMaxSpan(kind::kFlor, Gene()), NedaMaxSpan(kind::kBalc, Gene()));
 }

@@ -13,11 +13,13 @@ public:
     float Weight();
     void Weight(const float& value) { Store(weight_, value); }
     float WeightStored() const { return weight_; }
-    int16_t Delta_GL() const { return Delta(0); }
+    // A limit set to 0 shows the database's value; the check takes the 0
+    // (no deflection check).
+    int16_t Delta_GL() const { return LimitShown(0); }
     void Delta_GL(int16_t v) { Delta(0, v); }
-    int16_t Delta_07S() const { return Delta(1); }
+    int16_t Delta_07S() const { return LimitShown(1); }
     void Delta_07S(int16_t v) { Delta(1, v); }
-    int16_t Delta_GPS() const { return Delta(2); }
+    int16_t Delta_GPS() const { return LimitShown(2); }
     void Delta_GPS(int16_t v) { Delta(2, v); }
 
     void AddDataInit() override;
@@ -41,6 +43,7 @@ protected:
     bool StandardListed() override { return BDb() * BDd() > 0; }
 
 private:
+    int16_t LimitShown(size_t i) const;
     void NedaCalcInit();
     float WeightDefault();
 

@@ -11,6 +11,7 @@
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "materials/structure.h"
+#include "materials/vqdatabase.h"
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
@@ -355,6 +356,19 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1480 ) = 0.57 < 1.0")) << text;
     EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 120 ) = 0.23 < 1.0")) << text;
     EXPECT_FALSE(Has(text, "長期 fb"));
+}
+
+TEST_F(SecondaryTest, JoistLimitZeroDropsTheDeflectionCheck) {
+    N().LetDeltaValue("0,300,225");
+    EXPECT_EQ(N().GetDeltaValue(), "0,300,225");
+    // The getter shows the database's limit all the same.
+    EXPECT_EQ(N().Delta_GL(), MaterialDatabase()->Delta_Neda_GL());
+    N().AddData("床根太A,1.82,303,1800,45,105,1,すぎ 無等級,0", 0);
+    float span = 0;
+    std::string text;
+    N().Calc2(1, span, text);
+    EXPECT_TRUE(Has(text, "σb/fb")) << text;
+    EXPECT_FALSE(Has(text, "δ")) << text;
 }
 
 TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {

@@ -243,9 +243,11 @@ void SecondaryCaseDialog::cmdAddData_Click(int index) {
             return;
         }
         item->setText(ToQ(m->AddDataName(done)));
-        lstAdd->blockSignals(true);
-        lstAdd->setCurrentRow(0);
-        lstAdd->blockSignals(false);
+        // The first case selected, and shown.
+        if (lstAdd->currentRow() == 0)
+            lstAdd_Click();
+        else
+            lstAdd->setCurrentRow(0);
     }
 }
 
