@@ -60,6 +60,15 @@ void Row(QGridLayout* g, int row, int col, const QString& caption, QWidget* box)
     g->addWidget(box, row, col + 1);
 }
 
+// Tab goes through the boxes in the order they are laid out.
+void TabChain(std::initializer_list<QWidget*> order) {
+    QWidget* before = nullptr;
+    for (QWidget* w : order) {
+        if (before) QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
 template <class D>
 D* ShowModeless(QWidget* owner, std::function<void()> closed) {
     auto* d = new D(owner);
@@ -160,6 +169,10 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
 
     NumberBoxes({TarukiSpan, RoofW, TarukiPitch, Roofslope, txtSnowH, txtSnowW, WindLoad, txtC[0],
                  txtC[1], TarukiBD[0], TarukiBD[1]});
+    TabChain({txtName, TarukiSpan, chkCanti, RoofW, TarukiPitch, Roofslope, txtSnowH, txtSnowW,
+              chkSnow[0], chkSnow[1], WindLoad, chkPeak, txtC[0], txtC[1], cmbWood, TarukiBD[0],
+              TarukiBD[1], lstAdd, cmdAddData[0], cmdAddData[1], cmdAddData[2], TarukiPrint,
+              MoyaEnd});
     connect(chkPeak, &QCheckBox::toggled, this, [this] { chkPeak_Click(); });
     connect(chkCanti, &QCheckBox::toggled, this, [this] { chkCanti_Click(); });
     connect(Roofslope, &QLineEdit::editingFinished, this, [this] { TarukiWindCoefSet(); });
@@ -362,6 +375,9 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
 
     NumberBoxes({MoyaSpan, RoofW, txtTarukiSpan, txtSnowH, txtSnowW, WindLoad, txtWH, txtC[0],
                  txtC[1], MoyaB, MoyaD});
+    TabChain({txtName, MoyaSpan, chkCanti, RoofW, txtTarukiSpan, txtSnowH, txtSnowW, chkSnow[0],
+              chkSnow[1], WindLoad, chkPeak, txtWH, txtC[0], txtC[1], cmbWood, MoyaB, MoyaD,
+              lstAdd, cmdAddData[0], cmdAddData[1], cmdAddData[2], MoyaPrint, MoyaEnd});
     connect(chkPeak, &QCheckBox::toggled, this, [this] { chkPeak_Click(); });
     connect(chkCanti, &QCheckBox::toggled, this, [this] { MoyaWindCoefSet(); });
     connect(MoyaPrint, &QPushButton::clicked, this, [this] { MoyaPrint_Click(); });
@@ -548,6 +564,9 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     CancelButtonsSet(this, {Command2});
 
     NumberBoxes({txtSpan, txtWeit, txtPit, txtBDb, txtBDd});
+    TabChain({txtName, txtSpan, chkCanti, txtWeit, txtPit, cmbWood, txtBDb, txtBDd, optLL[0],
+              optLL[1], optLL[2], lstAdd, cmdAddData[0], cmdAddData[1], cmdAddData[2], Command1,
+              Command2});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
