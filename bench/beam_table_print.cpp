@@ -14,7 +14,6 @@
 #include "print/vq_print.h"
 #include "report/beam_table_print.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void BM_PrintBeamTable(benchmark::State& state) {
     }();
     const std::string path = TableFile(state.range(0));
     for (auto _ : state) {
-        zel::pending::PrintEngineSet(std::make_unique<zel::VqPrint>());
+        zel::ReportPrintEngineSet(std::make_unique<zel::VqPrint>());
         int16_t start = -1;
         intptr_t window = 0;
         std::string file = path;

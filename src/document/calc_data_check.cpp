@@ -19,6 +19,9 @@
 #include "materials/vqdatabase.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
+#include "members/vqmoya.h"
+#include "members/vqneda.h"
+#include "members/vqtaruki.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -159,10 +162,11 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
                      "の樹種が異なるかまたは樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていな"
                      "い。");
             const char* const names[] = {"根太", "垂木", "母屋"};
-            for (int16_t i = 0; i < 3 && c.useMaterialMaxIndex; ++i) {
-                if (doc->FojyoCalc(i) != 0) continue;
+            const SecondaryMemberData* members[] = {doc->Neda(), doc->Taruki(), doc->VQMoya()};
+            for (int16_t i = 0; i < 3; ++i) {
+                if (doc->FojyoCalc(i) != 0 || !members[i]) continue;
                 const auto part = static_cast<int16_t>(4 + i);
-                const int16_t most = c.useMaterialMaxIndex(part);
+                const int16_t most = members[i]->UseMaterialMaxIndex();
                 if (most > s)
                     Line(text, std::string(names[i]) + "の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。");
                 else if (most == 0 && g && !PartHasRow(*g, part))

@@ -188,10 +188,11 @@ std::string VQdezeDado::NedaSave() {
     std::string o;
     if (!neda_ || FojyoCalc(0) == 1) return o;
     VQNeda& n = *neda_;
-    if (!n.Material().empty() && n.BDb() * n.BDd() > 0)
+    // The values as stored: a default the calculation fills is not written.
+    if (!n.Material().empty() && n.BDbStored() * n.BDdStored() > 0)
         o += "NEDA =" +
-             Join({F3(n.Span()), F3(n.Weight()), F3(n.Pit()), FieldText(n.Material()), F0(n.BDb()),
-                   F0(n.BDd())}) +
+             Join({F3(n.SpanStored()), F3(n.WeightStored()), F3(n.PitStored()),
+                   FieldText(n.Material()), F0(n.BDbStored()), F0(n.BDdStored())}) +
              kCrLf;
     AppendKeyRows(o, "NEDA2", n.AddDataList());
     o += "NEDADELTA =" + n.GetDeltaValue() + kCrLf;
@@ -202,10 +203,11 @@ std::string VQdezeDado::TarukiSave() {
     std::string o;
     if (!taruki_ || FojyoCalc(1) == 1) return o;
     VQTaruki& t = *taruki_;
-    if (!t.Material().empty() && t.BDb() * t.BDd() > 0)
+    if (!t.Material().empty() && t.BDbStored() * t.BDdStored() > 0)
         o += "TARUKI =" +
-             Join({F3(t.Span()), F3(t.RoofWeight()), F3(t.Pit()), FieldText(t.Material()),
-                   F0(t.BDb()), F0(t.BDd()), F1(t.Yanekoubai()), F0(t.WindLoad())}) +
+             Join({F3(t.SpanStored()), F3(t.RoofWeightStored()), F3(t.PitStored()),
+                   FieldText(t.Material()), F0(t.BDbStored()), F0(t.BDdStored()),
+                   F1(t.YanekoubaiStored()), F0(t.WindLoadStored())}) +
              kCrLf;
     AppendKeyRows(o, "TARUKI2", t.AddDataList());
     o += "TARUKIDELTA =" + t.GetDeltaValue() + kCrLf;
@@ -218,10 +220,11 @@ std::string VQdezeDado::MoyaSave() {
     std::string o;
     if (!moya_ || FojyoCalc(2) == 1) return o;
     zel::VQMoya& m = *moya_;
-    if (!m.Material().empty() && m.BDb() * m.BDd() > 0)
+    if (!m.Material().empty() && m.BDbStored() * m.BDdStored() > 0)
         o += "MOYA =" +
-             Join({F3(m.Span()), F3(m.RoofWeight()), F3(m.TarukiSpan()), FieldText(m.Material()),
-                   F0(m.BDb()), F0(m.BDd()), F0(m.WindLoad())}) +
+             Join({F3(m.SpanStored()), F3(m.RoofWeightStored()), F3(m.TarukiSpanStored()),
+                   FieldText(m.Material()), F0(m.BDbStored()), F0(m.BDdStored()),
+                   F0(m.WindLoadStored())}) +
              kCrLf;
     AppendKeyRows(o, "MOYA2", m.AddDataList());
     o += "MOYADELTA =" + m.GetDeltaValue() + kCrLf;

@@ -18,7 +18,6 @@ void CalcsReset() {
     c.kisoLength = nullptr;
     c.kisoBetaArea = nullptr;
     c.kisoOptionCheck = nullptr;
-    c.useMaterialMaxIndex = nullptr;
 }
 
 }  // namespace zel::pending

@@ -4,7 +4,6 @@
 // and deletes its entry here:
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
 //   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
-//   useMaterialMaxIndex -> joist, rafter and purlin design
 // Unset, a calculation answers "not calculated" and a check finds nothing.
 #pragma once
 
@@ -26,10 +25,6 @@ struct CalcSteps {
     Hook<float()> kisoLength{"pending::CalcSteps.kisoLength", HookFill::kPending};
     Hook<float()> kisoBetaArea{"pending::CalcSteps.kisoBetaArea", HookFill::kPending};
     Hook<std::string()> kisoOptionCheck{"pending::CalcSteps.kisoOptionCheck", HookFill::kPending};
-    // Largest species index of the design cases of part 4 joists, 5 rafters,
-    // 6 purlins; 0 none.
-    Hook<int16_t(int16_t part)> useMaterialMaxIndex{"pending::CalcSteps.useMaterialMaxIndex",
-                                                    HookFill::kPending};
 };
 
 CalcSteps& Calcs();

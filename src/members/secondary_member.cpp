@@ -4,13 +4,75 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/vqmylib_text.h"
+#include "loads/area_loads.h"
+#include "materials/structure.h"
 #include "materials/vqdatabase.h"
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
+#include "print/chapter_job.h"
 #include "project/project_file.h"
+#include "project/vqgene.h"
 
 namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The species table of the material database as the allowable stresses
+// read it; an empty table without a database.
+class DatabaseWood : public WoodStrengths {
+public:
+    int16_t WoodCount() const override { return W() ? W()->WoodCount() : int16_t{0}; }
+    std::string Name(int16_t row) const override { return W() ? W()->WoodName(row) : ""; }
+    float Fb(int16_t row) const override { return W() ? W()->Fb(row) : 0.0f; }
+    float Fs(int16_t row) const override { return W() ? W()->Fs(row) : 0.0f; }
+    float Young(int16_t row) const override { return W() ? W()->Young(row) : 0.0f; }
+    float WoodDFactor(int16_t row, int16_t depth, int16_t& glulam) const override {
+        glulam = 0;
+        return W() ? W()->WoodDFactor(row, depth, glulam) : 1.0f;
+    }
+
+private:
+    static VQ_Wood* W() {
+        VQdatabase* db = MaterialDatabase();
+        return db ? &db->Wood() : nullptr;
+    }
+};
+
+}  // namespace
+
+// ---- case fields ----
+
+CaseFields::CaseFields(const std::string& record) : f_(SplitFields(record)) {}
+
+const std::string& CaseFields::Text(int n) const {
+    static const std::string kNone;
+    return n >= 1 && static_cast<size_t>(n) <= f_.size() ? f_[static_cast<size_t>(n - 1)] : kNone;
+}
+
+float CaseFields::Num(int n) const {
+    const double v = Val(Text(n));
+    return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : 0.0f;
+}
+
+int16_t CaseFields::Whole(int n) const {
+    const double v = RoundHalfEven(Num(n), 0);
+    return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+}
+
+CaseSection CaseSectionOf(float B, float D) {
+    CaseSection s;
+    const double b = B, d = D;
+    s.A = VQmyLib::Round(b * d / 100, 41);
+    s.I = VQmyLib::Round(b * d * d * d / 12 / 10000, 41);
+    s.Z = d != 0 ? VQmyLib::Round(static_cast<double>(s.I) * 2 / d * 10, 41) : 0.0f;
+    return s;
+}
+
+// ---- the shared member ----
 
 SecondaryMemberData::SecondaryMemberData(ProjectData* owner, std::vector<int16_t> limits,
                                          const std::vector<int16_t>& defaults)
@@ -20,17 +82,88 @@ SecondaryMemberData::SecondaryMemberData(ProjectData* owner, std::vector<int16_t
         if (delta_[i] == 0) delta_[i] = defaults[i];
 }
 
+float SecondaryMemberData::Span() {
+    if (span_ == 0) span_ = SpanDefault();
+    return span_;
+}
+
+float SecondaryMemberData::Pit() {
+    if (pit_ == 0) pit_ = PitDefault();
+    return pit_;
+}
+
+float SecondaryMemberData::BDb() {
+    if (bdb_ == 0) bdb_ = SectionDefault();
+    return bdb_;
+}
+
+float SecondaryMemberData::BDd() {
+    if (bdd_ == 0) bdd_ = SectionDefault();
+    return bdd_;
+}
+
+std::string SecondaryMemberData::GetAddData(int16_t n) const {
+    return n >= 1 && n <= AddCount() ? cases_[static_cast<size_t>(n - 1)] : std::string();
+}
+
+std::string SecondaryMemberData::AddDataName(int16_t n) const {
+    return CaseFields(GetAddData(n)).Text(1);
+}
+
 int16_t SecondaryMemberData::AddData(const std::string& record, int16_t row) {
-    if (row < 0 || row > static_cast<int16_t>(cases_.size())) return 0;
-    if (std::find(cases_.begin(), cases_.end(), record) != cases_.end()) return 0;
+    return AddDataChecked(record, row, true);
+}
+
+int16_t SecondaryMemberData::AddDataChecked(const std::string& record, int16_t row,
+                                            bool checkReplace) {
+    if (row < 0 || row > AddCount()) return 0;
+    if ((row == 0 || checkReplace) &&
+        std::find(cases_.begin(), cases_.end(), record) != cases_.end())
+        return 0;
     if (row == 0) {
         cases_.push_back(record);
-        row = static_cast<int16_t>(cases_.size());
+        row = AddCount();
     } else {
         cases_[static_cast<size_t>(row - 1)] = record;
     }
     DocumentChanged(owner_);
     return row;
+}
+
+int16_t SecondaryMemberData::AddDataDel(int16_t n) {
+    if (n < 1 || n > AddCount()) return 0;
+    cases_.erase(cases_.begin() + (n - 1));
+    DocumentChanged(owner_);
+    return AddCount();
+}
+
+std::string SecondaryMemberData::UseMatrialList(const std::string& list) {
+    std::string out = list.empty() ? std::string() : list + kCrLf;
+    const CaseLayout l = Layout();
+    auto add = [&out](const std::string& name, const std::string& b, const std::string& d) {
+        std::string entry = VQmyLib::StrAlign(name, 32, 0);
+        if (entry.empty() || entry.back() != ' ') entry += "   ";
+        entry += b + "x" + d;
+        if (out.find(entry) == std::string::npos) out += entry + kCrLf;
+    };
+    if (cases_.empty()) {
+        AddDataInit();
+        if (!StandardListed()) return out;
+        add(Material(), ShortestText(BDb()), ShortestText(BDd()));
+        return out;
+    }
+    for (const std::string& c : cases_) {
+        const CaseFields f(c);
+        add(f.Text(l.speciesName), f.Text(l.width), f.Text(l.depth));
+    }
+    return out;
+}
+
+int16_t SecondaryMemberData::UseMaterialMaxIndex() const {
+    const CaseLayout l = Layout();
+    int16_t most = 0;
+    for (const std::string& c : cases_) most = std::max(most, CaseFields(c).Whole(l.speciesNumber));
+    return most;
 }
 
 std::string SecondaryMemberData::GetDeltaValue() const {
@@ -40,6 +173,138 @@ std::string SecondaryMemberData::GetDeltaValue() const {
 void SecondaryMemberData::LetDeltaValue(const std::string& text) {
     FieldWholesInto(text, delta_.data(), delta_.size());
 }
+
+// ---- what the calculations read ----
+
+VQGene* SecondaryMemberData::Gene() const { return owner_ ? owner_->Gene() : nullptr; }
+
+float SecondaryMemberData::Module() const {
+    const VQGene* g = Gene();
+    return g ? g->Module() : 0.0f;
+}
+
+AreaLoadSource SecondaryMemberData::LoadSource() const {
+    AreaLoadSource s;
+    if (VQGene* g = Gene())
+        s = AreaLoadSourceOf(*g, owner_->Snow35S(), owner_->KoubaiCheck(), 0);
+    return s;
+}
+
+int16_t SecondaryMemberData::SpeciesIndex(const std::string& name) {
+    VQdatabase* db = MaterialDatabase();
+    return db && !name.empty() ? db->Wood().NameIndex(name) : int16_t{0};
+}
+
+int16_t SecondaryMemberData::SpeciesCount() { return Wood().WoodCount(); }
+
+const WoodStrengths& SecondaryMemberData::Wood() {
+    static const DatabaseWood wood;
+    return wood;
+}
+
+float SecondaryMemberData::SystemFactor(int16_t condition) {
+    return condition == 1 ? 1.25f : condition == 2 ? 1.15f : 1.0f;
+}
+
+const char* SecondaryMemberData::SystemFactorText(int16_t condition) {
+    return condition == 1 ? "   構造用合板同等以上" : "   構造用合板同等以外";
+}
+
+float SecondaryMemberData::VelocityPressureDefault() const {
+    // The velocity pressure of the wind calculation, without its tables.
+    VQGene* g = Gene();
+    if (!g) return 0;
+    int16_t category = g->WZoneSodoKubun();
+    if (category < 1 || category > 4) category = 3;
+    float vo = g->WZoneVoValue();
+    if (vo < 30 || vo > 46) vo = 34;
+    std::string text;
+    return static_cast<float>(RoundHalfEven(VelocityPressure(category, g->EarthHei(), vo, text), 0));
+}
+
+// ---- the chapter frame ----
+
+bool SecondaryMemberData::ChapterOpen(int16_t startPage, intptr_t window,
+                                      const std::string& jobTitle) {
+    if (startPage >= 0) return static_cast<bool>(ChapterEngine);
+    return ChapterJobOpen && ChapterEngine && ChapterJobOpen(startPage, window, jobTitle) <= 10;
+}
+
+void SecondaryMemberData::ChapterHeading(VqPrint& p, const std::string& title,
+                                         const std::string& heading) {
+    const float y = p.CurrentY();
+    if (title.empty()) {
+        p.OutOneLine(0, y, heading);
+        return;
+    }
+    p.OutOneLine(0, y, VQmyLib::DelSpace(title, 2));
+    p.PageMarker(title, y, -1);
+}
+
+void SecondaryMemberData::CaseName(VqPrint& p, const std::string& name) {
+    p.OutOneLine(5, p.CurrentY(), "[ " + name + " ]");
+}
+
+bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {
+    return p.CurrentMaxY() + mm > p.PrintAreaY();
+}
+
+// ---- the case texts of the dialogs ----
+
+namespace {
+
+struct KindForm {
+    size_t fields;
+    std::vector<size_t> required;  // 1-based
+    int speciesName;
+};
+
+KindForm FormOf(SecondaryKind kind) {
+    switch (kind) {
+        case SecondaryKind::kRafter:
+            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}, 9};
+        case SecondaryKind::kPurlin:
+            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9};
+        default:
+            return {10, {1, 2, 3, 4, 5, 6, 7, 8}, 8};
+    }
+}
+
+}  // namespace
+
+std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>& fields) {
+    const KindForm k = FormOf(kind);
+    if (fields.size() != k.fields) return "";
+    for (size_t i : k.required)
+        if (TrimText(fields[i - 1]).empty()) return "";
+    // A species is chosen: its row is a number above 0.
+    if (Val(fields[static_cast<size_t>(k.speciesName - 2)]) <= 0) return "";
+    // Every field is a field: a comma would shift the later ones.
+    for (const std::string& f : fields)
+        if (f.find(',') != std::string::npos) return "";
+    if (kind != SecondaryKind::kJoist && fields[13] != "1" && Val(fields[14]) == 0) return "";
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += ",";
+        text += fields[i];
+    }
+    return text;
+}
+
+std::vector<std::string> SecondaryCaseFields(SecondaryKind kind, const std::string& record) {
+    std::vector<std::string> f = SplitFields(record);
+    const size_t n = f.size();
+    const KindForm k = FormOf(kind);
+    f.resize(std::max(n, k.fields));
+    if (kind == SecondaryKind::kJoist) {
+        if (n == 9) f[9] = "0";
+    } else if (n == 13) {
+        f[13] = "1";
+    }
+    return f;
+}
+
+// ---- the three members' limits ----
 
 namespace {
 

@@ -1,6 +1,9 @@
-// The data that joist, rafter and purlin design share: span, pitch,
-// material, section, the check cases and the deflection limits. Owned by the
-// project document; setters of project data mark the document changed.
+// What joist, rafter and purlin design share: the standard member (span,
+// pitch, material, section), the named check cases with their list
+// operations, the deflection limits, the material summaries of the report
+// and the frame of their chapters. Owned by the project document; setters of
+// project data mark the document changed. A getter whose value is 0 gives
+// the member's default and keeps it (no change of the project).
 #pragma once
 
 #include <cstdint>
@@ -11,35 +14,143 @@
 
 namespace zel {
 
+class VQGene;
+class VqPrint;
+class WoodStrengths;
+struct AreaLoadSource;
+
+// Field positions (1-based) of a case record that the material summaries read.
+struct CaseLayout {
+    int speciesNumber;  // row of the species table
+    int speciesName;
+    int width;  // B, mm
+    int depth;  // D, mm
+};
+
+// The fields of a case record, split at ","; a missing field reads "".
+class CaseFields {
+public:
+    explicit CaseFields(const std::string& record);
+    size_t Count() const { return f_.size(); }
+    const std::string& Text(int n) const;  // field n, 1-based
+    float Num(int n) const;                // lenient: no number reads 0
+    int16_t Whole(int n) const;            // rounded to a whole number, halves to even
+
+private:
+    std::vector<std::string> f_;
+};
+
 class SecondaryMemberData {
 public:
     // limits: the deflection limits as the material database holds them, a 0
     // replaced by the default at the same place.
     SecondaryMemberData(ProjectData* owner, std::vector<int16_t> limits,
                         const std::vector<int16_t>& defaults);
+    virtual ~SecondaryMemberData() = default;
 
-    ZEL_DOC_PROP(float, Span, span_)
-    ZEL_DOC_PROP(float, Pit, pit_)
+    float Span();
+    void Span(const float& value) { Store(span_, value); }
+    float Pit();
+    void Pit(const float& value) { Store(pit_, value); }
     ZEL_DOC_PROP(std::string, Material, material_)
-    ZEL_DOC_PROP(float, BDb, bdb_)
-    ZEL_DOC_PROP(float, BDd, bdd_)
-    // Check cases, one record text each.
+    float BDb();
+    void BDb(const float& value) { Store(bdb_, value); }
+    float BDd();
+    void BDd(const float& value) { Store(bdd_, value); }
+
+    // ---- check cases, numbered from 1 ----
     const std::vector<std::string>& AddDataList() const { return cases_; }
     int16_t AddCount() const { return static_cast<int16_t>(cases_.size()); }
     void AddDataClear() {
         cases_.clear();
         DocumentChanged(owner_);
     }
+    // Case n; "" outside the list.
+    std::string GetAddData(int16_t n) const;
+    // The name (first field) of case n; "" outside the list.
+    std::string AddDataName(int16_t n) const;
     // Row 0 appends, a row in the list replaces; a text equal to a listed
     // case is refused. The row used, 0 when refused.
-    int16_t AddData(const std::string& record, int16_t row);
+    virtual int16_t AddData(const std::string& record, int16_t row);
+    // Removes case n; the number of cases left (0 when n is not a case).
+    int16_t AddDataDel(int16_t n);
+    // Appends the standard case of the project.
+    virtual void AddDataInit() = 0;
+
+    // ---- material summaries of the report ----
+    // The list text with one line per species and section of the cases
+    // appended (once each); the standard case is made first when there is none.
+    std::string UseMatrialList(const std::string& list);
+    // The largest species number of the cases; 0 without cases.
+    int16_t UseMaterialMaxIndex() const;
+
     // The deflection limits as whole numbers joined by ","; the setter takes
     // them in the same order, a missing or unreadable field keeping its limit.
     std::string GetDeltaValue() const;
     void LetDeltaValue(const std::string& text);
     int16_t Delta(size_t index) const { return index < delta_.size() ? delta_[index] : int16_t{0}; }
+    void Delta(size_t index, int16_t value) {
+        if (index < delta_.size()) delta_[index] = value;
+    }
+
+    // Stored values without their defaults.
+    float SpanStored() const { return span_; }
+    float PitStored() const { return pit_; }
+    float BDbStored() const { return bdb_; }
+    float BDdStored() const { return bdd_; }
 
 protected:
+    template <class T>
+    void Store(T& field, const T& value) {
+        field = value;
+        DocumentChanged(owner_);
+    }
+    // Defaults of the getters (0: none).
+    virtual float SpanDefault() { return 0; }
+    virtual float PitDefault() { return 0; }
+    virtual float SectionDefault() { return 0; }
+    virtual CaseLayout Layout() const = 0;
+    // Whether the material list shows the standard member.
+    virtual bool StandardListed() { return true; }
+    // Only the duplicate check differs between the kinds.
+    int16_t AddDataChecked(const std::string& record, int16_t row, bool checkReplace);
+    // Stores a value found by a look-up or a calculation: no change of the
+    // project.
+    void SetSpanRaw(float v) { span_ = v; }
+    void SetPitRaw(float v) { pit_ = v; }
+    void SetMaterialRaw(const std::string& v) { material_ = v; }
+    void SetBDRaw(float b, float d) {
+        bdb_ = b;
+        bdd_ = d;
+    }
+
+    // ---- what the calculations read of the project ----
+    VQGene* Gene() const;
+    float Module() const;
+    // Snow mode and the source of the roof-shape factor.
+    AreaLoadSource LoadSource() const;
+    // Row of the species name in the material database; 0 when none.
+    static int16_t SpeciesIndex(const std::string& name);
+    static int16_t SpeciesCount();
+    static const WoodStrengths& Wood();
+    // The system factor of a design condition (1 plywood or better 1.25,
+    // 2 other 1.15, else 1) and its report wording.
+    static float SystemFactor(int16_t condition);
+    static const char* SystemFactorText(int16_t condition);
+    // The project's velocity pressure, rounded to a whole number.
+    float VelocityPressureDefault() const;
+
+    // ---- the chapter frame ----
+    // Opens the chapter's own job for a negative start page; false when the
+    // opener failed (nothing to print).
+    static bool ChapterOpen(int16_t startPage, intptr_t window, const std::string& jobTitle);
+    // The title at the left margin as a bookmark; the default heading
+    // (no bookmark) without one.
+    static void ChapterHeading(VqPrint& p, const std::string& title, const std::string& heading);
+    // The section of a case: the name and its figure beside the text.
+    static void CaseName(VqPrint& p, const std::string& name);
+    static bool NearBottom(VqPrint& p, float mm);
+
     ProjectData* owner_;
 
 private:
@@ -48,5 +159,25 @@ private:
     std::vector<std::string> cases_;
     std::vector<int16_t> delta_;
 };
+
+// Section properties of the checks: A (cm²), I (cm⁴) and Z (cm³) of B × D
+// (mm), each cut to one decimal, Z from the cut I.
+struct CaseSection {
+    float A = 0, I = 0, Z = 0;
+};
+CaseSection CaseSectionOf(float B, float D);
+
+// The kinds of the case dialogs.
+enum class SecondaryKind { kJoist, kRafter, kPurlin };
+
+// The record text of a dialog's boxes, given in record order (check boxes
+// as "0"/"1", the species as its row and name); "" when a required field is
+// empty, a name holds a comma or neither the peak mode nor a non-zero
+// negative coefficient is set (rafters and purlins).
+std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>& fields);
+// The fields of a record as the dialog's boxes take them, padded to the
+// record's length: the peak flag of a 13-field text is "1", the load kind
+// of a 9-field joist text "0".
+std::vector<std::string> SecondaryCaseFields(SecondaryKind kind, const std::string& record);
 
 }  // namespace zel

@@ -1,4 +1,5 @@
-// Floor-joist design. The calculation itself comes with its own work.
+// Floor-joist design: joists checked as single-span members under a floor
+// load of the load combination each case names, and their chapter.
 #pragma once
 
 #include "members/secondary_member.h"
@@ -9,9 +10,43 @@ class VQNeda : public SecondaryMemberData {
 public:
     explicit VQNeda(ProjectData* owner = nullptr);
 
-    ZEL_DOC_PROP(float, Weight, weight_)
+    float Weight();
+    void Weight(const float& value) { Store(weight_, value); }
+    float WeightStored() const { return weight_; }
+    // A limit set to 0 shows the database's value; the check takes the 0
+    // (no deflection check).
+    int16_t Delta_GL() const { return LimitShown(0); }
+    void Delta_GL(int16_t v) { Delta(0, v); }
+    int16_t Delta_07S() const { return LimitShown(1); }
+    void Delta_07S(int16_t v) { Delta(1, v); }
+    int16_t Delta_GPS() const { return LimitShown(2); }
+    void Delta_GPS(int16_t v) { Delta(2, v); }
+
+    void AddDataInit() override;
+    // The standard joist's species, section and spacing from the project's
+    // member parts (4) when no species is set; then 50 x 105 where unset.
+    void GetNedaMaterial();
+    // Checks case n. text in: the label of the check messages ("" for
+    // "根太"); out: the case's report text ("" when it was skipped).
+    void Calc2(int16_t n, float& span, std::string& text);
+    // The chapter "根太の設計"; the page count, 0 when nothing was printed.
+    int16_t PrintOut(int16_t startPage, intptr_t window, const std::string& title);
+    // The longest span (m) of the floor (20) or balcony (21) panels that
+    // carry a finish; 0 for none, -1 for another kind.
+    static float NedaMaxSpan(int16_t kind, VQGene* gene);
+
+protected:
+    float SpanDefault() override;
+    float PitDefault() override { return Module() / 2; }
+    CaseLayout Layout() const override { return {7, 8, 5, 6}; }
+    // Only with a section.
+    bool StandardListed() override { return BDb() * BDd() > 0; }
 
 private:
+    int16_t LimitShown(size_t i) const;
+    void NedaCalcInit();
+    float WeightDefault();
+
     float weight_ = 0;
 };
 

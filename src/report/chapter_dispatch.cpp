@@ -16,6 +16,9 @@
 #include "horizontal/wind_force.h"
 #include "loads/beam_checks.h"
 #include "members/vqcolm.h"
+#include "members/vqmoya.h"
+#include "members/vqneda.h"
+#include "members/vqtaruki.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
@@ -358,19 +361,25 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             const VQGene* gene = r.doc ? r.doc->Gene() : nullptr;
             return BeamTableChapterPrint(r.start, r.window, gene ? gene->GirdFile() : "", r.T);
         }
-        case 27:
+        case 27: {
             Trace("VQNeda.PrintOut", r.start, {r.T});
-            return pending::NedaPrintOut(r.start, r.window, r.T);
-        case 28:
+            VQNeda* n = r.doc ? r.doc->Neda() : nullptr;
+            return n ? n->PrintOut(r.start, r.window, r.T) : int16_t{0};
+        }
+        case 28: {
+            VQTaruki* t = r.doc ? r.doc->Taruki() : nullptr;
             Trace("VQTaruki.GetTarukiMaterial", 0, {});
-            pending::TarukiMaterialGet();
+            if (t) t->GetTarukiMaterial();
             Trace("VQTaruki.PrintOut", r.start, {r.T});
-            return pending::TarukiPrintOut(r.start, r.window, r.T);
-        case 29:
+            return t ? t->PrintOut(r.start, r.window, r.T) : int16_t{0};
+        }
+        case 29: {
+            zel::VQMoya* m = r.doc ? r.doc->VQMoya() : nullptr;
             Trace("VQMoya.GetMoyaMaterial", 0, {});
-            pending::MoyaMaterialGet();
+            if (m) m->GetMoyaMaterial();
             Trace("VQMoya.PrintOut", r.start, {r.T});
-            return pending::MoyaPrintOut(r.start, r.window, r.T);
+            return m ? m->PrintOut(r.start, r.window, r.T) : int16_t{0};
+        }
         case 30:
             return OwnHeading(r);
         case 54: {

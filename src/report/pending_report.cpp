@@ -72,16 +72,5 @@ int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::stri
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title) {
     return Record("BeamGirdOptionOut", 0, {title}, {window});
 }
-int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("NedaPrintOut", startPage, {title}, {window});
-}
-void TarukiMaterialGet() { Record("TarukiMaterialGet", 0, {}); }
-int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("TarukiPrintOut", startPage, {title}, {window});
-}
-void MoyaMaterialGet() { Record("MoyaMaterialGet", 0, {}); }
-int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("MoyaPrintOut", startPage, {title}, {window});
-}
 
 }  // namespace zel::pending

@@ -64,11 +64,5 @@ int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& ti
 void BeamStart();
 int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
-// ---- joists, rafters, purlins (issue 112) ----
-int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
-void TarukiMaterialGet();
-int16_t TarukiPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
-void MoyaMaterialGet();
-int16_t MoyaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
 
 }  // namespace zel::pending

@@ -16,6 +16,8 @@
 #include "horizontal/vqwind.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
+#include "members/vqmoya.h"
+#include "members/vqtaruki.h"
 #include "model/model_reset.h"
 #include "model/zoning.h"
 #include "project/vqgene.h"
@@ -62,6 +64,22 @@ TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
     EXPECT_TRUE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。\r\n"));
     // Mode 0 runs none of the species checks.
     EXPECT_FALSE(CalcDataCheck(text, 0) == 0 && Has(text, "梁の樹種"));
+}
+
+TEST_F(CalcDataCheckTest, SpeciesOfTheJoistRafterAndPurlinCases) {
+    // A purlin case of species 4 of a database of three; the rafters are
+    // not checked when their calculation is left out.
+    Document()->FojyoCalc(2, 0);
+    Document()->VQMoya()->AddData("母屋X,1.82,1.365,600,1000,105,105,4,なし,0,20,30,0", 0);
+    Document()->Taruki()->AddData("垂木X,1.82,455,600,1000,45,90,9,なし,20,30,4,0", 0);
+    Document()->FojyoCalc(1, 1);
+    std::string text;
+    CalcDataCheck(text, 2);
+    EXPECT_TRUE(Has(text, "母屋の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。\r\n")) << text;
+    EXPECT_FALSE(Has(text, "垂木の樹種がﾃﾞｰﾀﾍﾞｰｽ")) << text;
+    Document()->FojyoCalc(1, 0);
+    CalcDataCheck(text, 2);
+    EXPECT_TRUE(Has(text, "垂木の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。\r\n")) << text;
 }
 
 TEST_F(CalcDataCheckTest, ColumnSpeciesOfEveryStorey) {

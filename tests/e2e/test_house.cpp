@@ -45,9 +45,12 @@
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
 #include "members/vqcolm.h"
+#include "members/forms/frmtaruki.h"
+#include "members/vqtaruki.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
 #include "platform/print_document.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
@@ -1259,6 +1262,72 @@ protected:
         EXPECT_EQ(t.find("斜め軸"), std::string::npos) << t;
         EXPECT_EQ(d.DodaiAddCount(), 3);
         EXPECT_TRUE(d.GetDodaiAddData(3).starts_with("隅柱下,120,0,")) << d.GetDodaiAddData(3);
+    // The rafters of the calculated house: the dialog shows the standard
+    // case of the member parts; a second case added, both previewed, and
+    // the dialog's close is one command to undo. The joists likewise with
+    // their standard case.
+    void RaftersAndJoists() {
+        user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            ASSERT_EQ(d.lstAdd->count(), 1);
+            EXPECT_EQ(d.lstAdd->item(0)->text(), "標準垂木");
+            EXPECT_TRUE(d.chkPeak->isChecked());
+            user().Shot("rafter dialog");
+            User::Type(d.txtName, "垂木2");
+            User::Type(d.TarukiSpan, "1.820");
+            User::Click(d.cmdAddData[0]);
+            EXPECT_EQ(d.lstAdd->count(), 2);
+            const auto text = ExpectPreviewText("the rafter chapter", "rafter chapter");
+            User::Click(d.TarukiPrint);
+            // What the checks found comes first; the preview once it is read.
+            const std::string found = ChecksRead("rafter checks");
+            if (!found.empty()) EXPECT_NE(found.find("●垂木の"), std::string::npos) << found;
+            EXPECT_NE(text->find("[ 標準垂木 ]"), std::string::npos) << *text;
+            EXPECT_NE(text->find("[ 垂木2 ]"), std::string::npos) << *text;
+            EXPECT_NE(text->find("スパン L = 1.820"), std::string::npos) << *text;
+            User::Click(d.MoyaEnd);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "垂木の算定(元に戻す)");
+        EXPECT_EQ(Document()->Taruki()->AddCount(), 2);
+
+        user().ExpectDialog<frmNeda>("the joist dialog", [&](frmNeda& d) {
+            ASSERT_EQ(d.lstAdd->count(), 1);
+            EXPECT_EQ(d.lstAdd->item(0)->text(), "床根太");
+            const auto text = ExpectPreviewText("the joist chapter", "joist chapter");
+            User::Click(d.Command1);
+            const std::string found = ChecksRead("joist checks");
+            if (!found.empty()) EXPECT_NE(found.find("●根太"), std::string::npos) << found;
+            EXPECT_NE(text->find("根太の設計"), std::string::npos) << *text;
+            EXPECT_NE(text->find("[ 床根太 ]"), std::string::npos) << *text;
+            User::Click(d.Command2);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "根太(&N)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "根太の算定(元に戻す)");
+    }
+
+    // The answer window a preview's checks left, read and closed (its close
+    // brings the preview); "" when there is none.
+    std::string ChecksRead(const std::string& shot) {
+        User::Settle();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<frmAns*>(t); a && a->isVisible()) {
+                const std::string text = a->txtAns->toPlainText().toStdString();
+                user().Shot(shot);
+                User::Click(a->Command1);
+                User::Settle();
+                return text;
+            }
+        return "";
+    }
+
+    // The rafter and joist cases in the saved project.
+    static void CasesSaved(const std::string& project) {
+        const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
+        EXPECT_NE(text.find("\r\nTARUKI2 =標準垂木,"), std::string::npos);
+        EXPECT_NE(text.find("\r\n =垂木2,1.820,"), std::string::npos);
+        EXPECT_NE(text.find("\r\nNEDA2 =床根太,"), std::string::npos);
     }
 
     // The figures of a row of the run's summary after its label (the
@@ -1419,6 +1488,7 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         SillStep();
         FramingElevationsPreviewed();
+        RaftersAndJoists();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();
@@ -1426,6 +1496,7 @@ TEST_F(EndToEndHouse, Type4) {
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
+        CasesSaved(project);
         fs::copy_file(project, HomeFile("completed-save"));
         Quit();
     });

@@ -43,6 +43,7 @@
 #include "loads/forms/frmsandata.h"
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmtaruki.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
@@ -176,6 +177,19 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
                 core_.CalcAll(4, std::move(target), owner);
             },
             [this] { core_.MemberDialogClosed(MemberDesignTitle(5)); });
+    };
+    // The joist, rafter and purlin dialogs, modeless like the others.
+    core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
+                                                                             int16_t minimum) {
+        auto closed = [this, index] { core_.MemberDialogClosed(MemberDesignTitle(index)); };
+        if (index == 2)
+            frmNeda::Show(this, closed);
+        else if (index == 3)
+            frmTaruki::Show(this, closed);
+        else if (index == 4)
+            frmMoya::Show(this, closed);
+        else if (others)
+            others(index, minimum);
     };
     core_.dialogs.windForm = [this](int16_t draw) {
         // The undo the window registers when it closes goes back to here.

@@ -1,0 +1,207 @@
+#include "members/vqneda.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_text.h"
+#include "loads/derived_values.h"
+#include "loads/tracing_searches.h"
+#include "materials/finish_lists.h"
+#include "materials/structure.h"
+#include "materials/vqdatabase.h"
+#include "model/records.h"
+#include "model/wooddata.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
+#include "project/project_data.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kP = "\r\n\r\n";
+constexpr const char* kHeading = "根太の設計";
+
+std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
+float WholeHalfEven(double v) { return static_cast<float>(RoundHalfEven(v, 0)); }
+
+}  // namespace
+
+float VQNeda::NedaMaxSpan(int16_t kind, VQGene* gene) {
+    if (kind != kind::kFlor && kind != kind::kBalc) return -1;
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    float longest = 0;
+    for (int16_t level = 2; level <= gModel.StoreyCount + 1; ++level) {
+        if (!a.HasLevel(level)) continue;
+        for (int32_t n = 1; n <= a.Capacity(); ++n) {
+            const MemberRec& m = a.At(level, n);
+            if (IsEmptySlot(m.x1)) break;
+            if (IsDeletedSlot(m.x1)) continue;
+            if (FinishDamyIndex(kind, static_cast<int16_t>(RoundHalfEven(m.p1, 0)), gene) <= 0)
+                continue;
+            float nearPos = 0, farPos = 0;
+            PanelSupportExtent(m, kind, level, nearPos, farPos);
+            longest = std::max(longest, std::fabs(farPos - nearPos));
+        }
+    }
+    return longest;
+}
+
+int16_t VQNeda::LimitShown(size_t i) const {
+    if (Delta(i) != 0) return Delta(i);
+    VQdatabase* db = MaterialDatabase();
+    if (!db) return 0;
+    return i == 0 ? db->Delta_Neda_GL() : i == 1 ? db->Delta_Neda_07S() : db->Delta_Neda_GPS();
+}
+
+float VQNeda::SpanDefault() {
+    return std::max(NedaMaxSpan(kind::kFlor, Gene()), NedaMaxSpan(kind::kBalc, Gene()));
+}
+
+float VQNeda::WeightDefault() {
+    VQGene* g = Gene();
+    if (!g) return 0;
+    VQFlor& floor = g->FinishFlor();
+    float w = floor.SlabLoad(1);
+    if (VQdatabase* db = MaterialDatabase()) w += db->LL().LLSlab(floor.LiveLoad(1));
+    return w;
+}
+
+float VQNeda::Weight() {
+    if (weight_ == 0) weight_ = WeightDefault();
+    return weight_;
+}
+
+void VQNeda::GetNedaMaterial() {
+    if (Material().empty()) {
+        VQGene* g = Gene();
+        std::string name;
+        int16_t index = 0, pit = 0;
+        float b = 0, d = 0;
+        if (!g || g->GetMaterial(4, name, index, b, d, pit) <= 0) return;
+        SetMaterialRaw(name);
+        SetBDRaw(b, d);
+        SetPitRaw(pit / 1000.0f);
+    }
+    SetBDRaw(BDbStored() == 0 ? 50.0f : BDbStored(), BDdStored() == 0 ? 105.0f : BDdStored());
+}
+
+void VQNeda::NedaCalcInit() {
+    if (weight_ == 0) weight_ = WeightDefault();
+    if (SpanStored() == 0) SetSpanRaw(Module());
+    if (PitStored() == 0) SetPitRaw(Module() / 2);
+}
+
+void VQNeda::AddDataInit() {
+    GetNedaMaterial();
+    weight_ = 0;
+    // The longest floor span first; a plan without floors takes a module.
+    Span();
+    NedaCalcInit();
+    const std::string fields[] = {gModel.StoreyCount == 3 ? "２，３階 床根太" : "床根太",
+                                  F(SpanStored(), "0.000"),
+                                  F(PitStored() * 1000.0, "0"),
+                                  F(weight_, "0"),
+                                  F(BDbStored(), "0"),
+                                  F(BDdStored(), "0"),
+                                  std::to_string(SpeciesIndex(Material())),
+                                  Material(),
+                                  "0",
+                                  "0"};
+    std::string text;
+    for (const std::string& f : fields) text += (text.empty() ? "" : ",") + f;
+    AddData(text, 0);
+}
+
+void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
+    const std::string label = text.empty() ? std::string("根太") : text;
+    span = 0;
+    text.clear();
+    const std::string record = GetAddData(n);
+    if (record.empty()) return;
+    try {
+        const CaseFields f(record);
+        const std::string name = f.Text(1);
+        const float L = f.Num(2), p = f.Num(3), W = f.Num(4), B = f.Num(5), D = f.Num(6);
+        const int16_t species = f.Whole(7);
+        const int16_t canti = f.Whole(9) == 1 ? 1 : 0;
+        const int16_t kindOfLoad = f.Count() == 9 ? int16_t{0} : f.Whole(10);
+        if (species > SpeciesCount()) {
+            ErrNgMsg("根太：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            return;
+        }
+        const int16_t condition = owner_ ? owner_->CalcCondition_Neda() : int16_t{0};
+        const double c = SystemFactor(condition);
+        const int16_t selector = kindOfLoad == 1 ? 10 : kindOfLoad == 2 ? 1000 : 1;
+        const int16_t limit = Delta(kindOfLoad == 1 ? 1 : kindOfLoad == 2 ? 2 : 0);
+        TimberStresses st;
+        const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
+        float fb = 0, fs = 0;
+        if (kindOfLoad == 1) {
+            fb = WholeHalfEven(1.3 * st.fbLong * c);
+            fs = WholeHalfEven(1.3 * st.fsLong * c);
+        } else if (kindOfLoad == 2) {
+            fb = WholeHalfEven(0.8 * st.fbShort * c);
+            fs = WholeHalfEven(0.8 * st.fsShort * c);
+        } else {
+            fb = WholeHalfEven(st.fbLong * c);
+            fs = WholeHalfEven(st.fsLong * c);
+        }
+        const float E = st.young * 1000;
+        const CaseSection s = CaseSectionOf(B, D);
+        // A case without a section or a modulus cannot be checked: said so,
+        // never passed over as if it had been.
+        if (s.A * s.I * s.Z * E == 0) {
+            ErrNgMsg("根太：[ " + name + " ] の断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。");
+            return;
+        }
+        const float w = VQmyLib::Round(static_cast<double>(W) * p / 1000, 52);
+        BeamCheckResult r;
+        std::string t = label;
+        if (SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) != 1) return;
+        text = "[ " + name + " ]" + kP + "スパン L = " + F(L, "0.000") + kP + "根太間隔 @ = " +
+               F(p, "0") + kP + stress + kP;
+        if (condition != 0)
+            text += "ｼｽﾃﾑ係数 = " + F(c, "0.00") + SystemFactorText(condition) + kP;
+        text += "B * D = " + ShortestText(B) + " * " + ShortestText(D) + "   A = " + F(s.A, "0.0") +
+                "   Z = " + F(s.Z, "0.0") + "   I = " + F(s.I, "0.0") + kP;
+        text += "w = " + F(W, "0") + " * " + F(p / 1000.0, "0.000") + " = " + F(w, "0.0") +
+                " N/m" + kP + t;
+        span = canti ? -L : L;
+    } catch (const std::exception&) {
+        text.clear();
+    }
+}
+
+int16_t VQNeda::PrintOut(int16_t startPage, intptr_t window, const std::string& title) {
+    if (!ChapterOpen(startPage, window, kHeading)) return 0;
+    VqPrint& p = ChapterEngine();
+    if (ChapterPageBreak) p.SetCurrentY(ChapterPageBreak("PNEDA"));
+    p.SetFontSize(9);
+    ChapterHeading(p, title, kHeading);
+    p.OneLinePrint("");
+    if (AddCount() == 0) AddDataInit();
+    int printed = 0;
+    for (int16_t n = 1; n <= AddCount(); ++n) {
+        float span = 0;
+        std::string text;
+        Calc2(n, span, text);
+        if (text.empty()) continue;
+        const float y = p.CurrentY();
+        p.SimpleBeam(15, y + 5, span);
+        p.OutPutBox(50, y, text);
+        p.SetCurrentY(p.CurrentMaxY());
+        if (++printed % 3 == 0) {
+            p.EndPage();
+        } else {
+            for (int i = 0; i < 3; ++i) p.OneLinePrint("");
+        }
+    }
+    return static_cast<int16_t>(p.pageCount());
+}
+
+}  // namespace zel

@@ -1,0 +1,336 @@
+#include "members/vqtaruki.h"
+
+#include <cmath>
+#include <exception>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_text.h"
+#include "loads/area_loads.h"
+#include "materials/finish_lists.h"
+#include "materials/structure.h"
+#include "materials/vqdatabase.h"
+#include "platform/platform.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
+#include "project/project_data.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kP = "\r\n\r\n";  // every line of a case text ends so
+constexpr const char* kHeading = "垂木の設計";
+
+std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
+float Half1(double v) { return VQmyLib::Round(v, 51); }
+
+}  // namespace
+
+float RoofWeightOfProject(VQGene* gene) {
+    if (!gene) return 0;
+    VQRoof& roof = gene->FinishRoof();
+    float w = roof.SlabLoad(1);
+    if (VQdatabase* db = MaterialDatabase()) w += db->LL().LLSlab(roof.LiveLoad(1));
+    return w;
+}
+
+float VQTaruki::RoofWeightDefault() { return RoofWeightOfProject(Gene()); }
+
+float VQTaruki::RoofWeight() {
+    if (roofWeight_ == 0) roofWeight_ = RoofWeightDefault();
+    return roofWeight_;
+}
+
+float VQTaruki::WindLoad() {
+    if (windLoad_ != 0) return windLoad_;
+    // Kept beside the stored value: the project file's reader takes no
+    // velocity pressure back, so a default written there would not survive
+    // the next opening.
+    if (windDefault_ == 0 && Gene()) windDefault_ = VelocityPressureDefault();
+    return windDefault_;
+}
+
+float VQTaruki::PeakWindLoad() {
+    WindLoad();
+    if (peakWindLoad_ == 0) {
+        if (VQGene* g = Gene()) {
+            vo_ = g->WZoneVoValue();
+            topEr_ = static_cast<float>(RoundHalfEven(PeakWindEr(g->WZoneSodoKubun(), g->EarthHei()), 2));
+            peakWindLoad_ = static_cast<float>(
+                RoundHalfEven(0.6 * static_cast<double>(topEr_) * topEr_ * vo_ * vo_, 0));
+        }
+    }
+    return peakWindLoad_;
+}
+
+float VQTaruki::Yanekoubai() {
+    if (yanekoubai_ == 0)
+        if (VQGene* g = Gene()) yanekoubai_ = g->Yanekoubai();
+    return yanekoubai_;
+}
+
+int16_t VQTaruki::AddData(const std::string& record, int16_t row) {
+    return AddDataChecked(record, row, false);
+}
+
+void VQTaruki::GetTarukiMaterial() {
+    VQGene* g = Gene();
+    std::string name = Material();
+    int16_t index = 0, pit = 0;
+    float b = 0, d = 0;
+    if (g && g->GetMaterial(5, name, index, b, d, pit) > 0) {
+        SetMaterialRaw(name);
+        SetBDRaw(b, d);
+        SetPitRaw(pit);
+    } else {
+        SetBDRaw(45, 90);
+        SetPitRaw(Module() * 1000 / 2);
+    }
+}
+
+void VQTaruki::TarukiCalcInit() {
+    const float module = Module();
+    if (SpanStored() == 0) SetSpanRaw(module);
+    if (roofWeight_ == 0) roofWeight_ = RoofWeightDefault();
+    if (PitStored() == 0) SetPitRaw(module / 2 * 1000);
+    VQGene* g = Gene();
+    if (!g) return;
+    vo_ = g->WZoneVoValue();
+    const int16_t category = g->WZoneSodoKubun();
+    const float H = g->EarthHei();
+    topEr_ = static_cast<float>(RoundHalfEven(PeakWindEr(category, H), 2));
+    peakWindLoad_ =
+        static_cast<float>(RoundHalfEven(0.6 * static_cast<double>(topEr_) * topEr_ * vo_ * vo_, 0));
+    const float slope = Yanekoubai();
+    cMinusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 0, category, H), 2));
+    cPlusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 1, category, H), 2));
+}
+
+void VQTaruki::AddDataInit() {
+    GetTarukiMaterial();
+    roofWeight_ = 0;
+    TarukiCalcInit();
+    VQGene* g = Gene();
+    const float module = Module();
+    const std::string fields[] = {"標準垂木",
+                                  F(1.5 * module, "0.000"),
+                                  F(module / 2, "0.000"),
+                                  F(RoofWeight(), "0"),
+                                  F(WindLoadStored(), "0"),
+                                  F(BDbStored(), "0"),
+                                  F(BDdStored(), "0"),
+                                  std::to_string(SpeciesIndex(Material())),
+                                  Material(),
+                                  ShortestText(g ? g->SnowUnitWeight() : 0.0f),
+                                  ShortestText(g ? g->SnowHeight() : 0.0f),
+                                  ShortestText(g ? g->Yanekoubai() : 0.0f),
+                                  "0"};
+    std::string text;
+    for (const std::string& f : fields) text += (text.empty() ? "" : ",") + f;
+    AddData(text, 0);
+}
+
+int16_t VQTaruki::Calc() {
+    try {
+        const AreaLoadSource src = LoadSource();
+        snowMode_ = SnowModeGet(src);
+        mu_ = koubaiCheck_ == 1 ? RoofShapeFactorCalc(src, Yanekoubai(), 0) : 1.0f;
+        if (Material().empty()) GetTarukiMaterial();
+        if (SpeciesIndex(Material()) == 0) {
+            ErrFatalMsg(Material().empty()
+                            ? std::string("垂木使用材料 が登録されていません。")
+                            : "垂木使用材料：" + Material() + " がデータベースに登録されていません。",
+                        "エラーメッセージ");
+            return 0;
+        }
+        TarukiCalcInit();
+        return 1;
+    } catch (const std::exception& e) {
+        MsgBox(std::string("Error Taruki   ") + "\r\n\r\n" + e.what());
+        return 0;
+    }
+}
+
+void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& text,
+                     std::string& wind) {
+    span = 0;
+    name.clear();
+    text.clear();
+    wind.clear();
+    const std::string record = GetAddData(n);
+    if (record.empty()) return;
+    try {
+        const CaseFields f(record);
+        name = f.Text(1);
+        const float L = f.Num(2);
+        float p = f.Num(3);
+        if (p > 10) p /= 1000;
+        const float G = f.Num(4);
+        const float qCase = f.Whole(5);
+        const float B = f.Num(6), D = f.Num(7);
+        const int16_t species = f.Whole(8);
+        const float gamma = f.Num(10), depth = f.Num(11), slope = f.Num(12);
+        const int16_t canti = f.Whole(13) == 1 ? 1 : 0;
+        const bool peak = f.Count() == 13 || f.Whole(14) == 1;
+        if (species > SpeciesCount()) {
+            ErrNgMsg("垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            return;
+        }
+        yanekoubai_ = slope;
+        VQGene* g = Gene();
+        const int16_t condition = owner_ ? owner_->CalcCondition_Taruki() : int16_t{0};
+        const float c = SystemFactor(condition);
+
+        const float wL = Half1(static_cast<double>(G) * p);
+        const float wS0 = snowMode_ >= 1 ? Half1(static_cast<double>(gamma) * depth * p * mu_) : 0.0f;
+        const bool heavy = g && g->SnowZone() == 1;
+        const float lp = g ? g->SnowLpercent() : 70.0f, sp = g ? g->SnowSpercent() : 35.0f;
+        float snowL = 0, snowS = 0;
+        int16_t selector = 1;
+        if (wS0 > 0) {
+            snowL = (snowCheck_ == 1 ? wS0 * lp / 100 : wS0) + wL;
+            snowS = (snowCheck_ == 1 ? wS0 * sp / 100 : wS0) + wL;
+            selector = heavy ? 11 : 1001;
+        }
+        const float q = peak ? PeakWindLoad() : qCase;
+        const float cMinus = peak ? cMinusP_ : f.Num(15);
+        const float cPlus = peak ? cPlusP_ : f.Num(16);
+        const float wU = Half1((static_cast<double>(q) * cMinus + G) * p);
+        if (wU != 0) selector += 100;
+
+        TimberStresses st;
+        const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
+        const float E = st.young * 1000;
+        const CaseSection s = CaseSectionOf(B, D);
+        if (s.A * s.I * s.Z * E == 0) return;
+
+        auto check = [&](float span, float w, float fb, float fs, int16_t limit,
+                         const char* label) {
+            BeamCheckResult r;
+            std::string t = label;
+            return SimpleBeamCheck(span, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1
+                       ? t
+                       : std::string();
+        };
+
+        text = "スパン L = " + F(L, "0.000") + kP;
+        text += (p > Module() ? "負担巾 = " : "垂木ピッチ @ = ") + F(p, "0.000") + kP;
+        text += stress + kP;
+        if (condition != 0)
+            text += "ｼｽﾃﾑ係数 = " + F(c, "0.00") + SystemFactorText(condition) + kP;
+        text += "B * D = " + ShortestText(B) + " * " + ShortestText(D) + "   A = " + F(s.A, "0.0") +
+                "   Z = " + F(s.Z, "0.0") + "   I = " + F(s.I, "0.0") + kP + kP;
+        if (wL != 0) {
+            const std::string t =
+                check(L, wL, st.fbLong * c, st.fsLong * c, Delta_GL(), "垂木の長期荷重");
+            text += std::string("[ 長期 ]") + kP + "w = " + F(G, "0") + " * " + F(p, "0.000") +
+                    " = " + F(wL, "0.0") + " N/m" + kP + t + kP + kP;
+        }
+        const float Ls = VQmyLib::Round(L * std::sqrt(1 + (slope / 10.0) * (slope / 10.0)), 53);
+        if (wS0 > 0) {
+            const float w = heavy ? snowL : snowS;
+            const std::string t =
+                heavy ? check(L, w, 1.3f * st.fbLong * c, 1.3f * st.fsLong * c, Delta_07S(),
+                              "垂木の長期積雪荷重")
+                      : check(L, w, 0.8f * st.fbShort * c, 0.8f * st.fsShort * c, Delta_GPS(),
+                              "垂木の短期積雪荷重");
+            text += std::string("[ 積雪時 ]") + kP +
+                    (heavy ? "長期積雪で検討する" : "短期積雪で検討する") +
+                    (mu_ != 1 ? "    屋根形状係数　" + F(mu_, "0.000") : std::string()) + kP;
+            text += "w = " + F(wL, "0.0") + " + " + F(gamma, "0") + " * " + F(depth, "0");
+            if (snowCheck_ == 1) text += " * " + F((heavy ? lp : sp) / 100.0, "0.00");
+            text += " * " + F(p, "0.000");
+            if (mu_ != 1) text += " * " + F(mu_, "0.000");
+            text += " = " + F(w, "0.0") + " N/m" + kP + t + kP + kP;
+        }
+        if (wU != 0) {
+            const std::string up =
+                wU < 0 ? check(Ls, std::fabs(wU), st.fbShort, st.fsShort, Delta_GPW(), "垂木の風荷重")
+                       : std::string();
+            float wD = 0;
+            std::string down;
+            bool downRan = false;
+            if (cPlus > 0) {
+                wD = Half1((static_cast<double>(q) * cPlus + G) * p);
+                down = check(std::fabs(Ls), wD, st.fbShort, st.fsShort, Delta_GPW(),
+                             "垂木の< 風圧力吹き下げ時 >");
+                downRan = true;
+            }
+            float er = topEr_;
+            if (!peak && g) {
+                std::string unused;
+                er = ExposureFactorEr(g->WZoneSodoKubun(), g->EarthHei(), unused);
+            }
+            auto formula = [&](float coef, float w) {
+                return "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( " + F(coef, "0.00") + " * " + F(q, "0") +
+                       " + " + F(G, "0") + " ) * " + F(p, "0.000") + " = " + F(w, "0.0") + " N/m" +
+                       kP;
+            };
+            wind = std::string("[ 風圧力 ]") + (peak ? "    告示第1458号にて局部風圧力で検討する" : "") +
+                   kP;
+            wind += "q = 0.6 * Er^2 * Vo^2 = 0.6 * " + F(er, "0.00") + "^2 * " + F(vo_, "0") +
+                    "^2 = " + F(q, "0") + " N/m2" + kP;
+            wind += std::string("< 風圧力吹き上げ時 >") + kP;
+            wind += "風力係数 Cmax = " + F(cMinus, "0.00") + kP;
+            wind += formula(cMinus, wU);
+            wind += (wU < 0 ? up : std::string("吹き上げは生じない")) + kP;
+            if (downRan && wD > std::fabs(wU)) {
+                wind += std::string("< 風圧力吹き下げ時 >") + kP;
+                wind += "風力係数 Cmax = " + F(cPlus, "0.00") + kP;
+                wind += formula(cPlus, wD);
+                wind += down + kP + kP;
+            }
+        }
+        span = canti ? -L : L;
+        slopedLength_ = canti ? -Ls : Ls;
+    } catch (const std::exception&) {
+        // A case that cannot be read yields nothing.
+        text.clear();
+        wind.clear();
+    }
+}
+
+int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string& title) {
+    if (Calc() == 0) return 0;
+    if (!ChapterOpen(startPage, window, kHeading)) return 0;
+    VqPrint& p = ChapterEngine();
+    p.SetFontSize(9);
+    if (p.CurrentMaxY() + 120 > p.PrintAreaY())
+        p.EndPage();
+    else if (p.PageHasContent())
+        p.SetCurrentY(p.CurrentMaxY() + 20);
+    ChapterHeading(p, title, kHeading);
+    if (AddCount() == 0) AddDataInit();
+    for (int16_t n = 1; n <= AddCount(); ++n) {
+        float span = 0;
+        std::string name, text, wind;
+        Calc2(n, span, name, text, wind);
+        if (text.empty()) continue;
+        if (NearBottom(p, 60)) p.EndPage();
+        p.OneLinePrint("");
+        const float y = p.CurrentY();
+        CaseName(p, name);
+        float scale = 10, hiuti = 0;
+        p.TarukiDraw(1, 5, y + 15, span, yanekoubai_, scale, hiuti);
+        p.OutPutBox(55, y, text);
+        p.SetCurrentY(p.CurrentMaxY());
+        if (!wind.empty()) {
+            p.OneLinePrint("");
+            if (NearBottom(p, 60)) p.EndPage();
+            const float w = p.CurrentY();
+            scale = 10;
+            p.TarukiDraw(2, 5, w + 15, slopedLength_, yanekoubai_, scale, hiuti);
+            p.OutPutBox(55, w, wind);
+            p.SetCurrentY(p.CurrentMaxY());
+        }
+        if (NearBottom(p, 80))
+            p.EndPage();
+        else
+            p.OneLinePrint("");
+    }
+    return static_cast<int16_t>(p.pageCount());
+}
+
+}  // namespace zel

@@ -1,0 +1,448 @@
+// Rafter, purlin and floor-joist design: the case list, the checks against
+// hand calculations, the chapters on the recorded pages, the material
+// summaries and the project-file lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../project/gene_fixture.h"
+#include "chapter_capture.h"
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "document/calc_data_check.h"
+#include "materials/structure.h"
+#include "materials/vqdatabase.h"
+#include "members/vqmoya.h"
+#include "members/vqneda.h"
+#include "members/vqtaruki.h"
+#include "model/wooddata.h"
+#include "project/vqgene.h"
+
+namespace zel {
+namespace {
+
+using test::GeneDialogTest;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// すぎ 無等級 (species 1 of the test database): Fb 2220, Fs 180, E 700000;
+// 45 x 90 gives A 40.5, I 273.3, Z 60.7 (each cut to one decimal).
+const char* const kRafterA = "垂木A,1.82,455,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5";
+
+class SecondaryTest : public GeneDialogTest {
+protected:
+    void SetUp() override {
+        GeneDialogTest::SetUp();
+        Open();
+        ErrJobStart();
+    }
+    void TearDown() override {
+        ErrCollectorResetForTest();
+        GeneDialogTest::TearDown();
+    }
+    VQTaruki& T() { return *Document()->Taruki(); }
+    VQMoya& M() { return *Document()->VQMoya(); }
+    VQNeda& N() { return *Document()->Neda(); }
+    std::string Ng() { return ErrCollector() ? ErrCollector()->GetErrMsg(0) : ""; }
+    std::string Fatal() { return ErrCollector() ? ErrCollector()->VQ_FatalError() : ""; }
+    // The rafter's case n checked after the chapter's preparation.
+    void Rafter(const std::string& record, std::string& text, std::string& wind, float& span) {
+        T().AddDataClear();
+        ASSERT_EQ(T().AddData(record, 0), 1);
+        T().Material("すぎ 無等級");
+        ASSERT_EQ(T().Calc(), 1);
+        std::string name;
+        T().Calc2(1, span, name, text, wind);
+    }
+};
+
+TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
+    // The test house lies in a heavy-snow area: γ 20 N/m² per cm, 30 cm.
+    ASSERT_EQ(G().SnowZone(), 1);
+    std::string text, wind;
+    float span = 0;
+    Rafter(kRafterA, text, wind, span);
+    EXPECT_FLOAT_EQ(span, 1.82f);
+    // wL = 600 × 0.455 = 273.0; M = 273 × 1.82² / 8 = 113.04, 11304 / (60.7 × 814) = 0.23.
+    for (const char* line :
+         {"スパン L = 1.820\r\n\r\n", "垂木ピッチ @ = 0.455\r\n\r\n",
+          "B * D = 45 * 90   A = 40.5   Z = 60.7   I = 273.3\r\n\r\n\r\n\r\n",
+          "[ 長期 ]\r\n\r\nw = 600 * 0.455 = 273.0 N/m\r\n\r\n",
+          "M = 273.0 * 1.820^2 / 8 = 113.04 N･m", "σb/fb = 11304 / ( 60.7 * 814 ) = 0.23 < 1.0",
+          "τ/fs = 1.5 * 248.4 / ( 40.5 * 66 ) = 0.14 < 1.0",
+          // δ = 5 × 2.73 × 182⁴ / (384 × 700000 × 273.3) = 0.204 cm = L/893.
+          "cm = 1 /893L",
+          // Heavy snow at the project's long-term share of 70 %:
+          // 273.0 + 20 × 30 × 0.70 × 0.455 = 464.1, against 1.3 × the
+          // long-term stresses; M = 464.1 × 1.82² / 8 = 192.16.
+          "[ 積雪時 ]\r\n\r\n長期積雪で検討する\r\n\r\n",
+          "w = 273.0 + 20 * 30 * 0.70 * 0.455 = 464.1 N/m",
+          "長期積雪 fb = 1.3 * 1.1 * 2220 / 3 = 1058",
+          "σb/fb = 19216 / ( 60.7 * 1058 ) = 0.30 < 1.0"})
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_FALSE(Has(text, "ｼｽﾃﾑ係数"));
+    // Uplift (−1.0 × 1000 + 600) × 0.455 = −182.0 along the slope 1.82 × √1.16 = 1.960;
+    // downward (0.5 × 1000 + 600) × 0.455 = 500.5.
+    for (const char* line :
+         {"[ 風圧力 ]\r\n\r\n", "< 風圧力吹き上げ時 >", "風力係数 Cmax = -1.00",
+          "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( -1.00 * 1000 + 600 ) * 0.455 = -182.0 N/m",
+          "M = 182.0 * 1.960^2 / 8 = 87.40 N･m", "< 風圧力吹き下げ時 >", "風力係数 Cmax = 0.50",
+          "( 0.50 * 1000 + 600 ) * 0.455 = 500.5 N/m", "M = 500.5 * 1.960^2 / 8 = 240.34 N･m"})
+        EXPECT_TRUE(Has(wind, line)) << line << "\n" << wind;
+    EXPECT_FALSE(Has(wind, "告示第1458号"));
+    EXPECT_NEAR(T().SlopedLength(), 1.960f, 1e-4);
+    EXPECT_TRUE(Ng().empty()) << Ng();
+}
+
+TEST_F(SecondaryTest, RafterCaseVariants) {
+    struct Case {
+        const char* record;
+        std::vector<const char*> inText, notInText, inWind;
+        float span;
+    };
+    const Case cases[] = {
+        // A cantilever: M = wL²/2, Q = wL, δ = wL⁴/8EI; a negative span.
+        {"片持,1.82,455,600,1000,45,90,1,すぎ 無等級,20,30,4,1,0,-1.0,0.5",
+         {"M = 273.0 * 1.820^2 / 2 = 452.14 N･m", "Q = 273.0 * 1.820 = 496.86 N",
+          "δ = 2.730 * 182.0^4 / ( 8 * 700000 * 273.3 )"},
+         {"^2 / 8"},
+         {},
+         -1.82f},
+        // A spacing of 10 or less is metres: 10 m, a width beyond the module.
+        {"巾10,1.82,10,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5",
+         {"負担巾 = 10.000", "w = 600 * 10.000 = 6000.0 N/m"},
+         {"垂木ピッチ"},
+         {},
+         1.82f},
+        // No roof load: no long-term check.
+        {"無荷重,1.82,455,0,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5",
+         {"[ 積雪時 ]"},
+         {"[ 長期 ]"},
+         {},
+         1.82f},
+        // Uplift of (0.5 × 1000 + 600) × 0.455 = 500.5 is none; the downward
+        // (1.0 × 1000 + 600) × 0.455 = 728.0 follows.
+        {"正圧,1.82,455,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,0.5,1.0",
+         {},
+         {},
+         {"= 500.5 N/m\r\n\r\n吹き上げは生じない\r\n\r\n", "< 風圧力吹き下げ時 >",
+          "( 1.00 * 1000 + 600 ) * 0.455 = 728.0 N/m"},
+         1.82f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::string text, wind;
+        float span = 0;
+        Rafter(c.record, text, wind, span);
+        EXPECT_FLOAT_EQ(span, c.span);
+        for (const char* s : c.inText) EXPECT_TRUE(Has(text, s)) << s << "\n" << text;
+        for (const char* s : c.notInText) EXPECT_FALSE(Has(text, s)) << s << "\n" << text;
+        for (const char* s : c.inWind) EXPECT_TRUE(Has(wind, s)) << s << "\n" << wind;
+    }
+}
+
+TEST_F(SecondaryTest, RafterWindLimitZeroDropsTheWindDeflections) {
+    T().Delta_GPW(0);
+    std::string text, wind;
+    float span = 0;
+    Rafter(kRafterA, text, wind, span);
+    EXPECT_TRUE(Has(text, "δ = "));
+    EXPECT_FALSE(Has(wind, "δ")) << wind;
+    EXPECT_TRUE(Has(wind, "σb/fb"));
+}
+
+TEST_F(SecondaryTest, RafterSnowModeAndRoofShape) {
+    // No snow at all: no snow block.
+    G().SnowZone(0);
+    G().SnowCheck(0);
+    Document()->Snow35S(0);
+    std::string text, wind;
+    float span = 0;
+    Rafter(kRafterA, text, wind, span);
+    EXPECT_EQ(T().SnowMode(), 0);
+    EXPECT_FALSE(Has(text, "[ 積雪時 ]"));
+    // Heavy snow again, a slope of 20 寸 (63.4°) with the roof-shape
+    // reduction: μb 0, no snow check.
+    G().SnowZone(1);
+    G().SnowRoofFactor(0);  // no fixed factor of the project
+    T().KoubaiCheck(1);
+    T().Yanekoubai(20);
+    ASSERT_EQ(T().Calc(), 1);
+    EXPECT_FLOAT_EQ(T().Mu(), 0);
+    std::string name;
+    T().Calc2(1, span, name, text, wind);
+    EXPECT_FALSE(Has(text, "[ 積雪時 ]"));
+    EXPECT_TRUE(Has(text, "[ 長期 ]"));
+}
+
+TEST_F(SecondaryTest, PeakModeOfAThirteenFieldCase) {
+    std::string text, wind;
+    float span = 0;
+    Rafter("局部,1.82,455,600,0,45,90,1,すぎ 無等級,20,30,4,0", text, wind, span);
+    VQGene& g = G();
+    const float H = g.EarthHei();
+    const float er = static_cast<float>(RoundHalfEven(PeakWindEr(g.WZoneSodoKubun(), H), 2));
+    const float q = static_cast<float>(RoundHalfEven(0.6 * er * er * 34 * 34, 0));
+    EXPECT_FLOAT_EQ(T().TopEr(), er);
+    EXPECT_FLOAT_EQ(T().PeakWindLoad(), q);
+    const float cm = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(4, 0, 3, H), 2));
+    EXPECT_FLOAT_EQ(T().PeakCoefMinus(), cm);
+    EXPECT_TRUE(Has(wind, "告示第1458号にて局部風圧力で検討する")) << wind;
+    EXPECT_TRUE(Has(wind, "= 0.6 * " + FormatNumber(er, "0.00") + "^2 * 34^2 = " +
+                              FormatNumber(q, "0") + " N/m2"))
+        << wind;
+    EXPECT_TRUE(Has(wind, "風力係数 Cmax = " + FormatNumber(cm, "0.00")));
+    // In peak mode C+ is at least 0.5: the downward check always runs.
+    EXPECT_GE(T().PeakCoefPlus(), 0.5f);
+}
+
+TEST_F(SecondaryTest, CaseListRules) {
+    const std::string a = kRafterA;
+    const std::string b = "垂木B,1.82,455,600,1000,45,105,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5";
+    // Rafters: a listed text is refused on appending, any text replaces.
+    EXPECT_EQ(T().AddData(a, 0), 1);
+    EXPECT_EQ(T().AddData(a, 0), 0);
+    EXPECT_EQ(T().AddData(b, 0), 2);
+    EXPECT_EQ(T().AddData(a, 2), 2);
+    EXPECT_EQ(T().GetAddData(2), a);
+    EXPECT_EQ(T().AddData(b, 3), 0);
+    EXPECT_EQ(T().AddData(b, -1), 0);
+    EXPECT_EQ(T().AddDataName(1), "垂木A");
+    EXPECT_EQ(T().AddDataName(3), "");
+    EXPECT_EQ(T().AddDataDel(1), 1);
+    EXPECT_EQ(T().AddDataDel(5), 0);
+    EXPECT_EQ(T().AddCount(), 1);
+    // Purlins and joists refuse a listed text also when replacing.
+    const std::string p1 = "母屋A,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0";
+    const std::string p2 = "母屋B,1.82,1.365,600,1000,105,120,1,すぎ 無等級,0,20,30,0";
+    EXPECT_EQ(M().AddData(p1, 0), 1);
+    EXPECT_EQ(M().AddData(p2, 0), 2);
+    EXPECT_EQ(M().AddData(p1, 2), 0);
+    EXPECT_EQ(M().GetAddData(2), p2);
+    EXPECT_EQ(N().AddData("根太,1.82,303,1800,45,60,1,すぎ 無等級,0", 0), 1);
+    EXPECT_EQ(N().AddData("根太,1.82,303,1800,45,60,1,すぎ 無等級,0", 1), 0);
+}
+
+TEST_F(SecondaryTest, RafterChapterOfAnEmptyListMakesTheStandardCase) {
+    test::ChapterCapture capture;
+    T().Material("すぎ 無等級");
+    ASSERT_EQ(T().AddCount(), 0);
+    EXPECT_GT(T().PrintOut(-1, 0, ""), 0);
+    ASSERT_EQ(T().AddCount(), 1);
+    // Span 1.5 modules, spacing half a module in metres, the project's roof
+    // load (640), slope and snow.
+    EXPECT_EQ(T().GetAddData(1), "標準垂木,1.365,0.455,640,0,45,90,1,すぎ 無等級," +
+                                     ShortestText(G().SnowUnitWeight()) + "," +
+                                     ShortestText(G().SnowHeight()) + ",4,0");
+    capture.engine->EndDoc();
+    const std::string texts = capture.Texts(0);
+    EXPECT_TRUE(Has(texts, "垂木の設計\n")) << texts;
+    EXPECT_TRUE(Has(texts, "[ 標準垂木 ]\n"));
+    EXPECT_TRUE(Has(texts, "垂木ピッチ @ = 0.455\n"));
+    EXPECT_EQ(capture.titles, std::vector<std::string>{"垂木の設計"});
+}
+
+TEST_F(SecondaryTest, UnregisteredRafterSpeciesPrintsNothing) {
+    test::ChapterCapture capture;
+    T().Material("ないもの");
+    EXPECT_EQ(T().PrintOut(-1, 0, ""), 0);
+    EXPECT_TRUE(capture.titles.empty());
+    EXPECT_TRUE(Has(Fatal(), "垂木使用材料：ないもの がデータベースに登録されていません。"))
+        << Fatal();
+    // A case whose species lies beyond the table is skipped with a message.
+    T().Material("すぎ 無等級");
+    T().AddData("範囲外,1.82,455,600,1000,45,90,99,なし,20,30,4,0", 0);
+    ASSERT_EQ(T().Calc(), 1);
+    float span = 0;
+    std::string name, text, wind;
+    T().Calc2(1, span, name, text, wind);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(Has(Ng(), "垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。"));
+}
+
+TEST_F(SecondaryTest, PurlinLoadsAndCoefficients) {
+    test::ChapterCapture capture;
+    // Load width 1.365: uplift (−0.8 × 1000 + 600) × 1.365 = −273, downward
+    // (0.6 × 1000 + 600) × 1.365 = 1638, whole numbers.
+    M().AddData("母屋A,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-0.8,0.6", 0);
+    M().AddData("母屋B,1.82,1365,600,1000,105,105,1,すぎ 無等級,0,20,30,0", 0);
+    M().Material("すぎ 無等級");
+    EXPECT_GT(M().PrintOut(-1, 0, "  母屋の検討"), 0);
+    // The chapter ends its last page.
+    EXPECT_FALSE(capture.engine->PageHasContent());
+    capture.engine->EndDoc();
+    const std::string texts = capture.Texts(0);
+    EXPECT_TRUE(Has(texts, "母屋の検討\n")) << texts;
+    EXPECT_TRUE(Has(texts, "垂木スパン L = 1.365\n"));
+    EXPECT_TRUE(Has(texts, "( -0.80 * 1000 + 600 ) * 1.365 = -273.0 N/m\n")) << texts;
+    EXPECT_TRUE(Has(texts, "( 0.60 * 1000 + 600 ) * 1.365 = 1638.0 N/m\n")) << texts;
+    // w = 600 × 1.365 = 819.0 long-term.
+    EXPECT_TRUE(Has(texts, "w = 600 * 1.365 = 819.0 N/m\n"));
+    // The 13-field case after the 16-field one: the project slope's peak
+    // coefficients come back only with the next preparation; its peak
+    // pressure is the purlin's WindLoad.
+    EXPECT_TRUE(Has(texts, "告示第1458号にて局部風圧力で検討する"));
+    EXPECT_FLOAT_EQ(M().CoefMinus(), -0.8f);
+    VQGene& g = G();
+    const float er = static_cast<float>(RoundHalfEven(PeakWindEr(3, g.EarthHei()), 2));
+    EXPECT_FLOAT_EQ(M().WindLoad(), static_cast<float>(RoundHalfEven(0.6 * er * er * 34 * 34, 0)));
+}
+
+TEST_F(SecondaryTest, PurlinThirteenFieldsTakeTheProjectSlope) {
+    test::ChapterCapture capture;
+    M().AddData("母屋B,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0", 0);
+    M().Material("すぎ 無等級");
+    M().PrintOut(-1, 0, "");
+    const float H = G().EarthHei();
+    EXPECT_FLOAT_EQ(M().CoefMinus(),
+                    static_cast<float>(RoundHalfEven(RoofPeakWindCoef(4, 0, 3, H), 2)));
+    EXPECT_FLOAT_EQ(M().CoefPlus(),
+                    static_cast<float>(RoundHalfEven(RoofPeakWindCoef(4, 1, 3, H), 2)));
+    // A 16-field case with the peak flag takes its own coefficients.
+    M().AddData("母屋C,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,1,-2.5,0.7", 0);
+    float span = 0;
+    std::string name, text;
+    M().Calc2(2, span, name, text);
+    EXPECT_FLOAT_EQ(M().CoefMinus(), -2.5f);
+    EXPECT_FLOAT_EQ(M().CoefPlus(), 0.7f);
+    EXPECT_TRUE(Has(text, "風力係数 Cmax = -2.50"));
+    EXPECT_TRUE(Has(text, "* " + FormatNumber(M().WindLoad(), "0") + " + 600 )"));
+}
+
+TEST_F(SecondaryTest, PurlinWithoutSnowLoadInAHeavySnowArea) {
+    test::ChapterCapture capture;
+    M().AddData("母屋A,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-0.8,0.6", 0);
+    M().Material("すぎ 無等級");
+    M().KoubaiCheck(1);
+    G().SnowRoofFactor(0);
+    G().Yanekoubai(20);  // 63.4°: no snow on the roof
+    M().PrintOut(-1, 0, "");
+    capture.engine->EndDoc();
+    const std::string texts = capture.Texts(0);
+    EXPECT_FLOAT_EQ(M().Mu(), 0);
+    EXPECT_FALSE(Has(texts, "[ 積雪時 ]")) << texts;
+    EXPECT_TRUE(Has(texts, "[ 長期 ]"));
+    // Without a species the chapter prints nothing.
+    M().Material("");
+    ErrJobStart();
+    EXPECT_EQ(M().PrintOut(0, 0, ""), 0);
+    EXPECT_TRUE(Has(Fatal(), "母屋使用材料 が登録されていません。"));
+}
+
+TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
+    // w = 1800 × 303 / 1000 = 545.4; 45 x 60: A 27.0, I 81.0, Z 27.0;
+    // M = 545.4 × 1.82² / 8 = 225.82 against 27.0 × 814: 1.03, over.
+    N().AddData("床根太A,1.82,303,1800,45,60,1,すぎ 無等級,0", 0);
+    float span = 0;
+    std::string text;
+    N().Calc2(1, span, text);
+    EXPECT_FLOAT_EQ(span, 1.82f);
+    for (const char* line :
+         {"[ 床根太A ]\r\n\r\nスパン L = 1.820\r\n\r\n根太間隔 @ = 303\r\n\r\n",
+          "B * D = 45 * 60   A = 27.0   Z = 27.0   I = 81.0\r\n\r\nw = 1800 * 0.303 = 545.4 N/m",
+          "σb/fb = 22582 / ( 27.0 * 814 ) = 1.03 > 1.0", "cm = 1 /"})
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
+    // Load kind 2 with the plywood factor 1.25: 0.8 × 1480 × 1.25 = 1480,
+    // 0.8 × 120 × 1.25 = 120, and the short-term snow limit.
+    Document()->CalcCondition_Neda(1);
+    N().AddData("床根太S,1.82,303,1800,45,60,1,すぎ 無等級,0,2", 0);
+    text = "床根太S";
+    N().Calc2(2, span, text);
+    EXPECT_TRUE(Has(text, "短期積雪 fb = 0.8 * 2 * 2220 / 3 = 1184 N/cm^2")) << text;
+    EXPECT_TRUE(Has(text, "ｼｽﾃﾑ係数 = 1.25   構造用合板同等以上"));
+    EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1480 ) = 0.57 < 1.0")) << text;
+    EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 120 ) = 0.23 < 1.0")) << text;
+    EXPECT_FALSE(Has(text, "長期 fb"));
+}
+
+TEST_F(SecondaryTest, JoistLimitZeroDropsTheDeflectionCheck) {
+    N().LetDeltaValue("0,300,225");
+    EXPECT_EQ(N().GetDeltaValue(), "0,300,225");
+    // The getter shows the database's limit all the same.
+    EXPECT_EQ(N().Delta_GL(), MaterialDatabase()->Delta_Neda_GL());
+    N().AddData("床根太A,1.82,303,1800,45,105,1,すぎ 無等級,0", 0);
+    float span = 0;
+    std::string text;
+    N().Calc2(1, span, text);
+    EXPECT_TRUE(Has(text, "σb/fb")) << text;
+    EXPECT_FALSE(Has(text, "δ")) << text;
+}
+
+TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
+    N().AddData("床根太0,1.82,303,1800,45,0,1,すぎ 無等級,0", 0);
+    float span = 0;
+    std::string text;
+    N().Calc2(1, span, text);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(Has(Ng(), "床根太0")) << Ng();
+    EXPECT_TRUE(Has(Ng(), "検討できません")) << Ng();
+}
+
+TEST_F(SecondaryTest, JoistChapterThreeCasesAPage) {
+    test::ChapterCapture capture;
+    for (const char* n : {"一", "二", "三", "四"})
+        N().AddData(std::string(n) + ",1.82,303,1800,45,105,1,すぎ 無等級,0,0", 0);
+    N().PrintOut(-1, 0, "");
+    capture.engine->EndDoc();
+    const auto& pages = capture.out->delivered.at(0).doc.pages;
+    auto onPage = [&](size_t page, const std::string& text) {
+        for (const auto& i : pages.at(page).items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text) return true;
+        return false;
+    };
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* n : {"一", "二", "三"})
+        EXPECT_TRUE(onPage(0, std::string("[ ") + n + " ]")) << n;
+    EXPECT_TRUE(onPage(1, "[ 四 ]"));
+    EXPECT_FALSE(onPage(0, "[ 四 ]"));
+    EXPECT_TRUE(onPage(0, "根太の設計"));
+}
+
+TEST_F(SecondaryTest, JoistStandardCase) {
+    // No floor panels: no span of its own; the standard case takes a module
+    // at half a module's spacing.
+    N().Span(0);
+    N().Pit(0);
+    EXPECT_FLOAT_EQ(VQNeda::NedaMaxSpan(kind::kFlor, &G()), 0);
+    EXPECT_FLOAT_EQ(VQNeda::NedaMaxSpan(kind::kColm, &G()), -1);
+    N().AddDataInit();
+    EXPECT_EQ(CaseFields(N().GetAddData(1)).Text(1), "床根太");
+    EXPECT_EQ(CaseFields(N().GetAddData(1)).Text(2), "0.910");
+    EXPECT_EQ(CaseFields(N().GetAddData(1)).Text(3), "455");
+    EXPECT_EQ(CaseFields(N().GetAddData(1)).Count(), 10u);
+    N().AddDataClear();
+    gModel.StoreyCount = 3;
+    N().AddDataInit();
+    EXPECT_EQ(N().AddDataName(1), "２，３階 床根太");
+}
+
+TEST_F(SecondaryTest, MaterialSummaries) {
+    EXPECT_EQ(T().UseMaterialMaxIndex(), 0);
+    T().AddData(kRafterA, 0);
+    T().AddData("垂木B,1.82,455,600,1000,45,105,3,からまつ 無等級,20,30,4,0,0,-1.0,0.5", 0);
+    T().AddData("垂木C,2.73,455,600,1000,45,105,3,からまつ 無等級,20,30,4,0,0,-1.0,0.5", 0);
+    EXPECT_EQ(T().UseMaterialMaxIndex(), 3);
+    // Names padded to 32 bytes: すぎ 無等級 is 11, からまつ 無等級 15.
+    const std::string pad(32 - 11, ' ');
+    EXPECT_EQ(T().UseMatrialList("柱"), "柱\r\nすぎ 無等級" + pad + "45x90\r\n" +
+                                            "からまつ 無等級" + std::string(32 - 15, ' ') +
+                                            "45x105\r\n");
+    // With no cases the standard joist stands for them; without a section
+    // of its own it is 50 x 105.
+    N().Material("すぎ 無等級");
+    N().BDb(0);
+    N().BDd(0);
+    EXPECT_EQ(N().UseMatrialList(""), "すぎ 無等級" + pad + "50x105\r\n");
+    EXPECT_EQ(N().AddCount(), 1);
+    EXPECT_EQ(N().UseMaterialMaxIndex(), 1);
+    // The pre-calculation check reads them: species 99 is not in the table.
+    Document()->FojyoCalc(2, 0);
+    M().AddData("母屋X,1.82,1.365,600,1000,105,105,99,なし,0,20,30,0", 0);
+    EXPECT_EQ(M().UseMaterialMaxIndex(), 99);
+}
+
+}  // namespace
+}  // namespace zel
