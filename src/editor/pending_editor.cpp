@@ -43,7 +43,6 @@ std::string JwFolderCheck() {
 int16_t JwDataRead(const std::string&) { return 0; }
 int16_t DxfDataRead(const std::string&) { return 0; }
 int16_t JwEchoOut(const std::string&) { return 1; }
-int16_t DxfEchoOut(const std::string&) { return 1; }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 
