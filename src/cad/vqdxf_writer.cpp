@@ -1,5 +1,6 @@
 // The DXF drawing writer: header template, tables, entity primitives, layer
 // registration and the assembly of one drawing file.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -156,7 +157,12 @@ const char* DxfTableMessage(DxfDrawing drawing, DxfTable table) {
     return kTexts[static_cast<int>(drawing)][static_cast<int>(table)];
 }
 
-std::string DxfValueText(std::string_view utf8) { return Cp932Lossy(Blanked(utf8)); }
+std::string DxfValueText(std::string_view utf8) {
+    // Layer and line-type names of every entity are plain ASCII: no converter.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return std::string(utf8);
+    return Cp932Lossy(Blanked(utf8));
+}
 
 std::string DxfNumberText(float value) {
     if (value == 0.0f) value = 0.0f;  // no "-0"
