@@ -19,8 +19,8 @@ void BM_DxfEchoBack(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "zel-bench-dxf";
     fs::create_directories(dir / "database");
-    fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/database/dxfhead.dat", dir / "database/dxfhead.dat",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/database/dxfhead.dat",
+                  dir / "database/dxfhead.dat", fs::copy_options::overwrite_existing);
     zel::SetProgramFolder(dir.string());
     zel::WorkFolder = dir.string();
     zel::ModelStateReset();
@@ -49,6 +49,10 @@ void BM_DxfEchoBack(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0) * 4);
 }
-BENCHMARK(BM_DxfEchoBack)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfEchoBack)
+    ->RangeMultiplier(4)
+    ->Range(1000, 16000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

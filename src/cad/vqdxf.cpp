@@ -22,15 +22,15 @@ constexpr const char* kLineClashTitle = "部材の線色と線種の組み合わ
 
 // Layer base names of the member kinds 1..29 (index 0 unused).
 constexpr std::array<const char*, 30> kKindLayerNames = {
-    "",         "HASIRA", "HARI",   "CHIRI",  "EWALL", "PEWALL",   "KABE",   "TESURI",
-    "TUMAKABE", "INWALL", "EV",     "MUNE",   "TUKA",  "MOYA",     "",       "RCHASIRA",
-    "RCHARI",   "EYUKA",  "EBALC",  "EYANE",  "YUKA",  "BALC",     "YANE",   "",
-    "",         "GOUSEI", "KAIDAN", "",       "",      ""};
+    "",         "HASIRA", "HARI",   "CHIRI", "EWALL", "PEWALL", "KABE", "TESURI",
+    "TUMAKABE", "INWALL", "EV",     "MUNE",  "TUKA",  "MOYA",   "",     "RCHASIRA",
+    "RCHARI",   "EYUKA",  "EBALC",  "EYANE", "YUKA",  "BALC",   "YANE", "",
+    "",         "GOUSEI", "KAIDAN", "",      "",      ""};
 
 // Standard member line codes of kinds 1..29.
 constexpr std::array<int16_t, 29> kStandardMemberLines = {
-    101, 101, 301, 103, 204, 207, 203, 0,   0,   407, 404, 103, 303, 0, 0,
-    0,   201, 501, 401, 403, 503, 307, 0,   0,   0,   0,   0,   0,   0};
+    101, 101, 301, 103, 204, 207, 203, 0, 0, 407, 404, 103, 303, 0, 0,
+    0,   201, 501, 401, 403, 503, 307, 0, 0, 0,   0,   0,   0,   0};
 
 const std::array<const char*, 5> kStandardLineNames = {"CONTINUOUS", "DASHED", "DOT", "DASHDOT",
                                                        "DIVIDE"};
@@ -130,8 +130,7 @@ void VQDxf::LineName(int i, const std::string& name) {
 }
 
 int16_t VQDxf::MemberLine(int kind) const {
-    return kind >= 1 && kind <= kMemberLineCount ? s_.memberLine[static_cast<size_t>(kind - 1)]
-                                                 : 0;
+    return kind >= 1 && kind <= kMemberLineCount ? s_.memberLine[static_cast<size_t>(kind - 1)] : 0;
 }
 
 void VQDxf::MemberLine(int kind, int16_t code) {
@@ -197,8 +196,7 @@ std::string VQDxf::FontName(int i) const {
 }
 
 std::string VQDxf::KindLayerName(int kind) {
-    return kind >= 1 && kind <= kMemberLineCount ? kKindLayerNames[static_cast<size_t>(kind)]
-                                                 : "";
+    return kind >= 1 && kind <= kMemberLineCount ? kKindLayerNames[static_cast<size_t>(kind)] : "";
 }
 
 std::string VQDxf::GirdH(int level) const {

@@ -13,9 +13,9 @@ namespace {
 // out after a drawing read of a wall-quantity application type.
 constexpr MemberKind kFramingKinds[] = {kind::kGird, kind::kCgrd, kind::kFlor, kind::kBalc,
                                         kind::kRoof, kind::kTuka, kind::kMoya};
-constexpr MemberKind kWallKinds[] = {kind::kWall,  kind::kBwall, kind::kEyuka, kind::kEbalc,
-                                     kind::kEyane, kind::kEv,    kind::kEwall, kind::kPEwall,
-                                     kind::kMune};
+constexpr MemberKind kWallKinds[] = {kind::kWall,  kind::kBwall,  kind::kEyuka,
+                                     kind::kEbalc, kind::kEyane,  kind::kEv,
+                                     kind::kEwall, kind::kPEwall, kind::kMune};
 
 }  // namespace
 

@@ -102,7 +102,10 @@ std::string BuiltInLtypeTable() {
         {"CONTINUOUS", "実線", "0", "0.0", {}},
         {"DASHED", "--  --  --  --  --  --  --  --", "2", "2.5", {"1.25", "-1.25"}},
         {"DOT", "-   -   -   -   -   -   -   -", "2", "2.5", {"0.625", "-1.875"}},
-        {"DASHDOT", "----- - ----- - ----- - ----- -", "4", "10.0",
+        {"DASHDOT",
+         "----- - ----- - ----- - ----- -",
+         "4",
+         "10.0",
          {"6.25", "-1.25", "1.25", "-1.25"}},
         {"DIVIDE", "----------  --  ----------  --", "4", "20.0", {"12.5", "-2.5", "2.5", "-2.5"}},
     };
@@ -117,9 +120,10 @@ std::string BuiltInLtypeTable() {
 }
 
 std::string BuiltInStyleTable() {
-    return Joined({"  0", "TABLE", "  2", "STYLE", " 70", "    1", "  0", "STYLE", "  2",
-                   "STANDARD", " 70", "    64", " 40", "0.0", " 41", "1.0", " 42", "0.0", " 50",
-                   "0.0", " 71", "    0", "  3", "TXT", "  4", "BIGFONT", "  0", "ENDTAB"});
+    return Joined({"  0",   "TABLE", "  2",      "STYLE", " 70",     "    1", "  0",
+                   "STYLE", "  2",   "STANDARD", " 70",   "    64",  " 40",   "0.0",
+                   " 41",   "1.0",   " 42",      "0.0",   " 50",     "0.0",   " 71",
+                   "    0", "  3",   "TXT",      "  4",   "BIGFONT", "  0",   "ENDTAB"});
 }
 
 // Level of a LAYER entry: the last character of its name (line 4).
@@ -246,13 +250,14 @@ double VQDxf::AutoCadTime(const DxfDateTime& d) {
                        std::chrono::day{static_cast<unsigned>(d.day)}};
     const sys_days origin{year{1980} / January / 1};
     const double days = static_cast<double>((day - origin).count());
-    return days + 2444240.0 + d.hour / 24.0 + d.minute / 24.0 / 60.0 + d.second / 24.0 / 60.0 / 60.0;
+    return days + 2444240.0 + d.hour / 24.0 + d.minute / 24.0 / 60.0 +
+           d.second / 24.0 / 60.0 / 60.0;
 }
 
 // ---- entity primitives ----
 
-void VQDxf::DxfLineOut(DxfFile& f, const std::string& layer, float x1, float y1, float x2,
-                       float y2, const std::string& lineType, int16_t colour) {
+void VQDxf::DxfLineOut(DxfFile& f, const std::string& layer, float x1, float y1, float x2, float y2,
+                       const std::string& lineType, int16_t colour) {
     f.Line("  0");
     f.Line("LINE");
     f.Line("  8");
@@ -421,8 +426,8 @@ std::string VQDxf::StyleTableMake() {
 }
 
 std::string VQDxf::LayerTableMake() const {
-    std::string t = "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n " + std::to_string(layerList_.size()) +
-                    kCrLf;
+    std::string t =
+        "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n " + std::to_string(layerList_.size()) + kCrLf;
     // Grouped by level; levels above the roof are left out.
     const int top = gModel.StoreyCount + 1;
     std::vector<std::vector<const std::string*>> byLevel(static_cast<size_t>(std::max(top, 0) + 1));
@@ -506,8 +511,8 @@ int32_t VQDxf::DrawingFinish(DxfFile& f, const std::string& target, DxfDrawing d
         RemoveQuietly(temp);
         return kFileAccessError;
     }
-    const std::string layer = drawing == DxfDrawing::kFramingElevation ? ElevationLayerTableMake()
-                                                                       : LayerTableMake();
+    const std::string layer =
+        drawing == DxfDrawing::kFramingElevation ? ElevationLayerTableMake() : LayerTableMake();
     if (layer.empty()) {
         tableFault_.clear();
         TableFailed(drawing, DxfTable::kLayer);

@@ -10,9 +10,9 @@
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/progfolder.h"
+#include "member_builders.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
-#include "member_builders.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -42,9 +42,7 @@ protected:
     static std::string Utf8Of(const std::string& path) {
         return Cp932ToUtf8(ReadFileBytes(path)).text;
     }
-    const std::vector<ScriptedMessages::Asked>& Asked() const {
-        return platform.messages->asked();
-    }
+    const std::vector<ScriptedMessages::Asked>& Asked() const { return platform.messages->asked(); }
 
     ScriptedPlatform platform;
     TempDir dir;

@@ -69,9 +69,9 @@ TEST_F(DxfEchoTest, TwoStoreyModelIsWrittenLevelByLevel) {
     if (!r.ok) return;
     std::vector<std::string> layers;
     for (const DxfEntityRead& e : r.entities) layers.push_back(e.layer);
-    EXPECT_EQ(layers, (std::vector<std::string>{"HASIRA-1", "HASIRA-1", "KABE-1", "EWALL-1",
-                                                "HASIRA-2", "HARI-2", "YUKA-2", "HARI-3",
-                                                "TUKA-3"}));
+    EXPECT_EQ(layers,
+              (std::vector<std::string>{"HASIRA-1", "HASIRA-1", "KABE-1", "EWALL-1", "HASIRA-2",
+                                        "HARI-2", "YUKA-2", "HARI-3", "TUKA-3"}));
     const DxfEntityRead& strut = r.entities.back();
     EXPECT_EQ(strut.type, "CIRCLE");
     EXPECT_EQ(strut.linetype, "CONTINUOUS");
@@ -105,7 +105,8 @@ TEST_F(DxfEchoTest, EmptyModelGivesAnEmptyLayerTable) {
     const std::string bytes = ReadFileBytes(file);
     EXPECT_NE(bytes.find("  2\r\nLAYER\r\n 70\r\n 1\r\n  0\r\nENDTAB\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("$CLAYER\r\n  8\r\n\r\n"), std::string::npos);
-    EXPECT_TRUE(bytes.ends_with("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n 0 \r\nEOF\r\n\r\n"));
+    EXPECT_TRUE(bytes.ends_with(
+        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n 0 \r\nEOF\r\n\r\n"));
     ExpectEzdxfReads(file, 0);
 }
 
@@ -155,8 +156,7 @@ TEST_F(DxfEchoTest, PensComeFromTheSettings) {
     // After a drawing read of a wall-quantity type the framing is left out.
     d.WallQuantityFlag(true);
     ASSERT_EQ(d.VQDataBackOut(file), 0);
-    EXPECT_EQ(TabledLayers(ReadFileBytes(file)),
-              (std::vector<std::string>{"HASIRA-1", "EWALL-1"}));
+    EXPECT_EQ(TabledLayers(ReadFileBytes(file)), (std::vector<std::string>{"HASIRA-1", "EWALL-1"}));
 }
 
 // The sample house the program ships, opened as the program opens it.

@@ -36,12 +36,12 @@ TEST_F(DxfSettingsTest, AFreshObjectHoldsTheStandardSettings) {
     EXPECT_EQ(d.MemberLineCount(), 29);
     // Kind: code, layer base name.
     const std::pair<int16_t, const char*> kinds[] = {
-        {101, "HASIRA"}, {101, "HARI"},     {301, "CHIRI"},  {103, "EWALL"}, {204, "PEWALL"},
-        {207, "KABE"},   {203, "TESURI"},   {0, "TUMAKABE"}, {0, "INWALL"},  {407, "EV"},
-        {404, "MUNE"},   {103, "TUKA"},     {303, "MOYA"},   {0, ""},        {0, "RCHASIRA"},
-        {0, "RCHARI"},   {201, "EYUKA"},    {501, "EBALC"},  {401, "EYANE"}, {403, "YUKA"},
-        {503, "BALC"},   {307, "YANE"},     {0, ""},         {0, ""},        {0, "GOUSEI"},
-        {0, "KAIDAN"},   {0, ""},           {0, ""},         {0, ""}};
+        {101, "HASIRA"}, {101, "HARI"},   {301, "CHIRI"},  {103, "EWALL"}, {204, "PEWALL"},
+        {207, "KABE"},   {203, "TESURI"}, {0, "TUMAKABE"}, {0, "INWALL"},  {407, "EV"},
+        {404, "MUNE"},   {103, "TUKA"},   {303, "MOYA"},   {0, ""},        {0, "RCHASIRA"},
+        {0, "RCHARI"},   {201, "EYUKA"},  {501, "EBALC"},  {401, "EYANE"}, {403, "YUKA"},
+        {503, "BALC"},   {307, "YANE"},   {0, ""},         {0, ""},        {0, "GOUSEI"},
+        {0, "KAIDAN"},   {0, ""},         {0, ""},         {0, ""}};
     for (int k = 1; k <= 29; ++k) {
         EXPECT_EQ(d.MemberLine(k), kinds[k - 1].first) << "kind " << k;
         EXPECT_EQ(VQDxf::KindLayerName(k), kinds[k - 1].second) << "kind " << k;
@@ -222,9 +222,10 @@ TEST_F(DxfSettingsTest, SettingsFileEndingEarlyKeepsTheRest) {
     VQDxf d;
     d.MemberLine(3, 516);
     // Eight colours, three line types, the block names: then the end.
-    WriteFileBytes(dir.File("short.dxd"),
-                   " 8 \r\n 8 \r\n 7 \r\n 6 \r\n 5 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n 3 \r\nA\r\nB\r\n"
-                   "C\r\n 1 \r\nCOL\r\nUNDER\r\nPOST\r\n");
+    WriteFileBytes(
+        dir.File("short.dxd"),
+        " 8 \r\n 8 \r\n 7 \r\n 6 \r\n 5 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n 3 \r\nA\r\nB\r\n"
+        "C\r\n 1 \r\nCOL\r\nUNDER\r\nPOST\r\n");
     ASSERT_TRUE(d.DefRead(dir.File("short.dxd")));
     EXPECT_EQ(d.ColorCount(), 8);
     EXPECT_EQ(d.Color(1), 8);

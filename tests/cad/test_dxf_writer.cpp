@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "common/fileio.h"
-
 #include "dxf_check.h"
 #include "dxf_fixture.h"
 
@@ -39,14 +38,14 @@ protected:
 
 TEST_F(DxfWriterTest, LineAndCircleItems) {
     VQDxf d;
-    EXPECT_EQ(Written([&](DxfFile& f) {
-                  d.DxfLineOut(f, "HARI-2", 1820, 0, 1820.5f, -910, "DOT", 7);
-              }),
-              "  0\r\nLINE\r\n  8\r\nHARI-2\r\n  6\r\nDOT\r\n 62\r\n 7 \r\n 10\r\n 1820 \r\n 20\r\n"
-              " 0 \r\n 11\r\n 1820.5 \r\n 21\r\n-910 \r\n");
+    EXPECT_EQ(
+        Written([&](DxfFile& f) { d.DxfLineOut(f, "HARI-2", 1820, 0, 1820.5f, -910, "DOT", 7); }),
+        "  0\r\nLINE\r\n  8\r\nHARI-2\r\n  6\r\nDOT\r\n 62\r\n 7 \r\n 10\r\n 1820 \r\n 20\r\n"
+        " 0 \r\n 11\r\n 1820.5 \r\n 21\r\n-910 \r\n");
     // Without a line type and colour neither is written.
-    EXPECT_EQ(Written([&](DxfFile& f) { d.DxfLineOut(f, "A", 1, 2, 3, 4, "", 0); }),
-              "  0\r\nLINE\r\n  8\r\nA\r\n 10\r\n 1 \r\n 20\r\n 2 \r\n 11\r\n 3 \r\n 21\r\n 4 \r\n");
+    EXPECT_EQ(
+        Written([&](DxfFile& f) { d.DxfLineOut(f, "A", 1, 2, 3, 4, "", 0); }),
+        "  0\r\nLINE\r\n  8\r\nA\r\n 10\r\n 1 \r\n 20\r\n 2 \r\n 11\r\n 3 \r\n 21\r\n 4 \r\n");
     EXPECT_EQ(Written([&](DxfFile& f) {
                   d.DxfCircleOut(f, "HASIRA-1", 1820, 3640, 100, "CONTINUOUS", 1);
               }),
@@ -58,9 +57,8 @@ TEST_F(DxfWriterTest, LineAndCircleItems) {
                       }),
                       " 10"),
               " 1234568 ");
-    const std::string small = Written([&](DxfFile& f) {
-        d.DxfCircleOut(f, "A", -0.0f, 0.00001f, 1.0f / 3, "", 0);
-    });
+    const std::string small =
+        Written([&](DxfFile& f) { d.DxfCircleOut(f, "A", -0.0f, 0.00001f, 1.0f / 3, "", 0); });
     EXPECT_EQ(ValueOf(small, " 10"), " 0 ");
     EXPECT_EQ(ValueOf(small, " 20"), " 1E-05 ");
     EXPECT_EQ(ValueOf(small, " 40"), " 0.3333333 ");
@@ -83,11 +81,11 @@ TEST_F(DxfWriterTest, TextIsPlacedAlongItsSegment) {
         const char* x;
         const char* y;
     } along[] = {
-        {0, 0, " 0 ", " 0 "},         // the start
-        {1, 0, " 342.5 ", " 0 "},     // the midpoint less w / 2
-        {2, 0, " 685 ", " 0 "},       // the end less w
-        {3, 0, " 500 ", " 0 "},       // the midpoint itself
-        {0, 20, " 0 ", " 20 "},       // to the left of start -> end
+        {0, 0, " 0 ", " 0 "},      // the start
+        {1, 0, " 342.5 ", " 0 "},  // the midpoint less w / 2
+        {2, 0, " 685 ", " 0 "},    // the end less w
+        {3, 0, " 500 ", " 0 "},    // the midpoint itself
+        {0, 20, " 0 ", " 20 "},    // to the left of start -> end
         {2, -20, " 685 ", "-20 "},
     };
     for (const auto& c : along) {
@@ -111,9 +109,8 @@ TEST_F(DxfWriterTest, AngleOfAnUpwardSegmentIsTheSingleRightAngleInDegrees) {
     d.FontSize(3);
     d.FontWidth(0.7f);
     d.DrawScale(50);
-    const std::string items = Written([&](DxfFile& f) {
-        d.DxfTextOut(f, "T", "", "", 0, 0, 0, 0, 1000, "X", 10, 0);
-    });
+    const std::string items =
+        Written([&](DxfFile& f) { d.DxfTextOut(f, "T", "", "", 0, 0, 0, 0, 1000, "X", 10, 0); });
     // theta = pi / 2 in single precision, 1.5707963705062866; x 180 /
     // 3.141592654 in double precision gives 90.0000024927266.
     EXPECT_EQ(ValueOf(items, " 50"), " 90.0000024927266 ");
@@ -157,18 +154,19 @@ TEST_F(DxfWriterTest, LayersAreRegisteredOnceAndTabledByLevel) {
     f.Close();
     EXPECT_EQ(d.TopLayer(), "HARI-2");
     ASSERT_EQ(d.LayerList().size(), 6u);
-    EXPECT_EQ(d.LayerList()[0], "  0\r\nLAYER\r\n  2\r\nHARI-2\r\n70\r\n 64\r\n62\r\n1\r\n6\r\nCONTINUOUS");
+    EXPECT_EQ(d.LayerList()[0],
+              "  0\r\nLAYER\r\n  2\r\nHARI-2\r\n70\r\n 64\r\n62\r\n1\r\n6\r\nCONTINUOUS");
     auto entry = [](const std::string& name, int colour, const std::string& type) {
-        return "  0\r\nLAYER\r\n  2\r\n" + name + "\r\n70\r\n 64\r\n62\r\n" + std::to_string(colour) +
-               "\r\n6\r\n" + type + "\r\n";
+        return "  0\r\nLAYER\r\n  2\r\n" + name + "\r\n70\r\n 64\r\n62\r\n" +
+               std::to_string(colour) + "\r\n6\r\n" + type + "\r\n";
     };
     // Level 0 (the digit 0 or none) first, then levels 1 to storeys + 1 in
     // the order of registration; HARI-5 lies above the roof level.
-    EXPECT_EQ(d.LayerTableMake(),
-              "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n 6\r\n" + entry("FG-0", 2, "DOT") +
-                  entry("TITLE", 7, "DASHED") + entry("HASIRA-1", 1, "CONTINUOUS") +
-                  entry("HARI-2", 1, "CONTINUOUS") + entry("HARI-2", 3, "CONTINUOUS") +
-                  "  0\r\nENDTAB");
+    EXPECT_EQ(d.LayerTableMake(), "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n 6\r\n" +
+                                      entry("FG-0", 2, "DOT") + entry("TITLE", 7, "DASHED") +
+                                      entry("HASIRA-1", 1, "CONTINUOUS") +
+                                      entry("HARI-2", 1, "CONTINUOUS") +
+                                      entry("HARI-2", 3, "CONTINUOUS") + "  0\r\nENDTAB");
     // The framing elevation's own table: every entry in registration order.
     const std::string elevation = d.ElevationLayerTableMake();
     EXPECT_TRUE(elevation.starts_with("  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n 16\r\n" +
@@ -188,7 +186,8 @@ TEST_F(DxfWriterTest, SeventeenLayersOfOneLevelAreAllTabled) {
     VQDxf d;
     DxfFile f;
     ASSERT_TRUE(d.EntitiesBegin(f, dir.File("x.dxf")));
-    for (int i = 0; i < 17; ++i) d.LayerRegister("L" + std::string(1, char('A' + i)) + "-2", 1, "DOT");
+    for (int i = 0; i < 17; ++i)
+        d.LayerRegister("L" + std::string(1, char('A' + i)) + "-2", 1, "DOT");
     f.Close();
     const std::string t = d.LayerTableMake();
     EXPECT_NE(t.find("LQ-2"), std::string::npos);
@@ -227,8 +226,11 @@ TEST_F(DxfWriterTest, HeaderTakesScalePaperAndDate) {
         int16_t size;
         const char* width;
         const char* height;
-    } papers[] = {{0, "59450", "42050"}, {1, "42050", "29700"}, {3, "21000", "14850"},
-                  {4, "14850", "10500"}, {5, "10500", "7400"}};
+    } papers[] = {{0, "59450", "42050"},
+                  {1, "42050", "29700"},
+                  {3, "21000", "14850"},
+                  {4, "14850", "10500"},
+                  {5, "10500", "7400"}};
     for (const auto& p : papers) {
         d.PaperSize(p.size);
         const std::string t = d.DXFHeader();
@@ -248,7 +250,9 @@ TEST_F(DxfWriterTest, JulianDateCountsDaysFrom1980) {
 }
 
 TEST_F(DxfWriterTest, TemplateIsCutAfterItsEndsecAndKeepsOtherPlaceholders) {
-    WriteFileBytes(Template(), "  0\r\nSECTION\r\n  2\r\nHEADER\r\n#OTHER#\r\n#SCALE#\r\n  0\r\nENDSEC\r\n\r\n");
+    WriteFileBytes(
+        Template(),
+        "  0\r\nSECTION\r\n  2\r\nHEADER\r\n#OTHER#\r\n#SCALE#\r\n  0\r\nENDSEC\r\n\r\n");
     VQDxf d;
     d.DrawScale(100);
     EXPECT_EQ(d.DXFHeader(), "  0\r\nSECTION\r\n  2\r\nHEADER\r\n#OTHER#\r\n100\r\n  0\r\nENDSEC");
@@ -267,10 +271,11 @@ TEST_F(DxfWriterTest, BuiltInTablesAndTheirNames) {
     EXPECT_TRUE(ltype.ends_with(
         "2\r\nDIVIDE\r\n70\r\n64\r\n3\r\n----------  --  ----------  --\r\n72\r\n65\r\n73\r\n4\r\n"
         "40\r\n20.0\r\n49\r\n12.5\r\n49\r\n-2.5\r\n49\r\n2.5\r\n49\r\n-2.5\r\n0\r\nENDTAB"));
-    EXPECT_EQ(d.StyleTableMake(),
-              "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n 70\r\n    1\r\n  0\r\nSTYLE\r\n  2\r\nSTANDARD\r\n"
-              " 70\r\n    64\r\n 40\r\n0.0\r\n 41\r\n1.0\r\n 42\r\n0.0\r\n 50\r\n0.0\r\n 71\r\n    0\r\n"
-              "  3\r\nTXT\r\n  4\r\nBIGFONT\r\n  0\r\nENDTAB");
+    EXPECT_EQ(
+        d.StyleTableMake(),
+        "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n 70\r\n    1\r\n  0\r\nSTYLE\r\n  2\r\nSTANDARD\r\n"
+        " 70\r\n    64\r\n 40\r\n0.0\r\n 41\r\n1.0\r\n 42\r\n0.0\r\n 50\r\n0.0\r\n 71\r\n    0\r\n"
+        "  3\r\nTXT\r\n  4\r\nBIGFONT\r\n  0\r\nENDTAB");
     EXPECT_EQ(VQDxf::DXFTables("L", "", "Y"),
               "  0\r\nSECTION\r\n  2\r\nTABLES\r\nL\r\nY\r\n  0\r\nENDSEC");
 }
@@ -298,8 +303,9 @@ TEST_F(DxfWriterTest, TableFilesReplaceTheBuiltInTables) {
 // A table that cannot be built stops the drawing with its message and the
 // file at fault; the target keeps its bytes and no entity file is left.
 TEST_F(DxfWriterTest, RefusedTablesStopTheDrawing) {
-    const std::string four = "0\r\nLTYPE\r\n2\r\nA\r\n0\r\nLTYPE\r\n2\r\nB\r\n0\r\nLTYPE\r\n2\r\nC\r\n"
-                             "0\r\nLTYPE\r\n2\r\nD\r\n0\r\nENDTAB";
+    const std::string four =
+        "0\r\nLTYPE\r\n2\r\nA\r\n0\r\nLTYPE\r\n2\r\nB\r\n0\r\nLTYPE\r\n2\r\nC\r\n"
+        "0\r\nLTYPE\r\n2\r\nD\r\n0\r\nENDTAB";
     WriteFileBytes(dir.File("four.dxf"), four);
     WriteFileBytes(dir.File("empty.dxf"), "");
     const struct {
@@ -328,7 +334,8 @@ TEST_F(DxfWriterTest, RefusedTablesStopTheDrawing) {
         platform.messages->Clear();
         fs::copy_file(ShippedTemplate(), Template(), fs::copy_options::overwrite_existing);
         if (c.templateText == "-") fs::remove(Template());
-        if (!c.templateText.empty() && c.templateText != "-") WriteFileBytes(Template(), c.templateText);
+        if (!c.templateText.empty() && c.templateText != "-")
+            WriteFileBytes(Template(), c.templateText);
         WriteFileBytes(target, "old drawing");
         VQDxf d;
         d.LtypeFileName(c.ltypeFile);
@@ -443,9 +450,10 @@ TEST_F(DxfWriterTest, KeptBlocksGoBeforeTheEntitiesOfAFloorPlan) {
     const std::string target = dir.File("b.dxf");
     ASSERT_EQ(d.VQDataBackOut(target), 0);
     const std::string bytes = ReadFileBytes(target);
-    EXPECT_NE(bytes.find("ENDTAB\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n"
-                         "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        bytes.find("ENDTAB\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n"
+                   "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"),
+        std::string::npos);
     ExpectEzdxfReads(target, 1);
 }
 

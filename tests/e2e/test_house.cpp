@@ -836,7 +836,8 @@ protected:
         EXPECT_TRUE(r.HasLayer("HASIRA-2"));
         std::vector<std::pair<long, long>> drawn, written;
         for (const auto& [x, y] : kHouse[1].points)
-            drawn.emplace_back(std::lround(JikuToAbs(0, x) * 1000), std::lround(JikuToAbs(1, y) * 1000));
+            drawn.emplace_back(std::lround(JikuToAbs(0, x) * 1000),
+                               std::lround(JikuToAbs(1, y) * 1000));
         for (const test::DxfEntityRead& e : r.entities)
             if (e.type == "CIRCLE" && e.layer == "HASIRA-1" && e.at.size() == 3) {
                 written.emplace_back(std::lround(e.at[0]), std::lround(e.at[1]));

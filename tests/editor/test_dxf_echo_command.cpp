@@ -43,11 +43,12 @@ TEST_F(DxfEchoCommandTest, WritesTheModelAndSaysWhere) {
     for (int run = 0; run < 2; ++run) {
         w->MenuClick("mnuDXFEcho");
         ASSERT_EQ(platform.messages->asked().size(), static_cast<size_t>(run + 1));
-        EXPECT_EQ(Last().text,
-                  title + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
-                      "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再度実"
-                      "行時は、上書きされます。\r\n必要なら、" +
-                      dir.File("work") + " 以外に移動ください。");
+        EXPECT_EQ(
+            Last().text,
+            title + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
+                "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再度実"
+                "行時は、上書きされます。\r\n必要なら、" +
+                dir.File("work") + " 以外に移動ください。");
         EXPECT_EQ(Last().title, "ｴｺｰﾊﾞｯｸﾃﾞｰﾀ");
         EXPECT_EQ(Last().style, kInformation);
     }

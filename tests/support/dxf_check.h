@@ -17,8 +17,8 @@ namespace zel::test {
 
 struct DxfEntityRead {
     std::string type, layer, linetype, text;
-    int color = 256;            // 256: by layer
-    std::vector<double> at;     // LINE x1 y1 x2 y2, CIRCLE x y r, TEXT x y height angle
+    int color = 256;         // 256: by layer
+    std::vector<double> at;  // LINE x1 y1 x2 y2, CIRCLE x y r, TEXT x y height angle
 };
 
 struct DxfReadBack {
