@@ -6,6 +6,7 @@
 
 #include "cad/jw_folder.h"
 #include "cad/jwcad.h"
+#include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/progfolder.h"
@@ -279,8 +280,19 @@ void CadIn::mnuDXFEcho_Click() {
     CrossOffMode(0);
     const std::string file = WorkFolder + "/dxfecho.dxf";
     const std::string n = ProjectTitle("", 0);
-    if (pending::DxfEchoOut(file) != 0) {
-        MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡");
+    int32_t written;
+    std::string why;
+    {
+        BusyPointerScope busy(nullptr);
+        // A fresh object: the registered settings or the standard ones.
+        VQDxf dxf;
+        dxf.DrawScale(50);
+        dxf.PaperSize(2);
+        written = dxf.VQDataBackOut(file);
+        why = dxf.LastError();
+    }
+    if (written != 0) {
+        MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡" + (why.empty() ? "" : "\r\n" + why));
     } else {
         MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
                    "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再"

@@ -36,7 +36,6 @@ std::vector<RecordedCall>& Calls() {
 
 int16_t JwDataRead(const std::string&) { return 0; }
 int16_t DxfDataRead(const std::string&) { return 0; }
-int16_t DxfEchoOut(const std::string&) { return 1; }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 

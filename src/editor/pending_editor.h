@@ -3,7 +3,7 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   CAD exchange:     JwDataRead, DxfDataRead, DxfEchoOut
+//   CAD exchange:     JwDataRead, DxfDataRead
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     GenePreviewOut,
@@ -38,8 +38,6 @@ std::vector<RecordedCall>& Calls();
 // Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
 int16_t JwDataRead(const std::string& file);
 int16_t DxfDataRead(const std::string& file);
-// Echo-back writer: 0 written, other values failed (always, until then).
-int16_t DxfEchoOut(const std::string& file);
 
 // ---- foundation ----
 // Ground-beam width and height of the foundation design (cm); 0 for none.

@@ -29,9 +29,11 @@
 #include <sstream>
 
 #include "cad/jiku_frame.h"
+#include "common/app_folders.h"
 #include "common/fileio.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
+#include "dxf_check.h"
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/frmjikuset.h"
@@ -917,6 +919,32 @@ protected:
         EXPECT_EQ(circles["lg1"], MemberCount(kind::kColm, 1));
         EXPECT_EQ(circles["lg2"], MemberCount(kind::kColm, 2) + MemberCount(kind::kTuka, 2));
         EXPECT_GT(circles["lg1"], 0);
+    // The DXF echo-back of the completed house: the box names the file in the
+    // work folder, which an independent reader reads; the columns of storey
+    // 1 are circles at the axis crossings they were drawn on.
+    void DxfEchoBackStep() {
+        const std::string file = WorkFolder + "/dxfecho.dxf";
+        user().ExpectBox("東山 邸 のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file,
+                         QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "DXFｴｺｰﾊﾞｯｸ(&F)"}));
+        user().ScriptDone();
+        const test::DxfReadBack r = test::EzdxfRead(file);
+        ASSERT_TRUE(r.ok) << r.failure;
+        for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
+        EXPECT_TRUE(r.HasLayer("HASIRA-1"));
+        EXPECT_TRUE(r.HasLayer("HASIRA-2"));
+        std::vector<std::pair<long, long>> drawn, written;
+        for (const auto& [x, y] : kHouse[1].points)
+            drawn.emplace_back(std::lround(JikuToAbs(0, x) * 1000),
+                               std::lround(JikuToAbs(1, y) * 1000));
+        for (const test::DxfEntityRead& e : r.entities)
+            if (e.type == "CIRCLE" && e.layer == "HASIRA-1" && e.at.size() == 3) {
+                written.emplace_back(std::lround(e.at[0]), std::lround(e.at[1]));
+                EXPECT_EQ(e.at[2], 100);
+            }
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, drawn);
     }
 
     // The views now are those that were kept.
@@ -1492,6 +1520,7 @@ TEST_F(EndToEndHouse, Type4) {
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();
+        DxfEchoBackStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
