@@ -375,7 +375,9 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
             EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？") << index;
             bool printed = false;
             for (const auto& c : pending::Calls())
-                printed |= c.name == (index == 0 ? "GenePreviewOut" : "PrintJikugumiZu");
+                // The general items end with the floor-framing plan.
+                printed |= index == 0 ? c.name == "PrintPlanFigure" && c.arg == 1
+                                      : c.name == "PrintJikugumiZu";
             EXPECT_TRUE(printed) << index;
             EXPECT_EQ(w->ZoneMatagariCheck(), kept) << index;
         }
