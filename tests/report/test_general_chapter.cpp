@@ -176,6 +176,36 @@ TEST_F(GeneralChapterTest, OneStoreyHeightLineAndMixedStructure) {
     EXPECT_EQ(At(l, "1階建て").x, 35);
 }
 
+TEST_F(GeneralChapterTest, ZoneFloorLevelsListTheHeightsOfEveryZone) {
+    gModel.ZoningSetting = 2;
+    gModel.ZoneRecordCount = gModel.ZoneCount = 2;
+    gModel.CurrentZone = 3;
+    // Zone 2 stands 0.3 m higher from the second floor up; floors of
+    // both zones on the second level.
+    MemberRec z1 = Rec(1, 1, 5, 4, 0.3f, 0.3f, 0.3f);
+    z1.zone = 1;
+    MemberRec z2 = Rec(5, 1, 9, 4);
+    z2.zone = 2;
+    Put(kind::kZoning, 1, {z1, z2});
+    MemberRec floor = Rec(1, 1, 9, 4, 1);
+    floor.zone = 3;
+    Put(kind::kEyuka, 2, {floor});
+    const std::vector<Line> l = Outline(4);
+    const Line unit = At(l, "各階横架材天端間間隔");
+    const Line first = At(l, "スキップゾーン No.1");
+    EXPECT_EQ(first.text,
+              "スキップゾーン No.1     土台天端   0.400      1階   2.900      2階   2.800     ");
+    EXPECT_NEAR(first.x, 35, 1e-3);
+    EXPECT_NEAR(first.y, unit.y + Prn().LineHeight() - 5 + 8, 1e-3);
+    const Line second = At(l, "スキップゾーン No.2");
+    EXPECT_EQ(second.text,
+              "スキップゾーン No.2     土台天端   0.400      1階   3.200      2階   2.800     ");
+    EXPECT_NEAR(second.y, first.y + 8, 1e-3);
+    EXPECT_GT(At(l, "4) 仕上").y, second.y);
+    // The print leaves the current zone as it found it.
+    EXPECT_EQ(gModel.CurrentZone, 3);
+}
+
 TEST_F(GeneralChapterTest, WindCategoryAndSnowLine) {
     struct Case {
         int16_t category;
