@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cad/jw_folder.h"
+#include "cad/jwcad.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/progfolder.h"
@@ -208,7 +210,7 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
 void CadIn::mnuJWRead_Click() {
     if (DiscardConfirm() != kResYes) return;
     MenuEnabled(0);
-    const std::string folder = pending::JwFolderCheck();
+    const std::string folder = JwFolderCheck();
     if (!folder.empty()) {
         CrossOffMode(0);
         CmdUndoClear();
@@ -245,12 +247,21 @@ void CadIn::mnuDXFRead_Click() {
 void CadIn::mnuJWecho_Click() {
     MenuEnabled(0);
     CrossOffMode(0);
-    const std::string folder = pending::JwFolderCheck();
+    const std::string folder = JwFolderCheck();
     if (!folder.empty()) {
         const std::string file = folder + "/jwecho.txt";
         const std::string n = ProjectTitle("", 0);
-        if (pending::JwEchoOut(file) != 0) {
-            MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡");
+        int16_t r = 0;
+        std::string why;
+        {
+            BusyPointerScope busy(nullptr);
+            jwcad jw;
+            r = jw.VQDataBackOut(file);
+            why = jw.LastError();
+        }
+        if (r != 0) {
+            // The reason of a failed write on a line of its own.
+            MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡" + (why.empty() ? "" : "\r\n" + why));
         } else {
             MsgBox(
                 n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
@@ -285,7 +296,7 @@ void CadIn::mnuJWfolder_Click() {
     Platform::Settings().DeleteKey("JW", "InitDir");
     MenuEnabled(0);
     CrossOffMode(0);
-    pending::JwFolderCheck();
+    JwFolderCheck();
     MenuEnabled(-1);
     CrossOffMode(1);
 }

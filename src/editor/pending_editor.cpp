@@ -34,15 +34,8 @@ std::vector<RecordedCall>& Calls() {
 
 // ---- CAD exchange ----
 
-std::string JwFolderCheck() {
-    const std::string folder = Platform::Settings().Get("JW", "InitDir", "");
-    std::error_code ec;
-    return !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : "";
-}
-
 int16_t JwDataRead(const std::string&) { return 0; }
 int16_t DxfDataRead(const std::string&) { return 0; }
-int16_t JwEchoOut(const std::string&) { return 1; }
 int16_t DxfEchoOut(const std::string&) { return 1; }
 
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }

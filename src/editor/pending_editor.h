@@ -3,7 +3,7 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   CAD exchange:     JwFolderCheck, JwDataRead, DxfDataRead, JwEchoOut, DxfEchoOut
+//   CAD exchange:     JwDataRead, DxfDataRead, DxfEchoOut
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
@@ -34,13 +34,10 @@ struct RecordedCall {
 std::vector<RecordedCall>& Calls();
 
 // ---- CAD exchange ----
-// The Jw_cad folder: the stored one (JW/InitDir) when it exists, else "".
-std::string JwFolderCheck();
 // Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
 int16_t JwDataRead(const std::string& file);
 int16_t DxfDataRead(const std::string& file);
-// Echo-back writers: 0 written, other values failed (always, until then).
-int16_t JwEchoOut(const std::string& file);
+// Echo-back writer: 0 written, other values failed (always, until then).
 int16_t DxfEchoOut(const std::string& file);
 
 // ---- foundation ----

@@ -495,12 +495,31 @@ void InnerLoopRoofRemove() {
         PointList polygon;
         while (InnerLoopPolygon(static_cast<int16_t>(i - 1), polygon) > 0) {
             any = true;
+            // A piece with an end well outside the loop's box is outside the
+            // loop: only the others are tested point by point.
+            const bool boxed = polygon.Count() > 0;
+            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (boxed) {
+                x0 = x1 = polygon[polygon.first].x;
+                y0 = y1 = polygon[polygon.first].y;
+                for (int k = polygon.first; k <= polygon.Upper(); ++k) {
+                    x0 = std::min(x0, polygon[k].x);
+                    x1 = std::max(x1, polygon[k].x);
+                    y0 = std::min(y0, polygon[k].y);
+                    y1 = std::max(y1, polygon[k].y);
+                }
+            }
+            auto beyond = [&](const std::array<float, 2>& p) {
+                return boxed && (p[0] < x0 - 0.01f || p[0] > x1 + 0.01f || p[1] < y0 - 0.01f ||
+                                 p[1] > y1 + 0.01f);
+            };
             for (int32_t j = 1; j <= m.Upper(); ++j) {
                 WindMitukeRec& r = m.At(j);
                 if ((r.Kind != kind::kMune && r.Kind != kind::kBwall) || r.Kai != i ||
                     r.Houkou == 0 || std::abs(r.FaceFlag) >= 4)
                     continue;
                 const auto a = MitukePlanPoint(r, 1), b = MitukePlanPoint(r, 2);
+                if (beyond(a) || beyond(b)) continue;
                 const int16_t c1 = PointInPolygon(polygon, R3(a[0]), R3(a[1]));
                 const int16_t c2 = PointInPolygon(polygon, R3(b[0]), R3(b[1]));
                 auto onBoundary = [](int16_t c) { return c >= 100; };

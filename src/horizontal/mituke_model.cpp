@@ -178,25 +178,22 @@ void MitukeModelMake() {
     MuneMitukeMake(TesuriMitukeMake(walls));
 
     {
-        // Tracing the faces only reads the members: points are matched
+        // From here the steps only read the members: points are matched
         // through a grid.
         const MemberIndexScope index;
         for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
-    }
-    TesuriCoverFlag();
-    YaneMenMitukeSet();
-    ZoneMuneFilter();
-    MuneSlopeFaceFix();
-    MuneWallSplit();
-    TesuriSpanSplit();
-    TesuriJointSplit();
-    LowerFaceSet();
-    LowerMuneEndCopy();
-    HipEndFaceCopy();
-    InnerLoopRoofRemove();
-    TumaKabeMitukeMake();
-    {
-        const MemberIndexScope index;
+        TesuriCoverFlag();
+        YaneMenMitukeSet();
+        ZoneMuneFilter();
+        MuneSlopeFaceFix();
+        MuneWallSplit();
+        TesuriSpanSplit();
+        TesuriJointSplit();
+        LowerFaceSet();
+        LowerMuneEndCopy();
+        HipEndFaceCopy();
+        InnerLoopRoofRemove();
+        TumaKabeMitukeMake();
         WallFaceComplete();
     }
     for (int16_t s = m.WindStartKai; s <= top; ++s) WallOutsideFlag(s);

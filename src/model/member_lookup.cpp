@@ -180,8 +180,12 @@ bool R3Zero(float v) { return RoundHalfEvenF(v, 3) == 0.0f; }
 }  // namespace
 
 int32_t ColmOnMember(int level, const MemberRec& m) {
-    return FirstOf(kind::kColm, level,
-                   [&](int32_t, const MemberRec& c) { return PointOnMember(m, c.x1, c.y1) == 2; });
+    const float g = NearMargin(m);
+    return FirstSlotNear(kind::kColm, level, IndexShape::kPoint, std::min(m.x1, m.x2) - g,
+                         std::min(m.y1, m.y2) - g, std::max(m.x1, m.x2) + g,
+                         std::max(m.y1, m.y2) + g, [&](int32_t, const MemberRec& c) {
+                             return PointOnMember(m, c.x1, c.y1) == 2;
+                         });
 }
 
 std::string WallColmMismatch(int level, int32_t wallNo) {
@@ -189,12 +193,16 @@ std::string WallColmMismatch(int level, int32_t wallNo) {
     if (!MemberGet(kind::kWall, level, wallNo, w)) return "";
     const bool vertical = MemberDirection(w) == 1;
     std::string text;
-    ScanLevel(kind::kColm, level, [&](int32_t i, const MemberRec& c) {
-        if (PointOnMember(w, c.x1, c.y1) == 0) return false;
-        const bool differs = vertical ? !R3Zero(c.p3 - w.p4) : !R3Zero(c.p4 - w.p5);
-        if (differs) text += " " + std::to_string(i);
-        return false;
-    });
+    const float g = NearMargin(w);
+    FirstSlotNear(kind::kColm, level, IndexShape::kPoint, std::min(w.x1, w.x2) - g,
+                  std::min(w.y1, w.y2) - g, std::max(w.x1, w.x2) + g, std::max(w.y1, w.y2) + g,
+                  [&](int32_t i, const MemberRec& c) {
+                      if (PointOnMember(w, c.x1, c.y1) == 0) return false;
+                      const bool differs =
+                          vertical ? !R3Zero(c.p3 - w.p4) : !R3Zero(c.p4 - w.p5);
+                      if (differs) text += " " + std::to_string(i);
+                      return false;
+                  });
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/fileio.h"
+#include "common/datatag.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "members/beam_table.h"
@@ -119,6 +120,28 @@ int16_t PrintBeamLoadTable(int16_t& startPage, intptr_t& window, std::string& fi
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& fileList,
+                              const std::string& title) {
+    int16_t result = 0;
+    bool first = true;
+    size_t from = 0;
+    while (from <= fileList.size()) {
+        size_t to = fileList.find(';', from);
+        if (to == std::string::npos) to = fileList.size();
+        // Every entry is expanded, not only the first of the list.
+        std::string name = RelPathToFull(TrimText(fileList.substr(from, to - from)));
+        from = to + 1;
+        const std::string t = first ? title : std::string();
+        first = false;
+        std::error_code ec;
+        if (name.empty() || !std::filesystem::is_regular_file(name, ec)) continue;
+        if (result > 0) startPage = result;
+        const int16_t r = PrintBeamLoadTable(startPage, window, name, t);
+        if (r > 0) result = r;
+    }
+    return result;
 }
 
 }  // namespace zel

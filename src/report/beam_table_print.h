@@ -16,4 +16,11 @@ namespace zel {
 int16_t PrintBeamLoadTable(int16_t& startPage, intptr_t& window, std::string& fileName,
                            const std::string& title);
 
+// The report's chapter of the registered tables: every existing file of the
+// ";"-separated list (names relative to the program folder expanded), the
+// title on the first entry of the list only, each result the start page of
+// the next table. The result of the last table printed; 0 when none was.
+int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& fileList,
+                              const std::string& title);
+
 }  // namespace zel

@@ -20,6 +20,7 @@
 #include "print/chapter_job.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "report/beam_table_print.h"
 #include "report/design_policy.h"
 #include "report/general_chapter.h"
 #include "report/pending_report.h"
@@ -351,8 +352,11 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             Trace("VQBeam.GirdOptionOut", 0, {r.T});
             return pending::BeamGirdOptionOut(r.window, r.T);
         case 45:
+        {
             Trace("BeamTableChapterPrint", r.start, {r.T});
-            return pending::BeamTableChapterPrint(r.start, r.window, r.T);
+            const VQGene* gene = r.doc ? r.doc->Gene() : nullptr;
+            return BeamTableChapterPrint(r.start, r.window, gene ? gene->GirdFile() : "", r.T);
+        }
         case 27:
             Trace("VQNeda.PrintOut", r.start, {r.T});
             return pending::NedaPrintOut(r.start, r.window, r.T);

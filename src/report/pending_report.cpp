@@ -81,9 +81,6 @@ int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::stri
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title) {
     return Record("BeamGirdOptionOut", 0, {title}, {window});
 }
-int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("BeamTableChapterPrint", startPage, {title}, {window});
-}
 int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title) {
     return Record("NedaPrintOut", startPage, {title}, {window});
 }

@@ -70,8 +70,6 @@ int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& ti
 void BeamStart();
 int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
-// ---- beam allowable-load tables (issue 113: chapter 45) ----
-int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::string& title);
 // ---- joists, rafters, purlins (issue 112) ----
 int16_t NedaPrintOut(int16_t& startPage, intptr_t window, const std::string& title);
 void TarukiMaterialGet();

@@ -113,7 +113,7 @@ void EndToEnd::SetUp() {
         home_ = tmpl;
         ownHome_ = true;
         fs::create_directories(HomeFile("program"));
-        for (const char* folder : {"database", "sample"})
+        for (const char* folder : {"database", "sample", "jw"})
             fs::copy(fs::path(ZEL_SOURCE_DIR) / folder, HomeFile("program/") + folder,
                      fs::copy_options::recursive);
     }

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -833,6 +834,45 @@ protected:
         EXPECT_EQ(route->find("のﾃﾞｰﾀが見付かりません"), std::string::npos) << *route;
     }
 
+    // The Jw_cad folder set to one holding only the Jw_cad program: the
+    // batch files are copied there. The echo-back then writes the house
+    // into it, one layer group per level, a circle per column.
+    void JwExchangeStep() {
+        const std::string jw = HomeFile("jw_cad");
+        fs::create_directories(jw);
+        test::WriteFileBytes(jw + "/jw_win.exe", "MZ");
+        user().ExpectFileDialog("JWのフォルダを選択してください。", jw);
+        user().ExpectBox("に、JW用ﾊﾞｯﾁﾌｧｲﾙが見つかりません。", QMessageBox::Yes);
+        EXPECT_TRUE(
+            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWのﾌｫﾙﾀﾞｰの設定(&J)"}));
+        user().ScriptDone();
+        for (const char* name : {"vq_jw.bat", "jw_vq.bat"})
+            EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/jw/" + name, jw + "/" + name))
+                << name;
+        // The folder is known now: no dialog, no question.
+        user().ExpectBox("東山 邸 のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡", QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWへｴｺｰﾊﾞｯｸ (&E)"}));
+        user().ScriptDone();
+        std::string text;
+        ASSERT_TRUE(ReadFileAll(jw + "/jwecho.txt", text));
+        std::vector<std::string> lines;
+        SplitLines(text, lines);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "lg0 1");
+        // Circles per group.
+        std::map<std::string, int> circles;
+        std::string group;
+        for (const auto& l : lines) {
+            if (l.starts_with("lg") && !l.starts_with("lgn")) group = l;
+            if (l.starts_with("ci ")) ++circles[group];
+        }
+        EXPECT_TRUE(std::count(lines.begin(), lines.end(), "lg1") == 1 &&
+                    std::count(lines.begin(), lines.end(), "lg2") == 1);
+        EXPECT_EQ(circles["lg1"], MemberCount(kind::kColm, 1));
+        EXPECT_EQ(circles["lg2"], MemberCount(kind::kColm, 2) + MemberCount(kind::kTuka, 2));
+        EXPECT_GT(circles["lg1"], 0);
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         // The project opens fitted to the building; the corner box between
@@ -1270,6 +1310,7 @@ TEST_F(EndToEndHouse, Type4) {
         GeneralItemsPreviewStep();
         PrintConditionsStep();
         RouteStatementStep();
+        JwExchangeStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();

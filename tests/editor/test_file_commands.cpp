@@ -416,14 +416,15 @@ TEST_F(FileCommandTest, DrawingCommandsWithoutTheirReadersSayWhy) {
     platform.fileDialogs->QueueAnswer(dxf);
     w->mnuDXFRead_Click();
     EXPECT_EQ(Asked().back().text, "DXFﾌｧｲﾙの読み込みに失敗しました。");
+    // A complete Jw_cad folder.
+    for (const char* name : {"jw_win.exe", "vq_jw.bat", "jw_vq.bat"})
+        WriteFileBytes(dir.File(name), "x");
     platform.settings->Save("JW", "InitDir", dir.path());
     w->mnuJWRead_Click();
     EXPECT_EQ(Asked().back().text, "JWから渡されたファイルがありません。");
     WriteFileBytes(dir.File("jwtovq.vqj"), "x");
     w->mnuJWRead_Click();
     EXPECT_EQ(Asked().back().text, "JWから渡されたファイルの読み込みに失敗しました。");
-    w->mnuJWecho_Click();
-    EXPECT_NE(Asked().back().text.find("のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成に失敗しました｡"), std::string::npos);
     EXPECT_TRUE(w->ui.Menu("mnuFile").enabled);
 }
 

@@ -4,13 +4,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "common/progfolder.h"
+#include "../print/pdf_tools.h"
 #include "members/beam_table.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
+#include "print/qt/print_painter.h"
 #include "print/vq_print.h"
 #include "report/beam_table_print.h"
 #include "report/open_print_job.h"
@@ -371,6 +374,97 @@ TEST_F(BeamTablePrint, AFullPageGoesOnToTheNextOne) {
             }
     EXPECT_EQ(lines, 1000u);
     EXPECT_EQ(last, "行 1000");
+}
+
+// The report's chapter: every existing table of the list, the chapter title
+// on the list's first entry only, the tables one after the other.
+TEST_F(BeamTablePrint, ChapterPrintsTheListedTablesInTurn) {
+    std::string error;
+    BeamTableInput wide = Sugi();
+    wide.width = "120";
+    const std::string second = dir.File("sugi120.vqg");
+    ASSERT_TRUE(CalGerd(wide, second, error)) << error;
+    const std::string list = path + " ; " + dir.File("gone.vqg") + ";" + second + ";";
+    int16_t start = -1;
+    // Two pages each: the page after the fourth is where the next chapter goes.
+    EXPECT_EQ(BeamTableChapterPrint(start, 0, list, " 梁の許容荷重表"), 5);
+    EXPECT_EQ(start, 3) << "the second table started where the first ended";
+    ReportPrintEngine().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = out->delivered[0].doc.pages;
+    ASSERT_EQ(pages.size(), 4u);
+    int marks = 0;
+    for (const auto& page : pages)
+        for (const auto& i : page.items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->bookmark) ++marks;
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(Texts(pages[0])[0], "梁の許容荷重表");
+    // The second table has no title: its first line is its first 7 pt line.
+    EXPECT_EQ(Texts(pages[2])[0], "梁の許容荷重表    ( ﾓｼﾞｭｰﾙ  0.910   梁巾 = 120 )");
+
+    // Nothing that exists: nothing printed, result 0.
+    out->delivered.clear();
+    start = 1;
+    EXPECT_EQ(BeamTableChapterPrint(start, 0, dir.File("gone.vqg") + ";;", "t"), 0);
+    EXPECT_EQ(BeamTableChapterPrint(start, 0, "", "t"), 0);
+    EXPECT_EQ(start, 1);
+}
+
+// A name stored relative to the program folder is expanded wherever it
+// stands in the list, not only in the first place.
+TEST_F(BeamTablePrint, ChapterExpandsEveryRelativeName) {
+    SetProgramFolder(dir.path());
+    fs::create_directory(dir.File("database"));
+    std::string error;
+    ASSERT_TRUE(CalGerd(Sugi(), dir.File("database/a.vqg"), error)) << error;
+    int16_t start = -1;
+    EXPECT_EQ(BeamTableChapterPrint(start, 0, "..\\database\\none.vqg;..\\database\\a.vqg", ""), 3);
+    ReportPrintEngine().EndDoc();
+    SetProgramFolder("");
+    ASSERT_EQ(out->delivered.size(), 1u);
+    EXPECT_EQ(out->delivered[0].doc.pages.size(), 2u);
+}
+
+// A file that ends with a form feed ends one page more; the engine drops
+// that empty page.
+TEST_F(BeamTablePrint, TrailingFormFeedAddsNoEmptyPage) {
+    const std::string ff = dir.File("ff.vqg");
+    test::WriteFileBytes(ff, Utf8ToCp932("梁の許容荷重表\r\n行 1\r\n\f\r\n行 2\r\n\f\r\n").text);
+    int16_t start = -1;
+    intptr_t window = 0;
+    std::string file = ff;
+    EXPECT_EQ(PrintBeamLoadTable(start, window, file, ""), 3);
+    ReportPrintEngine().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& pages = out->delivered[0].doc.pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(Texts(pages[1]).at(0), "行 2");
+}
+
+// Printed to PDF, the table reads back line for line, and its pages break
+// where the file has its form feeds.
+TEST_F(BeamTablePrint, PdfReadsBackTheTable) {
+    if (!test::HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    int16_t start = -1;
+    intptr_t window = 0;
+    std::string file = path;
+    ASSERT_EQ(PrintBeamLoadTable(start, window, file, ""), 3);
+    ReportPrintEngine().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const std::string pdf = dir.File("table.pdf");
+    std::string error;
+    ASSERT_TRUE(RenderPrintPdf(out->delivered[0].doc, pdf, &error)) << error;
+    const std::string text = test::RunTool("pdftotext -layout '" + pdf + "' -");
+    // pdftotext ends every page with a form feed.
+    const size_t ff = text.find('\f');
+    ASSERT_NE(ff, std::string::npos) << text;
+    const std::string first = text.substr(0, ff), rest = text.substr(ff + 1);
+    EXPECT_NE(first.find("梁の許容荷重表"), std::string::npos) << first;
+    EXPECT_NE(first.find("等分布荷重"), std::string::npos);
+    EXPECT_NE(first.find("15,172"), std::string::npos) << "the first uniform load of span 0.910";
+    EXPECT_EQ(first.find("１／３点集中荷重"), std::string::npos);
+    EXPECT_NE(rest.find("１／３点集中荷重"), std::string::npos) << rest;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two pages";
 }
 
 // The writer keeps to the line length the printer takes: inputs that would

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/member_index.h"
+#include "model/member_lookup.h"
 #include "model_fixture.h"
 
 namespace zel {
@@ -82,6 +83,43 @@ TEST_F(ModelTest, GridFollowsMembersEditedWhileOpen) {
     const int32_t first = FirstSlotNear(kind::kColm, 1, IndexShape::kPoint, 8, 8, 8, 8,
                                         [](int32_t i, const MemberRec&) { return i > 1; });
     EXPECT_EQ(first, 2);
+}
+
+// The searches of columns on a wall or beam give through the grid what a
+// scan of the whole level gives: columns on the grid points, some just off
+// the lines, walls and beams along the lines and slanted.
+TEST_F(ModelTest, ColumnsOnAMemberAreFoundAsByTheFullScan) {
+    std::mt19937 rng(11);
+    int32_t c = 1;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const float off = rng() % 5 == 0 ? 0.0004f * static_cast<float>(rng() % 3) : 0.0f;
+            MemberSet(kind::kColm, 1, c++,
+                      Rec(1 + 0.91f * i + off, 1 + 0.91f * j, 0, 0, 0, 0,
+                          0.1f * static_cast<float>(rng() % 2), 0.1f * static_cast<float>(rng() % 2)));
+        }
+    for (int32_t w = 1; w <= 120; ++w) {
+        const float x = 1 + 0.91f * static_cast<float>(rng() % 18),
+                    y = 1 + 0.91f * static_cast<float>(rng() % 18);
+        const float len = 0.91f * static_cast<float>(1 + rng() % 4);
+        const int shape = w % 3;
+        MemberSet(kind::kWall, 1, w,
+                  Rec(x, y, shape == 1 ? x : x + len, shape == 0 ? y : y + len, 0, 0, 0.1f, 0.1f));
+    }
+    std::vector<std::string> scanned;
+    std::vector<int32_t> onScanned;
+    for (int32_t w = 1; w <= 120; ++w) {
+        scanned.push_back(WallColmMismatch(1, w));
+        onScanned.push_back(ColmOnMember(1, gMembers.plain[kind::kWall].At(1, w)));
+    }
+    const MemberIndexScope scope;
+    int found = 0;
+    for (int32_t w = 1; w <= 120; ++w) {
+        EXPECT_EQ(WallColmMismatch(1, w), scanned[size_t(w - 1)]) << w;
+        EXPECT_EQ(ColmOnMember(1, gMembers.plain[kind::kWall].At(1, w)), onScanned[size_t(w - 1)]);
+        found += !scanned[size_t(w - 1)].empty();
+    }
+    EXPECT_GT(found, 10) << "the walls meet columns that differ";
 }
 
 }  // namespace

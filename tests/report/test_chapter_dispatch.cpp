@@ -204,7 +204,9 @@ TEST_F(DispatchTest, EveryRowOfTheIntegratedListsCallsItsPrinter) {
             int16_t result = 0;
             const std::vector<std::string> got = Dispatch(i, &result);
             gModel.ZoningSetting = 0;
-            if (calcFails) EXPECT_EQ(result, 0) << rows[i].text;
+            if (calcFails) {
+                EXPECT_EQ(result, 0) << rows[i].text;
+            }
             if (rows[i].code == 500 || rows[i].code == 600) {
                 ASSERT_FALSE(got.empty());
                 EXPECT_EQ(got.front(), want.front()) << rows[i].text;
