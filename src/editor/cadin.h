@@ -813,6 +813,9 @@ public:
     int16_t PrintFormBuild(std::string& messages);
     // One item of the menu "印刷(&P)" as its own print job.
     void PreviewOut(int16_t index);
+    // Chapter 1 of the report alone ("一般事項"), previewed; types 2 and 4
+    // add the floor-framing plan.
+    void GeneralItemsPreview();
 
     // ---- commands ----
     // The frame of a data-changing command: guards passed, backup point,

@@ -52,7 +52,6 @@ int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> l
 }
 }  // namespace
 
-int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
     return RecordPages("JikuryokuOut", type, {startPage});
 }

@@ -6,7 +6,6 @@
 //   CAD exchange:     JwDataRead, DxfDataRead
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
-//                     GenePreviewOut,
 //                     JikuryokuOut, PrintPlanFigure
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
@@ -45,7 +44,6 @@ void KisoGroundBeam(float& width, float& height);
 
 // ---- report print dialog and preview chapters ----
 // Preview chapters, each a print job of its own; the page reached.
-int16_t GenePreviewOut(CadIn& w);
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
 int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
                         int16_t zoneFlag);

@@ -13,6 +13,7 @@
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/pending_editor.h"
+#include "loads/finish_checks.h"
 #include "loads/input_checks.h"
 #include "loads/support_checks.h"
 #include "loads/wall_checks.h"
@@ -23,6 +24,7 @@
 #include "platform/platform.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
+#include "report/general_chapter.h"
 #include "report/jikugumi.h"
 #include "report/open_print_job.h"
 #include "report/print_data_check.h"
@@ -164,6 +166,36 @@ int16_t CadIn::PrintFormBuild(std::string& messages) {
     return 0;
 }
 
+void CadIn::GeneralItemsPreview() {
+    Busy(true);
+    JobMsgStart(MessageTarget());
+    AtExit end([this] {
+        JobMsgEnd();
+        ErrJobEnd();
+        Busy(false);
+    });
+    ErrJobStart();
+    ErrCollector()->SetCaption("エラーメッセージ");
+    const int16_t type = CurrentAppType == 5 ? int16_t{4} : CurrentAppType;
+    try {
+        if ((type == 1 || type == 3) && EasyMode == 0) {
+            CheckContextsFill();
+            const std::string m = FinishDataCheck(1);
+            if (!m.empty()) ErrNgMsg(m);
+        }
+        JobMsgShow("印刷中・・・", "", "");
+        PrintMode mode = 9;
+        int16_t first = 1;
+        std::string printer;
+        if (OpenPrintJob(-1, 0, "一般事項", "", 9, mode, first, printer) > 10) return;
+        int16_t start = 1;
+        PrintGeneralAlone(start, 0);
+        if (type == 2 || type == 4) pending::PrintPlanFigure(1, "略伏図", 1, 0);
+    } catch (const std::exception& e) {
+        ErrFatalMsg(RunErrorText(e.what()), "");
+    }
+}
+
 void CadIn::PreviewOut(int16_t index) {
     gModel.ZoneCalcOn = 0;
     gModel.TopStorey = gModel.StoreyCount;
@@ -178,7 +210,7 @@ void CadIn::PreviewOut(int16_t index) {
                 return;
         }
         if (index == 0) {
-            pending::GenePreviewOut(*this);
+            GeneralItemsPreview();
             return;
         }
     } catch (...) {

@@ -25,6 +25,8 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/beam_table_print.h"
+#include "report/design_policy.h"
+#include "report/general_chapter.h"
 #include "report/jikugumi.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
@@ -191,14 +193,14 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
     switch (code) {
         case 3: {
             Trace("PrintBuildingOutline", r.start, {r.H, r.T}, {printType});
-            int16_t res = pending::PrintBuildingOutline(r.start, printType, r.H, r.T);
+            int16_t res = PrintBuildingOutline(r.start, printType, r.H, r.T);
             if (OutlinePlanWanted()) res = Figure(r, "　　概略平面図", -4);
             if (Zoned()) res = Figure(r, "　　ゾーン区画図", -1, 1);
             return res;
         }
         case 4:
             Trace("PrintDesignPolicy", r.start, {r.T});
-            return pending::PrintDesignPolicy(r.start, r.T);
+            return PrintDesignPolicy(r.start, r.T);
         case 5:
             Trace("PrintMaterials", r.start, {r.T});
             return pending::PrintMaterials(r.start, r.T);
@@ -416,7 +418,7 @@ int16_t Zai(Row& r, int16_t code, int16_t printType) {
     switch (code) {
         case 3: {
             Trace("PrintBuildingOutline", r.start, {r.T, ""}, {printType});
-            int16_t res = pending::PrintBuildingOutline(r.start, printType, r.T, "");
+            int16_t res = PrintBuildingOutline(r.start, printType, r.T, "");
             if (OutlinePlanWanted()) res = Figure(r, "　概略平面図", -4);
             if (Zoned()) res = Figure(r, "　ゾーン区画図", -1, 1);
             if (EasyMode != 0) return res;

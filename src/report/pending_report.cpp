@@ -2,6 +2,8 @@
 #include "report/pending_report.h"
 
 #include "print/vq_print.h"
+#include "report/open_print_job.h"
+#include "report/seismic_wind_print.h"
 
 namespace zel::pending {
 
@@ -24,18 +26,16 @@ void ReportSeamReset() {
     gResults.clear();
 }
 
-int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::string& heading,
-                             const std::string& title) {
-    return Record("PrintBuildingOutline", startPage, {heading, title}, {printType});
-}
-int16_t PrintDesignPolicy(int16_t& startPage, const std::string& title) {
-    return Record("PrintDesignPolicy", startPage, {title});
-}
 int16_t PrintMaterials(int16_t& startPage, const std::string& title) {
     return Record("PrintMaterials", startPage, {title});
 }
 int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title) {
-    return Record("PrintAssumedLoads", startPage, {title});
+    const int16_t scripted = Record("PrintAssumedLoads", startPage, {title});
+    VqPrint* p = ReportPrintEngineIf();
+    if (gResults.count("PrintAssumedLoads") || !p || !p->JobOpen()) return scripted;
+    PrintSeismicWind("(v) 風圧力");
+    p->EndPage();
+    return static_cast<int16_t>(p->pageCount());
 }
 int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
                         int16_t kind, int16_t firstStoreyOnly) {

@@ -34,12 +34,11 @@ std::map<std::string, int16_t>& ReportResults();
 // No calls recorded, nothing scripted.
 void ReportSeamReset();
 
-// ---- chapter 1 (issue 120: building outline, design policy) ----
-int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::string& heading,
-                             const std::string& title);
-int16_t PrintDesignPolicy(int16_t& startPage, const std::string& title);
 // ---- chapter 1 (issue 126: materials, assumed loads) ----
 int16_t PrintMaterials(int16_t& startPage, const std::string& title);
+// Unscripted, with the report's job open, it prints the part of the section
+// that exists, the seismic and wind data, and ends the page as the section
+// does; the page count.
 int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
 // ---- plan figures (issue 121: the figure frame) ----
 int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,

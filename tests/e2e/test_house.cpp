@@ -871,6 +871,19 @@ protected:
         }
         for (const std::string& t : wanted)
             EXPECT_NE(text->find(t), std::string::npos) << t << "\n" << *text;
+    // Chapter 1 of the report on its own, from the print menu: the outline
+    // with the house's name and storey heights, the design policy and the
+    // seismic data.
+    void GeneralItemsPreviewStep() {
+        const auto text = ExpectPreviewText("the general items", "general items preview");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "一般事項(&G)"}));
+        user().ScriptDone();
+        for (const char* want :
+             {"東山 邸", "1. 一般事項", "　1.1 建物概要", "建築物の名称　: 東山", "2階建て",
+              "土台天端 GL+", "1階   2.900", "2階   2.800", "　1.2 設計方針",
+              "建築基準法・同施行令および日本建築学会諸規準に準拠する。", "(iv) 地震力", "Co = "})
+            EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
+        EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
     }
 
     // The route statement: a preview of the installation's text.
@@ -1517,6 +1530,7 @@ TEST_F(EndToEndHouse, Type4) {
         SillStep();
         FramingElevationsPreviewed();
         RaftersAndJoists();
+        GeneralItemsPreviewStep();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();

@@ -375,7 +375,9 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
             EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？") << index;
             bool printed = false;
             if (index == 0) {
-                for (const auto& c : pending::Calls()) printed |= c.name == "GenePreviewOut";
+                // The general items end with the floor-framing plan.
+                for (const auto& c : pending::Calls())
+                    printed |= c.name == "PrintPlanFigure" && c.arg == 1;
             } else {
                 // The framing elevations of the plan's wall lines, marked.
                 for (const auto& m : ReportPrintEngine().Mokuji()) printed |= m.text == " 軸組図";

@@ -117,11 +117,11 @@ TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
     w->MenuClick("mnuPrint(0)");
     w->mnuFilePrint_Click(3);  // the hidden margin item
     EXPECT_EQ(modes, (std::vector<int16_t>{0, 3}));
-    // Item 0 of the preview menu is the general items.
-    pending::Calls().clear();
+    // Item 0 of the preview menu is chapter 1 of the report, a job of its own.
     w->MenuClick("mnuPreview(0)");
+    ASSERT_EQ(out->delivered.size(), 2u);
     bool gene = false;
-    for (const auto& c : pending::Calls()) gene = gene || c.name == "GenePreviewOut";
+    for (const auto& t : PageTexts(out->delivered[1].doc.pages.at(0))) gene |= t == "1. 一般事項";
     EXPECT_TRUE(gene);
 }
 

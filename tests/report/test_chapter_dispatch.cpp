@@ -242,7 +242,7 @@ TEST_F(DispatchTest, EveryRowOfTheConventionalListsCallsItsPrinter) {
 
 TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
     UseList(4, PrintListIkkan(4, PrintListSettings{}, dlg.out));
-    pending::ReportResults()["PrintBuildingOutline"] = 4;
+    DocumentSet(nullptr);
     pending::ReportResults()["PrintPlanFigure"] = 6;
     struct Case {
         float x, y;
@@ -267,16 +267,15 @@ TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
         for (const auto& call : pending::ReportCalls())
             if (call.name == "PrintPlanFigure") figures.push_back(call.texts[0]);
         EXPECT_EQ(figures, c.figures) << c.x << " " << c.y << " " << c.zoning;
-        EXPECT_EQ(pending::ReportCalls().front().name, "PrintBuildingOutline");
-        // The result is that of the last call.
-        EXPECT_EQ(result, c.figures.empty() ? 4 : 6);
+        // The result is that of the last call; the outline has no project
+        // to print.
+        EXPECT_EQ(result, c.figures.empty() ? 0 : 6);
     }
     gModel.ZoningSetting = 0;
 }
 
 TEST_F(DispatchTest, ConventionalGeneralChapterAndTheSimplifiedMode) {
     UseList(1, PrintListZai(1, PrintListSettings{}, 0));
-    pending::ReportResults()["PrintBuildingOutline"] = 2;
     pending::ReportResults()["PrintAssumedLoads"] = 3;
     gModel.ExtentSpanX = 15;
     int16_t result = 0;
