@@ -871,6 +871,8 @@ protected:
         }
         for (const std::string& t : wanted)
             EXPECT_NE(text->find(t), std::string::npos) << t << "\n" << *text;
+    }
+
     // Chapter 1 of the report on its own, from the print menu: the outline
     // with the house's name and storey heights, the design policy and the
     // seismic data.
