@@ -934,6 +934,8 @@ protected:
         EXPECT_EQ(circles["lg1"], MemberCount(kind::kColm, 1));
         EXPECT_EQ(circles["lg2"], MemberCount(kind::kColm, 2) + MemberCount(kind::kTuka, 2));
         EXPECT_GT(circles["lg1"], 0);
+    }
+
     // The DXF echo-back of the completed house: the box names the file in the
     // work folder, which an independent reader reads; the columns of storey
     // 1 are circles at the axis crossings they were drawn on.
@@ -1305,6 +1307,8 @@ protected:
         EXPECT_EQ(t.find("斜め軸"), std::string::npos) << t;
         EXPECT_EQ(d.DodaiAddCount(), 3);
         EXPECT_TRUE(d.GetDodaiAddData(3).starts_with("隅柱下,120,0,")) << d.GetDodaiAddData(3);
+    }
+
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
     // the dialog's close is one command to undo. The joists likewise with
