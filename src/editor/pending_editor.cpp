@@ -64,9 +64,6 @@ int16_t GenePreviewOut(CadIn&) { return RecordPages("GenePreviewOut", 0); }
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
     return RecordPages("JikuryokuOut", type, {startPage});
 }
-int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, int16_t zoneFlag) {
-    return RecordPages("PrintPlanFigure", figure, {startPage, zoneFlag});
-}
 int16_t PrintJikugumiZu(int16_t selection, int16_t start) {
     return RecordPages("PrintJikugumiZu", selection, {start});
 }

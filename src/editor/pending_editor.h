@@ -7,7 +7,7 @@
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     GenePreviewOut,
-//                     JikuryokuOut, PrintPlanFigure, PrintJikugumiZu
+//                     JikuryokuOut, PrintJikugumiZu
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
 #pragma once
@@ -52,8 +52,6 @@ void KisoGroundBeam(float& width, float& height);
 // Preview chapters, each a print job of its own; the page reached.
 int16_t GenePreviewOut(CadIn& w);
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
-int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
-                        int16_t zoneFlag);
 int16_t PrintJikugumiZu(int16_t selection, int16_t start);
 
 // The dialogs of later parts: each reports that nothing was changed. The

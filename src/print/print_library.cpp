@@ -273,7 +273,8 @@ float PrintLibrary::PenMm() const {
 
 void PrintLibrary::PR_Line(float x1, float y1, float x2, float y2) {
     if (pen_ != kPrPenNone)
-        Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_});
+        Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_,
+                          pen_ <= -1 && pen_ >= -4 ? -pen_ : 0});
     curX_ = x2;
     curY_ = y2;
 }

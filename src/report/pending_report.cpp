@@ -39,11 +39,9 @@ int16_t PrintMaterials(int16_t& startPage, const std::string& title) {
 int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title) {
     return Record("PrintAssumedLoads", startPage, {title});
 }
-int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
-                        int16_t kind, int16_t firstStoreyOnly) {
-    return Record("PrintPlanFigure", startPage, {title}, {window, kind, firstStoreyOnly});
+int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title) {
+    return Record("VQKiso.PrintOut2", pages, {title}, {window, flag});
 }
-void SetChapterTitle(const std::string& title) { Record("SetChapterTitle", 0, {title}); }
 int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
                         int16_t selection, const std::string& title) {
     return Record("PrintJikugumiZu", startPage, {lines, title}, {window, selection});

@@ -41,10 +41,9 @@ int16_t PrintDesignPolicy(int16_t& startPage, const std::string& title);
 // ---- chapter 1 (issue 126: materials, assumed loads) ----
 int16_t PrintMaterials(int16_t& startPage, const std::string& title);
 int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
-// ---- plan figures (issue 121: the figure frame) ----
-int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
-                        int16_t kind, int16_t firstStoreyOnly);
-void SetChapterTitle(const std::string& title);
+// ---- foundation design chapter after the foundation reaction figure
+// (VQKiso.PrintOut2) ----
+int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title);
 // ---- framing elevations (issue 123) ----
 int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& lines,
                         int16_t selection, const std::string& title);
