@@ -1106,7 +1106,7 @@ protected:
             EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "略伏図(&F)"}));
             user().ScriptDone();
             for (const std::string& want :
-                 {std::string("[  2階柱 3階梁  伏図 ]\n"), std::string("[  1階柱 2階梁  伏図 ]\n"),
+                 {std::string("[  2階柱 3階梁  伏図  ]\n"), std::string("[  1階柱 2階梁  伏図  ]\n"),
                   "X" + std::to_string(base) + "\n", "X" + std::to_string(base + 8) + "\n",
                   "Y" + std::to_string(base) + "\n", "Y" + std::to_string(base + 6) + "\n"})
                 EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
