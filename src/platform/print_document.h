@@ -40,9 +40,6 @@ struct PrintLineItem {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float widthMm = 0;  // 0: the thinnest line the device draws
     PrintColor color = kPrintBlack;
-    // The pattern of a thin pen chosen by a negative pen code: 0 solid,
-    // 1 dashes, 2 dots, 3 dash-dot, 4 dash-dot-dot.
-    int dash = 0;
 };
 
 // Rectangle between two corners, outlined and/or filled.

@@ -35,8 +35,7 @@ enum PrError : int16_t {
 };
 
 // Pen codes: a positive value is a width in dots; kPrPenNone draws no
-// outline (selected before fills); -1 to -4 thin patterned lines (dashes,
-// dots, dash-dot, dash-dot-dot); other values a thin solid line.
+// outline (selected before fills); other values a thin solid line.
 inline constexpr int32_t kPrPenNone = -5;
 // Brush styles: 0 none, 1 solid in the brush colour; 2 to 7 hatch black
 // lines over the brush colour (2 horizontal, 3 vertical, 4 "\\", 5 "/",

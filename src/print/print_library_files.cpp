@@ -318,7 +318,7 @@ int16_t PrintLibrary::PR_MetaFile(const std::string& file, float x1, float y1, f
                 const auto f = SplitFields(line, 7);
                 if (f.size() != 7 || !Numbers(f, 1, 6, v)) return false;
                 items.emplace_back(
-                    PrintLineItem{X(v[0]), Y(v[1]), X(v[2]), Y(v[3]), W(v[4]), color(v[5]), 0});
+                    PrintLineItem{X(v[0]), Y(v[1]), X(v[2]), Y(v[3]), W(v[4]), color(v[5])});
                 return true;
             }
             case 'R': {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -323,45 +325,58 @@ TEST_F(PlanDrawTest, MemberFilters) {
 }
 
 // The pen codes of the drawers give lines that stay apart, on the page and
-// once painted: a patterned pen leaves gaps along its line.
+// once painted: the widths of the positive codes, the patterns of the
+// negative ones, which leave gaps along their lines.
 TEST_F(PlanDrawTest, PenCodesStayDistinct) {
-    std::vector<std::pair<float, int>> looks;
-    PrintPage page;
     const int32_t codes[] = {0, 1, 2, 3, 4, -1, -2, -3, -4};
-    for (int32_t code : codes) {
-        Prn().SetPen(code);
-        Prn().VqLine(10, 10, 100, 10);
-        const auto& l = std::get<PrintLineItem>(Items().back());
-        looks.push_back({l.widthMm, l.dash});
-        PrintLineItem one = l;
-        one.y1 = one.y2 = 10.0f + 10.0f * static_cast<float>(page.items.size());
-        page.items.emplace_back(one);
+    std::vector<std::vector<std::array<float, 2>>> looks;  // pieces: length, width
+    PrintPage page;
+    for (size_t k = 0; k < std::size(codes); ++k) {
+        const float y = 10.0f + 10.0f * static_cast<float>(k);
+        const size_t from = Items().size();
+        Prn().SetPen(codes[k]);
+        Prn().VqLine(10, y, 100, y);
+        std::vector<std::array<float, 2>> look;
+        for (size_t i = from; i < Items().size(); ++i) {
+            const auto& l = std::get<PrintLineItem>(Items()[i]);
+            look.push_back({std::round((l.x2 - l.x1) * 10) / 10, l.widthMm});
+            page.items.push_back(Items()[i]);
+        }
+        looks.push_back(look);
     }
     for (size_t i = 0; i < looks.size(); ++i)
         for (size_t j = i + 1; j < looks.size(); ++j)
             EXPECT_NE(looks[i], looks[j]) << codes[i] << " and " << codes[j];
+    // A line shorter than a dash is drawn whole.
+    const size_t from = Items().size();
+    Prn().SetPen(-1);
+    Prn().VqLine(10, 5, 11.5f, 5);
+    EXPECT_EQ(Lines(from).size(), 1u);
     // Painted at 10 px per mm: solid pens ink their whole run, the
     // patterned ones leave part of it white.
-    QImage image(2100, 1200, QImage::Format_RGB32);
+    QImage image(2400, 1200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         PaintJob job;
         PaintPrintPage(painter, page, 10, job);
     }
-    for (size_t i = 0; i < page.items.size(); ++i) {
-        const auto& l = std::get<PrintLineItem>(page.items[i]);
-        const int row = static_cast<int>(std::lround(l.y1 * 10));
-        int dark = 0, from = static_cast<int>(l.x1 * 10) + 5, to = static_cast<int>(l.x2 * 10) - 5;
-        for (int x = from; x < to; ++x) {
+    for (size_t k = 0; k < std::size(codes); ++k) {
+        const int row = static_cast<int>(std::lround((Oy() + 10.0f + 10.0f * k) * 10));
+        const int left = static_cast<int>((Ox() + 10) * 10) + 5;
+        const int right = static_cast<int>((Ox() + 100) * 10) - 5;
+        int dark = 0;
+        for (int x = left; x < right; ++x) {
             bool ink = false;
             for (int dy = -2; dy <= 2; ++dy) ink |= qGray(image.pixel(x, row + dy)) < 250;
             dark += ink;
         }
-        if (codes[i] >= 0)
-            EXPECT_EQ(dark, to - from) << codes[i];
-        else
-            EXPECT_LT(dark, (to - from) * 9 / 10) << codes[i];
+        if (codes[k] >= 0) {
+            EXPECT_EQ(dark, right - left) << codes[k];
+        } else {
+            EXPECT_LT(dark, (right - left) * 9 / 10) << codes[k];
+        }
+        EXPECT_GT(dark, 0) << codes[k];
     }
 }
 

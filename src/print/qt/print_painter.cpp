@@ -221,10 +221,6 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, double k, PaintJob
                 if constexpr (std::is_same_v<T, PrintLineItem>) {
                     QPen pen = OutlinePen(it.color, it.widthMm, k);
                     pen.setCapStyle(Qt::FlatCap);
-                    static constexpr Qt::PenStyle kDash[] = {Qt::SolidLine, Qt::DashLine,
-                                                             Qt::DotLine, Qt::DashDotLine,
-                                                             Qt::DashDotDotLine};
-                    if (it.dash > 0 && it.dash <= 4) pen.setStyle(kDash[it.dash]);
                     painter.setPen(pen);
                     painter.drawLine(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k));
                 } else if constexpr (std::is_same_v<T, PrintRectItem>) {
