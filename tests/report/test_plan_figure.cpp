@@ -161,6 +161,7 @@ TEST_F(PlanFigureTest, LayoutOfTheKinds) {
         f.PrintAreaY = 270;
         PlanLayoutSet(f);
         EXPECT_EQ(f.LeftBand, c.left) << c.kind;
+        EXPECT_EQ(f.FigureOriginX, 5 + c.left) << c.kind;
         EXPECT_EQ(f.TopBand, c.top) << c.kind;
         EXPECT_EQ(f.RightReserve, c.rightReserve) << c.kind;
         EXPECT_EQ(f.BottomReserve, c.bottomReserve) << c.kind;

@@ -232,6 +232,7 @@ void PlanLayoutSet(PlanFrame& f) {
     f.TopBand = b.top;
     f.RightReserve = b.rightReserve;
     f.BottomReserve = b.bottomReserve;
+    f.FigureOriginX = f.FigureLeft + f.LeftBand;
     float legend = 10;
     switch (f.FigureKind) {
         case 9:
