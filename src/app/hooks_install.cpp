@@ -11,6 +11,7 @@
 #include "print/vq_print.h"
 #include "project/project_file.h"
 #include "report/chapter_dispatch.h"
+#include "report/figures/plan_figure.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
 
@@ -29,6 +30,11 @@ void HooksInstall() {
     };
     ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
     ChapterPageBreak = [](const std::string& key) { return PageBreakBefore(key); };
+    PlanFigurePrintHook = [](int16_t startPage, intptr_t window, const std::string& title,
+                             int16_t kind, int16_t firstStoreyOnly) {
+        return PrintPlanFigure(startPage, window, title, kind, firstStoreyOnly);
+    };
+    ChapterTitleSetHook = [](const std::string& text) { SetChapterTitle(text); };
     HorizonCalcFlagHook = [](int16_t flag) {
         if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
     };

@@ -11,9 +11,7 @@ WallPrints gPrints;
 WallPrints& Prints() { return gPrints; }
 
 void ChainReset() {
-    gPrints.printPlanFigure = nullptr;
     gPrints.printWallSpecTable = nullptr;
-    gPrints.setChapterTitle = nullptr;
 }
 
 }  // namespace zel::pending

@@ -2,9 +2,7 @@
 // that have not landed; each entry stands for one routine of its owner, and
 // the work that brings the real routine calls it instead and deletes its
 // entry here:
-//   printPlanFigure, printWallSpecTable, setChapterTitle
-//                      -> the report's plan figures, wall type (仕様)
-//                         table and chapter sub-heading
+//   printWallSpecTable -> the report's wall type (仕様) table
 // Unset, the printers print nothing (page 0).
 #pragma once
 
@@ -18,12 +16,8 @@ namespace zel::pending {
 // The report printers the wall-path chapters call; each takes the start
 // page (0 continues the open report) and gives the page reached.
 struct WallPrints {
-    Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title, int16_t figure)>
-        printPlanFigure{"pending::WallPrints.printPlanFigure", HookFill::kPending};
     Hook<int16_t(const std::string& title, const std::string& subTitle, int16_t type, int16_t flag)>
         printWallSpecTable{"pending::WallPrints.printWallSpecTable", HookFill::kPending};
-    Hook<void(const std::string& text)> setChapterTitle{"pending::WallPrints.setChapterTitle",
-                                                        HookFill::kPending};
 };
 
 WallPrints& Prints();

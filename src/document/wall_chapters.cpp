@@ -38,17 +38,16 @@ bool Types24() { return CurrentAppType == 2 || CurrentAppType == 4; }
 void Show(const std::string& text) { JobMsgShow(text, "", ""); }
 
 int16_t Figure(int16_t page, intptr_t window, const std::string& title, int16_t figure) {
-    auto& f = pending::Prints().printPlanFigure;
     // No figure printer: the chapter keeps the page it reached, so what it
     // printed before the figure is not thrown away.
-    return f ? f(page, window, title, figure) : page;
+    return PlanFigurePrintHook ? PlanFigurePrintHook(page, window, title, figure, 0) : page;
 }
 int16_t SpecTable(const std::string& title, const std::string& sub, int16_t type, int16_t flag) {
     auto& f = pending::Prints().printWallSpecTable;
     return f ? f(title, sub, type, flag) : int16_t{0};
 }
 void SubHeading(const std::string& text) {
-    if (auto& f = pending::Prints().setChapterTitle) f(text);
+    if (ChapterTitleSetHook) ChapterTitleSetHook(text);
 }
 int16_t ReportPages() {
     return ChapterEngine ? static_cast<int16_t>(ChapterEngine().pageCount()) : 0;

@@ -55,9 +55,6 @@ int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> l
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
     return RecordPages("JikuryokuOut", type, {startPage});
 }
-int16_t PrintPlanFigure(int16_t startPage, const std::string&, int16_t figure, int16_t zoneFlag) {
-    return RecordPages("PrintPlanFigure", figure, {startPage, zoneFlag});
-}
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;

@@ -6,7 +6,7 @@
 //   CAD exchange:     JwDataRead, DxfDataRead
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
-//                     JikuryokuOut, PrintPlanFigure
+//                     JikuryokuOut
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
 #pragma once
@@ -45,8 +45,6 @@ void KisoGroundBeam(float& width, float& height);
 // ---- report print dialog and preview chapters ----
 // Preview chapters, each a print job of its own; the page reached.
 int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
-int16_t PrintPlanFigure(int16_t startPage, const std::string& title, int16_t figure,
-                        int16_t zoneFlag);
 
 // The dialogs of later parts: each reports that nothing was changed. The
 // dialogs that exist are installed by the window over these.

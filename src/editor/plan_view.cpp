@@ -14,6 +14,7 @@
 #include "model/member_snap.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "report/figures/plan_figure.h"
 #include "report/print_settings.h"
 
 namespace zel {

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
+#include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
 #include "report/open_print_job.h"
@@ -190,7 +191,7 @@ void CadIn::GeneralItemsPreview() {
         if (OpenPrintJob(-1, 0, "一般事項", "", 9, mode, first, printer) > 10) return;
         int16_t start = 1;
         PrintGeneralAlone(start, 0);
-        if (type == 2 || type == 4) pending::PrintPlanFigure(1, "略伏図", 1, 0);
+        if (type == 2 || type == 4) PrintPlanFigure(start, 0, "略伏図", 1, 0);
     } catch (const std::exception& e) {
         ErrFatalMsg(RunErrorText(e.what()), "");
     }
@@ -251,7 +252,7 @@ void CadIn::PreviewOut(int16_t index) {
                 pending::JikuryokuOut(4, -1, "");
                 break;
             case 3:
-                pending::PrintPlanFigure(-1, "略伏図", 1, 0);
+                PrintPlanFigure(-1, 0, "略伏図", 1, 0);
                 break;
             case 4: {
                 int16_t start = -1;
@@ -271,25 +272,25 @@ void CadIn::PreviewOut(int16_t index) {
                 pending::JikuryokuOut(-5, -1, "");
                 break;
             case 8:
-                pending::PrintPlanFigure(-1, "柱番号図", 9, 0);
+                PrintPlanFigure(-1, 0, "柱番号図", 9, 0);
                 break;
             case 9:
-                pending::PrintPlanFigure(-1, "柱番号図", 18, 0);
+                PrintPlanFigure(-1, 0, "柱番号図", 18, 0);
                 break;
             case 10:
-                pending::PrintPlanFigure(-1, "梁番号図", 19, 0);
+                PrintPlanFigure(-1, 0, "梁番号図", 19, 0);
                 break;
             case 11:
                 pending::JikuryokuOut(6, -1, "");
                 break;
             case 12:
-                pending::PrintPlanFigure(-1, "水平構面配置図", 5, 0);
+                PrintPlanFigure(-1, 0, "水平構面配置図", 5, 0);
                 break;
             case 13:
-                pending::PrintPlanFigure(-1, "ゾーン区画図", -1, 1);
+                PrintPlanFigure(-1, 0, "ゾーン区画図", -1, 1);
                 break;
             case 14:
-                pending::PrintPlanFigure(-1, "基礎伏図", -2, 1);
+                PrintPlanFigure(-1, 0, "基礎伏図", -2, 1);
                 break;
             default:
                 break;

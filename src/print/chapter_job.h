@@ -20,5 +20,13 @@ inline Hook<VqPrint&()> ChapterEngine{"ChapterEngine"};
 // Where a report section of the given key ("Rei46", "PCOLM", "PNEDA" ...)
 // begins: it may end the page first; the y of its heading in mm.
 inline Hook<float(const std::string& key)> ChapterPageBreak{"ChapterPageBreak"};
+// The report's plan figure of a kind (the start page by value; a negative
+// one opens a job of its own); the page count after it, 0 when nothing
+// was printed.
+inline Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title, int16_t kind,
+                    int16_t firstStoreyOnly)>
+    PlanFigurePrintHook{"PlanFigurePrintHook"};
+// The chapter heading printed before the next plan figure.
+inline Hook<void(const std::string& text)> ChapterTitleSetHook{"ChapterTitleSetHook"};
 
 }  // namespace zel

@@ -1,8 +1,10 @@
 #include "print/print_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/fileio.h"
 #include "common/numrules.h"
@@ -260,6 +262,35 @@ void PrintLibrary::PR_OutputFormat(float x1, float y1, float x2, float y2, const
                static_cast<float>(y1 + (y2 - y1 - e.heightMm) * fy), text));
 }
 
+namespace {
+
+// Pen codes -1 to -4 draw thin patterned lines, so that the figures' pens
+// stay apart on paper: dashes, dots, dash-dot and dash-dot-dot. The pattern
+// (mm, drawn and left out in turn) starts afresh on each line; a line
+// shorter than its first dash is drawn whole. The pieces drawn.
+std::vector<std::array<float, 4>> PatternPieces(int32_t pen, float x1, float y1, float x2,
+                                                float y2) {
+    static const std::vector<double> kPatterns[] = {
+        {2.0, 1.0}, {0.3, 0.7}, {2.0, 0.7, 0.3, 0.7}, {2.0, 0.7, 0.3, 0.7, 0.3, 0.7}};
+    const std::vector<double>& p = kPatterns[-pen - 1];
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    if (length <= p[0]) return {{x1, y1, x2, y2}};
+    std::vector<std::array<float, 4>> pieces;
+    auto at = [&](double d, int k) {
+        return static_cast<float>(k == 0 ? x1 + dx * d / length : y1 + dy * d / length);
+    };
+    double from = 0;
+    for (size_t i = 0; from < length; i = (i + 1) % p.size()) {
+        const double to = std::min(from + p[i], length);
+        if (i % 2 == 0) pieces.push_back({at(from, 0), at(from, 1), at(to, 0), at(to, 1)});
+        from = to;
+    }
+    return pieces;
+}
+
+}  // namespace
+
 void PrintLibrary::PR_SetPen(int32_t pen) { pen_ = pen; }
 
 void PrintLibrary::PR_SetBrush(int32_t style, PrintColor color) {
@@ -272,8 +303,12 @@ float PrintLibrary::PenMm() const {
 }
 
 void PrintLibrary::PR_Line(float x1, float y1, float x2, float y2) {
-    if (pen_ != kPrPenNone)
+    if (pen_ <= -1 && pen_ >= -4) {
+        for (const auto& d : PatternPieces(pen_, x1, y1, x2, y2))
+            Add(PrintLineItem{Ox() + d[0], Oy() + d[1], Ox() + d[2], Oy() + d[3], 0.0f, penColor_});
+    } else if (pen_ != kPrPenNone) {
         Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_});
+    }
     curX_ = x2;
     curY_ = y2;
 }

@@ -26,6 +26,7 @@
 #include "project/vqgene.h"
 #include "report/beam_table_print.h"
 #include "report/design_policy.h"
+#include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
 #include "report/pending_report.h"
@@ -76,11 +77,11 @@ bool DiaphragmOmitted(const Row& r) { return r.doc && r.doc->CalcCondition_Horiz
 
 int16_t Figure(const Row& r, const std::string& title, int16_t kind, int16_t firstOnly = 0) {
     Trace("PrintPlanFigure", r.start, {title}, {kind, firstOnly});
-    return pending::PrintPlanFigure(r.start, r.window, title, kind, firstOnly);
+    return PrintPlanFigure(r.start, r.window, title, kind, firstOnly);
 }
 void ChapterTitleSet(const std::string& title) {
     Trace("SetChapterTitle", 0, {title});
-    pending::SetChapterTitle(title);
+    SetChapterTitle(title);
 }
 void HorizonCalcFlagSet(int16_t flag) {
     Trace("HorizonCalcFlag", 0, {}, {flag});

@@ -19,6 +19,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/design_policy.h"
+#include "report/figures/plan_figure.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
 #include "report/pending_report.h"
@@ -444,8 +445,8 @@ int16_t PrintGeneralAlone(int16_t& startPage, intptr_t window) {
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
     if (gModel.ExtentSpanX > 11.0f || gModel.ExtentSpanY > 20.0f)
-        pending::PrintPlanFigure(startPage, window, "概略平面図", -4, 0);
-    if (gModel.ZoningSetting > 0) pending::PrintPlanFigure(startPage, window, "ゾーン区画図", -1, 1);
+        PrintPlanFigure(startPage, window, "概略平面図", -4, 0);
+    if (gModel.ZoningSetting > 0) PrintPlanFigure(startPage, window, "ゾーン区画図", -1, 1);
     if (!Conventional()) {
         PrintDesignPolicy(startPage, "");
         pending::PrintMaterials(startPage, "");

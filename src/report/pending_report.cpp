@@ -37,11 +37,9 @@ int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title) {
     p->EndPage();
     return static_cast<int16_t>(p->pageCount());
 }
-int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
-                        int16_t kind, int16_t firstStoreyOnly) {
-    return Record("PrintPlanFigure", startPage, {title}, {window, kind, firstStoreyOnly});
+int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title) {
+    return Record("VQKiso.PrintOut2", pages, {title}, {window, flag});
 }
-void SetChapterTitle(const std::string& title) { Record("SetChapterTitle", 0, {title}); }
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});

@@ -40,10 +40,9 @@ int16_t PrintMaterials(int16_t& startPage, const std::string& title);
 // that exists, the seismic and wind data, and ends the page as the section
 // does; the page count.
 int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
-// ---- plan figures (issue 121: the figure frame) ----
-int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& title,
-                        int16_t kind, int16_t firstStoreyOnly);
-void SetChapterTitle(const std::string& title);
+// ---- foundation design chapter after the foundation reaction figure
+// (VQKiso.PrintOut2) ----
+int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title);
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);

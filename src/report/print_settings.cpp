@@ -288,16 +288,4 @@ void SioriFontSave(const std::string& size, bool bold, VqPrint& engine) {
     engine.GetMarkStyle();
 }
 
-// ---- plan-figure scale ----
-
-namespace {
-int16_t gPrintScale = 0;
-}
-
-int16_t GetPrintScale() { return gPrintScale; }
-
-void SetPrintScale(int16_t option) {
-    if (option >= 0 && option <= 2) gPrintScale = option;
-}
-
 }  // namespace zel

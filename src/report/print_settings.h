@@ -107,9 +107,7 @@ std::string SioriFontSizeStored();
 int16_t SioriFontStyleStored();  // 1 bold, 2 italic
 void SioriFontSave(const std::string& size, bool bold, VqPrint& engine);
 
-// ---- plan-figure scale: 0 automatic, 1 all 1/100, 2 all 1/150 ----
-// Held in memory only, for the life of the program.
-int16_t GetPrintScale();
-void SetPrintScale(int16_t option);
+// The plan-figure scale (GetPrintScale, SetPrintScale) is the figure
+// frame's: report/figures/plan_figure.h.
 
 }  // namespace zel

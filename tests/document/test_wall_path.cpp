@@ -7,6 +7,7 @@
 #include "common/apptype.h"
 #include "document/wall_path.h"
 #include "model/zoning.h"
+#include "print/chapter_job.h"
 #include "platform/progress.h"
 
 namespace zel::test {
@@ -26,9 +27,10 @@ protected:
         target = std::make_shared<RecordingProgressTarget>();
         CalcJobStart(&form, 7, target);
         pending::WallPrints& p = pending::Prints();
-        p.printPlanFigure = [this](int16_t, intptr_t window, const std::string& title,
-                                   int16_t figure) {
+        PlanFigurePrintHook = [this](int16_t, intptr_t window, const std::string& title,
+                                     int16_t figure, int16_t firstStoreyOnly) {
             EXPECT_EQ(window, 7);
+            EXPECT_EQ(firstStoreyOnly, 0);
             printed.push_back({"figure " + std::to_string(figure), title});
             return ++page;
         };
@@ -39,6 +41,7 @@ protected:
         };
     }
     void TearDown() override {
+        PlanFigurePrintHook = {};
         CalcJobEnd();
         DocumentSet(nullptr);
         engine.reset();
@@ -205,7 +208,7 @@ TEST_F(WallCalcTest, ChapterContents) {
 // Without the plan-figure printer a chapter ends on the page its own parts
 // reached: the diaphragm check printed before the last figure is kept.
 TEST_F(WallCalcTest, ChapterWithoutItsFiguresKeepsItsPages) {
-    pending::Prints().printPlanFigure = {};
+    PlanFigurePrintHook = {};
     D().CalcCondition_Horizon(0);
     const int16_t page = WallCalcPrint(wallstep::kDiaphragm, "T");
     EXPECT_GT(page, 0);
@@ -274,7 +277,7 @@ TEST_F(WallCalcTest, ZoneDrivers) {
     // A zone whose chapter breaks off fails the run: no summary.
     gModel.ZoneCount = 1;
     printed.clear();
-    pending::Prints().printPlanFigure = [this](int16_t, intptr_t, const std::string& t, int16_t) {
+    PlanFigurePrintHook = [this](int16_t, intptr_t, const std::string& t, int16_t, int16_t) {
         printed.push_back({"figure", t});
         if (gModel.CurrentZone == 1) throw std::runtime_error("紙切れ");
         return ++page;

@@ -1377,6 +1377,27 @@ protected:
         EXPECT_NE(text.find("\r\nNEDA2 =床根太,"), std::string::npos);
     }
 
+    // The framing plan from the print menu: a preview of its own with the
+    // title lines of both storeys over the axes of the house's grid, 8 by 6
+    // intervals; the same again after the plan figures' scale is changed.
+    void FramingPlanPreviews() {
+        const int base = gModel.XYBase;
+        auto expect = [&](const std::string& shot) {
+            const auto text = ExpectPreviewText("the framing plan", shot);
+            EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "略伏図(&F)"}));
+            user().ScriptDone();
+            for (const std::string& want :
+                 {std::string("[  2階柱 3階梁  伏図  ]\n"), std::string("[  1階柱 2階梁  伏図  ]\n"),
+                  "X" + std::to_string(base) + "\n", "X" + std::to_string(base + 8) + "\n",
+                  "Y" + std::to_string(base) + "\n", "Y" + std::to_string(base + 6) + "\n"})
+                EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
+        };
+        expect("framing plan");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &2 ) 全て 1/150"}));
+        expect("framing plan at 1/150");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &0 ) おまかせ"}));
+    }
+
     // The figures of a row of the run's summary after its label (the
     // second occurrence with `nth` 1).
     static std::vector<std::string> RowOf(const std::string& text, const std::string& label,
@@ -1537,6 +1558,7 @@ TEST_F(EndToEndHouse, Type4) {
         FramingElevationsPreviewed();
         RaftersAndJoists();
         GeneralItemsPreviewStep();
+        FramingPlanPreviews();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();

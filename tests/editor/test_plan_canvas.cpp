@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "report/figures/plan_figure.h"
 #include "report/print_settings.h"
 #include "cadin_fixture.h"
 #include "member_builders.h"

@@ -79,6 +79,18 @@ protected:
                 ++n;
         return n;
     }
+    // The dots of dotted lines (pen code -2: pieces of 0.3 mm every 1 mm)
+    // running level at page y between x1 and x2.
+    int DotsAt(float x1, float x2, float y) const {
+        const float lo = std::min(x1, x2), hi = std::max(x1, x2);
+        int n = 0;
+        for (const PrintLineItem& l : Lines())
+            if (std::abs(l.y1 - y) < 0.01f && std::abs(l.y2 - y) < 0.01f &&
+                std::abs(std::abs(l.x2 - l.x1) - 0.3f) < 0.005f &&
+                std::min(l.x1, l.x2) > lo - 0.01f && std::max(l.x1, l.x2) < hi + 0.01f)
+                ++n;
+        return n;
+    }
     // The item of a text; an empty one when not printed.
     PrintTextItem Item(const std::string& text) const {
         for (const PrintTextItem& t : Texts())
@@ -130,11 +142,21 @@ TEST_F(MitukeChapterTest, MirroredViewSwapsTheAxisLabelsAndFarFacesDrawByTheirFa
     // View 2: the windward wall, the leeward one; the covered one not at all
     // (it has the same span as the leeward one: one line there).
     EXPECT_EQ(LinesAt(Left() + 30, Left() + 45, top), 1);
-    EXPECT_EQ(LinesAt(Left() + 25, Left() + 61.4f, top), 1);
+    // The leeward one dotted (pen -2), once: a dot every millimetre.
+    EXPECT_NEAR(DotsAt(Left() + 25, Left() + 61.4f, top), 36.4, 1);
     // View 4: mirrored about (1 + 8.28) / 2: 2..5 becomes 4.28..7.28.
     const float oy4 = MitukeZuPrint(4, 0, 0) - 15;
-    EXPECT_EQ(LinesAt(Left() + 20 + 5 * 4.28f, Left() + 20 + 5 * 7.28f, Top() + oy4 - 3.25f * 5),
-              1);
+    // Seen from the other side it is a far face there: dotted, its dots
+    // starting at one end of the mirrored span (the other far faces lie
+    // over it too).
+    const float y4 = Top() + oy4 - 3.25f * 5, a4 = Left() + 20 + 5 * 4.28f,
+                b4 = Left() + 20 + 5 * 7.28f;
+    EXPECT_GE(DotsAt(a4, b4, y4), 15);
+    bool atEnd = false;
+    for (const PrintLineItem& l : Lines())
+        if (std::abs(l.y1 - y4) < 0.01f && std::abs(std::abs(l.x2 - l.x1) - 0.3f) < 0.005f)
+            for (float x : {l.x1, l.x2}) atEnd |= std::abs(x - a4) < 0.01f || std::abs(x - b4) < 0.01f;
+    EXPECT_TRUE(atEnd);
     // The extent labels: lo on the left in view 2, hi on the left in view 4.
     const std::string lo = TrimText(JikuName(1, 1)), hi = TrimText(JikuName(1, 8.28f));
     std::vector<PrintTextItem> labels;

@@ -243,7 +243,6 @@ TEST_F(DispatchTest, EveryRowOfTheConventionalListsCallsItsPrinter) {
 TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
     UseList(4, PrintListIkkan(4, PrintListSettings{}, dlg.out));
     DocumentSet(nullptr);
-    pending::ReportResults()["PrintPlanFigure"] = 6;
     struct Case {
         float x, y;
         int zoning;
@@ -262,14 +261,14 @@ TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
         gModel.ZoningSetting = int16_t(c.zoning);
         pending::ReportCalls().clear();
         int16_t result = 0;
-        Dispatch(2, &result);
         std::vector<std::string> figures;
-        for (const auto& call : pending::ReportCalls())
-            if (call.name == "PrintPlanFigure") figures.push_back(call.texts[0]);
+        for (const std::string& call : Dispatch(2, &result))
+            if (call.starts_with("PrintPlanFigure|"))
+                figures.push_back(call.substr(16, call.find('|', 16) - 16));
         EXPECT_EQ(figures, c.figures) << c.x << " " << c.y << " " << c.zoning;
-        // The result is that of the last call; the outline has no project
-        // to print.
-        EXPECT_EQ(result, c.figures.empty() ? 0 : 6);
+        // The result is that of the last call: the outline has no project
+        // and a figure without the report's job open prints nothing.
+        EXPECT_EQ(result, 0);
     }
     gModel.ZoningSetting = 0;
 }
@@ -287,7 +286,7 @@ TEST_F(DispatchTest, ConventionalGeneralChapterAndTheSimplifiedMode) {
     EXPECT_EQ(Dispatch(1, &result),
               (std::vector<std::string>{"PrintBuildingOutline|1. 一般事項||1",
                                         "PrintPlanFigure|　概略平面図|-4,0"}));
-    EXPECT_EQ(result, -1);  // the figure stand-in's result
+    EXPECT_EQ(result, 0);  // the figure's: nothing printed without the report's job
 }
 
 TEST_F(DispatchTest, DiaphragmOmittedByTheDesignConditions) {
@@ -320,7 +319,6 @@ TEST_F(DispatchTest, FailedCalculationsAndUnknownCodes) {
     // Without a project every calculation run first fails.
     PrintListSettings s;
     UseList(4, PrintListIkkan(4, s, dlg.out));
-    pending::ReportResults()["PrintPlanFigure"] = 9;
     const std::map<int, bool> failing{{11, false}, {13, false}, {14, false}, {15, false}, {18, false}};
     for (size_t i = 0; i < dlg.List().size(); ++i) {
         const ChapterCode code = dlg.List()[i].code;

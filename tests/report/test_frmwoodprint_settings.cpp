@@ -18,6 +18,7 @@
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/wood_print_settings.h"
 #include "report/open_print_job.h"
+#include "report/figures/plan_figure.h"
 #include "report/print_settings.h"
 #include "test_support.h"
 

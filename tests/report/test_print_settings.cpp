@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "print/vq_print.h"
+#include "report/figures/plan_figure.h"
 #include "report/print_settings.h"
 #include "test_support.h"
 

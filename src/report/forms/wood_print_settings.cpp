@@ -27,6 +27,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "print/mvqprint.h"
+#include "report/figures/plan_figure.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
