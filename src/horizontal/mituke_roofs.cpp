@@ -8,9 +8,11 @@
 #include "common/numrules.h"
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_faces.h"
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/wind_links.h"
 #include "loads/derived_values.h"
 #include "model/extents.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -225,7 +227,15 @@ float LowestWallUnderRoof(const PointList& roof, int16_t s, int32_t wall, const 
     const int16_t dw = MemberDirection(w);
     float lowest = 10.0f;
     bool found = false;
-    EachUsedMember(kind::kWall, s, [&](int32_t j, const MemberRec& o) {
+    // The lowest of a set: only the walls across this one and at the roof
+    // need be seen, in any order.
+    const bool alongY = dw == 1 || dw == 3;
+    const float x0 = alongY ? box.x0 : std::min(w.x1, w.x2);
+    const float x1 = alongY ? box.x1 : std::max(w.x1, w.x2);
+    const float y0 = alongY ? std::min(w.y1, w.y2) : box.y0;
+    const float y1 = alongY ? std::max(w.y1, w.y2) : box.y1;
+    EachUsedMemberNear(kind::kWall, s, IndexShape::kSegment, x0, y0, x1, y1,
+                       [&](int32_t j, const MemberRec& o) {
         if (j == wall || !HasFinish(o) || !Eq3(o.p2, o.p3) || !(R3(o.p2 - w.p2) < 0.0f)) return;
         const bool across = (dw == 1 || dw == 3) ? Overlap(o.y1, o.y2, w.y1, w.y2)
                                                  : Overlap(o.x1, o.x2, w.x1, w.x2);
@@ -348,6 +358,14 @@ void YaneMenMuneFace(int16_t a, const std::vector<int32_t>& planes) {
     MuneJointFace(a, 2);
 }
 
+namespace {
+
+// While MuneJointFace runs (it changes only face flags): the ends of the
+// ridge pieces of its level and direction.
+const MitukeSpanIndex* gEndIndex = nullptr;
+
+}  // namespace
+
 int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1,
                             const std::array<float, 3>& v2, int16_t h, int32_t excluded,
                             std::vector<int32_t>& out) {
@@ -359,7 +377,19 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
     auto near = [&](const std::array<float, 3>& p, float u, float v, float z) {
         return close(p[0], u) && close(p[1], v) && close(p[2], z);
     };
-    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+    std::vector<int32_t> nearEnds;
+    if (gEndIndex) {
+        // Pieces with an end near either point, in index order.
+        std::vector<int32_t> more;
+        gEndIndex->Query(v1[0], v1[0], nearEnds);
+        gEndIndex->Query(v2[0], v2[0], more);
+        nearEnds.insert(nearEnds.end(), more.begin(), more.end());
+        std::sort(nearEnds.begin(), nearEnds.end());
+        nearEnds.erase(std::unique(nearEnds.begin(), nearEnds.end()), nearEnds.end());
+    }
+    const size_t n = gEndIndex ? nearEnds.size() : static_cast<size_t>(gMituke.Upper());
+    for (size_t c = 0; c < n; ++c) {
+        const int32_t i = gEndIndex ? nearEnds[c] : static_cast<int32_t>(c) + 1;
         const WindMitukeRec& r = gMituke.At(i);
         if (i == excluded || r.Houkou != h || r.Kai != a || r.Kind != k) continue;
         bool touches = false;
@@ -373,6 +403,18 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
 void MuneJointFace(int16_t a, int16_t h) {
     MitukeModelState& m = gMituke;
     std::vector<int32_t> list;
+    MitukeSpanIndex ends;
+    for (int32_t i = 1; i <= m.Upper(); ++i) {
+        const WindMitukeRec& r = m.At(i);
+        if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;
+        ends.Add(i, r.U[1], r.U[1]);
+        ends.Add(i, r.U[2], r.U[2]);
+    }
+    ends.Build();
+    struct Scope {
+        explicit Scope(const MitukeSpanIndex* i) { gEndIndex = i; }
+        ~Scope() { gEndIndex = nullptr; }
+    } scope(&ends);
     for (int32_t i = 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;

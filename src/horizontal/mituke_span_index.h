@@ -18,7 +18,8 @@ public:
     static constexpr float kMargin = 0.01f;
 
     // Adds piece `index` spanning lo..hi (either order). Indexes must be
-    // added in ascending order for the queries to return them so.
+    // added in ascending order (a piece may be added more than once, as
+    // each of its ends) for the queries to return them so, each once.
     void Add(int32_t index, float lo, float hi) {
         if (hi < lo) std::swap(lo, hi);
         spans_.push_back({index, lo - kMargin, hi + kMargin});
@@ -65,6 +66,7 @@ public:
         out.clear();
         if (!std::isfinite(lo) || !std::isfinite(hi)) {  // NaN meets everything
             for (const Span& s : spans_) out.push_back(s.index);
+            out.erase(std::unique(out.begin(), out.end()), out.end());
             return;
         }
         if (hi < lo) std::swap(lo, hi);
@@ -82,6 +84,7 @@ public:
             // NaN spans are always candidates.
             if (!(s.hi < lo) && !(s.lo > hi)) out.push_back(s.index);
         }
+        out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 
 private:
