@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdlib>
 #include <string>
 
@@ -109,7 +110,10 @@ void LevelYaneMenSet(int16_t a) {
                 m.p1 = 1;  // loop mark
                 list.push_back(m);
             }
-            MuneFaceTrace(list, a, 1, false, d);
+            {
+                const MitukeIndexScope keys;  // the trace sets faces only
+                MuneFaceTrace(list, a, 1, false, d);
+            }
             KataNagareSet(a, i);
             LowerMuneWallFace(a);
             MuneBackFace(a);
@@ -171,6 +175,7 @@ void KataNagareSet(int16_t a, int32_t plane) {
 void KataNagareMuneSet(int16_t a, int16_t d, const std::vector<int32_t>& ridges, float cx, float cy,
                        const MitukeBox& box) {
     MitukeModelState& m = gMituke;
+    const MitukeIndexScope keys;  // ridge pieces keep their keys; appending renews it
     for (int16_t h = 1; h <= 2; ++h) {
         std::vector<int32_t> lowEnd, highEnd;
         const float low = h == 1 ? box.x0 : box.y0, high = h == 1 ? box.x1 : box.y1;
@@ -285,6 +290,7 @@ int32_t KataNagareMuneClip(int16_t a, const std::vector<int32_t>& ridges, const 
     const int16_t h = d <= 2 ? 2 : 1;
     const float lo = h == 1 ? box.x0 : box.y0, hi = h == 1 ? box.x1 : box.y1;
     int32_t copies = 0;
+    const MitukeIndexScope keys;  // a clipped piece keeps its keys
     auto add = [&](WindMitukeRec r) {
         r.FaceFlag = 3;
         r.RoofKind = d;
@@ -332,6 +338,8 @@ int16_t MuneYaneMenCount(int16_t a, int32_t ridge) {
 }
 
 void YaneMenMuneFace(int16_t a, const std::vector<int32_t>& planes) {
+    std::optional<MitukeIndexScope> keys;  // while only faces are set
+    keys.emplace();
     for (int32_t plane : planes) {
         PolyRec p;
         if (!PolyMemberGet(kind::kYanemem, a, plane, p) || PlaneDirection(p) == 0) continue;
@@ -353,6 +361,7 @@ void YaneMenMuneFace(int16_t a, const std::vector<int32_t>& planes) {
                 gMituke.At(i).FaceFlag = 2;
         }
     }
+    keys.reset();
     LowerMuneWallFace(a);
     MuneJointFace(a, 1);
     MuneJointFace(a, 2);
