@@ -81,8 +81,8 @@ public:
         scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
         for (int32_t k : scratch_) {
             const Span& s = spans_[static_cast<size_t>(k)];
-            // NaN spans are always candidates.
-            if (!(s.hi < lo) && !(s.lo > hi)) out.push_back(s.index);
+            // A span with a NaN end meets everything.
+            if (!Finite(s) || (!(s.hi < lo) && !(s.lo > hi))) out.push_back(s.index);
         }
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }

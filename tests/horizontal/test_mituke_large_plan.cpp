@@ -10,7 +10,10 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <random>
 
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_items.h"
 #include "mituke_dump.h"
@@ -136,6 +139,89 @@ TEST_F(MitukeLargePlanTest, ModelAndWindItemsStayThoseOfThePairwiseSearch) {
         EXPECT_EQ(test::DumpHash(items), c.items) << std::hex << test::DumpHash(items);
         WindDocumentHook = nullptr;
     }
+}
+
+// The buckets return exactly the pieces whose widened span meets the query,
+// each once and in index order: long pieces, pieces added at both ends,
+// spans given backwards, a NaN span (met by every query) and a NaN query
+// (meeting every piece).
+TEST(MitukeSpanIndexTest, ReturnsTheSpansAFullScanMeetsInIndexOrder) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> at(0.0f, 60.0f), len(0.0f, 3.0f);
+    struct Span {
+        int32_t index;
+        float lo, hi;
+    };
+    std::vector<Span> spans;
+    MitukeSpanIndex index;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int32_t i = 1; i <= 400; ++i) {
+        float a = at(rng), b = a + (i % 50 == 0 ? 40.0f : len(rng));
+        if (i % 3 == 0) std::swap(a, b);
+        if (i == 123) a = nan;
+        index.Add(i, a, b);
+        spans.push_back({i, std::min(a, b), std::max(a, b)});
+        if (i % 7 == 0) {  // a second entry: the other end
+            index.Add(i, b, b);
+            spans.push_back({i, b, b});
+        }
+    }
+    index.Build();
+    std::vector<int32_t> got;
+    for (int q = 0; q < 300; ++q) {
+        float lo = at(rng) - 5.0f, hi = lo + (q % 10 == 0 ? 0.0f : len(rng));
+        if (q == 17) hi = nan;
+        index.Query(hi, lo, got);
+        std::vector<int32_t> want;
+        for (const Span& s : spans) {
+            const bool meets = std::isnan(lo) || std::isnan(hi) || std::isnan(s.lo) ||
+                               (s.lo - MitukeSpanIndex::kMargin <= hi &&
+                                s.hi + MitukeSpanIndex::kMargin >= lo);
+            if (meets && (want.empty() || want.back() != s.index)) want.push_back(s.index);
+        }
+        EXPECT_EQ(got, want) << lo << " " << hi;
+    }
+}
+
+// Inside a scope the records come from the table, as the scan finds them;
+// an append reorders the model and the table follows it.
+TEST_F(MitukeLargePlanTest, IndexScopeFindsWhatTheScanFinds) {
+    using test::Piece;
+    std::vector<WindMitukeRec> recs;
+    for (int32_t k = 0; k < 40; ++k)
+        recs.push_back(Piece(k % 3 == 0 ? 11 : 6, static_cast<int16_t>(1 + k % 2),
+                             static_cast<int16_t>(1 + k % 4 / 2), static_cast<float>(k), 0,
+                             static_cast<float>(k + 1), 0, 3.5f, 6.4f, 6.4f, 1, 1 + k % 5));
+    recs[5].U[6] = -0.0f;  // member 0
+    test::ModelOf(recs, 10);
+    auto all = [] {
+        std::vector<int32_t> out;
+        for (int16_t kai : {1, 2})
+            for (int16_t k : {6, 11})
+                for (int32_t member = 0; member <= 6; ++member)
+                    for (int16_t h : {0, 1, 2})
+                        for (int32_t i = MitukeIndexFind(kai, k, member, h, 0); i > 0;
+                             i = MitukeIndexFind(kai, k, member, h, i))
+                            out.push_back(i);
+        return out;
+    };
+    const std::vector<int32_t> scanned = all();
+    EXPECT_FALSE(scanned.empty());
+    std::vector<int32_t> afterAppend, nested;
+    {
+        const MitukeIndexScope keys;
+        EXPECT_EQ(all(), scanned);
+        MitukeAppend({Piece(6, 1, 1, 0.5f, 0, 0.7f, 0, 3.5f, 6.4f, 6.4f, 1, 2)});
+        afterAppend = all();
+        const MitukeIndexScope inner;  // nested: the outer table serves
+        nested = all();
+    }
+    const std::vector<int32_t> sorted = all();  // by the scan
+    EXPECT_NE(sorted, scanned);
+    EXPECT_EQ(afterAppend, sorted);
+    EXPECT_EQ(nested, sorted);
+    const MitukeIndexScope again;
+    EXPECT_EQ(all(), sorted);
 }
 
 }  // namespace
