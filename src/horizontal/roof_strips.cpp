@@ -94,6 +94,54 @@ bool Across(int16_t g, int16_t j) {
 
 }  // namespace
 
+namespace {
+
+// The order of the selection sort below (at each position the first
+// strictly smallest start of the rest changes places with it), through a
+// tree of minima, when the starts are finite and either equal or more than
+// 0.002 apart: the rounded comparison is then the plain one. False, and the
+// list untouched, otherwise.
+bool SelectionSortByStart(std::vector<WindMitukeRec>& list) {
+    const size_t n = list.size() - 1;  // records 1..n
+    if (n < 3) return false;
+    std::vector<float> starts;
+    starts.reserve(n);
+    for (size_t i = 1; i <= n; ++i) {
+        if (!std::isfinite(list[i].U[1])) return false;
+        starts.push_back(list[i].U[1]);
+    }
+    std::sort(starts.begin(), starts.end());
+    for (size_t i = 1; i < n; ++i)
+        if (starts[i] != starts[i - 1] && !(starts[i] - starts[i - 1] > 0.002f)) return false;
+    size_t size = 1;
+    while (size < n) size *= 2;
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<size_t> tree(2 * size, kNone);  // leaf k: record k + 1 while unplaced
+    auto better = [&](size_t a, size_t b) {
+        if (a == kNone) return b;
+        if (b == kNone) return a;
+        const float va = list[a + 1].U[1], vb = list[b + 1].U[1];
+        return vb < va || (vb == va && b < a) ? b : a;
+    };
+    auto update = [&](size_t k) {
+        for (k = (k + size) / 2; k >= 1; k /= 2) tree[k] = better(tree[2 * k], tree[2 * k + 1]);
+    };
+    for (size_t k = 0; k < n; ++k) tree[size + k] = k;
+    for (size_t k = size - 1; k >= 1; --k) tree[k] = better(tree[2 * k], tree[2 * k + 1]);
+    for (size_t p = 0; p + 1 < n; ++p) {
+        const size_t best = tree[1];
+        tree[size + p] = kNone;
+        if (best != p) {
+            std::swap(list[p + 1], list[best + 1]);
+            update(best);  // holds the record from p now
+        }
+        update(p);
+    }
+    return true;
+}
+
+}  // namespace
+
 void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
     if (list.size() <= 1) return;
     if (turn)
@@ -107,6 +155,9 @@ void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
             }
         }
     // Selection sort: equal starts keep their order.
+    if (SelectionSortByStart(list)) {
+        // done in n log n
+    } else
     for (size_t p = 1; p + 1 < list.size(); ++p) {
         size_t best = p;
         for (size_t q = p + 1; q < list.size(); ++q)

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "horizontal/mituke_span_index.h"
+#include "horizontal/roof_strips.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_items.h"
 #include "mituke_dump.h"
@@ -180,6 +181,35 @@ TEST(MitukeSpanIndexTest, ReturnsTheSpansAFullScanMeetsInIndexOrder) {
             if (meets && (want.empty() || want.back() != s.index)) want.push_back(s.index);
         }
         EXPECT_EQ(got, want) << lo << " " << hi;
+    }
+}
+
+// The cut pieces come in the order of a selection sort by start (the first
+// strictly smallest of the rest changes places): starts on a 1 cm grid with
+// many equal ones, and starts 0.001 apart where the rounded comparison
+// differs from the plain one.
+TEST(CutPieceSortTest, OrderIsThatOfTheSelectionSort) {
+    std::mt19937 rng(11);
+    for (float step : {0.01f, 0.001f, 0.0004f}) {
+        std::uniform_int_distribution<int> at(1, 40);
+        std::vector<WindMitukeRec> list(1);
+        for (int i = 0; i < 300; ++i) {
+            WindMitukeRec r;
+            r.U[1] = 5.0f + static_cast<float>(at(rng)) * step;
+            r.U[2] = r.U[1] + 1.0f;
+            r.U[6] = static_cast<float>(i);  // identity
+            list.push_back(r);
+        }
+        std::vector<WindMitukeRec> want = list;
+        for (size_t p = 1; p + 1 < want.size(); ++p) {
+            size_t best = p;
+            for (size_t q = p + 1; q < want.size(); ++q)
+                if (mituke::Cmp(want[q].U[1] - want[best].U[1], 4) < 0) best = q;
+            if (best != p) std::swap(want[p], want[best]);
+        }
+        CutPieceSort(list, false);
+        ASSERT_EQ(list.size(), want.size());
+        for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i].U[6], want[i].U[6]) << step;
     }
 }
 
