@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "common/vqerror.h"
+#include "horizontal/mituke_span_index.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -176,20 +179,29 @@ void MuneWallSplit() {
         int16_t kai, houkou;
         float a, b;
     };
+    std::vector<int32_t> near;
     for (;;) {
         // The wall spans in index order; a ridge clear of a span by more
         // than the comparison's rounding is not clipped by it.
         std::vector<Span> walls;
+        // Per storey and direction; a clip only shortens the ridge, so the
+        // walls near its first span are all it can meet.
+        std::map<std::pair<int16_t, int16_t>, MitukeSpanIndex> byLine;
         for (int32_t k = 1; k <= m.Upper(); ++k) {
             const WindMitukeRec& w = m.At(k);
-            if (IsKind(w, kind::kWall))
-                walls.push_back(
-                    {w.Kai, w.Houkou, std::min(w.U[1], w.U[2]), std::max(w.U[1], w.U[2])});
+            if (!IsKind(w, kind::kWall)) continue;
+            byLine[{w.Kai, w.Houkou}].Add(static_cast<int32_t>(walls.size()), w.U[1], w.U[2]);
+            walls.push_back({w.Kai, w.Houkou, std::min(w.U[1], w.U[2]), std::max(w.U[1], w.U[2])});
         }
+        for (auto& [key, index] : byLine) index.Build();
         std::vector<WindMitukeRec> copies;
         for (int32_t i = 1; i <= m.Upper(); ++i) {
             if (!IsKind(m.At(i), kind::kMune)) continue;
-            for (const Span& w : walls) {
+            const auto line = byLine.find({static_cast<int16_t>(m.At(i).Kai - 1), m.At(i).Houkou});
+            if (line == byLine.end()) continue;
+            line->second.Query(m.At(i).U[1], m.At(i).U[2], near);
+            for (int32_t n : near) {
+                const Span& w = walls[static_cast<size_t>(n)];
                 const WindMitukeRec& ridge = m.At(i);
                 if (w.kai != ridge.Kai - 1 || w.houkou != ridge.Houkou) continue;
                 const float lo = std::min(ridge.U[1], ridge.U[2]);
@@ -222,13 +234,29 @@ void MuneWallSplit() {
     }
 }
 
+namespace {
+
+// While LowerFaceSet runs (it changes only face flags): the walls and
+// handrails per storey and direction.
+const std::map<std::pair<int16_t, int16_t>, MitukeSpanIndex>* gFacingIndex = nullptr;
+
+}  // namespace
+
 int32_t NearestFacing(int32_t index, int16_t k, int16_t h, int16_t s) {
     const MitukeModelState& m = gMituke;
     const WindMitukeRec& a = m.At(index);
     const float vmin = std::min(a.V[1], a.V[2]), vmax = std::max(a.V[1], a.V[2]);
     int32_t best = 0;
     float bestDist = std::numeric_limits<float>::max();
-    for (int32_t j = 1; j <= m.Upper(); ++j) {
+    std::vector<int32_t> near;
+    if (gFacingIndex) {
+        const auto line = gFacingIndex->find({s, h});
+        if (line == gFacingIndex->end()) return 0;
+        line->second.Query(a.U[1], a.U[2], near);
+    }
+    const size_t n = gFacingIndex ? near.size() : static_cast<size_t>(m.Upper());
+    for (size_t c = 0; c < n; ++c) {
+        const int32_t j = gFacingIndex ? near[c] : static_cast<int32_t>(c) + 1;
         if (j == index) continue;
         const WindMitukeRec& p = m.At(j);
         if (p.Houkou != h || p.Kai != s) continue;
@@ -304,6 +332,19 @@ int16_t LowerFaceFind(int32_t index, int16_t k, int16_t h, int16_t s) {
 void LowerFaceSet() {
     MitukeModelState& m = gMituke;
     const int16_t top = MitukeTopStorey();
+    std::map<std::pair<int16_t, int16_t>, MitukeSpanIndex> facing;
+    for (int32_t j = 1; j <= m.Upper(); ++j) {
+        const WindMitukeRec& p = m.At(j);
+        if (p.Kind == kind::kWall || p.Kind == kind::kBwall)
+            facing[{p.Kai, p.Houkou}].Add(j, p.U[1], p.U[2]);
+    }
+    for (auto& [key, index] : facing) index.Build();
+    struct Scope {
+        explicit Scope(const std::map<std::pair<int16_t, int16_t>, MitukeSpanIndex>* i) {
+            gFacingIndex = i;
+        }
+        ~Scope() { gFacingIndex = nullptr; }
+    } scope(&facing);
     for (int32_t i = 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if ((r.Kind != kind::kMune && r.Kind != kind::kBwall) || r.Kai > top) continue;

@@ -1,6 +1,7 @@
 #include "horizontal/mituke_faces.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -174,6 +175,7 @@ void MuneOutlineFaceSet(int16_t a) {
     SegmentList outline;
     if (OutlineSegmentsGet(a, kind::kMune, outline) <= 0) return;
     const int16_t loops = LoopCount(outline, a);
+    const MitukeIndexScope keys;  // the traces set faces only
     MuneFaceTrace(outline, a, 1, false, 0);
     if (loops < 2) return;
     PointList polygon;
@@ -294,6 +296,8 @@ void WallFaceComplete() {
     for (int32_t i = 1; i <= m.Upper(); ++i)
         if (m.At(i).Kind == kind::kWall && m.At(i).Kai != 0 && m.At(i).FaceFlag == 0)
             pending.push_back(i);
+    std::optional<MitukeIndexScope> keys;  // while only faces are set
+    keys.emplace();
     std::stable_sort(pending.begin(), pending.end(),
                      [&](int32_t a, int32_t b) { return m.At(a).Kai < m.At(b).Kai; });
 
@@ -333,6 +337,7 @@ void WallFaceComplete() {
         else
             m.At(i).FaceFlag = a > 0 ? static_cast<int16_t>(3 - f) : f;
     }
+    keys.reset();
 
     const int16_t top = MitukeTopStorey();
     for (int32_t i = 1; i <= m.Upper(); ++i) {

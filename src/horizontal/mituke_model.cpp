@@ -1,6 +1,9 @@
 #include "horizontal/mituke_model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 #include "common/apptype.h"
 #include "common/vqerror.h"
@@ -82,6 +85,28 @@ bool MitukeLess(const WindMitukeRec& a, const WindMitukeRec& b) {
 
 }  // namespace
 
+namespace {
+
+struct KeyTable {
+    bool active = false, built = false;
+    // (storey, kind, member) -> record indexes, ascending.
+    std::map<std::tuple<int16_t, int16_t, float>, std::vector<int32_t>> records;
+};
+KeyTable gKeys;
+
+void KeyTableBuild() {
+    gKeys.records.clear();
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+        const WindMitukeRec& r = gMituke.At(i);
+        if (std::isnan(r.U[6])) continue;  // equal to no member
+        // -0 and 0 are one member.
+        gKeys.records[{r.Kai, r.Kind, r.U[6] == 0.0f ? 0.0f : r.U[6]}].push_back(i);
+    }
+    gKeys.built = true;
+}
+
+}  // namespace
+
 int32_t MitukeFreeCount() {
     int32_t n = 0;
     for (int32_t i = 1; i <= gMituke.Upper(); ++i) n += IsFree(gMituke.At(i)) ? 1 : 0;
@@ -102,6 +127,7 @@ void MitukeAppend(const std::vector<WindMitukeRec>& list) {
 
 int32_t MitukeSort() {
     MitukeModelState& m = gMituke;
+    gKeys.built = false;
     for (int32_t i = 1; i <= m.Upper(); ++i)
         if (!IsModelKind(m.At(i).Kind)) m.At(i).Kind = kMitukeFree;
     std::stable_sort(m.WindMituke.begin() + 1, m.WindMituke.end(), MitukeLess);
@@ -115,9 +141,31 @@ int32_t MitukeSort() {
     return m.MitukeUsedCount;
 }
 
+
+MitukeIndexScope::MitukeIndexScope() : outer_(!gKeys.active) {
+    if (outer_) {
+        gKeys.active = true;
+        gKeys.built = false;
+    }
+}
+
+MitukeIndexScope::~MitukeIndexScope() {
+    if (outer_) gKeys = KeyTable{};
+}
+
 int32_t MitukeIndexFind(int16_t kai, int16_t kindCode, int32_t member, int16_t houkou,
                         int32_t start) {
     const MitukeModelState& m = gMituke;
+    if (gKeys.active) {
+        if (!gKeys.built) KeyTableBuild();
+        const auto it = gKeys.records.find({kai, kindCode, static_cast<float>(member)});
+        if (it == gKeys.records.end()) return 0;
+        const std::vector<int32_t>& list = it->second;
+        for (auto i = std::upper_bound(list.begin(), list.end(), std::max(start, 0));
+             i != list.end(); ++i)
+            if (houkou == 0 || m.At(*i).Houkou == houkou) return *i;
+        return 0;
+    }
     for (int32_t i = std::max(start, 0) + 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kai != kai || r.Kind != kindCode) continue;
@@ -181,7 +229,11 @@ void MitukeModelMake() {
         // From here the steps only read the members: points are matched
         // through a grid.
         const MemberIndexScope index;
-        for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
+        {
+            // The traces set faces only.
+            const MitukeIndexScope keys;
+            for (int16_t s = m.WindStartKai; s <= top; ++s) KaiOutlineFaceSet(s);
+        }
         TesuriCoverFlag();
         YaneMenMitukeSet();
         ZoneMuneFilter();

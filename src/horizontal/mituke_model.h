@@ -121,6 +121,21 @@ int32_t MitukeSort();
 // The first record after start of that storey or level, kind and member
 // number, and of that direction unless it is 0; 0 when none.
 int32_t MitukeIndexFind(int16_t kai, int16_t kind, int32_t member, int16_t houkou, int32_t start);
+
+// While one is alive, MitukeIndexFind looks the records up by storey, kind
+// and member instead of scanning the model. The table is made on first use
+// and made anew after MitukeAppend or MitukeSort; the steps that open one
+// must not change a record's Kai, Kind or U(6) in place meanwhile.
+class MitukeIndexScope {
+public:
+    MitukeIndexScope();
+    ~MitukeIndexScope();
+    MitukeIndexScope(const MitukeIndexScope&) = delete;
+    MitukeIndexScope& operator=(const MitukeIndexScope&) = delete;
+
+private:
+    bool outer_;
+};
 // Counts the unset faces and shows them in a message box.
 void FaceUnsetReport();
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdlib>
 #include <string>
 
 #include "common/numrules.h"
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_faces.h"
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/wind_links.h"
 #include "loads/derived_values.h"
 #include "model/extents.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -107,7 +110,10 @@ void LevelYaneMenSet(int16_t a) {
                 m.p1 = 1;  // loop mark
                 list.push_back(m);
             }
-            MuneFaceTrace(list, a, 1, false, d);
+            {
+                const MitukeIndexScope keys;  // the trace sets faces only
+                MuneFaceTrace(list, a, 1, false, d);
+            }
             KataNagareSet(a, i);
             LowerMuneWallFace(a);
             MuneBackFace(a);
@@ -169,6 +175,7 @@ void KataNagareSet(int16_t a, int32_t plane) {
 void KataNagareMuneSet(int16_t a, int16_t d, const std::vector<int32_t>& ridges, float cx, float cy,
                        const MitukeBox& box) {
     MitukeModelState& m = gMituke;
+    const MitukeIndexScope keys;  // ridge pieces keep their keys; appending renews it
     for (int16_t h = 1; h <= 2; ++h) {
         std::vector<int32_t> lowEnd, highEnd;
         const float low = h == 1 ? box.x0 : box.y0, high = h == 1 ? box.x1 : box.y1;
@@ -225,7 +232,15 @@ float LowestWallUnderRoof(const PointList& roof, int16_t s, int32_t wall, const 
     const int16_t dw = MemberDirection(w);
     float lowest = 10.0f;
     bool found = false;
-    EachUsedMember(kind::kWall, s, [&](int32_t j, const MemberRec& o) {
+    // The lowest of a set: only the walls across this one and at the roof
+    // need be seen, in any order.
+    const bool alongY = dw == 1 || dw == 3;
+    const float x0 = alongY ? box.x0 : std::min(w.x1, w.x2);
+    const float x1 = alongY ? box.x1 : std::max(w.x1, w.x2);
+    const float y0 = alongY ? std::min(w.y1, w.y2) : box.y0;
+    const float y1 = alongY ? std::max(w.y1, w.y2) : box.y1;
+    EachUsedMemberNear(kind::kWall, s, IndexShape::kSegment, x0, y0, x1, y1,
+                       [&](int32_t j, const MemberRec& o) {
         if (j == wall || !HasFinish(o) || !Eq3(o.p2, o.p3) || !(R3(o.p2 - w.p2) < 0.0f)) return;
         const bool across = (dw == 1 || dw == 3) ? Overlap(o.y1, o.y2, w.y1, w.y2)
                                                  : Overlap(o.x1, o.x2, w.x1, w.x2);
@@ -275,6 +290,7 @@ int32_t KataNagareMuneClip(int16_t a, const std::vector<int32_t>& ridges, const 
     const int16_t h = d <= 2 ? 2 : 1;
     const float lo = h == 1 ? box.x0 : box.y0, hi = h == 1 ? box.x1 : box.y1;
     int32_t copies = 0;
+    const MitukeIndexScope keys;  // a clipped piece keeps its keys
     auto add = [&](WindMitukeRec r) {
         r.FaceFlag = 3;
         r.RoofKind = d;
@@ -322,6 +338,8 @@ int16_t MuneYaneMenCount(int16_t a, int32_t ridge) {
 }
 
 void YaneMenMuneFace(int16_t a, const std::vector<int32_t>& planes) {
+    std::optional<MitukeIndexScope> keys;  // while only faces are set
+    keys.emplace();
     for (int32_t plane : planes) {
         PolyRec p;
         if (!PolyMemberGet(kind::kYanemem, a, plane, p) || PlaneDirection(p) == 0) continue;
@@ -343,10 +361,19 @@ void YaneMenMuneFace(int16_t a, const std::vector<int32_t>& planes) {
                 gMituke.At(i).FaceFlag = 2;
         }
     }
+    keys.reset();
     LowerMuneWallFace(a);
     MuneJointFace(a, 1);
     MuneJointFace(a, 2);
 }
+
+namespace {
+
+// While MuneJointFace runs (it changes only face flags): the ends of the
+// ridge pieces of its level and direction.
+const MitukeSpanIndex* gEndIndex = nullptr;
+
+}  // namespace
 
 int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1,
                             const std::array<float, 3>& v2, int16_t h, int32_t excluded,
@@ -359,7 +386,19 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
     auto near = [&](const std::array<float, 3>& p, float u, float v, float z) {
         return close(p[0], u) && close(p[1], v) && close(p[2], z);
     };
-    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+    std::vector<int32_t> nearEnds;
+    if (gEndIndex) {
+        // Pieces with an end near either point, in index order.
+        std::vector<int32_t> more;
+        gEndIndex->Query(v1[0], v1[0], nearEnds);
+        gEndIndex->Query(v2[0], v2[0], more);
+        nearEnds.insert(nearEnds.end(), more.begin(), more.end());
+        std::sort(nearEnds.begin(), nearEnds.end());
+        nearEnds.erase(std::unique(nearEnds.begin(), nearEnds.end()), nearEnds.end());
+    }
+    const size_t n = gEndIndex ? nearEnds.size() : static_cast<size_t>(gMituke.Upper());
+    for (size_t c = 0; c < n; ++c) {
+        const int32_t i = gEndIndex ? nearEnds[c] : static_cast<int32_t>(c) + 1;
         const WindMitukeRec& r = gMituke.At(i);
         if (i == excluded || r.Houkou != h || r.Kai != a || r.Kind != k) continue;
         bool touches = false;
@@ -373,6 +412,18 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
 void MuneJointFace(int16_t a, int16_t h) {
     MitukeModelState& m = gMituke;
     std::vector<int32_t> list;
+    MitukeSpanIndex ends;
+    for (int32_t i = 1; i <= m.Upper(); ++i) {
+        const WindMitukeRec& r = m.At(i);
+        if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;
+        ends.Add(i, r.U[1], r.U[1]);
+        ends.Add(i, r.U[2], r.U[2]);
+    }
+    ends.Build();
+    struct Scope {
+        explicit Scope(const MitukeSpanIndex* i) { gEndIndex = i; }
+        ~Scope() { gEndIndex = nullptr; }
+    } scope(&ends);
     for (int32_t i = 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;

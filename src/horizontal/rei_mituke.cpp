@@ -227,6 +227,7 @@ std::string ReiRoofSikiMake(int16_t k, int16_t j, int16_t band, float& area, int
     BreakpointSort(borders);
     const int16_t level = static_cast<int16_t>(band == 1 ? k + 1 : k);
     std::vector<WindMitukeRec> strips;
+    const RoofCutScope byBorder;
     for (size_t i = 1; i + 1 < borders.size(); ++i) {
         RoofStripCut(level, j, borders[i], borders[i + 1], strips, false, RoofPath::kRei, side);
         RoofStripCut(level, j, borders[i], borders[i + 1], strips, true, RoofPath::kRei, side);

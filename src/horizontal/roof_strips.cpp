@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/visible_pieces.h"
 #include "horizontal/wall_sections.h"
 #include "horizontal/wind_force.h"
@@ -91,6 +94,54 @@ bool Across(int16_t g, int16_t j) {
 
 }  // namespace
 
+namespace {
+
+// The order of the selection sort below (at each position the first
+// strictly smallest start of the rest changes places with it), through a
+// tree of minima, when the starts are finite and either equal or more than
+// 0.002 apart: the rounded comparison is then the plain one. False, and the
+// list untouched, otherwise.
+bool SelectionSortByStart(std::vector<WindMitukeRec>& list) {
+    const size_t n = list.size() - 1;  // records 1..n
+    if (n < 3) return false;
+    std::vector<float> starts;
+    starts.reserve(n);
+    for (size_t i = 1; i <= n; ++i) {
+        if (!std::isfinite(list[i].U[1])) return false;
+        starts.push_back(list[i].U[1]);
+    }
+    std::sort(starts.begin(), starts.end());
+    for (size_t i = 1; i < n; ++i)
+        if (starts[i] != starts[i - 1] && !(starts[i] - starts[i - 1] > 0.002f)) return false;
+    size_t size = 1;
+    while (size < n) size *= 2;
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<size_t> tree(2 * size, kNone);  // leaf k: record k + 1 while unplaced
+    auto better = [&](size_t a, size_t b) {
+        if (a == kNone) return b;
+        if (b == kNone) return a;
+        const float va = list[a + 1].U[1], vb = list[b + 1].U[1];
+        return vb < va || (vb == va && b < a) ? b : a;
+    };
+    auto update = [&](size_t k) {
+        for (k = (k + size) / 2; k >= 1; k /= 2) tree[k] = better(tree[2 * k], tree[2 * k + 1]);
+    };
+    for (size_t k = 0; k < n; ++k) tree[size + k] = k;
+    for (size_t k = size - 1; k >= 1; --k) tree[k] = better(tree[2 * k], tree[2 * k + 1]);
+    for (size_t p = 0; p + 1 < n; ++p) {
+        const size_t best = tree[1];
+        tree[size + p] = kNone;
+        if (best != p) {
+            std::swap(list[p + 1], list[best + 1]);
+            update(best);  // holds the record from p now
+        }
+        update(p);
+    }
+    return true;
+}
+
+}  // namespace
+
 void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
     if (list.size() <= 1) return;
     if (turn)
@@ -104,6 +155,9 @@ void CutPieceSort(std::vector<WindMitukeRec>& list, bool turn) {
             }
         }
     // Selection sort: equal starts keep their order.
+    if (SelectionSortByStart(list)) {
+        // done in n log n
+    } else
     for (size_t p = 1; p + 1 < list.size(); ++p) {
         size_t best = p;
         for (size_t q = p + 1; q < list.size(); ++q)
@@ -314,6 +368,28 @@ int32_t AuxWallOverStrip(int16_t level, float left, float right) {
     return 0;
 }
 
+namespace {
+
+// The cut pieces by span, and per group and wind side the last piece that
+// counts (0 none); null when no scope is open.
+struct CutIndex {
+    MitukeSpanIndex spans;
+    std::map<std::pair<int16_t, bool>, size_t> last;
+};
+std::unique_ptr<CutIndex> gCutIndex;
+
+}  // namespace
+
+RoofCutScope::RoofCutScope() {
+    gCutIndex = std::make_unique<CutIndex>();
+    const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    for (size_t i = 1; i < cut.size(); ++i)
+        gCutIndex->spans.Add(static_cast<int32_t>(i), cut[i].U[1], cut[i].U[2]);
+    gCutIndex->spans.Build();
+}
+
+RoofCutScope::~RoofCutScope() { gCutIndex.reset(); }
+
 int32_t RoofStripCut(int16_t L, int16_t j, float left, float right, std::vector<WindMitukeRec>& out,
                      bool grouping, RoofPath path, int16_t side) {
     std::vector<int16_t> groups;
@@ -335,16 +411,47 @@ int32_t RoofStripCut(int16_t L, int16_t j, float left, float right, std::vector<
     int32_t made = 0;
     float extra = 0.0f;
     const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
+    // Only a piece spanning a border can cross it: with a table, those
+    // near either border, in order.
+    std::vector<int32_t> near;
+    if (gCutIndex) {
+        std::vector<int32_t> more;
+        gCutIndex->spans.Query(left, left, near);
+        gCutIndex->spans.Query(right, right, more);
+        near.insert(near.end(), more.begin(), more.end());
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+    }
     for (const int16_t g : groups) {
         std::vector<Crossing> lefts, rights;
         float d1 = 0, d2 = 0;
-        for (size_t i = 1; i < cut.size(); ++i) {
-            const WindMitukeRec& r = cut[i];
-            int16_t s = r.FaceFlag;
+        auto counts = [&](const WindMitukeRec& r, int16_t& s) {
+            s = r.FaceFlag;
             if (!BF && (s == 2 || Eq3(r.U[1], r.U[2]))) s = 0;
-            if (r.RoofKind != g || s <= 0 || r.U[1] == 0.0f || R3(r.U[2] - r.U[1]) == 0.0f)
-                continue;
-            d1 = r.V[1], d2 = r.V[2];
+            return !(r.RoofKind != g || s <= 0 || r.U[1] == 0.0f || R3(r.U[2] - r.U[1]) == 0.0f);
+        };
+        if (gCutIndex) {
+            // The depths are those of the last piece that counts, wherever it is.
+            const auto known = gCutIndex->last.find({g, BF});
+            size_t last = 0;
+            if (known != gCutIndex->last.end()) {
+                last = known->second;
+            } else {
+                for (size_t i = cut.size(); i-- > 1 && last == 0;) {
+                    int16_t s = 0;
+                    if (counts(cut[i], s)) last = i;
+                }
+                gCutIndex->last[{g, BF}] = last;
+            }
+            if (last > 0) d1 = cut[last].V[1], d2 = cut[last].V[2];
+        }
+        const size_t n = gCutIndex ? near.size() : cut.size() - 1;
+        for (size_t c = 0; c < n; ++c) {
+            const size_t i = gCutIndex ? static_cast<size_t>(near[c]) : c + 1;
+            const WindMitukeRec& r = cut[i];
+            int16_t s = 0;
+            if (!counts(r, s)) continue;
+            if (!gCutIndex) d1 = r.V[1], d2 = r.V[2];
             // Only a piece spanning a border can cross it.
             const float lo = std::min(r.U[1], r.U[2]) - 0.001f,
                         hi = std::max(r.U[1], r.U[2]) + 0.001f;
@@ -488,6 +595,7 @@ void RoofItemsMake(int16_t a, int16_t j, int16_t band, int16_t side) {
     gRoofStrips.strips.clear();
     const int16_t level = static_cast<int16_t>(band == 1 ? a + 1 : a);
     std::vector<WindMitukeRec> none;
+    const RoofCutScope byBorder;
     for (size_t k = 0; k + 1 < borders.size(); ++k) {
         if (borders[k + 1] > 9000.0f) break;
         RoofStripCut(level, j, borders[k], borders[k + 1], none, false, RoofPath::kWind, side);

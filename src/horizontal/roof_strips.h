@@ -53,6 +53,16 @@ int32_t CutPieceAtPoint(float u, float z, int32_t excluded);
 // path appends them to the strip list. Their number.
 int32_t RoofStripCut(int16_t level, int16_t direction, float left, float right,
                      std::vector<WindMitukeRec>& out, bool grouping, RoofPath path, int16_t side);
+// While one is alive, RoofStripCut finds the cut pieces at a border
+// through a table of the cut list as it is when the scope opens; the list
+// must not change meanwhile.
+class RoofCutScope {
+public:
+    RoofCutScope();
+    ~RoofCutScope();
+    RoofCutScope(const RoofCutScope&) = delete;
+    RoofCutScope& operator=(const RoofCutScope&) = delete;
+};
 // First auxiliary wall of the level spanning both borders; 0 when none.
 int32_t AuxWallOverStrip(int16_t level, float left, float right);
 // The first strip borders of a storey: -100 and 100 in the simple-sections

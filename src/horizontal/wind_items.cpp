@@ -1,8 +1,11 @@
 #include "horizontal/wind_items.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "common/apptype.h"
@@ -39,16 +42,70 @@ bool SlotOk(int16_t kai, int16_t xy, int32_t slot) {
            slot <= gWindItems.capacity && gWindItems.sized;
 }
 
+// While the wind items are made, where WindItemAdd is the only edit after
+// the table is emptied: per list the filled slots by centroid and the empty
+// slots, so that an add neither compares nor searches every slot.
+struct AddIndex {
+    bool active = false, built = false;
+    struct Lists {
+        std::map<int64_t, std::vector<int32_t>> byG;  // 0-based slots
+        std::vector<int32_t> odd;                     // slots with no finite centroid
+        std::set<int32_t> empty;
+    };
+    std::array<std::array<Lists, 3>, 5> lists;
+};
+AddIndex gAdd;
+
+// Equal centroids are at most 0.001 apart: the item is in its bucket or a
+// neighbour.
+int64_t GBucket(float g) {
+    return static_cast<int64_t>(std::floor(std::clamp(static_cast<double>(g), -1e12, 1e12) / 0.01));
+}
+
+AddIndex::Lists& AddLists(int16_t kai, int16_t xy) {
+    return gAdd.lists[static_cast<size_t>(kai)][static_cast<size_t>(xy)];
+}
+
+void AddFilled(AddIndex::Lists& x, int32_t slot, float g) {
+    if (std::isfinite(g))
+        x.byG[GBucket(g)].push_back(slot);
+    else
+        x.odd.push_back(slot);
+}
+
+void AddIndexBuild() {
+    for (int16_t k = 1; k <= 4; ++k)
+        for (int16_t d = 1; d <= 2; ++d) {
+            AddIndex::Lists& x = AddLists(k, d);
+            x = AddIndex::Lists{};
+            const std::vector<WindItem>& l = List(k, d);
+            for (size_t i = 0; i < l.size(); ++i) {
+                if (l[i].xy == 0)
+                    x.empty.insert(static_cast<int32_t>(i));
+                else
+                    AddFilled(x, static_cast<int32_t>(i), l[i].g);
+            }
+        }
+    gAdd.built = true;
+}
+
 // Every list to n slots, keeping the items.
 void Resize(int32_t n) {
     for (int16_t k = 1; k <= 4; ++k)
-        for (int16_t d = 1; d <= 2; ++d) List(k, d).resize(static_cast<size_t>(n));
+        for (int16_t d = 1; d <= 2; ++d) {
+            std::vector<WindItem>& l = List(k, d);
+            if (gAdd.built)
+                for (size_t i = l.size(); i < static_cast<size_t>(n); ++i)
+                    AddLists(k, d).empty.insert(static_cast<int32_t>(i));
+            l.resize(static_cast<size_t>(n));
+        }
     gWindItems.capacity = n;
     gWindItems.sized = true;
 }
 
 // One empty slot per list.
 void Empty() {
+    gAdd.built = false;
     for (int16_t k = 1; k <= 4; ++k)
         for (int16_t d = 1; d <= 2; ++d) List(k, d).assign(1, WindItem{});
     gWindItems.capacity = 1;
@@ -240,15 +297,50 @@ void WindItemAdd(int16_t kai, int16_t xy, int16_t kubun, int16_t ab, float w, fl
     it.kata = static_cast<int16_t>(std::abs(side) / 100);
     std::vector<WindItem>& l = List(kai, xy);
     const int32_t n = std::min(t.capacity, t.N);
-    for (int32_t i = 0; i < n; ++i)
-        if (Equal(l[static_cast<size_t>(i)], it)) return;
     int32_t slot = 0;
-    for (int32_t i = 0; i < n && slot == 0; ++i)
-        if (l[static_cast<size_t>(i)].xy == 0) slot = i + 1;
+    if (gAdd.active && std::isfinite(g)) {
+        if (!gAdd.built) AddIndexBuild();
+        AddIndex::Lists& x = AddLists(kai, xy);
+        auto equalIn = [&](const std::vector<int32_t>& slots) {
+            for (int32_t i : slots)
+                if (i < n && Equal(l[static_cast<size_t>(i)], it)) return true;
+            return false;
+        };
+        const int64_t b = GBucket(g);
+        for (int64_t k = b - 1; k <= b + 1; ++k) {
+            const auto found = x.byG.find(k);
+            if (found != x.byG.end() && equalIn(found->second)) return;
+        }
+        if (equalIn(x.odd)) return;
+        if (!x.empty.empty() && *x.empty.begin() < n) slot = *x.empty.begin() + 1;
+    } else {
+        for (int32_t i = 0; i < n; ++i)
+            if (Equal(l[static_cast<size_t>(i)], it)) return;
+        for (int32_t i = 0; i < n && slot == 0; ++i)
+            if (l[static_cast<size_t>(i)].xy == 0) slot = i + 1;
+    }
     if (slot == 0) {
         slot = n + 1;
         if (slot > t.capacity) Resize(slot);
         t.N = slot;
+    }
+    if (gAdd.active) {
+        if (!gAdd.built) AddIndexBuild();
+        AddIndex::Lists& x = AddLists(kai, xy);
+        const WindItem& old = l[static_cast<size_t>(slot - 1)];
+        if (old.xy != 0) {  // overwritten: no longer found by its centroid
+            auto drop = [&](std::vector<int32_t>& v) {
+                v.erase(std::remove(v.begin(), v.end(), slot - 1), v.end());
+            };
+            if (std::isfinite(old.g)) {
+                const auto found = x.byG.find(GBucket(old.g));
+                if (found != x.byG.end()) drop(found->second);
+            } else {
+                drop(x.odd);
+            }
+        }
+        x.empty.erase(slot - 1);
+        AddFilled(x, slot - 1, g);
     }
     l[static_cast<size_t>(slot - 1)] = it;
     t.clearedUnread = false;
@@ -422,6 +514,13 @@ int32_t WindAreaDataMake(int16_t /*flag*/) {
         const int16_t print = doc.wind && doc.wind->Gx(top) > 0 ? int16_t{0} : int16_t{1};
         doc.ejiku->Calc(app, print, 1);
     }
+    // Only WindItemAdd changes the table from here to the sort.
+    struct AddScope {
+        AddScope() { gAdd.active = true; }
+        ~AddScope() { gAdd = AddIndex{}; }
+    };
+    std::optional<AddScope> adding;
+    adding.emplace();
     if (VisiblePieceMake(simple, first) == 0) return 0;
     // The side matters to the Article 46 cut only.
     for (int16_t xy = 1; xy <= 2; ++xy)
@@ -429,6 +528,7 @@ int32_t WindAreaDataMake(int16_t /*flag*/) {
             RoofItemsMake(s, xy, 1, 1);
             if (s > 1) RoofItemsMake(s, xy, 2, 1);
         }
+    adding.reset();
     if (gWindItems.N <= 0) return 0;
     WindItemSort();
     WindItemSave();

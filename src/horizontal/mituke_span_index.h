@@ -1,0 +1,110 @@
+// Buckets of model pieces by their span along the elevation (U), for the
+// steps that would otherwise compare every piece with every other. It only
+// narrows: callers keep their exact tests and visit the candidates in index
+// order, so results are those of a full scan.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace zel {
+
+class MitukeSpanIndex {
+public:
+    // Spans are widened by this much beyond every tolerance of the exact
+    // tests (those compare at 3 decimals).
+    static constexpr float kMargin = 0.01f;
+
+    // Adds piece `index` spanning lo..hi (either order). Indexes must be
+    // added in ascending order (a piece may be added more than once, as
+    // each of its ends) for the queries to return them so, each once.
+    void Add(int32_t index, float lo, float hi) {
+        if (hi < lo) std::swap(lo, hi);
+        spans_.push_back({index, lo - kMargin, hi + kMargin});
+    }
+
+    // Builds the buckets; call after the last Add.
+    void Build() {
+        cells_.clear();
+        wide_.clear();
+        if (spans_.empty()) return;
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (const Span& s : spans_) {
+            if (!Finite(s)) continue;
+            lo = any ? std::min(lo, s.lo) : s.lo;
+            hi = any ? std::max(hi, s.hi) : s.hi;
+            any = true;
+        }
+        // About one piece per bucket on average, never more than 4 per piece.
+        const size_t n = spans_.size();
+        origin_ = lo;
+        const double extent = std::max(static_cast<double>(hi) - lo, 1e-3);
+        width_ = static_cast<float>(std::max(extent / static_cast<double>(n), 1e-3));
+        count_ = static_cast<int32_t>(std::min<double>(extent / width_, 4.0 * n)) + 1;
+        cells_.assign(static_cast<size_t>(count_), {});
+        for (size_t k = 0; k < n; ++k) {
+            const Span& s = spans_[k];
+            if (!Finite(s)) {
+                wide_.push_back(static_cast<int32_t>(k));
+                continue;
+            }
+            const int32_t c0 = Cell(s.lo), c1 = Cell(s.hi);
+            if (c1 - c0 > 64) {  // a long piece: checked by every query
+                wide_.push_back(static_cast<int32_t>(k));
+                continue;
+            }
+            for (int32_t c = c0; c <= c1; ++c) cells_[static_cast<size_t>(c)].push_back(
+                static_cast<int32_t>(k));
+        }
+    }
+
+    // Pieces whose widened span meets lo..hi, in ascending index order.
+    void Query(float lo, float hi, std::vector<int32_t>& out) const {
+        out.clear();
+        if (!std::isfinite(lo) || !std::isfinite(hi)) {  // NaN meets everything
+            for (const Span& s : spans_) out.push_back(s.index);
+            out.erase(std::unique(out.begin(), out.end()), out.end());
+            return;
+        }
+        if (hi < lo) std::swap(lo, hi);
+        scratch_.clear();
+        if (!cells_.empty() && !(hi < origin_ - width_)) {
+            const int32_t c0 = Cell(lo), c1 = Cell(hi);
+            for (int32_t c = c0; c <= c1; ++c)
+                for (int32_t k : cells_[static_cast<size_t>(c)]) scratch_.push_back(k);
+        }
+        for (int32_t k : wide_) scratch_.push_back(k);
+        std::sort(scratch_.begin(), scratch_.end());
+        scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
+        for (int32_t k : scratch_) {
+            const Span& s = spans_[static_cast<size_t>(k)];
+            // A span with a NaN end meets everything.
+            if (!Finite(s) || (!(s.hi < lo) && !(s.lo > hi))) out.push_back(s.index);
+        }
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    struct Span {
+        int32_t index;
+        float lo, hi;
+    };
+    static bool Finite(const Span& s) { return std::isfinite(s.lo) && std::isfinite(s.hi); }
+    int32_t Cell(float v) const {
+        const double c = std::floor((static_cast<double>(v) - origin_) / width_);
+        if (!(c >= 0)) return 0;  // also NaN
+        return static_cast<int32_t>(std::min<double>(c, count_ - 1));
+    }
+
+    std::vector<Span> spans_;
+    std::vector<std::vector<int32_t>> cells_;
+    std::vector<int32_t> wide_;
+    mutable std::vector<int32_t> scratch_;
+    float origin_ = 0, width_ = 1;
+    int32_t count_ = 0;
+};
+
+}  // namespace zel
