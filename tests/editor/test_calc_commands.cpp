@@ -374,14 +374,11 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
             w->PreviewOut(index);
             EXPECT_EQ(Boxes().back().text, "かまわず続行しますか？") << index;
             bool printed = false;
-            if (index == 0) {
-                // The general items end with the floor-framing plan.
-                for (const auto& c : pending::Calls())
-                    printed |= c.name == "PrintPlanFigure" && c.arg == 1;
-            } else {
-                // The framing elevations of the plan's wall lines, marked.
-                for (const auto& m : ReportPrintEngine().Mokuji()) printed |= m.text == " 軸組図";
-            }
+            // The general items end with the floor-framing plan; the framing
+            // elevations are those of the plan's wall lines. Each is marked.
+            for (const auto& m : ReportPrintEngine().Mokuji())
+                printed |= index == 0 ? m.text.find("略伏図") != std::string::npos
+                                      : m.text == " 軸組図";
             EXPECT_TRUE(printed) << index;
             EXPECT_EQ(w->ZoneMatagariCheck(), kept) << index;
         }

@@ -20,6 +20,7 @@
 #include "print/qt/print_painter.h"
 #include "report/chapter_dispatch.h"
 #include "report/design_policy.h"
+#include "project/project_file.h"
 #include "report/general_chapter.h"
 #include "report/pending_report.h"
 #include "report/print_list.h"
@@ -412,9 +413,10 @@ TEST_F(GeneralChapterTest, OutlinePlanOnlyBeyondElevenByTwentyMetres) {
         OpenJob();
         int16_t start = 1;
         EXPECT_EQ(PrintGeneralAlone(start, 0), 0);
+        // The figure's title is its bookmark.
         std::vector<std::string> figures;
-        for (const auto& call : pending::ReportCalls())
-            if (call.name == "PrintPlanFigure") figures.push_back(call.texts[0]);
+        for (const auto& m : Prn().Mokuji())
+            if (m.text.find("平面図") != std::string::npos) figures.push_back(TrimText(m.text));
         EXPECT_EQ(figures, c.plan ? std::vector<std::string>{"概略平面図"}
                                   : std::vector<std::string>{})
             << c.x << " x " << c.y;
@@ -430,8 +432,10 @@ TEST_F(GeneralChapterTest, GeneralAloneByApplicationType) {
     PrintGeneralAlone(start, 0);
     std::vector<std::string> calls;
     for (const auto& c : pending::ReportCalls()) calls.push_back(c.name + "|" + c.texts[0]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"PrintPlanFigure|ゾーン区画図", "PrintMaterials|",
-                                               "PrintAssumedLoads|"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"PrintMaterials|", "PrintAssumedLoads|"}));
+    bool zoneMap = false;
+    for (const auto& m : Prn().Mokuji()) zoneMap |= TrimText(m.text) == "ゾーン区画図";
+    EXPECT_TRUE(zoneMap);
     EXPECT_TRUE(HasLine(AllLines(), "　1.2 設計方針"));
     Prn().AbortDoc();
     gModel.ZoningSetting = 0;
