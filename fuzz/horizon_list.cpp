@@ -4,47 +4,17 @@
 // editor's writer: written, read back and written again, the same bytes.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "horizontal/horizon_editor.h"
 #include "horizontal/vqhorizon.h"
 #include "support/fuzz_support.h"
 
-namespace {
-
-void EditorRoundTrip(const uint8_t* data, size_t size) {
-    using namespace zel;
-    std::string written[2];
-    for (int round = 0; round < 2; ++round) {
-        const std::string path =
-            round == 0 ? fuzz::Input(data, size, "edit.hor")
-                       : fuzz::Input(reinterpret_cast<const uint8_t*>(written[0].data()),
-                                     written[0].size(), "again.hor");
-        HorizonListEditor editor(nullptr);
-        std::string memo;
-        if (!editor.SiyouFileCheck(path, memo)) {
-            if (round == 1) fuzz::Fail("the editor refused the file it wrote");
-            return;
-        }
-        editor.m_ProjEdit = 1;
-        if (!editor.EntryTabLoad(path) || editor.rows.rows.empty()) {
-            if (round == 1) fuzz::Fail("the file the editor wrote reads without entries");
-            return;
-        }
-        if (!editor.SiyouListSave(1, memo)) {
-            if (round == 1) fuzz::Fail("the editor could not write its own file again");
-            return;
-        }
-        written[round] = fuzz::Bytes(path);
-    }
-    fuzz::SameOrFail(written[0], written[1], "the list file written twice");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zel::fuzz::Install();
-    EditorRoundTrip(data, size);
+    zel::fuzz::EditorRoundTrip(zel::fuzz::Input(data, size, "edit.hor"), "again.hor",
+                               [] { return std::make_unique<zel::HorizonListEditor>(nullptr); });
     std::string path = zel::fuzz::Input(data, size, "list.hor");
     zel::VQHorizon h;
     h.SiyouListSet(0, "before,1,1,x");

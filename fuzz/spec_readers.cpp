@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/apptype.h"
@@ -29,36 +30,9 @@ void RemoveKeptCopies() {
 void EditorRoundTrip(const zel::SpecEditorKind& kind, const std::string& name,
                      const std::string& bytes) {
     using namespace zel;
-    const std::string first = fuzz::File(name);
-    const std::string second = fuzz::File("again-" + name);
-    std::string written[2];
-    for (int round = 0; round < 2; ++round) {
-        const std::string path = round == 0 ? first : second;
-        {
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            if (!f) std::abort();
-            const std::string& in = round == 0 ? bytes : written[0];
-            if (!in.empty()) std::fwrite(in.data(), 1, in.size(), f);
-            std::fclose(f);
-        }
-        SpecListEditor editor(kind, nullptr);
-        std::string memo;
-        if (!editor.SiyouFileCheck(path, memo)) {
-            if (round == 1) fuzz::Fail("the editor refused the file it wrote");
-            return;
-        }
-        editor.m_ProjEdit = 1;
-        if (!editor.EntryTabLoad(path) || editor.rows.rows.empty()) {
-            if (round == 1) fuzz::Fail("the file the editor wrote reads without entries");
-            return;
-        }
-        if (!editor.SiyouListSave(1, memo)) {
-            if (round == 1) fuzz::Fail("the editor could not write its own file again");
-            return;
-        }
-        written[round] = fuzz::Bytes(path);
-    }
-    fuzz::SameOrFail(written[0], written[1], "the list file written twice");
+    fuzz::EditorRoundTrip(
+        fuzz::Input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name),
+        "again-" + name, [&] { return std::make_unique<SpecListEditor>(kind, nullptr); });
 }
 
 }  // namespace

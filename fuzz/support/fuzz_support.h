@@ -153,4 +153,35 @@ inline void SameOrFail(const std::string& a, const std::string& b, const char* w
     Fail(what);
 }
 
+// A list read through its editor, written, the written file read and
+// written again: the same bytes. `make()` gives a fresh editor; the first
+// round reads `first`, the second the first round's bytes as `second`.
+template <typename MakeEditor>
+void EditorRoundTrip(const std::string& first, const std::string& second, MakeEditor make) {
+    std::string written[2];
+    for (int round = 0; round < 2; ++round) {
+        const std::string path =
+            round == 0 ? first
+                       : Input(reinterpret_cast<const uint8_t*>(written[0].data()),
+                               written[0].size(), second);
+        auto editor = make();
+        std::string memo;
+        if (!editor->SiyouFileCheck(path, memo)) {
+            if (round == 1) Fail("the editor refused the file it wrote");
+            return;
+        }
+        editor->m_ProjEdit = 1;
+        if (!editor->EntryTabLoad(path) || editor->rows.rows.empty()) {
+            if (round == 1) Fail("the file the editor wrote reads without entries");
+            return;
+        }
+        if (!editor->SiyouListSave(1, memo)) {
+            if (round == 1) Fail("the editor could not write its own file again");
+            return;
+        }
+        written[round] = Bytes(path);
+    }
+    SameOrFail(written[0], written[1], "the list file written twice");
+}
+
 }  // namespace zel::fuzz
