@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace zel {
@@ -105,6 +106,60 @@ private:
     mutable std::vector<int32_t> scratch_;
     float origin_ = 0, width_ = 1;
     int32_t count_ = 0;
+};
+
+// Pieces by span in cells of a fixed width, for a list that is filled
+// while it is searched. Like the index above it only narrows; a slot given
+// a new span is simply added again.
+class MitukeSpanGrid {
+public:
+    static constexpr float kMargin = MitukeSpanIndex::kMargin;
+
+    explicit MitukeSpanGrid(float width = 1.0f)
+        : width_(std::isfinite(width) && width > 1e-3f ? width : 1.0f) {}
+
+    void Add(int32_t index, float lo, float hi) {
+        if (hi < lo) std::swap(lo, hi);
+        int64_t c0 = 0, c1 = 0;
+        // NaN, far out or long: met by every query.
+        if (!Cells(lo - kMargin, hi + kMargin, 64, c0, c1)) {
+            wide_.push_back(index);
+            return;
+        }
+        for (int64_t c = c0; c <= c1; ++c) cells_[c].push_back(index);
+    }
+
+    // Pieces whose widened span may meet lo..hi, ascending, each once;
+    // false when the query cannot be narrowed (a NaN or very long span):
+    // the caller then scans everything.
+    bool Query(float lo, float hi, std::vector<int32_t>& out) const {
+        out.clear();
+        if (hi < lo) std::swap(lo, hi);
+        int64_t c0 = 0, c1 = 0;
+        if (!Cells(lo, hi, 4096, c0, c1)) return false;
+        for (int64_t c = c0; c <= c1; ++c) {
+            const auto at = cells_.find(c);
+            if (at != cells_.end()) out.insert(out.end(), at->second.begin(), at->second.end());
+        }
+        out.insert(out.end(), wide_.begin(), wide_.end());
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return true;
+    }
+
+private:
+    bool Cells(float lo, float hi, int64_t most, int64_t& c0, int64_t& c1) const {
+        const double a = std::floor(static_cast<double>(lo) / width_),
+                     b = std::floor(static_cast<double>(hi) / width_);
+        if (!(std::fabs(a) < 1e12) || !(std::fabs(b) < 1e12) || !(b - a <= most)) return false;
+        c0 = static_cast<int64_t>(a);
+        c1 = static_cast<int64_t>(b);
+        return true;
+    }
+
+    double width_;
+    std::unordered_map<int64_t, std::vector<int32_t>> cells_;
+    std::vector<int32_t> wide_;
 };
 
 }  // namespace zel

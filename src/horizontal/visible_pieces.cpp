@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/roof_strips.h"
 #include "horizontal/wall_items.h"
 #include "horizontal/wall_sections.h"
@@ -94,7 +97,95 @@ bool SameVertices(const WindMitukeRec& p, const WindMitukeRec& q) {
     return true;
 }
 
+// While a fill scope is open: per list the slots by every span they have
+// held, and the free slots as a heap (an entry is checked when taken). A
+// slot freed from outside VisiblePieceAdd makes the free slots unknown
+// until the next add looks them up again.
+struct ListIndex {
+    MitukeSpanGrid spans;
+    std::vector<int32_t> free;
+    bool freeKnown = false;
+};
+struct FillIndex {
+    std::array<std::array<ListIndex, 3>, 5> lists;
+    std::vector<int32_t> near;
+};
+std::unique_ptr<FillIndex> gFill;
+
+ListIndex* IndexOf(int16_t level, int16_t direction) {
+    if (!gFill || level < 1 || level > 4 || direction < 1 || direction > 2) return nullptr;
+    return &gFill->lists[static_cast<size_t>(level)][static_cast<size_t>(direction)];
+}
+
+void FreePush(ListIndex& index, int32_t slot) {
+    index.free.push_back(slot);
+    std::push_heap(index.free.begin(), index.free.end(), std::greater<>());
+}
+
+void FreeSlotsUnknown() {
+    if (!gFill) return;
+    for (auto& row : gFill->lists)
+        for (ListIndex& l : row) l.freeKnown = false;
+}
+
+// The first free slot of the list, or -1.
+int32_t FirstFree(std::vector<WindMitukeRec>& list, ListIndex* index) {
+    if (!index) {
+        for (size_t s = 0; s < list.size(); ++s)
+            if (!VisiblePieceUsed(list[s])) return static_cast<int32_t>(s);
+        return -1;
+    }
+    if (!index->freeKnown) {
+        index->free.clear();
+        for (size_t s = 0; s < list.size(); ++s)
+            if (!VisiblePieceUsed(list[s])) index->free.push_back(static_cast<int32_t>(s));
+        std::make_heap(index->free.begin(), index->free.end(), std::greater<>());
+        index->freeKnown = true;
+    }
+    while (!index->free.empty()) {
+        const int32_t s = index->free.front();
+        std::pop_heap(index->free.begin(), index->free.end(), std::greater<>());
+        index->free.pop_back();
+        if (s < static_cast<int32_t>(list.size()) && !VisiblePieceUsed(list[static_cast<size_t>(s)]))
+            return s;
+    }
+    return -1;
+}
+
 }  // namespace
+
+VisiblePieceFillScope::VisiblePieceFillScope() {
+    if (gFill) return;  // nested: the outer index serves
+    owner_ = true;
+    gFill = std::make_unique<FillIndex>();
+    // Cells about as wide as the model's pieces of each list.
+    std::array<std::array<std::array<double, 2>, 3>, 5> sum{};
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i) {
+        const WindMitukeRec& r = gMituke.At(i);
+        if ((r.Kind != kind::kWall && r.Kind != kind::kTumakabe && r.Kind != kind::kBwall) ||
+            r.Kai < 1 || r.Kai > 4 || r.Houkou < 1 || r.Houkou > 2)
+            continue;
+        const double len = std::fabs(static_cast<double>(r.U[2]) - r.U[1]);
+        if (!std::isfinite(len)) continue;
+        auto& s = sum[static_cast<size_t>(r.Kai)][static_cast<size_t>(r.Houkou)];
+        s[0] += len;
+        s[1] += 1;
+    }
+    for (int16_t level = 1; level <= 4; ++level)
+        for (int16_t dir = 1; dir <= 2; ++dir) {
+            const auto& s = sum[static_cast<size_t>(level)][static_cast<size_t>(dir)];
+            ListIndex& index = *IndexOf(level, dir);
+            index.spans = MitukeSpanGrid(s[1] > 0 ? static_cast<float>(s[0] / s[1]) : 1.0f);
+            const std::vector<WindMitukeRec>& list = VisiblePieceTable(level, dir);
+            for (size_t k = 0; k < list.size(); ++k)
+                if (VisiblePieceUsed(list[k]))
+                    index.spans.Add(static_cast<int32_t>(k), list[k].U[1], list[k].U[2]);
+        }
+}
+
+VisiblePieceFillScope::~VisiblePieceFillScope() {
+    if (owner_) gFill.reset();
+}
 
 std::vector<WindMitukeRec>& VisiblePieceTable(int16_t level, int16_t direction) {
     if (level < 1 || level > 4 || (direction != 1 && direction != 2)) {
@@ -119,13 +210,16 @@ int32_t VisiblePieceMake(bool simpleSections, int16_t firstStorey) {
     }
     WallLineSectionMake();
     const int16_t top = MitukeTopStorey();
-    for (int16_t j = 1; j <= 2; ++j) {
-        LevelHandrailPiecesAdd(static_cast<int16_t>(top + 1), j);
-        for (int16_t k = 1; k <= top; ++k) {
-            LevelWallPiecesAdd(k, j);
-            if (k >= 2) LevelHandrailPiecesAdd(k, j);
+    {
+        const VisiblePieceFillScope filling;
+        for (int16_t j = 1; j <= 2; ++j) {
+            LevelHandrailPiecesAdd(static_cast<int16_t>(top + 1), j);
+            for (int16_t k = 1; k <= top; ++k) {
+                LevelWallPiecesAdd(k, j);
+                if (k >= 2) LevelHandrailPiecesAdd(k, j);
+            }
+            LevelWallPiecesAdd(static_cast<int16_t>(top + 1), j);
         }
-        LevelWallPiecesAdd(static_cast<int16_t>(top + 1), j);
     }
     WallItemsMake(firstStorey);
     return WindItemCount();
@@ -154,28 +248,53 @@ void VisiblePieceAdd(const WindMitukeRec& p) {
     if (p.Kai * p.Houkou * p.Kind == 0) return;
     std::vector<WindMitukeRec>& list = VisiblePieceTable(p.Kai, p.Houkou);
     if (&list == &gNoList) return;
-    for (WindMitukeRec& q : list) {
+    ListIndex* index = IndexOf(p.Kai, p.Houkou);
+    // True when p stays out; q may give way.
+    auto hidden = [&](size_t slot) {
+        WindMitukeRec& q = list[slot];
         if (!VisiblePieceUsed(q) || q.Houkou != p.Houkou || q.FaceFlag != p.FaceFlag ||
             q.Kind != p.Kind || q.Kai != p.Kai)
-            continue;
-        if (SameVertices(p, q)) return;
+            return false;
+        if (SameVertices(p, q)) return true;
         const int16_t o = VisiblePieceOverlap(p, q);
-        if (o == 1) return;
-        if (o == -1) q.Kind = 0;
-    }
-    for (WindMitukeRec& q : list)
-        if (!VisiblePieceUsed(q)) {
-            q = p;
-            return;
+        if (o == 1) return true;
+        if (o == -1) {
+            q.Kind = 0;
+            if (index) FreePush(*index, static_cast<int32_t>(slot));
         }
+        return false;
+    };
+    // Only a piece whose span meets p's can show it or give way: with an
+    // index, those in slot order.
+    if (index && index->spans.Query(p.U[1], p.U[2], gFill->near)) {
+        for (int32_t slot : gFill->near)
+            if (slot < static_cast<int32_t>(list.size()) && hidden(static_cast<size_t>(slot)))
+                return;
+    } else {
+        for (size_t slot = 0; slot < list.size(); ++slot)
+            if (hidden(slot)) return;
+    }
+    const int32_t slot = FirstFree(list, index);
+    if (slot >= 0) {
+        list[static_cast<size_t>(slot)] = p;
+        if (index) index->spans.Add(slot, p.U[1], p.U[2]);
+        return;
+    }
     list.push_back(p);
-    // Every list keeps the common capacity.
     const int32_t n = static_cast<int32_t>(list.size());
+    if (index) index->spans.Add(n - 1, p.U[1], p.U[2]);
+    // Every list keeps the common capacity.
     if (n > gVisiblePieces.capacity) {
         gVisiblePieces.capacity = n;
-        for (auto& row : gVisiblePieces.lists)
-            for (auto& l : row)
-                if (static_cast<int32_t>(l.size()) < n) l.resize(static_cast<size_t>(n));
+        for (int16_t level = 0; level < 5; ++level)
+            for (int16_t dir = 0; dir < 3; ++dir) {
+                auto& l = gVisiblePieces.lists[static_cast<size_t>(level)][static_cast<size_t>(dir)];
+                const int32_t old = static_cast<int32_t>(l.size());
+                if (old >= n) continue;
+                l.resize(static_cast<size_t>(n));
+                if (ListIndex* other = IndexOf(level, dir))
+                    for (int32_t s = old; s < n; ++s) FreePush(*other, s);
+            }
     }
 }
 
@@ -327,6 +446,7 @@ int16_t HandrailWallClip(WindMitukeRec& w, WindMitukeRec& h, int16_t flag,
         work.push_back(p);
     }
     h.Kind = kMitukeFree;
+    FreeSlotsUnknown();
     return result;
 }
 
@@ -335,8 +455,11 @@ int16_t RoofPieceCheck(WindMitukeRec& p, WindMitukeRec& q) {
     const int16_t a = MitukeCompare(3, p, q), d = MitukeCompare(2, p, q),
                   s = MitukeCompare(1, p, q);
     if (Eq3(q.U[1], q.U[2])) {
-        if (IsRoofLine(q) && d == -1 && R3(p.U[1] - q.U[1]) < 0.0f && R3(q.U[2] - p.U[2]) < 0.0f)
+        if (IsRoofLine(q) && d == -1 && R3(p.U[1] - q.U[1]) < 0.0f &&
+            R3(q.U[2] - p.U[2]) < 0.0f) {
             q.Kind = kMitukeFree;
+            FreeSlotsUnknown();
+        }
         return 0;
     }
     if (a == 1 || IsRoofLine(p)) {
@@ -345,8 +468,10 @@ int16_t RoofPieceCheck(WindMitukeRec& p, WindMitukeRec& q) {
         const size_t axis = q.Houkou == 1 ? 2 : 1;
         const size_t storey = static_cast<size_t>(std::clamp<int16_t>(q.Kai, 0, 5));
         if (q.Kai <= MitukeTopStorey() && s == 0 &&
-            Eq3(std::min(q.V[1], q.V[2]), gMituke.WallMaxPos[storey][axis]))
+            Eq3(std::min(q.V[1], q.V[2]), gMituke.WallMaxPos[storey][axis])) {
             q.Kind = kMitukeFree;
+            FreeSlotsUnknown();
+        }
         return 0;
     }
     return 0;
@@ -361,6 +486,7 @@ int16_t HandrailHiddenRemove(int16_t level, int16_t direction, int32_t slot, flo
     float b1, y1, b2, y2;
     if (SpanClip(u1, u2, a1, z1, a2, z2, b1, y1, b2, y2) != span_clip::kInside) return 0;
     h.Kind = kMitukeFree;
+    FreeSlotsUnknown();
     return 1;
 }
 

@@ -27,6 +27,20 @@ std::vector<WindMitukeRec>& VisiblePieceTable(int16_t level, int16_t direction);
 // True for a slot in use.
 inline bool VisiblePieceUsed(const WindMitukeRec& r) { return r.Kind > 0 && r.Kind <= 11; }
 
+// While one is alive, VisiblePieceAdd meets only the pieces whose span
+// meets the new one's and finds the first free slot through a heap; the
+// lists change meanwhile only through the routines below.
+class VisiblePieceFillScope {
+public:
+    VisiblePieceFillScope();
+    ~VisiblePieceFillScope();
+    VisiblePieceFillScope(const VisiblePieceFillScope&) = delete;
+    VisiblePieceFillScope& operator=(const VisiblePieceFillScope&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 // Empties both tables, fills the visible pieces and makes the wall items;
 // the wind-item count, 0 without a model.
 int32_t VisiblePieceMake(bool simpleSections, int16_t firstStorey);

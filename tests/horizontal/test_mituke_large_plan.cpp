@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "horizontal/mituke_span_index.h"
+#include "horizontal/rei_mituke.h"
 #include "horizontal/roof_strips.h"
+#include "horizontal/visible_pieces.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_items.h"
 #include "mituke_dump.h"
@@ -98,6 +101,30 @@ void BuildPlan(int perMetre, bool uneven) {
     PolyMemberSet(kind::kYanemem, 2, 1, plane);
 }
 
+// Every slot of the visible-piece lists, free ones too: the slot a piece
+// takes decides the order of the items made from it.
+std::string VisiblePieceDump() {
+    std::string out;
+    for (int16_t level = 1; level <= 4; ++level)
+        for (int16_t dir = 1; dir <= 2; ++dir) {
+            const std::vector<WindMitukeRec>& list = VisiblePieceTable(level, dir);
+            out += "list " + std::to_string(level) + "/" + std::to_string(dir) + " " +
+                   std::to_string(list.size()) + "\n";
+            for (const WindMitukeRec& r : list) {
+                out += std::to_string(r.Kind) + " " + std::to_string(r.Kai) + " " +
+                       std::to_string(r.Houkou) + " z" + std::to_string(r.ZoneCode) + " f" +
+                       std::to_string(r.FaceFlag) + " r" + std::to_string(r.RoofKind) + " U";
+                for (float v : r.U) test::DumpNumber(out, v);
+                out += " V";
+                for (float v : r.V) test::DumpNumber(out, v);
+                out += " Z";
+                for (float v : r.Z) test::DumpNumber(out, v);
+                out += "\n";
+            }
+        }
+    return out;
+}
+
 class MitukeLargePlanTest : public test::WindModelTest {};
 
 TEST_F(MitukeLargePlanTest, ModelAndWindItemsStayThoseOfThePairwiseSearch) {
@@ -105,12 +132,16 @@ TEST_F(MitukeLargePlanTest, ModelAndWindItemsStayThoseOfThePairwiseSearch) {
         int perMetre;
         bool uneven;
         int32_t pieces;
-        uint64_t model, items;
+        uint64_t model, items, visible, rei;
     } cases[] = {
-        {1, false, 597, 0xde0f0875361025d1ULL, 0x5174e7da972e7b4cULL},
-        {3, false, 1785, 0x8d50e2325d406024ULL, 0x18575fe94f8ddfaeULL},
-        {2, true, 1170, 0x815b01ab76f173b3ULL, 0x83a344ba823edd54ULL},
-        {10, false, 5936, 0xbffd6714ce8cd2b2ULL, 0x1e9ec1639cf11323ULL},
+        {1, false, 597, 0xde0f0875361025d1ULL, 0x5174e7da972e7b4cULL,
+         0x1a2a7bf4b8de0a73ULL, 0x666bfba9f11c019dULL},
+        {3, false, 1785, 0x8d50e2325d406024ULL, 0x18575fe94f8ddfaeULL,
+         0x89ca11f85d83e1c2ULL, 0xdcfb73edc9638382ULL},
+        {2, true, 1170, 0x815b01ab76f173b3ULL, 0x83a344ba823edd54ULL,
+         0x452fe2ed4968ba2eULL, 0xbbcaec43ee916430ULL},
+        {10, false, 5936, 0xbffd6714ce8cd2b2ULL, 0x1e9ec1639cf11323ULL,
+         0x6352eac8ba0ecf5fULL, 0x2c21b0d35a9711f3ULL},
     };
     const char* folder = std::getenv("ZEL_MITUKE_DUMP");
     for (const auto& c : cases) {
@@ -131,13 +162,26 @@ TEST_F(MitukeLargePlanTest, ModelAndWindItemsStayThoseOfThePairwiseSearch) {
         const std::string model = test::MitukeDump();
         WindAreaDataMake(1);
         const std::string items = test::WindItemDump();
+        const std::string visible = VisiblePieceDump();
+        // The Article 46 areas: the same visible pieces, the roof cut at
+        // 1.35 m and its formula lines.
+        ReiBandAreas areas{};
+        std::string textX, textY;
+        const int16_t sides = ReiMitukeSikiMake(areas, textX, textY);
+        std::string rei = std::to_string(sides) + "\n" + textX + "\n" + textY + "\n";
+        for (const auto& row : areas)
+            for (float v : row) test::DumpNumber(rei, v);
         if (folder) {
             std::ofstream(std::string(folder) + "/model" + name + ".txt") << model;
             std::ofstream(std::string(folder) + "/items" + name + ".txt") << items;
+            std::ofstream(std::string(folder) + "/visible" + name + ".txt") << visible;
+            std::ofstream(std::string(folder) + "/rei" + name + ".txt") << rei;
         }
         EXPECT_EQ(gMituke.MitukeUsedCount, c.pieces);
         EXPECT_EQ(test::DumpHash(model), c.model) << std::hex << test::DumpHash(model);
         EXPECT_EQ(test::DumpHash(items), c.items) << std::hex << test::DumpHash(items);
+        EXPECT_EQ(test::DumpHash(visible), c.visible) << std::hex << test::DumpHash(visible);
+        EXPECT_EQ(test::DumpHash(rei), c.rei) << std::hex << test::DumpHash(rei);
         WindDocumentHook = nullptr;
     }
 }
@@ -252,6 +296,51 @@ TEST_F(MitukeLargePlanTest, IndexScopeFindsWhatTheScanFinds) {
     EXPECT_EQ(nested, sorted);
     const MitukeIndexScope again;
     EXPECT_EQ(all(), sorted);
+}
+
+// Inside a fill scope the lists end exactly as the full scan leaves them:
+// pieces hiding each other or giving way (lower, higher, crossing tops,
+// zones, pieces of no length, ends given backwards, a NaN end), slots freed
+// from outside between the adds, and lists growing past the common
+// capacity.
+TEST_F(MitukeLargePlanTest, FillScopeLeavesTheListsOfTheFullScan) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> at(0.0f, 30.0f), len(0.0f, 4.0f), top(3.0f, 7.0f);
+    std::uniform_int_distribution<int> pick(0, 99);
+    struct Step {
+        WindMitukeRec piece;
+        int32_t freeSlot;  // HandrailHiddenRemove of this slot before the add; 0 none
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 1500; ++i) {
+        const int16_t kai = static_cast<int16_t>(2 + pick(rng) % 2);
+        float u1 = at(rng), u2 = u1 + (pick(rng) < 5 ? 0.0f : len(rng));
+        if (pick(rng) < 5) std::swap(u1, u2);
+        if (i == 700) u2 = std::numeric_limits<float>::quiet_NaN();
+        WindMitukeRec r = test::Piece(pick(rng) < 80 ? 6 : 7, kai, 1, u1, 1, u2, 1, 3.0f,
+                                      top(rng), top(rng), static_cast<int16_t>(1 + pick(rng) % 2));
+        r.ZoneCode = static_cast<int16_t>(pick(rng) < 10 ? 1 : 0);
+        steps.push_back({r, pick(rng) < 3 ? 1 + pick(rng) * 4 : 0});
+    }
+    auto run = [&](bool scoped) {
+        gVisiblePieces = VisiblePieceState{};
+        for (auto& row : gVisiblePieces.lists)
+            for (auto& l : row) l.assign(1, WindMitukeRec{});
+        std::optional<VisiblePieceFillScope> scope;
+        if (scoped) scope.emplace();
+        for (const Step& s : steps) {
+            if (s.freeSlot > 0) {  // freed from outside the add, as a hidden handrail
+                const auto size = static_cast<int32_t>(VisiblePieceTable(s.piece.Kai, 1).size());
+                HandrailHiddenRemove(s.piece.Kai, 1, 1 + s.freeSlot % size, -100.0f, 100.0f);
+            }
+            VisiblePieceAdd(s.piece);
+        }
+        return VisiblePieceDump();
+    };
+    const std::string scanned = run(false);
+    EXPECT_EQ(run(true), scanned);
+    EXPECT_NE(scanned.find("\n999 "), std::string::npos);  // freed slots
+    EXPECT_NE(scanned.find("\n0 2 1"), std::string::npos);  // pieces given way
 }
 
 }  // namespace
