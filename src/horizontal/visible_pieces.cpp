@@ -339,13 +339,29 @@ void LevelHandrailPiecesAdd(int16_t level, int16_t direction) {
             VisiblePieceAdd(r);
     }
     std::vector<WindMitukeRec>& list = VisiblePieceTable(level, direction);
+    if (std::none_of(list.begin(), list.end(),
+                     [](const WindMitukeRec& r) { return r.Kind == kind::kBwall; }))
+        return;
+    // Only a wall whose span meets a handrail's can cut or hide it; the
+    // walls keep their slots while the handrails are compared with them.
+    MitukeSpanIndex walls;
+    std::vector<int32_t> near;
+    auto wallsIndex = [&] {
+        walls = MitukeSpanIndex{};
+        for (size_t w = 0; w < list.size(); ++w)
+            if (list[w].Kind == kind::kWall)
+                walls.Add(static_cast<int32_t>(w), list[w].U[1], list[w].U[2]);
+        walls.Build();
+    };
     std::vector<WindMitukeRec> work;
     for (int passes = 0;;) {
         work.clear();
-        // By index: the list may grow while the work list is added.
+        wallsIndex();
         for (size_t h = 0; h < list.size(); ++h) {
             if (list[h].Kind != kind::kBwall) continue;
-            for (size_t w = 0; w < list.size(); ++w) {
+            walls.Query(list[h].U[1], list[h].U[2], near);
+            for (const int32_t at : near) {
+                const auto w = static_cast<size_t>(at);
                 if (w == h || list[w].Kind != kind::kWall || list[w].FaceFlag != list[h].FaceFlag)
                     continue;
                 const int16_t r = HandrailWallClip(list[w], list[h], 1, work);
@@ -353,6 +369,7 @@ void LevelHandrailPiecesAdd(int16_t level, int16_t direction) {
                 if (r == 1 || list[h].Kind != kind::kBwall) break;
             }
         }
+        // The list may grow while the work list is added.
         for (const WindMitukeRec& r : work) VisiblePieceAdd(r);
         if (work.size() <= 1) break;
         if (++passes >= 5) {
@@ -360,9 +377,12 @@ void LevelHandrailPiecesAdd(int16_t level, int16_t direction) {
             break;
         }
     }
+    wallsIndex();
     for (size_t h = 0; h < list.size(); ++h) {
         if (list[h].Kind != kind::kBwall) continue;
-        for (size_t w = 0; w < list.size(); ++w) {
+        walls.Query(list[h].U[1], list[h].U[2], near);
+        for (const int32_t at : near) {
+            const auto w = static_cast<size_t>(at);
             if (w == h || list[w].Kind != kind::kWall || list[w].FaceFlag != list[h].FaceFlag)
                 continue;
             if (MitukeCompare(3, list[h], list[w]) == -1 &&
