@@ -604,11 +604,20 @@ void RoofItemsMake(int16_t a, int16_t j, int16_t band, int16_t side) {
     if (!gRoofStrips.strips.empty()) RoofStripItemsAdd(a, j, band);
 }
 
-void RoofStripOnWallTop(int16_t a, int16_t j, RoofStrip& st) {
+namespace {
+
+// With walls, only the pieces of the list whose span meets the strip's, in
+// slot order: a wall spanning the strip meets it.
+void StripOnWallTop(int16_t a, int16_t j, RoofStrip& st, const MitukeSpanIndex* walls) {
     if (!Eq3(st.bottomLeft, st.bottomRight)) return;
     const WindDocObjects doc = WindDoc();
     const int16_t side = static_cast<int16_t>(st.code % 100);
-    for (const WindMitukeRec& p : VisiblePieceTable(a, j)) {
+    const std::vector<WindMitukeRec>& list = VisiblePieceTable(a, j);
+    std::vector<int32_t> near;
+    if (walls) walls->Query(st.left, st.right, near);
+    const size_t n = walls ? near.size() : list.size();
+    for (size_t c = 0; c < n; ++c) {
+        const WindMitukeRec& p = list[walls ? static_cast<size_t>(near[c]) : c];
         if (!VisiblePieceUsed(p) || p.Kind != kind::kWall || p.FaceFlag != side) continue;
         MemberRec m;
         const auto no = static_cast<int32_t>(p.U[6]);
@@ -624,14 +633,25 @@ void RoofStripOnWallTop(int16_t a, int16_t j, RoofStrip& st) {
     }
 }
 
+}  // namespace
+
+void RoofStripOnWallTop(int16_t a, int16_t j, RoofStrip& st) { StripOnWallTop(a, j, st, nullptr); }
+
 void RoofStripItemsAdd(int16_t a, int16_t j, int16_t band) {
     std::vector<RoofStrip>& strips = gRoofStrips.strips;
     std::stable_sort(strips.begin(), strips.end(),
                      [](const RoofStrip& x, const RoofStrip& y) { return x.left < y.left; });
     const WindDocObjects doc = WindDoc();
     const float pitch = doc.gene ? doc.gene->Yanekoubai() : 0.0f;
+    // The walls of the storey by span; the list stays as it is meanwhile.
+    MitukeSpanIndex walls;
+    const std::vector<WindMitukeRec>& list = VisiblePieceTable(a, j);
+    for (size_t k = 0; k < list.size(); ++k)
+        if (VisiblePieceUsed(list[k]) && list[k].Kind == kind::kWall)
+            walls.Add(static_cast<int32_t>(k), list[k].U[1], list[k].U[2]);
+    walls.Build();
     for (RoofStrip st : strips) {
-        RoofStripOnWallTop(a, j, st);
+        StripOnWallTop(a, j, st, &walls);
         const float t = R3(std::fabs(st.right - st.left));
         float hL = R3(std::fabs(st.topLeft - st.bottomLeft));
         float hR = R3(std::fabs(st.bottomRight - st.topRight));
