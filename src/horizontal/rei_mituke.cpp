@@ -215,14 +215,14 @@ int16_t RoofStripHidden(int16_t k, int16_t j, WindMitukeRec& strip) {
 std::string ReiRoofSikiMake(int16_t k, int16_t j, int16_t band, float& area, int16_t side) {
     area = 0.0f;
     RoofSegmentCut(k, j, band, side, RoofPath::kRei);
-    std::vector<float> borders{-10.0f};
+    BreakpointList found({-10.0f});
     for (size_t i = 1; i < gRoofStrips.cut.size(); ++i) {
         const WindMitukeRec& r = gRoofStrips.cut[i];
         if (r.Kind <= 0 || r.FaceFlag % 100 <= 0 || !(r.U[1] > 0.0f)) continue;
-        if (!BreakpointKnown(borders, R3(r.U[1]))) borders.push_back(R3(r.U[1]));
-        if (!Eq3(r.U[2], r.U[1]) && !BreakpointKnown(borders, R3(r.U[2])))
-            borders.push_back(R3(r.U[2]));
+        found.Add(R3(r.U[1]));
+        if (!Eq3(r.U[2], r.U[1])) found.Add(R3(r.U[2]));
     }
+    std::vector<float>& borders = found.List();
     if (borders.size() <= 2) return "";
     BreakpointSort(borders);
     const int16_t level = static_cast<int16_t>(band == 1 ? k + 1 : k);

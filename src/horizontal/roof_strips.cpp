@@ -98,30 +98,50 @@ namespace {
 
 // The order of the selection sort below (at each position the first
 // strictly smallest start of the rest changes places with it), through a
-// tree of minima, when the starts are finite and either equal or more than
-// 0.002 apart: the rounded comparison is then the plain one. False, and the
-// list untouched, otherwise.
+// tree of minima, when the rounded comparison orders the starts as ranks
+// do: the starts fall into groups, equal within (every two of a group
+// compare equal) and ordered between. False, and the list untouched,
+// otherwise (a NaN, or starts chained a hair apart).
 bool SelectionSortByStart(std::vector<WindMitukeRec>& list) {
     const size_t n = list.size() - 1;  // records 1..n
     if (n < 3) return false;
-    std::vector<float> starts;
+    std::vector<std::pair<float, size_t>> starts;
     starts.reserve(n);
     for (size_t i = 1; i <= n; ++i) {
         if (!std::isfinite(list[i].U[1])) return false;
-        starts.push_back(list[i].U[1]);
+        starts.emplace_back(list[i].U[1], i);
     }
     std::sort(starts.begin(), starts.end());
-    for (size_t i = 1; i < n; ++i)
-        if (starts[i] != starts[i - 1] && !(starts[i] - starts[i - 1] > 0.002f)) return false;
+    // rank[record]: its group. The comparison is monotonic in the
+    // difference, so the ends of a group and of neighbouring groups decide.
+    std::vector<int32_t> rank(n + 1, 0);
+    size_t first = 0;
+    int32_t group = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            const float lo = starts[i - 1].first, hi = starts[i].first;
+            const int up = mituke::Cmp(hi - lo, 4), down = mituke::Cmp(lo - hi, 4);
+            if (up > 0 && down < 0) {
+                ++group;
+                first = i;
+            } else if (up != 0 || down != 0) {
+                return false;
+            }
+            const float a = starts[first].first, b = hi;
+            if (mituke::Cmp(b - a, 4) != 0 || mituke::Cmp(a - b, 4) != 0) return false;
+        }
+        rank[starts[i].second] = group;
+    }
+    std::vector<int32_t> at(n);  // the rank of the record now at position k + 1
+    for (size_t k = 0; k < n; ++k) at[k] = rank[k + 1];
     size_t size = 1;
     while (size < n) size *= 2;
     constexpr size_t kNone = static_cast<size_t>(-1);
-    std::vector<size_t> tree(2 * size, kNone);  // leaf k: record k + 1 while unplaced
+    std::vector<size_t> tree(2 * size, kNone);  // leaf k: position k + 1 while unplaced
     auto better = [&](size_t a, size_t b) {
         if (a == kNone) return b;
         if (b == kNone) return a;
-        const float va = list[a + 1].U[1], vb = list[b + 1].U[1];
-        return vb < va || (vb == va && b < a) ? b : a;
+        return at[b] < at[a] || (at[b] == at[a] && b < a) ? b : a;
     };
     auto update = [&](size_t k) {
         for (k = (k + size) / 2; k >= 1; k /= 2) tree[k] = better(tree[2 * k], tree[2 * k + 1]);
@@ -133,6 +153,7 @@ bool SelectionSortByStart(std::vector<WindMitukeRec>& list) {
         tree[size + p] = kNone;
         if (best != p) {
             std::swap(list[p + 1], list[best + 1]);
+            std::swap(at[p], at[best]);
             update(best);  // holds the record from p now
         }
         update(p);
@@ -267,12 +288,7 @@ void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath p
     // Closing edges along the cut between neighbouring split pieces.
     if (split.size() > 2) {
         // Sorted by start without turning; the split records keep their Kind.
-        for (size_t p = 1; p + 1 < split.size(); ++p) {
-            size_t best = p;
-            for (size_t q = p + 1; q < split.size(); ++q)
-                if (mituke::Cmp(split[q].U[1] - split[best].U[1], 4) < 0) best = q;
-            if (best != p) std::swap(split[p], split[best]);
-        }
+        CutPieceSort(split, false);
         for (size_t k = 1; k + 1 < split.size(); ++k) {
             const WindMitukeRec& r = split[k];
             const WindMitukeRec& s = split[k + 1];
@@ -345,11 +361,44 @@ bool BreakpointKnown(const std::vector<float>& borders, float u) {
     return std::any_of(borders.begin(), borders.end(), [&](float b) { return Eq3(b, u); });
 }
 
+// Two values equal at 3 decimals lie closer than this.
+constexpr float kEq3Reach = 0.002f;
+
+BreakpointList::BreakpointList(std::vector<float> first) : list_(std::move(first)) {
+    for (float b : list_)
+        if (std::isfinite(b)) sorted_.insert(b);
+}
+
+bool BreakpointList::Known(float u) const {
+    // Neither a NaN nor an infinity is equal to anything.
+    if (!std::isfinite(u)) return false;
+    for (auto it = sorted_.lower_bound(u - kEq3Reach);
+         it != sorted_.end() && *it <= u + kEq3Reach; ++it)
+        if (Eq3(*it, u)) return true;
+    return false;
+}
+
+void BreakpointList::Add(float u) {
+    if (Known(u)) return;
+    list_.push_back(u);
+    if (std::isfinite(u)) sorted_.insert(u);
+}
+
 void BreakpointSort(std::vector<float>& borders) {
+    // In list order, each border left drops the later ones equal to it at 3
+    // decimals (a dropped one is 9999 and drops nothing): the neighbours by
+    // value are the only ones that can be equal.
+    std::vector<std::pair<float, size_t>> byValue;
+    for (size_t i = 0; i < borders.size(); ++i)
+        if (std::isfinite(borders[i])) byValue.emplace_back(borders[i], i);
+    std::sort(byValue.begin(), byValue.end());
     for (size_t i = 0; i < borders.size(); ++i) {
-        if (borders[i] == 0.0f || borders[i] >= 9000.0f) continue;
-        for (size_t k = i + 1; k < borders.size(); ++k)
-            if (Eq3(borders[k], borders[i])) borders[k] = 9999.0f;
+        const float v = borders[i];
+        if (v == 0.0f || v >= 9000.0f || !std::isfinite(v)) continue;
+        auto it = std::lower_bound(byValue.begin(), byValue.end(),
+                                   std::pair<float, size_t>{v - kEq3Reach, 0});
+        for (; it != byValue.end() && it->first <= v + kEq3Reach; ++it)
+            if (it->second > i && Eq3(borders[it->second], v)) borders[it->second] = 9999.0f;
     }
     std::sort(borders.begin(), borders.end());
     while (!borders.empty() && borders.back() >= 9000.0f) borders.pop_back();
@@ -583,14 +632,14 @@ void RoofItemsMake(int16_t a, int16_t j, int16_t band, int16_t side) {
     RoofSegmentCut(a, j, band, side, RoofPath::kWind);
     const std::vector<WindMitukeRec>& cut = gRoofStrips.cut;
     if (cut.size() < 2 || cut[1].U[1] == 0.0f) return;
-    std::vector<float> borders = StripBreakpointsInit(a, j);
+    BreakpointList found(StripBreakpointsInit(a, j));
     for (size_t i = 1; i < cut.size(); ++i) {
         const WindMitukeRec& r = cut[i];
         if (r.Kind <= 0 || r.FaceFlag % 100 <= 0 || !(r.U[1] > 0.0f)) continue;
-        if (!BreakpointKnown(borders, R3(r.U[1]))) borders.push_back(R3(r.U[1]));
-        if (!Eq3(r.U[2], r.U[1]) && !BreakpointKnown(borders, R3(r.U[2])))
-            borders.push_back(R3(r.U[2]));
+        found.Add(R3(r.U[1]));
+        if (!Eq3(r.U[2], r.U[1])) found.Add(R3(r.U[2]));
     }
+    std::vector<float>& borders = found.List();
     BreakpointSort(borders);
     gRoofStrips.strips.clear();
     const int16_t level = static_cast<int16_t>(band == 1 ? a + 1 : a);

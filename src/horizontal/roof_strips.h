@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "horizontal/mituke_model.h"
@@ -69,6 +70,19 @@ int32_t AuxWallOverStrip(int16_t level, float left, float right);
 // mode, else 0, the wall-line positions above 0 and 999.
 std::vector<float> StripBreakpointsInit(int16_t storey, int16_t direction);
 bool BreakpointKnown(const std::vector<float>& borders, float u);
+// Borders gathered one by one: a border is added unless one equal to it at
+// 3 decimals is known, as BreakpointKnown tells, looked up in a sorted copy.
+class BreakpointList {
+public:
+    explicit BreakpointList(std::vector<float> first);
+    void Add(float u);
+    bool Known(float u) const;
+    std::vector<float>& List() { return list_; }
+
+private:
+    std::vector<float> list_;
+    std::multiset<float> sorted_;  // the finite borders
+};
 // Ascending, duplicates (3 decimals) and entries from 9000 on dropped.
 void BreakpointSort(std::vector<float>& borders);
 // The roof items of one storey band for the wind.

@@ -70,12 +70,13 @@ void KeepPositive(float& l, float& r, float& hL, float& hR) {
 }
 
 std::vector<float> Borders(int16_t storey, int16_t j, const std::vector<WindMitukeRec>& recs) {
-    std::vector<float> b = StripBreakpointsInit(storey, j);
+    BreakpointList found(StripBreakpointsInit(storey, j));
     for (const WindMitukeRec& r : recs) {
         if (!(r.U[1] > 0.0f)) continue;
-        if (!BreakpointKnown(b, R3(r.U[1]))) b.push_back(R3(r.U[1]));
-        if (!Eq3(r.U[2], r.U[1]) && !BreakpointKnown(b, R3(r.U[2]))) b.push_back(R3(r.U[2]));
+        found.Add(R3(r.U[1]));
+        if (!Eq3(r.U[2], r.U[1])) found.Add(R3(r.U[2]));
     }
+    std::vector<float> b = std::move(found.List());
     BreakpointSort(b);
     return b;
 }

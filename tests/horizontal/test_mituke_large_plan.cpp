@@ -231,15 +231,19 @@ TEST(MitukeSpanIndexTest, ReturnsTheSpansAFullScanMeetsInIndexOrder) {
 // The cut pieces come in the order of a selection sort by start (the first
 // strictly smallest of the rest changes places): starts on a 1 cm grid with
 // many equal ones, and starts 0.001 apart where the rounded comparison
-// differs from the plain one.
+// differs from the plain one; the same with a hair of noise on every start
+// (equal when rounded, not as floats), and starts chained a hair apart.
 TEST(CutPieceSortTest, OrderIsThatOfTheSelectionSort) {
     std::mt19937 rng(11);
-    for (float step : {0.01f, 0.001f, 0.0004f}) {
+    std::uniform_real_distribution<float> hair(-3e-6f, 3e-6f);
+    for (float step : {0.01f, 0.001f, 0.0004f, 0.00003f, -0.01f, -0.0004f}) {
+        const bool noisy = step < 0;
+        step = std::fabs(step);
         std::uniform_int_distribution<int> at(1, 40);
         std::vector<WindMitukeRec> list(1);
         for (int i = 0; i < 300; ++i) {
             WindMitukeRec r;
-            r.U[1] = 5.0f + static_cast<float>(at(rng)) * step;
+            r.U[1] = 5.0f + static_cast<float>(at(rng)) * step + (noisy ? hair(rng) : 0.0f);
             r.U[2] = r.U[1] + 1.0f;
             r.U[6] = static_cast<float>(i);  // identity
             list.push_back(r);
@@ -341,6 +345,53 @@ TEST_F(MitukeLargePlanTest, FillScopeLeavesTheListsOfTheFullScan) {
     EXPECT_EQ(run(true), scanned);
     EXPECT_NE(scanned.find("\n999 "), std::string::npos);  // freed slots
     EXPECT_NE(scanned.find("\n0 2 1"), std::string::npos);  // pieces given way
+}
+
+// Borders gathered through the sorted copy and sorted with their
+// neighbours by value are those of the pairwise comparison: values a hair
+// apart, chains of values each equal to the next at 3 decimals but not to
+// the one after, zeros, borders from 9000 on, a NaN and an infinity.
+TEST(BreakpointListTest, GathersAndSortsAsThePairwiseComparison) {
+    std::mt19937 rng(3);
+    for (float step : {0.0004f, 0.0007f, 0.01f}) {
+        std::uniform_int_distribution<int> at(-5, 60), odd(0, 49);
+        std::vector<float> plain{0.0f, 999.0f}, values;
+        for (int i = 0; i < 400; ++i) {
+            float u = 2.0f + static_cast<float>(at(rng)) * step;
+            switch (odd(rng)) {
+                case 0: u = 0.0f; break;
+                case 1: u = 9500.0f; break;
+                case 2: u = std::numeric_limits<float>::quiet_NaN(); break;
+                case 3: u = std::numeric_limits<float>::infinity(); break;
+                default: break;
+            }
+            values.push_back(u);
+        }
+        BreakpointList found(plain);
+        for (float u : values) {
+            if (!BreakpointKnown(plain, u)) plain.push_back(u);
+            found.Add(u);
+        }
+        ASSERT_EQ(found.List().size(), plain.size()) << step;
+        for (size_t i = 0; i < plain.size(); ++i)
+            EXPECT_TRUE(found.List()[i] == plain[i] ||
+                        (std::isnan(found.List()[i]) && std::isnan(plain[i])));
+        // Sorting: drop NaN (not ordered by std::sort) and compare with the
+        // pairwise dropping.
+        std::vector<float> sorted;
+        for (float u : values)
+            if (!std::isnan(u)) sorted.push_back(u);
+        std::vector<float> want = sorted;
+        for (size_t i = 0; i < want.size(); ++i) {
+            if (want[i] == 0.0f || want[i] >= 9000.0f) continue;
+            for (size_t k = i + 1; k < want.size(); ++k)
+                if (mituke::Eq3(want[k], want[i])) want[k] = 9999.0f;
+        }
+        std::sort(want.begin(), want.end());
+        while (!want.empty() && want.back() >= 9000.0f) want.pop_back();
+        BreakpointSort(sorted);
+        EXPECT_EQ(sorted, want) << step;
+    }
 }
 
 }  // namespace
