@@ -1,6 +1,7 @@
 #include "horizontal/mituke_faces.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/mituke_pieces.h"
+#include "horizontal/mituke_span_index.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
@@ -473,6 +475,30 @@ void TesuriSpanSplit() {
 void TesuriJointSplit() {
     MitukeModelState& m = gMituke;
     std::vector<WindMitukeRec> copies;
+    // The handrails of each level by the x and the y extent of their
+    // members. Both ends of a crossing handrail fall within c's span only
+    // if its extent meets c's along the axis the position is measured on
+    // (x for a line level at 3 decimals, else y). Kinds, levels and members
+    // stay as they are below; only the ends of p change.
+    struct Rails {
+        MitukeSpanIndex xs, ys;
+    };
+    std::map<int16_t, Rails> byLevel;
+    for (int32_t q = 1; q <= m.Upper(); ++q) {
+        const WindMitukeRec& rq = m.At(q);
+        MemberRec t;
+        if (rq.Kind != kind::kBwall ||
+            !MemberGet(kind::kBwall, rq.Kai, static_cast<int32_t>(RoundTo(rq.U[6], 0)), t))
+            continue;
+        Rails& rails = byLevel[rq.Kai];
+        rails.xs.Add(q, t.x1, t.x2);
+        rails.ys.Add(q, t.y1, t.y2);
+    }
+    for (auto& [level, rails] : byLevel) {
+        rails.xs.Build();
+        rails.ys.Build();
+    }
+    std::vector<int32_t> near;
     for (int32_t p = 1; p <= m.Upper(); ++p) {
         if (m.At(p).Kind != kind::kBwall) continue;
         const int16_t level = m.At(p).Kai;
@@ -480,7 +506,12 @@ void TesuriJointSplit() {
         if (!MemberGet(kind::kBwall, level, static_cast<int32_t>(RoundTo(m.At(p).U[6], 0)), c))
             continue;
         const int16_t dc = MemberDirection(c);
-        for (int32_t q = 1; q <= m.Upper(); ++q) {
+        const Rails& rails = byLevel[level];
+        if (ZeroAt(c.y2 - c.y1, 3))
+            rails.xs.Query(c.x1, c.x2, near);
+        else
+            rails.ys.Query(c.y1, c.y2, near);
+        for (const int32_t q : near) {
             const WindMitukeRec& rq = m.At(q);
             if (q == p || rq.Kind != kind::kBwall || rq.Kai != level) continue;
             MemberRec t;

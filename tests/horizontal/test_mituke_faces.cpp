@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_faces.h"
 #include "horizontal/mituke_pieces.h"
 #include "horizontal/mituke_roofs.h"
 #include "model/outline_loops.h"
+#include "mituke_dump.h"
 #include "wind_fixture.h"
 
 namespace zel {
@@ -182,6 +184,63 @@ TEST_F(MitukeFacesTest, HandrailJoinedByAnotherIsSplitAtTheJoint) {
     EXPECT_FLOAT_EQ(along[1].U[1], 4.0f);
     EXPECT_FLOAT_EQ(along[1].U[4], 4.0f);
     EXPECT_FLOAT_EQ(along[1].U[2], 9.0f);
+}
+
+// Many handrails of two levels along x, along y, slanting and drawn
+// backwards on a 1 m grid, so that ends fall on, inside and just beyond
+// others: the splits are those of comparing every pair, in model order.
+TEST_F(MitukeFacesTest, HandrailJointsAreThoseOfThePairwiseComparison) {
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> at(0, 12), len(1, 6), shape(0, 9);
+    std::vector<WindMitukeRec> recs;
+    for (int16_t level : {2, 3})
+        for (int32_t no = 1; no <= 80; ++no) {
+            float x1 = static_cast<float>(at(rng)), y1 = static_cast<float>(at(rng));
+            float x2 = x1, y2 = y1;
+            const int k = shape(rng);
+            if (k < 4) x2 += static_cast<float>(len(rng));
+            else if (k < 8) y2 += static_cast<float>(len(rng));
+            else x2 += 1, y2 += static_cast<float>(len(rng));
+            if (k % 3 == 0) std::swap(x1, x2), std::swap(y1, y2);
+            if (no % 11 == 0) x1 += 0.0004f;  // an end a hair off the grid
+            MemberSet(kind::kBwall, level, no, Rec(x1, y1, x2, y2, 1, 1.1f));
+            const bool alongY = k >= 4 && k < 8;
+            recs.push_back(alongY ? Piece(7, level, 2, y1, 100 - x1, y2, 100 - x1, 6.4f, 7.5f, 7.5f,
+                                          1, no)
+                                  : Piece(7, level, 1, x1, y1, x2, y1, 6.4f, 7.5f, 7.5f, 1, no));
+        }
+    ModelOf(recs);
+    const MitukeModelState before = gMituke;
+    // Every pair, as the joints were first found.
+    MitukeModelState& m = gMituke;
+    std::vector<WindMitukeRec> copies;
+    for (int32_t p = 1; p <= m.Upper(); ++p) {
+        if (m.At(p).Kind != kind::kBwall) continue;
+        MemberRec c;
+        if (!MemberGet(kind::kBwall, m.At(p).Kai, static_cast<int32_t>(m.At(p).U[6]), c)) continue;
+        for (int32_t q = 1; q <= m.Upper(); ++q) {
+            MemberRec t;
+            if (q == p || m.At(q).Kind != kind::kBwall || m.At(q).Kai != m.At(p).Kai ||
+                !MemberGet(kind::kBwall, m.At(q).Kai, static_cast<int32_t>(m.At(q).U[6]), t) ||
+                MemberDirection(t) == MemberDirection(c))
+                continue;
+            const int c1 = PointLineSide(c.x1, c.y1, c.x2, c.y2, t.x1, t.y1, nullptr, true) % 10;
+            const int c2 = PointLineSide(c.x1, c.y1, c.x2, c.y2, t.x2, t.y2, nullptr, true) % 10;
+            if (c1 != c2 || c1 < 2 || c1 > 4) continue;
+            const float u = m.At(p).Houkou == 1 ? t.x1 : t.y1;
+            WindMitukeRec copy = m.At(p);
+            copy.U[1] = copy.U[4] = copy.U[5] = u;
+            copies.push_back(copy);
+            m.At(p).U[2] = m.At(p).U[3] = u;
+            break;
+        }
+    }
+    ASSERT_GT(copies.size(), 10u);
+    MitukeAppend(copies);
+    const std::string pairwise = test::MitukeDump();
+    gMituke = before;
+    TesuriJointSplit();
+    EXPECT_EQ(test::MitukeDump(), pairwise);
 }
 
 TEST_F(MitukeFacesTest, ThreeWallsAtAnOutlineCornerAreReported) {
