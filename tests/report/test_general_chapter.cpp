@@ -430,9 +430,9 @@ TEST_F(GeneralChapterTest, GeneralAloneByApplicationType) {
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
-    std::vector<std::string> calls;
-    for (const auto& c : pending::ReportCalls()) calls.push_back(c.name + "|" + c.texts[0]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"PrintMaterials|", "PrintAssumedLoads|"}));
+    const auto all = AllLines();
+    EXPECT_TRUE(HasLine(all, "(ii) 鉄筋 および コンクリート"));
+    EXPECT_TRUE(HasLine(all, "　1.4 仮定荷重"));
     bool zoneMap = false;
     for (const auto& m : Prn().Mokuji()) zoneMap |= TrimText(m.text) == "ゾーン区画図";
     EXPECT_TRUE(zoneMap);
@@ -449,14 +449,11 @@ TEST_F(GeneralChapterTest, GeneralAloneByApplicationType) {
     for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
         EasyMode = c.easy;
         Gene().ZaiFinish(c.zai);
-        pending::ReportCalls().clear();
         OpenJob();
         PrintGeneralAlone(start, 0);
-        calls.clear();
-        for (const auto& call : pending::ReportCalls()) calls.push_back(call.name);
-        EXPECT_EQ(calls, c.loads ? std::vector<std::string>{"PrintAssumedLoads"}
-                                 : std::vector<std::string>{})
-            << c.easy << " " << c.zai;
+        const auto lines = AllLines();
+        EXPECT_EQ(HasLine(lines, "　1.3 仮定荷重"), c.loads) << c.easy << " " << c.zai;
+        EXPECT_FALSE(HasLine(lines, "(ii) 鉄筋 および コンクリート"));
         Prn().AbortDoc();
     }
 }
