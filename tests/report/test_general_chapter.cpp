@@ -13,6 +13,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "horizontal/vqearthp.h"
+#include "materials/vqdatabase.h"
 #include "member_builders.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -679,23 +680,39 @@ TEST_F(SeismicWindTest, WallQuantityProjectWithProjectedAreasPrintsOnlyTheSeismi
 // ---- the report run and the preview give the same chapter ----
 
 TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
+    // A database with one species, the bar and concrete grades and a live
+    // load, for the materials and the loads sections.
+    auto db = std::make_unique<VQdatabase>();
+    db->Wood().WoodAdd("すぎ 無等級,1770,1350,2220,180,600,700");
+    db->ConcreteAdd("Fc21,21");
+    db->BarAdd("SD295A,295");
+    db->LL().LLAdd("住宅の居室,1800,1300,600");
+    MaterialDatabaseSet(std::move(db));
+    struct DatabaseReset {
+        ~DatabaseReset() { MaterialDatabaseReset(); }
+    } reset;
+    Gene().WoodBuiReSet({"1,土台,120x120,1,0", "2,柱,120x120,1,0", "3,梁,120x240,1,0",
+                         "4,根太,45x60,1,303", "5,垂木,45x90,1,455", "6,母屋,90x90,1,910"});
+    Gene().ConcreteIndex(1);
+    Gene().SteelBarIndex(1);
     Gene().NoteReSet({"木造住宅の設計"});
     Gene().FinishWall().Add("サイディング,600,600,,0");
+    Gene().FinishFlor().Add("畳敷,340,340,340,1,,0");
     Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
-    // Through the dispatch of the report run: codes 3 and 4.
+    Put(kind::kEyuka, 2, {Rec(1, 1, 5, 5, 1)});
+    // Through the dispatch of the report run: codes 3 to 6.
     WoodPrint dlg;
     dlg.PrintJobType(4);
     dlg.ListSet(PrintListIkkan(4, PrintListSettings{}, dlg.out));
     OpenJob();
     for (size_t i = 0; i < dlg.List().size(); ++i) {
         const ChapterCode code = dlg.List()[i].code;
-        if (code != 3 && code != 4) continue;
+        if (code < 3 || code > 6) continue;
         int16_t start = 1, last = 0;
-        EXPECT_GT(ChapterPrintIkkan(dlg, code, start, last, static_cast<int16_t>(i)), 0);
+        EXPECT_GT(ChapterPrintIkkan(dlg, code, start, last, static_cast<int16_t>(i)), 0) << code;
     }
     std::vector<Line> run = AllLines();
     Prn().AbortDoc();
-    // On its own, up to the materials (a stand-in here).
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
@@ -708,13 +725,11 @@ TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
                                         FormatNumber(l.y, "0.0"));
         return t;
     };
-    std::vector<std::string> a = body(alone);
-    const std::vector<std::string> r = body(run);
-    ASSERT_GE(a.size(), r.size());
-    a.resize(r.size());
-    EXPECT_EQ(a, r);
-    EXPECT_TRUE(HasLine(run, kStandards));
-    EXPECT_TRUE(HasLine(run, "木造住宅の設計"));
+    EXPECT_EQ(body(alone), body(run));
+    for (const char* want : {kStandards, "木造住宅の設計", "(i) 木材", "(ii) 鉄筋 および コンクリート",
+                             "(iii) 金物", "(i)  固定荷重", "(ii) 屋根 および 床の設計荷重",
+                             "(iii)  積雪荷重", "(iv) 地震力"})
+        EXPECT_TRUE(HasLine(run, want)) << want;
 }
 
 // Chapter 1 of a type-4 house as a PDF, read back as text.
