@@ -82,6 +82,31 @@ protected:
     }
     VQEJiku& Jiku() { return *Document()->VIVozorud(); }
 
+    // A database with one species, the bar and concrete grades and a live
+    // load, the member-use rows, an outer wall and a tatami floor in use:
+    // what the materials and the loads sections print. The database goes
+    // with the returned guard.
+    struct DatabaseReset {
+        ~DatabaseReset() { MaterialDatabaseReset(); }
+    };
+    [[nodiscard]] DatabaseReset MaterialsAndLoads() {
+        auto db = std::make_unique<VQdatabase>();
+        db->Wood().WoodAdd("すぎ 無等級,1770,1350,2220,180,600,700");
+        db->ConcreteAdd("Fc21,21");
+        db->BarAdd("SD295A,295");
+        db->LL().LLAdd("住宅の居室,1800,1300,600");
+        MaterialDatabaseSet(std::move(db));
+        Gene().WoodBuiReSet({"1,土台,120x120,1,0", "2,柱,120x120,1,0", "3,梁,120x240,1,0",
+                             "4,根太,45x60,1,303", "5,垂木,45x90,1,455", "6,母屋,90x90,1,910"});
+        Gene().ConcreteIndex(1);
+        Gene().SteelBarIndex(1);
+        Gene().FinishWall().Add("サイディング,600,600,,0");
+        Gene().FinishFlor().Add("畳敷,340,340,340,1,,0");
+        Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
+        Put(kind::kEyuka, 2, {Rec(1, 1, 5, 5, 1)});
+        return {};
+    }
+
     // The body texts of a page (finished pages first, then the one being
     // composed) in print-area millimetres.
     std::vector<Line> Lines(size_t page) {
@@ -680,26 +705,8 @@ TEST_F(SeismicWindTest, WallQuantityProjectWithProjectedAreasPrintsOnlyTheSeismi
 // ---- the report run and the preview give the same chapter ----
 
 TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
-    // A database with one species, the bar and concrete grades and a live
-    // load, for the materials and the loads sections.
-    auto db = std::make_unique<VQdatabase>();
-    db->Wood().WoodAdd("すぎ 無等級,1770,1350,2220,180,600,700");
-    db->ConcreteAdd("Fc21,21");
-    db->BarAdd("SD295A,295");
-    db->LL().LLAdd("住宅の居室,1800,1300,600");
-    MaterialDatabaseSet(std::move(db));
-    struct DatabaseReset {
-        ~DatabaseReset() { MaterialDatabaseReset(); }
-    } reset;
-    Gene().WoodBuiReSet({"1,土台,120x120,1,0", "2,柱,120x120,1,0", "3,梁,120x240,1,0",
-                         "4,根太,45x60,1,303", "5,垂木,45x90,1,455", "6,母屋,90x90,1,910"});
-    Gene().ConcreteIndex(1);
-    Gene().SteelBarIndex(1);
+    const DatabaseReset reset = MaterialsAndLoads();
     Gene().NoteReSet({"木造住宅の設計"});
-    Gene().FinishWall().Add("サイディング,600,600,,0");
-    Gene().FinishFlor().Add("畳敷,340,340,340,1,,0");
-    Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
-    Put(kind::kEyuka, 2, {Rec(1, 1, 5, 5, 1)});
     // Through the dispatch of the report run: codes 3 to 6.
     WoodPrint dlg;
     dlg.PrintJobType(4);
@@ -741,6 +748,7 @@ TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
     ReportPrintEngineSet(std::make_unique<VqPrint>());
     Gene().Project("東山");
     Gene().EZoneName("京都府");
+    const DatabaseReset reset = MaterialsAndLoads();
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
@@ -754,8 +762,16 @@ TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
     for (const char* want :
          {"1. 一般事項", "1.1 建物概要", "建築物の名称", "東山", "2階建て",
           "土台天端 GL+0.400", "2.900", "2.800", "地震地域 : 京都府", "1.2 設計方針", kStandards,
+          "1.3 使用材料 および 許容応力度", "(i) 木材", "すぎ 無等級", "649", "1180",
+          "196.7", "1.4 仮定荷重", "(ii) 屋根 および 床の設計荷重", "2140", "1640", "940",
           "(iv) 地震力", "Co = 0.20", "kz = 1.000"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    // The outline holds both sections.
+    if (!HaveTool("qpdf")) return;
+    const std::string json = RunTool("qpdf --json --json-key=outlines '" + pdf + "'");
+    for (const char* title : {"1.3 使用材料 および 許容応力度", "1.4 仮定荷重"})
+        EXPECT_NE(json.find(std::string("\"title\": \"") + title + "\""), std::string::npos)
+            << title << "\n" << json;
 }
 
 }  // namespace
