@@ -97,8 +97,8 @@ void FixedLoads(VqPrint& p, float& y, VQGene& g) {
         if (t <= 0) continue;
         y += 5;
         const double secant = 1 / std::cos(std::atan(static_cast<double>(slope) / 10));
-        p.OutPut(15, y, "屋根          " + F(slope, "0.0") + " 寸勾配    1/cosθ = " +
-                            F(secant, "0.000"));
+        p.OutPut(15, y,
+                 "屋根          " + F(slope, "0.0") + " 寸勾配    1/cosθ = " + F(secant, "0.000"));
         p.OutPutBox(20, y + 5, roof.Name(row) + kCrLf + NoteLines(roof.NoteString(row)));
         y = p.CurrentY();
     }
@@ -167,7 +167,8 @@ float PrintFloorLoads() {
     const VQBalc& balcony = g.FinishBalc();
     const bool conv = Conventional();
     const float d =
-        conv ? 40.0f : 8.0f * static_cast<float>(roof.Count() + floor.Count() + balcony.Count() + 2);
+        conv ? 40.0f
+             : 8.0f * static_cast<float>(roof.Count() + floor.Count() + balcony.Count() + 2);
 
     p.SetFontSize(9);
     if (p.CurrentY() + d + 10 > p.PrintAreaY()) p.EndPage();
@@ -218,18 +219,20 @@ float PrintFloorLoads() {
                 p.AlignPrint(std::to_string(dl[k]), x, y, x + 12, y + 8, kRightMiddle);
                 if (!(isRoof && ll[k] == 0))
                     p.AlignPrint(std::to_string(ll[k]), x + 15, y, x + 27, y + 8, kRightMiddle);
-                p.AlignPrint(std::to_string(dl[k] + ll[k]), x + 30, y, x + 42, y + 8,
-                             kRightMiddle);
+                p.AlignPrint(std::to_string(dl[k] + ll[k]), x + 30, y, x + 42, y + 8, kRightMiddle);
             }
             y += 8;
         }
     };
-    rows(roof, kind::kEyane, true, [&](int16_t r) { return int32_t{roof.SlabLoad(r)}; },
-         [&](int16_t r) { return roof.LiveLoad(r); });
-    rows(floor, kind::kEyuka, false, [&](int16_t r) { return int32_t{floor.SlabLoad(r)}; },
-         [&](int16_t r) { return floor.LiveLoad(r); });
-    rows(balcony, kind::kEbalc, false, [&](int16_t r) { return int32_t{balcony.SlabLoad(r)}; },
-         [&](int16_t r) { return balcony.LiveLoad(r); });
+    rows(
+        roof, kind::kEyane, true, [&](int16_t r) { return int32_t{roof.SlabLoad(r)}; },
+        [&](int16_t r) { return roof.LiveLoad(r); });
+    rows(
+        floor, kind::kEyuka, false, [&](int16_t r) { return int32_t{floor.SlabLoad(r)}; },
+        [&](int16_t r) { return floor.LiveLoad(r); });
+    rows(
+        balcony, kind::kEbalc, false, [&](int16_t r) { return int32_t{balcony.SlabLoad(r)}; },
+        [&](int16_t r) { return balcony.LiveLoad(r); });
     return T + d;
 }
 
@@ -269,8 +272,7 @@ float PrintSnowLoad() {
             body += "荷重        " + StrText(h) + " * " + StrText(w);
         }
         if (!shape.empty() && mu != 1.0f) body += " * " + F(mu, "0.000");
-        body += " = " +
-                F(static_cast<double>(w) * h * mu * factor, "0") + " " + " N/㎡";
+        body += " = " + F(static_cast<double>(w) * h * mu * factor, "0") + " " + " N/㎡";
         // Both below the heading: the first line 5 mm down, the body 10 mm.
         const float at = p.CurrentY();
         p.OutPut(20, at + 5, line1);
@@ -299,8 +301,7 @@ int16_t PrintAssumedLoads(int16_t& /*startPage*/, const std::string& title) {
     try {
         const bool conv = Conventional();
         if (conv && g.ZaiFinish() != 0) return static_cast<int16_t>(p.pageCount());
-        const std::string t =
-            !title.empty() ? title : conv ? "　1.3 仮定荷重" : "　1.4 仮定荷重";
+        const std::string t = !title.empty() ? title : conv ? "　1.3 仮定荷重" : "　1.4 仮定荷重";
         p.SetFontSize(9);
         float y = PageBreakBefore(std::string("Page4"));
         if (!conv) p.PageMarker(t, y, 1);

@@ -66,10 +66,14 @@ bool Mixed(const VQGene& g) { return g.MixStructure() != 0; }
 // flags are 0, 1 and 2.
 SecondaryMemberData* Secondary(VQdezeDado& doc, int16_t group) {
     switch (group) {
-        case 4: return doc.Neda();
-        case 5: return doc.Taruki();
-        case 6: return doc.VQMoya();
-        default: return nullptr;
+        case 4:
+            return doc.Neda();
+        case 5:
+            return doc.Taruki();
+        case 6:
+            return doc.VQMoya();
+        default:
+            return nullptr;
     }
 }
 bool SecondaryChecked(const VQdezeDado& doc, int16_t group) {
@@ -107,10 +111,12 @@ std::vector<int16_t> GroupNumbers(int16_t group) {
         }
         case 3: {
             const bool mixed = Mixed(g);
-            const int16_t lo = mixed && g.Mix2Flor() == 0 ? static_cast<int16_t>(first + 1)
-                                                          : int16_t{2};
+            const int16_t lo =
+                mixed && g.Mix2Flor() == 0 ? static_cast<int16_t>(first + 1) : int16_t{2};
             for (int16_t l = lo; l <= storeys + 1; ++l) {
-                const auto take = [&](int32_t, const MemberRec& m) { v.push_back(SpeciesOf(m.p1)); };
+                const auto take = [&](int32_t, const MemberRec& m) {
+                    v.push_back(SpeciesOf(m.p1));
+                };
                 EachUsedMember(kind::kGird, l, take);
                 if (!(mixed && l <= first)) EachUsedMember(kind::kCgrd, l, take);
             }
@@ -129,7 +135,8 @@ std::vector<int16_t> GroupNumbers(int16_t group) {
             v.push_back(n);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return v;
 }
@@ -222,12 +229,12 @@ void SpeciesRow(VqPrint& p, const VQ_Wood& wood, const std::string& name, float 
                                             wood.Fm(n)};
     for (int k = 1; k <= 5; ++k) {
         // Halves go to the even number, as the stress tables are rounded.
-        const double b = RoundHalfEven(static_cast<double>(strengths[static_cast<size_t>(k - 1)]) / 3);
+        const double b =
+            RoundHalfEven(static_cast<double>(strengths[static_cast<size_t>(k - 1)]) / 3);
         const double longTerm = RoundHalfEven(b * 1.1);
         p.AlignPrint(F(longTerm, "0"), 45.0f + 10.0f * k, y, 52.0f + 10.0f * k, y + 8,
                      kRightMiddle);
-        p.AlignPrint(F(2 * b, "0"), 95.0f + 10.0f * k, y, 102.0f + 10.0f * k, y + 8,
-                     kRightMiddle);
+        p.AlignPrint(F(2 * b, "0"), 95.0f + 10.0f * k, y, 102.0f + 10.0f * k, y + 8, kRightMiddle);
     }
     p.AlignPrint(VQmyLib::Parse(wood.Wood(n), 7, "\t"), 155, y, 173, y + 8, kRightMiddle);
 }

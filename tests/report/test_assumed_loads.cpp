@@ -94,8 +94,7 @@ protected:
             if (std::fabs(l.x - x) < 1e-3) v.push_back(l.text);
         return v;
     }
-    static const Line* Find(const std::vector<Line>& lines, const std::string& text,
-                            float x = -1) {
+    static const Line* Find(const std::vector<Line>& lines, const std::string& text, float x = -1) {
         for (const Line& l : lines)
             if (l.text == text && (x < 0 || std::fabs(l.x - x) < 1e-3)) return &l;
         return nullptr;
@@ -134,15 +133,15 @@ TEST_F(AssumedLoadsTest, DesignLoadTableByHand) {
     // Floor: live loads 1800, 1300 and 600 of the dwelling room.
     const Line* floor = Find(lines, "畳敷", 8);
     ASSERT_NE(floor, nullptr);
-    EXPECT_EQ(RowOf(lines, *floor), (std::vector<std::string>{"畳敷", "340", "1800", "2140", "340",
-                                                               "1300", "1640", "340", "600",
-                                                               "940"}));
+    EXPECT_EQ(RowOf(lines, *floor),
+              (std::vector<std::string>{"畳敷", "340", "1800", "2140", "340", "1300", "1640", "340",
+                                        "600", "940"}));
     // Part (i): the roof line with the slope and the notes line by line.
     EXPECT_NE(Find(lines, "屋根          4.0 寸勾配    1/cosθ = 1.077", 15), nullptr);
     const auto names = At(lines, 20);
     const std::vector<std::string> head(names.begin(), names.begin() + 5);
-    EXPECT_EQ(head, (std::vector<std::string>{"瓦ぶき", "令84条", "下地含む", "畳敷",
-                                              "床板・根太含む"}));
+    EXPECT_EQ(head,
+              (std::vector<std::string>{"瓦ぶき", "令84条", "下地含む", "畳敷", "床板・根太含む"}));
     EXPECT_NE(Find(lines, "(ii) 屋根 および 床の設計荷重", 10), nullptr);
     EXPECT_NE(Find(lines, "(iii)  積雪荷重", 10), nullptr);
     EXPECT_NE(Find(lines, "(iv) 地震力", 10), nullptr);
@@ -154,7 +153,8 @@ TEST_F(AssumedLoadsTest, ConventionalTypesTakeTheFirstRowOnly) {
         int16_t type;
         std::vector<std::string> table;
     };
-    for (const Case& c : {Case{1, {"畳敷"}}, Case{3, {"畳敷"}}, Case{4, {"畳敷", "板張", "合板"}}}) {
+    for (const Case& c :
+         {Case{1, {"畳敷"}}, Case{3, {"畳敷"}}, Case{4, {"畳敷", "板張", "合板"}}}) {
         CurrentAppType = c.type;
         Gene().FinishFlor().CountClear();
         Floors({"畳敷,340,340,340,1,,0", "板張,150,150,150,1,,0", "合板,300,300,300,1,,0"});
@@ -234,8 +234,10 @@ TEST_F(AssumedLoadsTest, SnowLoadLines) {
     const std::string noReduction = "屋根勾配による低減をしない  ∴屋根形状係数 = 1";
     const Case cases[] = {
         {1, 1.0f, "", {noReduction, "荷重         30 *  20 = 600  N/㎡"}},
-        {2, 1.0f, "多雪区域外", {"多雪区域外", " ", noReduction,
-                                 "荷重 (等級 2)   30 *  20 * 1.2  = 720  N/㎡"}},
+        {2,
+         1.0f,
+         "多雪区域外",
+         {"多雪区域外", " ", noReduction, "荷重 (等級 2)   30 *  20 * 1.2  = 720  N/㎡"}},
         {1, 0.5f, "", {"屋根形状係数 = 0.500", "荷重         30 *  20 * 0.500 = 300  N/㎡"}},
     };
     for (const Case& c : cases) {

@@ -72,8 +72,7 @@ protected:
         return v;
     }
     // The first line of the text; x < 0: anywhere.
-    static const Line* Find(const std::vector<Line>& lines, const std::string& text,
-                            float x = -1) {
+    static const Line* Find(const std::vector<Line>& lines, const std::string& text, float x = -1) {
         for (const Line& l : lines)
             if (l.text == text && (x < 0 || std::fabs(l.x - x) < 1e-3)) return &l;
         return nullptr;
@@ -119,8 +118,8 @@ TEST_F(MaterialsSectionTest, WoodStressesByTheirHandValues) {
     const Line* test = Species(lines, "試験材");
     ASSERT_NE(test, nullptr);
     EXPECT_EQ(RowOf(lines, *test),
-              (std::vector<std::string>{"試験材", "550", "578", "610", "66", "220", "1000",
-                                        "1050", "1110", "120", "400", "650"}));
+              (std::vector<std::string>{"試験材", "550", "578", "610", "66", "220", "1000", "1050",
+                                        "1110", "120", "400", "650"}));
     // ひのき is in no group and no table row.
     EXPECT_EQ(Species(lines, "ひのき 無等級"), nullptr);
     EXPECT_EQ(Errors(), "");
@@ -177,7 +176,8 @@ TEST_F(MaterialsSectionTest, GroupTextsFromTheMemberUseRowsAndTheBeams) {
     Prn().AbortDoc();
     Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 105, 150), Rec(1, 5, 5, 5, 2, 120, 300)});
     Put(kind::kGird, 3, {Rec(1, 1, 5, 1, 1, 105, 240)});
-    EXPECT_EQ(BeamMaterialText(0), "すぎ 無等級" + pad + "(105・120)x(150-300)\r\nひのき 無等級\r\n");
+    EXPECT_EQ(BeamMaterialText(0),
+              "すぎ 無等級" + pad + "(105・120)x(150-300)\r\nひのき 無等級\r\n");
     EXPECT_EQ(BeamMaterialText(1), "すぎ 無等級\r\nひのき 無等級\r\n");
     lines = Print();
     EXPECT_EQ(after(lines, "梁　  : "), "すぎ 無等級" + pad + "(105・120)x(150-300)");
@@ -188,8 +188,9 @@ TEST_F(MaterialsSectionTest, GroupTextsFromTheMemberUseRowsAndTheBeams) {
 TEST_F(MaterialsSectionTest, SpeciesNumbersCompareAsNumbers) {
     for (int i = 3; i <= 12; ++i)
         Wood().WoodAdd("樹種" + std::to_string(i) + ",1770,1350,2220,180,600,700");
-    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 12, 120, 240), Rec(1, 5, 5, 5, 1, 120, 240),
-                         Rec(1, 1, 1, 5, 12, 120, 240)});
+    Put(kind::kGird, 2,
+        {Rec(1, 1, 5, 1, 12, 120, 240), Rec(1, 5, 5, 5, 1, 120, 240),
+         Rec(1, 1, 1, 5, 12, 120, 240)});
     std::string used, missing;
     EXPECT_TRUE(MemberGroupSpecies(3, used, missing));
     EXPECT_EQ(used, "12 1");
@@ -246,8 +247,14 @@ TEST_F(MaterialsSectionTest, BarAndConcreteCells) {
     // Fc / 10 up to 22.5. Short term: 1.5 times the bars' fc in all three
     // cells.
     const Case cases[] = {
-        {1, 1, {"196.7", "196.7", "195.0", "295.0", "295.0", "295.0"}, {"7.0", "0.7", "1.4", "2.1"}},
-        {2, 2, {"215.0", "215.0", "195.0", "322.5", "322.5", "322.5"}, {"8.0", "0.7", "1.5", "2.3"}},
+        {1,
+         1,
+         {"196.7", "196.7", "195.0", "295.0", "295.0", "295.0"},
+         {"7.0", "0.7", "1.4", "2.1"}},
+        {2,
+         2,
+         {"215.0", "215.0", "195.0", "322.5", "322.5", "322.5"},
+         {"8.0", "0.7", "1.5", "2.3"}},
     };
     for (const Case& c : cases) {
         Gene().ConcreteIndex(c.concrete);
