@@ -24,11 +24,13 @@
 #include "print/chapter_job.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "report/assumed_loads_print.h"
 #include "report/beam_table_print.h"
 #include "report/design_policy.h"
 #include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
+#include "report/materials_section.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
@@ -97,7 +99,7 @@ int16_t Jikugumi(const Row& r) {
 }
 int16_t AssumedLoads(const Row& r, const std::string& title) {
     Trace("PrintAssumedLoads", r.start, {title});
-    return pending::PrintAssumedLoads(r.start, title);
+    return PrintAssumedLoads(r.start, title);
 }
 int16_t ResultPage() {
     Trace("PrintResultPage", 0, {});
@@ -204,7 +206,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             return PrintDesignPolicy(r.start, r.T);
         case 5:
             Trace("PrintMaterials", r.start, {r.T});
-            return pending::PrintMaterials(r.start, r.T);
+            return PrintMaterials(r.start, r.T);
         case 6:
             return AssumedLoads(r, r.T);
         case 7:

@@ -18,11 +18,12 @@
 #include "print/vq_print.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "report/assumed_loads_print.h"
 #include "report/design_policy.h"
 #include "report/figures/plan_figure.h"
+#include "report/materials_section.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
@@ -449,12 +450,12 @@ int16_t PrintGeneralAlone(int16_t& startPage, intptr_t window) {
     if (gModel.ZoningSetting > 0) PrintPlanFigure(startPage, window, "ゾーン区画図", -1, 1);
     if (!Conventional()) {
         PrintDesignPolicy(startPage, "");
-        pending::PrintMaterials(startPage, "");
+        PrintMaterials(startPage, "");
     } else {
         const VQdezeDado* doc = Document();
         if (EasyMode != 0 || !doc || !doc->Gene() || doc->Gene()->ZaiFinish() != 0) return 0;
     }
-    pending::PrintAssumedLoads(startPage, "");
+    PrintAssumedLoads(startPage, "");
     return 0;
 }
 

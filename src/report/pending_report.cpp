@@ -1,9 +1,6 @@
 // SEAM: see pending_report.h.
 #include "report/pending_report.h"
 
-#include "print/vq_print.h"
-#include "report/open_print_job.h"
-#include "report/seismic_wind_print.h"
 
 namespace zel::pending {
 
@@ -26,17 +23,6 @@ void ReportSeamReset() {
     gResults.clear();
 }
 
-int16_t PrintMaterials(int16_t& startPage, const std::string& title) {
-    return Record("PrintMaterials", startPage, {title});
-}
-int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title) {
-    const int16_t scripted = Record("PrintAssumedLoads", startPage, {title});
-    VqPrint* p = ReportPrintEngineIf();
-    if (gResults.count("PrintAssumedLoads") || !p || !p->JobOpen()) return scripted;
-    PrintSeismicWind("(v) 風圧力");
-    p->EndPage();
-    return static_cast<int16_t>(p->pageCount());
-}
 int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title) {
     return Record("VQKiso.PrintOut2", pages, {title}, {window, flag});
 }

@@ -34,12 +34,6 @@ std::map<std::string, int16_t>& ReportResults();
 // No calls recorded, nothing scripted.
 void ReportSeamReset();
 
-// ---- chapter 1 (issue 126: materials, assumed loads) ----
-int16_t PrintMaterials(int16_t& startPage, const std::string& title);
-// Unscripted, with the report's job open, it prints the part of the section
-// that exists, the seismic and wind data, and ends the page as the section
-// does; the page count.
-int16_t PrintAssumedLoads(int16_t& startPage, const std::string& title);
 // ---- foundation design chapter after the foundation reaction figure
 // (VQKiso.PrintOut2) ----
 int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title);

@@ -874,7 +874,8 @@ protected:
     }
 
     // Chapter 1 of the report on its own, from the print menu: the outline
-    // with the house's name and storey heights, the design policy and the
+    // with the house's name and storey heights, the design policy, the
+    // materials with their allowable stresses, the assumed loads and the
     // seismic data.
     void GeneralItemsPreviewStep() {
         const auto text = ExpectPreviewText("the general items", "general items preview");
@@ -883,8 +884,27 @@ protected:
         for (const char* want :
              {"東山 邸", "1. 一般事項", "　1.1 建物概要", "建築物の名称　: 東山", "2階建て",
               "土台天端 GL+", "1階   2.900", "2階   2.800", "　1.2 設計方針",
-              "建築基準法・同施行令および日本建築学会諸規準に準拠する。", "(iv) 地震力", "Co = "})
+              "建築基準法・同施行令および日本建築学会諸規準に準拠する。",
+              "　1.3 使用材料 および 許容応力度", "(i) 木材", "(ii) 鉄筋 および コンクリート",
+              "(iii) 金物", "　1.4 仮定荷重", "(ii) 屋根 および 床の設計荷重", "(iii)  積雪荷重",
+              "(iv) 地震力", "Co = "})
             EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
+        // The design loads of the tatami floor: dead load 340 with the live
+        // loads 1800, 1300 (frame) and 600 (seismic weight), and their sums.
+        EXPECT_NE(text->find("畳敷\n340\n1800\n2140\n340\n1300\n1640\n340\n600\n940\n"),
+                  std::string::npos)
+            << *text;
+        // The roof: 640 throughout, no live load; its long name on two lines.
+        EXPECT_NE(text->find("瓦ぶき(ふき土な\nし)\n640\n640\n640\n640\n640\n640\n"),
+                  std::string::npos);
+        // The sill's species and the columns' and beams' with the allowable
+        // stresses of the database's values: F / 3 = b, 1.1 b long term and
+        // 2 b short term for Fc, Ft, Fb, Fs, Fm, then the Young modulus.
+        for (const char* row :
+             {"土台  : \nひのき 無等級", "柱　  : \nすぎ 無等級", "梁　  : \nすぎ 無等級",
+              "すぎ 無等級\n649\n1180\n495\n900\n814\n1480\n66\n120\n220\n400\n700\n",
+              "ひのき 無等級\n759\n1380\n594\n1080\n979\n1780\n77\n140\n286\n520\n900\n"})
+            EXPECT_NE(text->find(row), std::string::npos) << row;
         EXPECT_EQ(Window().txtMsg->toPlainText().toStdString(), "");
     }
 

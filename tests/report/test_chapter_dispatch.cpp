@@ -275,13 +275,12 @@ TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
 
 TEST_F(DispatchTest, ConventionalGeneralChapterAndTheSimplifiedMode) {
     UseList(1, PrintListZai(1, PrintListSettings{}, 0));
-    pending::ReportResults()["PrintAssumedLoads"] = 3;
     gModel.ExtentSpanX = 15;
-    int16_t result = 0;
+    int16_t result = -1;
     EXPECT_EQ(Dispatch(1, &result),
               (std::vector<std::string>{"PrintBuildingOutline|1. 一般事項||1",
                                         "PrintPlanFigure|　概略平面図|-4,0", "PrintAssumedLoads|"}));
-    EXPECT_EQ(result, 3);
+    EXPECT_EQ(result, 0);  // the loads section's: no project open
     EasyMode = 1;
     EXPECT_EQ(Dispatch(1, &result),
               (std::vector<std::string>{"PrintBuildingOutline|1. 一般事項||1",

@@ -13,6 +13,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "horizontal/vqearthp.h"
+#include "materials/vqdatabase.h"
 #include "member_builders.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -80,6 +81,31 @@ protected:
         Gene().FLHeights(fl);
     }
     VQEJiku& Jiku() { return *Document()->VIVozorud(); }
+
+    // A database with one species, the bar and concrete grades and a live
+    // load, the member-use rows, an outer wall and a tatami floor in use:
+    // what the materials and the loads sections print. The database goes
+    // with the returned guard.
+    struct DatabaseReset {
+        ~DatabaseReset() { MaterialDatabaseReset(); }
+    };
+    [[nodiscard]] DatabaseReset MaterialsAndLoads() {
+        auto db = std::make_unique<VQdatabase>();
+        db->Wood().WoodAdd("すぎ 無等級,1770,1350,2220,180,600,700");
+        db->ConcreteAdd("Fc21,21");
+        db->BarAdd("SD295A,295");
+        db->LL().LLAdd("住宅の居室,1800,1300,600");
+        MaterialDatabaseSet(std::move(db));
+        Gene().WoodBuiReSet({"1,土台,120x120,1,0", "2,柱,120x120,1,0", "3,梁,120x240,1,0",
+                             "4,根太,45x60,1,303", "5,垂木,45x90,1,455", "6,母屋,90x90,1,910"});
+        Gene().ConcreteIndex(1);
+        Gene().SteelBarIndex(1);
+        Gene().FinishWall().Add("サイディング,600,600,,0");
+        Gene().FinishFlor().Add("畳敷,340,340,340,1,,0");
+        Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
+        Put(kind::kEyuka, 2, {Rec(1, 1, 5, 5, 1)});
+        return {};
+    }
 
     // The body texts of a page (finished pages first, then the one being
     // composed) in print-area millimetres.
@@ -430,9 +456,9 @@ TEST_F(GeneralChapterTest, GeneralAloneByApplicationType) {
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
-    std::vector<std::string> calls;
-    for (const auto& c : pending::ReportCalls()) calls.push_back(c.name + "|" + c.texts[0]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"PrintMaterials|", "PrintAssumedLoads|"}));
+    const auto all = AllLines();
+    EXPECT_TRUE(HasLine(all, "(ii) 鉄筋 および コンクリート"));
+    EXPECT_TRUE(HasLine(all, "　1.4 仮定荷重"));
     bool zoneMap = false;
     for (const auto& m : Prn().Mokuji()) zoneMap |= TrimText(m.text) == "ゾーン区画図";
     EXPECT_TRUE(zoneMap);
@@ -449,14 +475,11 @@ TEST_F(GeneralChapterTest, GeneralAloneByApplicationType) {
     for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
         EasyMode = c.easy;
         Gene().ZaiFinish(c.zai);
-        pending::ReportCalls().clear();
         OpenJob();
         PrintGeneralAlone(start, 0);
-        calls.clear();
-        for (const auto& call : pending::ReportCalls()) calls.push_back(call.name);
-        EXPECT_EQ(calls, c.loads ? std::vector<std::string>{"PrintAssumedLoads"}
-                                 : std::vector<std::string>{})
-            << c.easy << " " << c.zai;
+        const auto lines = AllLines();
+        EXPECT_EQ(HasLine(lines, "　1.3 仮定荷重"), c.loads) << c.easy << " " << c.zai;
+        EXPECT_FALSE(HasLine(lines, "(ii) 鉄筋 および コンクリート"));
         Prn().AbortDoc();
     }
 }
@@ -682,23 +705,21 @@ TEST_F(SeismicWindTest, WallQuantityProjectWithProjectedAreasPrintsOnlyTheSeismi
 // ---- the report run and the preview give the same chapter ----
 
 TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
+    const DatabaseReset reset = MaterialsAndLoads();
     Gene().NoteReSet({"木造住宅の設計"});
-    Gene().FinishWall().Add("サイディング,600,600,,0");
-    Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
-    // Through the dispatch of the report run: codes 3 and 4.
+    // Through the dispatch of the report run: codes 3 to 6.
     WoodPrint dlg;
     dlg.PrintJobType(4);
     dlg.ListSet(PrintListIkkan(4, PrintListSettings{}, dlg.out));
     OpenJob();
     for (size_t i = 0; i < dlg.List().size(); ++i) {
         const ChapterCode code = dlg.List()[i].code;
-        if (code != 3 && code != 4) continue;
+        if (code < 3 || code > 6) continue;
         int16_t start = 1, last = 0;
-        EXPECT_GT(ChapterPrintIkkan(dlg, code, start, last, static_cast<int16_t>(i)), 0);
+        EXPECT_GT(ChapterPrintIkkan(dlg, code, start, last, static_cast<int16_t>(i)), 0) << code;
     }
     std::vector<Line> run = AllLines();
     Prn().AbortDoc();
-    // On its own, up to the materials (a stand-in here).
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
@@ -711,13 +732,11 @@ TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
                                         FormatNumber(l.y, "0.0"));
         return t;
     };
-    std::vector<std::string> a = body(alone);
-    const std::vector<std::string> r = body(run);
-    ASSERT_GE(a.size(), r.size());
-    a.resize(r.size());
-    EXPECT_EQ(a, r);
-    EXPECT_TRUE(HasLine(run, kStandards));
-    EXPECT_TRUE(HasLine(run, "木造住宅の設計"));
+    EXPECT_EQ(body(alone), body(run));
+    for (const char* want : {kStandards, "木造住宅の設計", "(i) 木材", "(ii) 鉄筋 および コンクリート",
+                             "(iii) 金物", "(i)  固定荷重", "(ii) 屋根 および 床の設計荷重",
+                             "(iii)  積雪荷重", "(iv) 地震力"})
+        EXPECT_TRUE(HasLine(run, want)) << want;
 }
 
 // Chapter 1 of a type-4 house as a PDF, read back as text.
@@ -729,6 +748,7 @@ TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
     ReportPrintEngineSet(std::make_unique<VqPrint>());
     Gene().Project("東山");
     Gene().EZoneName("京都府");
+    const DatabaseReset reset = MaterialsAndLoads();
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
@@ -742,8 +762,16 @@ TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
     for (const char* want :
          {"1. 一般事項", "1.1 建物概要", "建築物の名称", "東山", "2階建て",
           "土台天端 GL+0.400", "2.900", "2.800", "地震地域 : 京都府", "1.2 設計方針", kStandards,
+          "1.3 使用材料 および 許容応力度", "(i) 木材", "すぎ 無等級", "649", "1180",
+          "196.7", "1.4 仮定荷重", "(ii) 屋根 および 床の設計荷重", "2140", "1640", "940",
           "(iv) 地震力", "Co = 0.20", "kz = 1.000"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    // The outline holds both sections.
+    if (!HaveTool("qpdf")) return;
+    const std::string json = RunTool("qpdf --json --json-key=outlines '" + pdf + "'");
+    for (const char* title : {"1.3 使用材料 および 許容応力度", "1.4 仮定荷重"})
+        EXPECT_NE(json.find(std::string("\"title\": \"") + title + "\""), std::string::npos)
+            << title << "\n" << json;
 }
 
 }  // namespace
