@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "cad/forms/sanocf.h"
@@ -66,6 +67,11 @@ TEST_F(SanocfTest, OpensWithTheDefaults) {
     EXPECT_TRUE(d.cmdHelp->isHidden());
     EXPECT_TRUE(d.chkRayer->isHidden());
     EXPECT_TRUE(d.txtLayerN->isHidden());
+    if (const char* shots = std::getenv("ZEL_SCREENSHOT_DIR")) {
+        d.optOut[1]->click();
+        d.show();
+        d.grab().save(QString(shots) + "/sanocf.png");
+    }
 }
 
 TEST_F(SanocfTest, SwitchesReactAsTheUserClicksThem) {

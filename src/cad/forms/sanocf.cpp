@@ -93,7 +93,7 @@ void sanocf::Build() {
 
     // Output medium and the buttons outside the tabs.
     auto* head = new QHBoxLayout;
-    auto* outBox = new QGroupBox("出力形式", this);
+    auto* outBox = new QGroupBox(this);
     auto* outLay = new QHBoxLayout(outBox);
     optOut[0] = new QRadioButton("JW_CAD", outBox);
     optOut[1] = new QRadioButton("DXF", outBox);
