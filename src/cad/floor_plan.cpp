@@ -68,7 +68,9 @@ void Square(PlanItems& out, float X, float Y, float c) {
 // Through-column code of the column of the storey standing at a point; 0
 // for none.
 float ThroughCodeAt(float x, float y, int storey) {
-    const MemberArray& a = gMembers.plain[kind::kColm];
+    // The array ColmAtPoint searches (RC columns under a mixed structure).
+    const int k = storey == 1 && gModel.MixStructureKind != 0 ? kind::kRcColm : kind::kColm;
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
     if (!a.HasLevel(storey)) return 0;
     const int32_t n = ColmAtPoint(x, y, storey);
     if (n < 1 || n > a.Capacity()) return 0;

@@ -10,9 +10,9 @@
 #include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
-#include "common/numrules.h"
 #include "model/axis_table.h"
 #include "model/model_store.h"
 #include "specs/vqshd.h"
@@ -35,9 +35,7 @@ protected:
         DxfTest::TearDown();
     }
     std::string ShdPath() const { return dir.File("work/SHD.100"); }
-    void WriteShd(const std::string& utf8) {
-        WriteFileBytes(ShdPath(), Utf8ToCp932(utf8).text);
-    }
+    void WriteShd(const std::string& utf8) { WriteFileBytes(ShdPath(), Utf8ToCp932(utf8).text); }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;
         for (const auto& a : Asked()) t.push_back(a.text);
@@ -208,7 +206,7 @@ TEST_F(DrawSettingsTest, SettingsReachTheChosenWriterAndALevelChoiceDoesNotStick
     EXPECT_EQ(j.Kai(), 2);
     EXPECT_EQ(d.DrawScale(), 50);
     EXPECT_EQ(d.PaperSize(), 2);
-    EXPECT_FLOAT_EQ(d.FontWidth(), 0.8f);       // DXF: the ratio itself
+    EXPECT_FLOAT_EQ(d.FontWidth(), 0.8f);         // DXF: the ratio itself
     EXPECT_FLOAT_EQ(j.FontWidth(), 0.8f * 2.5f);  // Jw_cad: ratio x height
     EXPECT_EQ(j.FontNo(), 3);
     EXPECT_EQ(d.GirdH(3), "240");
@@ -296,10 +294,10 @@ TEST_F(DrawSettingsTest, ChosenOutputPathsAreCheckedAndRemembered) {
     const Case cases[] = {
         {out + "/plan.dxf", out + "/plan.dxf"},
         {out + "/sub/../plan.dxf", out + "/plan.dxf"},
-        {"plan.dxf", ""},                   // not a full path
-        {out + "/a\nb.dxf", ""},            // a control character
-        {out, ""},                          // a folder
-        {out + "/missing/plan.dxf", ""},    // no such folder
+        {"plan.dxf", ""},                 // not a full path
+        {out + "/a\nb.dxf", ""},          // a control character
+        {out, ""},                        // a folder
+        {out + "/missing/plan.dxf", ""},  // no such folder
         {out + "/..", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(DrawPathClean(c.path), c.want) << c.path;
@@ -427,7 +425,8 @@ TEST_F(FusezuRunTest, RefusalsAndFailuresAreNotReportedAsDone) {
         WithFileSizeLimit(2000, [&] { r = Run(f); });
         EXPECT_EQ(r, 0);
         ASSERT_EQ(Asked().size(), 1u);
-        EXPECT_EQ(Asked()[0].text.rfind("伏図の作成に失敗しました。\r\n", 0), 0u) << Asked()[0].text;
+        EXPECT_EQ(Asked()[0].text.rfind("伏図の作成に失敗しました。\r\n", 0), 0u)
+            << Asked()[0].text;
         EXPECT_GT(Asked()[0].text.size(), std::string("伏図の作成に失敗しました。\r\n").size());
         EXPECT_FALSE(fs::exists(file));
     }
@@ -442,8 +441,9 @@ TEST_F(FusezuRunTest, MissingHardwareFileAsksWhetherToGoOnWithout) {
     EXPECT_FALSE(f.chkSHD);
     EXPECT_TRUE(platform.fileDialogs->asked().empty()) << "No changes nothing";
     ASSERT_EQ(Asked().size(), 1u);
-    EXPECT_EQ(Asked()[0].text,
-              "金物ﾌｧｲﾙがありません。\r\n一貫計算をしてから実行ください。\r\n金物の出力を省略しますか ?");
+    EXPECT_EQ(
+        Asked()[0].text,
+        "金物ﾌｧｲﾙがありません。\r\n一貫計算をしてから実行ください。\r\n金物の出力を省略しますか ?");
     EXPECT_EQ(Asked()[0].title, "伏図作成");
 
     platform.messages->Clear();

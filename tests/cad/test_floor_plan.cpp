@@ -117,7 +117,7 @@ TEST(FloorPlanGeometry, ColumnSymbolsFollowTheSettingAndTheThroughColumnCode) {
     // ClmB = 120: a square of side 120, or a circle of radius 60.
     const Case cases[] = {
         {0, 1, 1, 4, {112.5f, 132.5f}},  // through storeys 1 and 2: a double circle
-        {1, 1, 1, 0, {60}},             // circles: no through-column circles
+        {1, 1, 1, 0, {60}},              // circles: no through-column circles
         {0, 2, -1, 4, {112.5f, 132.5f}},
         {0, 2, 1, 4, {112.5f}},  // through storeys 2 and 3: one circle
         {0, 3, -1, 4, {112.5f}},
@@ -293,7 +293,8 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
         std::vector<std::string> levels;
         bool legends;
     };
-    const Case cases[] = {{2, {"lg2"}, false}, {3, {"lg3"}, true}, {0, {"lg1", "lg2", "lg3"}, true}};
+    const Case cases[] = {
+        {2, {"lg2"}, false}, {3, {"lg3"}, true}, {0, {"lg1", "lg2", "lg3"}, true}};
     for (const Case& c : cases) {
         d.Kai(c.kai);
         j.SetKai(c.kai);
@@ -314,7 +315,8 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
         const std::string text = JwText(jw);
         std::vector<std::string> groups;
         for (const char* g : {"lg1", "lg2", "lg3"})
-            if (text.find(std::string("\r\n") + g + "\r\n") != std::string::npos) groups.push_back(g);
+            if (text.find(std::string("\r\n") + g + "\r\n") != std::string::npos)
+                groups.push_back(g);
         EXPECT_EQ(groups, c.levels) << c.kai;
     }
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,13 +20,13 @@
 
 #include "cad/jwcad.h"
 #include "cad/vqdxf.h"
+#include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "members/vqneda.h"
+#include "platform/platform.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
-#include "common/vqmylib_files.h"
-#include "platform/platform.h"
 
 namespace zel {
 
@@ -35,13 +37,13 @@ struct PenEntry {
     const char* name;
     JwPenSlot slot;
 };
-constexpr PenEntry kPens[] = {{"柱", 1},    {"梁", 2},       {"片持梁", 3},     {"床根太", 4},
-                              {"ﾊﾞﾙｺﾆｰ根太", 5}, {"束", 9},  {"母屋", 10},      {"棟", 14},
-                              {"筋交", 15}, {"金物引出線", 17}, {"ｱﾝｶｰﾎﾞﾙﾄ", 18}};
+constexpr PenEntry kPens[] = {{"柱", 1},         {"梁", 2},          {"片持梁", 3},   {"床根太", 4},
+                              {"ﾊﾞﾙｺﾆｰ根太", 5}, {"束", 9},          {"母屋", 10},    {"棟", 14},
+                              {"筋交", 15},      {"金物引出線", 17}, {"ｱﾝｶｰﾎﾞﾙﾄ", 18}};
 
-const char* const kLineTypes[] = {"1：実線",       "2：点線1",       "3：点線2",
-                                  "4：点線3",      "5：一点鎖線1",   "6：一点鎖線2",
-                                  "7：二点鎖線1",  "8：二点鎖線2",   "9：補助線種"};
+const char* const kLineTypes[] = {"1：実線",      "2：点線1",     "3：点線2",
+                                  "4：点線3",     "5：一点鎖線1", "6：一点鎖線2",
+                                  "7：二点鎖線1", "8：二点鎖線2", "9：補助線種"};
 
 QLineEdit* Box(QWidget* parent, const char* name, int width = 60) {
     auto* b = new QLineEdit(parent);
@@ -55,6 +57,23 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption) {
     auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
     c->setObjectName(name);
     return c;
+}
+
+// The small brace figure between the two choices: a right triangle with its
+// vertical side on the left, its base at the bottom and the diagonal from
+// the top left to the bottom right.
+QLabel* BraceFigure(QWidget* parent) {
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QPen(parent->palette().color(QPalette::WindowText), 1.5));
+    g.drawLine(3, 3, 3, 21);
+    g.drawLine(3, 21, 21, 21);
+    g.drawLine(3, 3, 21, 21);
+    g.end();
+    auto* l = new QLabel(parent);
+    l->setPixmap(p);
+    return l;
 }
 
 void Fill(QComboBox* c, const std::vector<std::string>& items) {
@@ -222,7 +241,7 @@ void sanocf::Build() {
     optBrace[0]->setObjectName("optBrace(0)");
     optBrace[1]->setObjectName("optBrace(1)");
     bLay->addWidget(optBrace[0]);
-    bLay->addWidget(new QLabel("◣", brace));
+    bLay->addWidget(BraceFigure(brace));
     bLay->addWidget(optBrace[1]);
     pg->addWidget(brace, 7, 0, 1, 3);
     chkRayer = Check(plan, "chkRayer", "ﾚｲﾔｰ数を少なくする");
@@ -291,15 +310,16 @@ void sanocf::Build() {
     auto* gLay = new QGridLayout(group);
     cmbGroup = new QComboBox(group);
     cmbGroup->setObjectName("cmbGroup");
-    for (const char* g : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D",
-                          "E", "F"})
+    for (const char* g :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
         cmbGroup->addItem(g);
     cmbGroup->setCurrentIndex(0);
     gLay->addWidget(new QLabel("ｸﾞﾙｰﾌﾟ", group), 0, 0);
     gLay->addWidget(cmbGroup, 0, 1);
     gLay->addWidget(new QLabel("伏図と同じときｸﾞﾙｰﾌﾟが重複しない事", group), 1, 0, 1, 2);
     jg->addWidget(group, 6, 0, 1, 3);
-    jg->addWidget(new QLabel("通りの指定のない場合、耐力壁のある通りをすべて出力", jiku), 7, 0, 1, 4);
+    jg->addWidget(new QLabel("通りの指定のない場合、耐力壁のある通りをすべて出力", jiku), 7, 0, 1,
+                  4);
     jg->addWidget(new QLabel("梁成は 伏図 の梁成を採用します。", jiku), 8, 0, 1, 4);
     SSTab1->addTab(jiku, "軸組図");
 
@@ -354,8 +374,7 @@ void sanocf::Build() {
     connect(optOut[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on) OutClick(form_, 0);
     });
-    connect(chkKiso, &QCheckBox::toggled, this,
-            [this](bool on) { cmdKisoFuse->setEnabled(!on); });
+    connect(chkKiso, &QCheckBox::toggled, this, [this](bool on) { cmdKisoFuse->setEnabled(!on); });
     connect(chkMemB, &QCheckBox::toggled, this, [this](bool on) {
         if (on) chkMemH->setChecked(true);
     });
@@ -392,12 +411,14 @@ void sanocf::Build() {
     CancelButtonsSet(this, {cmdExit});
 
     // The help line.
-    Help(chkClm, "ﾁｪｯｸをはずすと 当階柱は 矩形で\nﾁｪｯｸを付けると当階柱は 円で　下柱は Ｘ印で表示します。");
+    Help(chkClm,
+         "ﾁｪｯｸをはずすと 当階柱は 矩形で\nﾁｪｯｸを付けると当階柱は 円で　下柱は Ｘ印で表示します。");
     Help(chkEwall, "耐力壁略称を出力しないとき、ﾁｪｯｸﾏｰｸをはずしてください。");
     Help(chkFileName,
          "●注意：JW_CADの外部変形で読み込む場合ﾌｧｲﾙ名を変更すると読み込みに失敗します。\n"
          "変更する場合は「座標ﾌｧｲﾙﾃﾞｰﾀ」で読み込むこと！！\n●DXFでは常にﾌｧｲﾙ名を求めます。");
-    Help(chkKai, "JW_CADでは、階をｸﾞﾙｰﾌﾟとしますが特定階のみ出力したい場合ﾁｪｯｸを付け階を選択ください。");
+    Help(chkKai,
+         "JW_CADでは、階をｸﾞﾙｰﾌﾟとしますが特定階のみ出力したい場合ﾁｪｯｸを付け階を選択ください。");
     Help(chkMemB,
          "梁巾を出力するときは、梁成も必ず出力しますので寸法を入力してください。\n"
          "梁成のみ出力するときは、梁巾のﾁｪｯｸﾏｰｸをはずしてください。");
@@ -408,15 +429,21 @@ void sanocf::Build() {
     Help(cmdLineSet, "選択部材の線種、線色を設定します。");
     Help(cmdLineStanderd, "部材すべての線種、線色を標準に再設定します。");
     Help(group, "DXFでは無視します。");
-    Help(jwOnly, "JW_CADのみ有効な設定です。文字種設定と文字ｻｲｽﾞ、文字間隔などの入力値を合わせること");
+    Help(jwOnly,
+         "JW_CADのみ有効な設定です。文字種設定と文字ｻｲｽﾞ、文字間隔などの入力値を合わせること");
     Help(optBrace[0], "いずれの側を柱脚として表現するか選択ください");
     Help(optBrace[1], "いずれの側を柱脚として表現するか選択ください");
     Help(txtChrD, "文字間隔を mm 単位で入力してください。DXFでは無視します。");
     Help(txtChrSize, "文字高さサイズを mm 単位で入力してください。");
     Help(txtChrW, "文字高さに対する横の比を入力してください。DXFでは無視します。");
-    Help(txtOff[0], "基準軸(Xmin/Ymin)をJW_CADのときは配置指示点(DXFのときは図面左端)より指定寸法移動します。");
-    Help(txtOff[1], "基準軸(Xmin/Ymin)をJW_CADのときは配置指示点(DXFのときは図面左端)より指定寸法移動します。");
-    Help(txtOff[2], "軸組図のGLﾚﾍﾞﾙをJW_CADのときは配置指示点(DXFのときは図面左下端)より指定寸法移動します。");
+    Help(
+        txtOff[0],
+        "基準軸(Xmin/Ymin)をJW_CADのときは配置指示点(DXFのときは図面左端)より指定寸法移動します。");
+    Help(
+        txtOff[1],
+        "基準軸(Xmin/Ymin)をJW_CADのときは配置指示点(DXFのときは図面左端)より指定寸法移動します。");
+    Help(txtOff[2],
+         "軸組図のGLﾚﾍﾞﾙをJW_CADのときは配置指示点(DXFのときは図面左下端)より指定寸法移動します。");
     Help(this, "");
     Help(chr, "");
     Help(SSTab1, "");
