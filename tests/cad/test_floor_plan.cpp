@@ -12,6 +12,7 @@
 #include "common/apptype.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
+#include "model/outline.h"
 
 namespace zel::test {
 namespace {
@@ -386,6 +387,43 @@ TEST_F(FloorPlanTest, ZeroBeamOrColumnWidthWritesNothingInBothMedia) {
         EXPECT_EQ(Asked()[0].text, "梁描画巾または柱巾が０です。");
         EXPECT_EQ(Asked()[1].text, "梁描画巾または柱巾が０です。");
     }
+}
+
+// A floor panel between two beams across Y (its seismic floor reaching
+// beyond it): joists in DXF on a layer of their own; Jw_cad leaves out a panel whose finish has no
+// real entry.
+TEST_F(FloorPlanTest, FloorPanelBetweenBeamsGetsItsJoists) {
+    TwoStoreyHouse();
+    Put(kind::kGird, 2,
+        {Rec(0.91f, 0.91f, 2.73f, 0.91f), Rec(0.91f, 2.73f, 2.73f, 2.73f),
+         Rec(0.91f, 0.91f, 0.91f, 2.73f), Rec(2.73f, 0.91f, 2.73f, 2.73f)});
+    Put(kind::kFlor, 2, {Rec(0.91f, 0.91f, 2.73f, 2.73f, 1)});
+    // The seismic floor reaching past the panel: the far support is found.
+    Put(kind::kEyuka, 2, {Rec(0.91f, 0.91f, 2.73f, 4.55f)});
+    const auto saved = FinishDamyIndexHook.Get();
+    for (const int16_t finish : {int16_t{1}, int16_t{-1}}) {
+        FinishDamyIndexHook = [finish](int16_t, int16_t) { return finish; };
+        VQDxf d;
+        jwcad j;
+        Configure(d, j);
+        const std::string dxf = dir.File("joists.dxf");
+        ASSERT_EQ(d.SanWrite(dxf, {}), 0);
+        const DxfReadBack r = EzdxfRead(dxf);
+        ASSERT_TRUE(r.ok) << r.failure;
+        size_t joists = 0;
+        for (const DxfEntityRead& e : r.entities)
+            if (e.layer == "FNEDA-2") ++joists;
+        // Five positions 0.455 m apart; the two on the beams at the panel's
+        // edges are left out.
+        EXPECT_EQ(joists, 3u) << "DXF draws every panel";
+        const std::string jw = dir.File("joists.dat");
+        ASSERT_EQ(j.SanWrite(jw, {}), 0);
+        size_t jwJoists = 0;
+        for (const std::string& l : JwLayerLines(JwText(jw), "ﾕｶ2"))
+            if (l.rfind("lt", 0) != 0 && l.rfind("lc", 0) != 0) ++jwJoists;
+        EXPECT_EQ(jwJoists, finish > 0 ? 3u : 0u) << finish;
+    }
+    FinishDamyIndexHook = saved;
 }
 
 }  // namespace
