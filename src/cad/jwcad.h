@@ -14,6 +14,8 @@
 
 namespace zel {
 
+class HardwareLabels;
+
 // One of the 18 pens of the writer; member layers use the member kind as
 // the slot, so kinds above 18 have no pen.
 using JwPenSlot = int16_t;
@@ -106,6 +108,14 @@ public:
                          int16_t outline) const;
     const std::string& LastError() const { return lastError_; }
 
+    // ---- floor plan ----
+    // The floor plans of the chosen levels: 0 written, -1 for an empty path
+    // or after the refusal's message (nothing written), else the error
+    // number of the failed write (the old file is left; LastError says why).
+    int16_t SanWrite(const std::string& path, const HardwareLabels& labels);
+    float NedaPit() const { return nedaPit_; }
+    void SetNedaPit(float v) { nedaPit_ = v; }
+
     // ---- drawing settings ----
     int16_t DrawScale() const { return drawScale_; }
     void SetDrawScale(int16_t v) { drawScale_ = v; }
@@ -178,6 +188,7 @@ private:
     int16_t shdDraw_ = 0, kisoSame_ = 0;
     float kisoFGWidth_ = 0, kisoAnchorPos_ = 0, kisoHDAnchorPos_ = 0;
     int16_t fuseBraceHoukou_ = 0, kai_ = 0;
+    float nedaPit_ = 0;
     bool wallQuantityFlag_ = false;
 
     float groupOffX_ = 0, groupOffY_ = 0, groupOffZ_ = 0;

@@ -18,6 +18,8 @@
 
 namespace zel {
 
+class HardwareLabels;
+
 // Which drawing a table failure belongs to: each has its own texts.
 enum class DxfDrawing : int16_t { kFloorPlan, kFoundationPlan, kFramingElevation };
 // The tables of a drawing, in the order they are built.
@@ -259,6 +261,17 @@ public:
     // The entity file of a drawing written to target.
     static std::string EntitiesFilePath(const std::string& target);
 
+    // ---- floor plan ----
+    // Joist spacing (m) of the floor plan's joists.
+    float NedaPit() const { return nedaPit_; }
+    void NedaPit(float v) { nedaPit_ = v; }
+    // The floor plans of the chosen levels (and the foundation plan when it
+    // shares the file): 0 written, -1 refused after a message (nothing
+    // written), kFileAccessError when writing failed (LastError says why).
+    int32_t SanWrite(const std::string& path, const HardwareLabels& labels);
+    // The entities of the chosen levels and, after the roof level, the legends.
+    void FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels);
+
     // ---- echo-back ----
     // The whole member model, level by level: 0 written, -1 for an empty
     // name or a table failure (after its message), kFileAccessError when
@@ -289,6 +302,7 @@ private:
     int16_t kisoSame_ = 0;
     float kisoFGWidth_ = 0, kisoAnchorPos_ = 0, kisoHDAnchorPos_ = 0;
     int16_t fuseBraceHoukou_ = 0;
+    float nedaPit_ = 0;
 
     float drawOffX_ = 0, drawOffY_ = 0;
     float jikuOffX_ = 0, jikuOffY_ = 0, jikuOffZ_ = 0;

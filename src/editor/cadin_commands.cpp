@@ -225,7 +225,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             break;
         case 6:
             CrossOffMode(0);
-            if (ZoneCheckBeforeCalc("作図") != 0) dialogs.drawing();
+            if (ZoneCheckBeforeCalc("作図") != 0 && dialogs.drawing) dialogs.drawing();
             CrossOffMode(1);
             break;
         case 8:

@@ -58,7 +58,6 @@ int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
-    d.drawing = [] {};
     d.dxfSettings = [] {};
     // The window opens the hardware dialog (5) and the sill dialog (7)
     // itself; the others wait here.

@@ -7,8 +7,8 @@
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     JikuryokuOut
-//   dialogs:          the CadInDialogs stand-ins of the drawing output, the
-//                     DXF settings and the member-design dialogs
+//   dialogs:          the CadInDialogs stand-ins of the DXF settings and the
+//                     member-design dialogs
 #pragma once
 
 #include <cstdint>

@@ -28,6 +28,7 @@
 #include <span>
 #include <sstream>
 
+#include "cad/forms/sanocf.h"
 #include "cad/jiku_frame.h"
 #include "common/app_folders.h"
 #include "common/fileio.h"
@@ -956,6 +957,62 @@ protected:
         EXPECT_GT(circles["lg1"], 0);
     }
 
+    // The floor plans of the completed house from the tools menu: as DXF
+    // into a folder with a blank and Japanese, then as Jw_cad text into the
+    // Jw_cad folder. The settings are recorded and shown again.
+    void FloorPlanDrawingStep() {
+        const std::string folder = HomeFile("図面 出力");
+        fs::create_directories(folder);
+        const std::string file = folder + "/伏図.dxf";
+        const std::string jw = HomeFile("jw_cad") + "/vqtojwf.dat";
+        user().ExpectDialog<sanocf>("the drawing-file dialog", [&](sanocf& d) {
+            EXPECT_EQ(d.cmbPaper->currentText().toStdString(), "A2");
+            EXPECT_EQ(d.cmbScale->currentText().toStdString(), "50");
+            User::Click(d.optOut[1]);
+            User::Click(d.chkReg);
+            User::Tab(d.SSTab1, "伏図");
+            User::Type(d.txtColmB, "105");
+            user().ExpectFileDialog("名前を付けて保存", file);
+            user().ExpectBox("伏図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdFusezu);
+            User::Click(d.optOut[0]);
+            user().ExpectBox("伏図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdFusezu);
+            user().Shot("drawing-file dialog");
+            User::Click(d.cmdExit);
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "作図 (&F)..."});
+        user().ScriptDone();
+        const test::DxfReadBack r = test::EzdxfRead(file);
+        ASSERT_TRUE(r.ok) << r.failure;
+        for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
+        for (const char* layer : {"HASIRA-1", "HASIRA-2", "SITAC-2", "HARI-2", "HARI-3"})
+            EXPECT_TRUE(r.HasLayer(layer)) << layer;
+        // A square of four lines per column; two lines per beam (the end
+        // marks take the layer's colour).
+        std::map<std::string, int> lines;
+        for (const test::DxfEntityRead& e : r.entities)
+            if (e.type == "LINE" && e.color != 256) ++lines[e.layer];
+        EXPECT_EQ(lines["HASIRA-1"], 4 * MemberCount(kind::kColm, 1));
+        EXPECT_EQ(lines["HASIRA-2"], 4 * MemberCount(kind::kColm, 2));
+        EXPECT_EQ(lines["HARI-2"], 2 * MemberCount(kind::kGird, 2));
+        EXPECT_GT(lines["HARI-2"], 0);
+        std::string text;
+        ASSERT_TRUE(ReadFileAll(jw, text));
+        std::vector<std::string> rows;
+        SplitLines(text, rows);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows[0].starts_with("hs 50 50 ")) << rows[0];
+        for (const char* g : {"lg1", "lg2", "lg3"})
+            EXPECT_EQ(std::count(rows.begin(), rows.end(), g), 1) << g;
+        user().ExpectDialog<sanocf>("the drawing-file dialog again", [&](sanocf& d) {
+            EXPECT_EQ(d.txtColmB->text().toStdString(), "105");
+            User::Click(d.cmdExit);
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "作図 (&F)..."});
+        user().ScriptDone();
+    }
+
     // The DXF echo-back of the completed house: the box names the file in the
     // work folder, which an independent reader reads; the columns of storey
     // 1 are circles at the axis crossings they were drawn on.
@@ -1582,6 +1639,7 @@ TEST_F(EndToEndHouse, Type4) {
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();
+        FloorPlanDrawingStep();
         DxfEchoBackStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);

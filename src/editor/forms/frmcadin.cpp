@@ -27,6 +27,7 @@
 #include <cmath>
 #include <memory>
 
+#include "cad/forms/sanocf.h"
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/frmmove.h"
@@ -101,6 +102,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         ending_ = true;
         close();
     };
+    core_.dialogs.drawing = [this] { sanocf::Run(this); };
     core_.dialogs.gene = [this] { return static_cast<int16_t>(frmGene::Run(this) ? 1 : 0); };
     core_.dialogs.designConditions = [this] {
         return static_cast<int16_t>(frmCalcData::Run(this) ? 1 : 0);

@@ -1,0 +1,37 @@
+#include "cad/pending_drawings.h"
+
+namespace zel::pending {
+
+std::vector<DrawingCall>& DrawingCalls() {
+    static std::vector<DrawingCall> calls;
+    return calls;
+}
+
+namespace {
+void Asked(const char* name, int16_t level = 0) { DrawingCalls().push_back({name, level}); }
+}  // namespace
+
+void BraceFuseWrite(VQDxf&, DxfFile&, int16_t level) { Asked("BraceFuseWrite", level); }
+void BraceFuseWrite(jwcad&, JwFile&, int16_t level) { Asked("BraceFuseWrite", level); }
+void EwallNameWrite(VQDxf&, DxfFile&, int16_t level) { Asked("EwallNameWrite", level); }
+void EwallNameWrite(jwcad&, JwFile&, int16_t level) { Asked("EwallNameWrite", level); }
+void KanamonoFuseWrite(VQDxf&, DxfFile&, int16_t storey, const HardwareLabels&) {
+    Asked("KanamonoFuseWrite", storey);
+}
+void KanamonoFuseWrite(jwcad&, JwFile&, int16_t storey, const HardwareLabels&) {
+    Asked("KanamonoFuseWrite", storey);
+}
+void JikuDimWrite(VQDxf&, DxfFile&, int16_t level) { Asked("JikuDimWrite", level); }
+void JikuDimWrite(jwcad&, JwFile&, int16_t level) { Asked("JikuDimWrite", level); }
+
+void FuseHanreiWrite(VQDxf&, DxfFile&) { Asked("FuseHanreiWrite"); }
+void FuseHanreiWrite(jwcad&, JwFile&) { Asked("FuseHanreiWrite"); }
+void EwallHanreiWrite(VQDxf&, DxfFile&) { Asked("EwallHanreiWrite"); }
+void EwallHanreiWrite(jwcad&, JwFile&) { Asked("EwallHanreiWrite"); }
+void KanamonoHanreiWrite(VQDxf&, DxfFile&) { Asked("KanamonoHanreiWrite"); }
+void KanamonoHanreiWrite(jwcad&, JwFile&) { Asked("KanamonoHanreiWrite"); }
+
+void KisoFuseBody(VQDxf&, DxfFile&, const HardwareLabels&) { Asked("KisoFuseBody"); }
+void KisoFuseBody(jwcad&, JwFile&, const HardwareLabels&) { Asked("KisoFuseBody"); }
+
+}  // namespace zel::pending

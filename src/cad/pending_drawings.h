@@ -1,0 +1,58 @@
+// SEAM: the parts of the floor plan and the drawings that are not in the
+// program yet. Each entry stands for one routine of its owner, writes
+// nothing and records that it was asked; the work that brings the real
+// routine deletes its entry here and calls the real one.
+//
+//   floor plan:       BraceFuseWrite, EwallNameWrite, KanamonoFuseWrite,
+//                     JikuDimWrite, FuseHanreiWrite, EwallHanreiWrite,
+//                     KanamonoHanreiWrite
+//   foundation plan:  KisoFuseBody (inside a floor-plan file); the foundation
+//                     plan and the framing elevations as files of their own
+//                     (kNotAvailable)
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cad/floor_plan.h"
+#include "cad/jwcad.h"
+#include "cad/vqdxf.h"
+
+namespace zel::pending {
+
+// What the stand-ins were asked, in order: the routine's name and the
+// level (0 when it takes none). Tests read and clear it.
+struct DrawingCall {
+    std::string name;
+    int16_t level = 0;
+};
+std::vector<DrawingCall>& DrawingCalls();
+
+// ---- floor plan, per level ----
+void BraceFuseWrite(VQDxf& w, DxfFile& f, int16_t level);
+void BraceFuseWrite(jwcad& w, JwFile& f, int16_t level);
+void EwallNameWrite(VQDxf& w, DxfFile& f, int16_t level);
+void EwallNameWrite(jwcad& w, JwFile& f, int16_t level);
+void KanamonoFuseWrite(VQDxf& w, DxfFile& f, int16_t storey, const HardwareLabels& labels);
+void KanamonoFuseWrite(jwcad& w, JwFile& f, int16_t storey, const HardwareLabels& labels);
+void JikuDimWrite(VQDxf& w, DxfFile& f, int16_t level);
+void JikuDimWrite(jwcad& w, JwFile& f, int16_t level);
+
+// ---- floor plan legends, after the roof level ----
+void FuseHanreiWrite(VQDxf& w, DxfFile& f);
+void FuseHanreiWrite(jwcad& w, JwFile& f);
+void EwallHanreiWrite(VQDxf& w, DxfFile& f);
+void EwallHanreiWrite(jwcad& w, JwFile& f);
+void KanamonoHanreiWrite(VQDxf& w, DxfFile& f);
+void KanamonoHanreiWrite(jwcad& w, JwFile& f);
+
+// ---- foundation plan inside a floor-plan file ----
+void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels);
+void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels);
+
+// ---- drawings of their own: not available yet ----
+// The text the dialog shows instead of a drawing that is not available.
+inline constexpr const char* kNotAvailable = "この図面の作成にはまだ対応していません。";
+
+}  // namespace zel::pending
