@@ -11,6 +11,7 @@
 #include "loads/heights.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
+#include "members/colm_walls.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/member_lookup.h"
@@ -246,7 +247,8 @@ int32_t VQColm::ColmCaseRatio(int16_t k, int32_t c, int16_t g, int16_t j, ColmRa
             f = s.NaL;
             break;
         case 1:
-            N = std0 ? 0.0 : v(17);
+            // The standard column carries the storey's largest G + P1 + sL·S.
+            N = std0 ? mx(kMaxL2) : v(17);
             Nb = N;
             f = 1.3 * s.NaL;
             break;
@@ -372,11 +374,15 @@ bool VQColm::WindPressureSet(int16_t k, bool compute) {
     const std::vector<float>& kz = SharedWindTables().kz;
     const size_t at = static_cast<size_t>(2 * gModel.StoreyCount);
     if (gModel.StoreyCount < 1 || at >= kz.size()) return false;
-    double q = RoundHalfEven(kz[at]);
     const auto ranks = owner_ ? owner_->WallRanks() : std::nullopt;
-    if (ranks && (*ranks)[2] > 1) q = RoundHalfEven(q * 1.2);
-    q_[static_cast<size_t>(k)] = static_cast<float>(q);
+    q_[static_cast<size_t>(k)] = ColmWindQ(kz[at], ranks ? (*ranks)[2] : int16_t{1});
     return true;
+}
+
+float VQColm::ColmWindQ(float q, int16_t windRank) {
+    double v = RoundHalfEven(q);
+    if (windRank > 1) v = RoundHalfEven(v * 1.2);
+    return static_cast<float>(v);
 }
 
 void VQColm::StarderdCalc(int16_t storey) {
@@ -392,7 +398,7 @@ void VQColm::StarderdCalc(int16_t storey) {
     }
     for (int16_t k = from; k <= to; ++k) {
         if (!InStorey(k)) continue;
-        colmQw_[static_cast<size_t>(k)] = GetColmWidth(k);
+        colmQw_[static_cast<size_t>(k)] = WidestWallSpan(k);
         WindPressureSet(k, false);
         for (int16_t g = 0; g <= 5; ++g) {
             if (GetColmSection(k, 0) < 0) continue;
@@ -412,6 +418,21 @@ void VQColm::StarderdCalc(int16_t storey) {
             }
         }
     }
+}
+
+float VQColm::WidestWallSpan(int16_t k) const {
+    // As GetColmWidth reads the records, from the walls as they stand now:
+    // the records are rebuilt only by the check of every column that follows.
+    const MemberArray& a = gMembers.plain[kind::kColm];
+    if (!InStorey(k) || !a.HasLevel(k)) return 0.0f;
+    const ColmWallIndex index(k);
+    float widest = 0.0f;
+    for (int32_t i = 1; i <= a.Capacity() && !IsEmptySlot(a.At(k, i).x1); ++i) {
+        if (!IsUsedSlot(a.At(k, i).x1)) continue;
+        const WallSpan w = SpanOf(k, i, &index);
+        widest = std::max({widest, RoundHalfEvenF(w.sx, 3), RoundHalfEvenF(w.sy, 3)});
+    }
+    return widest;
 }
 
 void VQColm::StanderdKaiNoAdd(int16_t k, int16_t g) {

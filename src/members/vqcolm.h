@@ -208,6 +208,9 @@ public:
     // Velocity pressure of the storey's column wind checks (N/m²) and the
     // wind shear of its standard column (N).
     float ColmQ(int16_t storey) const { return storey >= 1 && storey <= 3 ? q_[storey] : 0.0f; }
+    // The velocity pressure of the wind checks: whole N/m², raised by 1.2
+    // for wind grade 2.
+    static float ColmWindQ(float q, int16_t windRank);
     float ColmQs(int16_t storey) const { return storey >= 1 && storey <= 3 ? windShear_[storey] : 0.0f; }
 
     // The standard and the per-storey column species are forgotten.
@@ -365,6 +368,7 @@ private:
     std::array<StandardSection, 4> standard_{};
     ColmSection sect_;
     NGRecord* NGFind(int16_t storey, int32_t column);
+    float WidestWallSpan(int16_t storey) const;
     // The velocity pressure of a storey's wind checks from the wind tables;
     // false when the velocity pressure cannot be computed.
     bool WindPressureSet(int16_t storey, bool compute);
