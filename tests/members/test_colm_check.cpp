@@ -403,6 +403,32 @@ TEST_F(ColmCheckTest, LargeBitsStayExact) {
     EXPECT_NE(C().NGstring(1, 1).find("長期N\r\n"), std::string::npos);
 }
 
+// The list the checks made, saved as project lines and read back by a new
+// document, is the same list; the bits of a slender column with value 24
+// set stay whole.
+TEST_F(ColmCheckTest, ListedRecordsRoundTrip) {
+    House();
+    C().HozoKaiB(1, 10);
+    C().HozoKaiD(1, 10);
+    C().ColmKaiB(1, 30);
+    Load(1, 1, 20000);
+    Load(2, 4, 27000);
+    Run();
+    const std::vector<VQColm::NGRecord> before = C().GetNGdata();
+    ASSERT_EQ(before.size(), 5u);
+    std::string text;
+    ASSERT_TRUE(doc->CalcSectionsSaveText(text));
+    auto again = NewDocument(4, 2);
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        again->CalcSectionLineRead(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    EXPECT_EQ(again->VQColm()->GetNGdata(), before);
+}
+
 TEST_F(ColmCheckTest, MovedColumnsAreCounted) {
     House();
     VQColm::NGRecord r{};
