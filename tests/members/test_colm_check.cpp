@@ -183,18 +183,23 @@ TEST_F(ColmCheckTest, GroupBitsBySnowMode) {
 }
 
 TEST_F(ColmCheckTest, SlenderColumnsFailEveryGroup) {
-    House();
-    // A 30 mm standard column: i 0.87, λ = 290 / 0.87 = 333.3.
-    C().HozoKaiB(1, 10);
-    C().HozoKaiD(1, 10);
-    C().ColmKaiB(1, 30);
-    Run();
-    EXPECT_EQ(C().StanderKaiErr(1), 0b111111);
-    EXPECT_EQ(C().StanderdErrString(1), "(長)(長S)(短S)(K)(S+K)(S+W)");
-    EXPECT_EQ(C().StanderdErrString(2), "OK");
-    EXPECT_NE(C().NGstring(1, 1).find("細長比150超"), std::string::npos);
-    EXPECT_EQ(C().StanderdNGCount(1), 4);
-    EXPECT_EQ(C().StanderdNGCount(0), 4);
+    for (bool snow : {false, true}) {
+        SCOPED_TRACE(snow);
+        doc = NewDocument(4, 2);
+        House(snow);
+        // A 30 mm standard column: i 0.87, λ = 290 / 0.87 = 333.3.
+        C().HozoKaiB(1, 10);
+        C().HozoKaiD(1, 10);
+        C().ColmKaiB(1, 30);
+        Run();
+        EXPECT_EQ(C().StanderKaiErr(1), 0b111111);
+        EXPECT_EQ(C().StanderdErrString(1), "(長)(長S)(短S)(K)(S+K)(S+W)");
+        EXPECT_EQ(C().StanderdErrString(2), "OK");
+        // Listed in every snow mode.
+        EXPECT_NE(C().NGstring(1, 1).find("細長比150超"), std::string::npos);
+        EXPECT_EQ(C().StanderdNGCount(1), 4);
+        EXPECT_EQ(C().StanderdNGCount(0), 4);
+    }
 }
 
 // A heavy-snow storey failing only the long-term snow check: labelled with
