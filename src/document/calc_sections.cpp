@@ -1,5 +1,6 @@
 // The calculation sections of the project data file: the writers in save
 // order and the line reader that hands each key to its reader.
+#include <cmath>
 #include <algorithm>
 #include <stdexcept>
 
@@ -269,7 +270,10 @@ std::string VQdezeDado::Colm2Save() {
     std::vector<std::string> rows;
     for (const auto& r : c.GetNGdata()) {
         std::vector<std::string> v;
-        for (float x : r) v.push_back(S(x));
+        // NG bits beyond a float's whole numbers are written whole.
+        for (double x : r)
+            v.push_back(std::fabs(x) >= 16777216.0 && x == std::floor(x) ? ShortestTextD(x)
+                                                                         : S(static_cast<float>(x)));
         rows.push_back(Join(v));
     }
     AppendKeyRows(o, "VQCOLMNG", rows);
@@ -639,7 +643,10 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         f = SplitFields(value);
         if (!colm_ || f.size() < 13) return;
         zel::VQColm::NGRecord r{};
-        for (size_t i = 0; i < f.size() && i < r.size(); ++i) r[i] = NumF(f[i]);
+        for (size_t i = 0; i < f.size() && i < r.size(); ++i) {
+            const float v = NumF(f[i]);
+            r[i] = std::fabs(v) >= 16777216.0f ? Strict(f[i]) : v;
+        }
         const int16_t storey = StrictI(f[0]), column = StrictI(f[1]);
         if (storey < 1 || storey > n || column < 1)
             throw std::out_of_range("階または柱番号が範囲外です");

@@ -63,7 +63,7 @@ bool KindChangeAllowed(VQdezeDado& doc, int kind) {
         case 2: {
             zel::VQColm* c = doc.VQColm();
             if (!c) return true;
-            if (c->NGCount(0) >= 1) return Dependent(column, "柱材種", [&] { c->NGdataClear(0); });
+            if (c->NGRecordCount(0) >= 1) return Dependent(column, "柱材種", [&] { c->NGdataClear(0); });
             if (c->GetColmMaterial(0) >= 1) {
                 if (MsgBox("階別樹種が登録されています。 変更 =「はい」", kYesNo + kInformation,
                            "柱材種") != kResYes)

@@ -17,6 +17,7 @@
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"
+#include "members/vqcolm.h"
 #include "model/axis_table.h"
 #include "model/file_versions.h"
 #include "model/model_reset.h"
@@ -435,8 +436,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         MemberReadReport members;
         const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
-        // The column object's check of its stored positions against the plan
-        // comes with the column design.
+        // The listed columns take their positions in the plan as read.
+        if (colm_ && (CurrentAppType == 4 || CurrentAppType == 2)) colm_->NGdataColmPosCheck();
         if (read > 0) return -1;
         readError_ = members.error;
         FileInit();

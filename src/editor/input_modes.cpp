@@ -295,7 +295,7 @@ int16_t CadIn::ColmNoChangeConfirm() {
     VQdezeDado* doc = Document();
     if (!doc || CurrentAppType == 0 || !input_.columnQuestion) return -1;
     zel::VQColm* colm = doc->VQColm();
-    if (!colm || colm->NGCount(kaiNo_) <= 0) return -1;
+    if (!colm || colm->NGRecordCount(kaiNo_) <= 0) return -1;
     const int answer = MsgBox(
         "追加・削除を行うと個別登録データがあり柱番号が変化しますので削除します。\r\n"
         "よろしいですか?\r\n\r\n"

@@ -8,7 +8,6 @@
 #include "loads/area_loads.h"
 #include "loads/derived_values.h"
 #include "materials/vqdatabase.h"
-#include "members/pending_members.h"
 #include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -170,42 +169,10 @@ void VQColm::GirdFmCheck(int16_t value) {
     DocumentChanged(owner_);
 }
 
-void VQColm::NGdata(const NGRecord& values, int16_t storey, int16_t no) {
-    NGRecord r = values;
-    r[0] = storey;
-    r[1] = no;
-    DocumentChanged(owner_);
-    for (NGRecord& old : ngData_)
-        if (old[0] == storey && old[1] == no) {
-            old = r;
-            return;
-        }
-    ngData_.push_back(r);
-}
-
-int16_t VQColm::NGCount(int16_t storey) const {
-    int16_t n = 0;
-    for (const NGRecord& r : ngData_)
-        if (storey == 0 || r[0] == storey) ++n;
-    return n;
-}
-
-void VQColm::NGdataClear(int16_t storey) {
-    std::erase_if(ngData_, [storey](const NGRecord& r) { return storey == 0 || r[0] == storey; });
-    DocumentChanged(owner_);
-}
-
 void VQColm::ColmMaterialClear() {
     colmMaterial_.clear();
     colmKaiMaterial_.fill(0);
     DocumentChanged(owner_);
-}
-
-float VQColm::RegColmData(int16_t value, int16_t storey, int32_t column) const {
-    if (value < 1 || value > NGMemMaxConst()) return 0.0f;
-    for (const NGRecord& r : ngData_)
-        if (r[0] == storey && r[1] == column) return r[static_cast<size_t>(value - 1)];
-    return 0.0f;
 }
 
 // ---- preparing a calculation ----
@@ -272,7 +239,7 @@ int16_t VQColm::Calc(int16_t message, int16_t storey) {
         if (message != 0) ErrNgMsg(std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing);
         return 0;
     }
-    if (pending::ColmCalcs().starderdCalc) pending::ColmCalcs().starderdCalc(0);
+    StarderdCalc(0);
     return 1;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,20 +90,129 @@ public:
     int16_t GirdFmShort() const { return 0; }
     void GirdFmShort(int16_t) {}
 
-    // Individually checked columns: 26 values each, storey and record
-    // number first. A record of the same storey and number is replaced.
-    using NGRecord = std::array<float, 26>;
+    // The individual-check list: 26 values each, in the layout of a column
+    // record (storey and column first), in slots numbered from 1; a slot
+    // whose storey or column is 0 is free. Held as doubles: values 10 and
+    // 15 carry NG bits up to bit 24, more than a float holds exactly.
+    using NGRecord = std::array<double, 26>;
     static constexpr int16_t NGMemMaxConst() { return 26; }
-    const std::vector<NGRecord>& GetNGdata() const { return ngData_; }
-    void NGdata(const NGRecord& values, int16_t storey, int16_t no);
-    // Records of a storey (0: all storeys).
-    int16_t NGCount(int16_t storey) const;
-    // Records in the list.
-    int16_t OptionOutCount() const { return static_cast<int16_t>(ngData_.size()); }
-    // Drops the records of a storey (0: all).
+    // Sorted, every slot in use.
+    const std::vector<NGRecord>& GetNGdata();
+    // Registers a record edited in the dialog or read from a file; an
+    // existing record re-registered with status 0 gets -1 in values 10 and
+    // 15 (no result yet). The slot used.
+    int32_t NGdata(const NGRecord& values, int16_t storey, int32_t no);
+    // Frees a slot whose status is not above 0, then sorts; an NG record
+    // stays. False when nothing was freed.
+    bool NGdataDel(int32_t slot);
+    // Frees the records of a storey (0: every timber storey), then sorts.
     void NGdataClear(int16_t storey);
+    // Compacts and orders the list by storey, then column.
+    void NGDataSort();
+    // Records of a storey (0: every timber storey) with NG bits in value 15,
+    // resp. in value 10.
+    int16_t NGCount(int16_t storey) const;
+    int16_t CustumNGCount(int16_t storey) const;
+    // Records of a storey (0: all) in the list, whatever their status: the
+    // questions before column numbers change ask about these.
+    int16_t NGRecordCount(int16_t storey) const;
+    // Slots in use.
+    int16_t OptionOutCount() const { return static_cast<int16_t>(ngData_.size()); }
+    int16_t NGExist(int16_t storey, int32_t column) const { return NGIndex(storey, column) != 0 ? -1 : 0; }
+    // Slot of the record of the storey and column; 0 when none.
+    int32_t NGIndex(int16_t storey, int32_t column) const;
+    // Value 10 of the record as a whole number; 0 when none.
+    int32_t NGdataValue(int16_t storey, int32_t column) const;
+    // Value 10 of the record; empty when none.
+    std::optional<double> OKregValue(int16_t storey, int32_t column) const;
     // Value 1..26 of the list record of the storey and column; 0 when none.
-    float RegColmData(int16_t value, int16_t storey, int32_t column) const;
+    double RegColmData(int16_t value, int16_t storey, int32_t column) const;
+    // The list record in a slot (1-based); nullptr beyond the list.
+    const NGRecord* NGSlot(int32_t slot) const;
+    // Stores the current positions of the listed columns; how many moved
+    // since they were stored.
+    int32_t NGdataColmPosCheck();
+    // "NG: " and the texts of the NG bits shown in the snow mode, one a
+    // line, then the texts of the section errors; of a column, or of the
+    // storey's summary for column 0. Empty when all is well.
+    std::string NGstring(int16_t storey, int32_t column) const;
+    std::string OKNG(int16_t storey) const { return NGstring(storey, 0); }
+    // Minus the OR of the section error codes met on the storey; 0 when
+    // none or outside the storeys.
+    int32_t KaiError(int16_t storey) const;
+    // The OR of the NG bits of the storey's columns.
+    int32_t KaiNGBits(int16_t storey) const { return storey >= 1 && storey <= 3 ? kaiNgBits_[storey] : 0; }
+
+    // ---- column checks ----
+    // Checks every column of a storey (0: every timber storey) with the
+    // storey's standard section, lists the failing ones, re-checks every
+    // listed record with its own section and sorts the list.
+    void CalcAll(int16_t storey, int16_t member = 0);
+    // Checks one column with values 3..9 of the data; its NG bits, or -1
+    // when its section cannot be set up.
+    int32_t CalcColm(const NGRecord& data, int16_t storey, int32_t column);
+
+    // The working section of the last set-up (mm, cm², cm³, cm, m, N/cm²).
+    struct ColmSection {
+        float B = 0, D = 0, b = 0, d = 0;
+        float A = 0, An = 0, Z = 0, i = 0, h = 0, lambda = 0, eta = 0;
+        float Fc = 0, Fb = 0, Fs = 0, Fm = 0;
+        double fcL = 0, fcS = 0;
+        float fkL = 0, fkS = 0, fbS = 0, fsS = 0, fm = 0, glulam = 1;
+        double NaL = 0, NaS = 0, Pm = 0;
+        int16_t species = 0;
+    };
+    // Results of a storey's standard set-up.
+    struct StandardSection {
+        float A = 0, Z = 0, hozoA = 0, lambda = 0, fkL = 0, fkS = 0;
+        int32_t NaL = 0, NaS = 0, Pm = 0;
+    };
+    // One load-case group in one direction: axial force and its ratio,
+    // bearing force and its ratio, wind moment (N·m) and shear (N), the
+    // combined and the shear ratio.
+    struct ColmRatio {
+        double N = 0, r1 = 0, Nb = 0, r2 = 0, M = 0, Q = 0, r3 = 0, r4 = 0;
+        double f = 0, w = 0;
+    };
+    // Sets up the standard column (0) or a column from its record: 0 after
+    // a standard set-up or for a column without length, the column after
+    // its set-up, -1, -2, -4 or -8 on a section error (reported).
+    int32_t GetColmSection(int16_t storey, int32_t column);
+    const ColmSection& WorkSection() const { return sect_; }
+    StandardSection StandardOf(int16_t storey) const {
+        return storey >= 1 && storey <= 3 ? standard_[storey] : StandardSection{};
+    }
+    // Group 0..5 in direction index 1 (forces of loading along X) or 2
+    // (along Y), after the set-up of the same column; the column.
+    int32_t ColmCaseRatio(int16_t storey, int32_t column, int16_t group, int16_t direction,
+                          ColmRatio& out);
+    // NG bits of a group's ratios; a column's value 26 keeps the largest.
+    int32_t ColmNGJudge(int16_t storey, int32_t column, int16_t group, int16_t direction,
+                        const ColmRatio& r);
+    // Bearing factor of a group on a storey.
+    float MerikomiFactor(int16_t group, int16_t storey) const;
+    // Allowable buckling stress of the storey's standard column of length
+    // L (m): kind 1 long-term, 2 short-term, else 0.
+    double BucklingAllowStress(int16_t storey, float length, int16_t kind);
+    // The standard evaluation of the storeys (0: every timber storey).
+    void StarderdCalc(int16_t storey);
+    // Bit g set when group g of the storey's standard column fails.
+    int32_t StanderKaiErr(int16_t storey) const { return storey >= 1 && storey <= 3 ? stdErrBits_[storey] : 0; }
+    // "OK", or the labels of the failing groups.
+    std::string StanderdErrString(int16_t storey) const;
+    // The governing columns of the failing groups, blank-separated.
+    std::string StanderdKaiNo(int16_t storey) const;
+    void StanderdKaiNoAdd(int16_t storey, int16_t group);
+    // Columns whose record has NG bits (0: every timber storey).
+    int32_t StanderdNGCount(int16_t storey) const;
+    // Velocity pressure of the storey's column wind checks (N/m²) and the
+    // wind shear of its standard column (N).
+    float ColmQ(int16_t storey) const { return storey >= 1 && storey <= 3 ? q_[storey] : 0.0f; }
+    // The velocity pressure of the wind checks: whole N/m², raised by 1.2
+    // for wind grade 2.
+    static float ColmWindQ(float q, int16_t windRank);
+    float ColmQs(int16_t storey) const { return storey >= 1 && storey <= 3 ? windShear_[storey] : 0.0f; }
+
     // The standard and the per-storey column species are forgotten.
     void ColmMaterialClear();
 
@@ -252,6 +362,20 @@ private:
     std::array<ColmStress, 4> stress_{};
     float dodaiFm_ = 0, dodaiFm3_ = 0;
     std::vector<NGRecord> ngData_;
+    std::array<int32_t, 4> kaiNgBits_{}, kaiError_{}, stdErrBits_{};
+    std::array<std::string, 4> stdKaiNo_;
+    std::array<float, 4> q_{}, windShear_{};
+    std::array<StandardSection, 4> standard_{};
+    ColmSection sect_;
+    NGRecord* NGFind(int16_t storey, int32_t column);
+    float WidestWallSpan(int16_t storey) const;
+    // The velocity pressure of a storey's wind checks from the wind tables;
+    // false when the velocity pressure cannot be computed.
+    bool WindPressureSet(int16_t storey, bool compute);
+    double WindWidth(int16_t storey, int32_t column, int16_t group, int16_t direction) const;
+    // Puts the column's record in the list unless it is there; its slot.
+    NGRecord& NGEnsure(int16_t storey, int32_t column);
+    int32_t CheckAllGroups(int16_t storey, int32_t column);
 
     // combination state
     int16_t hardwareMethod_ = 0, braceMode_ = 0, snowMode_ = 0;
@@ -261,6 +385,8 @@ private:
     struct ColmRecord {
         std::array<float, 26> v{};
         float sx = 0, sy = 0;
+        // Value 15 exactly: NG bits or a section error code.
+        int32_t status = 0;
     };
     std::array<std::vector<ColmRecord>, 4> records_;
     int32_t recordColumns_ = 0;

@@ -438,5 +438,46 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
     }
 }
 
+// At open the listed columns take their positions in the plan: column 1
+// of storey 1 stands at (0.91, 0.91), column 2 at (2.73, 0.91).
+TEST_F(UnusualFileTest, ListedColumnsTakeTheirPlanPositions) {
+    const std::string zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0";  // values 11..23
+    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("members.vqh", "COLMVERSION", "2009",
+                                                    {"VQCOLMNG =1,1,105,105,1,0,1,30,90,-1" + zeros +
+                                                         ",5,5,0",
+                                                     " =1,2,105,105,1,0,1,30,90,-1" + zeros +
+                                                         ",0,0,0"}))),
+              -1);
+    zel::VQColm& colm = *Document()->VQColm();
+    ASSERT_EQ(colm.OptionOutCount(), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(colm.RegColmData(24, 1, 1)), 0.91f);
+    EXPECT_FLOAT_EQ(static_cast<float>(colm.RegColmData(25, 1, 1)), 0.91f);
+    EXPECT_FLOAT_EQ(static_cast<float>(colm.RegColmData(24, 1, 2)), 2.73f);
+    EXPECT_EQ(colm.NGdataColmPosCheck(), 0);
+}
+
+// A column line longer than a record gives one record of its first 26
+// values, and the file reads on; NG bits beyond a float's whole numbers
+// (the slenderness bit with others) come back whole and are written so.
+TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
+    std::string longLine = "1,1";
+    for (int i = 3; i <= 40; ++i) longLine += "," + std::to_string(i);
+    const std::string bits = std::to_string((1 << 24) | 3);
+    std::string big = "2,4,105,105,1,0,3,30,90," + bits;
+    for (int i = 11; i <= 26; ++i) big += "," + std::string(i == 15 ? bits : "0");
+    ResetAnswerWindow();
+    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLMNG", longLine,
+                                                    {" =" + big}))),
+              -1);
+    zel::VQColm& colm = *Document()->VQColm();
+    ASSERT_EQ(colm.OptionOutCount(), 2);
+    EXPECT_EQ(colm.RegColmData(26, 1, 1), 26.0);
+    EXPECT_EQ(colm.RegColmData(10, 2, 4), double((1 << 24) | 3));
+    EXPECT_EQ(colm.RegColmData(15, 2, 4), double((1 << 24) | 3));
+    EXPECT_EQ(colm.ColmKaiMaterial(2), 1);  // a later line of the fixture
+    const std::string saved = SaveAs("d.vqh");
+    EXPECT_NE(saved.find(" =" + big + "\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zel::test

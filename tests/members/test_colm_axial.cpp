@@ -4,7 +4,6 @@
 // combination state comes from the project through `start`.
 #include "../document/chain_fixture.h"
 #include "loads/axial_tables.h"
-#include "members/pending_members.h"
 #include "members/vqcolm.h"
 
 namespace zel::test {
@@ -14,13 +13,8 @@ class ColmAxialTest : public ChainTest {
 protected:
     void SetUp() override {
         ChainTest::SetUp();
-        pending::ColmCalcsReset();
         C().ColmLNReSet();
         C().ColmVNReSet();
-    }
-    void TearDown() override {
-        pending::ColmCalcsReset();
-        ChainTest::TearDown();
     }
     VQColm& C() { return *doc->VQColm(); }
     // G, P1, P2, S of a column.

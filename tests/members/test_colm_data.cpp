@@ -4,7 +4,6 @@
 #include "../document/chain_fixture.h"
 #include "materials/list_fillers.h"
 #include "members/colm_walls.h"
-#include "members/pending_members.h"
 #include "model/member_search.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -14,14 +13,6 @@ namespace {
 
 class ColmDataTest : public ChainTest {
 protected:
-    void SetUp() override {
-        ChainTest::SetUp();
-        pending::ColmCalcsReset();
-    }
-    void TearDown() override {
-        pending::ColmCalcsReset();
-        ChainTest::TearDown();
-    }
     VQColm& C() { return *doc->VQColm(); }
     // Member parts of the general items: 1 sill, 2 column, 3 beam, with the
     // species of the small database (1 すぎ, 2 ひのき, 3 べいまつ).
@@ -161,20 +152,19 @@ TEST_F(ColmDataTest, CalcNamesTheFirstMissingItem) {
                 C().ColmLN(1, s, 1, 5000);
                 C().ColmVN(3, s, 1, 1, 800);
             }
-        int16_t standard = -1;
-        pending::ColmCalcs().starderdCalc = [&](int16_t k) { standard = k; };
         EXPECT_EQ(C().Calc(1, 0), c.result);
         if (c.item) {
             EXPECT_NE(Ng().find(std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + c.item), std::string::npos)
                 << Ng();
-            EXPECT_EQ(standard, -1);
+            EXPECT_EQ(C().StanderdErrString(1), "OK");  // no standard evaluation
             // Without the message flag nothing is said.
             ErrCollectorResetForTest();
             ErrJobStart();
             EXPECT_EQ(C().Calc(0, 0), 0);
             EXPECT_EQ(Ng().find("柱計算ﾃﾞｰﾀ取得エラー"), std::string::npos);
         } else {
-            EXPECT_EQ(standard, 0);
+            // The standard evaluation ran: the storey's wind width is read.
+            EXPECT_GT(C().ColmQ(1), 0.0f);
             EXPECT_EQ(C().ColmNLMax(1), 5000);
         }
         if (c.storeys == 1) {
