@@ -124,6 +124,7 @@ public:
     bool SearchGerdData(int16_t storey, float x1, float y1, float x2, float y2, int32_t ref);
     // 1 beam span, 2 cantilever, 0 none (of the last collection).
     int16_t GirdKind() const { return girdKind_; }
+    void GirdKind(int16_t kind) { girdKind_ = kind; }
     int16_t UtiwakeRows() const { return static_cast<int16_t>(utiwake_.size()); }
     // Record number of a row (1-based) and load case; 0 empty.
     int16_t Utiwake(int row, int loadCase) const;
