@@ -98,9 +98,9 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
             if (code != 3 && code != 6) return;
             const int sd = code == 3 ? 1 : 2;
             const float jx = code == 3 ? b.x1 : b.x2, jy = code == 3 ? b.y1 : b.y2;
-            if (sloping && RoundHalfEven(static_cast<double>(levelAt(jx, jy)) -
-                                             (code == 3 ? b.p4 : b.p5),
-                                         3) != 0)
+            if (sloping &&
+                RoundHalfEven(static_cast<double>(levelAt(jx, jy)) - (code == 3 ? b.p4 : b.p5),
+                              3) != 0)
                 return;
             if (ColmAtPoint(jx, jy, level - 1) == 0) {
                 side[sd] = true;

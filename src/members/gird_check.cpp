@@ -8,8 +8,8 @@
 #include "common/vqerror.h"
 #include "materials/list_fillers.h"
 #include "materials/structure.h"
-#include "members/beam_reduction.h"
 #include "materials/vqdatabase.h"
+#include "members/beam_reduction.h"
 #include "members/vqbeam.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
@@ -74,12 +74,32 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     float fb = 0, fs = 0;
     int16_t limit = 0;
     switch (checkCase) {
-        case 1: fb = c.fbL; fs = c.fsL; limit = delta_[0]; break;
+        case 1:
+            fb = c.fbL;
+            fs = c.fsL;
+            limit = delta_[0];
+            break;
         case 2:
-        case -2: fb = 1.3f * c.fbL; fs = 1.3f * c.fsL; limit = delta_[1]; break;
-        case 3: fb = 0.8f * c.fbS; fs = 0.8f * c.fsS; limit = delta_[2]; break;
-        case -1: fb = c.fbS; fs = c.fsS; limit = delta_[3]; break;
-        case -3: fb = 0.8f * c.fbS; fs = 0.8f * c.fsS; limit = delta_[4]; break;
+        case -2:
+            fb = 1.3f * c.fbL;
+            fs = 1.3f * c.fsL;
+            limit = delta_[1];
+            break;
+        case 3:
+            fb = 0.8f * c.fbS;
+            fs = 0.8f * c.fsS;
+            limit = delta_[2];
+            break;
+        case -1:
+            fb = c.fbS;
+            fs = c.fsS;
+            limit = delta_[3];
+            break;
+        case -3:
+            fb = 0.8f * c.fbS;
+            fs = 0.8f * c.fsS;
+            limit = delta_[4];
+            break;
         default:
             ErrNgMsg(CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません");
             return "";
@@ -88,8 +108,8 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     // Notches that take the whole section away leave nothing to carry the
     // moment: a failed check, never a pass.
     const bool noSection = zFactor <= 0;
-    const float rb = noSection ? kNoSectionRatio
-                               : static_cast<float>(Mmax) * 100 / (c.Z * zFactor * fb);
+    const float rb =
+        noSection ? kNoSectionRatio : static_cast<float>(Mmax) * 100 / (c.Z * zFactor * fb);
     if (noSection)
         ErrNgMsg(CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
                  " (0 以下) のため曲げの検定を満たしません");
@@ -124,7 +144,9 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
 
     bool shearOver = false;
     auto factorPart = [&](float f) { return f != 1 ? " * " + F2(f) : std::string(); };
-    auto efficiency = [&](float f) { return f != 1 ? " (断面有効率 " + F2(f) + ")" : std::string(); };
+    auto efficiency = [&](float f) {
+        return f != 1 ? " (断面有効率 " + F2(f) + ")" : std::string();
+    };
     const bool twoEnds = girdKind_ == 1 && (!Zero3(static_cast<double>(Qa) - Qb) ||
                                             !Zero3(static_cast<double>(sa) - sb));
     if (twoEnds) {
@@ -139,16 +161,15 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     } else {
         shearOver = rs > 1;
         t += "τ/fs = 1.5 * " + F0(Q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(s) +
-             ") = " + F2(rs) + (rs > 1 ? std::string(" > 1.0") + kCrLf : " < 1.0") +
-             efficiency(s) + kCrLf;
+             ") = " + F2(rs) + (rs > 1 ? std::string(" > 1.0") + kCrLf : " < 1.0") + efficiency(s) +
+             kCrLf;
     }
     if (shearOver) ErrFatalMsg("梁せん断力検定比で 1 を超えている部材がある。", kCaption);
 
     if (delta > 0) {
-        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " +
-             F0(n) + (n >= limit ? " < 1 / " : " > 1 / ") + F0(limit);
-        if (n < limit)
-            ErrFatalMsg("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", kCaption);
+        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " + F0(n) +
+             (n >= limit ? " < 1 / " : " > 1 / ") + F0(limit);
+        if (n < limit) ErrFatalMsg("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", kCaption);
     }
     if (!t.empty()) t += std::string(kCrLf) + kCrLf;
     return t;

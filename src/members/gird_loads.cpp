@@ -53,7 +53,15 @@ bool IsFile(const std::string& path) {
 // Kinds that the live-load and snow cases carry; the others are dead load only.
 bool LiveCaseKind(int k) {
     switch (k) {
-        case 1: case 2: case 3: case 12: case 20: case 21: case 22: case 23: case 24:
+        case 1:
+        case 2:
+        case 3:
+        case 12:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
             return true;
         default:
             return false;
@@ -81,8 +89,9 @@ void VQBeam::start() {
     snowMode_ = 0;
     snowL_ = snowS_ = 0;
     if (owner_ && owner_->Gene())
-        SnowFactorsGet(AreaLoadSourceOf(*owner_->Gene(), owner_->Snow35S(), owner_->KoubaiCheck(), 0),
-                       snowMode_, snowL_, snowS_);
+        SnowFactorsGet(
+            AreaLoadSourceOf(*owner_->Gene(), owner_->Snow35S(), owner_->KoubaiCheck(), 0),
+            snowMode_, snowL_, snowS_);
     MemberShortNameSet(shortNames_);
     shortNamesSet_ = true;
 }
@@ -122,7 +131,8 @@ void VQBeam::PFileIndexSearch() {
             const ColumnLoadIndexRecord r = DecodeColumnLoad(bytes.data() + at);
             if (r.column / 1000 == e) {
                 auto& ix = index_[static_cast<size_t>(i)];
-                ix[1][static_cast<size_t>(e)] = static_cast<int16_t>(std::min<int32_t>(first, 32767));
+                ix[1][static_cast<size_t>(e)] =
+                    static_cast<int16_t>(std::min<int32_t>(first, 32767));
                 ix[2][static_cast<size_t>(e)] = static_cast<int16_t>(last);
                 if (e == 1) break;
                 --e;
@@ -247,8 +257,7 @@ bool VQBeam::GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, 
     };
     // The records of a storey's range of a case, or nothing when the index
     // names records the file does not hold.
-    auto range = [&](int loadCase, int s, const CaseRecords*& file, int32_t& first,
-                     int32_t& last) {
+    auto range = [&](int loadCase, int s, const CaseRecords*& file, int32_t& first, int32_t& last) {
         file = nullptr;
         if (s < 1 || s > 3) return false;
         first = UtiwakeIndex(loadCase, 1, s);

@@ -15,12 +15,12 @@ namespace zel {
 
 // One distributed-load row of a load case; all zero is an empty cell.
 struct GirdWRow {
-    float w = 0;      // line load used by the calculation (N/m)
-    float we = 0;     // unit load
-    float wi = 0;     // loaded width or wall height (m)
-    float a = 0;      // start (m)
-    float b = 0;      // length (m)
-    float kind = 0;   // source kind
+    float w = 0;     // line load used by the calculation (N/m)
+    float we = 0;    // unit load
+    float wi = 0;    // loaded width or wall height (m)
+    float a = 0;     // start (m)
+    float b = 0;     // length (m)
+    float kind = 0;  // source kind
     bool Empty() const { return w == 0 && we == 0 && wi == 0 && a == 0 && b == 0 && kind == 0; }
 };
 
@@ -37,11 +37,11 @@ struct GirdPRow {
 // allowable stresses and Young's modulus of the species at its depth, the
 // span and the end shear factors.
 struct GirdCheckState {
-    float A = 0, Z = 0, I = 0;          // cm2, cm3, cm4
+    float A = 0, Z = 0, I = 0;                 // cm2, cm3, cm4
     float fbL = 0, fsL = 0, fbS = 0, fsS = 0;  // N/cm2
-    float E = 0;                        // kN/cm2
-    float L = 0;                        // m
-    float sa = 1, sb = 1;               // end shear factors
+    float E = 0;                               // kN/cm2
+    float L = 0;                               // m
+    float sa = 1, sb = 1;                      // end shear factors
 };
 
 class VQBeam {
@@ -155,8 +155,8 @@ public:
     // Check of one combination (case 1, 2/-2, 3, -1, -3); the case comes back
     // as the governing check (1 bending, 2 shear, 3 deflection). Text in
     // mode 0 only.
-    std::string GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, int32_t Qb,
-                              float deltaP, float iFactor, float zFactor, float& ratio);
+    std::string GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, int32_t Qb, float deltaP,
+                              float iFactor, float zFactor, float& ratio);
     // Z factor of the span for joint notches; the I factor and the text
     // through the outs.
     float GirdZIReduction(int16_t level, float x1, float y1, float x2, float y2, float depth,

@@ -280,8 +280,8 @@ TEST_F(GirdCheckTest, ShearFactorAtBeamPoints) {
         float s, x, y, factor;
     };
     const Case cases[] = {
-        {0.5f, 1, 1, 0.5f},  {0.5f, 5, 1, 1.0f},  {30, 1, 1, 0.75f}, {30, 5, 1, 1.0f},
-        {0.5f, 3, 1, 1.0f},  {0.5f, 3, 2, 0.0f},  {0.5f, -1, 1, 0.0f},
+        {0.5f, 1, 1, 0.5f}, {0.5f, 5, 1, 1.0f}, {30, 1, 1, 0.75f},   {30, 5, 1, 1.0f},
+        {0.5f, 3, 1, 1.0f}, {0.5f, 3, 2, 0.0f}, {0.5f, -1, 1, 0.0f},
     };
     for (const Case& c : cases) {
         doc->CalcCondition_Shear(c.s);

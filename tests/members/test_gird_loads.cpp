@@ -109,9 +109,12 @@ TEST_F(GirdLoadTest, TwoSpanBeamRowsAndPositions) {
     TwoSpanBeam();
     const SupportPoint a = Pt(1, 1), m = Pt(5, 1), e = Pt(9, 1);
     const std::vector<Load> dead = {
-        {20, a, m, 600, 1.0f, 0, 4},      {20, m, e, 600, 2.0f, 0, 4},
-        {23, a, m, 1000, 0, 2.0f, 2.0f},  {23, a, m, 500, 0, 2.0f, 2.0f},
-        {23, a, m, 300, 0, 3.0f, 1.0f},   {23, a, m, 200, 0, 3.0005f, 0.9995f},
+        {20, a, m, 600, 1.0f, 0, 4},
+        {20, m, e, 600, 2.0f, 0, 4},
+        {23, a, m, 1000, 0, 2.0f, 2.0f},
+        {23, a, m, 500, 0, 2.0f, 2.0f},
+        {23, a, m, 300, 0, 3.0f, 1.0f},
+        {23, a, m, 200, 0, 3.0005f, 0.9995f},
         {6, a, m, 600, 2.5f, 0, 4, 3000, 3000},
     };
     WriteCase(1, {{}, dead});
@@ -205,11 +208,11 @@ TEST_F(GirdLoadTest, CantileverWallRows) {
     Put(kind::kCgrd, 2, {Rec(6.5f, 1, 5, 1, 1, 120, 240)});
     const SupportPoint s = Pt(5, 1);
     const std::vector<Load> own = {
-        {6, s, kNone, 600, 2.0f, 0.5f, 2.0f, 0, 1},      // wall A: cut to 1.0
-        {6, s, kNone, 600, 2.0f, 1.5f, 0.5f, 0, 1},      // at the span's end: dropped
-        {1, s, kNone, 4000, 0, 1.0f, 0.5f, 0, 0, 3},     // the column at (6, 1)
-        {9, s, kNone, 400, 2.0f, 0.2f, 0.3f, 0, 1},      // after the column: w 0
-        {20, s, kNone, 500, 1.0f, 0, 1.5f, 0, 2},        // another cantilever's
+        {6, s, kNone, 600, 2.0f, 0.5f, 2.0f, 0, 1},   // wall A: cut to 1.0
+        {6, s, kNone, 600, 2.0f, 1.5f, 0.5f, 0, 1},   // at the span's end: dropped
+        {1, s, kNone, 4000, 0, 1.0f, 0.5f, 0, 0, 3},  // the column at (6, 1)
+        {9, s, kNone, 400, 2.0f, 0.2f, 0.3f, 0, 1},   // after the column: w 0
+        {20, s, kNone, 500, 1.0f, 0, 1.5f, 0, 2},     // another cantilever's
     };
     // Storey 2's wall standing on the cantilever, passed on from a record.
     const std::vector<Load> above = {{6, s, kNone, 600, 2.4f, 0, 1.5f, 0, 0, 7}};
