@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "common/app_folders.h"
 #include "common/numrules.h"
@@ -18,6 +20,7 @@
 #include "loads/work_files.h"
 #include "members/vqbeam.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -35,6 +38,41 @@ struct VQBeam::CaseRecords {
     std::vector<LoadBreakdownRecord> records;  // entry 0 is record 1
     bool broken = false;
     mutable bool reported = false;  // a range past the end was reported
+
+    // Record numbers of a storey's range by the 0.05 m cell of their point
+    // i, built on first use: a span looks at its own point only, so that a
+    // whole plan's spans do not each read every record.
+    mutable std::array<std::unordered_map<uint64_t, std::vector<int32_t>>, 4> byPoint;
+    mutable std::array<std::pair<int32_t, int32_t>, 4> byPointRange{};
+
+    static uint64_t Cell(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy);
+    }
+    static int64_t CellOf(float v) { return std::llround(static_cast<double>(v) * 20); }
+
+    // The records of [first, last] whose point i may lie within 0.05 m of
+    // (x, y), in record order.
+    std::vector<int32_t> Near(int storey, int32_t first, int32_t last, float x, float y) const {
+        auto& map = byPoint[static_cast<size_t>(storey)];
+        auto& range = byPointRange[static_cast<size_t>(storey)];
+        if (range != std::make_pair(first, last)) {
+            map.clear();
+            for (int32_t n = first; n <= last; ++n) {
+                const LoadBreakdownRecord& r = records[static_cast<size_t>(n - 1)];
+                map[Cell(CellOf(r.i.x), CellOf(r.i.y))].push_back(n);
+            }
+            range = {first, last};
+        }
+        std::vector<int32_t> out;
+        const int64_t cx = CellOf(x), cy = CellOf(y);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = map.find(Cell(cx + dx, cy + dy));
+                if (it != map.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+            }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 };
 
 namespace {
@@ -182,22 +220,26 @@ const VQBeam::CaseRecords* VQBeam::CaseFile(int loadCase) {
 int32_t VQBeam::BeamType(int16_t level, float x1, float y1, float x2, float y2) const {
     const MemberRec seg{x1, y1, x2, y2};
     int32_t found = 0;
-    EachUsedMemberWhile(kind::kCgrd, level, [&](int32_t n, const MemberRec& c) {
-        const int16_t r = static_cast<int16_t>(std::abs(MemberRelation(c, seg)));
-        if (r == 9 || r == 10) {
-            found = -n;
-            return false;
-        }
-        return true;
-    });
+    // Member order as a full scan gives it; a caller's index scope narrows.
+    EachUsedMemberNearWhile(kind::kCgrd, level, IndexShape::kSegment, x1, y1, x2, y2,
+                            [&](int32_t n, const MemberRec& c) {
+                                const int16_t r =
+                                    static_cast<int16_t>(std::abs(MemberRelation(c, seg)));
+                                if (r == 9 || r == 10) {
+                                    found = -n;
+                                    return false;
+                                }
+                                return true;
+                            });
     if (found != 0) return found;
-    EachUsedMemberWhile(kind::kGird, level, [&](int32_t, const MemberRec& g) {
-        if (std::abs(MemberRelation(g, seg)) >= 7) {
-            found = 1;
-            return false;
-        }
-        return true;
-    });
+    EachUsedMemberNearWhile(kind::kGird, level, IndexShape::kSegment, x1, y1, x2, y2,
+                            [&](int32_t, const MemberRec& g) {
+                                if (std::abs(MemberRelation(g, seg)) >= 7) {
+                                    found = 1;
+                                    return false;
+                                }
+                                return true;
+                            });
     return found;
 }
 
@@ -280,7 +322,8 @@ bool VQBeam::GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, 
         const CaseRecords* file;
         int32_t first = 0, last = 0;
         if (!range(i, storey, file, first, last)) continue;
-        for (int32_t n = first; n <= last; ++n) {
+        const float qx = girdKind_ == 1 ? x1 : p2x_, qy = girdKind_ == 1 ? y1 : p2y_;
+        for (const int32_t n : file->Near(storey, first, last, qx, qy)) {
             const LoadBreakdownRecord& r = file->records[static_cast<size_t>(n - 1)];
             const int k = EffectiveKind(r.Ltype);
             if (i > 1 && !LiveCaseKind(k)) continue;
@@ -288,8 +331,7 @@ bool VQBeam::GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, 
             if (girdKind_ == 1) {
                 // Walls and inner walls on a span are loads of it too: the
                 // tracing has already passed them to the span's supports.
-                take = std::fabs(r.i.x - x1) < 0.01f && std::fabs(r.i.y - y1) < 0.01f &&
-                       PointSegmentPos(x1, y1, x2, y2, r.i.x, r.i.y) == 1 &&
+                take = PointSegmentPos(x1, y1, x2, y2, r.i.x, r.i.y) == 1 &&
                        PointSegmentPos(x1, y1, x2, y2, r.j.x, r.j.y) == 3;
             } else {
                 take = r.we != 0 && atP2(r) &&
@@ -304,7 +346,7 @@ bool VQBeam::GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, 
         const CaseRecords* file;
         int32_t first = 0, last = 0;
         if (range(1, storey + 1, file, first, last)) {
-            for (int32_t n = first; n <= last; ++n) {
+            for (const int32_t n : file->Near(storey + 1, first, last, p2x_, p2y_)) {
                 const LoadBreakdownRecord& r = file->records[static_cast<size_t>(n - 1)];
                 const int k = EffectiveKind(r.Ltype);
                 if (k != 6 && k != 9) continue;

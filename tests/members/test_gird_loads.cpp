@@ -7,6 +7,7 @@
 #include "../document/chain_fixture.h"
 #include "members/vqbeam.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 
 namespace zel::test {
 namespace {
@@ -238,6 +239,13 @@ TEST_F(GirdLoadTest, CantileverWallRows) {
     const auto p = PRows(1);
     ASSERT_EQ(p.size(), 1u);
     EXPECT_FLOAT_EQ(p[0].column, 1);
+    // The batch's member grid finds the same cantilever and beam.
+    MemberIndexScope grid;
+    ASSERT_TRUE(Span(5, 1, 6.5f, 1, -1, 1.5f));
+    EXPECT_EQ(B().GirdKind(), 2);
+    EXPECT_EQ(WRows(1).size(), 3u);
+    EXPECT_EQ(B().BeamType(2, 2, 1, 4, 1), 1);
+    EXPECT_EQ(B().BeamType(2, 2, 2, 4, 2), 0);
 }
 
 // Split-level plan: a floor record at another level is ignored by a beam
