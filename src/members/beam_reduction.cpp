@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -82,6 +83,14 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
     // Term B: beams housed with a dovetail, by side.
     bool side[3] = {false, false, false};
     float dmax[3] = {0, 0, 0};
+    // A sloping beam of a split-level plan takes only the beams that meet it
+    // at its own level there.
+    const bool sloping = (gModel.ZoningSetting & 2) != 0 && haveOwn && own.p4 != own.p5;
+    auto levelAt = [&](float jx, float jy) {
+        const float len = MemberLength(own);
+        const float t = len > 0 ? PointDistance(own.x1, own.y1, jx, jy) / len : 0.0f;
+        return own.p4 + (own.p5 - own.p4) * t;
+    };
     if (g2 != 0) {
         EachUsedMember(kind::kGird, level, [&](int32_t, const MemberRec& b) {
             if (b.zone != zone) return;
@@ -89,6 +98,10 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
             if (code != 3 && code != 6) return;
             const int sd = code == 3 ? 1 : 2;
             const float jx = code == 3 ? b.x1 : b.x2, jy = code == 3 ? b.y1 : b.y2;
+            if (sloping &&
+                RoundHalfEven(static_cast<double>(levelAt(jx, jy)) - (code == 3 ? b.p4 : b.p5),
+                              3) != 0)
+                return;
             if (ColmAtPoint(jx, jy, level - 1) == 0) {
                 side[sd] = true;
                 dmax[sd] = std::max(dmax[sd], b.p3);
@@ -115,6 +128,12 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
         });
     }
     const float z = static_cast<float>(1 - (A + B + C));
+    // The notches take the whole section: every caller must see it.
+    if (z <= 0)
+        ErrNgMsg(std::to_string(level) + "F " + (ref < 0 ? "CG" : "G") +
+                 std::to_string(std::abs(ref)) + " の Z低減率が 1-(" + ShortestTextD(A) + "+" +
+                 ShortestTextD(B) + "+" + ShortestTextD(C) + ")=" + ShortestText(z) +
+                 " で 0 以下です。断面欠損の設定を確認してください。");
     const bool bothB = side[1] && side[2];
     iFactor = bothB && C > 0 ? (depth >= 240 ? 0.8f : 0.7f) : 0.9f;
     const float deepest = std::max(dmax[1], dmax[2]);

@@ -5,10 +5,44 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "project/doc_property.h"
 
 namespace zel {
+
+// One distributed-load row of a load case; all zero is an empty cell.
+struct GirdWRow {
+    float w = 0;     // line load used by the calculation (N/m)
+    float we = 0;    // unit load
+    float wi = 0;    // loaded width or wall height (m)
+    float a = 0;     // start (m)
+    float b = 0;     // length (m)
+    float kind = 0;  // source kind
+    bool Empty() const { return w == 0 && we == 0 && wi == 0 && a == 0 && b == 0 && kind == 0; }
+};
+
+// One point-load row of a load case; all zero is an empty cell.
+struct GirdPRow {
+    float P = 0;       // N
+    float a = 0;       // position from the span's start (m)
+    float column = 0;  // column of the storey above at that point (kind 1)
+    float kind = 0;
+    bool Empty() const { return P == 0 && a == 0 && column == 0 && kind == 0; }
+};
+
+// What the section checks of one span read: the unreduced section, the
+// allowable stresses and Young's modulus of the species at its depth, the
+// span and the end shear factors.
+struct GirdCheckState {
+    float A = 0, Z = 0, I = 0;                 // cm2, cm3, cm4
+    float fbL = 0, fsL = 0, fbS = 0, fsS = 0;  // N/cm2
+    float E = 0;                               // kN/cm2
+    float L = 0;                               // m
+    float sa = 1, sb = 1;                      // end shear factors
+};
 
 class VQBeam {
 public:
@@ -73,6 +107,70 @@ public:
     // Appends the beam lines.
     void Save(std::string& out) const;
 
+    // ---- loads of a span from the load work files ----
+    static constexpr int16_t kLoadCases = 4;
+    // Prepares a calculation run: the work-file index, the shear-area
+    // condition, the snow mode and factors, the short kind names.
+    void start();
+    // Rebuilds the per-storey record ranges from the column-load files.
+    void PFileIndexSearch();
+    // Record range of a load case and storey: which 1 first, 2 last; 0 none.
+    int16_t UtiwakeIndex(int loadCase, int which, int storey) const;
+    // -n on cantilever n of the level, 1 on a beam, 0 otherwise.
+    int32_t BeamType(int16_t level, float x1, float y1, float x2, float y2) const;
+    // Collects the record numbers of the span of storey s; true when any.
+    bool GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, int32_t ref);
+    // Builds the distributed and point-load lists of the span; true when any row.
+    bool SearchGerdData(int16_t storey, float x1, float y1, float x2, float y2, int32_t ref);
+    // 1 beam span, 2 cantilever, 0 none (of the last collection).
+    int16_t GirdKind() const { return girdKind_; }
+    void GirdKind(int16_t kind) { girdKind_ = kind; }
+    int16_t UtiwakeRows() const { return static_cast<int16_t>(utiwake_.size()); }
+    // Record number of a row (1-based) and load case; 0 empty.
+    int16_t Utiwake(int row, int loadCase) const;
+    int16_t GirdWLoadRows() const { return static_cast<int16_t>(wLoad_.size()); }
+    const GirdWRow& GirdWLoad(int row, int loadCase) const;
+    int16_t GirdPLoadRows() const { return static_cast<int16_t>(pLoad_.size()); }
+    const GirdPRow& GirdPLoad(int row, int loadCase) const;
+    // Distinct point-load positions of every case.
+    const std::vector<float>& GirdPositions() const { return positions_; }
+    // Span length of the current segment; clips wall rows.
+    float SpanLength() const { return check_.L; }
+    void SpanLength(float L) { check_.L = L; }
+    // Short kind name of the load lists (1..24).
+    const std::string& MemberShortName(int kind) const;
+    int16_t SnowMode() const { return snowMode_; }
+    float SnowFactorL() const { return snowL_; }
+    float SnowFactorS() const { return snowS_; }
+    float ShearCondition() const { return shearCondition_; }
+
+    // ---- section checks ----
+    // 0 full texts; -1 checks without texts; 1 minimum-section search.
+    int16_t SearchBDMode() const { return searchBDMode_; }
+    void SearchBDMode(int16_t mode) { searchBDMode_ = mode; }
+    GirdCheckState& CheckState() { return check_; }
+    const GirdCheckState& CheckState() const { return check_; }
+    // Name of the span in check messages; empty: level and end points.
+    void GirdCheckName(const std::string& name) { checkName_ = name; }
+    // Check of one combination (case 1, 2/-2, 3, -1, -3); the case comes back
+    // as the governing check (1 bending, 2 shear, 3 deflection). Text in
+    // mode 0 only.
+    std::string GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, int32_t Qb, float deltaP,
+                              float iFactor, float zFactor, float& ratio);
+    // Z factor of the span for joint notches; the I factor and the text
+    // through the outs.
+    float GirdZIReduction(int16_t level, float x1, float y1, float x2, float y2, float depth,
+                          int32_t ref, float& iFactor, std::string& text);
+    // Effective shear-area factor at a point of beam n.
+    float GirdShearFactor(int16_t level, int32_t beamNo, float x, float y) const;
+    // Sets the end shear factors of the span.
+    void GirdShearFactorSet(int16_t level, int32_t ref, float x1, float y1, float x2, float y2);
+    // Allowable-stress text for a five-digit load code.
+    std::string GirdAllowText(int32_t loadCode, int16_t species, int16_t depth) const;
+    // 1-based position of the first largest entry; 0 when all are -100000 or less.
+    static int16_t RatioMaxIndex(const std::vector<float>& ratios, float& largest);
+    void Delta(int index, int16_t value) { delta_[static_cast<size_t>(index)] = value; }
+
     // Beam spans carrying a wall on a beam: a span of the level is listed
     // once (end points compared at 3 decimals) with the member's name and
     // section from the plan. The list lives as long as the document.
@@ -106,6 +204,32 @@ private:
     std::array<int16_t, 5> kaiB_{}, kaiD_{}, kaiMaterial_{};
     std::array<int16_t, 5> delta_{600, 300, 225, 300, 225};
     std::array<float, 6> stressMin_{1, 1, 1, 1, 1, 1};
+
+    // Decoded load-breakdown file of a case, kept while the file is unchanged.
+    struct CaseRecords;
+    const CaseRecords* CaseFile(int loadCase);
+    std::string CheckLabel() const;
+
+    std::array<std::array<std::array<int16_t, 4>, 3>, kLoadCases + 1> index_{};
+    bool indexBuilt_ = false;
+    std::vector<std::shared_ptr<CaseRecords>> caseFiles_;
+    std::vector<std::array<int16_t, kLoadCases + 1>> utiwake_;
+    std::vector<std::array<GirdWRow, kLoadCases + 1>> wLoad_;
+    std::vector<std::array<GirdPRow, kLoadCases + 1>> pLoad_;
+    std::vector<float> positions_;
+    int16_t girdKind_ = 0;
+    int32_t cantiNo_ = 0;
+    float p2x_ = 0, p2y_ = 0;
+    std::array<std::string, 25> shortNames_{};
+    bool shortNamesSet_ = false;
+    int16_t snowMode_ = 0;
+    float snowL_ = 0, snowS_ = 0;
+    float shearCondition_ = 0.5f;
+    int16_t searchBDMode_ = 0;
+    GirdCheckState check_;
+    std::string checkName_;
+    int16_t checkLevel_ = 0;
+    float seg_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace zel

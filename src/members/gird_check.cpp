@@ -1,0 +1,237 @@
+// Section checks of a beam span: bending, shear and deflection of one load
+// combination, the end shear factors and the allowable-stress text.
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "materials/list_fillers.h"
+#include "materials/structure.h"
+#include "materials/vqdatabase.h"
+#include "members/beam_reduction.h"
+#include "members/vqbeam.h"
+#include "model/member_lookup.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "project/project_data.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kCaption = "エラーメッセージ";
+// Bending ratio of a span whose notches leave no section: far above 1, so
+// that every judgement takes it as failed.
+constexpr float kNoSectionRatio = 99.99f;
+
+bool Zero3(double d) { return RoundHalfEven(d, 3) == 0; }
+std::string F0(double v) { return FormatNumber(v, "0"); }
+std::string F2(double v) { return FormatNumber(v, "0.00"); }
+
+// The species table of the material database as the allowable stresses read it.
+class BeamWood : public WoodStrengths {
+public:
+    int16_t WoodCount() const override { return W() ? W()->WoodCount() : int16_t{0}; }
+    std::string Name(int16_t row) const override { return W() ? W()->WoodName(row) : ""; }
+    float Fb(int16_t row) const override { return W() ? W()->Fb(row) : 0.0f; }
+    float Fs(int16_t row) const override { return W() ? W()->Fs(row) : 0.0f; }
+    float Young(int16_t row) const override { return W() ? W()->Young(row) : 0.0f; }
+    float WoodDFactor(int16_t row, int16_t depth, int16_t& glulam) const override {
+        glulam = 0;
+        return W() ? W()->WoodDFactor(row, depth, glulam) : 1.0f;
+    }
+
+private:
+    static VQ_Wood* W() {
+        VQdatabase* db = MaterialDatabase();
+        return db ? &db->Wood() : nullptr;
+    }
+};
+
+}  // namespace
+
+std::string VQBeam::CheckLabel() const {
+    if (!checkName_.empty()) return checkName_;
+    return std::to_string(checkLevel_) + "F 梁 (" + FormatNumber(seg_[0], "0.000") + "," +
+           FormatNumber(seg_[1], "0.000") + ")-(" + FormatNumber(seg_[2], "0.000") + "," +
+           FormatNumber(seg_[3], "0.000") + ")";
+}
+
+std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, int32_t Qb,
+                                  float deltaP, float iFactor, float zFactor, float& ratio) {
+    const GirdCheckState& c = check_;
+    if (c.Z * c.A == 0) {
+        ErrNgMsg("断面性能が 0 ");
+        return "";
+    }
+    if (c.fbL * c.fsL * c.fbS == 0) {
+        ErrNgMsg("許容応力度が 0 ");
+        return "";
+    }
+    float fb = 0, fs = 0;
+    int16_t limit = 0;
+    switch (checkCase) {
+        case 1:
+            fb = c.fbL;
+            fs = c.fsL;
+            limit = delta_[0];
+            break;
+        case 2:
+        case -2:
+            fb = 1.3f * c.fbL;
+            fs = 1.3f * c.fsL;
+            limit = delta_[1];
+            break;
+        case 3:
+            fb = 0.8f * c.fbS;
+            fs = 0.8f * c.fsS;
+            limit = delta_[2];
+            break;
+        case -1:
+            fb = c.fbS;
+            fs = c.fsS;
+            limit = delta_[3];
+            break;
+        case -3:
+            fb = 0.8f * c.fbS;
+            fs = 0.8f * c.fsS;
+            limit = delta_[4];
+            break;
+        default:
+            ErrNgMsg(CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません");
+            return "";
+    }
+    const bool texts = searchBDMode_ == 0;
+    // Notches that take the whole section away leave nothing to carry the
+    // moment: a failed check, never a pass.
+    const bool noSection = zFactor <= 0;
+    const float rb =
+        noSection ? kNoSectionRatio : static_cast<float>(Mmax) * 100 / (c.Z * zFactor * fb);
+    if (noSection)
+        ErrNgMsg(CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
+                 " (0 以下) のため曲げの検定を満たしません");
+    const float sa = c.sa, sb = c.sb;
+    const bool atStart =
+        RoundHalfEven(static_cast<double>(Qa) / sa - static_cast<double>(Qb) / sb, 3) >= 0;
+    const int32_t Q = atStart ? Qa : Qb;
+    const float s = atStart ? sa : sb;
+    auto shearRatio = [&](int32_t q, float f) {
+        return 1.5f * static_cast<float>(q) / (c.A * f * fs);
+    };
+    const float rs = shearRatio(Q, s);
+    const float delta = deltaP / (c.I * c.E * iFactor);
+    float n = 0, rd = 0;
+    if (delta > 0) {
+        n = c.L * 100 / delta;
+        rd = static_cast<float>(limit) / n;
+    }
+    float largest = 0;
+    checkCase = RatioMaxIndex({rb, rs, rd}, largest);
+    ratio = largest;
+    if (!texts) return "";
+
+    std::string t = "σb/fb = " + F0(static_cast<double>(Mmax) * 100) + " / ( " +
+                    F0(static_cast<double>(c.Z) * zFactor) + " * " + F0(fb) + ") = ";
+    if (noSection)
+        t += "Z低減率 " + ShortestText(zFactor) + " ≦ 0 > 1.0";
+    else
+        t += F2(rb) + (rb > 1 ? " > 1.0" : " < 1.0");
+    t += kCrLf;
+    if (rb > 1) ErrFatalMsg("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。", kCaption);
+
+    bool shearOver = false;
+    auto factorPart = [&](float f) { return f != 1 ? " * " + F2(f) : std::string(); };
+    auto efficiency = [&](float f) {
+        return f != 1 ? " (断面有効率 " + F2(f) + ")" : std::string();
+    };
+    const bool twoEnds = girdKind_ == 1 && (!Zero3(static_cast<double>(Qa) - Qb) ||
+                                            !Zero3(static_cast<double>(sa) - sb));
+    if (twoEnds) {
+        auto endLine = [&](const char* head, int32_t q, float f) {
+            const float r = shearRatio(q, f);
+            if (r > 1) shearOver = true;
+            t += std::string(head) + F0(q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(f) +
+                 ") = " + F2(r) + (r > 1 ? " > 1.0" : " < 1.0") + efficiency(f) + kCrLf;
+        };
+        endLine("τa/fs = 1.5 * ", Qa, sa);
+        endLine("τb/fs = 1.5 * ", Qb, sb);
+    } else {
+        shearOver = rs > 1;
+        t += "τ/fs = 1.5 * " + F0(Q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(s) +
+             ") = " + F2(rs) + (rs > 1 ? std::string(" > 1.0") + kCrLf : " < 1.0") + efficiency(s) +
+             kCrLf;
+    }
+    if (shearOver) ErrFatalMsg("梁せん断力検定比で 1 を超えている部材がある。", kCaption);
+
+    if (delta > 0) {
+        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " + F0(n) +
+             (n >= limit ? " < 1 / " : " > 1 / ") + F0(limit);
+        if (n < limit) ErrFatalMsg("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", kCaption);
+    }
+    if (!t.empty()) t += std::string(kCrLf) + kCrLf;
+    return t;
+}
+
+float VQBeam::GirdZIReduction(int16_t level, float x1, float y1, float x2, float y2, float depth,
+                              int32_t ref, float& iFactor, std::string& text) {
+    return zel::GirdZIReduction(owner_, level, x1, y1, x2, y2, depth, ref, iFactor, text);
+}
+
+float VQBeam::GirdShearFactor(int16_t level, int32_t beamNo, float x, float y) const {
+    MemberRec g;
+    if (x * y <= 0 || MemberGet(kind::kGird, level, beamNo, g) == 0) return 0;
+    const int16_t pos = PointOnMemberPos(g, x, y);
+    if (pos == 0) return 0;
+    if (pos == 2) return 1;
+    if (ContinueMemberFind(level, beamNo, -2, pos == 1 ? 1 : 3).has_value()) return 1;
+    if (level == 2 && gModel.MixStructureKind != 0 && owner_ && owner_->Gene() &&
+        owner_->Gene()->Mix2Flor() == 1 && RcHariAtPoint(x, y) != 0)
+        return 1;
+    const float s = owner_ ? owner_->CalcCondition_Shear() : 0.5f;
+    if (s <= 1) return s;
+    // A width in mm deducted from the beam's width.
+    return g.p2 > 0 ? 1 - s / g.p2 : 0;
+}
+
+void VQBeam::GirdShearFactorSet(int16_t level, int32_t ref, float x1, float y1, float x2,
+                                float y2) {
+    check_.sa = check_.sb = 1;
+    if (!owner_ || owner_->CalcCondition_G() != 1 || ref <= 0) return;
+    MemberRec g;
+    if (MemberGet(kind::kGird, level, ref, g) == 0) return;
+    if (Zero3(static_cast<double>(x1) - g.x1) && Zero3(static_cast<double>(y1) - g.y1))
+        check_.sa = GirdShearFactor(level, ref, x1, y1);
+    if (Zero3(static_cast<double>(x2) - g.x2) && Zero3(static_cast<double>(y2) - g.y2))
+        check_.sb = GirdShearFactor(level, ref, x2, y2);
+}
+
+std::string VQBeam::GirdAllowText(int32_t loadCode, int16_t species, int16_t depth) const {
+    auto digit = [&](int place) { return (loadCode / place) % 10; };
+    int16_t m = 0;
+    if (digit(1) == 1 || digit(10) == 1) m += 1;
+    if (digit(100) == 1 || digit(1000) == 1) {
+        if (snowMode_ == 1) m += 10;
+        if (snowMode_ > 0) m += 1000;
+    }
+    if (digit(10000) == 1) m += 100;
+    TimberStresses out;
+    static const BeamWood wood;
+    return TimberAllowStress(wood, species, m, out, depth);
+}
+
+int16_t VQBeam::RatioMaxIndex(const std::vector<float>& ratios, float& largest) {
+    largest = -100000;
+    int16_t at = 0;
+    for (size_t i = 0; i < ratios.size(); ++i) {
+        if (ratios[i] > largest) {
+            largest = ratios[i];
+            at = static_cast<int16_t>(i + 1);
+        }
+    }
+    return at;
+}
+
+}  // namespace zel

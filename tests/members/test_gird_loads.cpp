@@ -1,0 +1,367 @@
+// Loads of a beam span or cantilever read from the load work files: the
+// storey ranges of the column-load index, which records a span takes, the
+// rows they become and their order, and broken files. The files are written
+// with the tracing's own writers; one test reads what the vertical run wrote.
+#include <filesystem>
+
+#include "../document/chain_fixture.h"
+#include "members/vqbeam.h"
+#include "model/cadfunc.h"
+#include "model/member_index.h"
+
+namespace zel::test {
+namespace {
+
+// One breakdown record as the tracing writes it.
+struct Load {
+    int16_t kind;
+    SupportPoint i, j;
+    int32_t we;
+    float wi = 0, a = 0, b = 0;
+    int32_t Qa = 0, Qb = 0;
+    int16_t ReNo = 0;
+    float level = 0;
+};
+
+SupportPoint Pt(float x, float y) { return {x, y, 1, 1}; }
+const SupportPoint kNone{0, 0, 0, 0};
+
+class GirdLoadTest : public ChainTest {
+protected:
+    VQBeam& B() { return *doc->VQGird(); }
+
+    // The files of a load case: the records of each storey from the top
+    // down, each storey closed by its mark unless `marks` leaves it out.
+    static void WriteCase(int16_t c, const std::vector<std::vector<Load>>& byStorey,
+                          std::vector<bool> marks = {}) {
+        LoadWorkFilesOpen(WorkFilePath(WorkFileName(kVerticalBreakdownName, c)),
+                          WorkFilePath(WorkFileName(kVerticalColumnName, c)));
+        const int storeys = static_cast<int>(byStorey.size());
+        for (int k = 0; k < storeys; ++k) {
+            const int storey = storeys - k;
+            for (const Load& l : byStorey[static_cast<size_t>(k)])
+                LoadRecordWrite(l.kind, l.i, l.j, l.we, l.wi, l.a, l.b, 0, l.b, l.Qa, l.Qb, l.ReNo,
+                                0, l.level);
+            // A column reached from the storey's last record.
+            if (!byStorey[static_cast<size_t>(k)].empty())
+                ColumnLoadRecordWrite(1, 100, 2, 1, gLoadWork.breakdownCount, 0);
+            if (marks.empty() || marks[static_cast<size_t>(k)])
+                ColumnLoadRecordWrite(static_cast<int16_t>(storey * 1000), 0, 0, 0,
+                                      kOwnRecordNumber, 0);
+        }
+        LoadWorkFilesClose();
+    }
+    // The lists of the level-2 span (storey 1), after a fresh index.
+    bool Span(float x1, float y1, float x2, float y2, int32_t ref, float L) {
+        B().start();
+        B().SpanLength(L);
+        return B().SearchGerdData(1, x1, y1, x2, y2, ref);
+    }
+    // The filled distributed rows of a case, in row order.
+    std::vector<GirdWRow> WRows(int c) {
+        std::vector<GirdWRow> out;
+        for (int r = 1; r <= B().GirdWLoadRows(); ++r)
+            if (!B().GirdWLoad(r, c).Empty()) out.push_back(B().GirdWLoad(r, c));
+        return out;
+    }
+    std::vector<GirdPRow> PRows(int c) {
+        std::vector<GirdPRow> out;
+        for (int r = 1; r <= B().GirdPLoadRows(); ++r)
+            if (!B().GirdPLoad(r, c).Empty()) out.push_back(B().GirdPLoad(r, c));
+        return out;
+    }
+    // A beam along y = 1 from x = 1 to 9 on level 2 with columns under it at
+    // 1, 5 and 9: two spans.
+    static void TwoSpanBeam() {
+        Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(9, 1)});
+        Put(kind::kGird, 2, {Rec(1, 1, 9, 1, 1, 120, 240)});
+    }
+};
+
+TEST_F(GirdLoadTest, StoreyRangesComeFromTheMarks) {
+    gModel.StoreyCount = 3;
+    TwoSpanBeam();
+    const Load floor{20, Pt(1, 1), Pt(5, 1), 600, 1.0f, 0, 4};
+    // Storey 3: records 1-2, storey 2: 3-4, storey 1: 5 (no mark).
+    WriteCase(1, {{floor, floor}, {floor, floor}, {floor}}, {true, true, false});
+    B().PFileIndexSearch();
+    EXPECT_EQ(B().UtiwakeIndex(1, 1, 3), 1);
+    EXPECT_EQ(B().UtiwakeIndex(1, 2, 3), 2);
+    EXPECT_EQ(B().UtiwakeIndex(1, 1, 2), 3);
+    EXPECT_EQ(B().UtiwakeIndex(1, 2, 2), 4);
+    EXPECT_EQ(B().UtiwakeIndex(1, 1, 1), 0);
+    EXPECT_EQ(B().UtiwakeIndex(1, 2, 1), 0);
+    // Storey 1 has no range: the level-2 beam has no loads.
+    EXPECT_FALSE(Span(1, 1, 5, 1, 1, 4));
+    EXPECT_EQ(B().GirdKind(), 1);
+    // With the mark the same beam gets record 5.
+    WriteCase(1, {{floor, floor}, {floor, floor}, {floor}});
+    EXPECT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    EXPECT_EQ(B().Utiwake(1, 1), 5);
+    // A segment on no member.
+    EXPECT_FALSE(Span(1, 3, 5, 3, 0, 4));
+    EXPECT_EQ(B().GirdKind(), 0);
+}
+
+// Two spans: each takes only the records placed between its own supports;
+// point loads of one kind at one position add up, near positions share one
+// entry of the position list; walls stay out of the live-load case.
+TEST_F(GirdLoadTest, TwoSpanBeamRowsAndPositions) {
+    TwoSpanBeam();
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1), e = Pt(9, 1);
+    const std::vector<Load> dead = {
+        {20, a, m, 600, 1.0f, 0, 4},
+        {20, m, e, 600, 2.0f, 0, 4},
+        {23, a, m, 1000, 0, 2.0f, 2.0f},
+        {23, a, m, 500, 0, 2.0f, 2.0f},
+        {23, a, m, 300, 0, 3.0f, 1.0f},
+        {23, a, m, 200, 0, 3.0005f, 0.9995f},
+        {6, a, m, 600, 2.5f, 0, 4, 3000, 3000},
+    };
+    WriteCase(1, {{}, dead});
+    const std::vector<Load> live = {
+        {20, a, m, 1300, 1.0f, 0, 4},
+        {6, a, m, 600, 2.5f, 0, 4, 3000, 3000},  // a wall carries no live load
+        {7, a, m, 600, 1.0f, 0, 4},
+        {23, a, m, 700, 0, 2.0f, 2.0f},
+    };
+    WriteCase(2, {{}, live});
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    // Dead load: the floor and the wall, ordered by kind (6 before 20).
+    const auto w1 = WRows(1);
+    ASSERT_EQ(w1.size(), 2u);
+    EXPECT_EQ(w1[0].kind, 6);
+    EXPECT_FLOAT_EQ(w1[0].w, 1500);
+    EXPECT_EQ(w1[1].kind, 20);
+    EXPECT_FLOAT_EQ(w1[1].w, 600);
+    EXPECT_FLOAT_EQ(w1[1].b, 4);
+    // 1000 + 500 at 2.0 in one row; 3.0 and 3.0005 in two.
+    const auto p1 = PRows(1);
+    ASSERT_EQ(p1.size(), 3u);
+    EXPECT_FLOAT_EQ(p1[0].P, 1500);
+    EXPECT_FLOAT_EQ(p1[0].a, 2.0f);
+    EXPECT_FLOAT_EQ(p1[1].P, 300);
+    EXPECT_FLOAT_EQ(p1[2].P, 200);
+    EXPECT_EQ(B().GirdPositions(), (std::vector<float>{2.0f, 3.0f}));
+    // Live load: the floor only (the handrail wall is a dead load).
+    const auto w2 = WRows(2);
+    ASSERT_EQ(w2.size(), 1u);
+    EXPECT_EQ(w2[0].kind, 20);
+    EXPECT_FLOAT_EQ(w2[0].w, 1300);
+    EXPECT_EQ(PRows(2).size(), 1u);
+    // The second span: its own floor only.
+    ASSERT_TRUE(Span(5, 1, 9, 1, 1, 4));
+    const auto w = WRows(1);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_FLOAT_EQ(w[0].w, 1200);
+    EXPECT_TRUE(PRows(1).empty());
+    EXPECT_TRUE(B().GirdPositions().empty());
+}
+
+// The position list: a point at 0 collected last goes unless it is alone.
+TEST_F(GirdLoadTest, PositionZeroAtTheEndOfTheList) {
+    TwoSpanBeam();
+    Put(kind::kColm, 2, {Rec(2, 1)});
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    struct Case {
+        std::vector<Load> loads;
+        std::vector<float> positions;
+    };
+    const Case cases[] = {
+        // a strut (12) at 0 sorts after the column (1) at 1.0: dropped
+        {{{12, a, m, 800, 0, 0, 4}, {1, a, m, 900, 0, 1.0f, 3}}, {1.0f}},
+        // the column at 0 sorts first: kept
+        {{{1, a, m, 900, 0, 0, 4}, {12, a, m, 800, 0, 1.0f, 3}}, {0.0f, 1.0f}},
+        // alone: kept
+        {{{12, a, m, 800, 0, 0, 4}}, {0.0f}},
+    };
+    for (const Case& c : cases) {
+        WriteCase(1, {{}, c.loads});
+        ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+        EXPECT_EQ(B().GirdPositions(), c.positions);
+    }
+}
+
+// A column of the storey above standing on the beam is named in its row.
+TEST_F(GirdLoadTest, ColumnAboveIsNamedInItsPointRow) {
+    TwoSpanBeam();
+    Put(kind::kColm, 2, {Rec(7, 7), Rec(3, 1)});
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{1, a, m, 5000, 0, 2.0f, 2.0f}, {23, a, m, 1000, 0, 1.0f, 3.0f}}});
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    const auto p = PRows(1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].kind, 1);
+    EXPECT_FLOAT_EQ(p[0].column, 2);
+    EXPECT_FLOAT_EQ(p[0].P, 5000);
+    EXPECT_EQ(p[1].kind, 23);
+    EXPECT_FLOAT_EQ(p[1].column, 0);
+}
+
+// A cantilever of 1.5 m from its support at (5, 1) to its tip at (6.5, 1),
+// given from the support: wall rows start at a, half the wall height, cut
+// at the span's end, dropped beyond it, and nothing once a column of the
+// storey above has been found on it.
+TEST_F(GirdLoadTest, CantileverWallRows) {
+    Put(kind::kColm, 1, {Rec(5, 1)});
+    Put(kind::kColm, 2, {Rec(6, 1)});
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 120, 240)});
+    Put(kind::kCgrd, 2, {Rec(6.5f, 1, 5, 1, 1, 120, 240)});
+    const SupportPoint s = Pt(5, 1);
+    const std::vector<Load> own = {
+        {6, s, kNone, 600, 2.0f, 0.5f, 2.0f, 0, 1},   // wall A: cut to 1.0
+        {6, s, kNone, 600, 2.0f, 1.5f, 0.5f, 0, 1},   // at the span's end: dropped
+        {1, s, kNone, 4000, 0, 1.0f, 0.5f, 0, 0, 3},  // the column at (6, 1)
+        {9, s, kNone, 400, 2.0f, 0.2f, 0.3f, 0, 1},   // after the column: w 0
+        {20, s, kNone, 500, 1.0f, 0, 1.5f, 0, 2},     // another cantilever's
+    };
+    // Storey 2's wall standing on the cantilever, passed on from a record.
+    const std::vector<Load> above = {{6, s, kNone, 600, 2.4f, 0, 1.5f, 0, 0, 7}};
+    WriteCase(1, {above, own});
+    ASSERT_TRUE(Span(5, 1, 6.5f, 1, -1, 1.5f));
+    EXPECT_EQ(B().GirdKind(), 2);
+    const auto w = WRows(1);
+    ASSERT_EQ(w.size(), 3u);
+    // Sorted by kind: the two walls (6), then the inner wall (9).
+    EXPECT_FLOAT_EQ(w[0].w, 600);  // 600 x 2.0 / 2
+    EXPECT_FLOAT_EQ(w[0].wi, 1.0f);
+    EXPECT_FLOAT_EQ(w[0].a, 0.5f);
+    EXPECT_FLOAT_EQ(w[0].b, 1.0f);
+    // The wall of the storey above came after the column: its w is 0.
+    EXPECT_FLOAT_EQ(w[1].w, 0);
+    EXPECT_FLOAT_EQ(w[1].we, 600);
+    EXPECT_FLOAT_EQ(w[1].wi, 1.2f);
+    EXPECT_FLOAT_EQ(w[1].b, 1.5f);
+    EXPECT_EQ(w[2].kind, 9);
+    EXPECT_FLOAT_EQ(w[2].w, 0);
+    EXPECT_FLOAT_EQ(w[2].we, 400);
+    EXPECT_FLOAT_EQ(w[2].wi, 1.0f);
+    const auto p = PRows(1);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_FLOAT_EQ(p[0].column, 1);
+    // The batch's member grid finds the same cantilever and beam.
+    MemberIndexScope grid;
+    ASSERT_TRUE(Span(5, 1, 6.5f, 1, -1, 1.5f));
+    EXPECT_EQ(B().GirdKind(), 2);
+    EXPECT_EQ(WRows(1).size(), 3u);
+    EXPECT_EQ(B().BeamType(2, 2, 1, 4, 1), 1);
+    EXPECT_EQ(B().BeamType(2, 2, 2, 4, 2), 0);
+}
+
+// Split-level plan: a floor record at another level is ignored by a beam
+// of several zones, taken by a beam of one zone; point loads are kept.
+TEST_F(GirdLoadTest, SplitLevelFilterOfFloorRecords) {
+    gModel.ZoningSetting = 2;
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+    MemberRec beam = Rec(1, 1, 5, 1, 1, 120, 240, 0.3f, 0.3f);
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    Load low{20, a, m, 600, 1.0f, 0, 4};
+    Load high = low;
+    high.we = 800;
+    high.level = 0.3f;
+    const Load point{23, a, m, 1000, 0, 2.0f, 2.0f};
+    WriteCase(1, {{}, {low, high, point}});
+    struct Case {
+        int16_t zone;
+        size_t rows;
+    };
+    for (const Case c : {Case{3, 1}, Case{2, 2}}) {
+        beam.zone = c.zone;
+        MemberSet(kind::kGird, 2, 1, beam);
+        ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+        const auto w = WRows(1);
+        ASSERT_EQ(w.size(), c.rows) << "zone mask " << c.zone;
+        EXPECT_FLOAT_EQ(w.back().we, 800);
+        EXPECT_EQ(PRows(1).size(), 1u);
+    }
+}
+
+// Broken files: a breakdown file cut inside a record, an index naming
+// records the file does not hold, a column-load file cut inside a record.
+// Each skips its case with one message naming the file.
+TEST_F(GirdLoadTest, BrokenWorkFilesSkipTheirCase) {
+    TwoSpanBeam();
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    WriteCase(2, {{}, {{20, a, m, 1300, 1.0f, 0, 4}}});
+    const std::string nql1 = WorkFilePath("NQL.101");
+    std::filesystem::resize_file(nql1, std::filesystem::file_size(nql1) - 10);
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    EXPECT_TRUE(WRows(1).empty());
+    EXPECT_EQ(WRows(2).size(), 1u);
+    std::string ng = Collected(ErrMsgKind::Ng);
+    EXPECT_NE(ng.find(nql1), std::string::npos);
+    EXPECT_EQ(ng.find(nql1), ng.rfind(nql1)) << ng;
+
+    // Case 2's index gives storey 1 records 1 to 40 of a one-record file.
+    LoadWorkFilesOpen(WorkFilePath("NQL.102"), WorkFilePath("NPL.102"));
+    LoadRecordWrite(20, a, m, 1300, 1.0f, 0, 4, 0, 4, 0, 0, 0, 0, 0);
+    ColumnLoadRecordWrite(2000, 0, 0, 0, kOwnRecordNumber, 0);
+    ColumnLoadRecordWrite(1, 100, 2, 1, 40, 0);
+    ColumnLoadRecordWrite(1000, 0, 0, 0, kOwnRecordNumber, 0);
+    LoadWorkFilesClose();
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    EXPECT_EQ(WRows(1).size(), 1u);
+    EXPECT_TRUE(WRows(2).empty());
+    ng = Collected(ErrMsgKind::Ng);
+    const std::string nql2 = WorkFilePath("NQL.102");
+    EXPECT_NE(ng.find(nql2), std::string::npos);
+    EXPECT_EQ(ng.find(nql2), ng.rfind(nql2)) << ng;
+
+    // The column-load file of case 1 cut: no range, one message.
+    const std::string npl1 = WorkFilePath("NPL.101");
+    std::filesystem::resize_file(npl1, std::filesystem::file_size(npl1) - 5);
+    EXPECT_FALSE(Span(1, 1, 5, 1, 1, 4));
+    ng = Collected(ErrMsgKind::Ng);
+    EXPECT_NE(ng.find(npl1), std::string::npos);
+    EXPECT_EQ(B().UtiwakeIndex(1, 1, 1), 0);
+}
+
+// A wall standing on a simple beam, traced by the vertical run: the beam
+// takes it as a distributed row w = we x wi over the length the tracing
+// used, and the end shears of that row are the reactions it wrote.
+TEST_F(GirdLoadTest, WallOnASimpleSpanIsALoadOfTheSpan) {
+    SmallHouse();
+    Put(kind::kWall, 2, {Rec(1, 1, 5, 1, 1, 2.5f, 2.5f)});
+    ASSERT_EQ(doc->CalcPnn(0), 1) << Collected(ErrMsgKind::Ng) << Collected(ErrMsgKind::Fatal);
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    const auto w = WRows(1);
+    const GirdWRow* wall = nullptr;
+    for (const GirdWRow& r : w)
+        if (r.kind == kind::kWall) wall = &r;
+    ASSERT_NE(wall, nullptr);
+    // 600 N/m2 x 2.5 m over the whole 4 m span.
+    EXPECT_FLOAT_EQ(wall->w, 1500);
+    EXPECT_FLOAT_EQ(wall->a, 0);
+    EXPECT_FLOAT_EQ(wall->b, 4);
+    // By hand, simple span L = 4, w over a..a+b, c = L - a - b:
+    // Qa = w b (2c + b) / 2L = 3000, Qb = w b (2a + b) / 2L = 3000,
+    // M = w L^2 / 8 = 3000 N m.
+    const double L = 4, c = L - wall->a - wall->b;
+    const double qa = wall->w * wall->b * (2 * c + wall->b) / (2 * L);
+    const double qb = wall->w * wall->b * (2 * wall->a + wall->b) / (2 * L);
+    EXPECT_DOUBLE_EQ(qa, 3000);
+    EXPECT_DOUBLE_EQ(qb, 3000);
+    EXPECT_DOUBLE_EQ(wall->w * L * L / 8, 3000);
+    // The reactions the tracing wrote for the record.
+    std::string bytes;
+    ASSERT_TRUE(RecordFileReadAll(WorkFilePath("NQL.101"), kBreakdownRecordLength, bytes));
+    bool seen = false;
+    for (int r = 1; r <= B().UtiwakeRows(); ++r) {
+        const int16_t n = B().Utiwake(r, 1);
+        if (n == 0) continue;
+        const LoadBreakdownRecord rec =
+            DecodeBreakdown(bytes.data() + static_cast<size_t>(n - 1) * kBreakdownRecordLength);
+        if (rec.Ltype != kind::kWall) continue;
+        seen = true;
+        EXPECT_EQ(rec.Qa, 3000);
+        EXPECT_EQ(rec.Qb, 3000);
+    }
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace zel::test
