@@ -40,15 +40,23 @@ void VQKiso::RecordsCount() {
         if (const int k = RecordKind(r); k >= 0) ++counts_[static_cast<size_t>(k)];
 }
 
+void VQKiso::RecordCount(const std::string& record, int16_t step) {
+    if (const int k = RecordKind(record); k >= 0) {
+        int16_t& n = counts_[static_cast<size_t>(k)];
+        n = static_cast<int16_t>(n + step);
+    }
+}
+
 void VQKiso::AddCountClear() {
     addData_.clear();
-    RecordsCount();
+    counts_.fill(0);
 }
 
 int16_t VQKiso::AddData(const std::string& record, int16_t dno) {
     if (dno < 0) return 0;
     int16_t used;
     if (dno >= 1 && static_cast<size_t>(dno) <= addData_.size()) {
+        RecordCount(addData_[static_cast<size_t>(dno - 1)], -1);
         addData_[static_cast<size_t>(dno - 1)] = record;
         used = dno;
     } else {
@@ -56,7 +64,7 @@ int16_t VQKiso::AddData(const std::string& record, int16_t dno) {
         addData_.push_back(record);
         used = AddCount();
     }
-    RecordsCount();
+    RecordCount(record, 1);
     DocumentChanged(owner_);
     return used;
 }
@@ -68,8 +76,8 @@ std::string VQKiso::GetAddData(int16_t dno) const {
 
 void VQKiso::AddDataDel(int16_t dno) {
     if (dno < 1 || static_cast<size_t>(dno) > addData_.size()) return;
+    RecordCount(addData_[static_cast<size_t>(dno - 1)], -1);
     addData_[static_cast<size_t>(dno - 1)].clear();
-    RecordsCount();
     DocumentChanged(owner_);
 }
 

@@ -270,8 +270,9 @@ private:
     float nunoB_ = 0, nunoBD_ = 0, nunoTB_ = 0, nunoNH_ = 0, nunoTH_ = 0;
     std::vector<std::string> addData_;
     std::array<int16_t, 5> counts_{};
-    // Counts the non-empty records by kind.
+    // Counts the non-empty records by kind; one record in or out.
     void RecordsCount();
+    void RecordCount(const std::string& record, int16_t step);
     // The working section of the kind: the strip from the general items,
     // the slabs from the mat sizes. 1 when none of it is 0.
     int16_t KisoSizeLoad();
