@@ -184,9 +184,9 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
             } else {
                 Line(text, "梁の個別算定指定がありません。");
             }
-            if (gModel.MixStructureKind == 0 && c.kisoGene) {
-                const VQKiso* kiso = doc->Kiso();
-                if (c.kisoGene() == 0 || !kiso) {
+            if (gModel.MixStructureKind == 0) {
+                VQKiso* kiso = doc->Kiso();
+                if (!kiso || kiso->GetKisoGene() == 0) {
                     Line(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。");
                 } else {
                     const int16_t kind = kiso->KisoSyubetu();
@@ -194,7 +194,8 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
                         Line(text, "基礎延長が０か 不正です。");
                     if (kind == 2 && c.kisoBetaArea && c.kisoBetaArea() == 0.0f)
                         Line(text, "ﾍﾞﾀ基礎面積が０か 不正です。");
-                    const std::string lost = c.kisoOptionCheck ? c.kisoOptionCheck() : "";
+                    std::string lost;
+                    kiso->OptionCalcCheck(lost, 1);
                     if (!lost.empty())
                         text += std::string(
                                     "引き抜きまたはフーチング巾の追加検討の指定区間に梁がない。") +

@@ -694,6 +694,8 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (kiso_) kiso_->KisoRead3(value);
     } else if (key == "KISOTM") {
         if (kiso_) kiso_->KisoTMcheck(LenI(value));
+    } else if (key == "KISOSCOMMENT") {
+        if (kiso_) kiso_->SComment(MarkToBreaks(value));
     } else if (key == "SHD") {
         if (shd_ && !value.empty()) shd_->ShdDataRead(value);
     } else if (key == "DODAIA") {

@@ -14,10 +14,8 @@ void CalcsReset() {
     CalcSteps& c = gCalcs;
     c.optionGirdCheck = nullptr;
     c.optionWindBeamCheck = nullptr;
-    c.kisoGene = nullptr;
     c.kisoLength = nullptr;
     c.kisoBetaArea = nullptr;
-    c.kisoOptionCheck = nullptr;
 }
 
 }  // namespace zel::pending

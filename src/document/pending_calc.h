@@ -3,7 +3,7 @@
 // of its owner, and the work that brings the real routine calls it instead
 // and deletes its entry here:
 //   optionGirdCheck, optionWindBeamCheck -> beam design's registered beams
-//   kisoGene, kisoLength, kisoBetaArea, kisoOptionCheck -> the foundation
+//   kisoLength, kisoBetaArea -> the foundation
 // Unset, a calculation answers "not calculated" and a check finds nothing.
 #pragma once
 
@@ -19,12 +19,9 @@ struct CalcSteps {
     Hook<std::string()> optionGirdCheck{"pending::CalcSteps.optionGirdCheck", HookFill::kPending};
     Hook<std::string()> optionWindBeamCheck{"pending::CalcSteps.optionWindBeamCheck",
                                             HookFill::kPending};
-    // Foundation settings (0 missing or invalid), footing length (m), mat
-    // area (m²), and the individual records without their ground beam.
-    Hook<int16_t()> kisoGene{"pending::CalcSteps.kisoGene", HookFill::kPending};
+    // Footing length (m) and mat area (m²) of the foundation.
     Hook<float()> kisoLength{"pending::CalcSteps.kisoLength", HookFill::kPending};
     Hook<float()> kisoBetaArea{"pending::CalcSteps.kisoBetaArea", HookFill::kPending};
-    Hook<std::string()> kisoOptionCheck{"pending::CalcSteps.kisoOptionCheck", HookFill::kPending};
 };
 
 CalcSteps& Calcs();

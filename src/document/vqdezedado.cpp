@@ -12,6 +12,7 @@
 #include "document/hardware_calc_links.h"
 #include "document/wall_calc_links.h"
 #include "document/wall_path.h"
+#include "foundation/kiso_links.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/horizon_links.h"
 #include "horizontal/vqearthp.h"
@@ -351,6 +352,20 @@ void DocumentHooksInstall() {
         if (!doc) return HorizonDocObjects{};
         return HorizonDocObjects{doc->Gene(),   doc->VIVozorud(), doc->Ejuryo(),
                                  doc->EarthP(), doc->Wind(),      doc->VQHorizon()};
+    };
+    KisoColumnHook = [](ProjectData* owner) {
+        auto* doc = dynamic_cast<VQdezeDado*>(owner);
+        zel::VQColm* colm = doc ? doc->VQColm() : nullptr;
+        if (!colm) return KisoColumnForces{};
+        return KisoColumnForces{
+            [colm] { colm->start(1); },
+            [colm](int16_t code, int16_t storey, int32_t column) {
+                return colm->ColmLN(code, storey, column);
+            },
+            [colm](int16_t code, int16_t storey, int16_t sense, int32_t column, int16_t direction) {
+                std::string korW;
+                return colm->ColmVN_S(code, storey, sense, column, direction, korW);
+            }};
     };
 }
 

@@ -328,7 +328,11 @@ void CadIn::MemberDefaultsSet() {
     if (doc && doc->FileName().find(".vqh") != std::string::npos &&
         (CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood)) {
         float b = 0, h = 0;
-        pending::KisoGroundBeam(b, h);
+        if (VQKiso* kiso = doc->Kiso()) {
+            kiso->GetKisoGene();
+            b = kiso->FGMomentB();
+            h = kiso->FGMomentH();
+        }
         d.groundBeamWidth = static_cast<int16_t>(b * 10);
         d.groundBeamHeight = static_cast<int16_t>(h * 10);
         if (d.groundBeamWidth == 0) d.groundBeamWidth = 120;

@@ -14,6 +14,7 @@
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/pending_editor.h"
+#include "foundation/vqkiso.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/beam_checks.h"
@@ -377,7 +378,8 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
         case 5:
             return 1;
         case 6: {
-            const std::string list = c.kisoOptionCheck ? c.kisoOptionCheck() : std::string();
+            std::string list;
+            if (VQKiso* kiso = doc->Kiso()) kiso->OptionCalcCheck(list, 1);
             if (list.empty()) return 1;
             return StopConfirm(std::to_string(LineCount(list)) +
                                "個所の引き抜き/布巾通別検討の区間を移動修正または削除しました" +

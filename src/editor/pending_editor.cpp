@@ -37,8 +37,6 @@ std::vector<RecordedCall>& Calls() {
 int16_t JwDataRead(const std::string&) { return 0; }
 int16_t DxfDataRead(const std::string&) { return 0; }
 
-void KisoGroundBeam(float& width, float& height) { width = height = 0; }
-
 namespace {
 void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
             float y2 = 0, std::vector<int32_t> list = {}) {

@@ -4,7 +4,6 @@
 // routine deletes its entry here and calls the real one.
 //
 //   CAD exchange:     JwDataRead, DxfDataRead
-//   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     JikuryokuOut
 //   dialogs:          the CadInDialogs stand-ins of the DXF settings and the
@@ -37,10 +36,6 @@ std::vector<RecordedCall>& Calls();
 // Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
 int16_t JwDataRead(const std::string& file);
 int16_t DxfDataRead(const std::string& file);
-
-// ---- foundation ----
-// Ground-beam width and height of the foundation design (cm); 0 for none.
-void KisoGroundBeam(float& width, float& height);
 
 // ---- report print dialog and preview chapters ----
 // Preview chapters, each a print job of its own; the page reached.

@@ -59,9 +59,11 @@ void VQKiso::KisoSyubetu(int16_t kind) {
 }
 
 void VQKiso::KisoFJiban(int16_t index) {
-    // The bearing values themselves come from the material database with the
-    // foundation calculation.
+    const VQdatabase* db = MaterialDatabase();
+    if (!db || index < 1 || index > db->KisoFCount()) return;
     kisoFJiban_ = index;
+    kisoFLong_ = db->KisoFValue(index);
+    kisoFShort_ = 2 * kisoFLong_;
     DocumentChanged(owner_);
 }
 
@@ -87,12 +89,14 @@ void VQKiso::ConcreteIndex(int16_t index) {
     const VQdatabase* db = MaterialDatabase();
     if (!db || index < 0 || index > db->ConcreteCount()) return;
     concreteIndex_ = index;
+    concreteFc_ = static_cast<int16_t>(RoundHalfEven(db->ConcreteValue(index)));
 }
 
 void VQKiso::SteelIndex(int16_t index) {
     const VQdatabase* db = MaterialDatabase();
     if (!db || index < 0 || index > db->BarCount()) return;
     steelIndex_ = index;
+    steelF_ = db->BarValue(index);
 }
 
 void VQKiso::SetKisoSize(float b, float bd, float tb, float nh, float th) {
@@ -227,6 +231,8 @@ void VQKiso::KisoSave(std::string& out) const {
           std::to_string(kiso1FLoad_);
     out += k3 + "\r\n";
     out += "KISOTM =" + std::to_string(kisoTMcheck_) + "\r\n";
+    // Older files have no comment line.
+    if (!sComment_.empty()) out += "KISOSCOMMENT =" + sComment_ + "\r\n";
 }
 
 void VQKiso::ColmWPAdd(int32_t column, int32_t load) {
@@ -241,26 +247,6 @@ int32_t VQKiso::ColmWP(int32_t column) const {
     return column >= 1 && static_cast<size_t>(column) < colmWP_.size()
                ? colmWP_[static_cast<size_t>(column)]
                : 0;
-}
-
-int16_t VQKiso::AddDataKindCount(int kind) const {
-    int16_t n = 0;
-    for (const std::string& r : addData_)
-        if (!r.empty() && RoundHalfEven(Val(r), 0) == kind) ++n;
-    return n;
-}
-
-void VQKiso::OptionVtNunoClear() {
-    bool changed = false;
-    for (std::string& r : addData_) {
-        if (r.empty()) continue;
-        const double k = RoundHalfEven(Val(r), 0);
-        if (k != 3 && k != 4) continue;
-        // An emptied record keeps its slot.
-        r.clear();
-        changed = true;
-    }
-    if (changed) DocumentChanged(owner_);
 }
 
 void VQKiso::ColmWPCalc() {

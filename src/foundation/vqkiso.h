@@ -19,9 +19,13 @@ public:
     int16_t KisoSyubetu() const { return kisoSyubetu_; }
     // Foundation kind 1 strip, 2 mat, 3 moisture-proof slab; others ignored.
     void KisoSyubetu(int16_t kind);
-    int16_t KisoFJiban() const { return kisoFJiban_; }
-    // Ground-bearing entry of the material database.
+    // Row of the database's allowable-bearing list; 1 while never set.
+    int16_t KisoFJiban() const { return kisoFJiban_ == 0 ? int16_t{1} : kisoFJiban_; }
+    // A row beyond the list is ignored; otherwise the bearing values follow it.
     void KisoFJiban(int16_t index);
+    // Allowable bearing (kN/m²), short-term twice the long-term one.
+    float KisoFLong() const { return kisoFLong_; }
+    float KisoFShort() const { return kisoFShort_; }
     float KisoFFactor() const { return kisoFFactor_ == 0 ? 1.5f : kisoFFactor_; }
     // Only values above 1; then also the general items' factor when it differs.
     void KisoFFactor(float factor);
@@ -31,9 +35,15 @@ public:
     int16_t SnowCheck() const { return snowCheck_; }
     void SnowCheck(int16_t flag);
     ZEL_DOC_PROP(int16_t, KisoTMcheck, kisoTMcheck_)
+    // Individual strip-width checks also short-term.
+    ZEL_DOC_PROP(int16_t, GetNSLflag, getNSLflag_)
+    // Overturning check span and the length carrying the moment (m).
+    ZEL_DOC_PROP(float, TentouSpan, tentouSpan_)
+    ZEL_DOC_PROP(float, TentouWidth, tentouWidth_)
     // Covers to the top and bottom bars (mm); 50 and 70 while unset.
     float Dt1() const { return dt1_ == 0 ? 50.0f : dt1_; }
     float Dt2() const { return dt2_ == 0 ? 70.0f : dt2_; }
+    void SetDt(float dt1, float dt2);
     // The five mat-slab sizes in mm, in the order of the general items'
     // KISODIMBETA list (MH, D, TB, TH, FH).
     void SetBetaSize(const std::array<float, 5>& mm);
@@ -49,16 +59,24 @@ public:
     float NunoTB() const { return nunoTB_; }
     float NunoNH() const { return nunoNH_; }
     float NunoTH() const { return nunoTH_; }
+    // Default ground-beam width (cm): the upstand width.
+    float FGMomentB() const { return nunoTB_; }
+    // The five sizes of the kind in mm (sizes[1..5]): strip B, BD, TB, TH,
+    // NH; mat and moisture-proof slab MH, D, TB, TH, FH. 1 when none is 0.
+    int16_t KisoSize(int16_t kind, std::array<float, 6>& sizes);
 
     // ---- settings the general items carry too ----
     // Effective depth of the ground beams for bending (cm).
     ZEL_DOC_PROP(float, FGMomentH, fgMomentH_)
     int16_t ConcreteIndex() const { return concreteIndex_; }
-    // Ignored beyond the database's concrete list.
+    // Ignored beyond the database's concrete list; else also its strength.
     void ConcreteIndex(int16_t index);
     int16_t SteelIndex() const { return steelIndex_; }
-    // Ignored beyond the database's bar list.
+    // Ignored beyond the database's bar list; else also its strength.
     void SteelIndex(int16_t index);
+    // Concrete Fc and bar F (N/mm²).
+    int16_t ConcreteFc() const { return concreteFc_; }
+    float SteelF() const { return steelF_; }
     int16_t KisoWCheck() const { return kisoWCheck_; }
     void KisoWCheck(int16_t flag) {
         if (flag == 0 || flag == 1) kisoWCheck_ = flag;
@@ -81,26 +99,110 @@ public:
     void FGCalcBarIndex(int16_t v) { fgCalcBarIndex_ = v; }
     int16_t VtFGCalcType() const { return vtFGCalcType_; }
     void VtFGCalcType(int16_t v) { vtFGCalcType_ = v; }
+    // The document's hardware method as the settings were last taken over.
+    int16_t KanamonoMode() const { return kanamonoMode_; }
+    int16_t GeneLoaded() const { return geneLoaded_; }
+    // Takes over the foundation settings of the general items and the
+    // material database: 1 on success (also when the building has no
+    // foundation design of its own), 0 when a strength or the bearing is 0.
+    int16_t GetKisoGene();
 
-    // Individual checks, one record text each; an emptied record keeps its
-    // slot.
+    // ---- values with formula texts (getters give texts with CR LF) ----
+    ZEL_DOC_PROP(float, FGSpan, fgSpan_)
+    float Flength() const { return flength_; }
+    std::string FLengthStr();
+    void SetFLength(float value, const std::string& text);
+    float FbetaA() const { return fbetaA_; }
+    std::string FbetaAStr() const;
+    void SetBetaA(float value, const std::string& text);
+    // Strip: weight per metre; other kinds: per m².
+    void Fweight(float value);
+    float KisoWeight() const { return kisoSyubetu_ == 1 ? nunoWeight_ : betaWeight_; }
+    std::string KisoWeightStr() const;
+    void KisoWeightStr(const std::string& text);
+    float KisoWeightArea() const { return kisoWeightArea_; }
+    // Overturning moment of the current kind; computed and kept first when 0.
+    float TentouMoment();
+    // Its text, computed first when empty; replace -1 gives CR LF.
+    std::string TentouMomentStr(int16_t replace);
+    void SetMt(float moment, const std::string& text, float span, float width);
+    // The moment last computed or read, whatever the kind.
+    float MtValue() const { return mtValue_; }
+    std::string MtValueStr() const;
+    // Keep flags 0..3 (length, weight, area, moment): the value is the user's.
+    int16_t CalcChangeFlag(int16_t i) const;
+    void CalcChangeFlag(int16_t i, int16_t flag);
+    // Values only the project file sets; kept as they are.
+    float VtAxis() const { return vtAxis_; }
+    int16_t VtColmNo() const { return vtColmNo_; }
+    float VtSpan() const { return vtSpan_; }
+    float HensinE() const { return hensinE_; }
+    float FGPit() const { return fgPit_; }
+    float NejireWidth() const { return nejireWidth_; }
+    // Short-term comment of the first page (CR LF form).
+    std::string SComment() const;
+    void SComment(const std::string& text);
+
+    // ---- loads and results ----
+    // Building weight (kN), from the storey totals when 0.
+    float TotalW();
+    void TotalW(float v);
+    // Long-term and short-term weight with snow (kN), from TotalW when 0.
+    float SnowWL();
+    void SnowWL(float v);
+    float SnowWS();
+    void SnowWS(float v);
+    float KisoFValue() const { return kisoFValue_; }
+    float KisoFSnowL() const { return kisoFSnowL_; }
+    float KisoSFValue() const { return kisoSFValue_; }
+    float KisoFSnowS() const { return kisoFSnowS_; }
+    float LFE() const { return lfe_; }
+    float SFE() const { return sfe_; }
+    // 1..3; 2 when the long-term load with snow governs.
+    int16_t GoverningCase() const { return governingCase_; }
+    void GoverningCase(int16_t v) { governingCase_ = v; }
+
+    // ---- individual checks: records 1..AddCount, one text each ----
     const std::vector<std::string>& AddDataRecords() const { return addData_; }
-    // Individual checks of the uplift (kind 3) and of the strip width
-    // (kind 4) over an interval; clearing empties their records.
-    int16_t OptionVtCount() const { return AddDataKindCount(3); }
-    int16_t OptionNunoCount() const { return AddDataKindCount(4); }
+    int16_t AddCount() const { return static_cast<int16_t>(addData_.size()); }
+    void AddCountClear();
+    // Stores a record at dno (1..count replaces, 0 or beyond appends); the
+    // record number used, 0 for a negative dno.
+    int16_t AddData(const std::string& record, int16_t dno);
+    // Appends a record (also an empty one), as the project file's lines do.
+    void AddDataAppend(const std::string& record) { AddData(record, 0); }
+    // "" outside the list.
+    std::string GetAddData(int16_t dno) const;
+    // Empties a record; its slot stays until the next save and open.
+    void AddDataDel(int16_t dno);
+    // Table rows [row][kind] (row 0 unused) of the records by kind 0..4 in
+    // list order; keep 0 starts a new one-row table. The row count.
+    using AddDataTable = std::vector<std::array<std::string, 5>>;
+    int16_t AddDataList(AddDataTable& list, int16_t keep) const;
+    // Recounts the records by kind; with check 1 a strip-width record counts
+    // only with a long-term load over its interval. Always 0.
+    int16_t AddDataCountCheck(int16_t check);
+    int16_t FGAddCount() const { return counts_[0]; }
+    int16_t FootingAddCount() const { return counts_[1]; }
+    int16_t BetaAddCount() const { return counts_[2]; }
+    // Uplift (kind 3) and strip-width (kind 4) records over an interval;
+    // clearing empties their records.
+    int16_t OptionVtCount() const { return counts_[3]; }
+    int16_t OptionNunoCount() const { return counts_[4]; }
     void OptionVtNunoClear();
-    // Appends a record (also an empty one).
-    void AddDataAppend(const std::string& record) {
-        addData_.push_back(record);
-        DocumentChanged(owner_);
-    }
+    // Uplift and strip-width records whose interval no longer lies over
+    // ground beams, listed in answer (with reset also emptied); their count.
+    int16_t OptionCalcCheck(std::string& answer, int16_t reset);
+    // The ground beams of level 1 continuing one another from (x, y) in the
+    // direction; (x, y) moves to the end reached. The last beam, 0 for none.
+    int32_t KisoGirdNext(int16_t direction, float& x, float& y) const;
 
     // The KISOA and KISO3 values; KISOA reads as far as older files go,
     // KISO3 throws std::invalid_argument for a short or unreadable line.
     void KisoReadA(const std::string& value);
     void KisoRead3(const std::string& value);
-    // Appends KISOA, KISO2, KISO3 and KISOTM.
+    // Appends KISOA, KISO2, KISO3, KISOTM and, when there is one, the
+    // short-term comment.
     void KisoSave(std::string& out) const;
 
     // Foundation load additions per column slot (N): the loads the load
@@ -114,13 +216,27 @@ public:
     void ColmWPCalc();
     // 1 once the additions have been built.
     int16_t ColmWPReady() const { return colmWPReady_; }
-    // G + P1 of the storey-0 totals, kN.
-    float TotalW() const { return totalW_; }
+    // Column forces over an interval (N): 0 long-term, 1 and 2 short-term
+    // for the senses along X, 3 and 4 along Y.
+    std::array<int32_t, 5> GetTotalN(float x1, float y1, float x2, float y2) const;
+    // The long-term column force along each ground beam of level 1 into the
+    // beam's fourth value (N).
+    void FGAxialSum();
 
 private:
     ProjectData* owner_;
     int16_t kisoSyubetu_ = 0;
     int16_t kisoFJiban_ = 0;
+    float kisoFLong_ = 0, kisoFShort_ = 0;
+    int16_t concreteFc_ = 0;
+    float steelF_ = 0;
+    int16_t kanamonoMode_ = 0, geneLoaded_ = 0;
+    float kisoWeightArea_ = 0;
+    float snowWL_ = 0, snowWS_ = 0;
+    float kisoFValue_ = 0, kisoFSnowL_ = 0, kisoSFValue_ = 0, kisoFSnowS_ = 0;
+    float lfe_ = 0, sfe_ = 0;
+    int16_t governingCase_ = 0;
+    std::string sComment_;  // placeholder form
     float kisoFFactor_ = 0;
     float baseWidth_ = 0;  // mm
     int16_t snowCheck_ = 0;
@@ -153,7 +269,13 @@ private:
     int16_t baseCalcBarIndex_ = 0, fgCalcBarIndex_ = 0;
     float nunoB_ = 0, nunoBD_ = 0, nunoTB_ = 0, nunoNH_ = 0, nunoTH_ = 0;
     std::vector<std::string> addData_;
-    int16_t AddDataKindCount(int kind) const;
+    std::array<int16_t, 5> counts_{};
+    // Counts the non-empty records by kind; one record in or out.
+    void RecordsCount();
+    void RecordCount(const std::string& record, int16_t step);
+    // The working section of the kind: the strip from the general items,
+    // the slabs from the mat sizes. 1 when none of it is 0.
+    int16_t KisoSizeLoad();
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;
     int16_t colmWPReady_ = 0;

@@ -50,7 +50,6 @@ TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
     // A beam of a species the database does not hold (it has three).
     Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
     Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 4, 120, 240)});
-    pending::Calcs().kisoGene = [] { return int16_t{0}; };
     std::string text;
     EXPECT_EQ(CalcDataCheck(text, 2), 0);
     EXPECT_TRUE(Has(text, "梁の樹種がﾃﾞｰﾀﾍﾞｰｽに登録されていない。\r\n")) << text;

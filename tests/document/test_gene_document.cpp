@@ -76,6 +76,9 @@ TEST_F(GeneDocumentTest, FoundationChecksInOrder) {
 }
 
 TEST_F(GeneDocumentTest, FoundationCommitWritesBothCopies) {
+    // The bearing row the tab chooses exists in the database.
+    MaterialDatabase()->KisoFAdd("岩盤,1000");
+    MaterialDatabase()->KisoFAdd("固結した砂,500");
     GeneKisoTab t = Complete();
     t.kind = 2;
     t.vtFG = true;
@@ -86,6 +89,7 @@ TEST_F(GeneDocumentTest, FoundationCommitWritesBothCopies) {
     EXPECT_EQ(k.KisoSyubetu(), 3);
     EXPECT_EQ(g->KisoFIndex(), 2);
     EXPECT_EQ(k.KisoFJiban(), 2);
+    EXPECT_FLOAT_EQ(k.KisoFLong(), 500.0f);
     EXPECT_FLOAT_EQ(k.FGMomentH(), 50.0f);  // mat frame, cm
     EXPECT_FLOAT_EQ(k.BetaFH(), 20.0f);
     EXPECT_EQ(g->GetBetaSize()[0], 400.0f);

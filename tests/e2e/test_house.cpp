@@ -41,6 +41,7 @@
 #include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "editor/pending_editor.h"
 #include "foundation/forms/dodai.h"
 #include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
@@ -1386,6 +1387,27 @@ protected:
         EXPECT_TRUE(d.GetDodaiAddData(3).starts_with("隅柱下,120,0,")) << d.GetDodaiAddData(3);
     }
 
+    // The foundation command after the whole calculation: the house has no
+    // individual foundation records, so its gate asks nothing; the ground
+    // beams of level 1 took the strip's upstand width (160 mm) and the
+    // ground-beam depth (410 mm) of the general items.
+    void FoundationStep() {
+        pending::Calls().clear();
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
+        user().ScriptDone();
+        ASSERT_EQ(pending::Calls().size(), 1u);
+        EXPECT_EQ(pending::Calls()[0].name, "memberDesign");
+        EXPECT_EQ(pending::Calls()[0].arg, 6);
+        const MemberRec& beam = gMembers.plain[kind::kGird].At(1, 1);
+        EXPECT_EQ(beam.p1, 160.0f);
+        EXPECT_EQ(beam.p2, 410.0f);
+        user().Button(Window(), "1階");
+        user().Button(Window(), "梁");
+        const std::string panel = Window().Panel()->lblGird->text().toStdString();
+        EXPECT_NE(panel.find("巾 =  160"), std::string::npos) << panel;
+        EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
+    }
+
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
     // the dialog's close is one command to undo. The joists likewise with
@@ -1632,6 +1654,7 @@ TEST_F(EndToEndHouse, Type4) {
         ProjectedAreasMade();
         WholeCalculation();
         SillStep();
+        FoundationStep();
         FramingElevationsPreviewed();
         RaftersAndJoists();
         GeneralItemsPreviewStep();

@@ -1,0 +1,32 @@
+// The column forces the foundation reads of the project's column object:
+// the project document answers for the document given; without an answer
+// every force reads 0.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "common/hook.h"
+
+namespace zel {
+
+class ProjectData;
+
+struct KisoColumnForces {
+    // Prepares the combination factors of the column object (snow data only).
+    std::function<void()> start;
+    // Long-term force of a load type or combination code.
+    std::function<int32_t(int16_t code, int16_t storey, int32_t column)> ln;
+    // Short-term force of a loading sense.
+    std::function<int32_t(int16_t code, int16_t storey, int16_t sense, int32_t column,
+                          int16_t direction)>
+        vnS;
+};
+
+inline Hook<KisoColumnForces(ProjectData*)> KisoColumnHook{"KisoColumnHook"};
+
+inline KisoColumnForces KisoColumns(ProjectData* owner) {
+    return owner && KisoColumnHook ? KisoColumnHook(owner) : KisoColumnForces{};
+}
+
+}  // namespace zel
