@@ -61,18 +61,45 @@ constexpr const char* kErrorTexts[4] = {"柱の断面積が 0エラー", "柱樹
 
 // ---- the list ----
 
+namespace {
+
+// Only whole, positive keys can equal a looked-up storey and column.
+bool NGKey(const VQColm::NGRecord& r, int64_t& key) {
+    if (!InUse(r) || r[0] != std::floor(r[0]) || r[1] != std::floor(r[1]) || r[0] > 32767.0 ||
+        r[1] > 2147483647.0)
+        return false;
+    key = (static_cast<int64_t>(r[0]) << 32) | static_cast<int64_t>(r[1]);
+    return true;
+}
+
+}  // namespace
+
+void VQColm::NGIndexAdd(size_t slot) const {
+    int64_t key = 0;
+    // The first slot of a key wins, as a scan from the front would find it.
+    if (ngIndexOk_ && NGKey(ngData_[slot], key))
+        ngIndex_.try_emplace(key, static_cast<int32_t>(slot + 1));
+}
+
 VQColm::NGRecord* VQColm::NGFind(int16_t storey, int32_t column) {
-    for (NGRecord& r : ngData_)
-        if (InUse(r) && r[0] == storey && r[1] == column) return &r;
-    return nullptr;
+    const int32_t i = NGIndex(storey, column);
+    return i == 0 ? nullptr : &ngData_[static_cast<size_t>(i - 1)];
 }
 
 int32_t VQColm::NGIndex(int16_t storey, int32_t column) const {
-    for (size_t i = 0; i < ngData_.size(); ++i) {
-        const NGRecord& r = ngData_[i];
-        if (InUse(r) && r[0] == storey && r[1] == column) return static_cast<int32_t>(i + 1);
+    if (storey <= 0 || column <= 0) return 0;
+    if (!ngIndexOk_) {
+        ngIndex_.clear();
+        ngIndexOk_ = true;
+        for (size_t i = 0; i < ngData_.size(); ++i) NGIndexAdd(i);
     }
-    return 0;
+    const auto it = ngIndex_.find((static_cast<int64_t>(storey) << 32) | column);
+    if (it == ngIndex_.end()) return 0;
+    const NGRecord& r = ngData_[static_cast<size_t>(it->second - 1)];
+    if (r[0] == storey && r[1] == column) return it->second;
+    // A slot changed behind the index: scan once more from scratch.
+    ngIndexOk_ = false;
+    return NGIndex(storey, column);
 }
 
 const VQColm::NGRecord* VQColm::NGSlot(int32_t slot) const {
@@ -111,9 +138,11 @@ int32_t VQColm::NGdata(const NGRecord& values, int16_t storey, int32_t no) {
     for (size_t i = 0; i < ngData_.size(); ++i)
         if (!InUse(ngData_[i])) {
             ngData_[i] = r;
+            NGIndexAdd(i);
             return static_cast<int32_t>(i + 1);
         }
     ngData_.push_back(r);
+    NGIndexAdd(ngData_.size() - 1);
     return static_cast<int32_t>(ngData_.size());
 }
 
@@ -123,6 +152,7 @@ bool VQColm::NGdataDel(int32_t slot) {
     // A record that fails stays listed until its check passes.
     if (r[9] > 0) return false;
     r[0] = r[1] = 0;
+    ngIndexOk_ = false;
     DocumentChanged(owner_);
     NGDataSort();
     return true;
@@ -131,11 +161,13 @@ bool VQColm::NGdataDel(int32_t slot) {
 void VQColm::NGdataClear(int16_t storey) {
     for (NGRecord& r : ngData_)
         if (storey == 0 || r[0] == storey) r[0] = r[1] = 0;
+    ngIndexOk_ = false;
     DocumentChanged(owner_);
     NGDataSort();
 }
 
 void VQColm::NGDataSort() {
+    ngIndexOk_ = false;
     std::erase_if(ngData_, [](const NGRecord& r) { return !InUse(r); });
     std::stable_sort(ngData_.begin(), ngData_.end(), [](const NGRecord& a, const NGRecord& b) {
         return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
@@ -180,8 +212,8 @@ int32_t VQColm::NGdataColmPosCheck() {
             !IsUsedSlot(col.x1))
             continue;
         const bool stored = r[23] != 0.0 && r[24] != 0.0;
-        const bool off = RoundHalfEven(r[23] - col.x1, 3) != 0.0 ||
-                         RoundHalfEven(r[24] - col.y1, 3) != 0.0;
+        const bool off =
+            RoundHalfEven(r[23] - col.x1, 3) != 0.0 || RoundHalfEven(r[24] - col.y1, 3) != 0.0;
         if (stored && !off) continue;
         if (stored) ++moved;
         r[23] = col.x1;
@@ -200,8 +232,10 @@ std::string VQColm::NGstring(int16_t storey, int32_t column) const {
         const ColmRecord* r = Record(storey, column);
         if (!r || !InStorey(storey)) return "";
         // Value 15 holds either the NG bits or the section error.
-        if (r->status > 0) bits = r->status;
-        else error = r->status;
+        if (r->status > 0)
+            bits = r->status;
+        else
+            error = r->status;
     } else if (storey >= 1 && storey <= 3) {
         bits = kaiNgBits_[static_cast<size_t>(storey)];
         error = kaiError_[static_cast<size_t>(storey)];
@@ -211,7 +245,8 @@ std::string VQColm::NGstring(int16_t storey, int32_t column) const {
         out = std::string("NG: ") + kCrLf;
         const int mode = std::clamp<int>(snowMode_, 0, 3);
         for (const BitText& t : kBitTexts)
-            if ((bits & (1 << t.bit)) && (t.modes & (1 << mode))) out += std::string(t.text) + kCrLf;
+            if ((bits & (1 << t.bit)) && (t.modes & (1 << mode)))
+                out += std::string(t.text) + kCrLf;
     }
     if (error < 0) {
         const int32_t e = -error;
@@ -244,12 +279,14 @@ VQColm::NGRecord& VQColm::NGEnsure(int16_t k, int32_t c) {
     NGRecord r{};
     for (size_t i = 0; i < r.size(); ++i) r[i] = rec.v[i];
     r[14] = rec.status;
-    for (NGRecord& slot : ngData_)
-        if (!InUse(slot)) {
-            slot = r;
-            return slot;
+    for (size_t i = 0; i < ngData_.size(); ++i)
+        if (!InUse(ngData_[i])) {
+            ngData_[i] = r;
+            NGIndexAdd(i);
+            return ngData_[i];
         }
     ngData_.push_back(r);
+    NGIndexAdd(ngData_.size() - 1);
     return ngData_.back();
 }
 
@@ -291,7 +328,8 @@ void VQColm::CalcAll(int16_t storey, int16_t) {
                 n[24] = col.y1;
                 rec.status = r;
                 rec.v[14] = static_cast<float>(r);
-                kaiError_[static_cast<size_t>(k)] = -(std::abs(kaiError_[static_cast<size_t>(k)]) | -r);
+                kaiError_[static_cast<size_t>(k)] =
+                    -(std::abs(kaiError_[static_cast<size_t>(k)]) | -r);
             }
         }
     }
@@ -330,6 +368,7 @@ int32_t VQColm::CalcColm(const NGRecord& data, int16_t k, int32_t c) {
         NGRecord fresh{};
         for (size_t i = 0; i < fresh.size(); ++i) fresh[i] = rec.v[i];
         ngData_.push_back(fresh);
+        NGIndexAdd(ngData_.size() - 1);
         n = &ngData_.back();
     }
     (*n)[14] = (*n)[9] = bits;

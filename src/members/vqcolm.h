@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "project/doc_property.h"
@@ -118,7 +119,9 @@ public:
     int16_t NGRecordCount(int16_t storey) const;
     // Slots in use.
     int16_t OptionOutCount() const { return static_cast<int16_t>(ngData_.size()); }
-    int16_t NGExist(int16_t storey, int32_t column) const { return NGIndex(storey, column) != 0 ? -1 : 0; }
+    int16_t NGExist(int16_t storey, int32_t column) const {
+        return NGIndex(storey, column) != 0 ? -1 : 0;
+    }
     // Slot of the record of the storey and column; 0 when none.
     int32_t NGIndex(int16_t storey, int32_t column) const;
     // Value 10 of the record as a whole number; 0 when none.
@@ -141,7 +144,9 @@ public:
     // none or outside the storeys.
     int32_t KaiError(int16_t storey) const;
     // The OR of the NG bits of the storey's columns.
-    int32_t KaiNGBits(int16_t storey) const { return storey >= 1 && storey <= 3 ? kaiNgBits_[storey] : 0; }
+    int32_t KaiNGBits(int16_t storey) const {
+        return storey >= 1 && storey <= 3 ? kaiNgBits_[storey] : 0;
+    }
 
     // ---- column checks ----
     // Checks every column of a storey (0: every timber storey) with the
@@ -197,7 +202,9 @@ public:
     // The standard evaluation of the storeys (0: every timber storey).
     void StarderdCalc(int16_t storey);
     // Bit g set when group g of the storey's standard column fails.
-    int32_t StanderKaiErr(int16_t storey) const { return storey >= 1 && storey <= 3 ? stdErrBits_[storey] : 0; }
+    int32_t StanderKaiErr(int16_t storey) const {
+        return storey >= 1 && storey <= 3 ? stdErrBits_[storey] : 0;
+    }
     // "OK", or the labels of the failing groups.
     std::string StanderdErrString(int16_t storey) const;
     // The governing columns of the failing groups, blank-separated.
@@ -211,7 +218,9 @@ public:
     // The velocity pressure of the wind checks: whole N/m², raised by 1.2
     // for wind grade 2.
     static float ColmWindQ(float q, int16_t windRank);
-    float ColmQs(int16_t storey) const { return storey >= 1 && storey <= 3 ? windShear_[storey] : 0.0f; }
+    float ColmQs(int16_t storey) const {
+        return storey >= 1 && storey <= 3 ? windShear_[storey] : 0.0f;
+    }
 
     // The standard and the per-storey column species are forgotten.
     void ColmMaterialClear();
@@ -255,7 +264,9 @@ public:
         float fcS = 0, fbS = 0, fsS = 0;
         float Fm = 0, fm = 0;
     };
-    ColmStress StoreyStress(int16_t k) const { return k >= 1 && k <= 3 ? stress_[k] : ColmStress{}; }
+    ColmStress StoreyStress(int16_t k) const {
+        return k >= 1 && k <= 3 ? stress_[k] : ColmStress{};
+    }
     // Bearing strength of the sill and its third (not rounded).
     float DodaiFm() const { return dodaiFm_; }
     float DodaiFm3() const { return dodaiFm3_; }
@@ -317,12 +328,22 @@ public:
     // Short-term force of a loading sense (1, 2): codes 1, 3, 4, 6, 12, 14;
     // korW tells whether the section case ("W") or the hardware case ("K")
     // governed.
-    int32_t ColmVN_S(int16_t code, int16_t storey, int16_t sense, int32_t column,
-                     int16_t direction, std::string& korW) const;
+    int32_t ColmVN_S(int16_t code, int16_t storey, int16_t sense, int32_t column, int16_t direction,
+                     std::string& korW) const;
 
     // Storey maxima of the combinations, each with the first column that
     // gives it.
-    enum MaxEntry : int16_t { kMaxL1, kMaxL2, kMaxS1, kMaxS2, kMaxS3, kMaxS4, kMaxS5, kMaxW1, kMaxW2 };
+    enum MaxEntry : int16_t {
+        kMaxL1,
+        kMaxL2,
+        kMaxS1,
+        kMaxS2,
+        kMaxS3,
+        kMaxS4,
+        kMaxS5,
+        kMaxW1,
+        kMaxW2
+    };
     struct ColmMaxValue {
         int32_t value = 0;
         int32_t column = 0;
@@ -362,6 +383,11 @@ private:
     std::array<ColmStress, 4> stress_{};
     float dodaiFm_ = 0, dodaiFm3_ = 0;
     std::vector<NGRecord> ngData_;
+    // (storey, column) -> slot of ngData_, built on demand; a large plan
+    // looks up every column in the list.
+    mutable std::unordered_map<int64_t, int32_t> ngIndex_;
+    mutable bool ngIndexOk_ = false;
+    void NGIndexAdd(size_t slot) const;
     std::array<int32_t, 4> kaiNgBits_{}, kaiError_{}, stdErrBits_{};
     std::array<std::string, 4> stdKaiNo_;
     std::array<float, 4> q_{}, windShear_{};

@@ -97,7 +97,7 @@ TEST_F(ColmCheckTest, BucklingByTheThreeRanges) {
         int16_t kind;
         double expected;
     } cases[] = {
-        {0.909f, 1, 649.0},                 // λ 30: η 1
+        {0.909f, 1, 649.0},  // λ 30: η 1
         {0.909f, 2, 1180.0},
         {3.03f, 1, 649.0 * 0.3},            // λ 100
         {4.545f, 1, 649.0 * 3000 / 22500},  // λ 150
@@ -165,8 +165,8 @@ TEST_F(ColmCheckTest, GroupBitsBySnowMode) {
         {true, 5, 2, 1.5, 1.4, 1.3, 1.2, (1 << 23) | (1 << 22) | (1 << 20) | (1 << 21), 1.5f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "snow " << c.snow << " group " << c.group << " dir "
-                                          << c.direction);
+        SCOPED_TRACE(::testing::Message()
+                     << "snow " << c.snow << " group " << c.group << " dir " << c.direction);
         doc = NewDocument(4, 2);
         House(c.snow);
         ASSERT_EQ(C().Calc(0, 0), 1);
@@ -234,8 +234,7 @@ TEST_F(ColmCheckTest, WallForceAlongXIsReportedAsX) {
         EXPECT_EQ(C().ColmData(1, 15, 2), float(bits));
         EXPECT_EQ(Listed(1, 2)[9], bits);
         // "短期NX " is shown where it applies: not in a heavy-snow area.
-        EXPECT_EQ(C().NGstring(1, 2),
-                  snow ? "NG: \r\nG+P+0.35S+K  NX\r\n" : "NG: \r\n短期NX \r\n");
+        EXPECT_EQ(C().NGstring(1, 2), snow ? "NG: \r\nG+P+0.35S+K  NX\r\n" : "NG: \r\n短期NX \r\n");
         EXPECT_EQ(C().StanderdErrString(1), snow ? "(K)(S+K)" : "(K)");
         EXPECT_EQ(C().StanderdKaiNo(1), "2");  // the column of G + P1 + K
     }
@@ -275,7 +274,8 @@ TEST_F(ColmCheckTest, WindPressureOfTheGrades) {
         float q;
         int16_t grade;
         float expected;
-    } cases[] = {{653.0f, 2, 784.0f}, {653.0f, 1, 653.0f}, {652.5f, 1, 652.0f}, {652.6f, 2, 784.0f}};
+    } cases[] = {
+        {653.0f, 2, 784.0f}, {653.0f, 1, 653.0f}, {652.5f, 1, 652.0f}, {652.6f, 2, 784.0f}};
     for (const auto& c : cases) EXPECT_EQ(VQColm::ColmWindQ(c.q, c.grade), c.expected) << c.q;
 }
 
@@ -388,7 +388,7 @@ TEST_F(ColmCheckTest, RegisteredColumnsAreCheckedAgain) {
     EXPECT_EQ(C().NGCount(0), 0);
     Load(1, 3, 20000);
     Run();
-    EXPECT_EQ(C().NGdataValue(1, 3), 1);  // 20000 / 12685
+    EXPECT_EQ(C().NGdataValue(1, 3), 1);      // 20000 / 12685
     EXPECT_EQ(C().ColmData(1, 15, 3), 0.0f);  // 20000 / 24541.65 with 105
     EXPECT_EQ(Listed(1, 3)[2], 90.0);
 }
@@ -448,6 +448,44 @@ TEST_F(ColmCheckTest, MovedColumnsAreCounted) {
     EXPECT_EQ(C().RegColmData(24, 1, 2), 5.0);
     EXPECT_EQ(C().RegColmData(25, 1, 3), 5.0);
     EXPECT_EQ(C().NGdataColmPosCheck(), 0);
+}
+
+// The list's lookup against a scan of its slots after a random run of
+// additions, deletions, clears and sorts.
+TEST_F(ColmCheckTest, LookupAgreesWithAScanOfTheSlots) {
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    auto scan = [this](int16_t s, int32_t c) {
+        for (int32_t i = 1; i <= C().OptionOutCount(); ++i) {
+            const VQColm::NGRecord& r = *C().NGSlot(i);
+            if (r[0] == s && r[1] == c) return i;
+        }
+        return 0;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const auto s = static_cast<int16_t>(1 + next(3));
+        const auto c = static_cast<int32_t>(1 + next(40));
+        VQColm::NGRecord r{};
+        switch (next(10)) {
+            case 0:
+                C().NGdataDel(static_cast<int32_t>(1 + next(C().OptionOutCount() + 1)));
+                break;
+            case 1:
+                if (next(20) == 0) C().NGdataClear(s);
+                break;
+            case 2:
+                C().GetNGdata();
+                break;
+            default:
+                r[9] = next(2);  // some stay listed, some can be taken out
+                C().NGdata(r, s, c);
+        }
+        for (int32_t q = 1; q <= 40; q += 7)
+            ASSERT_EQ(C().NGIndex(s, q), scan(s, q)) << "step " << step << ": " << s << "F " << q;
+    }
 }
 
 }  // namespace
