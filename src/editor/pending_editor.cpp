@@ -32,11 +32,6 @@ std::vector<RecordedCall>& Calls() {
     return calls;
 }
 
-// ---- CAD exchange ----
-
-int16_t JwDataRead(const std::string&) { return 0; }
-int16_t DxfDataRead(const std::string&) { return 0; }
-
 void KisoGroundBeam(float& width, float& height) { width = height = 0; }
 
 namespace {
@@ -59,7 +54,6 @@ int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
     d.drawing = [] {};
-    d.dxfSettings = [] {};
     // The window opens the hardware dialog (5) and the sill dialog (7)
     // itself; the others wait here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {

@@ -3,12 +3,11 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   CAD exchange:     JwDataRead, DxfDataRead
 //   foundation:       KisoGroundBeam
 //   report print dialog and preview chapters:
 //                     JikuryokuOut
-//   dialogs:          the CadInDialogs stand-ins of the drawing output, the
-//                     DXF settings and the member-design dialogs
+//   dialogs:          the CadInDialogs stand-ins of the drawing output and
+//                     the member-design dialogs
 #pragma once
 
 #include <cstdint>
@@ -32,11 +31,6 @@ struct RecordedCall {
     std::vector<int32_t> list;
 };
 std::vector<RecordedCall>& Calls();
-
-// ---- CAD exchange ----
-// Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
-int16_t JwDataRead(const std::string& file);
-int16_t DxfDataRead(const std::string& file);
 
 // ---- foundation ----
 // Ground-beam width and height of the foundation design (cm); 0 for none.
