@@ -102,7 +102,9 @@ void jwcad::JwLineParse(const std::string& raw) {
             int digit = 0;
             if (c >= '0' && c <= '9') digit = c - '0';
             if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            readKind_ = static_cast<int16_t>(digit + 1);
+            // A group has layers 0 to F: a longer number is no layer of
+            // ours, and its last digit would make a floor a bearing wall.
+            readKind_ = cmd.size() > 3 ? int16_t{0} : static_cast<int16_t>(digit + 1);
         }
         return;
     }
