@@ -379,7 +379,7 @@ void frmDXF::Refill(bool allCodes) {
     const QSignalBlocker b1(lstMember), b2(lstLine), b3(cmbLineType), b4(cmbColor);
     lstMember->clear();
     lstLine->clear();
-    for (int k = 1; k <= 9; ++k) lstMember->addItem(Q(MemberKindNameOf(k)));
+    for (int k = 1; k <= 9; ++k) lstMember->addItem(QString::fromUtf8(MemberKindInfoOf(k).name));
     const int codes = allCodes ? VQDxf::kMemberLineCount : 9;
     for (int k = 1; k <= codes; ++k) {
         const int16_t code = state.memberLine[static_cast<size_t>(k - 1)];
