@@ -13,7 +13,7 @@
 namespace zel {
 
 void DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float y2) {
-    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel || x1 == 0.0f) return;
+    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return;
     MemberRec r;
     r.x1 = x1;
     r.y1 = y1;
@@ -44,23 +44,30 @@ int16_t DrawingImport::Commit(float module) {
         MemberArrayRedim(k, most);
         arrays[static_cast<size_t>(k)] = gMembers.plain[static_cast<size_t>(k)];
     }
-    for (const Item& it : items_) {
+    // Model millimetres: a point at the reference point comes out two
+    // modules from axis 0, where the grid origin lies.
+    const float twoModules = 2.0f * gModel.ModuleLength;
+    const float dx = hasRef_ ? twoModules * 1000.0f - refX_ : 0.0f;
+    const float dy = hasRef_ ? twoModules * 1000.0f - refY_ : 0.0f;
+    for (Item it : items_) {
+        it.rec.x1 += dx;
+        it.rec.y1 += dy;
+        if (it.kind != kind::kColm && it.kind != kind::kTuka) {
+            it.rec.x2 += dx;
+            it.rec.y2 += dy;
+        }
+        // x1 = 0 ends a member list: such a member cannot be kept.
+        if (it.rec.x1 == 0.0f) continue;
         MemberArray& a = arrays[static_cast<size_t>(it.kind)];
         int32_t& no = next[static_cast<size_t>(it.kind)][static_cast<size_t>(it.level)];
-        ++no;
         // The readers keep to the kinds' levels; anything else is no member.
-        if (a.Has(it.level, no)) a.At(it.level, no) = it.rec;
+        if (a.Has(it.level, no + 1)) a.At(it.level, ++no) = it.rec;
     }
     for (int k = 1; k <= 29; ++k)
         if (arrays[static_cast<size_t>(k)].Created()) MemberArraySet(k, arrays[static_cast<size_t>(k)]);
 
-    // The conversion divides the origin by 1000 and subtracts it: a point at
-    // the reference point comes out two modules from axis 0.
-    const float twoModules = 2.0f * gModel.ModuleLength;
-    if (hasRef_)
-        gModel.AxisOrigin = {refX_ - twoModules * 1000.0f, refY_ - twoModules * 1000.0f};
-    else
-        gModel.AxisOrigin = {0.0f, 0.0f};
+    // The members are measured from axis 0 already.
+    gModel.AxisOrigin = {0.0f, 0.0f};
     if (MemberCoordNormalize(0) != -1) {
         gModel = modelBefore;
         gMembers = membersBefore;

@@ -15,8 +15,7 @@ public:
     // Highest level a drawing can name (one character of a layer name).
     static constexpr int kMaxLevel = 9;
 
-    // Appends a member (drawing millimetres) to a kind and level. A first
-    // point at x 0 cannot be stored: x1 = 0 marks the end of a member list.
+    // Appends a member (drawing millimetres) to a kind and level.
     void Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
     int32_t Count(int kind, int level) const;
 
@@ -32,7 +31,8 @@ public:
     // Puts the members into freshly emptied member arrays and converts them
     // to metres: a point at the reference point lands on the grid origin,
     // two modules from axis 0; without one, drawing millimetres are model
-    // millimetres. module is the module length the drawing asked for (0:
+    // millimetres. A member whose first point would lie at x = 0 cannot be
+    // kept (x1 = 0 ends a member list) and is left out. module is the module length the drawing asked for (0:
     // keep the model's). Then the storey data check: -1 read, 2 read but the
     // check was cancelled, 0 when the conversion failed (the model is then
     // put back as it was).

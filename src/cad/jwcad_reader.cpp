@@ -48,6 +48,9 @@ int16_t jwcad::DataRead(const std::string& fileName) {
     readKai_ = 0;
     readKind_ = -1;
     import_ = std::make_unique<DrawingImport>();
+    // Drawing (0, 0) is the grid origin until "hp" says otherwise: the
+    // echo-back draws from there.
+    import_->Reference(0, 0);
     std::unique_ptr<DrawingImport> read;
     try {
         std::string bytes;

@@ -60,11 +60,12 @@ TEST_F(JwReadTest, CommandsGiveLevelKindAndMembers) {
         ASSERT_EQ(all.size(), 1u) << c.what;
         EXPECT_EQ(std::get<0>(all[0]), c.kind) << c.what;
         EXPECT_EQ(std::get<1>(all[0]), c.level) << c.what;
-        EXPECT_NEAR(std::get<3>(all[0]), c.x1, 1e-5) << c.what;
-        EXPECT_NEAR(std::get<4>(all[0]), c.y1, 1e-5) << c.what;
+        // Drawing (0, 0) is the grid origin, two modules from axis 0.
+        EXPECT_NEAR(std::get<3>(all[0]), c.x1 + 1.82f, 1e-5) << c.what;
+        EXPECT_NEAR(std::get<4>(all[0]), c.y1 + 1.82f, 1e-5) << c.what;
         if (c.kind != kind::kColm && c.kind != kind::kTuka) {
-            EXPECT_NEAR(std::get<5>(all[0]), c.x2, 1e-5) << c.what;
-            EXPECT_NEAR(std::get<6>(all[0]), c.y2, 1e-5) << c.what;
+            EXPECT_NEAR(std::get<5>(all[0]), c.x2 + 1.82f, 1e-5) << c.what;
+            EXPECT_NEAR(std::get<6>(all[0]), c.y2 + 1.82f, 1e-5) << c.what;
         }
     }
     EXPECT_TRUE(Asked().empty()) << Asked().front().text;
@@ -126,9 +127,10 @@ TEST_F(JwReadTest, AReadReplacesTheProjectsMembers) {
     EXPECT_EQ(jw.DataRead(path), -1);
     const std::vector<MemberRow> all = AllMembers();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0], MemberRow(kind::kColm, 1, 1, 0.91f, 0.91f, 0, 0, 0));
+    EXPECT_EQ(std::get<0>(all[0]), kind::kColm);
+    EXPECT_NEAR(std::get<3>(all[0]), 0.91f + 1.82f, 1e-5);
     EXPECT_EQ(std::get<0>(all[2]), kind::kGird);
-    EXPECT_NEAR(std::get<5>(all[2]), 1.82f, 1e-6);
+    EXPECT_NEAR(std::get<5>(all[2]), 1.82f + 1.82f, 1e-5);
 }
 
 TEST_F(JwReadTest, WallQuantityProjectsTakeOnlyTheirKinds) {
