@@ -1,6 +1,7 @@
 // The DXF drawing reader: lines, circles, block insertions and the module
 // text of a drawing made in the user's CAD become members of the model.
 #include <cmath>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -188,6 +189,10 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
         blocksText_ = blocksBefore;
         MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + e.why, kInformation,
                kReadTitle);
+        return 0;
+    } catch (const std::exception&) {
+        blocksText_ = blocksBefore;
+        MsgBox(kReadFailed, kInformation, kReadTitle);
         return 0;
     }
 
