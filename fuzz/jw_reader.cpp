@@ -6,8 +6,8 @@
 #include "cad/jwcad.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
-#include "support/fresh_start.h"
 #include "support/drawing_members.h"
+#include "support/fresh_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zel;

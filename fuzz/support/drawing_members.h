@@ -41,7 +41,8 @@ inline void TwoStoreyProject() {
 
 // Kinds a drawing can give, and finite coordinates with a module above 0.
 inline void CheckReadMembers() {
-    static const std::vector<int> kinds = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 17, 18, 19, 20, 21, 22};
+    static const std::vector<int> kinds = {1,  2,  3,  4,  5,  6,  7,  10, 11,
+                                           12, 13, 17, 18, 19, 20, 21, 22};
     for (const MemberRow& r : AllMembers()) {
         bool known = false;
         for (int k : kinds) known = known || std::get<0>(r) == k;

@@ -64,7 +64,8 @@ int16_t DrawingImport::Commit(float module) {
         if (a.Has(it.level, no + 1)) a.At(it.level, ++no) = it.rec;
     }
     for (int k = 1; k <= 29; ++k)
-        if (arrays[static_cast<size_t>(k)].Created()) MemberArraySet(k, arrays[static_cast<size_t>(k)]);
+        if (arrays[static_cast<size_t>(k)].Created())
+            MemberArraySet(k, arrays[static_cast<size_t>(k)]);
 
     // The members are measured from axis 0 already.
     gModel.AxisOrigin = {0.0f, 0.0f};

@@ -32,10 +32,9 @@ public:
     // to metres: a point at the reference point lands on the grid origin,
     // two modules from axis 0; without one, drawing millimetres are model
     // millimetres. A member whose first point would lie at x = 0 cannot be
-    // kept (x1 = 0 ends a member list) and is left out. module is the module length the drawing asked for (0:
-    // keep the model's). Then the storey data check: -1 read, 2 read but the
-    // check was cancelled, 0 when the conversion failed (the model is then
-    // put back as it was).
+    // kept (x1 = 0 ends a member list) and is left out. module is the module length the drawing
+    // asked for (0: keep the model's). Then the storey data check: -1 read, 2 read but the check
+    // was cancelled, 0 when the conversion failed (the model is then put back as it was).
     int16_t Commit(float module);
 
 private:

@@ -145,13 +145,37 @@ void jwcad::JwMemberImport(float x1, float y1, float x2, float y2) {
     int lo = 0, hi = -1;
     bool notForWalls = false;
     switch (readKind_) {
-        case kind::kGird: lo = 1; hi = 4; notForWalls = true; break;
-        case kind::kCgrd: lo = 2; hi = 4; notForWalls = true; break;
-        case kind::kEwall: case kind::kPEwall: case kind::kWall: lo = 1; hi = 3; break;
-        case kind::kBwall: lo = 2; hi = 3; break;
-        case kind::kMune: lo = 2; hi = 4; break;
-        case kind::kMoya: lo = 2; hi = 4; notForWalls = true; break;
-        default: return;
+        case kind::kGird:
+            lo = 1;
+            hi = 4;
+            notForWalls = true;
+            break;
+        case kind::kCgrd:
+            lo = 2;
+            hi = 4;
+            notForWalls = true;
+            break;
+        case kind::kEwall:
+        case kind::kPEwall:
+        case kind::kWall:
+            lo = 1;
+            hi = 3;
+            break;
+        case kind::kBwall:
+            lo = 2;
+            hi = 3;
+            break;
+        case kind::kMune:
+            lo = 2;
+            hi = 4;
+            break;
+        case kind::kMoya:
+            lo = 2;
+            hi = 4;
+            notForWalls = true;
+            break;
+        default:
+            return;
     }
     if (notForWalls && wallQuantityFlag_) return;
     if (readKai_ >= lo && readKai_ <= hi) import_->Add(readKind_, readKai_, x1, y1, x2, y2);

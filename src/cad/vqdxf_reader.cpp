@@ -54,7 +54,9 @@ std::string Cp932Of(const std::string& utf8) {
     return c.ok ? c.text : std::string();
 }
 
-bool WallQuantityType() { return CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud; }
+bool WallQuantityType() {
+    return CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud;
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ public:
             neg = codeLine.front() == '-';
             codeLine.remove_prefix(1);
         }
-        if (codeLine.empty() || codeLine.size() > 6) Fail(codeNo, "のグループコードが数値ではありません。");
+        if (codeLine.empty() || codeLine.size() > 6)
+            Fail(codeNo, "のグループコードが数値ではありません。");
         int32_t v = 0;
         for (char c : codeLine) {
             if (c < '0' || c > '9') Fail(codeNo, "のグループコードが数値ではありません。");
@@ -243,13 +246,21 @@ void VQDxf::BlocksRead(DxfItemReader& in) {
             const int16_t c = in.code;
             std::string value;
             switch (c) {
-                case 0: case 3: case 6: case 8:
+                case 0:
+                case 3:
+                case 6:
+                case 8:
                     value = std::string(in.value);
                     break;
-                case 10: case 11: case 20: case 21: case 40:
+                case 10:
+                case 11:
+                case 20:
+                case 21:
+                case 40:
                     value = ShortestText(in.Number());
                     break;
-                case 62: case 70:
+                case 62:
+                case 70:
                     value = std::to_string(in.Integer());
                     break;
                 default:
@@ -378,19 +389,62 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             int lo = 0, hi = -1;
             bool notForWalls = false;
             switch (k) {
-                case kind::kGird: lo = 1; hi = 4; notForWalls = true; break;
-                case kind::kCgrd: lo = 2; hi = 4; notForWalls = true; break;
-                case kind::kEwall: case kind::kPEwall: case kind::kWall: case kind::kEv:
-                    lo = 1; hi = 3; break;
-                case kind::kBwall: lo = 2; hi = 3; break;
-                case kind::kMune: lo = 2; hi = 4; break;
-                case kind::kMoya: lo = 2; hi = 4; notForWalls = true; break;
-                case kind::kEyuka: case kind::kEyane: lo = 1; hi = 4; break;
-                case kind::kEbalc: lo = 2; hi = 3; break;
-                case kind::kFlor: lo = 1; hi = 4; notForWalls = true; break;
-                case kind::kBalc: lo = 2; hi = 3; notForWalls = true; break;
-                case kind::kRoof: lo = 2; hi = 4; notForWalls = true; break;
-                default: break;
+                case kind::kGird:
+                    lo = 1;
+                    hi = 4;
+                    notForWalls = true;
+                    break;
+                case kind::kCgrd:
+                    lo = 2;
+                    hi = 4;
+                    notForWalls = true;
+                    break;
+                case kind::kEwall:
+                case kind::kPEwall:
+                case kind::kWall:
+                case kind::kEv:
+                    lo = 1;
+                    hi = 3;
+                    break;
+                case kind::kBwall:
+                    lo = 2;
+                    hi = 3;
+                    break;
+                case kind::kMune:
+                    lo = 2;
+                    hi = 4;
+                    break;
+                case kind::kMoya:
+                    lo = 2;
+                    hi = 4;
+                    notForWalls = true;
+                    break;
+                case kind::kEyuka:
+                case kind::kEyane:
+                    lo = 1;
+                    hi = 4;
+                    break;
+                case kind::kEbalc:
+                    lo = 2;
+                    hi = 3;
+                    break;
+                case kind::kFlor:
+                    lo = 1;
+                    hi = 4;
+                    notForWalls = true;
+                    break;
+                case kind::kBalc:
+                    lo = 2;
+                    hi = 3;
+                    notForWalls = true;
+                    break;
+                case kind::kRoof:
+                    lo = 2;
+                    hi = 4;
+                    notForWalls = true;
+                    break;
+                default:
+                    break;
             }
             if (notForWalls && wallOnly) continue;
             if (level >= lo && level <= hi) out.Add(k, level, x1, y1, x2, y2);

@@ -27,9 +27,8 @@ std::string Line(const std::string& layer, const std::string& lineType, int colo
 }
 
 std::string Circle(const std::string& layer, int colour, float x, float y) {
-    return Item(0, "CIRCLE") + Item(8, layer) + Item(6, "CONTINUOUS") +
-           Item(10, ShortestText(x)) + Item(20, ShortestText(y)) + Item(40, "100") +
-           Item(62, std::to_string(colour));
+    return Item(0, "CIRCLE") + Item(8, layer) + Item(6, "CONTINUOUS") + Item(10, ShortestText(x)) +
+           Item(20, ShortestText(y)) + Item(40, "100") + Item(62, std::to_string(colour));
 }
 
 std::string Insert(const std::string& layer, const std::string& block, float x, float y) {
@@ -62,22 +61,24 @@ TEST_F(DxfReadTest, EntitiesBecomeMembersByLineTypeColourBlockAndLayer) {
         float x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {"continuous colour 1 on HARI-2: a beam", Line("HARI-2", "CONTINUOUS", 1, 1820, 910, 5460, 910),
-         kind::kGird, 2, 1.82f, 0.91f, 5.46f, 0.91f},
-        {"dashed colour 7: a wall", Line("KABE-1", "DASHED", 7, 910, 910, 910, 3640), kind::kWall, 1,
-         0.91f, 0.91f, 0.91f, 3.64f},
+        {"continuous colour 1 on HARI-2: a beam",
+         Line("HARI-2", "CONTINUOUS", 1, 1820, 910, 5460, 910), kind::kGird, 2, 1.82f, 0.91f, 5.46f,
+         0.91f},
+        {"dashed colour 7: a wall", Line("KABE-1", "DASHED", 7, 910, 910, 910, 3640), kind::kWall,
+         1, 0.91f, 0.91f, 0.91f, 3.64f},
         {"negative colour counts by its size", Line("A-1", "CONTINUOUS", -3, 910, 910, 2730, 910),
          kind::kEwall, 1, 0.91f, 0.91f, 2.73f, 0.91f},
         {"line type names in any case", Line("A-2", "dashdot", 4, 910, 910, 2730, 910), kind::kMune,
          2, 0.91f, 0.91f, 2.73f, 0.91f},
         {"no line type (by layer): passed over", Line("HARI-2", "", 1, 1820, 910, 5460, 910), 0, 0},
-        {"a line type outside the settings", Line("HARI-2", "ZIGZAG", 1, 1820, 910, 5460, 910), 0, 0},
-        {"dot colour 1 on level 3: a cantilever beam", Line("HARI-3", "DOT", 1, 1, 1, 2, 2), kind::kCgrd,
-         3, 0.001f, 0.001f, 0.002f, 0.002f},
+        {"a line type outside the settings", Line("HARI-2", "ZIGZAG", 1, 1820, 910, 5460, 910), 0,
+         0},
+        {"dot colour 1 on level 3: a cantilever beam", Line("HARI-3", "DOT", 1, 1, 1, 2, 2),
+         kind::kCgrd, 3, 0.001f, 0.001f, 0.002f, 0.002f},
         {"circle colour 3 on level 3: a strut", Circle("TUKA-3", 3, 2730, 1820), kind::kTuka, 3,
          2.73f, 1.82f},
-        {"circle colour 1 on level 3: a column", Circle("X-3", 1, 2730, 1820), kind::kColm, 3, 2.73f,
-         1.82f},
+        {"circle colour 1 on level 3: a column", Circle("X-3", 1, 2730, 1820), kind::kColm, 3,
+         2.73f, 1.82f},
         {"circle of another colour", Circle("X-2", 5, 2730, 1820), 0, 0},
         {"INSERT of the column below: passed over", Insert("P-2", "UNDERCLM", 910, 910), 0, 0},
         {"INSERT of COLUMN on level 2: a column", Insert("P-2", "COLUMN", 910, 910), kind::kColm, 2,
@@ -116,9 +117,10 @@ TEST_F(DxfReadTest, AFiveStoreyDrawingIsRefusedAndTheProjectStaysAsItWas) {
     gModel.ModuleLength = 1.0f;
     const std::vector<MemberRow> before = AllMembers();
     const auto originBefore = gModel.AxisOrigin;
-    const std::string path = Write("five.dxf", Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) +
-                                                       Line("HARI-6", "CONTINUOUS", 1, 910, 910, 1820, 910) +
-                                                       Text("910", 0, 0)));
+    const std::string path =
+        Write("five.dxf",
+              Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) +
+                      Line("HARI-6", "CONTINUOUS", 1, 910, 910, 1820, 910) + Text("910", 0, 0)));
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), 0);
     ASSERT_EQ(Asked().size(), 1u);
@@ -140,7 +142,8 @@ TEST_F(DxfReadTest, TheStoreyQuestionNamesBothCountsAndNoKeepsTheProject) {
     EXPECT_EQ(d.DataRead(path), 0);
     ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Asked()[0].text,
-              "このDXFファイルには -1 階分のデータが存在しますが、一般事項の階数は、2階建てとなっています。"
+              "このDXFファイルには -1 "
+              "階分のデータが存在しますが、一般事項の階数は、2階建てとなっています。"
               "\r\n\r\n続けますか");
     EXPECT_EQ(Asked()[0].style, kYesNo + kInformation);
     EXPECT_EQ(AllMembers(), before);
@@ -153,7 +156,8 @@ TEST_F(DxfReadTest, TheStoreyQuestionNamesBothCountsAndNoKeepsTheProject) {
 TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
     SomeMembers();
     const std::vector<MemberRow> before = AllMembers();
-    const std::string good = Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) + kTwoStoreys);
+    const std::string good =
+        Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) + kTwoStoreys);
     struct Case {
         const char* what;
         std::string bytes;
@@ -164,13 +168,18 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
         {"cut inside an entity", good.substr(0, good.find("1820")), "EOF がありません"},
         {"empty file", "", "EOF がありません"},
         {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\x01\x02", 24), "ASCII 形式"},
-        {"group code that is no number", "  0\r\nSECTION\r\nabc\r\nENTITIES\r\n", "3 行目のグループコードが数値ではありません"},
+        {"group code that is no number", "  0\r\nSECTION\r\nabc\r\nENTITIES\r\n",
+         "3 行目のグループコードが数値ではありません"},
         {"coordinate that is no number",
-         Drawing(Item(0, "LINE") + Item(8, "HARI-2") + Item(10, "1O0")), "の値 \"1O0\" は数値ではありません"},
-        {"coordinate beyond a single", Drawing(Item(0, "CIRCLE") + Item(10, "1e39")), "が範囲外です"},
+         Drawing(Item(0, "LINE") + Item(8, "HARI-2") + Item(10, "1O0")),
+         "の値 \"1O0\" は数値ではありません"},
+        {"coordinate beyond a single", Drawing(Item(0, "CIRCLE") + Item(10, "1e39")),
+         "が範囲外です"},
         {"colour beyond 16 bits", Drawing(Item(0, "LINE") + Item(62, "70000")), "が範囲外です"},
-        {"a line of 100 000 characters", Drawing(Text(std::string(100000, '9'), 0, 0)), "行目が長すぎます"},
-        {"module text that is no number", Drawing(Text("abc", 0, 0) + kTwoStoreys), "ﾓｼﾞｭｰﾙ長さの数値ではありません"},
+        {"a line of 100 000 characters", Drawing(Text(std::string(100000, '9'), 0, 0)),
+         "行目が長すぎます"},
+        {"module text that is no number", Drawing(Text("abc", 0, 0) + kTwoStoreys),
+         "ﾓｼﾞｭｰﾙ長さの数値ではありません"},
     };
     for (const Case& c : cases) {
         const std::string path = Write("bad.dxf", c.bytes);
@@ -180,7 +189,8 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
         ASSERT_EQ(Asked().size(), asked + 1) << c.what;
         EXPECT_EQ(Asked().back().text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u)
             << c.what;
-        EXPECT_NE(Asked().back().text.find(c.why), std::string::npos) << c.what << ": " << Asked().back().text;
+        EXPECT_NE(Asked().back().text.find(c.why), std::string::npos)
+            << c.what << ": " << Asked().back().text;
         EXPECT_EQ(Asked().back().title, "DXFﾌｧｲﾙ 読み込み");
         EXPECT_EQ(AllMembers(), before) << c.what;
     }
@@ -189,8 +199,8 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
 TEST_F(DxfReadTest, TheModuleTextSetsTheModuleAndTheReferencePointLandsOnTheGridOrigin) {
     // A column one module right of and above the reference point lands one
     // module right of and above the grid origin (two modules from axis 0).
-    const std::string path = Write("m.dxf", Drawing(Text("910", 5000, 3000) +
-                                                    Circle("C-1", 1, 5910, 3910) + kTwoStoreys));
+    const std::string path = Write(
+        "m.dxf", Drawing(Text("910", 5000, 3000) + Circle("C-1", 1, 5910, 3910) + kTwoStoreys));
     gModel.ModuleLength = 1.0f;
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), -1);
@@ -204,7 +214,8 @@ TEST_F(DxfReadTest, TheModuleTextSetsTheModuleAndTheReferencePointLandsOnTheGrid
 
     // A module of 0 would divide every axis spacing by 0: refused, the
     // module stays and the drawing is read.
-    const std::string zero = Write("z.dxf", Drawing(Text("0", 0, 0) + Circle("C-1", 1, 910, 910) + kTwoStoreys));
+    const std::string zero =
+        Write("z.dxf", Drawing(Text("0", 0, 0) + Circle("C-1", 1, 910, 910) + kTwoStoreys));
     EXPECT_EQ(d.DataRead(zero), -1);
     EXPECT_FLOAT_EQ(gModel.ModuleLength, 0.91f);
     ASSERT_EQ(Asked().size(), 1u);
@@ -212,17 +223,19 @@ TEST_F(DxfReadTest, TheModuleTextSetsTheModuleAndTheReferencePointLandsOnTheGrid
     EXPECT_EQ(AllMembers().size(), 1u);
 
     // A TEXT without a value sets only the reference point.
-    const std::string empty = Write("e.dxf", Drawing(Item(0, "TEXT") + Item(1, "") + Item(11, "0") +
-                                                     Item(21, "0") + Circle("C-1", 1, 910, 910) + kTwoStoreys));
+    const std::string empty =
+        Write("e.dxf", Drawing(Item(0, "TEXT") + Item(1, "") + Item(11, "0") + Item(21, "0") +
+                               Circle("C-1", 1, 910, 910) + kTwoStoreys));
     EXPECT_EQ(d.DataRead(empty), -1);
     EXPECT_NEAR(At(kind::kColm, 1, 1).x1, 0.91f + 1.82f, 1e-5);
 }
 
 TEST_F(DxfReadTest, WallQuantityProjectsTakeOnlyTheirKinds) {
     CurrentAppType = kAppVedodiza;
-    const std::string path = Write("w.dxf", Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) +
-                                                    Line("KABE-1", "DASHED", 7, 910, 910, 910, 1820) +
-                                                    Circle("T-2", 3, 910, 910) + kTwoStoreys));
+    const std::string path =
+        Write("w.dxf", Drawing(Line("HARI-2", "CONTINUOUS", 1, 910, 910, 1820, 910) +
+                               Line("KABE-1", "DASHED", 7, 910, 910, 910, 1820) +
+                               Circle("T-2", 3, 910, 910) + kTwoStoreys));
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), -1);
     EXPECT_TRUE(d.WallQuantityFlag());
@@ -235,9 +248,9 @@ TEST_F(DxfReadTest, TheColumnAndStrutBlocksAreKeptOnLayerZero) {
     const std::string blocks =
         Item(0, "BLOCK") + Item(8, "HASIRA") + Item(2, "COLUMN") + Item(70, "0") + Item(10, "0") +
         Item(20, "0") + Item(30, "0") + Item(0, "CIRCLE") + Item(8, "0") + Item(10, "0.0") +
-        Item(20, "0") + Item(40, "52.5") + Item(62, "1") + Item(0, "ENDBLK") +
-        Item(0, "BLOCK") + Item(2, "DOOR") + Item(0, "LINE") + Item(10, "1") + Item(0, "ENDBLK") +
-        Item(0, "BLOCK") + Item(2, "TUKA") + Item(0, "ENDBLK");
+        Item(20, "0") + Item(40, "52.5") + Item(62, "1") + Item(0, "ENDBLK") + Item(0, "BLOCK") +
+        Item(2, "DOOR") + Item(0, "LINE") + Item(10, "1") + Item(0, "ENDBLK") + Item(0, "BLOCK") +
+        Item(2, "TUKA") + Item(0, "ENDBLK");
     const std::string path = Write("b.dxf", Drawing(kTwoStoreys, blocks));
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), -1);
@@ -249,7 +262,9 @@ TEST_F(DxfReadTest, TheColumnAndStrutBlocksAreKeptOnLayerZero) {
               "\r\n  0\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nTUKA\r\n  0\r\nENDBLK"
               "\r\n  0\r\nENDSEC");
     // A refused drawing keeps the blocks of the last one read.
-    const std::string refused = Write("r.dxf", Drawing(Line("X-9", "", 1, 1, 1, 2, 2), Item(0, "BLOCK") + Item(2, "TUKA") + Item(0, "ENDBLK")));
+    const std::string refused =
+        Write("r.dxf", Drawing(Line("X-9", "", 1, 1, 1, 2, 2),
+                               Item(0, "BLOCK") + Item(2, "TUKA") + Item(0, "ENDBLK")));
     const std::string kept = d.BlocksText();
     EXPECT_EQ(d.DataRead(refused), 0);
     EXPECT_EQ(d.BlocksText(), kept);
@@ -294,9 +309,10 @@ TEST_F(DxfReadTest, TheEchoBackReadsBackAtTheSameCoordinates) {
     for (size_t i = 0; i < house.size(); ++i) {
         EXPECT_EQ(std::get<0>(back[i]), std::get<0>(house[i])) << i;
         EXPECT_EQ(std::get<1>(back[i]), std::get<1>(house[i])) << i;
-        for (float (*get)(const MemberRow&) :
-             {+[](const MemberRow& r) { return std::get<3>(r); }, +[](const MemberRow& r) { return std::get<4>(r); },
-              +[](const MemberRow& r) { return std::get<5>(r); }, +[](const MemberRow& r) { return std::get<6>(r); }})
+        for (float (*get)(const MemberRow&) : {+[](const MemberRow& r) { return std::get<3>(r); },
+                                               +[](const MemberRow& r) { return std::get<4>(r); },
+                                               +[](const MemberRow& r) { return std::get<5>(r); },
+                                               +[](const MemberRow& r) { return std::get<6>(r); }})
             EXPECT_NEAR(get(back[i]), get(house[i]), 1e-5) << "kind " << std::get<0>(house[i]);
     }
 }

@@ -34,17 +34,22 @@ TEST_F(JwReadTest, CommandsGiveLevelKindAndMembers) {
         {"lynﾊﾘ2 changes nothing", "lg2\r\nly5\r\nlynﾊﾘ2\r\n1000 0 1000 5460", kind::kWall, 2, 1.0f,
          0.0f, 1.0f, 5.46f},
         {"lt9 suppresses the line records", "lg2\r\nly1\r\nlt9\r\n1000 0 1000 5460", 0, 0},
-        {"a following ly2 imports again", "lg2\r\nly1\r\nlc9\r\n1000 0 1000 5460\r\nly2\r\n910 910 2730 910",
-         kind::kCgrd, 2, 0.91f, 0.91f, 2.73f, 0.91f},
-        {"a column circle on level 1", "lg1\r\nly0\r\nci 910 910 105", kind::kColm, 1, 0.91f, 0.91f},
+        {"a following ly2 imports again",
+         "lg2\r\nly1\r\nlc9\r\n1000 0 1000 5460\r\nly2\r\n910 910 2730 910", kind::kCgrd, 2, 0.91f,
+         0.91f, 2.73f, 0.91f},
+        {"a column circle on level 1", "lg1\r\nly0\r\nci 910 910 105", kind::kColm, 1, 0.91f,
+         0.91f},
         {"no column on level 4", "lg4\r\nly0\r\nci 910 910 105", 0, 0},
-        {"a strut circle on level 3", "lg3\r\nlyB\r\nci 910 1820 105", kind::kTuka, 3, 0.91f, 1.82f},
-        {"three or five numbers are no line", "lg2\r\nly1\r\n1000 0 1000\r\n1000 0 1000 5460 1", 0, 0},
+        {"a strut circle on level 3", "lg3\r\nlyB\r\nci 910 1820 105", kind::kTuka, 3, 0.91f,
+         1.82f},
+        {"three or five numbers are no line", "lg2\r\nly1\r\n1000 0 1000\r\n1000 0 1000 5460 1", 0,
+         0},
         {"no level yet", "ly1\r\n1000 0 1000 5460", 0, 0},
         {"a layer of two digits is no layer", "lg2\r\nly13\r\n1000 0 1000 5460", 0, 0},
         {"a bearing wall on level 3 is outside its levels", "lg4\r\nly3\r\n1000 0 1000 5460", 0, 0},
         {"other commands are passed over",
-         "hs 50 50\r\ncn2\r\nch 1 2 1000 0 \"文字\r\npt 1 2\r\n# memo\r\nlg1\r\nly3\r\n910 910 910 1820",
+         "hs 50 50\r\ncn2\r\nch 1 2 1000 0 \"文字\r\npt 1 2\r\n# memo\r\nlg1\r\nly3\r\n910 910 910 "
+         "1820",
          kind::kEwall, 1, 0.91f, 0.91f, 0.91f, 1.82f},
     };
     for (const Case& c : cases) {
@@ -92,7 +97,8 @@ TEST_F(JwReadTest, BrokenFilesAreRefusedSilentlyAndChangeNothing) {
         {"empty", ""},
         {"hp cut short", Jw(members + "hp 1 2 3")},
         {"hn cut short", Jw(members + "hn 1")},
-        {"a number beyond a single", Jw(members + "lg2\r\nly1\r\n1" + std::string(39, '0') + " 0 1000 0")},
+        {"a number beyond a single",
+         Jw(members + "lg2\r\nly1\r\n1" + std::string(39, '0') + " 0 1000 0")},
         {"a line of 100 000 characters", Jw(members + std::string(100000, '1'))},
         {"binary", std::string("hq\r\n\0\xff\xfe", 7)},
         {"not CP932", Jw(members + "ch 0 0 1 0 \"\x82")},
@@ -121,8 +127,9 @@ TEST_F(JwReadTest, TheReferencePointLandsOnTheGridOrigin) {
 
 TEST_F(JwReadTest, AReadReplacesTheProjectsMembers) {
     SomeMembers();
-    const std::string path = Write("jwtovq.vqj", Jw("lg1\r\nly0\r\nci 910 910 105\r\nci 1820 910 105\r\n"
-                                                     "lg2\r\nly1\r\n910 910 1820 910\r\n"));
+    const std::string path =
+        Write("jwtovq.vqj", Jw("lg1\r\nly0\r\nci 910 910 105\r\nci 1820 910 105\r\n"
+                               "lg2\r\nly1\r\n910 910 1820 910\r\n"));
     jwcad jw;
     EXPECT_EQ(jw.DataRead(path), -1);
     const std::vector<MemberRow> all = AllMembers();
@@ -135,8 +142,9 @@ TEST_F(JwReadTest, AReadReplacesTheProjectsMembers) {
 
 TEST_F(JwReadTest, WallQuantityProjectsTakeOnlyTheirKinds) {
     CurrentAppType = kAppVivozorud;
-    const std::string path = Write("jwtovq.vqj", Jw("lg2\r\nly1\r\n910 910 1820 910\r\nlyB\r\nci 910 910 105\r\n"
-                                                     "ly5\r\n910 910 910 1820\r\n"));
+    const std::string path =
+        Write("jwtovq.vqj", Jw("lg2\r\nly1\r\n910 910 1820 910\r\nlyB\r\nci 910 910 105\r\n"
+                               "ly5\r\n910 910 910 1820\r\n"));
     jwcad jw;
     EXPECT_EQ(jw.DataRead(path), -1);
     EXPECT_TRUE(jw.WallQuantityFlag());

@@ -37,9 +37,9 @@ constexpr const char* kSaveTitle = "DXF設定ﾌｧｲﾙの保存";
 constexpr const char* kStandardFileText = "標準設定編集";
 
 const std::array<const char*, 15> kColourNames = {
-    " 1: 赤 (Red)", " 2: 黄色(Yellow)", " 3: 緑 (Green)", " 4: 水色 (Cyan)", " 5: 青 (Blue)",
-    " 6: 紫 (Magenta)", " 7: 白 (White)", " 8: 黒 (Black)", " 9: 暗い赤", "10: 暗い黄色",
-    "11: 暗い緑", "12: 暗い水色", "13: 暗い青", "14: 暗い紫", "15: 白"};
+    " 1: 赤 (Red)",     " 2: 黄色(Yellow)", " 3: 緑 (Green)", " 4: 水色 (Cyan)", " 5: 青 (Blue)",
+    " 6: 紫 (Magenta)", " 7: 白 (White)",   " 8: 黒 (Black)", " 9: 暗い赤",      "10: 暗い黄色",
+    "11: 暗い緑",       "12: 暗い水色",     "13: 暗い青",     "14: 暗い紫",      "15: 白"};
 const std::array<const char*, 5> kLineLabels = {"実線", "破線", "点線", "一点鎖線", "二点鎖線"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -189,8 +189,8 @@ frmDXF::frmDXF(QWidget* parent, VQDxf* dxf)
     lblMsg->setMinimumHeight(40);
 
     auto* right = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdOK, cmdCancel, cmdSave, cmdStanderd,
-                                                      cmdOpen, chkReg})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdOK, cmdCancel, cmdSave, cmdStanderd, cmdOpen, chkReg})
         right->addWidget(w);
     right->addStretch();
     auto* middle = new QHBoxLayout;
@@ -220,9 +220,8 @@ frmDXF::frmDXF(QWidget* parent, VQDxf* dxf)
         if (row >= 0 && row < lstMember->count() && lstMember->currentRow() != row)
             lstMember->setCurrentRow(row);
     });
-    connect(lstLine->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        lstMember->verticalScrollBar()->setValue(v);
-    });
+    connect(lstLine->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { lstMember->verticalScrollBar()->setValue(v); });
     connect(lstLine, &QListWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (QListWidgetItem* it = lstLine->itemAt(p)) lstLine_Clear(lstLine->row(it));
     });
@@ -241,36 +240,44 @@ frmDXF::frmDXF(QWidget* parent, VQDxf* dxf)
     for (QLineEdit* b : {txtColm[0], txtColm[1], txtTuka, txtLayer}) b->installEventFilter(this);
 
     // Status texts shown while the pointer is over a control.
-    Hint(cmdOK, "標準設定以外のときﾌｧｲﾙに保存して、ﾚｼﾞｽﾄﾘ登録にﾁｪｯｸﾏｰｸを付け終了ください。"
-                "ﾁｪｯｸﾏｰｸを消すとﾚｼﾞｽﾄﾘ登録を削除して標準設定に戻します。");
+    Hint(cmdOK,
+         "標準設定以外のときﾌｧｲﾙに保存して、ﾚｼﾞｽﾄﾘ登録にﾁｪｯｸﾏｰｸを付け終了ください。"
+         "ﾁｪｯｸﾏｰｸを消すとﾚｼﾞｽﾄﾘ登録を削除して標準設定に戻します。");
     Hint(cmdCancel, "設定をせずに終了します。");
     Hint(cmdSave, "DXFの設定を保存します。");
     Hint(cmdOpen, "その他の DXF設定ﾌｧｲﾙを開く。");
     Hint(cmdStanderd, "すべての設定を標準に戻します。");
-    Hint(cmdAllCol, "ZEL-WOODの線の色(番号)とﾕｰｻﾞｰCADの線の色(番号)の対応をすべて同じに設定します。");
+    Hint(cmdAllCol,
+         "ZEL-WOODの線の色(番号)とﾕｰｻﾞｰCADの線の色(番号)の対応をすべて同じに設定します。");
     Hint(cmdColorApply,
          "個別に、ZEL-WOODの線の色(番号)とﾕｰｻﾞｰCADの線の色(番号)の対応を設定します。");
     Hint(cmdMemberApply, "部材の線色と線種の組み合わせを設定します。");
     Hint(lblVQcolor, "選択されたVqwoodの線の色です。");
-    Hint(lstVQcolor, "Vqwoodの線の色(番号)を選択してください。\r\n"
-                     "色名は、標準色を示し　実際の表示色と異なる場合があります");
+    Hint(lstVQcolor,
+         "Vqwoodの線の色(番号)を選択してください。\r\n"
+         "色名は、標準色を示し　実際の表示色と異なる場合があります");
     Hint(lstDXFcolor, "DXFの線の色を選択してください。\r\nご使用のCADの色数以下を選択ください。");
     Hint(lstMember, "DXFの入出力する部材荷重ﾃﾞｰﾀﾘｽﾄです。選択してください。");
     Hint(lstLine, "DXFの入出力する部材荷重ﾃﾞｰﾀの線種とその色の組み合わせﾃﾞｰﾀです。");
     Hint(fraMember, "選択部材の 線の色 線種を選択して 設定してください。");
     for (size_t i = 0; i < txtLine.size(); ++i)
-        Hint(txtLine[i], std::string(kLineLabels[i]) + "の名前をｱﾙﾌｧﾍﾞｯﾄの大文字で入力してください。");
+        Hint(txtLine[i],
+             std::string(kLineLabels[i]) + "の名前をｱﾙﾌｧﾍﾞｯﾄの大文字で入力してください。");
     Hint(txtColm[0], "当階柱のﾌﾞﾛｯｸ名をｱﾙﾌｧﾍﾞｯﾄの大文字で入力してください。");
     Hint(txtColm[1], "下階柱のﾌﾞﾛｯｸ名をｱﾙﾌｧﾍﾞｯﾄの大文字で入力してください。");
     Hint(txtTuka, "束のﾌﾞﾛｯｸ名をｱﾙﾌｧﾍﾞｯﾄの大文字で入力してください。");
-    Hint(txtLayer, "ﾚｲﾔ基本名称をｱﾙﾌｧﾍﾞｯﾄで入力してください。\r\n"
-                   "ﾚｲﾔ基本名称に '-'と 階を示す番号を付加します。");
-    Hint(txtStyle, "文字のｽﾀｲﾙの定義されたﾌｧｲﾙ名を入力してください。\r\n"
-                   "省略された場合、既定値 にて処理されます。");
-    Hint(txtLtype, "線のｽﾀｲﾙの定義されたﾌｧｲﾙ名を入力してください。\r\n"
-                   "省略された場合、既定値 にて処理されます。");
-    Hint(txtBlockStyleFile, "柱 束のﾌﾞﾛｯｸ名の定義されたﾌｧｲﾙ名を入力してください。\r\n"
-                            "省略された場合、伏図出力は 円 にて処理されます。");
+    Hint(txtLayer,
+         "ﾚｲﾔ基本名称をｱﾙﾌｧﾍﾞｯﾄで入力してください。\r\n"
+         "ﾚｲﾔ基本名称に '-'と 階を示す番号を付加します。");
+    Hint(txtStyle,
+         "文字のｽﾀｲﾙの定義されたﾌｧｲﾙ名を入力してください。\r\n"
+         "省略された場合、既定値 にて処理されます。");
+    Hint(txtLtype,
+         "線のｽﾀｲﾙの定義されたﾌｧｲﾙ名を入力してください。\r\n"
+         "省略された場合、既定値 にて処理されます。");
+    Hint(txtBlockStyleFile,
+         "柱 束のﾌﾞﾛｯｸ名の定義されたﾌｧｲﾙ名を入力してください。\r\n"
+         "省略された場合、伏図出力は 円 にて処理されます。");
     Hint(fraBlock, "");
     chkReg->installEventFilter(this);
     txtDXFColor->installEventFilter(this);
@@ -291,9 +298,11 @@ void frmDXF::Hint(QWidget* w, const std::string& text) {
 }
 
 std::string frmDXF::ChkRegText() const {
-    const std::string tail = "\r\nDXFの設定ﾌｧｲﾙが登録されていない場合、標準設定により変換処理されます。";
+    const std::string tail =
+        "\r\nDXFの設定ﾌｧｲﾙが登録されていない場合、標準設定により変換処理されます。";
     if (!EditFile.empty())
-        return "ﾁｪｯｸﾏｰｸを付けると現在の設定ﾌｧｲﾙ " + EditFile + " を設定ﾌｧｲﾙとして登録します。" + tail;
+        return "ﾁｪｯｸﾏｰｸを付けると現在の設定ﾌｧｲﾙ " + EditFile + " を設定ﾌｧｲﾙとして登録します。" +
+               tail;
     return "ﾌｧｲﾙに保存してからﾁｪｯｸﾏｰｸを付けると設定ﾌｧｲﾙとして登録します。" + tail;
 }
 
@@ -494,7 +503,8 @@ void frmDXF::cmdCancel_Click() { reject(); }
 bool frmDXF::cmdSave_Click() {
     BoxesToState();
     for (;;) {
-        const std::string name = VQmyLib::ShowSaveFileDlg(kDxdFilter, kSaveTitle, DataFolder, 1, "");
+        const std::string name =
+            VQmyLib::ShowSaveFileDlg(kDxdFilter, kSaveTitle, DataFolder, 1, "");
         if (name.empty()) {
             if (MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo, kSaveTitle) == kResYes)
                 continue;
@@ -531,8 +541,8 @@ void frmDXF::cmdStanderd_Click() {
 
 void frmDXF::cmdStyleOpen_Click(int index) {
     int filter = 1;
-    const std::string name = VQmyLib::ShowOpenFileDlg("DXFﾌｧｲﾙ (*.dxf)|*.dxf", "ｽﾀｲﾙﾌｧｲﾙを開く",
-                                                      DataFolder, filter);
+    const std::string name =
+        VQmyLib::ShowOpenFileDlg("DXFﾌｧｲﾙ (*.dxf)|*.dxf", "ｽﾀｲﾙﾌｧｲﾙを開く", DataFolder, filter);
     std::string ext = name.size() >= 3 ? name.substr(name.size() - 3) : "";
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name.empty() || ext != "dxf" || !std::filesystem::is_regular_file(name)) {
