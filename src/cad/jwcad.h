@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
+#include "cad/drawing_import.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -115,6 +118,18 @@ public:
     int16_t SanWrite(const std::string& path, const HardwareLabels& labels);
     float NedaPit() const { return nedaPit_; }
     void SetNedaPit(float v) { nedaPit_ = v; }
+    // ---- drawing read ----
+    // Reads the file Jw_cad hands back into the member arrays: -1 read, 2
+    // read but the storey data check was cancelled, 0 not read (the model is
+    // then as it was; a file that is not from Jw_cad is told in a box).
+    int16_t DataRead(const std::string& fileName);
+    // One command line of the file being read; a line it cannot use throws
+    // std::runtime_error.
+    void JwLineParse(const std::string& line);
+    // One line member of the current kind and level (drawing millimetres).
+    void JwMemberImport(float x1, float y1, float x2, float y2);
+    // Longest line an exchange file may hold.
+    static constexpr size_t kMaxReadLine = 4096;
 
     // ---- drawing settings ----
     int16_t DrawScale() const { return drawScale_; }
@@ -190,6 +205,10 @@ private:
     int16_t fuseBraceHoukou_ = 0, kai_ = 0;
     float nedaPit_ = 0;
     bool wallQuantityFlag_ = false;
+
+    // State of a read: level, member kind (-1 none yet) and the members.
+    int16_t readKai_ = 0, readKind_ = -1;
+    std::unique_ptr<DrawingImport> import_;
 
     float groupOffX_ = 0, groupOffY_ = 0, groupOffZ_ = 0;
     std::string groupName_;

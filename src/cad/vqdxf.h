@@ -19,6 +19,8 @@
 namespace zel {
 
 class HardwareLabels;
+class DrawingImport;
+class DxfItemReader;
 
 // Which drawing a table failure belongs to: each has its own texts.
 enum class DxfDrawing : int16_t { kFloorPlan, kFoundationPlan, kFramingElevation };
@@ -271,6 +273,20 @@ public:
     int32_t SanWrite(const std::string& path, const HardwareLabels& labels);
     // The entities of the chosen levels and, after the roof level, the legends.
     void FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels);
+    // ---- drawing read ----
+    // Reads an ASCII DXF drawing into the member arrays: -1 read, 2 read but
+    // the storey data check was cancelled, 0 not read (after its message;
+    // the model is then as it was). An empty settingsFile becomes the
+    // registered settings file, or the drawing's name without one; the read
+    // itself uses this object's settings.
+    int16_t DataRead(const std::string& file, std::string& settingsFile);
+    int16_t DataRead(const std::string& file) {
+        std::string settings;
+        return DataRead(file, settings);
+    }
+    // Longest line a drawing may hold (a text value of the longest kind
+    // with room to spare).
+    static constexpr size_t kMaxDrawingLine = 4096;
 
     // ---- echo-back ----
     // The whole member model, level by level: 0 written, -1 for an empty
@@ -285,6 +301,10 @@ private:
         if (v == 0 || v == 1) field = v;
     }
     bool TableFailed(DxfDrawing drawing, DxfTable table);
+    // The ENTITIES section of a drawing being read; n, the number of storeys
+    // it holds (highest level seen less 1).
+    int16_t DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& module);
+    void BlocksRead(DxfItemReader& in);
 
     ProjectData* owner_;
     DxfSettings s_;

@@ -247,7 +247,7 @@ void CadIn::mnuToolSub_Click(int16_t index) {
             break;
         case 11:
             CrossOffMode(0);
-            dialogs.dxfSettings();
+            if (dialogs.dxfSettings) dialogs.dxfSettings();
             CrossOffMode(1);
             break;
         case 13: {

@@ -2,6 +2,7 @@
 // new, open, recent files, reading a data file, drawings exchanged with
 // Jw_cad and DXF, and the old-data converter.
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "cad/jw_folder.h"
@@ -198,8 +199,10 @@ void CadIn::mnuDataRead_Click() {
 
 void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
                             const std::string& failure) {
-    if (r == -1) {
-        MsgBox(file + kDrawingReadNote, kInformation, title);
+    if (r == -1 || r == 2) {
+        // 2: read, but the storey check was cancelled; the view still shows
+        // the drawing's members.
+        if (r == -1) MsgBox(file + kDrawingReadNote, kInformation, title);
         JikuModuleSet(0);
         dataFile_ = file;
         EditorProjectSetup();
@@ -219,7 +222,13 @@ void CadIn::mnuJWRead_Click() {
         if (!IsFile(file)) {
             MsgBox("JWから渡されたファイルがありません。");
         } else {
-            DrawingReadDone(pending::JwDataRead(file), file, "JW-CADﾌｧｲﾙ 読み込み",
+            int16_t r = 0;
+            {
+                BusyPointerScope busy(nullptr);
+                jwcad jw;
+                r = jw.DataRead(file);
+            }
+            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み",
                             "JWから渡されたファイルの読み込みに失敗しました。");
         }
     }
@@ -238,8 +247,21 @@ void CadIn::mnuDXFRead_Click() {
     if (!IsFile(file)) {
         MsgBox("ファイルがありません。");
     } else {
-        DrawingReadDone(pending::DxfDataRead(file), file, "DXFﾌｧｲﾙ 読み込み",
-                        "DXFﾌｧｲﾙの読み込みに失敗しました。");
+        int16_t r = 0;
+        {
+            BusyPointerScope busy(nullptr);
+            // The document's settings object keeps the drawing's blocks for
+            // the next floor plan.
+            VQdezeDado* doc = Document();
+            std::unique_ptr<VQDxf> fresh;
+            VQDxf* dxf = doc ? doc->DXF() : nullptr;
+            if (!dxf) {
+                fresh = std::make_unique<VQDxf>();
+                dxf = fresh.get();
+            }
+            r = dxf->DataRead(file);
+        }
+        DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "DXFﾌｧｲﾙの読み込みに失敗しました。");
     }
     MenuEnabled(-1);
     CrossOffMode(1);

@@ -32,11 +32,6 @@ std::vector<RecordedCall>& Calls() {
     return calls;
 }
 
-// ---- CAD exchange ----
-
-int16_t JwDataRead(const std::string&) { return 0; }
-int16_t DxfDataRead(const std::string&) { return 0; }
-
 namespace {
 void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0, float x2 = 0,
             float y2 = 0, std::vector<int32_t> list = {}) {
@@ -56,7 +51,6 @@ int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
-    d.dxfSettings = [] {};
     // The window opens the hardware dialog (5) and the sill dialog (7)
     // itself; the others wait here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {

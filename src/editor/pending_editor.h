@@ -3,11 +3,9 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   CAD exchange:     JwDataRead, DxfDataRead
 //   report print dialog and preview chapters:
 //                     JikuryokuOut
-//   dialogs:          the CadInDialogs stand-ins of the DXF settings and the
-//                     member-design dialogs
+//   dialogs:          the CadInDialogs stand-ins of the member-design dialogs
 #pragma once
 
 #include <cstdint>
@@ -31,11 +29,6 @@ struct RecordedCall {
     std::vector<int32_t> list;
 };
 std::vector<RecordedCall>& Calls();
-
-// ---- CAD exchange ----
-// Drawing reads: -1 read, 0 failed (always, until the CAD exchange lands).
-int16_t JwDataRead(const std::string& file);
-int16_t DxfDataRead(const std::string& file);
 
 // ---- report print dialog and preview chapters ----
 // Preview chapters, each a print job of its own; the page reached.

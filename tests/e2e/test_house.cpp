@@ -29,6 +29,7 @@
 #include <sstream>
 
 #include "cad/forms/sanocf.h"
+#include "cad/forms/frmdxf.h"
 #include "cad/jiku_frame.h"
 #include "common/app_folders.h"
 #include "common/fileio.h"
@@ -1042,6 +1043,75 @@ protected:
         EXPECT_EQ(written, drawn);
     }
 
+    // Drawings come back into the project: a five-storey DXF is refused and
+    // changes nothing; the DXF echo-back, and the Jw_cad echo-back as Jw_cad
+    // hands it back ("hq" first, layers without the " 1"), give the house's
+    // columns, beams and walls at the same places. The DXF settings dialog
+    // opens and is closed by Escape, the registration untouched.
+    void DrawingsReadBackStep() {
+        using Row = std::tuple<int, int, long, long, long, long>;
+        const auto members = [] {
+            std::vector<Row> rows;
+            for (int k : {kind::kColm, kind::kGird, kind::kEwall, kind::kWall})
+                for (int lv = 1; lv <= 3; ++lv)
+                    EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) {
+                        const bool point = k == kind::kColm;
+                        rows.emplace_back(k, lv, std::lround(m.x1 * 1000), std::lround(m.y1 * 1000),
+                                          point ? 0 : std::lround(m.x2 * 1000),
+                                          point ? 0 : std::lround(m.y2 * 1000));
+                    });
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        const std::vector<Row> house = members();
+        ASSERT_GT(house.size(), 10u);
+        const auto read = [&](const std::string& command, const std::string& dxf,
+                              const std::string& answer) {
+            user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+            if (!dxf.empty()) user().ExpectFileDialog("DXFﾌｧｲﾙの読み込み", dxf);
+            if (answer == "read") {
+                user().ExpectBox(" を読み込みました。", QMessageBox::Ok);
+            } else {
+                user().ExpectBox(answer, QMessageBox::Ok);
+                user().ExpectBox("DXFﾌｧｲﾙの読み込みに失敗しました。", QMessageBox::Ok);
+            }
+            EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", command}));
+            user().ScriptDone();
+            EXPECT_EQ(members(), house) << command << " " << dxf;
+        };
+        const std::string five = HomeFile("five.dxf");
+        test::WriteFileBytes(five, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\n"
+                                   "HARI-6\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+        read("DXFﾌｧｲﾙ読み込み(&D)", five, "このDXFファイルには 5 階分のデータが存在します。");
+        read("DXFﾌｧｲﾙ読み込み(&D)", WorkFolder + "/dxfecho.dxf", "read");
+        const std::string jw = HomeFile("jw_cad");
+        std::string echo, back = "hq\r\n";
+        ASSERT_TRUE(ReadFileAll(jw + "/jwecho.txt", echo));
+        std::vector<std::string> lines;
+        SplitLines(echo, lines);
+        for (std::string& l : lines) {
+            if (l.starts_with("ly") && l.ends_with(" 1")) l.resize(l.size() - 2);
+            back += l + "\r\n";
+        }
+        test::WriteFileBytes(jw + "/jwtovq.vqj", back);
+        read("JWﾌｧｲﾙ読み込み(&W)", "", "read");
+
+        const std::string registered = Platform::Settings().Get("File", "DXFDEF", "");
+        user().ExpectDialog<frmDXF>("the DXF settings", [&](frmDXF& d) {
+            User::Click(d.cmdStanderd);
+            User::Tab(d.SSTab1, "部材の線種と色");
+            EXPECT_EQ(d.lstLine->count(), 29);
+            EXPECT_EQ(d.lstMember->count(), 9);
+            user().Shot("DXF settings");
+            User::Keys(&d, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾂｰﾙ (&O)", "DXFの設定(&X)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Platform::Settings().Get("File", "DXFDEF", ""), registered);
+        // The drawings read are not saved over the completed house.
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+    }
+
     // The views now are those that were kept.
     void ExpectViews(const std::string& kept) {
         // The project opens fitted to the building; the corner box between
@@ -1670,6 +1740,7 @@ TEST_F(EndToEndHouse, Type4) {
         EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
         CasesSaved(project);
         fs::copy_file(project, HomeFile("completed-save"));
+        DrawingsReadBackStep();
         Quit();
     });
     Phase(3, "changed and closed", [&] {

@@ -407,14 +407,17 @@ TEST_F(FileCommandTest, DataReadAsksOnlyOverABuildingAndOnlyYesGoesOn) {
     EXPECT_EQ(platform.settings->Get("File", "DataDir"), DataPath("project"));
 }
 
-TEST_F(FileCommandTest, DrawingCommandsWithoutTheirReadersSayWhy) {
+TEST_F(FileCommandTest, DrawingReadCommandsSayWhyAFileIsNotRead) {
     platform.fileDialogs->QueueAnswer(std::nullopt);
     w->mnuDXFRead_Click();
     EXPECT_EQ(Asked().back().text, "ファイルがありません。");
+    const int32_t columns = MemberCount(kind::kColm, 1);
     const std::string dxf = dir.File("a.dxf");
-    WriteFileBytes(dxf, "0\r\nEOF\r\n");
+    WriteFileBytes(dxf, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     platform.fileDialogs->QueueAnswer(dxf);
     w->mnuDXFRead_Click();
+    ASSERT_GE(Asked().size(), 2u);
+    EXPECT_EQ(Asked()[Asked().size() - 2].text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u);
     EXPECT_EQ(Asked().back().text, "DXFﾌｧｲﾙの読み込みに失敗しました。");
     // A complete Jw_cad folder.
     for (const char* name : {"jw_win.exe", "vq_jw.bat", "jw_vq.bat"})
@@ -424,8 +427,28 @@ TEST_F(FileCommandTest, DrawingCommandsWithoutTheirReadersSayWhy) {
     EXPECT_EQ(Asked().back().text, "JWから渡されたファイルがありません。");
     WriteFileBytes(dir.File("jwtovq.vqj"), "x");
     w->mnuJWRead_Click();
+    EXPECT_EQ(Asked()[Asked().size() - 2].text,
+              dir.File("jwtovq.vqj") + "は、JW からのファイルではありません。");
     EXPECT_EQ(Asked().back().text, "JWから渡されたファイルの読み込みに失敗しました。");
     EXPECT_TRUE(w->ui.Menu("mnuFile").enabled);
+    EXPECT_EQ(MemberCount(kind::kColm, 1), columns);
+}
+
+TEST_F(FileCommandTest, DrawingReadCommandsPutTheDrawingsMembersInTheProject) {
+    const std::string dxf = dir.File("b.dxf");
+    WriteFileBytes(dxf, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+                        "  0\r\nCIRCLE\r\n  8\r\nHASIRA-1\r\n 10\r\n2730\r\n 20\r\n1820\r\n"
+                        " 62\r\n1\r\n  0\r\nLINE\r\n  8\r\nX-3\r\n 10\r\n1\r\n"
+                        "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    gModel.StoreyCount = 2;
+    platform.fileDialogs->QueueAnswer(dxf);
+    w->mnuDXFRead_Click();
+    EXPECT_EQ(Asked().back().text.rfind(dxf + " を読み込みました。", 0), 0u) << Asked().back().text;
+    EXPECT_EQ(MemberCount(kind::kColm, 1), 1);
+    MemberRec c;
+    ASSERT_EQ(MemberGet(kind::kColm, 1, 1, c), 1);
+    EXPECT_FLOAT_EQ(c.x1, 2.73f);
+    EXPECT_EQ(MemberCount(kind::kGird, 2), 0);
 }
 
 TEST_F(FileCommandTest, ConverterTurnsAnOldWallFileIntoAProject) {

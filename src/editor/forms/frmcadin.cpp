@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "cad/forms/sanocf.h"
+#include "cad/forms/frmdxf.h"
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmjikuset.h"
 #include "editor/forms/frmmove.h"
@@ -135,6 +136,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         frmZoneCheck::FormShow(core_, this, list, check, modal);
     };
     core_.dialogs.beamTable = [this] { frmBeam::Run(this); };
+    core_.dialogs.dxfSettings = [this] { frmDXF::Run(this); };
     core_.dialogs.bendWall = [this] { frmEwallBend::Run(this); };
     core_.dialogs.printer = [this] {
         frmPrinter printer(nullptr, this);

@@ -1,0 +1,30 @@
+// libFuzzer target: a file handed back by Jw_cad read into a two-storey
+// project. A refused file leaves every member as it was; a read one leaves
+// only members of the kinds and levels the reader gives, in model metres.
+#include <vector>
+
+#include "cad/jwcad.h"
+#include "model/model_reset.h"
+#include "model/model_store.h"
+#include "support/drawing_members.h"
+#include "support/fresh_start.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zel;
+    fuzz::FreshStart();
+    fuzz::TwoStoreyProject();
+    const std::vector<fuzz::MemberRow> before = fuzz::AllMembers();
+    const std::string in = fuzz::Input(data, size, "jwtovq.vqj");
+    int16_t r = 0;
+    {
+        jwcad jw;
+        r = jw.DataRead(in);
+    }
+    if (r == 0) {
+        if (fuzz::AllMembers() != before) fuzz::Fail("a refused file changed the members");
+        return 0;
+    }
+    if (r != -1 && r != 2) fuzz::Fail("a result other than -1, 0 or 2");
+    fuzz::CheckReadMembers();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "cad/drawing_import.h"
+
+#include <algorithm>
+
+#include "loads/storey_cleanup.h"
+#include "model/member_index.h"
+#include "model/model_reset.h"
+#include "model/model_store.h"
+#include "model/normalise.h"
+#include "model/wooddata.h"
+#include "platform/msgbox.h"
+
+namespace zel {
+
+void DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float y2) {
+    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return;
+    MemberRec r;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    items_.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(level), r});
+    ++counts_[static_cast<size_t>(kind)][static_cast<size_t>(level)];
+}
+
+int32_t DrawingImport::Count(int kind, int level) const {
+    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return 0;
+    return counts_[static_cast<size_t>(kind)][static_cast<size_t>(level)];
+}
+
+int16_t DrawingImport::Commit(float module) {
+    const ModelState modelBefore = gModel;
+    const MemberStore membersBefore = gMembers;
+
+    ModelInit(0);
+    if (module > 0) gModel.ModuleLength = module;
+    std::array<MemberArray, 30> arrays;
+    std::array<std::array<int32_t, kMaxLevel + 1>, 30> next{};
+    for (int k = 1; k <= 29; ++k) {
+        if (!IsPlainKind(k)) continue;
+        int32_t most = 0;
+        for (int lv = 0; lv <= kMaxLevel; ++lv) most = std::max(most, Count(k, lv));
+        if (most == 0) continue;
+        MemberArrayRedim(k, most);
+        arrays[static_cast<size_t>(k)] = gMembers.plain[static_cast<size_t>(k)];
+    }
+    // Model millimetres: a point at the reference point comes out two
+    // modules from axis 0, where the grid origin lies.
+    const float twoModules = 2.0f * gModel.ModuleLength;
+    const float dx = hasRef_ ? twoModules * 1000.0f - refX_ : 0.0f;
+    const float dy = hasRef_ ? twoModules * 1000.0f - refY_ : 0.0f;
+    for (Item it : items_) {
+        it.rec.x1 += dx;
+        it.rec.y1 += dy;
+        if (it.kind != kind::kColm && it.kind != kind::kTuka) {
+            it.rec.x2 += dx;
+            it.rec.y2 += dy;
+        }
+        // x1 = 0 ends a member list: such a member cannot be kept.
+        if (it.rec.x1 == 0.0f) continue;
+        MemberArray& a = arrays[static_cast<size_t>(it.kind)];
+        int32_t& no = next[static_cast<size_t>(it.kind)][static_cast<size_t>(it.level)];
+        // The readers keep to the kinds' levels; anything else is no member.
+        if (a.Has(it.level, no + 1)) a.At(it.level, ++no) = it.rec;
+    }
+    for (int k = 1; k <= 29; ++k)
+        if (arrays[static_cast<size_t>(k)].Created())
+            MemberArraySet(k, arrays[static_cast<size_t>(k)]);
+
+    // The members are measured from axis 0 already.
+    gModel.AxisOrigin = {0.0f, 0.0f};
+    if (MemberCoordNormalize(0) != -1) {
+        gModel = modelBefore;
+        gMembers = membersBefore;
+        ++gMemberEdits;
+        return 0;
+    }
+    gModel.AxisOrigin = {twoModules, twoModules};
+    return KaisuuDataCheck(0) == kResCancel ? 2 : -1;
+}
+
+}  // namespace zel

@@ -1,0 +1,52 @@
+// Members read from a CAD drawing, kept apart from the model until the read
+// is accepted: a refused or broken drawing leaves the project as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/records.h"
+
+namespace zel {
+
+class DrawingImport {
+public:
+    // Highest level a drawing can name (one character of a layer name).
+    static constexpr int kMaxLevel = 9;
+
+    // Appends a member (drawing millimetres) to a kind and level.
+    void Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
+    int32_t Count(int kind, int level) const;
+
+    // The reference point of the drawing (drawing millimetres); it lands on
+    // the grid origin.
+    void Reference(float x, float y) {
+        refX_ = x;
+        refY_ = y;
+        hasRef_ = true;
+    }
+    bool HasReference() const { return hasRef_; }
+
+    // Puts the members into freshly emptied member arrays and converts them
+    // to metres: a point at the reference point lands on the grid origin,
+    // two modules from axis 0; without one, drawing millimetres are model
+    // millimetres. A member whose first point would lie at x = 0 cannot be
+    // kept (x1 = 0 ends a member list) and is left out. module is the module length the drawing
+    // asked for (0: keep the model's). Then the storey data check: -1 read, 2 read but the check
+    // was cancelled, 0 when the conversion failed (the model is then put back as it was).
+    int16_t Commit(float module);
+
+private:
+    struct Item {
+        int16_t kind, level;
+        MemberRec rec;
+    };
+    std::vector<Item> items_;
+    // counts_[kind][level]
+    std::array<std::array<int32_t, kMaxLevel + 1>, 30> counts_{};
+    float refX_ = 0, refY_ = 0;
+    bool hasRef_ = false;
+};
+
+}  // namespace zel
