@@ -5,8 +5,6 @@
 //
 //   CAD exchange:     JwDataRead, DxfDataRead
 //   foundation:       KisoGroundBeam
-//   report print dialog and preview chapters:
-//                     JikuryokuOut
 //   dialogs:          the CadInDialogs stand-ins of the drawing output, the
 //                     DXF settings and the member-design dialogs
 #pragma once
@@ -41,10 +39,6 @@ int16_t DxfDataRead(const std::string& file);
 // ---- foundation ----
 // Ground-beam width and height of the foundation design (cm); 0 for none.
 void KisoGroundBeam(float& width, float& height);
-
-// ---- report print dialog and preview chapters ----
-// Preview chapters, each a print job of its own; the page reached.
-int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
 
 // The dialogs of later parts: each reports that nothing was changed. The
 // dialogs that exist are installed by the window over these.

@@ -441,19 +441,28 @@ TEST_F(CalcCommandTest, PreviewItemStates) {
 }
 
 TEST_F(CalcCommandTest, VerticalBreakdownPreviewAsksItsKind) {
+    // Yes follows the stored output choice (only the dead load), No prints
+    // every load type, Cancel prints nothing.
     const struct {
         int answer;
-        int16_t type;  // 0: nothing printed
-    } cases[] = {{kResYes, 2}, {kResNo, -2}, {kResCancel, 0}};
+        bool printed, omitted;
+    } cases[] = {{kResYes, true, true}, {kResNo, true, false}, {kResCancel, false, false}};
     for (const auto& c : cases) {
-        pending::Calls().clear();
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
         platform.messages->QueueAnswer(c.answer);
         w->PreviewOut(6);
         EXPECT_EQ(Boxes().back().title, "出力種別");
-        int16_t printed = 0;
-        for (const auto& call : pending::Calls())
-            if (call.name == "JikuryokuOut") printed = call.arg;
-        EXPECT_EQ(printed, c.type) << c.answer;
+        std::string texts;
+        VqPrint& p = ReportPrintEngine();
+        std::vector<PrintPage> pages = p.Library().Document().pages;
+        pages.push_back(p.Library().CurrentPage());
+        for (const auto& page : pages)
+            for (const auto& i : page.items)
+                if (const auto* t = std::get_if<PrintTextItem>(&i)) texts += t->text + "\n";
+        EXPECT_EQ(texts.find("鉛直荷重時柱軸力内訳凡例") != std::string::npos, c.printed)
+            << c.answer;
+        EXPECT_EQ(texts.find("( 架構用LL P1 )   出力省略") != std::string::npos, c.omitted)
+            << c.answer;
     }
 }
 
