@@ -69,6 +69,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return out;
 }
 
+// The heading line of a storey section: the storey number and "階", with
+// or without a blank between (the runs write "2階").
+bool StoreyHeading(const std::string& line, int storey) {
+    const std::string t = Trim(line), n = std::to_string(storey);
+    return t == n + " 階" || t == n + "階";
+}
+
 // Output flag of vertical load type or horizontal case n (1..4): the print
 // dialog's boxes while the report prints, else the project's stored choice
 // (what the dialog shows when it loads). The first is always on.
@@ -231,14 +238,14 @@ void BreakdownFilePartPrint(int16_t&, const std::string& path) {
         size_t i = 0;
         // The opening lines up to the first storey heading of the X block.
         for (; i < lines.size(); ++i) {
-            if (lines[i].find("2 階") != std::string::npos) break;
+            if (StoreyHeading(lines[i], 2)) break;
             p.OneLineOut(lines[i]);
         }
         ++i;
         // Past X storey 1, then Y storey 2, to Y storey 1.
-        for (const char* mark : {"1 階", "2 階", "1 階"}) {
+        for (int storey : {1, 2, 1}) {
             for (; i < lines.size(); ++i)
-                if (lines[i].find(mark) != std::string::npos) break;
+                if (StoreyHeading(lines[i], storey)) break;
             ++i;
         }
         for (; i < lines.size(); ++i) p.OneLineOut(lines[i]);
