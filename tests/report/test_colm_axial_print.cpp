@@ -61,6 +61,14 @@ protected:
         ASSERT_LE(OpenPrintJob(-1, 0, "t", "", 9, mode, first, printer), 10);
     }
     VqPrint& Prn() { return ReportPrintEngine(); }
+    // The floor areas of the seismic floors drawn; in the wall-quantity
+    // edition every floor finish counts, so no finish list is needed.
+    void FloorAreas() {
+        const int16_t app = CurrentAppType;
+        CurrentAppType = 1;
+        Doc().VIVozorud()->YukaCalc(0);
+        CurrentAppType = app;
+    }
 
     // A total file of storeys x C (x 2 directions) records: value(s, d, k).
     template <typename F>
@@ -81,13 +89,16 @@ protected:
         return all;
     }
     // The printed lines of every page: texts on one y joined by "|" in x
-    // order; bookmarks left out.
+    // order; bookmarks, header and footer left out.
     std::vector<std::vector<std::string>> Lines() {
         std::vector<std::vector<std::string>> pages;
+        // The body only: no page header or footer.
+        const float top = Prn().TopMargin(), area = Prn().PrintAreaY();
         for (const PrintPage& page : Pages()) {
             std::map<long, std::vector<std::pair<float, std::string>>> rows;
             for (const auto& i : page.items)
-                if (const auto* t = std::get_if<PrintTextItem>(&i); t && !t->bookmark)
+                if (const auto* t = std::get_if<PrintTextItem>(&i);
+                    t && !t->bookmark && t->y >= top - 1e-3 && t->y <= top + area + 1e-3)
                     rows[std::lround(t->y * 10)].push_back({t->x, t->text});
             std::vector<std::string> lines;
             for (auto& [y, cells] : rows) {
@@ -160,7 +171,7 @@ TEST_F(AxialPrintTest, VerticalTableHoldsTheFilesForcesCellByCell) {
         for (int16_t s = 1; s <= 2; ++s) ColumnForceTotals[t][s] = t * 10000 + s;
     std::string title;
     int16_t start = -1;
-    EXPECT_EQ(ColmAxialTablePrint(1, start, 0, title), 1);
+    EXPECT_EQ(ColmAxialTablePrint(1, start, 0, title), 2);  // one page, ended
     EXPECT_EQ(title, "鉛直荷重時柱軸力一覧表");
     EXPECT_EQ(Marks(), std::vector<std::string>{"鉛直荷重時柱軸力一覧表"});
 
@@ -173,7 +184,7 @@ TEST_F(AxialPrintTest, VerticalTableHoldsTheFilesForcesCellByCell) {
         "No. 2|1202|2202|3202|4202|3404|7606|4404",
         "No. 3|1203|2203|3203|4203|3406|7609|4406",
         // Totals: the run's storey sums, then the sums of the rows.
-        "合計|10002|20002|30002|40002|10212|22821|13212",
+        "合計|10002|20002|30002|40002|10212|22818|13212",
     };
     EXPECT_EQ(s2, want2);
     const std::vector<std::string> s1 = Between("1 階", "");
@@ -195,11 +206,11 @@ TEST_F(AxialPrintTest, VerticalTableEdgeCases) {
     // A floor area of 16 m2 upstairs only.
     VQEJiku& j = *Doc().VIVozorud();
     Put(kind::kEyuka, 2, {Rec(1, 1, 5, 5, 1)});
-    j.YukaCalc(0);
+    FloorAreas();
     const float a2 = j.YukaArea(2);
     ASSERT_GT(a2, 0.0f);
     ASSERT_EQ(j.YukaArea(1), 0.0f);
-    EXPECT_EQ(Table(1), 1);
+    EXPECT_EQ(Table(1), 2);
     const std::vector<std::string> s2 = Between("2 階", "1 階");
     ASSERT_EQ(s2.size(), 4u) << AllText();
     EXPECT_EQ(s2[1], "合計|0|0|0|0|0|0|0");
@@ -218,10 +229,10 @@ TEST_F(AxialPrintTest, PerAreaRowDividesTheTotals) {
     WriteTotals("NC.101", 1, [](int16_t, int16_t, int32_t k) { return k == 1 ? 16000 : 0; });
     ColumnForceTotals[1][1] = 16000;
     VQEJiku& j = *Doc().VIVozorud();
-    j.YukaCalc(0);
+    FloorAreas();
     const float a = j.YukaArea(1);
     ASSERT_GT(a, 0.0f);
-    EXPECT_EQ(Table(1), 1);
+    EXPECT_EQ(Table(1), 2);
     const std::string per = FormatNumber(16000.0 / a, "0");
     const std::vector<std::string> s1 = Between("1 階", "");
     ASSERT_GE(s1.size(), 4u) << AllText();
@@ -310,7 +321,7 @@ TEST_F(AxialPrintTest, HorizontalTableMagnitudesOrSignedByBraceDirections) {
             const int32_t v = k == 1 ? c * 10 + d : 0;
             return s == 1 ? -v : v;
         });
-    EXPECT_EQ(Table(2), 1);
+    EXPECT_EQ(Table(2), 2);
     EXPECT_EQ(Marks(), std::vector<std::string>{"水平荷重時柱軸力一覧表"});
     // Five columns: X (direction 2) then Y of cases 1 and 3, magnitudes.
     EXPECT_EQ(Between("1 階", "").at(1), "No. 1|12|11|32|31");
@@ -321,7 +332,7 @@ TEST_F(AxialPrintTest, HorizontalTableMagnitudesOrSignedByBraceDirections) {
     // A bearing wall with a one-sided brace: nine signed columns.
     Put(kind::kEwall, 1, {Rec(1, 1, 3, 1, 1, 1)});
     ReportPrintEngineSet(std::make_unique<VqPrint>());
-    EXPECT_EQ(Table(2), 1);
+    EXPECT_EQ(Table(2), 2);
     EXPECT_EQ(Between("1 階", "").at(1), "No. 1|-12|-11|-22|-21|-32|-31|-42|-41");
     EXPECT_EQ(Between("2 階", "1 階").at(1), "No. 1|12|11|22|21|32|31|42|41");
     EXPECT_NE(AllText().find("→方向|↑方向|←方向|↓方向|→方向|↑方向|←方向|↓方向"),
@@ -340,20 +351,20 @@ TEST_F(AxialPrintTest, MixedStructurePrintsRcColumnsInTheVerticalTableOnly) {
     Put(kind::kRcColm, 1, {Rec(1, 1), Rec(5, 5, 0, 0, 0, -5)});
     WriteTotals("NC.101", 1, [](int16_t s, int16_t, int32_t k) { return s * 100 + k; });
     WriteTotals("NV.101", 2, [](int16_t s, int16_t, int32_t k) { return s * 100 + k; });
-    EXPECT_EQ(Table(1), 1);
+    EXPECT_EQ(Table(1), 2);
     const std::vector<std::string> s1 = Between("1 階", "");
     ASSERT_GE(s1.size(), 3u) << AllText();
     EXPECT_EQ(s1[1], "No. 1|101|0|0|0|101|101|101");
     // RC columns never carry the dummy mark.
     EXPECT_EQ(s1[2], "No. 2|102|0|0|0|102|102|102");
     ReportPrintEngineSet(std::make_unique<VqPrint>());
-    EXPECT_EQ(Table(2), 1);
+    EXPECT_EQ(Table(2), 2);
     EXPECT_EQ(AllText().find("1 階"), std::string::npos);
     EXPECT_NE(AllText().find("2 階"), std::string::npos);
     // Both switches on: the horizontal table has it too.
     Doc().Mix1FOut(1);
     ReportPrintEngineSet(std::make_unique<VqPrint>());
-    EXPECT_EQ(Table(2), 1);
+    EXPECT_EQ(Table(2), 2);
     EXPECT_NE(AllText().find("1 階"), std::string::npos);
 }
 
@@ -385,7 +396,7 @@ TEST_F(AxialPrintTest, SectionTableLayoutFollowsHardwareMethodAndSnow) {
         Doc().Snow35S(c.snow35S);
         EXPECT_EQ(ColmTableFlags(), c.kind) << c.kind;
         ReportPrintEngineSet(std::make_unique<VqPrint>());
-        ASSERT_EQ(Table(3), 1) << c.kind;
+        ASSERT_EQ(Table(3), 2) << c.kind;
         const std::string text = AllText();
         std::string heads = "柱 No.|B*D|樹種|G+P1";
         for (const auto& h : c.heads) heads += "|" + h;
@@ -418,7 +429,7 @@ TEST_F(AxialPrintTest, SectionTableRowsAndTitle) {
     colm.ColmData(1, 3, 1, 105);
     colm.ColmData(1, 5, 1, 2);
     // Called from the main window: no title line, no bookmark.
-    EXPECT_EQ(Table(3), 1);
+    EXPECT_EQ(Table(3), 2);
     EXPECT_TRUE(Marks().empty());
     const std::vector<std::string> s1 = Between("1 階", "");
     ASSERT_GE(s1.size(), 3u) << AllText();
@@ -431,7 +442,7 @@ TEST_F(AxialPrintTest, SectionTableRowsAndTitle) {
     EXPECT_NE(AllText().find("樹種番号"), std::string::npos);
     // With a title: its line and bookmark.
     ReportPrintEngineSet(std::make_unique<VqPrint>());
-    EXPECT_EQ(Table(3, "　　柱断面算定用軸力"), 1);
+    EXPECT_EQ(Table(3, "　　柱断面算定用軸力"), 2);
     EXPECT_EQ(Marks(), std::vector<std::string>{"　　柱断面算定用軸力"});
     EXPECT_TRUE(Has(AllLines(), "柱断面算定用軸力"));
 }
@@ -497,7 +508,7 @@ TEST_F(BreakdownTest, HorizontalBreakdownSkipsMissingCases) {
     EXPECT_NE(text.find("VL1 line"), std::string::npos);
     // Case 2 and 4 have no file: not even an omission line.
     EXPECT_EQ(Count(text, "出力省略"), 1);
-    EXPECT_NE(text.find("( 柱断面用 →↑ )   出力省略"), std::string::npos);
+    EXPECT_NE(text.find("断面算定用   出力省略"), std::string::npos);
     EXPECT_EQ(Marks(), std::vector<std::string>{"(4) 水平荷重時柱軸力の算定"});
     // All cases: case 3 printed and followed by "荷重なし".
     ReportPrintEngineSet(std::make_unique<VqPrint>());
@@ -515,6 +526,7 @@ TEST_F(BreakdownTest, BreakdownStartsOnANewPageWhenLow) {
     const std::string path = WorkFilePath("NL.101");
     int16_t page = 1;
     // Low on the page: a new page.
+    p.OutPut(0, 10, "x");
     p.SetCurrentY(p.PrintAreaY() - 40);
     BreakdownFilePrint(page, path);
     EXPECT_EQ(p.CurrentPageNo(), 1);
