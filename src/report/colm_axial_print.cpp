@@ -260,14 +260,19 @@ int16_t VerticalTable(VqPrint& p, float y, std::string& title) {
             t.y += kRow;
         });
         if (t.y + 15 > p.PrintAreaY()) t.NewPage();
-        const int64_t totals[7] = {ColumnForceTotals[1][size_t(s)], ColumnForceTotals[2][size_t(s)],
-                                   ColumnForceTotals[3][size_t(s)], ColumnForceTotals[4][size_t(s)],
-                                   g1, g2, g3};
+        const int64_t totals[7] = {ColumnForceTotals[1][size_t(s)],
+                                   ColumnForceTotals[2][size_t(s)],
+                                   ColumnForceTotals[3][size_t(s)],
+                                   ColumnForceTotals[4][size_t(s)],
+                                   g1,
+                                   g2,
+                                   g3};
         p.OutPut(2, t.y, "合計");
         for (int j = 1; j <= 7; ++j) t.Cell(j, Num(totals[j - 1]));
         t.y += kRow;
         if (area > 0) {
-            p.OutPutBox(2, t.y, std::string("床面積当り") + kCrLf + FormatNumber(area, "0.00") + "㎡");
+            p.OutPutBox(2, t.y,
+                        std::string("床面積当り") + kCrLf + FormatNumber(area, "0.00") + "㎡");
             for (int j = 1; j <= 7; ++j)
                 t.Cell(j, FormatNumber(static_cast<double>(totals[j - 1]) / area, "0"));
             t.y += kRow;

@@ -878,7 +878,8 @@ protected:
     // whose dead-load totals equal the storey sums of the dead-load
     // breakdown, all breakdowns, and the horizontal table.
     void AxialForcePreviews() {
-        const auto table = ExpectPreviewText("the vertical axial-force table", "vertical axial forces");
+        const auto table =
+            ExpectPreviewText("the vertical axial-force table", "vertical axial forces");
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "鉛直柱軸力一覧(&L)"}));
         user().ScriptDone();
         std::vector<std::string> lines;
@@ -889,7 +890,9 @@ protected:
         EXPECT_EQ(tableG.size(), 2u) << *table;
         for (const char* want : {"鉛直荷重時柱軸力一覧表", "2 階", "1 階", "No. 1", "G+P1+S"})
             EXPECT_NE(table->find(std::string(want) + "\n"), std::string::npos) << want;
-        const auto rows = std::count_if(lines.begin(), lines.end(),
+        // The column rows, before any foundation additions at the end.
+        const auto end = std::find(lines.begin(), lines.end(), "基礎分布荷重・集中荷重");
+        const auto rows = std::count_if(lines.begin(), end,
                                         [](const std::string& l) { return l.starts_with("No. "); });
         EXPECT_EQ(rows, MemberCount(kind::kColm, 1) + MemberCount(kind::kColm, 2));
 
@@ -903,8 +906,11 @@ protected:
         bool dead = false;
         int storey = 0;
         for (const std::string& l : text) {
-            if (l.find("( 固定荷重 G )") != std::string::npos) dead = true;
-            else if (l.find("( 架構用LL P1 )") != std::string::npos) dead = false;
+            if (l.find("( 固定荷重 G )") != std::string::npos) {
+                dead = true;
+            } else if (l.find("( 架構用LL P1 )") != std::string::npos) {
+                dead = false;
+            }
             if (!dead) continue;
             if (l == "2階" || l == "1階") storey = l[0] - '0';
             if (const size_t t = l.find("Total"); t != std::string::npos && storey > 0)

@@ -128,8 +128,10 @@ protected:
         std::vector<std::string> all = AllLines(), part;
         bool in = false;
         for (const auto& l : all) {
-            if (!in && l.find(from) != std::string::npos) in = true;
-            else if (in && !to.empty() && l.find(to) != std::string::npos) break;
+            if (!in && l.find(from) != std::string::npos)
+                in = true;
+            else if (in && !to.empty() && l.find(to) != std::string::npos)
+                break;
             if (in) part.push_back(l);
         }
         return part;
@@ -335,8 +337,7 @@ TEST_F(AxialPrintTest, HorizontalTableMagnitudesOrSignedByBraceDirections) {
     EXPECT_EQ(Table(2), 2);
     EXPECT_EQ(Between("1 階", "").at(1), "No. 1|-12|-11|-22|-21|-32|-31|-42|-41");
     EXPECT_EQ(Between("2 階", "1 階").at(1), "No. 1|12|11|22|21|32|31|42|41");
-    EXPECT_NE(AllText().find("→方向|↑方向|←方向|↓方向|→方向|↑方向|←方向|↓方向"),
-              std::string::npos);
+    EXPECT_NE(AllText().find("→方向|↑方向|←方向|↓方向|→方向|↑方向|←方向|↓方向"), std::string::npos);
 }
 
 TEST_F(AxialPrintTest, MixedStructurePrintsRcColumnsInTheVerticalTableOnly) {
@@ -385,9 +386,14 @@ TEST_F(AxialPrintTest, SectionTableLayoutFollowsHardwareMethodAndSnow) {
         {1, 0, 0, 0, 1, {"G+P1+KX", "G+P1+KY", "G+P1+KX(ﾒﾘｺﾐ)", "G+P1+KY(ﾒﾘｺﾐ)"}, true, ""},
         {0, 0, 0, 1, 16, {"G+P1+S", "G+P1+KX", "G+P1+KY", "G+P1+KX(M)", "G+P1+KY(M)"}, true, ""},
         {0, 0, 1, 0, 16, {"G+P1+S", "G+P1+KX", "G+P1+KY", "G+P1+KX(M)", "G+P1+KY(M)"}, true, ""},
-        {0, 1, 0, 0, 48,
+        {0,
+         1,
+         0,
+         0,
+         48,
          {"G+P1+0.70S", "G+P1+S", "+0.35S+KX", "+0.35S+KY", "+0.35S+KX(M)", "+0.35S+KY(M)"},
-         false, "G+P1+0.70S"},
+         false,
+         "G+P1+0.70S"},
     };
     for (const auto& c : cases) {
         Doc().CalcCondition_Kanamono(c.kanamono);
