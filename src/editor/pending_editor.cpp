@@ -20,11 +20,6 @@
 
 namespace zel::pending {
 
-namespace {
-constexpr UiBar kBar1 = UiBar::kToolbar1;
-constexpr UiBar kBar2 = UiBar::kToolbar2;
-}  // namespace
-
 void ScriptsReset() { Calls().clear(); }
 
 std::vector<RecordedCall>& Calls() {
@@ -37,17 +32,7 @@ void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0
             float y2 = 0, std::vector<int32_t> list = {}) {
     Calls().push_back({name, arg, x1, y1, x2, y2, std::move(list)});
 }
-
-// A chapter stand-in prints nothing: page 0.
-int16_t RecordPages(const std::string& name, int16_t arg, std::vector<int32_t> list = {}) {
-    Record(name, arg, 0, 0, 0, 0, std::move(list));
-    return 0;
-}
 }  // namespace
-
-int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string&) {
-    return RecordPages("JikuryokuOut", type, {startPage});
-}
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;

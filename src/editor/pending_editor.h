@@ -3,8 +3,6 @@
 // and does the least the window needs of it; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   report print dialog and preview chapters:
-//                     JikuryokuOut
 //   dialogs:          the CadInDialogs stand-ins of the member-design dialogs
 #pragma once
 
@@ -30,9 +28,6 @@ struct RecordedCall {
 };
 std::vector<RecordedCall>& Calls();
 
-// ---- report print dialog and preview chapters ----
-// Preview chapters, each a print job of its own; the page reached.
-int16_t JikuryokuOut(int16_t type, int16_t startPage, const std::string& title);
 
 // The dialogs of later parts: each reports that nothing was changed. The
 // dialogs that exist are installed by the window over these.

@@ -12,7 +12,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
-#include "editor/pending_editor.h"
 #include "loads/finish_checks.h"
 #include "loads/input_checks.h"
 #include "loads/support_checks.h"
@@ -27,6 +26,7 @@
 #include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
+#include "report/jikuryoku_out.h"
 #include "report/open_print_job.h"
 #include "report/print_data_check.h"
 #include "walls/vqbendwall.h"
@@ -197,6 +197,15 @@ void CadIn::GeneralItemsPreview() {
     }
 }
 
+namespace {
+// An axial-force output as a job of its own.
+void Axial(int16_t index) {
+    int16_t start = -1;
+    std::string title;
+    JikuryokuOut(index, start, 0, title);
+}
+}  // namespace
+
 void CadIn::PreviewOut(int16_t index) {
     gModel.ZoneCalcOn = 0;
     gModel.TopStorey = gModel.StoreyCount;
@@ -246,10 +255,10 @@ void CadIn::PreviewOut(int16_t index) {
         switch (index) {
             case 1:
                 if (doc && doc->VIVozorud()) doc->VIVozorud()->YukaCalc(0);
-                pending::JikuryokuOut(1, -1, "");
+                Axial(1);
                 break;
             case 2:
-                pending::JikuryokuOut(4, -1, "");
+                Axial(4);
                 break;
             case 3:
                 PrintPlanFigure(-1, 0, "略伏図", 1, 0);
@@ -264,12 +273,12 @@ void CadIn::PreviewOut(int16_t index) {
                     MsgBox(std::string("鉛直内訳出力条件による出力のとき　「はい」") + kCrLf +
                                "全荷重出力のとき　「いいえ」",
                            kYesNoCancel, "出力種別");
-                if (answer == kResYes) pending::JikuryokuOut(2, -1, "");
-                if (answer == kResNo) pending::JikuryokuOut(-2, -1, "");
+                if (answer == kResYes) Axial(2);
+                if (answer == kResNo) Axial(-2);
                 break;
             }
             case 7:
-                pending::JikuryokuOut(-5, -1, "");
+                Axial(-5);
                 break;
             case 8:
                 PrintPlanFigure(-1, 0, "柱番号図", 9, 0);
@@ -281,7 +290,7 @@ void CadIn::PreviewOut(int16_t index) {
                 PrintPlanFigure(-1, 0, "梁番号図", 19, 0);
                 break;
             case 11:
-                pending::JikuryokuOut(6, -1, "");
+                Axial(6);
                 break;
             case 12:
                 PrintPlanFigure(-1, 0, "水平構面配置図", 5, 0);

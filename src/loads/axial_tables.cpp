@@ -55,11 +55,15 @@ int32_t ColmAxialTableRead(int16_t mode, AxialTable& table) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         std::vector<int32_t> v;
         if (!TotalFileRead(path, v)) return 0;
+        // A file written before columns were added would put every storey
+        // after the first on the wrong columns: refused whole.
+        const size_t need = static_cast<size_t>(storeys) * static_cast<size_t>(dirs) *
+                            static_cast<size_t>(std::max<int32_t>(t.columns, 0));
+        if (v.size() < need) return 0;
         size_t at = 0;
         for (int16_t s = 1; s <= storeys; ++s)
             for (int16_t d = 1; d <= dirs; ++d)
-                for (int32_t k = 1; k <= t.columns && at < v.size(); ++k)
-                    t.Set(c, s, d, k, v[at++]);
+                for (int32_t k = 1; k <= t.columns; ++k) t.Set(c, s, d, k, v[at++]);
         read = static_cast<int32_t>(at);
     }
     table = std::move(t);

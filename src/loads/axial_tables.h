@@ -34,7 +34,8 @@ struct AxialTable {
 // Reads the NC (mode 1) or NV (mode 2) files of cases 1..4 that exist in
 // the work folder, storeys 1..the storey count, over the slot capacity of
 // the column array. The number of records read from the last file read; 0
-// when none exists or one cannot be read.
+// when none exists, one cannot be read, or one holds fewer records than
+// storeys x slots (x 2 directions): written before columns were added.
 int32_t ColmAxialTableRead(int16_t mode, AxialTable& table);
 
 }  // namespace zel

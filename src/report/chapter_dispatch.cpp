@@ -26,11 +26,13 @@
 #include "project/vqgene.h"
 #include "report/assumed_loads_print.h"
 #include "report/beam_table_print.h"
+#include "report/colm_axial_print.h"
 #include "report/design_policy.h"
 #include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
 #include "report/materials_section.h"
+#include "report/jikuryoku_out.h"
 #include "report/pending_report.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
@@ -321,13 +323,15 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
         case 24: {
             const int16_t kind = code == 23 ? 2 : 5;
             Trace("JikuryokuOut", r.start, {r.T}, {kind});
-            return pending::JikuryokuOut(kind, r.start, r.window, r.T);
+            std::string title = r.T;
+            return JikuryokuOut(kind, r.start, r.window, title);
         }
         case 51:
         case 52: {
             const int16_t kind = code == 51 ? 1 : 2;
             Trace("ColmAxialTablePrint", r.start, {r.T}, {kind});
-            return pending::ColmAxialTablePrint(kind, r.start, r.window, r.T);
+            std::string title = r.T;
+            return ColmAxialTablePrint(kind, r.start, r.window, title);
         }
         case 25:
             if (r.doc && r.doc->CalcCondition_Kanamono() == 1) HardwareDetailed(r, 0, -1, "");
@@ -337,7 +341,10 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             pending::ColmCalcAll();
             DoEvents();
             Trace("ColmAxialTablePrint", r.start, {r.T}, {3});
-            return pending::ColmAxialTablePrint(3, r.start, r.window, r.T);
+            {
+                std::string title = r.T;
+                return ColmAxialTablePrint(3, r.start, r.window, title);
+            }
         case 48:
             Trace("VQColm.PrintOut", r.start, {r.T}, {1, 1});
             return pending::ColmPrintOut(r.start, r.window, 1, r.T, 1);

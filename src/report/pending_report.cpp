@@ -30,13 +30,8 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
 }
-int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("JikuryokuOut", startPage, {title}, {kind, window});
-}
-int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
-                            const std::string& title) {
-    return Record("ColmAxialTablePrint", startPage, {title}, {kind, window});
-}
+std::string RoofSnowText(int16_t) { return ""; }
+std::string ColmMaterialList() { return ""; }
 void ColmCalcAll() { Record("ColmCalcAll", 0, {}); }
 int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
                      int16_t flag) {

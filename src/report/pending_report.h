@@ -40,10 +40,10 @@ int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::s
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);
-// ---- axial-force tables and breakdowns (issue 124) ----
-int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title);
-int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
-                            const std::string& title);
+// ---- roof snow sentence of the figure notes (issue 125): empty ----
+std::string RoofSnowText(int16_t mode);
+// ---- column species lines of the column design (issue 107): empty ----
+std::string ColmMaterialList();
 // ---- column design (issue 103: VQColm.CalcAll; issue 107: the chapters) ----
 void ColmCalcAll();
 int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,

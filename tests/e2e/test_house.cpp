@@ -876,6 +876,66 @@ protected:
             EXPECT_NE(text->find(t), std::string::npos) << t << "\n" << *text;
     }
 
+    // The axial-force outputs of the print menu after the whole
+    // calculation: the vertical table with a row per column of both storeys
+    // whose dead-load totals equal the storey sums of the dead-load
+    // breakdown, all breakdowns, and the horizontal table.
+    void AxialForcePreviews() {
+        const auto table =
+            ExpectPreviewText("the vertical axial-force table", "vertical axial forces");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "鉛直柱軸力一覧(&L)"}));
+        user().ScriptDone();
+        std::vector<std::string> lines;
+        SplitLines(*table, lines);
+        std::vector<int64_t> tableG;  // storey 2, then storey 1
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == "合計") tableG.push_back(std::stoll(lines[i + 1]));
+        EXPECT_EQ(tableG.size(), 2u) << *table;
+        for (const char* want : {"鉛直荷重時柱軸力一覧表", "2 階", "1 階", "No. 1", "G+P1+S"})
+            EXPECT_NE(table->find(std::string(want) + "\n"), std::string::npos) << want;
+        // The column rows, before any foundation additions at the end.
+        const auto end = std::find(lines.begin(), lines.end(), "基礎分布荷重・集中荷重");
+        const auto rows = std::count_if(lines.begin(), end,
+                                        [](const std::string& l) { return l.starts_with("No. "); });
+        EXPECT_EQ(rows, MemberCount(kind::kColm, 1) + MemberCount(kind::kColm, 2));
+
+        user().ExpectBox("全荷重出力のとき", QMessageBox::No);
+        const auto all = ExpectPreviewText("the vertical breakdowns", "vertical breakdowns");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "鉛直柱軸力内訳(&N)"}));
+        user().ScriptDone();
+        std::vector<std::string> text;
+        SplitLines(*all, text);
+        std::map<int, int64_t> sums;  // storey -> sum of the dead-load column totals
+        bool dead = false;
+        int storey = 0;
+        for (const std::string& l : text) {
+            if (l.find("( 固定荷重 G )") != std::string::npos) {
+                dead = true;
+            } else if (l.find("( 架構用LL P1 )") != std::string::npos) {
+                dead = false;
+            }
+            if (!dead) continue;
+            if (l == "2階" || l == "1階") storey = l[0] - '0';
+            if (const size_t t = l.find("Total"); t != std::string::npos && storey > 0)
+                sums[storey] += std::stoll(l.substr(t + 5));
+        }
+        for (const char* want : {"鉛直荷重時柱軸力内訳凡例", "( 固定荷重 G )", "( 架構用LL P1 )",
+                                 "( 地震用LL P2 )"})
+            EXPECT_NE(all->find(want), std::string::npos) << want;
+        EXPECT_EQ(all->find("出力省略"), std::string::npos);
+        if (tableG.size() == 2) {
+            EXPECT_EQ(tableG[0], sums[2]);
+            EXPECT_EQ(tableG[1], sums[1]);
+        }
+
+        const auto horizontal =
+            ExpectPreviewText("the horizontal axial-force table", "horizontal axial forces");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "水平時柱軸力一覧(&S)"}));
+        user().ScriptDone();
+        for (const char* want : {"水平荷重時柱軸力一覧表", "金物算定用 (K)", "断面算定用 (K)", "No. 1"})
+            EXPECT_NE(horizontal->find(want), std::string::npos) << want << "\n" << *horizontal;
+    }
+
     // Chapter 1 of the report on its own, from the print menu: the outline
     // with the house's name and storey heights, the design policy, the
     // materials with their allowable stresses, the assumed loads and the
@@ -1725,6 +1785,7 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         SillStep();
         FoundationStep();
+        AxialForcePreviews();
         FramingElevationsPreviewed();
         RaftersAndJoists();
         GeneralItemsPreviewStep();

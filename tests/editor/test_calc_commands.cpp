@@ -12,6 +12,7 @@
 #include "model/model_store.h"
 #include "model/zone_assign.h"
 #include "platform/timer.h"
+#include "platform/print_document.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
@@ -441,19 +442,33 @@ TEST_F(CalcCommandTest, PreviewItemStates) {
 }
 
 TEST_F(CalcCommandTest, VerticalBreakdownPreviewAsksItsKind) {
+    // Yes follows the stored output choice (only the dead load), No prints
+    // every load type, Cancel prints nothing.
     const struct {
         int answer;
-        int16_t type;  // 0: nothing printed
-    } cases[] = {{kResYes, 2}, {kResNo, -2}, {kResCancel, 0}};
+        bool printed, omitted;
+    } cases[] = {{kResYes, true, true}, {kResNo, true, false}, {kResCancel, false, false}};
+    auto out = std::make_shared<ScriptedPrintOutput>();
+    out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
+    PlatformServices s;
+    s.timers = timers;
+    s.printOutput = out;
+    Platform::Install(s);
+    Platform::Settings().Save("Print", "PrinterName", "TestPrinter");
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
     for (const auto& c : cases) {
-        pending::Calls().clear();
+        const size_t before = out->delivered.size();
         platform.messages->QueueAnswer(c.answer);
         w->PreviewOut(6);
         EXPECT_EQ(Boxes().back().title, "出力種別");
-        int16_t printed = 0;
-        for (const auto& call : pending::Calls())
-            if (call.name == "JikuryokuOut") printed = call.arg;
-        EXPECT_EQ(printed, c.type) << c.answer;
+        std::string texts;
+        if (out->delivered.size() > before)
+            for (const auto& page : out->delivered.back().doc.pages)
+                for (const std::string& t : PageTexts(page)) texts += t + "\n";
+        EXPECT_EQ(texts.find("鉛直荷重時柱軸力内訳凡例") != std::string::npos, c.printed)
+            << c.answer;
+        EXPECT_EQ(texts.find("( 架構用LL P1 )   出力省略") != std::string::npos, c.omitted)
+            << c.answer;
     }
 }
 
