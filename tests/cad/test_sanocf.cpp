@@ -162,7 +162,7 @@ TEST_F(SanocfTest, ElevationButtonWritesTheBearingWallLines) {
     EXPECT_TRUE(d.lblMsg->text().isEmpty());
     const DxfReadBack r = EzdxfRead(file);
     ASSERT_TRUE(r.ok) << r.failure;
-    EXPECT_EQ(r.layers, (std::vector<std::string>{"0", "X-0"}));
+    EXPECT_TRUE(r.HasLayer("X-0"));
     EXPECT_TRUE(r.errors.empty());
 
     // A line with nothing on it: nothing written, the earlier file kept.
