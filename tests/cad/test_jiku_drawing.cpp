@@ -100,6 +100,7 @@ std::vector<size_t> JwMemberLines(const std::string& text, float xMin) {
 
 TEST_F(JikuDrawing, DxfLayersPlacementAndFrameTexts) {
     ThreeLines();
+    dxf.JikuOptions().braceName = [](int16_t i) { return i == 1 ? "筋かい 45x90" : ""; };
     const std::string file = Out("軸組 図.dxf");
     const int32_t count = dxf.JikuGumi(file, Lines3());
     // Along X1 and X3: sill and beam each; along Y1 sill and beam.
@@ -154,6 +155,10 @@ TEST_F(JikuDrawing, DxfLayersPlacementAndFrameTexts) {
     EXPECT_TRUE(onLayer("X-0", "1,820"));  // the span Y1 to Y3
     EXPECT_TRUE(onLayer("X-0", "120x240"));
     EXPECT_TRUE(onLayer("Y-2", "120x270"));
+    // The bearing walls carry their specification's name.
+    EXPECT_TRUE(onLayer("X-0", "(筋かい 45x90)"));
+    EXPECT_TRUE(onLayer("Y-2", "(筋かい 45x90)"));
+    EXPECT_FALSE(onLayer("X-1", "(筋かい 45x90)"));
     // The title stands 4 B under the ground line at the left margin.
     for (const DxfEntityRead& e : r.entities)
         if (e.type == "TEXT" && e.text == "X1" && e.layer == "X-0" && e.at[1] == y0 - 4 * B)
@@ -258,6 +263,21 @@ TEST_F(JikuDrawing, BothMediaDrawTheSameMembers) {
         EXPECT_GT(n, 0u) << layers[i];
         EXPECT_EQ(n, jwCounts[i]) << layers[i];
     }
+}
+
+TEST_F(JikuDrawing, MixedStructureDrawsItsFirstWoodenLevelOnce) {
+    // Wood from storey 2: level 2 is the sill of the wooden frame.
+    gModel.FirstWoodStorey = 2;
+    gModel.MixStructureKind = 1;
+    Put(kColm, 2, {Rec(1.82f, 0.91f), Rec(1.82f, 2.73f)});
+    Put(kGird, 2, {Rec(1.82f, 0.91f, 1.82f, 2.73f, 0, 120, 120)});
+    Put(kGird, 3, {Rec(1.82f, 0.91f, 1.82f, 2.73f, 0, 120, 240)});
+    // One sill and one beam, in both media.
+    EXPECT_EQ(dxf.JikuGumi(Out("m.dxf"), {"X- 1.82"}), 2);
+    EXPECT_EQ(jw.JikuGumi(Out("m.dat"), {"X- 1.82"}), 2);
+    const DxfReadBack r = EzdxfRead(Out("m.dxf"));
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.errors.empty());
 }
 
 TEST(BraceLinesTest, ThreeLinesCutAtThePanel) {
