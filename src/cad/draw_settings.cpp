@@ -499,9 +499,80 @@ int16_t KisoFuseRun(DrawForm&, DrawWriters&) {
     return 0;
 }
 
-int16_t JikugumiRun(DrawForm&, DrawWriters&) {
-    MsgBox(pending::kNotAvailable, kInformation, "軸組図作成");
-    return 0;
+int16_t JikugumiRun(DrawForm& f, DrawWriters& w) {
+    std::vector<std::string> lines = f.lstJiku;
+    if (lines.empty()) {
+        lines = JikuLineSplit(GridLineList());
+        if (lines.empty()) {
+            MsgBox(std::string("耐力壁が不明です。") + kCrLf + "軸組図の通りを指定ください。",
+                   kCritical, "軸組図作成");
+            return 0;
+        }
+    }
+    const std::string failed = "軸組図の作成に失敗しました。";
+    bool busy = false;
+    auto setBusy = [&](bool on) {
+        if (busy != on && w.busy) w.busy(on);
+        busy = on;
+    };
+    auto progress = [&w](const std::string& line) {
+        if (w.progress) w.progress("軸組図 " + line + " を作成しています。");
+    };
+    try {
+        std::string path;
+        if (f.optOut == 0) {
+            const std::string folder = JwFolderCheck();
+            if (folder.empty()) return 0;
+            if (f.chkFileName) {
+                path = DrawFileNameGet(f);
+                if (path.empty()) return 0;
+            } else {
+                path = VQmyLib::MkFullPathName(folder, "vqtojwj.dat");
+            }
+        } else {
+            path = DrawFileNameGet(f);
+            if (path.empty()) return 0;
+        }
+        setBusy(true);
+        if (DrawSettingsSet(f, w.dxf, w.jw) == 0) {
+            setBusy(false);
+            return 0;
+        }
+        int32_t count = 0;
+        bool refused = false;
+        std::string why;
+        if (f.optOut == 1) {
+            w.dxf.JikuProgress(progress);
+            count = w.dxf.JikuGumi(path, lines);
+            w.dxf.JikuProgress(nullptr);
+            refused = w.dxf.JikuRefused();
+            why = w.dxf.LastError();
+        } else {
+            w.jw.JikuProgress(progress);
+            count = w.jw.JikuGumi(path, lines);
+            w.jw.JikuProgress(nullptr);
+            refused = w.jw.JikuRefused();
+            why = w.jw.LastError();
+        }
+        setBusy(false);
+        if (w.progress) w.progress("");
+        if (count != 0) {
+            MsgBox("軸組図の作成を終了しました。");
+            return 1;
+        }
+        // Nothing was written: a file already standing there is the user's
+        // and stays; a refusal has said why already.
+        if (refused) return 0;
+        if (!why.empty())
+            MsgBox(failed + kCrLf + why);
+        else
+            MsgBox("指定の軸に部材がみつかりませんでした");
+        return 0;
+    } catch (const std::exception& e) {
+        setBusy(false);
+        MsgBox(failed + kCrLf + e.what());
+        return 0;
+    }
 }
 
 }  // namespace zel

@@ -113,6 +113,8 @@ struct DrawWriters {
     VQDxf& dxf;
     jwcad& jw;
     std::function<void(bool)> busy;
+    // The dialog's message line during a drawing ("" clears it).
+    std::function<void(const std::string&)> progress;
 };
 // The floor plan: 1 when the file was written.
 int16_t FusezuRun(DrawForm& f, DrawWriters& w);

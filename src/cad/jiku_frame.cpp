@@ -512,6 +512,10 @@ void JikuFrame::JikuGirdDraw(int level, float position, int16_t direction, float
                 shownRef = above;
             }
         }
+        if (canti && options.cantiOwnSize) {
+            shown = m;
+            shownRef = -ref;
+        }
         depth = shown.p3 / 1000.0f * s;
         if (shownRef > 0) label = ShortestText(shown.p2) + "x" + ShortestText(shown.p3);
         if (sill && !(gModel.MixStructureKind != 0 && gModel.Mix2FlorKind == 1 && ref > 0 &&
@@ -552,7 +556,7 @@ void JikuFrame::JikuGirdDraw(int level, float position, int16_t direction, float
                 MemberGet(kind::kColm, level - 1, col, cr);
                 const float foot =
                     baseY + ZoneColmFootLevel(static_cast<int16_t>(level - 1), col, direction) * s;
-                if (cr.p2 != 0.0f) {
+                if (cr.p2 != 0.0f && !options.cad) {
                     top += cr.p2 * s;
                     dd = 0;
                 }
@@ -575,7 +579,7 @@ void JikuFrame::JikuGirdDraw(int level, float position, int16_t direction, float
             }
         }
         if (headOffset == 0.0f) {
-            const float half = column ? h : kHalfWidth;
+            const float half = column || options.cad ? h : kHalfWidth;
             const float xl = (c - half - start) * s + x0, xr = (c + half - start) * s + x0;
             out.Pen(pen);
             out.Line(xl, top, xr, top);
@@ -621,11 +625,11 @@ void JikuFrame::JikuGirdDraw(int level, float position, int16_t direction, float
     yE += zone;
     if (RoundHalfEvenF(right + 2 * h * s - left, 3) <= 0.0f) return;
     out.Pen(pen);
+    out.MemberDrawn();
     out.Line(left, yS, right, yE);
     if (!widths) return;
     out.Line(left, yS - depth, right, yE - depth);
-    if (options.zaiBDOut == 1 && !label.empty())
-        out.BoxText(label, left, yS - depth - 1, right, yS - depth - 1, 7);
+    if (options.zaiBDOut == 1 && !label.empty()) out.SizeLabel(label, left, yS, right, yS - depth);
     if (sill) {
         if (from == 0.0f) out.Line(left, yS, left, yS - depth);
         if (to >= 100.0f) out.Line(right, yE, right, yE - depth);
@@ -718,7 +722,7 @@ void JikuFrame::JikuColmWallDraw(int level, float x1, float y1, float x2, float 
             MemberRec w, qw;
             const bool hasE = e != 0 && MemberGet(kind::kEwall, storey, e, w);
             const bool hasQ = q != 0 && MemberGet(kind::kPEwall, storey, q, qw);
-            if (!hasE && !hasQ) continue;
+            if (!hasE && (!hasQ || options.cad)) continue;
             const MemberRec& wall = hasE ? w : qw;
             const float wallEnd = Along(wall.x2, wall.y2, lineDir);
             const float wallStart = Along(wall.x1, wall.y1, lineDir);

@@ -83,6 +83,15 @@ public:
                          int16_t align) = 0;
     // Lets pending events run (once per beam and per column).
     virtual void Pump() {}
+    // The size label of a member along the line whose top runs at yTop and
+    // underside at yBottom between left and right; the page hangs it under
+    // the member.
+    virtual void SizeLabel(const std::string& label, float left, float /*yTop*/, float right,
+                           float yBottom) {
+        BoxText(label, left, yBottom - 1, right, yBottom - 1, 7);
+    }
+    // A member along the line was drawn (CAD files count them).
+    virtual void MemberDrawn() {}
 };
 
 // What the drawing reads besides the model.
@@ -91,6 +100,11 @@ struct ElevationOptions {
     bool quasiWalls = false;     // quasi-bearing walls counted
     std::function<std::string(int16_t)> braceName;     // bearing-wall specification
     std::function<std::string(int16_t)> hinBraceName;  // quasi-bearing-wall specification
+    // CAD files: sections as wide as the columns, a column under a section
+    // reaching its underside, quasi-bearing walls only beside a bearing wall.
+    bool cad = false;
+    // A cantilever labelled and drawn with its own size (DXF).
+    bool cantiOwnSize = false;
 };
 
 // The drawer of one elevation. Its state (the segment and direction of a

@@ -228,11 +228,13 @@ float jwcad::JwTextWidth(std::string_view text) const {
 
 std::string jwcad::JwSegmentText(std::string_view text, float x1, float y1, float x2, float y2,
                                  float offset, int16_t placement) const {
+    return JwAlignText(text, x1 * 1000.0f, y1 * 1000.0f, x2 * 1000.0f, y2 * 1000.0f, offset,
+                       placement);
+}
+
+std::string jwcad::JwAlignText(std::string_view text, float x1, float y1, float x2, float y2,
+                               float offset, int16_t placement) const {
     const std::string clean = JwTextClean(text);
-    x1 *= 1000.0f;
-    y1 *= 1000.0f;
-    x2 *= 1000.0f;
-    y2 *= 1000.0f;
     const float theta = SegmentAngle(x1, y1, x2, y2);
     const float c = std::cos(theta);
     const float s = std::sin(theta);

@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <vector>
 
 #include <memory>
 
 #include "cad/drawing_import.h"
+#include "cad/jiku_frame.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -73,6 +76,18 @@ public:
     // (drawing mm); placement 0 start, 1 centre, 2 end.
     std::string JwSegmentText(std::string_view text, float x1, float y1, float x2, float y2,
                               float offset, int16_t placement) const;
+    // The same for a segment in drawing mm.
+    std::string JwAlignText(std::string_view text, float x1, float y1, float x2, float y2,
+                            float offset, int16_t placement) const;
+    // A horizontal text at (x, y): alignment 0 left, 1 centre, 2 right.
+    std::string JwTextCmd(std::string_view text, float x, float y, int16_t alignment) const;
+    // "pt" and the point.
+    void JwPointText(JwFile& file, float x, float y) const;
+    // One dimension (see VQDxf::DxfDimLineOut); returns 3.
+    int16_t JwDimLineText(JwFile& file, float x1, float y1, float x2, float y2, float e,
+                          int16_t ends, const std::string& text) const;
+    void JwChainDimText(JwFile& file, float x, float y, const std::vector<float>& values,
+                        int16_t direction, float e, int16_t mode) const;
     // Drawn width of a text in drawing mm (FontWidth per full-width character).
     float JwTextWidth(std::string_view text) const;
     // "lt" and "lc" of the slot; nothing for a slot outside 1..18.
@@ -130,6 +145,18 @@ public:
     void JwMemberImport(float x1, float y1, float x2, float y2);
     // Longest line an exchange file may hold.
     static constexpr size_t kMaxReadLine = 4096;
+
+    // ---- framing elevations ----
+    // The elevations of the frame lines in the layer group "軸組図", one
+    // layer each. Returns the number of members drawn along the lines; 0
+    // when none was (nothing is written), after a refusal (JikuRefused,
+    // its message shown) or when writing failed (LastError says why).
+    int16_t JikuGumi(const std::string& path, const std::vector<std::string>& lines);
+    // One elevation on the layer; its member count.
+    int16_t JikuFrameWrite(JwFile& file, int16_t layer, const std::string& text);
+    bool JikuRefused() const { return jikuRefused_; }
+    ElevationOptions& JikuOptions() { return jikuOptions_; }
+    void JikuProgress(std::function<void(const std::string&)> f) { jikuProgress_ = std::move(f); }
 
     // ---- drawing settings ----
     int16_t DrawScale() const { return drawScale_; }
@@ -214,6 +241,9 @@ private:
     std::string groupName_;
     float drawOffX_ = 0, drawOffY_ = 0;
     std::string lastError_;
+    bool jikuRefused_ = false;
+    ElevationOptions jikuOptions_;
+    std::function<void(const std::string&)> jikuProgress_;
 };
 
 }  // namespace zel

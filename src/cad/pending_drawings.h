@@ -7,8 +7,7 @@
 //                     JikuDimWrite, FuseHanreiWrite, EwallHanreiWrite,
 //                     KanamonoHanreiWrite
 //   foundation plan:  KisoFuseBody (inside a floor-plan file); the foundation
-//                     plan and the framing elevations as files of their own
-//                     (kNotAvailable)
+//                     plan as a file of its own (kNotAvailable)
 #pragma once
 
 #include <cstdint>

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cad/jiku_frame.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 
@@ -288,6 +290,33 @@ public:
     // with room to spare).
     static constexpr size_t kMaxDrawingLine = 4096;
 
+    // ---- framing elevations ----
+    // The elevations of the frame lines, one layer each ("X-0", "Y-3"),
+    // all on the same ground line. Returns the number of members drawn
+    // along the lines; 0 when none was (the target is then not written),
+    // after a refusal (JikuRefused, its message shown) or when writing
+    // failed (LastError says why).
+    int32_t JikuGumi(const std::string& path, const std::vector<std::string>& lines);
+    // One elevation on the layer of its index in the list; its member count.
+    int32_t JikuFrameWrite(DxfFile& f, int index, const std::string& text);
+    bool JikuRefused() const { return jikuRefused_; }
+    // Names of the wall specifications written on the elevations.
+    ElevationOptions& JikuOptions() { return jikuOptions_; }
+    // Told the text of each elevation before it is written.
+    void JikuProgress(std::function<void(const std::string&)> f) { jikuProgress_ = std::move(f); }
+
+    // ---- dimension primitives ----
+    void DxfPointOut(DxfFile& f, const std::string& layer, float x, float y);
+    // One dimension line with its text (its length when text is empty),
+    // end points (ends 1 start, 2 end, 3 both) and extension lines of
+    // length e to the right of start -> end. Returns 3.
+    int16_t DxfDimLineOut(DxfFile& f, const std::string& layer, float x1, float y1, float x2,
+                          float y2, float e, int16_t ends, const std::string& text,
+                          const std::string& lineType, int16_t colour);
+    // A chain of dimensions from (x, y) along y (direction 1) or x (2).
+    void DxfChainDimOut(DxfFile& f, const std::string& layer, float x, float y,
+                        const std::vector<float>& values, int16_t direction, float e, int16_t mode);
+
     // ---- echo-back ----
     // The whole member model, level by level: 0 written, -1 for an empty
     // name or a table failure (after its message), kFileAccessError when
@@ -330,6 +359,9 @@ private:
     std::string topLayer_;
     std::string blocksText_;
     bool wallQuantityFlag_ = false;
+    bool jikuRefused_ = false;
+    ElevationOptions jikuOptions_;
+    std::function<void(const std::string&)> jikuProgress_;
 
     // Tables of the drawing being written.
     std::string header_, ltype_, style_;

@@ -363,7 +363,7 @@ protected:
     int16_t Run(DrawForm& f) {
         VQDxf d;
         jwcad j;
-        DrawWriters w{d, j, [this](bool on) { busy.push_back({on, Asked().size()}); }};
+        DrawWriters w{d, j, [this](bool on) { busy.push_back({on, Asked().size()}); }, {}};
         return FusezuRun(f, w);
     }
     DrawForm DxfForm() {

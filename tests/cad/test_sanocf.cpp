@@ -15,6 +15,7 @@
 #include "cad/forms/sanocf.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
+#include "model/axis_table.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
 
@@ -131,13 +132,49 @@ TEST_F(SanocfTest, FloorPlanButtonWritesTheChosenDxfFile) {
     ASSERT_TRUE(r.ok) << r.failure;
     EXPECT_TRUE(r.HasLayer("HASIRA-1"));
     EXPECT_TRUE(r.HasLayer("HARI-2"));
-    // The other drawings are not available yet and say so.
+    // The foundation plan is not available yet and says so.
     platform.messages->Clear();
     d.cmdKisoFuse->click();
-    d.cmdJikugumi->click();
-    ASSERT_EQ(Asked().size(), 2u);
+    ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Asked()[0].title, "基礎伏図作成");
-    EXPECT_EQ(Asked()[1].title, "軸組図作成");
+}
+
+TEST_F(SanocfTest, ElevationButtonWritesTheBearingWallLines) {
+    gModel.StoreyHeights = {0.4f, 2.9f, 2.8f, 0.0f, 0.0f};
+    gModel.ModuleLength = 0.91f;
+    gModel.XYBase = 1;
+    ASSERT_EQ(JikuModuleSet(-1), -1);
+    // A bearing wall on X2 under a beam between two columns.
+    Put(kind::kColm, 1, {Rec(1.82f, 0.91f), Rec(1.82f, 2.73f)});
+    Put(kind::kGird, 2, {Rec(1.82f, 0.91f, 1.82f, 2.73f, 0, 120, 240)});
+    Put(kind::kEwall, 1, {Rec(1.82f, 0.91f, 1.82f, 2.73f, 1, 3)});
+    const std::string folder = dir.File("図面 出力");
+    fs::create_directories(folder);
+    const std::string file = folder + "/軸組図.dxf";
+    sanocf d(dxf, 0.455f);
+    d.show();
+    d.optOut[1]->click();
+    platform.fileDialogs->QueueAnswer(file);
+    QTest::mouseClick(d.cmdJikugumi, Qt::LeftButton);
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_EQ(Asked()[0].text, "軸組図の作成を終了しました。");
+    // The message line is cleared after the run.
+    EXPECT_TRUE(d.lblMsg->text().isEmpty());
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.HasLayer("X-0"));
+    EXPECT_TRUE(r.errors.empty());
+
+    // A line with nothing on it: nothing written, the earlier file kept.
+    platform.messages->Clear();
+    d.txtJiku->setText("7");
+    QTest::mouseClick(d.cmdJikuAdd, Qt::LeftButton);
+    platform.fileDialogs->QueueAnswer(file);
+    const std::string before = ReadFileBytes(file);
+    QTest::mouseClick(d.cmdJikugumi, Qt::LeftButton);
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_EQ(Asked()[0].text, "指定の軸に部材がみつかりませんでした");
+    EXPECT_EQ(ReadFileBytes(file), before);
 }
 
 TEST_F(SanocfTest, SettingsAreKeptWhenRecordedAndShownAgain) {

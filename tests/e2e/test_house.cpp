@@ -1075,6 +1075,76 @@ protected:
         user().ScriptDone();
     }
 
+    // The framing elevations of the bearing-wall lines through the drawing
+    // dialog, as DXF and as Jw_cad text: one DXF layer per line in the
+    // order of the line list, and the same member lines in both files.
+    void ElevationDrawingStep() {
+        const std::string folder = HomeFile("図面 出力");
+        const std::string dxfFile = folder + "/軸組図.dxf";
+        const std::string jwFile = folder + "/軸組図.dat";
+        user().ExpectDialog<sanocf>("the drawing-file dialog for elevations", [&](sanocf& d) {
+            User::Click(d.optOut[1]);
+            User::Tab(d.SSTab1, "軸組図");
+            user().ExpectFileDialog("名前を付けて保存", dxfFile);
+            user().ExpectBox("軸組図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdJikugumi);
+            User::Click(d.optOut[0]);
+            if (!d.chkFileName->isChecked()) User::Click(d.chkFileName);
+            user().ExpectFileDialog("名前を付けて保存", jwFile);
+            user().ExpectBox("軸組図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdJikugumi);
+            User::Click(d.chkFileName);
+            User::Click(d.cmdExit);
+        });
+        user().Menu(Window(), {"ﾂｰﾙ (&O)", "作図 (&F)..."});
+        user().ScriptDone();
+
+        const std::vector<std::string> lines = JikuLineSplit(GridLineList());
+        ASSERT_FALSE(lines.empty());
+        const test::DxfReadBack r = test::EzdxfRead(dxfFile);
+        ASSERT_TRUE(r.ok) << r.failure;
+        for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
+        std::string raw;
+        ASSERT_TRUE(ReadFileAll(dxfFile, raw));
+        size_t at = 0;
+        std::vector<std::string> layers;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            layers.push_back(lines[i].substr(0, 1) + "-" + std::to_string(i));
+            const size_t next = raw.find("LAYER\r\n  2\r\n" + layers.back() + "\r\n", at);
+            ASSERT_NE(next, std::string::npos) << layers.back();
+            at = next;
+        }
+        // Scale 50: B = 350; the members stand right of the height column
+        // and above the ground line in both files.
+        const double module = gModel.ModuleLength * 1000.0;
+        const double y0 = 5 * module, xMin = 2 * module + 4 * 350 + 1;
+        std::map<std::string, size_t> dxfLines;
+        for (const test::DxfEntityRead& e : r.entities)
+            if (e.type == "LINE" && std::min(e.at[0], e.at[2]) > xMin &&
+                std::max(e.at[1], e.at[3]) > y0 + 0.5)
+                ++dxfLines[e.layer];
+        std::string jw;
+        ASSERT_TRUE(ReadFileAll(jwFile, jw));
+        jw = Cp932ToUtf8(jw).text;
+        EXPECT_NE(jw.find("lgn軸組図\r\n"), std::string::npos);
+        std::vector<std::string> rows;
+        SplitLines(jw, rows);
+        std::vector<size_t> jwLines;
+        for (const std::string& row : rows) {
+            if (row.starts_with("ly") && !row.starts_with("lyn")) jwLines.push_back(0);
+            std::istringstream in(row);
+            double x1, y1, x2, y2;
+            std::string rest;
+            if (jwLines.empty() || !(in >> x1 >> y1 >> x2 >> y2) || (in >> rest)) continue;
+            if (std::min(x1, x2) > -2000 + 4 * 350 + 1 && std::max(y1, y2) > 0.5) ++jwLines.back();
+        }
+        ASSERT_EQ(jwLines.size(), lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_GT(dxfLines[layers[i]], 0u) << lines[i];
+            EXPECT_EQ(dxfLines[layers[i]], jwLines[i]) << lines[i];
+        }
+    }
+
     // The DXF echo-back of the completed house: the box names the file in the
     // work folder, which an independent reader reads; the columns of storey
     // 1 are circles at the axis crossings they were drawn on.
@@ -1794,6 +1864,7 @@ TEST_F(EndToEndHouse, Type4) {
         RouteStatementStep();
         JwExchangeStep();
         FloorPlanDrawingStep();
+        ElevationDrawingStep();
         DxfEchoBackStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);

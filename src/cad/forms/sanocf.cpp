@@ -27,6 +27,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -94,13 +95,25 @@ sanocf::sanocf(VQDxf& dxf, float nedaPit, QWidget* parent)
     cmbMem_Click();
 }
 
-sanocf::~sanocf() = default;
+// The document's writer outlives the dialog: it keeps no names of it.
+sanocf::~sanocf() {
+    dxf_.JikuOptions().braceName = nullptr;
+    dxf_.JikuOptions().hinBraceName = nullptr;
+}
 
 void sanocf::Run(QWidget* owner) {
     VQdezeDado* doc = Document();
     if (!doc || !doc->DXF()) return;
     const float pit = doc->Neda() ? doc->Neda()->Pit() : 0.0f;
     sanocf dialog(*doc->DXF(), pit, owner);
+    // The wall specification names written on the elevations.
+    VQEJiku* ejiku = doc->VIVozorud();
+    ElevationOptions names;
+    names.braceName = [ejiku](int16_t i) { return ejiku ? ejiku->BraceName(i) : std::string(); };
+    names.hinBraceName = [ejiku](int16_t i) {
+        return ejiku ? ejiku->HinBraceName(i) : std::string();
+    };
+    dialog.JikuNames(names);
     ModalExec(&dialog);
 }
 
@@ -534,13 +547,18 @@ void sanocf::FormFromControls() {
 
 DrawWriters sanocf::Writers() {
     auto cursor = std::make_shared<std::optional<BusyCursor>>();
-    return DrawWriters{dxf_, *jw_, [cursor](bool on) {
-                           if (on) {
-                               cursor->emplace();
-                           } else {
-                               cursor->reset();
-                           }
-                       }};
+    DrawWriters w{dxf_, *jw_, [cursor](bool on) {
+                      if (on) {
+                          cursor->emplace();
+                      } else {
+                          cursor->reset();
+                      }
+                  }, {}};
+    w.progress = [this](const std::string& text) {
+        lblMsg->setText(ToQ(text));
+        lblMsg->repaint();
+    };
+    return w;
 }
 
 void sanocf::cmdFusezu_Click() {
@@ -555,6 +573,13 @@ void sanocf::cmdKisoFuse_Click() {
     FormFromControls();
     DrawWriters w = Writers();
     KisoFuseRun(form_, w);
+}
+
+void sanocf::JikuNames(const ElevationOptions& names) {
+    dxf_.JikuOptions().braceName = names.braceName;
+    dxf_.JikuOptions().hinBraceName = names.hinBraceName;
+    jw_->JikuOptions().braceName = names.braceName;
+    jw_->JikuOptions().hinBraceName = names.hinBraceName;
 }
 
 void sanocf::cmdJikugumi_Click() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cad/draw_settings.h"
+#include "cad/jiku_frame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +30,8 @@ public:
     // dxf: the project's writer (it keeps its settings between openings);
     // nedaPit: the project's joist spacing (m).
     sanocf(VQDxf& dxf, float nedaPit, QWidget* parent = nullptr);
+    // The wall specification names the framing elevations write.
+    void JikuNames(const ElevationOptions& names);
     ~sanocf() override;
 
     // Shows the dialog modally for the open project.
