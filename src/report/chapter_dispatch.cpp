@@ -340,10 +340,12 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             return pending::ColmAxialTablePrint(3, r.start, r.window, r.T);
         case 48:
             Trace("VQColm.PrintOut", r.start, {r.T}, {1, 1});
-            return pending::ColmPrintOut(r.start, r.window, 1, r.T, 1);
+            if (!r.doc || !r.doc->VQColm()) return 0;
+            return r.doc->VQColm()->PrintOut(r.start, r.window, 1, r.T, 1);
         case 49:
             Trace("VQColm.PrintOutA", r.start, {r.T}, {0, 0});
-            return pending::ColmPrintOutA(r.start, r.window, 0, 0, r.T);
+            if (!r.doc || !r.doc->VQColm()) return 0;
+            return r.doc->VQColm()->PrintOutA(r.start, r.window, 0, nullptr, r.T);
         case 46:
         case 40: {
             const int16_t kind = code == 46 ? 1 : 0;

@@ -38,14 +38,6 @@ int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
     return Record("ColmAxialTablePrint", startPage, {title}, {kind, window});
 }
 void ColmCalcAll() { Record("ColmCalcAll", 0, {}); }
-int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
-                     int16_t flag) {
-    return Record("ColmPrintOut", startPage, {title}, {window, mode, flag});
-}
-int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
-                      const std::string& title) {
-    return Record("ColmPrintOutA", startPage, {title}, {window, a, b});
-}
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }

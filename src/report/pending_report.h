@@ -44,12 +44,8 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
 int16_t JikuryokuOut(int16_t kind, int16_t& startPage, intptr_t window, const std::string& title);
 int16_t ColmAxialTablePrint(int16_t kind, int16_t& startPage, intptr_t window,
                             const std::string& title);
-// ---- column design (issue 103: VQColm.CalcAll; issue 107: the chapters) ----
+// ---- column design (issue 103: VQColm.CalcAll) ----
 void ColmCalcAll();
-int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
-                     int16_t flag);
-int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
-                      const std::string& title);
 // ---- stress diagrams (issue 127) ----
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
 // ---- beam design (issue 96: VQBeam.start; issue 101: the chapters) ----
