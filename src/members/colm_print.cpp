@@ -61,18 +61,16 @@ void Heading(VqPrint& p, float y, const std::string& title, const std::string& h
 // A text box whose failing check lines are red.
 void CheckBox(VqPrint& p, float x, const std::string& text) {
     std::string rest = text;
-    bool firstLine = true;
     while (!rest.empty()) {
         const size_t at = rest.find(kCrLf);
         const std::string line = rest.substr(0, at);
         rest = at == std::string::npos ? "" : rest.substr(at + 2);
         const bool ng = line.size() >= 2 && line.compare(line.size() - 2, 2, "NG") == 0;
         if (ng) p.SetFontColor(kRed);
-        p.OutPutBox(x, p.CurrentY(), line);
+        // An empty line still takes its line.
+        p.OutPutBox(x, p.CurrentY(), line.empty() ? std::string(" ") : line);
         if (ng) p.SetFontColor(kBlack);
-        firstLine = false;
     }
-    (void)firstLine;
 }
 
 }  // namespace

@@ -496,6 +496,15 @@ TEST_F(ColmPrintTest, IndividualChapterOfTheList) {
             redVerdict = i.color == 255;
     }
     EXPECT_TRUE(heading);
+    // The empty line under the column's name keeps its place.
+    float y0 = -1, y1 = -1, y2 = -1;
+    for (const auto& i : items) {
+        if (i.text == "[ 1F  No.4 ]") y0 = i.y;
+        if (Has(i.text, "   樹種　")) y1 = i.y;
+        if (Has(i.text, "   受材　")) y2 = i.y;
+    }
+    ASSERT_GT(y0, 0);
+    EXPECT_NEAR(y1 - y0, 2 * (y2 - y1), 0.01);
     EXPECT_TRUE(redVerdict);
     EXPECT_TRUE(Has(cap.Texts(0), "風圧力に対する検討は、風圧力による曲げモーメント と 長期軸力(G+P)の組み合わせ により検討する"));
 }
