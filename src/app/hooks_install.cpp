@@ -12,6 +12,7 @@
 #include "project/project_file.h"
 #include "report/chapter_dispatch.h"
 #include "report/figures/plan_figure.h"
+#include "report/jikuryoku_out.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
 
@@ -35,6 +36,11 @@ void HooksInstall() {
         return PrintPlanFigure(startPage, window, title, kind, firstStoreyOnly);
     };
     ChapterTitleSetHook = [](const std::string& text) { SetChapterTitle(text); };
+    JikuryokuOutHook = [](int16_t kind, int16_t startPage, intptr_t window,
+                          const std::string& title) {
+        std::string t = title;
+        return JikuryokuOut(kind, startPage, window, t);
+    };
     HorizonCalcFlagHook = [](int16_t flag) {
         if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);
     };

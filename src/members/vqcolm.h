@@ -222,6 +222,37 @@ public:
         return storey >= 1 && storey <= 3 ? windShear_[storey] : 0.0f;
     }
 
+    // ---- report chapters ----
+    // The standard check chapter; the page count after it, 0 when the
+    // column data is incomplete or the job cannot be opened. The report
+    // sets standardOnly; the dialog's preview adds the axial-force table.
+    int16_t PrintOut(int16_t& startPage, intptr_t window, int16_t errMessage,
+                     const std::string& title, int16_t standardOnly);
+    // The individual checks of the list; ngFlag (when given) receives 1 when
+    // a printed column fails.
+    int16_t PrintOutA(int16_t& startPage, intptr_t window, int16_t ignored, int16_t* ngFlag,
+                      const std::string& title);
+    // Prints the text of every record (a negative flag opens a job of its
+    // own); true when a printed column has NG bits.
+    bool PrintOutOneA(std::vector<NGRecord>& records, int16_t printFlag);
+    std::string ColmKaiMaterialList();
+    std::string ColmMaterialList();
+    std::string OptionComment();
+    std::string MerikomiComment() const;
+    // The ratios of a column's group in a direction for the stress figure;
+    // the column, or the set-up's code with the outs left 0.
+    int32_t GetStress(int16_t storey, int32_t column, int16_t group, int16_t direction, double& N,
+                      double& Nf, double& Nb, double& rb, double& M, double& r3, double& r4);
+    // Frame of a standard table from y (moved when the kind starts a new
+    // page); the y below it.
+    float StanderdTable(int16_t kind, float& y);
+    // The allowable bearing stresses of a group, storey by storey.
+    std::string MerikomiList(int16_t group);
+    // The calculation text of a column after its CalcColm.
+    std::string OneColmPrint(int16_t storey, int32_t column);
+    std::string MerikomiText(int16_t group, int16_t storey, float& fm, float& factor);
+    static std::string KenteiText(double acting, double allowable);
+
     // The standard and the per-storey column species are forgotten.
     void ColmMaterialClear();
 
@@ -402,6 +433,21 @@ private:
     // Puts the column's record in the list unless it is there; its slot.
     NGRecord& NGEnsure(int16_t storey, int32_t column);
     int32_t CheckAllGroups(int16_t storey, int32_t column);
+
+    // The standard check sections of the chapter: each prints from y,
+    // returns its messages and leaves y below its last frame.
+    std::string SectionLong(float& y);
+    std::string SectionShortK(float& y, int16_t& no);
+    std::string SectionWind(float& y, int16_t& no);
+    std::string SectionLongSnow(float& y, int16_t& no);
+    std::string SectionShortSnow(float& y, int16_t& no);
+    std::string SectionSnowK(float& y, int16_t& no);
+    std::string SectionSnowWind(float& y, int16_t& no);
+    void StressNotesMake();
+    float StoreyOffset(int16_t storey, int32_t column) const;
+    int32_t StoreyNa(int16_t storey, float length, int16_t kind);
+    // Long-term, short-term, long-term snow, short-term snow, snow and wind.
+    std::array<std::string, 5> stressNote_;
 
     // combination state
     int16_t hardwareMethod_ = 0, braceMode_ = 0, snowMode_ = 0;

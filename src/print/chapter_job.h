@@ -28,5 +28,9 @@ inline Hook<int16_t(int16_t startPage, intptr_t window, const std::string& title
     PlanFigurePrintHook{"PlanFigurePrintHook"};
 // The chapter heading printed before the next plan figure.
 inline Hook<void(const std::string& text)> ChapterTitleSetHook{"ChapterTitleSetHook"};
+// The report's axial-force table of a kind on the current job (the start
+// page by value); the page count after it. Unset: nothing is printed.
+inline Hook<int16_t(int16_t kind, int16_t startPage, intptr_t window, const std::string& title)>
+    JikuryokuOutHook{"JikuryokuOutHook"};
 
 }  // namespace zel

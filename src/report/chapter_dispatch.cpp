@@ -15,6 +15,7 @@
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
 #include "loads/beam_checks.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
@@ -338,7 +339,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             Trace("VQColm.start", 0, {}, {0});
             if (r.doc && r.doc->VQColm()) r.doc->VQColm()->start(0);
             Trace("VQColm.CalcAll", 0, {});
-            pending::ColmCalcAll();
+            if (r.doc && r.doc->VQColm()) r.doc->VQColm()->CalcAll(0);
             DoEvents();
             Trace("ColmAxialTablePrint", r.start, {r.T}, {3});
             {
@@ -347,10 +348,12 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             }
         case 48:
             Trace("VQColm.PrintOut", r.start, {r.T}, {1, 1});
-            return pending::ColmPrintOut(r.start, r.window, 1, r.T, 1);
+            if (!r.doc || !r.doc->VQColm()) return 0;
+            return r.doc->VQColm()->PrintOut(r.start, r.window, 1, r.T, 1);
         case 49:
             Trace("VQColm.PrintOutA", r.start, {r.T}, {0, 0});
-            return pending::ColmPrintOutA(r.start, r.window, 0, 0, r.T);
+            if (!r.doc || !r.doc->VQColm()) return 0;
+            return r.doc->VQColm()->PrintOutA(r.start, r.window, 0, nullptr, r.T);
         case 46:
         case 40: {
             const int16_t kind = code == 46 ? 1 : 0;
@@ -359,7 +362,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
         }
         case 26:
             Trace("VQBeam.start", 0, {});
-            pending::BeamStart();
+            if (r.doc && r.doc->VQGird()) r.doc->VQGird()->start();
             return Figure(r, r.T, 17);
         case 41:
             Trace("VQBeam.PrintStressList", r.start, {r.T});

@@ -361,7 +361,8 @@ int16_t SectionTable(VqPrint& p, const std::string& title) {
     ColmCombiTable T;
     if (ColmCombiTableSet(kind, T) == 0) return 0;
     VQColm* colm = Document() ? Document()->VQColm() : nullptr;
-    const std::string material = std::string("樹種番号") + kCrLf + pending::ColmMaterialList();
+    const std::string material =
+        std::string("樹種番号") + kCrLf + (colm ? colm->ColmMaterialList() : std::string());
     p.SetFontSize(9);
     if (!title.empty()) {
         p.OutPut(0, p.CurrentY(), Trim(title));

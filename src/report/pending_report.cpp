@@ -31,20 +31,9 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
 }
 std::string RoofSnowText(int16_t) { return ""; }
-std::string ColmMaterialList() { return ""; }
-void ColmCalcAll() { Record("ColmCalcAll", 0, {}); }
-int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
-                     int16_t flag) {
-    return Record("ColmPrintOut", startPage, {title}, {window, mode, flag});
-}
-int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
-                      const std::string& title) {
-    return Record("ColmPrintOutA", startPage, {title}, {window, a, b});
-}
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }
-void BeamStart() { Record("BeamStart", 0, {}); }
 int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title) {
     return Record("BeamPrintStressList", startPage, {title}, {window});
 }

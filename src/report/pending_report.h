@@ -42,18 +42,9 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
                            int16_t flag);
 // ---- roof snow sentence of the figure notes (issue 125): empty ----
 std::string RoofSnowText(int16_t mode);
-// ---- column species lines of the column design (issue 107): empty ----
-std::string ColmMaterialList();
-// ---- column design (issue 103: VQColm.CalcAll; issue 107: the chapters) ----
-void ColmCalcAll();
-int16_t ColmPrintOut(int16_t& startPage, intptr_t window, int16_t mode, const std::string& title,
-                     int16_t flag);
-int16_t ColmPrintOutA(int16_t& startPage, intptr_t window, int16_t a, int16_t b,
-                      const std::string& title);
 // ---- stress diagrams (issue 127) ----
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
-// ---- beam design (issue 96: VQBeam.start; issue 101: the chapters) ----
-void BeamStart();
+// ---- beam design (issue 101: the chapters) ----
 int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
 int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
 
