@@ -116,7 +116,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         // One reaction line: weight, line load, reaction against fe - w.
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
                             bool factor, const char* feText) {
-            const bool ok = cap - w > sigma;
+            const float rest = static_cast<float>(cap) - static_cast<float>(w);
+            const bool ok = rest > sigma;
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
@@ -124,7 +125,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
                     (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
                     " kN/m = " + F(sigma, "0.00") + " kN/㎡" + (ok ? " < " : " > ") + feText +
-                    F(cap, "0.0") + " - " + F(w, "0.00") + " = " + F(cap - w, "0.00") + " kN/㎡");
+                    F(cap, "0.0") + " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
             return sigma + w;
         };
         sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
@@ -143,7 +144,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         put(0, Y, c == 1 ? "基礎布巾" : c == 2 ? "基礎布巾 : 長期積雪" : "基礎布巾 : 短期積雪");
         const double q = c == 1 ? lineLoadL_ : c == 2 ? lineLoadSnowL_ : lineLoadSnowS_;
         const double cap = c == 3 ? fs : fe;
-        nunoReqWidth_ = static_cast<float>(cap - w != 0 ? q / (cap - w) : 0);
+        const float rest = static_cast<float>(cap) - static_cast<float>(w);
+        nunoReqWidth_ = static_cast<float>(rest != 0 ? q / rest : 0);
         p.SetFontColor(nunoReqWidth_ > B ? kRed : kBlack);
         put(25, Y + 5,
             "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " ) = " +
@@ -162,14 +164,15 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         }
         weights("0.000", y);
         auto reaction = [&](const char* label, double weight, double sigma, double cap) {
-            const bool ok = cap - w > sigma;
+            const float rest = static_cast<float>(cap) - static_cast<float>(w);
+            const bool ok = rest > sigma;
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
             put(25, y,
                 "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
                     " = " + F(sigma, "0.00") + (ok ? " < " : " > ") + "fe'= " + F(cap, "0.0") +
-                    " - " + F(w, "0.00") + " = " + F(cap - w, "0.00") + " kN/㎡");
+                    " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
             p.SetFontColor(kBlack);
             return sigma + w;
         };
@@ -226,7 +229,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                           "短期σe' = " + RF(lineLoadSnowTM_, 5);
                 else
                     box = "短期σe' = " + RF(lineLoadL_, 5);
-                const double rest = fs - kisoWeightArea_;
+                const float rest = fs - kisoWeightArea_;
                 const bool ok = rest > kisoSFValue_;
                 box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " + RF(lineLoadTM_, 6) +
                        " kN/m = " + RF(kisoSFValue_, 6) + " kN/㎡" + (ok ? " < " : " > ") + "fe'= " +
