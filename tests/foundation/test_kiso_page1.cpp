@@ -43,11 +43,11 @@ protected:
     // 11.70 kN/m²; fe 50; two beams of 3 m; 100 kN; α 1.5; the seismic
     // fixture's shears with levers 6.83 and 3.93 give Mo = 216.36 kN·m;
     // span 6 m carried by 10 m; eaves 6.43 m.
-    void House() {
+    void House(bool factor = true) {
         K().KisoSyubetu(1);
         K().KisoWCheck(1);
         Bearing(50);
-        K().KisoFFactor(1.5f);
+        if (factor) K().KisoFFactor(1.5f);
         Put(kind::kGird, 1, {Rec(1, 1, 4, 1), Rec(4, 1, 7, 1)});
         K().TotalW(100);
         K().SnowWL(100);
@@ -137,6 +137,21 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     K().Fpage1("");
     EXPECT_TRUE(Find("Mo / L = 216.360 / 6.000 =  36.06 kN > ΣW / 2 =  36.06 kN").has_value());
     EXPECT_TRUE(Has(Messages(), "●転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる"));
+}
+
+TEST_F(KisoPage1Test, FactorOfOne) {
+    // A project whose factor is 1: the long-term strip line leaves it out,
+    // the snow lines write it. 100 / 6 = 16.67; 16.67 / 0.5 = 33.34.
+    House(false);
+    gene().KisoReSet("1," + std::to_string(MaterialDatabase()->KisoFCount()) + ",1");
+    K().SnowCheck(1);
+    K().Fpage1("");
+    EXPECT_TRUE(
+        Find("σe' = 100.0 / 6.00 = 16.67 kN/m = 33.34 kN/㎡ < fe' = 50.0 - 11.70 = 38.30 kN/㎡")
+            .has_value());
+    EXPECT_TRUE(
+        Find("σe' = 100.0 / 6.00 * 1 = 16.67 kN/m = 33.34 kN/㎡ < fe'= 50.0 - 11.70 = 38.30 kN/㎡")
+            .has_value());
 }
 
 TEST_F(KisoPage1Test, TowerRatioRoundsToThreeDecimals) {
