@@ -104,7 +104,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             "G + P + " + F(sl, "0.00") + "S = " + F(WL, pattern) + " kN" +
                 "             基礎反力表 Total参照");
         put(25, last + 5,
-            "G + P + S     = " + F(WS, pattern) + " kN" + "             長期柱軸力 1階 柱軸力一覧 参照");
+            "G + P + S     = " + F(WS, pattern) + " kN" +
+                "             長期柱軸力 1階 柱軸力一覧 参照");
     };
     if (kind == 1 || kind == 3) {
         if (!(alpha > 1)) alpha = 1;
@@ -148,8 +149,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         nunoReqWidth_ = static_cast<float>(rest != 0 ? q / rest : 0);
         p.SetFontColor(nunoReqWidth_ > B ? kRed : kBlack);
         put(25, Y + 5,
-            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " ) = " +
-                F(nunoReqWidth_, "0.00") + " --> " + F(B, "0.000") + " m");
+            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") +
+                " ) = " + F(nunoReqWidth_, "0.00") + " --> " + F(B, "0.000") + " m");
         p.SetFontColor(kBlack);
     } else if (kind == 2) {
         const double A = fbetaA_, w = betaWeight_;
@@ -231,9 +232,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                     box = "短期σe' = " + RF(lineLoadL_, 5);
                 const float rest = fs - kisoWeightArea_;
                 const bool ok = rest > kisoSFValue_;
-                box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " + RF(lineLoadTM_, 6) +
-                       " kN/m = " + RF(kisoSFValue_, 6) + " kN/㎡" + (ok ? " < " : " > ") + "fe'= " +
-                       RF(rest, 6) + " kN/㎡";
+                box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
+                       RF(lineLoadTM_, 6) + " kN/m = " + RF(kisoSFValue_, 6) + " kN/㎡" +
+                       (ok ? " < " : " > ") + "fe'= " + RF(rest, 6) + " kN/㎡";
                 p.SetFontColor(ok ? kBlack : kRed);
                 p.OutPutBox(25, last + 5, box);
             }

@@ -66,12 +66,12 @@ float VQKiso::FGweightCalc(int16_t save) {
         if (kisoWCheck_ == 1) {
             w = B * t * 24 + b * (h + f) * 24 + (B - b) * f * 16;
             text = "W = " + F(Bp, "0.00") + " * " + F(tp, "0.00") + " * 24.0 + " + F(bp, "0.00") +
-                   " * " + F(hf, "0.00") + " * 24.0 + " + F(side, "0.00") + " * " +
-                   F(fp, "0.00") + " * 16.0";
+                   " * " + F(hf, "0.00") + " * 24.0 + " + F(side, "0.00") + " * " + F(fp, "0.00") +
+                   " * 16.0";
         } else {
             w = B * (f + t) * 20 + b * h * 24;
-            text = "W = " + F(Bp, "0.00") + " * " + F(ft, "0.00") + " * 20.0 + " +
-                   F(bp, "0.00") + " * " + F(hp, "0.00") + " * 24.0";
+            text = "W = " + F(Bp, "0.00") + " * " + F(ft, "0.00") + " * 20.0 + " + F(bp, "0.00") +
+                   " * " + F(hp, "0.00") + " * 24.0";
         }
         if (kisoBousitu_ * kisoBousituWeight_ > 0) {
             w += (B - b) * kisoBousituWeight_;
@@ -99,8 +99,8 @@ float VQKiso::FGweightCalc(int16_t save) {
     } else if (kisoSyubetu_ == 2 || kisoSyubetu_ == 3) {
         const double d = betaD_ / 100.0, b = betaTB_ / 100.0, h = betaTH_ / 100.0;
         w = d * 24 + b * h * 24;
-        text = "W = " + F(d, "0.00") + " * 24.0 + " + F(b, "0.00") + " * " + F(h, "0.00") +
-               " * 24.0";
+        text =
+            "W = " + F(d, "0.00") + " * 24.0 + " + F(b, "0.00") + " * " + F(h, "0.00") + " * 24.0";
         if (w == 0) {
             ErrNgMsg("ﾍﾞﾀ基礎の自重計算でエラー : サイズが設定されていないものがある");
             return 0;
@@ -169,12 +169,12 @@ float VQKiso::MtCalc(int16_t store) {
         }
         if (links.earthP && links.ejiku) {
             const double eq = links.earthP->EQ(k);
-            q[2][i] = RoundHalfEven(
-                RoundHalfEven(eq * static_cast<double>(links.earthP->BetaX(k))) *
-                static_cast<double>(links.ejiku->ELAlphX(-1, k, 0)));
-            q[3][i] = RoundHalfEven(
-                RoundHalfEven(eq * static_cast<double>(links.earthP->BetaY(k))) *
-                static_cast<double>(links.ejiku->ELAlphY(-1, k, 0)));
+            q[2][i] =
+                RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaX(k))) *
+                              static_cast<double>(links.ejiku->ELAlphX(-1, k, 0)));
+            q[3][i] =
+                RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaY(k))) *
+                              static_cast<double>(links.ejiku->ELAlphY(-1, k, 0)));
         }
     }
     const bool oneSeismic = q[2][static_cast<size_t>(top)] == q[3][static_cast<size_t>(top)];
@@ -325,11 +325,11 @@ std::string VQKiso::Fpage1Calc1() {
         KisoFormRefresh(4);
     }
     if (RoundHalfEven(static_cast<double>(current) - stored, 2) > 0) {
-        const std::string q = std::string("転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります。") +
-                              kCrLf + "旧転倒ﾓｰﾒﾝﾄ : " + F(stored, "0.00") + kCrLf +
-                              "新転倒ﾓｰﾒﾝﾄ : " + F(current, "0.00") + kCrLf + kCrLf +
-                              "自動算定式に置き換えますか" + kCrLf + "置き換えるとき　  「はい」" +
-                              kCrLf + "置き換えないとき　「いいえ」";
+        const std::string q =
+            std::string("転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります。") + kCrLf +
+            "旧転倒ﾓｰﾒﾝﾄ : " + F(stored, "0.00") + kCrLf + "新転倒ﾓｰﾒﾝﾄ : " + F(current, "0.00") +
+            kCrLf + kCrLf + "自動算定式に置き換えますか" + kCrLf + "置き換えるとき　  「はい」" +
+            kCrLf + "置き換えないとき　「いいえ」";
         if (MsgBox(q, kYesNo | kInformation, "基礎算定") == kResYes) {
             MtCalc(-1);
             KisoFormRefresh(4);
@@ -343,7 +343,8 @@ std::string VQKiso::Fpage1Calc1() {
     double base = lineLoadL_;
     if (snowCheck_ == 1) {
         const float percent = g ? g->SnowSpercent() : 35.0f;
-        weightSnowTM_ = static_cast<float>(TotalW() + ColumnForceTotals[4][1] * static_cast<double>(percent) / 100000.0);
+        weightSnowTM_ = static_cast<float>(TotalW() + ColumnForceTotals[4][1] *
+                                                          static_cast<double>(percent) / 100000.0);
         lineLoadSnowTM_ = weightSnowTM_ / length * alpha;
         base = lineLoadSnowTM_;
     }

@@ -85,9 +85,12 @@ TEST_F(KisoPage1Test, StripPage) {
     };
     at("長期許容支持力度    50.0 kN/㎡", 80);
     at("短期許容支持力度    100.0 kN/㎡", 80);
-    EXPECT_GT(Find("短期許容支持力度    100.0 kN/㎡")->y - Find("長期許容支持力度    50.0 kN/㎡")->y, 14.9f);
+    EXPECT_GT(
+        Find("短期許容支持力度    100.0 kN/㎡")->y - Find("長期許容支持力度    50.0 kN/㎡")->y,
+        14.9f);
     at("基礎自重", 0);
-    at("W = 0.50 * 0.22 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.85 kN/m = 11.70 kN/㎡", 25);
+    at("W = 0.50 * 0.22 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.85 kN/m = 11.70 kN/㎡",
+       25);
     at("基礎延長", 0);
     at("L = 3.000 + 3.000 = 6.000 m", 25);
     at("G + P         = 100.0 kN             基礎反力表 Total参照", 25);
@@ -112,7 +115,8 @@ TEST_F(KisoPage1Test, StripPage) {
     EXPECT_FLOAT_EQ(K().TentouN(), 36.06f);
     // Each line below the one before.
     std::vector<float> ys;
-    for (const char* t : {"基礎自重", "基礎延長", "建物重量", "長期地反力", "基礎布巾", "転倒モーメント"})
+    for (const char* t :
+         {"基礎自重", "基礎延長", "建物重量", "長期地反力", "基礎布巾", "転倒モーメント"})
         ys.push_back(Find(t)->y);
     EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end()));
     EXPECT_GT(ys[0], y0 + 60);
@@ -126,8 +130,8 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     // fe 61.70: fe - w = 50.00 equals σ = 50.00.
     Bearing(61.7f);
     K().Fpage1("");
-    const auto t =
-        Find("σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ > fe' = 61.7 - 11.70 = 50.00 kN/㎡");
+    const auto t = Find(
+        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ > fe' = 61.7 - 11.70 = 50.00 kN/㎡");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->color, 255);
     EXPECT_FALSE(Has(Messages(), "浮き上がり"));
@@ -225,10 +229,12 @@ TEST_F(KisoPage1Test, MatPage) {
     EXPECT_TRUE(Find("A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 m^2").has_value());
     EXPECT_TRUE(Find("G + P         = 100.000 kN             基礎反力表 Total参照").has_value());
     // 100 · 1.5 / 80 = 1.875 -> 1.88; 50 - 5.04 = 44.96.
-    EXPECT_TRUE(Find("σe' = 100.000 / 80.00 * 1.5 = 1.88 < fe'= 50.0 - 5.04 = 44.96 kN/㎡").has_value());
+    EXPECT_TRUE(
+        Find("σe' = 100.000 / 80.00 * 1.5 = 1.88 < fe'= 50.0 - 5.04 = 44.96 kN/㎡").has_value());
     EXPECT_TRUE(Find("転倒ｽﾊﾟﾝ L = 6.000 m").has_value());
     EXPECT_TRUE(AnyPart("Mo / L = "));
-    for (const char* none : {"基礎布巾", "負担長さ", "短期σe'"}) EXPECT_FALSE(AnyPart(none)) << none;
+    for (const char* none : {"基礎布巾", "負担長さ", "短期σe'"})
+        EXPECT_FALSE(AnyPart(none)) << none;
 }
 
 TEST_F(KisoPage1Test, LessThan80mmLeftStartsANewPage) {
@@ -238,7 +244,8 @@ TEST_F(KisoPage1Test, LessThan80mmLeftStartsANewPage) {
     EXPECT_EQ(engine->Pages().size(), 1u);
     bool onNew = false;
     for (const auto& i : engine->Page().items)
-        if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == "基礎断面") onNew = true;
+        if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == "基礎断面")
+            onNew = true;
     EXPECT_TRUE(onNew);
 
     // With more room the page goes on 10 mm below what is there.

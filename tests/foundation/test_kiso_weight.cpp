@@ -103,8 +103,7 @@ TEST_F(KisoCalcTest, StripLengthCountsEveryStretchOnce) {
     }
     // Long lists break after 80 characters of terms.
     ModelInit(-1);
-    for (int i = 0; i < 12; ++i)
-        MemberSet(kind::kGird, 1, i + 1, Rec(1, 1.0f + i, 2, 1.0f + i));
+    for (int i = 0; i < 12; ++i) MemberSet(kind::kGird, 1, i + 1, Rec(1, 1.0f + i, 2, 1.0f + i));
     K().BaseLengthCalc(-1);
     const std::string t = K().FLengthStr();
     EXPECT_EQ(t.substr(0, 4), "L = ");
@@ -189,7 +188,10 @@ TEST_F(KisoCalcTest, CrossingDeductions) {
         {"straight", {Rec(1, 4, 4, 4), Rec(4, 4, 7, 4)}, 0, 3},
         {"T", {Rec(1, 4, 4, 4), Rec(4, 4, 7, 4), Rec(4, 4, 4, 7)}, 0.5f, 4.5f},
         {"cross", {Rec(1, 4, 4, 4), Rec(4, 4, 7, 4), Rec(4, 4, 4, 7), Rec(4, 1, 4, 4)}, 1, 6},
-        {"diagonal", {Rec(4, 4, 7, 4), Rec(4, 4, 7, 7), Rec(4, 4, 4, 7)}, 1, 3 + 1.5f * std::sqrt(2.0f)},
+        {"diagonal",
+         {Rec(4, 4, 7, 4), Rec(4, 4, 7, 7), Rec(4, 4, 4, 7)},
+         1,
+         3 + 1.5f * std::sqrt(2.0f)},
     };
     for (const Case& c : cases) {
         ModelInit(-1);
@@ -220,9 +222,11 @@ TEST_F(KisoCalcTest, RequiredStripWidth) {
     EXPECT_EQ(Messages(), "");
     // No strip length: the area of an isolated footing and the message.
     EXPECT_NEAR(VQKiso::BaseWidthCalc(12000, 40, 0, 0), 0.3f, 1e-6);
-    EXPECT_TRUE(Has(Messages(), "●地中梁が設定されず独立基礎として算定した個所があります。要別途検討"));
+    EXPECT_TRUE(
+        Has(Messages(), "●地中梁が設定されず独立基礎として算定した個所があります。要別途検討"));
     const std::string legend = VQKiso::NunoTableLegend();
-    EXPECT_EQ(legend.substr(0, legend.find("\r\n")), "基礎種別を問わず、布基礎としての布巾を検討する");
+    EXPECT_EQ(legend.substr(0, legend.find("\r\n")),
+              "基礎種別を問わず、布基礎としての布巾を検討する");
     EXPECT_TRUE(Has(legend, "長期有効地耐力度 LFE kN/m^2      短期有効地耐力度 SFE kN/m^2\r\n"));
 }
 
@@ -277,7 +281,8 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     K().Kiso1FLoad(0);
     K().SetKisoSize(250, 180, 160, 180, 400);
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 3.7f);
-    EXPECT_EQ(K().NunoWeightStr(), "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/㎡");
+    EXPECT_EQ(K().NunoWeightStr(),
+              "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/㎡");
 
     // A kept formula is computed but not stored, unless stored on purpose.
     K().CalcChangeFlag(1, 1);
@@ -453,10 +458,11 @@ TEST_F(KisoPageTest, KeptWeightStaysAndTheMomentQuestion) {
     ASSERT_EQ(platform.messages->asked().size(), 1u);
     const auto& q = platform.messages->asked()[0];
     EXPECT_EQ(q.title, "基礎算定");
-    EXPECT_EQ(q.text,
-              "転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります。\r\n旧転倒ﾓｰﾒﾝﾄ : "
-              "100.00\r\n新転倒ﾓｰﾒﾝﾄ : 216.36\r\n\r\n自動算定式に置き換えますか\r\n置き換えるとき　  "
-              "「はい」\r\n置き換えないとき　「いいえ」");
+    EXPECT_EQ(
+        q.text,
+        "転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります。\r\n旧転倒ﾓｰﾒﾝﾄ : "
+        "100.00\r\n新転倒ﾓｰﾒﾝﾄ : 216.36\r\n\r\n自動算定式に置き換えますか\r\n置き換えるとき　  "
+        "「はい」\r\n置き換えないとき　「いいえ」");
     EXPECT_FLOAT_EQ(K().MtValue(), 100.0f);
     // N = 100 / 6 = 16.67; 25.00 + 16.67 / 10 = 26.667 -> 26.67; / 0.5.
     EXPECT_FLOAT_EQ(K().TentouN(), 16.67f);
