@@ -190,9 +190,11 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
                     Line(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。");
                 } else {
                     const int16_t kind = kiso->KisoSyubetu();
-                    if ((kind == 1 || kind == 3) && c.kisoLength && c.kisoLength() == 0.0f)
+                    // The length is computed and kept when its formula is empty.
+                    if (kind == 1 || kind == 3) kiso->FLengthStr();
+                    if ((kind == 1 || kind == 3) && kiso->Flength() == 0.0f)
                         Line(text, "基礎延長が０か 不正です。");
-                    if (kind == 2 && c.kisoBetaArea && c.kisoBetaArea() == 0.0f)
+                    if (kind == 2 && kiso->FbetaA() == 0.0f)
                         Line(text, "ﾍﾞﾀ基礎面積が０か 不正です。");
                     std::string lost;
                     kiso->OptionCalcCheck(lost, 1);

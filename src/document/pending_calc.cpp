@@ -14,8 +14,6 @@ void CalcsReset() {
     CalcSteps& c = gCalcs;
     c.optionGirdCheck = nullptr;
     c.optionWindBeamCheck = nullptr;
-    c.kisoLength = nullptr;
-    c.kisoBetaArea = nullptr;
 }
 
 }  // namespace zel::pending

@@ -5,7 +5,6 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
-#include "foundation/pending_foundation.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
 #include "materials/vqdatabase.h"
@@ -102,8 +101,7 @@ void VQKiso::SetDt(float dt1, float dt2) {
 // ---- values with formula texts ----
 
 std::string VQKiso::FLengthStr() {
-    if (flengthStr_.empty() && pending::KisoCalcs().baseLengthCalc)
-        pending::KisoCalcs().baseLengthCalc(*this, -1);
+    if (flengthStr_.empty()) BaseLengthCalc(-1);
     return MarkToBreaks(flengthStr_);
 }
 
@@ -140,14 +138,17 @@ void VQKiso::KisoWeightStr(const std::string& text) {
 
 float VQKiso::TentouMoment() {
     const size_t k = kisoSyubetu_ == 1 ? 1 : 2;
-    if (tentouMoment_[k] == 0 && pending::KisoCalcs().mtCalc) pending::KisoCalcs().mtCalc(*this, -1);
+    if (tentouMoment_[k] == 0) {
+        // A kept moment comes back without being stored for the kind.
+        const float kept = MtCalc(-1);
+        if (tentouMoment_[k] == 0) return kept;
+    }
     return tentouMoment_[k];
 }
 
 std::string VQKiso::TentouMomentStr(int16_t replace) {
     const size_t k = kisoSyubetu_ == 1 ? 1 : 2;
-    if (tentouMomentStr_[k].empty() && pending::KisoCalcs().mtCalc)
-        pending::KisoCalcs().mtCalc(*this, -1);
+    if (tentouMomentStr_[k].empty()) MtCalc(-1);
     return replace == -1 ? MarkToBreaks(tentouMomentStr_[k]) : tentouMomentStr_[k];
 }
 

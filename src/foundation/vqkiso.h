@@ -12,6 +12,8 @@
 
 namespace zel {
 
+class VqPrint;
+
 class VQKiso {
 public:
     explicit VQKiso(ProjectData* owner = nullptr) : owner_(owner) {}
@@ -223,6 +225,51 @@ public:
     // beam's fourth value (N).
     void FGAxialSum();
 
+    // ---- strip length, widths, self-weight, overturning, first page ----
+    // Total strip length (m) with its formula; save != 0 stores it. With
+    // save 0 a length the user keeps (flag 0) comes back unchanged.
+    float BaseLengthCalc(int16_t save);
+    // Mat area (m²) with its formula; save != 0 stores it.
+    float BetaAreaCalc(int16_t save);
+    // [column][direction 1..8] half distances (m) to the neighbours along
+    // the ground beams; row 0 and column 0 unused.
+    using HalfSpanTable = std::vector<std::array<float, 9>>;
+    // Column-beam incidences counted.
+    int32_t ColumnHalfSpans(int16_t level, HalfSpanTable& table) const;
+    // A column's strip length (m) and its crossing deduction (in widths).
+    static float BaseLength(const HalfSpanTable& table, int32_t column, float& deduction);
+    // Required strip width (m), isolated-footing area (m²) when L is 0, or
+    // -999 when no width satisfies it. N in N, fe in kN/m².
+    static float BaseWidthCalc(float n, float fe, float length, float deduction);
+    static std::string NunoTableLegend();
+    // Section figures at (x, y) mm on the report's engine.
+    static void NunoSectionDraw(float x, float y, float b, float tb, float bd, float nh, float th);
+    static void BetaSectionDraw(float x, float y, float tb, float th, float d, float fh, float mh);
+    // Self-weight: kN/m for the strip, kN/m² for the slabs; 0 on failure.
+    // save -1 stores even over a kept formula.
+    float FGweightCalc(int16_t save);
+    // Overturning moment (kN·m); store -1 keeps it for the kind.
+    float MtCalc(int16_t store);
+    // First-page quantities; "" on success.
+    std::string Fpage1Calc();
+    // Prints the chapter's first page; the text of Fpage1Calc.
+    std::string Fpage1(const std::string& title);
+    // Shows a group of values in an open foundation dialog (1 length,
+    // 2 weight, 3 area, 4 moment).
+    void KisoFormRefresh(int16_t group);
+    float NunoWeight() const { return nunoWeight_; }
+    std::string NunoWeightStr() const;
+    float BetaWeight() const { return betaWeight_; }
+    std::string BetaWeightStr() const;
+    float LineLoadL() const { return lineLoadL_; }
+    float LineLoadSnowL() const { return lineLoadSnowL_; }
+    float LineLoadSnowS() const { return lineLoadSnowS_; }
+    float NunoReqWidth() const { return nunoReqWidth_; }
+    float TentouN() const { return tentouN_; }
+    float WeightSnowTM() const { return weightSnowTM_; }
+    float LineLoadSnowTM() const { return lineLoadSnowTM_; }
+    float LineLoadTM() const { return lineLoadTM_; }
+
 private:
     ProjectData* owner_;
     int16_t kisoSyubetu_ = 0;
@@ -279,6 +326,11 @@ private:
     std::vector<int32_t> colmWP_;  // index = column number
     int16_t colmWPAddFlag_ = 0;
     int16_t colmWPReady_ = 0;
+    // First-page results.
+    float lineLoadL_ = 0, lineLoadSnowL_ = 0, lineLoadSnowS_ = 0, nunoReqWidth_ = 0;
+    float tentouN_ = 0, weightSnowTM_ = 0, lineLoadSnowTM_ = 0, lineLoadTM_ = 0;
+    std::string Fpage1Calc1();
+    void Fpage1Print(VqPrint& p);
 };
 
 }  // namespace zel

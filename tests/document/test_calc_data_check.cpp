@@ -11,9 +11,11 @@
 #include "document/calc_data_check.h"
 #include "document/pending_calc.h"
 #include "document/project_open.h"
+#include "foundation/vqkiso.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
+#include "materials/vqdatabase.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
 #include "members/vqmoya.h"
@@ -63,6 +65,39 @@ TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
     EXPECT_TRUE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。\r\n"));
     // Mode 0 runs none of the species checks.
     EXPECT_FALSE(CalcDataCheck(text, 0) == 0 && Has(text, "梁の樹種"));
+}
+
+TEST_F(CalcDataCheckTest, FoundationLengthOfTheStripFoundation) {
+    // Materials the foundation can take over.
+    VQdatabase& db = *MaterialDatabase();
+    db.KisoFAdd("試験地盤,50");
+    db.ConcreteAdd("Fc21,21");
+    db.BarAdd("SD295A,295");
+    VQGene& g = *Document()->Gene();
+    g.KisoFIndex(db.KisoFCount());
+    g.ConcreteIndex(db.ConcreteCount());
+    g.SteelBarIndex(db.BarCount());
+    g.KisoNameIndex(1);
+    g.BaseWidth(450);
+    g.BaseDepth(150);
+    g.BaseT(120);
+    g.BaseF(300);
+    g.BaseH(100);
+    VQKiso& k = *Document()->Kiso();
+    // No ground beams: the length computed for the empty formula is 0.
+    ModelInit(-1);
+    k.SetFLength(0, "");
+    std::string text;
+    CalcDataCheck(text, 1);
+    EXPECT_FALSE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。")) << text;
+    EXPECT_TRUE(Has(text, "基礎延長が０か 不正です。\r\n")) << text;
+    EXPECT_EQ(k.FLengthStr(), "L = 0.000 = 0.000 m");
+    // One beam of 4 m: the real length now.
+    k.SetFLength(0, "");
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1)});
+    CalcDataCheck(text, 1);
+    EXPECT_FALSE(Has(text, "基礎延長が０か 不正です。")) << text;
+    EXPECT_FLOAT_EQ(k.Flength(), 4.0f);
 }
 
 TEST_F(CalcDataCheckTest, SpeciesOfTheJoistRafterAndPurlinCases) {

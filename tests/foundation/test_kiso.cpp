@@ -12,7 +12,6 @@
 #include "common/numrules.h"
 #include "document/project_open.h"
 #include "foundation/kiso_links.h"
-#include "foundation/pending_foundation.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
 #include "member_builders.h"
@@ -42,7 +41,6 @@ protected:
         ColumnForceTotals = {};
     }
     void TearDown() override {
-        pending::KisoCalcsReset();
         DocumentHooksInstall();
         ColumnForceTotals = {};
         DocumentSet(nullptr);
@@ -176,18 +174,14 @@ TEST_F(KisoTest, FormulaTextsKeepTheirFormsAndTheirLine) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(SplitFields(lines[0].substr(lines[0].find('=') + 1)).size(), 31u);
 
-    // A moment of 0 is computed first, and the value kept is returned.
+    // A moment of 0 is computed first (kept by the keep flag here), and
+    // the value kept is returned.
     k.KisoSyubetu(2);
-    int runs = 0;
-    pending::KisoCalcs().mtCalc = [&](VQKiso& self, int16_t save) {
-        ++runs;
-        EXPECT_EQ(save, -1);
-        self.SetMt(80, "Mt = 80", 6, 10);
-        return 80.0f;
-    };
+    k.CalcChangeFlag(3, 1);
+    k.KisoReadA("41,183.5,2.5,W式,12.5,L式,80,M式,6,10,1000,3,1.5,4,0.1,0.2,0.3");
     EXPECT_FLOAT_EQ(k.TentouMoment(), 80.0f);
-    EXPECT_FLOAT_EQ(k.TentouMoment(), 80.0f);
-    EXPECT_EQ(runs, 1);
+    k.SetMt(90, "Mt = 90", 6, 10);
+    EXPECT_FLOAT_EQ(k.TentouMoment(), 90.0f);
 }
 
 TEST_F(KisoTest, FoundationLineReadsAsFarAsItGoes) {

@@ -1,0 +1,256 @@
+// The foundation chapter's first page: section figure, bearing capacities,
+// self-weight, length or area, building weight, ground reactions, required
+// strip width, overturning and the short-term comment. Positions in mm
+// from the top-left of the print area; a failing check prints red.
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_text.h"
+#include "foundation/vqkiso.h"
+#include "print/chapter_job.h"
+#include "print/vq_print.h"
+#include "project/project_data.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+constexpr PrintColor kBlack = 0, kRed = 255;
+constexpr const char* kCrLf = "\r\n";
+
+std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
+// Rounded half up to 2 decimals, right-aligned in n characters.
+std::string RF(double v, int n) { return VQmyLib::RoundFormat(v, 52, "0.00", n); }
+
+}  // namespace
+
+std::string VQKiso::Fpage1(const std::string& /*title*/) {
+    const std::string calc = Fpage1Calc();
+    if (!ChapterEngine) return calc;
+    VqPrint& p = ChapterEngine();
+    try {
+        Fpage1Print(p);
+    } catch (const std::exception& e) {
+        ErrFatalMsg(std::string("基礎Page1     ") + e.what(), "エラーメッセージ");
+    }
+    p.SetFontColor(kBlack);
+    return calc;
+}
+
+void VQKiso::Fpage1Print(VqPrint& p) {
+    VQGene* g = owner_ ? owner_->Gene() : nullptr;
+    const int16_t kind = kisoSyubetu_;
+    p.SetFontSize(9);
+    const float bottom = p.PrintAreaY();
+    float y = 0;
+    if (p.CurrentMaxY() + 80 > bottom)
+        p.EndPage();
+    else if (p.PageHasContent())
+        y = p.CurrentMaxY() + 10;
+    float last = y;
+    auto put = [&](float x, float at, const std::string& text) {
+        p.OutPut(x, at, text);
+        last = at;
+    };
+    auto next = [&]() { return p.CurrentY() + 5; };
+
+    put(3, y, "基礎断面");
+    const float y0 = p.CurrentY();
+    const float B = kind == 1 ? nunoB_ : BaseWidth() / 1000;
+    if (kind == 1)
+        NunoSectionDraw(25, y0 + 15, nunoB_, nunoTB_, nunoBD_, nunoNH_, nunoTH_);
+    else if (kind == 2 || kind == 3)
+        BetaSectionDraw(25, y0 + 15, betaTB_, betaTH_, betaD_, betaFH_, betaMH_);
+    const float fe = kisoFLong_, fs = kisoFShort_;
+    put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/㎡");
+    put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/㎡");
+    if (kind == 3)
+        put(80, y0 + 55,
+            "標準布巾    " + F(B * 1000, "0") + " mm  (防湿ﾍﾞﾀ基礎として布基礎に準じ算定する)");
+    p.SetCurrentY(y0 + 65);
+    y = y0 + 65;
+    const std::string comment = g ? g->KeyComment("KISOCOMMENT") : std::string();
+    if (!comment.empty()) {
+        p.OutPutBox(0, y, comment);
+        y = p.CurrentY() + 5;
+    }
+    if (y + 50 > bottom) {
+        p.EndPage();
+        y = 0;
+    }
+    put(0, y, "基礎自重");
+    p.OutPutBox(25, y, kind == 1 ? NunoWeightStr() : BetaWeightStr());
+
+    const bool snow = snowCheck_ == 1;
+    const float W = TotalW(), WL = SnowWL(), WS = SnowWS();
+    const float sl = g ? g->SnowLpercent() / 100 : 0.7f, ss = g ? g->SnowSpercent() / 100 : 0.35f;
+    float alpha = kisoFFactor_;
+    if (alpha == 0 && g) alpha = g->KisoFFactor();
+    double sumL = 0, sumSL = 0, sumSS = 0;
+    // The building-weight lines of both kinds.
+    auto weights = [&](const char* pattern, float at) {
+        y = at;
+        put(0, y, "建物重量");
+        put(25, y,
+            "G + P         = " + F(W, pattern) + " kN" +
+                (snow ? "             長期柱軸力 1階 柱軸力一覧 参照"
+                      : "             基礎反力表 Total参照"));
+        if (!snow) return;
+        put(25, last + 5,
+            "G + P + " + F(sl, "0.00") + "S = " + F(WL, pattern) + " kN" +
+                "             基礎反力表 Total参照");
+        put(25, last + 5,
+            "G + P + S     = " + F(WS, pattern) + " kN" +
+                "             長期柱軸力 1階 柱軸力一覧 参照");
+    };
+    if (kind == 1 || kind == 3) {
+        if (!(alpha > 1)) alpha = 1;
+        const double L = flength_, w = kisoWeightArea_;
+        y = next();
+        put(0, y, "基礎延長");
+        p.OutPutBox(25, y, FLengthStr());
+        weights("0.0", next());
+        // One reaction line: weight, line load, reaction against fe - w.
+        auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
+                            bool factor, const char* feText) {
+            const float rest = static_cast<float>(cap) - static_cast<float>(w);
+            const bool ok = rest > sigma;
+            p.SetFontColor(ok ? kBlack : kRed);
+            y = next();
+            put(0, y, label);
+            put(25, y,
+                "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
+                    (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
+                    " kN/m = " + F(sigma, "0.00") + " kN/㎡" + (ok ? " < " : " > ") + feText +
+                    F(cap, "0.0") + " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
+            return sigma + w;
+        };
+        sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
+        if (snow) {
+            sumSL = reaction("長期積雪地反力", WL, lineLoadSnowL_, kisoFSnowL_, fe, true, "fe'= ");
+            p.SetFontColor(kBlack);
+            sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true, "fe'= ");
+            p.SetFontColor(kBlack);
+        }
+        const int16_t c = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
+        float Y = p.CurrentY() + 10;
+        if (Y + 20 > bottom) {
+            p.EndPage();
+            Y = 0;
+        }
+        put(0, Y, c == 1 ? "基礎布巾" : c == 2 ? "基礎布巾 : 長期積雪" : "基礎布巾 : 短期積雪");
+        const double q = c == 1 ? lineLoadL_ : c == 2 ? lineLoadSnowL_ : lineLoadSnowS_;
+        const double cap = c == 3 ? fs : fe;
+        const float rest = static_cast<float>(cap) - static_cast<float>(w);
+        nunoReqWidth_ = static_cast<float>(rest != 0 ? q / rest : 0);
+        p.SetFontColor(nunoReqWidth_ > B ? kRed : kBlack);
+        put(25, Y + 5,
+            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") +
+                " ) = " + F(nunoReqWidth_, "0.00") + " --> " + F(B, "0.000") + " m");
+        p.SetFontColor(kBlack);
+    } else if (kind == 2) {
+        const double A = fbetaA_, w = betaWeight_;
+        alpha = KisoFFactor();
+        y = next();
+        put(0, y, "ﾍﾞﾀ基礎面積");
+        p.OutPutBox(25, y, FbetaAStr());
+        y = next();
+        if (y + 50 > bottom) {
+            p.EndPage();
+            y = 0;
+        }
+        weights("0.000", y);
+        auto reaction = [&](const char* label, double weight, double sigma, double cap) {
+            const float rest = static_cast<float>(cap) - static_cast<float>(w);
+            const bool ok = rest > sigma;
+            p.SetFontColor(ok ? kBlack : kRed);
+            y = next();
+            put(0, y, label);
+            put(25, y,
+                "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
+                    " = " + F(sigma, "0.00") + (ok ? " < " : " > ") + "fe'= " + F(cap, "0.0") +
+                    " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
+            p.SetFontColor(kBlack);
+            return sigma + w;
+        };
+        sumL = reaction("長期地反力", W, kisoFValue_, fe);
+        if (snow) {
+            sumSL = reaction("長期積雪地反力", WL, kisoFSnowL_, fe);
+            sumSS = reaction("短期積雪地反力", WS, kisoFSnowS_, fs);
+        }
+    } else {
+        ErrNgMsg("基礎種別が不明です。");
+    }
+    governingCase_ = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
+    p.SetFontColor(kBlack);
+
+    if (kisoTMcheck_ > 0) {
+        const std::string t = TentouMomentStr(-1);
+        const float mo = TentouMoment(), lt = tentouSpan_, lw = tentouWidth_;
+        y = next();
+        if (y + p.TextHeigh(t) + 10 > bottom) {
+            p.EndPage();
+            y = 0;
+        }
+        put(0, y, "転倒モーメント");
+        p.OutPutBox(25, y + 5, t);
+        mtValue_ = mo;
+        // Without a span there is no ratio and no uplift force to show.
+        if (lt > 0) {
+            const double H = g ? g->NokiHei() : 0.0;
+            put(25, next(), "転倒ｽﾊﾟﾝ L = " + F(lt, "0.000") + " m");
+            const double ratio = H / lt;
+            const bool tall = RoundHalfEven(ratio, 3) > 4.0;
+            put(25, p.CurrentY(),
+                "塔状比 = " + F(H, "0.000") + " / " + F(lt, "0.000") + " = " + F(ratio, "0.000") +
+                    (tall ? " > 4.0" : " =< 4.0"));
+            if (tall) ErrNgMsg("塔状比が 4 を超えている");
+            tentouN_ = VQmyLib::Round(static_cast<double>(mo) / lt, 52);
+            const double half = W / 2.0;
+            std::string line = "Mo / L = " + F(mo, "0.000") + " / " + F(lt, "0.000") + " = " +
+                               RF(tentouN_, 6) + " kN";
+            if (half > tentouN_) {
+                line += " < ΣW / 2 = " + RF(half, 6) + " kN" + "     浮き上がりは 生じない";
+            } else {
+                line += " > ΣW / 2 = " + RF(half, 6) + " kN";
+                ErrNgMsg("転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる");
+            }
+            put(25, p.CurrentY() + 5, line);
+            if (kind == 1 || kind == 3) {
+                put(25, last + 5, "転倒ﾓｰﾒﾝﾄ負担長さ = " + F(lw, "0.000"));
+                std::string box;
+                if (snow)
+                    box = "G + P + " + F(ss, "0.00") + "S = " + F(weightSnowTM_, "0.0") + " kN" +
+                          "   ( " + F(weightSnowTM_, "0.0") + " / " + F(flength_, "0.00") + " * " +
+                          F(alpha, "0.0") + " = " + RF(lineLoadSnowTM_, 5) + " kN/m )" + kCrLf +
+                          "短期σe' = " + RF(lineLoadSnowTM_, 5);
+                else
+                    box = "短期σe' = " + RF(lineLoadL_, 5);
+                const float rest = fs - kisoWeightArea_;
+                const bool ok = rest > kisoSFValue_;
+                box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
+                       RF(lineLoadTM_, 6) + " kN/m = " + RF(kisoSFValue_, 6) + " kN/㎡" +
+                       (ok ? " < " : " > ") + "fe'= " + RF(rest, 6) + " kN/㎡";
+                p.SetFontColor(ok ? kBlack : kRed);
+                p.OutPutBox(25, last + 5, box);
+            }
+        }
+        p.SetFontColor(kBlack);
+    }
+
+    if (!sComment_.empty()) {
+        const std::string c = SComment();
+        y = next();
+        if (y + p.TextHeigh(c) > bottom) {
+            p.EndPage();
+            y = 0;
+        }
+        p.OutPutBox(0, y, c);
+    }
+}
+
+}  // namespace zel
