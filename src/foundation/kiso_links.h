@@ -21,6 +21,8 @@ struct KisoColumnForces {
     std::function<int32_t(int16_t code, int16_t storey, int16_t sense, int32_t column,
                           int16_t direction)>
         vnS;
+    // Wall-induced force of a horizontal case 1..4 and direction.
+    std::function<int32_t(int16_t kase, int16_t storey, int16_t direction, int32_t column)> vn;
 };
 
 inline Hook<KisoColumnForces(ProjectData*)> KisoColumnHook{"KisoColumnHook"};

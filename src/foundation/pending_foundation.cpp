@@ -13,6 +13,8 @@ KisoSteps& KisoCalcs() { return gKisoCalcs; }
 void KisoCalcsReset() {
     gKisoCalcs.mtCalc = nullptr;
     gKisoCalcs.baseLengthCalc = nullptr;
+    gKisoCalcs.fgLongStress = nullptr;
+    gKisoCalcs.fgBarCalc = nullptr;
 }
 
 }  // namespace zel::pending
