@@ -360,6 +360,7 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
                  std::string(9, ' ') + ValFormat(mr, "0.000", 9, 0) + std::string(5, ' ') +
                  ValFormat(ql, "0", 9, 2) + std::string(9, ' ') + ValFormat(qr, "0", 9, 2) +
                  "\r\n\r\n";
+            if (lm == 0) lm = 0;  // no "-0.000" for a reversed zero
             const double ms = lm + um, qs = ls + 1.5 * us;
             t += "     MS = " + FormatNumber(lm, "0.000") + " + " + FormatNumber(um, "0.000") +
                  " = " + FormatNumber(ms, "0.000") + "     QS = " + FormatNumber(ls, "0") +
@@ -496,7 +497,7 @@ std::string VQKiso::HorizonReactionTable(float x1, float y1, float x2, float y2,
     std::string t = JikuLineName(x1, y1, x2, y2) + kCrLf;
     t += "  柱No.    Sc          Ic         TD1         MD1          R1         TD2         MD2"
          "          R2    \r\n";
-    auto cell = [](double v) { return ValFormat(v, "0", 12, 2); };
+    auto cell = [](double v) { return ValFormat(v == 0 ? 0.0 : v, "0", 12, 2); };
     for (size_t j = 0; j < n; ++j) {
         t += ChrFormat(std::to_string(columns[j].no), 5, 2) + ValFormat(sc[j], "0.000", 8, 2) +
              ValFormat(sc[j] * sc[j], "0.000", 12, 2) + cell(-a[1][j]) + cell(-a[1][j] * sc[j]) +
