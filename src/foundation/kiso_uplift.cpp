@@ -458,9 +458,10 @@ std::string VQKiso::HorizonReactionTable(float x1, float y1, float x2, float y2,
         for (int16_t sense = 1; sense <= 2; ++sense) {
             double v;
             if (kanamonoMode_ == 1) {
-                // Tension taken as a negative column force, as the standard method's.
+                // TD as it stands: the reactions then keep the sign of the -TD
+                // the strip widths read without the option.
                 int16_t brace = 0;
-                v = horizon ? -horizon->ColmTDU(1, d, sense, columns[j].no, 1, brace) : 0;
+                v = horizon ? horizon->ColmTDU(1, d, sense, columns[j].no, 1, brace) : 0;
             } else {
                 v = -Uplift(f, horizon, kanamonoMode_, snowCheck_, ColmWP(columns[j].no),
                             static_cast<int16_t>(sense + 2), d, columns[j].no, 1);
