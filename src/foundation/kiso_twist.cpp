@@ -63,8 +63,8 @@ int16_t VQKiso::FGtwistCalc(const std::vector<std::string>& fields, std::string&
          factor + F(mt, "0.000") + " kN･m = " + F(mt * 100, "0.0") + " kN･cm" + crlf;
     t += "     ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄ (Bach 近似式)" + crlf;
     t += "     aMt = " + F(fs, "0.0") + " * " + F(B, "0.0") + "^2 * " + F(D, "0.0") +
-         " / (3 + (2.6 / ( 0.45 + " + F(D, "0.0") + " / " + F(B, "0.0") + " ))) = " +
-         F(amt, "0") + " N･cm = " + F(amt / 1000, "0.00") + " kN･cm" + crlf;
+         " / (3 + (2.6 / ( 0.45 + " + F(D, "0.0") + " / " + F(B, "0.0") + " ))) = " + F(amt, "0") +
+         " N･cm = " + F(amt / 1000, "0.00") + " kN･cm" + crlf;
 
     // Both sides in kN·cm as printed, so that equal values count as equal.
     if (RoundHalfEven(amt / 1000, 2) > RoundHalfEven(mt * 100, 2)) {
@@ -72,17 +72,19 @@ int16_t VQKiso::FGtwistCalc(const std::vector<std::string>& fields, std::string&
     } else {
         const double limit = fs * B * B * D * 4 / 300000;
         if (RoundHalfEven(mt, 6) > RoundHalfEven(limit, 6)) {
-            MsgBox("地中梁のねじれが大きく　RC基準1999 22.5式の制限に抵触します。\r\n"
-                   "断面を変更する必要があります｡",
-                   kOkOnly | kCritical, kTwistTitle);
+            MsgBox(
+                "地中梁のねじれが大きく　RC基準1999 22.5式の制限に抵触します。\r\n"
+                "断面を変更する必要があります｡",
+                kOkOnly | kCritical, kTwistTitle);
             text.clear();
             return -2;
         }
         if (B < 18) {
-            MsgBox("ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄを超えるねじりﾓｰﾒﾝﾄが生じています。\r\n"
-                   "補強筋算定で梁巾が小さくｽﾀﾗｯﾌﾟを構成できません。\r\n"
-                   "断面を変更する必要があります｡",
-                   kOkOnly | kCritical, kTwistTitle);
+            MsgBox(
+                "ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄを超えるねじりﾓｰﾒﾝﾄが生じています。\r\n"
+                "補強筋算定で梁巾が小さくｽﾀﾗｯﾌﾟを構成できません。\r\n"
+                "断面を変更する必要があります｡",
+                kOkOnly | kCritical, kTwistTitle);
             text.clear();
             return -1;
         }
@@ -93,8 +95,8 @@ int16_t VQKiso::FGtwistCalc(const std::vector<std::string>& fields, std::string&
         const double al = mt * 100 * phi / (2 * ft * ao);
         t += "     ｺﾝｸﾘｰﾄ核断面積 Ao = " + F(cb, "0.0") + " * " + F(cd, "0.0") + " = " +
              F(ao, "0.00") + " cm^2" + crlf;
-        t += "     ｺﾝｸﾘｰﾄ核周長　φo = ( " + F(cb, "0.0") + " + " + F(cd, "0.0") + " ) * 2 = " +
-             F(phi, "0.00") + " cm" + crlf;
+        t += "     ｺﾝｸﾘｰﾄ核周長　φo = ( " + F(cb, "0.0") + " + " + F(cd, "0.0") +
+             " ) * 2 = " + F(phi, "0.00") + " cm" + crlf;
         t += "     あばら筋断面積 at = " + F(mt * 100, "0.0") + " * 20.0 / ( 2 * " + F(ft, "0.0") +
              " * " + F(ao, "0.00") + " ) = " + F(at, "0.00") + " cm^2   ( @200当り )" + crlf;
         t += "     軸方向必要全断面積 at = " + F(mt * 100, "0.0") + " * " + F(phi, "0.00") +

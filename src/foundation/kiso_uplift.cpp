@@ -68,8 +68,7 @@ int32_t Uplift(const KisoColumnForces& f, VQHorizon* horizon, int16_t mode, int1
 }
 
 // Columns of the storey on the segment, in order from its start.
-std::vector<VQKiso::VtColumn> LineColumns(float x1, float y1, float x2, float y2,
-                                          int16_t storey) {
+std::vector<VQKiso::VtColumn> LineColumns(float x1, float y1, float x2, float y2, int16_t storey) {
     std::vector<int32_t> numbers;
     ColumnsOnLine(x1, y1, x2, y2, storey, numbers);
     std::vector<VQKiso::VtColumn> out;
@@ -166,16 +165,15 @@ int32_t VQKiso::VtSpanList(int16_t sense, const std::vector<VtColumn>& columns,
     size_t support = 0;
     for (size_t i = 1; i < columns.size(); ++i) {
         if (columns[i].vt[s] >= 1) continue;
-        spans.push_back({length(columns[support], columns[i]),
-                         label(columns[support].no, columns[i].no)});
+        spans.push_back(
+            {length(columns[support], columns[i]), label(columns[support].no, columns[i].no)});
         support = i;
     }
     const size_t last = columns.size() - 1;
     if (sense == 2 && columns[last].vt[s] >= 1)
         spans.push_back({-length(columns[support], columns[last]),
                          label(columns[support].no, columns[last].no)});
-    if (sense == 1 && columns[0].vt[s] >= 1 && !spans.empty())
-        spans[0].length = -spans[0].length;
+    if (sense == 1 && columns[0].vt[s] >= 1 && !spans.empty()) spans[0].length = -spans[0].length;
     return static_cast<int32_t>(spans.size());
 }
 
@@ -211,8 +209,10 @@ std::vector<VQKiso::VtStress> VQKiso::VtSpanSolve(
         const float L = spans[k].length;
         int16_t code;
         if (L >= 0) {
-            code = n == 1 ? kCmqSimple : k == 0 ? kCmqPinFixed : k == n - 1 ? kCmqFixedPin
-                                                                           : kCmqBothFixed;
+            code = n == 1       ? kCmqSimple
+                   : k == 0     ? kCmqPinFixed
+                   : k == n - 1 ? kCmqFixedPin
+                                : kCmqBothFixed;
         } else if (k == 0) {
             const bool tip = k < loads.size() && !loads[k].empty() &&
                              Round3(loads[k].back().pos) == Round3(std::fabs(L));
@@ -270,7 +270,8 @@ const std::string& VQKiso::VtColmValue(int32_t column, int16_t direction) const 
     if (column < 1 || static_cast<size_t>(column) >= vtColmText_.size() || direction < 1 ||
         direction > 2)
         return kZero;
-    const std::string& v = vtColmText_[static_cast<size_t>(column)][static_cast<size_t>(direction)][0];
+    const std::string& v =
+        vtColmText_[static_cast<size_t>(column)][static_cast<size_t>(direction)][0];
     return v.empty() ? kZero : v;
 }
 
@@ -379,15 +380,20 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
 
 std::string VQKiso::FGVtCalc() {
     std::string head = "引き抜き力による地中梁の計算\r\n\r\n";
-    head += "引き抜き力の生じない柱を支点とするｽﾊﾟﾝにて外端に引き抜き力が作用する場合は、片持梁として検討し \r\n";
-    head += "外端に作用しない場合は、外ｽﾊﾟﾝは、外端ﾋﾟﾝ　　内ｽﾊﾟﾝは、両端固定　として算定する。ｽﾊﾟﾝの負値は、片持梁を示す。\r\n";
+    head +=
+        "引き抜き力の生じない柱を支点とするｽﾊﾟﾝにて外端に引き抜き力が作用する場合は、片持梁として検"
+        "討し \r\n";
+    head +=
+        "外端に作用しない場合は、外ｽﾊﾟﾝは、外端ﾋﾟﾝ　　内ｽﾊﾟﾝは、両端固定　として算定する。ｽﾊﾟﾝの負"
+        "値は、片持梁を示す。\r\n";
     head += "単位 引き抜き力(N) ﾓｰﾒﾝﾄ(kN･m)  せん断力(N)\r\n";
     head += "1段目　Pn:引き抜き力    An:作用位置\r\n";
-    head += "2段目　ML:左端ﾓｰﾒﾝﾄ　   MC:中央ﾓｰﾒﾝﾄ　 MR:右端ﾓｰﾒﾝﾄ     QL:左端せん断力  QR:右端せん断力   \r\n";
+    head +=
+        "2段目　ML:左端ﾓｰﾒﾝﾄ　   MC:中央ﾓｰﾒﾝﾄ　 MR:右端ﾓｰﾒﾝﾄ     QL:左端せん断力  QR:右端せん断力  "
+        " \r\n";
     head += kCrLf;
-    vtColmText_.assign(static_cast<size_t>(std::max(LevelCount(gMembers.plain[kind::kColm], 1), 0)) +
-                           1,
-                       {});
+    vtColmText_.assign(
+        static_cast<size_t>(std::max(LevelCount(gMembers.plain[kind::kColm], 1), 0)) + 1, {});
     const MemberArray& beams = gMembers.plain[kind::kGird];
     if (beams.HasLevel(1)) {
         const auto starts = BeamStarts();
@@ -547,7 +553,8 @@ std::string VQKiso::HorizonReactionCalc(int16_t print) {
             }
     if (vtFGCalcType_ == 0) return "";
     std::string t = "水平時地反力の計算 ( 連続梁 )\r\n";
-    t += "    Sc:柱座標  Ic:柱座標^2  TD1:柱引き抜き力→↑ MD1:Sc*TD1  R1:反力　(TD2:MD2:R2 逆加力時)\r\n";
+    t += "    Sc:柱座標  Ic:柱座標^2  TD1:柱引き抜き力→↑ MD1:Sc*TD1  R1:反力　(TD2:MD2:R2 "
+         "逆加力時)\r\n";
     t += kCrLf;
     const MemberArray& beams = gMembers.plain[kind::kGird];
     if (beams.HasLevel(1)) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/hook.h"
-
 #include "foundation/vqkiso.h"
 
 namespace zel::pending {

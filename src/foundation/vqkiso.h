@@ -381,5 +381,4 @@ private:
     std::array<float, 3> allowFs_{}, allowFt_{};
 };
 
-
 }  // namespace zel

@@ -100,19 +100,24 @@ TEST_F(UpliftTest, SpansBetweenTheColumnsThatStayDown) {
         std::vector<Col> cols;
         std::vector<std::pair<float, std::string>> spans;
     } cases[] = {
-        {"all lift, sense 1", 1,
+        {"all lift, sense 1",
+         1,
          {At(1, 0, 9, 9), At(2, 2, 9, 9), At(3, 4, 9, 9), At(4, 6, 9, 9)},
          {}},
-        {"all lift, sense 2: a cantilever from the first to the last", 2,
+        {"all lift, sense 2: a cantilever from the first to the last",
+         2,
          {At(1, 0, 9, 9), At(2, 2, 9, 9), At(3, 4, 9, 9), At(4, 6, 9, 9)},
          {{-6.0f, "     ( 1 - 4 )"}}},
-        {"1 N lifts, 0 N is a support", 1,
+        {"1 N lifts, 0 N is a support",
+         1,
          {At(1, 0, 0, 0), At(2, 2, 1, 0), At(3, 4, 0, 0), At(4, 6, 0, 0)},
          {{4.0f, "     ( 1 - 3 )"}, {2.0f, "     ( 3 - 4 )"}}},
-        {"lifting first column, sense 1", 1,
+        {"lifting first column, sense 1",
+         1,
          {At(1, 0, 5000, 0), At(2, 2, 0, 0), At(3, 4, 0, 0), At(4, 6, 0, 0)},
          {{-2.0f, "     ( 1 - 2 )"}, {2.0f, "     ( 2 - 3 )"}, {2.0f, "     ( 3 - 4 )"}}},
-        {"lifting last column, sense 2", 2,
+        {"lifting last column, sense 2",
+         2,
          {At(1, 0, 0, 0), At(2, 2, 0, 0), At(3, 4, 0, 0), At(4, 6, 0, 5000)},
          {{2.0f, "     ( 1 - 2 )"}, {2.0f, "     ( 2 - 3 )"}, {-2.0f, "     ( 3 - 4 )"}}},
     };
@@ -219,8 +224,8 @@ TEST_F(UpliftLineTest, UpliftSpanTextOfALine) {
     std::vector<std::string> bars;
     pending::KisoCalcs().fgBarCalc = [&](VQKiso&, float m, float q, float b, float d,
                                          int16_t term) {
-        bars.push_back(std::to_string(m) + " " + std::to_string(q) + " " + std::to_string(b) +
-                       " " + std::to_string(d) + " " + std::to_string(term));
+        bars.push_back(std::to_string(m) + " " + std::to_string(q) + " " + std::to_string(b) + " " +
+                       std::to_string(d) + " " + std::to_string(term));
         return std::string("     (bars)\r\n");
     };
     // Long-term spans: the lifting column 2 starts span 2 (ML' 1.0, QL' 2 kN,
@@ -330,7 +335,8 @@ TEST_F(UpliftTest, SymmetricForcesGiveTheNegatedMean) {
     G(3, 1000);
     K().HorizonReactionTable(1, 1, 5, 1, 2);
     for (int32_t c = 1; c <= 3; ++c)
-        for (int16_t sense = 1; sense <= 2; ++sense) EXPECT_EQ(K().HorizonUplift(c, sense, 2), -2000);
+        for (int16_t sense = 1; sense <= 2; ++sense)
+            EXPECT_EQ(K().HorizonUplift(c, sense, 2), -2000);
 }
 
 TEST_F(UpliftTest, DiagonalLineWritesUnderItsOwnCode) {
@@ -351,7 +357,8 @@ TEST_F(UpliftTest, DiagonalLineWritesUnderItsOwnCode) {
     K().VtFGCalcType(1);
     const std::string page = K().HorizonReactionCalc(1);
     EXPECT_EQ(page.rfind("水平時地反力の計算 ( 連続梁 )\r\n", 0), 0u);
-    EXPECT_NE(page.find(Row("5", "5.657", "32.000", {"-5000", "-28284", "5000", "-5000", "-28284", "5000"})),
+    EXPECT_NE(page.find(Row("5", "5.657", "32.000",
+                            {"-5000", "-28284", "5000", "-5000", "-28284", "5000"})),
               std::string::npos)
         << page;
 }
@@ -374,7 +381,7 @@ TEST_F(UpliftTest, UpliftTableWithoutTheContinuousOption) {
     Wall(3, 2, 1, -8000);
     Wall(3, 1, 2, -1000);
     EXPECT_EQ(K().HorizonReactionCalc(1), "");
-    EXPECT_EQ(K().HorizonUplift(1, 1, 2), 5000);   // case 3
+    EXPECT_EQ(K().HorizonUplift(1, 1, 2), 5000);    // case 3
     EXPECT_EQ(K().HorizonUplift(1, 2, 2), -11000);  // case 4 takes case 3 reversed
     EXPECT_EQ(K().HorizonUplift(2, 1, 1), 1000);
     EXPECT_EQ(K().HorizonUplift(2, 2, 1), -1000);
@@ -390,30 +397,32 @@ TEST_F(UpliftTest, TorsionOfAnEccentricGroundBeam) {
     std::string text;
     // Mt = 10 * 0.1 * 2 / 2 = 1.0 kN·m = 100 kN·cm < 447.57.
     EXPECT_EQ(K().FGtwistCalc({"0", "0", "10", "2", "200", "600", "0.1", "2", "1"}, text), 1);
-    EXPECT_NE(text.find("ねじりﾓｰﾒﾝﾄ Mt = 10.00 * 0.100 * 2.000 / 2 = 1.000 kN･m = 100.0 kN･cm\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("ねじりﾓｰﾒﾝﾄ Mt = 10.00 * 0.100 * 2.000 / 2 = 1.000 kN･m = 100.0 kN･cm\r\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\r\n    Mt < aMt  --> OK\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Ao"), std::string::npos);
 
     // Mt = T = 22.4: within the limit, and reinforced.
     ASSERT_EQ(K().FGtwistCalc({"0", "0", "22.4", "1", "200", "600", "1", "2", "4"}, text), 1);
-    EXPECT_EQ(text,
-              "     地中梁のねじれの検討\r\n\r\n"
-              "     w = 22.40 kN/m   (長期)\r\n"
-              "     横支持間隔 L = 1.000 m       偏心距離 e = 1.000 m\r\n"
-              "     ねじりﾓｰﾒﾝﾄ Mt = 22.40 * 1.000 * 1.000 = 22.400 kN･m = 2240.0 kN･cm\r\n"
-              "     ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄ (Bach 近似式)\r\n"
-              "     aMt = 70.0 * 20.0^2 * 60.0 / (3 + (2.6 / ( 0.45 + 60.0 / 20.0 ))) = 447568 "
-              "N･cm = 447.57 kN･cm\r\n"
-              "     ｺﾝｸﾘｰﾄ核断面積 Ao = 10.0 * 48.0 = 480.00 cm^2\r\n"
-              "     ｺﾝｸﾘｰﾄ核周長　φo = ( 10.0 + 48.0 ) * 2 = 116.00 cm\r\n"
-              "     あばら筋断面積 at = 2240.0 * 20.0 / ( 2 * 20.0 * 480.00 ) = 2.33 cm^2   ( "
-              "@200当り )\r\n"
-              "     軸方向必要全断面積 at = 2240.0 * 116.00 / ( 2 * 20.0 * 480.00 ) = 13.53 cm^2\r\n"
-              "     直交地中梁のねじりﾓｰﾒﾝﾄの負担\r\n"
-              "     Mt = 22.40 * 1.000 * 2.000 = 44.800 kN･m = 4480.0 kN･cm\r\n"
-              "     at = 4480.0 / ( 20.0 * 53.0 * 7/8 ) = 4.83 cm^2\r\n");
+    EXPECT_EQ(
+        text,
+        "     地中梁のねじれの検討\r\n\r\n"
+        "     w = 22.40 kN/m   (長期)\r\n"
+        "     横支持間隔 L = 1.000 m       偏心距離 e = 1.000 m\r\n"
+        "     ねじりﾓｰﾒﾝﾄ Mt = 22.40 * 1.000 * 1.000 = 22.400 kN･m = 2240.0 kN･cm\r\n"
+        "     ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄ (Bach 近似式)\r\n"
+        "     aMt = 70.0 * 20.0^2 * 60.0 / (3 + (2.6 / ( 0.45 + 60.0 / 20.0 ))) = 447568 "
+        "N･cm = 447.57 kN･cm\r\n"
+        "     ｺﾝｸﾘｰﾄ核断面積 Ao = 10.0 * 48.0 = 480.00 cm^2\r\n"
+        "     ｺﾝｸﾘｰﾄ核周長　φo = ( 10.0 + 48.0 ) * 2 = 116.00 cm\r\n"
+        "     あばら筋断面積 at = 2240.0 * 20.0 / ( 2 * 20.0 * 480.00 ) = 2.33 cm^2   ( "
+        "@200当り )\r\n"
+        "     軸方向必要全断面積 at = 2240.0 * 116.00 / ( 2 * 20.0 * 480.00 ) = 13.53 cm^2\r\n"
+        "     直交地中梁のねじりﾓｰﾒﾝﾄの負担\r\n"
+        "     Mt = 22.40 * 1.000 * 2.000 = 44.800 kN･m = 4480.0 kN･cm\r\n"
+        "     at = 4480.0 / ( 20.0 * 53.0 * 7/8 ) = 4.83 cm^2\r\n");
     EXPECT_TRUE(platform.messages->asked().empty());
 
     // aMt/1000 equal to Mt·100: B 20, D 17 gives 3 + 2.6 / 1.3 = 5, aMt =
@@ -430,10 +439,14 @@ TEST_F(UpliftTest, TorsionOfAnEccentricGroundBeam) {
         int16_t result;
         const char* box;
     } cases[] = {
-        {"above the limit", {"0", "0", "22.5", "1", "200", "600", "1", "2", "4"}, -2,
+        {"above the limit",
+         {"0", "0", "22.5", "1", "200", "600", "1", "2", "4"},
+         -2,
          "地中梁のねじれが大きく　RC基準1999 22.5式の制限に抵触します。\r\n"
          "断面を変更する必要があります｡"},
-        {"17.9 cm", {"0", "0", "10", "1", "179", "600", "1", "2", "4"}, -1,
+        {"17.9 cm",
+         {"0", "0", "10", "1", "179", "600", "1", "2", "4"},
+         -1,
          "ｺﾝｸﾘｰﾄのせん断による許容ねじりﾓｰﾒﾝﾄを超えるねじりﾓｰﾒﾝﾄが生じています。\r\n"
          "補強筋算定で梁巾が小さくｽﾀﾗｯﾌﾟを構成できません。\r\n断面を変更する必要があります｡"},
         {"18.0 cm", {"0", "0", "10", "1", "180", "600", "1", "2", "4"}, 1, nullptr},
