@@ -368,7 +368,8 @@ void DocumentHooksInstall() {
             },
             [colm](int16_t kase, int16_t storey, int16_t direction, int32_t column) {
                 return colm->ColmVN(kase, storey, direction, column);
-            }};
+            },
+            [colm](AxialTable& table) { return colm->ColmPList(2, table, 0); }};
     };
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/hook.h"
+#include "loads/axial_tables.h"
 
 namespace zel {
 
@@ -23,6 +24,8 @@ struct KisoColumnForces {
         vnS;
     // Wall-induced force of a horizontal case 1..4 and direction.
     std::function<int32_t(int16_t kase, int16_t storey, int16_t direction, int32_t column)> vn;
+    // Copy of the horizontal forces by case (each plus G + P2); 0 on failure.
+    std::function<int16_t(AxialTable& table)> pList;
 };
 
 inline Hook<KisoColumnForces(ProjectData*)> KisoColumnHook{"KisoColumnHook"};

@@ -529,13 +529,14 @@ std::string VQKiso::HorizonReactionOne(int32_t beam, int16_t print) {
 }
 
 std::string VQKiso::HorizonReactionCalc(int16_t print) {
+    const KisoColumnForces f = KisoColumns(owner_);
+    if (f.pList && f.pList(colmPTable_) == 0) return "";
     const int32_t m = LevelCount(gMembers.plain[kind::kColm], 1);
     if (m <= 0) {
         ErrNgMsg("1Fに柱がない");
         return "";
     }
     horizonUplift_.assign(static_cast<size_t>(m) + 1, {});
-    const KisoColumnForces f = KisoColumns(owner_);
     if (f.start && kanamonoMode_ == 0) f.start();
     VQHorizon* horizon = HorizonDoc(owner_).horizon;
     for (int32_t c = 1; c <= m; ++c)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/axial_tables.h"
 #include "project/doc_property.h"
 
 namespace zel {
@@ -303,6 +304,8 @@ public:
     // Column value by sense 1..2 and direction code 1..4 (N); 0 outside.
     int32_t HorizonUplift(int32_t column, int16_t sense, int16_t direction) const;
     const std::vector<VtReactRow>& VtReactTab() const { return vtReactTab_; }
+    // The column forces by horizontal case as the last reaction run took them.
+    const AxialTable& ColmPTable() const { return colmPTable_; }
     // Torsion of an eccentric ground beam from the fields of a ground-beam
     // record: 1 done, -1 too narrow to reinforce, -2 above the limit, 0 on
     // a record that cannot be calculated.
@@ -378,6 +381,7 @@ private:
     // [column][direction 1..2]: value and text.
     std::vector<std::array<std::array<std::string, 2>, 3>> vtColmText_;
     std::vector<VtReactRow> vtReactTab_;
+    AxialTable colmPTable_;
     std::array<float, 3> allowFs_{}, allowFt_{};
 };
 

@@ -381,6 +381,9 @@ TEST_F(UpliftTest, UpliftTableWithoutTheContinuousOption) {
     Wall(3, 2, 1, -8000);
     Wall(3, 1, 2, -1000);
     EXPECT_EQ(K().HorizonReactionCalc(1), "");
+    // The copy of the column table: G + P2 + the wall force of the case.
+    EXPECT_EQ(K().ColmPTable().mode, 2);
+    EXPECT_EQ(K().ColmPTable().At(3, 1, 2, 1), -5000);
     EXPECT_EQ(K().HorizonUplift(1, 1, 2), 5000);    // case 3
     EXPECT_EQ(K().HorizonUplift(1, 2, 2), -11000);  // case 4 takes case 3 reversed
     EXPECT_EQ(K().HorizonUplift(2, 1, 1), 1000);
