@@ -365,7 +365,11 @@ void DocumentHooksInstall() {
             [colm](int16_t code, int16_t storey, int16_t sense, int32_t column, int16_t direction) {
                 std::string korW;
                 return colm->ColmVN_S(code, storey, sense, column, direction, korW);
-            }};
+            },
+            [colm](int16_t kase, int16_t storey, int16_t direction, int32_t column) {
+                return colm->ColmVN(kase, storey, direction, column);
+            },
+            [colm](AxialTable& table) { return colm->ColmPList(2, table, 0); }};
     };
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/hook.h"
+#include "loads/axial_tables.h"
 
 namespace zel {
 
@@ -21,6 +22,10 @@ struct KisoColumnForces {
     std::function<int32_t(int16_t code, int16_t storey, int16_t sense, int32_t column,
                           int16_t direction)>
         vnS;
+    // Wall-induced force of a horizontal case 1..4 and direction.
+    std::function<int32_t(int16_t kase, int16_t storey, int16_t direction, int32_t column)> vn;
+    // Copy of the horizontal forces by case (each plus G + P2); 0 on failure.
+    std::function<int16_t(AxialTable& table)> pList;
 };
 
 inline Hook<KisoColumnForces(ProjectData*)> KisoColumnHook{"KisoColumnHook"};

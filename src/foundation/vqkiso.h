@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/axial_tables.h"
 #include "project/doc_property.h"
 
 namespace zel {
@@ -269,6 +270,99 @@ public:
     float WeightSnowTM() const { return weightSnowTM_; }
     float LineLoadSnowTM() const { return lineLoadSnowTM_; }
     float LineLoadTM() const { return lineLoadTM_; }
+    // ---- ground beams under horizontal load: uplift, reactions, torsion ----
+    // A column of a ground-beam line with its hardware-case forces by sense
+    // (index 1, 2; N, 1 or more lifts).
+    struct VtColumn {
+        int32_t no = 0;
+        float x = 0, y = 0;
+        std::array<int32_t, 3> vt{};
+    };
+    // A span between supports (m; negative for a cantilever) and its label.
+    struct VtSpanRec {
+        float length = 0;
+        std::string label;
+    };
+    // A lifting column as a point load of a span: force N, position from the
+    // span start m, column number, index of the column on the line (1-based).
+    struct VtLoad {
+        int32_t force = 0;
+        float pos = 0;
+        int32_t column = 0;
+        int32_t index = 0;
+    };
+    // Span stresses: moments ML, MC, MR (N·m), simple-beam shears QL, QR (N).
+    struct VtStress {
+        float ml = 0, mc = 0, mr = 0, ql = 0, qr = 0;
+        int16_t code = 0;  // support condition the span was solved with
+    };
+    // Long-term stresses of span k of a line (between its columns k and k+1):
+    // moments kN·m, shears kN.
+    struct FGLongSpan {
+        float l = 0;
+        int32_t c1 = 0, c2 = 0;
+        float w = 0, ml = 0, mc = 0, mr = 0, ql = 0, qr = 0;
+    };
+    // Reactions of one column of a line (continuous-beam mode): N.
+    struct VtReactRow {
+        int32_t column = 0;
+        float sc = 0;
+        int32_t td1 = 0, r1 = 0, td2 = 0, r2 = 0;
+    };
+    // Net uplift of a column (N, positive lifts): cases 1, 2 the hardware
+    // design, 3, 4 the column design, by the hardware method in use.
+    int32_t ColmUpliftForce(int16_t kase, int16_t direction, int32_t column, int16_t storey);
+    // Columns of the line from (x1, y1), its end moved along the following
+    // beams, in order along it with their forces; 0 when fewer than two.
+    int32_t VtCalcCheck(int16_t direction, float x1, float y1, float& x2, float& y2,
+                        std::vector<VtColumn>& columns);
+    // Spans between the columns that do not lift for the sense; their count.
+    int32_t VtSpanList(int16_t sense, const std::vector<VtColumn>& columns,
+                       std::vector<VtSpanRec>& spans) const;
+    // The lifting columns as point loads, one list per span.
+    std::vector<std::vector<VtLoad>> VtSpanLoads(int16_t sense, float x1, float y1,
+                                                 const std::vector<VtColumn>& columns,
+                                                 const std::vector<VtSpanRec>& spans) const;
+    // Each span solved alone under its point loads.
+    std::vector<VtStress> VtSpanSolve(const std::vector<VtSpanRec>& spans,
+                                      const std::vector<std::vector<VtLoad>>& loads) const;
+    // Keeps value and text for each column loading the span, the largest
+    // value of a column winning.
+    void VtColumnTextSet(int16_t direction, const std::vector<VtLoad>& loads, double value,
+                         const std::string& text);
+    // Per column and direction 1..2: the governing value and its span text.
+    const std::string& VtColmValue(int32_t column, int16_t direction) const;
+    const std::string& VtColmText(int32_t column, int16_t direction) const;
+    // The uplift page of the foundation chapter.
+    std::string FGVtCalc();
+    // One ground-beam line in one direction (1 Y, 2 X); (x2, y2) comes back at
+    // the end of the line. Width and depth in cm (0: the ground-beam defaults).
+    std::string FGVtCalcOne(int16_t direction, float x1, float y1, float& x2, float& y2,
+                            int16_t noRecord, float width, float depth);
+    // Column uplift table for the strip widths and, with the continuous-beam
+    // option, the reaction tables of every line (printed with print 1).
+    std::string HorizonReactionCalc(int16_t print);
+    std::string HorizonReactionOne(int32_t beam, int16_t print);
+    // Linear ground reaction of one line under the short-term column forces:
+    // mode 1 the printed table, 2 the rows kept in VtReactTab; every mode
+    // writes the reactions into HorizonUplift.
+    std::string HorizonReactionTable(float x1, float y1, float x2, float y2, int16_t mode);
+    // Column value by sense 1..2 and direction code 1..4 (N); 0 outside.
+    int32_t HorizonUplift(int32_t column, int16_t sense, int16_t direction) const;
+    const std::vector<VtReactRow>& VtReactTab() const { return vtReactTab_; }
+    // The column forces by horizontal case as the last reaction run took them.
+    const AxialTable& ColmPTable() const { return colmPTable_; }
+    // Torsion of an eccentric ground beam from the fields of a ground-beam
+    // record: 1 done, -1 too narrow to reinforce, -2 above the limit, 0 on
+    // a record that cannot be calculated.
+    int16_t FGtwistCalc(const std::vector<std::string>& fields, std::string& text);
+    // Allowable stresses by term k (1 long, 2 short): concrete shear fs
+    // (N/cm²) and bar tension ft (kN/cm²); AllowStressSet takes them from
+    // the concrete and bar strengths.
+    void AllowStressSet();
+    void AllowStress(int16_t k, float fs, float ft);
+    float AllowFs(int16_t k) const { return k == 1 || k == 2 ? allowFs_[k] : 0.0f; }
+    float AllowFt(int16_t k) const { return k == 1 || k == 2 ? allowFt_[k] : 0.0f; }
 
 private:
     ProjectData* owner_;
@@ -331,6 +425,15 @@ private:
     float tentouN_ = 0, weightSnowTM_ = 0, lineLoadSnowTM_ = 0, lineLoadTM_ = 0;
     std::string Fpage1Calc1();
     void Fpage1Print(VqPrint& p);
+    // ---- ground beams under horizontal load ----
+    // [column][sense 1..2][direction 1..4], grown to the column written.
+    std::vector<std::array<std::array<int32_t, 5>, 3>> horizonUplift_;
+    void HorizonUpliftSet(int32_t column, int16_t sense, int16_t direction, int32_t value);
+    // [column][direction 1..2]: value and text.
+    std::vector<std::array<std::array<std::string, 2>, 3>> vtColmText_;
+    std::vector<VtReactRow> vtReactTab_;
+    AxialTable colmPTable_;
+    std::array<float, 3> allowFs_{}, allowFt_{};
 };
 
 }  // namespace zel
