@@ -175,12 +175,14 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
             }
         }
         if (m == 1) {
-            const VQBeam* beams = doc->VQGird();
+            VQBeam* beams = doc->VQGird();
             if (beams && beams->Count() != 0) {
-                for (const auto* check : {&c.optionGirdCheck, &c.optionWindBeamCheck}) {
-                    const std::string t = *check ? (*check)() : std::string();
-                    if (!t.empty()) Line(text, t);
-                }
+                std::string t;
+                beams->OptionGirdCheck(t, true);
+                if (!t.empty()) Line(text, t);
+                t.clear();
+                beams->OptionWindBeamCheck(t, true);
+                if (!t.empty()) Line(text, t);
             } else {
                 Line(text, "梁の個別算定指定がありません。");
             }

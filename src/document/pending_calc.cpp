@@ -12,8 +12,6 @@ CalcSteps& Calcs() { return gCalcs; }
 
 void CalcsReset() {
     CalcSteps& c = gCalcs;
-    c.optionGirdCheck = nullptr;
-    c.optionWindBeamCheck = nullptr;
     c.kisoLength = nullptr;
     c.kisoBetaArea = nullptr;
 }
