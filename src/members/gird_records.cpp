@@ -136,7 +136,7 @@ int16_t VQBeam::OptionGirdCheck(std::string& message, bool reset) {
     std::string moved, missing;
     int16_t k = 0, j = 0;
     std::vector<bool> drop(records_.size(), false);
-    const size_t count = records_.size();
+    const auto count = static_cast<size_t>(Count());
     for (size_t i = 0; i < count; ++i) {
         const GirdRecord r = records_[i];
         const int32_t c = GirdSpanMatch(r.level, r.number, Segment(r.x1, r.y1, r.x2, r.y2));

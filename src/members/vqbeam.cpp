@@ -97,7 +97,7 @@ int16_t VQBeam::Add(const std::string& record) {
     records_.emplace_back();
     GirdRecordStore(records_.size() - 1, f);
     DocumentChanged(owner_);
-    return Count();
+    return static_cast<int16_t>(records_.size());
 }
 
 std::string VQBeam::ListString(const GirdRecord& r) {
@@ -109,6 +109,7 @@ std::string VQBeam::ListString(const GirdRecord& r) {
 
 std::vector<std::string> VQBeam::Records() const {
     std::vector<std::string> out;
+    if (Count() == 0) return out;
     for (const GirdRecord& r : records_) out.push_back(ListString(r));
     return out;
 }

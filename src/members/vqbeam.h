@@ -58,7 +58,12 @@ public:
 
     // Individually registered beams (1-based), each as its ten-field text.
     std::vector<std::string> Records() const;
-    int16_t Count() const { return static_cast<int16_t>(records_.size()); }
+    // A lone record at x1 = 0 is an emptied list's blank slot: none.
+    int16_t Count() const {
+        return records_.size() == 1 && records_[0].x1 == 0
+                   ? int16_t{0}
+                   : static_cast<int16_t>(records_.size());
+    }
     // Registered beams of a level (0: every level).
     int16_t OptionCount(int16_t level) const;
     // Removes the level's registered beams (0: everything, as CountClear);
