@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../document/chain_fixture.h"
+#include "chapter_capture.h"
 #include "common/numrules.h"
 #include "materials/structure.h"
 #include "members/vqbeam.h"
@@ -371,6 +372,43 @@ TEST_F(WindBeamCalcTest, OverloadIsReported) {
     Run r = Calc(30, 90, 3.0f, 0, 4);
     EXPECT_GT(r.ratio, 1);
     EXPECT_TRUE(Has(Collected(ErrMsgKind::Fatal), "耐風梁 2 F No. 1  曲げモーメント NG"));
+}
+
+// The section on the report's engine: heading, each beam's name and check,
+// a beam of an unknown species left out, the ratios written back.
+TEST_F(WindBeamCalcTest, PrintedSection) {
+    ChapterCapture capture;
+    ASSERT_LE(ChapterJobOpen(0, 0, "梁"), 10);
+    EXPECT_EQ(B().WindBeamOut(), ChapterEngine().pageCount());  // nothing to print
+    B().WindBeamAdd(2, 1, 1.5f, 1, 120, 240, 0, 0, 1, 1, 5, 1, 0);
+    B().WindBeamAdd(2, 2, 1.5f, 999, 120, 240, 0, 0, 1, 5, 5, 5, 0);
+    EXPECT_GE(B().WindBeamOut(), 1);
+    std::string texts;
+    for (const auto& page : capture.engine->Library().Document().pages)
+        for (const auto& i : page.items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i)) texts += t->text + "\n";
+    EXPECT_TRUE(Has(texts, "耐風梁の検討"));
+    EXPECT_TRUE(Has(texts, "左右高さが異なる場合、受圧高さを平均高さで検討する"));
+    EXPECT_TRUE(Has(texts, "2G1" + JikuLineName(1, 1, 5, 1))) << texts;
+    EXPECT_TRUE(Has(texts, "スパン L = 4.000 m"));
+    EXPECT_FALSE(Has(texts, "2G2"));
+    EXPECT_TRUE(Has(Collected(ErrMsgKind::Fatal), "耐風梁樹種取得エラー: 樹種No. 999"));
+    // The first record now carries the ratio of its check.
+    Run r = Calc(120, 240, 1.5f, 0, 4);
+    const std::vector<std::string> f = [&] {
+        std::vector<std::string> v;
+        std::string t = B().WindBeamData(1);
+        for (size_t p = 0;;) {
+            const size_t e = t.find(',', p);
+            v.push_back(t.substr(p, e == std::string::npos ? e : e - p));
+            if (e == std::string::npos) break;
+            p = e + 1;
+        }
+        return v;
+    }();
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_EQ(f[7], FormatNumber(r.ratio, "0.00"));
+    EXPECT_NE(f[7], "0.00");
 }
 
 // The wall under the beam along y = 1 holds beam 1; nothing stands under
