@@ -79,7 +79,8 @@ std::string VQBeam::ListString(int16_t index) const {
 }
 
 std::string VQBeam::Name(int16_t index) const {
-    return index < 1 || index > Count() ? std::string() : records_[static_cast<size_t>(index - 1)].name;
+    return index < 1 || index > Count() ? std::string()
+                                        : records_[static_cast<size_t>(index - 1)].name;
 }
 
 void VQBeam::Name(int16_t index, const std::string& name) {
@@ -89,7 +90,8 @@ void VQBeam::Name(int16_t index, const std::string& name) {
 }
 
 int16_t VQBeam::Kai(int16_t index) const {
-    return index < 1 || index > Count() ? int16_t{0} : records_[static_cast<size_t>(index - 1)].level;
+    return index < 1 || index > Count() ? int16_t{0}
+                                        : records_[static_cast<size_t>(index - 1)].level;
 }
 
 int16_t VQBeam::Jyusyu(int16_t index) const {
@@ -140,8 +142,8 @@ int16_t VQBeam::OptionGirdCheck(std::string& message, bool reset) {
     for (size_t i = 0; i < count; ++i) {
         const GirdRecord r = records_[i];
         const int32_t c = GirdSpanMatch(r.level, r.number, Segment(r.x1, r.y1, r.x2, r.y2));
-        const std::string head = std::to_string(r.level) + "F:No" + std::to_string(r.number) +
-                                 " " + JikuLineName(r.x1, r.y1, r.x2, r.y2);
+        const std::string head = std::to_string(r.level) + "F:No" + std::to_string(r.number) + " " +
+                                 JikuLineName(r.x1, r.y1, r.x2, r.y2);
         if (c != 0 && c != r.number) {
             ++k;
             moved += head + " --> No" + std::to_string(c) + kCrLf;
@@ -202,8 +204,8 @@ int16_t VQBeam::BendGirdNo(int16_t level, int32_t number, float x1, float y1, fl
     return 0;
 }
 
-void VQBeam::BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t d,
-                              int16_t species, int16_t largerOnly) {
+void VQBeam::BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t d, int16_t species,
+                              int16_t largerOnly) {
     for (BendGird& g : bendGirds_) {
         if (g.level != level || g.number != number) continue;
         g.b = b;

@@ -79,18 +79,16 @@ int16_t VQBeam::WindBeamAdd(int16_t level, int32_t number, float H, int16_t spec
                             int16_t D, float brace, float ratio, float x1, float y1, float x2,
                             float y2, int16_t canti) {
     const std::string key = std::to_string(level) + "," + std::to_string(number);
-    const std::string where = F(x1, "0.000") + "," + F(y1, "0.000") + "," + F(x2, "0.000") + "," +
-                              F(y2, "0.000");
+    const std::string where =
+        F(x1, "0.000") + "," + F(y1, "0.000") + "," + F(x2, "0.000") + "," + F(y2, "0.000");
     const std::string text = key + "," + F(H, "0.000") + "," + std::to_string(species) + "," +
-                             std::to_string(B) + "," + std::to_string(D) + "," +
-                             F(brace, "0.000") + "," + F(ratio, "0.00") + "," + where + "," +
-                             std::to_string(canti);
+                             std::to_string(B) + "," + std::to_string(D) + "," + F(brace, "0.000") +
+                             "," + F(ratio, "0.00") + "," + where + "," + std::to_string(canti);
     DocumentChanged(owner_);
     for (size_t i = 0; i < windBeams_.size(); ++i) {
         const std::vector<std::string> f = SplitFields(windBeams_[i]);
         if (f.size() < 12) continue;
-        if (f[0] + "," + f[1] == key &&
-            f[8] + "," + f[9] + "," + f[10] + "," + f[11] == where) {
+        if (f[0] + "," + f[1] == key && f[8] + "," + f[9] + "," + f[10] + "," + f[11] == where) {
             windBeams_[i] = text;
             return static_cast<int16_t>(i + 1);
         }
@@ -197,13 +195,10 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
     if (tau > 1) ErrFatalMsg(head + "  せん断 NG", kCaption);
 
     const std::string b10 = ShortestTextD(B / 10.0), d10 = ShortestTextD(D / 10.0);
-    std::vector<std::string> lines = {"", "",
-                                      "スパン L = " + F(L, "0.000") + " m" +
-                                          (canti == 1 ? "  (片持)" : ""),
-                                      "",
-                                      "速度圧 q = " + ShortestText(q) + " N/m^2     Cf = " +
-                                          F(Cf, "0.000") + "     受圧高 H = " + F(H, "0.000") +
-                                          " m"};
+    std::vector<std::string> lines = {
+        "", "", "スパン L = " + F(L, "0.000") + " m" + (canti == 1 ? "  (片持)" : ""), "",
+        "速度圧 q = " + ShortestText(q) + " N/m^2     Cf = " + F(Cf, "0.000") +
+            "     受圧高 H = " + F(H, "0.000") + " m"};
     if (grade >= 2) lines.push_back("耐風等級 2 割増係数 = " + F(f, "0.0"));
     lines.insert(lines.end(), {"", stress, ""});
     lines.push_back("BxD = " + std::to_string(B) + " x " + std::to_string(D));
@@ -218,10 +213,10 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
                     (canti == 1 ? "^2 / 2 = " : "^2 / 8 = ") + F(M, "0") + " N・m");
     lines.push_back("Q  = " + wText + " * " + F(L, "0.000") + (canti == 1 ? " = " : " / 2 = ") +
                     F(Q, "0") + " N");
-    lines.push_back((canti == 1 ? "δ = " + F(w / 100, "0.00") + " * " + F(cm, "0.0") + "^4 / 8EI = "
-                                : "δ = 5 * " + F(w / 100, "0.00") + " * " + F(cm, "0.0") +
-                                      "^4 / 384EI = ") +
-                    F(delta, "0.00") + " cm ( 1/" + F(ratioL, "0") + " )");
+    lines.push_back(
+        (canti == 1 ? "δ = " + F(w / 100, "0.00") + " * " + F(cm, "0.0") + "^4 / 8EI = "
+                    : "δ = 5 * " + F(w / 100, "0.00") + " * " + F(cm, "0.0") + "^4 / 384EI = ") +
+        F(delta, "0.00") + " cm ( 1/" + F(ratioL, "0") + " )");
     lines.push_back("");
     lines.push_back("σb = " + F(M, "0") + " * 100 / ( " + F(fb, "0") + " * " + F(Z, "0") +
                     " ) = " + F(sigma, "0.00") + Verdict(sigma, false));
@@ -252,8 +247,8 @@ int16_t VQBeam::WindBeamOut() {
         if (!ParseWind(record, w)) continue;
         float span = static_cast<float>(std::hypot(double(w.x2) - w.x1, double(w.y2) - w.y1));
         std::string text, name;
-        const float ratio = WindBeamCalc(w.level, w.number, w.species, w.B, w.D, w.H, w.brace,
-                                         w.x1, w.y1, w.x2, w.y2, w.canti, text, span, name);
+        const float ratio = WindBeamCalc(w.level, w.number, w.species, w.B, w.D, w.H, w.brace, w.x1,
+                                         w.y1, w.x2, w.y2, w.canti, text, span, name);
         if (ratio == -1) continue;
         const float y = p.CurrentY();
         p.OutPutBox(5, y, name);
@@ -293,8 +288,8 @@ int16_t VQBeam::OptionWindBeamCheck(std::string& message, bool reset) {
         if (wall) {
             const int32_t n = GirdAlongMember(w.level, seg);
             if (n != w.number) {
-                message += head + " --> " + std::to_string(w.level) + "G" + std::to_string(n) +
-                           kCrLf;
+                message +=
+                    head + " --> " + std::to_string(w.level) + "G" + std::to_string(n) + kCrLf;
                 ++lines;
                 if (reset) {
                     std::vector<std::string> f = SplitFields(windBeams_[i]);

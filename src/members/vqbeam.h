@@ -60,9 +60,8 @@ public:
     std::vector<std::string> Records() const;
     // A lone record at x1 = 0 is an emptied list's blank slot: none.
     int16_t Count() const {
-        return records_.size() == 1 && records_[0].x1 == 0
-                   ? int16_t{0}
-                   : static_cast<int16_t>(records_.size());
+        return records_.size() == 1 && records_[0].x1 == 0 ? int16_t{0}
+                                                           : static_cast<int16_t>(records_.size());
     }
     // Registered beams of a level (0: every level).
     int16_t OptionCount(int16_t level) const;
@@ -101,8 +100,8 @@ public:
     // Replaces the record of the same level, number and segment (its index)
     // or appends (0).
     int16_t WindBeamAdd(int16_t level, int32_t number, float H, int16_t species, int16_t B,
-                        int16_t D, float brace, float ratio, float x1, float y1, float x2,
-                        float y2, int16_t canti);
+                        int16_t D, float brace, float ratio, float x1, float y1, float x2, float y2,
+                        int16_t canti);
     int16_t WindBeamDel(int16_t level, int32_t number);
     std::string WindBeamData(int16_t index) const;
     int16_t WindBeamCount() const { return static_cast<int16_t>(windBeams_.size()); }
@@ -112,8 +111,8 @@ public:
     // governing ratio, -1 when the species is not registered. span: 0 takes
     // the beam's length and hands it back.
     float WindBeamCalc(int16_t level, int32_t number, int16_t species, int16_t B, int16_t D,
-                       float H, float brace, float x1, float y1, float x2, float y2,
-                       int16_t canti, std::string& text, float& span, std::string& name);
+                       float H, float brace, float x1, float y1, float x2, float y2, int16_t canti,
+                       std::string& text, float& span, std::string& name);
     // Prints every wind-resisting beam on the chapter's engine; its page count.
     int16_t WindBeamOut();
     // Wind-resisting beams whose wall or beam changed; with reset they follow
@@ -231,8 +230,7 @@ public:
     // Entry with the segment of registered beam index; 0 none.
     int16_t BendGirdOptionIndex(int16_t index) const;
     // Entry of that level and number covering the span; 0 none.
-    int16_t BendGirdNo(int16_t level, int32_t number, float x1, float y1, float x2,
-                       float y2) const;
+    int16_t BendGirdNo(int16_t level, int32_t number, float x1, float y1, float x2, float y2) const;
     // Section of every entry of that level and number; largerOnly keeps a
     // deeper depth.
     void BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t d, int16_t species,

@@ -44,8 +44,8 @@ TEST_F(GirdRecordTest, RecordNumberFollowsTheName) {
         const char* text;
         const char* number;
     } cases[] = {
-        {"2,2G3,1,1,5,1,1,120,240,2", "3"},   {"2,2CG5,1,1,5,1,1,120,240,3", "-5"},
-        {"2,2CG5,1,1,5,1,1,120,240,5", "-5"}, {"2,2CG5,1,1,5,1,1,120,240,-5", "-5"},
+        {"2,2G3,1,1,5,1,1,120,240,2", "3"},    {"2,2CG5,1,1,5,1,1,120,240,3", "-5"},
+        {"2,2CG5,1,1,5,1,1,120,240,5", "-5"},  {"2,2CG5,1,1,5,1,1,120,240,-5", "-5"},
         {"3,3G12,1,1,5,1,1,120,240,12", "12"},
     };
     for (const auto& c : cases) {
@@ -54,8 +54,8 @@ TEST_F(GirdRecordTest, RecordNumberFollowsTheName) {
         ASSERT_EQ(f.size(), 10u);
         EXPECT_EQ(f[9], c.number) << c.text;
     }
-    for (const char* refused : {"", "0,2G1,1,1,5,1,1,120,240,1", "2,,1,1,5,1,1,120,240,1",
-                                "2,2G1,1,1,5,1,1,120"}) {
+    for (const char* refused :
+         {"", "0,2G1,1,1,5,1,1,120,240,1", "2,,1,1,5,1,1,120,240,1", "2,2G1,1,1,5,1,1,120"}) {
         std::vector<std::string> f;
         EXPECT_FALSE(VQBeam::DataCheck(refused, f)) << refused;
         EXPECT_EQ(B().Add(refused), 0) << refused;
@@ -284,12 +284,12 @@ TEST_F(WindBeamCalcTest, SpanBraceAndLoadLines) {
     const double cf = 0.8 * Kz() + 0.2;
     const double w = std::round(Q() * cf * 1.5);
     EXPECT_EQ(Line(r.text, "w  = "), "w  = " + ShortestText(Q()) + " * " +
-                                         FormatNumber(cf, "0.000") + " * 1.500 = " +
-                                         FormatNumber(w, "0") + " N/m");
-    EXPECT_EQ(Line(r.text, "Q  = "), "Q  = " + FormatNumber(w, "0") + " * 4.000 / 2 = " +
-                                         FormatNumber(w * 2, "0") + " N");
-    EXPECT_EQ(Line(r.text, "Mo = "), "Mo = " + FormatNumber(w, "0") + " * 4.000^2 / 8 = " +
-                                         FormatNumber(w * 2, "0") + " N・m");
+                                         FormatNumber(cf, "0.000") +
+                                         " * 1.500 = " + FormatNumber(w, "0") + " N/m");
+    EXPECT_EQ(Line(r.text, "Q  = "),
+              "Q  = " + FormatNumber(w, "0") + " * 4.000 / 2 = " + FormatNumber(w * 2, "0") + " N");
+    EXPECT_EQ(Line(r.text, "Mo = "), "Mo = " + FormatNumber(w, "0") +
+                                         " * 4.000^2 / 8 = " + FormatNumber(w * 2, "0") + " N・m");
     EXPECT_FALSE(Has(r.text, "耐風等級"));
     EXPECT_FALSE(Has(r.text, "(片持)"));
 
@@ -300,10 +300,10 @@ TEST_F(WindBeamCalcTest, SpanBraceAndLoadLines) {
     // A cantilever: Q = wL, M = wL^2/2.
     Run c = Calc(120, 240, 1.5f, 0, 2, 1);
     EXPECT_EQ(Line(c.text, "スパン"), "スパン L = 2.000 m  (片持)");
-    EXPECT_EQ(Line(c.text, "Q  = "), "Q  = " + FormatNumber(w, "0") + " * 2.000 = " +
-                                         FormatNumber(w * 2, "0") + " N");
-    EXPECT_EQ(Line(c.text, "Mo = "), "Mo = " + FormatNumber(w, "0") + " * 2.000^2 / 2 = " +
-                                         FormatNumber(w * 2, "0") + " N・m");
+    EXPECT_EQ(Line(c.text, "Q  = "),
+              "Q  = " + FormatNumber(w, "0") + " * 2.000 = " + FormatNumber(w * 2, "0") + " N");
+    EXPECT_EQ(Line(c.text, "Mo = "), "Mo = " + FormatNumber(w, "0") +
+                                         " * 2.000^2 / 2 = " + FormatNumber(w * 2, "0") + " N・m");
     EXPECT_TRUE(Has(Line(c.text, "δ = "), "^4 / 8EI = "));
 }
 
@@ -312,10 +312,10 @@ TEST_F(WindBeamCalcTest, WindGradeTwoRaisesTheLoad) {
     Run r = Calc(120, 240, 1.5f, 0, 4);
     EXPECT_EQ(Line(r.text, "耐風等級"), "耐風等級 2 割増係数 = 1.2");
     const double cf = 0.8 * Kz() + 0.2;
-    EXPECT_EQ(Line(r.text, "w  = "), "w  = " + ShortestText(Q()) + " * " +
-                                         FormatNumber(cf, "0.000") + " * 1.500 * 1.2 = " +
-                                         FormatNumber(std::round(Q() * cf * 1.5 * 1.2), "0") +
-                                         " N/m");
+    EXPECT_EQ(Line(r.text, "w  = "),
+              "w  = " + ShortestText(Q()) + " * " + FormatNumber(cf, "0.000") +
+                  " * 1.500 * 1.2 = " + FormatNumber(std::round(Q() * cf * 1.5 * 1.2), "0") +
+                  " N/m");
 }
 
 // The shear-area condition given as a width in mm: the effective factor
@@ -330,9 +330,10 @@ TEST_F(WindBeamCalcTest, ShearRatioUsesTheEffectiveFactor) {
         ASSERT_FALSE(B().GirdShortStress(1, 240, fb, fs, E).empty());
         const double w = std::round(Q() * (0.8 * Kz() + 0.2) * 3.0);
         const double tau = std::round(1.5 * (w * 2) / (288 * fs) / eff * 100) / 100;
-        EXPECT_TRUE(Has(Line(r.text, "τ  = "), " * " + ShortestTextD(eff) + " ) = " +
-                                                  FormatNumber(tau, "0.00")))
-            << s << "\n" << Line(r.text, "τ  = ");
+        EXPECT_TRUE(Has(Line(r.text, "τ  = "),
+                        " * " + ShortestTextD(eff) + " ) = " + FormatNumber(tau, "0.00")))
+            << s << "\n"
+            << Line(r.text, "τ  = ");
         EXPECT_TRUE(Has(Line(r.text, "τ  = "), "(断面有効率 " + ShortestText(s) + ")"));
     }
 }
