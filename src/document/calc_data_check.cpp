@@ -3,7 +3,6 @@
 #include "common/apptype.h"
 #include "common/jobmsg.h"
 #include "document/load_context.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/mituke_model.h"
@@ -122,7 +121,6 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
     VQdezeDado* doc = Document();
     if (!doc) return 1;
     LoadContextsFromDocument(*doc);
-    pending::CalcSteps& c = pending::Calcs();
     const int16_t s = SpeciesCount();
     if (CheckPrinter("") != 0) return 0;
     const int16_t app = AppKind();
@@ -175,12 +173,14 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
             }
         }
         if (m == 1) {
-            const VQBeam* beams = doc->VQGird();
+            VQBeam* beams = doc->VQGird();
             if (beams && beams->Count() != 0) {
-                for (const auto* check : {&c.optionGirdCheck, &c.optionWindBeamCheck}) {
-                    const std::string t = *check ? (*check)() : std::string();
-                    if (!t.empty()) Line(text, t);
-                }
+                std::string t;
+                beams->OptionGirdCheck(t, true);
+                if (!t.empty()) Line(text, t);
+                t.clear();
+                beams->OptionWindBeamCheck(t, true);
+                if (!t.empty()) Line(text, t);
             } else {
                 Line(text, "梁の個別算定指定がありません。");
             }

@@ -12,7 +12,6 @@
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/load_context.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "document/wall_path.h"
 #include "editor/cadin.h"

@@ -8,7 +8,6 @@
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "document/wall_path.h"
 #include "editor/cadin.h"
@@ -22,6 +21,7 @@
 #include "loads/derived_values.h"
 #include "loads/input_checks.h"
 #include "loads/wall_checks.h"
+#include "members/vqbeam.h"
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -321,7 +321,6 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
     MemberSort(0, 0);
     CheckContextsFill();
     VQGene* gene = doc->Gene();
-    pending::CalcSteps& c = pending::Calcs();
     auto species = [gene](int16_t part) { return CheckPartSpecies(gene, part) != 6; };
     auto skipAsk = [](const std::string& what) {
         return MsgBox(
@@ -351,16 +350,19 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
                 if (errors) return 0;
             }
             std::string text;
-            const std::string beams = c.optionGirdCheck ? c.optionGirdCheck() : std::string();
-            if (!beams.empty())
-                text += "梁番号変更により " + std::to_string(LineCount(beams)) +
-                        " 本の個別算定梁番号を移動修正または削除しました" + kCrLf + beams + kCrLf +
-                        kCrLf;
-            const std::string wind =
-                c.optionWindBeamCheck ? c.optionWindBeamCheck() : std::string();
-            if (!wind.empty())
-                text += "梁番号変更により " + std::to_string(LineCount(wind)) +
-                        " 耐風梁番号を移動修正または削除しました" + kCrLf + wind + kCrLf + kCrLf;
+            if (VQBeam* gird = doc->VQGird()) {
+                std::string beams, wind;
+                const int16_t moved = gird->OptionGirdCheck(beams, true);
+                if (moved > 0)
+                    text += "梁番号変更により " + std::to_string(moved) +
+                            " 本の個別算定梁番号を移動修正または削除しました" + kCrLf + beams +
+                            kCrLf + kCrLf;
+                const int16_t windMoved = gird->OptionWindBeamCheck(wind, true);
+                if (windMoved > 0)
+                    text += "梁番号変更により " + std::to_string(windMoved) +
+                            " 耐風梁番号を移動修正または削除しました" + kCrLf + wind + kCrLf +
+                            kCrLf;
+            }
             return text.empty() ? int16_t{1} : StopConfirm(text);
         }
         case 2:

@@ -8,7 +8,6 @@
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
-#include "document/pending_calc.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"

@@ -222,6 +222,17 @@ std::string VQBeam::GirdAllowText(int32_t loadCode, int16_t species, int16_t dep
     return TimberAllowStress(wood, species, m, out, depth);
 }
 
+std::string VQBeam::GirdShortStress(int16_t species, int16_t depth, float& fb, float& fs,
+                                    float& young) const {
+    TimberStresses out;
+    static const BeamWood wood;
+    const std::string text = TimberAllowStress(wood, species, 100, out, depth);
+    fb = out.fbShort;
+    fs = out.fsShort;
+    young = out.young;
+    return text;
+}
+
 int16_t VQBeam::RatioMaxIndex(const std::vector<float>& ratios, float& largest) {
     largest = -100000;
     int16_t at = 0;

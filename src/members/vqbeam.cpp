@@ -1,5 +1,6 @@
 #include "members/vqbeam.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,19 +47,27 @@ bool VQBeam::DataCheck(const std::string& record, std::vector<std::string>& f) {
     if (f.size() >= 10) {
         const int16_t a = Whole(f[9]);
         const std::string& name = f[1];
+        const bool canti = name.find("CG") != std::string::npos;
+        // The number written after "G" in the name wins over the field: a
+        // substring test would let the level digit of 2G3 pass for 2.
         const size_t g = name.find('G');
-        // The number written after "G" in the name wins.
-        if (name.find(std::to_string(std::abs(a))) == std::string::npos && g != std::string::npos)
-            f[9] = name.substr(g + 1);
-        if (name.find("CG") != std::string::npos && a > 0) f[9] = std::to_string(-a);
+        size_t end = g == std::string::npos ? g : g + 1;
+        while (end != std::string::npos && end < name.size() &&
+               std::isdigit(static_cast<unsigned char>(name[end])))
+            ++end;
+        if (g != std::string::npos && end > g + 1) {
+            const std::string digits = name.substr(g + 1, end - g - 1);
+            f[9] = canti ? "-" + digits : digits;
+        } else if (canti && a > 0) {
+            f[9] = std::to_string(-a);
+        }
     }
     return true;
 }
 
-int16_t VQBeam::Add(const std::string& record) {
-    std::vector<std::string> f;
-    if (!DataCheck(record, f)) return 0;
-    GirdRecord r;
+void VQBeam::GirdRecordStore(size_t slot, const std::vector<std::string>& f) {
+    if (slot >= records_.size() || f.size() < 9) return;
+    GirdRecord& r = records_[slot];
     r.level = Whole(f[0]);
     r.name = f[1];
     r.x1 = Real(f[2]);
@@ -79,9 +88,16 @@ int16_t VQBeam::Add(const std::string& record) {
         const GirdRef along = GirdAlongMember(r.level, segment);
         if (along != 0 && along >= -32768 && along <= 32767) r.number = static_cast<int16_t>(along);
     }
-    records_.push_back(r);
+    BendGirdBDChange(r.level, r.number, r.b, r.d, r.species, 1);
+}
+
+int16_t VQBeam::Add(const std::string& record) {
+    std::vector<std::string> f;
+    if (!DataCheck(record, f)) return 0;
+    records_.emplace_back();
+    GirdRecordStore(records_.size() - 1, f);
     DocumentChanged(owner_);
-    return Count();
+    return static_cast<int16_t>(records_.size());
 }
 
 std::string VQBeam::ListString(const GirdRecord& r) {
@@ -93,6 +109,7 @@ std::string VQBeam::ListString(const GirdRecord& r) {
 
 std::vector<std::string> VQBeam::Records() const {
     std::vector<std::string> out;
+    if (Count() == 0) return out;
     for (const GirdRecord& r : records_) out.push_back(ListString(r));
     return out;
 }
@@ -195,11 +212,16 @@ int16_t VQBeam::OptionCount(int16_t level) const {
     return n;
 }
 
-void VQBeam::OptionKaiDel(int16_t level) {
+int16_t VQBeam::OptionKaiDel(int16_t level) {
+    if (level == 0) {
+        if (!records_.empty() || !windBeams_.empty()) DocumentChanged(owner_);
+        CountClear();
+        return 0;
+    }
     const size_t before = records_.size();
-    std::erase_if(records_,
-                  [level](const GirdRecord& r) { return level == 0 || r.level == level; });
+    std::erase_if(records_, [level](const GirdRecord& r) { return r.level == level; });
     if (records_.size() != before) DocumentChanged(owner_);
+    return Count();
 }
 
 void VQBeam::BendGirdAdd(float x1, float y1, float x2, float y2, int16_t level, int32_t number) {

@@ -56,23 +56,68 @@ public:
         if (storey == 1 || storey == 2) startKai_ = storey;
     }
 
-    // Individually registered beams, each as its ten-field text.
+    // Individually registered beams (1-based), each as its ten-field text.
     std::vector<std::string> Records() const;
-    int16_t Count() const { return static_cast<int16_t>(records_.size()); }
-    // Registered beams of a level (0: every level); deleting them.
+    // A lone record at x1 = 0 is an emptied list's blank slot: none.
+    int16_t Count() const {
+        return records_.size() == 1 && records_[0].x1 == 0 ? int16_t{0}
+                                                           : static_cast<int16_t>(records_.size());
+    }
+    // Registered beams of a level (0: every level).
     int16_t OptionCount(int16_t level) const;
-    void OptionKaiDel(int16_t level);
+    // Removes the level's registered beams (0: everything, as CountClear);
+    // the remaining count.
+    int16_t OptionKaiDel(int16_t level);
     // Checks a record text and appends it; the new count, 0 when refused.
     int16_t Add(const std::string& record);
     // True when the text is a registered-beam record; its fields come back
     // with the member number made to agree with the name.
     static bool DataCheck(const std::string& record, std::vector<std::string>& fields);
+    // First registered beam of that level and number on that segment (3 decimals); 0 none.
+    int16_t DataIndex(int16_t level, float x1, float y1, float x2, float y2, int32_t number) const;
+    bool Delete(int16_t index);
+    // "species,B,D" into slot index; the index, 0 outside the list.
+    int16_t BDJ_DataSet(const std::string& text, int16_t index);
+    std::string ListString(int16_t index) const;
+    std::string Name(int16_t index) const;
+    void Name(int16_t index, const std::string& name);
+    int16_t Kai(int16_t index) const;
+    int16_t Jyusyu(int16_t index) const;
+    // The beam or cantilever lying along the slot's segment now; 0 none.
+    int32_t GirdNo(int16_t index) const;
+    int16_t IsName(const std::string& name) const;
+    // The list made anew from the texts.
+    void DataReSet(const std::vector<std::string>& texts);
+    // End points and name of slot index, the name following the member now
+    // lying there; "" outside the list.
+    std::string GirdCenterPos(int16_t index, float& x1, float& y1, float& x2, float& y2);
+    // Registered beams moved or missing in the plan; with reset they follow
+    // the plan (missing ones removed). Number of findings.
+    int16_t OptionGirdCheck(std::string& message, bool reset);
+
     // Wind-resisting beams, one record text each.
     const std::vector<std::string>& WindBeams() const { return windBeams_; }
-    void WindBeamDataSet(const std::string& record) {
-        windBeams_.push_back(record);
-        DocumentChanged(owner_);
-    }
+    // Replaces the record of the same level, number and segment (its index)
+    // or appends (0).
+    int16_t WindBeamAdd(int16_t level, int32_t number, float H, int16_t species, int16_t B,
+                        int16_t D, float brace, float ratio, float x1, float y1, float x2, float y2,
+                        int16_t canti);
+    int16_t WindBeamDel(int16_t level, int32_t number);
+    std::string WindBeamData(int16_t index) const;
+    int16_t WindBeamCount() const { return static_cast<int16_t>(windBeams_.size()); }
+    // A stored record text; fewer than twelve fields are ignored.
+    void WindBeamDataSet(const std::string& record);
+    // Bending, shear and deflection under the wind on the beam; the
+    // governing ratio, -1 when the species is not registered. span: 0 takes
+    // the beam's length and hands it back.
+    float WindBeamCalc(int16_t level, int32_t number, int16_t species, int16_t B, int16_t D,
+                       float H, float brace, float x1, float y1, float x2, float y2, int16_t canti,
+                       std::string& text, float& span, std::string& name);
+    // Prints every wind-resisting beam on the chapter's engine; its page count.
+    int16_t WindBeamOut();
+    // Wind-resisting beams whose wall or beam changed; with reset they follow
+    // the plan. Number of lines added.
+    int16_t OptionWindBeamCheck(std::string& message, bool reset);
     void CountClear() {
         records_.clear();
         windBeams_.clear();
@@ -167,6 +212,10 @@ public:
     void GirdShearFactorSet(int16_t level, int32_t ref, float x1, float y1, float x2, float y2);
     // Allowable-stress text for a five-digit load code.
     std::string GirdAllowText(int32_t loadCode, int16_t species, int16_t depth) const;
+    // Short-term allowable stresses and Young's modulus (kN/cm2) of a
+    // species at a depth, with their text; "" for an unknown species.
+    std::string GirdShortStress(int16_t species, int16_t depth, float& fb, float& fs,
+                                float& young) const;
     // 1-based position of the first largest entry; 0 when all are -100000 or less.
     static int16_t RatioMaxIndex(const std::vector<float>& ratios, float& largest);
     void Delta(int index, int16_t value) { delta_[static_cast<size_t>(index)] = value; }
@@ -178,6 +227,16 @@ public:
     int16_t BendGirdCount() const { return static_cast<int16_t>(bendGirds_.size()); }
     // Entry i (1-based) as name, level, species, B, D and number; "" outside.
     std::string BendGirdText(int16_t i) const;
+    // Entry with the segment of registered beam index; 0 none.
+    int16_t BendGirdOptionIndex(int16_t index) const;
+    // Entry of that level and number covering the span; 0 none.
+    int16_t BendGirdNo(int16_t level, int32_t number, float x1, float y1, float x2, float y2) const;
+    // Section of every entry of that level and number; largerOnly keeps a
+    // deeper depth.
+    void BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t d, int16_t species,
+                          int16_t largerOnly);
+    // Print order: top level first, then by direction and position.
+    void BendGirdSort();
 
 private:
     struct GirdRecord {
@@ -187,6 +246,7 @@ private:
         int16_t species = 0, b = 0, d = 0, number = 0;
     };
     static std::string ListString(const GirdRecord& r);
+    void GirdRecordStore(size_t slot, const std::vector<std::string>& fields);
     bool LevelOk(int16_t level, int16_t lowest) const;
 
     ProjectData* owner_;

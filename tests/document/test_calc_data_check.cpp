@@ -9,7 +9,6 @@
 #include "../project/project_fixture.h"
 #include "common/jobmsg.h"
 #include "document/calc_data_check.h"
-#include "document/pending_calc.h"
 #include "document/project_open.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/mituke_model.h"
@@ -33,12 +32,10 @@ class CalcDataCheckTest : public ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        pending::CalcsReset();
         ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
         platform.messages->Clear();
     }
     void TearDown() override {
-        pending::CalcsReset();
         JobMsgEnd();
         DocumentSet(nullptr);
         ProjectTest::TearDown();

@@ -86,7 +86,7 @@ TEST_F(GeneWoodTest, ChangingABeamAsksAboutRegisteredBeams) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         beam.CountClear();
-        ASSERT_EQ(beam.Add("2,G1,0,0,3.64,0,1,105,240,1"), 1);
+        ASSERT_EQ(beam.Add("2,G1,1,1,4.64,1,1,105,240,1"), 1);
         ListRows rows = WoodRowsOf(*g);
         platform.messages->Clear();
         platform.messages->QueueAnswer(c.answer);

@@ -13,6 +13,7 @@
 #include "common/apptype.h"
 #include "document/project_open.h"
 #include "document/reg_files.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/model_store.h"
 #include "platform/encoding.h"
@@ -477,6 +478,30 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
     EXPECT_EQ(colm.ColmKaiMaterial(2), 1);  // a later line of the fixture
     const std::string saved = SaveAs("d.vqh");
     EXPECT_NE(saved.find(" =" + big + "\r\n"), std::string::npos);
+}
+
+// Beam lines the reader cannot use, read after the fixture's own: the beam
+// settings stay as those give them and the rest of the file is read.
+TEST_F(UnusualFileTest, BeamLinesOfTheWrongShapeAreLeftOut) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
+    const std::string reference = SaveAs("reference.vqh");
+    for (const char* bad : {"VQGIRD =x,,y,z", "VQGIRD =2,2G1,1,1,5,1,1,120",
+                            "VQGIRDMINB =120,135", "VQGIRDMINB =120,135,150,165",
+                            "VQGIRDDELTA =abc", "WINDBEAM =2,1,1"}) {
+        SCOPED_TRACE(bad);
+        ResetAnswerWindow();
+        const std::string text =
+            WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "0.5", {bad});
+        ASSERT_EQ(ProjectOpenFile(Put("g.vqh", text)), -1);
+        const zel::VQBeam& b = *Document()->VQGird();
+        EXPECT_EQ(b.Count(), 0);
+        EXPECT_EQ(b.WindBeamCount(), 0);
+        EXPECT_EQ(b.KaiB(2), 105);
+        EXPECT_EQ(b.KaiD(3), 180);
+        EXPECT_EQ(b.Delta(0), 600);
+        const std::string saved = SaveAs("g2.vqh");
+        EXPECT_TRUE(saved == reference) << saved.size() << " bytes against " << reference.size();
+    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "cadin_fixture.h"
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
-#include "document/pending_calc.h"
 #include "member_builders.h"
+#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/zone_assign.h"
 #include "platform/timer.h"
@@ -24,7 +24,6 @@ class CalcCommandTest : public CadInTest {
 protected:
     void SetUp() override {
         CadInTest::SetUp();
-        pending::CalcsReset();
         Open("project/two_storey.vqh");
         Complete();
         gModel.DataChangedState = 0;
@@ -37,7 +36,6 @@ protected:
         };
     }
     void TearDown() override {
-        pending::CalcsReset();
         CadInTest::TearDown();
     }
     // The fixture house made whole, so that every check before a
@@ -275,6 +273,33 @@ TEST_F(CalcCommandTest, SillWithBothOmissionsClearsBothAfterTheUserAgrees) {
     EXPECT_EQ(doc->FojyoCalc(4), 0);
     ASSERT_EQ(pending::Calls().size(), 1u);
     EXPECT_EQ(pending::Calls()[0].arg, 7);
+}
+
+// A registered beam whose member was deleted in the plan: the beam menu
+// says so, drops the registration and goes on when asked to.
+TEST_F(CalcCommandTest, BeamMenuRechecksTheRegisteredBeams) {
+    VQdezeDado* doc = Document();
+    w->CalcEnabledSet(-1, -1, 0);
+    ASSERT_EQ(doc->VQGird()->Add("2,2G3,1.82,5.46,1.82,7.28,1,105,240,3"), 1);
+    ASSERT_EQ(doc->VQGird()->Add("2,2G1,1.82,1.82,1.82,3.64,1,105,240,1"), 2);
+    MemberSet(kind::kGird, 2, 3, MemberRec{});
+    MemberSort(0, 0);
+    platform.messages->Clear();
+    platform.messages->QueueAnswer(kResNo);  // 継続
+    w->MenuClick(MenuName("mnuCalcGird", 0));
+    const auto& asked = platform.messages->questions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "中止確認");
+    const std::string& text = asked[0].question;
+    EXPECT_EQ(text.rfind("梁番号変更により 1 本の個別算定梁番号を移動修正または削除しました\r\n", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("1 本の個別算定梁が指定区間にない。\r\n2F:No3 "), std::string::npos);
+    EXPECT_NE(text.find("(削除)\r\n"), std::string::npos);
+    ASSERT_EQ(doc->VQGird()->Count(), 1);
+    EXPECT_EQ(doc->VQGird()->Name(1), "2G1");
+    ASSERT_EQ(pending::Calls().size(), 1u);
+    EXPECT_EQ(pending::Calls()[0].name, "memberDesign");
 }
 
 TEST_F(CalcCommandTest, AnchorBoltsWaitForTheHardwareDesign) {
