@@ -1,0 +1,133 @@
+// The column dialog's storey judgement, its registered/NG list and the
+// storey-wide change of section, tenon and species.
+#include "members/colm_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "common/numrules.h"
+#include "members/vqcolm.h"
+
+namespace zel {
+
+namespace {
+
+std::string Slashed(std::string s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
+            out += '/';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string EntryText(int32_t storey, int32_t column) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%dF  No.%3d", static_cast<int>(storey),
+                  static_cast<int>(column));
+    return buf;
+}
+
+}  // namespace
+
+std::string StoreyJudgeText(VQColm& colm, int16_t storey) {
+    std::string text;
+    const int16_t custom = colm.CustumNGCount(storey);
+    if (colm.StanderdNGCount(storey) > 0) {
+        text = custom > 0 ? Slashed(colm.NGstring(storey, 0)) : "NG:個別検討済み";
+    } else if (custom == 0) {
+        text = colm.StanderKaiErr(storey) != 0 ? colm.StanderdErrString(storey) : "OK";
+    } else {
+        text = "個別検討*NG " + std::to_string(custom);
+    }
+    if (colm.KaiError(storey) != 0)
+        text = "計算プロパティエラー/" + Slashed(colm.NGstring(storey, 0));
+    return text;
+}
+
+std::string JudgeLabelText(const std::vector<std::string>& texts) {
+    bool slash = false, ng = false, done = !texts.empty();
+    for (const std::string& t : texts) {
+        slash = slash || t.find('/') != std::string::npos;
+        ng = ng || t.find("*NG ") != std::string::npos;
+        done = done && t.find("済み") != std::string::npos;
+    }
+    if (slash) return "NG があります。個別検討してください。";
+    if (ng) return "個別検討NG があります。再検討してください。";
+    if (done) return "NG:個別計算済み";
+    return "";
+}
+
+std::vector<std::pair<std::string, int32_t>> CheckListFill(VQColm& colm, int16_t firstStorey,
+                                                           int16_t storeys) {
+    std::vector<std::pair<std::string, int32_t>> list;
+    std::vector<int32_t> keys;
+    const auto has = [&keys](int32_t key) {
+        for (int32_t k : keys)
+            if (k == key) return true;
+        return false;
+    };
+    for (const VQColm::NGRecord& r : colm.GetNGdata()) {
+        const auto k = static_cast<int32_t>(r[0]);
+        const auto no = static_cast<int32_t>(r[1]);
+        if (k <= 0 || no <= 0) continue;
+        list.emplace_back(EntryText(k, no), no + k * 1000);
+        keys.push_back(no + k * 1000);
+    }
+    for (int16_t k = std::max<int16_t>(firstStorey, 1); k <= storeys; ++k) {
+        std::istringstream in(colm.StanderdKaiNo(k));
+        int32_t no = 0;
+        while (in >> no) {
+            if (no <= 0 || has(no + k * 1000)) continue;
+            list.emplace_back(EntryText(k, no) + " (*)", no + k * 1000);
+            keys.push_back(no + k * 1000);
+        }
+    }
+    // The list box is sorted.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (list.empty()) list.emplace_back("登録なし", 0);
+    return list;
+}
+
+bool StoreySectionValid(float B, float b, float d) {
+    if (!std::isfinite(B) || !std::isfinite(b) || !std::isfinite(d)) return false;
+    if (RoundHalfEven(B) <= 0 || RoundHalfEven(b) <= 0 || RoundHalfEven(d) <= 0) return false;
+    return RoundHalfEven(b) < RoundHalfEven(B) && RoundHalfEven(d) < RoundHalfEven(B);
+}
+
+bool StoreyWideChange(VQColm& colm, int16_t storey, float B, float b, float d, int16_t column,
+                      int16_t bearing, int32_t columns) {
+    if (!StoreySectionValid(B, b, d)) return false;
+    const auto Bw = static_cast<float>(RoundHalfEven(B));
+    const auto bw = static_cast<float>(RoundHalfEven(b));
+    const auto dw = static_cast<float>(RoundHalfEven(d));
+    colm.GirdKaiMaterial(storey, bearing);
+    colm.ColmKaiMaterial(storey, column);
+    colm.ColmKaiB(storey, Bw);
+    colm.HozoKaiB(storey, bw);
+    colm.HozoKaiD(storey, dw);
+    colm.NGdataClear(storey);
+    for (int32_t no = 1; no <= columns; ++no) {
+        colm.ColmData(storey, 3, no, Bw);
+        colm.ColmData(storey, 4, no, Bw);
+        colm.ColmData(storey, 8, no, bw);
+        colm.ColmData(storey, 9, no, dw);
+        colm.ColmData(storey, 7, no, bearing);
+        colm.ColmData(storey, 5, no, column);
+        colm.ColmData(storey, 6, no, 0);
+        colm.ColmData(storey, 10, no, 0);
+        colm.ColmData(storey, 15, no, 0);
+    }
+    colm.StarderdCalc(storey);
+    colm.CalcAll(storey);
+    return true;
+}
+
+}  // namespace zel

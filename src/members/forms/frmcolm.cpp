@@ -1,0 +1,531 @@
+#include "members/forms/frmcolm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "document/vqdezedado.h"
+#include "materials/vqdatabase.h"
+#include "members/colm_dialog.h"
+#include "members/vqcolm.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
+#include "platform/platform.h"
+#include "platform/qt/formops.h"
+#include "platform/qt/qt_platform.h"
+#include "report/pending_report.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTitleChange = "階柱断面変更";
+
+QString Q(const std::string& s) { return ToQ(s); }
+QString Num(double v, const char* pattern) { return ToQ(FormatNumber(v, pattern)); }
+
+QLineEdit* Grey(QLineEdit* b) {
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet("background-color: #d4d0c8;");
+    return b;
+}
+
+VQ_Wood* Woods() {
+    VQdatabase* db = MaterialDatabase();
+    return db ? &db->Wood() : nullptr;
+}
+
+const char* const kRows[][2] = {
+    {"階高", "階高 (m)"},         {"梁成", "梁成 (m)"},         {"柱成", "柱成 (mm)"},
+    {"ほぞB", "ほぞ B(mm)"},      {"ほぞD", "ほぞ D(mm)"},      {"速度圧", "速度圧"},
+    {"風力係数", "風力係数"},     {"負担巾", "負担巾 (m)"},     {"長期", "長期 Max (N)"},
+    {"短期", "短期 Max (N)"},     {"曲げ", "短期 曲げ (Nm)"},   {"判定", "判定"},
+};
+constexpr int kJudgeRow = 11;
+
+}  // namespace
+
+FrmColm::FrmColm(QWidget* parent) : QDialog(parent) {
+    setObjectName("FrmColm");
+    setWindowTitle(Q(" 柱断面算定"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* top = new QVBoxLayout(this);
+
+    auto* g = new QGridLayout;
+    const auto label = [g](const char* text, int r, int c) {
+        g->addWidget(new QLabel(Q(text)), r, c);
+    };
+    for (int i = 0; i < 3; ++i) {
+        cmbMaterial[i] = new QComboBox;
+        cmbMaterial[i]->setObjectName(QString("cmbMaterial(%1)").arg(i));
+    }
+    label("使用材料", 0, 0);
+    g->addWidget(cmbMaterial[0], 0, 1, 1, 3);
+    label("柱寸法(BxD)", 1, 0);
+    ColmB = new QLineEdit;
+    ColmB->setObjectName("ColmB");
+    ColmD = Grey(new QLineEdit);
+    ColmD->setObjectName("ColmD");
+    g->addWidget(ColmB, 1, 1);
+    g->addWidget(ColmD, 1, 2);
+    label("ほぞ寸法", 2, 0);
+    for (int i = 0; i < 2; ++i) {
+        hozoBD[i] = new QLineEdit;
+        hozoBD[i]->setObjectName(QString("hozoBD(%1)").arg(i));
+        g->addWidget(hozoBD[i], 2, 1 + i);
+    }
+    ColmFc = Grey(new QLineEdit);
+    ColmFb = Grey(new QLineEdit);
+    ColmFs = Grey(new QLineEdit);
+    label("fc", 3, 0);
+    g->addWidget(ColmFc, 3, 1);
+    label("fb", 3, 2);
+    g->addWidget(ColmFb, 3, 3);
+    label("fs", 3, 4);
+    g->addWidget(ColmFs, 3, 5);
+    label("梁 fm", 4, 0);
+    g->addWidget(cmbMaterial[1], 4, 1, 1, 3);
+    GerdFm = Grey(new QLineEdit);
+    GerdFm->setObjectName("GerdFm");
+    g->addWidget(GerdFm, 4, 4);
+    label("土台 fm", 5, 0);
+    g->addWidget(cmbMaterial[2], 5, 1, 1, 3);
+    DodaiFm = Grey(new QLineEdit);
+    DodaiFm->setObjectName("DodaiFm");
+    g->addWidget(DodaiFm, 5, 4);
+    label("A", 1, 3);
+    ColmA = Grey(new QLineEdit);
+    g->addWidget(ColmA, 1, 4);
+    label("Z", 1, 5);
+    ColmZ = Grey(new QLineEdit);
+    g->addWidget(ColmZ, 1, 6);
+    for (int i = 0; i < 2; ++i) {
+        cmbKai[i] = new QComboBox;
+        cmbKai[i]->setObjectName(QString("cmbKai(%1)").arg(i));
+    }
+    g->addWidget(cmbKai[0], 0, 5);
+    label("階", 0, 6);
+    cmdKaiBDChange = new QPushButton(Q("階別一括変更"));
+    cmdKaiBDChange->setObjectName("cmdKaiBDChange");
+    g->addWidget(cmdKaiBDChange, 2, 4);
+    label("個別登録も標準条件に変更します", 2, 5);
+    top->addLayout(g);
+
+    chkDodai = new QCheckBox(Q("(土台) 最下階の少量のめり込みを許容する"));
+    chkGirdFm = new QCheckBox(Q("梁の少量のめり込みを許容する"));
+    top->addWidget(chkDodai);
+    top->addWidget(chkGirdFm);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(Q("めり込み条件変更のあとは再計算のこと")));
+    cmdStress = new QPushButton(Q("応力・検定比図"));
+    cmdStress->setObjectName("cmdStress");
+    row->addWidget(cmdStress);
+    top->addLayout(row);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName("SSTab1");
+    auto* std = new QWidget;
+    auto* sl = new QVBoxLayout(std);
+    lstView = new QTreeWidget;
+    lstView->setObjectName("lstView");
+    lstView->setRootIsDecorated(false);
+    sl->addWidget(lstView);
+    auto* sb = new QHBoxLayout;
+    lblNG = new QLabel;
+    lblNG->setObjectName("lblNG");
+    lblNG->setStyleSheet("color: red;");
+    sb->addWidget(lblNG, 1);
+    cmdPreview = new QPushButton(Q("ﾌﾟﾚﾋﾞｭｰ (&P)"));
+    cmdPreview->setObjectName("cmdPreview");
+    sb->addWidget(cmdPreview);
+    sl->addLayout(sb);
+    SSTab1->addTab(std, Q("標準検討"));
+
+    auto* ind = new QWidget;
+    auto* il = new QVBoxLayout(ind);
+    auto* ir = new QHBoxLayout;
+    ir->addWidget(cmbKai[1]);
+    ir->addWidget(new QLabel(Q("階")));
+    lblJudge = new QLabel;
+    ir->addWidget(lblJudge, 1);
+    il->addLayout(ir);
+    lstViewColm = new QTreeWidget;
+    lstViewColm->setObjectName("lstViewColm");
+    lstViewColm->setRootIsDecorated(false);
+    lstViewColm->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    il->addWidget(lstViewColm);
+    auto* nr = new QHBoxLayout;
+    nr->addWidget(new QLabel(Q("個別検討登録ﾘｽﾄ")));
+    cmbNG = new QComboBox;
+    cmbNG->setObjectName("cmbNG");
+    nr->addWidget(cmbNG, 1);
+    cmdNGdel = new QPushButton(Q("登録削除(&D)"));
+    cmdNGdel->setObjectName("cmdNGdel");
+    nr->addWidget(cmdNGdel);
+    il->addLayout(nr);
+    SSTab1->addTab(ind, Q("個別検討"));
+    top->addWidget(SSTab1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    lblMsg = new QLabel;
+    lblMsg->setObjectName("lblMsg");
+    bottom->addWidget(lblMsg, 1);
+    cmdExit = new QPushButton(Q("終  了 (&X)"));
+    cmdExit->setObjectName("cmdExit");
+    cmdExit->setAutoDefault(false);
+    bottom->addWidget(cmdExit);
+    top->addLayout(bottom);
+
+    connect(cmbKai[0], QOverload<int>::of(&QComboBox::activated), this, [this] { cmbKai0_Click(); });
+    connect(cmbKai[1], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        ColumnListShow(static_cast<int16_t>(cmbKai[1]->currentData().toInt()));
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(cmbMaterial[i], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, i] { cmbMaterial_Click(i); });
+    connect(ColmB, &QLineEdit::textChanged, this, [this](const QString& t) {
+        ColmD->setText(t);
+        const double b = t.toDouble();
+        const double a = RoundHalfEven(b * b / 100, 1);
+        ColmA->setText(Num(b * b / 100, "0.0"));
+        ColmZ->setText(Num(a * b / 60, "0.0"));
+    });
+    connect(chkDodai, &QCheckBox::clicked, this,
+            [this](bool on) { colm_->DodaiFmCheck(on ? 1 : 0); });
+    connect(chkGirdFm, &QCheckBox::clicked, this,
+            [this](bool on) { colm_->GirdFmCheck(on ? 1 : 0); });
+    connect(cmdKaiBDChange, &QPushButton::clicked, this, [this] { cmdKaiBDChange_Click(); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+    connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
+    connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    FormLoad();
+}
+
+FrmColm::~FrmColm() { Finish(); }
+
+FrmColm* FrmColm::Show(QWidget* owner, std::function<void()> closed) {
+    auto* d = new FrmColm(owner);
+    d->closed = std::move(closed);
+    FitOnScreen(d, d->sizeHint().expandedTo(QSize(760, 620)), owner);
+    d->show();
+    return d;
+}
+
+void FrmColm::FrmColmRedimention() {
+    const size_t n = static_cast<size_t>(std::max<int16_t>(gModel.StoreyCount, 0)) + 2;
+    colmMaterial_.assign(n, 0);
+    girdMaterial_.assign(n, 0);
+    colmB_.assign(n, 0);
+    hozoB_.assign(n, 0);
+    hozoD_.assign(n, 0);
+    girdHei_.assign(n, 0);
+    qw_.assign(n, 0);
+    nlMax_.assign(n, 0);
+    nsMax_.assign(n, 0);
+}
+
+void FrmColm::FormLoad() {
+    VQdezeDado* doc = Document();
+    colm_ = doc ? doc->VQColm() : nullptr;
+    lblJudge->setText(Q("OK(標準) NG(標準) NGOK(標準NG個別OK)"));
+    storeys_ = gModel.StoreyCount;
+    first_ = std::max<int16_t>(gModel.FirstWoodStorey, 1);
+    FrmColmRedimention();
+    VQ_Wood* w = Woods();
+    const int16_t count = w ? w->WoodCount() : 0;
+    for (QComboBox* list : cmbMaterial) {
+        const QSignalBlocker block(list);
+        for (int16_t n = 1; n <= count; ++n)
+            list->addItem(Q(std::to_string(n) + " : " + w->WoodName(n)), n);
+        list->setCurrentIndex(-1);
+    }
+    for (int i = 1; i >= 0; --i) {
+        const QSignalBlocker block(cmbKai[i]);
+        for (int16_t k = first_; k <= storeys_; ++k)
+            cmbKai[i]->addItem(QString("%1 F").arg(k), k);
+        cmbKai[i]->setCurrentIndex(-1);
+    }
+    if (!colm_) return;
+    bool unregistered = false;
+    for (int16_t k = first_; k <= storeys_; ++k) {
+        colmMaterial_[k] = colm_->ColmKaiMaterial(k);
+        girdMaterial_[k] = colm_->GirdKaiMaterial(k);
+        unregistered = unregistered || colmMaterial_[k] > count || girdMaterial_[k] > count;
+    }
+    SpeciesSelect(cmbMaterial[0], colmMaterial_[first_]);
+    int16_t sill = w ? w->NameIndex(colm_->DodaiMaterial()) : 0;
+    SpeciesSelect(cmbMaterial[2], sill);
+    SpeciesSelect(cmbMaterial[1], first_ + 1 <= storeys_ ? girdMaterial_[first_ + 1] : 0);
+    chkDodai->setChecked(colm_->DodaiFmCheck() != 0);
+    chkGirdFm->setChecked(colm_->GirdFmCheck() != 0);
+
+    // The standard-check list: its rows, then one column per storey.
+    QStringList headers{Q("項目")};
+    for (int16_t k = 1; k <= storeys_; ++k) headers << Q(std::to_string(k) + "階");
+    lstView->setHeaderLabels(headers);
+    for (const auto& r : kRows) {
+        auto* item = new QTreeWidgetItem(lstView, QStringList{Q(r[1])});
+        item->setData(0, Qt::UserRole, Q(r[0]));
+    }
+    lstView->setColumnWidth(0, 120);
+    for (int16_t k = 1; k <= storeys_; ++k) lstView->setColumnWidth(k, k < first_ ? 0 : 150);
+    if (first_ > 1) lstView->setColumnHidden(1, true);
+
+    if (unregistered) {
+        MsgBox(std::string("ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。") + kCrLf +
+               "柱・梁・土台ともすべて" + "「階別一括変更」(再設定)してください。");
+        ColmB->setText(Num(colm_->ColmB(), "0.0"));
+        hozoBD[0]->setText(QString::number(colm_->HozoB()));
+        hozoBD[1]->setText(QString::number(colm_->HozoD()));
+        const QSignalBlocker block(cmbKai[0]);
+        cmbKai[0]->setCurrentIndex(0);
+        cmbMaterial[0]->setCurrentIndex(0);
+        return;
+    }
+    StoreyValuesLoad(0);
+    ErrJobStart();
+    colm_->CalcAll(0);
+    StandardListRefresh(0);
+    colm_->StarderdCalc(0);
+    JudgeRowShow();
+    CheckListFillShow();
+    ErrJobEnd();
+    SSTab1->setCurrentIndex(0);
+    cmbKai[0]->setCurrentIndex(0);
+    cmbKai0_Click();
+}
+
+void FrmColm::SpeciesSelect(QComboBox* list, int16_t species) {
+    list->setCurrentIndex(species >= 1 && species <= list->count() ? species - 1 : 0);
+}
+
+bool FrmColm::StoreyValuesLoad(int16_t storey) {
+    if (!colm_ || colm_->Calc(1, storey) == 0) return false;
+    VQ_Wood* w = Woods();
+    for (int16_t k = first_; k <= storeys_; ++k) {
+        if (storey != 0 && k != storey) continue;
+        qw_[k] = colm_->ColmQw(k);
+        nlMax_[k] = colm_->ColmNLMax(k);
+        nsMax_[k] = colm_->ColmNSMax(k);
+        girdHei_[k] = colm_->GirdHei(k);
+        colmB_[k] = colm_->ColmKaiB(k);
+        hozoB_[k] = colm_->HozoKaiB(k);
+        hozoD_[k] = colm_->HozoKaiD(k);
+        colmMaterial_[k] = colm_->ColmKaiMaterial(k);
+        girdMaterial_[k] = colm_->GirdKaiMaterial(k);
+        if (k == first_ && first_ > 1 && w) girdMaterial_[k] = w->NameIndex(colm_->DodaiMaterial());
+        if (colmMaterial_[k] == 0) colmMaterial_[k] = 1;
+        if (girdMaterial_[k] == 0) girdMaterial_[k] = 1;
+    }
+    return true;
+}
+
+void FrmColm::StandardListRefresh(int16_t storey) {
+    if (!StoreyValuesLoad(storey)) return;
+    for (int16_t k = first_; k <= storeys_; ++k) {
+        if (storey != 0 && k != storey) continue;
+        const double values[] = {gModel.StoreyHeights[static_cast<size_t>(k)],
+                                 girdHei_[k],
+                                 static_cast<double>(colmB_[k]),
+                                 static_cast<double>(hozoB_[k]),
+                                 static_cast<double>(hozoD_[k]),
+                                 colm_->ColmQ(k),
+                                 0.0,
+                                 qw_[k],
+                                 static_cast<double>(nlMax_[k]),
+                                 static_cast<double>(nsMax_[k]),
+                                 RoundHalfEven(colm_->ColmMo(k))};
+        for (int r = 0; r < kJudgeRow; ++r) {
+            if (r == 6) continue;  // the force coefficient is not held by the columns
+            lstView->topLevelItem(r)->setText(k, Q(ShortestText(static_cast<float>(values[r]))));
+        }
+    }
+    JudgeRowShow();
+}
+
+void FrmColm::JudgeRowShow() {
+    if (!colm_) return;
+    std::vector<std::string> texts;
+    for (int16_t k = first_; k <= storeys_; ++k) {
+        texts.push_back(StoreyJudgeText(*colm_, k));
+        lstView->topLevelItem(kJudgeRow)->setText(k, Q(texts.back()));
+    }
+    lblNG->setText(Q(JudgeLabelText(texts)));
+}
+
+void FrmColm::CheckListFillShow() {
+    if (!colm_) return;
+    cmbNG->clear();
+    const auto list = CheckListFill(*colm_, first_, storeys_);
+    for (const auto& [text, key] : list) cmbNG->addItem(Q(text), key);
+    if (list.size() == 1 && list[0].second == 0) lblNG->clear();
+    cmbNG->setCurrentIndex(0);
+}
+
+void FrmColm::ColumnListShow(int16_t storey) {
+    lstViewColm->clear();
+    if (!colm_ || storey < first_ || storey > storeys_) return;
+    lstViewColm->setHeaderLabels({Q("No."), Q("B"), Q("D"), Q("判定")});
+    const int32_t n = MemberCount(1, storey);
+    for (int32_t no = 1; no <= n; ++no) {
+        const int32_t slot = colm_->NGIndex(storey, no);
+        const double ratio = slot ? (*colm_->NGSlot(slot))[25] : colm_->ColmData(storey, 26, no);
+        const bool ng = colm_->ColmData(storey, 15, no) != 0;
+        std::string judge = ng ? (slot ? "NGOK" : "NG") : "OK";
+        judge += "(" + FormatNumber(ratio, "0.00") + ")";
+        auto* item = new QTreeWidgetItem(
+            lstViewColm, QStringList{QString::number(no),
+                                     Q(ShortestText(colm_->ColmData(storey, 3, no))),
+                                     Q(ShortestText(colm_->ColmData(storey, 4, no))), Q(judge)});
+        item->setData(0, Qt::UserRole, no + storey * 1000);
+    }
+}
+
+void FrmColm::cmbKai0_Click() {
+    if (cmbKai[0]->currentIndex() < 0 || !colm_) return;
+    const auto k = static_cast<int16_t>(cmbKai[0]->currentData().toInt());
+    SpeciesSelect(cmbMaterial[0], colmMaterial_[k]);
+    SpeciesSelect(k == first_ ? cmbMaterial[2] : cmbMaterial[1], girdMaterial_[k]);
+    ColmB->setText(QString::number(colmB_[k] != 0 ? colmB_[k] : colm_->ColmD()));
+    hozoBD[0]->setText(QString::number(hozoB_[k] != 0 ? hozoB_[k] : colm_->HozoB()));
+    hozoBD[1]->setText(QString::number(hozoD_[k] != 0 ? hozoD_[k] : colm_->HozoD()));
+    for (int i = 0; i < 3; ++i) cmbMaterial_Click(i);
+    cmbKai[1]->setCurrentIndex(cmbKai[0]->currentIndex());
+}
+
+void FrmColm::cmbMaterial_Click(int index) {
+    VQ_Wood* w = Woods();
+    if (!w || cmbMaterial[index]->currentIndex() < 0 || cmbKai[0]->currentIndex() < 0) return;
+    const auto n = static_cast<int16_t>(cmbMaterial[index]->currentData().toInt());
+    if (index == 0) {
+        ColmFc->setText(Num(w->Fc(n) * 1.1 / 3, "0"));
+        ColmFb->setText(Num(w->Fb(n) * 1.1 / 3, "0"));
+        ColmFs->setText(Num(w->Fs(n) * 1.1 / 3, "0"));
+    } else {
+        // The bearing stresses stay unrounded.
+        (index == 1 ? GerdFm : DodaiFm)->setText(QString::number(1.1 * w->Fm(n) / 3, 'g', 15));
+    }
+}
+
+void FrmColm::cmdKaiBDChange_Click() {
+    if (cmbKai[0]->currentIndex() < 0 || !colm_) return;
+    const auto k = static_cast<int16_t>(cmbKai[0]->currentData().toInt());
+    if (k < first_ || k > storeys_) {
+        MsgBox("階が不適当です。", kCritical, kTitleChange);
+        return;
+    }
+    QComboBox* bearing = k == first_ ? cmbMaterial[2] : cmbMaterial[1];
+    if (cmbMaterial[0]->currentIndex() < 0 || bearing->currentIndex() < 0) {
+        MsgBox("柱使用材料、梁または土台の材料を選択ください", kCritical, kTitleChange);
+        return;
+    }
+    const auto c = static_cast<int16_t>(cmbMaterial[0]->currentIndex() + 1);
+    const auto s = static_cast<int16_t>(bearing->currentIndex() + 1);
+    const float B = ColmB->text().toFloat();
+    const float b = hozoBD[0]->text().toFloat();
+    const float d = hozoBD[1]->text().toFloat();
+    if (!StoreySectionValid(B, b, d)) {
+        MsgBox("柱断面または　ほぞ寸法が不適当です。", kCritical, kTitleChange);
+        return;
+    }
+    if (k == first_) {
+        colm_->DodaiMaterial(FromQ(bearing->currentText()).substr(
+            FromQ(bearing->currentText()).find(" : ") + 3));
+    } else if (s != colm_->GirdKaiMaterial(k)) {
+        const std::string q = std::to_string(k) + "階梁の標準樹種と異なります。" + kCrLf +
+                              "梁の再計算をしてください。" + kCrLf + kCrLf + "変更しますか";
+        if (MsgBox(q, kYesNo + kQuestion, "梁の標準樹種-変更") != kResYes) {
+            SpeciesSelect(cmbMaterial[1], colm_->GirdKaiMaterial(k));
+            return;
+        }
+    }
+    StoreyWideChange(*colm_, k, B, b, d, c, s, MemberCount(1, k));
+    colmMaterial_[k] = c;
+    girdMaterial_[k] = s;
+    cmbKai[1]->setCurrentIndex(-1);
+    cmbKai[1]->setCurrentIndex(cmbKai[0]->currentIndex());
+    StandardListRefresh(k);
+    CheckListFillShow();
+    if (VQdezeDado* doc = Document()) doc->AllClassModify(1);
+}
+
+void FrmColm::cmdPreview_Click() {
+    if (!colm_ || colm_->Calc(1, 0) == 0) return;
+    ErrJobStart();
+    busy_ = true;
+    lblMsg->setText(Q("計算中．．．"));
+    lblMsg->repaint();
+    colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
+    colm_->NGDataSort();
+    int16_t page = -1;
+    const auto window = reinterpret_cast<intptr_t>(this);
+    const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
+    int16_t next = p;
+    colm_->PrintOutA(next, window, 0, nullptr, "");
+    ErrJobEnd();
+    busy_ = false;
+    lblMsg->clear();
+}
+
+void FrmColm::cmdStress_Click() {
+    ErrJobStart();
+    int16_t page = -1;
+    pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    ErrJobEnd();
+}
+
+void FrmColm::cmdNGdel_Click() {
+    if (!colm_ || cmbNG->currentIndex() < 0) return;
+    const int32_t key = cmbNG->currentData().toInt();
+    if (key <= 0) return;
+    const int32_t slot = colm_->NGIndex(static_cast<int16_t>(key / 1000), key % 1000);
+    if (slot == 0 || colm_->NGdataValue(static_cast<int16_t>(key / 1000), key % 1000) != 0) {
+        MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
+        return;
+    }
+    colm_->NGdataDel(slot);
+    CheckListFillShow();
+    ColumnListShow(static_cast<int16_t>(cmbKai[1]->currentData().toInt()));
+}
+
+void FrmColm::cmdExit_Click() {
+    if (colm_) {
+        for (int16_t k = first_; k <= storeys_; ++k) {
+            colm_->ColmKaiMaterial(k, colmMaterial_[k]);
+            colm_->GirdKaiMaterial(k, girdMaterial_[k]);
+        }
+        colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
+    }
+    close();
+}
+
+void FrmColm::closeEvent(QCloseEvent* event) {
+    Finish();
+    QDialog::closeEvent(event);
+}
+
+void FrmColm::reject() { close(); }
+
+void FrmColm::Finish() {
+    if (closedSent_) return;
+    closedSent_ = true;
+    hide();
+    if (closed) closed();
+}
+
+}  // namespace zel

@@ -1,0 +1,96 @@
+// The column section design dialog: the storey standard values and checks,
+// the storey-wide change and the registered/NG list of the columns.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace zel {
+
+class VQColm;
+
+class FrmColm : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmColm(QWidget* parent = nullptr);
+    ~FrmColm() override;
+
+    // Shows the dialog modeless over the owner; `closed` runs once it has
+    // closed.
+    static FrmColm* Show(QWidget* owner, std::function<void()> closed);
+
+    void FrmColmRedimention();
+    void cmbKai0_Click();
+    void cmbMaterial_Click(int index);
+    void cmdKaiBDChange_Click();
+    void cmdPreview_Click();
+    void cmdStress_Click();
+    void cmdNGdel_Click();
+    void cmdExit_Click();
+    void StandardListRefresh(int16_t storey);
+    void JudgeRowShow();
+    void CheckListFillShow();
+
+    QComboBox* cmbMaterial[3]{};
+    QLineEdit* ColmB = nullptr;
+    QLineEdit* ColmD = nullptr;
+    QLineEdit* hozoBD[2]{};
+    QLineEdit* ColmFc = nullptr;
+    QLineEdit* ColmFb = nullptr;
+    QLineEdit* ColmFs = nullptr;
+    QLineEdit* GerdFm = nullptr;
+    QLineEdit* DodaiFm = nullptr;
+    QLineEdit* ColmA = nullptr;
+    QLineEdit* ColmZ = nullptr;
+    QComboBox* cmbKai[2]{};
+    QPushButton* cmdKaiBDChange = nullptr;
+    QCheckBox* chkDodai = nullptr;
+    QCheckBox* chkGirdFm = nullptr;
+    QPushButton* cmdStress = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QTreeWidget* lstView = nullptr;
+    QLabel* lblNG = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QTreeWidget* lstViewColm = nullptr;
+    QLabel* lblJudge = nullptr;
+    QComboBox* cmbNG = nullptr;
+    QPushButton* cmdNGdel = nullptr;
+    QLabel* lblMsg = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    std::function<void()> closed;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormLoad();
+    bool StoreyValuesLoad(int16_t storey);
+    void ColumnListShow(int16_t storey);
+    void SpeciesSelect(QComboBox* list, int16_t species);
+    void Finish();
+
+    VQColm* colm_ = nullptr;
+    int16_t first_ = 1;
+    int16_t storeys_ = 0;
+    bool busy_ = false;
+    bool closedSent_ = false;
+    // Working values per storey (index 0 unused).
+    std::vector<int16_t> colmMaterial_, girdMaterial_, colmB_, hozoB_, hozoD_;
+    std::vector<float> girdHei_, qw_;
+    std::vector<int32_t> nlMax_, nsMax_;
+};
+
+}  // namespace zel
