@@ -3,7 +3,18 @@
 // its refusals. The house: two storeys of four すぎ columns 105 x 105
 // (tenon 30 x 90) with light loads; a heavy one on 1F No.4 fails
 // (25000 N against Na 24541.65 N).
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
 #include "../document/chain_fixture.h"
+#include "members/forms/frmcolm.h"
+#include "platform/msgbox.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
 #include "members/colm_dialog.h"
 #include "members/vqcolm.h"
 
@@ -105,6 +116,61 @@ TEST_F(ColmDialogTest, StoreyWideChangeStoresAndRechecks) {
     EXPECT_EQ(C().NGIndex(1, 4), 0);
     EXPECT_NE(C().NGIndex(2, 3), 0);
     EXPECT_EQ(StoreyJudgeText(C(), 1), "OK");
+}
+
+// The dialog driven by keyboard and mouse: what it shows of the house with
+// its failing column, a zero width refused whole, 120 mm accepted and the
+// storey checked again, then closed.
+TEST_F(ColmDialogTest, DialogStoreyWideChangeByKeyboardAndMouse) {
+    House(25000);
+    auto* box = dynamic_cast<ScriptedMessages*>(&Platform::Messages());
+    ASSERT_NE(box, nullptr);
+    bool closed = false;
+    auto* f = new FrmColm(nullptr, &C());
+    f->closed = [&closed] { closed = true; };
+    f->show();
+    const auto judge = [f](int k) { return f->lstView->topLevelItem(11)->text(k).toStdString(); };
+    EXPECT_EQ(f->windowTitle(), QString(" 柱断面算定"));
+    ASSERT_EQ(f->cmbKai[0]->count(), 2);
+    EXPECT_EQ(f->cmbKai[0]->itemText(0), QString("1 F"));
+    EXPECT_EQ(f->cmbKai[0]->itemText(1), QString("2 F"));
+    EXPECT_EQ(f->lstView->headerItem()->text(1), QString("1階"));
+    EXPECT_EQ(f->lstView->topLevelItem(11)->text(0), QString("判定"));
+    EXPECT_NE(judge(1).find('/'), std::string::npos) << judge(1);
+    EXPECT_EQ(judge(2), "OK");
+    EXPECT_EQ(f->lblNG->text(), QString("NG があります。個別検討してください。"));
+    EXPECT_EQ(f->cmbNG->itemText(0).left(10), QString("1F  No.  4"));
+    EXPECT_EQ(f->ColmB->text(), QString("105"));
+    EXPECT_EQ(f->ColmD->text(), QString("105"));
+    EXPECT_EQ(f->ColmA->text(), QString("110.3"));  // 110.25
+    EXPECT_EQ(f->lstViewColm->topLevelItemCount(), 4);
+
+    const int16_t before = C().ColmKaiB(1);
+    const size_t asked = box->asked().size();
+    f->ColmB->selectAll();
+    QTest::keyClicks(f->ColmB, "0");
+    EXPECT_EQ(f->ColmD->text(), QString("0"));
+    QTest::mouseClick(f->cmdKaiBDChange, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(box->asked().back().text, "柱断面または　ほぞ寸法が不適当です。");
+    EXPECT_EQ(box->asked().back().title, "階柱断面変更");
+    EXPECT_EQ(C().ColmKaiB(1), before);
+    EXPECT_NE(C().NGIndex(1, 4), 0);
+
+    f->ColmB->selectAll();
+    QTest::keyClicks(f->ColmB, "120");
+    QTest::mouseClick(f->cmdKaiBDChange, Qt::LeftButton);
+    EXPECT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(C().ColmKaiB(1), 120);
+    EXPECT_EQ(judge(1), "OK");
+    EXPECT_EQ(f->lblNG->text(), QString());
+    EXPECT_EQ(f->cmbNG->itemText(0), QString("登録なし"));
+    // Deleting with "登録なし" chosen does nothing.
+    QTest::mouseClick(f->cmdNGdel, Qt::LeftButton);
+    EXPECT_EQ(box->asked().size(), asked + 1);
+
+    QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr int kJudgeRow = 11;
 
 }  // namespace
 
-FrmColm::FrmColm(QWidget* parent) : QDialog(parent) {
+FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     setObjectName("FrmColm");
     setWindowTitle(Q(" 柱断面算定"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,8 +137,8 @@ FrmColm::FrmColm(QWidget* parent) : QDialog(parent) {
 
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName("SSTab1");
-    auto* std = new QWidget;
-    auto* sl = new QVBoxLayout(std);
+    auto* standard = new QWidget;
+    auto* sl = new QVBoxLayout(standard);
     lstView = new QTreeWidget;
     lstView->setObjectName("lstView");
     lstView->setRootIsDecorated(false);
@@ -152,7 +152,7 @@ FrmColm::FrmColm(QWidget* parent) : QDialog(parent) {
     cmdPreview->setObjectName("cmdPreview");
     sb->addWidget(cmdPreview);
     sl->addLayout(sb);
-    SSTab1->addTab(std, Q("標準検討"));
+    SSTab1->addTab(standard, Q("標準検討"));
 
     auto* ind = new QWidget;
     auto* il = new QVBoxLayout(ind);
@@ -199,9 +199,9 @@ FrmColm::FrmColm(QWidget* parent) : QDialog(parent) {
     connect(ColmB, &QLineEdit::textChanged, this, [this](const QString& t) {
         ColmD->setText(t);
         const double b = t.toDouble();
-        const double a = RoundHalfEven(b * b / 100, 1);
         ColmA->setText(Num(b * b / 100, "0.0"));
-        ColmZ->setText(Num(a * b / 60, "0.0"));
+        // Z from the area as shown.
+        ColmZ->setText(Num(ColmA->text().toDouble() * b / 60, "0.0"));
     });
     connect(chkDodai, &QCheckBox::clicked, this,
             [this](bool on) { colm_->DodaiFmCheck(on ? 1 : 0); });
@@ -240,8 +240,8 @@ void FrmColm::FrmColmRedimention() {
 }
 
 void FrmColm::FormLoad() {
-    VQdezeDado* doc = Document();
-    colm_ = doc ? doc->VQColm() : nullptr;
+    if (!colm_)
+        if (VQdezeDado* doc = Document()) colm_ = doc->VQColm();
     lblJudge->setText(Q("OK(標準) NG(標準) NGOK(標準NG個別OK)"));
     storeys_ = gModel.StoreyCount;
     first_ = std::max<int16_t>(gModel.FirstWoodStorey, 1);
@@ -476,7 +476,7 @@ void FrmColm::cmdPreview_Click() {
     const auto window = reinterpret_cast<intptr_t>(this);
     const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
     int16_t next = p;
-    colm_->PrintOutA(next, window, 0, nullptr, "");
+    if (p > 0) colm_->PrintOutA(next, window, 0, nullptr, "");
     ErrJobEnd();
     busy_ = false;
     lblMsg->clear();

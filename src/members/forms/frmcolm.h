@@ -23,7 +23,8 @@ class VQColm;
 class FrmColm : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmColm(QWidget* parent = nullptr);
+    // The column design of the open project unless another is given.
+    explicit FrmColm(QWidget* parent = nullptr, VQColm* colm = nullptr);
     ~FrmColm() override;
 
     // Shows the dialog modeless over the owner; `closed` runs once it has
