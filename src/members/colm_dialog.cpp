@@ -130,4 +130,43 @@ bool StoreyWideChange(VQColm& colm, int16_t storey, float B, float b, float d, i
     return true;
 }
 
+std::string ColumnJudgeText(VQColm& colm, int16_t storey, int32_t column) {
+    const double r = colm.ColmData(storey, 26, column);
+    std::string text = colm.NGExist(storey, column) != 0 ? (r < 1 ? "NGOK" : "NG") : "OK";
+    return text + "(" + FormatNumber(r, "0.00") + ")";
+}
+
+double WallSpanShown(double v) {
+    double shown = v;
+    if (v > 100) {
+        const double whole = std::floor(v);
+        shown = std::max(whole / 1000.0, (v - whole) * 10.0);
+    } else if (v > 20) {
+        shown = v - 20;
+    } else if (v > 10) {
+        shown = v - 10;
+    }
+    return RoundHalfEven(shown, 3);
+}
+
+int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
+                              const StoreyStandard& standard) {
+    VQColm::NGRecord r{};
+    r[0] = storey;
+    r[1] = column;
+    r[2] = r[3] = standard.width;
+    r[4] = standard.species;
+    r[5] = 0;
+    r[6] = standard.bearing;
+    r[7] = standard.hozoB;
+    r[8] = standard.hozoD;
+    for (int16_t v = 10; v <= 26; ++v)
+        r[static_cast<size_t>(v - 1)] = colm.ColmData(storey, v, column);
+    if (colm.CalcColm(r, storey, column) != 0) return 0;
+    const int32_t slot = colm.NGIndex(storey, column);
+    if (slot == 0) return 0;
+    colm.NGdataDel(slot);
+    return column;
+}
+
 }  // namespace zel

@@ -30,4 +30,22 @@ bool StoreySectionValid(float B, float b, float d);
 bool StoreyWideChange(VQColm& colm, int16_t storey, float B, float b, float d, int16_t column,
                       int16_t bearing, int32_t columns);
 
+// "OK(0.85)", "NG(1.12)" or "NGOK(0.97)": the largest ratio of the column,
+// NG/NGOK for a column with an individual-check record.
+std::string ColumnJudgeText(VQColm& colm, int16_t storey, int32_t column);
+
+// The packed wall-span code of a column as the list shows it: the larger
+// of both directions for a packed code, the span without its offset
+// otherwise.
+double WallSpanShown(double code);
+
+// Back to the storey standard: checks the column with the storey's values
+// and, when it passes, drops its record. The column number when a record
+// was dropped, else 0.
+struct StoreyStandard {
+    int16_t width = 0, species = 0, bearing = 0, hozoB = 0, hozoD = 0;
+};
+int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
+                              const StoreyStandard& standard);
+
 }  // namespace zel

@@ -80,6 +80,14 @@ TEST_F(ColmDialogTest, FailingColumnIsListedAndJudged) {
     EXPECT_EQ(list[0].second, 1004);
 }
 
+// The "W" column: a packed code 1000·sy + sx/10 shows the larger span.
+TEST_F(ColmDialogTest, WallSpanAsShown) {
+    const struct {
+        double code, shown;
+    } cases[] = {{2730.182, 2.73}, {910.273, 2.73}, {23.5, 3.5}, {12, 2}, {-1, -1}, {1.82, 1.82}};
+    for (const auto& c : cases) EXPECT_NEAR(WallSpanShown(c.code), c.shown, 1e-9) << c.code;
+}
+
 // A zero width or tenon, or a tenon as wide as the column, would leave the
 // storey's checks dividing by a zero section: nothing of the set is stored.
 TEST_F(ColmDialogTest, StoreyWideChangeRefusesABadSectionWhole) {
@@ -143,10 +151,23 @@ TEST_F(ColmDialogTest, DialogStoreyWideChangeByKeyboardAndMouse) {
     EXPECT_EQ(f->ColmB->text(), QString("105"));
     EXPECT_EQ(f->ColmD->text(), QString("105"));
     EXPECT_EQ(f->ColmA->text(), QString("110.3"));  // 110.25
-    EXPECT_EQ(f->lstViewColm->topLevelItemCount(), 4);
+    ASSERT_EQ(f->lstViewColm->topLevelItemCount(), 4);
+    EXPECT_EQ(f->lstViewColm->headerItem()->text(15), QString("G+P+0.7S"));
+    EXPECT_TRUE(f->lstViewColm->isColumnHidden(15));
+    // The failing column cannot be deleted from the list.
+    size_t asked = box->asked().size();
+    QTest::mouseClick(f->cmdNGdel, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(box->asked().back().text, "NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
+    // Registering skips the NG row: nothing added, no message.
+    f->lstViewColm->topLevelItem(3)->setSelected(true);
+    EXPECT_TRUE(f->lstViewColm->topLevelItem(3)->text(8).startsWith("NG("));
+    QTest::mouseClick(f->cmdReg, Qt::LeftButton);
+    EXPECT_EQ(box->asked().size(), asked + 1);
+    f->lstViewColm->clearSelection();
 
     const int16_t before = C().ColmKaiB(1);
-    const size_t asked = box->asked().size();
+    asked = box->asked().size();
     f->ColmB->selectAll();
     QTest::keyClicks(f->ColmB, "0");
     EXPECT_EQ(f->ColmD->text(), QString("0"));
@@ -168,6 +189,25 @@ TEST_F(ColmDialogTest, DialogStoreyWideChangeByKeyboardAndMouse) {
     // Deleting with "登録なし" chosen does nothing.
     QTest::mouseClick(f->cmdNGdel, Qt::LeftButton);
     EXPECT_EQ(box->asked().size(), asked + 1);
+
+
+    // Two OK columns registered individually; the record of one goes back
+    // to the storey standard when deleted.
+    f->lstViewColm->clearSelection();
+    f->lstViewColm->topLevelItem(0)->setSelected(true);
+    f->lstViewColm->topLevelItem(1)->setSelected(true);
+    QTest::mouseClick(f->cmdReg, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 2);
+    EXPECT_EQ(box->asked().back().text, "2ヶ追加しました");
+    EXPECT_TRUE(f->lstViewColm->topLevelItem(0)->text(8).startsWith("NGOK(0."));
+    ASSERT_EQ(f->cmbNG->count(), 2);
+    EXPECT_EQ(f->cmbNG->itemText(0), QString("1F  No.  1"));
+    QTest::mouseClick(f->cmdNGdel, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 3);
+    EXPECT_EQ(box->asked().back().text, "個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
+    EXPECT_EQ(C().NGIndex(1, 1), 0);
+    EXPECT_NE(C().NGIndex(1, 2), 0);
+    EXPECT_EQ(f->cmbNG->count(), 1);
 
     QTest::mouseClick(f->cmdExit, Qt::LeftButton);
     EXPECT_TRUE(closed);

@@ -175,6 +175,9 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     cmdNGdel = new QPushButton(Q("登録削除(&D)"));
     cmdNGdel->setObjectName("cmdNGdel");
     nr->addWidget(cmdNGdel);
+    cmdReg = new QPushButton(Q("個別算定登録"));
+    cmdReg->setObjectName("cmdReg");
+    nr->addWidget(cmdReg);
     il->addLayout(nr);
     SSTab1->addTab(ind, Q("個別検討"));
     top->addWidget(SSTab1, 1);
@@ -211,6 +214,7 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
     connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
     connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
+    connect(cmdReg, &QPushButton::clicked, this, [this] { cmdReg_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
     FormLoad();
@@ -379,20 +383,57 @@ void FrmColm::CheckListFillShow() {
 
 void FrmColm::ColumnListShow(int16_t storey) {
     lstViewColm->clear();
+    lstViewColm->hide();
     if (!colm_ || storey < first_ || storey > storeys_) return;
-    lstViewColm->setHeaderLabels({Q("No."), Q("B"), Q("D"), Q("判定")});
+    const bool snow1 = colm_->SnowMode() == 1;
+    const std::string sL = FormatNumber(colm_->SnowFactorL(), "0.00");
+    const std::string sS = FormatNumber(colm_->SnowFactorS(), "0.00");
+    lstViewColm->setHeaderLabels(
+        {Q("No"), Q("B"), Q("D"), Q("柱材"), Q("梁背"), Q("受材"), Q("ほぞB"), Q("ほぞD"),
+         Q("最大検定比"), Q("G+P"), Q("X"), Q("Y"), Q("W"), Q("NG"), Q("G+P+S"),
+         Q(snow1 ? "G+P+" + sL + "S" : "G+P+0.7S"),
+         Q(snow1 ? "G+P+" + sS + "S+X" : "G+P+X"), Q(snow1 ? "G+P+" + sS + "S+Y" : "G+P+Y"),
+         Q("ﾒﾘｺﾐX"), Q("ﾒﾘｺﾐY"), Q(snow1 ? "G+P+35S" : " "), Q(" ")});
+    lstViewColm->setColumnHidden(15, !snow1);
+    lstViewColm->setColumnHidden(20, !snow1);
     const int32_t n = MemberCount(1, storey);
-    for (int32_t no = 1; no <= n; ++no) {
-        const int32_t slot = colm_->NGIndex(storey, no);
-        const double ratio = slot ? (*colm_->NGSlot(slot))[25] : colm_->ColmData(storey, 26, no);
-        const bool ng = colm_->ColmData(storey, 15, no) != 0;
-        std::string judge = ng ? (slot ? "NGOK" : "NG") : "OK";
-        judge += "(" + FormatNumber(ratio, "0.00") + ")";
-        auto* item = new QTreeWidgetItem(
-            lstViewColm, QStringList{QString::number(no),
-                                     Q(ShortestText(colm_->ColmData(storey, 3, no))),
-                                     Q(ShortestText(colm_->ColmData(storey, 4, no))), Q(judge)});
-        item->setData(0, Qt::UserRole, no + storey * 1000);
+    for (int32_t no = 1; no <= n; ++no)
+        ColumnRowShow(new QTreeWidgetItem(lstViewColm, QStringList{QString::number(no)}), storey,
+                      no);
+    lstViewColm->show();
+}
+
+void FrmColm::ColumnRowShow(QTreeWidgetItem* row, int16_t storey, int32_t no) {
+    const auto value = [this, storey, no](int16_t v) { return colm_->ColmData(storey, v, no); };
+    const auto plain = [](double v) { return Q(ShortestText(static_cast<float>(v))); };
+    row->setData(0, Qt::UserRole, no + storey * 1000);
+    for (int16_t v = 3; v <= 9; ++v) row->setText(v - 2, plain(value(v)));
+    row->setText(8, Q(ColumnJudgeText(*colm_, storey, no)));
+    for (int16_t v = 11; v <= 13; ++v) row->setText(v - 2, plain(value(v)));
+    row->setText(12, plain(WallSpanShown(value(14))));
+    for (int16_t v = 15; v <= 23; ++v) row->setText(v - 2, plain(value(v)));
+}
+
+void FrmColm::cmdReg_Click() {
+    if (!colm_ || cmbKai[1]->currentIndex() < 0) return;
+    const auto k = static_cast<int16_t>(cmbKai[1]->currentData().toInt());
+    int count = 0;
+    for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
+        if (!row->isSelected() || !row->text(8).contains("OK")) continue;
+        const int32_t j = row->text(0).toInt();
+        VQColm::NGRecord r{};
+        r[0] = k;
+        r[1] = j;
+        for (int c = 1; c <= 7; ++c) r[static_cast<size_t>(c + 1)] = row->text(c).toDouble();
+        const int32_t result = colm_->NGdata(r, k, j);
+        row->setText(8, Q(ColumnJudgeText(*colm_, k, j)));
+        if (result > 0) ++count;
+    }
+    if (count > 0) {
+        colm_->NGDataSort();
+        CheckListFillShow();
+        MsgBox(std::to_string(count) + "ヶ追加しました");
     }
 }
 
@@ -492,15 +533,31 @@ void FrmColm::cmdStress_Click() {
 void FrmColm::cmdNGdel_Click() {
     if (!colm_ || cmbNG->currentIndex() < 0) return;
     const int32_t key = cmbNG->currentData().toInt();
-    if (key <= 0) return;
-    const int32_t slot = colm_->NGIndex(static_cast<int16_t>(key / 1000), key % 1000);
-    if (slot == 0 || colm_->NGdataValue(static_cast<int16_t>(key / 1000), key % 1000) != 0) {
+    const auto k = static_cast<int16_t>(key / 1000);
+    const int32_t no = key % 1000;
+    if (key <= 0 || k < first_ || k > storeys_ || no == 0) return;
+    const int32_t slot = colm_->NGIndex(k, no);
+    double status = slot ? colm_->RegColmData(10, k, no) : 0;
+    auto ng = static_cast<int32_t>(status);
+    if (status == 0 && ng == 0) {
+        status = colm_->ColmData(k, 10, no);
+        ng = static_cast<int32_t>(colm_->ColmData(k, 15, no));
+    }
+    if (slot != 0 && ng == 0) status = -1;
+    if (ng > 0) {
         MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
         return;
     }
-    colm_->NGdataDel(slot);
+    if (status < 0) {
+        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
+                                      hozoD_[k]};
+        if (ColumnStandardRestore(*colm_, k, no, standard) != no) return;
+        CheckListFillShow();
+        if (cmbKai[1]->currentData().toInt() == k) ColumnListShow(k);
+        MsgBox("個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
+        return;
+    }
     CheckListFillShow();
-    ColumnListShow(static_cast<int16_t>(cmbKai[1]->currentData().toInt()));
 }
 
 void FrmColm::cmdExit_Click() {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zel {
 
@@ -38,6 +39,7 @@ public:
     void cmdPreview_Click();
     void cmdStress_Click();
     void cmdNGdel_Click();
+    void cmdReg_Click();
     void cmdExit_Click();
     void StandardListRefresh(int16_t storey);
     void JudgeRowShow();
@@ -67,6 +69,7 @@ public:
     QLabel* lblJudge = nullptr;
     QComboBox* cmbNG = nullptr;
     QPushButton* cmdNGdel = nullptr;
+    QPushButton* cmdReg = nullptr;
     QLabel* lblMsg = nullptr;
     QPushButton* cmdExit = nullptr;
 
@@ -80,6 +83,7 @@ private:
     void FormLoad();
     bool StoreyValuesLoad(int16_t storey);
     void ColumnListShow(int16_t storey);
+    void ColumnRowShow(QTreeWidgetItem* row, int16_t storey, int32_t column);
     void SpeciesSelect(QComboBox* list, int16_t species);
     void Finish();
 
