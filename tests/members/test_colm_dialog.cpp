@@ -3,10 +3,12 @@
 // its refusals. The house: two storeys of four すぎ columns 105 x 105
 // (tenon 30 x 90) with light loads; a heavy one on 1F No.4 fails
 // (25000 N against Na 24541.65 N).
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -211,6 +213,41 @@ TEST_F(ColmDialogTest, DialogStoreyWideChangeByKeyboardAndMouse) {
 
     QTest::mouseClick(f->cmdExit, Qt::LeftButton);
     EXPECT_TRUE(closed);
+}
+
+// The individual change of one column: refusals of a ticked item without a
+// value and of a print without rows, then 1F No.4 at 120 x 120 passes on
+// its own record.
+TEST_F(ColmDialogTest, DialogChangesOneColumn) {
+    House(25000);
+    auto* box = dynamic_cast<ScriptedMessages*>(&Platform::Messages());
+    ASSERT_NE(box, nullptr);
+    auto* f = new FrmColm(nullptr, &C());
+    f->show();
+    f->SSTab1->setCurrentIndex(1);
+    const size_t asked = box->asked().size();
+    QTest::mouseClick(f->chkChange[0], Qt::LeftButton);
+    EXPECT_TRUE(f->chkChange[1]->isChecked());
+    QTest::mouseClick(f->cmdCPchange, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(box->asked().back().text, "柱巾ﾃﾞｰﾀが不適当です");
+    QTest::mouseClick(f->cmdClomNo, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 2);
+    EXPECT_EQ(box->asked().back().text, "個別算定する柱を選択ください。");
+
+    QTest::keyClicks(f->txtB, "120");
+    EXPECT_EQ(f->txtD->text(), QString("120"));
+    f->lstViewColm->topLevelItem(3)->setSelected(true);
+    QTest::mouseClick(f->cmdCPchange, Qt::LeftButton);
+    EXPECT_EQ(box->asked().size(), asked + 2);
+    // Passes now: NGOK with its largest ratio below 1 (the long-term one
+    // alone is 0.58).
+    EXPECT_TRUE(f->lstViewColm->topLevelItem(3)->text(8).startsWith("NGOK(0."))
+        << f->lstViewColm->topLevelItem(3)->text(8).toStdString();
+    EXPECT_EQ(f->lstViewColm->topLevelItem(3)->text(1), QString("120"));
+    EXPECT_EQ(C().RegColmData(3, 1, 4), 120.0);
+    EXPECT_EQ(f->lstView->topLevelItem(11)->text(1), QString("NG:個別検討済み"));
+    f->close();
 }
 
 }  // namespace

@@ -179,6 +179,47 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     cmdReg->setObjectName("cmdReg");
     nr->addWidget(cmdReg);
     il->addLayout(nr);
+    auto* cr = new QHBoxLayout;
+    const char* const items[] = {"B", "D", "梁H", "受材", "柱材", "ほぞ BxD"};
+    for (int i = 0; i < 6; ++i) {
+        chkChange[i] = new QCheckBox(Q(items[i]));
+        chkChange[i]->setObjectName(QString("chkChange(%1)").arg(i));
+    }
+    txtB = new QLineEdit;
+    txtD = new QLineEdit;
+    txtHB = new QLineEdit;
+    txtHD = new QLineEdit;
+    for (QLineEdit* t : {txtB, txtD, txtHB, txtHD}) t->setAlignment(Qt::AlignCenter);
+    cmbGH = new QComboBox;
+    for (const char* h : {"0", "105", "120", "135", "150", "180", "210", "240", "270", "300", "330",
+                          "360", "390"})
+        cmbGH->addItem(h);
+    cmbGH->setCurrentIndex(-1);
+    cr->addWidget(chkChange[0]);
+    cr->addWidget(txtB);
+    cr->addWidget(chkChange[1]);
+    cr->addWidget(txtD);
+    cr->addWidget(chkChange[2]);
+    cr->addWidget(cmbGH);
+    cr->addWidget(chkChange[3]);
+    cr->addWidget(chkChange[4]);
+    cr->addWidget(chkChange[5]);
+    cr->addWidget(txtHB);
+    cr->addWidget(txtHD);
+    il->addLayout(cr);
+    auto* br = new QHBoxLayout;
+    chkStanderd = new QCheckBox(Q("階標準"));
+    cmdCPchange = new QPushButton(Q("変更・登録(&C)"));
+    cmdCPchange->setObjectName("cmdCPchange");
+    cmdClomNo = new QPushButton(Q("個別算定(&P)"));
+    cmdClomNo->setObjectName("cmdClomNo");
+    chkallreg = new QCheckBox(Q("全登録算定"));
+    br->addWidget(chkStanderd);
+    br->addWidget(cmdCPchange);
+    br->addStretch(1);
+    br->addWidget(cmdClomNo);
+    br->addWidget(chkallreg);
+    il->addLayout(br);
     SSTab1->addTab(ind, Q("個別検討"));
     top->addWidget(SSTab1, 1);
 
@@ -215,6 +256,15 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
     connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
     connect(cmdReg, &QPushButton::clicked, this, [this] { cmdReg_Click(); });
+    connect(cmdCPchange, &QPushButton::clicked, this, [this] { cmdCPchange_Click(); });
+    connect(cmdClomNo, &QPushButton::clicked, this, [this] { cmdClomNo_Click(); });
+    connect(txtB, &QLineEdit::textChanged, txtD, &QLineEdit::setText);
+    for (int i = 0; i < 6; ++i)
+        connect(chkChange[i], &QCheckBox::clicked, this, [this, i](bool on) {
+            // B and D go together.
+            if (i <= 1) chkChange[1 - i]->setChecked(on);
+            if (on) chkStanderd->setChecked(false);
+        });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
     FormLoad();
@@ -527,6 +577,120 @@ void FrmColm::cmdStress_Click() {
     ErrJobStart();
     int16_t page = -1;
     pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    ErrJobEnd();
+}
+
+void FrmColm::cmdCPchange_Click() {
+    if (!colm_ || cmbKai[1]->currentIndex() < 0) return;
+    const auto k = static_cast<int16_t>(cmbKai[1]->currentData().toInt());
+    if (k < first_ || k > storeys_) return;
+    QComboBox* bearing = k == first_ ? cmbMaterial[2] : cmbMaterial[1];
+    if (chkStanderd->isChecked()) {
+        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
+                                      hozoD_[k]};
+        for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
+            if (!row->isSelected()) continue;
+            ColumnStandardRestore(*colm_, k, i + 1, standard);
+            ColumnRowShow(row, k, i + 1);
+            row->setSelected(false);
+        }
+        CheckListFillShow();
+        return;
+    }
+    const struct {
+        bool bad;
+        const char* name;
+    } checks[] = {
+        {chkChange[0]->isChecked() && txtB->text().isEmpty(), "柱巾"},
+        {chkChange[1]->isChecked() && txtD->text().isEmpty(), "柱背"},
+        {chkChange[2]->isChecked() && cmbGH->currentIndex() < 0, "梁背"},
+        {chkChange[3]->isChecked() && bearing->currentIndex() < 0, "受け材"},
+        {chkChange[4]->isChecked() && cmbMaterial[0]->currentIndex() < 0, "柱材"},
+        {chkChange[5]->isChecked() && (txtHB->text().isEmpty() || txtHD->text().isEmpty()), "ほぞ"},
+    };
+    for (const auto& c : checks)
+        if (c.bad) {
+            MsgBox(std::string(c.name) + "ﾃﾞｰﾀが不適当です");
+            return;
+        }
+    for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
+        if (!row->isSelected()) continue;
+        const int32_t no = i + 1;
+        VQColm::NGRecord r{};
+        for (int16_t v = 1; v <= 26; ++v) r[static_cast<size_t>(v - 1)] = colm_->ColmData(k, v, no);
+        r[0] = k;
+        r[1] = no;
+        if (colm_->NGIndex(k, no) > 0)
+            for (int16_t v = 3; v <= 9; ++v)
+                r[static_cast<size_t>(v - 1)] = colm_->RegColmData(v, k, no);
+        if (chkChange[0]->isChecked()) r[2] = txtB->text().toDouble();
+        if (chkChange[1]->isChecked()) r[3] = txtD->text().toDouble();
+        if (chkChange[2]->isChecked()) r[5] = cmbGH->currentText().toDouble();
+        if (chkChange[3]->isChecked()) {
+            const int s = bearing->currentIndex() + 1;
+            if (k == first_) {
+                r[6] = s;
+            } else if (s != static_cast<int>(r[6])) {
+                if (MsgBox("梁指定と異なります。変更しますか?(要　梁再計算)", kYesNo + kInformation) ==
+                    kResYes)
+                    r[6] = s;
+                else
+                    row->setSelected(false);
+            }
+        }
+        if (chkChange[4]->isChecked()) r[4] = cmbMaterial[0]->currentIndex() + 1;
+        if (chkChange[5]->isChecked()) {
+            r[7] = txtHB->text().toDouble();
+            r[8] = txtHD->text().toDouble();
+        }
+        colm_->NGdata(r, k, no);
+        colm_->CalcColm(r, k, no);
+        ColumnRowShow(row, k, no);
+        row->setSelected(false);
+    }
+    JudgeRowShow();
+    CheckListFillShow();
+    if (VQdezeDado* doc = Document()) doc->AllClassModify(1);
+}
+
+void FrmColm::cmdClomNo_Click() {
+    if (!colm_) return;
+    ErrJobStart();
+    if (chkallreg->isChecked()) {
+        int16_t page = -1;
+        colm_->PrintOutA(page, reinterpret_cast<intptr_t>(this), 0, nullptr, "");
+        ErrJobEnd();
+        return;
+    }
+    const auto k = static_cast<int16_t>(cmbKai[1]->currentData().toInt());
+    if (cmbKai[1]->currentIndex() < 0 || k < first_ || k > storeys_) {
+        MsgBox("階が不適当です。", kCritical, "柱個別検討");
+        ErrJobEnd();
+        return;
+    }
+    std::vector<VQColm::NGRecord> records;
+    for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
+        if (!row->isSelected()) continue;
+        VQColm::NGRecord r{};
+        r[0] = k;
+        r[1] = i + 1;
+        for (int c = 1; c <= 7; ++c) r[static_cast<size_t>(c + 1)] = row->text(c).toDouble();
+        for (int c = 9; c <= 12; ++c) r[static_cast<size_t>(c + 1)] = row->text(c).toDouble();
+        for (int c = 14; c <= 17; ++c) r[static_cast<size_t>(c + 1)] = row->text(c).toDouble();
+        r[9] = r[14] = 0;
+        records.push_back(r);
+        row->setSelected(false);
+    }
+    if (records.empty()) {
+        MsgBox("個別算定する柱を選択ください。", kInformation,
+               "個別算定   <Shift>連続選択　<Ctrl>任意選択");
+        ErrJobEnd();
+        return;
+    }
+    colm_->PrintOutOneA(records, -1);
     ErrJobEnd();
 }
 

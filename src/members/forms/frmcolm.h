@@ -40,6 +40,8 @@ public:
     void cmdStress_Click();
     void cmdNGdel_Click();
     void cmdReg_Click();
+    void cmdCPchange_Click();
+    void cmdClomNo_Click();
     void cmdExit_Click();
     void StandardListRefresh(int16_t storey);
     void JudgeRowShow();
@@ -70,6 +72,16 @@ public:
     QComboBox* cmbNG = nullptr;
     QPushButton* cmdNGdel = nullptr;
     QPushButton* cmdReg = nullptr;
+    QCheckBox* chkChange[6]{};
+    QLineEdit* txtB = nullptr;
+    QLineEdit* txtD = nullptr;
+    QComboBox* cmbGH = nullptr;
+    QLineEdit* txtHB = nullptr;
+    QLineEdit* txtHD = nullptr;
+    QCheckBox* chkStanderd = nullptr;
+    QPushButton* cmdCPchange = nullptr;
+    QPushButton* cmdClomNo = nullptr;
+    QCheckBox* chkallreg = nullptr;
     QLabel* lblMsg = nullptr;
     QPushButton* cmdExit = nullptr;
 
