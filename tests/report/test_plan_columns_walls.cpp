@@ -13,6 +13,7 @@
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_figure.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_framing.h"
 #include "report_fixture.h"
 #include "walls/vqejiku.h"
 
@@ -287,6 +288,61 @@ TEST_F(ColumnsWallsTest, FigureKindsDrawTheirSymbols) {
         EXPECT_EQ(TextsDrawn(), c.texts) << c.kind;
         EXPECT_EQ(Outlines<PrintShapeItem>().size(), c.circles) << c.kind;
     }
+}
+
+
+TEST_F(ColumnsWallsTest, BeamIsTwoLinesStoppingShortOfItsEnds) {
+    // 1/100: 0.06 m either side (1.2 mm apart), 0.15 m (1.5 mm) short.
+    MemberSet(kind::kGird, 2, 1, Rec(3, 5, 8, 5));
+    MemberSet(kind::kCgrd, 2, 1, Rec(3, 9, 3, 10));
+    DrawBeams(2, 0, false, false);
+    const auto l = Drawn<PrintLineItem>();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_NEAR(std::fabs(l[0].y1 - l[1].y1), 1.2, 1e-3);
+    EXPECT_NEAR((l[0].y1 + l[1].y1) / 2, Py(5), 1e-3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(std::fmin(l[i].x1, l[i].x2), Px(3) + 1.5, 1e-3);
+        EXPECT_NEAR(std::fmax(l[i].x1, l[i].x2), Px(8) - 1.5, 1e-3);
+    }
+    EXPECT_NEAR((l[2].x1 + l[3].x1) / 2, Px(3), 1e-3);  // the cantilever
+}
+
+TEST_F(ColumnsWallsTest, BeamNumbersAndTheLeftBand) {
+    // The first beam lies in the band left of the plan (x <= 2 is left of
+    // FigureOriginX): its number without an arrow; the second has an arrow
+    // (a line and four head strokes) under two lines of the beam.
+    MemberSet(kind::kGird, 2, 1, Rec(1, 5, 2, 5));
+    MemberSet(kind::kGird, 2, 2, Rec(4, 8, 8, 8));
+    MemberSet(kind::kCgrd, 2, 1, Rec(6, 3, 6, 4));
+    DrawBeams(2, -1, false, false);
+    EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"2G1", "2G2", "2cG1"}));
+    const auto l = Drawn<PrintLineItem>();
+    ASSERT_EQ(l.size(), 2u + 2u + 2u + 5u);
+    // The arrow 0.3 x PlanScale = 3 mm below the second beam, full length.
+    const PrintLineItem& arrow = l[6];
+    EXPECT_NEAR(arrow.y1, Py(8) + 3, 1e-3);
+    EXPECT_NEAR(arrow.x1, Px(4), 1e-3);
+    EXPECT_NEAR(arrow.x2, Px(8), 1e-3);
+}
+
+TEST_F(ColumnsWallsTest, FramingPlanCrossesOnlyBelowAnUpperStorey) {
+    gModel.StoreyCount = gModel.TopStorey = 2;
+    Document()->FojyoCalc(0, 1);
+    Document()->FojyoCalc(2, 1);
+    MemberSet(kind::kColm, 1, 1, Rec(5, 5));
+    MemberSet(kind::kColm, 2, 1, Rec(7, 7));
+    MemberSet(kind::kColm, 3, 1, Rec(9, 9));
+    // Storey 1: a cross (two lines) at the column above, a circle at its own.
+    DrawFramingPlan(1);
+    auto l = Drawn<PrintLineItem>();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NEAR(l[0].x1, Px(7) - 1.5, 1e-3);
+    EXPECT_EQ(Outlines<PrintShapeItem>().size(), 1u);
+    // The top storey: no crosses, whatever lies on the level above it.
+    Mark();
+    DrawFramingPlan(2);
+    EXPECT_TRUE(Drawn<PrintLineItem>().empty());
+    EXPECT_EQ(Outlines<PrintShapeItem>().size(), 1u);
 }
 
 }  // namespace

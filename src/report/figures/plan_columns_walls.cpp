@@ -66,7 +66,7 @@ void DrawColumns(int16_t level, float r, int16_t numbers) {
     const float a = std::fabs(r);
     const float fl = FloorHeight(level);
     prn.PushFont("", 7, 0);
-    EachUsedMember(kind, level, [&](int32_t no, const MemberRec& c) {
+    EachFigureMember(kind, level, [&](int32_t no, const MemberRec& c) {
         MemberRec p;
         if (RectToPaper(PointOf(c), p) == 0) return;
         const float x = p.x1, y = p.y1;
@@ -88,7 +88,7 @@ void DrawColumns(int16_t level, float r, int16_t numbers) {
 void DrawLowerColumns(int16_t level, float r) {
     if (level <= 0) return;
     VqPrint& prn = ReportPrintEngine();
-    EachUsedMember(kind::kColm, level, [&](int32_t, const MemberRec& c) {
+    EachFigureMember(kind::kColm, level, [&](int32_t, const MemberRec& c) {
         MemberRec p;
         if (RectToPaper(PointOf(c), p) == 0) return;
         prn.Box(p.x1 - r, p.y1 - r, p.x1 + r, p.y1 + r);
