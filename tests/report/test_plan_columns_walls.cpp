@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/apptype.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -13,8 +14,10 @@
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_figure.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_foundation.h"
 #include "report/figures/plan_framing.h"
 #include "report_fixture.h"
+#include "foundation/vqkiso.h"
 #include "walls/vqejiku.h"
 
 namespace zel::test {
@@ -343,6 +346,39 @@ TEST_F(ColumnsWallsTest, FramingPlanCrossesOnlyBelowAnUpperStorey) {
     DrawFramingPlan(2);
     EXPECT_TRUE(Drawn<PrintLineItem>().empty());
     EXPECT_EQ(Outlines<PrintShapeItem>().size(), 1u);
+}
+
+
+TEST_F(ColumnsWallsTest, FoundationFiguresSlabPanelsAndLevelValues) {
+    CurrentAppType = 1;  // finishes map to themselves
+    MemberSet(kind::kGird, 1, 1, Rec(3, 5, 8, 5, 0, 0, 0));
+    MemberRec g;
+    ASSERT_EQ(MemberGet(kind::kGird, 1, 1, g), 1);
+    g.p4 = 450;
+    MemberSet(kind::kGird, 1, 1, g);
+    MemberSet(kind::kColm, 1, 1, Rec(3, 5));
+    MemberSet(kind::kEyuka, 1, 1, Rec(3, 3, 8, 9, 1));
+    const struct {
+        PlanFigureKind kind;
+        int16_t foundation;
+        bool jointDesign;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {-2, 1, false, {"1G1", "1"}},
+        {-2, 1, true, {"1G1", "450", "1"}},
+        {-3, 1, false, {"1G1", "450", "1"}},
+        {-3, 2, false, {"< F1>", "1G1", "450", "1"}},
+    };
+    for (const auto& c : cases) {
+        Document()->Kiso()->KisoSyubetu(c.foundation);
+        JointDesignAvailableHook = [&] { return c.jointDesign; };
+        Frame().FigureKind = c.kind;
+        Mark();
+        PlanFigureRowOf(c.kind).drawTile(1);
+        EXPECT_EQ(TextsDrawn(), c.texts) << c.kind << " " << c.foundation << " " << c.jointDesign;
+    }
+    JointDesignAvailableHook = nullptr;
+    CurrentAppType = 0;
 }
 
 }  // namespace

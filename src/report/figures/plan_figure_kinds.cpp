@@ -6,6 +6,7 @@
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_foundation.h"
 #include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
@@ -18,7 +19,7 @@ namespace {
 const std::array<PlanFigureRow, 21> kRows = {{
     {1, DrawFramingPlan},  {2},  {3},  {4, DrawWallLayoutTile},  {5},  {6},  {7},  {8},
     {9, DrawColumnNumbersTile},  {10}, {11},  {12, DrawColumnJointTile},  {16}, {17, DrawBeamFigureTile},
-    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2}, {-3}, {-4}, {-13},
+    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2, DrawFoundationPlan}, {-3, DrawFoundationPlan}, {-4}, {-13},
 }};
 
 const PlanFigureRow kWallRatioY{-15};
