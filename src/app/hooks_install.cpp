@@ -12,6 +12,7 @@
 #include "project/project_file.h"
 #include "report/chapter_dispatch.h"
 #include "report/figures/plan_figure.h"
+#include "report/figures/plan_foundation.h"
 #include "report/jikuryoku_out.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
@@ -40,6 +41,10 @@ void HooksInstall() {
                           const std::string& title) {
         std::string t = title;
         return JikuryokuOut(kind, startPage, window, t);
+    };
+    JointDesignAvailableHook = [] {
+        CadIn* w = CadIn::Current();
+        return w != nullptr && w->ui.Menu("mnuCalcMember(5)").enabled;
     };
     HorizonCalcFlagHook = [](int16_t flag) {
         if (CadIn* w = CadIn::Current()) w->HorizonCalcFlag(flag);

@@ -183,7 +183,10 @@ TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
     for (PlanFigureKind k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, -1, -2, -3, -4,
                              -13, -15}) {
         const PlanFigureRow& r = PlanFigureRowOf(k);
-        EXPECT_EQ(r.drawTile, nullptr) << k;
+        // Columns, walls and beams so far.
+        const bool drawn = k == 1 || k == 4 || k == 9 || k == 12 || k == 17 || k == 18 || k == 19 ||
+                           k == -2 || k == -3;
+        EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
         EXPECT_EQ(r.legend, nullptr) << k;
         EXPECT_EQ(r.summaryPrepare, nullptr) << k;
         EXPECT_EQ(r.summaryPrint, nullptr) << k;

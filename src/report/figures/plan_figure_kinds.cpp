@@ -5,6 +5,9 @@
 #include "common/apptype.h"
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
+#include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_foundation.h"
+#include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
 namespace zel {
@@ -14,8 +17,9 @@ namespace {
 // One row per kind. The drawers, legends and summaries of each kind are
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
-    {1},  {2},  {3},  {4},  {5},  {6},  {7},  {8},  {9},  {10}, {11},
-    {12}, {16}, {17}, {18}, {19}, {-1}, {-2}, {-3}, {-4}, {-13},
+    {1, DrawFramingPlan},  {2},  {3},  {4, DrawWallLayoutTile},  {5},  {6},  {7},  {8},
+    {9, DrawColumnNumbersTile},  {10}, {11},  {12, DrawColumnJointTile},  {16}, {17, DrawBeamFigureTile},
+    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2, DrawFoundationPlan}, {-3, DrawFoundationPlan}, {-4}, {-13},
 }};
 
 const PlanFigureRow kWallRatioY{-15};
