@@ -11,19 +11,6 @@ namespace {
 void Asked(const char* name, int16_t level = 0) { DrawingCalls().push_back({name, level}); }
 }  // namespace
 
-void BraceFuseWrite(VQDxf&, DxfFile&, int16_t level) { Asked("BraceFuseWrite", level); }
-void BraceFuseWrite(jwcad&, JwFile&, int16_t level) { Asked("BraceFuseWrite", level); }
-void EwallNameWrite(VQDxf&, DxfFile&, int16_t level) { Asked("EwallNameWrite", level); }
-void EwallNameWrite(jwcad&, JwFile&, int16_t level) { Asked("EwallNameWrite", level); }
-void KanamonoFuseWrite(VQDxf&, DxfFile&, int16_t storey, const HardwareLabels&) {
-    Asked("KanamonoFuseWrite", storey);
-}
-void KanamonoFuseWrite(jwcad&, JwFile&, int16_t storey, const HardwareLabels&) {
-    Asked("KanamonoFuseWrite", storey);
-}
-void JikuDimWrite(VQDxf&, DxfFile&, int16_t level) { Asked("JikuDimWrite", level); }
-void JikuDimWrite(jwcad&, JwFile&, int16_t level) { Asked("JikuDimWrite", level); }
-
 void FuseHanreiWrite(VQDxf&, DxfFile&) { Asked("FuseHanreiWrite"); }
 void FuseHanreiWrite(jwcad&, JwFile&) { Asked("FuseHanreiWrite"); }
 void EwallHanreiWrite(VQDxf&, DxfFile&) { Asked("EwallHanreiWrite"); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "cad/draw_settings.h"
 #include "cad/floor_plan.h"
@@ -258,7 +259,7 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsDxfPassesTheReaderWithLevelLayersAndLabels
     EXPECT_NEAR(r.entities[0].at[1], 4550 - 60, 1e-3);
     // Levels in ascending order; the legends follow the roof level.
     EXPECT_EQ(Called("FuseHanreiWrite"), std::vector<std::string>{"FuseHanreiWrite0"});
-    EXPECT_EQ(Called("KanamonoFuseWrite"), std::vector<std::string>{});
+    for (const DxfEntityRead& e : r.entities) EXPECT_NE(e.layer.rfind("SHD", 0), 0u) << e.layer;
 }
 
 TEST_F(FloorPlanTest, TwoStoreyHouseAsJwTextHasScalesAndOneGroupPerLevel) {
@@ -351,14 +352,17 @@ TEST_F(FloorPlanTest, HardwareMarksAndTheirLayerOnlyWhenAsked) {
     Configure(d, j);
     d.SHDDraw(0);
     j.SetSHDDraw(0);
-    const HardwareLabels labels(2, 1, 2);
+    HardwareLabels labels(2, 1, 2);
+    for (const int16_t storey : {1, 2}) labels.Set(2, storey, "HD-20/HD-20");
     const std::string dxf = dir.File("shd.dxf");
     ASSERT_EQ(d.SanWrite(dxf, labels), 0);
-    // Storeys 1 and 2, not the roof level.
-    EXPECT_EQ(Called("KanamonoFuseWrite"),
-              (std::vector<std::string>{"KanamonoFuseWrite1", "KanamonoFuseWrite2"}));
     const DxfReadBack r = EzdxfRead(dxf);
     ASSERT_TRUE(r.ok);
+    // Storeys 1 and 2, not the roof level: two circles each.
+    std::map<std::string, int> circles;
+    for (const DxfEntityRead& e : r.entities)
+        if (e.type == "CIRCLE" && e.layer.rfind("SHD", 0) == 0) ++circles[e.layer];
+    EXPECT_EQ(circles, (std::map<std::string, int>{{"SHD-1", 2}, {"SHD-2", 2}}));
     EXPECT_TRUE(r.HasLayer("SHD-1"));
     EXPECT_TRUE(r.HasLayer("SHD-2"));
     EXPECT_FALSE(r.HasLayer("SHD-3"));

@@ -99,6 +99,7 @@ sanocf::sanocf(VQDxf& dxf, float nedaPit, QWidget* parent)
 sanocf::~sanocf() {
     dxf_.JikuOptions().braceName = nullptr;
     dxf_.JikuOptions().hinBraceName = nullptr;
+    dxf_.JikuOptions().braceKind = nullptr;
 }
 
 void sanocf::Run(QWidget* owner) {
@@ -113,6 +114,7 @@ void sanocf::Run(QWidget* owner) {
     names.hinBraceName = [ejiku](int16_t i) {
         return ejiku ? ejiku->HinBraceName(i) : std::string();
     };
+    names.braceKind = [ejiku](int16_t i) { return ejiku ? ejiku->BraceKubun(i) : int16_t{0}; };
     dialog.JikuNames(names);
     ModalExec(&dialog);
 }
@@ -580,6 +582,8 @@ void sanocf::JikuNames(const ElevationOptions& names) {
     dxf_.JikuOptions().hinBraceName = names.hinBraceName;
     jw_->JikuOptions().braceName = names.braceName;
     jw_->JikuOptions().hinBraceName = names.hinBraceName;
+    dxf_.JikuOptions().braceKind = names.braceKind;
+    jw_->JikuOptions().braceKind = names.braceKind;
 }
 
 void sanocf::cmdJikugumi_Click() {
