@@ -7,6 +7,8 @@
 
 #include "cad/jwcad.h"
 #include "cad/vqdxf.h"
+#include "common/apptype.h"
+#include "common/vqmylib_text.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -327,6 +329,256 @@ void JikuDimWrite(jwcad& w, JwFile& f) {
             w.JwDimLineText(f, d.x1, d.y1, d.x2, d.y2, d.e, d.ends, "");
         for (const ChainLabel& l : ch.labels) f.Put(w.JwTextCmd(l.text, l.x, l.y, 1));
     }
+}
+
+// ---- legends ----
+
+namespace {
+
+void Text(std::vector<LegendEntry>& out, float x, float y, const std::string& t) {
+    PlanItem it;
+    it.kind = PlanItem::kText;
+    it.x1 = x;
+    it.y1 = y;
+    it.text = t;
+    out.push_back({0, it});
+}
+
+void Line(std::vector<LegendEntry>& out, int pen, float x1, float y1, float x2, float y2) {
+    out.push_back({pen, LineOf(x1, y1, x2, y2)});
+}
+
+void Box(std::vector<LegendEntry>& out, int pen, float x, float y, float e) {
+    Line(out, pen, x - e, y - e, x + e, y - e);
+    Line(out, pen, x + e, y - e, x + e, y + e);
+    Line(out, pen, x + e, y + e, x - e, y + e);
+    Line(out, pen, x - e, y + e, x - e, y - e);
+}
+
+void Ring(std::vector<LegendEntry>& out, int pen, float x, float y, float r) {
+    PlanItem it;
+    it.kind = PlanItem::kCircle;
+    it.x1 = x;
+    it.y1 = y;
+    it.x2 = r;
+    out.push_back({pen, it});
+}
+
+}  // namespace
+
+std::vector<LegendEntry> SymbolLegend(const LegendLayout& a, bool jw) {
+    std::vector<LegendEntry> out;
+    const float S = static_cast<float>(a.scale);
+    const float e = a.clmB / 2.0f, l = a.fontSize * S / 2.0f;
+    const float p = 2.0f * e + 2.0f * S, r = 1.5f * a.beamWidth / 2.0f;
+    const float sx = a.x0 + 20.0f * l;
+    const int16_t storeys = gModel.StoreyCount;
+    const bool woodFirst = gModel.FirstWoodStorey == 1;
+    float y = a.y0;
+    Text(out, a.x0, y, "伏図凡例");
+    auto row = [&](const std::string& text) {
+        y -= p;
+        if (!text.empty()) Text(out, a.x0, y, text);
+        return y + l;
+    };
+    float c = row("柱");
+    Box(out, kind::kColm, sx, c, e);
+    c = row(woodFirst ? "通し柱 1-2F" : storeys > 2 ? "通し柱 2-3F" : "");
+    Box(out, kind::kColm, sx, c, e);
+    Ring(out, kind::kColm, sx, c, r + 20.0f);
+    Ring(out, kind::kColm, sx, c, r);
+    if (storeys > 2 && woodFirst) {
+        c = row(jw ? "通し柱　2-3F" : "通し柱 2-3F");
+        Box(out, kind::kColm, sx, c, e);
+        Ring(out, kind::kColm, sx, c, r + 20.0f);
+    }
+    c = row("下階柱");
+    Line(out, kind::kColm, sx - e, c - e, sx + e, c + e);
+    Line(out, kind::kColm, sx - e, c + e, sx + e, c - e);
+    row("筋かい");
+    Line(out, kind::kEwall, sx - 5 * S, y, sx + 5 * S, y);
+    Line(out, kind::kEwall, sx - 5 * S, y + 2 * S, sx + 5 * S, y);
+    Line(out, kind::kEwall, sx - 5 * S, y, sx - 5 * S, y + 2 * S);
+    const float left = sx - 5 * S - 5 * l, right = sx + 5 * S + l;
+    Text(out, a.houkou == 0 ? left : right, y, "柱脚");
+    Text(out, a.houkou == 0 ? right : left, y, "柱頭");
+    c = row("束");
+    if (a.tukaFlag == 1) {
+        Ring(out, kind::kTuka, sx, c, e);
+    } else {
+        Box(out, kind::kTuka, sx, c, e);
+    }
+    const std::pair<const char*, int> lines[] = {
+        {"床根太", kind::kFlor}, {"ﾊﾞﾙｺﾆｰ根太", kind::kBalc}, {"母屋", kind::kMoya}, {"棟", kind::kMune}};
+    for (const auto& [text, pen] : lines) {
+        c = row(text);
+        Line(out, pen, sx - 5 * S, c, sx + 10 * S, c);
+    }
+    return out;
+}
+
+std::vector<std::string> EwallLegendLines(const std::function<int16_t()>& count,
+                                          const std::function<std::string(int16_t)>& row) {
+    std::vector<std::string> rows;
+    const int16_t n = count ? count() : int16_t{0};
+    for (int16_t i = 1; i <= n; ++i)
+        if (EwallSiyouInUse(i) > 0) rows.push_back(row ? row(i) : std::string());
+    if (rows.empty()) return {};
+    std::vector<std::string> out{"耐力壁の仕様",
+                                 "    筋かい区分",
+                                 "     0 :   木ずり・ボード類 ",
+                                 "     1 :   15x90の筋かい",
+                                 "     2 :   30x90の筋かい",
+                                 "     3 :   45x90の筋かい",
+                                 "     4 :   90x90の筋かい",
+                                 "     5 :   鉄筋の筋かい",
+                                 "",
+                                 "略称    壁倍率  筋かい区分  仕様",
+                                 ""};
+    out.insert(out.end(), rows.begin(), rows.end());
+    return out;
+}
+
+std::vector<std::string> KanamonoLegendLines(const std::string& list) {
+    std::vector<std::string> out{"柱頭柱脚接合部金物の仕様"};
+    std::string rest = list;
+    while (!rest.empty()) out.push_back(VQmyLib::TokenGet1(rest, "\r\n"));
+    return out;
+}
+
+namespace {
+
+LegendLayout DxfLegendAt(const VQDxf& w) {
+    const float S = static_cast<float>(w.DrawScale());
+    LegendLayout a;
+    a.x0 = static_cast<float>(w.PaperWidth()) * S / 2.0f;
+    a.y0 = (static_cast<float>(w.PaperHeight()) - 30.0f) * S;
+    a.scale = w.DrawScale();
+    a.fontSize = w.FontSize();
+    a.clmB = w.ClmB();
+    a.beamWidth = w.DrawGirdB();
+    a.tukaFlag = w.TukaFlag();
+    a.houkou = w.FuseBraceHoukouValue();
+    return a;
+}
+
+LegendLayout JwLegendAt(const jwcad& w) {
+    const float S = static_cast<float>(w.DrawScale());
+    LegendLayout a;
+    a.x0 = -40.0f * S / 1000.0f - 50.0f * S;
+    a.y0 = -10.0f * S / 1000.0f - 30.0f * S;
+    a.scale = w.DrawScale();
+    a.fontSize = w.FontSize();
+    a.clmB = w.ClmB();
+    a.beamWidth = w.DrawGirdB();
+    a.tukaFlag = w.TukaFlag();
+    a.houkou = w.FuseBraceHoukouValue();
+    return a;
+}
+
+void DxfText(VQDxf& w, DxfFile& f, const std::string& layer, float x, float y,
+             const std::string& t) {
+    w.DxfTextOut(f, layer, "", "STANDARD", 0, x, y, x + 1.0f, y, t, 0, 0);
+}
+
+void DxfLines(VQDxf& w, DxfFile& f, const std::string& layer,
+              const std::vector<std::string>& lines) {
+    const LegendLayout a = DxfLegendAt(w);
+    const float pitch = (a.fontSize + 0.5f) * static_cast<float>(a.scale);
+    float y = a.y0;
+    for (const std::string& t : lines) {
+        DxfText(w, f, layer, a.x0, y, t);
+        y -= pitch;
+    }
+}
+
+void JwLines(jwcad& w, JwFile& f, int group, const std::string& name,
+             const std::vector<std::string>& lines) {
+    const LegendLayout a = JwLegendAt(w);
+    const float pitch = (a.fontSize + 0.5f) * static_cast<float>(a.scale);
+    f.Put("lg" + Hex(group));
+    f.Put(JwTextClean("lgn" + name));
+    float y = a.y0;
+    for (const std::string& t : lines) {
+        f.Put(w.JwTextCmd(t, a.x0, y, 0));
+        y -= pitch;
+    }
+}
+
+bool ZaiHardware() { return CurrentAppType == 1 || CurrentAppType == 3; }
+
+}  // namespace
+
+void FuseHanreiWrite(VQDxf& w, DxfFile& f) {
+    const std::string layer = "F-HANREI";
+    for (const LegendEntry& en : SymbolLegend(DxfLegendAt(w), false)) {
+        const PlanItem& it = en.item;
+        if (it.kind == PlanItem::kText) {
+            DxfText(w, f, layer, it.x1, it.y1, it.text);
+            continue;
+        }
+        const int16_t code = w.MemberLine(en.pen);
+        const std::string lt = w.LineName(code / 100);
+        const int16_t colour = w.Color(code % 100);
+        if (it.kind == PlanItem::kCircle)
+            w.DxfCircleOut(f, layer, it.x1, it.y1, it.x2, lt, colour);
+        else
+            w.DxfLineOut(f, layer, it.x1, it.y1, it.x2, it.y2, lt, colour);
+    }
+}
+
+void FuseHanreiWrite(jwcad& w, JwFile& f) {
+    f.Put("lg5");
+    f.Put(JwTextClean("lgn伏図凡例"));
+    const std::vector<LegendEntry> entries = SymbolLegend(JwLegendAt(w), true);
+    int pen = -1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PlanItem& it = entries[i].item;
+        if (it.kind == PlanItem::kText) {
+            f.Put(w.JwTextCmd(it.text, it.x1, it.y1, 0));
+            if (i == 0) {
+                w.JwPenWrite(f, 1);
+                pen = 1;
+            }
+            continue;
+        }
+        if (entries[i].pen != pen) {
+            pen = entries[i].pen;
+            w.JwPenWrite(f, static_cast<JwPenSlot>(pen));
+        }
+        if (it.kind == PlanItem::kCircle)
+            f.Put(w.JwCircleText(it.x1, it.y1, it.x2));
+        else
+            f.Put(w.JwLineText(it.x1, it.y1, it.x2, it.y2));
+    }
+}
+
+int16_t EwallHanreiWrite(VQDxf& w, DxfFile& f) {
+    const ElevationOptions& o = w.JikuOptions();
+    const std::vector<std::string> lines = EwallLegendLines(o.braceCount, o.braceRow);
+    if (lines.empty()) return 0;
+    DxfLines(w, f, "W-HANREI", lines);
+    return static_cast<int16_t>(lines.size() - 11);
+}
+
+int16_t EwallHanreiWrite(jwcad& w, JwFile& f) {
+    const ElevationOptions& o = w.JikuOptions();
+    const std::vector<std::string> lines = EwallLegendLines(o.braceCount, o.braceRow);
+    if (lines.empty()) return 0;
+    JwLines(w, f, 6, "耐力壁仕様", lines);
+    return static_cast<int16_t>(lines.size() - 11);
+}
+
+void KanamonoHanreiWrite(VQDxf& w, DxfFile& f) {
+    const ElevationOptions& o = w.JikuOptions();
+    DxfLines(w, f, "K-HANREI",
+             KanamonoLegendLines(o.hardwareList ? o.hardwareList(ZaiHardware()) : std::string()));
+}
+
+void KanamonoHanreiWrite(jwcad& w, JwFile& f) {
+    const ElevationOptions& o = w.JikuOptions();
+    JwLines(w, f, 7, "金物仕様",
+            KanamonoLegendLines(o.hardwareList ? o.hardwareList(ZaiHardware()) : std::string()));
 }
 
 }  // namespace zel

@@ -72,4 +72,35 @@ void KanamonoFuseWrite(jwcad& w, JwFile& f, int16_t storey, const HardwareLabels
 void JikuDimWrite(VQDxf& w, DxfFile& f, const std::string& layer);
 void JikuDimWrite(jwcad& w, JwFile& f);
 
+// ---- legends, after the roof level ----
+
+// One thing of a legend; pen is the member kind whose line type, colour or
+// pen slot it takes (0 for texts).
+struct LegendEntry {
+    int pen = 0;
+    PlanItem item;  // a text: at (x1, y1), horizontal
+};
+struct LegendLayout {
+    float x0 = 0, y0 = 0;
+    int16_t scale = 0;
+    float fontSize = 0, clmB = 0, beamWidth = 0;
+    int16_t tukaFlag = 0, houkou = 0;
+};
+// The symbol legend; jw: the Jw_cad text of the second through-column row.
+std::vector<LegendEntry> SymbolLegend(const LegendLayout& a, bool jw);
+// The lines of the bearing-wall specification legend; empty when no
+// bearing wall uses a specification.
+std::vector<std::string> EwallLegendLines(const std::function<int16_t()>& count,
+                                          const std::function<std::string(int16_t)>& row);
+// The lines of the hardware legend.
+std::vector<std::string> KanamonoLegendLines(const std::string& list);
+
+void FuseHanreiWrite(VQDxf& w, DxfFile& f);
+void FuseHanreiWrite(jwcad& w, JwFile& f);
+// The number of specifications listed (0: nothing written).
+int16_t EwallHanreiWrite(VQDxf& w, DxfFile& f);
+int16_t EwallHanreiWrite(jwcad& w, JwFile& f);
+void KanamonoHanreiWrite(VQDxf& w, DxfFile& f);
+void KanamonoHanreiWrite(jwcad& w, JwFile& f);
+
 }  // namespace zel

@@ -382,9 +382,9 @@ void VQDxf::FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels) {
         JikuDimWrite(*this, f, "AXIS-" + std::to_string(L));
     }
     if (to == top) {
-        pending::FuseHanreiWrite(*this, f);
-        pending::EwallHanreiWrite(*this, f);
-        pending::KanamonoHanreiWrite(*this, f);
+        FuseHanreiWrite(*this, f);
+        EwallHanreiWrite(*this, f);
+        KanamonoHanreiWrite(*this, f);
     }
 }
 
@@ -498,9 +498,9 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
     }
     if (kisoSame_ == 1) pending::KisoFuseBody(*this, f, labels);
     if (to == top) {
-        pending::FuseHanreiWrite(*this, f);
-        pending::EwallHanreiWrite(*this, f);
-        pending::KanamonoHanreiWrite(*this, f);
+        FuseHanreiWrite(*this, f);
+        EwallHanreiWrite(*this, f);
+        KanamonoHanreiWrite(*this, f);
     }
     if (!f.Save(path, &lastError_)) return 75;
     return 0;

@@ -11,13 +11,6 @@ namespace {
 void Asked(const char* name, int16_t level = 0) { DrawingCalls().push_back({name, level}); }
 }  // namespace
 
-void FuseHanreiWrite(VQDxf&, DxfFile&) { Asked("FuseHanreiWrite"); }
-void FuseHanreiWrite(jwcad&, JwFile&) { Asked("FuseHanreiWrite"); }
-void EwallHanreiWrite(VQDxf&, DxfFile&) { Asked("EwallHanreiWrite"); }
-void EwallHanreiWrite(jwcad&, JwFile&) { Asked("EwallHanreiWrite"); }
-void KanamonoHanreiWrite(VQDxf&, DxfFile&) { Asked("KanamonoHanreiWrite"); }
-void KanamonoHanreiWrite(jwcad&, JwFile&) { Asked("KanamonoHanreiWrite"); }
-
 void KisoFuseBody(VQDxf&, DxfFile&, const HardwareLabels&) { Asked("KisoFuseBody"); }
 void KisoFuseBody(jwcad&, JwFile&, const HardwareLabels&) { Asked("KisoFuseBody"); }
 

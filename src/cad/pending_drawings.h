@@ -3,7 +3,6 @@
 // nothing and records that it was asked; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   floor plan:       FuseHanreiWrite, EwallHanreiWrite, KanamonoHanreiWrite
 //   foundation plan:  KisoFuseBody (inside a floor-plan file); the foundation
 //                     plan as a file of its own (kNotAvailable)
 #pragma once
@@ -25,14 +24,6 @@ struct DrawingCall {
     int16_t level = 0;
 };
 std::vector<DrawingCall>& DrawingCalls();
-
-// ---- floor plan legends, after the roof level ----
-void FuseHanreiWrite(VQDxf& w, DxfFile& f);
-void FuseHanreiWrite(jwcad& w, JwFile& f);
-void EwallHanreiWrite(VQDxf& w, DxfFile& f);
-void EwallHanreiWrite(jwcad& w, JwFile& f);
-void KanamonoHanreiWrite(VQDxf& w, DxfFile& f);
-void KanamonoHanreiWrite(jwcad& w, JwFile& f);
 
 // ---- foundation plan inside a floor-plan file ----
 void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels);

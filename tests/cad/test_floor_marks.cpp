@@ -2,7 +2,9 @@
 // and the axis dimension chains, as geometry and in written files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "cad/draw_settings.h"
 #include "cad/floor_marks.h"
@@ -284,6 +286,113 @@ TEST_F(FloorMarksFileTest, JwPlacementOffsetsMoveThePlanAndItsChainsTogether) {
     EXPECT_FLOAT_EQ(x1 - x0, 910);
     EXPECT_NE(at0.find("lynｽｼﾞｶｲ-1"), std::string::npos);
     EXPECT_NE(at0.find("lyn耐力壁名-1"), std::string::npos);
+}
+
+std::vector<std::string> LegendTexts(const std::vector<LegendEntry>& entries) {
+    std::vector<std::string> out;
+    for (const LegendEntry& e : entries)
+        if (e.item.kind == PlanItem::kText) out.push_back(e.item.text);
+    return out;
+}
+
+TEST_F(FloorMarksTest, SymbolLegendRowsFollowTheStoreys) {
+    LegendLayout a;
+    a.scale = 100;
+    a.fontSize = 3;
+    a.clmB = 120;
+    a.beamWidth = 150;
+    struct Case {
+        int16_t storeys, firstWood;
+        bool jw;
+        std::vector<std::string> rows;  // after the title, without 柱脚 / 柱頭
+        size_t circles;
+    };
+    const Case cases[] = {
+        {2, 1, false, {"柱", "通し柱 1-2F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 2},
+        {3, 1, false, {"柱", "通し柱 1-2F", "通し柱 2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 3},
+        {3, 1, true, {"柱", "通し柱 1-2F", "通し柱　2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 3},
+        // a mixed structure: the through-column row keeps its symbol, no text
+        {2, 2, false, {"柱", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 2},
+    };
+    for (const Case& c : cases) {
+        gModel.StoreyCount = c.storeys;
+        gModel.FirstWoodStorey = c.firstWood;
+        const std::vector<LegendEntry> e = SymbolLegend(a, c.jw);
+        std::vector<std::string> texts = LegendTexts(e);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "伏図凡例");
+        texts.erase(texts.begin());
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [](const std::string& t) { return t == "柱脚" || t == "柱頭"; }),
+                    texts.end());
+        EXPECT_EQ(texts, c.rows) << c.storeys << " " << c.firstWood;
+        size_t circles = 0;
+        for (const LegendEntry& x : e) circles += x.item.kind == PlanItem::kCircle;
+        EXPECT_EQ(circles, c.circles);
+    }
+    // Rows 2e + 2S = 120 + 200 = 320 apart; the through-column circles
+    // r + 20 then r, r = 1.5 W / 2 = 112.5.
+    gModel.StoreyCount = 2;
+    gModel.FirstWoodStorey = 1;
+    const std::vector<LegendEntry> e = SymbolLegend(a, false);
+    EXPECT_FLOAT_EQ(e[1].item.y1, -320);
+    // The row-1 square centred at mid text height (l = 150), e = 60 around it.
+    EXPECT_FLOAT_EQ(e[2].item.y1, -320 + 150 - 60);
+    std::vector<float> radii;
+    for (const LegendEntry& x : e)
+        if (x.item.kind == PlanItem::kCircle) radii.push_back(x.item.x2);
+    EXPECT_EQ(radii, (std::vector<float>{132.5f, 112.5f}));
+}
+
+TEST_F(FloorMarksTest, SpecificationLegendListsOnlyTheSpecificationsInUse) {
+    auto count = []() { return int16_t{3}; };
+    auto row = [](int16_t i) { return "row" + std::to_string(i); };
+    EXPECT_TRUE(EwallLegendLines(count, row).empty()) << "no bearing wall";
+    Put(kind::kEwall, 1, {Rec(1, 1, 1.91f, 1, 0, 1)});
+    EXPECT_TRUE(EwallLegendLines(count, row).empty()) << "a wall without specification";
+    Put(kind::kEwall, 2, {Rec(1, 1, 1.91f, 1, 3, 1), Rec(1, 2, 1.91f, 2, 1, 1)});
+    const std::vector<std::string> lines = EwallLegendLines(count, row);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "耐力壁の仕様");
+    EXPECT_EQ(lines[9], "略称    壁倍率  筋かい区分  仕様");
+    EXPECT_EQ(lines[11], "row1");
+    EXPECT_EQ(lines[12], "row3");
+    // A trailing line end gives no extra line.
+    EXPECT_EQ(KanamonoLegendLines("a\r\nb\r\n"),
+              (std::vector<std::string>{"柱頭柱脚接合部金物の仕様", "a", "b"}));
+}
+
+TEST_F(FloorMarksFileTest, DxfLegendsBeginAtThePaperTopCentre) {
+    House();
+    VQDxf d;
+    jwcad j;
+    Configure(d, j);
+    d.PaperSize(2);  // A2, 594 x 420
+    d.DrawScale(100);
+    d.FontSize(3);
+    d.JikuOptions().braceCount = [] { return int16_t{1}; };
+    d.JikuOptions().braceRow = [](int16_t) { return std::string("筋45  2.0  3"); };
+    d.JikuOptions().hardwareList = [](bool) { return std::string("HD-20\r\nHD-15\r\n"); };
+    const std::string file = dir.File("legend.dxf");
+    ASSERT_EQ(d.SanWrite(file, HardwareLabels()), 0);
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.errors.empty());
+    std::map<std::string, std::vector<std::pair<double, double>>> at;
+    for (const DxfEntityRead& e : r.entities)
+        if (e.type == "TEXT" && e.layer.find("HANREI") != std::string::npos)
+            at[e.layer].push_back({e.at[0], e.at[1]});
+    for (const char* layer : {"F-HANREI", "W-HANREI", "K-HANREI"}) {
+        ASSERT_FALSE(at[layer].empty()) << layer;
+        EXPECT_NEAR(at[layer][0].first, 29700, 1e-3) << layer;
+        EXPECT_NEAR(at[layer][0].second, 39000, 1e-3) << layer;
+        EXPECT_FALSE(r.HasLayer(layer)) << "legend layers are not registered";
+    }
+    // (FontSize + 0.5) x S = 350 apart.
+    ASSERT_EQ(at["K-HANREI"].size(), 3u);
+    EXPECT_NEAR(at["K-HANREI"][1].second, 39000 - 350, 1e-3);
+    EXPECT_NEAR(at["K-HANREI"][2].second, 39000 - 700, 1e-3);
+    EXPECT_EQ(at["W-HANREI"].size(), 12u);
 }
 
 }  // namespace

@@ -248,8 +248,19 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsDxfPassesTheReaderWithLevelLayersAndLabels
     // Storey 1: two squares (8 lines); level 2: two squares, two crosses
     // below (4), a beam (2) and its label; level 3: two crosses, a beam and
     // its label: 8 + 8 + 4 + 2 + 1 + 4 + 2 + 1 = 30.
-    const DxfReadBack r = ExpectEzdxfReads(file, 30, {"270x120", "240x120"});
-    if (!r.ok) return;
+    // The legends and the axis chains lie on their own layers.
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
+    std::vector<std::string> memberTexts;
+    size_t members = 0;
+    for (const DxfEntityRead& e : r.entities) {
+        if (e.layer.find("HANREI") != std::string::npos || e.layer.rfind("AXIS", 0) == 0) continue;
+        ++members;
+        if (e.type == "TEXT") memberTexts.push_back(e.text);
+    }
+    EXPECT_EQ(members, 30u);
+    EXPECT_EQ(memberTexts, (std::vector<std::string>{"270x120", "240x120"}));
     for (const char* layer : {"HASIRA-1", "HASIRA-2", "SITAC-2", "HARI-2", "SITAC-3", "HARI-3"})
         EXPECT_TRUE(r.HasLayer(layer)) << layer;
     EXPECT_FALSE(r.HasLayer("SHD-1")) << "hardware left out";
@@ -258,7 +269,8 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsDxfPassesTheReaderWithLevelLayersAndLabels
     EXPECT_NEAR(r.entities[0].at[0], 4550 - 60, 1e-3);
     EXPECT_NEAR(r.entities[0].at[1], 4550 - 60, 1e-3);
     // Levels in ascending order; the legends follow the roof level.
-    EXPECT_EQ(Called("FuseHanreiWrite"), std::vector<std::string>{"FuseHanreiWrite0"});
+    const std::vector<std::string> texts = r.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "伏図凡例"), 1);
     for (const DxfEntityRead& e : r.entities) EXPECT_NE(e.layer.rfind("SHD", 0), 0u) << e.layer;
 }
 
@@ -277,7 +289,8 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsJwTextHasScalesAndOneGroupPerLevel) {
     EXPECT_NE(text.find("\r\ncn3\r\n"), std::string::npos) << "文字種 3";
     for (const char* g : {"lg1\r\nlgn1階", "lg2\r\nlgn2階", "lg3\r\nlgn3階"})
         EXPECT_EQ(Count(text, g), 1u) << g;
-    EXPECT_EQ(Count(text, "\r\nlgn"), 3u);
+    // The levels, then the symbol and hardware legends (no specification in use).
+    EXPECT_EQ(Count(text, "\r\nlgn"), 5u);
     EXPECT_NE(text.find("\"2 階  伏  図"), std::string::npos);
     // The ridge layer is named by the level alone.
     EXPECT_NE(text.find("\r\nlyA 1\r\nlyn3\r\n"), std::string::npos);
@@ -303,9 +316,10 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
         pending::DrawingCalls().clear();
         const std::string dxf = dir.File("kai.dxf");
         ASSERT_EQ(d.SanWrite(dxf, {}), 0);
-        EXPECT_EQ(Called("FuseHanreiWrite").size(), c.legends ? 1u : 0u) << c.kai;
         const DxfReadBack r = EzdxfRead(dxf);
         ASSERT_TRUE(r.ok);
+        const std::vector<std::string> texts = r.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "伏図凡例"), c.legends ? 1 : 0) << c.kai;
         EXPECT_EQ(r.HasLayer("HARI-2"), c.kai == 0 || c.kai == 2) << c.kai;
         EXPECT_EQ(r.HasLayer("HASIRA-1"), c.kai == 0) << c.kai;
         EXPECT_EQ(r.HasLayer("HARI-3"), c.kai == 0 || c.kai == 3) << c.kai;
@@ -313,8 +327,8 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
         pending::DrawingCalls().clear();
         const std::string jw = dir.File("kai.dat");
         ASSERT_EQ(j.SanWrite(jw, {}), 0);
-        EXPECT_EQ(Called("FuseHanreiWrite").size(), c.legends ? 1u : 0u) << c.kai;
         const std::string text = JwText(jw);
+        EXPECT_EQ(Count(text, "\r\nlgn伏図凡例\r\n"), c.legends ? 1u : 0u) << c.kai;
         std::vector<std::string> groups;
         for (const char* g : {"lg1", "lg2", "lg3"})
             if (text.find(std::string("\r\n") + g + "\r\n") != std::string::npos)
