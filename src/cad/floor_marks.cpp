@@ -15,6 +15,7 @@
 #include "model/model_store.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -579,6 +580,104 @@ void KanamonoHanreiWrite(jwcad& w, JwFile& f) {
     const ElevationOptions& o = w.JikuOptions();
     JwLines(w, f, 7, "金物仕様",
             KanamonoLegendLines(o.hardwareList ? o.hardwareList(ZaiHardware()) : std::string()));
+}
+
+// ---- foundation plan ----
+
+namespace {
+constexpr const char* kNoStemWidth = "基礎立ち上がり巾が０です。";
+constexpr const char* kNoAnchorPos = "ｱﾝｶｰ位置不明のため省略します。";
+}  // namespace
+
+PlanItems StemWallItems(const PlanGeometry& g, float width) {
+    PlanItems out;
+    EachSlot(kind::kGird, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
+        const SegmentRec seg{g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2)};
+        for (const float side : {width / 2.0f, -width / 2.0f}) {
+            SegmentRec o, s;
+            SegmentOffset(seg, o, side);
+            SegmentExtend(o, s, width / 2.0f, 3);
+            out.push_back(LineOf(s));
+        }
+    });
+    return out;
+}
+
+PlanItems AnchorItems(const PlanGeometry& g, float at) {
+    PlanItems out;
+    EachSlot(kind::kEwall, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
+        SegmentRec s;
+        SegmentExtend({g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2)}, s, at, 3);
+        for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            PlanItem it;
+            it.kind = PlanItem::kCircle;
+            it.x1 = x;
+            it.y1 = y;
+            it.x2 = 15.0f;
+            out.push_back(it);
+        }
+    });
+    return out;
+}
+
+void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels) {
+    const float F = w.KisoFGWidthValue();
+    if (F == 0) {
+        MsgBox(kNoStemWidth);
+        return;
+    }
+    const PlanGeometry g = MarkGeometry(w);
+    const int16_t beam = w.MemberLine(kind::kGird);
+    w.LayerRegister("FG-0", w.Color(beam % 100), w.LineName(beam / 100));
+    for (const PlanItem& it : StemWallItems(g, F))
+        w.DxfLineOut(f, "FG-0", it.x1, it.y1, it.x2, it.y2, w.LineName(beam / 100),
+                     w.Color(beam % 100));
+    if (w.SHDDraw() == 0) {
+        const int16_t code = w.MemberLine(kind::kEwall);
+        w.LayerRegister("SHD-0", w.Color(code % 100), w.LineName(code / 100));
+        KanamonoFuseWrite(w, f, gModel.FirstWoodStorey, labels, "f");
+    }
+    const float a = w.KisoAnchorPosValue();
+    if (a > 0) {
+        const int16_t code = w.MemberLine(kind::kColm);
+        w.LayerRegister("ANCHR-0", w.Color(code % 100), w.LineName(code / 100));
+        for (const PlanItem& it : AnchorItems(g, a))
+            w.DxfCircleOut(f, "ANCHR-0", it.x1, it.y1, it.x2, w.LineName(code / 100),
+                           w.Color(code % 100));
+    } else {
+        MsgBox(kNoAnchorPos);
+    }
+    JikuDimWrite(w, f, "ANCHR-0");
+}
+
+void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels) {
+    const float F = w.KisoFGWidthValue();
+    if (F / 2.0f == 0) {
+        MsgBox(kNoStemWidth);
+        return;
+    }
+    const PlanGeometry g = MarkGeometry(w);
+    const float S = static_cast<float>(w.DrawScale());
+    const float tx = -40.0f * S / 1000.0f, ty = -10.0f * S / 1000.0f;
+    f.Put("lg0 1");
+    f.Put(JwTextClean("lgn基礎"));
+    f.Put(w.JwSegmentText("基  礎  伏  図", tx, ty, tx + 1.0f, ty, 0, 0));
+    f.Put("lt1");
+    f.Put("lc1");
+    f.Put("ly0 1");
+    f.Put("lynFG");
+    for (const PlanItem& it : StemWallItems(g, F)) f.Put(w.JwLineText(it.x1, it.y1, it.x2, it.y2));
+    if (w.SHDDraw() == 0) KanamonoFuseWrite(w, f, gModel.FirstWoodStorey, labels, "f");
+    const float a = w.KisoAnchorPosValue();
+    if (a > 0) {
+        f.Put("ly2 1");
+        f.Put(JwTextClean("lynｱﾝｶｰ"));
+        for (const PlanItem& it : AnchorItems(g, a)) f.Put(w.JwCircleText(it.x1, it.y1, it.x2));
+    } else {
+        MsgBox(kNoAnchorPos);
+    }
+    w.JwPenWrite(f, 1);
+    JikuDimWrite(w, f);
 }
 
 }  // namespace zel

@@ -103,4 +103,16 @@ int16_t EwallHanreiWrite(jwcad& w, JwFile& f);
 void KanamonoHanreiWrite(VQDxf& w, DxfFile& f);
 void KanamonoHanreiWrite(jwcad& w, JwFile& f);
 
+// ---- the foundation plan inside a floor-plan file ----
+
+// Stem walls under the beams of the first wooden storey's level: two lines
+// F apart, each F/2 shorter at both ends.
+PlanItems StemWallItems(const PlanGeometry& g, float width);
+// Anchor bolts: a circle of radius 15 at a from both ends of every bearing
+// wall of the first wooden storey.
+PlanItems AnchorItems(const PlanGeometry& g, float at);
+
+void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels);
+void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels);
+
 }  // namespace zel

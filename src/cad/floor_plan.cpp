@@ -7,7 +7,6 @@
 
 #include "cad/floor_marks.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -399,7 +398,7 @@ int32_t VQDxf::SanWrite(const std::string& path, const HardwareLabels& labels) {
     if (!DrawingTablesMake(DxfDrawing::kFloorPlan)) return kPlanRefused;
     DxfFile f;
     if (!EntitiesBegin(f, path)) return kFileAccessError;
-    if (kisoSame_ == 1) pending::KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
     FusezuBodyWrite(f, labels);
     return DrawingFinish(f, path, DxfDrawing::kFloorPlan);
 }
@@ -496,7 +495,7 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
         JwPenWrite(f, 1);
         JikuDimWrite(*this, f);
     }
-    if (kisoSame_ == 1) pending::KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
     if (to == top) {
         FuseHanreiWrite(*this, f);
         EwallHanreiWrite(*this, f);

@@ -3,8 +3,7 @@
 // nothing and records that it was asked; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   foundation plan:  KisoFuseBody (inside a floor-plan file); the foundation
-//                     plan as a file of its own (kNotAvailable)
+//   foundation plan:  the foundation plan as a file of its own (kNotAvailable)
 #pragma once
 
 #include <cstdint>
@@ -24,10 +23,6 @@ struct DrawingCall {
     int16_t level = 0;
 };
 std::vector<DrawingCall>& DrawingCalls();
-
-// ---- foundation plan inside a floor-plan file ----
-void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels);
-void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels);
 
 // ---- drawings of their own: not available yet ----
 // The text the dialog shows instead of a drawing that is not available.

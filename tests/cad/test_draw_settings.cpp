@@ -7,7 +7,6 @@
 
 #include "cad/draw_settings.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -27,7 +26,6 @@ protected:
     void SetUp() override {
         DxfTest::SetUp();
         CurrentAppType = 4;
-        pending::DrawingCalls().clear();
         gModel.StoreyCount = 2;
     }
     void TearDown() override {

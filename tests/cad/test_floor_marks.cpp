@@ -395,5 +395,81 @@ TEST_F(FloorMarksFileTest, DxfLegendsBeginAtThePaperTopCentre) {
     EXPECT_EQ(at["W-HANREI"].size(), 12u);
 }
 
+TEST_F(FloorMarksTest, StemWallsAndAnchorsOfTheFirstWoodenStorey) {
+    gModel.FirstWoodStorey = 1;
+    Put(kind::kGird, 1, {Rec(1, 1, 2.82f, 1)});
+    Put(kind::kEwall, 1, {Rec(1, 1, 1.91f, 1, 1, 1)});
+    // F = 150: two lines 150 apart, each 75 shorter at both ends.
+    const PlanItems stem = StemWallItems(Geometry(), 150);
+    ASSERT_EQ(stem.size(), 2u);
+    for (const PlanItem& it : stem) {
+        EXPECT_NEAR(it.x1, 75, 0.01);
+        EXPECT_NEAR(it.x2, 1820 - 75, 0.01);
+    }
+    EXPECT_NEAR(std::fabs(stem[0].y1 - stem[1].y1), 150, 0.01);
+    // Anchors 300 from both ends of the wall, radius 15.
+    const PlanItems anchors = AnchorItems(Geometry(), 300);
+    ASSERT_EQ(anchors.size(), 2u);
+    EXPECT_NEAR(anchors[0].x1, 300, 0.01);
+    EXPECT_NEAR(anchors[1].x1, 910 - 300, 0.01);
+    EXPECT_FLOAT_EQ(anchors[0].x2, 15);
+    // Foundation marks: the foot part alone, and only a hold-down or "+".
+    Put(kind::kColm, 1, {Rec(5, 5), Rec(6, 6)});
+    HardwareLabels labels(2, 1, 1);
+    labels.Set(1, 1, "CP-T/HD-20");
+    labels.Set(2, 1, "HD-20/CP-L");
+    const std::vector<HardwareMark> marks = HardwareMarks(Geometry(), 1, labels, "f", 100, false);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].column, 1);
+    EXPECT_EQ(marks[0].label, "HD-20");
+}
+
+TEST_F(FloorMarksFileTest, FoundationInsideTheFloorPlanFile) {
+    House();
+    gModel.FirstWoodStorey = 1;
+    Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 1.82f, 0.91f)});
+    HardwareLabels labels(2, 1, 2);
+    labels.Set(1, 1, "CP-T/HD-20");
+    for (const float anchor : {300.0f, 0.0f}) {
+        VQDxf d;
+        jwcad j;
+        Configure(d, j);
+        d.KisoSame(1);
+        j.SetKisoSame(1);
+        d.KisoFGWidth(150);
+        j.SetKisoFGWidth(150);
+        d.KisoAnchorPos(anchor);
+        j.SetKisoAnchorPos(anchor);
+        platform.messages->Clear();
+        const std::string dxf = dir.File("kiso.dxf");
+        ASSERT_EQ(d.SanWrite(dxf, labels), 0);
+        const DxfReadBack r = EzdxfRead(dxf);
+        ASSERT_TRUE(r.ok) << r.failure;
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_TRUE(r.HasLayer("FG-0"));
+        EXPECT_TRUE(r.HasLayer("SHD-0"));
+        EXPECT_EQ(r.HasLayer("ANCHR-0"), anchor > 0);
+        size_t chainTexts = 0;
+        for (const DxfEntityRead& e : r.entities)
+            chainTexts += e.layer == "ANCHR-0" && e.type == "TEXT";
+        EXPECT_GT(chainTexts, 0u) << "the chains lie on the anchor layer";
+        // The foundation comes before the first level.
+        ASSERT_FALSE(r.entities.empty());
+        EXPECT_EQ(r.entities[0].layer, "FG-0");
+        const std::vector<std::string> texts = r.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "HD-20"), texts.end());
+        EXPECT_EQ(Asked().empty(), anchor > 0);
+        if (anchor == 0) EXPECT_EQ(Asked()[0].text, "ｱﾝｶｰ位置不明のため省略します。");
+
+        const std::string jw = dir.File("kiso.jwc");
+        ASSERT_EQ(j.SanWrite(jw, labels), 0);
+        const std::string text = Utf8Of(jw);
+        const size_t kiso = text.find("\r\nlg0 1\r\nlgn基礎\r\n");
+        ASSERT_NE(kiso, std::string::npos);
+        EXPECT_GT(kiso, text.find("\r\nlgn3階")) << "after the last level";
+        EXPECT_LT(kiso, text.find("\r\nlgn伏図凡例")) << "before the legends";
+    }
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -9,7 +9,6 @@
 #include "cad/draw_settings.h"
 #include "cad/floor_plan.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "common/apptype.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
@@ -49,7 +48,6 @@ protected:
     void SetUp() override {
         DxfTest::SetUp();
         CurrentAppType = 4;
-        pending::DrawingCalls().clear();
         gModel.StoreyCount = 2;
         gModel.AxisOrigin = {0.91f, 0.91f};
     }
@@ -75,12 +73,6 @@ protected:
         Put(kind::kGird, 3, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
     }
     std::string JwText(const std::string& path) { return Utf8Of(path); }
-    static std::vector<std::string> Called(const char* name) {
-        std::vector<std::string> out;
-        for (const auto& c : pending::DrawingCalls())
-            if (c.name == name) out.push_back(c.name + std::to_string(c.level));
-        return out;
-    }
 
     DrawForm form;
 };
@@ -289,8 +281,9 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsJwTextHasScalesAndOneGroupPerLevel) {
     EXPECT_NE(text.find("\r\ncn3\r\n"), std::string::npos) << "文字種 3";
     for (const char* g : {"lg1\r\nlgn1階", "lg2\r\nlgn2階", "lg3\r\nlgn3階"})
         EXPECT_EQ(Count(text, g), 1u) << g;
-    // The levels, then the symbol and hardware legends (no specification in use).
-    EXPECT_EQ(Count(text, "\r\nlgn"), 5u);
+    // The levels, the foundation (the dialog's default puts it in the same
+    // file), then the symbol and hardware legends (no specification in use).
+    EXPECT_EQ(Count(text, "\r\nlgn"), 6u);
     EXPECT_NE(text.find("\"2 階  伏  図"), std::string::npos);
     // The ridge layer is named by the level alone.
     EXPECT_NE(text.find("\r\nlyA 1\r\nlyn3\r\n"), std::string::npos);
@@ -313,7 +306,6 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
     for (const Case& c : cases) {
         d.Kai(c.kai);
         j.SetKai(c.kai);
-        pending::DrawingCalls().clear();
         const std::string dxf = dir.File("kai.dxf");
         ASSERT_EQ(d.SanWrite(dxf, {}), 0);
         const DxfReadBack r = EzdxfRead(dxf);
@@ -324,7 +316,6 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
         EXPECT_EQ(r.HasLayer("HASIRA-1"), c.kai == 0) << c.kai;
         EXPECT_EQ(r.HasLayer("HARI-3"), c.kai == 0 || c.kai == 3) << c.kai;
 
-        pending::DrawingCalls().clear();
         const std::string jw = dir.File("kai.dat");
         ASSERT_EQ(j.SanWrite(jw, {}), 0);
         const std::string text = JwText(jw);
@@ -372,11 +363,12 @@ TEST_F(FloorPlanTest, HardwareMarksAndTheirLayerOnlyWhenAsked) {
     ASSERT_EQ(d.SanWrite(dxf, labels), 0);
     const DxfReadBack r = EzdxfRead(dxf);
     ASSERT_TRUE(r.ok);
-    // Storeys 1 and 2, not the roof level: two circles each.
+    // Storeys 1 and 2, not the roof level, two circles each; the foundation
+    // in the same file marks the hold-down at the foot of storey 1.
     std::map<std::string, int> circles;
     for (const DxfEntityRead& e : r.entities)
         if (e.type == "CIRCLE" && e.layer.rfind("SHD", 0) == 0) ++circles[e.layer];
-    EXPECT_EQ(circles, (std::map<std::string, int>{{"SHD-1", 2}, {"SHD-2", 2}}));
+    EXPECT_EQ(circles, (std::map<std::string, int>{{"SHD-0", 2}, {"SHD-1", 2}, {"SHD-2", 2}}));
     EXPECT_TRUE(r.HasLayer("SHD-1"));
     EXPECT_TRUE(r.HasLayer("SHD-2"));
     EXPECT_FALSE(r.HasLayer("SHD-3"));
