@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cad/floor_marks.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -370,20 +370,20 @@ void VQDxf::FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels) {
             for (const PlanItems& p : JoistItems(g, L, kind::kBalc, false))
                 DxfItems(*this, f, p, "BNEDA", L, kind::kBalc, true);
         }
-        pending::BraceFuseWrite(*this, f, L);
-        if (ewDraw_ == 1) pending::EwallNameWrite(*this, f, L);
+        BraceFuseWrite(*this, f, L);
+        if (ewDraw_ == 1) EwallNameWrite(*this, f, L);
         DxfItems(*this, f, LineItems(g, L, kind::kMune), "MUNE", L, kind::kMune, true);
         if (L <= storeys && shdDraw_ == 0) {
-            pending::KanamonoFuseWrite(*this, f, L, labels);
+            KanamonoFuseWrite(*this, f, L, labels, "notkiso");
             const int16_t code = MemberLine(kind::kEwall);
             LayerRegister("SHD-" + std::to_string(L), Color(code % 100), LineName(code / 100));
         }
-        pending::JikuDimWrite(*this, f, L);
+        JikuDimWrite(*this, f, "AXIS-" + std::to_string(L));
     }
     if (to == top) {
-        pending::FuseHanreiWrite(*this, f);
-        pending::EwallHanreiWrite(*this, f);
-        pending::KanamonoHanreiWrite(*this, f);
+        FuseHanreiWrite(*this, f);
+        EwallHanreiWrite(*this, f);
+        KanamonoHanreiWrite(*this, f);
     }
 }
 
@@ -398,7 +398,7 @@ int32_t VQDxf::SanWrite(const std::string& path, const HardwareLabels& labels) {
     if (!DrawingTablesMake(DxfDrawing::kFloorPlan)) return kPlanRefused;
     DxfFile f;
     if (!EntitiesBegin(f, path)) return kFileAccessError;
-    if (kisoSame_ == 1) pending::KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
     FusezuBodyWrite(f, labels);
     return DrawingFinish(f, path, DxfDrawing::kFloorPlan);
 }
@@ -488,18 +488,18 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
                 for (const PlanItems& p : JoistItems(g, L, k, true)) JwItems(*this, f, p);
             }
         }
-        pending::BraceFuseWrite(*this, f, L);
-        if (ewDraw_ == 1) pending::EwallNameWrite(*this, f, L);
+        BraceFuseWrite(*this, f, L);
+        if (ewDraw_ == 1) EwallNameWrite(*this, f, L);
         LineMemberWrite(f, L, arr[kind::kMune], kind::kMune, 0);
-        if (L <= storeys && shdDraw_ == 0) pending::KanamonoFuseWrite(*this, f, L, labels);
+        if (L <= storeys && shdDraw_ == 0) KanamonoFuseWrite(*this, f, L, labels, "notkiso");
         JwPenWrite(f, 1);
-        pending::JikuDimWrite(*this, f, L);
+        JikuDimWrite(*this, f);
     }
-    if (kisoSame_ == 1) pending::KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
     if (to == top) {
-        pending::FuseHanreiWrite(*this, f);
-        pending::EwallHanreiWrite(*this, f);
-        pending::KanamonoHanreiWrite(*this, f);
+        FuseHanreiWrite(*this, f);
+        EwallHanreiWrite(*this, f);
+        KanamonoHanreiWrite(*this, f);
     }
     if (!f.Save(path, &lastError_)) return 75;
     return 0;

@@ -100,6 +100,14 @@ struct ElevationOptions {
     bool quasiWalls = false;     // quasi-bearing walls counted
     std::function<std::string(int16_t)> braceName;     // bearing-wall specification
     std::function<std::string(int16_t)> hinBraceName;  // quasi-bearing-wall specification
+    // Brace kind of a bearing-wall specification (0 lath or boards only).
+    std::function<int16_t(int16_t)> braceKind;
+    // The floor plan's legends: the number of bearing-wall specifications,
+    // the formatted row of one, and the hardware list text (zai: the table
+    // of the application types that list hardware by member).
+    std::function<int16_t()> braceCount;
+    std::function<std::string(int16_t)> braceRow;
+    std::function<std::string(bool zai)> hardwareList;
     // CAD files: sections as wide as the columns, a column under a section
     // reaching its underside, quasi-bearing walls only beside a bearing wall.
     bool cad = false;

@@ -202,6 +202,10 @@ public:
     void SetKisoAnchorPos(float v) { kisoAnchorPos_ = v; }
     void SetKisoHDAnchorPos(float v) { kisoHDAnchorPos_ = v; }
     void SetFuseBraceHoukou(int16_t v) { fuseBraceHoukou_ = v; }
+    float KisoHDAnchorPosValue() const { return kisoHDAnchorPos_; }
+    float KisoFGWidthValue() const { return kisoFGWidth_; }
+    float KisoAnchorPosValue() const { return kisoAnchorPos_; }
+    int16_t FuseBraceHoukouValue() const { return fuseBraceHoukou_; }
     // 0 all levels, else 1 .. storeys + 1; other values are ignored.
     int16_t Kai() const { return kai_; }
     void SetKai(int16_t v);

@@ -3,11 +3,7 @@
 // nothing and records that it was asked; the work that brings the real
 // routine deletes its entry here and calls the real one.
 //
-//   floor plan:       BraceFuseWrite, EwallNameWrite, KanamonoFuseWrite,
-//                     JikuDimWrite, FuseHanreiWrite, EwallHanreiWrite,
-//                     KanamonoHanreiWrite
-//   foundation plan:  KisoFuseBody (inside a floor-plan file); the foundation
-//                     plan as a file of its own (kNotAvailable)
+//   foundation plan:  the foundation plan as a file of its own (kNotAvailable)
 #pragma once
 
 #include <cstdint>
@@ -27,28 +23,6 @@ struct DrawingCall {
     int16_t level = 0;
 };
 std::vector<DrawingCall>& DrawingCalls();
-
-// ---- floor plan, per level ----
-void BraceFuseWrite(VQDxf& w, DxfFile& f, int16_t level);
-void BraceFuseWrite(jwcad& w, JwFile& f, int16_t level);
-void EwallNameWrite(VQDxf& w, DxfFile& f, int16_t level);
-void EwallNameWrite(jwcad& w, JwFile& f, int16_t level);
-void KanamonoFuseWrite(VQDxf& w, DxfFile& f, int16_t storey, const HardwareLabels& labels);
-void KanamonoFuseWrite(jwcad& w, JwFile& f, int16_t storey, const HardwareLabels& labels);
-void JikuDimWrite(VQDxf& w, DxfFile& f, int16_t level);
-void JikuDimWrite(jwcad& w, JwFile& f, int16_t level);
-
-// ---- floor plan legends, after the roof level ----
-void FuseHanreiWrite(VQDxf& w, DxfFile& f);
-void FuseHanreiWrite(jwcad& w, JwFile& f);
-void EwallHanreiWrite(VQDxf& w, DxfFile& f);
-void EwallHanreiWrite(jwcad& w, JwFile& f);
-void KanamonoHanreiWrite(VQDxf& w, DxfFile& f);
-void KanamonoHanreiWrite(jwcad& w, JwFile& f);
-
-// ---- foundation plan inside a floor-plan file ----
-void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels);
-void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels);
 
 // ---- drawings of their own: not available yet ----
 // The text the dialog shows instead of a drawing that is not available.

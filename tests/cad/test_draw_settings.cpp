@@ -7,7 +7,6 @@
 
 #include "cad/draw_settings.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -27,7 +26,6 @@ protected:
     void SetUp() override {
         DxfTest::SetUp();
         CurrentAppType = 4;
-        pending::DrawingCalls().clear();
         gModel.StoreyCount = 2;
     }
     void TearDown() override {
@@ -452,11 +450,9 @@ TEST_F(FusezuRunTest, MissingHardwareFileAsksWhetherToGoOnWithout) {
     platform.fileDialogs->QueueAnswer(file);
     EXPECT_EQ(Run(f), 1);
     EXPECT_TRUE(f.chkSHD);
-    EXPECT_TRUE(pending::DrawingCalls().empty() ||
-                std::none_of(pending::DrawingCalls().begin(), pending::DrawingCalls().end(),
-                             [](const auto& c) { return c.name == "KanamonoFuseWrite"; }));
     const DxfReadBack r = EzdxfRead(file);
     ASSERT_TRUE(r.ok) << r.failure;
+    for (const DxfEntityRead& e : r.entities) EXPECT_NE(e.layer.rfind("SHD", 0), 0u) << e.layer;
     for (const std::string& l : r.layers) EXPECT_EQ(l.rfind("SHD", 0), std::string::npos) << l;
 }
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "cad/draw_settings.h"
 #include "cad/floor_plan.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "common/apptype.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
@@ -48,7 +48,6 @@ protected:
     void SetUp() override {
         DxfTest::SetUp();
         CurrentAppType = 4;
-        pending::DrawingCalls().clear();
         gModel.StoreyCount = 2;
         gModel.AxisOrigin = {0.91f, 0.91f};
     }
@@ -74,12 +73,6 @@ protected:
         Put(kind::kGird, 3, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
     }
     std::string JwText(const std::string& path) { return Utf8Of(path); }
-    static std::vector<std::string> Called(const char* name) {
-        std::vector<std::string> out;
-        for (const auto& c : pending::DrawingCalls())
-            if (c.name == name) out.push_back(c.name + std::to_string(c.level));
-        return out;
-    }
 
     DrawForm form;
 };
@@ -247,8 +240,19 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsDxfPassesTheReaderWithLevelLayersAndLabels
     // Storey 1: two squares (8 lines); level 2: two squares, two crosses
     // below (4), a beam (2) and its label; level 3: two crosses, a beam and
     // its label: 8 + 8 + 4 + 2 + 1 + 4 + 2 + 1 = 30.
-    const DxfReadBack r = ExpectEzdxfReads(file, 30, {"270x120", "240x120"});
-    if (!r.ok) return;
+    // The legends and the axis chains lie on their own layers.
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
+    std::vector<std::string> memberTexts;
+    size_t members = 0;
+    for (const DxfEntityRead& e : r.entities) {
+        if (e.layer.find("HANREI") != std::string::npos || e.layer.rfind("AXIS", 0) == 0) continue;
+        ++members;
+        if (e.type == "TEXT") memberTexts.push_back(e.text);
+    }
+    EXPECT_EQ(members, 30u);
+    EXPECT_EQ(memberTexts, (std::vector<std::string>{"270x120", "240x120"}));
     for (const char* layer : {"HASIRA-1", "HASIRA-2", "SITAC-2", "HARI-2", "SITAC-3", "HARI-3"})
         EXPECT_TRUE(r.HasLayer(layer)) << layer;
     EXPECT_FALSE(r.HasLayer("SHD-1")) << "hardware left out";
@@ -257,8 +261,9 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsDxfPassesTheReaderWithLevelLayersAndLabels
     EXPECT_NEAR(r.entities[0].at[0], 4550 - 60, 1e-3);
     EXPECT_NEAR(r.entities[0].at[1], 4550 - 60, 1e-3);
     // Levels in ascending order; the legends follow the roof level.
-    EXPECT_EQ(Called("FuseHanreiWrite"), std::vector<std::string>{"FuseHanreiWrite0"});
-    EXPECT_EQ(Called("KanamonoFuseWrite"), std::vector<std::string>{});
+    const std::vector<std::string> texts = r.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "伏図凡例"), 1);
+    for (const DxfEntityRead& e : r.entities) EXPECT_NE(e.layer.rfind("SHD", 0), 0u) << e.layer;
 }
 
 TEST_F(FloorPlanTest, TwoStoreyHouseAsJwTextHasScalesAndOneGroupPerLevel) {
@@ -276,7 +281,9 @@ TEST_F(FloorPlanTest, TwoStoreyHouseAsJwTextHasScalesAndOneGroupPerLevel) {
     EXPECT_NE(text.find("\r\ncn3\r\n"), std::string::npos) << "文字種 3";
     for (const char* g : {"lg1\r\nlgn1階", "lg2\r\nlgn2階", "lg3\r\nlgn3階"})
         EXPECT_EQ(Count(text, g), 1u) << g;
-    EXPECT_EQ(Count(text, "\r\nlgn"), 3u);
+    // The levels, the foundation (the dialog's default puts it in the same
+    // file), then the symbol and hardware legends (no specification in use).
+    EXPECT_EQ(Count(text, "\r\nlgn"), 6u);
     EXPECT_NE(text.find("\"2 階  伏  図"), std::string::npos);
     // The ridge layer is named by the level alone.
     EXPECT_NE(text.find("\r\nlyA 1\r\nlyn3\r\n"), std::string::npos);
@@ -299,21 +306,20 @@ TEST_F(FloorPlanTest, ChosenLevelIsDrawnAloneAndTheLegendsOnlyAfterTheRoof) {
     for (const Case& c : cases) {
         d.Kai(c.kai);
         j.SetKai(c.kai);
-        pending::DrawingCalls().clear();
         const std::string dxf = dir.File("kai.dxf");
         ASSERT_EQ(d.SanWrite(dxf, {}), 0);
-        EXPECT_EQ(Called("FuseHanreiWrite").size(), c.legends ? 1u : 0u) << c.kai;
         const DxfReadBack r = EzdxfRead(dxf);
         ASSERT_TRUE(r.ok);
+        const std::vector<std::string> texts = r.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "伏図凡例"), c.legends ? 1 : 0) << c.kai;
         EXPECT_EQ(r.HasLayer("HARI-2"), c.kai == 0 || c.kai == 2) << c.kai;
         EXPECT_EQ(r.HasLayer("HASIRA-1"), c.kai == 0) << c.kai;
         EXPECT_EQ(r.HasLayer("HARI-3"), c.kai == 0 || c.kai == 3) << c.kai;
 
-        pending::DrawingCalls().clear();
         const std::string jw = dir.File("kai.dat");
         ASSERT_EQ(j.SanWrite(jw, {}), 0);
-        EXPECT_EQ(Called("FuseHanreiWrite").size(), c.legends ? 1u : 0u) << c.kai;
         const std::string text = JwText(jw);
+        EXPECT_EQ(Count(text, "\r\nlgn伏図凡例\r\n"), c.legends ? 1u : 0u) << c.kai;
         std::vector<std::string> groups;
         for (const char* g : {"lg1", "lg2", "lg3"})
             if (text.find(std::string("\r\n") + g + "\r\n") != std::string::npos)
@@ -351,14 +357,18 @@ TEST_F(FloorPlanTest, HardwareMarksAndTheirLayerOnlyWhenAsked) {
     Configure(d, j);
     d.SHDDraw(0);
     j.SetSHDDraw(0);
-    const HardwareLabels labels(2, 1, 2);
+    HardwareLabels labels(2, 1, 2);
+    for (const int16_t storey : {1, 2}) labels.Set(2, storey, "HD-20/HD-20");
     const std::string dxf = dir.File("shd.dxf");
     ASSERT_EQ(d.SanWrite(dxf, labels), 0);
-    // Storeys 1 and 2, not the roof level.
-    EXPECT_EQ(Called("KanamonoFuseWrite"),
-              (std::vector<std::string>{"KanamonoFuseWrite1", "KanamonoFuseWrite2"}));
     const DxfReadBack r = EzdxfRead(dxf);
     ASSERT_TRUE(r.ok);
+    // Storeys 1 and 2, not the roof level, two circles each; the foundation
+    // in the same file marks the hold-down at the foot of storey 1.
+    std::map<std::string, int> circles;
+    for (const DxfEntityRead& e : r.entities)
+        if (e.type == "CIRCLE" && e.layer.rfind("SHD", 0) == 0) ++circles[e.layer];
+    EXPECT_EQ(circles, (std::map<std::string, int>{{"SHD-0", 2}, {"SHD-1", 2}, {"SHD-2", 2}}));
     EXPECT_TRUE(r.HasLayer("SHD-1"));
     EXPECT_TRUE(r.HasLayer("SHD-2"));
     EXPECT_FALSE(r.HasLayer("SHD-3"));

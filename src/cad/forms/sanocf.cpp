@@ -28,6 +28,7 @@
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
 #include "walls/vqejiku.h"
+#include "specs/vqshd.h"
 
 namespace zel {
 
@@ -99,6 +100,10 @@ sanocf::sanocf(VQDxf& dxf, float nedaPit, QWidget* parent)
 sanocf::~sanocf() {
     dxf_.JikuOptions().braceName = nullptr;
     dxf_.JikuOptions().hinBraceName = nullptr;
+    dxf_.JikuOptions().braceKind = nullptr;
+    dxf_.JikuOptions().braceCount = nullptr;
+    dxf_.JikuOptions().braceRow = nullptr;
+    dxf_.JikuOptions().hardwareList = nullptr;
 }
 
 void sanocf::Run(QWidget* owner) {
@@ -112,6 +117,16 @@ void sanocf::Run(QWidget* owner) {
     names.braceName = [ejiku](int16_t i) { return ejiku ? ejiku->BraceName(i) : std::string(); };
     names.hinBraceName = [ejiku](int16_t i) {
         return ejiku ? ejiku->HinBraceName(i) : std::string();
+    };
+    names.braceKind = [ejiku](int16_t i) { return ejiku ? ejiku->BraceKubun(i) : int16_t{0}; };
+    names.braceCount = [ejiku]() { return ejiku ? ejiku->BraceCount() : int16_t{0}; };
+    names.braceRow = [ejiku](int16_t i) {
+        return ejiku ? ejiku->SujikaiSiyou(0, i) : std::string();
+    };
+    VQShd* shd = doc->SHDKanamono();
+    names.hardwareList = [ejiku, shd](bool zai) {
+        if (zai) return ejiku ? ejiku->ZaiKanamonoStr() : std::string();
+        return shd ? shd->KanamonoListStr() : std::string();
     };
     dialog.JikuNames(names);
     ModalExec(&dialog);
@@ -580,6 +595,13 @@ void sanocf::JikuNames(const ElevationOptions& names) {
     dxf_.JikuOptions().hinBraceName = names.hinBraceName;
     jw_->JikuOptions().braceName = names.braceName;
     jw_->JikuOptions().hinBraceName = names.hinBraceName;
+    dxf_.JikuOptions().braceKind = names.braceKind;
+    jw_->JikuOptions().braceKind = names.braceKind;
+    for (ElevationOptions* o : {&dxf_.JikuOptions(), &jw_->JikuOptions()}) {
+        o->braceCount = names.braceCount;
+        o->braceRow = names.braceRow;
+        o->hardwareList = names.hardwareList;
+    }
 }
 
 void sanocf::cmdJikugumi_Click() {
