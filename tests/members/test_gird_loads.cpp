@@ -363,5 +363,58 @@ TEST_F(GirdLoadTest, WallOnASimpleSpanIsALoadOfTheSpan) {
     EXPECT_TRUE(seen);
 }
 
+// One span from the work files through to its result: the chapter text by
+// hand, a live load without dead load, and the error path that lets the
+// next beam go on.
+TEST_F(GirdLoadTest, OneGirdOfASpanFromTheWorkFiles) {
+    TwoSpanBeam();
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    WriteCase(2, {{}, {{20, a, m, 1300, 1.0f, 0, 4}}});
+    B().start();
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    // w 600 + 1300 over 4 m: Q = 3800, M = 1900 x 16 / 8 = 3800; the
+    // deflection of G + L2 (600, no L2 row here): 5 x 6 x 400^4 / 384 / 1000
+    // / (700 x 13820 x 0.9) = 0.230 cm.
+    std::string t = B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    EXPECT_EQ(t.rfind("G1", 0), 0u);
+    const std::string gap(8, ' ');
+    EXPECT_NE(t.find("w1" + std::string(30, ' ') + "1900" + gap + "3800" + gap + "3800" + gap +
+                     "3800" + std::string(7, ' ') + "0.230(    600)\r\n" + std::string(94, '-') +
+                     "\r\nTotal" + std::string(39, ' ') + "3800" + gap + "3800" + gap + "3800" +
+                     std::string(7, ' ') + "0.230\r\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(found, 240);
+    EXPECT_EQ(judge, 0);
+
+    // A 150 mm wide beam has no 105 mm depth in the table: an error of that
+    // beam only.
+    B().SearchBDMode(-1);
+    EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "G1", 150, 105, 1, 1, judge, code, found, ld, ratio),
+              "Err");
+    EXPECT_NE(Collected(ErrMsgKind::Ng).find("G1の梁計算でエラー"), std::string::npos);
+    EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "G2", 120, 240, 1, 1, judge, code, found, ld, ratio),
+              "OK");
+    EXPECT_GT(judge, 0);
+    EXPECT_EQ(found, 240);
+    EXPECT_GT(ld, 0);
+    // Without a member reference there is no reduction factor to work with.
+    int16_t D = 240;
+    EXPECT_EQ(B().CalcGirdBD(1, 1, 1, 5, 1, 1, 120, D, ld, ratio, 0), 0);
+    EXPECT_EQ(D, 0);
+
+    // A floor whose finish has no dead load: the live load alone.
+    WriteCase(1, {{}, {}});
+    B().start();
+    D = 240;
+    EXPECT_EQ(B().CalcGirdBD(1, 1, 1, 5, 1, 1, 120, D, ld, ratio, 1) % 10000, 1);
+    EXPECT_EQ(D, 240);
+}
+
 }  // namespace
 }  // namespace zel::test
