@@ -10,6 +10,7 @@
 #include "materials/structure.h"
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
+#include "model/wooddata.h"
 
 namespace zel {
 
@@ -247,7 +248,7 @@ int32_t VQBeam::GirdCaseSums(std::array<GirdSums, 5>& sums) const {
 
 std::string VQBeam::OneGirdCalc(int16_t species, float zFactor, float iFactor, int16_t& judge,
                                 int32_t& loadCode, int16_t& foundD, int16_t B, int16_t& D,
-                                float& LDelta, float& ratio, int16_t /*kFlag*/) {
+                                float& LDelta, float& ratio, int16_t kFlag) {
     judge = 0;
     loadCode = 0;
     LDelta = 0;
@@ -255,26 +256,12 @@ std::string VQBeam::OneGirdCalc(int16_t species, float zFactor, float iFactor, i
     GirdSectionSet(species, B, D);
     species_ = species;
     const bool texts = searchBDMode_ == 0;
-    const bool canti = girdKind_ == 2;
     const GirdCheckState& c = check_;
-    const double EI = static_cast<double>(c.I) * c.E * iFactor;
 
-    auto stressLine = [&](const Line& l) -> std::string {
-        if (EI == 0) return "";
-        std::string t = StrLenSet(l.label, 12) + Right(l.load != 0 ? F0(l.load) : "", 24) +
-                        Right(F0(l.s.Mmax), 12) + Right(F0(l.s.Qa), 12);
-        if (!canti) t += Right(F0(l.s.Qb), 12);
-        t += Right(FormatNumber(l.s.dP / EI, "0.000"), 12);
-        if (l.bracket != 0) t += "(" + Right(F0(l.bracket), 7) + ")";
-        return t + kCrLf;
+    auto stressLine = [&](const Line& l) {
+        return GirdStressLine(l.label, l.load, l.bracket, l.s, iFactor, false);
     };
-    auto total = [&](const GirdSums& s) -> std::string {
-        if (EI == 0) return "";
-        std::string t = std::string(canti ? 84 : 94, '-') + kCrLf + Left("Total", 23) +
-                        Right(F0(s.Mmax), 25) + Right(F0(s.Qa), 12);
-        if (!canti) t += Right(F0(s.Qb), 12);
-        return t + Right(FormatNumber(s.dP / EI, "0.000"), 12) + kCrLf + kCrLf;
-    };
+    auto total = [&](const GirdSums& g) { return GirdStressTotal(g, iFactor); };
     auto lines = [&](const std::vector<Line>& ls) {
         std::string t;
         for (const Line& l : ls) t += stressLine(l);
@@ -310,14 +297,32 @@ std::string VQBeam::OneGirdCalc(int16_t species, float zFactor, float iFactor, i
     }
     RatioMaxIndex({r[0], r[1], r[2]}, ratio);
     loadCode = k.code;
+    std::array<GirdSums, 5> sums = k.sums;
+    GirdSums kSums;
+    std::string kText;
+    if (kFlag != 0 && checkLevel_ <= gModel.StoreyCount && checkLevel_ > startKai_) {
+        const bool withSnow = snowMode_ == 1 || snowMode_ == 3;
+        float kRatio = 0;
+        int16_t kCheck = 0, sense = 0;
+        kText = GirdKCase(withSnow ? sums[4] : sums[3], zFactor, iFactor, kSums, kRatio, kCheck,
+                          sense);
+        if (kSums.Mmax != 0) {
+            loadCode += 10000;
+            ratio = std::max(ratio, kRatio);
+            if (sums[4].Mmax != 0 || sums[4].Qa != 0 || sums[4].Qb != 0 || sums[4].dP != 0)
+                sums[4] = kSums;
+        } else {
+            kSums = GirdSums{};
+        }
+    }
     if (texts) {
         if (!sec2.empty()) out += std::string(kCrLf) + kCrLf + sec2;
         if (!sec3.empty()) out += std::string(kCrLf) + kCrLf + sec3;
-        out += std::string(kCrLf) + kCrLf;
+        out += std::string(kCrLf) + kCrLf + kText;
         return out;
     }
     if (loadCode <= 0) return "";
-    std::array<GirdSums, 5> s{k.sums[0], k.sums[1], k.sums[2], k.sums[4], GirdSums{}};
+    std::array<GirdSums, 5> s{sums[0], sums[1], sums[2], sums[4], kSums};
     for (GirdSums& g : s) g.Mmax *= 100;
     float dRatio = 0, found = 0;
     const int16_t index = MinSectionSearch(judge, s, B, species, D, zFactor, iFactor, dRatio, found);
@@ -338,6 +343,36 @@ std::string VQBeam::OneGirdCalc(int16_t species, float zFactor, float iFactor, i
     for (const GirdSums& g : s) dsum += g.dP;
     LDelta = dsum > 0 ? static_cast<float>(c.L * 100 / dsum) : 0;
     return "";
+}
+
+std::string VQBeam::GirdStressLine(const std::string& label, double load, double bracket,
+                                   const GirdSums& s, float iFactor, bool uplift) const {
+    const double EI = static_cast<double>(check_.I) * check_.E * iFactor;
+    if (EI == 0) return "";
+    const bool canti = girdKind_ == 2;
+    auto paren = [&](const std::string& v) { return uplift ? "(" + v + ")" : v; };
+    std::string t = StrLenSet(label, 12) + Right(load != 0 ? F0(load) : "", 24) +
+                    Right(paren(F0(s.Mmax)), 12) + Right(F0(s.Qa), 12);
+    if (!canti) t += Right(F0(s.Qb), 12);
+    t += Right(paren(FormatNumber(s.dP / EI, "0.000")), 12);
+    if (bracket != 0) t += "(" + Right(F0(bracket), 7) + ")";
+    return t + kCrLf;
+}
+
+std::string VQBeam::GirdStressTotal(const GirdSums& s, float iFactor) const {
+    const double EI = static_cast<double>(check_.I) * check_.E * iFactor;
+    if (EI == 0) return "";
+    const bool canti = girdKind_ == 2;
+    std::string t = std::string(canti ? 84 : 94, '-') + kCrLf + Left("Total", 23) +
+                    Right(F0(s.Mmax), 25) + Right(F0(s.Qa), 12);
+    if (!canti) t += Right(F0(s.Qb), 12);
+    return t + Right(FormatNumber(s.dP / EI, "0.000"), 12) + kCrLf + kCrLf;
+}
+
+std::string VQBeam::GirdStressHeader() const {
+    return std::string(32, ' ') +
+           (girdKind_ == 2 ? "w  P        Mmax          Q         δ"
+                           : "w  P        Mmax          Qa          Qb         δ");
 }
 
 std::string VQBeam::GirdLoadListText() const {
@@ -394,11 +429,7 @@ std::string VQBeam::GirdLoadListText() const {
     }
     if (!anyP) t += kCrLf;
     t += std::string(kCrLf) + "長期  G + L1" + kCrLf;
-    t += std::string(32, ' ') +
-         (girdKind_ == 2 ? "w  P        Mmax          Q         δ"
-                         : "w  P        Mmax          Qa          Qb         δ") +
-         kCrLf;
-    return t;
+    return t + GirdStressHeader() + kCrLf;
 }
 
 std::string VQBeam::OneGird(int16_t storey, float x1, float y1, float x2, float y2,

@@ -14,6 +14,8 @@
 
 namespace zel {
 
+class VQColm;
+
 // One distributed-load row of a load case; all zero is an empty cell.
 struct GirdWRow {
     float w = 0;     // line load used by the calculation (N/m)
@@ -273,6 +275,18 @@ public:
     // "NoLoad" or "Err").
     int32_t CalcGirdBD(int16_t storey, float x1, float y1, float x2, float y2, int16_t species,
                        int16_t B, int16_t& D, float& LDelta, float& ratio, int32_t ref);
+    // Lines of the chapter text (uplift: moment and deflection in brackets).
+    std::string GirdStressLine(const std::string& label, double load, double bracket,
+                               const GirdSums& s, float iFactor, bool uplift) const;
+    std::string GirdStressTotal(const GirdSums& s, float iFactor) const;
+    std::string GirdStressHeader() const;
+    // The forces of bearing-wall columns of the storey above standing inside
+    // the span as short-term point loads on the base sums: the text, empty
+    // and the outputs untouched when no column stands on the span.
+    std::string GirdKCase(const GirdSums& base, float zFactor, float iFactor, GirdSums& out,
+                          float& ratio, int16_t& check, int16_t& sense);
+    // Where the column forces of the horizontal cases come from.
+    void ColumnTable(const VQColm* colm) { colm_ = colm; }
     // Load-list part of the chapter text, with the first stress header.
     std::string GirdLoadListText() const;
     // Unreduced section and allowable stresses of the species at a depth
@@ -367,6 +381,7 @@ private:
     int16_t checkLevel_ = 0;
     float seg_[4] = {0, 0, 0, 0};
     int16_t species_ = 0;
+    const VQColm* colm_ = nullptr;
     std::array<std::array<GirdSectionRow, 5>, 14> table_{};
     bool tableBuilt_ = false;
 };

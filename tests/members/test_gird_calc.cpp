@@ -87,7 +87,9 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
         EXPECT_NEAR(s.Mmax, c.M, 0.01f);
         EXPECT_EQ(s.Qa, c.Qa);
         EXPECT_EQ(s.Qb, c.Qb);
-        if (c.dP >= 0) EXPECT_NEAR(s.dP, c.dP, c.dP * 1e-5f + 1e-3f);
+        if (c.dP >= 0) {
+            EXPECT_NEAR(s.dP, c.dP, c.dP * 1e-5f + 1e-3f);
+        }
     }
     // Cantilever under a full line load: Q = wL, M = wL^2/2, wL^4/8.
     Span(1.0f, 2);

@@ -6,6 +6,7 @@
 
 #include "../document/chain_fixture.h"
 #include "members/vqbeam.h"
+#include "members/vqcolm.h"
 #include "model/cadfunc.h"
 #include "model/member_index.h"
 
@@ -414,6 +415,51 @@ TEST_F(GirdLoadTest, OneGirdOfASpanFromTheWorkFiles) {
     D = 240;
     EXPECT_EQ(B().CalcGirdBD(1, 1, 1, 5, 1, 1, 120, D, ld, ratio, 1) % 10000, 1);
     EXPECT_EQ(D, 240);
+}
+
+// Bearing-wall columns of the storey above pressing on the span under
+// horizontal load: only columns inside the span, uplift kept out of the
+// moment, the sense with the larger ratio printed, a direction with uplift
+// only dropped.
+TEST_F(GirdLoadTest, WallColumnForcesOnASpan) {
+    TwoSpanBeam();
+    // Storey-2 columns: 1 at the span's start, 2 at mid-span, 3 at 3/4.
+    Put(kind::kColm, 2, {Rec(1, 1), Rec(3, 1), Rec(4, 1)});
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    VQColm& c = *doc->VQColm();
+    c.ColmVNReSet();
+    c.ColmVN(3, 2, 1, 1, 99999);  // at the support: no force on the span
+    c.ColmVN(3, 2, 1, 2, 2000);
+    c.ColmVN(3, 2, 1, 3, -400);
+    c.ColmVN(4, 2, 1, 2, 1000);  // smaller: sense 1 governs
+    c.ColmVN(3, 2, 2, 2, -500);  // uplift only: no X block
+    B().start();
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    const std::string t =
+        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    EXPECT_EQ(code, 10001);
+    // Base G+L2: 600 over 4 m, M 1200, Q 1200 at each end. Column 2 (2000 at
+    // 2 m): M 2000, Q 1000 / 1000. Column 3 (-400 at 3 m): Q -100 / -300,
+    // its moment left out.
+    const std::string gap(8, ' ');
+    EXPECT_NE(t.find("短期 Y方向"), std::string::npos) << t;
+    EXPECT_EQ(t.find("短期 X方向"), std::string::npos) << t;
+    EXPECT_EQ(t.find("99999"), std::string::npos);
+    EXPECT_NE(t.find("G+L2" + std::string(8 + 24 + 8, ' ') + "1200" + gap + "1200" + gap + "1200"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("P" + std::string(11 + 20, ' ') + "-400      (-300)" + gap + "-100" +
+                     std::string(8, ' ') + "-300"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Total" + std::string(39, ' ') + "3200" + gap + "2100" + gap + "1900"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Total" + std::string(39, ' ') + "2200"), std::string::npos);
 }
 
 }  // namespace
