@@ -106,4 +106,40 @@ std::string VQBeam::GirdKCase(const GirdSums& base, float zFactor, float iFactor
     return text;
 }
 
+bool VQBeam::GirdKEnvelope(float x1, float y1, float x2, float y2, int16_t level,
+                           GirdSums& out) const {
+    out = GirdSums{};
+    std::vector<int32_t> cols;
+    if (!colm_ || ColumnsOnLine(x1, y1, x2, y2, level, cols) == 0) return false;
+    const float L = check_.L;
+    for (int16_t lc = 3; lc <= 4; ++lc) {
+        for (int16_t d = 1; d <= 2; ++d) {
+            GirdSums sum;
+            for (int32_t c : cols) {
+                MemberRec m;
+                if (MemberGet(kind::kColm, level, c, m) == 0) continue;
+                const float r = static_cast<float>(
+                    std::hypot(static_cast<double>(m.x1) - x1, static_cast<double>(m.y1) - y1));
+                if (!Positive3(r) || !Positive3(static_cast<double>(L) - r)) continue;
+                const int32_t F = colm_->ColmVN(lc, level, d, c);
+                if (F == 0) continue;
+                const GirdSums p = PointLoadStress(F, r, F);
+                if (F > 0) {
+                    sum.Mmax += p.Mmax;
+                    sum.dP += p.dP;
+                }
+                sum.Qa += p.Qa;
+                sum.Qb += p.Qb;
+            }
+            out.Mmax = std::max(out.Mmax, sum.Mmax);
+            if (sum.Mmax > 0) {
+                out.Qa = std::max(out.Qa, std::abs(sum.Qa));
+                out.Qb = std::max(out.Qb, std::abs(sum.Qb));
+            }
+            if (std::fabs(sum.dP) > std::fabs(out.dP)) out.dP = sum.dP;
+        }
+    }
+    return out.Mmax != 0;
+}
+
 }  // namespace zel

@@ -285,6 +285,9 @@ public:
     // and the outputs untouched when no column stands on the span.
     std::string GirdKCase(const GirdSums& base, float zFactor, float iFactor, GirdSums& out,
                           float& ratio, int16_t& check, int16_t& sense);
+    // The same forces without text, the largest of each sum over the four
+    // cases and directions, for the span set up last; true when any moment.
+    bool GirdKEnvelope(float x1, float y1, float x2, float y2, int16_t level, GirdSums& out) const;
     // Where the column forces of the horizontal cases come from.
     void ColumnTable(const VQColm* colm) { colm_ = colm; }
     // Load-list part of the chapter text, with the first stress header.

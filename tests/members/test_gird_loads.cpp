@@ -460,6 +460,16 @@ TEST_F(GirdLoadTest, WallColumnForcesOnASpan) {
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("Total" + std::string(39, ' ') + "2200"), std::string::npos);
+
+    // The envelope without the base: Y case 3 gives M 2000, Q 900 / 700;
+    // Y case 4 M 1000, Q 500 / 500; the X uplift has no moment, its shears
+    // do not count.
+    GirdSums e;
+    EXPECT_TRUE(B().GirdKEnvelope(1, 1, 5, 1, 2, e));
+    EXPECT_NEAR(e.Mmax, 2000, 0.01f);
+    EXPECT_EQ(e.Qa, 900);
+    EXPECT_EQ(e.Qb, 700);
+    EXPECT_FALSE(B().GirdKEnvelope(5, 1, 9, 1, 2, e));
 }
 
 }  // namespace
