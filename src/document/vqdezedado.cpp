@@ -118,6 +118,7 @@ void VQdezeDado::SetAllClass() {
     shd_ = std::make_unique<VQShd>(this);
     gird_ = std::make_unique<VQBeam>(this);
     colm_->BeamLink(gird_.get());
+    gird_->ColumnTable(colm_.get());
     ejiku_ = std::make_unique<VQEJiku>(this, shd_.get());
     wallLinks_ = std::make_unique<DocumentWallLinks>(*this);
     ejiku_->Links(wallLinks_.get());

@@ -233,6 +233,18 @@ std::string VQBeam::GirdShortStress(int16_t species, int16_t depth, float& fb, f
     return text;
 }
 
+void VQBeam::GirdSectionSet(int16_t species, int16_t B, int16_t D) {
+    SectionProperties(B, D, 1, 1, check_.A, check_.Z, check_.I, "");
+    TimberStresses out;
+    static const BeamWood wood;
+    TimberAllowStress(wood, species, 1111, out, D);
+    check_.fbL = out.fbLong;
+    check_.fsL = out.fsLong;
+    check_.fbS = out.fbShort;
+    check_.fsS = out.fsShort;
+    check_.E = out.young;
+}
+
 int16_t VQBeam::RatioMaxIndex(const std::vector<float>& ratios, float& largest) {
     largest = -100000;
     int16_t at = 0;

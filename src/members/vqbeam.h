@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/doc_property.h"
 
 namespace zel {
+
+class VQColm;
 
 // One distributed-load row of a load case; all zero is an empty cell.
 struct GirdWRow {
@@ -42,6 +45,21 @@ struct GirdCheckState {
     float E = 0;                               // kN/cm2
     float L = 0;                               // m
     float sa = 1, sb = 1;                      // end shear factors
+};
+
+// Load sums of one combination: largest moment (N m), end shears (N; Qa
+// the one shear of a cantilever) and deflection numerator (kN cm3).
+struct GirdSums {
+    float Mmax = 0;
+    int32_t Qa = 0, Qb = 0;
+    float dP = 0;
+    GirdSums& operator+=(const GirdSums& o) {
+        Mmax += o.Mmax;
+        Qa += o.Qa;
+        Qb += o.Qb;
+        dP += o.dP;
+        return *this;
+    }
 };
 
 class VQBeam {
@@ -187,6 +205,12 @@ public:
     int16_t SnowMode() const { return snowMode_; }
     float SnowFactorL() const { return snowL_; }
     float SnowFactorS() const { return snowS_; }
+    // Snow mode and factors as a caller without a project run sets them.
+    void SnowModeSet(int16_t mode, float fL, float fS) {
+        snowMode_ = mode;
+        snowL_ = fL;
+        snowS_ = fS;
+    }
     float ShearCondition() const { return shearCondition_; }
 
     // ---- section checks ----
@@ -219,6 +243,75 @@ public:
     // 1-based position of the first largest entry; 0 when all are -100000 or less.
     static int16_t RatioMaxIndex(const std::vector<float>& ratios, float& largest);
     void Delta(int index, int16_t value) { delta_[static_cast<size_t>(index)] = value; }
+
+    // ---- calculation of one span ----
+    using GirdWRows = std::vector<std::array<GirdWRow, kLoadCases + 1>>;
+    using GirdPRows = std::vector<std::array<GirdPRow, kLoadCases + 1>>;
+    // Load lists handed in by a caller that made its own (index 1 G, 2 L1,
+    // 3 L2, 4 S).
+    void GirdLoadsSet(GirdWRows w, GirdPRows p) {
+        wLoad_ = std::move(w);
+        pLoad_ = std::move(p);
+    }
+    // Deflection numerator of a simple beam under w (N/m) from a over b, in
+    // N cm3 (not yet divided by 1000).
+    static float DeltaW(float w, float a, float b, float L);
+    // Stresses of one line load / point load on the current span.
+    GirdSums UniformLoadStress(float w, float a, float b, float wd) const;
+    GirdSums PointLoadStress(int32_t P, float a, int32_t Pd) const;
+    // Sums 0 G+L1 (deflection of G+L2), 1 G+L1+fL S, 2 G+L1+S, 3 G+L2,
+    // 4 G+L2+fS S of the current lists; the load code without K.
+    int32_t GirdCaseSums(std::array<GirdSums, 5>& sums) const;
+    // Calculation of the span set up and loaded: its text in mode 0.
+    std::string OneGirdCalc(int16_t species, float zFactor, float iFactor, int16_t& judge,
+                            int32_t& loadCode, int16_t& foundD, int16_t B, int16_t& D,
+                            float& LDelta, float& ratio, int16_t kFlag);
+    // One span or cantilever: its text, "OK", "NoLoad" or "Err".
+    std::string OneGird(int16_t storey, float x1, float y1, float x2, float y2,
+                        const std::string& name, int16_t B, int16_t D, int16_t species,
+                        int32_t ref, int16_t& judge, int32_t& loadCode, int16_t& foundD,
+                        float& LDelta, float& ratio);
+    // Judgment code x 10000 + load code; D becomes the found depth (0 after
+    // "NoLoad" or "Err").
+    int32_t CalcGirdBD(int16_t storey, float x1, float y1, float x2, float y2, int16_t species,
+                       int16_t B, int16_t& D, float& LDelta, float& ratio, int32_t ref);
+    // Lines of the chapter text (uplift: moment and deflection in brackets).
+    std::string GirdStressLine(const std::string& label, double load, double bracket,
+                               const GirdSums& s, float iFactor, bool uplift) const;
+    std::string GirdStressTotal(const GirdSums& s, float iFactor) const;
+    std::string GirdStressHeader() const;
+    // The forces of bearing-wall columns of the storey above standing inside
+    // the span as short-term point loads on the base sums: the text, empty
+    // and the outputs untouched when no column stands on the span.
+    std::string GirdKCase(const GirdSums& base, float zFactor, float iFactor, GirdSums& out,
+                          float& ratio, int16_t& check, int16_t& sense);
+    // The same forces without text, the largest of each sum over the four
+    // cases and directions, for the span set up last; true when any moment.
+    bool GirdKEnvelope(float x1, float y1, float x2, float y2, int16_t level, GirdSums& out) const;
+    // Where the column forces of the horizontal cases come from.
+    void ColumnTable(const VQColm* colm) { colm_ = colm; }
+    // Load-list part of the chapter text, with the first stress header.
+    std::string GirdLoadListText() const;
+    // Unreduced section and allowable stresses of the species at a depth
+    // into the check state.
+    void GirdSectionSet(int16_t species, int16_t B, int16_t D);
+
+    // ---- minimum-section search ----
+    struct GirdSectionRow {
+        float A = 0, Z = 0, I = 0, depth = 0;
+    };
+    // Builds the standard columns (width below 1) or column 0 for a width.
+    void GirdSectionTable(int16_t width);
+    const GirdSectionRow& GirdSectionAt(int k, int x) const { return table_[k][x]; }
+    // Judgment code, section index and governing ratio of the five sums
+    // (Mmax in N cm); the deflections come back in cm, all 0 but the
+    // governing one. -1 after an error in the final evaluation.
+    int16_t MinSectionSearch(int16_t& judge, std::array<GirdSums, 5>& sums, int16_t B,
+                             int16_t species, int16_t D, float zFactor, float iFactor,
+                             float& deltaRatio, float& ratio);
+    // Deflections of the five numerators in place; position (1..5) of the
+    // largest deflection ratio.
+    int16_t GirdDeltaRatioMax(std::array<float, 5>& d, float EI, float& ratio) const;
 
     // Beam spans carrying a wall on a beam: a span of the level is listed
     // once (end points compared at 3 decimals) with the member's name and
@@ -290,6 +383,10 @@ private:
     std::string checkName_;
     int16_t checkLevel_ = 0;
     float seg_[4] = {0, 0, 0, 0};
+    int16_t species_ = 0;
+    const VQColm* colm_ = nullptr;
+    std::array<std::array<GirdSectionRow, 5>, 14> table_{};
+    bool tableBuilt_ = false;
 };
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 
 #include "../document/chain_fixture.h"
 #include "members/vqbeam.h"
+#include "members/vqcolm.h"
 #include "model/cadfunc.h"
 #include "model/member_index.h"
 
@@ -361,6 +362,114 @@ TEST_F(GirdLoadTest, WallOnASimpleSpanIsALoadOfTheSpan) {
         EXPECT_EQ(rec.Qb, 3000);
     }
     EXPECT_TRUE(seen);
+}
+
+// One span from the work files through to its result: the chapter text by
+// hand, a live load without dead load, and the error path that lets the
+// next beam go on.
+TEST_F(GirdLoadTest, OneGirdOfASpanFromTheWorkFiles) {
+    TwoSpanBeam();
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    WriteCase(2, {{}, {{20, a, m, 1300, 1.0f, 0, 4}}});
+    B().start();
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    // w 600 + 1300 over 4 m: Q = 3800, M = 1900 x 16 / 8 = 3800; the
+    // deflection of G + L2 (600, no L2 row here): 5 x 6 x 400^4 / 384 / 1000
+    // / (700 x 13820 x 0.9) = 0.230 cm.
+    std::string t = B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    EXPECT_EQ(t.rfind("G1", 0), 0u);
+    const std::string gap(8, ' ');
+    EXPECT_NE(t.find("w1" + std::string(30, ' ') + "1900" + gap + "3800" + gap + "3800" + gap +
+                     "3800" + std::string(7, ' ') + "0.230(    600)\r\n" + std::string(94, '-') +
+                     "\r\nTotal" + std::string(39, ' ') + "3800" + gap + "3800" + gap + "3800" +
+                     std::string(7, ' ') + "0.230\r\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(found, 240);
+    EXPECT_EQ(judge, 0);
+
+    // A 150 mm wide beam has no 105 mm depth in the table: an error of that
+    // beam only.
+    B().SearchBDMode(-1);
+    EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "G1", 150, 105, 1, 1, judge, code, found, ld, ratio),
+              "Err");
+    EXPECT_NE(Collected(ErrMsgKind::Ng).find("G1の梁計算でエラー"), std::string::npos);
+    EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "G2", 120, 240, 1, 1, judge, code, found, ld, ratio),
+              "OK");
+    EXPECT_GT(judge, 0);
+    EXPECT_EQ(found, 240);
+    EXPECT_GT(ld, 0);
+    // Without a member reference there is no reduction factor to work with.
+    int16_t D = 240;
+    EXPECT_EQ(B().CalcGirdBD(1, 1, 1, 5, 1, 1, 120, D, ld, ratio, 0), 0);
+    EXPECT_EQ(D, 0);
+
+    // A floor whose finish has no dead load: the live load alone.
+    WriteCase(1, {{}, {}});
+    B().start();
+    D = 240;
+    EXPECT_EQ(B().CalcGirdBD(1, 1, 1, 5, 1, 1, 120, D, ld, ratio, 1) % 10000, 1);
+    EXPECT_EQ(D, 240);
+}
+
+// Bearing-wall columns of the storey above pressing on the span under
+// horizontal load: only columns inside the span, uplift kept out of the
+// moment, the sense with the larger ratio printed, a direction with uplift
+// only dropped.
+TEST_F(GirdLoadTest, WallColumnForcesOnASpan) {
+    TwoSpanBeam();
+    // Storey-2 columns: 1 at the span's start, 2 at mid-span, 3 at 3/4.
+    Put(kind::kColm, 2, {Rec(1, 1), Rec(3, 1), Rec(4, 1)});
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{20, a, m, 600, 1.0f, 0, 4}}});
+    VQColm& c = *doc->VQColm();
+    c.ColmVNReSet();
+    c.ColmVN(3, 2, 1, 1, 99999);  // at the support: no force on the span
+    c.ColmVN(3, 2, 1, 2, 2000);
+    c.ColmVN(3, 2, 1, 3, -400);
+    c.ColmVN(4, 2, 1, 2, 1000);  // smaller: sense 1 governs
+    c.ColmVN(3, 2, 2, 2, -500);  // uplift only: no X block
+    B().start();
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    const std::string t =
+        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    EXPECT_EQ(code, 10001);
+    // Base G+L2: 600 over 4 m, M 1200, Q 1200 at each end. Column 2 (2000 at
+    // 2 m): M 2000, Q 1000 / 1000. Column 3 (-400 at 3 m): Q -100 / -300,
+    // its moment left out.
+    const std::string gap(8, ' ');
+    EXPECT_NE(t.find("短期 Y方向"), std::string::npos) << t;
+    EXPECT_EQ(t.find("短期 X方向"), std::string::npos) << t;
+    EXPECT_EQ(t.find("99999"), std::string::npos);
+    EXPECT_NE(t.find("G+L2" + std::string(8 + 24 + 8, ' ') + "1200" + gap + "1200" + gap + "1200"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("P" + std::string(11 + 20, ' ') + "-400      (-300)" + gap + "-100" +
+                     std::string(8, ' ') + "-300"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Total" + std::string(39, ' ') + "3200" + gap + "2100" + gap + "1900"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Total" + std::string(39, ' ') + "2200"), std::string::npos);
+
+    // The envelope without the base: Y case 3 gives M 2000, Q 900 / 700;
+    // Y case 4 M 1000, Q 500 / 500; the X uplift has no moment, its shears
+    // do not count.
+    GirdSums e;
+    EXPECT_TRUE(B().GirdKEnvelope(1, 1, 5, 1, 2, e));
+    EXPECT_NEAR(e.Mmax, 2000, 0.01f);
+    EXPECT_EQ(e.Qa, 900);
+    EXPECT_EQ(e.Qb, 700);
+    EXPECT_FALSE(B().GirdKEnvelope(5, 1, 9, 1, 2, e));
 }
 
 }  // namespace
