@@ -356,6 +356,33 @@ public:
     // record: 1 done, -1 too narrow to reinforce, -2 above the limit, 0 on
     // a record that cannot be calculated.
     int16_t FGtwistCalc(const std::vector<std::string>& fields, std::string& text);
+    // ---- ground beams under vertical load ----
+    // Strip width of a column (m) by case 1..5 (1 long-term, 2 and 3 the
+    // senses along X, 4 and 5 along Y); 0 when never set, -999 unsolvable.
+    float ColmNunoB(int32_t column, int16_t kase = 1) const;
+    void ColmNunoB(int32_t column, int16_t kase, float width);
+    // Long-term spans of the columns of storey 1 on (x1, y1)-(x2, y2) under
+    // the net bearing fe (kN/m²); the column count, 0 when fewer than two.
+    int16_t FGLongStress(float x1, float y1, float x2, float y2, float fe,
+                         std::vector<FGLongSpan>& spans);
+    // Moments and shears of spans whose l and w are set: outer spans pinned
+    // at the outer end, inner spans fixed at both.
+    static void FGSpanSolve(std::vector<FGLongSpan>& spans);
+    // Bar and shear text of a section: M kN·m (negative: top bars in
+    // tension), Q kN, b and D cm, term 1 long / 2 short; at (cm²) and tau
+    // (N/cm²) come back. "" with a fatal error when it cannot be computed.
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term, float& at, float& tau);
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term);
+    // First usable row of the ground-beam bar list, -1 when none.
+    int16_t FGBarSelect(float area) const;
+    std::string FGBarSelectName(float area) const;
+    // First usable row of the footing-bar list, -1 when none.
+    int16_t BaseBarSelect(float area, float perimeter) const;
+    // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
+    // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
+    // for a load that is not uniform or any other case.
+    static std::string BeamCalc(int16_t kase, float w1, float w2, float span, float& m1,
+                                float& m2, float& mc, float& q1, float& q2);
     // Allowable stresses by term k (1 long, 2 short): concrete shear fs
     // (N/cm²) and bar tension ft (kN/cm²); AllowStressSet takes them from
     // the concrete and bar strengths.
@@ -434,6 +461,7 @@ private:
     std::vector<VtReactRow> vtReactTab_;
     AxialTable colmPTable_;
     std::array<float, 3> allowFs_{}, allowFt_{};
+    std::vector<std::array<float, 6>> nunoWidthTab_;  // [column][case 1..5]
 };
 
 }  // namespace zel

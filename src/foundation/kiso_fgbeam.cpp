@@ -1,0 +1,212 @@
+// Ground beams under vertical load: each line of ground beams is a chain of
+// spans between its columns, loaded upward by the ground reaction under the
+// columns' strip widths; the bar and shear design of a section.
+#include <algorithm>
+#include <cmath>
+
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "foundation/vqkiso.h"
+#include "materials/vqdatabase.h"
+#include "model/member_search.h"
+#include "model/model_store.h"
+
+namespace zel {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+constexpr float kNoWidth = -999.0f;
+
+double Round3(double v) { return RoundHalfEven(v, 3); }
+
+}  // namespace
+
+float VQKiso::ColmNunoB(int32_t column, int16_t kase) const {
+    if (column < 1 || kase < 1 || kase > 5 || static_cast<size_t>(column) >= nunoWidthTab_.size())
+        return 0;
+    return nunoWidthTab_[static_cast<size_t>(column)][static_cast<size_t>(kase)];
+}
+
+void VQKiso::ColmNunoB(int32_t column, int16_t kase, float width) {
+    if (column < 1 || kase < 1 || kase > 5) return;
+    if (static_cast<size_t>(column) >= nunoWidthTab_.size())
+        nunoWidthTab_.resize(static_cast<size_t>(column) + 1, std::array<float, 6>{});
+    nunoWidthTab_[static_cast<size_t>(column)][static_cast<size_t>(kase)] = width;
+}
+
+void VQKiso::FGSpanSolve(std::vector<FGLongSpan>& spans) {
+    const size_t n = spans.size();
+    for (size_t k = 0; k < n; ++k) {
+        FGLongSpan& s = spans[k];
+        s.ml = s.mc = s.mr = s.ql = s.qr = 0;
+        if (s.w == kNoWidth) {
+            s.mc = kNoWidth;
+            continue;
+        }
+        const float w = s.w, l = s.l;
+        if (k == 0) {
+            s.mc = w * l * l / 8;
+            s.mr = s.mc;
+            s.ql = 3 * w * l / 8;
+            s.qr = 5 * w * l / 8;
+        } else if (k + 1 < n) {
+            s.ml = w * l * l / 12;
+            s.mr = s.ml;
+            s.mc = w * l * l / 8 - 0.35f * s.ml;
+            s.ql = w * l / 2;
+            s.qr = s.ql;
+        }
+        // A single span is also the last one: its formulas win.
+        if (k + 1 == n) {
+            s.ml = w * l * l / 8;
+            s.mc = s.ml;
+            s.mr = 0;
+            s.ql = 5 * w * l / 8;
+            s.qr = 3 * w * l / 8;
+        }
+    }
+}
+
+int16_t VQKiso::FGLongStress(float x1, float y1, float x2, float y2, float fe,
+                             std::vector<FGLongSpan>& spans) {
+    spans.clear();
+    std::vector<int32_t> numbers;
+    ColumnsOnLine(x1, y1, x2, y2, 1, numbers);
+    struct Col {
+        int32_t no;
+        float x, y;
+    };
+    std::vector<Col> cols;
+    const MemberArray& a = gMembers.plain[kind::kColm];
+    for (const int32_t c : numbers) {
+        if (c < 1 || !a.HasLevel(1) || c > a.Capacity()) continue;
+        cols.push_back({c, a.At(1, c).x1, a.At(1, c).y1});
+    }
+    if (cols.size() < 2) return 0;
+    // The search answers in number order; the spans need the order along the line.
+    std::stable_sort(cols.begin(), cols.end(), [&](const Col& p, const Col& q) {
+        return std::hypot(p.x - x1, p.y - y1) < std::hypot(q.x - x1, q.y - y1);
+    });
+    // In the continuous-beam mode the lengths are those of the reaction table.
+    const bool fromTable = vtFGCalcType_ == 1 && vtReactTab_.size() == cols.size();
+    for (size_t k = 0; k + 1 < cols.size(); ++k) {
+        FGLongSpan s;
+        s.c1 = cols[k].no;
+        s.c2 = cols[k + 1].no;
+        s.l = fromTable ? vtReactTab_[k + 1].sc - vtReactTab_[k].sc
+                        : static_cast<float>(Round3(
+                              std::hypot(cols[k + 1].x - cols[k].x, cols[k + 1].y - cols[k].y)));
+        const double p1 = static_cast<double>(ColmNunoB(s.c1, 1)) * fe;
+        const double p2 = static_cast<double>(ColmNunoB(s.c2, 1)) * fe;
+        s.w = p1 < 0 || p2 < 0 ? kNoWidth : static_cast<float>(Round3((p1 + p2) / 2));
+        spans.push_back(s);
+    }
+    FGSpanSolve(spans);
+    return static_cast<int16_t>(cols.size());
+}
+
+int16_t VQKiso::FGBarSelect(float area) const {
+    const VQdatabase* db = MaterialDatabase();
+    if (!db) return -1;
+    for (int16_t i = fgCalcBarIndex_ == 0 ? int16_t{1} : fgCalcBarIndex_; i <= db->FGBarCount(); ++i)
+        if (db->FGBarArea(i) > area) return i;
+    return -1;
+}
+
+std::string VQKiso::FGBarSelectName(float area) const {
+    const int16_t i = FGBarSelect(area);
+    const VQdatabase* db = MaterialDatabase();
+    return i < 1 || !db ? std::string() : db->FGBarName(i);
+}
+
+int16_t VQKiso::BaseBarSelect(float area, float perimeter) const {
+    const VQdatabase* db = MaterialDatabase();
+    if (!db) return -1;
+    for (int16_t i = baseCalcBarIndex_ == 0 ? int16_t{1} : baseCalcBarIndex_;
+         i <= db->BaseBarCount(); ++i)
+        if (db->BaseBarArea(i) > area && db->BaseBarF(i) > perimeter) return i;
+    return -1;
+}
+
+std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t term, float& at,
+                              float& tau) {
+    const double d = depth - (m < 0 ? Dt1() : Dt2()) / 10.0;
+    const double ft = AllowFt(term);
+    std::string fault;
+    if (ft <= 0)
+        fault = "鉄筋の許容応力度が 0 です。";
+    else if (d <= 0)
+        fault = "有効せいが 0 以下です。";
+    else if (b <= 0)
+        fault = "梁幅が 0 以下です。";
+    if (!fault.empty()) {
+        ErrFatalMsg("地中梁鉄筋算定 : " + fault, "エラーメッセージ");
+        return "";
+    }
+    const double am = std::fabs(m) * 100.0, aq = std::fabs(q) * 1000.0;
+    const double a = am / (ft * d * 7 / 8), t = aq / (b * d * 7 / 8);
+    at = static_cast<float>(a);
+    tau = static_cast<float>(t);
+    std::string s = "     at = " + FormatNumber(am, "0.0") + " / ( " + FormatNumber(ft, "0.0") +
+                    " * " + FormatNumber(d, "0.0") + " * 7/8 ) = " + FormatNumber(a, "0.00") +
+                    " cm^2";
+    if (a > 0) s += " ( " + FGBarSelectName(at) + " )";
+    s += kCrLf;
+    s += "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") + " * " +
+         FormatNumber(d, "0.0") + " * 7/8 ) = " + FormatNumber(t, "0.0") + " N/cm^2" + kCrLf;
+    return s;
+}
+
+std::string VQKiso::FGBarCalc(float m, float q, float b, float d, int16_t term) {
+    float at = 0, tau = 0;
+    return FGBarCalc(m, q, b, d, term, at, tau);
+}
+
+std::string VQKiso::BeamCalc(int16_t kase, float w1, float w2, float span, float& m1, float& m2,
+                             float& mc, float& q1, float& q2) {
+    if (!(std::fabs(w1 - w2) < 0.001f) || kase < 1 || kase > 3) return "";
+    const double w = w1, l = span;
+    double r1 = 0, r2 = 0, rc = 0, s1 = 0, s2 = 0;
+    switch (kase) {
+        case 1:
+            r1 = r2 = w * l * l / 12;
+            rc = w * l * l / 24;
+            s1 = s2 = w * l / 2;
+            break;
+        case 2:
+            rc = w * l * l / 8;
+            s1 = s2 = w * l / 2;
+            break;
+        default:
+            r2 = w * l * l / 8;
+            rc = 9 * w * l * l / 128;
+            s1 = 3 * w * l / 8;
+            s2 = 5 * w * l / 8;
+            break;
+    }
+    m1 = static_cast<float>(Round3(r1));
+    m2 = static_cast<float>(Round3(r2));
+    mc = static_cast<float>(Round3(rc));
+    q1 = static_cast<float>(Round3(s1));
+    q2 = static_cast<float>(Round3(s2));
+    auto f3 = [](double v) { return FormatNumber(v, "0.000"); };
+    const std::string w2f = FormatNumber(w, "0.00"), lf = f3(l);
+    std::string t;
+    if (kase == 1) {
+        t += "     M = " + f3(w) + " * " + lf + " ^2 / 12 =" + f3(m1) + kCrLf;
+        t += "     Mc = " + w2f + " * " + lf + " ^2 / 24 =" + f3(mc) + kCrLf;
+        t += "     Q = " + w2f + " * " + lf + " / 2 =" + f3(q1) + kCrLf;
+    } else if (kase == 2) {
+        t += "     M = " + w2f + " * " + lf + " ^2 / 8 =" + f3(mc) + kCrLf;
+        t += "     Q = " + w2f + " * " + lf + " / 2 =" + f3(q1) + kCrLf;
+    } else {
+        t += "     M = " + w2f + " * " + lf + " ^2 / 8 =" + f3(m2) + kCrLf;
+        t += "     Mc = 9 * " + w2f + " * " + lf + " ^2 / 128 =" + f3(mc) + kCrLf;
+        t += "     Q1 = 3 * " + w2f + " * " + lf + " / 8 =" + f3(q1) + kCrLf;
+        t += "     Q2 = 5 * " + w2f + " * " + lf + " / 8 =" + f3(q2) + kCrLf;
+    }
+    return t;
+}
+
+}  // namespace zel

@@ -1,0 +1,227 @@
+// Ground beams under vertical load: the span stresses of a line of columns,
+// the bar and shear design of a section, the bar-list searches and the
+// single-span formulas. Expected values are worked by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../project/project_fixture.h"
+#include "common/answer_window.h"
+#include "common/vqerror.h"
+#include "foundation/vqkiso.h"
+#include "materials/vqdatabase.h"
+#include "member_builders.h"
+#include "model/model_reset.h"
+#include "model/model_store.h"
+
+namespace zel::test {
+namespace {
+
+using Span = VQKiso::FGLongSpan;
+
+Span Load(float l, float w) {
+    Span s;
+    s.l = l;
+    s.w = w;
+    return s;
+}
+
+void ExpectSpan(const Span& s, float ml, float mc, float mr, float ql, float qr,
+                const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(s.ml, ml, 1e-4);
+    EXPECT_NEAR(s.mc, mc, 1e-4);
+    EXPECT_NEAR(s.mr, mr, 1e-4);
+    EXPECT_NEAR(s.ql, ql, 1e-4);
+    EXPECT_NEAR(s.qr, qr, 1e-4);
+}
+
+TEST(FGSpanSolve, OuterSpansPinnedInnerSpansFixed) {
+    // Two spans of 3 m, w = 8: wl²/8 = 9, 3wl/8 = 9, 5wl/8 = 15.
+    std::vector<Span> two{Load(3, 8), Load(3, 8)};
+    VQKiso::FGSpanSolve(two);
+    ExpectSpan(two[0], 0, 9, 9, 9, 15, "two spans, first");
+    ExpectSpan(two[1], 9, 9, 0, 15, 9, "two spans, last");
+
+    // Four spans of 3 m: inner ML = MR = wl²/12 = 6, MC = 9 - 0.35 * 6 = 6.9,
+    // QL = QR = wl/2 = 12.
+    std::vector<Span> four(4, Load(3, 8));
+    VQKiso::FGSpanSolve(four);
+    ExpectSpan(four[0], 0, 9, 9, 9, 15, "four spans, first");
+    ExpectSpan(four[1], 6, 6.9f, 6, 12, 12, "four spans, second");
+    ExpectSpan(four[2], 6, 6.9f, 6, 12, 12, "four spans, third");
+    ExpectSpan(four[3], 9, 9, 0, 15, 9, "four spans, last");
+
+    // A single span takes the last-span formulas: 4 m, w = 8:
+    // ML = MC = 16, MR 0, QL = 20, QR = 12.
+    std::vector<Span> one{Load(4, 8)};
+    VQKiso::FGSpanSolve(one);
+    ExpectSpan(one[0], 16, 16, 0, 20, 12, "single span");
+
+    // A missing width: MC -999 and nothing else.
+    std::vector<Span> gap{Load(3, 8), Load(3, -999), Load(3, 8)};
+    VQKiso::FGSpanSolve(gap);
+    ExpectSpan(gap[1], 0, -999, 0, 0, 0, "missing width");
+    ExpectSpan(gap[0], 0, 9, 9, 9, 15, "beside the missing width");
+}
+
+class FGBeamTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        ResetAnswerWindow();
+        ModelInit(-1);
+        DocumentSet(NewDocument(4, 2));
+        gModel.FirstWoodStorey = 1;
+        gModel.TopStorey = 2;
+        auto db = std::make_unique<VQdatabase>();
+        db->FGBarAdd("2-D13,2.534,8");
+        db->FGBarAdd("3-D13,3.801,12");
+        db->FGBarAdd("2-D16,3.98,10");
+        db->BaseBarAdd("D10@200,3.55,15");
+        db->BaseBarAdd("D13@200,6.35,20");
+        db->BaseBarAdd("D13@150,8.47,26.7");
+        MaterialDatabaseSet(std::move(db));
+    }
+    void TearDown() override {
+        MaterialDatabaseReset();
+        ErrCollectorResetForTest();
+        DocumentSet(nullptr);
+        ResetAnswerWindow();
+        ProjectTest::TearDown();
+    }
+    static VQKiso& K() { return *Document()->Kiso(); }
+};
+
+TEST_F(FGBeamTest, LongTermSpansOfALine) {
+    // Columns numbered out of order along the beam (1,1)-(7,1): 2 at x 1,
+    // 3 at 4, 1 at 7; a column off the line is not taken.
+    Put(kind::kColm, 1, {Rec(7, 1), Rec(1, 1), Rec(4, 1), Rec(4, 3)});
+    K().ColmNunoB(1, 1, 0.5f);
+    K().ColmNunoB(2, 1, 0.5f);
+    K().ColmNunoB(3, 1, 0.6f);
+    K().ColmNunoB(3, 2, 5.0f);  // a short-term width is not the long-term one
+    std::vector<Span> spans;
+    ASSERT_EQ(K().FGLongStress(1, 1, 7, 1, 20, spans), 3);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].c1, 2);
+    EXPECT_EQ(spans[0].c2, 3);
+    EXPECT_EQ(spans[1].c1, 3);
+    EXPECT_EQ(spans[1].c2, 1);
+    // w = (0.5 * 20 + 0.6 * 20) / 2 = 11; wl²/8 = 12.375, 3wl/8 = 12.375,
+    // 5wl/8 = 20.625.
+    for (const Span& s : spans) {
+        EXPECT_FLOAT_EQ(s.l, 3.0f);
+        EXPECT_FLOAT_EQ(s.w, 11.0f);
+    }
+    ExpectSpan(spans[0], 0, 12.375f, 12.375f, 12.375f, 20.625f, "first");
+    ExpectSpan(spans[1], 12.375f, 12.375f, 0, 20.625f, 12.375f, "last");
+
+    // An unsolvable width of the middle column spoils both spans.
+    K().ColmNunoB(3, 1, -999);
+    ASSERT_EQ(K().FGLongStress(1, 1, 7, 1, 20, spans), 3);
+    for (const Span& s : spans) {
+        EXPECT_FLOAT_EQ(s.w, -999.0f);
+        EXPECT_FLOAT_EQ(s.mc, -999.0f);
+        EXPECT_FLOAT_EQ(s.ml, 0.0f);
+    }
+
+    // Fewer than two columns: no spans.
+    EXPECT_EQ(K().FGLongStress(1, 3, 7, 3, 20, spans), 0);
+    EXPECT_TRUE(spans.empty());
+}
+
+TEST_F(FGBeamTest, BarAndShearText) {
+    K().AllowStress(1, 70, 19.5f);
+    K().SetDt(50, 70);
+    float at = 0, tau = 0;
+    // Top bars (M < 0): d = 60 - 50/10 = 55 cm;
+    // at = 2000 / (19.5 * 55 * 7/8) = 2.13 cm², first row 2.534 > 2.13;
+    // tau = 30000 / (30 * 55 * 7/8) = 20.8 N/cm².
+    EXPECT_EQ(K().FGBarCalc(-20, 30, 30, 60, 1, at, tau),
+              "     at = 2000.0 / ( 19.5 * 55.0 * 7/8 ) = 2.13 cm^2 ( 2-D13 )\r\n"
+              "     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 N/cm^2\r\n");
+    EXPECT_NEAR(at, 2.1312f, 1e-3);
+    EXPECT_NEAR(tau, 20.779f, 1e-3);
+    // Bottom bars: d = 60 - 7 = 53 cm; at = 2000 / (19.5 * 53 * 7/8) = 2.21.
+    EXPECT_EQ(K().FGBarCalc(20, 0, 30, 60, 1).rfind(
+                  "     at = 2000.0 / ( 19.5 * 53.0 * 7/8 ) = 2.21 cm^2 ( 2-D13 )\r\n", 0),
+              0u);
+    // No row is large enough: at = 10000 / 938.4375 = 10.66, no bar name.
+    EXPECT_EQ(K().FGBarCalc(-100, 0, 30, 60, 1).rfind(
+                  "     at = 10000.0 / ( 19.5 * 55.0 * 7/8 ) = 10.66 cm^2 (  )\r\n", 0),
+              0u);
+    // No moment: no bar at all.
+    EXPECT_EQ(K().FGBarCalc(0, 0, 30, 60, 1),
+              "     at = 0.0 / ( 19.5 * 53.0 * 7/8 ) = 0.00 cm^2\r\n"
+              "     τ = 0 / (30.0 * 53.0 * 7/8 ) = 0.0 N/cm^2\r\n");
+
+    // Without an allowable stress the text is empty and a fatal error says why.
+    ErrJobStart();
+    EXPECT_EQ(K().FGBarCalc(-20, 30, 30, 60, 2), "");
+    EXPECT_NE(ErrCollector()->List(ErrMsgKind::Fatal).find("地中梁鉄筋算定 : "), std::string::npos);
+}
+
+TEST_F(FGBeamTest, BarListSearches) {
+    EXPECT_EQ(K().FGBarSelect(2.0f), 1);
+    EXPECT_EQ(K().FGBarSelect(2.534f), 2);  // strictly greater
+    EXPECT_EQ(K().FGBarSelect(3.98f), -1);
+    EXPECT_EQ(K().FGBarSelectName(3.98f), "");
+    K().FGCalcBarIndex(3);  // the first two rows are skipped even when they would do
+    EXPECT_EQ(K().FGBarSelect(1.0f), 3);
+    EXPECT_EQ(K().FGBarSelectName(1.0f), "2-D16");
+
+    EXPECT_EQ(K().BaseBarSelect(3.0f, 16), 2);  // row 1 is short of perimeter
+    EXPECT_EQ(K().BaseBarSelect(3.0f, 10), 1);
+    EXPECT_EQ(K().BaseBarSelect(9.0f, 0), -1);
+    K().BaseCalcBarIndex(2);
+    EXPECT_EQ(K().BaseBarSelect(1.0f, 1), 2);
+}
+
+TEST(BeamCalc, SingleSpanFormulas) {
+    float m1 = 0, m2 = 0, mc = 0, q1 = 0, q2 = 0;
+    // Both ends fixed, w = 10, l = 6: wl²/12 = 30, wl²/24 = 15, wl/2 = 30.
+    EXPECT_EQ(VQKiso::BeamCalc(1, 10, 10, 6, m1, m2, mc, q1, q2),
+              "     M = 10.000 * 6.000 ^2 / 12 =30.000\r\n"
+              "     Mc = 10.00 * 6.000 ^2 / 24 =15.000\r\n"
+              "     Q = 10.00 * 6.000 / 2 =30.000\r\n");
+    EXPECT_FLOAT_EQ(m1, 30);
+    EXPECT_FLOAT_EQ(m2, 30);
+    EXPECT_FLOAT_EQ(mc, 15);
+    EXPECT_FLOAT_EQ(q1, 30);
+    EXPECT_FLOAT_EQ(q2, 30);
+    // Simple: wl²/8 = 45.
+    EXPECT_EQ(VQKiso::BeamCalc(2, 10, 10, 6, m1, m2, mc, q1, q2),
+              "     M = 10.00 * 6.000 ^2 / 8 =45.000\r\n"
+              "     Q = 10.00 * 6.000 / 2 =30.000\r\n");
+    EXPECT_FLOAT_EQ(m1, 0);
+    EXPECT_FLOAT_EQ(mc, 45);
+    // Pinned left, fixed right, w = 8, l = 6: wl²/8 = 36, 9wl²/128 = 20.25,
+    // 3wl/8 = 18, 5wl/8 = 30.
+    EXPECT_EQ(VQKiso::BeamCalc(3, 8, 8, 6, m1, m2, mc, q1, q2),
+              "     M = 8.00 * 6.000 ^2 / 8 =36.000\r\n"
+              "     Mc = 9 * 8.00 * 6.000 ^2 / 128 =20.250\r\n"
+              "     Q1 = 3 * 8.00 * 6.000 / 8 =18.000\r\n"
+              "     Q2 = 5 * 8.00 * 6.000 / 8 =30.000\r\n");
+    EXPECT_FLOAT_EQ(m1, 0);
+    EXPECT_FLOAT_EQ(m2, 36);
+    EXPECT_FLOAT_EQ(mc, 20.25f);
+    EXPECT_FLOAT_EQ(q1, 18);
+    EXPECT_FLOAT_EQ(q2, 30);
+
+    // Not uniform, or no such case: nothing, the outputs as they were.
+    struct Bad {
+        int16_t kase;
+        float w1, w2;
+    };
+    for (const Bad& b : {Bad{1, 5, 5.25f}, Bad{2, 0, 0.001f}, Bad{4, 8, 8}, Bad{0, 8, 8}}) {
+        m1 = m2 = mc = q1 = q2 = 7;
+        EXPECT_EQ(VQKiso::BeamCalc(b.kase, b.w1, b.w2, 6, m1, m2, mc, q1, q2), "") << b.kase;
+        EXPECT_FLOAT_EQ(m1 + m2 + mc + q1 + q2, 35) << b.kase;
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
