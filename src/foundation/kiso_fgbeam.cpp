@@ -3,11 +3,15 @@
 // columns' strip widths; the bar and shear design of a section.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "common/vqmylib_text.h"
+#include "foundation/kiso_links.h"
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
+#include "model/axis_coord.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
 
@@ -205,6 +209,169 @@ std::string VQKiso::BeamCalc(int16_t kase, float w1, float w2, float span, float
         t += "     Mc = 9 * " + w2f + " * " + lf + " ^2 / 128 =" + f3(mc) + kCrLf;
         t += "     Q1 = 3 * " + w2f + " * " + lf + " / 8 =" + f3(q1) + kCrLf;
         t += "     Q2 = 5 * " + w2f + " * " + lf + " / 8 =" + f3(q2) + kCrLf;
+    }
+    return t;
+}
+
+}  // namespace zel
+
+namespace zel {
+
+namespace {
+
+using VQmyLib::ChrFormat;
+using VQmyLib::ValFormat;
+
+bool NearPoint(float ax, float ay, float bx, float by) {
+    return std::fabs(ax - bx) < 0.001f && std::fabs(ay - by) < 0.001f;
+}
+
+std::string Cell3(double v) { return ValFormat(v, "0.000", 9, 2); }
+
+}  // namespace
+
+std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
+    const MemberArray& beams = gMembers.plain[kind::kGird];
+    if (!beams.HasLevel(1) || beam < 1 || beam > beams.Capacity()) return "";
+    const MemberRec m = beams.At(1, beam);
+    if (!IsUsedSlot(m.x1)) return "";
+    float b = m.p1 / 10, depth = m.p2 / 10;
+    if (b == 0 || depth == 0) {
+        depth = fgMomentH_;
+        b = FGMomentB();
+    }
+    const int32_t first = beam;
+    const float x1 = m.x1, y1 = m.y1;
+    float x2 = m.x2, y2 = m.y2;
+    const int32_t last = KisoGirdNext(MemberDirection(m), x2, y2);
+    const bool joined = last != 0 && !NearPoint(x2, y2, m.x2, m.y2);
+    if (joined) beam = -last;
+
+    if (vtFGCalcType_ != 0) HorizonReactionTable(x1, y1, x2, y2, 2);
+    std::vector<FGLongSpan> spans;
+    const int16_t n = FGLongStress(x1, y1, x2, y2, feLong, spans);
+    if (n < 2) return "";
+    const MemberArray& colms = gMembers.plain[kind::kColm];
+    auto at = [&](int32_t c, float x, float y) {
+        return colms.HasLevel(1) && c >= 1 && c <= colms.Capacity() &&
+               NearPoint(colms.At(1, c).x1, colms.At(1, c).y1, x, y);
+    };
+    if (!at(spans.front().c1, x1, y1)) return "";
+
+    const KisoColumnForces f = KisoColumns(owner_);
+    auto nl = [&](int32_t c) -> int64_t {
+        return int64_t{f.ln ? f.ln(nunoLtype_, 1, c) : 0} + ColmWP(c);
+    };
+    auto label = [](int32_t a, int32_t c) {
+        return "     ( " + std::to_string(a) + " - " + std::to_string(c) + " )";
+    };
+
+    std::string t = "1G" + std::to_string(first);
+    if (joined) t += "--1G" + std::to_string(last);
+    t += JikuLineName(x1, y1, x2, y2) + kCrLf + kCrLf;
+    t += std::string("   長期 :  ") + kCrLf + kCrLf;
+    t += std::string("     柱No-No         ｽﾊﾟﾝ       NL       w        ML       MC       MR"
+                     "       QL       QR") +
+         kCrLf + kCrLf;
+    double mmax = 0, qmax = 0, sumL = 0;
+    int64_t sumN = 0;
+    for (const FGLongSpan& s : spans) {
+        const std::string lab = label(s.c1, s.c2);
+        if (s.l > fgSpan_) {
+            fgSpan_ = s.l;
+            fgSpanLabel_ = lab;
+        }
+        const int64_t nL = nl(s.c1);
+        t += ChrFormat(lab, 17, 0) + Cell3(s.l) + ValFormat(static_cast<double>(nL), "0", 9, 2);
+        if (s.w == kNoWidth) {
+            for (int i = 0; i < 6; ++i) t += ChrFormat("***", 9, 2);
+        } else {
+            t += Cell3(s.w) + Cell3(s.ml) + Cell3(s.mc) + Cell3(s.mr) + Cell3(s.ql) + Cell3(s.qr);
+            mmax = std::max({mmax, double{s.ml}, double{s.mc}, double{s.mr}});
+            qmax = std::max({qmax, double{s.ql}, double{s.qr}});
+        }
+        t += kCrLf;
+        sumL += s.l;
+        sumN += nL;
+    }
+    if (at(spans.back().c2, x2, y2)) {
+        const int64_t nL = nl(spans.back().c2);
+        t += std::string(17 + 9, ' ') + ValFormat(static_cast<double>(nL), "0", 9, 2) + kCrLf;
+        sumN += nL;
+    }
+    t += ChrFormat("     Total", 17, 0) + Cell3(sumL) +
+         ValFormat(static_cast<double>(sumN), "0", 9, 2) + kCrLf;
+    if (sumL != 0) {
+        const double sigma = static_cast<double>(sumN) / 1000 / sumL;
+        t += kCrLf;
+        t += "     通り平均地反力 σe' = " + FormatNumber(static_cast<double>(sumN) / 1000, "0.000") +
+             " / " + FormatNumber(sumL, "0.000") + " = " + FormatNumber(sigma, "0.000");
+        if (feLong > sigma) {
+            t += " < " + FormatNumber(feLong, "0.00");
+        } else {
+            t += " > " + FormatNumber(feLong, "0.00");
+            ErrNgMsg("通り平均地反力が長期有効地耐力度を超えている通りがある。");
+        }
+        t += kCrLf;
+    } else {
+        ErrNgMsg("地中梁 No " + std::to_string(first) + " で通り長さが算定できなかった。");
+    }
+    t += "     長期   Mmax = " + FormatNumber(mmax, "0.000") +
+         "     Qmax = " + FormatNumber(qmax, "0.000") + kCrLf;
+    t += FGBarCalc(static_cast<float>(mmax), static_cast<float>(qmax), b, depth, 1) + kCrLf;
+
+    if (vtFGCalcType_ == 0) return t;
+    HorizonReactionTable(x1, y1, x2, y2, 2);
+    const std::vector<VtReactRow>& r = vtReactTab_;
+    if (r.size() != static_cast<size_t>(n)) return t;
+    if (spans.size() == 1 && r[1].td1 + r[1].r1 == 0 && r[1].td2 + r[1].r2 == 0) {
+        t += std::string("   短期 :  -----") + kCrLf + kCrLf;
+        return t;
+    }
+    t += std::string("   短期 :  ") + kCrLf + kCrLf;
+    t += std::string("     柱No-No         ｽﾊﾟﾝ      TD1       R1       Q1       M1      TD2"
+                     "       R2       Q2       M2") +
+         kCrLf + kCrLf;
+    double q1 = 0, m1 = 0, q2 = 0, m2 = 0;
+    // Governing combination: long-term and short-term parts.
+    double bestM = -1, longM = 0, shortM = 0, bestQ = -1, longQ = 0, shortQ = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const FGLongSpan& s = spans[k];
+        q1 += (static_cast<double>(r[k].td1) + r[k].r1) / 1000;
+        m1 += q1 * s.l;
+        q2 += (static_cast<double>(r[k].td2) + r[k].r2) / 1000;
+        m2 += q2 * s.l;
+        t += ChrFormat(label(s.c1, s.c2), 17, 0) + Cell3(s.l) + Cell3(r[k].td1 / 1000.0) +
+             Cell3(r[k].r1 / 1000.0) + Cell3(q1) + Cell3(m1) + Cell3(r[k].td2 / 1000.0) +
+             Cell3(r[k].r2 / 1000.0) + Cell3(q2) + Cell3(m2) + kCrLf;
+        const std::array<std::pair<double, double>, 2> senses{{{q1, m1}, {q2, m2}}};
+        for (const auto& [q, mm] : senses) {
+            for (const double lm : {double{s.ml}, double{s.mr}}) {
+                if (std::fabs(lm + mm) > bestM) {
+                    bestM = std::fabs(lm + mm);
+                    longM = lm;
+                    shortM = mm;
+                }
+            }
+            for (const double lq : {double{s.ql}, double{s.qr}}) {
+                if (lq + 1.5 * std::fabs(q) > bestQ) {
+                    bestQ = lq + 1.5 * std::fabs(q);
+                    longQ = lq;
+                    shortQ = std::fabs(q);
+                }
+            }
+        }
+    }
+    t += kCrLf;
+    if (shortM != 0 || shortQ != 0) {
+        const double sumM = longM + shortM, sumQ = longQ + 1.5 * shortQ;
+        t += "     短期   Mmax = " + FormatNumber(longM, "0.000") +
+             (shortM > 0 ? " + " + FormatNumber(shortM, "0.000")
+                         : " - " + FormatNumber(std::fabs(shortM), "0.000")) +
+             " = " + FormatNumber(sumM, "0.000") + "     Qmax = " + FormatNumber(longQ, "0.000") +
+             " + 1.5 * " + FormatNumber(shortQ, "0.000") + " = " + FormatNumber(sumQ, "0.000") +
+             kCrLf;
+        t += FGBarCalc(static_cast<float>(sumM), static_cast<float>(sumQ), b, depth, 2) + kCrLf;
     }
     return t;
 }

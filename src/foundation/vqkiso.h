@@ -378,6 +378,16 @@ public:
     std::string FGBarSelectName(float area) const;
     // First usable row of the footing-bar list, -1 when none.
     int16_t BaseBarSelect(float area, float perimeter) const;
+    // Long-term force code of the strip widths (G + P1 until the first page
+    // says otherwise).
+    int16_t NunoLtype() const { return nunoLtype_; }
+    void NunoLtype(int16_t code) { nunoLtype_ = code; }
+    // Label of the longest span FGSpan.
+    const std::string& FGSpanLabel() const { return fgSpanLabel_; }
+    // One ground-beam line starting with beam (level 1) under the net
+    // bearings (kN/m²); beam comes back negated as the last beam joined
+    // when the line runs on over further beams.
+    std::string FGWCalcOne(int32_t& beam, float feLong, float feShort);
     // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
     // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
     // for a load that is not uniform or any other case.
@@ -462,6 +472,8 @@ private:
     AxialTable colmPTable_;
     std::array<float, 3> allowFs_{}, allowFt_{};
     std::vector<std::array<float, 6>> nunoWidthTab_;  // [column][case 1..5]
+    int16_t nunoLtype_ = 11;
+    std::string fgSpanLabel_;
 };
 
 }  // namespace zel

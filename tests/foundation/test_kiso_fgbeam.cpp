@@ -13,6 +13,8 @@
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
 #include "member_builders.h"
+#include "members/vqcolm.h"
+#include "model/axis_coord.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 
@@ -93,7 +95,88 @@ protected:
         ProjectTest::TearDown();
     }
     static VQKiso& K() { return *Document()->Kiso(); }
+    static VQColm& Colm() { return *Document()->VQColm(); }
 };
+
+const char* const kLongHead =
+    "   長期 :  \r\n\r\n"
+    "     柱No-No         ｽﾊﾟﾝ       NL       w        ML       MC       MR       QL       QR"
+    "\r\n\r\n";
+
+TEST_F(FGBeamTest, SingleSpanLine) {
+    // Beam 300 x 600 mm from (1,1) to (5,1), columns at both ends, G 20 kN
+    // each, strip widths 0.5 m, fe 20: w = 10 kN/m, l = 4 m; last-span
+    // formulas: ML = MC = wl²/8 = 20, MR 0, QL = 5wl/8 = 25, QR = 3wl/8 = 15.
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1, 300, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+    Colm().ColmLNReSet();
+    Colm().ColmLN(1, 1, 1, 20000);
+    Colm().ColmLN(1, 1, 2, 20000);
+    K().ColmNunoB(1, 1, 0.5f);
+    K().ColmNunoB(2, 1, 0.5f);
+    K().AllowStress(1, 70, 19.5f);
+    K().SetDt(50, 70);
+    int32_t beam = 1;
+    const std::string t = K().FGWCalcOne(beam, 20, 40);
+    // sigma = 40 / 4 = 10 < 20; bars: d = 60 - 7 = 53,
+    // at = 2000 / (19.5 * 53 * 7/8) = 2.21, tau = 25000 / (30 * 53 * 7/8) = 18.0.
+    const std::string expected =
+        "1G1" + JikuLineName(1, 1, 5, 1) + "\r\n\r\n" + kLongHead +
+        "     ( 1 - 2 )       4.000    20000   10.000   20.000   20.000    0.000   25.000"
+        "   15.000\r\n" +
+        std::string(26, ' ') + "    20000\r\n" +
+        "     Total           4.000    40000\r\n"
+        "\r\n     通り平均地反力 σe' = 40.000 / 4.000 = 10.000 < 20.00\r\n"
+        "     長期   Mmax = 20.000     Qmax = 25.000\r\n"
+        "     at = 2000.0 / ( 19.5 * 53.0 * 7/8 ) = 2.21 cm^2 ( 2-D13 )\r\n"
+        "     τ = 25000 / (30.0 * 53.0 * 7/8 ) = 18.0 N/cm^2\r\n\r\n";
+    EXPECT_EQ(t, expected);
+    EXPECT_EQ(beam, 1);
+    EXPECT_FLOAT_EQ(K().FGSpan(), 4.0f);
+    EXPECT_EQ(K().FGSpanLabel(), "     ( 1 - 2 )");
+}
+
+TEST_F(FGBeamTest, JoinedLineAndAverageReactionAtTheLimit) {
+    // Three collinear beams make one line of 6 m with columns at x 1, 4, 7;
+    // G 20 kN each: sigma = 60 / 6 = 10 = fe, which is not below fe.
+    Put(kind::kGird, 1, {Rec(1, 1, 3, 1, 300, 600), Rec(3, 1, 5, 1, 300, 600),
+                         Rec(5, 1, 7, 1, 300, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(4, 1), Rec(7, 1)});
+    Colm().ColmLNReSet();
+    for (int32_t c = 1; c <= 3; ++c) Colm().ColmLN(1, 1, c, 20000);
+    K().AllowStress(1, 70, 19.5f);
+    ErrJobStart();
+    int32_t beam = 1;
+    const std::string t = K().FGWCalcOne(beam, 10, 20);
+    EXPECT_EQ(t.rfind("1G1--1G3" + JikuLineName(1, 1, 7, 1) + "\r\n\r\n", 0), 0u) << t;
+    EXPECT_EQ(beam, -3);  // the caller goes on with beam 4
+    EXPECT_NE(t.find("     通り平均地反力 σe' = 60.000 / 6.000 = 10.000 > 10.00\r\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find(
+                  "通り平均地反力が長期有効地耐力度を超えている通りがある。"),
+              std::string::npos);
+    // No strip widths: w 0 everywhere, so the spans carry no stress.
+    EXPECT_NE(t.find("     ( 1 - 2 )       3.000    20000    0.000    0.000    0.000    0.000"),
+              std::string::npos);
+
+    // A missing width prints "***" in the six cells and stays out of the maxima.
+    K().ColmNunoB(2, 1, -999);
+    K().ColmNunoB(1, 1, 1);
+    K().ColmNunoB(3, 1, 1);
+    beam = 1;
+    const std::string u = K().FGWCalcOne(beam, 10, 20);
+    EXPECT_NE(u.find("     ( 1 - 2 )       3.000    20000      ***      ***      ***      ***"
+                     "      ***      ***\r\n"),
+              std::string::npos)
+        << u;
+    EXPECT_NE(u.find("     長期   Mmax = 0.000     Qmax = 0.000\r\n"), std::string::npos);
+
+    // A beam without a column at its start prints nothing.
+    Put(kind::kGird, 1, {Rec(2, 1, 7, 1, 300, 600)});
+    beam = 1;
+    EXPECT_EQ(K().FGWCalcOne(beam, 10, 20), "");
+}
 
 TEST_F(FGBeamTest, LongTermSpansOfALine) {
     // Columns numbered out of order along the beam (1,1)-(7,1): 2 at x 1,
