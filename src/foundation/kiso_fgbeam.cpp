@@ -377,3 +377,49 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
 }
 
 }  // namespace zel
+
+namespace zel {
+
+std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) {
+    const double dt = Dt2() / 10.0, d = depth - dt;
+    std::string fault;
+    if (ft <= 0)
+        fault = "鉄筋の許容応力度が 0 です。";
+    else if (fa <= 0)
+        fault = "許容付着応力度が 0 です。";
+    else if (d <= 0)
+        fault = "有効せいが 0 以下です。";
+    if (!fault.empty()) {
+        ErrNgMsg("BaseCalc : " + fault);
+        return "";
+    }
+    const double m = RoundHalfEven(static_cast<double>(w) * l * l / 2, 3);
+    const double q = RoundHalfEven(static_cast<double>(w) * l, 3);
+    const double at = VQmyLib::Round(m * 100 / (ft * d * 7 / 8), 52);
+    const double tau = VQmyLib::Round(q * 1000 / (100 * d * 7 / 8), 52);
+    const double psi = VQmyLib::Round(q * 1000 / (fa * d * 7 / 8), 52);
+    const float fs = AllowFs(stressIndex_);
+    std::string t = "    M = " + FormatNumber(w, "0.00") + " * " + FormatNumber(l, "0.000") +
+                    " ^2 / 2 = " + FormatNumber(m, "0.000") + "  kN･m = " +
+                    FormatNumber(m * 100, "0.0") + "  kN･cm" + kCrLf;
+    t += "    Q = " + FormatNumber(w, "0.00") + " * " + FormatNumber(l, "0.000") + " = " +
+         FormatNumber(q, "0.000") + " kN" + kCrLf;
+    t += "    D = " + FormatNumber(depth, "0.0") + " cm     d = " + FormatNumber(depth, "0.0") +
+         " - " + FormatNumber(dt, "0.0") + " = " + FormatNumber(d, "0.0") + kCrLf;
+    t += "    At = " + FormatNumber(m * 100, "0.00") + " / ( " + FormatNumber(ft, "0.0") + " * " +
+         FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(at, "0.00") + " cm^2";
+    const int16_t bar = BaseBarSelect(static_cast<float>(at), static_cast<float>(psi));
+    const VQdatabase* db = MaterialDatabase();
+    if (bar >= 1 && db)
+        t += "    ( " + db->BaseBarName(bar) + "  At = " + FormatNumber(db->BaseBarArea(bar), "0.00") +
+             "  φ = " + FormatNumber(db->BaseBarF(bar), "0.00") + " ) ";
+    t += kCrLf;
+    t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
+         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + (tau < fs ? " < " : " > ") + "fs = " +
+         ShortestText(fs) + " N/c㎡" + kCrLf;
+    t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
+         FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;
+    return t;
+}
+
+}  // namespace zel

@@ -388,6 +388,14 @@ public:
     // bearings (kN/m²); beam comes back negated as the last beam joined
     // when the line runs on over further beams.
     std::string FGWCalcOne(int32_t& beam, float feLong, float feShort);
+    // 1 while the long-term footing is designed, 2 the short-term ones: the
+    // row of the allowable stresses the footing section takes fs from.
+    int16_t StressIndex() const { return stressIndex_; }
+    void StressIndex(int16_t k) { stressIndex_ = k; }
+    // Footing section per metre: reaction w (kN/m²), cantilever l (m), slab
+    // D (cm), bar tension ft (kN/cm²), bond fa (N/cm²); six lines, "" with a
+    // warning when it cannot be computed.
+    std::string BaseCalc(float w, float l, float d, float ft, float fa);
     // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
     // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
     // for a load that is not uniform or any other case.
@@ -473,6 +481,7 @@ private:
     std::array<float, 3> allowFs_{}, allowFt_{};
     std::vector<std::array<float, 6>> nunoWidthTab_;  // [column][case 1..5]
     int16_t nunoLtype_ = 11;
+    int16_t stressIndex_ = 1;
     std::string fgSpanLabel_;
 };
 

@@ -263,6 +263,34 @@ TEST_F(FGBeamTest, BarListSearches) {
     EXPECT_EQ(K().BaseBarSelect(1.0f, 1), 2);
 }
 
+TEST_F(FGBeamTest, FootingSection) {
+    K().AllowStress(1, 70, 19.5f);
+    K().SetDt(50, 70);
+    K().StressIndex(1);
+    // w 100, l 0.3, D 15, d = 15 - 7 = 8: M = 100 * 0.09 / 2 = 4.5,
+    // Q = 30; at = 450 / (19.5 * 8 * 7/8) = 3.30, tau = 30000 / 700 = 42.86,
+    // psi = 30000 / (200 * 8 * 7/8) = 21.43: only row 3 has the perimeter.
+    EXPECT_EQ(K().BaseCalc(100, 0.3f, 15, 19.5f, 200),
+              "    M = 100.00 * 0.300 ^2 / 2 = 4.500  kN･m = 450.0  kN･cm\r\n"
+              "    Q = 100.00 * 0.300 = 30.000 kN\r\n"
+              "    D = 15.0 cm     d = 15.0 - 7.0 = 8.0\r\n"
+              "    At = 450.00 / ( 19.5 * 8.0 * 7 / 8 ) = 3.30 cm^2"
+              "    ( D13@150  At = 8.47  φ = 26.70 ) \r\n"
+              "    τ = 30000.0 / ( 100 * 8.0 * 7 / 8 ) = 42.86 < fs = 70 N/c㎡\r\n"
+              "    φ = 30000.0 / ( 200.0 * 8.0 * 7 / 8 ) = 21.4 cm\r\n");
+    // No qualifying bar: no bar text. tau = 35000 / 700 = 50 equal to fs: " > ".
+    K().AllowStress(2, 50, 29.5f);
+    K().StressIndex(2);
+    const std::string t = K().BaseCalc(100, 0.35f, 15, 29.5f, 100);
+    EXPECT_NE(t.find(" cm^2\r\n    τ = 35000.0 / ( 100 * 8.0 * 7 / 8 ) = 50.00 > fs = 50 N/c㎡\r\n"),
+              std::string::npos)
+        << t;
+    // Nothing to divide by: a warning and no text.
+    ErrJobStart();
+    EXPECT_EQ(K().BaseCalc(100, 0.3f, 15, 19.5f, 0), "");
+    EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find("BaseCalc : "), std::string::npos);
+}
+
 TEST(BeamCalc, SingleSpanFormulas) {
     float m1 = 0, m2 = 0, mc = 0, q1 = 0, q2 = 0;
     // Both ends fixed, w = 10, l = 6: wl²/12 = 30, wl²/24 = 15, wl/2 = 30.
