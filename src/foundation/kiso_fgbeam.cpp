@@ -423,3 +423,140 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
 }
 
 }  // namespace zel
+
+namespace zel {
+
+namespace {
+
+// A cell of the width table: 8 characters, longer texts cut.
+std::string Cell8(const std::string& text, int align) {
+    return VQmyLib::ChrFormat(text.size() > 8 ? text.substr(0, 8) : text, 8, align);
+}
+
+}  // namespace
+
+std::string VQKiso::NunoWidthTable(float feLong, float feShort) {
+    std::string t;
+    switch (governingCase_) {
+        case 1:
+        case 3:
+            nunoLtype_ = 11;
+            break;
+        case 2:
+            nunoLtype_ = 12;
+            t += std::string("長期 N は、長期積雪荷重の軸力にて検討する。") + kCrLf;
+            break;
+        default:
+            break;
+    }
+    HalfSpanTable spans;
+    ColumnHalfSpans(1, spans);
+    if (spans.size() < 2) {
+        ErrNgMsg("1Fに柱がない");
+        return "";
+    }
+    t += kCrLf;
+    for (const char* h : {"柱No.   ", "    長期", "  基礎 L", "    布巾", "  短期→", "    布巾",
+                          "  短期←", "    布巾", "  短期↑", "    布巾", "  短期↓", "    布巾"})
+        t += h;
+    t += std::string(kCrLf) + kCrLf;
+    nunoMax_ = {};
+    nunoMaxColumn_ = {};
+    nunoColmCount_ = static_cast<int16_t>(spans.size() - 1);
+    nunoWidthTab_.assign(spans.size(), std::array<float, 6>{});
+    const KisoColumnForces f = KisoColumns(owner_);
+    if (f.start) f.start();
+    // The short-term column values (and the reaction tables of the lines).
+    const std::string reactions = HorizonReactionCalc(1);
+    int64_t total = 0;
+    int32_t unsolved = 0;
+    auto widthCell = [&](float b) {
+        if (b < 0) {
+            ++unsolved;
+            return Cell8("***", 2);
+        }
+        return Cell8(FormatNumber(b, "0.000"), 2);
+    };
+    for (int32_t i = 1; i <= nunoColmCount_; ++i) {
+        float n = 0;
+        const float l = static_cast<float>(RoundHalfEven(BaseLength(spans, i, n), 3));
+        const int64_t nl = int64_t{f.ln ? f.ln(nunoLtype_, 1, i) : 0} + ColmWP(i);
+        total += nl;
+        const float b = static_cast<float>(
+            RoundHalfEven(BaseWidthCalc(static_cast<float>(nl), feLong, l, n), 3));
+        nunoWidthTab_[static_cast<size_t>(i)][1] = b;
+        if (b > nunoMax_[1]) {
+            nunoMax_[1] = b;
+            nunoMaxColumn_[1] = i;
+        }
+        t += Cell8("No. " + std::to_string(i), 0) + Cell8(FormatNumber(static_cast<double>(nl), "0"), 2) +
+             Cell8(FormatNumber(l, "0.000"), 2) + widthCell(b);
+        // → and ← along X (direction 2), ↑ and ↓ along Y (direction 1).
+        const std::array<std::array<int16_t, 3>, 4> cases{
+            {{2, 1, 2}, {3, 2, 2}, {4, 1, 1}, {5, 2, 1}}};
+        for (const auto& [kase, sense, direction] : cases) {
+            const int64_t v = HorizonUplift(i, sense, direction);
+            const int64_t ns = kanamonoMode_ == 1 ? ColmWP(i) + v : -v;
+            if (ns < 1) {
+                t += Cell8("---", 2) + Cell8("---", 2);
+                continue;
+            }
+            const float bs = static_cast<float>(
+                RoundHalfEven(BaseWidthCalc(static_cast<float>(ns), feShort, l, n), 3));
+            nunoWidthTab_[static_cast<size_t>(i)][static_cast<size_t>(kase)] = bs;
+            const size_t g = direction == 2 ? 2 : 3;
+            if (bs > nunoMax_[g]) {
+                nunoMax_[g] = bs;
+                nunoMaxColumn_[g] = i;
+            }
+            t += Cell8(FormatNumber(static_cast<double>(ns), "0"), 2) + widthCell(bs);
+        }
+        t += kCrLf;
+    }
+    t += std::string(96, '-') + kCrLf;
+    t += Cell8("Total", 0) + Cell8(FormatNumber(static_cast<double>(total), "0"), 2) + kCrLf;
+    t += kCrLf + reactions + kCrLf;
+
+    // The footing at the largest width of each group.
+    const float design = kisoSyubetu_ == 1 ? nunoB_ : (kisoSyubetu_ == 3 ? BaseWidth() / 1000 : 0);
+    for (int16_t g = 1; g <= 3; ++g) {
+        const float fe = g == 1 ? feLong : feShort;
+        const int16_t k = g == 1 ? 1 : 2;
+        stressIndex_ = k;
+        const float bmax = nunoMax_[static_cast<size_t>(g)];
+        if (g == 1) t += kCrLf;
+        t += std::string(g == 1 ? "長期最大布巾 = "
+                                : (g == 2 ? "短期 X方向最大布巾 = " : "短期 Y方向最大布巾 = ")) +
+             FormatNumber(bmax, "0.000") + "   No." +
+             std::to_string(nunoMaxColumn_[static_cast<size_t>(g)]) + kCrLf;
+        float l = bmax, w = fe;
+        if (kisoSyubetu_ != 2) {
+            if (bmax < design) {
+                l = (design - nunoTB_ / 100) / 2;
+                w = fe * bmax / design;
+                t += "標準巾に対する地反力　w = " + FormatNumber(fe, "0.000") + " * " +
+                     FormatNumber(bmax, "0.000") + " / " + FormatNumber(design, "0.000") + " = " +
+                     FormatNumber(w, "0.000") + kCrLf;
+            } else {
+                l = (bmax - nunoTB_ / 100) / 2;
+            }
+        }
+        l = VQmyLib::Round(l, 63);
+        t += "    L = " + FormatNumber(l, "0.000") + kCrLf;
+        t += BaseCalc(w, l, nunoBD_, AllowFt(k), AllowFa(k)) + kCrLf + kCrLf;
+    }
+    if (design > 0) {
+        if (nunoMax_[1] > design)
+            ErrNgMsg("長期最大布巾が標準巾を超えている個所があります。要個別検討");
+        if (nunoMax_[2] > design)
+            ErrNgMsg("短期 X方向最大布巾が標準巾を超えている個所があります。要個別検討");
+        if (nunoMax_[3] > design)
+            ErrNgMsg("短期 Y方向最大布巾が標準巾を超えている個所があります。要個別検討");
+    }
+    if (unsolved > 0)
+        ErrNgMsg("布巾が算定できなかった個所が " + std::to_string(unsolved) +
+                 " 個所があります。要個別検討");
+    return t;
+}
+
+}  // namespace zel

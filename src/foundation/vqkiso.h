@@ -396,6 +396,22 @@ public:
     // D (cm), bar tension ft (kN/cm²), bond fa (N/cm²); six lines, "" with a
     // warning when it cannot be computed.
     std::string BaseCalc(float w, float l, float d, float ft, float fa);
+    // Allowable bond of the footing bars by term k (N/cm²).
+    float AllowFa(int16_t k) const { return k == 1 || k == 2 ? allowFa_[k] : 0.0f; }
+    void AllowBond(int16_t k, float fa) {
+        if (k == 1 || k == 2) allowFa_[static_cast<size_t>(k)] = fa;
+    }
+    // Required strip widths per storey-1 column and the three footing designs
+    // at the largest widths, under the net bearings (kN/m²).
+    std::string NunoWidthTable(float feLong, float feShort);
+    int16_t NunoColmCount() const { return nunoColmCount_; }
+    // Largest width (m) and its column: 1 long-term, 2 short-term X, 3 Y.
+    float NunoMax(int16_t group) const {
+        return group >= 1 && group <= 3 ? nunoMax_[group] : 0.0f;
+    }
+    int32_t NunoMaxColumn(int16_t group) const {
+        return group >= 1 && group <= 3 ? nunoMaxColumn_[group] : 0;
+    }
     // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
     // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
     // for a load that is not uniform or any other case.
@@ -482,6 +498,10 @@ private:
     std::vector<std::array<float, 6>> nunoWidthTab_;  // [column][case 1..5]
     int16_t nunoLtype_ = 11;
     int16_t stressIndex_ = 1;
+    int16_t nunoColmCount_ = 0;
+    std::array<float, 4> nunoMax_{};
+    std::array<int32_t, 4> nunoMaxColumn_{};
+    std::array<float, 3> allowFa_{};
     std::string fgSpanLabel_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "../project/project_fixture.h"
 #include "common/answer_window.h"
+#include "common/numrules.h"
 #include "common/vqerror.h"
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
@@ -289,6 +290,55 @@ TEST_F(FGBeamTest, FootingSection) {
     ErrJobStart();
     EXPECT_EQ(K().BaseCalc(100, 0.3f, 15, 19.5f, 0), "");
     EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find("BaseCalc : "), std::string::npos);
+}
+
+TEST_F(FGBeamTest, StripWidthTable) {
+    ErrJobStart();
+    // No storey-1 columns.
+    EXPECT_EQ(K().NunoWidthTable(50, 100), "");
+    EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find("1Fに柱がない"), std::string::npos);
+
+    // Two columns 4 m apart on one beam; column 2 lifts under → (wall
+    // force -30 kN against G 20 kN) and is pressed under ←.
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1, 150, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+    Colm().ColmLNReSet();
+    Colm().ColmVNReSet();
+    Colm().ColmLN(1, 1, 1, 20000);
+    Colm().ColmLN(1, 1, 2, 20000);
+    Colm().ColmVN(3, 1, 2, 2, -30000);  // the column-design case of →
+    K().KisoSyubetu(1);
+    K().SetKisoSize(600, 150, 150, 0, 0);
+    K().AllowStress(1, 70, 19.5f);
+    K().AllowBond(1, 100);
+    // Never a first page: the long-term force is G + P1 all the same.
+    const std::string t = K().NunoWidthTable(50, 100);
+    ASSERT_EQ(K().NunoColmCount(), 2);
+    float n = 0;
+    VQKiso::HalfSpanTable spans;
+    K().ColumnHalfSpans(1, spans);
+    const float l1 = VQKiso::BaseLength(spans, 1, n);
+    const float b1 = static_cast<float>(RoundHalfEven(VQKiso::BaseWidthCalc(20000, 50, l1, n), 3));
+    ASSERT_GT(b1, 0.0f);
+    EXPECT_FLOAT_EQ(K().ColmNunoB(1, 1), b1);
+    EXPECT_FLOAT_EQ(K().ColmNunoB(2, 1), b1);
+    // Equal widths keep the first column.
+    EXPECT_FLOAT_EQ(K().NunoMax(1), b1);
+    EXPECT_EQ(K().NunoMaxColumn(1), 1);
+    // Column 2 under →: 20000 - 30000 < 1 N: "---" twice and no width.
+    EXPECT_FLOAT_EQ(K().ColmNunoB(2, 2), 0.0f);
+    const size_t row = t.find("No. 2   ");
+    ASSERT_NE(row, std::string::npos) << t;
+    EXPECT_EQ(t.substr(row + 32, 16), "     ---     ---");
+    EXPECT_NE(t.find("長期最大布巾 = " + FormatNumber(b1, "0.000") + "   No.1\r\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("Total      40000\r\n"), std::string::npos);
+
+    // The same widths after a first page without snow.
+    K().GoverningCase(1);
+    K().NunoWidthTable(50, 100);
+    EXPECT_FLOAT_EQ(K().ColmNunoB(1, 1), b1);
+    EXPECT_EQ(K().NunoLtype(), 11);
 }
 
 TEST(BeamCalc, SingleSpanFormulas) {
