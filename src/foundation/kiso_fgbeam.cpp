@@ -2,6 +2,7 @@
 // spans between its columns, loaded upward by the ground reaction under the
 // columns' strip widths; the bar and shear design of a section.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,9 @@
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
 #include "model/axis_coord.h"
+#include "print/chapter_job.h"
+#include "print/support_symbol.h"
+#include "print/vq_print.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
 
@@ -556,6 +560,88 @@ std::string VQKiso::NunoWidthTable(float feLong, float feShort) {
     if (unsolved > 0)
         ErrNgMsg("布巾が算定できなかった個所が " + std::to_string(unsolved) +
                  " 個所があります。要個別検討");
+    return t;
+}
+
+}  // namespace zel
+
+namespace zel {
+
+void VQKiso::FGMomentDraw(VqPrint& p) {
+    const float y0 = p.CurrentMaxY();
+    const float yb = y0 + 12;
+    struct Fig {
+        float x;
+        const char* title;
+        float e1, e2;
+        std::array<const char*, 3> labels;
+    };
+    const std::array<Fig, 3> figs{{{5, "左外スパン", 0, 3, {"(QL)", "MC", "MR(QR)"}},
+                                   {65, "内スパン", 3, 3, {"ML(QL)", "MC", "MR(QR)"}},
+                                   {125, "右外スパン", 3, 0, {"ML(QL)", "MC", "(QR)"}}}};
+    for (const Fig& f : figs) {
+        p.SetPenWidth(3);
+        p.OutPut(f.x, y0, f.title);
+        p.VqLine(f.x, yb, f.x + 20, yb, 0);
+        p.SetPenWidth(1);
+        float px = f.x, py = yb - f.e1;
+        for (int i = 1; i <= 10; ++i) {
+            const float x = 2.0f * static_cast<float>(i);
+            const float m0 = 0.1f * x * (20 - x) / 2;
+            const float y = yb - m0 + f.e1 + (f.e2 - f.e1) * x / 20;
+            p.VqLine(px, py, f.x + x, y, 0);
+            px = f.x + x;
+            py = y;
+        }
+        p.OutPutA(f.labels[0], f.x, yb + 3, 1);
+        p.OutPutA(f.labels[1], f.x + 10, yb - 10, 1);
+        p.OutPutA(f.labels[2], f.x + 20, yb + 3, 1);
+    }
+    // Pinned outer ends, fixed ends at the inner supports.
+    PinSymbol(p, 5, yb);
+    FixedSymbol(p, 25, yb, 0);
+    FixedSymbol(p, 65, yb, 2);
+    FixedSymbol(p, 85, yb, 0);
+    FixedSymbol(p, 125, yb, 2);
+    PinSymbol(p, 145, yb);
+    if (yb + 50 > p.PrintAreaY())
+        p.EndPage();
+    else
+        p.SetCurrentY(yb + 10);
+}
+
+std::string VQKiso::FGWcalc() {
+    if (ChapterEngine) {
+        VqPrint& p = ChapterEngine();
+        std::string block = std::string("地中梁の計算") + kCrLf + kCrLf;
+        block += "   長期有効地耐力度 " + FormatNumber(lfe_, "0.00") + " kN/m^2" +
+                 "         短期有効地耐力度 " + FormatNumber(sfe_, "0.00") + " kN/m^2" + kCrLf +
+                 kCrLf;
+        block += std::string("   外ｽﾊﾟﾝは、外端ﾋﾟﾝ　　内ｽﾊﾟﾝは、両端固定　として算定する。") + kCrLf;
+        block += std::string("   地反力 w は、区間の平均値による等分布荷重とする。 w = σe' * "
+                             "(布巾1+布巾2) / 2") +
+                 kCrLf;
+        block += std::string("   NL:鉛直荷重時軸力  ML:左端ﾓｰﾒﾝﾄ  MC:中央ﾓｰﾒﾝﾄ  MR:右端ﾓｰﾒﾝﾄ  "
+                             "QL:左端せん断力  QR:右端せん断力 (単位 kN･m  kN)") +
+                 kCrLf;
+        block += std::string("   断面算定は、検討区間の長期または短期の最大値にて検討する。") + kCrLf +
+                 kCrLf;
+        block += std::string("   下図の応力図を以って個々の応力図を省略する") + kCrLf + kCrLf;
+        p.OutPutBox(0, p.CurrentY(), block);
+        FGMomentDraw(p);
+    }
+    std::string t;
+    const MemberArray& beams = gMembers.plain[kind::kGird];
+    if (!beams.HasLevel(1)) return t;
+    for (int32_t i = 1; i <= beams.Capacity(); ++i) {
+        const MemberRec& m = beams.At(1, i);
+        if (m.x1 == 0.0f) break;
+        if (!IsUsedSlot(m.x1)) continue;
+        int32_t beam = i;
+        t += FGWCalcOne(beam, lfe_, sfe_) + kCrLf;
+        // A line over several beams: go on after its last beam.
+        if (beam < 0 && -beam > i) i = -beam;
+    }
     return t;
 }
 

@@ -412,6 +412,12 @@ public:
     int32_t NunoMaxColumn(int16_t group) const {
         return group >= 1 && group <= 3 ? nunoMaxColumn_[group] : 0;
     }
+    // The ground-beam page: legend and moment figures on the report's engine
+    // (when one is open), then the text of every line of ground beams.
+    std::string FGWcalc();
+    // The schematic moment figures of the outer and inner spans at the
+    // current line.
+    static void FGMomentDraw(VqPrint& p);
     // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
     // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
     // for a load that is not uniform or any other case.

@@ -264,6 +264,19 @@ TEST_F(FGBeamTest, BarListSearches) {
     EXPECT_EQ(K().BaseBarSelect(1.0f, 1), 2);
 }
 
+TEST_F(FGBeamTest, PageTakesEachLineOnce) {
+    // Beams 1-3 make one line; beam 4 stands alone on another.
+    Put(kind::kGird, 1, {Rec(1, 1, 3, 1, 300, 600), Rec(3, 1, 5, 1, 300, 600),
+                         Rec(5, 1, 7, 1, 300, 600), Rec(1, 3, 7, 3, 300, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(4, 1), Rec(7, 1), Rec(1, 3), Rec(7, 3)});
+    K().AllowStress(1, 70, 19.5f);
+    const std::string t = K().FGWcalc();
+    EXPECT_EQ(t.find("1G1--1G3"), t.rfind("1G1--1G3"));
+    EXPECT_NE(t.find("1G1--1G3"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1G2"), std::string::npos) << t;
+    EXPECT_NE(t.find("1G4" + JikuLineName(1, 3, 7, 3)), std::string::npos) << t;
+}
+
 TEST_F(FGBeamTest, FootingSection) {
     K().AllowStress(1, 70, 19.5f);
     K().SetDt(50, 70);
