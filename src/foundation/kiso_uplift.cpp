@@ -11,7 +11,6 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "foundation/kiso_links.h"
-#include "foundation/pending_foundation.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/horizon_links.h"
 #include "horizontal/vqhorizon.h"
@@ -298,8 +297,7 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
     std::vector<VtColumn> columns;
     if (VtCalcCheck(direction, x1, y1, x2, y2, columns) < 2) return "";
     std::vector<FGLongSpan> longSpans;
-    auto& calcs = pending::KisoCalcs();
-    if (calcs.fgLongStress) calcs.fgLongStress(*this, x1, y1, x2, y2, lfe_, longSpans);
+    FGLongStress(x1, y1, x2, y2, lfe_, longSpans);
     const int32_t n = static_cast<int32_t>(columns.size());
 
     std::string result;
@@ -366,9 +364,7 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
             t += "     MS = " + FormatNumber(lm, "0.000") + " + " + FormatNumber(um, "0.000") +
                  " = " + FormatNumber(ms, "0.000") + "     QS = " + FormatNumber(ls, "0") +
                  " + 1.5 * " + FormatNumber(us, "0") + " = " + FormatNumber(qs, "0") + kCrLf;
-            if (calcs.fgBarCalc)
-                t += calcs.fgBarCalc(*this, static_cast<float>(ms), static_cast<float>(qs / 1000),
-                                     b, d, 2);
+            t += FGBarCalc(static_cast<float>(ms), static_cast<float>(qs / 1000), b, d, 2);
             t += kCrLf;
             if (noRecord == 0) VtColumnTextSet(direction, loads[k], um * us, t);
             last = t;

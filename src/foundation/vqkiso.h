@@ -356,6 +356,73 @@ public:
     // record: 1 done, -1 too narrow to reinforce, -2 above the limit, 0 on
     // a record that cannot be calculated.
     int16_t FGtwistCalc(const std::vector<std::string>& fields, std::string& text);
+    // ---- ground beams under vertical load ----
+    // Strip width of a column (m) by case 1..5 (1 long-term, 2 and 3 the
+    // senses along X, 4 and 5 along Y); 0 when never set, -999 unsolvable.
+    float ColmNunoB(int32_t column, int16_t kase = 1) const;
+    void ColmNunoB(int32_t column, int16_t kase, float width);
+    // Long-term spans of the columns of storey 1 on (x1, y1)-(x2, y2) under
+    // the net bearing fe (kN/m²); the column count, 0 when fewer than two.
+    int16_t FGLongStress(float x1, float y1, float x2, float y2, float fe,
+                         std::vector<FGLongSpan>& spans);
+    // Moments and shears of spans whose l and w are set: outer spans pinned
+    // at the outer end, inner spans fixed at both.
+    static void FGSpanSolve(std::vector<FGLongSpan>& spans);
+    // Bar and shear text of a section: M kN·m (negative: top bars in
+    // tension), Q kN, b and D cm, term 1 long / 2 short; at (cm²) and tau
+    // (N/cm²) come back. "" with a fatal error when it cannot be computed.
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term, float& at, float& tau);
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term);
+    // First usable row of the ground-beam bar list, -1 when none.
+    int16_t FGBarSelect(float area) const;
+    std::string FGBarSelectName(float area) const;
+    // First usable row of the footing-bar list, -1 when none.
+    int16_t BaseBarSelect(float area, float perimeter) const;
+    // Long-term force code of the strip widths (G + P1 until the first page
+    // says otherwise).
+    int16_t NunoLtype() const { return nunoLtype_; }
+    void NunoLtype(int16_t code) { nunoLtype_ = code; }
+    // Label of the longest span FGSpan.
+    const std::string& FGSpanLabel() const { return fgSpanLabel_; }
+    // One ground-beam line starting with beam (level 1) under the net
+    // bearings (kN/m²); beam comes back negated as the last beam joined
+    // when the line runs on over further beams.
+    std::string FGWCalcOne(int32_t& beam, float feLong, float feShort);
+    // 1 while the long-term footing is designed, 2 the short-term ones: the
+    // row of the allowable stresses the footing section takes fs from.
+    int16_t StressIndex() const { return stressIndex_; }
+    void StressIndex(int16_t k) { stressIndex_ = k; }
+    // Footing section per metre: reaction w (kN/m²), cantilever l (m), slab
+    // D (cm), bar tension ft (kN/cm²), bond fa (N/cm²); six lines, "" with a
+    // warning when it cannot be computed.
+    std::string BaseCalc(float w, float l, float d, float ft, float fa);
+    // Allowable bond of the footing bars by term k (N/cm²).
+    float AllowFa(int16_t k) const { return k == 1 || k == 2 ? allowFa_[k] : 0.0f; }
+    void AllowBond(int16_t k, float fa) {
+        if (k == 1 || k == 2) allowFa_[static_cast<size_t>(k)] = fa;
+    }
+    // Required strip widths per storey-1 column and the three footing designs
+    // at the largest widths, under the net bearings (kN/m²).
+    std::string NunoWidthTable(float feLong, float feShort);
+    int16_t NunoColmCount() const { return nunoColmCount_; }
+    // Largest width (m) and its column: 1 long-term, 2 short-term X, 3 Y.
+    float NunoMax(int16_t group) const {
+        return group >= 1 && group <= 3 ? nunoMax_[group] : 0.0f;
+    }
+    int32_t NunoMaxColumn(int16_t group) const {
+        return group >= 1 && group <= 3 ? nunoMaxColumn_[group] : 0;
+    }
+    // The ground-beam page: legend and moment figures on the report's engine
+    // (when one is open), then the text of every line of ground beams.
+    std::string FGWcalc();
+    // The schematic moment figures of the outer and inner spans at the
+    // current line.
+    static void FGMomentDraw(VqPrint& p);
+    // A single span under a uniform load (kN/m, m): case 1 both ends fixed,
+    // 2 simple, 3 pinned left and fixed right. "" and the outputs untouched
+    // for a load that is not uniform or any other case.
+    static std::string BeamCalc(int16_t kase, float w1, float w2, float span, float& m1,
+                                float& m2, float& mc, float& q1, float& q2);
     // Allowable stresses by term k (1 long, 2 short): concrete shear fs
     // (N/cm²) and bar tension ft (kN/cm²); AllowStressSet takes them from
     // the concrete and bar strengths.
@@ -434,6 +501,14 @@ private:
     std::vector<VtReactRow> vtReactTab_;
     AxialTable colmPTable_;
     std::array<float, 3> allowFs_{}, allowFt_{};
+    std::vector<std::array<float, 6>> nunoWidthTab_;  // [column][case 1..5]
+    int16_t nunoLtype_ = 11;
+    int16_t stressIndex_ = 1;
+    int16_t nunoColmCount_ = 0;
+    std::array<float, 4> nunoMax_{};
+    std::array<int32_t, 4> nunoMaxColumn_{};
+    std::array<float, 3> allowFa_{};
+    std::string fgSpanLabel_;
 };
 
 }  // namespace zel

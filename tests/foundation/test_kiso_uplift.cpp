@@ -11,7 +11,6 @@
 #include "../project/project_fixture.h"
 #include "common/answer_window.h"
 #include "foundation/kiso_links.h"
-#include "foundation/pending_foundation.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
 #include "materials/cmq.h"
@@ -39,7 +38,6 @@ protected:
         Colm().ColmVNReSet();
     }
     void TearDown() override {
-        pending::KisoCalcsReset();
         ColumnForceTotals = {};
         DocumentSet(nullptr);
         ResetAnswerWindow();
@@ -221,55 +219,45 @@ const char* const kHead2 =
     "                QR\r\n";
 
 TEST_F(UpliftLineTest, UpliftSpanTextOfALine) {
-    std::vector<std::string> bars;
-    pending::KisoCalcs().fgBarCalc = [&](VQKiso&, float m, float q, float b, float d,
-                                         int16_t term) {
-        bars.push_back(std::to_string(m) + " " + std::to_string(q) + " " + std::to_string(b) + " " +
-                       std::to_string(d) + " " + std::to_string(term));
-        return std::string("     (bars)\r\n");
-    };
-    // Long-term spans: the lifting column 2 starts span 2 (ML' 1.0, QL' 2 kN,
-    // QR' 1 kN); span 1 ends with MR' 0.6.
-    pending::KisoCalcs().fgLongStress = [](VQKiso&, float, float, float, float, float,
-                                           std::vector<VQKiso::FGLongSpan>& spans) {
-        VQKiso::FGLongSpan a, b;
-        a.l = 2;
-        a.mr = 0.6f;
-        b.l = 2;
-        b.ml = 1.0f;
-        b.ql = 2;
-        b.qr = 1;
-        spans = {a, b};
-        return int16_t{3};
-    };
+    // No strip widths and no net bearing yet: the long-term spans carry
+    // nothing, so the short-term design is the uplift part alone.
+    K().FGMomentH(60);
+    K().SetKisoSize(0, 0, 150, 0, 0);  // default ground-beam width 15 cm
+    K().AllowStress(2, 100, 30);
     float x2 = 5, y2 = 1;
     const std::string t = K().FGVtCalcOne(2, 1, 1, x2, y2, 0, 0, 0);
-    // Simple span 4 m, P 4000 at 2 m: MC = 4.000 kN·m governs, so the
-    // long-term part is the smaller MR' 0.6 of the span before, reversed.
-    // Shear: |QL| + QL' = 2000 + 2000 > |QR| + QR' = 3000: QL governs.
-    const std::string expected =
-        std::string(" : →  \r\n\r\n") + kHead1 + kHead2 +
-        "     ( 1 - 3 )       4.000     4000    2.000\r\n" + std::string(21, ' ') + "0.000    " +
-        std::string(9, ' ') + "4.000    " + std::string(9, ' ') + "0.000    " +
-        std::string(5, ' ') + "     2000" + std::string(9, ' ') + "     2000\r\n\r\n" +
-        "     MS = -0.600 + 4.000 = 3.400     QS = 2000 + 1.5 * 2000 = 5000\r\n" +
-        "     (bars)\r\n\r\n";
+    // Simple span 4 m, P 4000 at 2 m: MC = 4.000 kN·m governs; shear QL
+    // 2000 N governs, 1.5 × 2000 = 3000 N.
+    auto text = [](const std::string& bars) {
+        return std::string(" : →  \r\n\r\n") + kHead1 + kHead2 +
+               "     ( 1 - 3 )       4.000     4000    2.000\r\n" + std::string(21, ' ') +
+               "0.000    " + std::string(9, ' ') + "4.000    " + std::string(9, ' ') +
+               "0.000    " + std::string(5, ' ') + "     2000" + std::string(9, ' ') +
+               "     2000\r\n\r\n" +
+               "     MS = 0.000 + 4.000 = 4.000     QS = 0 + 1.5 * 2000 = 3000\r\n" + bars +
+               "\r\n";
+    };
+    // Bars: M 4 kN·m bottom in tension, d = 60 - 7 = 53 cm:
+    // at = 400 / (30 * 53 * 7/8) = 0.29 cm², tau = 3000 / (15 * 53 * 7/8) = 4.3.
+    const std::string bars =
+        "     at = 400.0 / ( 30.0 * 53.0 * 7/8 ) = 0.29 cm^2 ( " + K().FGBarSelectName(0.2875f) +
+        " )\r\n     τ = 3000 / (15.0 * 53.0 * 7/8 ) = 4.3 N/cm^2\r\n";
+    const std::string expected = text(bars);
     EXPECT_EQ(t, expected);  // nothing lifts under sense 2: no second text
-    ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0], "3.400000 5.000000 0.000000 0.000000 2");  // no ground-beam defaults set
     EXPECT_FLOAT_EQ(x2, 5.0f);
     EXPECT_EQ(K().VtColmValue(2, 2), "8000");  // 4.000 * 2000
     EXPECT_EQ(K().VtColmText(2, 2), expected);
 
-    // The page: the beam's own section (120 x 600 mm) and the column's list.
-    bars.clear();
+    // The page: the beam's own section (120 x 600 mm):
+    // tau = 3000 / (12 * 53 * 7/8) = 5.4.
     const std::string page = K().FGVtCalc();
     EXPECT_EQ(page.rfind("引き抜き力による地中梁の計算\r\n\r\n", 0), 0u);
-    EXPECT_NE(page.find("X方向\r\n\r\n柱　No. 2" + expected + "\r\nY方向\r\n\r\n"),
+    const std::string own =
+        "     at = 400.0 / ( 30.0 * 53.0 * 7/8 ) = 0.29 cm^2 ( " + K().FGBarSelectName(0.2875f) +
+        " )\r\n     τ = 3000 / (12.0 * 53.0 * 7/8 ) = 5.4 N/cm^2\r\n";
+    EXPECT_NE(page.find("X方向\r\n\r\n柱　No. 2" + text(own) + "\r\nY方向\r\n\r\n"),
               std::string::npos)
         << page;
-    ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0], "3.400000 5.000000 12.000000 60.000000 2");
 }
 
 TEST_F(UpliftLineTest, NoLiftingColumnGivesNoText) {

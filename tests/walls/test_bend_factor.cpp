@@ -237,6 +237,9 @@ TEST_F(BendFactorTest, ChapterOfOneWallOnASimpleBeam) {
     EXPECT_FALSE(Has(t, "壁No.")) << t;
     // The 3.64 m beam is drawn 36.4 mm long from x = 10.
     EXPECT_TRUE(HasLine(engine, 10, 46.4f));
+    // Both supports are columns: the pin's base is drawn from x + 1 to x - 1.
+    EXPECT_TRUE(HasLine(engine, 11, 9));
+    EXPECT_TRUE(HasLine(engine, 47.4f, 45.4f));
     // The span was registered with beam design.
     EXPECT_EQ(doc->VQGird()->BendGirdCount(), 1);
     EXPECT_EQ(doc->VQGird()->BendGirdText(1), "2G1,2,1,105,240,1");
