@@ -76,7 +76,7 @@ void VQKiso::FGSpanSolve(std::vector<FGLongSpan>& spans) {
     }
 }
 
-int16_t VQKiso::FGLongStress(float x1, float y1, float x2, float y2, float fe,
+int16_t VQKiso::FGSpanStress(float x1, float y1, float x2, float y2, float fe,
                              std::vector<FGLongSpan>& spans) {
     spans.clear();
     std::vector<int32_t> numbers;
@@ -253,7 +253,7 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
 
     if (vtFGCalcType_ != 0) HorizonReactionTable(x1, y1, x2, y2, 2);
     std::vector<FGLongSpan> spans;
-    const int16_t n = FGLongStress(x1, y1, x2, y2, feLong, spans);
+    const int16_t n = FGSpanStress(x1, y1, x2, y2, feLong, spans);
     if (n < 2) return "";
     const MemberArray& colms = gMembers.plain[kind::kColm];
     auto at = [&](int32_t c, float x, float y) {

@@ -297,7 +297,7 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
     std::vector<VtColumn> columns;
     if (VtCalcCheck(direction, x1, y1, x2, y2, columns) < 2) return "";
     std::vector<FGLongSpan> longSpans;
-    FGLongStress(x1, y1, x2, y2, lfe_, longSpans);
+    FGSpanStress(x1, y1, x2, y2, lfe_, longSpans);
     const int32_t n = static_cast<int32_t>(columns.size());
 
     std::string result;

@@ -363,7 +363,7 @@ public:
     void ColmNunoB(int32_t column, int16_t kase, float width);
     // Long-term spans of the columns of storey 1 on (x1, y1)-(x2, y2) under
     // the net bearing fe (kN/m²); the column count, 0 when fewer than two.
-    int16_t FGLongStress(float x1, float y1, float x2, float y2, float fe,
+    int16_t FGSpanStress(float x1, float y1, float x2, float y2, float fe,
                          std::vector<FGLongSpan>& spans);
     // Moments and shears of spans whose l and w are set: outer spans pinned
     // at the outer end, inner spans fixed at both.

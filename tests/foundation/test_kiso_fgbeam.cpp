@@ -188,7 +188,7 @@ TEST_F(FGBeamTest, LongTermSpansOfALine) {
     K().ColmNunoB(3, 1, 0.6f);
     K().ColmNunoB(3, 2, 5.0f);  // a short-term width is not the long-term one
     std::vector<Span> spans;
-    ASSERT_EQ(K().FGLongStress(1, 1, 7, 1, 20, spans), 3);
+    ASSERT_EQ(K().FGSpanStress(1, 1, 7, 1, 20, spans), 3);
     ASSERT_EQ(spans.size(), 2u);
     EXPECT_EQ(spans[0].c1, 2);
     EXPECT_EQ(spans[0].c2, 3);
@@ -205,7 +205,7 @@ TEST_F(FGBeamTest, LongTermSpansOfALine) {
 
     // An unsolvable width of the middle column spoils both spans.
     K().ColmNunoB(3, 1, -999);
-    ASSERT_EQ(K().FGLongStress(1, 1, 7, 1, 20, spans), 3);
+    ASSERT_EQ(K().FGSpanStress(1, 1, 7, 1, 20, spans), 3);
     for (const Span& s : spans) {
         EXPECT_FLOAT_EQ(s.w, -999.0f);
         EXPECT_FLOAT_EQ(s.mc, -999.0f);
@@ -213,7 +213,7 @@ TEST_F(FGBeamTest, LongTermSpansOfALine) {
     }
 
     // Fewer than two columns: no spans.
-    EXPECT_EQ(K().FGLongStress(1, 3, 7, 3, 20, spans), 0);
+    EXPECT_EQ(K().FGSpanStress(1, 3, 7, 3, 20, spans), 0);
     EXPECT_TRUE(spans.empty());
 }
 
