@@ -30,24 +30,6 @@ constexpr AlignCode kRight = 2;
 constexpr AlignCode kCentre = 4;
 
 // Blanks (half and full width) off both ends.
-std::string Trim(const std::string& s) {
-    const std::string blank = "　";
-    size_t b = 0, e = s.size();
-    for (;;) {
-        if (b < e && s[b] == ' ') {
-            ++b;
-        } else if (e - b >= blank.size() && s.compare(b, blank.size(), blank) == 0) {
-            b += blank.size();
-        } else if (e > b && s[e - 1] == ' ') {
-            --e;
-        } else if (e - b >= blank.size() && s.compare(e - blank.size(), blank.size(), blank) == 0) {
-            e -= blank.size();
-        } else {
-            break;
-        }
-    }
-    return s.substr(b, e - b);
-}
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
@@ -222,7 +204,7 @@ int16_t VerticalTable(VqPrint& p, float y, std::string& title) {
     const int16_t wpAdd = doc && doc->Kiso() ? doc->Kiso()->ColmWPAddFlag() : int16_t{0};
     if (title.empty()) title = "鉛直荷重時柱軸力一覧表";
     Table t(p, 1);
-    t.progressTitle = Trim(title);
+    t.progressTitle = BlankTrim(title);
     p.SetFontSize(9);
     p.OutOneLine(0, y, t.progressTitle);
     p.PageMarker(title, p.CurrentY(), -1);
@@ -310,7 +292,7 @@ int16_t HorizontalTable(VqPrint& p, std::string& title) {
     t.nine = BraceHoukouExist() != 0;
     p.SetFontSize(9);
     if (title.empty()) title = "水平荷重時柱軸力一覧表";
-    t.progressTitle = Trim(title);
+    t.progressTitle = BlankTrim(title);
     t.y = p.CurrentY();
     p.OutOneLine(0, t.y, t.progressTitle);
     p.PageMarker(title, p.CurrentY(), -1);
@@ -365,7 +347,7 @@ int16_t SectionTable(VqPrint& p, const std::string& title) {
         std::string("樹種番号") + kCrLf + (colm ? colm->ColmMaterialList() : std::string());
     p.SetFontSize(9);
     if (!title.empty()) {
-        p.OutPut(0, p.CurrentY(), Trim(title));
+        p.OutPut(0, p.CurrentY(), BlankTrim(title));
         p.PageMarker(title, p.CurrentY(), -1);
     }
     p.SetFontSize(8);
@@ -404,6 +386,25 @@ int16_t SectionTable(VqPrint& p, const std::string& title) {
 }
 
 }  // namespace
+
+std::string BlankTrim(const std::string& s) {
+    const std::string blank = "　";
+    size_t b = 0, e = s.size();
+    for (;;) {
+        if (b < e && s[b] == ' ') {
+            ++b;
+        } else if (e - b >= blank.size() && s.compare(b, blank.size(), blank) == 0) {
+            b += blank.size();
+        } else if (e > b && s[e - 1] == ' ') {
+            --e;
+        } else if (e - b >= blank.size() && s.compare(e - blank.size(), blank.size(), blank) == 0) {
+            e -= blank.size();
+        } else {
+            break;
+        }
+    }
+    return s.substr(b, e - b);
+}
 
 void ColmAxialTableHeader(int16_t code, float y, std::vector<float>& positions) {
     VqPrint& p = ReportPrintEngine();

@@ -46,4 +46,7 @@ std::vector<int16_t> ColmCombiCodes(int16_t kind);
 // slot (or no column design).
 int16_t ColmCombiTableSet(int16_t kind, ColmCombiTable& table);
 
+// Without the half- and full-width blanks at either end (titles).
+std::string BlankTrim(const std::string& s);
+
 }  // namespace zel

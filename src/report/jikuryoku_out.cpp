@@ -22,25 +22,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string Trim(const std::string& s) {
-    const std::string blank = "　";
-    size_t b = 0, e = s.size();
-    for (;;) {
-        if (b < e && s[b] == ' ') {
-            ++b;
-        } else if (e - b >= blank.size() && s.compare(b, blank.size(), blank) == 0) {
-            b += blank.size();
-        } else if (e > b && s[e - 1] == ' ') {
-            --e;
-        } else if (e - b >= blank.size() && s.compare(e - blank.size(), blank.size(), blank) == 0) {
-            e -= blank.size();
-        } else {
-            break;
-        }
-    }
-    return s.substr(b, e - b);
-}
-
 bool FileThere(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -72,7 +53,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // The heading line of a storey section: the storey number and "階", with
 // or without a blank between (the runs write "2階").
 bool StoreyHeading(const std::string& line, int storey) {
-    const std::string t = Trim(line), n = std::to_string(storey);
+    const std::string t = BlankTrim(line), n = std::to_string(storey);
     return t == n + " 階" || t == n + "階";
 }
 
@@ -103,7 +84,7 @@ void Legend(VqPrint& p, const std::string& title, const char* heading,
             const std::vector<std::string>& lines) {
     ChapterPosition(p);
     if (!title.empty()) {
-        p.OutPut(0, p.CurrentY(), Trim(title));
+        p.OutPut(0, p.CurrentY(), BlankTrim(title));
         p.PageMarker(title, p.CurrentY(), -1);
         p.SetCurrentY(p.CurrentY() + 2);
     }
@@ -196,7 +177,7 @@ void HardwareExtract(VqPrint& p, int16_t& page, std::string& title) {
     ChapterPosition(p);
     p.SetFontSize(9);
     if (title.empty()) title = "水平時軸力内訳";
-    p.OutPut(0, p.CurrentY(), Trim(title));
+    p.OutPut(0, p.CurrentY(), BlankTrim(title));
     if (CurrentAppType == 4 || CurrentAppType == 2) p.PageMarker(title, p.CurrentY(), -1);
     p.OutPut(0, p.CurrentY(), "");
     p.SetFontSize(8);
