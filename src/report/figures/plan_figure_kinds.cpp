@@ -7,6 +7,7 @@
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_foundation.h"
+#include "report/figures/plan_legends.h"
 #include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
@@ -17,12 +18,30 @@ namespace {
 // One row per kind. The drawers, legends and summaries of each kind are
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
-    {1, DrawFramingPlan},  {2},  {3},  {4, DrawWallLayoutTile},  {5},  {6},  {7},  {8},
-    {9, DrawColumnNumbersTile},  {10}, {11},  {12, DrawColumnJointTile},  {16}, {17, DrawBeamFigureTile},
-    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2, DrawFoundationPlan}, {-3, DrawFoundationPlan}, {-4}, {-13},
+    {.kind = 1, .drawTile = DrawFramingPlan, .legend = FigureLegend},
+    {.kind = 2},
+    {.kind = 3, .legend = FigureLegend},
+    {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend},
+    {.kind = 5, .legend = FigureLegend},
+    {.kind = 6, .legend = FigureLegend},
+    {.kind = 7, .legend = FigureLegend},
+    {.kind = 8, .legend = FigureLegend},
+    {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
+    {.kind = 10},
+    {.kind = 11},
+    {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend},
+    {.kind = 16, .legend = FigureLegend},
+    {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
+    {.kind = 18, .drawTile = DrawReportColumnsTile, .legend = FigureLegend},
+    {.kind = 19, .drawTile = DrawBeamFigureTile},
+    {.kind = -1},
+    {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -4},
+    {.kind = -13, .legend = FigureLegend},
 }};
 
-const PlanFigureRow kWallRatioY{-15};
+const PlanFigureRow kWallRatioY{.kind = -15};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
