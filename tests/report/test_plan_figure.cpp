@@ -193,8 +193,12 @@ TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
         EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
         const bool legend = k != 2 && k != 10 && k != 11 && k != 19 && k != -1 && k != -4 && k != -15;
         EXPECT_EQ(r.legend != nullptr, legend) << k;
-        EXPECT_EQ(r.summaryPrepare, nullptr) << k;
-        EXPECT_EQ(r.summaryPrint, nullptr) << k;
+        const bool prepared = k == 2 || k == 3 || k == 4 || k == 5 || k == 6 || k == 7 || k == 8 ||
+                              k == 12 || k == 16 || k == -13;
+        EXPECT_EQ(r.summaryPrepare != nullptr, prepared) << k;
+        // Kind 16 prints through its direction kinds 10 and 11.
+        const bool printed = (prepared && k != 16) || k == 10 || k == 11 || k == -15;
+        EXPECT_EQ(r.summaryPrint != nullptr, printed) << k;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_legends.h"
+#include "report/figures/plan_summaries.h"
 #include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
@@ -19,18 +20,18 @@ namespace {
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 1, .drawTile = DrawFramingPlan, .legend = FigureLegend},
-    {.kind = 2},
-    {.kind = 3, .legend = FigureLegend},
-    {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend},
-    {.kind = 5, .legend = FigureLegend},
-    {.kind = 6, .legend = FigureLegend},
-    {.kind = 7, .legend = FigureLegend},
-    {.kind = 8, .legend = FigureLegend},
+    {.kind = 2, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 3, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 5, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 7, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 8, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
-    {.kind = 10},
-    {.kind = 11},
-    {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend},
-    {.kind = 16, .legend = FigureLegend},
+    {.kind = 10, .summaryPrint = SummaryPrint},
+    {.kind = 11, .summaryPrint = SummaryPrint},
+    {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 16, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .directionSummary = PerfWallSummaryPrint, .afterStoreys = PerfBonusPrint},
     {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
     {.kind = 18, .drawTile = DrawReportColumnsTile, .legend = FigureLegend},
     {.kind = 19, .drawTile = DrawBeamFigureTile},
@@ -38,10 +39,10 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -4},
-    {.kind = -13, .legend = FigureLegend},
+    {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
-const PlanFigureRow kWallRatioY{.kind = -15};
+const PlanFigureRow kWallRatioY{.kind = -15, .summaryPrint = SummaryPrint};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
