@@ -6,9 +6,11 @@
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_floor_area.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_legends.h"
 #include "report/figures/plan_summaries.h"
+#include "report/figures/plan_zone_map.h"
 #include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
@@ -20,8 +22,8 @@ namespace {
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 1, .drawTile = DrawFramingPlan, .legend = FigureLegend},
-    {.kind = 2, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 3, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 2, .drawTile = DrawFloorAreaFigure, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 3, .drawTile = DrawSeismicWeightFigure, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 5, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
@@ -35,10 +37,10 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
     {.kind = 18, .drawTile = DrawReportColumnsTile, .legend = FigureLegend},
     {.kind = 19, .drawTile = DrawBeamFigureTile},
-    {.kind = -1},
+    {.kind = -1, .drawTile = DrawZoneMapTile},
     {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
-    {.kind = -4},
+    {.kind = -4, .drawTile = DrawOutlinePlanTile},
     {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
