@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/numrules.h"
-#include "common/vqerror.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -167,7 +167,7 @@ SlabCoefs SlabTwoCoef(float lambda) {
 
 std::string SlabThreeFixed(float a, float b, int16_t edge, float w, SlabMoments& m) {
     if (edge != 1 && edge != 2) {
-        ErrNgMsg("支持辺の指定が不適当です。");
+        MsgBox("支持辺の指定が不適当です。");
         return "";
     }
     const auto [lx, ly] = Sides(a, b);
