@@ -8,7 +8,10 @@
 #include "../print/pdf_tools.h"
 #include "common/vqerror.h"
 #include "kiso_chapter_fixture.h"
+#include "model/axis_table.h"
 #include "print/qt/print_painter.h"
+#include "report/figures/plan_figure.h"
+#include "report/open_print_job.h"
 
 namespace zel::test {
 namespace {
@@ -235,6 +238,43 @@ TEST_F(KisoChapterTest, MatProject) {
     PrintSetUp();
     EXPECT_EQ(K().PrintOut2(-1, 0, 5, ""), 1);
     EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(KisoChapterTest, ReportPrintsTheChapterAfterTheFoundationPlan) {
+    House();
+    gModel.ModuleLength = 1;
+    gModel.XYBase = 1;
+    ASSERT_EQ(JikuModuleSet(-1), -1);
+    Put(kind::kEyuka, 1, {Rec(1, 1, 5, 4)});
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
+    ChapterEngine = []() -> VqPrint& { return ReportPrintEngine(); };
+    PrintMode mode = kPrintPreview;
+    int16_t first = 1;
+    std::string printer = "TestPrinter";
+    ASSERT_LE(OpenPrintJob(-1, 0, "試験邸", "", 9, mode, first, printer), 10);
+    VqPrint& report = ReportPrintEngine();
+    const int16_t pages = PrintPlanFigure(static_cast<int16_t>(report.pageCount()), 0, "基礎伏図", -3, 0);
+    std::vector<std::string> texts;
+    auto take = [&](const PrintPage& page) {
+        for (const auto& i : page.items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && !t->bookmark)
+                texts.push_back(t->text);
+    };
+    for (const PrintPage& page : report.Library().Document().pages) take(page);
+    take(report.Library().CurrentPage());
+    auto at = [&](const std::string& part) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(pages, report.pageCount()) << Messages();
+    ASSERT_GE(at("基礎断面"), 0) << Messages();
+    EXPECT_LT(at("基礎反力図"), at("基礎断面"));
+    EXPECT_LT(at("基礎断面"), at(kTableHead));
+    EXPECT_LT(at(kTableHead), at("地中梁の計算"));
+    report.AbortDoc();
+    ChapterEngine = {};
+    ReportPrintEngineSet(nullptr);
 }
 
 TEST_F(KisoChapterTest, StripChapterRendersToPdf) {
