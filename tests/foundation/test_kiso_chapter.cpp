@@ -253,7 +253,8 @@ TEST_F(KisoChapterTest, ReportPrintsTheChapterAfterTheFoundationPlan) {
     std::string printer = "TestPrinter";
     ASSERT_LE(OpenPrintJob(-1, 0, "試験邸", "", 9, mode, first, printer), 10);
     VqPrint& report = ReportPrintEngine();
-    const int16_t pages = PrintPlanFigure(static_cast<int16_t>(report.pageCount()), 0, "基礎伏図", -3, 0);
+    const int16_t pages =
+        PrintPlanFigure(static_cast<int16_t>(report.pageCount()), 0, "基礎伏図", -3, 0);
     std::vector<std::string> texts;
     auto take = [&](const PrintPage& page) {
         for (const auto& i : page.items)
@@ -288,9 +289,9 @@ TEST_F(KisoChapterTest, StripChapterRendersToPdf) {
     std::string error;
     ASSERT_TRUE(RenderPrintPdf(engine->out->delivered[0].doc, pdf, &error)) << error;
     const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
-    for (const char* want : {"基礎断面", "塔状比", "柱別布巾とフーチングの計算",
-                             "長期有効地耐力度 38.30 kN/m^2", "地中梁の計算",
-                             "引き抜き力による地中梁の計算"})
+    for (const char* want :
+         {"基礎断面", "塔状比", "柱別布巾とフーチングの計算", "長期有効地耐力度 38.30 kN/m^2",
+          "地中梁の計算", "引き抜き力による地中梁の計算"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
 

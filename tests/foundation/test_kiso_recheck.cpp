@@ -48,15 +48,17 @@ TEST_F(KisoRecheckTest, GroundBeamBySupportCondition) {
     const Case cases[] = {
         {"", "     単純梁  L = 4.000\r\n", "     at = 2000.0 / ( 19.5 * 55.0 * 7/8 ) = 2.13 cm^2"},
         {"2", "     単純梁  L = 4.000\r\n", "     at = 2000.0 / ( 19.5 * 55.0 * 7/8 ) = 2.13 cm^2"},
-        {"1", "     両端固定梁  L = 4.000\r\n", "     at = 1333.3 / ( 19.5 * 53.0 * 7/8 ) = 1.47 cm^2"},
+        {"1", "     両端固定梁  L = 4.000\r\n",
+         "     at = 1333.3 / ( 19.5 * 53.0 * 7/8 ) = 1.47 cm^2"},
         {"3", "     左端ﾋﾟﾝ右端固定梁  L = 4.000\r\n",
          "     at = 2000.0 / ( 19.5 * 53.0 * 7/8 ) = 2.21 cm^2"},
         {"9", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("support '") + c.support + "'");
-        const std::string t = One("0,0,10,4,300,600,0,0," + std::string(c.support) + ",梁A,注記`二行目",
-                                  [&] { return K().FGOptionCalc(); });
+        const std::string t =
+            One("0,0,10,4,300,600,0,0," + std::string(c.support) + ",梁A,注記`二行目",
+                [&] { return K().FGOptionCalc(); });
         EXPECT_EQ(t.rfind("梁A\r\n\r\n注記\r\n二行目\r\n\r\n     長期  w = 10.000 kN/m\r\n", 0), 0u)
             << t;
         if (*c.heading) {
@@ -69,8 +71,7 @@ TEST_F(KisoRecheckTest, GroundBeamBySupportCondition) {
         }
     }
     // Short term: the short-term bar tension.
-    const std::string s =
-        One("0,1,10,4,300,600,0,0,2,梁B,", [&] { return K().FGOptionCalc(); });
+    const std::string s = One("0,1,10,4,300,600,0,0,2,梁B,", [&] { return K().FGOptionCalc(); });
     EXPECT_NE(s.find("     短期  w = 10.000 kN/m\r\n"), std::string::npos);
     EXPECT_NE(s.find("( 29.3 * 55.0 * 7/8 )"), std::string::npos) << s;
 }
@@ -78,8 +79,9 @@ TEST_F(KisoRecheckTest, GroundBeamBySupportCondition) {
 TEST_F(KisoRecheckTest, FootingSection) {
     // w 50 kN/m², D 22 cm, arm 0.6 m: M = 50 * 0.36 / 2 = 9.000.
     const std::string t = One("1,1,50,220,0.6,底版A,", [&] { return K().FootingOptionCalc(); });
-    EXPECT_EQ(t.rfind("底版A\r\n\r\nw = 50.00kN/m^2 ( 短期 )\r\n    M = 50.00 * 0.600 ^2 / 2 = 9.000", 0),
-              0u)
+    EXPECT_EQ(
+        t.rfind("底版A\r\n\r\nw = 50.00kN/m^2 ( 短期 )\r\n    M = 50.00 * 0.600 ^2 / 2 = 9.000", 0),
+        0u)
         << t;
     EXPECT_EQ(K().StressIndex(), 2);
     EXPECT_EQ(Ng(), "");
@@ -114,12 +116,12 @@ TEST_F(KisoRecheckTest, StripWidthRecordSums) {
         EXPECT_EQ(!t.empty(), c.printed) << t;
     }
     // The standard width: 40 / 38.3 / 4 = 0.26 < 0.500.
-    const std::string t =
-        One("4,1,1,1,5,1,0,40,40,0,区間,", [&] { return K().NunoOptionCalc(); });
-    EXPECT_EQ(t,
-              "区間\r\n\r\n検討区間 :  [ ( X0 - Y0) -- ( X0 - Y0) ]\r\n\r\n    ( 長期 )\r\n"
-              "    ΣW = 40.00kN\r\n    L = 4.000\r\n    B = 40.00 / 38.30 / 4.000 = 0.26 < 0.500\r\n"
-              "\r\n");
+    const std::string t = One("4,1,1,1,5,1,0,40,40,0,区間,", [&] { return K().NunoOptionCalc(); });
+    EXPECT_EQ(
+        t,
+        "区間\r\n\r\n検討区間 :  [ ( X0 - Y0) -- ( X0 - Y0) ]\r\n\r\n    ( 長期 )\r\n"
+        "    ΣW = 40.00kN\r\n    L = 4.000\r\n    B = 40.00 / 38.30 / 4.000 = 0.26 < 0.500\r\n"
+        "\r\n");
 }
 
 TEST_F(KisoRecheckTest, StripWidthShortTermAndEccentricFooting) {
@@ -174,17 +176,20 @@ TEST_F(BetaTest, SquarePanelWithDoubleBars) {
     // = 2.520. Bottom depth 20 - 7 = 13, top 20 - 5 = 15:
     // Ax1 = 378 / (19.5 * 13 * 7/8) = 1.70, Ax2 = 252 / (19.5 * 15 * 7/8) = 0.98.
     const std::string t = Beta("2,0,3,3,200,10,10,1,床版A,");
-    EXPECT_EQ(t.rfind("ﾍﾞﾀ基礎の計算\r\n\r\n床版A\r\n\r\nLx = 3.000   Ly = 3.000\r\nw = 10.00 kN/m^2\r\n\r\n"
-                      "四辺固定版　　　λ = 3.000 / 3.000 = 1.000\r\n"
-                      "Mx1 = 0.042 * 10.00 * 3.000^2 = 3.780\r\n",
-                      0),
-              0u)
+    EXPECT_EQ(
+        t.rfind(
+            "ﾍﾞﾀ基礎の計算\r\n\r\n床版A\r\n\r\nLx = 3.000   Ly = 3.000\r\nw = 10.00 kN/m^2\r\n\r\n"
+            "四辺固定版　　　λ = 3.000 / 3.000 = 1.000\r\n"
+            "Mx1 = 0.042 * 10.00 * 3.000^2 = 3.780\r\n",
+            0),
+        0u)
         << t;
-    EXPECT_NE(t.find("\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0    dt上 = 15.0\r\n"
-                     "Ax1 = 378.0 / ( 19.50 * 13.0 * 7/8 ) = 1.70 cm^2    ( D10-@300  At = 2.38  φ = "
-                     "10.00 ) \r\n"
-                     "Ax2 = 252.0 / ( 19.50 * 15.0 * 7/8 ) = 0.98 cm^2"),
-              std::string::npos)
+    EXPECT_NE(
+        t.find("\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0    dt上 = 15.0\r\n"
+               "Ax1 = 378.0 / ( 19.50 * 13.0 * 7/8 ) = 1.70 cm^2    ( D10-@300  At = 2.38  φ = "
+               "10.00 ) \r\n"
+               "Ax2 = 252.0 / ( 19.50 * 15.0 * 7/8 ) = 0.98 cm^2"),
+        std::string::npos)
         << t;
     EXPECT_NE(t.find("Ay2 = "), std::string::npos);
 }
@@ -203,25 +208,34 @@ TEST_F(BetaTest, PanelCases) {
          {}},
         {"three edges with both spans positive: no moments, the bar header only",
          "2,0,3,4,200,10,10,2,床版,",
-         {"Lx = 3.000   Ly = 4.000\r\nw = 10.00 kN/m^2\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0    "
+         {"Lx = 3.000   Ly = 4.000\r\nw = 10.00 kN/m^2\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0  "
+          "  "
           "dt上 = 15.0\r\n\r\n"},
          {"Mx1", "Ax"}},
-        {"three edges, X supported", "2,0,-3,3,200,10,10,2,床版,",
-         {"三辺固定 X辺支持版　　　", "Mx1 = 0.061 * 10.00 * 3.000^2 = 5.490"}, {}},
+        {"three edges, X supported",
+         "2,0,-3,3,200,10,10,2,床版,",
+         {"三辺固定 X辺支持版　　　", "Mx1 = 0.061 * 10.00 * 3.000^2 = 5.490"},
+         {}},
         // Single layer: the centre moments at the bottom distance 7.0:
         // Ax2 = 252 / (19.5 * 7 * 7/8) = 2.11.
-        {"single layer", "2,0,3,3,200,10,10,-1,床版,",
+        {"single layer",
+         "2,0,3,3,200,10,10,-1,床版,",
          {"ｼﾝｸﾞﾙ配筋   D = 20.0    dt下 = 13.0    dt上 = 7.0\r\n",
           "Ax2 = 252.0 / ( 19.50 * 7.0 * 7/8 ) = 2.11 cm^2"},
          {}},
         // One way, both ends fixed: wl²/12 = 7.5, wl²/24 = 3.75.
-        {"one way", "2,0,3,3,200,10,10,4,床版,",
+        {"one way",
+         "2,0,3,3,200,10,10,4,床版,",
          {"両端固定版    L = 3.000\r\nw = 10.00 kN/m^2\r\n", "Ax1 = 750.0 / ", "Ax2 = 375.0 / "},
          {"Ay1", "Ay2", "Mx1"}},
-        {"one way pinned: no end moment", "2,0,3,3,200,10,10,5,床版,",
-         {"両端ﾋﾟﾝ版    L = 3.000", "Ax2 = 1125.0 / "}, {"Ax1", "Ay"}},
-        {"support code outside 1 to 6", "2,0,3,3,200,10,10,7,床版,注記",
-         {"床版\r\n\r\n注記\r\n\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0"}, {"Lx", "Ax", "L = "}},
+        {"one way pinned: no end moment",
+         "2,0,3,3,200,10,10,5,床版,",
+         {"両端ﾋﾟﾝ版    L = 3.000", "Ax2 = 1125.0 / "},
+         {"Ax1", "Ay"}},
+        {"support code outside 1 to 6",
+         "2,0,3,3,200,10,10,7,床版,注記",
+         {"床版\r\n\r\n注記\r\n\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0"},
+         {"Lx", "Ax", "L = "}},
         {"code 0: no bars", "2,0,3,3,200,10,10,0,床版,", {"床版\r\n\r\n"}, {"配筋", "Lx"}},
     };
     for (const Case& c : cases) {

@@ -89,8 +89,9 @@ TEST(SlabPanels, ThreeEdgesSquareAndEitherOrder) {
 
     // Two edges fixed, 3 x 4.5 m, λ 1.5: 0.1040 -> 0.104 * 10 * 9 = 9.360.
     SlabMoments two;
-    EXPECT_NE(SlabTwoFixed(4.5f, 3, 10, two).find("二辺固定二辺支持版　　　λ = 4.500 / 3.000 = 1.500"),
-              std::string::npos);
+    EXPECT_NE(
+        SlabTwoFixed(4.5f, 3, 10, two).find("二辺固定二辺支持版　　　λ = 4.500 / 3.000 = 1.500"),
+        std::string::npos);
     EXPECT_FLOAT_EQ(two.mx1, 9.36f);
 }
 
