@@ -177,6 +177,8 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                     p.OutPutBox(0, p.CurrentY() + 10,
                                 "基礎反力表  柱別布巾とフーチングの計算 " + twoBreaks);
                     p.OutPutBox(10, p.CurrentY(), legend);
+                    // A table that cannot be made leaves no older one behind.
+                    NunoTableClear();
                     text = NunoWidthTable(lfe_, sfe_) + twoBreaks;
                     nunoTableStamp_ = NunoTableStamp();
                     if ((kisoSyubetu_ == 1 || kisoSyubetu_ == 3) && OptionNunoCount() > 0) {
