@@ -49,6 +49,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmcolm.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
 #include "members/vqtaruki.h"
@@ -1608,6 +1609,20 @@ protected:
         EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
     }
 
+    void ColumnStep(const std::string& project) {
+        user().ExpectDialog<FrmColm>("the column dialog", [&](FrmColm& f) {
+            for (int r = 0; r < f.lstView->topLevelItemCount(); ++r)
+                std::cerr << f.lstView->topLevelItem(r)->text(0).toStdString() << " | "
+                          << f.lstView->topLevelItem(r)->text(1).toStdString() << " | "
+                          << f.lstView->topLevelItem(r)->text(2).toStdString() << "\n";
+            std::cerr << "lblNG " << f.lblNG->text().toStdString() << "\n";
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "柱の算定(元に戻す)");
+    }
+
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
     // the dialog's close is one command to undo. The joists likewise with
@@ -1855,6 +1870,7 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         SillStep();
         FoundationStep();
+        ColumnStep(project);
         AxialForcePreviews();
         FramingElevationsPreviewed();
         RaftersAndJoists();
