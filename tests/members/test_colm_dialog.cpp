@@ -13,12 +13,14 @@
 #include <QTreeWidget>
 
 #include "../document/chain_fixture.h"
+#include "chapter_capture.h"
 #include "members/forms/frmcolm.h"
 #include "platform/msgbox.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "members/colm_dialog.h"
 #include "members/vqcolm.h"
+#include "platform/print_document.h"
 
 namespace zel::test {
 namespace {
@@ -248,6 +250,74 @@ TEST_F(ColmDialogTest, DialogChangesOneColumn) {
     EXPECT_EQ(C().RegColmData(3, 1, 4), 120.0);
     EXPECT_EQ(f->lstView->topLevelItem(11)->text(1), QString("NG:個別検討済み"));
     f->close();
+}
+
+// The page items of the standard check from its first note up to the
+// individual checks, as text: kind, place and colour of each, the y of the
+// first page less that of the note. Header and footer, outside the margins
+// the capture sets (top 15 mm, bottom 12 mm of 297), are left out.
+std::vector<std::string> ChapterItems(const ChapterCapture& cap) {
+    std::vector<std::string> out;
+    float lift = -1;
+    const auto inBody = [](float y) { return y >= 15.0f && y <= 297.0f - 12.0f; };
+    const auto& pages = cap.out->delivered.at(0).doc.pages;
+    for (size_t n = 0; n < pages.size(); ++n)
+        for (const PrintItem& item : pages[n].items) {
+            const auto* t = std::get_if<PrintTextItem>(&item);
+            if (t && t->text == "個別断面算定") return out;
+            if (lift < 0 && t && t->text.starts_with("標準材料・断面で")) lift = t->y;
+            if (lift < 0) continue;
+            const float dy = n == 0 ? lift : 0.0f;
+            char buf[96];
+            if (t && inBody(t->y)) {
+                std::snprintf(buf, sizeof buf, "%zu T %.2f %.2f %06x ", n, t->x, t->y - dy,
+                              static_cast<unsigned>(t->color));
+                out.push_back(buf + t->text);
+            } else if (const auto* l = std::get_if<PrintLineItem>(&item);
+                       l && inBody(l->y1) && inBody(l->y2)) {
+                std::snprintf(buf, sizeof buf, "%zu L %.2f %.2f %.2f %.2f %06x", n, l->x1,
+                              l->y1 - dy, l->x2, l->y2 - dy, static_cast<unsigned>(l->color));
+                out.push_back(buf);
+            }
+        }
+    return out;
+}
+
+// What the dialog's preview shows of the standard check is what the
+// report's chapter prints: the same items in the same places and colours
+// below the heading, which differs (the dialog's own "柱の設計" and
+// "標準検討", the report's row title). A failing column makes red lines.
+TEST_F(ColmDialogTest, PreviewShowsTheReportChapter) {
+    House(25000);
+    std::vector<std::string> preview, report;
+    {
+        ChapterCapture cap;
+        auto* f = new FrmColm(nullptr, &C());
+        f->show();
+        QTest::mouseClick(f->cmdPreview, Qt::LeftButton);
+        if (cap.out->delivered.empty()) cap.engine->EndDoc();
+        f->close();
+        ASSERT_FALSE(cap.out->delivered.empty());
+        const std::string texts = cap.Texts(0);
+        EXPECT_LT(texts.find("柱の設計\n"), texts.find("標準検討\n")) << texts;
+        preview = ChapterItems(cap);
+    }
+    {
+        ChapterCapture cap;
+        ASSERT_EQ(ChapterJobOpen(-1, 0, "report"), 0);
+        int16_t start = 1;
+        EXPECT_GT(C().PrintOut(start, 0, 1, "　　　(1) 標準検討", 1), 0);
+        cap.engine->EndDoc();
+        EXPECT_LT(cap.Texts(0).find("(1) 標準検討\n"), cap.Texts(0).find("標準材料・断面で"));
+        report = ChapterItems(cap);
+    }
+    ASSERT_GT(report.size(), 50u);
+    EXPECT_EQ(preview.size(), report.size());
+    for (size_t i = 0; i < std::min(preview.size(), report.size()); ++i)
+        ASSERT_EQ(preview[i], report[i]) << i;
+    bool red = false;
+    for (const std::string& item : report) red = red || item.find(" 0000ff ") != std::string::npos;
+    EXPECT_TRUE(red);
 }
 
 }  // namespace
