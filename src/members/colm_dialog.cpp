@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "common/numrules.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 
 namespace zel {
 
@@ -167,6 +170,40 @@ int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
     if (slot == 0) return 0;
     colm.NGdataDel(slot);
     return column;
+}
+
+void StoreyBeamSpeciesSet(VQBeam* beam, int16_t storey, int16_t species, int16_t firstStorey,
+                          const std::string& speciesName, std::vector<std::string>& sillRows) {
+    if (beam) beam->KaiMaterial(storey, species);
+    if (storey > firstStorey) {
+        for (int kind : {kind::kGird, kind::kCgrd}) {
+            const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+            if (!a.HasLevel(storey)) continue;
+            for (int32_t i = 1; i <= a.Capacity() && !IsEmptySlot(a.At(storey, i).x1); ++i) {
+                MemberRec m = a.At(storey, i);
+                if (m.p1 == species) continue;
+                m.p1 = species;
+                MemberSet(kind, storey, i, m);
+            }
+        }
+        return;
+    }
+    for (std::string& row : sillRows) {
+        if (row.empty()) continue;
+        std::vector<std::string> f;
+        size_t at = 0;
+        for (;;) {
+            const size_t comma = row.find(',', at);
+            f.push_back(row.substr(at, comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        if (f.size() < 7) f.resize(7);
+        f[5] = std::to_string(species);
+        f[6] = speciesName;
+        row = f[0];
+        for (size_t i = 1; i < f.size(); ++i) row += "," + f[i];
+    }
 }
 
 }  // namespace zel

@@ -9,6 +9,7 @@
 
 namespace zel {
 
+class VQBeam;
 class VQColm;
 
 // The judgement text of a storey in the standard-check list.
@@ -47,5 +48,12 @@ struct StoreyStandard {
 };
 int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
                               const StoreyStandard& standard);
+
+// The species of the members the columns of a storey stand on, passed on:
+// the beams' standard species of the level; above the first timber storey
+// every beam and cantilever of the level, on it every row of the sill check
+// (species number and name in its sixth and seventh field).
+void StoreyBeamSpeciesSet(VQBeam* beam, int16_t storey, int16_t species, int16_t firstStorey,
+                          const std::string& speciesName, std::vector<std::string>& sillRows);
 
 }  // namespace zel

@@ -19,6 +19,9 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "members/colm_dialog.h"
+#include "members/vqbeam.h"
+#include "model/wooddata.h"
+#include "document/vqdezedado.h"
 #include "members/vqcolm.h"
 #include "platform/print_document.h"
 
@@ -249,6 +252,87 @@ TEST_F(ColmDialogTest, DialogChangesOneColumn) {
     EXPECT_EQ(f->lstViewColm->topLevelItem(3)->text(1), QString("120"));
     EXPECT_EQ(C().RegColmData(3, 1, 4), 120.0);
     EXPECT_EQ(f->lstView->topLevelItem(11)->text(1), QString("NG:個別検討済み"));
+    f->close();
+}
+
+// The species under the columns of a storey goes to the beams' standard
+// of the level and to every beam and cantilever on it; on the first timber
+// storey to the sill rows instead, field by field.
+TEST_F(ColmDialogTest, StoreyBeamSpeciesGoesToTheBeamsOrTheSillRows) {
+    House();
+    Put(kind::kCgrd, 2, {Rec(5, 1, 6, 1)});
+    std::vector<std::string> rows = {"", "標準土台 中間部,0,0,105,105,3,べいまつ",
+                                     "隅柱下,120,0,105,105,3,べいまつ"};
+    const std::vector<std::string> before = rows;
+    StoreyBeamSpeciesSet(doc->VQGird(), 2, 2, 1, "ひのき", rows);
+    EXPECT_EQ(rows, before);
+    EXPECT_EQ(doc->VQGird()->KaiMaterial(2), 2);
+    EXPECT_EQ(C().GirdKaiMaterial(2), 2);
+    for (int32_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(gMembers.plain[kind::kGird].At(2, i).p1, 2.0f) << i;
+        EXPECT_NE(gMembers.plain[kind::kGird].At(3, i).p1, 2.0f) << i;
+    }
+    EXPECT_EQ(gMembers.plain[kind::kCgrd].At(2, 1).p1, 2.0f);
+
+    StoreyBeamSpeciesSet(doc->VQGird(), 1, 2, 1, "ひのき", rows);
+    EXPECT_EQ(rows[1], "標準土台 中間部,0,0,105,105,2,ひのき");
+    EXPECT_EQ(rows[2], "隅柱下,120,0,105,105,2,ひのき");
+}
+
+// The storey-wide change of the first storey with a sill species other
+// than the sill rows' asks first: No leaves everything as it was and the
+// list shows the stored species again; Yes passes it to the sill rows.
+// Above, a beam species other than the storey's goes to its beams.
+TEST_F(ColmDialogTest, StoreyWideChangeAsksAboutTheSillSpecies) {
+    House();
+    // The dialog reaches the sill rows through the open project.
+    VQdezeDado* d = doc.get();
+    DocumentSet(std::move(doc));
+    struct Closed {
+        ~Closed() { DocumentSet(nullptr); }
+    } closed;
+    d->DodaiAddDataInit();
+    ASSERT_EQ(d->DodaiAddDataJyusyuIndex(1), 3);
+    const std::string row1 = d->GetDodaiAddData(1);
+    auto* box = dynamic_cast<ScriptedMessages*>(&Platform::Messages());
+    ASSERT_NE(box, nullptr);
+    auto* f = new FrmColm(nullptr, d->VQColm());
+    f->show();
+    ASSERT_EQ(f->cmbKai[0]->currentIndex(), 0);
+    ASSERT_EQ(f->cmbMaterial[2]->currentIndex(), 2);
+
+    f->cmbMaterial[2]->setCurrentIndex(1);
+    box->QueueAnswer(kResNo);
+    QTest::mouseClick(f->cmdKaiBDChange, Qt::LeftButton);
+    ASSERT_FALSE(box->asked().empty());
+    EXPECT_EQ(box->asked().back().title, "土台の標準樹種-変更");
+    EXPECT_EQ(box->asked().back().text,
+              "土台の標準樹種と異なります。\r\n土台の再計算をしてください。\r\n\r\n変更しますか");
+    EXPECT_EQ(f->cmbMaterial[2]->currentIndex(), 2);
+    EXPECT_EQ(d->GetDodaiAddData(1), row1);
+    EXPECT_EQ(d->VQColm()->DodaiMaterial(), "べいまつ");
+    EXPECT_EQ(d->VQColm()->GirdKaiMaterial(1), 3);
+
+    f->cmbMaterial[2]->setCurrentIndex(1);
+    box->QueueAnswer(kResYes);
+    QTest::mouseClick(f->cmdKaiBDChange, Qt::LeftButton);
+    EXPECT_EQ(d->DodaiAddDataJyusyuIndex(1), 2);
+    EXPECT_NE(d->GetDodaiAddData(1).find(",2,ひのき"), std::string::npos)
+        << d->GetDodaiAddData(1);
+    EXPECT_EQ(d->VQColm()->DodaiMaterial(), "ひのき");
+    EXPECT_EQ(d->VQColm()->GirdKaiMaterial(1), 2);
+
+    f->cmbKai[0]->setCurrentIndex(1);
+    f->cmbKai0_Click();
+    f->cmbMaterial[1]->setCurrentIndex(0);
+    box->QueueAnswer(kResYes);
+    const size_t asked = box->asked().size();
+    QTest::mouseClick(f->cmdKaiBDChange, Qt::LeftButton);
+    ASSERT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(box->asked().back().title, "梁の標準樹種-変更");
+    EXPECT_EQ(gMembers.plain[kind::kGird].At(2, 1).p1, 1.0f);
+    EXPECT_EQ(d->VQGird()->KaiMaterial(2), 1);
+    EXPECT_EQ(d->VQColm()->GirdKaiMaterial(2), 1);
     f->close();
 }
 

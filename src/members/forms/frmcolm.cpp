@@ -534,9 +534,20 @@ void FrmColm::cmdKaiBDChange_Click() {
         MsgBox("柱断面または　ほぞ寸法が不適当です。", kCritical, kTitleChange);
         return;
     }
+    VQdezeDado* doc = Document();
     if (k == first_) {
-        colm_->DodaiMaterial(FromQ(bearing->currentText()).substr(
-            FromQ(bearing->currentText()).find(" : ") + 3));
+        // The sill rows carry the sill's species of their own.
+        if (s != (doc ? doc->DodaiAddDataJyusyuIndex(1) : s)) {
+            const std::string q = std::string("土台の標準樹種と異なります。") + kCrLf +
+                                  "土台の再計算をしてください。" + kCrLf + kCrLf + "変更しますか";
+            if (MsgBox(q, kYesNo + kQuestion, "土台の標準樹種-変更") != kResYes) {
+                VQ_Wood* w = Woods();
+                SpeciesSelect(cmbMaterial[2], w ? w->NameIndex(colm_->DodaiMaterial()) : 0);
+                return;
+            }
+        }
+        StoreyBeamSpeciesSet(k, s);
+        colm_->DodaiMaterial(FromQ(bearing->currentText()));
     } else if (s != colm_->GirdKaiMaterial(k)) {
         const std::string q = std::to_string(k) + "階梁の標準樹種と異なります。" + kCrLf +
                               "梁の再計算をしてください。" + kCrLf + kCrLf + "変更しますか";
@@ -544,6 +555,7 @@ void FrmColm::cmdKaiBDChange_Click() {
             SpeciesSelect(cmbMaterial[1], colm_->GirdKaiMaterial(k));
             return;
         }
+        StoreyBeamSpeciesSet(k, s);
     }
     StoreyWideChange(*colm_, k, B, b, d, c, s, MemberCount(1, k));
     colmMaterial_[k] = c;
@@ -553,6 +565,18 @@ void FrmColm::cmdKaiBDChange_Click() {
     StandardListRefresh(k);
     CheckListFillShow();
     if (VQdezeDado* doc = Document()) doc->AllClassModify(1);
+}
+
+void FrmColm::StoreyBeamSpeciesSet(int16_t storey, int16_t species) {
+    VQdezeDado* doc = Document();
+    VQ_Wood* w = Woods();
+    std::vector<std::string> rows;
+    const bool sill = storey == first_ && doc && doc->DodaiAddDataList(rows, false) > 0;
+    zel::StoreyBeamSpeciesSet(doc ? doc->VQGird() : nullptr, storey, species, first_,
+                              w ? w->WoodName(species) : std::string(), rows);
+    if (!sill) return;
+    for (size_t i = 1; i < rows.size(); ++i)
+        doc->DodaiAddData(rows[i], static_cast<int16_t>(i));
 }
 
 void FrmColm::cmdPreview_Click() {

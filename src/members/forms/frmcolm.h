@@ -97,6 +97,7 @@ private:
     void ColumnListShow(int16_t storey);
     void ColumnRowShow(QTreeWidgetItem* row, int16_t storey, int32_t column);
     void SpeciesSelect(QComboBox* list, int16_t species);
+    void StoreyBeamSpeciesSet(int16_t storey, int16_t species);
     void Finish();
 
     VQColm* colm_ = nullptr;
