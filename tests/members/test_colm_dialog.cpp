@@ -336,6 +336,49 @@ TEST_F(ColmDialogTest, StoreyWideChangeAsksAboutTheSillSpecies) {
     f->close();
 }
 
+// Shift with a click on the delete button purges the registered list:
+// the registered columns that pass at the storey standard go, the failing
+// 1F No.4 stays, and the message counts both; nothing else is deleted by
+// the same click. With only passing columns registered the list is left
+// empty and nothing is said.
+TEST_F(ColmDialogTest, ShiftClickPurgesTheRegisteredList) {
+    for (const int32_t heavy : {25000, 5000}) {
+        SCOPED_TRACE(heavy);
+        House(heavy);
+        auto* box = dynamic_cast<ScriptedMessages*>(&Platform::Messages());
+        ASSERT_NE(box, nullptr);
+        auto* f = new FrmColm(nullptr, &C());
+        f->show();
+        f->SSTab1->setCurrentIndex(1);
+        f->lstViewColm->clearSelection();
+        f->lstViewColm->topLevelItem(0)->setSelected(true);
+        f->lstViewColm->topLevelItem(1)->setSelected(true);
+        QTest::mouseClick(f->cmdReg, Qt::LeftButton);
+        ASSERT_NE(C().NGIndex(1, 1), 0);
+        ASSERT_NE(C().NGIndex(1, 2), 0);
+        size_t asked = box->asked().size();
+        QTest::mouseClick(f->cmdNGdel, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(C().NGIndex(1, 1), 0);
+        EXPECT_EQ(C().NGIndex(1, 2), 0);
+        EXPECT_TRUE(f->lstViewColm->topLevelItem(0)->text(8).startsWith("OK("));
+        if (heavy == 5000) {
+            EXPECT_EQ(box->asked().size(), asked);
+            EXPECT_EQ(f->cmbNG->itemText(0), QString("登録なし"));
+        } else {
+            ASSERT_EQ(box->asked().size(), asked + 1);
+            EXPECT_EQ(box->asked().back().text,
+                      "1 ヶ はNGﾃﾞｰﾀです。\r\n個別検討ﾃﾞｰﾀを2 ｹ 削除しました。");
+            EXPECT_NE(C().NGIndex(1, 4), 0);
+            ASSERT_EQ(f->cmbNG->count(), 1);
+            QTest::mouseClick(f->cmdNGdel, Qt::LeftButton, Qt::ShiftModifier);
+            ASSERT_EQ(box->asked().size(), asked + 2);
+            EXPECT_EQ(box->asked().back().text, "1 ヶ はNGﾃﾞｰﾀです。すべてNGﾃﾞｰﾀです。");
+        }
+        f->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The page items of the standard check from its first note up to the
 // individual checks, as text: kind, place and colour of each, the y of the
 // first page less that of the note. Header and footer, outside the margins

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -255,6 +256,7 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
     connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
     connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
+    cmdNGdel->installEventFilter(this);
     connect(cmdReg, &QPushButton::clicked, this, [this] { cmdReg_Click(); });
     connect(cmdCPchange, &QPushButton::clicked, this, [this] { cmdCPchange_Click(); });
     connect(cmdClomNo, &QPushButton::clicked, this, [this] { cmdClomNo_Click(); });
@@ -610,8 +612,7 @@ void FrmColm::cmdCPchange_Click() {
     if (k < first_ || k > storeys_) return;
     QComboBox* bearing = k == first_ ? cmbMaterial[2] : cmbMaterial[1];
     if (chkStanderd->isChecked()) {
-        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
-                                      hozoD_[k]};
+        const StoreyStandard standard = StandardOf(k);
         for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
             if (!row->isSelected()) continue;
@@ -724,28 +725,47 @@ void FrmColm::cmdNGdel_Click() {
     const auto k = static_cast<int16_t>(key / 1000);
     const int32_t no = key % 1000;
     if (key <= 0 || k < first_ || k > storeys_ || no == 0) return;
-    const int32_t slot = colm_->NGIndex(k, no);
-    double status = slot ? colm_->RegColmData(10, k, no) : 0;
-    auto ng = static_cast<int32_t>(status);
-    if (status == 0 && ng == 0) {
-        status = colm_->ColmData(k, 10, no);
-        ng = static_cast<int32_t>(colm_->ColmData(k, 15, no));
+    switch (CheckEntryKind(*colm_, k, no)) {
+        case CheckEntry::kNG:
+            MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
+            return;
+        case CheckEntry::kRestore:
+            if (ColumnStandardRestore(*colm_, k, no, StandardOf(k)) != no) return;
+            CheckListFillShow();
+            if (cmbKai[1]->currentData().toInt() == k) ColumnListShow(k);
+            MsgBox("個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
+            return;
+        case CheckEntry::kNone:
+            CheckListFillShow();
+            return;
     }
-    if (slot != 0 && ng == 0) status = -1;
-    if (ng > 0) {
-        MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
-        return;
-    }
-    if (status < 0) {
-        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
-                                      hozoD_[k]};
-        if (ColumnStandardRestore(*colm_, k, no, standard) != no) return;
-        CheckListFillShow();
-        if (cmbKai[1]->currentData().toInt() == k) ColumnListShow(k);
-        MsgBox("個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
-        return;
-    }
+}
+
+StoreyStandard FrmColm::StandardOf(int16_t k) const {
+    return StoreyStandard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k], hozoD_[k]};
+}
+
+void FrmColm::CheckListPurge() {
+    if (!colm_) return;
+    const CheckListPurgeResult r = zel::CheckListPurge(
+        *colm_, first_, storeys_, [this](int16_t k) { return StandardOf(k); });
     CheckListFillShow();
+    const int k = cmbKai[1]->currentData().toInt();
+    if (k >= first_ && k <= storeys_) ColumnListShow(static_cast<int16_t>(k));
+    if (!r.message.empty()) MsgBox(r.message);
+}
+
+bool FrmColm::eventFilter(QObject* watched, QEvent* event) {
+    // Shift alone with a press on the delete button purges the whole list;
+    // the press goes no further, so no single entry is deleted as well.
+    if (watched == cmdNGdel && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::ShiftModifier) {
+            CheckListPurge();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmColm::cmdExit_Click() {

@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 namespace zel {
 
 class VQColm;
+struct StoreyStandard;
 
 class FrmColm : public QDialog {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     void cmdPreview_Click();
     void cmdStress_Click();
     void cmdNGdel_Click();
+    // The Shift press on the delete button.
+    void CheckListPurge();
     void cmdReg_Click();
     void cmdCPchange_Click();
     void cmdClomNo_Click();
@@ -89,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
@@ -97,6 +101,7 @@ private:
     void ColumnListShow(int16_t storey);
     void ColumnRowShow(QTreeWidgetItem* row, int16_t storey, int32_t column);
     void SpeciesSelect(QComboBox* list, int16_t species);
+    StoreyStandard StandardOf(int16_t storey) const;
     void StoreyBeamSpeciesSet(int16_t storey, int16_t species);
     void Finish();
 
