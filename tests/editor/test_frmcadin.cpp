@@ -376,9 +376,10 @@ TEST_F(FrmCadInTest, SillDesignOpensItsDialog) {
 
 // The column design item opens the column dialog modeless with the menus
 // off; its 終了 and Escape give the menus back under the undo entry
-// "柱の算定".
+// "柱の算定", and the preview of the column forces of the section checks.
 TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    EXPECT_FALSE(form->Core().ui.Menu("mnuPreview(11)").enabled);
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "end button");
         form->Core().CmdUndoClear();
@@ -400,6 +401,7 @@ TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
         EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱の算定(元に戻す)");
+        EXPECT_TRUE(form->Core().ui.Menu("mnuPreview(11)").enabled);
         delete guard.data();
     }
 }

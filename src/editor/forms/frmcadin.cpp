@@ -167,7 +167,11 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         if (index == 0) {
             // Modeless: the menus come back when the column dialog unloads.
             core_.MenuEnabled(0);
-            FrmColm::Show(this, [this] { core_.MemberDialogClosed(MemberDesignTitle(0)); });
+            FrmColm::Show(this, [this] {
+                core_.MemberDialogClosed(MemberDesignTitle(0));
+                // The column forces of the section checks are there to preview now.
+                core_.ui.MenuEnabled("mnuPreview(11)", true);
+            });
             return;
         }
         if (index == 7) {
