@@ -5,12 +5,14 @@
 // (25000 N against Na 24541.65 N).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <optional>
 
 #include "../document/chain_fixture.h"
 #include "chapter_capture.h"
@@ -379,6 +381,43 @@ TEST_F(ColmDialogTest, ShiftClickPurgesTheRegisteredList) {
     }
 }
 
+// The tab "個別検討" shows the storey of the standard values each time it
+// opens; with "行選択でNGメッセージ" ticked a click on a failing column's row
+// tells what fails, on a passing one nothing.
+TEST_F(ColmDialogTest, ColumnTabFollowsTheStoreyAndTellsTheFailures) {
+    House(25000);
+    auto* box = dynamic_cast<ScriptedMessages*>(&Platform::Messages());
+    ASSERT_NE(box, nullptr);
+    auto* f = new FrmColm(nullptr, &C());
+    f->show();
+    f->cmbKai[0]->setCurrentIndex(1);
+    f->cmbKai0_Click();
+    f->SSTab1->setCurrentIndex(1);
+    f->cmbKai[1]->setCurrentIndex(0);
+    f->SSTab1->setCurrentIndex(0);
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f->cmbKai[1]->currentText(), QString("2 F"));
+    f->cmbKai[0]->setCurrentIndex(0);
+    f->cmbKai0_Click();
+    ASSERT_EQ(f->cmbKai[1]->currentText(), QString("1 F"));
+
+    const auto click = [f](int row) {
+        emit f->lstViewColm->itemClicked(f->lstViewColm->topLevelItem(row), 0);
+    };
+    const size_t asked = box->asked().size();
+    click(3);
+    EXPECT_EQ(box->asked().size(), asked);
+    QTest::mouseClick(f->chkngmsg, Qt::LeftButton);
+    click(0);
+    EXPECT_EQ(box->asked().size(), asked);
+    click(3);
+    ASSERT_EQ(box->asked().size(), asked + 1);
+    EXPECT_EQ(box->asked().back().text, C().NGstring(1, 4));
+    EXPECT_TRUE(box->asked().back().text.starts_with("NG: \r\n長期N\r\n"))
+        << box->asked().back().text;
+    f->close();
+}
+
 // The page items of the standard check from its first note up to the
 // individual checks, as text: kind, place and colour of each, the y of the
 // first page less that of the note. Header and footer, outside the margins
@@ -421,7 +460,16 @@ TEST_F(ColmDialogTest, PreviewShowsTheReportChapter) {
         ChapterCapture cap;
         auto* f = new FrmColm(nullptr, &C());
         f->show();
+        // The pointer waits while the chapter is made.
+        std::optional<Qt::CursorShape> pointer;
+        JikuryokuOutHook = [&pointer](int16_t, int16_t startPage, intptr_t, const std::string&) {
+            if (const QCursor* c = QGuiApplication::overrideCursor()) pointer = c->shape();
+            return startPage;
+        };
         QTest::mouseClick(f->cmdPreview, Qt::LeftButton);
+        JikuryokuOutHook = {};
+        EXPECT_EQ(pointer, Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (cap.out->delivered.empty()) cap.engine->EndDoc();
         f->close();
         ASSERT_FALSE(cap.out->delivered.empty());

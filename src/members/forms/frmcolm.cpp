@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/numrules.h"
 #include "common/vqerror.h"
@@ -160,6 +161,9 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     auto* ir = new QHBoxLayout;
     ir->addWidget(cmbKai[1]);
     ir->addWidget(new QLabel(Q("階")));
+    chkngmsg = new QCheckBox(Q("行選択でNGメッセージ"));
+    chkngmsg->setObjectName("chkngmsg");
+    ir->addWidget(chkngmsg);
     lblJudge = new QLabel;
     ir->addWidget(lblJudge, 1);
     il->addLayout(ir);
@@ -255,6 +259,9 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     connect(cmdKaiBDChange, &QPushButton::clicked, this, [this] { cmdKaiBDChange_Click(); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
     connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
+    connect(lstViewColm, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row) { lstViewColm_Click(row); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
     connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
     cmdNGdel->installEventFilter(this);
     connect(cmdReg, &QPushButton::clicked, this, [this] { cmdReg_Click(); });
@@ -584,25 +591,32 @@ void FrmColm::StoreyBeamSpeciesSet(int16_t storey, int16_t species) {
 void FrmColm::cmdPreview_Click() {
     if (!colm_ || colm_->Calc(1, 0) == 0) return;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText(Q("計算中．．．"));
-    lblMsg->repaint();
-    colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
-    colm_->NGDataSort();
-    int16_t page = -1;
-    const auto window = reinterpret_cast<intptr_t>(this);
-    const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
-    int16_t next = p;
-    if (p > 0) colm_->PrintOutA(next, window, 0, nullptr, "");
+    {
+        const BusyCursor wait;
+        busy_ = true;
+        lblMsg->setText(Q("計算中．．．"));
+        lblMsg->repaint();
+        colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
+        colm_->NGDataSort();
+        int16_t page = -1;
+        const auto window = reinterpret_cast<intptr_t>(this);
+        const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
+        int16_t next = p;
+        if (p > 0) colm_->PrintOutA(next, window, 0, nullptr, "");
+    }
     ErrJobEnd();
     busy_ = false;
     lblMsg->clear();
+    lblMsg->repaint();
 }
 
 void FrmColm::cmdStress_Click() {
     ErrJobStart();
-    int16_t page = -1;
-    pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    {
+        const BusyCursor wait;
+        int16_t page = -1;
+        pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    }
     ErrJobEnd();
 }
 
@@ -682,17 +696,23 @@ void FrmColm::cmdCPchange_Click() {
 
 void FrmColm::cmdClomNo_Click() {
     if (!colm_) return;
+    std::optional<BusyCursor> wait(std::in_place);
     ErrJobStart();
+    const auto end = [&wait] {
+        wait.reset();
+        ErrJobEnd();
+    };
     if (chkallreg->isChecked()) {
         int16_t page = -1;
         colm_->PrintOutA(page, reinterpret_cast<intptr_t>(this), 0, nullptr, "");
-        ErrJobEnd();
+        end();
         return;
     }
     const auto k = static_cast<int16_t>(cmbKai[1]->currentData().toInt());
     if (cmbKai[1]->currentIndex() < 0 || k < first_ || k > storeys_) {
+        wait.reset();
         MsgBox("階が不適当です。", kCritical, "柱個別検討");
-        ErrJobEnd();
+        end();
         return;
     }
     std::vector<VQColm::NGRecord> records;
@@ -710,13 +730,29 @@ void FrmColm::cmdClomNo_Click() {
         row->setSelected(false);
     }
     if (records.empty()) {
+        wait.reset();
         MsgBox("個別算定する柱を選択ください。", kInformation,
                "個別算定   <Shift>連続選択　<Ctrl>任意選択");
-        ErrJobEnd();
+        end();
         return;
     }
     colm_->PrintOutOneA(records, -1);
-    ErrJobEnd();
+    end();
+}
+
+void FrmColm::lstViewColm_Click(QTreeWidgetItem* row) {
+    if (!colm_ || !row || !chkngmsg->isChecked()) return;
+    const int k = cmbKai[1]->currentData().toInt();
+    if (cmbKai[1]->currentIndex() < 0 || k < first_ || k > storeys_) return;
+    const std::string t = colm_->NGstring(static_cast<int16_t>(k), row->text(0).toInt());
+    if (!t.empty()) MsgBox(t);
+}
+
+void FrmColm::SSTab1_Click(int tab) {
+    // The column list follows the storey of the standard values.
+    if (tab != 1) return;
+    cmbKai[1]->setCurrentIndex(-1);
+    cmbKai[1]->setCurrentIndex(cmbKai[0]->currentIndex());
 }
 
 void FrmColm::cmdNGdel_Click() {

@@ -46,6 +46,8 @@ public:
     void cmdCPchange_Click();
     void cmdClomNo_Click();
     void cmdExit_Click();
+    void lstViewColm_Click(QTreeWidgetItem* row);
+    void SSTab1_Click(int tab);
     void StandardListRefresh(int16_t storey);
     void JudgeRowShow();
     void CheckListFillShow();
@@ -71,6 +73,7 @@ public:
     QLabel* lblNG = nullptr;
     QPushButton* cmdPreview = nullptr;
     QTreeWidget* lstViewColm = nullptr;
+    QCheckBox* chkngmsg = nullptr;
     QLabel* lblJudge = nullptr;
     QComboBox* cmbNG = nullptr;
     QPushButton* cmdNGdel = nullptr;
