@@ -4,11 +4,13 @@
 // (tenon 30 x 90) with light loads; a heavy one on 1F No.4 fails
 // (25000 N against Na 24541.65 N).
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -20,6 +22,8 @@
 #include "platform/msgbox.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
+#include "common/answer_window.h"
+#include "common/qt/vqmylib_widgets.h"
 #include "members/colm_dialog.h"
 #include "members/vqbeam.h"
 #include "model/wooddata.h"
@@ -415,6 +419,62 @@ TEST_F(ColmDialogTest, ColumnTabFollowsTheStoreyAndTellsTheFailures) {
     EXPECT_EQ(box->asked().back().text, C().NGstring(1, 4));
     EXPECT_TRUE(box->asked().back().text.starts_with("NG: \r\n長期N\r\n"))
         << box->asked().back().text;
+    f->close();
+}
+
+// A tenon box left with a text that is no number keeps the focus and says
+// so; 終了 leaves without the check. The message line shows the text of the
+// control under the mouse, some of them not while the preview is made.
+TEST_F(ColmDialogTest, NumbersOnlyOnLeavingAndHoverTexts) {
+    House();
+    std::vector<std::string> held;
+    VQmyLib::MsgLabelHold() = [&held](QLabel* label) { held.push_back(FromQ(label->text())); };
+    auto* f = new FrmColm(nullptr, &C());
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->hozoBD[0]->setFocus();
+    f->hozoBD[0]->selectAll();
+    QTest::keyClicks(f->hozoBD[0], "3x");
+    f->hozoBD[1]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(held, std::vector<std::string>{"数値で入力してください。"});
+    EXPECT_EQ(QApplication::focusWidget(), f->hozoBD[0]);
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f->ColmB, &enter);
+    EXPECT_EQ(FromQ(f->lblMsg->text()), "柱寸法（巾） mm");
+    QApplication::sendEvent(f->chkngmsg, &enter);
+    EXPECT_EQ(FromQ(f->lblMsg->text()), "NGの種別をメッセージしません");
+    f->chkngmsg->setChecked(true);
+    QApplication::sendEvent(f->chkngmsg, &enter);
+    EXPECT_EQ(FromQ(f->lblMsg->text()), "NGの種別をメッセージします");
+    QApplication::sendEvent(f->SSTab1, &enter);
+    EXPECT_EQ(FromQ(f->lblMsg->text()), "");
+
+    held.clear();
+    QPointer<FrmColm> guard(f);
+    QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(held.empty());
+    EXPECT_FALSE(guard && guard->isVisible());
+    VQmyLib::MsgLabelHold() = nullptr;
+}
+
+// What the opening checks find is shown in the answer window titled
+// "柱標準検討": here a registered column with no species of its own.
+TEST_F(ColmDialogTest, OpeningShowsWhatTheChecksFound) {
+    House();
+    VQColm::NGRecord r{};
+    for (int16_t v = 1; v <= 26; ++v) r[static_cast<size_t>(v - 1)] = C().ColmData(2, v, 3);
+    r[4] = 0;
+    C().NGdata(r, 2, 3);
+    auto& answers = dynamic_cast<RecordingAnswerWindow&>(Answers());
+    answers.shown.clear();
+    auto* f = new FrmColm(nullptr, &C());
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.shown[0].caption, "柱標準検討");
+    EXPECT_NE(answers.shown[0].text.find("2F No.3  柱樹種の指定エラー"), std::string::npos)
+        << answers.shown[0].text;
     f->close();
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "common/numrules.h"
+#include "common/qt/vqmylib_widgets.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
@@ -24,7 +25,9 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "platform/qt/boxchecks.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/listops.h"
 #include "platform/qt/qt_platform.h"
 #include "report/pending_report.h"
 
@@ -275,8 +278,78 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
             if (on) chkStanderd->setChecked(false);
         });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // Closing checks no box: the button takes no focus from one.
+    cmdExit->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* box : {hozoBD[0], hozoBD[1], GerdFm, DodaiFm})
+        LeaveCheckInstall(box, [this, box] {
+            const std::string text = FromQ(box->text());
+            if (closing_ || text.empty() || IsNumeric(text)) return true;
+            VQmyLib::MsgLabelShow("数値で入力してください。", lblMsg, true);
+            return false;
+        });
+    for (QTreeWidget* list : {lstView, lstViewColm}) list->installEventFilter(this);
+    HoversSet();
 
     FormLoad();
+}
+
+void FrmColm::HoverSet(QWidget* w, const std::string& text, bool whenBusy) {
+    HoverSet(w, [text] { return text; }, whenBusy);
+}
+
+void FrmColm::HoverSet(QWidget* w, std::function<std::string()> text, bool whenBusy) {
+    hover_.push_back({w, std::move(text), whenBusy});
+    w->installEventFilter(this);
+}
+
+void FrmColm::HoversSet() {
+    setMouseTracking(true);
+    HoverSet(SSTab1, std::string(), true);
+    HoverSet(cmbMaterial[0], "柱の使用材料を選択してください。", false);
+    HoverSet(cmbMaterial[1], "梁の使用材料を選択してください。「梁の設計」の樹種は変更しません。", false);
+    HoverSet(cmbMaterial[2], "土台の使用材料を選択してください。「土台の設計」の樹種は変更しません。",
+             false);
+    HoverSet(ColmB, "柱寸法（巾） mm", false);
+    HoverSet(ColmD, "柱寸法（背） mm", false);
+    HoverSet(ColmA, "柱の断面積 cm^2", false);
+    HoverSet(ColmZ, "柱の断面係数　cm^3", false);
+    HoverSet(ColmFc, "圧縮に対する長期許容応力度。(  N/c㎡ )", false);
+    HoverSet(ColmFb, "曲げに対する長期許容応力度。(  N/c㎡ )", false);
+    HoverSet(ColmFs, "せん断に対する長期許容応力度。 (  N/c㎡ )", false);
+    HoverSet(GerdFm, std::string("梁のめりこみに対する長期許容応力度。(  N/c㎡ )") + kCrLf +
+                         "変更はﾃﾞｰﾀﾍﾞｰｽでしてください。",
+             false);
+    HoverSet(DodaiFm, std::string("土台のめりこみに対する長期許容応力度。(  N/c㎡ )") + kCrLf +
+                          "変更はﾃﾞｰﾀﾍﾞｰｽでしてください。",
+             false);
+    HoverSet(hozoBD[0], "ほぞ寸法（巾）を mm単位で入力してください。", false);
+    HoverSet(hozoBD[1], "ほぞ寸法（高さ）を mm単位で入力してください。", false);
+    HoverSet(cmdPreview, "検討結果を印刷プレビュー表示します。", false);
+    HoverSet(cmdExit, "終了します。", false);
+    HoverSet(cmdKaiBDChange,
+             "個別検討登録をすべて削除して、柱寸法、ほぞ寸法を階別に一括変更、再計算します", true);
+    HoverSet(cmdCPchange, "ﾁｪｯｸの付いた項目を変更設定します。", true);
+    HoverSet(cmdClomNo,
+             std::string("表の選択された柱の個別算定(複数可)を行います。") + kCrLf +
+                 "全登録のとき、登録データのプレビュー",
+             true);
+    HoverSet(cmdNGdel,
+             "個別検討ﾘｽﾄの選択された柱を削除します。　Shiftｷｰを押しながらｸﾘｯｸでOKのﾃﾞｰﾀをすべて"
+             "削除します。",
+             true);
+    HoverSet(chkStanderd, "他の変更条件を無視します", true);
+    HoverSet(
+        chkngmsg,
+        [this] {
+            return std::string(chkngmsg->isChecked() ? "NGの種別をメッセージします"
+                                                     : "NGの種別をメッセージしません");
+        },
+        true);
+}
+
+void FrmColm::mouseMoveEvent(QMouseEvent* event) {
+    if (!busy_) lblMsg->clear();
+    QDialog::mouseMoveEvent(event);
 }
 
 FrmColm::~FrmColm() { Finish(); }
@@ -285,6 +358,7 @@ FrmColm* FrmColm::Show(QWidget* owner, std::function<void()> closed) {
     auto* d = new FrmColm(owner);
     d->closed = std::move(closed);
     FitOnScreen(d, d->sizeHint().expandedTo(QSize(760, 620)), owner);
+    d->setFixedSize(d->size());
     d->show();
     return d;
 }
@@ -362,6 +436,7 @@ void FrmColm::FormLoad() {
     }
     StoreyValuesLoad(0);
     ErrJobStart();
+    if (ErrCollector()) ErrCollector()->SetCaption("柱標準検討");
     colm_->CalcAll(0);
     StandardListRefresh(0);
     colm_->StarderdCalc(0);
@@ -792,6 +867,15 @@ void FrmColm::CheckListPurge() {
 }
 
 bool FrmColm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        for (const Hover& h : hover_)
+            if (h.widget == watched && (h.whenBusy || !busy_)) lblMsg->setText(Q(h.text()));
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // The chosen rows stay in view while another control has the focus.
+        if (watched == lstView || watched == lstViewColm)
+            ListViewSelKeep(static_cast<QTreeWidget*>(watched));
+    }
     // Shift alone with a press on the delete button purges the whole list;
     // the press goes no further, so no single entry is deleted as well.
     if (watched == cmdNGdel && event->type() == QEvent::MouseButtonPress) {
@@ -816,6 +900,7 @@ void FrmColm::cmdExit_Click() {
 }
 
 void FrmColm::closeEvent(QCloseEvent* event) {
+    closing_ = true;
     Finish();
     QDialog::closeEvent(event);
 }

@@ -95,6 +95,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
@@ -107,6 +108,18 @@ private:
     StoreyStandard StandardOf(int16_t storey) const;
     void StoreyBeamSpeciesSet(int16_t storey, int16_t species);
     void Finish();
+    // Texts of the message line while the mouse is over a control; most
+    // are not shown while the preview is made.
+    void HoversSet();
+    void HoverSet(QWidget* w, const std::string& text, bool whenBusy);
+    void HoverSet(QWidget* w, std::function<std::string()> text, bool whenBusy);
+    struct Hover {
+        QObject* widget;
+        std::function<std::string()> text;
+        bool whenBusy;
+    };
+    std::vector<Hover> hover_;
+    bool closing_ = false;
 
     VQColm* colm_ = nullptr;
     int16_t first_ = 1;
