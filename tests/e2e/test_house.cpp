@@ -1639,6 +1639,8 @@ protected:
             EXPECT_NE(chapter->find("標準検討"), std::string::npos) << *chapter;
             EXPECT_NE(chapter->find("1F : 標準樹種 すぎ"), std::string::npos) << *chapter;
             EXPECT_NE(chapter->find("2F : 標準樹種 すぎ"), std::string::npos) << *chapter;
+            for (const char* section : {"i) 長期荷重 ( G + P )", "iii) 短期曲げを受ける柱"})
+                EXPECT_NE(chapter->find(section), std::string::npos) << section << "\n" << *chapter;
             EXPECT_NE(chapter->find("個別断面算定"), std::string::npos) << *chapter;
 
             // A passing column of storey 1, registered as it stands.
