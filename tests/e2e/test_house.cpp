@@ -49,6 +49,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmcolm.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
 #include "members/vqtaruki.h"
@@ -1622,6 +1623,77 @@ protected:
         EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
     }
 
+    // The column design of the calculated house. The storey values show the
+    // wind widths of the walls, 1.82 m on storey 1 and 2.73 m on storey 2;
+    // storey 1 fails at its corner columns (the crossed braces of both
+    // storeys press on them), so the chapter's previews come after the
+    // answer window with the failing checks. One passing column of storey 1
+    // is registered and printed on its own; the close is one command to
+    // undo. Opened once more and closed, the dialog leaves the saved
+    // project as it was.
+    void ColumnStep(const std::string& project) {
+        user().ExpectDialog<FrmColm>("the column dialog", [&](FrmColm& f) {
+            EXPECT_EQ(f.windowTitle(), QString(" 柱断面算定"));
+            const auto cell = [&f](int row, int storey) {
+                return f.lstView->topLevelItem(row)->text(storey).toStdString();
+            };
+            EXPECT_EQ(cell(7, 0), "負担巾 (m)");
+            EXPECT_EQ(cell(7, 1), "1.82");
+            EXPECT_EQ(cell(7, 2), "2.73");
+            EXPECT_EQ(cell(11, 0), "判定");
+            EXPECT_TRUE(cell(11, 1).starts_with("NG: /短期NX /短期NY /")) << cell(11, 1);
+            EXPECT_EQ(f.lblNG->text(), QString("NG があります。個別検討してください。"));
+            user().Shot("column dialog");
+
+            const auto chapter = ExpectPreviewText("the column chapter", "column chapter");
+            User::Click(f.cmdPreview);
+            const std::string found = ChecksRead("column checks");
+            EXPECT_NE(found.find("NG"), std::string::npos) << found;
+            EXPECT_NE(chapter->find("柱の設計"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("標準検討"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("1F : 標準樹種 すぎ"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("2F : 標準樹種 すぎ"), std::string::npos) << *chapter;
+            for (const char* section : {"i) 長期荷重 ( G + P )", "iii) 短期曲げを受ける柱"})
+                EXPECT_NE(chapter->find(section), std::string::npos) << section << "\n" << *chapter;
+            EXPECT_NE(chapter->find("個別断面算定"), std::string::npos) << *chapter;
+
+            // A passing column of storey 1, registered as it stands.
+            User::Tab(f.SSTab1, "個別検討");
+            ASSERT_EQ(f.cmbKai[1]->currentText(), QString("1 F"));
+            int row = -1;
+            for (int i = 0; i < f.lstViewColm->topLevelItemCount() && row < 0; ++i)
+                if (f.lstViewColm->topLevelItem(i)->text(8).startsWith("OK(")) row = i;
+            ASSERT_GE(row, 0);
+            const std::string no = f.lstViewColm->topLevelItem(row)->text(0).toStdString();
+            User::ClickRow(f.lstViewColm, row);
+            user().ExpectBox("1ヶ追加しました", QMessageBox::Ok);
+            User::Click(f.cmdReg);
+            EXPECT_TRUE(f.lstViewColm->topLevelItem(row)->text(8).startsWith("NGOK(0."))
+                << f.lstViewColm->topLevelItem(row)->text(8).toStdString();
+            EXPECT_NE(f.cmbNG->findText(QString::fromStdString(
+                          "1F  No." + std::string(3 - std::min<size_t>(3, no.size()), ' ') + no)),
+                      -1);
+            const auto one = ExpectPreviewText("the column's own check", "column check");
+            User::Click(f.cmdClomNo);
+            EXPECT_NE(one->find("[ 1F  No." + no + " ]"), std::string::npos) << *one;
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "柱の算定(元に戻す)");
+
+        SaveAs(project, true);
+        fs::copy_file(project, HomeFile("columns-save"), fs::copy_options::overwrite_existing);
+        user().ExpectDialog<FrmColm>("the column dialog again",
+                                     [](FrmColm& f) { User::Click(f.cmdExit); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        user().ScriptDone();
+        SaveAs(project, true);
+        EXPECT_TRUE(SameFile(HomeFile("columns-save"), project));
+        const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
+        EXPECT_NE(text.find("\r\nVQCOLMNG =1,1,105,105,"), std::string::npos);
+    }
+
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
     // the dialog's close is one command to undo. The joists likewise with
@@ -1908,6 +1980,7 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         SillStep();
         FoundationStep();
+        ColumnStep(project);
         AxialForcePreviews();
         FramingElevationsPreviewed();
         RaftersAndJoists();
@@ -1939,7 +2012,13 @@ TEST_F(EndToEndHouse, Type4) {
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));
         user().Button(Window(), "2階");
+        // The columns of storey 2 listed by the column design would change
+        // their numbers: the user lets their records go.
+        user().ExpectBox("追加・削除を行うと個別登録データがあり柱番号が変化しますので削除します。",
+                         QMessageBox::Yes);
         user().Button(Window(), "柱");
+        user().ScriptDone();
+        EXPECT_EQ(Document()->VQColm()->OptionOutCount(), 0);
         User::ClickAt(Window().picDraw, Grid(4, 6));
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
