@@ -331,6 +331,9 @@ public:
     // Print order: top level first, then by direction and position.
     void BendGirdSort();
 
+    // The project document the beams belong to; null for a free object.
+    ProjectData* Owner() const { return owner_; }
+
 private:
     struct GirdRecord {
         int16_t level = 0;
