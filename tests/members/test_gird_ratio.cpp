@@ -299,5 +299,170 @@ TEST_F(GirdRatioTest, LegendVariants) {
     EXPECT_FALSE(Has(l, "Z : 断面係数(cm^3)　　I"));
 }
 
+
+// The same list from a preview (a job of its own) and on a report's job
+// already open: the same page items.
+TEST_F(GirdRatioTest, PreviewAndReportGiveTheSamePages) {
+    Beam(4);
+    LineLoads(4, 1000, 1500, 500, 0);
+    std::vector<PrintDocument> docs;
+    for (int16_t first : {int16_t{-1}, int16_t{1}}) {
+        ChapterCapture cap;
+        if (first > 0) ASSERT_LE(ChapterJobOpen(-1, 0, "梁断面検定比"), 10);
+        int16_t start = first;
+        B().PrintStressList(start, 0, "梁断面検定比");
+        docs.push_back(Finish(cap));
+    }
+    ASSERT_EQ(docs[0].pages.size(), docs[1].pages.size());
+    EXPECT_EQ(docs[0].pages[0].items.size(), docs[1].pages[0].items.size());
+    std::string a, b;
+    for (size_t k = 0; k < 2; ++k)
+        for (const auto& i : docs[k].pages[0].items)
+            if (const auto* x = std::get_if<PrintTextItem>(&i))
+                (k == 0 ? a : b) += x->text + FormatNumber(x->x, "0.00") + FormatNumber(x->y, "0.00");
+    EXPECT_EQ(a, b);
+}
+
+// The individual beam chapter over two beams of level 2, (1,1)-(3,1) and
+// (1,5)-(3,5), each with a storey-2 column at mid-span.
+class GirdOptionTest : public GirdRatioTest {
+protected:
+    void SetUp() override {
+        GirdRatioTest::SetUp();
+        Put(kind::kColm, 1, {Rec(1, 1), Rec(3, 1), Rec(1, 5), Rec(3, 5)});
+        Put(kind::kGird, 2, {Rec(1, 1, 3, 1, 1, 120, 240), Rec(1, 5, 3, 5, 1, 120, 240)});
+        Put(kind::kColm, 2, {Rec(2, 1), Rec(2, 5)});
+        for (int16_t c : {int16_t{1}, int16_t{2}, int16_t{3}}) {
+            const int32_t w = c == 1 ? 1000 : c == 2 ? 1000 : 500;
+            WriteCase(c, {{20, Pt(1, 1), Pt(3, 1), w, 1.0f, 0, 2},
+                          {20, Pt(1, 5), Pt(3, 5), w, 1.0f, 0, 2}});
+        }
+        WriteCase(4, {});
+        C().ColmVNReSet();
+    }
+    std::string Label(int n) const {
+        const float y = n == 1 ? 1.0f : 5.0f;
+        return "2G" + std::to_string(n) + JikuLineName(1, y, 3, y);
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+// No registered beams: the two bearing-wall entries are printed under the
+// vertical heading and again with their column forces, and stay registered.
+TEST_F(GirdOptionTest, BearingWallEntriesBecomeRegisteredBeams) {
+    C().ColmVN(3, 2, 1, 1, 3000);
+    C().ColmVN(3, 2, 1, 2, 3000);
+    B().BendGirdAdd(1, 1, 3, 1, 2, 1);
+    B().BendGirdAdd(1, 5, 3, 5, 2, 2);
+    ChapterCapture cap;
+    const int16_t pages = B().GirdOptionOut(0, "　個別断面算定");
+    EXPECT_EQ(pages, cap.engine->pageCount());
+    EXPECT_EQ(cap.titles, std::vector<std::string>{"梁断面算定"});
+    ASSERT_FALSE(cap.engine->Mokuji().empty());
+    EXPECT_EQ(cap.engine->Mokuji().back().level, 1);
+    const std::string t = Texts(cap);
+    EXPECT_TRUE(Has(t, "記号\n"));
+    EXPECT_TRUE(Has(t, "             金物接合等とし全断面有効とする\n"));
+    const size_t vertical = t.find("鉛直荷重に対する検討\n");
+    const size_t horizontal = t.find("耐力壁による水平時柱軸力に対する検討\n");
+    ASSERT_NE(vertical, std::string::npos);
+    ASSERT_NE(horizontal, std::string::npos);
+    EXPECT_LT(vertical, horizontal);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(Count(t.substr(vertical, horizontal - vertical), Label(n) + "\n"), 1) << n;
+        EXPECT_EQ(Count(t.substr(horizontal), Label(n) + "\n"), 1) << n;
+    }
+    // Only the horizontal blocks hold the column forces.
+    EXPECT_FALSE(Has(t.substr(vertical, horizontal - vertical), "短期 Y方向"));
+    EXPECT_TRUE(Has(t.substr(horizontal), "短期 Y方向"));
+    EXPECT_FALSE(Has(t, "耐力壁柱をスパン中間部に受ける横架材は　なし"));
+    EXPECT_EQ(B().Count(), 2);
+    EXPECT_EQ(B().ListString(2), "2,2G2,1,5,3,5,1,120,240,2");
+}
+
+// An entry without column forces prints no horizontal block: "なし"; no
+// entries at all: the heading and "なし".
+TEST_F(GirdOptionTest, NoBearingWallBlocks) {
+    for (bool entry : {false, true}) {
+        SCOPED_TRACE(entry);
+        B().CountClear();
+        if (entry) B().BendGirdAdd(1, 1, 3, 1, 2, 1);
+        ASSERT_GT(B().Add("2,2G2,1,5,3,5,1,120,240,2"), 0);
+        ChapterCapture cap;
+        B().GirdOptionOut(0, "");
+        const std::string t = Texts(cap);
+        EXPECT_TRUE(Has(t, "個別断面算定\n"));
+        EXPECT_TRUE(Has(t, Label(2) + "\n"));
+        EXPECT_FALSE(Has(t, Label(1) + "\n"));
+        EXPECT_TRUE(Has(t, "耐力壁による水平時柱軸力に対する検討\n耐力壁柱をスパン中間部に受ける横架材は　なし\n"))
+            << t;
+    }
+}
+
+// A registered beam whose member was moved: a warning with its name, no
+// block; the next beam still prints.
+TEST_F(GirdOptionTest, MovedMemberIsWarnedAndSkipped) {
+    ASSERT_GT(B().Add("2,2G1,1,1,3,1,1,120,240,1"), 0);
+    ASSERT_GT(B().Add("2,2G2,1,5,3,5,1,120,240,2"), 0);
+    MemberSet(kind::kGird, 2, 1, Rec(1, 2, 3, 2, 1, 120, 240));
+    ChapterCapture cap;
+    B().GirdOptionOut(0, "");
+    const std::string t = Texts(cap);
+    EXPECT_FALSE(Has(t, Label(1)));
+    EXPECT_TRUE(Has(t, Label(2) + "\n"));
+    EXPECT_TRUE(Has(Collected(ErrMsgKind::Ng), "2G1は移動されているか、見付かりません"));
+}
+
+// The load diagram: its scale by span, the raised second "P" and the small
+// distance label of two point loads 0.3 m apart.
+TEST_F(GirdOptionTest, LoadDiagram) {
+    struct Case {
+        float L, drawn;
+    };
+    for (const Case c : {Case{7.2f, 60}, Case{2.0f, 40}, Case{4.0f, 40}}) {
+        SCOPED_TRACE(c.L);
+        Put(kind::kColm, 1, {Rec(1, 1), Rec(1 + c.L, 1)});
+        Put(kind::kGird, 2, {Rec(1, 1, 1 + c.L, 1, 1, 120, 240)});
+        WriteCase(1, {{20, Pt(1, 1), Pt(1 + c.L, 1), 1000, 1.0f, 0, c.L},
+                      {23, Pt(1, 1), Pt(1 + c.L, 1), 500, 0, 1.0f, c.L - 1.0f},
+                      {23, Pt(1, 1), Pt(1 + c.L, 1), 500, 0, 1.3f, c.L - 1.3f}});
+        for (int16_t k : {int16_t{2}, int16_t{3}, int16_t{4}}) WriteCase(k, {});
+        B().start();
+        B().SpanLength(c.L);
+        ASSERT_TRUE(B().SearchGerdData(1, 1, 1, 1 + c.L, 1, 1));
+        ChapterCapture cap;
+        ASSERT_LE(ChapterJobOpen(-1, 0, "梁断面算定"), 10);
+        cap.engine->SetFontSize(9);
+        B().GirdLoadDraw(10, 50, 0);
+        const PrintDocument& d = Finish(cap);
+        ASSERT_FALSE(d.pages.empty());
+        float widest = 0, length = 0;
+        std::vector<const PrintTextItem*> ps, labels;
+        for (const auto& i : d.pages[0].items) {
+            if (const auto* l = std::get_if<PrintLineItem>(&i)) {
+                if (l->widthMm > widest && l->y1 == l->y2) {
+                    widest = l->widthMm;
+                    length = l->x2 - l->x1;
+                }
+            } else if (const auto* x = std::get_if<PrintTextItem>(&i)) {
+                if (x->text == "P") ps.push_back(x);
+                if (x->text == "1.000" || x->text == "0.300") labels.push_back(x);
+            }
+        }
+        EXPECT_NEAR(length, c.drawn, 0.01f);
+        ASSERT_EQ(ps.size(), 2u);
+        EXPECT_NEAR(ps[0]->y - ps[1]->y, 3, 0.01f);
+        ASSERT_EQ(labels.size(), 2u);
+        // 0.3 m narrower than 5 mm on the paper (3 mm at 10 mm per m): small,
+        // under the tick line.
+        const bool small = 0.3f * c.drawn / c.L < 5;
+        EXPECT_EQ(labels[1]->sizePt, small ? 7 : 9);
+        EXPECT_EQ(labels[1]->y > labels[0]->y, small);
+    }
+}
 }  // namespace
 }  // namespace zel::test
