@@ -278,6 +278,20 @@ TEST_F(GirdRatioTest, MixedStructureSillRow) {
     EXPECT_FALSE(Has(t, "2cG1"));
 }
 
+// A beam deeper than the beam it rests on: the orthogonal-beam check's
+// finding comes with the list as warnings.
+TEST_F(GirdRatioTest, OrthogonalBeamWarnings) {
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(3, 4), Rec(1, 4), Rec(5, 4)});
+    Put(kind::kGird, 2,
+        {Rec(1, 1, 5, 1, 1, 120, 180), Rec(3, 1, 3, 4, 1, 120, 240), Rec(1, 4, 5, 4, 1, 120, 180)});
+    ChapterCapture cap;
+    int16_t start = -1;
+    B().PrintStressList(start, 0, "");
+    const std::string ng = Collected(ErrMsgKind::Ng);
+    EXPECT_TRUE(Has(ng, "直交梁背・巾ﾁｪｯｸ")) << ng;
+    EXPECT_TRUE(Has(ng, "2F GNo.2 H=240 GNo.1 H=180 2F")) << ng;
+}
+
 // The legend: the snow factors replace "0.7S" and "0.35S"; section losses
 // bring their five lines with the design conditions' factors.
 TEST_F(GirdRatioTest, LegendVariants) {
@@ -401,6 +415,23 @@ TEST_F(GirdOptionTest, NoBearingWallBlocks) {
         EXPECT_TRUE(Has(t, "耐力壁による水平時柱軸力に対する検討\n耐力壁柱をスパン中間部に受ける横架材は　なし\n"))
             << t;
     }
+}
+
+// With section losses considered the legend names the shear-area ratio
+// and the reduction factors of the design conditions.
+TEST_F(GirdOptionTest, LegendWithSectionLosses) {
+    doc->CalcCondition_G(1);
+    ASSERT_GT(B().Add("2,2G2,1,5,3,5,1,120,240,2"), 0);
+    ChapterCapture cap;
+    B().GirdOptionOut(0, "");
+    const std::string t = Texts(cap);
+    EXPECT_TRUE(Has(t, "             Z : 断面係数  単位：cm^3  低減率( )内は根太+短ほぞ+大入れ(+大入れ)を示す\n"));
+    EXPECT_TRUE(Has(t, "                 根太 : " + ShortestText(doc->CalcCondition_GValue(1)) +
+                           "  短ほぞ : " + ShortestText(doc->CalcCondition_GValue(3))));
+    const float s = doc->CalcCondition_Shear();
+    if (s < 1)
+        EXPECT_TRUE(Has(t, "梁せん断有効断面積の割合 : " + ShortestText(s) + "　　連続端は 1.0 とする\n"));
+    EXPECT_FALSE(Has(t, "             金物接合等とし全断面有効とする\n"));
 }
 
 // A registered beam whose member was moved: a warning with its name, no
