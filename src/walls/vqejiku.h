@@ -481,6 +481,15 @@ public:
     // kinds) from the current y; leaves the current y under them.
     static void EwallZuLegend(VqPrint& prn);
 
+    // ---- the bearing-wall specification table ----
+    // The key to the brace and board codes and one row per specification
+    // (only those a wall uses when usedOnly is not 0), on the report's
+    // engine in the job the caller opened, under a heading and a
+    // sub-heading (printed from its second character) when given. outType
+    // as for SujikaiSiyou. The engine's page count, as every chapter gives.
+    int16_t PrintWallSpecTable(const std::string& heading, const std::string& subHeading,
+                               int16_t outType, int16_t usedOnly);
+
     // The hardware-placement comment, kept with the placeholder for each
     // line break.
     const std::string& KanamonoComment() const { return kanamonoComment_; }
