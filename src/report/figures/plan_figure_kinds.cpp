@@ -8,6 +8,7 @@
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_framing.h"
+#include "report/figures/plan_wall_direction.h"
 #include "report/open_print_job.h"
 
 namespace zel {
@@ -17,12 +18,30 @@ namespace {
 // One row per kind. The drawers, legends and summaries of each kind are
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
-    {1, DrawFramingPlan},  {2},  {3},  {4, DrawWallLayoutTile},  {5},  {6},  {7},  {8},
-    {9, DrawColumnNumbersTile},  {10}, {11},  {12, DrawColumnJointTile},  {16}, {17, DrawBeamFigureTile},
-    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2, DrawFoundationPlan}, {-3, DrawFoundationPlan}, {-4}, {-13},
+    {.kind = 1, .drawTile = DrawFramingPlan},
+    {.kind = 2},
+    {.kind = 3},
+    {.kind = 4, .drawTile = DrawWallLayoutTile},
+    {.kind = 5},
+    {.kind = 6},
+    {.kind = 7},
+    {.kind = 8},
+    {.kind = 9, .drawTile = DrawColumnNumbersTile},
+    {.kind = 10, .drawTile = DrawWallsXTile},
+    {.kind = 11, .drawTile = DrawWallsYTile},
+    {.kind = 12, .drawTile = DrawColumnJointTile},
+    {.kind = 16},
+    {.kind = 17, .drawTile = DrawBeamFigureTile},
+    {.kind = 18, .drawTile = DrawReportColumnsTile},
+    {.kind = 19, .drawTile = DrawBeamFigureTile},
+    {.kind = -1},
+    {.kind = -2, .drawTile = DrawFoundationPlan},
+    {.kind = -3, .drawTile = DrawFoundationPlan},
+    {.kind = -4},
+    {.kind = -13},
 }};
 
-const PlanFigureRow kWallRatioY{-15};
+const PlanFigureRow kWallRatioY{.kind = -15};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
