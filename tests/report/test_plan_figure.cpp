@@ -184,8 +184,8 @@ TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
                              -13, -15}) {
         const PlanFigureRow& r = PlanFigureRowOf(k);
         // Columns, walls and beams so far.
-        const bool drawn = k == 1 || k == 4 || k == 9 || k == 10 || k == 11 || k == 12 || k == 17 ||
-                           k == 18 || k == 19 || k == -2 || k == -3;
+        const bool drawn = k == 1 || k == 4 || k == 5 || k == 8 || k == 9 || k == 10 || k == 11 ||
+                           k == 12 || k == 17 || k == 18 || k == 19 || k == -2 || k == -3;
         EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
         EXPECT_EQ(r.legend, nullptr) << k;
         EXPECT_EQ(r.summaryPrepare, nullptr) << k;

@@ -6,6 +6,7 @@
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_diaphragm.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_framing.h"
 #include "report/figures/plan_wall_direction.h"
@@ -22,10 +23,10 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 2},
     {.kind = 3},
     {.kind = 4, .drawTile = DrawWallLayoutTile},
-    {.kind = 5},
+    {.kind = 5, .drawTile = DrawDiaphragmLayoutTile},
     {.kind = 6},
     {.kind = 7},
-    {.kind = 8},
+    {.kind = 8, .drawTile = DrawDiaphragmStressTile},
     {.kind = 9, .drawTile = DrawColumnNumbersTile},
     {.kind = 10, .drawTile = DrawWallsXTile},
     {.kind = 11, .drawTile = DrawWallsYTile},
