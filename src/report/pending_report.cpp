@@ -26,7 +26,6 @@ void ReportSeamReset() {
 int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title) {
     return Record("VQKiso.PrintOut2", pages, {title}, {window, flag});
 }
-std::string RoofSnowText(int16_t) { return ""; }
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }

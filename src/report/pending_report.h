@@ -37,8 +37,6 @@ void ReportSeamReset();
 // ---- foundation design chapter after the foundation reaction figure
 // (VQKiso.PrintOut2) ----
 int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title);
-// ---- roof snow sentence of the figure notes (issue 125): empty ----
-std::string RoofSnowText(int16_t mode);
 // ---- stress diagrams (issue 127) ----
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
 // ---- beam design (issue 101: the chapters) ----

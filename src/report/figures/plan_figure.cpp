@@ -17,6 +17,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_legends.h"
 #include "report/open_print_job.h"
 #include "report/pending_report.h"
 
@@ -107,7 +108,7 @@ void FigureHeading(PlanFrame& f, VqPrint& prn) {
     }
     f.FigureTitle.clear();
     f.ChapterTitle.clear();
-    if (const auto legend = PlanFigureRowOf(f.FigureKind).legend) legend(false);
+    FigureLegendPrint();
 }
 
 void DrawStorey(PlanFrame& f, VqPrint& prn, int16_t s) {
@@ -259,7 +260,7 @@ void PlanLayoutSet(PlanFrame& f) {
         case -3:
         case -13:
             if (const auto measure = PlanFigureRowOf(f.FigureKind).legend)
-                legend = 10 + measure(true);
+                legend = 10 + measure(f.FigureKind, true);
             break;
         default:
             break;

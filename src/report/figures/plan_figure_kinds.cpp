@@ -7,7 +7,11 @@
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
 #include "report/figures/plan_diaphragm.h"
+#include "report/figures/plan_floor_area.h"
 #include "report/figures/plan_foundation.h"
+#include "report/figures/plan_legends.h"
+#include "report/figures/plan_summaries.h"
+#include "report/figures/plan_zone_map.h"
 #include "report/figures/plan_framing.h"
 #include "report/figures/plan_wall_direction.h"
 #include "report/open_print_job.h"
@@ -19,30 +23,30 @@ namespace {
 // One row per kind. The drawers, legends and summaries of each kind are
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
-    {.kind = 1, .drawTile = DrawFramingPlan},
-    {.kind = 2},
-    {.kind = 3},
-    {.kind = 4, .drawTile = DrawWallLayoutTile},
-    {.kind = 5, .drawTile = DrawDiaphragmLayoutTile},
-    {.kind = 6},
-    {.kind = 7},
-    {.kind = 8, .drawTile = DrawDiaphragmStressTile},
-    {.kind = 9, .drawTile = DrawColumnNumbersTile},
-    {.kind = 10, .drawTile = DrawWallsXTile},
-    {.kind = 11, .drawTile = DrawWallsYTile},
-    {.kind = 12, .drawTile = DrawColumnJointTile},
-    {.kind = 16},
-    {.kind = 17, .drawTile = DrawBeamFigureTile},
-    {.kind = 18, .drawTile = DrawReportColumnsTile},
+    {.kind = 1, .drawTile = DrawFramingPlan, .legend = FigureLegend},
+    {.kind = 2, .drawTile = DrawFloorAreaFigure, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 3, .drawTile = DrawSeismicWeightFigure, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 5, .drawTile = DrawDiaphragmLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 7, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 8, .drawTile = DrawDiaphragmStressTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
+    {.kind = 10, .drawTile = DrawWallsXTile, .summaryPrint = SummaryPrint},
+    {.kind = 11, .drawTile = DrawWallsYTile, .summaryPrint = SummaryPrint},
+    {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 16, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .directionSummary = PerfWallSummaryPrint, .afterStoreys = PerfBonusPrint},
+    {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
+    {.kind = 18, .drawTile = DrawReportColumnsTile, .legend = FigureLegend},
     {.kind = 19, .drawTile = DrawBeamFigureTile},
-    {.kind = -1},
-    {.kind = -2, .drawTile = DrawFoundationPlan},
-    {.kind = -3, .drawTile = DrawFoundationPlan},
-    {.kind = -4},
-    {.kind = -13},
+    {.kind = -1, .drawTile = DrawZoneMapTile},
+    {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -4, .drawTile = DrawOutlinePlanTile},
+    {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
-const PlanFigureRow kWallRatioY{.kind = -15};
+const PlanFigureRow kWallRatioY{.kind = -15, .summaryPrint = SummaryPrint};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
