@@ -188,9 +188,7 @@ TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
                              -13, -15}) {
         const PlanFigureRow& r = PlanFigureRowOf(k);
         // Columns, walls and beams so far.
-        const bool drawn = k == 1 || k == 2 || k == 3 || k == 4 || k == 5 || k == 8 || k == 9 ||
-                           k == 10 || k == 11 || k == 12 || k == 17 || k == 18 || k == 19 || k == -1 ||
-                           k == -2 || k == -3 || k == -4;
+        const bool drawn = k != 16 && k != -13 && k != -15;
         EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
         const bool legend = k != 2 && k != 10 && k != 11 && k != 19 && k != -1 && k != -4 && k != -15;
         EXPECT_EQ(r.legend != nullptr, legend) << k;

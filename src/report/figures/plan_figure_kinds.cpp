@@ -14,6 +14,7 @@
 #include "report/figures/plan_zone_map.h"
 #include "report/figures/plan_framing.h"
 #include "report/figures/plan_wall_direction.h"
+#include "report/figures/plan_wall_lines.h"
 #include "report/open_print_job.h"
 
 namespace zel {
@@ -28,8 +29,8 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 3, .drawTile = DrawSeismicWeightFigure, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 5, .drawTile = DrawDiaphragmLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 7, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 6, .drawTile = DrawWallCapacityTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 7, .drawTile = DrawVerticalPlaneTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 8, .drawTile = DrawDiaphragmStressTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
     {.kind = 10, .drawTile = DrawWallsXTile, .summaryPrint = SummaryPrint},
