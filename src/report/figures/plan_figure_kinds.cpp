@@ -15,6 +15,7 @@
 #include "report/figures/plan_framing.h"
 #include "report/figures/plan_wall_direction.h"
 #include "report/figures/plan_wall_lines.h"
+#include "report/figures/plan_wall_ratio.h"
 #include "report/open_print_job.h"
 
 namespace zel {
@@ -44,10 +45,10 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -4, .drawTile = DrawOutlinePlanTile},
-    {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = -13, .drawTile = DrawWallRatioXTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
-const PlanFigureRow kWallRatioY{.kind = -15, .summaryPrint = SummaryPrint};
+const PlanFigureRow kWallRatioY{.kind = -15, .drawTile = DrawWallRatioYTile, .summaryPrint = SummaryPrint};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
