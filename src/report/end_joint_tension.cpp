@@ -54,13 +54,19 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
     const int16_t top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
     texts.assign(static_cast<size_t>(std::max<int16_t>(top, 0)) + 1, std::string());
     if (!jiku) return 0;
+    const std::string zone = ZoneNo();
+    auto tooFewLines = [&](int16_t s) {
+        const std::string what = " 階に有効な耐力壁線がない、または１つしかない。";
+        ErrNgMsg(zone.empty() ? std::to_string(s) + what : zone + "の" + std::to_string(s) + what + "。");
+        return int16_t{0};
+    };
+    const bool standard = doc->CalcCondition_H() == 0;
     std::vector<float> P;
     if (jiku->EWallLineCount() == 0) {
         jiku->Calc(CurrentAppType, 0, 0);
-        if (jiku->ZoneXYPos(first, 2, P, 0) == 0) return 0;
+        // Said, not only given up: the figure would lose its texts silently.
+        if (jiku->ZoneXYPos(first, 2, P, 0) == 0) return tooFewLines(first);
     }
-    const std::string zone = ZoneNo();
-    const bool standard = doc->CalcCondition_H() == 0;
     for (int16_t s = first; s <= top; ++s) {
         std::string& text = texts[static_cast<size_t>(s)];
         const auto level = static_cast<int16_t>(s + 1);
@@ -69,12 +75,7 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
             int16_t lines = 0;
             for (int16_t i = 1; i <= m && static_cast<size_t>(i) < P.size(); ++i)
                 if (std::fabs(P[static_cast<size_t>(i)]) < 900) ++lines;
-            if (lines <= 1) {
-                const std::string what = " 階に有効な耐力壁線がない、または１つしかない。";
-                ErrNgMsg(zone.empty() ? std::to_string(s) + what
-                                      : zone + "の" + std::to_string(s) + what + "。");
-                return 0;
-            }
+            if (lines <= 1) return tooFewLines(s);
             const std::string dirName = d == 2 ? "X方向" : "Y方向";
             if (d == 2)
                 text = dirName + kCrLf + kCrLf;

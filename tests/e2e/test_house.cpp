@@ -1415,6 +1415,20 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "令46の検討(&R)"}));
         user().ScriptDone();
         const std::string& rei = *reiText;
+        // The wall-layout figure: its legend, a title line per storey with
+        // the braced walls' specification under it, and the wall-line table
+        // of the storey below its figure.
+        for (const char* v : {"矢印側がすじかいの柱脚付きを示す。     □は下柱を示す\n", "記号\n"})
+            EXPECT_NE(rei.find(v), std::string::npos) << v << "\n" << rei;
+        const size_t upper = rei.find("[ 2階  耐力壁配置図  ]\n");
+        const size_t lower = rei.find("[ 1階  耐力壁配置図  ]\n");
+        ASSERT_NE(upper, std::string::npos) << rei;
+        ASSERT_NE(lower, std::string::npos) << rei;
+        EXPECT_LT(upper, lower);
+        for (size_t at : {upper, lower}) {
+            EXPECT_NE(rei.find("筋かい45x90\n", at), std::string::npos);
+            EXPECT_NE(rei.find("     α * L", at), std::string::npos);
+        }
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
         // Against wind 50 cm/m² of the projected areas of the storey and
@@ -1753,6 +1767,7 @@ protected:
             user().ScriptDone();
             for (const std::string& want :
                  {std::string("[  2階柱 3階梁  伏図  ]\n"), std::string("[  1階柱 2階梁  伏図  ]\n"),
+                  std::string("ﾓｼﾞｭｰﾙ = 910\n"), std::string("当階柱\n"),
                   "X" + std::to_string(base) + "\n", "X" + std::to_string(base + 8) + "\n",
                   "Y" + std::to_string(base) + "\n", "Y" + std::to_string(base + 6) + "\n"})
                 EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
@@ -1761,6 +1776,44 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &2 ) 全て 1/150"}));
         expect("framing plan at 1/150");
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &0 ) おまかせ"}));
+    }
+
+    // The plan figures of the print menu: the column numbers of both
+    // storeys, and the diaphragm layout with its legend and, under each
+    // storey, the end-joint tension of the spans between the wall lines.
+    void PlanFigurePreviews() {
+        const auto columns = ExpectPreviewText("the column numbers", "column numbers");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "柱番号図(&C)"}));
+        user().ScriptDone();
+        const std::string& c = *columns;
+        EXPECT_NE(c.find("柱番号の * はダミー材を示す\n"), std::string::npos) << c;
+        // Ten columns upstairs, fourteen below, each with its number.
+        const size_t upper = c.find("[ 2 階  ]\n"), lower = c.find("[ 1 階  ]\n");
+        ASSERT_NE(upper, std::string::npos) << c;
+        ASSERT_NE(lower, std::string::npos) << c;
+        EXPECT_NE(c.find("\n10\n", upper), std::string::npos) << c;
+        EXPECT_NE(c.find("\n14\n", lower), std::string::npos) << c;
+        EXPECT_EQ(c.substr(upper, lower - upper).find("\n11\n"), std::string::npos) << c;
+
+        // The diaphragm layout of both storeys: the floor of ⊿Qa 3.92 kN/m
+        // over the whole 7.28 m of the X cuts and the 5.46 m of the Y cuts
+        // gives 3.92 × 7.28 = 28.538 and 3.92 × 5.46 = 21.403 kN on each
+        // side. The house designs the joints by the detailed method, so no
+        // Tn follows the minimum.
+        const auto layout = ExpectPreviewText("the diaphragm layout", "diaphragm layout");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "水平構面配置図(&H)"}));
+        user().ScriptDone();
+        const std::string& d = *layout;
+        EXPECT_NE(d.find("当階耐力壁\n上階耐力壁\n"), std::string::npos) << d;
+        for (const char* storey : {"[ 2 階 耐力壁 3 階 水平構面図  ]\n", "[ 1 階 耐力壁 2 階 水平構面図  ]\n"}) {
+            const size_t at = d.find(storey);
+            ASSERT_NE(at, std::string::npos) << storey << "\n" << d;
+            for (const char* v : {"X方向\n", "     A：3.92 * 7.280 = 28.538\n", "     B：3.92 * 7.280 = 28.538\n",
+                                  "     区間最小許容耐力 28.538\n", "Y方向\n",
+                                  "     A：3.92 * 5.460 = 21.403\n", "     区間最小許容耐力 21.403\n"})
+                EXPECT_NE(d.find(v, at), std::string::npos) << v << "\n" << d;
+        }
+        EXPECT_EQ(d.find("Tn ="), std::string::npos) << d;
     }
 
     // The figures of a row of the run's summary after its label (the
@@ -1926,6 +1979,7 @@ TEST_F(EndToEndHouse, Type4) {
         RaftersAndJoists();
         GeneralItemsPreviewStep();
         FramingPlanPreviews();
+        PlanFigurePreviews();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();

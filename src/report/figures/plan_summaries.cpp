@@ -229,15 +229,53 @@ int16_t VerticalPlaneSummary(std::vector<std::string>& textX, std::vector<std::s
     return 1;
 }
 
+std::string DiaphragmTableText(int16_t direction, int16_t count,
+                               const std::vector<std::vector<float>>& eq,
+                               const std::vector<std::vector<float>>& wq,
+                               const std::vector<std::vector<float>>& ratio,
+                               const std::vector<std::vector<float>>& position) {
+    const auto n = static_cast<int16_t>(eq.size() - 1);
+    const int16_t axisDir = direction == 1 ? 0 : 1;
+    const auto& last = position[static_cast<size_t>(n)];
+    auto posAt = [&](int16_t i) {
+        return static_cast<size_t>(i) < last.size() ? last[static_cast<size_t>(i)] : 0.0f;
+    };
+    auto val = [](const std::vector<float>& v, int16_t i) {
+        return static_cast<size_t>(i) < v.size() ? static_cast<double>(v[static_cast<size_t>(i)]) : 0.0;
+    };
+    std::string body;
+    bool ranToEnd = true;
+    for (int16_t i = 1; i <= count - 1; ++i) {
+        if (posAt(i) == 0) {
+            ranToEnd = false;
+            break;
+        }
+        std::string l1 = Label(JikuName(axisDir, posAt(i)));
+        if (val(eq[1], i) == 0) {
+            body += l1 + kCrLf;
+            ranToEnd = false;
+            break;
+        }
+        std::string l2 = Blank(), l3 = Blank();
+        for (int16_t c = 1; c <= n; ++c) {
+            const auto k = static_cast<size_t>(c);
+            l1 += Cell(val(eq[k], i), "0");
+            l2 += Cell(val(wq[k], i), "0");
+            l3 += Cell(val(ratio[k], i), "0.00");
+        }
+        body += l1 + kCrLf + l2 + kCrLf + l3 + kCrLf;
+    }
+    if (ranToEnd && count > 0) body += Label(JikuName(axisDir, posAt(count))) + kCrLf;
+    return std::string(direction == 1 ? "Y方向" : "X方向") + kCrLf + Header(n) + kCrLf + body;
+}
+
 int16_t DiaphragmSummary(std::vector<std::string>& textX, std::vector<std::string>& textY) {
     const int16_t n = KaryokuCaseCount(Document(), 1);
     if (n == 1) return 0;
     const int16_t top = TopStorey();
     textX.assign(static_cast<size_t>(std::max<int16_t>(top, 0)) + 1, std::string());
     textY = textX;
-    const std::string header = Header(n);
     for (const int16_t d : {int16_t{1}, int16_t{2}}) {
-        const int16_t axisDir = d == 1 ? 0 : 1;
         for (int16_t s = FirstStorey(); s <= top; ++s) {
             std::vector<std::vector<float>> eq(static_cast<size_t>(n) + 1), wq(eq), ratio(eq), pos(eq);
             int16_t count = 0;
@@ -245,39 +283,7 @@ int16_t DiaphragmSummary(std::vector<std::string>& textX, std::vector<std::strin
                 const auto k = static_cast<size_t>(c);
                 count = HorizonStressData(s, d, c, eq[k], wq[k], ratio[k], pos[k]);
             }
-            const auto& last = pos[static_cast<size_t>(n)];
-            auto posAt = [&](int16_t i) {
-                return static_cast<size_t>(i) < last.size() ? last[static_cast<size_t>(i)] : 0.0f;
-            };
-            auto val = [](const std::vector<float>& v, int16_t i) {
-                return static_cast<size_t>(i) < v.size() ? static_cast<double>(v[static_cast<size_t>(i)]) : 0.0;
-            };
-            std::string body;
-            bool ranToEnd = true;
-            for (int16_t i = 1; i <= count - 1; ++i) {
-                if (posAt(i) == 0) {
-                    ranToEnd = false;
-                    break;
-                }
-                std::string l1 = Label(JikuName(axisDir, posAt(i)));
-                if (val(eq[1], i) == 0) {
-                    body += l1 + kCrLf;
-                    ranToEnd = false;
-                    break;
-                }
-                std::string l2 = Blank(), l3 = Blank();
-                for (int16_t c = 1; c <= n; ++c) {
-                    const auto k = static_cast<size_t>(c);
-                    l1 += Cell(val(eq[k], i), "0");
-                    l2 += Cell(val(wq[k], i), "0");
-                    l3 += Cell(val(ratio[k], i), "0.00");
-                }
-                body += l1 + kCrLf + l2 + kCrLf + l3 + kCrLf;
-            }
-            if (ranToEnd && count > 0) body += Label(JikuName(axisDir, posAt(count))) + kCrLf;
-            const std::string text =
-                std::string(d == 1 ? "Y方向" : "X方向") + kCrLf + header + kCrLf + body;
-            (d == 1 ? textY : textX)[static_cast<size_t>(s)] = text;
+            (d == 1 ? textY : textX)[static_cast<size_t>(s)] = DiaphragmTableText(d, count, eq, wq, ratio, pos);
         }
     }
     return 1;

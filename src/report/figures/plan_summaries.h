@@ -26,6 +26,16 @@ size_t SummaryCell(int16_t row, int16_t storey);
 // loading case.
 int16_t VerticalPlaneSummary(std::vector<std::string>& textX, std::vector<std::string>& textY);
 int16_t DiaphragmSummary(std::vector<std::string>& textX, std::vector<std::string>& textY);
+// The diaphragm table of one storey and direction (1 Y, 2 X) from the
+// stress tables of the cases 1..n (index 0 unused in both dimensions): a
+// section row per case's EQ, WQ and ratio, labelled by the last case's
+// positions; it stops at a position 0, or after the label of a section
+// without seismic force in case 1, else the last position closes it.
+std::string DiaphragmTableText(int16_t direction, int16_t count,
+                               const std::vector<std::vector<float>>& eq,
+                               const std::vector<std::vector<float>>& wq,
+                               const std::vector<std::vector<float>>& ratio,
+                               const std::vector<std::vector<float>>& position);
 
 // The shares of the lines with Ld above 0 of a storey, direction (1 Y, 2 X)
 // and case, from index 1 in line order: seismic and wind (N), Ld and
