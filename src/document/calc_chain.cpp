@@ -13,7 +13,6 @@
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/load_context.h"
-#include "document/pending_document.h"
 #include "document/vqdezedado.h"
 #include "document/wall_summary.h"
 #include "horizontal/vqearthp.h"

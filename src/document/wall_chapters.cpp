@@ -5,7 +5,6 @@
 #include "common/apptype.h"
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
-#include "document/pending_document.h"
 #include "document/vqdezedado.h"
 #include "document/wall_path.h"
 #include "horizontal/mituke_chapter.h"
@@ -43,8 +42,9 @@ int16_t Figure(int16_t page, intptr_t window, const std::string& title, int16_t 
     return PlanFigurePrintHook ? PlanFigurePrintHook(page, window, title, figure, 0) : page;
 }
 int16_t SpecTable(const std::string& title, const std::string& sub, int16_t type, int16_t flag) {
-    auto& f = pending::Prints().printWallSpecTable;
-    return f ? f(title, sub, type, flag) : int16_t{0};
+    VQdezeDado* doc = Document();
+    VQEJiku* walls = doc ? doc->VIVozorud() : nullptr;
+    return walls ? walls->PrintWallSpecTable(title, sub, type, flag) : int16_t{0};
 }
 void SubHeading(const std::string& text) {
     if (ChapterTitleSetHook) ChapterTitleSetHook(text);

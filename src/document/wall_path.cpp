@@ -8,7 +8,6 @@
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/load_context.h"
-#include "document/pending_document.h"
 #include "document/vqdezedado.h"
 #include "horizontal/mituke_chapter.h"
 #include "horizontal/mituke_model.h"

@@ -232,6 +232,15 @@ public:
     float StressYWind(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 2); }
     float StressXValue(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 3); }
     float StressYValue(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 3); }
+    // One entry of the stress tables (direction 1 Y, 2 X) as the check
+    // leaves it (tests of the figures).
+    void StressEntryForTest(int16_t storey, int16_t xy, int16_t c, int16_t index, float pos,
+                            double earth, double wind, float value) {
+        StressTableSet(storey, xy, 1, index, 0, pos, c);
+        StressTableSet(storey, xy, 2, index, 1, earth, c);
+        StressTableSet(storey, xy, 2, index, 2, wind, c);
+        StressTableSet(storey, xy, 3, index, 1, value, c);
+    }
 
     // ---- column-end tension by the detailed method ----
     // The column forces, storey shears and wall analysis the method reads.

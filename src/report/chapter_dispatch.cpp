@@ -94,7 +94,8 @@ void HorizonCalcFlagSet(int16_t flag) {
 }
 int16_t WallSpecTable(const Row& r, const std::string& a, const std::string& b) {
     Trace("PrintWallSpecTable", 0, {a, b}, {r.appType, 1});
-    return pending::PrintWallSpecTable(a, b, r.appType, 1);
+    VQEJiku* walls = r.doc ? r.doc->VIVozorud() : nullptr;
+    return walls ? walls->PrintWallSpecTable(a, b, r.appType, 1) : int16_t{0};
 }
 int16_t Jikugumi(const Row& r) {
     Trace("PrintJikugumiZu", r.start, {"", r.T}, {0});

@@ -23,10 +23,6 @@ void ReportSeamReset() {
     gResults.clear();
 }
 
-int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
-                           int16_t flag) {
-    return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
-}
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }

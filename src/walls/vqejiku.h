@@ -313,6 +313,13 @@ public:
     int16_t KaiOutlineOrient(int16_t storey) const;
     // The tables as they stand; tests fill them where no calculation does.
     WallLineState& StateForTest() { return w_; }
+    // Cut positions and extents of a storey and direction as KaberituCalc
+    // leaves them (tests of the figures).
+    void QuaterForTest(int16_t storey, int16_t direction, float q1, float q2, float b1, float b2) {
+        auto& c = quater_.cuts[static_cast<size_t>(direction)][static_cast<size_t>(storey)];
+        auto& e = quater_.extent[static_cast<size_t>(direction)][static_cast<size_t>(storey)];
+        c[1] = q1, c[2] = q2, e[1] = b1, e[2] = b2;
+    }
 
     // ---- values the member part of the project file keeps ----
     // Quasi-wall base height of storeys 1..3 (2.4 m at first); only heights
@@ -480,6 +487,15 @@ public:
     // The wall symbols of the plan figures (and, in type 3, the wall-line
     // kinds) from the current y; leaves the current y under them.
     static void EwallZuLegend(VqPrint& prn);
+
+    // ---- the bearing-wall specification table ----
+    // The key to the brace and board codes and one row per specification
+    // (only those a wall uses when usedOnly is not 0), on the report's
+    // engine in the job the caller opened, under a heading and a
+    // sub-heading (printed from its second character) when given. outType
+    // as for SujikaiSiyou. The engine's page count, as every chapter gives.
+    int16_t PrintWallSpecTable(const std::string& heading, const std::string& subHeading,
+                               int16_t outType, int16_t usedOnly);
 
     // The hardware-placement comment, kept with the placeholder for each
     // line break.

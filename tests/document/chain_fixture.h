@@ -15,7 +15,6 @@
 #include "common/app_folders.h"
 #include "common/record_file.h"
 #include "document/chain_files.h"
-#include "document/pending_document.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
@@ -64,7 +63,6 @@ protected:
         g.Load_P().push_back("P1,1000");
     }
     void TearDown() override {
-        pending::ChainReset();
         LoadWorkFilesAbandon();
         gLoadWork.foundationAdd = nullptr;
         gLoadTrace = LoadTraceContext{};

@@ -26,19 +26,40 @@ protected:
         engine = std::make_unique<ReportEngine>(platform);
         target = std::make_shared<RecordingProgressTarget>();
         CalcJobStart(&form, 7, target);
-        pending::WallPrints& p = pending::Prints();
         PlanFigurePrintHook = [this](int16_t, intptr_t window, const std::string& title,
                                      int16_t figure, int16_t firstStoreyOnly) {
             EXPECT_EQ(window, 7);
             EXPECT_EQ(firstStoreyOnly, 0);
+            Sync();
             printed.push_back({"figure " + std::to_string(figure), title});
             return ++page;
         };
-        p.printWallSpecTable = [this](const std::string& title, const std::string&, int16_t,
-                                      int16_t) {
-            printed.push_back({"spec", title});
-            return ++page;
+    }
+    // The wall specification tables printed on the engine since the last
+    // look, each under the heading it printed (empty when it had none): the
+    // text at most four lines above its key, past its sub-heading.
+    void Sync() {
+        const std::string key = "    筋かい等の区分               筋かい              ﾎﾞｰﾄﾞ類";
+        const float reach = 4 * (*engine)->LineHeight() + 1;
+        std::vector<std::string> titles;
+        const auto scan = [&](const PrintPage& pg) {
+            const std::vector<PrintTextItem> texts = ReportEngine::Texts(pg);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (texts[i].text != key) continue;
+                std::string title;
+                for (size_t j = i; j-- > 0;) {
+                    const std::string& t = texts[j].text;
+                    if (t.empty() || t == " " || t.find("耐力壁の仕様") != std::string::npos) continue;
+                    if (texts[i].y - texts[j].y <= reach) title = t;
+                    break;
+                }
+                titles.push_back(title);
+            }
         };
+        for (const PrintPage& pg : engine->Pages()) scan(pg);
+        scan(engine->Page());
+        for (; tablesSeen < titles.size(); ++tablesSeen)
+            printed.push_back({"spec", titles[tablesSeen]});
     }
     void TearDown() override {
         PlanFigurePrintHook = {};
@@ -60,7 +81,8 @@ protected:
             if (h.find(text) != std::string::npos) return true;
         return false;
     }
-    std::vector<std::string> Figures() const {
+    std::vector<std::string> Figures() {
+        Sync();
         std::vector<std::string> out;
         for (const Printed& p : printed) out.push_back(p.what);
         return out;
@@ -70,6 +92,7 @@ protected:
     std::unique_ptr<ReportEngine> engine;
     std::shared_ptr<RecordingProgressTarget> target;
     std::vector<Printed> printed;
+    size_t tablesSeen = 0;
     int16_t page = 0;
 };
 
@@ -197,7 +220,8 @@ TEST_F(WallCalcTest, ChapterContents) {
     std::vector<std::string> specs;
     for (const Printed& p : printed)
         if (p.what == "spec") specs.push_back(p.title);
-    EXPECT_EQ(specs, (std::vector<std::string>{"T", " "}));
+    // The blank heading marks nothing of its own.
+    EXPECT_EQ(specs, (std::vector<std::string>{"T", ""}));
     // The diaphragm chapter without its calculation ends after the layout.
     printed.clear();
     D().CalcCondition_Horizon(1);

@@ -35,6 +35,8 @@
 #include "common/fileio.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
+#include "horizontal/vqhorizon.h"
+#include "report/figures/plan_summaries.h"
 #include "dxf_check.h"
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmcadin.h"
@@ -1448,6 +1450,25 @@ protected:
             "補ｶﾍﾞ  :  2.730 * 0.942 / 2                                  =    1.286\n";
         ASSERT_NE(rei.find(triangle), std::string::npos) << rei;
         EXPECT_NE(rei.find(triangle, rei.find(triangle) + 1), std::string::npos) << rei;
+        // The chapter begins with the bearing-wall specification table: the
+        // rows of the specifications the house's walls use, the others left
+        // out.
+        const size_t table = rei.find("\n耐力壁の仕様\n");
+        ASSERT_NE(table, std::string::npos) << rei;
+        EXPECT_LT(table, rei.find("耐力壁の配置と有効壁長")) << rei;
+        EXPECT_LT(table, rei.find(" 39.749")) << rei;
+        {
+            VQEJiku& specs = *Document()->VIVozorud();
+            int used = 0;
+            for (int16_t n = 1; n <= specs.BraceCount(); ++n) {
+                const std::string row = specs.SujikaiSiyou(1, n);
+                const std::string line = "\n" + row.substr(0, row.find("\r\n")) + "\n";
+                const bool uses = specs.SiyouUse(n) == n;
+                EXPECT_EQ(rei.find(line) != std::string::npos, uses) << line;
+                used += uses;
+            }
+            EXPECT_GE(used, 2);
+        }
 
         const auto whole = ExpectAnswer("the combined run", "combined run");
         // Its chapter of the column-joint hardware comes once the answer is
@@ -1543,6 +1564,51 @@ protected:
         const std::string& diaphragm = *diaphragmText;
         EXPECT_NE(diaphragm.find("水平構面の検討"), std::string::npos) << diaphragm;
         EXPECT_NE(diaphragm.find("3.92"), std::string::npos) << diaphragm;
+        // The layout figure of storey 1 with the walls of storey 2 and the
+        // floor's ⊿Qa; the stress figure's span forces of case 1.
+        EXPECT_NE(diaphragm.find("1 階 耐力壁 2 階 水平構面図"), std::string::npos) << diaphragm;
+        EXPECT_NE(diaphragm.find("　⊿Qa : 3.92"), std::string::npos) << diaphragm;
+        {
+            zel::VQHorizon& h = *Document()->VQHorizon();
+            int spans = 0;
+            for (int16_t s = 1; s <= 2; ++s)
+                for (int16_t i = 1; i < h.StressXCount(); ++i) {
+                    const long e = std::lround(h.StressXEarth(s, 1, i));
+                    if (e == 0) continue;
+                    EXPECT_NE(diaphragm.find("\n" + std::to_string(e) + "\n"), std::string::npos)
+                        << e << "\n" << diaphragm;
+                    ++spans;
+                }
+            EXPECT_GT(spans, 0);
+        }
+
+        // The wall-length chapter: the specification table, the wall
+        // capacity figure (this house counts no quasi-bearing walls, so no
+        // tiles by direction follow it) and the vertical-plane stress
+        // figure, whose X lines carry their seismic shares, wind shares and
+        // check ratios.
+        const auto lengthText = ExpectPreviewText("the wall-length chapter", "wall-length chapter");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "耐力壁長さの検討(&J)"}));
+        user().ScriptDone();
+        const std::string& length = *lengthText;
+        EXPECT_NE(length.find("\n耐力壁の仕様\n"), std::string::npos) << length;
+        EXPECT_NE(length.find("耐力壁配置図"), std::string::npos) << length;
+        for (int16_t s = 1; s <= 2; ++s) {
+            std::vector<float> e, w, ld, pos;
+            zel::WallLineData(s, 2, 1, e, w, ld, pos);
+            ASSERT_GT(e.size(), 1u) << s;
+            for (size_t i = 1; i < e.size(); ++i) {
+                char buf[3][32];
+                std::snprintf(buf[0], sizeof buf[0], "%.3f", e[i] / 1000.0);
+                std::snprintf(buf[1], sizeof buf[1], "%.3f", w[i] / 1000.0);
+                // The ratio against 1.96 kN per metre of Ld.
+                std::snprintf(buf[2], sizeof buf[2], "%.3f",
+                              std::max(e[i], w[i]) / (ld[i] * 1960.0));
+                for (const char* v : buf)
+                    EXPECT_NE(length.find(std::string("\n") + v + "\n"), std::string::npos)
+                        << s << " " << v << "\n" << length;
+            }
+        }
     }
 
     // The sill check after the combined run: the dialog lists the two

@@ -359,6 +359,33 @@ TEST_F(DispatchTest, PullOutHeadingIsPrintedByTheDispatcher) {
     EXPECT_NE(texts.find("　5.7 柱の引き抜きに対する検討"), std::string::npos) << texts;
 }
 
+// The bearing-wall specification table of the house as the first item of
+// the job: one page (not 0, which the run would report as omitted), with
+// the rows of the specifications its walls use.
+TEST_F(DispatchTest, WallSpecTableOnTheFirstPageCountsOnePage) {
+    OpenHouse();
+    PrintListSettings s;
+    s.topStorey = 2;
+    UseList(4, PrintListIkkan(4, s, dlg.out));
+    size_t row = 0;
+    while (dlg.List()[row].code != 34) ++row;
+    int16_t result = 0;
+    Dispatch(row, &result);
+    EXPECT_EQ(result, 1);
+    VQEJiku& walls = *Document()->VIVozorud();
+    ChapterEngine().EndDoc();
+    const std::string texts = capture.Texts(0);
+    EXPECT_NE(texts.find("耐力壁の仕様"), std::string::npos) << texts;
+    int used = 0;
+    for (int16_t n = 1; n <= walls.BraceCount(); ++n) {
+        const std::string line = walls.SujikaiSiyou(4, n);
+        const bool shown = texts.find(line) != std::string::npos;
+        EXPECT_EQ(shown, walls.SiyouUse(n) == n) << line;
+        used += shown;
+    }
+    EXPECT_GT(used, 0);
+}
+
 TEST_F(DispatchTest, StandInsRecordAndAnswerAsScripted) {
     int16_t start = 4;
     EXPECT_EQ(pending::PrintStressZu(start, 7, "　(3) 応力図", 1), -1);

@@ -180,16 +180,13 @@ TEST_F(PlanFigureTest, LayoutOfTheKinds) {
     }
 }
 
-// Kinds whose drawers, legends and summaries are not in the program yet
-// draw their tiles' title lines and grids alone; each figure issue fills
-// its kinds' rows here.
-TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
+// The drawers, legends and summaries each kind's row holds.
+TEST_F(PlanFigureTest, KindsAndTheirDrawers) {
     for (PlanFigureKind k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, -1, -2, -3, -4,
                              -13, -15}) {
         const PlanFigureRow& r = PlanFigureRowOf(k);
-        // Columns, walls and beams so far.
-        const bool drawn = k == 1 || k == 2 || k == 3 || k == 4 || k == 9 || k == 12 || k == 17 ||
-                           k == 18 || k == 19 || k == -1 || k == -2 || k == -3 || k == -4;
+        // Kind 16 draws through its direction kinds 10 and 11.
+        const bool drawn = k != 16;
         EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
         const bool legend = k != 2 && k != 10 && k != 11 && k != 19 && k != -1 && k != -4 && k != -15;
         EXPECT_EQ(r.legend != nullptr, legend) << k;

@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 
+#include "print/chapter_job.h"
 #include "report/print_run.h"
+#include "walls/vqejiku.h"
 #include "report_fixture.h"
 
 namespace zel::test {
@@ -169,6 +171,24 @@ TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
     EXPECT_TRUE(Has(contents, "1.1 建物概要"));
     for (const auto& t : contents) EXPECT_NE(t, "1") << "no page numbers";
     EXPECT_TRUE(Has(contents, "3 / 3"));
+}
+
+// The bearing-wall specification table as the first chapter after the
+// cover: its page, not an omitted chapter.
+TEST_F(PrintRunTest, WallSpecTableFirstIsNotOmitted) {
+    ChapterEngine = [] () -> VqPrint& { return ReportPrintEngine(); };
+    run.ikkan = [this](int16_t code, int16_t&, int16_t&, int16_t row) -> int16_t {
+        if (code != 34) return 0;
+        return Document()->VIVozorud()->PrintWallSpecTable("", panel.RowText(row), 4, 1);
+    };
+    panel.rows = {{kCover, 1}, {"　　(1) 耐力壁の仕様", 34}};
+    run.Print();
+    ChapterEngine = {};
+    EXPECT_EQ(MsgCount("出力を省略します。"), 0);
+    EXPECT_EQ(run.NonError(), 0);
+    EXPECT_EQ(run.PageColumn(), (std::vector<std::string>{" ", "     1"}));
+    ASSERT_EQ(out->delivered.size(), 1u);
+    EXPECT_TRUE(Has(ReportTexts(1), "耐力壁の仕様"));
 }
 
 TEST_F(PrintRunTest, SecondPressDuringARunDoesNothing) {

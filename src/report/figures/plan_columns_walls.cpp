@@ -14,6 +14,7 @@
 #include "project/vqgene.h"
 #include "report/figures/plan_draw_ops.h"
 #include "report/figures/plan_figure.h"
+#include "report/figures/plan_wall_lines.h"
 #include "report/open_print_job.h"
 #include "walls/vqejiku.h"
 
@@ -187,7 +188,11 @@ void DrawWallsAndColumns(int16_t storey, float r, int16_t mode, float low, float
     prn.PopFont();
 }
 
-void DrawWallLayoutTile(int16_t storey) { DrawWallsAndColumns(storey, -1, 0); }
+void DrawWallLayoutTile(int16_t storey) {
+    DrawWallsAndColumns(storey, -1, 0);
+    VQdezeDado* doc = Document();
+    if (doc && doc->CalcCondition_Hensin(2) == 1) DrawTorsionFactors(storey, 1);
+}
 
 void DrawColumnNumbersTile(int16_t storey) {
     DrawColumns(storey, 2, 1);

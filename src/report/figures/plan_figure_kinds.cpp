@@ -6,12 +6,16 @@
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_diaphragm.h"
 #include "report/figures/plan_floor_area.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_legends.h"
 #include "report/figures/plan_summaries.h"
 #include "report/figures/plan_zone_map.h"
 #include "report/figures/plan_framing.h"
+#include "report/figures/plan_wall_direction.h"
+#include "report/figures/plan_wall_lines.h"
+#include "report/figures/plan_wall_ratio.h"
 #include "report/open_print_job.h"
 
 namespace zel {
@@ -25,13 +29,13 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = 2, .drawTile = DrawFloorAreaFigure, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 3, .drawTile = DrawSeismicWeightFigure, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 5, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 7, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
-    {.kind = 8, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 5, .drawTile = DrawDiaphragmLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 6, .drawTile = DrawWallCapacityTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 7, .drawTile = DrawVerticalPlaneTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 8, .drawTile = DrawDiaphragmStressTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
-    {.kind = 10, .summaryPrint = SummaryPrint},
-    {.kind = 11, .summaryPrint = SummaryPrint},
+    {.kind = 10, .drawTile = DrawWallsXTile, .summaryPrint = SummaryPrint},
+    {.kind = 11, .drawTile = DrawWallsYTile, .summaryPrint = SummaryPrint},
     {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
     {.kind = 16, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .directionSummary = PerfWallSummaryPrint, .afterStoreys = PerfBonusPrint},
     {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
@@ -41,10 +45,10 @@ const std::array<PlanFigureRow, 21> kRows = {{
     {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
     {.kind = -4, .drawTile = DrawOutlinePlanTile},
-    {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = -13, .drawTile = DrawWallRatioXTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
-const PlanFigureRow kWallRatioY{.kind = -15, .summaryPrint = SummaryPrint};
+const PlanFigureRow kWallRatioY{.kind = -15, .drawTile = DrawWallRatioYTile, .summaryPrint = SummaryPrint};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.
