@@ -289,7 +289,7 @@ public:
     // cases and directions, for the span set up last; true when any moment.
     bool GirdKEnvelope(float x1, float y1, float x2, float y2, int16_t level, GirdSums& out) const;
     // Where the column forces of the horizontal cases come from.
-    void ColumnTable(const VQColm* colm) { colm_ = colm; }
+    void ColumnTable(VQColm* colm) { colm_ = colm; }
     // Load-list part of the chapter text, with the first stress header.
     std::string GirdLoadListText() const;
     // Unreduced section and allowable stresses of the species at a depth
@@ -330,6 +330,32 @@ public:
                           int16_t largerOnly);
     // Print order: top level first, then by direction and position.
     void BendGirdSort();
+
+    // The project document the beams belong to; null for a free object.
+    ProjectData* Owner() const { return owner_; }
+
+    // ---- beam ratio list (rows: members/gird_ratio.h) ----
+    // The chapter; the engine's page count, 0 when its own job fails to open.
+    int16_t PrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
+    // Rows of every beam (canti 0) or cantilever (1) of the level from y.
+    void GirdStressList(int16_t level, float& y, int16_t canti);
+    // Prints the rows of one member from y; y comes back below them.
+    void GirdRatioCalc(int16_t level, int32_t number, int16_t canti, float& y);
+    std::string GirdLegend();
+    // Column headings 5 mm below the current line, then an empty line.
+    void GirdTableHeader();
+    // "n : name" lines of the species in use.
+    std::string GirdMaterialList();
+
+    // ---- individual beam chapter ----
+    // Registered beams, then the beams carrying bearing walls, then the
+    // wind-resisting beams on the report's job; the engine's page count.
+    int16_t GirdOptionOut(intptr_t window, const std::string& title);
+    // Block of registered beam (wallFlag 0) or bearing-wall entry (1)
+    // index; its governing ratio, 0 when nothing was printed.
+    float GirdPrint(int16_t index, int16_t wallFlag);
+    // Load diagram of the beam whose loads were read last.
+    void GirdLoadDraw(float x0, float y, float levelDiff);
 
 private:
     struct GirdRecord {
@@ -384,7 +410,7 @@ private:
     int16_t checkLevel_ = 0;
     float seg_[4] = {0, 0, 0, 0};
     int16_t species_ = 0;
-    const VQColm* colm_ = nullptr;
+    VQColm* colm_ = nullptr;
     std::array<std::array<GirdSectionRow, 5>, 14> table_{};
     bool tableBuilt_ = false;
 };

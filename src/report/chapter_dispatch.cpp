@@ -366,10 +366,12 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             return Figure(r, r.T, 17);
         case 41:
             Trace("VQBeam.PrintStressList", r.start, {r.T});
-            return pending::BeamPrintStressList(r.start, r.window, r.T);
+            if (!r.doc || !r.doc->VQGird()) return 0;
+            return r.doc->VQGird()->PrintStressList(r.start, r.window, r.T);
         case 42:
             Trace("VQBeam.GirdOptionOut", 0, {r.T});
-            return pending::BeamGirdOptionOut(r.window, r.T);
+            if (!r.doc || !r.doc->VQGird()) return 0;
+            return r.doc->VQGird()->GirdOptionOut(r.window, r.T);
         case 45:
         {
             Trace("BeamTableChapterPrint", r.start, {r.T});

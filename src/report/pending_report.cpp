@@ -34,11 +34,5 @@ std::string RoofSnowText(int16_t) { return ""; }
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }
-int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title) {
-    return Record("BeamPrintStressList", startPage, {title}, {window});
-}
-int16_t BeamGirdOptionOut(intptr_t window, const std::string& title) {
-    return Record("BeamGirdOptionOut", 0, {title}, {window});
-}
 
 }  // namespace zel::pending

@@ -44,8 +44,5 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
 std::string RoofSnowText(int16_t mode);
 // ---- stress diagrams (issue 127) ----
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
-// ---- beam design (issue 101: the chapters) ----
-int16_t BeamPrintStressList(int16_t& startPage, intptr_t window, const std::string& title);
-int16_t BeamGirdOptionOut(intptr_t window, const std::string& title);
 
 }  // namespace zel::pending
