@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "chapter_capture.h"
 #include "gird_fixture.h"
 #include "common/numrules.h"
 #include "materials/vqdatabase.h"
@@ -217,6 +218,25 @@ TEST_F(FrmGirdTest, ClosingWithNoRestoresTheModel) {
     EXPECT_EQ(B().KaiD(3), 300);
     EXPECT_EQ(B().KaiMaterial(3), 2);
     EXPECT_EQ(B().KaiB(2), 0);
+}
+
+// "梁検定比" stores the minimum depths and previews the ratio list on a
+// job of its own; the dialog is usable again afterwards.
+TEST_F(FrmGirdTest, RatioListPreview) {
+    Beam();
+    ChapterCapture cap;
+    QPointer<frmGird> f = Make();
+    f->Open(1, [] {});
+    MemberSet(kind::kGird, 2, 1, Rec(1, 1, 13, 1, 1, 120, 180));
+    QTest::mouseClick(f->cmdKentei, Qt::LeftButton);
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
+    EXPECT_EQ(cap.titles, std::vector<std::string>{"梁断面検定比"});
+    EXPECT_NE(cap.engine->pageCount(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->SSTab1, f->fraWood, f->fraKai,
+                                                       f->cmdGerdExit})
+        EXPECT_TRUE(w->isEnabled());
+    f->Design().stored = true;
+    QTest::mouseClick(f->cmdGerdExit, Qt::LeftButton);
 }
 
 }  // namespace

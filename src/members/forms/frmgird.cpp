@@ -806,7 +806,8 @@ void frmGird::cmdKentei_Click() {
     if (chkZu->isChecked())
         pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "", 0);
     else
-        pending::BeamPrintStressList(page, reinterpret_cast<intptr_t>(this), "");
+        if (VQBeam* beam = design_->Beam())
+            beam->PrintStressList(page, reinterpret_cast<intptr_t>(this), "");
     ErrJobEnd();
     JobMsgEnd();
     for (QWidget* w : std::initializer_list<QWidget*>{SSTab1, fraWood, fraKai, cmdGerdExit})
