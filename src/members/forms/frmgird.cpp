@@ -765,7 +765,9 @@ void frmGird::cmdCrossG_Click() {
         lblMsg->setText(Q("直交梁背・巾ﾁｪｯｸ中..."));
         lblMsg->repaint();
         d.CrossGirdCheck(text);
-        d.GirdListFill(d.SelectedLevel());
+        const int16_t level = d.SelectedLevel();
+        optKai[static_cast<size_t>(level - 1)]->setChecked(true);
+        d.GirdListFill(level);
         pending::RegFromRows(d);
         lblMsg->clear();
     } else if (a == kResNo) {
@@ -778,6 +780,7 @@ void frmGird::cmdCrossG_Click() {
 void frmGird::cmdReCalcGird_Click() {
     GirdDesign& d = *design_;
     const int16_t level = d.SelectedLevel();
+    optKai[static_cast<size_t>(level - 1)]->setChecked(true);
     {
         BusyCursor busy;
         for (int32_t r = 1; r <= d.GirdRowCount(level); ++r) {
@@ -867,7 +870,8 @@ void frmGird::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
         return;
     }
-    if (!isEnabled() || !GirdFormClose()) {
+    // Not while a run lets window events through.
+    if (busy_ || !isEnabled() || !GirdFormClose()) {
         event->ignore();
         return;
     }
