@@ -239,5 +239,50 @@ TEST_F(FrmGirdTest, RatioListPreview) {
     QTest::mouseClick(f->cmdGerdExit, Qt::LeftButton);
 }
 
+// A deeper beam resting on a shallower one: the batch already deepens the
+// carrying beam; when a finding is left, "直交梁背・巾ﾁｪｯｸ" shows it (No) or
+// applies it (Yes); with none it says so.
+TEST_F(FrmGirdTest, CrossBeamCheckButton) {
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(3, 5)});
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 120, 180), Rec(3, 1, 3, 5, 1, 120, 240)});
+    WriteLoads({{Pt(1, 1), Pt(5, 1), 300, 4}});
+    QPointer<frmGird> f = Make();
+    f->Open(0, [] {});
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
+    platform.messages->Clear();
+    QTest::mouseClick(f->cmdCrossG, Qt::LeftButton);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text, "OKです");
+
+    // Beam 1 taken back to 180 in its rows: the check finds it again.
+    auto shallow = [&] {
+        GirdDesign& g = f->Design();
+        for (int32_t r = 1; r <= g.GirdRowCount(2); ++r)
+            if (g.GirdRow(2, r).number == 1) g.GirdRow(2, r).minD = 180;
+    };
+    shallow();
+    platform.messages->Clear();
+    ResetAnswerWindow();
+    platform.messages->QueueAnswer(kResNo);
+    QTest::mouseClick(f->cmdCrossG, Qt::LeftButton);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "直交梁背・巾ﾁｪｯｸ");
+    EXPECT_EQ(platform.messages->asked()[0].text,
+              "小さい梁を変更　：　「はい」\r\n\r\n結果を表示　：　「いいえ」\r\n"
+              "ｷｬﾝｾﾙ　：　「ｷｬﾝｾﾙ」");
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("GNo.2 H=240 GNo.1 H=180"), std::string::npos) << shown[0];
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 180);
+
+    platform.messages->QueueAnswer(kResYes);
+    QTest::mouseClick(f->cmdCrossG, Qt::LeftButton);
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
+    EXPECT_TRUE(f->optKai[1]->isChecked() || f->optKai[2]->isChecked());
+    EXPECT_EQ(f->lblMsg->text(), "");
+    f->Design().stored = true;
+    QTest::mouseClick(f->cmdGerdExit, Qt::LeftButton);
+}
+
 }  // namespace
 }  // namespace zel::test
