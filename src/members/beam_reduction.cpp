@@ -7,6 +7,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
@@ -26,7 +27,8 @@ int SeatSides(int16_t level, int16_t zone, float x1, float y1, float x2, float y
     if (d == 1 || d == 2) {
         for (int k : {kind::kFlor, kind::kBalc}) {
             if (done()) break;
-            EachUsedMemberWhile(k, level, [&](int32_t, const MemberRec& p) {
+            EachUsedMemberNearWhile(k, level, IndexShape::kSegment, x1, y1, x2, y2,
+                                    [&](int32_t, const MemberRec& p) {
                 if (std::abs(SegmentDirection(p.x1, p.y1, p.x2, p.y2) - d) == 2) return true;
                 if ((gModel.ZoningSetting & 2) != 0 && p.zone != zone) return true;
                 const bool along =
@@ -92,7 +94,8 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
         return own.p4 + (own.p5 - own.p4) * t;
     };
     if (g2 != 0) {
-        EachUsedMember(kind::kGird, level, [&](int32_t, const MemberRec& b) {
+        EachUsedMemberNear(kind::kGird, level, IndexShape::kSegment, x1, y1, x2, y2,
+                           [&](int32_t, const MemberRec& b) {
             if (b.zone != zone) return;
             const int16_t code = MemberRelation(beam, b);
             if (code != 3 && code != 6) return;
@@ -118,7 +121,8 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
     // Term C: a column of the storey above standing inside the span.
     double C = 0;
     if (g3 != 0 && level <= gModel.StoreyCount) {
-        EachUsedMemberWhile(kind::kColm, level, [&](int32_t, const MemberRec& c) {
+        EachUsedMemberNearWhile(kind::kColm, level, IndexShape::kPoint, x1, y1, x2, y2,
+                                [&](int32_t, const MemberRec& c) {
             const PointPosCode pc = PointLineSide(x1, y1, x2, y2, c.x1, c.y1);
             if (pc >= 2 && pc <= 4) {
                 C = g3;

@@ -163,7 +163,8 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
         const GirdRecord& g = records_[static_cast<size_t>(index - 1)];
         e = {g.name, g.level, g.x1, g.y1, g.x2, g.y2, g.species, g.b, g.d, g.number};
     }
-    if (!ChapterEngine) return 0;
+    // An RC beam of a mixed structure is designed with the RC frame, not here.
+    if (e.number > 1000 || !ChapterEngine) return 0;
     seg_[0] = e.x1;
     seg_[1] = e.y1;
     seg_[2] = e.x2;

@@ -12,6 +12,7 @@
 #include "members/gird_ratio.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -275,6 +276,8 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     p.SetFontSize(7);
     GirdTableHeader();
     if (colm_) colm_->start(0);
+    // Every span looks up its neighbours: through a grid on a large plan.
+    const MemberIndexScope index;
     float y = p.CurrentY() + 10;
     for (int16_t level = static_cast<int16_t>(gModel.StoreyCount + 1); level >= startKai_ + 1;
          --level) {

@@ -2,6 +2,7 @@
 // storey ranges of the column-load index, which records a span takes, the
 // rows they become and their order, and broken files. The files are written
 // with the tracing's own writers; one test reads what the vertical run wrote.
+#include <cmath>
 #include <filesystem>
 
 #include "../document/chain_fixture.h"
@@ -472,5 +473,133 @@ TEST_F(GirdLoadTest, WallColumnForcesOnASpan) {
     EXPECT_FALSE(B().GirdKEnvelope(5, 1, 9, 1, 2, e));
 }
 
+
+// A balcony beam: the handrail (kind 7) sorts before the balcony (21) in
+// the dead-load list, so the balcony's snow sits in the second row of the
+// snow case; the snow combinations are formed all the same. 4 m span,
+// handrail 600 + balcony 400 N/m dead, snow 1000 N/m, snow mode 1
+// (0.7, 0.35): M = w 16 / 8 = 2 w.
+TEST_F(GirdLoadTest, BalconyHandrailRowFirstKeepsItsSnow) {
+    TwoSpanBeam();
+    const SupportPoint a = Pt(1, 1), m = Pt(5, 1);
+    WriteCase(1, {{}, {{21, a, m, 400, 1.0f, 0, 4}, {7, a, m, 600, 1.0f, 0, 4}}});
+    WriteCase(4, {{}, {{21, a, m, 1000, 1.0f, 0, 4}}});
+    ASSERT_TRUE(Span(1, 1, 5, 1, 1, 4));
+    ASSERT_EQ(WRows(1).size(), 2u);
+    EXPECT_EQ(B().GirdWLoad(1, 1).kind, 7);
+    EXPECT_TRUE(B().GirdWLoad(1, 4).Empty());
+    EXPECT_FLOAT_EQ(B().GirdWLoad(2, 4).w, 1000);
+    B().SnowModeSet(1, 0.7f, 0.35f);
+    std::array<GirdSums, 5> s;
+    EXPECT_EQ(B().GirdCaseSums(s), 101);
+    EXPECT_NEAR(s[0].Mmax, 2000, 0.05f);
+    EXPECT_NEAR(s[1].Mmax, 2000 + 0.7f * 2000, 0.5f);
+    EXPECT_NEAR(s[2].Mmax, 4000, 0.5f);
+    EXPECT_NEAR(s[4].Mmax, 2000 + 0.35f * 2000, 0.5f);
+}
+
+// The search by width: a 120 mm beam on a level whose standard width is
+// 105 is searched among the 105 mm sections. Dead load 750 N/m over 4 m,
+// deflection 5 w L^4 / 384 = 2.5e6 kN cm3 against L / 600: a 120 x 180
+// section (I 5830) passes with 0.92, a 105 x 180 one (I 5100) fails with
+// 1.05, so the 105 column needs 210.
+TEST_F(GirdLoadTest, LevelStandardWidthSelectsTheSearchColumn) {
+    doc->CalcCondition_G(0);
+    TwoSpanBeam();
+    WriteCase(1, {{}, {{20, Pt(1, 1), Pt(5, 1), 750, 1.0f, 0, 4}}});
+    B().start();
+    B().SearchBDMode(1);
+    for (int16_t standard : {int16_t{0}, int16_t{105}}) {
+        SCOPED_TRACE(standard);
+        B().KaiB(2, standard);
+        int16_t judge = 0, found = 0;
+        int32_t code = 0;
+        float ld = 0, ratio = 0;
+        EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "", 120, 0, 1, 1, judge, code, found, ld, ratio),
+                  "OK");
+        EXPECT_EQ(found, standard == 0 ? 180 : 210);
+        EXPECT_GT(judge, 0);
+    }
+}
+
+// With forces in both senses of a direction the sense with the larger
+// ratio is printed; on a tie sense 1. Column 1 one metre from the span's
+// start pushes 4000 N in sense 1, column 2 one metre from its end 4000 N in
+// sense 2: mirror images with equal ratios. Sense 1 gives M 3000, Qa 3000,
+// Qb 1000.
+TEST_F(GirdLoadTest, WallColumnSensesTieGoesToSenseOne) {
+    doc->CalcCondition_G(0);
+    TwoSpanBeam();
+    Put(kind::kColm, 2, {Rec(2, 1), Rec(4, 1)});
+    WriteCase(1, {{}, {{20, Pt(1, 1), Pt(5, 1), 600, 1.0f, 0, 4}}});
+    VQColm& c = *doc->VQColm();
+    c.ColmVNReSet();
+    c.ColmVN(3, 2, 1, 1, 4000);
+    c.ColmVN(4, 2, 1, 2, 4000);
+    B().start();
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    const std::string t =
+        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    const std::string gap(8, ' ');
+    EXPECT_NE(t.find("3000" + gap + "3000" + gap + "1000"), std::string::npos) << t;
+    EXPECT_EQ(t.find("3000" + gap + "1000" + gap + "3000"), std::string::npos) << t;
+    // Sense 2 alone stronger: its mirror image is printed.
+    c.ColmVN(4, 2, 1, 2, 4400);
+    const std::string u =
+        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    EXPECT_NE(u.find("3300" + gap + "1100" + gap + "3300"), std::string::npos) << u;
+}
+
+// Snow mode 1 with a short-term snow percentage of 0: the factor is 0.35,
+// the column-force block's base line reads "G+L2+0.35S" and it is checked
+// with 0.8 x short-term fb (0.8 x 1480 = 1184 N/cm2 for すぎ).
+TEST_F(GirdLoadTest, HeavySnowAreaWallColumnBaseLine) {
+    doc->CalcCondition_G(0);
+    TwoSpanBeam();
+    Put(kind::kColm, 2, {Rec(3, 1)});
+    WriteCase(1, {{}, {{20, Pt(1, 1), Pt(5, 1), 600, 1.0f, 0, 4}}});
+    WriteCase(4, {{}, {{20, Pt(1, 1), Pt(5, 1), 1000, 1.0f, 0, 4}}});
+    doc->Gene()->SnowZone(1);
+    doc->Gene()->SnowSpercent(0);
+    doc->Gene()->SnowLpercent(0);
+    VQColm& c = *doc->VQColm();
+    c.ColmVNReSet();
+    c.ColmVN(3, 2, 1, 1, 2000);
+    B().start();
+    EXPECT_EQ(B().SnowMode(), 1);
+    EXPECT_FLOAT_EQ(B().SnowFactorS(), 0.35f);
+    B().SearchBDMode(0);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    const std::string t =
+        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+    const size_t k = t.find("短期 Y方向");
+    ASSERT_NE(k, std::string::npos) << t;
+    EXPECT_NE(t.find("G+L2+0.35S", k), std::string::npos) << t;
+    // G+L2+0.35S: 600 + 350 N/m, M 1900; the column at mid-span adds 2000.
+    EXPECT_NE(t.find("σb/fb = 390000 / ( 1152 * 1184)", k), std::string::npos) << t;
+}
+
+// Checking one section (mode -1) that is not in the table: 120 x 250 with
+// its own values (Z 1250, I 15625), not those of a table entry. w 1000 N/m
+// over 4 m: the deflection governs, 600 x 5 w L^4 / 384 / (E I) / 400.
+TEST_F(GirdLoadTest, OneSectionOutsideTheTable) {
+    doc->CalcCondition_G(0);
+    TwoSpanBeam();
+    WriteCase(1, {{}, {{20, Pt(1, 1), Pt(5, 1), 1000, 1.0f, 0, 4}}});
+    B().start();
+    B().SearchBDMode(-1);
+    int16_t judge = 0, found = 0;
+    int32_t code = 0;
+    float ld = 0, ratio = 0;
+    EXPECT_EQ(B().OneGird(1, 1, 1, 5, 1, "", 120, 250, 1, 1, judge, code, found, ld, ratio), "OK");
+    EXPECT_EQ(found, 250);
+    const double delta = 5 * 10.0 * std::pow(400.0, 4) / 384 / 1000 / (700 * 15625.0);
+    EXPECT_NEAR(ratio, 600 * delta / 400, 0.002);
+}
 }  // namespace
 }  // namespace zel::test

@@ -6,11 +6,13 @@
 
 #include "../document/chain_fixture.h"
 #include "chapter_capture.h"
+#include "common/jobmsg.h"
 #include "common/numrules.h"
 #include "members/gird_ratio.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_coord.h"
+#include "platform/progress.h"
 
 namespace zel::test {
 namespace {
@@ -290,6 +292,31 @@ TEST_F(GirdRatioTest, OrthogonalBeamWarnings) {
     const std::string ng = Collected(ErrMsgKind::Ng);
     EXPECT_TRUE(Has(ng, "直交梁背・巾ﾁｪｯｸ")) << ng;
     EXPECT_TRUE(Has(ng, "2F GNo.2 H=240 GNo.1 H=180 2F")) << ng;
+}
+
+// Progress over the members: the first line stays (or reads "梁検定比"),
+// the second counts the slots of the level; the individual chapter shows
+// its heading and the entry count.
+TEST_F(GirdRatioTest, ProgressLines) {
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(1, 5), Rec(5, 5)});
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 120, 240), Rec(1, 5, 5, 5, 1, 120, 240)});
+    LineLoads(4, 1000, 0, 0, 0);
+    auto target = std::make_shared<RecordingProgressTarget>();
+    JobMsgStart(target);
+    ChapterCapture cap;
+    int16_t start = -1;
+    B().PrintStressList(start, 0, "");
+    EXPECT_EQ(JobMsg0Get(), "梁検定比");
+    bool second = false;
+    for (const std::string& h : target->history)
+        if (h.find("2 階 2 <-- 2") != std::string::npos) second = true;
+    EXPECT_TRUE(second);
+    ASSERT_GT(B().Add("2,2G1,1,1,5,1,1,120,240,1"), 0);
+    B().GirdOptionOut(0, "　個別断面算定");
+    EXPECT_EQ(JobMsg0Get(), "　個別断面算定");
+    EXPECT_EQ(JobMsg1Get(), "鉛直荷重に対する検討");
+    EXPECT_EQ(JobMsg2Get(), "1 <-- 1");
+    JobMsgEnd();
 }
 
 // The legend: the snow factors replace "0.7S" and "0.35S"; section losses
