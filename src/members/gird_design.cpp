@@ -17,6 +17,7 @@
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/level_relations.h"
+#include "model/member_index.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
@@ -296,6 +297,9 @@ void GirdDesign::AllCalc(int16_t mode) {
         ErrJobEnd();
         if (lock) lock(false);
     }};
+    // Every span looks up its neighbours: through a grid on a large plan.
+    // The batch changes sections only, never where members lie.
+    const MemberIndexScope index;
     try {
         int16_t from = FirstLevel(), to = LastLevel();
         if (mode != 0) from = to = SelectedLevel();
@@ -730,8 +734,8 @@ void GirdDesign::GirdListFill(int16_t level) {
         if (listChanged) listChanged();
         return;
     }
-    const MemberArray& beams = gMembers.plain[static_cast<size_t>(kind::kGird)];
-    const int32_t beamCount = MemberCount(kind::kGird, level);
+    // Receiving beams are looked up through the grid.
+    const MemberIndexScope index;
     const bool receiving = level > gModel.FirstWoodStorey;
     auto clearOtherRows = [](Table& t, int16_t keep) {
         for (size_t l = 0; l < t.size(); ++l)
@@ -750,16 +754,12 @@ void GirdDesign::GirdListFill(int16_t level) {
         GirdListRowSet(level, r, row, 0);
         g.receiving = 0;
         if (!receiving) continue;
-        for (int32_t i = 1; i <= beamCount; ++i) {
-            const MemberRec& m = beams.At(level, i);
-            if (IsEmptySlot(m.x1)) break;
-            if (IsDeletedSlot(m.x1)) continue;
-            if (PointOnSegment(g.x1, g.y1, g.x2, g.y2, m.x1, m.y1) == 2 ||
-                PointOnSegment(g.x1, g.y1, g.x2, g.y2, m.x2, m.y2) == 2) {
-                g.receiving = static_cast<float>(i);
-                break;
-            }
-        }
+        g.receiving = static_cast<float>(FirstSlotNear(
+            kind::kGird, level, IndexShape::kSegment, g.x1, g.y1, g.x2, g.y2,
+            [&g](int32_t, const MemberRec& m) {
+                return PointOnSegment(g.x1, g.y1, g.x2, g.y2, m.x1, m.y1) == 2 ||
+                       PointOnSegment(g.x1, g.y1, g.x2, g.y2, m.x2, m.y2) == 2;
+            }));
     }
     for (int32_t r = 1; r <= CantiRowCount(level); ++r) {
         GirdResultRow& g = CantiRow(level, r);
