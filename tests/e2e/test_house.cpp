@@ -52,6 +52,8 @@
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
 #include "members/forms/frmcolm.h"
+#include "members/forms/frmgird.h"
+#include "members/gird_design.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
 #include "members/vqtaruki.h"
@@ -1611,6 +1613,99 @@ protected:
         }
     }
 
+    // Depths of the beams in the member list as it stands.
+    std::vector<std::string> ShownDepths() {
+        const QTreeWidget& list = *Window().LstView;
+        int col = -1;
+        for (int c = 0; c < list.columnCount(); ++c)
+            if (list.headerItem()->text(c).contains(QString::fromStdString("背"))) col = c;
+        EXPECT_GE(col, 0) << "no depth column in the member list";
+        std::vector<std::string> out;
+        for (int r = 0; col >= 0 && r < list.topLevelItemCount(); ++r)
+            out.push_back(list.topLevelItem(r)->text(col).trimmed().toStdString());
+        return out;
+    }
+    // The same of a level's beams, brought up with the toolbar.
+    std::vector<std::string> ListedDepths(const char* level) {
+        user().Button(Window(), level);
+        user().Button(Window(), "梁");
+        return ShownDepths();
+    }
+
+    // The beam design of the calculated house: the dialog comes up over
+    // the window with the batch run over levels 2 and RF with the minimum
+    // search; every beam has a minD and none is left over ratio 1; stored
+    // and closed, the member list shows the designed depths. The window's
+    // undo "梁の算定" brings the drawn depths back; designed again, they
+    // are saved with the house.
+    void BeamDesignStep() {
+        const std::vector<std::string> drawn = ListedDepths("2階");
+        std::map<int, std::string> minD;  // level-2 beam number -> minD
+        auto design = [&](bool shot) {
+            user().ExpectDialog<frmGird>("the beam design dialog", [&, shot](frmGird& d) {
+                EXPECT_TRUE(d.chkMin->isChecked());
+                EXPECT_EQ(d.SSTab1->currentIndex(), 0);
+                EXPECT_EQ(d.optKai[1]->text().toStdString(), "2F");
+                EXPECT_EQ(d.optKai[2]->text().toStdString(), "RF");
+                EXPECT_TRUE(d.optKai[2]->isChecked());
+                EXPECT_FALSE(d.optKai[3]->isEnabled());
+                EXPECT_EQ(d.lblMsg->text().toStdString(), "");
+                if (shot) user().Shot("beam design dialog");
+                for (int s : {2, 1}) {
+                    User::Click(d.optKai[s]);
+                    const int16_t level = static_cast<int16_t>(s + 1);
+                    EXPECT_GE(d.lstViewGird->topLevelItemCount(), MemberCount(kind::kGird, level))
+                        << "level " << level;
+                    for (int r = 0; r < d.lstViewGird->topLevelItemCount(); ++r) {
+                        const QTreeWidgetItem* row = d.lstViewGird->topLevelItem(r);
+                        EXPECT_GT(row->text(zel::kGlMinD).toInt(), 0) << level << " row " << r;
+                        EXPECT_NE(row->foreground(zel::kGlJudge).color(), QColor(255, 0, 0))
+                            << level << " row " << r << " "
+                            << row->text(zel::kGlJudge).toStdString();
+                        if (level == 2)
+                            minD[row->text(zel::kGlGno).toInt()] =
+                                row->text(zel::kGlMinD).toStdString();
+                    }
+                }
+                user().ExpectBox("一括計算断面ﾃﾞｰﾀを保存しました。", QMessageBox::Ok);
+                User::Click(d.cmdBDStore);
+                User::Click(d.cmdGerdExit);
+            });
+            EXPECT_TRUE(user().Menu(
+                Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする"}));
+            user().ScriptDone();
+        };
+        design(true);
+        EXPECT_EQ(Status("cmd"), "梁の算定(元に戻す)");
+        // The member list of level 2 followed the dialog: each beam's depth
+        // is the minD of its rows.
+        const std::vector<std::string> designed = ShownDepths();
+        ASSERT_EQ(designed.size(), drawn.size());
+        for (size_t i = 0; i < designed.size(); ++i)
+            EXPECT_EQ(designed[i], minD[static_cast<int>(i + 1)]) << "beam " << i + 1;
+        EXPECT_NE(designed, drawn);
+        // The command's undo: the depths as drawn.
+        EXPECT_TRUE(user().Button(Window(), "梁の算定(元に戻す)"));
+        user().ScriptDone();
+        EXPECT_EQ(ListedDepths("2階"), drawn);
+        // The undo reopened the backup without the calculation state: the
+        // combined run again, then the design once more (the undo of a
+        // command has no redo).
+        EXPECT_FALSE(User::MenuItemEnabled(Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)..."}));
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto again = ExpectAnswer("the combined run again", "combined run again");
+        const auto hardware = ExpectPreviewText("the hardware chapter again", "hardware again");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_EQ(Window().Core().CalcFlag() / 10, 11) << Window().Core().CalcFlag();
+        design(false);
+        EXPECT_EQ(ShownDepths(), designed);
+        // Kept for the next phase, which reopens the saved house.
+        std::string kept;
+        for (const std::string& d : designed) kept += d + "\n";
+        test::WriteFileBytes(HomeFile("designed-depths"), kept);
+    }
+
     // The sill check after the combined run: the dialog lists the two
     // standard rows; a row is added and the chapter printed with the
     // rows' checks and one anchor-bolt row per wall line of storey 1; the
@@ -2059,6 +2154,7 @@ TEST_F(EndToEndHouse, Type4) {
         FloorPlanDrawingStep();
         ElevationDrawingStep();
         DxfEchoBackStep();
+        BeamDesignStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -2074,6 +2170,10 @@ TEST_F(EndToEndHouse, Type4) {
         // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         SaveAgainUnchanged(project, HomeFile("completed-save"));
+        // The designed beam depths came back with the file.
+        std::string depths;
+        for (const std::string& d : ListedDepths("2階")) depths += d + "\n";
+        EXPECT_EQ(depths, test::ReadFileBytes(HomeFile("designed-depths")));
         // The sill row added before the save.
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));

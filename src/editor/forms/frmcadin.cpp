@@ -46,6 +46,8 @@
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "members/forms/frmcolm.h"
+#include "members/forms/frmgird.h"
+#include "model/wooddata.h"
 #include "members/forms/frmtaruki.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
@@ -205,6 +207,25 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
             frmMoya::Show(this, closed);
         else if (others)
             others(index, minimum);
+    };
+    // The beam design dialog, modeless: it runs the batch as it opens and
+    // hands back to the window when it unloads.
+    core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
+                                                                             int16_t minimum) {
+        if (index != 1) {
+            if (others) others(index, minimum);
+            return;
+        }
+        frmGird::Show(
+            this, minimum,
+            [this] {
+                core_.MemberDialogClosed(MemberDesignTitle(1));
+                const int16_t kind = core_.CurrentMember();
+                if (kind == 2 || (kind == 3 && (core_.CurrentKai() > gModel.FirstWoodStorey ||
+                                                gModel.MixStructureKind == 0)))
+                    core_.ListDrawRefresh(1);
+            },
+            [this] { core_.CalcmemberEnabled(0); });
     };
     core_.dialogs.windForm = [this](int16_t draw) {
         // The undo the window registers when it closes goes back to here.
