@@ -23,7 +23,7 @@ protected:
         WallTest::SetUp();
         ColumnForceTotals = {};
         VQdatabase& db = *MaterialDatabase();
-        for (const char* row : {"布基礎,0", "ベタ基礎,0", "防湿ベタ基礎,0"}) db.KisoAdd(row);
+        for (const char* row : {"布基礎", "ベタ基礎", "防湿ベタ基礎"}) db.KisoAdd(row);
         for (const char* row : {"地盤A,30", "地盤B,50", "地盤C,100"}) db.KisoFAdd(row);
         for (const char* row : {"Fc18,18", "Fc21,21", "Fc24,24"}) db.ConcreteAdd(row);
         for (const char* row : {"SD295,295", "SD345,345", "SD390,390"}) db.BarAdd(row);

@@ -1,0 +1,161 @@
+// The foundation dialog "基礎の算定": kind, sections, materials and bar
+// lists, weights, the three formula rows with their values, the overturning
+// moment, and the print of the foundation plan and chapter. Not modal; it
+// holds no data of its own: every value lives in the general items or the
+// foundation object (the logic is in foundation/kiso_form.h).
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "foundation/kiso_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace zel {
+
+class VQGene;
+class VQKiso;
+
+// The section sketch of a strip footing (0) or a mat slab (1).
+class KisoSketch : public QWidget {
+public:
+    KisoSketch(int kind, QWidget* parent);
+    QSize sizeHint() const override { return {200, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int kind_;
+};
+
+class frmKiso : public QDialog {
+    Q_OBJECT
+public:
+    frmKiso(QWidget* owner, std::function<void()> closed);
+    ~frmKiso() override;
+
+    // Modeless over the owner; `closed` runs when it unloads. The messages of
+    // the fill come in the answer window "基礎データ" once it shows.
+    static frmKiso* Show(QWidget* owner, std::function<void()> closed);
+    // The open dialog, if any.
+    static frmKiso* Current();
+    // The computed values of a group shown again in the open dialog (the
+    // foundation object's refresh).
+    static void Refresh(int16_t group);
+
+    // The boxes as the core sees them, and back.
+    KisoForm FormGet() const;
+    void FormPut(const KisoForm& form);
+
+    void cmbKiso_Click(int index);
+    void cmbKisoF_Click(int index);
+    void chkSnow_Click();
+    void chkKisoTM_Click();
+    void cmdAutoCalc_Click(int index);
+    void SSTab1_Click(int previous);
+    void cmdPrint_Click();
+    void cmdExit_Click();
+    // The print's checks: false after a refused box or a finding shown.
+    bool PrintCheck();
+
+    QTabWidget* SSTab1 = nullptr;
+    // Tab 0.
+    QComboBox* cmbKiso = nullptr;
+    QComboBox* cmbKisoF = nullptr;
+    QComboBox* cmbCon = nullptr;
+    QComboBox* cmbBar = nullptr;
+    QComboBox* cmbBase = nullptr;
+    QComboBox* cmbFG = nullptr;
+    QLineEdit* txtGspan = nullptr;
+    QLineEdit* txtGMH = nullptr;
+    QLineEdit* txtKaburiU = nullptr;
+    QLineEdit* txtKaburiD = nullptr;
+    std::array<QGroupBox*, 2> fraKiso{};
+    QLineEdit* txtKisoB = nullptr;
+    QLineEdit* txtKisoBD = nullptr;
+    QLineEdit* txtKisoTB = nullptr;
+    QLineEdit* txtKisoNH = nullptr;
+    QLineEdit* txtKisoTH = nullptr;
+    QLineEdit* txtBetaMH = nullptr;
+    QLineEdit* txtBetaD = nullptr;
+    QLineEdit* txtBetaTB = nullptr;
+    QLineEdit* txtBetaTH = nullptr;
+    QLineEdit* txtBetaFH = nullptr;
+    QLineEdit* txtBeta3W = nullptr;
+    QLabel* lblBeta3W = nullptr;
+    QLabel* lblBeta = nullptr;
+    // Tab 1.
+    QLineEdit* txtTotalW = nullptr;
+    QLineEdit* txtSnowS = nullptr;
+    QLineEdit* txtSnowL = nullptr;
+    QLineEdit* txtFeL = nullptr;
+    QLineEdit* txtFSs = nullptr;
+    QLineEdit* txtFLs = nullptr;
+    QLineEdit* txtFa = nullptr;
+    QCheckBox* chkFGw = nullptr;
+    QCheckBox* chkFGb = nullptr;
+    QLineEdit* txtFGb = nullptr;
+    QCheckBox* chk1FLoad = nullptr;
+    QLineEdit* txt1FLoad = nullptr;
+    QLineEdit* txtFm = nullptr;
+    QPlainTextEdit* txtFL = nullptr;
+    QLineEdit* txtFt = nullptr;
+    QPlainTextEdit* txtFW = nullptr;
+    QLineEdit* txtBetaA = nullptr;
+    QPlainTextEdit* txtBeta = nullptr;
+    std::array<QCheckBox*, 4> chkCalcChange{};
+    std::array<QPushButton*, 4> cmdAutoCalc{};
+    // Tab 2.
+    QCheckBox* chkKisoTM = nullptr;
+    QLineEdit* txtMo = nullptr;
+    QLineEdit* txtML = nullptr;
+    QLineEdit* txtMmL = nullptr;
+    QPlainTextEdit* txtMt = nullptr;
+    QPlainTextEdit* txtScomment = nullptr;
+    QLineEdit* txtFeS = nullptr;
+    QLabel* lblFeS = nullptr;
+    // Below the tabs.
+    QCheckBox* chkVtFGCalcType = nullptr;
+    QCheckBox* chkSnow = nullptr;
+    QCheckBox* checkSL = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblMsg = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void Build();
+    void FormLoad();
+    // Runs a step of the core on the boxes; values the foundation object
+    // shows meanwhile go into the same form.
+    void Run(const std::function<void(KisoForm&)>& step);
+    void Controls(bool enabled);
+    const char* HelpText(const QObject* control) const;
+    VQGene* Gene() const;
+    VQKiso* Kiso() const;
+
+    std::function<void()> closed_;
+    KisoForm* active_ = nullptr;
+    std::string loadMessages_;
+    int tab_ = 0;
+    int16_t width_ = 0, height_ = 0;
+};
+
+}  // namespace zel

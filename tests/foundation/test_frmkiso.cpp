@@ -1,0 +1,310 @@
+// The foundation dialog "基礎の算定" driven offscreen by keyboard and mouse:
+// its opening, the kind list, the mat-size and depth checks on leaving,
+// the snow option, the comma kept out of the formula texts, the formula
+// buttons, the print with its checks, the help line and the close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../project/project_fixture.h"
+#include "common/answer_window.h"
+#include "common/print_job_state.h"
+#include "foundation/forms/frmkiso.h"
+#include "foundation/kiso_form_link.h"
+#include "foundation/vqkiso.h"
+#include "loads/axial_tables.h"
+#include "platform/print_document.h"
+#include "platform/qt/qt_platform.h"
+#include "print/vq_print.h"
+#include "report/open_print_job.h"
+
+namespace zel::test {
+namespace {
+
+constexpr const char* kComma = "ｺﾝﾏはﾃﾞｰﾀ区切りに使用されていますので、禁止文字です。";
+constexpr const char* kAgain = "基礎自重など再検討ください。";
+
+class FrmKisoTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        ProjectFile() = {};
+        DocumentSet(NewDocument(4, 2));
+        ResetAnswerWindow();
+        ColumnForceTotals = {};
+        VQdatabase& db = *MaterialDatabase();
+        for (const char* row : {"布基礎", "ベタ基礎", "防湿ベタ基礎"}) db.KisoAdd(row);
+        for (const char* row : {"地盤A,30", "地盤B,50"}) db.KisoFAdd(row);
+        for (const char* row : {"Fc18,18", "Fc21,21"}) db.ConcreteAdd(row);
+        for (const char* row : {"SD295,295", "SD345,345"}) db.BarAdd(row);
+        Gene().Module(0.91f);
+        KisoFormRefreshHook = [](int16_t group) { frmKiso::Refresh(group); };
+    }
+    void TearDown() override {
+        form.reset();
+        KisoFormRefreshHook = nullptr;
+        ErrCollectorResetForTest();
+        ReportPrintEngineSet(nullptr);
+        PrintJobWaiting = 0;
+        DocumentSet(nullptr);
+        ResetAnswerWindow();
+        ColumnForceTotals = {};
+        ProjectTest::TearDown();
+    }
+    VQGene& Gene() { return *Document()->Gene(); }
+    VQKiso& Kiso() { return *Document()->Kiso(); }
+    frmKiso& Load() {
+        form = std::make_unique<frmKiso>(nullptr, [this] { ++closed; });
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+        return *form;
+    }
+    int Asked(const std::string& text) {
+        int n = 0;
+        for (const auto& a : platform.messages->asked()) n += a.text == text;
+        return n;
+    }
+    RecordingAnswerWindow& Answer() { return dynamic_cast<RecordingAnswerWindow&>(Answers()); }
+    static void Type(QWidget* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    std::shared_ptr<ScriptedPrintOutput> PrintSetUp() {
+        auto out = std::make_shared<ScriptedPrintOutput>();
+        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
+        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
+                           platform.events, platform.desktop};
+        s.printOutput = out;
+        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
+        Platform::Install(s);
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        return out;
+    }
+
+    std::unique_ptr<frmKiso> form;
+    int closed = 0;
+};
+
+TEST_F(FrmKisoTest, OpensOnTabZeroWithTheStoredKindAndAsksNothing) {
+    Gene().KisoNameIndex(1);
+    Kiso().KisoSyubetu(2);
+    frmKiso& f = Load();
+    EXPECT_EQ(f.windowTitle(), "基礎の算定");
+    ASSERT_EQ(f.SSTab1->count(), 8);
+    const char* captions[] = {"基礎形状・材料", "基礎重量・地反力", "転倒ﾓｰﾒﾝﾄ・短期", "地中梁",
+                              "ﾌｰﾁﾝｸﾞ", "ﾍﾞﾀ基礎", "引き抜き", "ﾌｰﾁﾝｸﾞ巾"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(f.SSTab1->tabText(i), captions[i]);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.cmbKiso->count(), 3);
+    EXPECT_EQ(f.cmbKiso->currentIndex(), 1);
+    EXPECT_EQ(f.cmbKisoF->itemData(1).toInt(), 50);
+    EXPECT_EQ(Asked(kAgain), 0);
+    EXPECT_EQ(Gene().KisoNameIndex(), 2);
+    // The mat: its frame, no length row, the area row.
+    EXPECT_TRUE(f.fraKiso[1]->isVisible());
+    EXPECT_FALSE(f.fraKiso[0]->isVisible());
+    EXPECT_FALSE(f.txtBeta3W->isVisible());
+    EXPECT_FALSE(f.cmdAutoCalc[0]->isEnabled());
+    EXPECT_FALSE(f.txtFm->isEnabled());
+    EXPECT_TRUE(f.txtFL->toPlainText().isEmpty());
+    EXPECT_TRUE(f.cmdAutoCalc[2]->isEnabled());
+    EXPECT_FALSE(f.txtFeS->isEnabled());
+
+    // The strip chosen with the keyboard: asked once, the strip's rows.
+    f.cmbKiso->setFocus();
+    QTest::keyClick(f.cmbKiso, Qt::Key_Up);
+    EXPECT_EQ(f.cmbKiso->currentIndex(), 0);
+    EXPECT_EQ(Asked(kAgain), 1);
+    EXPECT_TRUE(f.fraKiso[0]->isVisible());
+    EXPECT_FALSE(f.cmdAutoCalc[2]->isEnabled());
+    EXPECT_FALSE(f.txtBetaA->isEnabled());
+    EXPECT_TRUE(f.txtBeta->toPlainText().isEmpty());
+    EXPECT_EQ(Kiso().KisoSyubetu(), 1);
+    // The moisture-proof slab shows the standard width.
+    QTest::keyClick(f.cmbKiso, Qt::Key_Down);
+    QTest::keyClick(f.cmbKiso, Qt::Key_Down);
+    EXPECT_EQ(Asked(kAgain), 3);
+    EXPECT_TRUE(f.txtBeta3W->isVisible());
+    EXPECT_EQ(f.txtBeta3W->text(), "800");
+}
+
+TEST_F(FrmKisoTest, OuterDepthIsCheckedOnLeavingItsBox) {
+    Kiso().KisoSyubetu(2);
+    frmKiso& f = Load();
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    for (const Case& c : {Case{"119", false}, Case{"1001", false}, Case{"abc", false},
+                          Case{"120", true}, Case{"1000", true}}) {
+        const size_t before = platform.messages->asked().size();
+        Type(f.txtBetaFH, c.text);
+        QTest::keyClick(f.txtBetaFH, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(platform.messages->asked().size(), before + (c.ok ? 0 : 1)) << c.text;
+        EXPECT_EQ(QApplication::focusWidget() == f.txtBetaFH, !c.ok) << c.text;
+    }
+}
+
+// FH 200 + MH 400 against TH + D 150: TH 451 keeps the user on tab 0.
+TEST_F(FrmKisoTest, MatOuterSizesBelowTheInnerOnesKeepTabZero) {
+    Kiso().KisoSyubetu(2);
+    frmKiso& f = Load();
+    Type(f.txtBetaTH, "451");
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(Asked("外部合計寸法が内部より小さいです"), 1);
+    Type(f.txtBetaTH, "450");
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(Asked("外部合計寸法が内部より小さいです"), 1);
+}
+
+TEST_F(FrmKisoTest, HeavySnowAreaKeepsTheSnowOptionTicked) {
+    Gene().SnowZone(1);
+    frmKiso& f = Load();
+    EXPECT_TRUE(f.chkSnow->isChecked());
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(f.chkSnow, Qt::LeftButton, {}, QPoint(6, f.chkSnow->height() / 2));
+        EXPECT_TRUE(f.chkSnow->isChecked());
+    }
+    EXPECT_EQ(Kiso().SnowCheck(), 1);
+}
+
+// A comma typed or pasted into a formula text would shift the project
+// line's later fields: refused with the message, the text unchanged.
+TEST_F(FrmKisoTest, CommaIsRefusedTypedOrPastedInTheFormulaTexts) {
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    f.SSTab1->setCurrentIndex(1);
+    for (QWidget* box : {static_cast<QWidget*>(f.txtFL), static_cast<QWidget*>(f.txtFW),
+                         static_cast<QWidget*>(f.txtBeta), static_cast<QWidget*>(f.txtFGb),
+                         static_cast<QWidget*>(f.txtFa), static_cast<QWidget*>(f.txtMt)}) {
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        const auto text = [&] { return plain ? plain->toPlainText() : line->text(); };
+        f.SSTab1->setCurrentWidget(box->parentWidget());
+        box->setFocus();
+        const QString before = text();
+        const int asked = Asked(kComma);
+        QTest::keyClick(box, ',');
+        QApplication::clipboard()->setText("L = 1,2");
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(Asked(kComma), asked + 2) << box->objectName().toStdString();
+        EXPECT_EQ(text(), before);
+    }
+    // A text without one pastes as usual.
+    f.SSTab1->setCurrentIndex(1);
+    f.txtFL->setFocus();
+    f.txtFL->selectAll();
+    QApplication::clipboard()->setText("L = 12.5");
+    QTest::keySequence(f.txtFL, QKeySequence::Paste);
+    EXPECT_EQ(f.txtFL->toPlainText(), "L = 12.5");
+}
+
+TEST_F(FrmKisoTest, LengthButtonWithoutBeamsSaysSo) {
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    f.SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(f.cmdAutoCalc[0], Qt::LeftButton);
+    EXPECT_EQ(Asked("基礎の立ち上がり部のﾃﾞｰﾀ(１階梁）が設定されていません"), 1);
+    EXPECT_EQ(f.txtFm->text(), "0");
+}
+
+// The weight the foundation object computes while the dialog is open shows
+// in its boxes.
+TEST_F(FrmKisoTest, ComputedWeightShowsInTheOpenDialog) {
+    Kiso().KisoSyubetu(1);
+    Gene().BaseWidth(500);
+    Gene().BaseDepth(180);
+    Gene().BaseT(160);
+    Gene().BaseH(400);
+    Gene().BaseF(180);
+    frmKiso& f = Load();
+    Kiso().KisoWCheck(0);
+    // 0.50 * (0.18 + 0.18) * 20 + 0.16 * 0.40 * 24 = 3.60 + 1.536 = 5.14 kN/m.
+    Kiso().FGweightCalc(-1);
+    EXPECT_EQ(f.txtFt->text(), "5.14");
+    EXPECT_TRUE(f.txtFW->toPlainText().startsWith("W = 0.50 * 0.36 * 20.0"));
+}
+
+TEST_F(FrmKisoTest, FindingsBeforeThePrintGoToTheAnswerWindowAndNothingPrints) {
+    auto out = PrintSetUp();
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    Type(f.txtGMH, "0");
+    QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+    ASSERT_FALSE(Answer().shown.empty());
+    EXPECT_EQ(Answer().shown.back().caption, "基礎の計算");
+    EXPECT_EQ(Answer().shown.back().text, "曲げ有効成   が 0 になっている。\r\n");
+    EXPECT_TRUE(out->delivered.empty());
+    EXPECT_TRUE(f.cmdPrint->isEnabled());
+}
+
+TEST_F(FrmKisoTest, NonNumericFactorStopsPrintAndExitWithNothingWritten) {
+    auto out = PrintSetUp();
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    f.SSTab1->setCurrentIndex(1);
+    Type(f.txtFa, "abc");
+    Type(f.txtKisoB, "700");
+    const float width = Kiso().NunoB();
+    QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(Asked("不適当な文字が含まれています。　数値で入力してください。"), 1);
+    EXPECT_TRUE(out->delivered.empty());
+    QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+    EXPECT_EQ(Asked("不適当な文字が含まれています。　数値で入力してください。"), 2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Kiso().NunoB(), width);
+    // Mended, the exit writes and closes.
+    Type(f.txtFa, "1.5");
+    QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Kiso().NunoB(), 0.7f);
+    EXPECT_EQ(Gene().BaseWidth(), 700.0f);
+}
+
+TEST_F(FrmKisoTest, PrintRunsThePlanFigureAndChapterAsAJobOfItsOwn) {
+    auto out = PrintSetUp();
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(f.cmdPrint->isEnabled());
+    EXPECT_TRUE(f.SSTab1->isEnabled());
+    EXPECT_TRUE(f.lblMsg->text().isEmpty());
+}
+
+TEST_F(FrmKisoTest, HelpLineShowsTheTextOfTheControlUnderTheMouse) {
+    frmKiso& f = Load();
+    QTest::mouseMove(f.cmdPrint);
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblMsg->text(), "計算結果をﾌﾟﾚﾋﾞｭｰします。");
+    QTest::mouseMove(f.cmdExit);
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblMsg->text(), "終了します。");
+}
+
+TEST_F(FrmKisoTest, EscapeUnloadsAsTheCloseBoxDoes) {
+    frmKiso& f = Load();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(frmKiso::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace zel::test
