@@ -8,6 +8,7 @@
 #include "common/vqerror.h"
 #include "document/project_title.h"
 #include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
 #include "model/model_store.h"
@@ -18,7 +19,6 @@
 #include "project/vqgene.h"
 #include "report/figures/plan_figure_kinds.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
@@ -481,8 +481,11 @@ int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& t
     if (f.FigureKind == 16 && CurrentAppType == 3) {
         if (const auto after = PlanFigureRowOf(16).afterStoreys) after();
     }
-    if (f.FigureKind == -3)
-        pending::KisoPrintOut2(static_cast<int16_t>(prn.pageCount()), window, 0, "");
+    // The foundation plan opens the foundation chapter's calculation pages.
+    if (f.FigureKind == -3) {
+        if (VQdezeDado* doc = Document(); doc && doc->Kiso())
+            doc->Kiso()->PrintOut2(static_cast<int16_t>(prn.pageCount()), window, 0, "");
+    }
     return static_cast<int16_t>(prn.pageCount());
 }
 
