@@ -1632,8 +1632,6 @@ protected:
             EXPECT_NE(f.txtMt->toPlainText().toStdString().find("にて検討する"), std::string::npos)
                 << f.txtMt->toPlainText().toStdString();
             User::Tab(f.SSTab1, "基礎重量・地反力");
-            QTest::mouseMove(f.cmdAutoCalc[0]);
-            User::Settle();
             user().Shot("foundation dialog");
             chapter = ExpectPreviewText("the foundation chapter", "foundation chapter");
             User::Click(f.cmdPrint);

@@ -297,6 +297,13 @@ TEST_F(FrmKisoTest, HelpLineShowsTheTextOfTheControlUnderTheMouse) {
     QTest::mouseMove(f.cmdExit);
     QApplication::processEvents();
     EXPECT_EQ(f.lblMsg->text(), "終了します。");
+    f.SSTab1->setCurrentIndex(2);
+    QTest::mouseMove(f.txtMt);
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblMsg->text(), "転倒ﾓｰﾒﾝﾄの計算式を入力してください。");
+    QTest::mouseMove(f.txtMo);
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblMsg->text(), "転倒ﾓｰﾒﾝﾄの最大値が設定されています。必要なら下の算定式とも修正してください。");
 }
 
 TEST_F(FrmKisoTest, EscapeUnloadsAsTheCloseBoxDoes) {

@@ -158,6 +158,8 @@ VQKiso* frmKiso::Kiso() const {
 void frmKiso::Build() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setMouseTracking(true);
+    // All eight tabs in sight.
+    SSTab1->setUsesScrollButtons(false);
 
     // ---- tab 0: kind, sections, materials ----
     auto* tab0 = new QWidget;
@@ -434,6 +436,11 @@ void frmKiso::Build() {
         if (HelpText(w)) {
             w->setMouseTracking(true);
             w->installEventFilter(this);
+            // A multi-line box gets the mouse on its viewport.
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+                plain->viewport()->setMouseTracking(true);
+                plain->viewport()->installEventFilter(this);
+            }
         }
     }
 }
@@ -787,14 +794,28 @@ const char* frmKiso::HelpText(const QObject* w) const {
     return nullptr;
 }
 
+bool frmKiso::OverHelp(QEvent* event) const {
+    // A move that a control under the tab passed on keeps that control's text.
+    if (event->type() != QEvent::MouseMove) return false;
+    QWidget* under = SSTab1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    for (QWidget* w = under; w && w != SSTab1; w = w->parentWidget())
+        if (HelpText(w)) return true;
+    return false;
+}
+
 bool frmKiso::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+
     if (watched == txtScomment && type == QEvent::FocusOut) {
         if (VQKiso* k = Kiso()) k->SComment(Text(txtScomment));
     } else if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        if (const char* text = HelpText(watched))
+        const QObject* control = watched;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(watched->parent());
+            plain && plain->viewport() == watched)
+            control = plain;
+        if (const char* text = HelpText(control))
             lblMsg->setText(text);
-        else if (watched == SSTab1 && cmdPrint->isEnabled())
+        else if (watched == SSTab1 && cmdPrint->isEnabled() && !OverHelp(event))
             lblMsg->clear();
     }
     return QDialog::eventFilter(watched, event);

@@ -148,6 +148,7 @@ private:
     void Run(const std::function<void(KisoForm&)>& step);
     void Controls(bool enabled);
     const char* HelpText(const QObject* control) const;
+    bool OverHelp(QEvent* event) const;
     VQGene* Gene() const;
     VQKiso* Kiso() const;
 
