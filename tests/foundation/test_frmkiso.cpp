@@ -306,6 +306,31 @@ TEST_F(FrmKisoTest, HelpLineShowsTheTextOfTheControlUnderTheMouse) {
     EXPECT_EQ(f.lblMsg->text(), "転倒ﾓｰﾒﾝﾄの最大値が設定されています。必要なら下の算定式とも修正してください。");
 }
 
+// The eccentric footing of the general items is no setting of this dialog:
+// opening and closing it keeps it, and the KISOCALC line stays the same.
+TEST_F(FrmKisoTest, OpenAndCloseKeepTheEccentricFootingSettings) {
+    Gene().KisoHensinCheck(1);
+    Gene().KisoHensinValue(0.2f);
+    Gene().KisoVTCheck(1);
+    // The overturning check as the foundation object has it, so that the
+    // opening has nothing to reconcile.
+    Gene().KisoTMcheck(Kiso().KisoTMcheck());
+    Kiso().KisoSyubetu(1);
+    const auto line = [this] {
+        std::string out;
+        Gene().SaveText(out);
+        return KeyLines(out, "KISOCALC");
+    };
+    const auto before = line();
+    frmKiso& f = Load();
+    QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Gene().KisoHensinCheck(), 1);
+    EXPECT_EQ(Gene().KisoHensinValue(), 0.2f);
+    EXPECT_EQ(Gene().KisoVTCheck(), 1);
+    EXPECT_EQ(line(), before);
+}
+
 TEST_F(FrmKisoTest, EscapeUnloadsAsTheCloseBoxDoes) {
     frmKiso& f = Load();
     QTest::keyClick(&f, Qt::Key_Escape);
