@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QInputMethodEvent>
+#include <QRadioButton>
+#include <QTreeWidget>
 
 #include "../project/project_fixture.h"
 #include "common/answer_window.h"
@@ -23,6 +26,7 @@
 #include "foundation/kiso_form_link.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
+#include "member_builders.h"
 #include "platform/print_document.h"
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
@@ -80,7 +84,16 @@ protected:
         box->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+                QTest::keyClick(box, c.toLatin1());
+            } else {
+                // Outside ASCII the text comes committed by the input method.
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(box, &commit);
+            }
+        }
     }
     std::shared_ptr<ScriptedPrintOutput> PrintSetUp() {
         auto out = std::make_shared<ScriptedPrintOutput>();
@@ -329,6 +342,107 @@ TEST_F(FrmKisoTest, OpenAndCloseKeepTheEccentricFootingSettings) {
     EXPECT_EQ(Gene().KisoHensinValue(), 0.2f);
     EXPECT_EQ(Gene().KisoVTCheck(), 1);
     EXPECT_EQ(line(), before);
+}
+
+// The ground-beam tab: records added, changed and deleted from the panel,
+// listed with their row numbers and handed to the foundation object.
+TEST_F(FrmKisoTest, GroundBeamRecordsAddedChangedAndDeleted) {
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    f.SSTab1->setCurrentIndex(3);
+    const auto fill = [&](const char* w, const char* title) {
+        const char* values[] = {w, "1.82", "160", "410", "0", "0", "1"};
+        for (size_t i = 0; i < 7; ++i) Type(f.txtKGadd[i], values[i]);
+        Type(f.txtAddName[0], title);
+    };
+    fill("20", "梁A");
+    QTest::mouseClick(f.cmdAdd[0][1], Qt::LeftButton);
+    fill("25", "梁B");
+    QTest::mouseClick(f.cmdAdd[0][1], Qt::LeftButton);
+    ASSERT_EQ(f.LstView[0]->topLevelItemCount(), 2);
+    EXPECT_EQ(f.LstView[0]->topLevelItem(1)->text(0), "2");
+    EXPECT_EQ(f.LstView[0]->topLevelItem(1)->text(2), "25");
+    ASSERT_EQ(Kiso().AddCount(), 2);
+    EXPECT_EQ(Kiso().GetAddData(2), "0,0,25,1.82,160,410,0,0,1,梁B,,");
+    // Row 1 shown by a click, changed to short-term.
+    QTest::mouseClick(f.LstView[0]->viewport(), Qt::LeftButton, {},
+                      f.LstView[0]->visualItemRect(f.LstView[0]->topLevelItem(0)).center());
+    EXPECT_EQ(f.txtDno[0]->text(), "1");
+    EXPECT_EQ(f.txtAddName[0]->text(), "梁A");
+    QTest::mouseClick(f.optKLS[1], Qt::LeftButton, {}, QPoint(6, f.optKLS[1]->height() / 2));
+    QTest::mouseClick(f.cmdAdd[0][0], Qt::LeftButton);
+    EXPECT_EQ(Kiso().GetAddData(1), "0,1,20,1.82,160,410,0,0,1,梁A,,");
+    // An eccentricity without its spacing is refused; nothing changes.
+    Type(f.txtKGadd[4], "0.1");
+    QTest::mouseClick(f.cmdAdd[0][1], Qt::LeftButton);
+    EXPECT_EQ(Asked("偏心量が設定されているが間隔がゼロです。\r\n"), 1);
+    EXPECT_EQ(Kiso().AddCount(), 2);
+    // Row 1 deleted: the former row 2 is row 1.
+    Type(f.txtDno[0], "1");
+    QTest::mouseClick(f.cmdAdd[0][2], Qt::LeftButton);
+    ASSERT_EQ(f.LstView[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(f.LstView[0]->topLevelItem(0)->text(0), "1");
+    ASSERT_EQ(Kiso().AddCount(), 1);
+    EXPECT_EQ(Kiso().GetAddData(1), "0,0,25,1.82,160,410,0,0,1,梁B,,");
+    // A title holding a comma cannot be pasted.
+    f.txtAddName[0]->setFocus();
+    QApplication::clipboard()->setText("梁,C");
+    QTest::keySequence(f.txtAddName[0], QKeySequence::Paste);
+    EXPECT_EQ(Asked(kComma), 1);
+}
+
+// The uplift interval: along the ground beams only, stored in absolute
+// coordinates; the axis form converts the boxes and keeps the buttons off.
+TEST_F(FrmKisoTest, UpliftIntervalAlongGroundBeams) {
+    gModel.ModuleLength = 0.91f;
+    Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
+    Kiso().KisoSyubetu(1);
+    frmKiso& f = Load();
+    f.SSTab1->setCurrentIndex(6);
+    EXPECT_TRUE(f.optPos[1]->isChecked());
+    const char* values[] = {"0.91", "0.91", "2.73", "1.82", "160", "410"};
+    for (size_t i = 0; i < 6; ++i) Type(f.txtVtadd[i], values[i]);
+    Type(f.txtAddName[3], "引抜A");
+    QTest::mouseClick(f.cmdAdd[3][1], Qt::LeftButton);
+    EXPECT_EQ(Asked("指定区間に連続する地中梁がありません"), 1);
+    EXPECT_EQ(Kiso().AddCount(), 0);
+    Type(f.txtVtadd[3], "0.91");
+    QTest::mouseClick(f.cmdAdd[3][1], Qt::LeftButton);
+    ASSERT_EQ(Kiso().AddCount(), 1);
+    EXPECT_EQ(Kiso().GetAddData(1), "3,1,0.91,0.91,2.73,0.91,160,410,引抜A,");
+    // The relative form cannot be stored; back to absolute with the button.
+    QTest::mouseClick(f.optPos[2], Qt::LeftButton, {}, QPoint(6, f.optPos[2]->height() / 2));
+    EXPECT_FALSE(f.cmdAdd[3][1]->isEnabled());
+    QTest::mouseClick(f.cmdEdit[0], Qt::LeftButton);
+    EXPECT_TRUE(f.optPos[1]->isChecked());
+    EXPECT_TRUE(f.cmdAdd[3][1]->isEnabled());
+    EXPECT_EQ(f.txtVtadd[2]->text(), "2.73");
+}
+
+// Mat records kept when the foundation is switched to a strip and back;
+// their tab names them once while they do not fit.
+TEST_F(FrmKisoTest, MatRecordsSurviveASwitchToStripAndBack) {
+    Kiso().KisoSyubetu(2);
+    Kiso().AddDataAppend("2,0,4.0,3.0,200,5,0,1,版,");
+    {
+        frmKiso& f = Load();
+        f.cmbKiso->setCurrentIndex(0);
+        f.SSTab1->setCurrentIndex(5);
+        EXPECT_EQ(f.LstView[2]->topLevelItemCount(), 1);
+        ASSERT_FALSE(Answer().shown.empty());
+        EXPECT_EQ(Answer().shown.back().text, "ﾍﾞﾀ基礎 [版] : 布基礎に設定されています。\r\n");
+        f.SSTab1->setCurrentIndex(4);
+        f.SSTab1->setCurrentIndex(5);
+        EXPECT_EQ(Answer().shown.size(), 1u);
+        QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+    }
+    EXPECT_EQ(Kiso().AddCount(), 1);
+    form.reset();
+    frmKiso& again = Load();
+    again.cmbKiso->setCurrentIndex(1);
+    QTest::mouseClick(again.cmdExit, Qt::LeftButton);
+    ASSERT_EQ(Kiso().AddCount(), 1);
+    EXPECT_EQ(Kiso().GetAddData(1), "2,0,4.0,3.0,200,5,0,1,版,");
 }
 
 TEST_F(FrmKisoTest, EscapeUnloadsAsTheCloseBoxDoes) {

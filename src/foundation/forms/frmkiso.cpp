@@ -1,6 +1,8 @@
 #include "foundation/forms/frmkiso.h"
 
 #include <QApplication>
+#include <QTreeWidget>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -365,13 +367,12 @@ void frmKiso::Build() {
     SSTab1->addTab(tab0, "基礎形状・材料");
     SSTab1->addTab(tab1, "基礎重量・地反力");
     SSTab1->addTab(tab2, "転倒ﾓｰﾒﾝﾄ・短期");
-    for (const char* caption : {"地中梁", "ﾌｰﾁﾝｸﾞ", "ﾍﾞﾀ基礎", "引き抜き", "ﾌｰﾁﾝｸﾞ巾"})
-        SSTab1->addTab(new QWidget, caption);
+    checkSL = new QCheckBox("短期も検討する", this);
+    const char* kinds[] = {"地中梁", "ﾌｰﾁﾝｸﾞ", "ﾍﾞﾀ基礎", "引き抜き", "ﾌｰﾁﾝｸﾞ巾"};
+    for (int k = 0; k < 5; ++k) SSTab1->addTab(BuildAddTab(k), kinds[k]);
 
     chkVtFGCalcType = new QCheckBox("地中梁の水平時応力を連続梁として算定する", this);
     chkSnow = new QCheckBox("長期積雪荷重を考慮する", this);
-    checkSL = new QCheckBox("短期も検討する", this);
-    checkSL->hide();
     cmdPrint = new QPushButton("基礎の設計(&R)", this);
     cmdExit = new QPushButton("終了 (&X)", this);
     lblMsg = new QLabel(this);
@@ -430,8 +431,15 @@ void frmKiso::Build() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmKiso::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmKiso::cmdExit_Click);
 
+    AddConnect();
     txtScomment->installEventFilter(this);
     SSTab1->installEventFilter(this);
+    for (int k = 0; k < 5; ++k) {
+        fraKadd[k]->installEventFilter(this);
+        LstView[k]->viewport()->setMouseTracking(true);
+        LstView[k]->viewport()->installEventFilter(this);
+        if (QWidget* frame = LstView[k]->parentWidget()) frame->installEventFilter(this);
+    }
     for (QWidget* w : findChildren<QWidget*>()) {
         if (HelpText(w)) {
             w->setMouseTracking(true);
@@ -472,6 +480,8 @@ void frmKiso::FormLoad() {
         "算します。必要に応じて修正ください。\n●長期に対して柱軸力のばらつきを考慮して設定された安全率を"
         "乗じて検討します。");
     if (!gene || !kiso) return;
+    list_ = KisoDataListLoad(*kiso);
+    posMode_ = {-1, -1};
     ErrJobStart();
     Run([&](KisoForm& f) {
         KisoSnowOpen(*gene, *kiso, f);
@@ -658,6 +668,8 @@ void frmKiso::cmdAutoCalc_Click(int index) {
     VQGene* gene = Gene();
     VQKiso* kiso = Kiso();
     if (!gene || !kiso) return;
+    list_ = KisoDataListLoad(*kiso);
+    posMode_ = {-1, -1};
     ErrJobStart();
     Run([&](KisoForm& f) { KisoAutoCalc(*gene, *kiso, f, index); });
     ErrJobEnd();
@@ -669,7 +681,9 @@ void frmKiso::SSTab1_Click(int previous) {
         QSignalBlocker block(SSTab1);
         SSTab1->setCurrentIndex(0);
         tab_ = 0;
+        return;
     }
+    if (const int now = SSTab1->currentIndex(); now >= 3) AddListRefresh(now - 3);
 }
 
 void frmKiso::Controls(bool enabled) {
@@ -730,6 +744,7 @@ void frmKiso::cmdExit_Click() {
         Run([&](KisoForm& f) { written = SetKisoCls(*gene, *kiso, f); });
         // A refused box stays in front of the user rather than being lost.
         if (!written) return;
+        AddDataStore(*kiso, list_);
     }
     close();
 }
@@ -791,6 +806,47 @@ const char* frmKiso::HelpText(const QObject* w) const {
     if (w == txtKisoTB) return "立ち上がり巾をﾐﾘﾒｰﾄﾙ単位で入力してください。";
     if (w == txtKisoNH) return "土かぶりをﾐﾘﾒｰﾄﾙ単位で入力してください。";
     if (w == txtKisoTH) return "GLからの立ち上がり高さをﾐﾘﾒｰﾄﾙ単位で入力してください。";
+    for (int k = 0; k < 5; ++k) {
+        if (w == cmdAdd[k][0]) return "入力値の変更をﾘｽﾄに表示します。";
+        if (w == cmdAdd[k][1]) return "入力値のﾃﾞｰﾀをﾘｽﾄに追加します。";
+        if (w == cmdAdd[k][2]) return "ﾘｽﾄの選択ﾃﾞｰﾀを削除します。";
+        if (w == cmdPreView[k]) return "個別検討結果をﾌﾟﾚﾋﾞｭｰします。";
+        if (w == txtAddName[k]) return "個別検討のﾀｲﾄﾙを入力してください。";
+        if (w == txtAddComment[k]) return "個別検討のｺﾒﾝﾄを入力してください。";
+    }
+    if (w == cmdEdit[0]) return "絶対座標値に変換します。";
+    if (w == cmdEdit[1]) return "絶対座標値に変換し、区間長さを設定します。";
+    if (w == cmdWn) return "長期(ΣWL)、短期の最大(ΣWS)の区間の柱軸力の合計を表示します。";
+    static const char* const kG[] = {"地中梁の地反力 (kN/2) を入力してください。",
+                                     "地中梁のｽﾊﾟﾝ (m) を入力してください。",
+                                     "地中梁巾 (mm) を入力してください。",
+                                     "地中梁背 (mm) を入力してください。",
+                                     "偏心量 (m) を入力してください。",
+                                     "偏心するときその直交支持間隔 (m) を入力してください。",
+                                     "支持条件 (1-3) を入力してください。"};
+    static const char* const kF[] = {"地反力 (kN/m2) を入力してください。",
+                                     "ﾍﾞｰｽ厚さ (mm) を入力してください。",
+                                     "ﾍﾞｰｽうで長さ (m) を入力してください。"};
+    static const char* const kB[] = {"Xの寸法を入力してください。", "Yの寸法を入力してください。",
+                                     "ﾍﾞｰｽ厚さ (mm) を入力してください。",
+                                     "地反力 (kN/m2) を入力してください。",
+                                     "地反力 (kN/m2) を入力してください。",
+                                     "支持条件 (1-6) を入力してください。"};
+    static const char* const kV[] = {"始点Xの座標を入力してください。", "始点Yの座標を入力してください。",
+                                     "終点Xの座標を入力してください。", "終点Yの座標を入力してください。",
+                                     "梁巾 (mm) を入力してください。", "梁背 (mm) を入力してください。"};
+    for (size_t i = 0; i < 7; ++i)
+        if (w == txtKGadd[i]) return kG[i];
+    for (size_t i = 0; i < 3; ++i)
+        if (w == txtKFadd[i]) return kF[i];
+    for (size_t i = 0; i < 6; ++i) {
+        if (w == txtKBadd[i]) return kB[i];
+        if (w == txtVtadd[i]) return kV[i];
+    }
+    for (size_t i = 0; i < 4; ++i)
+        if (w == txtKFBadd[i]) return kV[i];
+    if (w == txtKFBadd[4])
+        return "ﾌｰﾁﾝｸﾞ巾 (mm) を入力してください。負値のとき偏心基礎として算定します。";
     return nullptr;
 }
 
@@ -813,8 +869,15 @@ bool frmKiso::eventFilter(QObject* watched, QEvent* event) {
         if (auto* plain = qobject_cast<QPlainTextEdit*>(watched->parent());
             plain && plain->viewport() == watched)
             control = plain;
+        bool isList = false;
+        for (int k = 0; k < 5; ++k)
+            isList = isList || watched == LstView[k]->viewport() || watched == LstView[k]->parentWidget();
         if (const char* text = HelpText(control))
             lblMsg->setText(text);
+        else if (std::find(fraKadd.begin(), fraKadd.end(), watched) != fraKadd.end())
+            lblMsg->clear();
+        else if (isList && cmdPrint->isEnabled())
+            lblMsg->clear();
         else if (watched == SSTab1 && cmdPrint->isEnabled() && !OverHelp(event))
             lblMsg->clear();
     }

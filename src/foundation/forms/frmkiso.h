@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/kiso_add_form.h"
 #include "foundation/kiso_form.h"
 
 class QCheckBox;
@@ -20,7 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QTreeWidget;
 
 namespace zel {
 
@@ -69,6 +72,23 @@ public:
     void cmdExit_Click();
     // The print's checks: false after a refused box or a finding shown.
     bool PrintCheck();
+
+    // ---- the individual checks of tabs 3 to 7 (kinds 0 to 4) ----
+    // 0 or 1 for long/short-term (kinds 0..2), the input mode (3, 4); -1 none.
+    int16_t AddDataMode(int kind) const;
+    void AddListRefresh(int kind);
+    void AddDataShow(int kind, int row);
+    // action 0 change, 1 add, 2 delete.
+    void AddDataEdit(int action, int kind);
+    // panel 0 uplift, 1 footing width; modes 0 axis, 1 absolute, 2 relative.
+    void KaddPosConvert(int panel, int16_t from, int16_t to);
+    void optPos_Click(int panel, int mode);
+    void cmdEdit_Click(int panel);
+    void cmdWn_Click();
+    void cmdPreView_Click(int kind);
+    const KisoDataList& DataList() const { return list_; }
+    // The value boxes of a kind in record order.
+    std::vector<QLineEdit*> AddBoxes(int kind) const;
 
     QTabWidget* SSTab1 = nullptr;
     // Tab 0.
@@ -130,6 +150,24 @@ public:
     QCheckBox* chkVtFGCalcType = nullptr;
     QCheckBox* chkSnow = nullptr;
     QCheckBox* checkSL = nullptr;
+    std::array<QLineEdit*, 5> txtDno{};
+    std::array<QLineEdit*, 5> txtAddName{};
+    std::array<QPlainTextEdit*, 5> txtAddComment{};
+    std::array<QGroupBox*, 5> fraKadd{};
+    // Per kind the change, add and delete buttons.
+    std::array<std::array<QPushButton*, 3>, 5> cmdAdd{};
+    std::array<QPushButton*, 5> cmdPreView{};
+    std::array<QTreeWidget*, 5> LstView{};
+    std::array<QRadioButton*, 2> optKLS{}, optFLS{}, optBLS{};
+    std::array<QRadioButton*, 3> optPos{}, optFBLS{};
+    std::array<QLineEdit*, 7> txtKGadd{};
+    std::array<QLineEdit*, 3> txtKFadd{};
+    std::array<QLineEdit*, 6> txtKBadd{};
+    std::array<QLineEdit*, 6> txtVtadd{};
+    std::array<QLineEdit*, 8> txtKFBadd{};
+    std::array<QPushButton*, 2> cmdEdit{};
+    QPushButton* cmdWn = nullptr;
+    QLabel* lblBtasprt = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExit = nullptr;
     QLabel* lblMsg = nullptr;
@@ -142,6 +180,8 @@ protected:
 
 private:
     void Build();
+    QWidget* BuildAddTab(int kind);
+    void AddConnect();
     void FormLoad();
     // Runs a step of the core on the boxes; values the foundation object
     // shows meanwhile go into the same form.
@@ -156,6 +196,9 @@ private:
     KisoForm* active_ = nullptr;
     std::string loadMessages_;
     int tab_ = 0;
+    KisoDataList list_;
+    std::array<int16_t, 2> posMode_{-1, -1};
+    std::array<bool, 5> findingsShown_{};
     int16_t width_ = 0, height_ = 0;
 };
 
