@@ -1603,7 +1603,7 @@ protected:
         const MemberRec& beam = gMembers.plain[kind::kGird].At(1, 1);
         EXPECT_EQ(beam.p1, 160.0f);
         EXPECT_EQ(beam.p2, 410.0f);
-        std::shared_ptr<std::string> chapter;
+        std::shared_ptr<std::string> chapter, widths;
         user().ExpectDialog<frmKiso>("the foundation dialog", [&](frmKiso& f) {
             EXPECT_EQ(f.windowTitle(), "基礎の算定");
             EXPECT_EQ(f.SSTab1->currentIndex(), 0);
@@ -1637,6 +1637,33 @@ protected:
             User::Click(f.cmdPrint);
             ChecksRead("foundation checks");
             User::Settle();
+            // A strip-width interval on the north wall, X2 to X6 on Y6, given
+            // in axis form; stored in absolute coordinates with the column
+            // forces on it; its re-check previewed.
+            User::Tab(f.SSTab1, "ﾌｰﾁﾝｸﾞ巾");
+            EXPECT_TRUE(f.optFBLS[1]->isChecked());
+            User::Click(f.optFBLS[0]);
+            EXPECT_FALSE(f.cmdAdd[4][1]->isEnabled());
+            const char* axes[] = {"2", "6", "6", "6"};
+            for (size_t i = 0; i < 4; ++i) User::Type(f.txtKFBadd[i], axes[i]);
+            User::Type(f.txtKFBadd[4], "500");
+            User::Click(f.cmdEdit[1]);
+            EXPECT_TRUE(f.optFBLS[1]->isChecked());
+            EXPECT_EQ(f.txtKFBadd[0]->text().toStdString(), ShortestText(JikuToAbs(0, 2)));
+            EXPECT_EQ(f.txtKFBadd[7]->text(), "3.640");
+            User::Click(f.cmdWn);
+            EXPECT_GT(Val(f.txtKFBadd[5]->text().toStdString()), 0);
+            User::Type(f.txtAddName[4], "北側布巾");
+            User::Click(f.cmdAdd[4][1]);
+            EXPECT_EQ(f.LstView[4]->topLevelItemCount(), 1);
+            User::Click(f.optFBLS[0]);
+            EXPECT_EQ(f.txtKFBadd[0]->text(), "2");
+            user().Shot("strip-width interval");
+            User::Click(f.cmdEdit[1]);
+            widths = ExpectPreviewText("the strip-width re-check", "strip-width re-check");
+            User::Click(f.cmdPreView[4]);
+            ChecksRead("strip-width checks");
+            User::Settle();
             User::Click(f.cmdExit);
         });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
@@ -1646,10 +1673,16 @@ protected:
         const std::string& t = *chapter;
         for (const char* part : {"基礎断面", "基礎自重", "基礎延長", "長期地反力", "100.0 kN/㎡"})
             EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
+        ASSERT_TRUE(widths);
+        EXPECT_NE(widths->find("北側布巾"), std::string::npos) << *widths;
         EXPECT_EQ(Document()->Gene()->KisoNameIndex(), 1);
         EXPECT_EQ(Document()->Gene()->KisoFIndex(), 9);
         user().Button(Window(), "1階");
+        // The interval record hangs on the ground beams: the beam input asks
+        // whether to drop it; it stays.
+        user().ExpectBox("個別検討登録ﾃﾞｰﾀがあり、", QMessageBox::No);
         user().Button(Window(), "梁");
+        user().ScriptDone();
         const std::string panel = Window().Panel()->lblGird->text().toStdString();
         EXPECT_NE(panel.find("巾 =  160"), std::string::npos) << panel;
         EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
@@ -1682,6 +1715,14 @@ protected:
         EXPECT_NE(keyLines(text, "KISOA").at(0).find(first), std::string::npos)
             << first;
         EXPECT_EQ(keyLines(text, "KISOCALC").size(), 1u);
+        // The interval entered in axis form is stored in absolute coordinates.
+        const auto records = keyLines(text, "KISO2");
+        ASSERT_EQ(records.size(), 1u);
+        const std::string start = "4,1," + ShortestText(JikuToAbs(0, 2)) + "," +
+                                  ShortestText(JikuToAbs(1, 6)) + "," +
+                                  ShortestText(JikuToAbs(0, 6)) + ",";
+        EXPECT_NE(records[0].find(start), std::string::npos) << records[0];
+        EXPECT_NE(records[0].find(",3.640,北側布巾,"), std::string::npos) << records[0];
     }
     std::string lengthFormula_;
 
