@@ -683,7 +683,7 @@ void frmKiso::SSTab1_Click(int previous) {
         tab_ = 0;
         return;
     }
-    if (const int now = SSTab1->currentIndex(); now >= 3) AddListRefresh(now - 3);
+    if (const int now = SSTab1->currentIndex(); now >= 3) AddDataListShow(now - 3);
 }
 
 void frmKiso::Controls(bool enabled) {

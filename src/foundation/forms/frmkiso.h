@@ -76,8 +76,8 @@ public:
     // ---- the individual checks of tabs 3 to 7 (kinds 0 to 4) ----
     // 0 or 1 for long/short-term (kinds 0..2), the input mode (3, 4); -1 none.
     int16_t AddDataMode(int kind) const;
-    void AddListRefresh(int kind);
-    void AddDataShow(int kind, int row);
+    void AddDataListShow(int kind);
+    void AddDataRowShow(int kind, int row);
     // action 0 change, 1 add, 2 delete.
     void AddDataEdit(int action, int kind);
     // panel 0 uplift, 1 footing width; modes 0 axis, 1 absolute, 2 relative.
@@ -181,6 +181,7 @@ protected:
 private:
     void Build();
     QWidget* BuildAddTab(int kind);
+    void ListShow(int kind);
     void AddConnect();
     void FormLoad();
     // Runs a step of the core on the boxes; values the foundation object

@@ -16,8 +16,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "common/answer_window.h"
+#include "common/jobmsg.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
@@ -28,6 +30,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/listops.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_progress.h"
 #include "project/project_file.h"
 
 namespace zel {
@@ -236,7 +239,7 @@ void frmKiso::AddConnect() {
                     [this, k, b] { AddDataEdit(b, k); });
         connect(cmdPreView[k], &QPushButton::clicked, this, [this, k] { cmdPreView_Click(k); });
         connect(LstView[k], &QTreeWidget::itemClicked, this, [this, k](QTreeWidgetItem* item) {
-            AddDataShow(k, LstView[k]->indexOfTopLevelItem(item) + 1);
+            AddDataRowShow(k, LstView[k]->indexOfTopLevelItem(item) + 1);
         });
     }
     for (int panel = 0; panel < 2; ++panel) {
@@ -266,8 +269,17 @@ int16_t frmKiso::AddDataMode(int kind) const {
     return -1;
 }
 
-void frmKiso::AddListRefresh(int kind) {
+void frmKiso::AddDataListShow(int kind) {
     if (kind < 0 || kind > 4) return;
+    try {
+        ListShow(kind);
+    } catch (const std::exception&) {
+        LstView[kind]->show();
+        MsgBox(KisoAddKindName(kind) + "のﾃﾞｰﾀでｴﾗｰ\r\nﾃﾞｰﾀを再設定ください。");
+    }
+}
+
+void frmKiso::ListShow(int kind) {
     QTreeWidget* list = LstView[kind];
     list->hide();
     list->clear();
@@ -299,10 +311,10 @@ void frmKiso::AddListRefresh(int kind) {
             if (!found.empty()) Answers().AnswerSet("基礎データ", found, this, 0);
         }
     }
-    AddDataShow(kind, 1);
+    AddDataRowShow(kind, 1);
 }
 
-void frmKiso::AddDataShow(int kind, int row) {
+void frmKiso::AddDataRowShow(int kind, int row) {
     if (kind < 0 || kind > 4) return;
     const auto& rows = list_[static_cast<size_t>(kind)];
     if (row < 1 || row > static_cast<int>(rows.size()) || rows[static_cast<size_t>(row - 1)].empty())
@@ -455,10 +467,13 @@ void frmKiso::cmdPreView_Click(int kind) {
     } else if (kind == 2 && foundationKind == 3) {
         MsgBox("防湿ﾍﾞﾀ基礎に設定されています。");
     } else {
+        JobMsgStart(MakeProgressTarget(lblMsg));
         kiso->PrintOut2(-1, reinterpret_cast<intptr_t>(this), kPart[kind], "");
+        JobMsgEnd();
+        lblMsg->clear();
         if (kind >= 3) {
             list_ = KisoDataListLoad(*kiso);
-            AddListRefresh(kind);
+            AddDataListShow(kind);
         }
     }
     ErrJobEnd();
