@@ -41,7 +41,8 @@ int16_t VQKiso::BetaBarCalc(float mx1, float mx2, float my1, float my2, float ft
     // only that depth.
     const double d2 = top != 0 ? static_cast<double>(d) - top : static_cast<double>(bottom);
     text = top != 0 ? "ﾀﾞﾌﾞﾙ配筋   " : "ｼﾝｸﾞﾙ配筋   ";
-    text += "D = " + F(d, "0.0") + "    dt下 = " + F(d1, "0.0") + "    dt上 = " + F(d2, "0.0") + kCrLf;
+    text +=
+        "D = " + F(d, "0.0") + "    dt下 = " + F(d1, "0.0") + "    dt上 = " + F(d2, "0.0") + kCrLf;
     const VQdatabase* db = MaterialDatabase();
     auto line = [&](const char* name, float m, double lever) {
         if (m == 0) return;
@@ -74,7 +75,8 @@ std::string VQKiso::BetaCalc() {
             const float x = Num(f, 2), y = Num(f, 3), d = Num(f, 4) / 10;
             const float w1 = Num(f, 5), w2 = Num(f, 6);
             const float codeValue = Num(f, 7);
-            const int code = std::fabs(codeValue) <= 32767 ? static_cast<int>(RoundHalfEven(codeValue)) : 0;
+            const int code =
+                std::fabs(codeValue) <= 32767 ? static_cast<int>(RoundHalfEven(codeValue)) : 0;
             SlabMoments m;
             const bool bars = code != 0;
             const int kind = std::abs(code);
@@ -86,7 +88,8 @@ std::string VQKiso::BetaCalc() {
                 out += Spans(lx, ly);
                 if (kind == 1) {
                     if (w1 != w2)
-                        out += std::string(y > x ? "短辺に対して不等分布荷重   " : "長辺に対して不等分布荷重   ") +
+                        out += std::string(y > x ? "短辺に対して不等分布荷重   "
+                                                 : "長辺に対して不等分布荷重   ") +
                                "w1 = " + F(w1, "0.00") + " kN/m^2   w2 = " + F(w2, "0.00");
                     else
                         out += "w = " + F(w1, "0.00");
@@ -102,11 +105,12 @@ std::string VQKiso::BetaCalc() {
                 }
                 if (ly / lx > 2.0f) {
                     const std::string ratio = F(ly / lx, "0.000");
-                    ErrNgMsg("ﾍﾞﾀ基礎 " + title + " : 辺長比 λ = " + ratio +
-                             " が 2.0 を超えるため二方向版として算定できません。一方向版(支持条件 4～6)"
-                             "で検討してください。");
-                    out += "     λ = " + ratio + " > 2.0  一方向版(支持条件 4～6)で検討してください。" +
-                           kCrLf + kCrLf;
+                    ErrNgMsg(
+                        "ﾍﾞﾀ基礎 " + title + " : 辺長比 λ = " + ratio +
+                        " が 2.0 を超えるため二方向版として算定できません。一方向版(支持条件 4～6)"
+                        "で検討してください。");
+                    out += "     λ = " + ratio +
+                           " > 2.0  一方向版(支持条件 4～6)で検討してください。" + kCrLf + kCrLf;
                     continue;
                 }
                 if (kind == 1) {
@@ -120,8 +124,8 @@ std::string VQKiso::BetaCalc() {
                     out += SlabTwoFixed(lx, ly, w1, m);
                 }
             } else if (kind >= 4 && kind <= 6) {
-                static const char* const kHead[] = {"両端固定版    L = ", "両端ﾋﾟﾝ版    L = ",
-                                                    "左端ﾋﾟﾝ右端固定版    L = "};
+                static const char* const kHead[] = {
+                    "両端固定版    L = ", "両端ﾋﾟﾝ版    L = ", "左端ﾋﾟﾝ右端固定版    L = "};
                 out += std::string(kHead[kind - 4]) + F(x, "0.000") + kCrLf + wLine;
                 float m1 = 0, m2 = 0, mc = 0, q1 = 0, q2 = 0;
                 out += BeamCalc(static_cast<int16_t>(kind - 3), w1, w1, x, m1, m2, mc, q1, q2);

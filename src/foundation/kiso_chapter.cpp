@@ -177,13 +177,15 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                     p.OutPutBox(0, p.CurrentY() + 10,
                                 "基礎反力表  柱別布巾とフーチングの計算 " + twoBreaks);
                     p.OutPutBox(10, p.CurrentY(), legend);
+                    // A table that cannot be made leaves no older one behind.
+                    NunoTableClear();
                     text = NunoWidthTable(lfe_, sfe_) + twoBreaks;
                     nunoTableStamp_ = NunoTableStamp();
                     if ((kisoSyubetu_ == 1 || kisoSyubetu_ == 3) && OptionNunoCount() > 0) {
                         const std::string more = NunoOptionCalc();
                         if (!more.empty())
-                            text += "布巾の個別再検討" + twoBreaks + "短期は最大となる方向で検討します" +
-                                    twoBreaks + more;
+                            text += "布巾の個別再検討" + twoBreaks +
+                                    "短期は最大となる方向で検討します" + twoBreaks + more;
                     }
                     if (FootingAddCount() > 0) {
                         const std::string more = FootingOptionCalc();
@@ -203,7 +205,8 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                     text = FGWcalc();
                     if (FGAddCount() > 0) {
                         const std::string more = FGOptionCalc();
-                        if (!more.empty()) text += twoBreaks + "地中梁の個別再検討" + twoBreaks + more;
+                        if (!more.empty())
+                            text += twoBreaks + "地中梁の個別再検討" + twoBreaks + more;
                     }
                     break;
                 case 4:
@@ -218,7 +221,8 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                     if (OptionVtCount() > 0) {
                         progress("引き抜きの個別再検討計算中...");
                         const std::string more = VtOptionCalc();
-                        if (!more.empty()) text += twoBreaks + "引き抜きの個別再検討" + twoBreaks + more;
+                        if (!more.empty())
+                            text += twoBreaks + "引き抜きの個別再検討" + twoBreaks + more;
                     }
                     break;
                 case 5:
@@ -229,7 +233,8 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                 case 6:
                     if (kisoSyubetu_ == 2 || OptionNunoCount() <= 0) break;
                     progress("布巾通別検討中...");
-                    text = std::string(kisoSyubetu_ == 3 ? "防湿ベタ基礎布巾の個別再検討" : "布巾の個別再検討") +
+                    text = std::string(kisoSyubetu_ == 3 ? "防湿ベタ基礎布巾の個別再検討"
+                                                         : "布巾の個別再検討") +
                            twoBreaks + NunoOptionCalc();
                     break;
                 default:
@@ -247,8 +252,8 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
         KisoFormRefresh(0);
         return pages;
     } catch (const std::exception&) {
-        MsgBox(std::string("基礎の検討でエラー　") + kCrLf + kCrLf + "終了します", kOkOnly + kInformation,
-               "基礎の設計");
+        MsgBox(std::string("基礎の検討でエラー　") + kCrLf + kCrLf + "終了します",
+               kOkOnly + kInformation, "基礎の設計");
         return 0;
     }
 }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/numrules.h"
-#include "common/vqerror.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -44,6 +44,7 @@ struct Table {
     Knots cx1, cx2, cy1, cy2;
 };
 
+// clang-format off
 const Table kThreeX{
     {0.0614f, 0.0677f, 0.0723f, 0.0754f, 0.0781f, 0.0800f, 0.0814f, 0.0823f, 0.0827f, 0.0832f, 0.0833f},
     {0.0228f, 0.0267f, 0.0296f, 0.0324f, 0.0347f, 0.0365f, 0.0380f, 0.0390f, 0.0397f, 0.0402f, 0.0406f},
@@ -73,6 +74,7 @@ const Table kLongInc{
     {0.0090f, 0.0108f, 0.0126f, 0.0143f, 0.0157f, 0.0169f, 0.0180f, 0.0188f, 0.0196f, 0.0200f, 0.0200f},
     {0.0335f, 0.0363f, 0.0385f, 0.0401f, 0.0414f, 0.0426f, 0.0434f, 0.0442f, 0.0448f, 0.0452f, 0.0456f},
     {}};
+// clang-format on
 
 // Coefficients enter the moments rounded to three decimals, halves to even.
 float C3(float c) { return static_cast<float>(RoundHalfEven(static_cast<double>(c), 3)); }
@@ -88,8 +90,8 @@ std::pair<float, float> Sides(float a, float b) {
 float Lambda(float lx, float ly) { return ly / lx; }
 
 std::string LambdaLine(float lx, float ly) {
-    return "λ = " + F(ly, "0.000") + " / " + F(lx, "0.000") + " = " +
-           F(Lambda(lx, ly), "0.000") + kCrLf;
+    return "λ = " + F(ly, "0.000") + " / " + F(lx, "0.000") + " = " + F(Lambda(lx, ly), "0.000") +
+           kCrLf;
 }
 
 // Moments and text of a panel from one coefficient set under a uniform load.
@@ -101,8 +103,8 @@ std::string UniformPanel(const std::string& caption, float lx, float ly, float w
     auto line = [&](const char* name, float coef, float& out) {
         const float c3 = C3(coef);
         out = static_cast<float>(c3 * static_cast<double>(w) * l2);
-        t += std::string(name) + " = " + F(showUsed ? c3 : coef, "0.000") + " * " + F(w, "0.00") + " * " +
-             F(lx, "0.000") + "^2 = " + F(out, "0.000") + kCrLf;
+        t += std::string(name) + " = " + F(showUsed ? c3 : coef, "0.000") + " * " + F(w, "0.00") +
+             " * " + F(lx, "0.000") + "^2 = " + F(out, "0.000") + kCrLf;
     };
     line("Mx1", c.cx1, m.mx1);
     line("Mx2", c.cx2, m.mx2);
@@ -134,7 +136,8 @@ SlabCoefs SlabFourShortIncCoef(float lambda) {
 SlabCoefs SlabFourLongIncCoef(float lambda) {
     const Table& t = kLongInc;
     SlabCoefs c{Lin(t.cx1, lambda), Lin(t.cx2, lambda), Lin(t.cy1, lambda), 0.01f};
-    if (lambda >= kLambda[4] && lambda < kLambda[5]) c.cx1 = Along(0.0395f, 0.022f, lambda, kLambda[4]);
+    if (lambda >= kLambda[4] && lambda < kLambda[5])
+        c.cx1 = Along(0.0395f, 0.022f, lambda, kLambda[4]);
     if (lambda >= kLambda[9] && lambda <= kLambda[10]) c.cx2 = 0.0200f;
     return c;
 }
@@ -167,7 +170,7 @@ SlabCoefs SlabTwoCoef(float lambda) {
 
 std::string SlabThreeFixed(float a, float b, int16_t edge, float w, SlabMoments& m) {
     if (edge != 1 && edge != 2) {
-        ErrNgMsg("支持辺の指定が不適当です。");
+        MsgBox("支持辺の指定が不適当です。");
         return "";
     }
     const auto [lx, ly] = Sides(a, b);
@@ -194,8 +197,8 @@ std::string SlabFourFixed(float l1, float l2, float w1, float w2, SlabMoments& m
     std::string t = std::string("四辺固定版　　　") + LambdaLine(lx, ly);
     const double l2x = static_cast<double>(lx) * lx;
     auto line = [&](const char* name, float cu, float cv, float& out) {
-        out = static_cast<float>((C3(cu) * static_cast<double>(wu) + C3(cv) * static_cast<double>(dw)) *
-                                 l2x);
+        out = static_cast<float>(
+            (C3(cu) * static_cast<double>(wu) + C3(cv) * static_cast<double>(dw)) * l2x);
         t += std::string(name) + " = ( " + F(cu, "0.000") + " * " + F(wu, "0.00") + " + " +
              F(cv, "0.000") + " * " + F(dw, "0.00") + " ) * " + F(lx, "0.000") +
              "^2 = " + F(out, "0.000") + kCrLf;
