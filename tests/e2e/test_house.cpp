@@ -44,8 +44,12 @@
 #include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
-#include "editor/pending_editor.h"
 #include "foundation/forms/dodai.h"
+#include "foundation/forms/frmkiso.h"
+#include "common/numrules.h"
+#include "foundation/kiso_form.h"
+#include "project/project_file.h"
+#include "foundation/vqkiso.h"
 #include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -1766,19 +1770,95 @@ protected:
     // The foundation command after the whole calculation: the house has no
     // individual foundation records, so its gate asks nothing; the ground
     // beams of level 1 took the strip's upstand width (160 mm) and the
-    // ground-beam depth (410 mm) of the general items.
+    // ground-beam depth (410 mm) of the general items. The dialog: a strip
+    // foundation on "堅いローム層" (row 9, 100 kN/m²), the length and the
+    // overturning formulas set by their buttons, a pasted formula holding a
+    // comma refused, the foundation plan and chapter previewed, and the
+    // close leaves the undo step "基礎の算定".
     void FoundationStep() {
-        pending::Calls().clear();
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
-        user().ScriptDone();
-        ASSERT_EQ(pending::Calls().size(), 1u);
-        EXPECT_EQ(pending::Calls()[0].name, "memberDesign");
-        EXPECT_EQ(pending::Calls()[0].arg, 6);
         const MemberRec& beam = gMembers.plain[kind::kGird].At(1, 1);
         EXPECT_EQ(beam.p1, 160.0f);
         EXPECT_EQ(beam.p2, 410.0f);
+        std::shared_ptr<std::string> chapter, widths;
+        user().ExpectDialog<frmKiso>("the foundation dialog", [&](frmKiso& f) {
+            EXPECT_EQ(f.windowTitle(), "基礎の算定");
+            EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+            if (f.cmbKiso->currentIndex() != 0)
+                user().ExpectBox("基礎自重など再検討ください。", QMessageBox::Ok);
+            User::Choose(f.cmbKiso, "布基礎");
+            User::Choose(f.cmbKisoF, "堅いローム層");
+            EXPECT_TRUE(f.fraKiso[0]->isVisible());
+            User::Tab(f.SSTab1, "基礎重量・地反力");
+            User::Click(f.cmdAutoCalc[0]);
+            ChecksRead("foundation length");
+            const std::string length = f.txtFL->toPlainText().toStdString();
+            EXPECT_GT(Val(f.txtFm->text().toStdString()), 0) << length;
+            EXPECT_EQ(static_cast<float>(KisoFormulaValue(length)),
+                      static_cast<float>(Val(f.txtFm->text().toStdString())))
+                << length;
+            lengthFormula_ = length;
+            // The design ground reactions followed the formula.
+            EXPECT_GT(Val(f.txtFeL->text().toStdString()), 0);
+            user().ExpectBox("ｺﾝﾏはﾃﾞｰﾀ区切りに使用されていますので、禁止文字です。", QMessageBox::Ok);
+            User::Paste(f.txtFL, "L = 1,2");
+            EXPECT_EQ(f.txtFL->toPlainText().toStdString(), length);
+            User::Tab(f.SSTab1, "転倒ﾓｰﾒﾝﾄ・短期");
+            User::Click(f.cmdAutoCalc[3]);
+            ChecksRead("foundation overturning");
+            EXPECT_NE(f.txtMt->toPlainText().toStdString().find("にて検討する"), std::string::npos)
+                << f.txtMt->toPlainText().toStdString();
+            User::Tab(f.SSTab1, "基礎重量・地反力");
+            user().Shot("foundation dialog");
+            chapter = ExpectPreviewText("the foundation chapter", "foundation chapter");
+            User::Click(f.cmdPrint);
+            ChecksRead("foundation checks");
+            User::Settle();
+            // A strip-width interval on the north wall, X2 to X6 on Y6, given
+            // in axis form; stored in absolute coordinates with the column
+            // forces on it; its re-check previewed.
+            User::Tab(f.SSTab1, "ﾌｰﾁﾝｸﾞ巾");
+            EXPECT_TRUE(f.optFBLS[1]->isChecked());
+            User::Click(f.optFBLS[0]);
+            EXPECT_FALSE(f.cmdAdd[4][1]->isEnabled());
+            const char* axes[] = {"2", "6", "6", "6"};
+            for (size_t i = 0; i < 4; ++i) User::Type(f.txtKFBadd[i], axes[i]);
+            User::Type(f.txtKFBadd[4], "500");
+            User::Click(f.cmdEdit[1]);
+            EXPECT_TRUE(f.optFBLS[1]->isChecked());
+            EXPECT_EQ(f.txtKFBadd[0]->text().toStdString(), ShortestText(JikuToAbs(0, 2)));
+            EXPECT_EQ(f.txtKFBadd[7]->text(), "3.640");
+            User::Click(f.cmdWn);
+            EXPECT_GT(Val(f.txtKFBadd[5]->text().toStdString()), 0);
+            User::Type(f.txtAddName[4], "北側布巾");
+            User::Click(f.cmdAdd[4][1]);
+            EXPECT_EQ(f.LstView[4]->topLevelItemCount(), 1);
+            User::Click(f.optFBLS[0]);
+            EXPECT_EQ(f.txtKFBadd[0]->text(), "2");
+            user().Shot("strip-width interval");
+            User::Click(f.cmdEdit[1]);
+            widths = ExpectPreviewText("the strip-width re-check", "strip-width re-check");
+            User::Click(f.cmdPreView[4]);
+            ChecksRead("strip-width checks");
+            User::Settle();
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "基礎の算定(元に戻す)");
+        ASSERT_TRUE(chapter);
+        const std::string& t = *chapter;
+        for (const char* part : {"基礎断面", "基礎自重", "基礎延長", "長期地反力", "100.0 kN/㎡"})
+            EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
+        ASSERT_TRUE(widths);
+        EXPECT_NE(widths->find("北側布巾"), std::string::npos) << *widths;
+        EXPECT_EQ(Document()->Gene()->KisoNameIndex(), 1);
+        EXPECT_EQ(Document()->Gene()->KisoFIndex(), 9);
         user().Button(Window(), "1階");
+        // The interval record hangs on the ground beams: the beam input asks
+        // whether to drop it; it stays.
+        user().ExpectBox("個別検討登録ﾃﾞｰﾀがあり、", QMessageBox::No);
         user().Button(Window(), "梁");
+        user().ScriptDone();
         const std::string panel = Window().Panel()->lblGird->text().toStdString();
         EXPECT_NE(panel.find("巾 =  160"), std::string::npos) << panel;
         EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
@@ -1854,6 +1934,43 @@ protected:
         const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
         EXPECT_NE(text.find("\r\nVQCOLMNG =1,1,105,105,"), std::string::npos);
     }
+    // The foundation settings of the dialog in the saved file: the kind and
+    // bearing row of the general items, the length formula of the
+    // foundation object, and the foundation lines read back as saved.
+    void FoundationSaved(const std::string& project) {
+        const auto keyLines = [](const std::string& all, const std::string& key) {
+            std::vector<std::string> lines, out;
+            SplitLines(all, lines);
+            for (const std::string& l : lines)
+                if (const size_t eq = l.find('='); eq != std::string::npos && TrimText(l.substr(0, eq)) == key)
+                    out.push_back(l);
+            return out;
+        };
+        const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
+        EXPECT_NE(text.find("\r\nKISO =1,9,"), std::string::npos);
+        std::string lines;
+        Document()->Kiso()->KisoSave(lines);
+        for (const char* key : {"KISOA", "KISO3"}) {
+            const auto saved = keyLines(text, key);
+            const auto now = keyLines(lines, key);
+            ASSERT_EQ(saved.size(), 1u) << key;
+            EXPECT_EQ(saved, now) << key;
+        }
+        std::string first = lengthFormula_.substr(0, lengthFormula_.find('\n'));
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        EXPECT_NE(keyLines(text, "KISOA").at(0).find(first), std::string::npos)
+            << first;
+        EXPECT_EQ(keyLines(text, "KISOCALC").size(), 1u);
+        // The interval entered in axis form is stored in absolute coordinates.
+        const auto records = keyLines(text, "KISO2");
+        ASSERT_EQ(records.size(), 1u);
+        const std::string start = "4,1," + ShortestText(JikuToAbs(0, 2)) + "," +
+                                  ShortestText(JikuToAbs(1, 6)) + "," +
+                                  ShortestText(JikuToAbs(0, 6)) + ",";
+        EXPECT_NE(records[0].find(start), std::string::npos) << records[0];
+        EXPECT_NE(records[0].find(",3.640,北側布巾,"), std::string::npos) << records[0];
+    }
+    std::string lengthFormula_;
 
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
@@ -2160,6 +2277,7 @@ TEST_F(EndToEndHouse, Type4) {
         user().ScriptDone();
         EXPECT_NE(FileIdentity(project), before) << "Ctrl+S did not save";
         CasesSaved(project);
+        FoundationSaved(project);
         fs::copy_file(project, HomeFile("completed-save"));
         DrawingsReadBackStep();
         Quit();
@@ -2174,6 +2292,7 @@ TEST_F(EndToEndHouse, Type4) {
         std::string depths;
         for (const std::string& d : ListedDepths("2階")) depths += d + "\n";
         EXPECT_EQ(depths, test::ReadFileBytes(HomeFile("designed-depths")));
+        FoundationSaved(project);
         // The sill row added before the save.
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -476,6 +477,13 @@ void User::Shot(const std::string& name) {
         picture = QGuiApplication::primaryScreen()->grabWindow(0);
     } else {
         QWidget* w = QApplication::activeModalWidget();
+        // A modeless dialog in front is what the user looks at.
+        if (!w) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && qobject_cast<QDialog*>(t) &&
+                    (!w || t == QApplication::activeWindow()))
+                    w = t;
+        }
         if (!w) {
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t->isVisible() && qobject_cast<QMainWindow*>(t)) w = t;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "../support/test_support.h"
 #include "platform/qt/boxchecks.h"
 
 namespace zel {
@@ -63,6 +68,57 @@ TEST(BoxChecksTest, LeaveCheckRunsOnTabButNotWhenTheWindowGoes) {
     d.reset();
     QApplication::processEvents();
     EXPECT_EQ(calls, 1);
+}
+
+// A comma pasted, dropped or committed by an input method is refused with
+// the comma key's message; a text without one goes in as usual.
+TEST(BoxChecksTest, CommaRefusedHoweverItComesIn) {
+    test::ScriptedPlatform platform;
+    const std::string message = "ｺﾝﾏはﾃﾞｰﾀ区切りに使用されていますので、禁止文字です。";
+    QDialog d;
+    auto* layout = new QVBoxLayout(&d);
+    auto* line = new QLineEdit(&d);
+    auto* plain = new QPlainTextEdit(&d);
+    layout->addWidget(line);
+    layout->addWidget(plain);
+    CommaKeyRefuse(line);
+    CommaKeyRefuse(plain);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    const auto text = [&](QWidget* w) {
+        return w == line ? line->text() : plain->toPlainText();
+    };
+    for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(plain)}) {
+        box->setFocus();
+        const size_t before = platform.messages->asked().size();
+        QApplication::clipboard()->setText("1,2");
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(platform.messages->asked().size(), before + 1) << "paste";
+        QInputMethodEvent commit;
+        commit.setCommitString("3,4");
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(platform.messages->asked().size(), before + 2) << "commit";
+        QWidget* target = box == plain ? plain->viewport() : box;
+        QMimeData mime;
+        mime.setText("5,6");
+        // A drag holding one is not taken, so it cannot be dropped.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QMimeData plainMime;
+        plainMime.setText("56");
+        QDragEnterEvent plainEnter(QPoint(5, 5), Qt::CopyAction, &plainMime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &plainEnter);
+        EXPECT_TRUE(plainEnter.isAccepted());
+        EXPECT_EQ(text(box), "");
+        ASSERT_EQ(platform.messages->asked().size(), before + 2);
+        EXPECT_EQ(platform.messages->asked().back().text, message);
+
+        QApplication::clipboard()->setText("12");
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(text(box), "12");
+        EXPECT_EQ(platform.messages->asked().size(), before + 2);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
+#include "foundation/forms/frmkiso.h"
+#include "foundation/kiso_form_link.h"
 #include "horizontal/forms/frmezone.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "materials/vqdatabase.h"
@@ -105,6 +107,7 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtPrintOutput();
     InstallQtAnswerWindow();
     HooksInstall();
+    KisoFormRefreshHook = [](int16_t group) { frmKiso::Refresh(group); };
     BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
     EZoneSpecialDialog = [](bool& special) {
         return frmEZone::Run(QApplication::activeWindow(), special);

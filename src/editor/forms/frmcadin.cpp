@@ -40,6 +40,7 @@
 #include "editor/forms/toolbar_icons.h"
 #include "editor/pending_editor.h"
 #include "foundation/forms/dodai.h"
+#include "foundation/forms/frmkiso.h"
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "loads/forms/frmsandata.h"
@@ -174,6 +175,12 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
                 // The column forces of the section checks are there to preview now.
                 core_.ui.MenuEnabled("mnuPreview(11)", true);
             });
+            return;
+        }
+        if (index == 6) {
+            // Modeless: the menus come back when the foundation dialog unloads.
+            core_.MenuEnabled(0);
+            frmKiso::Show(this, [this] { core_.MemberDialogClosed(MemberDesignTitle(6)); });
             return;
         }
         if (index == 7) {

@@ -1,11 +1,25 @@
 #include "platform/qt/boxchecks.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "common/datatag.h"
 
@@ -23,7 +37,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_) return comma && PastedComma(event);
         if (watched != box_) return false;
+        if (comma && PastedComma(event)) return true;
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -59,6 +75,73 @@ protected:
     }
 
 private:
+    static bool HasComma(const QString& text) { return text.contains(QLatin1Char(',')); }
+    static void Refuse() {
+        int code = ',';
+        CommaKeyCheck(code);
+    }
+    // A paste (keys, middle button, drop or the context menu) of a text
+    // holding a comma is refused as the comma key is.
+    bool PastedComma(QEvent* event) {
+        QClipboard* clip = QGuiApplication::clipboard();
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) ||
+                    !HasComma(clip->text()))
+                    return false;
+                Refuse();
+                return true;
+            case QEvent::InputMethod:
+                // A text committed by an input method comes in one piece too.
+                if (!HasComma(static_cast<QInputMethodEvent*>(event)->commitString())) return false;
+                Refuse();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                    !clip->supportsSelection() || !HasComma(clip->text(QClipboard::Selection)))
+                    return false;
+                if (event->type() == QEvent::MouseButtonRelease) Refuse();
+                return true;
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDropEvent*>(event);
+                if (!drag->mimeData() || !HasComma(drag->mimeData()->text())) return false;
+                drag->ignore();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (!drop->mimeData() || !HasComma(drop->mimeData()->text())) return false;
+                drop->ignore();
+                Refuse();
+                return true;
+            }
+            case QEvent::ContextMenu: {
+                if (!HasComma(clip->text())) return false;
+                std::unique_ptr<QMenu> menu;
+                const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
+                if (auto* line = qobject_cast<QLineEdit*>(box_))
+                    menu.reset(line->createStandardContextMenu());
+                else if (auto* plain = qobject_cast<QPlainTextEdit*>(box_))
+                    menu.reset(plain->createStandardContextMenu(at));
+                else if (auto* rich = qobject_cast<QTextEdit*>(box_))
+                    menu.reset(rich->createStandardContextMenu(at));
+                if (!menu) return false;
+                // The menu's paste gives the message instead of the text.
+                for (QAction* a : menu->actions()) {
+                    if (a->objectName() != QLatin1String("edit-paste")) continue;
+                    a->disconnect();
+                    QObject::connect(a, &QAction::triggered, box_, [] { Refuse(); });
+                }
+                menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
     // Focus going to another window or a popup leaves the box where it is;
     // a window that closes or is destroyed must not run a check on
     // what is half gone.
@@ -68,6 +151,10 @@ private:
 
     QWidget* box_;
     bool busy_ = false;
+
+public:
+    // The viewport of a multi-line box, which gets its mouse and drop events.
+    QWidget* view_ = nullptr;
 };
 
 BoxFilter* FilterOf(QWidget* box) {
@@ -76,6 +163,10 @@ BoxFilter* FilterOf(QWidget* box) {
     }
     auto* f = new BoxFilter(box);
     box->installEventFilter(f);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        f->view_ = area->viewport();
+        f->view_->installEventFilter(f);
+    }
     return f;
 }
 

@@ -10,7 +10,7 @@ class QWidget;
 namespace zel {
 
 // The comma key is dropped with the message of CommaKeyCheck (line and text
-// boxes).
+// boxes), and so is a pasted or dropped text holding a comma.
 void CommaKeyRefuse(QWidget* box);
 // Typed characters that `allow` refuses are dropped; every accepted one
 // (backspace included) calls `accepted`.
