@@ -11,7 +11,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/panel_alloc.h"
-#include "editor/pending_editor.h"
 #include "loads/panel_supports.h"
 #include "model/axis_coord.h"
 #include "model/member_text.h"

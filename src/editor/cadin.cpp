@@ -12,7 +12,6 @@
 #include "document/project_title.h"
 #include "document/vqdezedado.h"
 #include "editor/kind_sort.h"
-#include "editor/pending_editor.h"
 #include "editor/zone_check.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/wind_force.h"
@@ -65,7 +64,6 @@ CadIn::CadIn()
         const int16_t kind = ToolbarKeyKind(key);
         if (kind > 0) ui.ButtonTooltip(kBar1, key, kindTable[static_cast<size_t>(kind)].name);
     }
-    dialogs = pending::DialogStandIns(*this);
     // Without a window the check window closes at once with "ｷｬﾝｾﾙ終了".
     dialogs.zoneCheck = [this](const std::vector<MemberCode>&, int32_t, int16_t) {
         ZoneCheckForm f(this);

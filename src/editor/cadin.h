@@ -101,9 +101,8 @@ struct GeneOpenRequest {
 };
 
 // The dialogs the commands open, installed by their owners (the Qt form
-// installs those that are windows of this program already); without one a
-// command opens nothing and changes nothing. The stand-ins of
-// pending_editor.h stand for the dialogs not built yet.
+// installs those that are windows of this program); without one a command
+// opens nothing and changes nothing.
 struct CadInDialogs {
     std::function<int16_t()> gene;              // general items; 1 changed
     std::function<int16_t()> designConditions;  // 1 changed

@@ -12,7 +12,6 @@
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "editor/gosa_command.h"
-#include "editor/pending_editor.h"
 #include "editor/range_commands.h"
 #include "editor/settings_commands.h"
 #include "horizontal/wind_force.h"

@@ -7,7 +7,6 @@
 #include "common/numrules.h"
 #include "common/unit_texts.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 

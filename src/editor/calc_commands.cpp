@@ -17,7 +17,6 @@
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
 #include "editor/calc_job.h"
-#include "editor/pending_editor.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/area_compare.h"
 #include "loads/beam_checks.h"

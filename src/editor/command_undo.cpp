@@ -12,7 +12,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
-#include "editor/pending_editor.h"
 #include "materials/vqdatabase.h"
 #include "model/model_store.h"
 #include "platform/platform.h"

@@ -14,7 +14,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
-#include "editor/pending_editor.h"
 #include "horizontal/vqhorizon.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"

@@ -10,7 +10,6 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "members/vqcolm.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"

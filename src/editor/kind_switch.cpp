@@ -9,7 +9,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/kind_sort.h"
-#include "editor/pending_editor.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqhorizon.h"
 #include "members/vqbeam.h"

@@ -13,7 +13,6 @@
 #include "editor/cadin.h"
 #include "editor/kind_sort.h"
 #include "editor/mune_form.h"
-#include "editor/pending_editor.h"
 #include "editor/range_commands.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"

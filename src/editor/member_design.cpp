@@ -12,7 +12,6 @@
 #include "document/wall_path.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
-#include "editor/pending_editor.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/wind_input_check.h"

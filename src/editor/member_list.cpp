@@ -8,7 +8,6 @@
 #include "common/numrules.h"
 #include "editor/cadin.h"
 #include "editor/kind_sort.h"
-#include "editor/pending_editor.h"
 #include "editor/property_panel.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"

@@ -11,7 +11,6 @@
 #include "document/vqdezedado.h"
 #include "editor/coord_entry.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "materials/vq_wood.h"
 #include "materials/vqdatabase.h"
 #include "model/axis_coord.h"

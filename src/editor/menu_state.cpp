@@ -6,7 +6,6 @@
 #include "common/apptype.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 

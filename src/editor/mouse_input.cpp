@@ -10,7 +10,6 @@
 #include "editor/coord_entry.h"
 #include "editor/range_commands.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "model/axis_coord.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"

@@ -13,7 +13,6 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "loads/derived_values.h"
 #include "loads/panel_supports.h"
 #include "model/axis_coord.h"

@@ -6,7 +6,6 @@
 
 #include "common/numrules.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"

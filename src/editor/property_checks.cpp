@@ -8,7 +8,6 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "editor/property_panel.h"
 #include "loads/roof_checks.h"
 #include "model/cadfunc.h"

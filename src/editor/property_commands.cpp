@@ -8,7 +8,6 @@
 #include "document/vqdezedado.h"
 #include "editor/coord_entry.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "editor/property_panel.h"
 #include "horizontal/vqhorizon.h"
 #include "loads/roof_checks.h"

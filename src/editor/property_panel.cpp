@@ -9,7 +9,6 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "horizontal/vqhorizon.h"
 #include "materials/list_fillers.h"
 #include "model/wooddata.h"

@@ -9,7 +9,6 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "loads/roof_checks.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"

@@ -10,7 +10,6 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/member_list.h"
-#include "editor/pending_editor.h"
 #include "editor/property_panel.h"
 #include "horizontal/wind_force.h"
 #include "loads/storey_cleanup.h"

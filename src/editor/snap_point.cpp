@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/member_snap.h"

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
@@ -15,7 +16,6 @@
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
-#include "editor/pending_editor.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
@@ -49,7 +49,7 @@ protected:
         MemberKindNameSet();
         AppTypeStateReset();
         DocumentSet(nullptr);
-        pending::ScriptsReset();
+        designCalls.clear();
         ResetAnswerWindow();
         ErrCollectorResetForTest();
         TheEditHistory().Clear();
@@ -58,6 +58,12 @@ protected:
     // A window core loaded as at start-up over a 1920 x 1080 pixel screen.
     CadIn& Load() {
         w = std::make_unique<CadIn>();
+        // Stands for a member-design dialog closed at once; the window opens
+        // the real ones.
+        w->dialogs.memberDesign = [this](int16_t index, int16_t minimum) {
+            designCalls.push_back({index, minimum});
+            w->MemberDialogClosed(MemberDesignTitle(index));
+        };
         w->FormLoad(screen, start);
         return *w;
     }
@@ -80,6 +86,12 @@ protected:
     ScreenInfo screen{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080};
     CadInStart start{dir.File("backup"), nullptr};
     std::unique_ptr<CadIn> w;
+    // The member-design dialogs asked for: index and minimum-section flag.
+    struct DesignCall {
+        int16_t index = 0;
+        int16_t minimum = 0;
+    };
+    std::vector<DesignCall> designCalls;
 };
 
 }  // namespace zel::test

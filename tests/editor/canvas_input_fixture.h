@@ -34,12 +34,6 @@ protected:
         w->ui.ControlText("txtProperty(" + std::to_string(i) + ")", text);
     }
     const CadInputState& In() const { return w->Input(); }
-    std::vector<pending::RecordedCall> CallsNamed(const std::string& name) const {
-        std::vector<pending::RecordedCall> out;
-        for (const auto& c : pending::Calls())
-            if (c.name == name) out.push_back(c);
-        return out;
-    }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> out;
         for (const auto& a : platform.messages->asked()) out.push_back(a.text);

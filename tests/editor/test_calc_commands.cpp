@@ -237,14 +237,13 @@ TEST_F(CalcCommandTest, MemberDesignMenus) {
     w->CalcEnabledSet(-1, -1, 0);
     // The beam item only opens its submenu.
     w->mnuCalcMember_Click(1);
-    EXPECT_TRUE(pending::Calls().empty());
+    EXPECT_TRUE(designCalls.empty());
     for (int16_t minimum : {0, 1}) {
-        pending::Calls().clear();
+        designCalls.clear();
         w->MenuClick(MenuName("mnuCalcGird", minimum));
-        ASSERT_EQ(pending::Calls().size(), 1u) << minimum;
-        EXPECT_EQ(pending::Calls()[0].name, "memberDesign");
-        EXPECT_EQ(pending::Calls()[0].arg, 1);
-        EXPECT_EQ(pending::Calls()[0].list, std::vector<int32_t>{minimum});
+        ASSERT_EQ(designCalls.size(), 1u) << minimum;
+        EXPECT_EQ(designCalls[0].index, 1);
+        EXPECT_EQ(designCalls[0].minimum, minimum);
         // The dialog's close registers its undo and brings the backup timer back.
         EXPECT_EQ(w->ui.Panel("cmd"), "梁の算定(元に戻す)");
         EXPECT_TRUE(w->SaveTimer().Enabled());
@@ -259,7 +258,7 @@ TEST_F(CalcCommandTest, SillWithBothOmissionsClearsBothAfterTheUserAgrees) {
     // Declined: nothing opens and nothing changes.
     platform.messages->QueueAnswer(kResNo);
     w->mnuCalcMember_Click(7);
-    EXPECT_TRUE(pending::Calls().empty());
+    EXPECT_TRUE(designCalls.empty());
     EXPECT_EQ(doc->FojyoCalc(3), 1);
     platform.messages->Clear();
     platform.messages->QueueAnswer(kResYes);
@@ -271,8 +270,8 @@ TEST_F(CalcCommandTest, SillWithBothOmissionsClearsBothAfterTheUserAgrees) {
               std::string::npos);
     EXPECT_EQ(doc->FojyoCalc(3), 0);
     EXPECT_EQ(doc->FojyoCalc(4), 0);
-    ASSERT_EQ(pending::Calls().size(), 1u);
-    EXPECT_EQ(pending::Calls()[0].arg, 7);
+    ASSERT_EQ(designCalls.size(), 1u);
+    EXPECT_EQ(designCalls[0].index, 7);
 }
 
 // A registered beam whose member was deleted in the plan: the beam menu
@@ -298,8 +297,8 @@ TEST_F(CalcCommandTest, BeamMenuRechecksTheRegisteredBeams) {
     EXPECT_NE(text.find("(削除)\r\n"), std::string::npos);
     ASSERT_EQ(doc->VQGird()->Count(), 1);
     EXPECT_EQ(doc->VQGird()->Name(1), "2G1");
-    ASSERT_EQ(pending::Calls().size(), 1u);
-    EXPECT_EQ(pending::Calls()[0].name, "memberDesign");
+    ASSERT_EQ(designCalls.size(), 1u);
+    EXPECT_EQ(designCalls[0].index, 1);
 }
 
 TEST_F(CalcCommandTest, AnchorBoltsWaitForTheHardwareDesign) {
@@ -392,7 +391,7 @@ protected:
 TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
     for (int16_t index : {0, 4}) {
         for (int16_t kept : {0, 1}) {
-            pending::Calls().clear();
+            designCalls.clear();
             w->ZoneMatagariCheck(kept);
             platform.messages->Clear();
             platform.messages->QueueAnswer(kResOk);  // "ゾーンデータが設定されていません"
@@ -410,11 +409,11 @@ TEST_F(ZonePreviewTest, FailedZoneCheckAndYesStillPrints) {
         }
     }
     // No ends the preview.
-    pending::Calls().clear();
+    designCalls.clear();
     platform.messages->QueueAnswer(kResOk);
     platform.messages->QueueAnswer(kResNo);
     w->PreviewOut(0);
-    EXPECT_TRUE(pending::Calls().empty());
+    EXPECT_TRUE(designCalls.empty());
 }
 
 TEST_F(ZonePreviewTest, ReportPrintAsksForAConfirmedDivision) {

@@ -395,7 +395,6 @@ TEST_F(MouseTest, ColumnCarryingABearingWallCannotBeDragged) {
     MemberRec after;
     MemberGet(kind::kColm, 1, no, after);
     EXPECT_EQ(after.x1, before.x1);
-    EXPECT_TRUE(CallsNamed("MemberRegister").empty());
 }
 
 TEST_F(MouseTest, WindowCommandTakesTheSecondCornerWhereTheButtonComesUp) {

@@ -38,7 +38,6 @@
 #include "editor/forms/position_frame.h"
 #include "editor/forms/property_frame.h"
 #include "editor/forms/toolbar_icons.h"
-#include "editor/pending_editor.h"
 #include "foundation/forms/dodai.h"
 #include "foundation/forms/frmkiso.h"
 #include "horizontal/forms/frmhorizon.h"
