@@ -13,7 +13,6 @@
 
 #include "cad/jw_folder.h"
 #include "cad/jwcad.h"
-#include "cad/pending_drawings.h"
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/fileio.h"
@@ -443,13 +442,36 @@ bool HardwareAsked(DrawForm& f, const char* title) {
 
 }  // namespace
 
-int16_t FusezuRun(DrawForm& f, DrawWriters& w) {
-    if (!HardwareAsked(f, "伏図作成")) return 0;
-    const std::string failed = "伏図の作成に失敗しました。";
+namespace {
+
+// What tells the floor-plan and the foundation-plan buttons apart.
+struct PlanButton {
+    const char* title;   // of the hardware question
+    const char* jwName;  // the fixed Jw_cad file
+    const char* done;
+    const char* failed;
+    bool foundation;
+};
+
+std::string PlanProgressText(int16_t level) {
+    if (level == 0) return "基礎伏図を作成しています。";
+    return std::to_string(level) + " 階 伏図を作成しています。";
+}
+
+int16_t PlanRun(DrawForm& f, DrawWriters& w, const PlanButton& b) {
+    if (!HardwareAsked(f, b.title)) return 0;
     bool busy = false;
     auto setBusy = [&](bool on) {
         if (busy != on && w.busy) w.busy(on);
         busy = on;
+    };
+    auto progress = [&w](int16_t level) {
+        if (w.progress) w.progress(PlanProgressText(level));
+    };
+    auto quiet = [&w] {
+        w.dxf.FuseProgress(nullptr);
+        w.jw.FuseProgress(nullptr);
+        if (w.progress) w.progress("");
     };
     try {
         std::string path, folder;
@@ -460,7 +482,7 @@ int16_t FusezuRun(DrawForm& f, DrawWriters& w) {
                 path = DrawFileNameGet(f);
                 if (path.empty()) return 0;
             } else {
-                path = VQmyLib::MkFullPathName(folder, "vqtojwf.dat");
+                path = VQmyLib::MkFullPathName(folder, b.jwName);
             }
         } else {
             path = DrawFileNameGet(f);
@@ -468,35 +490,51 @@ int16_t FusezuRun(DrawForm& f, DrawWriters& w) {
         }
         if (DrawSettingsSet(f, w.dxf, w.jw) == 0) return 0;
         setBusy(true);
-        const HardwareLabels labels = f.chkSHD ? HardwareLabels() : FloorPlanLabelsRead(f.shdPath);
+        HardwareLabels labels;
+        if (!f.chkSHD)
+            labels =
+                b.foundation ? FoundationLabelsRead(f.shdPath) : FloorPlanLabelsRead(f.shdPath);
         int32_t status = 0;
         std::string why;
         if (f.optOut == 1) {
-            status = w.dxf.SanWrite(path, labels);
+            w.dxf.FuseProgress(progress);
+            status = b.foundation ? w.dxf.KisoFuseZu(path, labels) : w.dxf.SanWrite(path, labels);
             why = w.dxf.LastError();
         } else {
-            status = w.jw.SanWrite(path, labels);
+            w.jw.FuseProgress(progress);
+            status = b.foundation ? w.jw.KisoFuseZu(path, labels) : w.jw.SanWrite(path, labels);
             why = w.jw.LastError();
         }
+        quiet();
         setBusy(false);
         // The completion message only for a file that was written; a
         // refusal has said why already.
         if (status == 0) {
-            MsgBox("伏図の作成を終了しました。");
+            MsgBox(b.done);
             return 1;
         }
-        if (status != kPlanRefused) MsgBox(failed + kCrLf + why);
+        if (status != kPlanRefused) MsgBox(std::string(b.failed) + kCrLf + why);
         return 0;
     } catch (const std::exception& e) {
+        quiet();
         setBusy(false);
-        MsgBox(failed + kCrLf + e.what());
+        MsgBox(std::string(b.failed) + kCrLf + e.what());
         return 0;
     }
 }
 
-int16_t KisoFuseRun(DrawForm&, DrawWriters&) {
-    MsgBox(pending::kNotAvailable, kInformation, "基礎伏図作成");
-    return 0;
+}  // namespace
+
+int16_t FusezuRun(DrawForm& f, DrawWriters& w) {
+    return PlanRun(f, w,
+                   {"伏図作成", "vqtojwf.dat", "伏図の作成を終了しました。",
+                    "伏図の作成に失敗しました。", false});
+}
+
+int16_t KisoFuseRun(DrawForm& f, DrawWriters& w) {
+    return PlanRun(f, w,
+                   {"基礎伏図作成", "vqtojwk.dat", "基礎伏図の作成を終了しました。",
+                    "基礎伏図の作成に失敗しました。", true});
 }
 
 int16_t JikugumiRun(DrawForm& f, DrawWriters& w) {

@@ -292,8 +292,8 @@ void KanamonoFuseWrite(jwcad& w, JwFile& f, int16_t storey, const HardwareLabels
         w.JwPenWrite(f, 17);
         f.Put(w.JwLineText(m.x, m.y, m.x, m.y + 400.0f));
         f.Put(w.JwLineText(m.x, m.y + 400.0f, m.x + 100.0f, m.y + 400.0f));
-        f.Put(w.JwAlignText(m.label, m.x + 150.0f, m.y + 400.0f, m.x + 1150.0f, m.y + 400.0f,
-                            down, 0));
+        f.Put(w.JwAlignText(m.label, m.x + 150.0f, m.y + 400.0f, m.x + 1150.0f, m.y + 400.0f, down,
+                            0));
     }
 }
 
@@ -301,14 +301,15 @@ void JikuDimWrite(VQDxf& w, DxfFile& f, const std::string& layer) {
     const float grid = 5.0f * gModel.ModuleLength * 1000.0f;
     const float th = w.FontSize() * static_cast<float>(w.DrawScale());
     for (const int16_t mode : {int16_t{2}, int16_t{1}}) {
-        const AxisChain ch = mode == 2
-                                 ? AxisChainOf(w.DrawScale(), w.FontSize(), grid, w.JikuOffY(), 2, false)
-                                 : AxisChainOf(w.DrawScale(), w.FontSize(), w.JikuOffX(), grid, 1, false);
+        const AxisChain ch =
+            mode == 2 ? AxisChainOf(w.DrawScale(), w.FontSize(), grid, w.JikuOffY(), 2, false)
+                      : AxisChainOf(w.DrawScale(), w.FontSize(), w.JikuOffX(), grid, 1, false);
         for (const ChainDim& d : ch.dims)
             w.DxfDimLineOut(f, layer, d.x1, d.y1, d.x2, d.y2, d.e, d.ends, "", "CONTINUOUS", 0);
         for (const ChainLabel& l : ch.labels) {
             if (mode == 2)
-                w.DxfTextOut(f, layer, "", "STANDARD", 0, l.x - th, l.y, l.x + th, l.y, l.text, 0, 1);
+                w.DxfTextOut(f, layer, "", "STANDARD", 0, l.x - th, l.y, l.x + th, l.y, l.text, 0,
+                             1);
             else
                 w.DxfTextOut(f, layer, "", "STANDARD", 0, l.x - th, l.y, l.x, l.y, l.text, 0, 2);
         }
@@ -409,8 +410,10 @@ std::vector<LegendEntry> SymbolLegend(const LegendLayout& a, bool jw) {
     } else {
         Box(out, kind::kTuka, sx, c, e);
     }
-    const std::pair<const char*, int> lines[] = {
-        {"床根太", kind::kFlor}, {"ﾊﾞﾙｺﾆｰ根太", kind::kBalc}, {"母屋", kind::kMoya}, {"棟", kind::kMune}};
+    const std::pair<const char*, int> lines[] = {{"床根太", kind::kFlor},
+                                                 {"ﾊﾞﾙｺﾆｰ根太", kind::kBalc},
+                                                 {"母屋", kind::kMoya},
+                                                 {"棟", kind::kMune}};
     for (const auto& [text, pen] : lines) {
         c = row(text);
         Line(out, pen, sx - 5 * S, c, sx + 10 * S, c);
@@ -678,6 +681,47 @@ void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels) {
     }
     w.JwPenWrite(f, 1);
     JikuDimWrite(w, f);
+}
+
+void VQDxf::KisoFuseZu(DxfFile& f, const HardwareLabels& labels) {
+    if (fuseProgress_) fuseProgress_(0);
+    KisoFuseBody(*this, f, labels);
+}
+
+int32_t VQDxf::KisoFuseZu(const std::string& path, const HardwareLabels& labels) {
+    lastError_.clear();
+    if (path.empty()) return kPlanRefused;
+    // Refused before anything is made, so that no empty drawing replaces
+    // the file.
+    if (KisoFGWidthValue() == 0) {
+        MsgBox(kNoStemWidth);
+        return kPlanRefused;
+    }
+    if (!DrawingTablesMake(DxfDrawing::kFoundationPlan)) return kPlanRefused;
+    JikuOffGroup(0, 0, 0);
+    DxfFile f;
+    if (!EntitiesBegin(f, path)) return kFileAccessError;
+    KisoFuseZu(f, labels);
+    return DrawingFinish(f, path, DxfDrawing::kFoundationPlan);
+}
+
+void jwcad::KisoFuseZu(JwFile& f, const HardwareLabels& labels) {
+    if (fuseProgress_) fuseProgress_(0);
+    KisoFuseBody(*this, f, labels);
+}
+
+int16_t jwcad::KisoFuseZu(const std::string& path, const HardwareLabels& labels) {
+    lastError_.clear();
+    if (path.empty()) return kPlanRefused;
+    if (KisoFGWidthValue() / 2.0f == 0) {
+        MsgBox(kNoStemWidth);
+        return kPlanRefused;
+    }
+    JwFile f;
+    f.Put("cn" + std::to_string(fontNo_ == 0 ? 2 : fontNo_));
+    KisoFuseZu(f, labels);
+    if (!f.Save(path, &lastError_)) return 75;
+    return 0;
 }
 
 }  // namespace zel

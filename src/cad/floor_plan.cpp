@@ -352,6 +352,7 @@ void VQDxf::FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels) {
     const int16_t from = kai_ == 0 ? int16_t{1} : kai_;
     const int16_t to = kai_ == 0 ? top : kai_;
     for (int16_t L = from; L <= to; ++L) {
+        if (fuseProgress_) fuseProgress_(L);
         DxfItems(*this, f, ColumnItems(g, L), "HASIRA", L, kind::kColm, true);
         if (L > 1)
             DxfItems(*this, f, LowerColumnItems(g, static_cast<int16_t>(L - 1)), "SITAC", L,
@@ -398,7 +399,7 @@ int32_t VQDxf::SanWrite(const std::string& path, const HardwareLabels& labels) {
     if (!DrawingTablesMake(DxfDrawing::kFloorPlan)) return kPlanRefused;
     DxfFile f;
     if (!EntitiesBegin(f, path)) return kFileAccessError;
-    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseZu(f, labels);
     FusezuBodyWrite(f, labels);
     return DrawingFinish(f, path, DxfDrawing::kFloorPlan);
 }
@@ -457,6 +458,7 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
     const int16_t to = kai_ == 0 ? top : kai_;
     const auto& arr = gMembers.plain;
     for (int16_t L = from; L <= to; ++L) {
+        if (fuseProgress_) fuseProgress_(L);
         f.Put("lg" + Hex(L));
         f.Put("lgn" + std::to_string(L) + "階");
         f.Put(JwSegmentText(std::to_string(L) + " 階  伏  図", tx, ty, tx + 1.0f, ty, 0, 0));
@@ -495,7 +497,7 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
         JwPenWrite(f, 1);
         JikuDimWrite(*this, f);
     }
-    if (kisoSame_ == 1) KisoFuseBody(*this, f, labels);
+    if (kisoSame_ == 1) KisoFuseZu(f, labels);
     if (to == top) {
         FuseHanreiWrite(*this, f);
         EwallHanreiWrite(*this, f);

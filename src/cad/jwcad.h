@@ -131,6 +131,16 @@ public:
     // or after the refusal's message (nothing written), else the error
     // number of the failed write (the old file is left; LastError says why).
     int16_t SanWrite(const std::string& path, const HardwareLabels& labels);
+    // Told the level (or 0 for the foundation plan) before it is written.
+    void FuseProgress(std::function<void(int16_t)> f) { fuseProgress_ = std::move(f); }
+    // ---- foundation plan ----
+    // The foundation plan as a file of its own at path, replacing it (it
+    // begins with the text style line, without scales): 0 written, -1 for
+    // an empty path or after the writer's message (nothing written), else
+    // the error number of the failed write (LastError says why).
+    int16_t KisoFuseZu(const std::string& path, const HardwareLabels& labels);
+    // The same into the text of a floor plan, as layer group 0.
+    void KisoFuseZu(JwFile& f, const HardwareLabels& labels);
     float NedaPit() const { return nedaPit_; }
     void SetNedaPit(float v) { nedaPit_ = v; }
     // ---- drawing read ----
@@ -248,6 +258,7 @@ private:
     bool jikuRefused_ = false;
     ElevationOptions jikuOptions_;
     std::function<void(const std::string&)> jikuProgress_;
+    std::function<void(int16_t)> fuseProgress_;
 };
 
 }  // namespace zel

@@ -275,6 +275,16 @@ public:
     int32_t SanWrite(const std::string& path, const HardwareLabels& labels);
     // The entities of the chosen levels and, after the roof level, the legends.
     void FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels);
+    // Told the level (or 0 for the foundation plan) before it is written.
+    void FuseProgress(std::function<void(int16_t)> f) { fuseProgress_ = std::move(f); }
+
+    // ---- foundation plan ----
+    // The foundation plan as a file of its own at path, replacing it: 0
+    // written, -1 for an empty path or after the writer's message (nothing
+    // written), kFileAccessError when writing failed (LastError says why).
+    int32_t KisoFuseZu(const std::string& path, const HardwareLabels& labels);
+    // The same into the open file of a floor plan (its layers join level 0).
+    void KisoFuseZu(DxfFile& f, const HardwareLabels& labels);
     // ---- drawing read ----
     // Reads an ASCII DXF drawing into the member arrays: -1 read, 2 read but
     // the storey data check was cancelled, 0 not read (after its message;
@@ -362,6 +372,7 @@ private:
     bool jikuRefused_ = false;
     ElevationOptions jikuOptions_;
     std::function<void(const std::string&)> jikuProgress_;
+    std::function<void(int16_t)> fuseProgress_;
 
     // Tables of the drawing being written.
     std::string header_, ltype_, style_;

@@ -14,6 +14,7 @@
 #include "dxf_fixture.h"
 #include "model/axis_table.h"
 #include "model/model_store.h"
+#include "model/vqcad.h"
 #include "specs/vqshd.h"
 
 namespace zel::test {
@@ -454,6 +455,128 @@ TEST_F(FusezuRunTest, MissingHardwareFileAsksWhetherToGoOnWithout) {
     ASSERT_TRUE(r.ok) << r.failure;
     for (const DxfEntityRead& e : r.entities) EXPECT_NE(e.layer.rfind("SHD", 0), 0u) << e.layer;
     for (const std::string& l : r.layers) EXPECT_EQ(l.rfind("SHD", 0), std::string::npos) << l;
+}
+
+// The foundation-plan button: the same rules as the floor plan's, its own
+// texts and labels.
+TEST_F(FusezuRunTest, FoundationPlanButtonWritesItsOwnFile) {
+    House();
+    Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
+    // Column 2 of storey 2 is not the foundation's.
+    WriteShd(ShdFileRecord(1, 1, "CP-T/HD-20") + ShdFileRecord(1, 2, "HD-25/HD-25") +
+             ShdFileRecord(2, 2, "HD-30/HD-30"));
+    DrawForm f = DxfForm();
+    ASSERT_FALSE(f.chkSHD);
+    EXPECT_TRUE(f.KisoFuseEnabled()) << "DXF unticks the same-file box";
+    const std::string file = dir.File("kiso.dxf");
+    platform.fileDialogs->QueueAnswer(file);
+    std::vector<std::string> said;
+    VQDxf d;
+    jwcad j;
+    DrawWriters w{d, j, {}, [&](const std::string& t) { said.push_back(t); }};
+    EXPECT_EQ(KisoFuseRun(f, w), 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"基礎伏図の作成を終了しました。"});
+    EXPECT_EQ(said, (std::vector<std::string>{"基礎伏図を作成しています。", ""}));
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.errors.empty());
+    EXPECT_TRUE(r.HasLayer("FG-0"));
+    EXPECT_FALSE(r.HasLayer("HARI-2"));
+    // The labels of the first wooden storey: the foot part of each column.
+    std::vector<std::string> texts = r.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-20"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-25"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-30"), 0);
+
+    // A zero stem-wall width: the writer's message stands alone, no file.
+    platform.messages->Clear();
+    f.txtKisoB = "0";
+    platform.fileDialogs->QueueAnswer(dir.File("zero.dxf"));
+    EXPECT_EQ(KisoFuseRun(f, w), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"基礎立ち上がり巾が０です。"});
+    EXPECT_FALSE(fs::exists(dir.File("zero.dxf")));
+    // A width that is not a number ends the run with the conversion error.
+    platform.messages->Clear();
+    f.txtKisoB = "abc";
+    platform.fileDialogs->QueueAnswer(dir.File("abc.dxf"));
+    EXPECT_EQ(KisoFuseRun(f, w), 0);
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"基礎伏図の作成に失敗しました。\r\n型が一致しません。"});
+    EXPECT_FALSE(fs::exists(dir.File("abc.dxf")));
+}
+
+TEST_F(FusezuRunTest, FloorPlanRunNamesEachLevelAndTheFoundation) {
+    House();
+    DrawForm f = DxfForm();
+    f.chkKiso = true;
+    platform.fileDialogs->QueueAnswer(dir.File("plan.dxf"));
+    std::vector<std::string> said;
+    VQDxf d;
+    jwcad j;
+    DrawWriters w{d, j, {}, [&](const std::string& t) { said.push_back(t); }};
+    EXPECT_EQ(FusezuRun(f, w), 1);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "基礎伏図を作成しています。", "1 階 伏図を作成しています。",
+                        "2 階 伏図を作成しています。", "3 階 伏図を作成しています。", ""}));
+}
+
+// A work file that is missing, empty or cut short: both plans are written,
+// the marks of the whole records only.
+TEST_F(FusezuRunTest, MissingEmptyOrCutHardwareFile) {
+    House();
+    Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
+    const std::string whole = Utf8ToCp932(ShdFileRecord(1, 1, "CP-T/HD-20")).text;
+    // The second record cut inside a double-byte character, the third
+    // after its storey.
+    const std::string second = Utf8ToCp932(ShdFileRecord(1, 2, "HD-15/金物")).text;
+    const std::string cut = whole + second.substr(0, second.size() - 3) + "\r\n 1";
+    ASSERT_FALSE(Cp932ToUtf8(second.substr(0, second.size() - 3)).ok);
+    struct Case {
+        const char* what;
+        const char* bytes;  // null: no file
+        size_t foundationMarks;
+    };
+    const Case cases[] = {{"missing", nullptr, 0}, {"empty", "", 0}, {"cut", cut.c_str(), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(ShdPath());
+        if (c.bytes) WriteFileBytes(ShdPath(), c.bytes);
+        for (const bool foundation : {false, true}) {
+            platform.messages->Clear();
+            DrawForm f = DxfForm();
+            f.chkSHD = false;
+            f.chkKiso = false;
+            if (!c.bytes) platform.messages->QueueAnswer(kResYes);
+            const std::string file = dir.File(foundation ? "kiso.dxf" : "plan.dxf");
+            platform.fileDialogs->QueueAnswer(file);
+            VQDxf d;
+            jwcad j;
+            DrawWriters w{d, j, {}, {}};
+            EXPECT_EQ(foundation ? KisoFuseRun(f, w) : FusezuRun(f, w), 1);
+            ASSERT_FALSE(Asked().empty());
+            EXPECT_EQ(Asked().back().text,
+                      foundation ? "基礎伏図の作成を終了しました。" : "伏図の作成を終了しました。");
+            if (!c.bytes) EXPECT_EQ(Asked()[0].title, foundation ? "基礎伏図作成" : "伏図作成");
+            const DxfReadBack r = EzdxfRead(file);
+            ASSERT_TRUE(r.ok) << r.failure;
+            EXPECT_TRUE(r.errors.empty());
+            const std::vector<std::string> texts = r.Texts();
+            size_t circles = 0;
+            for (const DxfEntityRead& e : r.entities)
+                circles += e.type == "CIRCLE" && e.layer.rfind("SHD-", 0) == 0;
+            if (foundation) {
+                EXPECT_EQ(circles, 2 * c.foundationMarks);
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-20"),
+                          static_cast<long>(c.foundationMarks));
+            } else {
+                // The floor plan: the whole record of storey 1 only.
+                EXPECT_EQ(circles, c.foundationMarks ? 2u : 0u);
+                EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                                     HardwareLabelText("CP-T/HD-20", "notkiso", "")),
+                          static_cast<long>(c.foundationMarks));
+            }
+        }
+    }
 }
 
 }  // namespace

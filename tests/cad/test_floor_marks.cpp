@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "cad/draw_settings.h"
@@ -11,6 +13,7 @@
 #include "cad/jwcad.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
+#include "common/fileio.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
 #include "member_builders.h"
@@ -85,8 +88,13 @@ TEST_F(FloorMarksTest, BraceSymbolFollowsDirectionCodeAndSetting) {
         {1, 1, {{200, -t, 710, -t}, {710, t, 710, -t}, {200, -t, 710, t}}},
         {2, 0, {{200, -t, 710, -t}, {710, t, 710, -t}, {200, -t, 710, t}}},
         {2, 1, {{200, -t, 710, -t}, {200, t, 200, -t}, {200, t, 710, -t}}},
-        {3, 0, {{200, -t, 710, -t}, {200, t, 200, -t}, {200, t, 710, -t}, {200, t, 710, t},
-                {710, t, 710, -t}}},
+        {3,
+         0,
+         {{200, -t, 710, -t},
+          {200, t, 200, -t},
+          {200, t, 710, -t},
+          {200, t, 710, t},
+          {710, t, 710, -t}}},
         {-1, 0, {}},
     };
     for (const Case& c : cases) {
@@ -121,13 +129,12 @@ TEST_F(FloorMarksTest, WallsWithoutBraceGetTheirNameOnly) {
 
 TEST_F(FloorMarksTest, HoldDownMarksMoveTowardTheFirstMemberMeetingTheColumn) {
     const float h = 100;
-    Put(kind::kColm, 1,
-        {Rec(1, 1), Rec(5, 5), Rec(8, 1), Rec(8, 8), Rec(3, 8), Rec(10, 10)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 5), Rec(8, 1), Rec(8, 8), Rec(3, 8), Rec(10, 10)});
     Put(kind::kEwall, 1,
-        {Rec(1, 1, 1, 2, 1, 1),      // starts at column 1 along Y
-         Rec(1, 1, 2, 1, 1, 1),      // starts at column 1 along X: wins
-         Rec(7, 1, 8, 1, 1, 1),      // ends at column 3 along X
-         Rec(8, 7, 8, 8, 1, 1)});    // ends at column 4 along Y
+        {Rec(1, 1, 1, 2, 1, 1),              // starts at column 1 along Y
+         Rec(1, 1, 2, 1, 1, 1),              // starts at column 1 along X: wins
+         Rec(7, 1, 8, 1, 1, 1),              // ends at column 3 along X
+         Rec(8, 7, 8, 8, 1, 1)});            // ends at column 4 along Y
     Put(kind::kGird, 1, {Rec(3, 8, 3, 9)});  // +Y side of column 5
     HardwareLabels labels(6, 1, 2);
     for (int c = 1; c <= 5; ++c) labels.Set(c, 1, "HD-20/HD-20");
@@ -308,9 +315,23 @@ TEST_F(FloorMarksTest, SymbolLegendRowsFollowTheStoreys) {
         size_t circles;
     };
     const Case cases[] = {
-        {2, 1, false, {"柱", "通し柱 1-2F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 2},
-        {3, 1, false, {"柱", "通し柱 1-2F", "通し柱 2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 3},
-        {3, 1, true, {"柱", "通し柱 1-2F", "通し柱　2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 3},
+        {2,
+         1,
+         false,
+         {"柱", "通し柱 1-2F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"},
+         2},
+        {3,
+         1,
+         false,
+         {"柱", "通し柱 1-2F", "通し柱 2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太",
+          "母屋", "棟"},
+         3},
+        {3,
+         1,
+         true,
+         {"柱", "通し柱 1-2F", "通し柱　2-3F", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太",
+          "母屋", "棟"},
+         3},
         // a mixed structure: the through-column row keeps its symbol, no text
         {2, 2, false, {"柱", "下階柱", "筋かい", "束", "床根太", "ﾊﾞﾙｺﾆｰ根太", "母屋", "棟"}, 2},
     };
@@ -469,6 +490,200 @@ TEST_F(FloorMarksFileTest, FoundationInsideTheFloorPlanFile) {
         EXPECT_GT(kiso, text.find("\r\nlgn3階")) << "after the last level";
         EXPECT_LT(kiso, text.find("\r\nlgn伏図凡例")) << "before the legends";
     }
+}
+
+// The foundation plan as a file of its own: sills under a two-storey house,
+// one bearing wall, a hold-down column and one without.
+class FoundationFileTest : public FloorMarksFileTest {
+protected:
+    void SetUp() override {
+        FloorMarksFileTest::SetUp();
+        gModel.FirstWoodStorey = 1;
+        House();
+        // A sill of 1.82 m and one of 0.91 m along Y.
+        Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 2.73f, 0.91f), Rec(0.91f, 0.91f, 0.91f, 1.82f)});
+        Put(kind::kGird, 2, {Rec(0.91f, 0.91f, 1.82f, 0.91f)});
+        labels = HardwareLabels(2, 1, 1);
+        labels.Set(1, 1, "CP-T/HD-20");
+        labels.Set(2, 1, "HD-20/CP-L");
+    }
+    void Writers(VQDxf& d, jwcad& j) {
+        Configure(d, j);
+        d.KisoFGWidth(150);
+        j.SetKisoFGWidth(150);
+    }
+    HardwareLabels labels;
+};
+
+double Length(const DxfEntityRead& e) { return std::hypot(e.at[2] - e.at[0], e.at[3] - e.at[1]); }
+
+TEST_F(FoundationFileTest, DxfFoundationPlanStandsAlone) {
+    struct Case {
+        float anchor;
+        int16_t shd;
+    };
+    const Case cases[] = {{150, 0}, {0, 0}, {150, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor << " SHDDraw " << c.shd);
+        VQDxf d;
+        jwcad j;
+        Writers(d, j);
+        d.KisoAnchorPos(c.anchor);
+        d.SHDDraw(c.shd);
+        // Blocks kept from a drawing read stay out of the foundation plan.
+        d.BlocksText("  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC");
+        platform.messages->Clear();
+        const std::string file = dir.File("kiso.dxf");
+        ASSERT_EQ(d.KisoFuseZu(file, labels), 0);
+        EXPECT_FALSE(std::filesystem::exists(EntitiesFile())) << "the entity file is removed";
+        EXPECT_EQ(ReadFileBytes(file).find("BLOCKS"), std::string::npos);
+        const DxfReadBack r = EzdxfRead(file);
+        ASSERT_TRUE(r.ok) << r.failure;
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_TRUE(r.HasLayer("FG-0"));
+        EXPECT_EQ(r.HasLayer("SHD-0"), c.shd == 0);
+        EXPECT_EQ(r.HasLayer("ANCHR-0"), c.anchor > 0);
+        EXPECT_FALSE(r.HasLayer("HASIRA-1")) << "no floor plan in it";
+        // Stem walls: two lines per sill, 150 shorter than the sill.
+        std::vector<double> stems, anchors;
+        size_t chainTexts = 0, marks = 0;
+        for (const DxfEntityRead& e : r.entities) {
+            if (e.type == "LINE" && e.layer == "FG-0") stems.push_back(Length(e));
+            if (e.type == "CIRCLE" && e.layer == "ANCHR-0") {
+                EXPECT_NEAR(e.at[2], 15, 1e-6);
+                anchors.push_back(e.at[0]);
+            }
+            if (e.type == "TEXT" && e.layer == "ANCHR-0") ++chainTexts;
+            if (e.type == "CIRCLE" && e.layer == "SHD-0") ++marks;
+        }
+        std::sort(stems.begin(), stems.end());
+        ASSERT_EQ(stems.size(), 4u);
+        EXPECT_NEAR(stems[0], 910 - 150, 0.01);
+        EXPECT_NEAR(stems[1], 910 - 150, 0.01);
+        EXPECT_NEAR(stems[2], 1820 - 150, 0.01);
+        EXPECT_NEAR(stems[3], 1820 - 150, 0.01);
+        // Anchors 150 in from both ends of the 0.91 m wall: 610 apart.
+        if (c.anchor > 0) {
+            ASSERT_EQ(anchors.size(), 2u);
+            EXPECT_NEAR(std::fabs(anchors[1] - anchors[0]), 910 - 2 * 150, 0.01);
+        } else {
+            EXPECT_TRUE(anchors.empty());
+            ASSERT_EQ(Asked().size(), 1u);
+            EXPECT_EQ(Asked()[0].text, "ｱﾝｶｰ位置不明のため省略します。");
+        }
+        EXPECT_GT(chainTexts, 0u) << "the chains lie on the anchor layer";
+        // Only the column whose foot is a hold-down, labelled with the foot.
+        const std::vector<std::string> texts = r.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-20"), c.shd == 0 ? 1 : 0);
+        EXPECT_EQ(marks, c.shd == 0 ? 2u : 0u);
+        if (c.anchor > 0) EXPECT_TRUE(Asked().empty());
+    }
+}
+
+TEST_F(FoundationFileTest, JwFoundationFileBeginsWithItsTextStyle) {
+    for (const int16_t font : {3, 0}) {
+        VQDxf d;
+        jwcad j;
+        Writers(d, j);
+        j.SetFontNo(font);
+        const std::string file = dir.File("vqtojwk.dat");
+        ASSERT_EQ(j.KisoFuseZu(file, labels), 0);
+        std::vector<std::string> rows;
+        SplitLines(Utf8Of(file), rows);
+        ASSERT_GE(rows.size(), 4u);
+        EXPECT_EQ(rows[0], font == 0 ? "cn2" : "cn3");
+        EXPECT_EQ(rows[1], "lg0 1");
+        EXPECT_EQ(rows[2], "lgn基礎");
+        for (const std::string& row : rows) EXPECT_FALSE(row.starts_with("hs")) << row;
+        auto has = [&](const std::string& t) {
+            return std::find(rows.begin(), rows.end(), t) != rows.end();
+        };
+        EXPECT_TRUE(has("lynFG"));
+        EXPECT_TRUE(has("lynｱﾝｶｰ"));
+        EXPECT_TRUE(has("lyn金物-1"));
+        EXPECT_FALSE(has("lg1")) << "no floor plan in it";
+    }
+}
+
+TEST_F(FoundationFileTest, RefusalsLeaveTheTargetAsItWas) {
+    const std::string keep = "a drawing of the user";
+    struct Case {
+        const char* what;
+        std::function<void(VQDxf&, jwcad&)> spoil;
+        std::string message;  // the start of the box
+        bool jw;              // the Jw_cad writer refuses too
+    };
+    const Case cases[] = {
+        {"no stem-wall width",
+         [](VQDxf& d, jwcad& j) {
+             d.KisoFGWidth(0);
+             j.SetKisoFGWidth(0);
+         },
+         "基礎立ち上がり巾が０です。", true},
+        {"no header template", [this](VQDxf&, jwcad&) { std::filesystem::remove(Template()); },
+         "基礎伏図作成でヘッダーの定義で失敗しました。", false},
+        {"line types missing", [this](VQDxf& d, jwcad&) { d.LtypeFileName(dir.File("none.ltp")); },
+         "基礎伏図作成で線の定義で失敗しました。", false},
+        {"text styles missing", [this](VQDxf& d, jwcad&) { d.StyleFileName(dir.File("none.sty")); },
+         "基礎伏図作成で文字ｽﾀｲﾙの定義で失敗しました。", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::copy_file(ShippedTemplate(), Template(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        VQDxf d;
+        jwcad j;
+        Writers(d, j);
+        c.spoil(d, j);
+        const std::string dxf = dir.File("kiso.dxf");
+        const std::string jw = dir.File("kiso.dat");
+        WriteFileBytes(dxf, keep);
+        WriteFileBytes(jw, keep);
+        platform.messages->Clear();
+        EXPECT_EQ(d.KisoFuseZu(dxf, labels), kPlanRefused);
+        ASSERT_EQ(Asked().size(), 1u);
+        EXPECT_EQ(Asked()[0].text.rfind(c.message, 0), 0u) << Asked()[0].text;
+        EXPECT_EQ(ReadFileBytes(dxf), keep);
+        EXPECT_FALSE(std::filesystem::exists(EntitiesFile()));
+        EXPECT_EQ(j.KisoFuseZu(jw, labels), c.jw ? kPlanRefused : 0);
+        EXPECT_EQ(ReadFileBytes(jw) == keep, c.jw);
+    }
+    // An empty path writes nothing and says nothing.
+    VQDxf d;
+    jwcad j;
+    Writers(d, j);
+    platform.messages->Clear();
+    EXPECT_EQ(d.KisoFuseZu("", labels), kPlanRefused);
+    EXPECT_EQ(j.KisoFuseZu("", labels), kPlanRefused);
+    EXPECT_TRUE(Asked().empty());
+}
+
+TEST_F(FoundationFileTest, FoundationLayersLeadTheFloorPlanLayerTable) {
+    VQDxf d;
+    jwcad j;
+    Writers(d, j);
+    d.KisoSame(1);
+    d.KisoAnchorPos(150);
+    HardwareLabels all(2, 1, 2);
+    all.Set(1, 1, "CP-T/HD-20");
+    all.Set(1, 2, "HD-15/HD-15");
+    const std::string file = dir.File("plan.dxf");
+    ASSERT_EQ(d.SanWrite(file, all), 0);
+    const std::string raw = ReadFileBytes(file);
+    const size_t table = raw.find("\r\nLAYER\r\n");
+    const size_t end = raw.find("ENDTAB", table);
+    ASSERT_NE(table, std::string::npos);
+    const std::string layers = raw.substr(table, end - table);
+    std::vector<size_t> at;
+    for (const char* name : {"FG-0", "SHD-0", "ANCHR-0", "HASIRA-1", "SHD-1", "HASIRA-2"}) {
+        at.push_back(layers.find(std::string("\r\n") + name + "\r\n"));
+        ASSERT_NE(at.back(), std::string::npos) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()))
+        << "the foundation layers in registration order, then level by level";
+    const DxfReadBack r = EzdxfRead(file);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.errors.empty());
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "cad/forms/sanocf.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
-#include "model/axis_table.h"
 #include "dxf_check.h"
 #include "dxf_fixture.h"
+#include "model/axis_table.h"
 
 namespace zel::test {
 namespace {
@@ -117,6 +117,7 @@ TEST_F(SanocfTest, SwitchesReactAsTheUserClicksThem) {
 
 TEST_F(SanocfTest, FloorPlanButtonWritesTheChosenDxfFile) {
     Put(kind::kColm, 1, {Rec(0.91f, 0.91f)});
+    Put(kind::kGird, 1, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
     Put(kind::kGird, 2, {Rec(0.91f, 0.91f, 2.73f, 0.91f)});
     const std::string folder = dir.File("図面 出力");
     fs::create_directories(folder);
@@ -132,11 +133,21 @@ TEST_F(SanocfTest, FloorPlanButtonWritesTheChosenDxfFile) {
     ASSERT_TRUE(r.ok) << r.failure;
     EXPECT_TRUE(r.HasLayer("HASIRA-1"));
     EXPECT_TRUE(r.HasLayer("HARI-2"));
-    // The foundation plan is not available yet and says so.
+    // The foundation plan as a file of its own; the message line is
+    // cleared after the run.
     platform.messages->Clear();
-    d.cmdKisoFuse->click();
+    ASSERT_TRUE(d.cmdKisoFuse->isEnabled());
+    const std::string kiso = folder + "/基礎伏図.dxf";
+    platform.fileDialogs->QueueAnswer(kiso);
+    QTest::mouseClick(d.cmdKisoFuse, Qt::LeftButton);
     ASSERT_EQ(Asked().size(), 1u);
-    EXPECT_EQ(Asked()[0].title, "基礎伏図作成");
+    EXPECT_EQ(Asked()[0].text, "基礎伏図の作成を終了しました。");
+    EXPECT_TRUE(d.lblMsg->text().isEmpty());
+    const DxfReadBack k = EzdxfRead(kiso);
+    ASSERT_TRUE(k.ok) << k.failure;
+    EXPECT_TRUE(k.errors.empty());
+    EXPECT_TRUE(k.HasLayer("FG-0"));
+    EXPECT_FALSE(k.HasLayer("HASIRA-1"));
 }
 
 TEST_F(SanocfTest, ElevationButtonWritesTheBearingWallLines) {

@@ -28,6 +28,7 @@
 #include <span>
 #include <sstream>
 
+#include "cad/draw_settings.h"
 #include "cad/forms/sanocf.h"
 #include "cad/forms/frmdxf.h"
 #include "cad/jiku_frame.h"
@@ -63,6 +64,7 @@
 #include "members/vqtaruki.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
+#include "model/vqcad.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/print_document.h"
@@ -1028,18 +1030,26 @@ protected:
         EXPECT_GT(circles["lg1"], 0);
     }
 
-    // The floor plans of the completed house from the tools menu: as DXF
-    // into a folder with a blank and Japanese, then as Jw_cad text into the
-    // Jw_cad folder. The settings are recorded and shown again.
+    // The floor plans of the completed house from the tools menu, with the
+    // foundation plan in the same file: as DXF into a folder with a blank
+    // and Japanese, then as Jw_cad text into the Jw_cad folder; then the
+    // foundation plan as a file of its own in both media. The settings are
+    // recorded and shown again.
     void FloorPlanDrawingStep() {
         const std::string folder = HomeFile("図面 出力");
         fs::create_directories(folder);
         const std::string file = folder + "/伏図.dxf";
+        const std::string kiso = folder + "/基礎伏図.dxf";
         const std::string jw = HomeFile("jw_cad") + "/vqtojwf.dat";
+        const std::string jwKiso = HomeFile("jw_cad") + "/vqtojwk.dat";
         user().ExpectDialog<sanocf>("the drawing-file dialog", [&](sanocf& d) {
             EXPECT_EQ(d.cmbPaper->currentText().toStdString(), "A2");
             EXPECT_EQ(d.cmbScale->currentText().toStdString(), "50");
+            EXPECT_FALSE(d.chkSHD->isChecked()) << "the combined run left its hardware";
             User::Click(d.optOut[1]);
+            EXPECT_FALSE(d.chkKiso->isChecked()) << "DXF unticks the same-file box";
+            User::Click(d.chkKiso);
+            EXPECT_FALSE(d.cmdKisoFuse->isEnabled());
             User::Click(d.chkReg);
             User::Tab(d.SSTab1, "伏図");
             User::Type(d.txtColmB, "105");
@@ -1050,6 +1060,16 @@ protected:
             user().ExpectBox("伏図の作成を終了しました。", QMessageBox::Ok);
             User::Click(d.cmdFusezu);
             user().Shot("drawing-file dialog");
+            // The foundation plan alone.
+            User::Click(d.chkKiso);
+            EXPECT_TRUE(d.cmdKisoFuse->isEnabled());
+            user().ExpectBox("基礎伏図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdKisoFuse);
+            User::Click(d.optOut[1]);
+            user().ExpectFileDialog("名前を付けて保存", kiso);
+            user().ExpectBox("基礎伏図の作成を終了しました。", QMessageBox::Ok);
+            User::Click(d.cmdKisoFuse);
+            User::Click(d.chkKiso);
             User::Click(d.cmdExit);
         });
         user().Menu(Window(), {"ﾂｰﾙ (&O)", "作図 (&F)..."});
@@ -1057,8 +1077,66 @@ protected:
         const test::DxfReadBack r = test::EzdxfRead(file);
         ASSERT_TRUE(r.ok) << r.failure;
         for (const std::string& e : r.errors) ADD_FAILURE() << "audit: " << e;
-        for (const char* layer : {"HASIRA-1", "HASIRA-2", "SITAC-2", "HARI-2", "HARI-3"})
+        for (const char* layer : {"HASIRA-1", "HASIRA-2", "SITAC-2", "HARI-2", "HARI-3", "FG-0",
+                                  "SHD-1", "SHD-2", "EWALL-1", "EWALL-2"})
             EXPECT_TRUE(r.HasLayer(layer)) << layer;
+        // The foundation comes before the first level.
+        ASSERT_FALSE(r.entities.empty());
+        EXPECT_EQ(r.entities.front().layer, "FG-0");
+        // The hold-down labels of the columns as the run's work file gives
+        // them, column 1 of storey 2 with the tie the hardware step checked;
+        // the specification names of the bearing walls.
+        const HardwareLabels labels = FloorPlanLabelsRead(WorkFolder + "/SHD.100");
+        ASSERT_TRUE(labels.Made());
+        EXPECT_NE(labels.At(1, 2).find("引寄せ15kN"), std::string::npos) << labels.At(1, 2);
+        const std::vector<std::string> texts = r.Texts();
+        const auto has = [&texts](const std::string& t) {
+            return std::find(texts.begin(), texts.end(), t) != texts.end();
+        };
+        int marks = 0;
+        for (int16_t storey = 1; storey <= 2; ++storey)
+            for (int32_t no = 1; no <= MemberCount(kind::kColm, storey); ++no) {
+                const std::string label = HardwareLabelText(labels.At(no, storey), "notkiso", "");
+                if (label.empty()) continue;
+                EXPECT_TRUE(has(label)) << storey << " " << no << " " << label;
+                ++marks;
+            }
+        EXPECT_GT(marks, 0);
+        EXPECT_TRUE(has(HardwareLabelText(labels.At(1, 2), "notkiso", "")));
+        VQEJiku& specs = *Document()->VIVozorud();
+        int names = 0;
+        for (int16_t storey = 1; storey <= 2; ++storey)
+            for (int32_t no = 1; no <= MemberCount(kind::kEwall, storey); ++no) {
+                const auto spec =
+                    static_cast<int16_t>(std::lround(gMembers.plain[kind::kEwall].At(storey, no).p1));
+                EXPECT_TRUE(has("(" + specs.BraceName(spec) + ")")) << storey << " " << no;
+                ++names;
+            }
+        EXPECT_GT(names, 0);
+        // The foundation plan of its own: stem walls, anchors and chains,
+        // nothing of the levels.
+        const test::DxfReadBack k = test::EzdxfRead(kiso);
+        ASSERT_TRUE(k.ok) << k.failure;
+        for (const std::string& e : k.errors) ADD_FAILURE() << "audit: " << e;
+        for (const char* layer : {"FG-0", "SHD-0", "ANCHR-0"}) EXPECT_TRUE(k.HasLayer(layer)) << layer;
+        EXPECT_FALSE(k.HasLayer("HASIRA-1"));
+        int stems = 0, anchors = 0;
+        for (const test::DxfEntityRead& e : k.entities) {
+            stems += e.type == "LINE" && e.layer == "FG-0";
+            anchors += e.type == "CIRCLE" && e.layer == "ANCHR-0";
+        }
+        EXPECT_EQ(stems, 2 * MemberCount(kind::kGird, 1));
+        EXPECT_EQ(anchors, 2 * MemberCount(kind::kEwall, 1));
+        // The Jw_cad foundation file begins with its text style, no scales.
+        std::string kisoText;
+        ASSERT_TRUE(ReadFileAll(jwKiso, kisoText));
+        std::vector<std::string> kisoRows;
+        SplitLines(Cp932ToUtf8(kisoText).text, kisoRows);
+        ASSERT_GE(kisoRows.size(), 3u);
+        EXPECT_TRUE(kisoRows[0].starts_with("cn")) << kisoRows[0];
+        EXPECT_EQ(kisoRows[1], "lg0 1");
+        EXPECT_EQ(kisoRows[2], "lgn基礎");
+        for (const std::string& row : kisoRows) EXPECT_FALSE(row.starts_with("hs")) << row;
         // A square of four lines per column; two lines per beam (the end
         // marks take the layer's colour).
         std::map<std::string, int> lines;
@@ -1071,11 +1149,19 @@ protected:
         std::string text;
         ASSERT_TRUE(ReadFileAll(jw, text));
         std::vector<std::string> rows;
-        SplitLines(text, rows);
+        SplitLines(Cp932ToUtf8(text).text, rows);
         ASSERT_FALSE(rows.empty());
         EXPECT_TRUE(rows[0].starts_with("hs 50 50 ")) << rows[0];
         for (const char* g : {"lg1", "lg2", "lg3"})
             EXPECT_EQ(std::count(rows.begin(), rows.end(), g), 1) << g;
+        // The foundation as layer group 0 after the last level, before the
+        // legends.
+        const auto row = [&rows](const std::string& t) {
+            return std::find(rows.begin(), rows.end(), t) - rows.begin();
+        };
+        EXPECT_GT(row("lg0 1"), row("lg3"));
+        EXPECT_LT(row("lg0 1"), row("lg5"));
+        EXPECT_EQ(rows[static_cast<size_t>(row("lg0 1")) + 1], "lgn基礎");
         user().ExpectDialog<sanocf>("the drawing-file dialog again", [&](sanocf& d) {
             EXPECT_EQ(d.txtColmB->text().toStdString(), "105");
             User::Click(d.cmdExit);

@@ -354,6 +354,56 @@ TEST_F(FGBeamTest, StripWidthTable) {
     EXPECT_EQ(K().NunoLtype(), 11);
 }
 
+TEST_F(FGBeamTest, FootingAgainstTheStandardWidth) {
+    // Two columns 4 m apart, G 20 kN each, fe 20: each carries 2 m of
+    // strip, b = 20 / 20 / 2 = 0.500 m. Stem 12.5 cm thick; L is raised by
+    // one unit of its third decimal and cut.
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1, 150, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1)});
+    Colm().ColmLNReSet();
+    Colm().ColmVNReSet();
+    Colm().ColmLN(1, 1, 1, 20000);
+    Colm().ColmLN(1, 1, 2, 20000);
+    K().AllowStress(1, 70, 19.5f);
+    K().AllowBond(1, 100);
+    struct Case {
+        int16_t kind;
+        float design;       // mm
+        const char* lines;  // after the long-term maximum
+        bool warned;
+    };
+    const Case cases[] = {
+        // Bmax equal to the design width: the width itself and the full fe,
+        // L = (0.5 - 0.125) / 2 = 0.1875 -> 0.188, M = 20 * 0.188² / 2.
+        {1, 500, "    L = 0.188\r\n    M = 20.00 * 0.188 ^2 / 2 = 0.353  kN･m", false},
+        // Narrower than the design width: fe scaled down, L from the design
+        // width (0.6 - 0.125) / 2 = 0.2375 -> 0.238; M = 16.667 * 0.238² / 2.
+        {1, 600,
+         "標準巾に対する地反力　w = 20.000 * 0.500 / 0.600 = 16.667\r\n    L = 0.238\r\n"
+         "    M = 16.67 * 0.238 ^2 / 2 = 0.472  kN･m",
+         false},
+        // Wider than the design width: its own width, and the warning.
+        {1, 400, "    L = 0.188\r\n    M = 20.00 * 0.188 ^2 / 2 = 0.353  kN･m", true},
+        // A mat: the width itself is the cantilever with the full fe, never
+        // a warning.
+        {2, 400, "    L = 0.50", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " design " << c.design);
+        ErrJobStart();
+        K().KisoSyubetu(c.kind);
+        K().SetKisoSize(c.design, 150, 125, 0, 0);
+        const std::string t = K().NunoWidthTable(20, 100);
+        EXPECT_NE(t.find(std::string("長期最大布巾 = 0.500   No.1\r\n") + c.lines), std::string::npos)
+            << t;
+        if (c.kind == 2) EXPECT_NE(t.find("    M = 20.00 * 0.50"), std::string::npos) << t;
+        EXPECT_EQ(ErrCollector()->List(ErrMsgKind::Ng).find("長期最大布巾が標準巾を超えている"
+                                                             "個所があります。要個別検討") !=
+                      std::string::npos,
+                  c.warned);
+    }
+}
+
 TEST(BeamCalc, SingleSpanFormulas) {
     float m1 = 0, m2 = 0, mc = 0, q1 = 0, q2 = 0;
     // Both ends fixed, w = 10, l = 6: wl²/12 = 30, wl²/24 = 15, wl/2 = 30.

@@ -588,6 +588,8 @@ void sanocf::cmdKisoFuse_Click() {
     FormFromControls();
     DrawWriters w = Writers();
     KisoFuseRun(form_, w);
+    chkSHD->setChecked(form_.chkSHD);
+    cmbFontNo->setCurrentIndex(form_.cmbFontNo);
 }
 
 void sanocf::JikuNames(const ElevationOptions& names) {
