@@ -11,6 +11,7 @@
 #include "loads/beam_checks.h"
 #include "loads/cross_beam_check.h"
 #include "loads/trace_context.h"
+#include "members/gird_register.h"
 #include "members/pending_members.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -264,8 +265,8 @@ bool GirdDesign::GirdFormClose(int answer, int16_t saveOption,
     if (!stored) {
         if (answer == kResYes) {
             changed = GirdSectionStore(saveOption, true);
-            pending::RegListToBeam(*this);
-            pending::BendGirdRegister(*this);
+            RegListToBeam(*this);
+            BendGirdRegister(*this);
         } else if (answer == kResNo) {
             OpeningCopyRestore();
         }
@@ -326,7 +327,7 @@ void GirdDesign::AllCalc(int16_t mode) {
             if (message) message("");
             GirdListFill(mode != 0 ? SelectedLevel() : LastLevel());
             RegisteredFromRows(from, to);
-            const std::string left = pending::RegListFill(*this);
+            const std::string left = RegListFill(*this);
             if (!left.empty()) ErrInfoMsg(left);
             if (mode == 0) {
                 const std::string over = OverRatioText();

@@ -59,6 +59,14 @@ public:
     void cmdKentei_Click();
     void cmdBDStore_Click();
     void cmdGerdExit_Click();
+    // The registered beams of the tab "個別検討".
+    void RegListShow();
+    void RegRowShow(int line);
+    void cmdCalcReg_Click();
+    void cmdBDChange_Click();
+    void cmdDelLine_Click();
+    void cmdGirdPrint_Click();
+    void cmdAllPrint_Click();
 
     GirdDesign& Design() { return *design_; }
 
@@ -129,6 +137,7 @@ protected:
 
 private:
     void Build();
+    void RegTabConnect();
     void Hint(QWidget* w, const std::string& text);
     void MessageBlue(bool blue);
     void Lock(bool on);
