@@ -273,6 +273,8 @@ int16_t RegRowsSectionSet(GirdDesign& d, size_t line, int16_t B, int16_t D, int1
         g->minD = D;
         int16_t depth = D;
         l.ratio = d.GirdRowCalc(l.level, l.ref, B, depth, species, false);
+        // A depth too small was searched deeper: the line shows what was used.
+        l.D = depth;
         // The other pieces of that beam follow without a calculation.
         EachRow(d, l.level, [&](int32_t ref, GirdResultRow& o) {
             if (ref == l.ref || o.number != l.number) return;
