@@ -616,13 +616,14 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         if (!f[4].empty()) c.DodaiMaterial(f[4]);
         if (v[5] > 0) c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v[5]), 32767.0)));
         if (v[6] > 0) c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v[6]), 32767.0)));
+        // Each storey value on its own: the wind width and coefficient the
+        // column check stored come back also where no beam depth is set,
+        // else a reopened project saves differently.
         for (int16_t k = 1; k <= n; ++k) {
             const size_t b = static_cast<size_t>(7 + 3 * (k - 1));
-            if (v[b] > 0) {
-                c.GirdHei(k, v[b]);
-                c.ColmQw(k, v[b + 1]);
-                c.ColmQc(k, v[b + 2]);
-            }
+            if (v[b] > 0) c.GirdHei(k, v[b]);
+            if (v[b + 1] > 0) c.ColmQw(k, v[b + 1]);
+            if (v[b + 2] > 0) c.ColmQc(k, v[b + 2]);
         }
     } else if (key == "VQCOLM2") {
         if (!colm_ || !SectionKeyCheck(key, value, f)) return;

@@ -370,7 +370,11 @@ void DocumentHooksInstall() {
             [colm](int16_t kase, int16_t storey, int16_t direction, int32_t column) {
                 return colm->ColmVN(kase, storey, direction, column);
             },
-            [colm](AxialTable& table) { return colm->ColmPList(2, table, 0); }};
+            [colm](AxialTable& table) { return colm->ColmPList(2, table, 0); },
+            [colm] {
+                colm->start(1);
+                return colm->GetColmMaxN(0);
+            }};
     };
 }
 

@@ -36,8 +36,9 @@ void Record(const std::string& name, int16_t arg = 0, float x1 = 0, float y1 = 0
 
 CadInDialogs DialogStandIns(CadIn& w) {
     CadInDialogs d;
-    // The window opens the dialogs of beams (1), joists, rafters and purlins
-    // (2 to 4), hardware (5) and the sill (7) itself; the others wait here.
+    // The window opens the dialogs of columns (0), beams (1), joists,
+    // rafters and purlins (2 to 4), hardware (5) and the sill (7) itself;
+    // the foundation's waits here.
     d.memberDesign = [&w](int16_t index, int16_t minimum) {
         Record("memberDesign", index, 0, 0, 0, 0, {minimum});
         // Modeless: standing in for one closed at once.

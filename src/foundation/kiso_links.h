@@ -26,6 +26,9 @@ struct KisoColumnForces {
     std::function<int32_t(int16_t kase, int16_t storey, int16_t direction, int32_t column)> vn;
     // Copy of the horizontal forces by case (each plus G + P2); 0 on failure.
     std::function<int16_t(AxialTable& table)> pList;
+    // Prepares the column object for the current zone and reads the axial
+    // maxima of every storey: 0 when they cannot be read.
+    std::function<int16_t()> maxN;
 };
 
 inline Hook<KisoColumnForces(ProjectData*)> KisoColumnHook{"KisoColumnHook"};

@@ -17,14 +17,6 @@ std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); 
 
 }  // namespace
 
-void VQKiso::AllowStressSet() {
-    const double fc = concreteFc_;
-    const double fs = (fc < 22 ? fc / 30 : 0.49 + fc / 100) * 100;
-    const double ft = std::min(static_cast<double>(steelF_) / 1.5, 215.0) / 10;
-    AllowStress(1, static_cast<float>(fs), static_cast<float>(ft));
-    AllowStress(2, static_cast<float>(fs * 1.5), static_cast<float>(ft * 1.5));
-}
-
 void VQKiso::AllowStress(int16_t k, float fs, float ft) {
     if (k != 1 && k != 2) return;
     allowFs_[static_cast<size_t>(k)] = fs;

@@ -430,6 +430,45 @@ public:
     void AllowStress(int16_t k, float fs, float ft);
     float AllowFs(int16_t k) const { return k == 1 || k == 2 ? allowFs_[k] : 0.0f; }
     float AllowFt(int16_t k) const { return k == 1 || k == 2 ? allowFt_[k] : 0.0f; }
+    // "長期" for term 1, "短期" for term 2.
+    static std::string TermName(int16_t k);
+
+    // ---- individual re-checks: the text of each kind's records ----
+    // Ground beams (kind 0) by their support condition.
+    std::string FGOptionCalc();
+    // Footing sections (kind 1).
+    std::string FootingOptionCalc();
+    // Uplift intervals (kind 3); a record whose ground beam is gone is emptied.
+    std::string VtOptionCalc();
+    // Strip-width intervals (kind 4); their stored sums follow the column loads.
+    std::string NunoOptionCalc();
+    // Width check of a strip under N (kN), net bearing fe (kN/m²) over
+    // length (m); width (m) 0 the standard width, negative an eccentric
+    // footing of that width.
+    std::string NunoWidthCheck(float n, float fe, float length, float width);
+    // ---- mat slab ----
+    // The panels of the mat-slab records; "" when a record cannot be read.
+    std::string BetaCalc();
+    // Bars per metre for the slab moments (kN·m): bar tension ft (kN/cm²),
+    // thickness d, top distance (0 for a single layer) and bottom distance
+    // in cm. Always 1.
+    int16_t BetaBarCalc(float mx1, float mx2, float my1, float my2, float ft, float d, float top,
+                        float bottom, std::string& text) const;
+    // ---- the chapter ----
+    // The calculation pages of the foundation chapter: page group 0 all of
+    // 1..5, 1..6 that group alone; a negative start page opens a job of its
+    // own. The engine's page count after the chapter, 0 when it stopped.
+    int16_t PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup, const std::string& title);
+    // Net bearing (kN/m²) the widths and beams are designed for.
+    void SetNetFe(float feLong, float feShort) {
+        lfe_ = feLong;
+        sfe_ = feShort;
+    }
+    // Forgets the per-column strip widths.
+    void NunoTableClear();
+    // The per-column table's column count; the table is forgotten first when
+    // the columns, ground beams or column forces have changed since it was made.
+    int16_t NunoTableCurrent();
 
 private:
     ProjectData* owner_;
@@ -509,6 +548,9 @@ private:
     std::array<int32_t, 4> nunoMaxColumn_{};
     std::array<float, 3> allowFa_{};
     std::string fgSpanLabel_;
+    // What the per-column table was made from (columns, beams, forces).
+    uint64_t nunoTableStamp_ = 0;
+    uint64_t NunoTableStamp();
 };
 
 }  // namespace zel

@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "common/numrules.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 
 namespace zel {
 
@@ -167,6 +170,77 @@ int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
     if (slot == 0) return 0;
     colm.NGdataDel(slot);
     return column;
+}
+
+CheckEntry CheckEntryKind(VQColm& colm, int16_t storey, int32_t column) {
+    const bool record = colm.NGIndex(storey, column) != 0;
+    double status = record ? colm.RegColmData(10, storey, column) : 0;
+    auto ng = static_cast<int32_t>(status);
+    if (status == 0 && ng == 0) {
+        status = colm.ColmData(storey, 10, column);
+        ng = static_cast<int32_t>(colm.ColmData(storey, 15, column));
+    }
+    if (record && ng == 0) status = -1;
+    if (ng > 0) return CheckEntry::kNG;
+    return status < 0 ? CheckEntry::kRestore : CheckEntry::kNone;
+}
+
+CheckListPurgeResult CheckListPurge(VQColm& colm, int16_t firstStorey, int16_t storeys,
+                                    const std::function<StoreyStandard(int16_t)>& standard) {
+    CheckListPurgeResult out;
+    const auto list = CheckListFill(colm, firstStorey, storeys);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const int32_t key = it->second;
+        if (key <= 0) continue;
+        const auto k = static_cast<int16_t>(key / 1000);
+        const int32_t no = key % 1000;
+        const CheckEntry kind = CheckEntryKind(colm, k, no);
+        if (kind == CheckEntry::kNG) ++out.ng;
+        if (kind == CheckEntry::kRestore && ColumnStandardRestore(colm, k, no, standard(k)) == no)
+            ++out.removed;
+    }
+    const auto left = CheckListFill(colm, firstStorey, storeys);
+    if (left.size() == 1 && left[0].second == 0) return out;
+    if (out.ng > 0) out.message = std::to_string(out.ng) + " ヶ はNGﾃﾞｰﾀです。";
+    if (out.removed > 0)
+        out.message += "\r\n個別検討ﾃﾞｰﾀを" + std::to_string(out.removed) + " ｹ 削除しました。";
+    else
+        out.message += "すべてNGﾃﾞｰﾀです。";
+    return out;
+}
+
+void StoreyBeamSpeciesSet(VQBeam* beam, int16_t storey, int16_t species, int16_t firstStorey,
+                          const std::string& speciesName, std::vector<std::string>& sillRows) {
+    if (beam) beam->KaiMaterial(storey, species);
+    if (storey > firstStorey) {
+        for (int kind : {kind::kGird, kind::kCgrd}) {
+            const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+            if (!a.HasLevel(storey)) continue;
+            for (int32_t i = 1; i <= a.Capacity() && !IsEmptySlot(a.At(storey, i).x1); ++i) {
+                MemberRec m = a.At(storey, i);
+                if (m.p1 == species) continue;
+                m.p1 = species;
+                MemberSet(kind, storey, i, m);
+            }
+        }
+        return;
+    }
+    for (std::string& row : sillRows) {
+        if (row.empty()) continue;
+        std::vector<std::string> f;
+        size_t at = 0;
+        for (;;) {
+            const size_t comma = row.find(',', at);
+            f.push_back(row.substr(at, comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        if (f.size() < 7) f.resize(7);
+        f[5] = std::to_string(species);
+        f[6] = speciesName;
+        row = f[0];
+        for (size_t i = 1; i < f.size(); ++i) row += "," + f[i];
+    }
 }
 
 }  // namespace zel

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zel {
 
+class VQBeam;
 class VQColm;
 
 // The judgement text of a storey in the standard-check list.
@@ -47,5 +49,28 @@ struct StoreyStandard {
 };
 int32_t ColumnStandardRestore(VQColm& colm, int16_t storey, int32_t column,
                               const StoreyStandard& standard);
+
+// What deleting an entry of the registered/NG list does with its column:
+// nothing to delete, an NG column or an individual change that stays, or
+// a record that goes back to the storey standard.
+enum class CheckEntry { kNone, kNG, kRestore };
+CheckEntry CheckEntryKind(VQColm& colm, int16_t storey, int32_t column);
+
+// The purge of the registered/NG list: every record that passes at the
+// storey standard is dropped, NG entries stay. The message to show, empty
+// when the list is left with no entry at all.
+struct CheckListPurgeResult {
+    int ng = 0, removed = 0;
+    std::string message;
+};
+CheckListPurgeResult CheckListPurge(VQColm& colm, int16_t firstStorey, int16_t storeys,
+                                    const std::function<StoreyStandard(int16_t)>& standard);
+
+// The species of the members the columns of a storey stand on, passed on:
+// the beams' standard species of the level; above the first timber storey
+// every beam and cantilever of the level, on it every row of the sill check
+// (species number and name in its sixth and seventh field).
+void StoreyBeamSpeciesSet(VQBeam* beam, int16_t storey, int16_t species, int16_t firstStorey,
+                          const std::string& speciesName, std::vector<std::string>& sillRows);
 
 }  // namespace zel

@@ -12,8 +12,8 @@
 #include "document/vqdezedado.h"
 #include "platform/platform.h"
 #include "report/colm_axial_print.h"
+#include "report/figures/plan_legends.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "report/wood_print.h"
 
 namespace zel {
@@ -128,7 +128,7 @@ void VerticalBreakdown(VqPrint& p, int16_t index, int16_t& page, const std::stri
         "固定荷重、架構用積載荷重、地震用積載荷重、積雪荷重に区分して算定する。",
         "",
     };
-    const std::string snow = pending::RoofSnowText(1);
+    const std::string snow = RoofSnowText(1);
     if (!snow.empty()) {
         lines.push_back(snow);
         lines.push_back("");

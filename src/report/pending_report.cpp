@@ -23,14 +23,10 @@ void ReportSeamReset() {
     gResults.clear();
 }
 
-int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title) {
-    return Record("VQKiso.PrintOut2", pages, {title}, {window, flag});
-}
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
 }
-std::string RoofSnowText(int16_t) { return ""; }
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
     return Record("PrintStressZu", startPage, {title}, {window, kind});
 }

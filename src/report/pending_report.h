@@ -34,14 +34,9 @@ std::map<std::string, int16_t>& ReportResults();
 // No calls recorded, nothing scripted.
 void ReportSeamReset();
 
-// ---- foundation design chapter after the foundation reaction figure
-// (VQKiso.PrintOut2) ----
-int16_t KisoPrintOut2(int16_t pages, intptr_t window, int16_t flag, const std::string& title);
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);
-// ---- roof snow sentence of the figure notes (issue 125): empty ----
-std::string RoofSnowText(int16_t mode);
 // ---- stress diagrams (issue 127) ----
 int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
 

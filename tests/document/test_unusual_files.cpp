@@ -480,6 +480,21 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
     EXPECT_NE(saved.find(" =" + big + "\r\n"), std::string::npos);
 }
 
+// The column check stores each storey's wind width and coefficient with
+// no beam depth set: they read back, and the line saves as it was read.
+TEST_F(UnusualFileTest, ColumnStoreyValuesReadBackWithoutBeamDepth) {
+    const std::string line = "すぎ,105,105,べいまつ,,30,90,0.000,1.820,0.900,0.000,2.730,0.900,"
+                             "0.150,0.000,0.000";
+    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLM", line))), -1);
+    zel::VQColm& colm = *Document()->VQColm();
+    EXPECT_EQ(colm.GirdHei(1), 0.0f);
+    EXPECT_FLOAT_EQ(colm.ColmQw(1), 1.82f);
+    EXPECT_FLOAT_EQ(colm.ColmQc(2), 0.9f);
+    EXPECT_FLOAT_EQ(colm.GirdHei(3), 0.15f);
+    EXPECT_EQ(colm.ColmQw(3), 0.0f);
+    EXPECT_NE(SaveAs("d.vqh").find("\r\nVQCOLM =" + line + "\r\n"), std::string::npos);
+}
+
 // Beam lines the reader cannot use, read after the fixture's own: the beam
 // settings stay as those give them and the rest of the file is read.
 TEST_F(UnusualFileTest, BeamLinesOfTheWrongShapeAreLeftOut) {

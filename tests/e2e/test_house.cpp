@@ -49,6 +49,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
 #include "members/gird_design.h"
 #include "members/vqcolm.h"
@@ -1415,6 +1416,20 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "令46の検討(&R)"}));
         user().ScriptDone();
         const std::string& rei = *reiText;
+        // The wall-layout figure: its legend, a title line per storey with
+        // the braced walls' specification under it, and the wall-line table
+        // of the storey below its figure.
+        for (const char* v : {"矢印側がすじかいの柱脚付きを示す。     □は下柱を示す\n", "記号\n"})
+            EXPECT_NE(rei.find(v), std::string::npos) << v << "\n" << rei;
+        const size_t upper = rei.find("[ 2階  耐力壁配置図  ]\n");
+        const size_t lower = rei.find("[ 1階  耐力壁配置図  ]\n");
+        ASSERT_NE(upper, std::string::npos) << rei;
+        ASSERT_NE(lower, std::string::npos) << rei;
+        EXPECT_LT(upper, lower);
+        for (size_t at : {upper, lower}) {
+            EXPECT_NE(rei.find("筋かい45x90\n", at), std::string::npos);
+            EXPECT_NE(rei.find("     α * L", at), std::string::npos);
+        }
         for (const char* v : {" 39.749", "0.210", "0.330", "  8.347", " 13.117"})
             EXPECT_NE(rei.find(std::string(v) + "\n"), std::string::npos) << v << "\n" << rei;
         // Against wind 50 cm/m² of the projected areas of the storey and
@@ -1703,6 +1718,77 @@ protected:
         EXPECT_NE(panel.find("背 =  410"), std::string::npos) << panel;
     }
 
+    // The column design of the calculated house. The storey values show the
+    // wind widths of the walls, 1.82 m on storey 1 and 2.73 m on storey 2;
+    // storey 1 fails at its corner columns (the crossed braces of both
+    // storeys press on them), so the chapter's previews come after the
+    // answer window with the failing checks. One passing column of storey 1
+    // is registered and printed on its own; the close is one command to
+    // undo. Opened once more and closed, the dialog leaves the saved
+    // project as it was.
+    void ColumnStep(const std::string& project) {
+        user().ExpectDialog<FrmColm>("the column dialog", [&](FrmColm& f) {
+            EXPECT_EQ(f.windowTitle(), QString(" 柱断面算定"));
+            const auto cell = [&f](int row, int storey) {
+                return f.lstView->topLevelItem(row)->text(storey).toStdString();
+            };
+            EXPECT_EQ(cell(7, 0), "負担巾 (m)");
+            EXPECT_EQ(cell(7, 1), "1.82");
+            EXPECT_EQ(cell(7, 2), "2.73");
+            EXPECT_EQ(cell(11, 0), "判定");
+            EXPECT_TRUE(cell(11, 1).starts_with("NG: /短期NX /短期NY /")) << cell(11, 1);
+            EXPECT_EQ(f.lblNG->text(), QString("NG があります。個別検討してください。"));
+            user().Shot("column dialog");
+
+            const auto chapter = ExpectPreviewText("the column chapter", "column chapter");
+            User::Click(f.cmdPreview);
+            const std::string found = ChecksRead("column checks");
+            EXPECT_NE(found.find("NG"), std::string::npos) << found;
+            EXPECT_NE(chapter->find("柱の設計"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("標準検討"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("1F : 標準樹種 すぎ"), std::string::npos) << *chapter;
+            EXPECT_NE(chapter->find("2F : 標準樹種 すぎ"), std::string::npos) << *chapter;
+            for (const char* section : {"i) 長期荷重 ( G + P )", "iii) 短期曲げを受ける柱"})
+                EXPECT_NE(chapter->find(section), std::string::npos) << section << "\n" << *chapter;
+            EXPECT_NE(chapter->find("個別断面算定"), std::string::npos) << *chapter;
+
+            // A passing column of storey 1, registered as it stands.
+            User::Tab(f.SSTab1, "個別検討");
+            ASSERT_EQ(f.cmbKai[1]->currentText(), QString("1 F"));
+            int row = -1;
+            for (int i = 0; i < f.lstViewColm->topLevelItemCount() && row < 0; ++i)
+                if (f.lstViewColm->topLevelItem(i)->text(8).startsWith("OK(")) row = i;
+            ASSERT_GE(row, 0);
+            const std::string no = f.lstViewColm->topLevelItem(row)->text(0).toStdString();
+            User::ClickRow(f.lstViewColm, row);
+            user().ExpectBox("1ヶ追加しました", QMessageBox::Ok);
+            User::Click(f.cmdReg);
+            EXPECT_TRUE(f.lstViewColm->topLevelItem(row)->text(8).startsWith("NGOK(0."))
+                << f.lstViewColm->topLevelItem(row)->text(8).toStdString();
+            EXPECT_NE(f.cmbNG->findText(QString::fromStdString(
+                          "1F  No." + std::string(3 - std::min<size_t>(3, no.size()), ' ') + no)),
+                      -1);
+            const auto one = ExpectPreviewText("the column's own check", "column check");
+            User::Click(f.cmdClomNo);
+            EXPECT_NE(one->find("[ 1F  No." + no + " ]"), std::string::npos) << *one;
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "柱の算定(元に戻す)");
+
+        SaveAs(project, true);
+        fs::copy_file(project, HomeFile("columns-save"), fs::copy_options::overwrite_existing);
+        user().ExpectDialog<FrmColm>("the column dialog again",
+                                     [](FrmColm& f) { User::Click(f.cmdExit); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));
+        user().ScriptDone();
+        SaveAs(project, true);
+        EXPECT_TRUE(SameFile(HomeFile("columns-save"), project));
+        const std::string text = Cp932ToUtf8(zel::test::ReadFileBytes(project)).text;
+        EXPECT_NE(text.find("\r\nVQCOLMNG =1,1,105,105,"), std::string::npos);
+    }
+
     // The rafters of the calculated house: the dialog shows the standard
     // case of the member parts; a second case added, both previewed, and
     // the dialog's close is one command to undo. The joists likewise with
@@ -1782,6 +1868,7 @@ protected:
             user().ScriptDone();
             for (const std::string& want :
                  {std::string("[  2階柱 3階梁  伏図  ]\n"), std::string("[  1階柱 2階梁  伏図  ]\n"),
+                  std::string("ﾓｼﾞｭｰﾙ = 910\n"), std::string("当階柱\n"),
                   "X" + std::to_string(base) + "\n", "X" + std::to_string(base + 8) + "\n",
                   "Y" + std::to_string(base) + "\n", "Y" + std::to_string(base + 6) + "\n"})
                 EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
@@ -1790,6 +1877,44 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &2 ) 全て 1/150"}));
         expect("framing plan at 1/150");
         EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "伏図の印刷縮尺(&S)", "( &0 ) おまかせ"}));
+    }
+
+    // The plan figures of the print menu: the column numbers of both
+    // storeys, and the diaphragm layout with its legend and, under each
+    // storey, the end-joint tension of the spans between the wall lines.
+    void PlanFigurePreviews() {
+        const auto columns = ExpectPreviewText("the column numbers", "column numbers");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "柱番号図(&C)"}));
+        user().ScriptDone();
+        const std::string& c = *columns;
+        EXPECT_NE(c.find("柱番号の * はダミー材を示す\n"), std::string::npos) << c;
+        // Ten columns upstairs, fourteen below, each with its number.
+        const size_t upper = c.find("[ 2 階  ]\n"), lower = c.find("[ 1 階  ]\n");
+        ASSERT_NE(upper, std::string::npos) << c;
+        ASSERT_NE(lower, std::string::npos) << c;
+        EXPECT_NE(c.find("\n10\n", upper), std::string::npos) << c;
+        EXPECT_NE(c.find("\n14\n", lower), std::string::npos) << c;
+        EXPECT_EQ(c.substr(upper, lower - upper).find("\n11\n"), std::string::npos) << c;
+
+        // The diaphragm layout of both storeys: the floor of ⊿Qa 3.92 kN/m
+        // over the whole 7.28 m of the X cuts and the 5.46 m of the Y cuts
+        // gives 3.92 × 7.28 = 28.538 and 3.92 × 5.46 = 21.403 kN on each
+        // side. The house designs the joints by the detailed method, so no
+        // Tn follows the minimum.
+        const auto layout = ExpectPreviewText("the diaphragm layout", "diaphragm layout");
+        EXPECT_TRUE(user().Menu(Window(), {"印刷(&P)", "水平構面配置図(&H)"}));
+        user().ScriptDone();
+        const std::string& d = *layout;
+        EXPECT_NE(d.find("当階耐力壁\n上階耐力壁\n"), std::string::npos) << d;
+        for (const char* storey : {"[ 2 階 耐力壁 3 階 水平構面図  ]\n", "[ 1 階 耐力壁 2 階 水平構面図  ]\n"}) {
+            const size_t at = d.find(storey);
+            ASSERT_NE(at, std::string::npos) << storey << "\n" << d;
+            for (const char* v : {"X方向\n", "     A：3.92 * 7.280 = 28.538\n", "     B：3.92 * 7.280 = 28.538\n",
+                                  "     区間最小許容耐力 28.538\n", "Y方向\n",
+                                  "     A：3.92 * 5.460 = 21.403\n", "     区間最小許容耐力 21.403\n"})
+                EXPECT_NE(d.find(v, at), std::string::npos) << v << "\n" << d;
+        }
+        EXPECT_EQ(d.find("Tn ="), std::string::npos) << d;
     }
 
     // The figures of a row of the run's summary after its label (the
@@ -1950,11 +2075,13 @@ TEST_F(EndToEndHouse, Type4) {
         WholeCalculation();
         SillStep();
         FoundationStep();
+        ColumnStep(project);
         AxialForcePreviews();
         FramingElevationsPreviewed();
         RaftersAndJoists();
         GeneralItemsPreviewStep();
         FramingPlanPreviews();
+        PlanFigurePreviews();
         PrintConditionsStep();
         RouteStatementStep();
         JwExchangeStep();
@@ -1985,7 +2112,13 @@ TEST_F(EndToEndHouse, Type4) {
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));
         user().Button(Window(), "2階");
+        // The columns of storey 2 listed by the column design would change
+        // their numbers: the user lets their records go.
+        user().ExpectBox("追加・削除を行うと個別登録データがあり柱番号が変化しますので削除します。",
+                         QMessageBox::Yes);
         user().Button(Window(), "柱");
+        user().ScriptDone();
+        EXPECT_EQ(Document()->VQColm()->OptionOutCount(), 0);
         User::ClickAt(Window().picDraw, Grid(4, 6));
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);

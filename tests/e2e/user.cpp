@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -364,7 +365,11 @@ void User::ClickRow(QTreeWidget* list, int row) {
         return;
     }
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // On the row's first cell: the middle of a wide row can lie beyond the
+    // part of the list in view.
+    const QRect cell = list->visualItemRect(item);
+    const int x = std::min(cell.center().x(), cell.left() + list->columnWidth(0) / 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
     Settle();
 }
 

@@ -32,6 +32,7 @@
 #include "report/open_print_job.h"
 #include "specs/forms/frmcalc.h"
 #include "foundation/forms/dodai.h"
+#include "members/forms/frmcolm.h"
 
 namespace zel::test {
 namespace {
@@ -369,6 +370,38 @@ TEST_F(FrmCadInTest, SillDesignOpensItsDialog) {
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
         EXPECT_EQ(form->Core().ui.Panel("cmd"), "土台の算定(元に戻す)");
+        delete guard.data();
+    }
+}
+
+// The column design item opens the column dialog modeless with the menus
+// off; its 終了 and Escape give the menus back under the undo entry
+// "柱の算定", and the preview of the column forces of the section checks.
+TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    EXPECT_FALSE(form->Core().ui.Menu("mnuPreview(11)").enabled);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "end button");
+        form->Core().CmdUndoClear();
+        form->Core().MemberDialogShow(0, 0);
+        FrmColm* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<FrmColm*>(w); c && c->isVisible()) f = c;
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->isModal());
+        EXPECT_EQ(f->windowTitle(), QString(" 柱断面算定"));
+        EXPECT_EQ(f->cmbKai[0]->count(), 3);
+        EXPECT_FALSE(form->Core().ui.Menu("mnuCalc").enabled);
+        QPointer<FrmColm> guard(f);
+        if (escape)
+            QTest::keyClick(f, Qt::Key_Escape);
+        else
+            QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(guard && guard->isVisible());
+        EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱の算定(元に戻す)");
+        EXPECT_TRUE(form->Core().ui.Menu("mnuPreview(11)").enabled);
         delete guard.data();
     }
 }

@@ -5,11 +5,18 @@
 // results.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
 #include <string>
 
 #include "cadin_fixture.h"
 #include "common/app_folders.h"
 #include "document/calc_data_check.h"
+#include "members/forms/frmcolm.h"
+#include "members/vqcolm.h"
 #include "materials/vqdatabase.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -86,6 +93,66 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
         EXPECT_EQ(Shown().find("NG"), std::string::npos) << Shown();
         // The hold-down hardware chosen for the columns.
         EXPECT_TRUE(PrintedText("引寄せ15kN"));
+    }
+}
+
+// The column dialog on the calculated house. Its first opening checks every
+// column and keeps what it found: the storeys' wind widths and the failing
+// columns in the individual-check list. Storey 1 rightly fails: its corner
+// column 1 carries, beside G + P, the crossed braces of multiplier 4.0 of
+// both storeys, 4.0 x 1960 x (2.9 + 2.8) = 44688 N, against a short-term
+// Na of 105 x 105 sugi over 2.9 m (i = 3.03, lambda = 95.7,
+// fk = 1180 x (1.3 - 0.957) = 404.7) of 110.25 x 404.7 = 44618 N. Once
+// that is kept, opening and closing the dialog changes nothing saved, and
+// the saved house reopens to the same bytes, also when calculated again
+// and the dialog opened once more (the menu offers it only then).
+TEST_F(SampleHouseTest, ColumnDialogKeepsTheSavedHouse) {
+    TempDir folder;
+    const std::string path = folder.File("house.vqh");
+    std::filesystem::copy_file(DataPath("roundtrip/type4_2f_house.vqh"), path);
+    Load();
+    CurrentAppType = 0;
+    ASSERT_EQ(w->AppFileOpen(path), 1);
+    const auto calculate = [this] {
+        std::string text;
+        ASSERT_EQ(CalcDataCheck(text, -1), 1) << text;
+        w->mnuCalcAll_Click(3);
+        ASSERT_EQ(w->CalcFlag(), 111) << Shown();
+    };
+    calculate();
+    const auto openAndClose = [] {
+        auto* f = new FrmColm(nullptr, Document()->VQColm());
+        f->show();
+        const std::string judge = f->lstView->topLevelItem(11)->text(1).toStdString();
+        QTest::mouseClick(f->cmdExit, Qt::LeftButton);
+        return judge;
+    };
+    const auto save = [this, &path] {
+        gModel.DataChangedState = 2;
+        w->MenuClick("mnuFileSave");
+        return ReadFileBytes(path);
+    };
+
+    const std::string judge = openAndClose();
+    EXPECT_NE(judge.find("短期NY"), std::string::npos) << judge;
+    VQColm& c = *Document()->VQColm();
+    EXPECT_EQ(c.ColmData(1, 13, 1) - c.ColmData(1, 11, 1), 44688.0f);
+    EXPECT_EQ(c.StandardOf(1).NaS, 44618);
+    EXPECT_EQ(c.ColmQw(1), 1.82f);
+    EXPECT_EQ(c.ColmQw(2), 2.73f);
+    const std::string first = save();
+    EXPECT_NE(first.find("VQCOLMNG =1,1,105,105,"), std::string::npos);
+
+    openAndClose();
+    EXPECT_EQ(save(), first);
+    for (bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog);
+        ASSERT_EQ(w->AppFileOpen(path), 1);
+        if (dialog) {
+            calculate();
+            openAndClose();
+        }
+        EXPECT_EQ(save(), first);
     }
 }
 

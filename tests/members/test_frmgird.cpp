@@ -21,6 +21,7 @@
 #include "members/forms/frmgird.h"
 #include "platform/msgbox.h"
 #include "platform/qt/qt_platform.h"
+#include "walls/vqbendwall.h"
 
 namespace zel::test {
 namespace {
@@ -218,6 +219,29 @@ TEST_F(FrmGirdTest, ClosingWithNoRestoresTheModel) {
     EXPECT_EQ(B().KaiD(3), 300);
     EXPECT_EQ(B().KaiMaterial(3), 2);
     EXPECT_EQ(B().KaiB(2), 0);
+}
+
+// Closing with Yes after the batch deepened a beam carrying a bearing wall:
+// the window's member design goes off and the user is told why.
+TEST_F(FrmGirdTest, ChangedWallBeamSwitchesMemberDesignOff) {
+    Beam();
+    Put(kind::kEwall, 2, {Rec(2, 1, 4, 1, 1)});
+    VQBendWall& bend = *doc->BendWall();
+    bend.BendEwallSet();
+    bend.BendWallGird();
+    ASSERT_NE(bend.BendGirdIndex(2, 1), 0);
+    int closed = 0, off = 0;
+    QPointer<frmGird> f = Make();
+    f->Open(1, [&] { ++closed; }, [&] { ++off; });
+    platform.messages->Clear();
+    platform.messages->QueueAnswer(kResYes);
+    QTest::mouseClick(f->cmdGerdExit, Qt::LeftButton);
+    ASSERT_EQ(platform.messages->asked().size(), 2u);
+    EXPECT_EQ(platform.messages->asked()[1].text,
+              "耐力壁支持梁が変更されました\r\n曲げ影響、耐力壁壁長さ、水平時軸力などの再検討が必要です。");
+    EXPECT_EQ(off, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
 }
 
 // "梁検定比" stores the minimum depths and previews the ratio list on a

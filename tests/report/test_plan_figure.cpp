@@ -19,6 +19,7 @@
 #include "print/qt/print_painter.h"
 #include "report/figures/plan_figure.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_legends.h"
 #include "report_fixture.h"
 
 namespace zel::test {
@@ -148,13 +149,16 @@ TEST_F(PlanFigureTest, LayoutOfTheKinds) {
     struct Case {
         PlanFigureKind kind;
         float left, top, rightReserve, bottomReserve, legend;
-    } cases[] = {{1, 25, 25, 15, 10, 30}, {3, 25, 25, 10, 10, 10}, {-1, 25, 25, 10, 10, 10 + 5 * 2},
-                 {4, 20, 20, 15, 25, 10}, {6, 20, 20, 15, 25, 10}, {5, 20, 20, 15, 15, 10},
-                 {7, 20, 20, 25, 25, 10}, {-13, 20, 20, 25, 25, 10}, {16, 20, 20, 30, 20, 10},
+    } cases[] = {{1, 25, 25, 15, 10, 30}, {3, 25, 25, 10, 10, 50}, {-1, 25, 25, 10, 10, 10 + 5 * 2},
+                 {4, 20, 20, 15, 25, -1}, {6, 20, 20, 15, 25, -1}, {5, 20, 20, 15, 15, 10},
+                 {7, 20, 20, 25, 25, -1}, {-13, 20, 20, 25, 25, 20}, {16, 20, 20, 30, 20, -1},
                  {9, 20, 20, 10, 10, 18}, {18, 20, 20, 10, 10, 18}, {19, 20, 20, 10, 10, 15},
                  {-4, 20, 20, 10, 10, 10}};
     gModel.ZoneCount = 2;
-    for (const Case& c : cases) {
+    for (Case c : cases) {
+        // Kind 3 measures 40 without a snow sentence, -13 measures 10; -1
+        // stands for a text block measured in the current font.
+        if (c.legend < 0) c.legend = 10 + FigureLegend(c.kind, true);
         PlanFrame f;
         f.FigureKind = c.kind;
         f.PrintAreaX = 180;
@@ -184,12 +188,17 @@ TEST_F(PlanFigureTest, KindsWithoutDrawersYet) {
                              -13, -15}) {
         const PlanFigureRow& r = PlanFigureRowOf(k);
         // Columns, walls and beams so far.
-        const bool drawn = k == 1 || k == 4 || k == 9 || k == 12 || k == 17 || k == 18 || k == 19 ||
-                           k == -2 || k == -3;
+        const bool drawn = k == 1 || k == 2 || k == 3 || k == 4 || k == 9 || k == 12 || k == 17 ||
+                           k == 18 || k == 19 || k == -1 || k == -2 || k == -3 || k == -4;
         EXPECT_EQ(r.drawTile != nullptr, drawn) << k;
-        EXPECT_EQ(r.legend, nullptr) << k;
-        EXPECT_EQ(r.summaryPrepare, nullptr) << k;
-        EXPECT_EQ(r.summaryPrint, nullptr) << k;
+        const bool legend = k != 2 && k != 10 && k != 11 && k != 19 && k != -1 && k != -4 && k != -15;
+        EXPECT_EQ(r.legend != nullptr, legend) << k;
+        const bool prepared = k == 2 || k == 3 || k == 4 || k == 5 || k == 6 || k == 7 || k == 8 ||
+                              k == 12 || k == 16 || k == -13;
+        EXPECT_EQ(r.summaryPrepare != nullptr, prepared) << k;
+        // Kind 16 prints through its direction kinds 10 and 11.
+        const bool printed = (prepared && k != 16) || k == 10 || k == 11 || k == -15;
+        EXPECT_EQ(r.summaryPrint != nullptr, printed) << k;
     }
 }
 
@@ -336,10 +345,13 @@ TEST_F(PlanFigureTest, HeadingTitlesAndChapterTitleWithBookmarks) {
     SetChapterTitle("　(2) 耐力壁の配置");
     PrintPlanFigure(1, 0, "　水平構面配置図", 5, 0);
     const std::vector<PageText> texts = JobTexts();
-    ASSERT_GE(texts.size(), 3u);
+    ASSERT_GE(texts.size(), 5u);
     EXPECT_EQ(texts[0].text, "　水平構面配置図");
     EXPECT_EQ(texts[1].text, "(2) 耐力壁の配置");
-    EXPECT_EQ(texts[2].text, "[ 2 階 耐力壁 3 階 水平構面図  ]");
+    // The kind's legend comes between the titles and the first tile.
+    EXPECT_EQ(texts[2].text, "当階耐力壁");
+    EXPECT_EQ(texts[3].text, "上階耐力壁");
+    EXPECT_EQ(texts[4].text, "[ 2 階 耐力壁 3 階 水平構面図  ]");
     std::vector<std::string> marks;
     for (const MokujiEntry& m : Prn().Mokuji()) marks.push_back(m.text);
     EXPECT_EQ(marks, (std::vector<std::string>{"　水平構面配置図", "　(2) 耐力壁の配置"}));

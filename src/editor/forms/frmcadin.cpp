@@ -45,6 +45,7 @@
 #include "loads/forms/frmsandata.h"
 #include "materials/forms/frmdatabase.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
 #include "model/wooddata.h"
 #include "members/forms/frmtaruki.h"
@@ -165,6 +166,16 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     };
     core_.dialogs.memberDesign = [this, others = core_.dialogs.memberDesign](int16_t index,
                                                                              int16_t minimum) {
+        if (index == 0) {
+            // Modeless: the menus come back when the column dialog unloads.
+            core_.MenuEnabled(0);
+            FrmColm::Show(this, [this] {
+                core_.MemberDialogClosed(MemberDesignTitle(0));
+                // The column forces of the section checks are there to preview now.
+                core_.ui.MenuEnabled("mnuPreview(11)", true);
+            });
+            return;
+        }
         if (index == 7) {
             // Modeless as well: the menus come back when the sill dialog unloads.
             core_.MenuEnabled(0);

@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/numrules.h"
+#include "common/qt/vqmylib_widgets.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
@@ -22,7 +25,9 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "platform/qt/boxchecks.h"
 #include "platform/qt/formops.h"
+#include "platform/qt/listops.h"
 #include "platform/qt/qt_platform.h"
 #include "report/pending_report.h"
 
@@ -159,6 +164,9 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     auto* ir = new QHBoxLayout;
     ir->addWidget(cmbKai[1]);
     ir->addWidget(new QLabel(Q("階")));
+    chkngmsg = new QCheckBox(Q("行選択でNGメッセージ"));
+    chkngmsg->setObjectName("chkngmsg");
+    ir->addWidget(chkngmsg);
     lblJudge = new QLabel;
     ir->addWidget(lblJudge, 1);
     il->addLayout(ir);
@@ -254,7 +262,11 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     connect(cmdKaiBDChange, &QPushButton::clicked, this, [this] { cmdKaiBDChange_Click(); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
     connect(cmdStress, &QPushButton::clicked, this, [this] { cmdStress_Click(); });
+    connect(lstViewColm, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row) { lstViewColm_Click(row); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
     connect(cmdNGdel, &QPushButton::clicked, this, [this] { cmdNGdel_Click(); });
+    cmdNGdel->installEventFilter(this);
     connect(cmdReg, &QPushButton::clicked, this, [this] { cmdReg_Click(); });
     connect(cmdCPchange, &QPushButton::clicked, this, [this] { cmdCPchange_Click(); });
     connect(cmdClomNo, &QPushButton::clicked, this, [this] { cmdClomNo_Click(); });
@@ -266,8 +278,78 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
             if (on) chkStanderd->setChecked(false);
         });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // Closing checks no box: the button takes no focus from one.
+    cmdExit->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* box : {hozoBD[0], hozoBD[1], GerdFm, DodaiFm})
+        LeaveCheckInstall(box, [this, box] {
+            const std::string text = FromQ(box->text());
+            if (closing_ || text.empty() || IsNumeric(text)) return true;
+            VQmyLib::MsgLabelShow("数値で入力してください。", lblMsg, true);
+            return false;
+        });
+    for (QTreeWidget* list : {lstView, lstViewColm}) list->installEventFilter(this);
+    HoversSet();
 
     FormLoad();
+}
+
+void FrmColm::HoverSet(QWidget* w, const std::string& text, bool whenBusy) {
+    HoverSet(w, [text] { return text; }, whenBusy);
+}
+
+void FrmColm::HoverSet(QWidget* w, std::function<std::string()> text, bool whenBusy) {
+    hover_.push_back({w, std::move(text), whenBusy});
+    w->installEventFilter(this);
+}
+
+void FrmColm::HoversSet() {
+    setMouseTracking(true);
+    HoverSet(SSTab1, std::string(), true);
+    HoverSet(cmbMaterial[0], "柱の使用材料を選択してください。", false);
+    HoverSet(cmbMaterial[1], "梁の使用材料を選択してください。「梁の設計」の樹種は変更しません。", false);
+    HoverSet(cmbMaterial[2], "土台の使用材料を選択してください。「土台の設計」の樹種は変更しません。",
+             false);
+    HoverSet(ColmB, "柱寸法（巾） mm", false);
+    HoverSet(ColmD, "柱寸法（背） mm", false);
+    HoverSet(ColmA, "柱の断面積 cm^2", false);
+    HoverSet(ColmZ, "柱の断面係数　cm^3", false);
+    HoverSet(ColmFc, "圧縮に対する長期許容応力度。(  N/c㎡ )", false);
+    HoverSet(ColmFb, "曲げに対する長期許容応力度。(  N/c㎡ )", false);
+    HoverSet(ColmFs, "せん断に対する長期許容応力度。 (  N/c㎡ )", false);
+    HoverSet(GerdFm, std::string("梁のめりこみに対する長期許容応力度。(  N/c㎡ )") + kCrLf +
+                         "変更はﾃﾞｰﾀﾍﾞｰｽでしてください。",
+             false);
+    HoverSet(DodaiFm, std::string("土台のめりこみに対する長期許容応力度。(  N/c㎡ )") + kCrLf +
+                          "変更はﾃﾞｰﾀﾍﾞｰｽでしてください。",
+             false);
+    HoverSet(hozoBD[0], "ほぞ寸法（巾）を mm単位で入力してください。", false);
+    HoverSet(hozoBD[1], "ほぞ寸法（高さ）を mm単位で入力してください。", false);
+    HoverSet(cmdPreview, "検討結果を印刷プレビュー表示します。", false);
+    HoverSet(cmdExit, "終了します。", false);
+    HoverSet(cmdKaiBDChange,
+             "個別検討登録をすべて削除して、柱寸法、ほぞ寸法を階別に一括変更、再計算します", true);
+    HoverSet(cmdCPchange, "ﾁｪｯｸの付いた項目を変更設定します。", true);
+    HoverSet(cmdClomNo,
+             std::string("表の選択された柱の個別算定(複数可)を行います。") + kCrLf +
+                 "全登録のとき、登録データのプレビュー",
+             true);
+    HoverSet(cmdNGdel,
+             "個別検討ﾘｽﾄの選択された柱を削除します。　Shiftｷｰを押しながらｸﾘｯｸでOKのﾃﾞｰﾀをすべて"
+             "削除します。",
+             true);
+    HoverSet(chkStanderd, "他の変更条件を無視します", true);
+    HoverSet(
+        chkngmsg,
+        [this] {
+            return std::string(chkngmsg->isChecked() ? "NGの種別をメッセージします"
+                                                     : "NGの種別をメッセージしません");
+        },
+        true);
+}
+
+void FrmColm::mouseMoveEvent(QMouseEvent* event) {
+    if (!busy_) lblMsg->clear();
+    QDialog::mouseMoveEvent(event);
 }
 
 FrmColm::~FrmColm() { Finish(); }
@@ -276,6 +358,7 @@ FrmColm* FrmColm::Show(QWidget* owner, std::function<void()> closed) {
     auto* d = new FrmColm(owner);
     d->closed = std::move(closed);
     FitOnScreen(d, d->sizeHint().expandedTo(QSize(760, 620)), owner);
+    d->setFixedSize(d->size());
     d->show();
     return d;
 }
@@ -353,6 +436,7 @@ void FrmColm::FormLoad() {
     }
     StoreyValuesLoad(0);
     ErrJobStart();
+    if (ErrCollector()) ErrCollector()->SetCaption("柱標準検討");
     colm_->CalcAll(0);
     StandardListRefresh(0);
     colm_->StarderdCalc(0);
@@ -534,9 +618,20 @@ void FrmColm::cmdKaiBDChange_Click() {
         MsgBox("柱断面または　ほぞ寸法が不適当です。", kCritical, kTitleChange);
         return;
     }
+    VQdezeDado* doc = Document();
     if (k == first_) {
-        colm_->DodaiMaterial(FromQ(bearing->currentText()).substr(
-            FromQ(bearing->currentText()).find(" : ") + 3));
+        // The sill rows carry the sill's species of their own.
+        if (s != (doc ? doc->DodaiAddDataJyusyuIndex(1) : s)) {
+            const std::string q = std::string("土台の標準樹種と異なります。") + kCrLf +
+                                  "土台の再計算をしてください。" + kCrLf + kCrLf + "変更しますか";
+            if (MsgBox(q, kYesNo + kQuestion, "土台の標準樹種-変更") != kResYes) {
+                VQ_Wood* w = Woods();
+                SpeciesSelect(cmbMaterial[2], w ? w->NameIndex(colm_->DodaiMaterial()) : 0);
+                return;
+            }
+        }
+        StoreyBeamSpeciesSet(k, s);
+        colm_->DodaiMaterial(FromQ(bearing->currentText()));
     } else if (s != colm_->GirdKaiMaterial(k)) {
         const std::string q = std::to_string(k) + "階梁の標準樹種と異なります。" + kCrLf +
                               "梁の再計算をしてください。" + kCrLf + kCrLf + "変更しますか";
@@ -544,6 +639,7 @@ void FrmColm::cmdKaiBDChange_Click() {
             SpeciesSelect(cmbMaterial[1], colm_->GirdKaiMaterial(k));
             return;
         }
+        StoreyBeamSpeciesSet(k, s);
     }
     StoreyWideChange(*colm_, k, B, b, d, c, s, MemberCount(1, k));
     colmMaterial_[k] = c;
@@ -555,28 +651,47 @@ void FrmColm::cmdKaiBDChange_Click() {
     if (VQdezeDado* doc = Document()) doc->AllClassModify(1);
 }
 
+void FrmColm::StoreyBeamSpeciesSet(int16_t storey, int16_t species) {
+    VQdezeDado* doc = Document();
+    VQ_Wood* w = Woods();
+    std::vector<std::string> rows;
+    const bool sill = storey == first_ && doc && doc->DodaiAddDataList(rows, false) > 0;
+    zel::StoreyBeamSpeciesSet(doc ? doc->VQGird() : nullptr, storey, species, first_,
+                              w ? w->WoodName(species) : std::string(), rows);
+    if (!sill) return;
+    for (size_t i = 1; i < rows.size(); ++i)
+        doc->DodaiAddData(rows[i], static_cast<int16_t>(i));
+}
+
 void FrmColm::cmdPreview_Click() {
     if (!colm_ || colm_->Calc(1, 0) == 0) return;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText(Q("計算中．．．"));
-    lblMsg->repaint();
-    colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
-    colm_->NGDataSort();
-    int16_t page = -1;
-    const auto window = reinterpret_cast<intptr_t>(this);
-    const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
-    int16_t next = p;
-    if (p > 0) colm_->PrintOutA(next, window, 0, nullptr, "");
+    {
+        const BusyCursor wait;
+        busy_ = true;
+        lblMsg->setText(Q("計算中．．．"));
+        lblMsg->repaint();
+        colm_->DodaiFmCheck(chkDodai->isChecked() ? 1 : 0);
+        colm_->NGDataSort();
+        int16_t page = -1;
+        const auto window = reinterpret_cast<intptr_t>(this);
+        const int16_t p = colm_->PrintOut(page, window, 1, "", 0);
+        int16_t next = p;
+        if (p > 0) colm_->PrintOutA(next, window, 0, nullptr, "");
+    }
     ErrJobEnd();
     busy_ = false;
     lblMsg->clear();
+    lblMsg->repaint();
 }
 
 void FrmColm::cmdStress_Click() {
     ErrJobStart();
-    int16_t page = -1;
-    pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    {
+        const BusyCursor wait;
+        int16_t page = -1;
+        pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+    }
     ErrJobEnd();
 }
 
@@ -586,8 +701,7 @@ void FrmColm::cmdCPchange_Click() {
     if (k < first_ || k > storeys_) return;
     QComboBox* bearing = k == first_ ? cmbMaterial[2] : cmbMaterial[1];
     if (chkStanderd->isChecked()) {
-        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
-                                      hozoD_[k]};
+        const StoreyStandard standard = StandardOf(k);
         for (int i = 0; i < lstViewColm->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = lstViewColm->topLevelItem(i);
             if (!row->isSelected()) continue;
@@ -657,17 +771,23 @@ void FrmColm::cmdCPchange_Click() {
 
 void FrmColm::cmdClomNo_Click() {
     if (!colm_) return;
+    std::optional<BusyCursor> wait(std::in_place);
     ErrJobStart();
+    const auto end = [&wait] {
+        wait.reset();
+        ErrJobEnd();
+    };
     if (chkallreg->isChecked()) {
         int16_t page = -1;
         colm_->PrintOutA(page, reinterpret_cast<intptr_t>(this), 0, nullptr, "");
-        ErrJobEnd();
+        end();
         return;
     }
     const auto k = static_cast<int16_t>(cmbKai[1]->currentData().toInt());
     if (cmbKai[1]->currentIndex() < 0 || k < first_ || k > storeys_) {
+        wait.reset();
         MsgBox("階が不適当です。", kCritical, "柱個別検討");
-        ErrJobEnd();
+        end();
         return;
     }
     std::vector<VQColm::NGRecord> records;
@@ -685,13 +805,29 @@ void FrmColm::cmdClomNo_Click() {
         row->setSelected(false);
     }
     if (records.empty()) {
+        wait.reset();
         MsgBox("個別算定する柱を選択ください。", kInformation,
                "個別算定   <Shift>連続選択　<Ctrl>任意選択");
-        ErrJobEnd();
+        end();
         return;
     }
     colm_->PrintOutOneA(records, -1);
-    ErrJobEnd();
+    end();
+}
+
+void FrmColm::lstViewColm_Click(QTreeWidgetItem* row) {
+    if (!colm_ || !row || !chkngmsg->isChecked()) return;
+    const int k = cmbKai[1]->currentData().toInt();
+    if (cmbKai[1]->currentIndex() < 0 || k < first_ || k > storeys_) return;
+    const std::string t = colm_->NGstring(static_cast<int16_t>(k), row->text(0).toInt());
+    if (!t.empty()) MsgBox(t);
+}
+
+void FrmColm::SSTab1_Click(int tab) {
+    // The column list follows the storey of the standard values.
+    if (tab != 1) return;
+    cmbKai[1]->setCurrentIndex(-1);
+    cmbKai[1]->setCurrentIndex(cmbKai[0]->currentIndex());
 }
 
 void FrmColm::cmdNGdel_Click() {
@@ -700,28 +836,56 @@ void FrmColm::cmdNGdel_Click() {
     const auto k = static_cast<int16_t>(key / 1000);
     const int32_t no = key % 1000;
     if (key <= 0 || k < first_ || k > storeys_ || no == 0) return;
-    const int32_t slot = colm_->NGIndex(k, no);
-    double status = slot ? colm_->RegColmData(10, k, no) : 0;
-    auto ng = static_cast<int32_t>(status);
-    if (status == 0 && ng == 0) {
-        status = colm_->ColmData(k, 10, no);
-        ng = static_cast<int32_t>(colm_->ColmData(k, 15, no));
+    switch (CheckEntryKind(*colm_, k, no)) {
+        case CheckEntry::kNG:
+            MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
+            return;
+        case CheckEntry::kRestore:
+            if (ColumnStandardRestore(*colm_, k, no, StandardOf(k)) != no) return;
+            CheckListFillShow();
+            if (cmbKai[1]->currentData().toInt() == k) ColumnListShow(k);
+            MsgBox("個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
+            return;
+        case CheckEntry::kNone:
+            CheckListFillShow();
+            return;
     }
-    if (slot != 0 && ng == 0) status = -1;
-    if (ng > 0) {
-        MsgBox("NGまたは個別変更ﾃﾞｰﾀです。削除できません。");
-        return;
-    }
-    if (status < 0) {
-        const StoreyStandard standard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k],
-                                      hozoD_[k]};
-        if (ColumnStandardRestore(*colm_, k, no, standard) != no) return;
-        CheckListFillShow();
-        if (cmbKai[1]->currentData().toInt() == k) ColumnListShow(k);
-        MsgBox("個別検討ﾃﾞｰﾀは、標準計算条件に変更して、削除しました。");
-        return;
-    }
+}
+
+StoreyStandard FrmColm::StandardOf(int16_t k) const {
+    return StoreyStandard{colmB_[k], colmMaterial_[k], girdMaterial_[k], hozoB_[k], hozoD_[k]};
+}
+
+void FrmColm::CheckListPurge() {
+    if (!colm_) return;
+    const CheckListPurgeResult r = zel::CheckListPurge(
+        *colm_, first_, storeys_, [this](int16_t k) { return StandardOf(k); });
     CheckListFillShow();
+    const int k = cmbKai[1]->currentData().toInt();
+    if (k >= first_ && k <= storeys_) ColumnListShow(static_cast<int16_t>(k));
+    if (!r.message.empty()) MsgBox(r.message);
+}
+
+bool FrmColm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        for (const Hover& h : hover_)
+            if (h.widget == watched && (h.whenBusy || !busy_)) lblMsg->setText(Q(h.text()));
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // The chosen rows stay in view while another control has the focus.
+        if (watched == lstView || watched == lstViewColm)
+            ListViewSelKeep(static_cast<QTreeWidget*>(watched));
+    }
+    // Shift alone with a press on the delete button purges the whole list;
+    // the press goes no further, so no single entry is deleted as well.
+    if (watched == cmdNGdel && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::ShiftModifier) {
+            CheckListPurge();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmColm::cmdExit_Click() {
@@ -736,6 +900,7 @@ void FrmColm::cmdExit_Click() {
 }
 
 void FrmColm::closeEvent(QCloseEvent* event) {
+    closing_ = true;
     Finish();
     QDialog::closeEvent(event);
 }

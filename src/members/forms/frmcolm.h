@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 namespace zel {
 
 class VQColm;
+struct StoreyStandard;
 
 class FrmColm : public QDialog {
     Q_OBJECT
@@ -39,10 +40,14 @@ public:
     void cmdPreview_Click();
     void cmdStress_Click();
     void cmdNGdel_Click();
+    // The Shift press on the delete button.
+    void CheckListPurge();
     void cmdReg_Click();
     void cmdCPchange_Click();
     void cmdClomNo_Click();
     void cmdExit_Click();
+    void lstViewColm_Click(QTreeWidgetItem* row);
+    void SSTab1_Click(int tab);
     void StandardListRefresh(int16_t storey);
     void JudgeRowShow();
     void CheckListFillShow();
@@ -68,6 +73,7 @@ public:
     QLabel* lblNG = nullptr;
     QPushButton* cmdPreview = nullptr;
     QTreeWidget* lstViewColm = nullptr;
+    QCheckBox* chkngmsg = nullptr;
     QLabel* lblJudge = nullptr;
     QComboBox* cmbNG = nullptr;
     QPushButton* cmdNGdel = nullptr;
@@ -89,6 +95,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
@@ -97,7 +105,21 @@ private:
     void ColumnListShow(int16_t storey);
     void ColumnRowShow(QTreeWidgetItem* row, int16_t storey, int32_t column);
     void SpeciesSelect(QComboBox* list, int16_t species);
+    StoreyStandard StandardOf(int16_t storey) const;
+    void StoreyBeamSpeciesSet(int16_t storey, int16_t species);
     void Finish();
+    // Texts of the message line while the mouse is over a control; most
+    // are not shown while the preview is made.
+    void HoversSet();
+    void HoverSet(QWidget* w, const std::string& text, bool whenBusy);
+    void HoverSet(QWidget* w, std::function<std::string()> text, bool whenBusy);
+    struct Hover {
+        QObject* widget;
+        std::function<std::string()> text;
+        bool whenBusy;
+    };
+    std::vector<Hover> hover_;
+    bool closing_ = false;
 
     VQColm* colm_ = nullptr;
     int16_t first_ = 1;

@@ -8,6 +8,7 @@
 #include "common/vqerror.h"
 #include "document/project_title.h"
 #include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
 #include "model/model_store.h"
@@ -17,8 +18,8 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_legends.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
@@ -107,7 +108,7 @@ void FigureHeading(PlanFrame& f, VqPrint& prn) {
     }
     f.FigureTitle.clear();
     f.ChapterTitle.clear();
-    if (const auto legend = PlanFigureRowOf(f.FigureKind).legend) legend(false);
+    FigureLegendPrint();
 }
 
 void DrawStorey(PlanFrame& f, VqPrint& prn, int16_t s) {
@@ -259,7 +260,7 @@ void PlanLayoutSet(PlanFrame& f) {
         case -3:
         case -13:
             if (const auto measure = PlanFigureRowOf(f.FigureKind).legend)
-                legend = 10 + measure(true);
+                legend = 10 + measure(f.FigureKind, true);
             break;
         default:
             break;
@@ -481,8 +482,11 @@ int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& t
     if (f.FigureKind == 16 && CurrentAppType == 3) {
         if (const auto after = PlanFigureRowOf(16).afterStoreys) after();
     }
-    if (f.FigureKind == -3)
-        pending::KisoPrintOut2(static_cast<int16_t>(prn.pageCount()), window, 0, "");
+    // The foundation plan opens the foundation chapter's calculation pages.
+    if (f.FigureKind == -3) {
+        if (VQdezeDado* doc = Document(); doc && doc->Kiso())
+            doc->Kiso()->PrintOut2(static_cast<int16_t>(prn.pageCount()), window, 0, "");
+    }
     return static_cast<int16_t>(prn.pageCount());
 }
 

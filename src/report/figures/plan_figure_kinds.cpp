@@ -6,7 +6,11 @@
 #include "document/vqdezedado.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_floor_area.h"
 #include "report/figures/plan_foundation.h"
+#include "report/figures/plan_legends.h"
+#include "report/figures/plan_summaries.h"
+#include "report/figures/plan_zone_map.h"
 #include "report/figures/plan_framing.h"
 #include "report/open_print_job.h"
 
@@ -17,12 +21,30 @@ namespace {
 // One row per kind. The drawers, legends and summaries of each kind are
 // filled in here as they come into the program.
 const std::array<PlanFigureRow, 21> kRows = {{
-    {1, DrawFramingPlan},  {2},  {3},  {4, DrawWallLayoutTile},  {5},  {6},  {7},  {8},
-    {9, DrawColumnNumbersTile},  {10}, {11},  {12, DrawColumnJointTile},  {16}, {17, DrawBeamFigureTile},
-    {18, DrawReportColumnsTile},  {19, DrawBeamFigureTile}, {-1}, {-2, DrawFoundationPlan}, {-3, DrawFoundationPlan}, {-4}, {-13},
+    {.kind = 1, .drawTile = DrawFramingPlan, .legend = FigureLegend},
+    {.kind = 2, .drawTile = DrawFloorAreaFigure, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 3, .drawTile = DrawSeismicWeightFigure, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 4, .drawTile = DrawWallLayoutTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 5, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 6, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 7, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 8, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 9, .drawTile = DrawColumnNumbersTile, .legend = FigureLegend},
+    {.kind = 10, .summaryPrint = SummaryPrint},
+    {.kind = 11, .summaryPrint = SummaryPrint},
+    {.kind = 12, .drawTile = DrawColumnJointTile, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
+    {.kind = 16, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .directionSummary = PerfWallSummaryPrint, .afterStoreys = PerfBonusPrint},
+    {.kind = 17, .drawTile = DrawBeamFigureTile, .legend = FigureLegend},
+    {.kind = 18, .drawTile = DrawReportColumnsTile, .legend = FigureLegend},
+    {.kind = 19, .drawTile = DrawBeamFigureTile},
+    {.kind = -1, .drawTile = DrawZoneMapTile},
+    {.kind = -2, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -3, .drawTile = DrawFoundationPlan, .legend = FigureLegend},
+    {.kind = -4, .drawTile = DrawOutlinePlanTile},
+    {.kind = -13, .legend = FigureLegend, .summaryPrepare = SummaryPrepare, .summaryPrint = SummaryPrint},
 }};
 
-const PlanFigureRow kWallRatioY{-15};
+const PlanFigureRow kWallRatioY{.kind = -15, .summaryPrint = SummaryPrint};
 const PlanFigureRow kNone{};
 
 // The tile drawn again as another kind: placement, title line, grid, drawers.

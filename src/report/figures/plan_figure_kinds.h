@@ -14,9 +14,9 @@ struct PlanFigureRow {
     PlanFigureKind kind = 0;
     // The members of one tile of storey s, after its title line and grid.
     void (*drawTile)(int16_t storey) = nullptr;
-    // The legend block below the figure's titles; with measure set nothing
-    // is printed and the block's height (mm) comes back.
-    float (*legend)(bool measure) = nullptr;
+    // The legend block of a kind below the figure's titles; with measure
+    // set nothing is printed and the block's height (mm) comes back.
+    float (*legend)(PlanFigureKind kind, bool measure) = nullptr;
     // Prepares the summary texts once per figure: above 0 when a summary
     // follows each storey.
     int16_t (*summaryPrepare)() = nullptr;
