@@ -130,7 +130,8 @@ void RegCalcDecline(GirdDesign& d, const GirdRegAsk& ask) {
 
 void RegFromRows(GirdDesign& d) {
     VQBeam* beam = d.Beam();
-    if (!beam) return;
+    // Marks exist only once the list was built from the records.
+    if (!beam || !d.RegListBuilt) return;
     beam->DataReSet({});
     int added = 0;
     for (int16_t level = 2; level <= LastLevel(); ++level)

@@ -2144,7 +2144,9 @@ TEST_F(EndToEndHouse, Type4) {
         // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         SaveAgainUnchanged(project, HomeFile("completed-save"));
-        // The designed beam depths came back with the file.
+        // The designed beam depths came back with the file. The registered
+        // beam makes the beam input ask first; it is kept.
+        user().ExpectBox("個別検討登録ﾃﾞｰﾀがあり、", QMessageBox::No);
         std::string depths;
         for (const std::string& d : ListedDepths("2階")) depths += d + "\n";
         EXPECT_EQ(depths, test::ReadFileBytes(HomeFile("designed-depths")));

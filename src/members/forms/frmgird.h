@@ -67,6 +67,10 @@ public:
     void cmdDelLine_Click();
     void cmdGirdPrint_Click();
     void cmdAllPrint_Click();
+    // Section changes of the listed level.
+    void cmdGBDChange_Click(int which);
+    void cmdEditBD0_Click();
+    void cmdMin2D_Click();
 
     GirdDesign& Design() { return *design_; }
 
@@ -138,6 +142,7 @@ protected:
 private:
     void Build();
     void RegTabConnect();
+    void ChangesConnect();
     void Hint(QWidget* w, const std::string& text);
     void MessageBlue(bool blue);
     void Lock(bool on);

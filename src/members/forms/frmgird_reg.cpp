@@ -58,6 +58,7 @@ void frmGird::RegTabConnect() {
     connect(cmdAllPrint, &QPushButton::clicked, this, [this] { cmdAllPrint_Click(); });
     connect(lstView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* it) { RegRowShow(lstView->indexOfTopLevelItem(it) + 1); });
+    ChangesConnect();
 }
 
 void frmGird::RegListShow() {
