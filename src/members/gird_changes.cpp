@@ -54,20 +54,19 @@ int32_t ListSizeChange(GirdDesign& d, int16_t level, int16_t fromB, int16_t from
     if (!beam || d.ListRows().empty() || level != d.ListLevel() || (fromB == 0 && fromD == 0))
         return 0;
     beam->SearchBDMode(-1);
-    int32_t n = 0;
+    // The rows matching before any change: the pieces a change makes follow
+    // are still changed in their own turn.
+    std::vector<int32_t> matching;
     for (int32_t ref : ListedRefs(d)) {
+        const GirdResultRow* g = RowOf(d, level, ref);
+        if (g->x1 != 0 && (fromB != 0 ? Whole(g->B) == fromB : Whole(g->minD) == fromD))
+            matching.push_back(ref);
+    }
+    int32_t n = 0;
+    for (int32_t ref : matching) {
         GirdResultRow* g = RowOf(d, level, ref);
-        if (!g || g->x1 == 0) continue;
-        int16_t B = 0, D = 0;
-        if (fromB != 0) {
-            if (Whole(g->B) != fromB) continue;
-            B = toB;
-            D = Whole(g->minD);
-        } else {
-            if (Whole(g->minD) != fromD) continue;
-            B = Whole(g->B);
-            D = toD;
-        }
+        int16_t B = fromB != 0 ? toB : Whole(g->B);
+        int16_t D = fromB != 0 ? Whole(g->minD) : toD;
         D = std::max(D, B);
         const int16_t species = g->species;
         d.GirdRowCalc(level, ref, B, D, species, false);

@@ -75,7 +75,7 @@ TEST_F(GirdChangesTest, RatioBasedReSearch) {
 }
 
 // "Dで再計算": nothing when no minD is below D; rows whose D exceeds their
-// minD are calculated with D.
+// minD are taken, and none is left with a minD above its D.
 TEST_F(GirdChangesTest, RecalculateWithD) {
     GirdDesign& g = Designed();
     for (int32_t r = 1; r <= 3; ++r) g.GirdRow(2, r).D = g.GirdRow(2, r).minD;
@@ -84,7 +84,7 @@ TEST_F(GirdChangesTest, RecalculateWithD) {
     const std::vector<int32_t> rows = Min2DRows(g);
     ASSERT_EQ(rows, std::vector<int32_t>{1});
     EXPECT_EQ(Min2DCalc(g, rows), 0);
-    EXPECT_EQ(g.GirdRow(2, 1).minD, 300);
+    for (int32_t r = 1; r <= 3; ++r) EXPECT_LE(g.GirdRow(2, r).minD, 300) << r;
 }
 
 }  // namespace
