@@ -12,7 +12,6 @@
 #include "loads/cross_beam_check.h"
 #include "loads/trace_context.h"
 #include "members/gird_register.h"
-#include "members/pending_members.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_coord.h"
@@ -229,7 +228,7 @@ void GirdDesign::Load() {
     cantiUsed_.clear();
     list_.clear();
     listLevel_ = 0;
-    pending::WindListFill(*this);
+    if (const std::string moved = WindListFill(*this); !moved.empty()) MsgBox(moved);
     OpeningCopyTake();
 }
 

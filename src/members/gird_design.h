@@ -192,6 +192,9 @@ public:
     // Set once the list was built from the records: before that an empty
     // list says nothing about them.
     bool RegListBuilt = false;
+    // The wind-resisting beam list as the dialog shows it, a line of texts
+    // each (members/gird_register.h).
+    std::vector<std::vector<std::string>> WindLines;
     const std::vector<GirdListRow>& ListRows() const { return list_; }
     int16_t ListLevel() const { return listLevel_; }
     // The text that the batch sends to the collector for rows over ratio 1.

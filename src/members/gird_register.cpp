@@ -9,6 +9,7 @@
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
 #include "model/level_relations.h"
+#include "model/member_lookup.h"
 #include "model/wooddata.h"
 #include "project/project_file.h"
 
@@ -327,6 +328,51 @@ void RegPrintSelected(GirdDesign& d, const std::vector<bool>& selected, bool ben
         l.ratio = wall != 0 && bendingCondition ? beam->GirdPrint(wall, 1)
                                                 : beam->GirdPrint(index, 0);
     }
+}
+
+std::vector<std::string> WindLineOf(const std::string& record) {
+    const std::vector<std::string> f = SplitFields(record);
+    auto at = [&](size_t i) { return i < f.size() ? Val(f[i]) : 0.0; };
+    auto whole = [&](size_t i) { return S(static_cast<long long>(std::lround(at(i)))); };
+    auto fixed = [&](size_t i, const char* p) { return FormatNumber(at(i), p); };
+    return {"",           whole(0),         whole(1),         fixed(2, "0.000"), whole(3),
+            whole(4),     whole(5),         fixed(6, "0.000"), fixed(7, "0.00"), fixed(8, "0.000"),
+            fixed(9, "0.000"), fixed(10, "0.000"), fixed(11, "0.000"), f.size() > 12 ? whole(12) : "0"};
+}
+
+std::string WindListFill(GirdDesign& d) {
+    d.WindLines.clear();
+    VQBeam* beam = d.Beam();
+    if (!beam) return "";
+    // Each record once, also when one before it was removed.
+    const std::vector<std::string> records = beam->WindBeams();
+    int moved = 0;
+    for (const std::string& r : records) {
+        const std::vector<std::string> f = SplitFields(r);
+        if (f.size() < 12) continue;
+        const int16_t level = static_cast<int16_t>(Val(f[0]));
+        const int32_t number = static_cast<int32_t>(Val(f[1]));
+        MemberRec m;
+        m.x1 = Real(f[8]);
+        m.y1 = Real(f[9]);
+        m.x2 = Real(f[10]);
+        m.y2 = Real(f[11]);
+        int32_t along = 0;
+        try {
+            along = GirdAlongMember(level, m);
+        } catch (const std::exception&) {
+            along = 0;
+        }
+        if (along != number) {
+            beam->WindBeamDel(level, number);
+            ++moved;
+            continue;
+        }
+        d.WindLines.push_back(WindLineOf(r));
+    }
+    for (size_t i = 0; i < d.WindLines.size(); ++i) d.WindLines[i][0] = S(static_cast<long long>(i + 1));
+    return moved == 0 ? std::string()
+                      : "耐風梁で " + S(moved) + "ヶは移動しているので登録しませんでした";
 }
 
 }  // namespace zel

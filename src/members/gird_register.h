@@ -70,4 +70,11 @@ void BendGirdSectionPass(GirdDesign& d);
 // collector gets the lines whose beam is not registered.
 void RegPrintSelected(GirdDesign& d, const std::vector<bool>& selected, bool bendingCondition);
 
+// Fills the wind-resisting beam list from the beam object: a record whose
+// member now lying along it has another number is removed. The message
+// about the removed ones, empty when none.
+std::string WindListFill(GirdDesign& d);
+// One line of the list from a record text.
+std::vector<std::string> WindLineOf(const std::string& record);
+
 }  // namespace zel

@@ -217,3 +217,30 @@ TEST_F(GirdRegisterTest, SelectedPrintReportsAMissingBeam) {
 
 }  // namespace
 }  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// Opening the dialog after a wind-resisting beam's member was renumbered
+// drops that record with its message; the record after it is still listed,
+// width and depth as stored.
+TEST_F(GirdDesignTest, WindBeamOfARenumberedMemberIsDropped) {
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 120, 180), Rec(1, 5, 5, 5, 1, 105, 240)});
+    // The first names beam 2 on the segment of beam 1.
+    B().WindBeamDataSet("2,2,1.5,1,180,120,0,0.5,1,1,5,1,0");
+    B().WindBeamDataSet("2,2,1.5,1,240,105,4,0.42,1,5,5,5");
+    ASSERT_EQ(B().WindBeamCount(), 2);
+    platform.messages->Clear();
+    GirdDesign& g = Open();
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text,
+              "耐風梁で 1ヶは移動しているので登録しませんでした");
+    ASSERT_EQ(g.WindLines.size(), 1u);
+    EXPECT_EQ(g.WindLines[0],
+              (std::vector<std::string>{"1", "2", "2", "1.500", "1", "240", "105", "4.000", "0.42",
+                                        "1.000", "5.000", "5.000", "5.000", "0"}));
+    EXPECT_EQ(B().WindBeamCount(), 1);
+}
+
+}  // namespace
+}  // namespace zel::test

@@ -28,7 +28,6 @@
 #include "materials/vqdatabase.h"
 #include "members/gird_design.h"
 #include "members/gird_register.h"
-#include "members/pending_members.h"
 #include "members/vqbeam.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"

@@ -51,6 +51,12 @@ void frmGird::RegTabConnect() {
     lstView->setHeaderLabels(h);
     lstView->header()->setStretchLastSection(false);
     lblRegData->setText(ToQ("登録データ : 0"));
+    QStringList wh;
+    for (const char* t : {"No", "階", "梁番号", "受圧高さ", "樹種", "巾", "背", "火打ち内ｽﾊﾟﾝ",
+                          "検定比", "X1", "Y1", "X2", "Y2", "片持"})
+        wh << ToQ(t);
+    ListView1->setColumnCount(static_cast<int>(wh.size()));
+    ListView1->setHeaderLabels(wh);
     connect(cmdCalcReg, &QPushButton::clicked, this, [this] { cmdCalcReg_Click(); });
     connect(cmdBDChange, &QPushButton::clicked, this, [this] { cmdBDChange_Click(); });
     connect(cmdDelLine, &QPushButton::clicked, this, [this] { cmdDelLine_Click(); });
@@ -88,6 +94,12 @@ void frmGird::RegListShow() {
         items << it;
     }
     lstView->addTopLevelItems(items);
+    ListView1->clear();
+    for (const std::vector<std::string>& w : d.WindLines) {
+        auto* it = new QTreeWidgetItem;
+        for (size_t c = 0; c < w.size(); ++c) it->setText(static_cast<int>(c), ToQ(w[c]));
+        ListView1->addTopLevelItem(it);
+    }
     lblRegData->setText(ToQ("登録データ : " + std::to_string(d.RegLines.size())));
     if (!d.RegLines.empty()) RegRowShow(1);
 }
