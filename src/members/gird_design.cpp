@@ -11,7 +11,7 @@
 #include "loads/beam_checks.h"
 #include "loads/cross_beam_check.h"
 #include "loads/trace_context.h"
-#include "members/pending_members.h"
+#include "members/gird_register.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_coord.h"
@@ -228,7 +228,7 @@ void GirdDesign::Load() {
     cantiUsed_.clear();
     list_.clear();
     listLevel_ = 0;
-    pending::WindListFill(*this);
+    if (const std::string moved = WindListFill(*this); !moved.empty()) MsgBox(moved);
     OpeningCopyTake();
 }
 
@@ -264,8 +264,8 @@ bool GirdDesign::GirdFormClose(int answer, int16_t saveOption,
     if (!stored) {
         if (answer == kResYes) {
             changed = GirdSectionStore(saveOption, true);
-            pending::RegListToBeam(*this);
-            pending::BendGirdRegister(*this);
+            RegListToBeam(*this);
+            BendGirdRegister(*this);
         } else if (answer == kResNo) {
             OpeningCopyRestore();
         }
@@ -326,7 +326,7 @@ void GirdDesign::AllCalc(int16_t mode) {
             if (message) message("");
             GirdListFill(mode != 0 ? SelectedLevel() : LastLevel());
             RegisteredFromRows(from, to);
-            const std::string left = pending::RegListFill(*this);
+            const std::string left = RegListFill(*this);
             if (!left.empty()) ErrInfoMsg(left);
             if (mode == 0) {
                 const std::string over = OverRatioText();

@@ -69,6 +69,18 @@ struct GirdListRow {
     std::array<std::string, kGlColumns> text;
 };
 
+// One line of the registered-beam list (members/gird_register.h).
+struct GirdRegLine {
+    int16_t index = 0;  // slot of the registered beam it came from
+    int16_t level = 0;
+    std::string name;
+    std::array<std::string, 4> axis;  // axis labels of the end points
+    int16_t species = 0, B = 0, D = 0;
+    int32_t ref = 0;  // result row; negative a cantilever row
+    float ratio = 0;
+    int32_t number = 0;
+};
+
 // What the batch reaches outside the beam object. The calculation-error
 // flag is the project document's; the batch reads and resets it.
 struct GirdDesignEnv {
@@ -175,6 +187,14 @@ public:
     int32_t GirdRowsUsed(int16_t level) const;
     int32_t CantiRowsUsed(int16_t level) const;
     std::vector<MemberRec> PieceList;
+    // The registered-beam list as the dialog shows it.
+    std::vector<GirdRegLine> RegLines;
+    // Set once the list was built from the records: before that an empty
+    // list says nothing about them.
+    bool RegListBuilt = false;
+    // The wind-resisting beam list as the dialog shows it, a line of texts
+    // each (members/gird_register.h).
+    std::vector<std::vector<std::string>> WindLines;
     const std::vector<GirdListRow>& ListRows() const { return list_; }
     int16_t ListLevel() const { return listLevel_; }
     // The text that the batch sends to the collector for rows over ratio 1.

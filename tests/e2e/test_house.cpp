@@ -68,6 +68,7 @@
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/print_document.h"
+#include "members/vqbeam.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
@@ -1731,8 +1732,9 @@ protected:
     void BeamDesignStep() {
         const std::vector<std::string> drawn = ListedDepths("2階");
         std::map<int, std::string> minD;  // level-2 beam number -> minD
-        auto design = [&](bool shot) {
-            user().ExpectDialog<frmGird>("the beam design dialog", [&, shot](frmGird& d) {
+        std::string registered;  // the record of the beam registered
+        auto design = [&](bool shot, bool reg) {
+            user().ExpectDialog<frmGird>("the beam design dialog", [&, shot, reg](frmGird& d) {
                 EXPECT_TRUE(d.chkMin->isChecked());
                 EXPECT_EQ(d.SSTab1->currentIndex(), 0);
                 EXPECT_EQ(d.optKai[1]->text().toStdString(), "2F");
@@ -1757,6 +1759,7 @@ protected:
                                 row->text(zel::kGlMinD).toStdString();
                     }
                 }
+                if (reg) RegisterOne(d, registered);
                 user().ExpectBox("一括計算断面ﾃﾞｰﾀを保存しました。", QMessageBox::Ok);
                 User::Click(d.cmdBDStore);
                 User::Click(d.cmdGerdExit);
@@ -1765,7 +1768,7 @@ protected:
                 Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする"}));
             user().ScriptDone();
         };
-        design(true);
+        design(true, false);
         EXPECT_EQ(Status("cmd"), "梁の算定(元に戻す)");
         // The member list of level 2 followed the dialog: each beam's depth
         // is the minD of its rows.
@@ -1788,12 +1791,49 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         EXPECT_EQ(Window().Core().CalcFlag() / 10, 11) << Window().Core().CalcFlag();
-        design(false);
+        design(false, true);
         EXPECT_EQ(ShownDepths(), designed);
+        // The registered beam is the project's and unlocks the report.
+        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        EXPECT_EQ(Document()->VQGird()->ListString(1), registered);
+        test::WriteFileBytes(HomeFile("registered-beam"), registered);
         // Kept for the next phase, which reopens the saved house.
         std::string kept;
         for (const std::string& d : designed) kept += d + "\n";
         test::WriteFileBytes(HomeFile("designed-depths"), kept);
+    }
+
+    // One loaded beam of level 2 registered from the batch list with
+    // "個別検討に登録(&R)"; the tab "個別検討" lists it, and its individual
+    // check previews under its name. `record` gets its record text.
+    void RegisterOne(frmGird& d, std::string& record) {
+        User::Click(d.optKai[1]);
+        int row = -1;
+        for (int r = 0; row < 0 && r < d.lstViewGird->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+            const int index = it->text(zel::kGlIndex).toInt();
+            if (index > 0 && index < 1000 && it->text(zel::kGlLoad) != "00000" &&
+                !it->text(zel::kGlGNo).contains('*'))
+                row = r;
+        }
+        ASSERT_GE(row, 0) << "no loaded beam on level 2";
+        const std::string name =
+            "2G" + d.lstViewGird->topLevelItem(row)->text(zel::kGlGno).toStdString();
+        User::ClickRow(d.lstViewGird, row);
+        user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
+        User::Click(d.cmdCalcReg);
+        User::Tab(d.SSTab1, QString::fromStdString("個別検討"));
+        ASSERT_EQ(d.lstView->topLevelItemCount(), 1);
+        EXPECT_EQ(d.lstView->topLevelItem(0)->text(2).toStdString(), name);
+        EXPECT_EQ(d.lblRegData->text().toStdString(), "登録データ : 1");
+        EXPECT_EQ(d.txtGname->text().toStdString(), name);
+        user().Shot("registered beam");
+        const auto text = ExpectPreviewText("the individual beam preview", "individual beam");
+        User::Click(d.cmdAllPrint);
+        EXPECT_NE(text->find(name), std::string::npos) << *text;
+        record = Document()->VQGird()->ListString(1);
+        EXPECT_EQ(record.rfind("2," + name + ",", 0), 0u) << record;
+        User::Tab(d.SSTab1, QString::fromStdString("一括計算"));
     }
 
     // The sill check after the combined run: the dialog lists the two
@@ -2374,11 +2414,17 @@ TEST_F(EndToEndHouse, Type4) {
         // its close box without saving.
         ReopenFromRecentFiles("&1: 東山 邸", project, caption);
         SaveAgainUnchanged(project, HomeFile("completed-save"));
-        // The designed beam depths came back with the file.
+        // The designed beam depths came back with the file. The registered
+        // beam makes the beam input ask first; it is kept.
+        user().ExpectBox("個別検討登録ﾃﾞｰﾀがあり、", QMessageBox::No);
         std::string depths;
         for (const std::string& d : ListedDepths("2階")) depths += d + "\n";
         EXPECT_EQ(depths, test::ReadFileBytes(HomeFile("designed-depths")));
         FoundationSaved(project);
+        // So did the registered beam.
+        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        EXPECT_EQ(Document()->VQGird()->ListString(1),
+                  test::ReadFileBytes(HomeFile("registered-beam")));
         // The sill row added before the save.
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));

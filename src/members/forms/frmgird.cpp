@@ -27,7 +27,7 @@
 #include "materials/list_fillers.h"
 #include "materials/vqdatabase.h"
 #include "members/gird_design.h"
-#include "members/pending_members.h"
+#include "members/gird_register.h"
 #include "members/vqbeam.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -509,6 +509,7 @@ void frmGird::Build() {
     };
     design_->listChanged = [this] { GirdListShow(); };
     design_->progress = MakeProgressTarget(lblMsg);
+    RegTabConnect();
 }
 
 void frmGird::Hint(QWidget* w, const std::string& text) {
@@ -647,6 +648,7 @@ void frmGird::AllCalc(int16_t mode) {
     design_->AllCalc(mode);
     chkAllCalcD->setChecked(design_->chkAllCalcD);
     GirdListShow();
+    RegListShow();
 }
 
 void frmGird::GirdListShow() {
@@ -768,7 +770,7 @@ void frmGird::cmdCrossG_Click() {
         const int16_t level = d.SelectedLevel();
         optKai[static_cast<size_t>(level - 1)]->setChecked(true);
         d.GirdListFill(level);
-        pending::RegFromRows(d);
+        RegFromRows(d);
         lblMsg->clear();
     } else if (a == kResNo) {
         ErrJobStart();
@@ -831,7 +833,7 @@ void frmGird::cmdBDStore_Click() {
                     "曲げ影響、耐力壁壁長さ、水平時軸力などの再検討が必要です。";
             if (memberDesignOff_) memberDesignOff_();
         }
-        pending::BendGirdRegister(d);
+        BendGirdRegister(d);
         setEnabled(true);
     }
     MsgBox(text);

@@ -59,6 +59,18 @@ public:
     void cmdKentei_Click();
     void cmdBDStore_Click();
     void cmdGerdExit_Click();
+    // The registered beams of the tab "個別検討".
+    void RegListShow();
+    void RegRowShow(int line);
+    void cmdCalcReg_Click();
+    void cmdBDChange_Click();
+    void cmdDelLine_Click();
+    void cmdGirdPrint_Click();
+    void cmdAllPrint_Click();
+    // Section changes of the listed level.
+    void cmdGBDChange_Click(int which);
+    void cmdEditBD0_Click();
+    void cmdMin2D_Click();
 
     GirdDesign& Design() { return *design_; }
 
@@ -129,6 +141,8 @@ protected:
 
 private:
     void Build();
+    void RegTabConnect();
+    void ChangesConnect();
     void Hint(QWidget* w, const std::string& text);
     void MessageBlue(bool blue);
     void Lock(bool on);

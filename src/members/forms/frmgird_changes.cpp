@@ -1,0 +1,121 @@
+// Section changes of the beam design dialog: one width or depth replaced
+// on the listed level, the ratio-based re-search and the recalculation
+// with the entered depths.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/jobmsg.h"
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "members/forms/frmgird.h"
+#include "members/gird_changes.h"
+#include "members/gird_design.h"
+#include "platform/platform.h"
+#include "platform/qt/formops.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_progress.h"
+
+namespace zel {
+
+void frmGird::ChangesConnect() {
+    connect(cmdGBChange, &QPushButton::clicked, this, [this] { cmdGBDChange_Click(0); });
+    connect(cmdGDChange, &QPushButton::clicked, this, [this] { cmdGBDChange_Click(1); });
+    connect(cmdEditBD[0], &QPushButton::clicked, this, [this] { cmdEditBD0_Click(); });
+    connect(cmdMin2D, &QPushButton::clicked, this, [this] { cmdMin2D_Click(); });
+}
+
+void frmGird::cmdGBDChange_Click(int which) {
+    GirdDesign& d = *design_;
+    QComboBox* list = which == 0 ? cmbGB : cmbGH;
+    if (list->currentIndex() < 0) return;
+    int16_t from = static_cast<int16_t>(Val(FromQ(list->currentText())));
+    int16_t to = static_cast<int16_t>(Val(FromQ(txtGBD[static_cast<size_t>(which)]->text())));
+    const char* word = which == 0 ? "巾" : "背";
+    if (to == 0) {
+        MsgBox(std::string(word) + "を入力ください。");
+        return;
+    }
+    if (to == from) {
+        MsgBox(std::string(word) + "ﾘｽﾄと入力" + word + "が同じです。");
+        return;
+    }
+    if (chkList->isChecked()) std::swap(from, to);
+    const int16_t level = d.ListLevel();
+    int32_t n = 0;
+    {
+        BusyCursor busy;
+        setEnabled(false);
+        n = which == 0 ? ListSizeChange(d, level, from, 0, to, 0)
+                       : ListSizeChange(d, level, 0, from, 0, to);
+        RegListShow();
+        lblMsg->clear();
+        setEnabled(true);
+    }
+    if (n == 0) {
+        MsgBox(std::to_string(from) + "を " + std::to_string(to) + " に変更するものはありません");
+        return;
+    }
+    d.stored = false;
+    MsgBox(std::to_string(n) + "ｹ と その他同一梁の" + word + " " + std::to_string(from) + " を " +
+           std::to_string(to) + " に変更しました。");
+}
+
+void frmGird::cmdEditBD0_Click() {
+    GirdDesign& d = *design_;
+    const float r1 = static_cast<float>(Val(FromQ(txtStressValue[1]->text())));
+    const float r2 = static_cast<float>(Val(FromQ(txtStressValue[2]->text())));
+    ErrJobStart();
+    const GirdRatioPick pick = RatioRowsPick(d, r1, r2);
+    if (pick.taken.empty()) {
+        MsgBox("判定比が大きいものはありません");
+    } else {
+        std::string q = std::to_string(pick.taken.size()) + "ヶ";
+        if (!pick.same.empty()) q += "  同一梁" + std::to_string(pick.same.size()) + "ヶ";
+        q += "あります。変更しますか？";
+        if (MsgBox(q, kYesNo + kInformation) == kResYes) {
+            BusyCursor busy;
+            setEnabled(false);
+            RatioRowsChange(d, pick, r1);
+            RegListShow();
+        }
+    }
+    ErrJobEnd();
+    lstViewGird->clearSelection();
+    setEnabled(true);
+    d.stored = false;
+}
+
+void frmGird::cmdMin2D_Click() {
+    GirdDesign& d = *design_;
+    if (d.ListRows().empty()) return;
+    setEnabled(false);
+    const std::vector<int32_t> rows = Min2DRows(d);
+    if (rows.empty()) {
+        MsgBox("最小断面が小さいものはありません");
+        setEnabled(true);
+        return;
+    }
+    if (MsgBox(std::to_string(rows.size()) + "ヶあります。変更しますか？", kYesNo + kInformation) !=
+        kResYes) {
+        setEnabled(true);
+        return;
+    }
+    {
+        BusyCursor busy;
+        JobMsgStart(MakeProgressTarget(lblMsg));
+        const int32_t over = Min2DCalc(d, rows);
+        JobMsgEnd();
+        RegListShow();
+        d.stored = false;
+        if (over > 0)
+            MsgBox("指定断面が最小断面以下のものが " + std::to_string(over) + " ヶあります。");
+    }
+    setEnabled(true);
+}
+
+}  // namespace zel
