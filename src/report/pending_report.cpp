@@ -27,8 +27,5 @@ int16_t PrintWallSpecTable(const std::string& heading, const std::string& title,
                            int16_t flag) {
     return Record("PrintWallSpecTable", 0, {heading, title}, {appType, flag});
 }
-int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind) {
-    return Record("PrintStressZu", startPage, {title}, {window, kind});
-}
 
 }  // namespace zel::pending

@@ -37,7 +37,5 @@ void ReportSeamReset();
 // ---- bearing-wall specification table (issue 131) ----
 int16_t PrintWallSpecTable(const std::string& heading, const std::string& title, int16_t appType,
                            int16_t flag);
-// ---- stress diagrams (issue 127) ----
-int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind);
 
 }  // namespace zel::pending

@@ -360,16 +360,15 @@ TEST_F(DispatchTest, PullOutHeadingIsPrintedByTheDispatcher) {
 }
 
 TEST_F(DispatchTest, StandInsRecordAndAnswerAsScripted) {
-    int16_t start = 4;
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "　(3) 応力図", 1), -1);
-    pending::ReportResults()["PrintStressZu"] = 12;
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "　(3) 応力図", 1), 12);
+    EXPECT_EQ(pending::PrintWallSpecTable("a", "b", 4, 1), -1);
+    pending::ReportResults()["PrintWallSpecTable"] = 12;
+    EXPECT_EQ(pending::PrintWallSpecTable("a", "b", 4, 1), 12);
     ASSERT_EQ(pending::ReportCalls().size(), 2u);
     EXPECT_EQ(pending::ReportCalls()[0],
-              (pending::ReportCall{"PrintStressZu", 4, {"　(3) 応力図"}, {7, 1}}));
+              (pending::ReportCall{"PrintWallSpecTable", 0, {"a", "b"}, {4, 1}}));
     pending::ReportSeamReset();
     EXPECT_TRUE(pending::ReportCalls().empty());
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "", 1), -1);
+    EXPECT_EQ(pending::PrintWallSpecTable("a", "b", 4, 1), -1);
 }
 
 }  // namespace
