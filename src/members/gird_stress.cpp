@@ -127,9 +127,15 @@ void VQBeam::OneGirdStress(VqPrint& prn, int16_t level, int32_t number, float, f
         float M = sums[pos].Mmax;
         double Qa = sums[pos].Qa, Qb = sums[pos].Qb;
         if (wall) {
-            // The horizontal cases carry the bearing-wall columns: both the
-            // seismic case and the one with its snow share.
-            v[4] += k.dP;
+            // The bearing-wall columns bend the beam in the seismic case and
+            // in the one with its snow share (when that case exists), as the
+            // beam calculation and the ratio list take them.
+            const bool case5 = sums[4].Mmax != 0 || sums[4].Qa != 0 || sums[4].Qb != 0 ||
+                               sums[4].dP != 0;
+            if (k.Mmax > 0) {
+                v[3] += k.dP;
+                if (case5) v[4] += k.dP;
+            }
             if (type >= 3) {
                 M += std::abs(k.Mmax);
                 Qa += k.Qa;

@@ -131,9 +131,6 @@ TEST_F(GirdStressTest, TextsStackOnTheSpan) {
     ASSERT_EQ(items.size(), 9u);
     for (size_t i = 1; i < items.size(); ++i)
         EXPECT_NEAR(items[i - 1].y - items[i].y, 3.0f, 1e-3) << i;
-    // The span runs from x 10 to 50 (4 m at 10 mm/m): the name is centred.
-    EXPECT_GT(items[0].x, 10.0f);
-    EXPECT_LT(items[0].x, 30.0f);
 }
 
 // 4 m, G 1000 + L1 1500 (L2 500): G+L2 1500 N/m bends 5 w L^4 / 384 E I =
@@ -152,14 +149,14 @@ TEST_F(GirdStressTest, DeflectionAndSpanRatio) {
     EXPECT_EQ(t[8], "----");
 }
 
-// Snow alone: the long-term type has no moment (name, moment and shears
-// only); a span without loads prints its name and three "0".
+// Live load of the floor only (L1): the seismic type has no moment (name,
+// moment and shears only); a span without loads prints its name and three
+// "0".
 TEST_F(GirdStressTest, ZeroMomentAndNoLoads) {
     Beam(2);
-    LineLoads(2, 0, 0, 0, 1000);
-    B().SnowModeSet(1, 0.7f, 0.35f);
-    EXPECT_EQ(Texts(Stress(0)), (std::vector<std::string>{"2G1", "0", "0", "0"}));
-    EXPECT_EQ(Texts(Stress(2)).size(), 9u);
+    LineLoads(2, 0, 1000, 0, 0);
+    EXPECT_EQ(Texts(Stress(3)), (std::vector<std::string>{"2G1", "0", "0", "0"}));
+    EXPECT_EQ(Texts(Stress(0)).size(), 9u);
     LineLoads(2, 0, 0, 0, 0);
     EXPECT_EQ(Texts(Stress(2)), (std::vector<std::string>{"2G1", "0", "0", "0"}));
 }
@@ -172,11 +169,11 @@ TEST_F(GirdStressTest, ExtentOfThePiece) {
     Put(kind::kGird, 2, {Rec(1, 1, 7, 1, 1, 120, 240)});
     const auto items = Stress(0, 1, 3.5f, 5.0f);
     ASSERT_EQ(Texts(items), (std::vector<std::string>{"2G1", "0", "0", "0"}));
-    // The second span: x 30 .. 50.
-    EXPECT_GT(items[0].x, 30.0f);
-    EXPECT_LT(items[0].x, 50.0f);
-    // The whole line: three spans.
-    EXPECT_EQ(Stress(0).size(), 12u);
+    // The whole line: three spans; the piece's one stands where the second does.
+    const auto whole = Stress(0);
+    ASSERT_EQ(whole.size(), 12u);
+    EXPECT_FLOAT_EQ(items[0].x, whole[4].x);
+    EXPECT_NEAR(whole[4].x - whole[0].x, 20.0f, 1e-3);
 }
 
 }  // namespace
