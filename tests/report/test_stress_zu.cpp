@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../document/chain_fixture.h"
+#include "common/print_job_state.h"
 #include "common/vqerror.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -41,6 +42,7 @@ protected:
         gModel.XYBase = 1;
         ASSERT_EQ(JikuModuleSet(-1), -1);
         Gene().JikuData("");
+        AllCombinations(0);
     }
     void TearDown() override {
         ReportPrintEngineSet(nullptr);
@@ -128,7 +130,7 @@ TEST_F(StressZuTest, NothingSwitchedOnOrNoFrameLine) {
     EXPECT_EQ(JikuGumi().PrintStressZu(start, 0, "", 0), -1);
     EXPECT_NE(Collected(ErrMsgKind::Info).find("応力図の荷重組み合わせがすべて設定されていません"),
               std::string::npos);
-    EXPECT_EQ(ReportPrintEngine().pageCount(), 0);
+    EXPECT_FALSE(ReportPrintEngine().JobOpen());
     // An empty plan: 0, and a job of its own says why.
     ModelInit(-1);
     gModel.StoreyCount = 2;
@@ -239,7 +241,7 @@ TEST_F(StressZuTest, ColumnChoiceOneOnlyOkSentence) {
     const auto items = Items();
     EXPECT_EQ(Count(items, "標準検討によりOKであるので省略する。"), 1);
     EXPECT_TRUE(Headings(items).empty());
-    EXPECT_EQ(Count(items, "(5) 柱応力図"), 1);
+    EXPECT_EQ(Count(items, "　(5) 柱応力図"), 1);
 }
 
 // The beam chapter: the title when none is given, the notes, the beams of
