@@ -13,6 +13,7 @@
 #include "report/chapter_dispatch.h"
 #include "report/figures/plan_figure.h"
 #include "report/figures/plan_foundation.h"
+#include "report/jikugumi.h"
 #include "report/jikuryoku_out.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
@@ -42,6 +43,8 @@ void HooksInstall() {
         std::string t = title;
         return JikuryokuOut(kind, startPage, window, t);
     };
+    StressZuHook = [](int16_t& startPage, intptr_t window, const std::string& title,
+                      int16_t kind) { return JikuGumi().PrintStressZu(startPage, window, title, kind); };
     JointDesignAvailableHook = [] {
         CadIn* w = CadIn::Current();
         return w != nullptr && w->ui.Menu("mnuCalcMember(5)").enabled;

@@ -15,6 +15,7 @@
 namespace zel {
 
 class VQColm;
+class VqPrint;
 
 // One distributed-load row of a load case; all zero is an empty cell.
 struct GirdWRow {
@@ -356,6 +357,15 @@ public:
     float GirdPrint(int16_t index, int16_t wallFlag);
     // Load diagram of the beam whose loads were read last.
     void GirdLoadDraw(float x0, float y, float levelDiff);
+
+    // ---- stress diagram of a frame line ----
+    // Member number (negative: cantilever) of the level span by span on the
+    // engine's drawing origin: x, y the member's start on its beam line
+    // (mm, y upward), scale mm per m, load type 0 .. 4 (G+L1, with long-term
+    // snow, G+L1+S, G+L2+K, with seismic snow), from..to the elevation's
+    // extent along the line (plan metres).
+    void OneGirdStress(VqPrint& prn, int16_t level, int32_t number, float unusedA, float unusedB,
+                       float x, float y, float scale, int16_t loadType, float from, float to);
 
 private:
     struct GirdRecord {

@@ -32,5 +32,10 @@ inline Hook<void(const std::string& text)> ChapterTitleSetHook{"ChapterTitleSetH
 // page by value); the page count after it. Unset: nothing is printed.
 inline Hook<int16_t(int16_t kind, int16_t startPage, intptr_t window, const std::string& title)>
     JikuryokuOutHook{"JikuryokuOutHook"};
+// The report's stress diagrams along the frame lines: beams (kind 0) or
+// columns (1); a negative start page opens a job of its own. The page
+// count, 0 when nothing was printed, -1 when no load combination is on.
+inline Hook<int16_t(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind)>
+    StressZuHook{"StressZuHook"};
 
 }  // namespace zel

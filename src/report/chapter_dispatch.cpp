@@ -34,7 +34,6 @@
 #include "report/jikugumi.h"
 #include "report/materials_section.h"
 #include "report/jikuryoku_out.h"
-#include "report/pending_report.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
 #include "report/wood_print.h"
@@ -359,7 +358,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
         case 40: {
             const int16_t kind = code == 46 ? 1 : 0;
             Trace("PrintStressZu", r.start, {r.T}, {kind});
-            return pending::PrintStressZu(r.start, r.window, r.T, kind);
+            return JikuGumi().PrintStressZu(r.start, r.window, r.T, kind);
         }
         case 26:
             Trace("VQBeam.start", 0, {});

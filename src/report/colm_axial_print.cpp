@@ -16,7 +16,6 @@
 #include "platform/platform.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
-#include "report/pending_report.h"
 #include "walls/vqejiku.h"
 
 namespace zel {

@@ -8,6 +8,13 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "horizontal/mituke_model.h"
+#include "members/vqbeam.h"
+#include "members/vqcolm.h"
+#include "model/member_lookup.h"
+#include "model/model_store.h"
+#include "model/zoning.h"
+#include "common/vqerror.h"
+#include "loads/area_loads.h"
 #include "loads/heights.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
@@ -193,6 +200,340 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     }
     prn.OriginReSet();
     return static_cast<int16_t>(prn.pageCount());
+}
+
+// ---- stress diagrams along the frame lines --------------------------------
+
+namespace {
+
+bool Eq2(float a, float b) { return RoundHalfEven(a, 2) == RoundHalfEven(b, 2); }
+
+// The snow mode of the project: 0 none, 1 heavy-snow zone, 2 the 0.35S
+// option, 3 the long-term snow check.
+int16_t StressSnowMode(VQdezeDado* doc) {
+    if (!doc || !doc->Gene()) return 0;
+    int16_t mode = 0;
+    float fL = 0, fS = 0;
+    SnowFactorsGet(AreaLoadSourceOf(*doc->Gene(), doc->Snow35S(), doc->KoubaiCheck(), 0), mode,
+                   fL, fS);
+    return mode;
+}
+
+// Heading of combination i, or "" when it is not printed in this mode.
+std::string StressHeading(int i, int16_t girdColm, int16_t m, const std::string& lp,
+                          const std::string& sp) {
+    const bool horizontal = gModel.StoreyCount > 1 || girdColm == 1;
+    switch (i) {
+        case 0: return "( G + P )鉛直荷重時応力";
+        case 1: return m == 1 || m == 3 ? "( G + P + " + lp + "S )鉛直荷重時応力" : "";
+        case 2: return m >= 1 && m <= 3 ? "( G + P + S )鉛直荷重時応力" : "";
+        case 3: return horizontal && (m == 0 || m == 2) ? "( G + P + K )水平荷重時応力" : "";
+        case 4:
+            return horizontal && (m == 1 || m == 3) ? "( G + P + " + sp + "S + K )水平荷重時応力"
+                                                    : "";
+        case 5:
+            return girdColm == 1 && (m == 1 || m == 3) ? "( G + P + " + sp + "S + W )荷重時応力"
+                                                       : "";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+float StressBlockH() {
+    const float heights = JikuLevelHeights(1.0f, false).back();
+    const float rise = std::max(0.0f, ZoneLevelRiseMax(0, 4));
+    return (heights + rise) * ElevationScale + 30.0f;
+}
+
+int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title,
+                                   int16_t girdColm) {
+    VQdezeDado* doc = Document();
+    bool any = false;
+    for (int16_t i = 0; i < 6; ++i) any = any || (doc && doc->StressOut(i) == 1);
+    if (!any) {
+        ErrInfoMsg("応力図の荷重組み合わせがすべて設定されていません");
+        return -1;
+    }
+    const bool ownJob = startPage < 0;
+    std::string list = doc && doc->Gene() ? doc->Gene()->JikuData() : std::string();
+    const bool ownList = !list.empty();
+    if (list.empty()) list = GridLineList();
+    if (list.empty()) {
+        // Nothing to draw: no job is left open on an empty plan.
+        if (ownJob) MsgBox("耐力壁が配置されていません");
+        return 0;
+    }
+    if (ownJob) {
+        PrintMode mode = kPrintPreview;
+        int16_t first = 1;
+        std::string printer;
+        if (OpenPrintJob(startPage, window, "応力図", "", 9, mode, first, printer) > 10) return 0;
+    }
+    VqPrint& prn = ReportPrintEngine();
+    int16_t ax = 0, ay = 0;
+    PlanExtentCalc(ax, ay);
+
+    // Title and notes.
+    std::string heading = TrimBlank(title);
+    std::string notes;
+    int16_t choice = 0;
+    VQColm* colm = doc ? doc->VQColm() : nullptr;
+    if (girdColm == 0) {
+        if (heading.empty()) heading = "応力図・検定比図(梁曲げモーメント・せん断力）";
+        notes = "・梁は支点間単純梁として算定";
+        if (!ownList) notes += std::string(kCrLf) + "・耐力壁線の通りのみ出力する";
+        notes += "   （応力曲線は省略する）";
+        notes += kCrLf;
+        notes += std::string("・応力  (曲げモーメント・せん断力・たわみ）") + kCrLf;
+        notes += std::string("　上段から 区間最大曲げモーメント(N・m)　　左端せん断力(N)　　右端せん断力(N)") + kCrLf;
+        notes += std::string("　最大曲げモーメント検定比　　左端せん断力検定比　　右端せん断力検定比　　たわみ(mm)　　たわみｽﾊﾟﾝ比(1/2000超----)") + kCrLf;
+        notes += std::string("　床荷重は根太方向の1方向版として応力算定しているので梁が根太方向と同じとき梁際の床荷重による応力は０") + kCrLf;
+        if (gModel.ZoneCount > 1)
+            notes += std::string("　レベル違いの梁間隔が小さい梁は梁番号に置き換える(検定比表参照)") + kCrLf;
+    } else {
+        if (heading.empty()) heading = "柱応力図・検定比図(軸方向力）";
+        choice = static_cast<int16_t>(CInt(Val(Platform::Settings().Get("Print", "ColmStress", "0"))));
+        if (!ownList) notes += std::string("・耐力壁線の通りのみ出力する") + kCrLf;
+        notes += std::string("・上段から 柱No　断面算定軸方向力(N)　検定比 = 軸方向力 / 許容軸力") +
+                 "　めり込み軸方向力(N)　めり込み検定比" + kCrLf;
+        notes += std::string("　(G+P)鉛直荷重時応力のみ　風圧力曲げﾓｰﾒﾝﾄ(kN・m)　検定比(N/σc+M/σb)") + kCrLf;
+        if (colm) notes += colm->MerikomiComment() + kCrLf + colm->OptionComment();
+    }
+
+    const float H = StressBlockH();
+    prn.OriginReSet();
+    prn.SetFontSize(8);
+    float nw = 0, nh = 0;
+    prn.GetStringSize(notes, nw, nh);
+    if (prn.CurrentMaxY() + H + nh + 35.0f > prn.PrintAreaY()) {
+        prn.EndPage();
+    } else if (prn.CurrentMaxY() > 0) {
+        prn.SetCurrentY(prn.CurrentMaxY() + 10.0f);
+    }
+    prn.SetFontSize(9);
+    const float ty = prn.CurrentY();
+    prn.OutPut(0, ty, heading);
+    prn.PageMarker(title.empty() ? heading : title, ty, -1);
+    prn.SetFontSize(8);
+
+    if (girdColm == 1 && choice == 1 && colm && colm->NGCount(0) == 0) {
+        const float y = prn.CurrentY() + 2.0f;
+        prn.OutPutBox(10, y, "標準検討によりOKであるので省略する。");
+        prn.SetCurrentY(y + 10.0f);
+        return static_cast<int16_t>(prn.pageCount());
+    }
+    prn.OutPutBox(5, prn.CurrentY() + 2.0f, notes);
+
+    const int16_t m = StressSnowMode(doc);
+    const VQGene* gene = doc ? doc->Gene() : nullptr;
+    const std::string lp = FormatNumber(gene ? gene->SnowLpercent() / 100.0 : 0.7, "0.00");
+    const std::string sp = FormatNumber(gene ? gene->SnowSpercent() / 100.0 : 0.35, "0.00");
+    const std::vector<std::string> lines = JikuLineSplit(list);
+    PrintElevationSink sink(prn);
+    const float s = ElevationScale;
+    const float module = gModel.ModuleLength;
+    const float half = prn.PrintAreaX() / 2.0f;
+    float r = prn.CurrentY() + 5.0f;
+    float ox = 0, g = 0;
+    for (int16_t i = 0; i < 6; ++i) {
+        if (doc->StressOut(i) != 1) continue;
+        const std::string head = StressHeading(i, girdColm, m, lp, sp);
+        if (head.empty()) continue;
+        prn.OriginReSet();
+        if (r + H + 15.0f > prn.PrintAreaY()) {
+            prn.EndPage();
+            r = 0;
+            ox = 0;
+        }
+        prn.OutPut(0, r, head);
+        float hy = r;
+        if (i == 5) {
+            hy = prn.CurrentY() + 2.0f;
+            prn.OutPutBox(10, hy, "・上段から 柱No　断面算定軸方向力(N)　風圧力曲げﾓｰﾒﾝﾄ(kN・m)　検定比(N/σc+M/σb)");
+        }
+        r = g = hy + 5.0f;
+        for (const std::string& text : lines) {
+            JikuLine line;
+            float start = 0, length = 0;
+            if (!JikuLineSpan(text, line, start, length) || start <= 0) {
+                r = g + 20.0f;
+                ox = 0;
+                continue;
+            }
+            const bool alongX = line.kind == 'Z' ? line.direction == 1 : line.kind == 'Y';
+            const float o = gModel.AxisOrigin[alongX ? 0 : 1];
+            const float W = (2.0f * module - o) * s + 5.0f * module + 2.0f * length * s + 5.0f;
+            const std::string label = LineTitle(line);
+            JobMsgShow(heading, head, label);
+            for (const auto& [from, to] : JikuPieces(start, length, s, module)) {
+                prn.OriginReSet();
+                if (g + H + 15.0f > prn.PrintAreaY()) {
+                    prn.EndPage();
+                    r = g = ox = 0;
+                }
+                float px = 0;
+                if (ox <= 0) {
+                    prn.OutPut(0, r, label);
+                    g = r + H - 20.0f;
+                    px = 0;
+                } else {
+                    prn.OutPut(ox, r + 5.0f, label);
+                    px = ox;
+                }
+                const float x0 = frame.JikuFrameDraw(sink, text, px, g, s, from, to, false, false);
+                if (girdColm == 1)
+                    ColumnStressOnLine(text, static_cast<int16_t>(i), x0, s, start, from, to);
+                else
+                    BeamStressOnLine(text, static_cast<int16_t>(i), x0, s, start, from, to);
+                if (ox > 0) {
+                    ox = 0;
+                    r += H;
+                } else if (W > half) {
+                    r += H;
+                } else {
+                    ox = half;
+                }
+            }
+            r = g + 20.0f;
+            ox = 0;
+        }
+    }
+    prn.OriginReSet();
+    if (girdColm == 1) prn.SetCurrentY(prn.CurrentMaxY() + 10.0f);
+    return static_cast<int16_t>(prn.pageCount());
+}
+
+void clsJikuGumi::BeamStressOnLine(const std::string& text, int16_t loadType, float x0,
+                                   float scale, float start, float from, float to) {
+    VQdezeDado* doc = Document();
+    VQBeam* beam = doc ? doc->VQGird() : nullptr;
+    JikuLine line;
+    if (!beam || !JikuLineParse(text, line)) return;
+    VqPrint& prn = ReportPrintEngine();
+    const std::vector<float> lv = JikuLevelHeights(scale, false);
+    const bool mix2 = gModel.MixStructureKind != 0 && gModel.Mix2FlorKind == 1;
+    const int top = gModel.StoreyCount + 1;
+    const int bottom = mix2 ? 2 : std::max<int>(1, gModel.FirstWoodStorey) + 1;
+    const float p = line.position;
+    const float lo = std::min(from, to), hi = std::max(from, to);
+    auto inside = [&](float v) { return v >= lo && v <= hi; };
+    auto strictly = [&](float v) { return v > lo && v < hi; };
+    // The span along the line of a member on it; false when it is not.
+    auto onLine = [&](const MemberRec& b, bool canti, float& a, float& e) {
+        if (line.kind == 'Y') {
+            if (!(Eq2(b.y1, b.y2) && Eq2(b.y1, p))) return false;
+            if (canti ? !(strictly(b.x1) || strictly(b.x2)) : !(inside(b.x1) || inside(b.x2)))
+                return false;
+            a = b.x1;
+            e = b.x2;
+        } else if (line.kind == 'X') {
+            if (!(Eq2(b.x1, b.x2) && Eq2(b.x1, p))) return false;
+            if (canti ? !(strictly(b.y1) || strictly(b.y2)) : !(inside(b.y1) || inside(b.y2)))
+                return false;
+            a = b.y1;
+            e = b.y2;
+        } else {
+            if (std::abs(static_cast<int>(MemberRelation(b, frame.JikuSegment))) < 7) return false;
+            a = frame.JikuDir == 1 ? b.x1 : b.y1;
+            e = frame.JikuDir == 1 ? b.x2 : b.y2;
+        }
+        return true;
+    };
+    for (int level = top; level >= bottom; --level) {
+        const float y = lv.at(static_cast<size_t>(level));
+        EachUsedMember(kind::kGird, level, [&](int32_t no, const MemberRec& b) {
+            if (b.x1 > 9999.0f) return;
+            float a = 0, e = 0;
+            if (!onLine(b, false, a, e)) return;
+            if (level == 2 && mix2 && RcHariAlongGird(no) != 0) return;
+            beam->OneGirdStress(prn, static_cast<int16_t>(level), no, a, e,
+                                (a - start) * scale + x0, y - 1.0f, scale, loadType, from, to);
+            DoEvents();
+        });
+        if (level <= std::max<int>(1, gModel.FirstWoodStorey)) continue;
+        EachUsedMember(kind::kCgrd, level, [&](int32_t no, const MemberRec& b) {
+            if (b.x1 > 9999.0f) return;
+            float a = 0, e = 0;
+            if (!onLine(b, true, a, e)) return;
+            if (a > e) std::swap(a, e);
+            if (a <= 0) return;
+            beam->OneGirdStress(prn, static_cast<int16_t>(level), -no, a, e,
+                                (a - start) * scale + x0, y - 2.0f, scale, loadType, from, to);
+            DoEvents();
+        });
+    }
+}
+
+void clsJikuGumi::ColumnStressOnLine(const std::string& text, int16_t loadType, float x0,
+                                     float scale, float start, float from, float to) {
+    VQdezeDado* doc = Document();
+    VQColm* colm = doc ? doc->VQColm() : nullptr;
+    JikuLine line;
+    if (!colm || !JikuLineParse(text, line)) return;
+    VqPrint& prn = ReportPrintEngine();
+    const int16_t direction = line.kind == 'Y'   ? int16_t{2}
+                              : line.kind == 'X' ? int16_t{1}
+                                                 : (frame.JikuDir == 1 ? int16_t{2} : int16_t{1});
+    const std::vector<float> lv = JikuLevelHeights(scale, false);
+    const float p = line.position;
+    const float lo = std::min(from, to), hi = std::max(from, to);
+    auto label = [&](const std::string& t, float tx, float y) {
+        prn.BoxPrint(t, tx - 20.0f, y, tx - 1.0f, y, 8, kPrintWhite);
+    };
+    for (int16_t st = static_cast<int16_t>(std::max<int>(1, gModel.FirstWoodStorey));
+         st <= gModel.StoreyCount; ++st) {
+        // Columns of the storey on the line, by their place along it.
+        std::vector<std::pair<float, int32_t>> on;
+        EachUsedMember(kind::kColm, st, [&](int32_t no, const MemberRec& c) {
+            if (c.x1 > 9999.0f) return;
+            if (line.kind == 'Y') {
+                if (Eq2(c.y1, p) && c.x1 > lo && c.x1 < hi) on.emplace_back(c.x1, no);
+            } else if (line.kind == 'X') {
+                if (Eq2(c.x1, p) && c.y1 > lo && c.y1 < hi) on.emplace_back(c.y1, no);
+            } else {
+                const MemberRec& z = frame.JikuSegment;
+                if (PointOnSegment(z.x1, z.y1, z.x2, z.y2, c.x1, c.y1) != 0)
+                    on.emplace_back(frame.JikuDir == 2 ? c.y1 : c.x1, no);
+            }
+        });
+        std::stable_sort(on.begin(), on.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const float top = lv.at(static_cast<size_t>(st + 1));
+        bool havePrev = false;
+        float prevX = 0, prevOffset = 0;
+        for (const auto& [pos, no] : on) {
+            double N = 0, Nf = 0, Nb = 0, rb = 0, M = 0, r3 = 0, r4 = 0;
+            const int32_t got = colm->GetStress(st, no, loadType, direction, N, Nf, Nb, rb, M, r3, r4);
+            const bool ok = got == no && got > 0;
+            const float tx = (pos - start) * scale + x0;
+            // Close columns alternate their stacks 14 mm apart.
+            const float offset = havePrev && tx - prevX < 7.0f ? 14.0f - prevOffset : 0.0f;
+            const float t = top - offset + ZoneColmTopLevel(st, no) * scale;
+            label("No." + std::to_string(no), tx, t - 1.0f);
+            label(FormatNumber(N, "0"), tx, t - 4.0f);
+            if (!ok) {
+                label("ERR", tx, t - 7.0f);
+            } else {
+                if (loadType == 5) {
+                    label(FormatNumber(M / 1000.0, "0.00"), tx, t - 7.0f);
+                    label(FormatNumber(r3, "0.00"), tx, t - 10.0f);
+                } else {
+                    label(FormatNumber(Nf, "0.00"), tx, t - 7.0f);
+                    label(FormatNumber(Nb, "0"), tx, t - 10.0f);
+                    label(FormatNumber(rb, "0.00"), tx, t - 13.0f);
+                    if (loadType == 0 && M != 0) {
+                        label(FormatNumber(M / 1000.0, "0.00"), tx, t - 16.0f);
+                        label(FormatNumber(r3, "0.00"), tx, t - 19.0f);
+                    }
+                }
+                havePrev = true;
+                prevX = tx;
+                prevOffset = offset;
+            }
+            DoEvents();
+        }
+    }
 }
 
 }  // namespace zel

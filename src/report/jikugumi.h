@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cad/jiku_frame.h"
 #include "print/vq_print.h"
@@ -47,6 +49,19 @@ public:
     int16_t PrintJikugumiZu(int16_t& startPage, intptr_t window, const std::string& singleTitle,
                             int16_t lineIndex, const std::string& title);
 
+    // The stress diagrams of beams (girdColm 0) or columns (1) along the
+    // frame lines for every load combination switched on: the engine's page
+    // count, 0 when nothing was printed, -1 when no combination is on.
+    int16_t PrintStressZu(int16_t& startPage, intptr_t window, const std::string& title,
+                          int16_t girdColm);
+    // What one elevation piece carries: the beams and cantilevers, resp.
+    // the column label stacks, with the frame of the piece drawn at x0
+    // (the line's start) on the engine's origin.
+    void BeamStressOnLine(const std::string& text, int16_t loadType, float x0, float scale,
+                          float start, float from, float to);
+    void ColumnStressOnLine(const std::string& text, int16_t loadType, float x0, float scale,
+                            float start, float from, float to);
+
     // The frame and its drawers (the stress diagrams draw on it too).
     JikuFrame frame;
     // Level array made at creation: 3 plus the cumulative level heights.
@@ -58,6 +73,10 @@ clsJikuGumi& JikuGumi();
 
 // Millimetres per metre of the report's elevations (1/100).
 inline constexpr float ElevationScale = 10.0f;
+
+// Vertical room (mm) of one stress-diagram elevation at 1/100: the sill
+// and the storeys, each at least 2.8 m, the largest zone rise and 30 mm.
+float StressBlockH();
 
 // The pieces of a line longer than 150 mm at the scale: (from, to) in plan
 // metres, the last ending at 100 (the line's end). One piece (0, 100) for a

@@ -2043,6 +2043,21 @@ protected:
             const auto one = ExpectPreviewText("the column's own check", "column check");
             User::Click(f.cmdClomNo);
             EXPECT_NE(one->find("[ 1F  No." + no + " ]"), std::string::npos) << *one;
+
+            // The stress figure: the columns' label stacks on the elevations
+            // of the frame lines, a job of its own.
+            const auto stress = ExpectPreviewText("the column stress figure", "column stress figure");
+            User::Click(f.cmdStress);
+            EXPECT_NE(stress->find("柱応力図\n"), std::string::npos) << *stress;
+            EXPECT_NE(stress->find("( G + P )鉛直荷重時応力\n"), std::string::npos) << *stress;
+            EXPECT_NE(stress->find("・上段から 柱No　断面算定軸方向力(N)"), std::string::npos);
+            for (const std::string& e : JikuLineSplit(GridLineList())) {
+                JikuLine l;
+                ASSERT_TRUE(JikuLineParse(e, l));
+                const std::string label = JikuName(l.kind == 'X' ? 0 : 1, l.position) + "通り\n";
+                EXPECT_NE(stress->find(label), std::string::npos) << label;
+            }
+            EXPECT_NE(stress->find("\nNo." + no + "\n"), std::string::npos) << *stress;
             User::Click(f.cmdExit);
         });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "柱(&C)..."}));

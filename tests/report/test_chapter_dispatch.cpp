@@ -13,7 +13,6 @@
 #include "model/wooddata.h"
 #include "print/chapter_job.h"
 #include "report/chapter_dispatch.h"
-#include "report/pending_report.h"
 #include "report/wood_print.h"
 
 namespace zel::test {
@@ -39,14 +38,12 @@ class DispatchTest : public ChainTest {
 protected:
     void SetUp() override {
         ChainTest::SetUp();
-        pending::ReportSeamReset();
         dlg.Reset();
         dlg.window = 77;
         EasyMode = 0;
     }
     void TearDown() override {
         DispatchTraceEnd();
-        pending::ReportSeamReset();
         dlg.Reset();
         DocumentSet(nullptr);
         EasyMode = 0;
@@ -259,7 +256,6 @@ TEST_F(DispatchTest, OutlinePlanAboveElevenByTwentyMetres) {
         gModel.ExtentSpanX = c.x;
         gModel.ExtentSpanY = c.y;
         gModel.ZoningSetting = int16_t(c.zoning);
-        pending::ReportCalls().clear();
         int16_t result = 0;
         std::vector<std::string> figures;
         for (const std::string& call : Dispatch(2, &result))
@@ -384,19 +380,6 @@ TEST_F(DispatchTest, WallSpecTableOnTheFirstPageCountsOnePage) {
         used += shown;
     }
     EXPECT_GT(used, 0);
-}
-
-TEST_F(DispatchTest, StandInsRecordAndAnswerAsScripted) {
-    int16_t start = 4;
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "　(3) 応力図", 1), -1);
-    pending::ReportResults()["PrintStressZu"] = 12;
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "　(3) 応力図", 1), 12);
-    ASSERT_EQ(pending::ReportCalls().size(), 2u);
-    EXPECT_EQ(pending::ReportCalls()[0],
-              (pending::ReportCall{"PrintStressZu", 4, {"　(3) 応力図"}, {7, 1}}));
-    pending::ReportSeamReset();
-    EXPECT_TRUE(pending::ReportCalls().empty());
-    EXPECT_EQ(pending::PrintStressZu(start, 7, "", 1), -1);
 }
 
 }  // namespace

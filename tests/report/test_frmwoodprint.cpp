@@ -25,7 +25,6 @@
 #include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/jiku_list_tab.h"
-#include "report/pending_report.h"
 #include "report/print_list.h"
 #include "report/wood_print.h"
 
@@ -36,7 +35,6 @@ class WoodPrintFormTest : public ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        pending::ReportSeamReset();
         WoodPrintState().Reset();
         EasyMode = 0;
     }

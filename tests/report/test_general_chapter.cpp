@@ -23,7 +23,6 @@
 #include "report/design_policy.h"
 #include "project/project_file.h"
 #include "report/general_chapter.h"
-#include "report/pending_report.h"
 #include "report/print_list.h"
 #include "report_fixture.h"
 #include "report/seismic_wind_print.h"
@@ -51,7 +50,6 @@ protected:
         CurrentAppType = 4;
         EasyMode = 0;
         ReportFixture::SetUp();
-        pending::ReportSeamReset();
         Storeys({0.4f, 2.9f, 2.8f});
         VQGene& g = Gene();
         g.HouseUse("専用住宅");
@@ -63,7 +61,6 @@ protected:
     }
     void TearDown() override {
         ErrJobEnd();
-        pending::ReportSeamReset();
         ReportFixture::TearDown();
         ModelStateReset();
         CurrentAppType = 0;
@@ -435,7 +432,6 @@ TEST_F(GeneralChapterTest, OutlinePlanOnlyBeyondElevenByTwentyMetres) {
         gModel.Axes.pos[0] = {0, 0, 0, 1.0f, 1.0f + c.x, 2.0f + c.x};
         gModel.Axes.pos[1] = {0, 0, 0, 1.0f, 1.0f + c.y, 2.0f + c.y};
         Put(kind::kEyuka, 1, {Rec(1.0f, 1.0f, 1.0f + c.x, 1.0f + c.y)});
-        pending::ReportCalls().clear();
         OpenJob();
         int16_t start = 1;
         EXPECT_EQ(PrintGeneralAlone(start, 0), 0);

@@ -29,7 +29,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/listops.h"
 #include "platform/qt/qt_platform.h"
-#include "report/pending_report.h"
+#include "print/chapter_job.h"
 
 namespace zel {
 
@@ -690,7 +690,7 @@ void FrmColm::cmdStress_Click() {
     {
         const BusyCursor wait;
         int16_t page = -1;
-        pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
+        StressZuHook(page, reinterpret_cast<intptr_t>(this), "柱応力図", 1);
     }
     ErrJobEnd();
 }
