@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,10 +22,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -59,6 +64,7 @@
 #include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
 #include "members/gird_design.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
 #include "members/vqtaruki.h"
@@ -68,7 +74,7 @@
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/print_document.h"
-#include "members/vqbeam.h"
+#include "platform/print_output.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
@@ -2280,17 +2286,21 @@ protected:
             ExpectNameAndStoreys(std::string(name) + " 邸", storeys);
             SaveAgainUnchanged(project, FirstSave());
             if (std::string(tag) == "VIVOZORUD") WallLineMergeLookedAt();
-            if (std::string(tag) == "Q-WOOD")
-                SampleHouseCalculatedAndQuit();
-            else
+            if (std::string(tag) == "Q-WOOD") {
+                SampleHouseCalculated();
                 Quit();
+                EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh",
+                                     ProgramFolder() + "/sample/sample_2.vqh"));
+            } else {
+                Quit();
+            }
         });
+        if (std::string(tag) == "Q-WOOD") Phase(3, "report", [&] { SampleReportStep(); });
     }
 
     // The sample house the program ships, opened from the recent files and
-    // calculated as it stands; the program closed without saving it, it
-    // stays as shipped.
-    void SampleHouseCalculatedAndQuit() {
+    // calculated as it stands; it stays as shipped.
+    void SampleHouseCalculated() {
         const std::string sample = ProgramFolder() + "/sample/sample_2.vqh";
         user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&3: Q-WOOD 2F建てサンプル  (sample_2.vqh)"});
         user().ScriptDone();
@@ -2316,11 +2326,248 @@ protected:
         EXPECT_NE(whole->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *whole;
         EXPECT_EQ(Window().Core().CalcFlag(), 111);
-        // The calculation gave the results the sample stores: closing asks
-        // nothing.
-        Quit();
-        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", sample));
     }
+
+    // Standard output of a tool run on a written file.
+    static std::string ToolOutput(const std::string& cmd) {
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return out;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+        return out;
+    }
+
+    // A heading as it is compared: without blanks of either width.
+    static std::string Squeezed(std::string s) {
+        for (const std::string blank : {"　", " ", "\t"})
+            for (size_t at; (at = s.find(blank)) != std::string::npos;) s.erase(at, blank.size());
+        return s;
+    }
+
+    // A PDF's outline, entries in reading order: the title with its leading
+    // blanks gone and the page it opens (the first page is 1).
+    static std::vector<std::pair<std::string, int>> PdfOutline(const std::string& pdf) {
+        std::vector<std::pair<std::string, int>> out;
+        const std::string json = ToolOutput("qpdf --json --json-key=outlines '" + pdf + "'");
+        const QJsonArray top = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                   .object()
+                                   .value("outlines")
+                                   .toArray();
+        std::function<void(const QJsonArray&)> walk = [&](const QJsonArray& entries) {
+            for (const QJsonValue& v : entries) {
+                const QJsonObject e = v.toObject();
+                out.emplace_back(Squeezed(e.value("title").toString().toStdString()),
+                                 e.value("destpageposfrom1").toInt());
+                walk(e.value("kids").toArray());
+            }
+        };
+        walk(top);
+        return out;
+    }
+
+    // The whole report of the calculated sample from ﾌｧｲﾙ → 一貫印刷(&P): the
+    // print dialog prints it to the built-in PDF printer, all pages at once.
+    // The PDF holds the cover, then each chapter of the dialog's list in its
+    // order with its heading on the page the page column gives, the result
+    // page and the table of contents last, listing the same pages; its
+    // outline opens the same pages. A second run, cancelled after its first
+    // chapter, writes no file and leaves no message.
+    void SampleReportStep() {
+        // The report wants a beam registered for individual design. The
+        // registration is not on the menus yet: the user's copy of the
+        // sample holds the floor beam 2G2 (X = 5.46, 105 x 240) as a
+        // project saved with it holds it.
+        const std::string saved = Folder() + "/sample-report.vqh";
+        {
+            std::string bytes;
+            ASSERT_TRUE(ReadFileAll(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", bytes));
+            const size_t at = bytes.find("VQGIRDMINB =");
+            ASSERT_NE(at, std::string::npos);
+            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+            test::WriteFileBytes(saved, bytes);
+        }
+        // Opened as a double click on the file opens it.
+        Start("\"" + saved + "\"");
+        user().ScriptDone();
+        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        // Calculated first, as a report is printed from a calculated house.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        ExpectAnswer("the combined run", "sample with the beam calculated");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        const std::string pdf = Folder() + "/サンプル 計算書.pdf";
+        struct Row {
+            std::string title;  // the row less its first blank
+            int code = 0;
+            int page = 0;  // the page column; 0 when empty
+        };
+        std::vector<Row> rows;
+        bool cancelled = false;
+        // The print data check asks nothing of the calculated house.
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
+            EXPECT_TRUE(d.optMode[0]->isChecked()) << "the preview is the first choice";
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            // The registered beam fails its checks: the user goes on, reads
+            // the findings and lets the pages go to the file.
+            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            const auto findings = ExpectAnswer("the report's findings", "report findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            EXPECT_NE(findings->find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"),
+                      std::string::npos)
+                << *findings;
+            User::Settle();
+            EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
+            EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
+            ASSERT_EQ(d.lstpageNo->count(), d.lstPrintList->count());
+            for (int i = 0; i < d.lstPrintList->count(); ++i) {
+                const QString text = d.lstPrintList->item(i)->text();
+                const QString page = d.lstpageNo->item(i)->text().trimmed();
+                rows.push_back({text.mid(1).toStdString(),
+                                d.lstPrintList->item(i)->data(Qt::UserRole).toInt(),
+                                page.isEmpty() ? 0 : page.toInt()});
+            }
+            user().Shot("report printed");
+
+            // Again, and cancelled once the run has gone past the first
+            // chapter (the list's selection on a later row).
+            int first = 1;
+            while (first < d.lstPrintList->count() &&
+                   d.lstPrintList->item(first)->data(Qt::UserRole).toInt() <= 0)
+                ++first;
+            QTimer watch;
+            watch.setInterval(1);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (cancelled || d.cmdExit->text() != "中止 (&X)" || !d.cmdExit->isEnabled() ||
+                    d.lstPrintList->currentRow() <= first)
+                    return;
+                cancelled = true;
+                User::Click(d.cmdExit);
+            });
+            // The findings answered once are not asked again.
+            user().ExpectBox("印刷処理を中止しますか", QMessageBox::Yes);
+            user().ExpectBox("現在のページまでを表示しますか?", QMessageBox::No);
+            watch.start();
+            User::Click(d.cmdPrint);
+            User::Settle();
+            watch.stop();
+            EXPECT_TRUE(cancelled) << "the run ended before the cancel";
+            EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
+            EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
+            QString column;  // the page column emptied
+            for (int i = 0; i < d.lstpageNo->count(); ++i) column += d.lstpageNo->item(i)->text();
+            EXPECT_EQ(column.trimmed().toStdString(), "");
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        EXPECT_TRUE(cancelled);
+        // One PDF: the cancelled run wrote none.
+        int pdfs = 0;
+        for (const auto& e : fs::directory_iterator(Folder()))
+            pdfs += e.path().extension() == ".pdf";
+        EXPECT_EQ(pdfs, 1);
+        ASSERT_TRUE(fs::exists(pdf));
+
+        // The pages as pdftotext reads them, one text per page.
+        std::vector<std::string> pages;
+        {
+            const std::string all = ToolOutput("pdftotext -layout '" + pdf + "' -");
+            size_t from = 0;
+            for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+                pages.push_back(all.substr(from, ff - from));
+        }
+        ASSERT_GT(pages.size(), 3u);
+        // The cover first, with the project's title and no page number.
+        EXPECT_NE(pages[0].find("サンプル"), std::string::npos) << pages[0];
+        EXPECT_EQ(pages[0].find("Page --"), std::string::npos) << pages[0];
+        // Each printed chapter on its page: the page after the cover is 1.
+        int last = 0, printed = 0, resultRow = 0;
+        for (const Row& r : rows) {
+            if (r.page == 0) continue;
+            if (Squeezed(r.title) == "計算処理結果") {
+                resultRow = r.page;
+                continue;
+            }
+            EXPECT_GE(r.page, last) << r.title << " before the chapter above it";
+            last = r.page;
+            ASSERT_LT(static_cast<size_t>(r.page), pages.size()) << r.title;
+            const std::string& page = pages[static_cast<size_t>(r.page)];
+            EXPECT_NE(Squeezed(page).find(Squeezed(r.title)), std::string::npos)
+                << r.title << " not on page " << r.page << "\n" << page;
+            EXPECT_NE(page.find("Page -- " + std::to_string(r.page) + " --"), std::string::npos)
+                << r.title << "\n" << page;
+            printed += r.code > 0;
+        }
+        EXPECT_GT(printed, 3);
+        // No chapter was left out with "エラー".
+        for (const std::string& p : pages)
+            EXPECT_EQ(p.find("出力を省略します"), std::string::npos) << p;
+        // The result page without findings, then the contents on the last
+        // pages.
+        size_t result = 0, contents = 0;
+        for (size_t i = 1; i < pages.size(); ++i) {
+            if (result == 0 && pages[i].find("計算処理結果") != std::string::npos) result = i;
+            if (contents == 0 && Squeezed(pages[i]).find("目次") != std::string::npos) contents = i;
+        }
+        ASSERT_GT(result, 0u);
+        ASSERT_GT(contents, result);
+        // The findings listed on it.
+        EXPECT_NE(pages[result].find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"),
+                  std::string::npos)
+            << pages[result];
+        EXPECT_EQ(pages[result].find("正常に計算処理されました"), std::string::npos)
+            << pages[result];
+        EXPECT_GT(result, static_cast<size_t>(last));
+        EXPECT_EQ(result, static_cast<size_t>(resultRow));
+        // Every chapter in the contents with its page; the result line with
+        // its page and the last one.
+        std::vector<std::string> toc;
+        for (size_t i = contents; i < pages.size(); ++i) SplitLines(pages[i], toc);
+        auto listed = [&](const std::string& title) -> std::string {
+            for (const std::string& l : toc) {
+                const std::string q = Squeezed(l);
+                if (!q.starts_with(Squeezed(title) + "-")) continue;
+                const size_t n = q.find_first_not_of('-', Squeezed(title).size());
+                return n == std::string::npos ? std::string() : q.substr(n);
+            }
+            return "(not listed)";
+        };
+        for (const Row& r : rows)
+            if (r.page > 0 && Squeezed(r.title) != "計算処理結果")
+                EXPECT_EQ(listed(r.title), std::to_string(r.page)) << r.title;
+        EXPECT_EQ(listed("計算処理結果"),
+                  std::to_string(result) + "/" + std::to_string(contents - 1));
+        // The outline: the chapters in the list's order, each opening its
+        // page (the cover is the PDF's first page).
+        const auto outline = PdfOutline(pdf);
+        size_t at = 0;
+        for (const Row& r : rows) {
+            if (r.page == 0) continue;
+            while (at < outline.size() && outline[at].first != Squeezed(r.title)) ++at;
+            ASSERT_LT(at, outline.size()) << r.title << " not in the outline, in order";
+            EXPECT_EQ(outline[at].second, r.page + 1) << r.title;
+        }
+        // The house saves after printing. (Not yet to the same bytes: the
+        // run stores the standard sill rows, the joist, rafter and purlin
+        // cases and column data it fills in, and the level-1 beam lines go.)
+        const std::string before = FileIdentity(saved);
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        EXPECT_NE(FileIdentity(saved), before) << "Ctrl+S did not save";
+        Quit();
+    }
+
 
     // One notch of the wheel over the plan: closer, the point under the
     // pointer stays where it was.

@@ -160,15 +160,26 @@ void User::ExpectQuestion(const std::string& text, const std::string& button) {
         });
 }
 
-void User::ExpectFileDialog(const std::string& title, const std::string& path) {
+void User::ExpectFileDialog(const std::string& title, const std::string& path,
+                            const std::string& type) {
     const QString caption = QString::fromStdString(title);
     const QString file = QString::fromStdString(path);
+    const QString kind = QString::fromStdString(type);
     Expect(
         "the file dialog 「" + title + "」",
         [caption](QWidget* w) {
             return qobject_cast<QFileDialog*>(w) && w->windowTitle() == caption;
         },
-        [file](QWidget* w) {
+        [file, kind](QWidget* w) {
+            if (!kind.isEmpty()) {
+                auto* types = w->findChild<QComboBox*>("fileTypeCombo");
+                const int at = types ? types->findText(kind, Qt::MatchContains) : -1;
+                if (at < 0) {
+                    ADD_FAILURE() << "the file dialog lists no type 「" << kind.toStdString() << "」";
+                    return;
+                }
+                Choose(types, types->itemText(at));
+            }
             auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
             if (!edit) {
                 ADD_FAILURE() << "the file dialog has no name box";
@@ -184,6 +195,9 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path) {
             if (buttons)
                 for (QAbstractButton* b : buttons->buttons())
                     if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = b;
+            // The folder's listing comes in the background: the button
+            // wakes once the file is known there, as the user waits for it.
+            if (ok) QTest::qWaitFor([ok] { return ok->isEnabled(); }, 3000);
             if (!ok || !ok->isEnabled()) {
                 ADD_FAILURE() << "the file dialog cannot accept 「" << file.toStdString() << "」";
                 return;

@@ -50,7 +50,11 @@ public:
     }
     // The file choice: types `path` into the name box and presses Enter.
     // `title` is the dialog's caption as the program sets it.
-    void ExpectFileDialog(const std::string& title, const std::string& path);
+    // With `type`, the entry of the file-type list that holds it (as
+    // "*.vqh") is chosen first, as the user does for a file the first type
+    // does not show.
+    void ExpectFileDialog(const std::string& title, const std::string& path,
+                          const std::string& type = "");
     // Fails for every scripted window that has not come up, and for any
     // window besides the main window still open.
     void ScriptDone();

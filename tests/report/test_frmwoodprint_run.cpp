@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -96,6 +97,37 @@ TEST_F(WoodPrintDialogTest, PrintButtonRunsTheReportAndFillsThePageColumn) {
     EXPECT_EQ(out->delivered[0].doc.pages.size(), 5u);  // cover, 2 chapters, result, contents
     if (const char* dir = std::getenv("ZEL_SHOT_DIR"))
         dlg->grab().save(QString(dir) + "/print_dialog_after_run.png");
+}
+
+// The print-mode options decide where the finished report goes: the
+// preview first, "全ﾍﾟｰｼﾞ一括印刷" and "即印刷" straight to the printer of the
+// list (before, the run never found them and every report went to the
+// preview, so none could be printed or written to a PDF file from here).
+TEST_F(WoodPrintDialogTest, PrintModeOptionsChooseThePreviewOrThePrinter) {
+    dlg->show();
+    ASSERT_NE(dlg->optMode[0], nullptr);
+    EXPECT_EQ(dlg->optMode[0]->text().toStdString(), "ﾌﾟﾚﾋﾞｭｰ");
+    EXPECT_EQ(dlg->optMode[1]->text().toStdString(), "全ﾍﾟｰｼﾞ一括印刷");
+    EXPECT_EQ(dlg->optMode[2]->text().toStdString(), "即印刷");
+    EXPECT_TRUE(dlg->optMode[0]->isChecked());
+    struct Case {
+        int option;
+        PrintDelivery delivery;
+    };
+    for (const Case c : {Case{0, PrintDelivery::Preview}, Case{1, PrintDelivery::Print},
+                         Case{2, PrintDelivery::Print}}) {
+        out->delivered.clear();
+        QTest::mouseClick(dlg->optMode[c.option], Qt::LeftButton);
+        ASSERT_TRUE(dlg->optMode[c.option]->isChecked());
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(out->delivered.size(), 1u) << c.option;
+        EXPECT_EQ(out->delivered[0].delivery, c.delivery) << c.option;
+        EXPECT_EQ(out->delivered[0].doc.pages.size(), 5u) << c.option;
+    }
+    // Not while a run is active: the options are out of reach with the tabs.
+    onFirst = [this] { EXPECT_FALSE(dlg->optMode[0]->isEnabled()); };
+    QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(dlg->optMode[0]->isEnabled());
 }
 
 TEST_F(WoodPrintDialogTest, CancelButtonDuringTheRunDiscardsTheJob) {

@@ -29,6 +29,7 @@
 #include "members/gird_design.h"
 #include "members/gird_register.h"
 #include "members/vqbeam.h"
+#include "print/chapter_job.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
@@ -37,7 +38,6 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_progress.h"
 #include "project/vqgene.h"
-#include "report/pending_report.h"
 
 namespace zel {
 
@@ -809,7 +809,7 @@ void frmGird::cmdKentei_Click() {
     QApplication::processEvents();
     int16_t page = -1;
     if (chkZu->isChecked())
-        pending::PrintStressZu(page, reinterpret_cast<intptr_t>(this), "", 0);
+        StressZuHook(page, reinterpret_cast<intptr_t>(this), "", 0);
     else
         if (VQBeam* beam = design_->Beam())
             beam->PrintStressList(page, reinterpret_cast<intptr_t>(this), "");

@@ -86,8 +86,21 @@ void frmWoodPrint::BuildTop(QVBoxLayout* root) {
     lblPage->setObjectName("lblPage");
     lblPage->setMinimumWidth(50);
     row->addWidget(lblPage);
-    // The print-mode options ("ﾌﾟﾚﾋﾞｭｰ", ...) and the logo and bookmark boxes
-    // of the print run go here.
+    fraMode = new QWidget(fraMsg);
+    fraMode->setObjectName("fraMode");
+    auto* modes = new QHBoxLayout(fraMode);
+    modes->setContentsMargins(0, 0, 0, 0);
+    auto* modeGroup = new QButtonGroup(fraMode);
+    const char* modeNames[3] = {"ﾌﾟﾚﾋﾞｭｰ", "全ﾍﾟｰｼﾞ一括印刷", "即印刷"};
+    for (int i = 0; i < 3; ++i) {
+        optMode[i] = new QRadioButton(modeNames[i], fraMode);
+        optMode[i]->setObjectName(QString("optMode%1").arg(i));
+        modeGroup->addButton(optMode[i], i);
+        modes->addWidget(optMode[i]);
+    }
+    optMode[0]->setChecked(true);
+    row->addWidget(fraMode);
+    // The logo and bookmark boxes of the print run go here.
     msgControlsBox = new QHBoxLayout;
     row->addLayout(msgControlsBox);
     row->addStretch(1);

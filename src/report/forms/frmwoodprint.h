@@ -67,7 +67,11 @@ public:
     QGroupBox* fraMsg = nullptr;
     QLabel* lblMsg = nullptr;
     QLabel* lblPage = nullptr;
-    // Place for the print-mode options, the logo and bookmark boxes.
+    // How the report comes out: "ﾌﾟﾚﾋﾞｭｰ" (0, the start), "全ﾍﾟｰｼﾞ一括印刷"
+    // (1), "即印刷" (2).
+    QWidget* fraMode = nullptr;
+    std::array<QRadioButton*, 3> optMode{};
+    // Place for the logo and bookmark boxes after the print-mode options.
     QHBoxLayout* msgControlsBox = nullptr;
     // Place beside the message frame for the plan-figure scale frame.
     QHBoxLayout* topSideBox = nullptr;
