@@ -2533,11 +2533,20 @@ protected:
         // Every chapter in the contents with its page; the result line with
         // its page and the last one.
         std::vector<std::string> toc;
-        for (size_t i = contents; i < pages.size(); ++i) SplitLines(pages[i], toc);
+        // The contents run over more than one page: gather the lines of all.
+        for (size_t i = contents; i < pages.size(); ++i) {
+            std::vector<std::string> lines;
+            SplitLines(pages[i], lines);
+            toc.insert(toc.end(), lines.begin(), lines.end());
+        }
+        // Searched in the list's order: a sub-heading such as
+        // "(1) 耐力壁の仕様" comes back under more than one chapter.
+        size_t tocAt = 0;
         auto listed = [&](const std::string& title) -> std::string {
-            for (const std::string& l : toc) {
-                const std::string q = Squeezed(l);
+            for (size_t i = tocAt; i < toc.size(); ++i) {
+                const std::string q = Squeezed(toc[i]);
                 if (!q.starts_with(Squeezed(title) + "-")) continue;
+                tocAt = i + 1;
                 const size_t n = q.find_first_not_of('-', Squeezed(title).size());
                 return n == std::string::npos ? std::string() : q.substr(n);
             }
