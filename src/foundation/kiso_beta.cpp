@@ -9,6 +9,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "foundation/slab.h"
+#include "foundation/kiso_fields.h"
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
 #include "project/project_file.h"
@@ -21,12 +22,8 @@ const char* const kCrLf = "\r\n";
 
 std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
 
-std::string At(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
-
-float Num(const std::vector<std::string>& f, size_t i) {
-    const double v = Val(TrimText(At(f, i)));
-    return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
-}
+using kiso::At;
+using kiso::Num;
 
 std::string Spans(float lx, float ly) {
     return "Lx = " + F(lx, "0.000") + "   Ly = " + F(ly, "0.000") + kCrLf;

@@ -8,6 +8,7 @@
 
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "foundation/kiso_fields.h"
 #include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
 #include "model/member_lookup.h"
@@ -23,13 +24,8 @@ const char* const kCrLf = "\r\n";
 
 std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
 
-std::string At(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
-
-// Leading-number reading of a field; 0 when there is none.
-float Num(const std::vector<std::string>& f, size_t i) {
-    const double v = Val(TrimText(At(f, i)));
-    return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
-}
+using kiso::At;
+using kiso::Num;
 
 // Fields of a record of the kind; empty for an empty record or another kind.
 std::vector<std::string> RecordOf(const std::string& r, int kind) {
