@@ -2533,14 +2533,15 @@ protected:
         // Every chapter in the contents with its page; the result line with
         // its page and the last one.
         std::vector<std::string> toc;
-        // The contents run over more than one page: gather the lines of all.
+        // The contents may run over more than one page: each page's lines
+        // are added to those before.
         for (size_t i = contents; i < pages.size(); ++i) {
             std::vector<std::string> lines;
             SplitLines(pages[i], lines);
             toc.insert(toc.end(), lines.begin(), lines.end());
         }
-        // Searched in the list's order: a sub-heading such as
-        // "(1) 耐力壁の仕様" comes back under more than one chapter.
+        // Looked up in order from the line after the last one found: two
+        // chapters may share a heading, such as "(1) 耐力壁の仕様".
         size_t tocAt = 0;
         auto listed = [&](const std::string& title) -> std::string {
             for (size_t i = tocAt; i < toc.size(); ++i) {
@@ -2567,13 +2568,50 @@ protected:
             ASSERT_LT(at, outline.size()) << r.title << " not in the outline, in order";
             EXPECT_EQ(outline[at].second, r.page + 1) << r.title;
         }
-        // The house saves after printing. (Not yet to the same bytes: the
-        // run stores the standard sill rows, the joist, rafter and purlin
-        // cases and column data it fills in, and the level-1 beam lines go.)
+        // The house saves after printing. (Not to the same bytes: the run
+        // stores the standard sill rows, the joist, rafter and purlin cases
+        // and column data it fills in, and the foundation chapter writes the
+        // column load along each ground beam into its fourth value.)
         const std::string before = FileIdentity(saved);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_NE(FileIdentity(saved), before) << "Ctrl+S did not save";
+        // Every beam line of the sample is still there; the ground beams
+        // (level 1) differ only in the fourth value, now a load (N) above 0.
+        {
+            auto beamLines = [](const std::string& path) {
+                std::string bytes;
+                EXPECT_TRUE(ReadFileAll(path, bytes)) << path;
+                std::vector<std::string> lines, out;
+                SplitLines(bytes, lines);
+                for (const std::string& l : lines)
+                    if (l.starts_with("GERD-F =")) out.push_back(l.substr(8));
+                return out;
+            };
+            auto fields = [](const std::string& line) {
+                std::vector<std::string> f;
+                std::stringstream in(line);
+                for (std::string v; std::getline(in, v, ',');) f.push_back(v);
+                return f;
+            };
+            const auto sample = beamLines(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh");
+            const auto after = beamLines(saved);
+            ASSERT_EQ(sample.size(), 13u);
+            ASSERT_EQ(after.size(), sample.size()) << "beam lines lost by printing";
+            int ground = 0;
+            for (size_t i = 0; i < sample.size(); ++i) {
+                SCOPED_TRACE(sample[i]);
+                auto want = fields(sample[i]), got = fields(after[i]);
+                ASSERT_EQ(got.size(), want.size()) << after[i];
+                if (want[0] == "1") {
+                    ++ground;
+                    EXPECT_GT(std::stod(got[9]), 0.0) << after[i];
+                    got[9] = want[9];
+                }
+                EXPECT_EQ(got, want) << after[i];
+            }
+            EXPECT_EQ(ground, 4);
+        }
         Quit();
     }
 
