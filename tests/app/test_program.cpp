@@ -35,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSample = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
 
 // ProgramStart in this process, with the program's own main window: a
 // program folder with its database, the per-user folders and settings in a
@@ -46,7 +45,7 @@ protected:
     void SetUp() override {
         fs::create_directories(home.File("program/database"));
         test::WriteFileBytes(home.File("program/database/sample.vdb"),
-                             test::ReadFileBytes(kSample));
+                             test::ReadFileBytes(test::kSampleVdb));
         setenv("XDG_DATA_HOME", home.File("share").c_str(), 1);
         setenv("XDG_CACHE_HOME", home.File("cache").c_str(), 1);
         QFile::remove(QtSettingsStore::FilePath());

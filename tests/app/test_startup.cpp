@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSample = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
 
 class RecordingHost : public StartupHost {
 public:
@@ -42,7 +41,7 @@ protected:
         MemberKindNameHook = nullptr;
         program = root.File("program");
         fs::create_directories(program + "/database");
-        test::WriteFileBytes(program + "/database/sample.vdb", test::ReadFileBytes(kSample));
+        test::WriteFileBytes(program + "/database/sample.vdb", test::ReadFileBytes(test::kSampleVdb));
         setenv("XDG_DATA_HOME", root.File("share").c_str(), 1);
         setenv("XDG_CACHE_HOME", root.File("cache").c_str(), 1);
         env.programFolder = program;

@@ -24,7 +24,7 @@
 namespace zel::test {
 namespace {
 
-constexpr UiBar kBar2 = UiBar::kToolbar2;
+constexpr UiBar kSecondBar = UiBar::kToolbar2;
 
 using MouseTest = CanvasInputTest;
 
@@ -189,7 +189,7 @@ TEST_F(MouseTest, FortyFiveDegreeInput) {
     // The redraw that follows a completed input ends the mode.
     w->DrawSanFlor(0);
     EXPECT_EQ(In().deg45, 0);
-    EXPECT_FALSE(w->ui.ButtonPressed(kBar2, "deg45"));
+    EXPECT_FALSE(w->ui.ButtonPressed(kSecondBar, "deg45"));
 }
 
 TEST_F(MouseTest, ClickSnapsToMemberPointThenGridThenFraction) {
@@ -208,8 +208,8 @@ TEST_F(MouseTest, ClickSnapsToMemberPointThenGridThenFraction) {
     // X snap keeps y from the grid step, takes x from the fraction.
     w->Toolbar2_ButtonClick("xsnap");
     EXPECT_EQ(In().snapMode, 1);
-    EXPECT_TRUE(w->ui.ButtonPressed(kBar2, "xsnap"));
-    EXPECT_FALSE(w->ui.ButtonPressed(kBar2, "dot"));
+    EXPECT_TRUE(w->ui.ButtonPressed(kSecondBar, "xsnap"));
+    EXPECT_FALSE(w->ui.ButtonPressed(kSecondBar, "dot"));
     w->Toolbar2_ButtonClick("dot");
     EXPECT_EQ(In().snapMode, 0);
 }
@@ -284,7 +284,7 @@ TEST_F(MouseTest, CrossButtonIsReleasedByTheClickAndDrawsNothing) {
     EXPECT_EQ(w->EditMode(), 1);  // the button wakes input mode
     EXPECT_EQ(In().snapMode, 3);
     Click(Axis(12), Axis(10));
-    EXPECT_FALSE(w->ui.ButtonPressed(kBar2, "cross"));
+    EXPECT_FALSE(w->ui.ButtonPressed(kSecondBar, "cross"));
     EXPECT_EQ(In().count, 0);
 }
 
@@ -435,7 +435,7 @@ TEST_F(MouseTest, ZoomWindowFromTheToolbarComesBackToInput) {
     EXPECT_EQ(w->EditMode(), -1);
     Click(Axis(1), Axis(1));
     Click(Axis(5), Axis(4));
-    EXPECT_FALSE(w->ui.ButtonPressed(kBar2, "enlarge"));
+    EXPECT_FALSE(w->ui.ButtonPressed(kSecondBar, "enlarge"));
     EXPECT_EQ(w->EditMode(), 1);
     EXPECT_EQ(w->InputShape(), 1);
     EXPECT_LT(w->plan.width, 10);
@@ -503,12 +503,12 @@ TEST_F(MouseTest, SelectAndInputModesThroughToolbarAndPopup) {
     EXPECT_EQ(w->ui.Menu("mnuPopSelect").caption, "入力ﾓｰﾄﾞに変更(&P)");
     w->mnuPopSelect_Click();
     EXPECT_EQ(w->EditMode(), 1);
-    EXPECT_TRUE(w->ui.ButtonPressed(kBar2, "inmode"));
+    EXPECT_TRUE(w->ui.ButtonPressed(kSecondBar, "inmode"));
     EXPECT_EQ(w->ui.Menu("mnuPopSelect").caption, "選択ﾓｰﾄﾞに変更(&P)");
     // Polygon input is refused for kinds without a polygon form.
     w->Toolbar2_ButtonClick("bline");
     EXPECT_EQ(Boxes().back(), "梁 は、多角形入力モードは出来ません");
-    EXPECT_FALSE(w->ui.ButtonPressed(kBar2, "bline"));
+    EXPECT_FALSE(w->ui.ButtonPressed(kSecondBar, "bline"));
     // The column-delete options belong to walls.
     EXPECT_FALSE(w->ui.Menu("mnuColmDel(0)").enabled);
     Kind(kind::kEwall);
@@ -563,7 +563,7 @@ TEST_F(MouseTest, RoomListOnlyForSeismicFloors) {
     // Chosen by its own button, a polygon kind is entered as a polygon.
     EXPECT_EQ(w->Member(), kind::kEyuka3);
     EXPECT_EQ(w->InputShape(), 2);
-    EXPECT_TRUE(w->ui.ButtonPressed(kBar2, "bline"));
+    EXPECT_TRUE(w->ui.ButtonPressed(kSecondBar, "bline"));
     w->Toolbar2_ButtonClick("boxline");
     w->MemberSelect(kind::kFlor);
     EXPECT_FALSE(w->ui.Control("cmbRoom").visible);

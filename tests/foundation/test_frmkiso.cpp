@@ -35,7 +35,7 @@
 namespace zel::test {
 namespace {
 
-constexpr const char* kComma = "ｺﾝﾏはﾃﾞｰﾀ区切りに使用されていますので、禁止文字です。";
+constexpr const char* kCommaRefused = "ｺﾝﾏはﾃﾞｰﾀ区切りに使用されていますので、禁止文字です。";
 constexpr const char* kAgain = "基礎自重など再検討ください。";
 
 class FrmKisoTest : public ProjectTest {
@@ -212,11 +212,11 @@ TEST_F(FrmKisoTest, CommaIsRefusedTypedOrPastedInTheFormulaTexts) {
         f.SSTab1->setCurrentWidget(box->parentWidget());
         box->setFocus();
         const QString before = text();
-        const int asked = Asked(kComma);
+        const int asked = Asked(kCommaRefused);
         QTest::keyClick(box, ',');
         QApplication::clipboard()->setText("L = 1,2");
         QTest::keySequence(box, QKeySequence::Paste);
-        EXPECT_EQ(Asked(kComma), asked + 2) << box->objectName().toStdString();
+        EXPECT_EQ(Asked(kCommaRefused), asked + 2) << box->objectName().toStdString();
         EXPECT_EQ(text(), before);
     }
     // A text without one pastes as usual.
@@ -388,7 +388,7 @@ TEST_F(FrmKisoTest, GroundBeamRecordsAddedChangedAndDeleted) {
     f.txtAddName[0]->setFocus();
     QApplication::clipboard()->setText("梁,C");
     QTest::keySequence(f.txtAddName[0], QKeySequence::Paste);
-    EXPECT_EQ(Asked(kComma), 1);
+    EXPECT_EQ(Asked(kCommaRefused), 1);
 }
 
 // The uplift interval: along the ground beams only, stored in absolute

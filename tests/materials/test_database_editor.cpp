@@ -31,22 +31,13 @@
 #include "platform/encoding.h"
 #include "platform/qt/listops.h"
 #include "test_support.h"
+#include "vdb_fixture.h"
 
 namespace zel {
 namespace {
 
 const std::string kRepo = std::string(ZEL_TEST_DATA) + "/../..";
-const std::string kSample = kRepo + "/database/sample.vdb";
 
-void WriteVdb(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    const Conversion c = Utf8ToCp932(text);
-    ASSERT_TRUE(c.ok);
-    test::WriteFileBytes(path, c.text);
-}
-
-std::string Utf8Of(const std::string& path) { return Cp932ToUtf8(test::ReadFileBytes(path)).text; }
 
 bool Asked(const test::ScriptedPlatform& p, const std::string& text) {
     for (const auto& a : p.messages->asked()) {
@@ -65,7 +56,7 @@ protected:
         MaterialDatabaseReset();
         TheEditHistory().Clear();
         edited = dir.File("edit.vdb");
-        test::WriteFileBytes(edited, test::ReadFileBytes(kSample));
+        test::WriteFileBytes(edited, test::ReadFileBytes(test::kSampleVdb));
     }
     void TearDown() override {
         MaterialDatabaseReset();
@@ -184,7 +175,7 @@ TEST_F(DatabaseEditorTest, EditShowsEveryTabAndFillsTheGrids) {
 
 TEST_F(DatabaseEditorTest, NonDatabaseFileIsRefused) {
     const std::string other = dir.File("other.vdb");
-    WriteVdb(other, {"PROJECT = x", "MEMO = y"});
+    test::WriteVdb(other, {"PROJECT = x", "MEMO = y"});
     frmDataBase form;
     form.txtFile->setText(QString::fromStdString(other));
     form.cmdEdit_Click();
@@ -216,12 +207,12 @@ TEST_F(DatabaseEditorTest, SavingTheProgramDatabaseRereadsItAndAnotherFileDoesNo
 
     // Another file: the program's database stays as it is.
     const std::string other = dir.File("other.vdb");
-    test::WriteFileBytes(other, test::ReadFileBytes(kSample));
+    test::WriteFileBytes(other, test::ReadFileBytes(test::kSampleVdb));
     auto second = OpenForEdit(other);
     SetBoxes(second->txtData[5], {"2", "Fc21", "30"});
     second->GridRowEdit(5, frmDataBase::kRowChange);
     second->mnuSave_Click();
-    EXPECT_NE(Utf8Of(other).find("=Fc21,30\r\n"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(other).find("=Fc21,30\r\n"), std::string::npos);
     EXPECT_FLOAT_EQ(MaterialDatabase()->ConcreteValue(2), 27.0f);
     EXPECT_EQ(MaterialDatabase()->FileName(), edited);
 }
@@ -259,13 +250,13 @@ TEST_F(DatabaseEditorTest, FailedWriteLetPassKeepsTheEditsMarked) {
 }
 
 TEST_F(DatabaseEditorTest, ClosingWithoutATickLeavesTheProgramDatabaseAlone) {
-    ASSERT_TRUE(MaterialDatabaseLoad(kSample));
-    DatabaseFilePath = kSample;
+    ASSERT_TRUE(MaterialDatabaseLoad(test::kSampleVdb));
+    DatabaseFilePath = test::kSampleVdb;
     {
         auto form = OpenForEdit(edited);
         EXPECT_TRUE(form->EditorCloseApply());
-        EXPECT_EQ(MaterialDatabase()->FileName(), kSample);
-        EXPECT_EQ(DatabaseFilePath, kSample);
+        EXPECT_EQ(MaterialDatabase()->FileName(), test::kSampleVdb);
+        EXPECT_EQ(DatabaseFilePath, test::kSampleVdb);
         EXPECT_EQ(form->editDb, nullptr);
     }
     auto form = OpenForEdit(edited);
@@ -283,7 +274,7 @@ TEST_F(DatabaseEditorTest, ClosingAsksToSaveAndSavesOnYes) {
     platform.messages->QueueAnswer(kResYes);
     EXPECT_TRUE(form->EditorCloseApply());
     EXPECT_TRUE(Asked(platform, "変更されています\r\n保存しますか？"));
-    EXPECT_NE(Utf8Of(edited).find("=Fc24,25\r\n"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(edited).find("=Fc24,25\r\n"), std::string::npos);
 }
 
 // Every edit that saving would write counts as a change: closing asks with a
@@ -332,7 +323,7 @@ TEST_F(DatabaseEditorTest, EveryKindOfEditCountsAsAChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::WriteFileBytes(edited, test::ReadFileBytes(kSample));
+        test::WriteFileBytes(edited, test::ReadFileBytes(test::kSampleVdb));
         auto form = OpenForEdit(edited);
         EXPECT_EQ(form->modified, 0);
         c.edit(*form);
@@ -501,7 +492,7 @@ TEST_F(DatabaseEditorTest, DeletingEveryRowAndSavingWritesTheEmptyList) {
         form->BookCommand(1);
     }
     form->mnuSave_Click();
-    const std::string text = Utf8Of(edited);
+    const std::string text = test::Utf8Of(edited);
     EXPECT_EQ(text.find("CONCRETE"), std::string::npos);
     EXPECT_EQ(text.find("NOTE"), std::string::npos);
     VQdatabase db;
@@ -619,7 +610,7 @@ protected:
     void SetUp() override {
         DatabaseEditorTest::SetUp();
         small = dir.File("small.vdb");
-        WriteVdb(small,
+        test::WriteVdb(small,
                  {"Database = Database", "MEMO = small", "ROOF =瓦,640,640,640,0,note,2",
                   " =鋼板,200,200,200,1,a`b,1", "WALL =ｻｲﾃﾞｨﾝｸﾞ,200,200,下地,0",
                   " =しっくい,340,340,x,1", "CEILING =竿縁,目透し,2", "LL =居室,1800,1300,600"});
@@ -700,7 +691,7 @@ TEST_F(FinishTabTest, EmptyListShowsOneRowThatAddFills) {
     EXPECT_EQ(FinishRowTexts(6, form->GridRows(2)),
               (std::vector<std::string>{"さお縁,,", "合板張,,"}));
     form->mnuSave_Click();
-    const std::string text = Utf8Of(small);
+    const std::string text = test::Utf8Of(small);
     EXPECT_NE(text.find("CEILING =さお縁,,0\r\n =合板張,,0\r\n"), std::string::npos);
 }
 
@@ -757,7 +748,7 @@ TEST_F(FinishTabTest, EditsAfterASaveAreCommittedByTheNextSave) {
     form->txtFinish[3]->setText("660");
     form->FinishButton_Click(frmDataBase::kRowChange);
     form->mnuSave_Click();
-    EXPECT_NE(Utf8Of(small).find("ROOF =瓦,640,660,"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(small).find("ROOF =瓦,640,660,"), std::string::npos);
 }
 
 TEST_F(FinishTabTest, UndoOfAFinishAdd) {

@@ -11,22 +11,12 @@
 #include "materials/vqdatabase.h"
 #include "platform/encoding.h"
 #include "test_support.h"
+#include "vdb_fixture.h"
 
 namespace zel {
 namespace {
 
-const std::string kSample = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
 
-// Writes UTF-8 lines as a CP932 CR LF file.
-void WriteVdb(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    const Conversion c = Utf8ToCp932(text);
-    ASSERT_TRUE(c.ok);
-    test::WriteFileBytes(path, c.text);
-}
-
-std::string Utf8Of(const std::string& path) { return Cp932ToUtf8(test::ReadFileBytes(path)).text; }
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -45,22 +35,22 @@ protected:
 
 TEST_F(DatabaseTest, SampleRoundTripIsByteExact) {
     VQdatabase db;
-    db.SetFileName(kSample);
-    ASSERT_EQ(db.FileName(), kSample);
+    db.SetFileName(test::kSampleVdb);
+    ASSERT_EQ(db.FileName(), test::kSampleVdb);
     ASSERT_TRUE(db.Read());
     EXPECT_EQ(db.ReadFlag(), -1);
     EXPECT_EQ(db.Modify(), 0);
     std::string target = dir.File("copy.vdb");
     ASSERT_TRUE(db.Save(target));
-    EXPECT_EQ(test::ReadFileBytes(target), test::ReadFileBytes(kSample));
+    EXPECT_EQ(test::ReadFileBytes(target), test::ReadFileBytes(test::kSampleVdb));
     // The work copy is written too.
-    EXPECT_EQ(test::ReadFileBytes(work.File("database.100")), test::ReadFileBytes(kSample));
+    EXPECT_EQ(test::ReadFileBytes(work.File("database.100")), test::ReadFileBytes(test::kSampleVdb));
     EXPECT_TRUE(platform.messages->asked().empty());
 }
 
 TEST_F(DatabaseTest, SampleHoldsTheStandardValues) {
     VQdatabase db;
-    db.SetFileName(kSample);
+    db.SetFileName(test::kSampleVdb);
     ASSERT_TRUE(db.Read());
     // すぎ 無等級: Fc 17.7 N/mm² = 1770 N/cm², E 7.0 kN/mm² = 700 kN/cm².
     const int16_t sugi = db.Wood().NameIndex("すぎ 無等級");
@@ -94,7 +84,7 @@ TEST_F(DatabaseTest, NewDatabaseDefaultsAndDeflectionLine) {
 
     std::string target = dir.File("new.vdb");
     ASSERT_TRUE(db.Save(target));
-    const std::string text = Utf8Of(target);
+    const std::string text = test::Utf8Of(target);
     EXPECT_NE(text.find("\r\nVQGIRDDELTA =600,300,225,300,225,400,200,150,150,600,300,225\r\n"),
               std::string::npos);
     EXPECT_EQ(text.substr(0, 30), "Database = Database\r\nMEMO = \r\n");
@@ -166,7 +156,7 @@ TEST_F(DatabaseTest, UnwritableWorkFolderIsNamed) {
 
 TEST_F(DatabaseTest, SaveWithEmptyTargetUsesFileNameAndHandsItBack) {
     const std::string file = dir.File("db.vdb");
-    WriteVdb(file, {"Database = Database", "MEMO = m"});
+    test::WriteVdb(file, {"Database = Database", "MEMO = m"});
     VQdatabase db;
     db.SetFileName(file);
     ASSERT_TRUE(db.Read());
@@ -176,20 +166,20 @@ TEST_F(DatabaseTest, SaveWithEmptyTargetUsesFileNameAndHandsItBack) {
     ASSERT_TRUE(db.Save(target));
     EXPECT_EQ(target, file);
     EXPECT_EQ(db.Modify(), 0);
-    EXPECT_NE(Utf8Of(file).find("NOTE =木質構造設計規準・同解説\r\n"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(file).find("NOTE =木質構造設計規準・同解説\r\n"), std::string::npos);
 }
 
 TEST_F(DatabaseTest, FileNameTakesOnlyDatabaseFiles) {
     SetProgramFolder(dir.path());  // no sample database under it
     const std::string good = dir.File("good.vdb");
-    WriteVdb(good, {"Database = Database", "MEMO = x"});
+    test::WriteVdb(good, {"Database = Database", "MEMO = x"});
     VQdatabase db;
     db.SetFileName(good);
     EXPECT_EQ(db.FileName(), good);
     db.SetFileName(test::DataPath("database/wrong_key.vdb"));
     EXPECT_EQ(db.FileName(), good);
     const std::string oneLine = dir.File("one.vdb");
-    WriteVdb(oneLine, {"Database = Database"});
+    test::WriteVdb(oneLine, {"Database = Database"});
     db.SetFileName(oneLine);
     EXPECT_EQ(db.FileName(), good);
     db.SetFileName(dir.File("missing.vdb"));  // and no sample to fall back on
@@ -199,7 +189,7 @@ TEST_F(DatabaseTest, FileNameTakesOnlyDatabaseFiles) {
 TEST_F(DatabaseTest, MissingFileFallsBackToTheSample) {
     const std::string program = dir.path();
     ASSERT_EQ(mkdir((program + "/database").c_str(), 0755), 0);
-    test::WriteFileBytes(program + "/database/sample.vdb", test::ReadFileBytes(kSample));
+    test::WriteFileBytes(program + "/database/sample.vdb", test::ReadFileBytes(test::kSampleVdb));
     SetProgramFolder(program);
     VQdatabase db;
     db.SetFileName(dir.File("missing.vdb"));
@@ -208,7 +198,7 @@ TEST_F(DatabaseTest, MissingFileFallsBackToTheSample) {
 
 TEST_F(DatabaseTest, LineReaderRules) {
     const std::string file = dir.File("rules.vdb");
-    WriteVdb(file, {
+    test::WriteVdb(file, {
                        "Database = Database",
                        " =stray continuation of the tag",
                        "MEMO = 一行目`二行目",
@@ -253,7 +243,7 @@ TEST_F(DatabaseTest, LineReaderRules) {
     ASSERT_TRUE(db.Save(target));
     EXPECT_EQ(db.ConcreteCount(), 1);
     EXPECT_EQ(db.ConcreteName(1), "Fc21");
-    const std::string text = Utf8Of(target);
+    const std::string text = test::Utf8Of(target);
     EXPECT_NE(text.find("CONCRETE =Fc21,21\r\nFGBAR"), std::string::npos);
     EXPECT_EQ(text.find("ZONE"), std::string::npos);
 }
@@ -268,7 +258,7 @@ TEST_F(DatabaseTest, DeletedNeighboursAreCompactedOnSave) {
     ASSERT_TRUE(db.Save(target));
     EXPECT_EQ(db.BarCount(), 2);
     EXPECT_EQ(db.BarName(2), "SD390");
-    EXPECT_NE(Utf8Of(target).find("STEELBAR =SD295A,295\r\n =SD390,390\r\n"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(target).find("STEELBAR =SD295A,295\r\n =SD390,390\r\n"), std::string::npos);
 
     VQdatabase back;
     back.SetFileName(target);
@@ -306,7 +296,7 @@ class BadDatabaseFile : public DatabaseTest, public ::testing::WithParamInterfac
 
 TEST_P(BadDatabaseFile, RefusedWithMessageAndNothingChanged) {
     const std::string file = dir.File("db.vdb");
-    test::WriteFileBytes(file, test::ReadFileBytes(kSample));
+    test::WriteFileBytes(file, test::ReadFileBytes(test::kSampleVdb));
     VQdatabase db;
     db.SetFileName(file);
     ASSERT_TRUE(db.Read());
@@ -338,7 +328,7 @@ TEST_F(DatabaseTest, OverLongListIsRefused) {
     const std::string file = dir.File("long.vdb");
     std::vector<std::string> lines = {"Database = Database", "MEMO = long", "CONCRETE =c0,1"};
     for (int i = 1; i <= 32767; ++i) lines.push_back(" =c" + std::to_string(i) + ",1");
-    WriteVdb(file, lines);
+    test::WriteVdb(file, lines);
     VQdatabase db;
     db.SetFileName(file);
     EXPECT_FALSE(db.Read());
@@ -379,7 +369,7 @@ TEST_F(DatabaseTest, ModifyFoldsInTheOwnedLists) {
 
 TEST_F(DatabaseTest, ReleaseAsksAndSavesChanges) {
     const std::string file = dir.File("rel.vdb");
-    WriteVdb(file, {"Database = Database", "MEMO = m"});
+    test::WriteVdb(file, {"Database = Database", "MEMO = m"});
     auto db = std::make_unique<VQdatabase>();
     db->SetFileName(file);
     ASSERT_TRUE(db->Read());
@@ -390,12 +380,12 @@ TEST_F(DatabaseTest, ReleaseAsksAndSavesChanges) {
     EXPECT_EQ(platform.messages->asked()[0].text, "変更を保存しますか？");
     EXPECT_EQ(platform.messages->asked()[0].title, "データベース");
     EXPECT_EQ(platform.messages->asked()[0].style, kYesNo + kInformation);
-    EXPECT_NE(Utf8Of(file).find("KISONAME =布基礎"), std::string::npos);
+    EXPECT_NE(test::Utf8Of(file).find("KISONAME =布基礎"), std::string::npos);
 }
 
 TEST_F(DatabaseTest, GlobalLoadSwapsOnlyOnSuccess) {
     MaterialDatabaseReset();
-    ASSERT_TRUE(MaterialDatabaseLoad(kSample));
+    ASSERT_TRUE(MaterialDatabaseLoad(test::kSampleVdb));
     VQdatabase* first = MaterialDatabase();
     ASSERT_NE(first, nullptr);
     const std::string bad = dir.File("bad.vdb");

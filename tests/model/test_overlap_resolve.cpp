@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "member_builders.h"
+
 #include "model/overlap_resolve.h"
 
 namespace zel {
 namespace {
-
-MemberRec Seg(float x1, float y1, float x2, float y2) {
-    MemberRec s;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    return s;
-}
 
 // Expected segment; x1 = 0 means removed (the other coordinates are not compared).
 struct Want {
@@ -81,8 +74,8 @@ TEST(OverlapResolveTest, ActionsByCaseAndMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << c.overlapCase << " mode " << c.mode);
-        MemberRec p = Seg(2, 1, 6, 1);
-        MemberRec q = Seg(c.qx1, 1, c.qx2, 1);
+        MemberRec p = test::Rec(2, 1, 6, 1);
+        MemberRec q = test::Rec(c.qx1, 1, c.qx2, 1);
         OverlapResolve(p, q, c.overlapCase, c.mode);
         EXPECT_FLOAT_EQ(p.x1, c.p.x1);
         if (c.p.x1 != 0) {
@@ -96,8 +89,8 @@ TEST(OverlapResolveTest, ActionsByCaseAndMode) {
 }
 
 TEST(OverlapResolveTest, RemainderShorterThanOneMillimetreIsRemoved) {
-    MemberRec p = Seg(2, 1, 6, 1);
-    MemberRec q = Seg(2.0004f, 1, 5, 1);  // inside p, 0.4 mm from its start
+    MemberRec p = test::Rec(2, 1, 6, 1);
+    MemberRec q = test::Rec(2.0004f, 1, 5, 1);  // inside p, 0.4 mm from its start
     OverlapResolve(p, q, 55, 0);
     EXPECT_EQ(p.x1, 0);  // (2, 1)-(2.0004, 1) is 0 m at three decimals
     EXPECT_FLOAT_EQ(q.x1, 5);
@@ -105,9 +98,9 @@ TEST(OverlapResolveTest, RemainderShorterThanOneMillimetreIsRemoved) {
 }
 
 TEST(OverlapResolveTest, KeptRecordCarriesItsMemberNumber) {
-    MemberRec p = Seg(2, 1, 6, 1);
+    MemberRec p = test::Rec(2, 1, 6, 1);
     p.p1 = 3;
-    MemberRec q = Seg(4, 1, 9, 1);
+    MemberRec q = test::Rec(4, 1, 9, 1);
     q.p1 = 7;
     OverlapResolve(p, q, 45, kResolveLonger);
     EXPECT_EQ(p.p1, 7);

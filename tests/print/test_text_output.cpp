@@ -5,20 +5,20 @@
 namespace zel::test {
 namespace {
 
-constexpr float kLine10 = 42 * 25.4f / 300;
+constexpr float kTenLines = 42 * 25.4f / 300;
 
 TEST_F(PrintFixture, OneLineOutOfEmptyTextAdvancesWithoutContent) {
     ASSERT_EQ(Start(), 0);
     prn->CarriageReturnHeight = 1.5f;
     prn->OneLineOut("");
-    EXPECT_FLOAT_EQ(prn->CurrentY(), kLine10 * 1.5f);
+    EXPECT_FLOAT_EQ(prn->CurrentY(), kTenLines * 1.5f);
     EXPECT_FALSE(prn->PageHasContent());
     prn->OneLineOut("本文");
     EXPECT_TRUE(prn->PageHasContent());
-    EXPECT_FLOAT_EQ(prn->CurrentY(), kLine10 * 3.0f);
+    EXPECT_FLOAT_EQ(prn->CurrentY(), kTenLines * 3.0f);
     // OutOneLine advances by the line height alone.
     prn->OutOneLine(5, 50, "行");
-    EXPECT_FLOAT_EQ(prn->CurrentY(), 50 + kLine10);
+    EXPECT_FLOAT_EQ(prn->CurrentY(), 50 + kTenLines);
     EXPECT_EQ(prn->CurrentX(), 0);
 }
 
@@ -81,7 +81,7 @@ TEST_F(PrintFixture, PrintTextWrapsAtTheByteWidth) {
     EXPECT_EQ(texts[0].size(), 102u);
     EXPECT_EQ(texts[1].size(), 102u);
     EXPECT_EQ(texts[2].size(), 46u);
-    EXPECT_FLOAT_EQ(prn->CurrentY(), 3 * kLine10);
+    EXPECT_FLOAT_EQ(prn->CurrentY(), 3 * kTenLines);
     EXPECT_EQ(prn->CurrentX(), 0);
     prn->AbortDoc();
 
@@ -115,8 +115,8 @@ TEST_F(PrintFixture, OutPutPositionsAndPageBreak) {
     prn->OutPut(10, 20, "ABCD");  // 4 half-width = 7.056 mm -> 83 dots
     const float w = 83 * 25.4f / 300;
     EXPECT_FLOAT_EQ(prn->CurrentX(), w);
-    EXPECT_FLOAT_EQ(prn->CurrentY(), 20 + kLine10 * 1.5f);
-    EXPECT_FLOAT_EQ(prn->PrintY(), 20 + kLine10 * 1.5f + kLine10);
+    EXPECT_FLOAT_EQ(prn->CurrentY(), 20 + kTenLines * 1.5f);
+    EXPECT_FLOAT_EQ(prn->PrintY(), 20 + kTenLines * 1.5f + kTenLines);
     // y past the area: the text goes to the top of the next page at x.
     prn->OutPut(30, 275, "次頁");
     EXPECT_EQ(prn->CurrentPageNo(), 1);
@@ -149,7 +149,7 @@ TEST_F(PrintFixture, AlignedCellsAndBoxPrint) {
     prn->AlignRowPrint("上\r\n\r\n下\r\n", 0, 0, 20, 5, 4);
     auto texts = ItemsOf<PrintTextItem>(Page());
     ASSERT_EQ(texts.size(), 2u);  // the empty middle cell prints nothing
-    const float em = kLine10;
+    const float em = kTenLines;
     const float kw = 42 * 25.4f / 300;  // one kanji: 3.528 mm = 42 dots
     EXPECT_FLOAT_EQ(texts[0].x, 20 + (20 - kw) / 2);
     EXPECT_FLOAT_EQ(texts[0].y, 15 + (5 - em) / 2);

@@ -33,11 +33,11 @@
 namespace zel::test {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kEol = "\r\n";
 constexpr const char* kStandards = "建築基準法・同施行令および日本建築学会諸規準に準拠する。";
 
 // A text on the page, placed in mm from the top-left of the print area.
-struct Line {
+struct GeneralLine {
     float x = 0, y = 0;
     std::string text;
 };
@@ -106,8 +106,8 @@ protected:
 
     // The body texts of a page (finished pages first, then the one being
     // composed) in print-area millimetres.
-    std::vector<Line> Lines(size_t page) {
-        std::vector<Line> v;
+    std::vector<GeneralLine> Lines(size_t page) {
+        std::vector<GeneralLine> v;
         const float left = Prn().LeftMargin(), top = Prn().TopMargin();
         for (const auto& t : Items(page)) {
             if (t.bookmark || t.y < top - 1e-3 || t.y > top + Prn().PrintAreaY() + 1e-3) continue;
@@ -115,8 +115,8 @@ protected:
         }
         return v;
     }
-    std::vector<Line> AllLines() {
-        std::vector<Line> v;
+    std::vector<GeneralLine> AllLines() {
+        std::vector<GeneralLine> v;
         const size_t pages = Prn().Library().Document().pages.size();
         for (size_t p = 0; p <= pages; ++p) {
             const auto l = Lines(p);
@@ -124,23 +124,23 @@ protected:
         }
         return v;
     }
-    static std::vector<std::string> TextsOf(const std::vector<Line>& lines) {
+    static std::vector<std::string> TextsOf(const std::vector<GeneralLine>& lines) {
         std::vector<std::string> v;
-        for (const Line& l : lines) v.push_back(l.text);
+        for (const GeneralLine& l : lines) v.push_back(l.text);
         return v;
     }
     // The first line whose text begins with `head`; fails when none.
-    static Line At(const std::vector<Line>& lines, const std::string& head) {
-        for (const Line& l : lines)
+    static GeneralLine At(const std::vector<GeneralLine>& lines, const std::string& head) {
+        for (const GeneralLine& l : lines)
             if (l.text.rfind(head, 0) == 0) return l;
         ADD_FAILURE() << "no line begins with " << head;
         return {};
     }
-    static bool HasLine(const std::vector<Line>& lines, const std::string& head) {
+    static bool HasLine(const std::vector<GeneralLine>& lines, const std::string& head) {
         return std::any_of(lines.begin(), lines.end(),
-                           [&](const Line& l) { return l.text.rfind(head, 0) == 0; });
+                           [&](const GeneralLine& l) { return l.text.rfind(head, 0) == 0; });
     }
-    std::vector<Line> Outline(int16_t type) {
+    std::vector<GeneralLine> Outline(int16_t type) {
         OpenJob();
         int16_t start = 1;
         EXPECT_GT(PrintBuildingOutline(start, type, "", ""), 0);
@@ -151,7 +151,7 @@ protected:
 // ---- 1.1 building outline ----
 
 TEST_F(GeneralChapterTest, OutlineOfATwoStoreyHouseLineByLine) {
-    const std::vector<Line> l = Outline(4);
+    const std::vector<GeneralLine> l = Outline(4);
     // Headings at 0, items at 10, values at 35 and 60, 8 mm apart from 2 mm.
     const std::vector<std::pair<std::string, std::pair<float, float>>> want = {
         {"1. 一般事項", {0, 2}},           {"　1.1 建物概要", {0, 10}},
@@ -163,7 +163,7 @@ TEST_F(GeneralChapterTest, OutlineOfATwoStoreyHouseLineByLine) {
         {"土台天端 GL+0.400      1階   2.900      2階   2.800     ", {60, 66}},
     };
     for (const auto& [text, xy] : want) {
-        const Line got = At(l, text);
+        const GeneralLine got = At(l, text);
         EXPECT_EQ(got.text, text);
         EXPECT_NEAR(got.x, xy.first, 1e-3) << text;
         EXPECT_NEAR(got.y, xy.second, 1e-3) << text;
@@ -194,7 +194,7 @@ TEST_F(GeneralChapterTest, OutlineOfATwoStoreyHouseLineByLine) {
 TEST_F(GeneralChapterTest, OneStoreyHeightLineAndMixedStructure) {
     Storeys({0.4f, 2.9f});
     Gene().MixStructure(2);
-    const std::vector<Line> l = Outline(-4);
+    const std::vector<GeneralLine> l = Outline(-4);
     EXPECT_EQ(At(l, "土台天端").text, "土台天端 GL+0.400      1階   2.900     ");
     EXPECT_EQ(At(l, "在来軸組工法").text, "在来軸組工法  1階 RC造");
     EXPECT_EQ(At(l, "1階建て").x, 35);
@@ -214,14 +214,14 @@ TEST_F(GeneralChapterTest, ZoneFloorLevelsListTheHeightsOfEveryZone) {
     MemberRec floor = Rec(1, 1, 9, 4, 1);
     floor.zone = 3;
     Put(kind::kEyuka, 2, {floor});
-    const std::vector<Line> l = Outline(4);
-    const Line unit = At(l, "各階横架材天端間間隔");
-    const Line first = At(l, "スキップゾーン No.1");
+    const std::vector<GeneralLine> l = Outline(4);
+    const GeneralLine unit = At(l, "各階横架材天端間間隔");
+    const GeneralLine first = At(l, "スキップゾーン No.1");
     EXPECT_EQ(first.text,
               "スキップゾーン No.1     土台天端   0.400      1階   2.900      2階   2.800     ");
     EXPECT_NEAR(first.x, 35, 1e-3);
     EXPECT_NEAR(first.y, unit.y + Prn().LineHeight() - 5 + 8, 1e-3);
-    const Line second = At(l, "スキップゾーン No.2");
+    const GeneralLine second = At(l, "スキップゾーン No.2");
     EXPECT_EQ(second.text,
               "スキップゾーン No.2     土台天端   0.400      1階   3.200      2階   2.800     ");
     EXPECT_NEAR(second.y, first.y + 8, 1e-3);
@@ -240,7 +240,7 @@ TEST_F(GeneralChapterTest, WindCategoryAndSnowLine) {
         Gene().SnowZone(1);
         Gene().SnowHeight(100);
         Gene().SnowUnitWeight(30);
-        const std::vector<Line> l = Outline(2);
+        const std::vector<GeneralLine> l = Outline(2);
         EXPECT_EQ(At(l, "風圧力").text,
                   std::string("風圧力地表面粗度区分 : ") + c.numeral + "   Vo = 34 m/s");
         EXPECT_EQ(At(l, "積雪地域").text,
@@ -253,7 +253,7 @@ TEST_F(GeneralChapterTest, WindCategoryAndSnowLine) {
 TEST_F(GeneralChapterTest, HeavySnowWithoutLoadIsFiledAndTheOutlineGoesOn) {
     Gene().SnowZone(1);
     Gene().SnowHeight(0);
-    const std::vector<Line> l = Outline(4);
+    const std::vector<GeneralLine> l = Outline(4);
     EXPECT_EQ(At(l, "積雪地域").text, "積雪地域 : 多雪地域   ");
     EXPECT_TRUE(HasLine(l, "7) 地業   : "));
     EXPECT_NE(ErrCollector()->GetErrMsg(1).find("多雪地域で積雪荷重が 0 となっている"),
@@ -264,7 +264,7 @@ TEST_F(GeneralChapterTest, ConventionalTypesInSimplifiedModeGoStraightToThePolic
     for (int16_t type : {1, 3}) {
         CurrentAppType = type;
         EasyMode = 1;
-        const std::vector<Line> l = Outline(type);
+        const std::vector<GeneralLine> l = Outline(type);
         EXPECT_TRUE(HasLine(l, "3) 構造   : ")) << type;
         EXPECT_EQ(At(l, "建築場所　　　: ").text, "建築場所　　　: 京都市左京区");
         EXPECT_NEAR(At(l, "建築場所　　　: ").y, 26, 1e-3);
@@ -284,8 +284,8 @@ TEST_F(GeneralChapterTest, ConventionalTypesWithWeightsPerMember) {
     Gene().ZaiFinish(1);
     Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 600), Rec(5, 1, 5, 4, 1200), Rec(1, 4, 5, 4, 600)});
     Put(kind::kEyane, 2, {Rec(1, 1, 5, 4, 900)});
-    const std::vector<Line> l = Outline(1);
-    const Line head = At(l, "4) 地震力算定重量");
+    const std::vector<GeneralLine> l = Outline(1);
+    const GeneralLine head = At(l, "4) 地震力算定重量");
     EXPECT_EQ(head.text, "4) 地震力算定重量   : N/㎡　");
     // The first weight shares the heading's line.
     EXPECT_EQ(At(l, "屋根").text, "屋根　　　　　　900");
@@ -345,8 +345,8 @@ TEST_F(GeneralChapterTest, FinishesPrintRowsInUseAndSkipDummies) {
     // An inner wall naming a row the list does not have.
     Put(kind::kInwall, 1, {Rec(2, 1, 2, 4, 5)});
     Put(kind::kEyuka, 2, {Rec(1, 1, 5, 4, 1)});
-    const std::vector<Line> l = Outline(4);
-    const Line roof = At(l, "屋根       :    ");
+    const std::vector<GeneralLine> l = Outline(4);
+    const GeneralLine roof = At(l, "屋根       :    ");
     EXPECT_NEAR(roof.x, 35, 1e-3);
     EXPECT_NEAR(At(l, "4) 仕上").y, roof.y, 1e-3);
     EXPECT_EQ(At(l, "瓦葺き").text, "瓦葺き    4.0寸勾配");
@@ -356,7 +356,7 @@ TEST_F(GeneralChapterTest, FinishesPrintRowsInUseAndSkipDummies) {
     EXPECT_NEAR(At(l, "外壁").y, roof.y + 8, 1e-3);
     EXPECT_NEAR(At(l, "サイディング").y, roof.y + 8, 1e-3);
     // No inner-wall row in use: its label alone, the next one a line lower.
-    const Line inner = At(l, "内壁       :    ");
+    const GeneralLine inner = At(l, "内壁       :    ");
     EXPECT_NEAR(inner.y, roof.y + 16, 1e-3);
     EXPECT_FALSE(HasLine(l, "石膏ボード"));
     EXPECT_NEAR(At(l, "床         :    ").y, inner.y + 8, 1e-3);
@@ -372,7 +372,7 @@ TEST_F(GeneralChapterTest, RoofListWithoutRowInUseKeepsItsLabelApart) {
     Gene().FinishRoof().Add("瓦葺き,0,900,900,0,,2");
     Gene().FinishWall().Add("サイディング,600,600,,0");
     Put(kind::kWall, 1, {Rec(1, 1, 5, 1, 1)});
-    const std::vector<Line> l = Outline(4);
+    const std::vector<GeneralLine> l = Outline(4);
     EXPECT_NEAR(At(l, "外壁").y, At(l, "屋根       :    ").y + 8, 1e-3);
 }
 
@@ -397,8 +397,8 @@ TEST_F(GeneralChapterTest, SeismicZoneLines) {
         g.EZoneOtherFactor(1.2f);
         OpenJob();
         PrintSiteAndZone();
-        std::vector<Line> zone;
-        for (const Line& l : Lines(0))
+        std::vector<GeneralLine> zone;
+        for (const GeneralLine& l : Lines(0))
             if (std::fabs(l.x - 35) < 1e-3) zone.push_back(l);
         // The address line, then the zone text.
         ASSERT_EQ(zone.size(), c.lines + 1) << c.zone << " " << c.soft;
@@ -495,7 +495,7 @@ TEST_F(GeneralChapterTest, WithoutAProjectNothingIsPrinted) {
 
 TEST_F(GeneralChapterTest, PolicyOfABareWallQuantityProject) {
     CurrentAppType = 1;
-    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kCrLf + kCrLf);
+    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kEol + kEol);
 }
 
 TEST_F(GeneralChapterTest, ReferenceBooksLeaveOutTheAllowableStressBook) {
@@ -504,8 +504,8 @@ TEST_F(GeneralChapterTest, ReferenceBooksLeaveOutTheAllowableStressBook) {
         CurrentAppType = type;
         const std::string t = DesignPolicyText();
         EXPECT_EQ(t.find("許容応力度設計\r\n"), std::string::npos) << t;
-        const std::string books = std::string(kStandards) + kCrLf + kCrLf + "参考図書" + kCrLf +
-                                  "木造住宅の設計" + kCrLf + "壁量計算の手引" + kCrLf + kCrLf;
+        const std::string books = std::string(kStandards) + kEol + kEol + "参考図書" + kEol +
+                                  "木造住宅の設計" + kEol + "壁量計算の手引" + kEol + kEol;
         EXPECT_EQ(t.substr(0, books.size()), books) << type;
     }
 }
@@ -516,17 +516,17 @@ TEST_F(GeneralChapterTest, AllowableStressPolicyWithoutBooks) {
         Document()->EarthP()->EpHensinValue(3);
         const std::string t = DesignPolicyText();
         const std::string head =
-            std::string(kStandards) + kCrLf + kCrLf +
-            "(財)日本住宅・木材技術センター「木造軸組工法住宅の許容応力度設計」(2008年版)" + kCrLf +
-            kCrLf + "・特記なき限り「木造軸組工法住宅の許容応力度設計」(2008年版)の標準計算法による" +
-            kCrLf;
+            std::string(kStandards) + kEol + kEol +
+            "(財)日本住宅・木材技術センター「木造軸組工法住宅の許容応力度設計」(2008年版)" + kEol +
+            kEol + "・特記なき限り「木造軸組工法住宅の許容応力度設計」(2008年版)の標準計算法による" +
+            kEol;
         EXPECT_EQ(t.substr(0, head.size()), head) << t;
         EXPECT_EQ(t.find("参考図書"), std::string::npos);
         EXPECT_NE(t.find("・地震力は標準せん断力係数を0.3以上として検討する。\r\n"), std::string::npos);
         const std::string tail =
             std::string("・耐力壁に片筋かいがない場合､壁量検討､その他加力方向ケース区分なしとします｡") +
-            kCrLf + "・加力方向による壁量（剛芯）に差がない場合も、加力方向ケース区分なしとします。" +
-            kCrLf + kCrLf;
+            kEol + "・加力方向による壁量（剛芯）に差がない場合も、加力方向ケース区分なしとします。" +
+            kEol + kEol;
         EXPECT_TRUE(t.ends_with(tail)) << t;
     }
 }
@@ -536,13 +536,13 @@ TEST_F(GeneralChapterTest, GradesAboveOneAndTheCommentLast) {
     Jiku().RankE1(1);
     Jiku().WindRank(2);
     Gene().CalcComment("line1`line2");
-    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kCrLf + kCrLf +
-                                      "・耐風等級（構造躯体の倒壊等防止及び損傷防止）: 2" + kCrLf +
-                                      kCrLf + "line1" + kCrLf + "line2" + kCrLf);
+    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kEol + kEol +
+                                      "・耐風等級（構造躯体の倒壊等防止及び損傷防止）: 2" + kEol +
+                                      kEol + "line1" + kEol + "line2" + kEol);
     // A seismic grade of 0 reads as 1: nothing.
     Jiku().WindRank(0);
     Gene().CalcComment("");
-    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kCrLf + kCrLf);
+    EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kEol + kEol);
 }
 
 TEST_F(GeneralChapterTest, ZoneWiseStudyLine) {
@@ -550,9 +550,9 @@ TEST_F(GeneralChapterTest, ZoneWiseStudyLine) {
     gModel.ZoningSetting = 2;
     const auto kept = SkipPrintFlags;
     SkipPrintFlags = {0, 0, 0, 0};
-    EXPECT_TRUE(DesignPolicyText().ends_with(std::string(kCrLf) + kCrLf +
+    EXPECT_TRUE(DesignPolicyText().ends_with(std::string(kEol) + kEol +
                                              "・鉛直構面水平構面の検討は「ゾーン別検討」を行う" +
-                                             kCrLf));
+                                             kEol));
     SkipPrintFlags = {0, 1, 0, 0};
     EXPECT_TRUE(DesignPolicyText().ends_with(
         "・令46の検討および鉛直、水平構面の検討は「ゾーン別検討」を行う\r\n"));
@@ -566,7 +566,7 @@ TEST_F(GeneralChapterTest, PolicyPrintWithTheArticle46Omission) {
     OpenJob();
     int16_t start = 1;
     EXPECT_EQ(PrintDesignPolicy(start, ""), 1);
-    const std::vector<Line> l = Lines(0);
+    const std::vector<GeneralLine> l = Lines(0);
     ASSERT_GE(l.size(), 3u);
     // An empty page: the heading at 8 after the break rule's 0.
     EXPECT_EQ(l[0].text, "　1.2 設計方針");
@@ -584,14 +584,14 @@ TEST_F(GeneralChapterTest, PolicyPrintWithTheArticle46Omission) {
 
 class SeismicWindTest : public GeneralChapterTest {
 protected:
-    std::vector<Line> Print(const std::string& title = "(v) 風圧力") {
+    std::vector<GeneralLine> Print(const std::string& title = "(v) 風圧力") {
         OpenJob();
         PrintSeismicWind(title);
         return AllLines();
     }
-    static std::string ValueOf(const std::vector<Line>& l, const std::string& item) {
-        const Line name = At(l, item);
-        for (const Line& v : l)
+    static std::string ValueOf(const std::vector<GeneralLine>& l, const std::string& item) {
+        const GeneralLine name = At(l, item);
+        for (const GeneralLine& v : l)
             if (std::fabs(v.x - 70) < 1e-3 && std::fabs(v.y - name.y) < 1e-3) return v.text;
         return "";
     }
@@ -600,7 +600,7 @@ protected:
 TEST_F(SeismicWindTest, SeismicItemsAndFormulas) {
     Gene().EZoneIndex(1);
     Gene().EZoneValue(0.9f);
-    const std::vector<Line> l = Print();
+    const std::vector<GeneralLine> l = Print();
     EXPECT_EQ(At(l, "(iv) 地震力").x, 10);
     EXPECT_EQ(ValueOf(l, "地域係数"), "Z  = 0.90");
     EXPECT_EQ(At(l, "地域係数").x, 20);
@@ -629,7 +629,7 @@ TEST_F(SeismicWindTest, GradeAndSpecialZone) {
     Gene().EZoneValue(1.2f);
     Gene().MixStructure(2);
     Jiku().EUnitFlag(0);
-    std::vector<Line> l = Print();
+    std::vector<GeneralLine> l = Print();
     EXPECT_EQ(ValueOf(l, "地域係数"), "Zs = 1.20");
     EXPECT_EQ(At(l, "Ci = ").text, "Ci = Zs * I * Rt * Ai * Co       (I:特殊地域の係数)");
     EXPECT_EQ(At(l, " T = ").text, " T = ( 0.02 + 0.01 * α ) * H   α:Hに対する木造部の高さの比");
@@ -643,18 +643,18 @@ TEST_F(SeismicWindTest, GradeAndSpecialZone) {
 TEST_F(SeismicWindTest, OneStoreyWindPartAndItsFigure) {
     Storeys({0.4f, 2.9f});
     Gene().Yanekoubai(4);
-    const std::vector<Line> l = Print();
+    const std::vector<GeneralLine> l = Print();
     EXPECT_EQ(At(l, "(v) 風圧力").x, 10);
     EXPECT_EQ(At(l, "(  N/㎡ )").x, 45);
     // atan(0.4) = 21.80°.
     EXPECT_EQ(At(l, "屋根  ").text, "屋根  4.0 寸勾配    θ = 21.80");
     EXPECT_FALSE(HasLine(l, "速度圧 q = "));
-    const Line roof = At(l, "屋根        kz");
+    const GeneralLine roof = At(l, "屋根        kz");
     EXPECT_EQ(roof.text, "屋根        kz = 1.000");
     EXPECT_EQ(roof.x, 25);
     // Wind grade 1: the velocity-pressure line is left out, its place kept.
     EXPECT_NEAR(roof.y - At(l, "屋根  ").y, 10, 1e-3);
-    const Line storey = At(l, "1 階        kz = ");
+    const GeneralLine storey = At(l, "1 階        kz = ");
     EXPECT_NEAR(storey.y, roof.y + 5, 1e-3);
     EXPECT_FALSE(HasLine(l, "2 階"));
     EXPECT_NEAR(At(l, "風力係数").y, storey.y + 5, 1e-3);
@@ -667,14 +667,14 @@ TEST_F(SeismicWindTest, OneStoreyWindPartAndItsFigure) {
         if (const auto* s = std::get_if<PrintShapeItem>(&item))
             circles += s->kind == PrintShapeItem::Ellipse && s->x2 - s->x1 < 1;
     EXPECT_EQ(circles, 4);
-    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const Line& x) { return x.text == "0.8kz"; }), 2);
-    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const Line& x) { return x.text == "0.4"; }), 2);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const GeneralLine& x) { return x.text == "0.8kz"; }), 2);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const GeneralLine& x) { return x.text == "0.4"; }), 2);
 }
 
 TEST_F(SeismicWindTest, WindGradeTwoAndTwoStoreys) {
     Jiku().WindRank(2);
-    const std::vector<Line> l = Print();
-    const Line q = At(l, "速度圧 q = ");
+    const std::vector<GeneralLine> l = Print();
+    const GeneralLine q = At(l, "速度圧 q = ");
     EXPECT_EQ(q.x, 15);
     // q * 1.2 on the same line, both whole newtons.
     const float qv = std::stof(q.text.substr(std::string("速度圧 q = ").size()));
@@ -687,7 +687,7 @@ TEST_F(SeismicWindTest, WindGradeTwoAndTwoStoreys) {
 TEST_F(SeismicWindTest, WallQuantityProjectWithProjectedAreasPrintsOnlyTheSeismicPart) {
     CurrentAppType = 1;
     Document()->Rei46()->MitukeCalcFlag(1);
-    std::vector<Line> l = Print();
+    std::vector<GeneralLine> l = Print();
     EXPECT_TRUE(HasLine(l, "Ci = "));
     EXPECT_FALSE(HasLine(l, "(v) 風圧力"));
     EXPECT_FALSE(HasLine(l, "屋根        kz"));
@@ -714,16 +714,16 @@ TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
         int16_t start = 1, last = 0;
         EXPECT_GT(ChapterPrintIkkan(dlg, code, start, last, static_cast<int16_t>(i)), 0) << code;
     }
-    std::vector<Line> run = AllLines();
+    std::vector<GeneralLine> run = AllLines();
     Prn().AbortDoc();
     OpenJob();
     int16_t start = 1;
     PrintGeneralAlone(start, 0);
-    std::vector<Line> alone = AllLines();
+    std::vector<GeneralLine> alone = AllLines();
     // The headings are the list's in the run; all else is the same.
-    auto body = [](std::vector<Line> v) {
+    auto body = [](std::vector<GeneralLine> v) {
         std::vector<std::string> t;
-        for (const Line& l : v)
+        for (const GeneralLine& l : v)
             if (l.x > 1e-3) t.push_back(l.text + "@" + FormatNumber(l.x, "0.0") + "," +
                                         FormatNumber(l.y, "0.0"));
         return t;

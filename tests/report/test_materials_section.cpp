@@ -21,7 +21,7 @@
 namespace zel::test {
 namespace {
 
-struct Line {
+struct SectionLine {
     float x = 0, y = 0;
     std::string text;
 };
@@ -61,8 +61,8 @@ protected:
     }
     VQ_Wood& Wood() { return MaterialDatabase()->Wood(); }
 
-    std::vector<Line> AllLines() {
-        std::vector<Line> v;
+    std::vector<SectionLine> AllLines() {
+        std::vector<SectionLine> v;
         const float left = Prn().LeftMargin(), top = Prn().TopMargin();
         const size_t pages = Prn().Library().Document().pages.size();
         for (size_t p = 0; p <= pages; ++p)
@@ -72,27 +72,27 @@ protected:
         return v;
     }
     // The first line of the text; x < 0: anywhere.
-    static const Line* Find(const std::vector<Line>& lines, const std::string& text, float x = -1) {
-        for (const Line& l : lines)
+    static const SectionLine* Find(const std::vector<SectionLine>& lines, const std::string& text, float x = -1) {
+        for (const SectionLine& l : lines)
             if (l.text == text && (x < 0 || std::fabs(l.x - x) < 1e-3)) return &l;
         return nullptr;
     }
     // A name in the species column of the stress table.
-    static const Line* Species(const std::vector<Line>& lines, const std::string& name) {
+    static const SectionLine* Species(const std::vector<SectionLine>& lines, const std::string& name) {
         return Find(lines, name, 3);
     }
     // The texts level with a line (same y), left to right.
-    static std::vector<std::string> RowOf(const std::vector<Line>& lines, const Line& at) {
-        std::vector<Line> row;
-        for (const Line& l : lines)
+    static std::vector<std::string> RowOf(const std::vector<SectionLine>& lines, const SectionLine& at) {
+        std::vector<SectionLine> row;
+        for (const SectionLine& l : lines)
             if (std::fabs(l.y - at.y) < 0.01f) row.push_back(l);
         std::stable_sort(row.begin(), row.end(),
-                         [](const Line& a, const Line& b) { return a.x < b.x; });
+                         [](const SectionLine& a, const SectionLine& b) { return a.x < b.x; });
         std::vector<std::string> v;
-        for (const Line& l : row) v.push_back(l.text);
+        for (const SectionLine& l : row) v.push_back(l.text);
         return v;
     }
-    std::vector<Line> Print(const std::string& title = "") {
+    std::vector<SectionLine> Print(const std::string& title = "") {
         OpenJob();
         int16_t start = 1;
         EXPECT_GT(PrintMaterials(start, title), 0);
@@ -106,7 +106,7 @@ TEST_F(MaterialsSectionTest, WoodStressesByTheirHandValues) {
     Wood().WoodAdd("試験材,1501.5,1575,1665,180,600,650");
     Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 3, 120, 240)});
     const auto lines = Print();
-    const Line* sugi = Species(lines, "すぎ 無等級");
+    const SectionLine* sugi = Species(lines, "すぎ 無等級");
     ASSERT_NE(sugi, nullptr);
     // Fc 1770: b 590, 649 and 1180; Ft 1350: 450; Fb 2220: 740; Fs 180: 60;
     // Fm 600: 200.
@@ -115,7 +115,7 @@ TEST_F(MaterialsSectionTest, WoodStressesByTheirHandValues) {
                                         "900", "1480", "120", "400", "700"}));
     // 1501.5 / 3 = 500.5 gives b 500; 1575 / 3 = 525 gives 577.5, then 578;
     // 1665 / 3 = 555 gives 610.5, then 610.
-    const Line* test = Species(lines, "試験材");
+    const SectionLine* test = Species(lines, "試験材");
     ASSERT_NE(test, nullptr);
     EXPECT_EQ(RowOf(lines, *test),
               (std::vector<std::string>{"試験材", "550", "578", "610", "66", "220", "1000", "1050",
@@ -138,8 +138,8 @@ TEST_F(MaterialsSectionTest, LongSpeciesNamesTakeTwoLines) {
     };
     for (const Case& c : {Case{"あいうえおかきくけこさしすせそた", "ちつてと"},
                           Case{"べいまつ", "特別に長い名前の等級材です"}}) {
-        const Line* a = Species(lines, c.first);
-        const Line* b = Species(lines, c.second);
+        const SectionLine* a = Species(lines, c.first);
+        const SectionLine* b = Species(lines, c.second);
         ASSERT_TRUE(a && b) << c.first;
         EXPECT_NEAR(b->y - a->y, Prn().LineHeight(), 1e-3);
     }
@@ -147,9 +147,9 @@ TEST_F(MaterialsSectionTest, LongSpeciesNamesTakeTwoLines) {
 }
 
 TEST_F(MaterialsSectionTest, GroupLabelsFollowTheMemberChecks) {
-    auto labels = [&](const std::vector<Line>& lines) {
+    auto labels = [&](const std::vector<SectionLine>& lines) {
         std::vector<std::string> v;
-        for (const Line& l : lines)
+        for (const SectionLine& l : lines)
             if (std::fabs(l.x - 35) < 1e-3 && l.text.find(" : ") != std::string::npos)
                 v.push_back(l.text.substr(0, l.text.find(' ')));
         return v;
@@ -165,7 +165,7 @@ TEST_F(MaterialsSectionTest, GroupTextsFromTheMemberUseRowsAndTheBeams) {
     // No beams: the beams' member-use row; with beams their species and
     // sizes.
     const std::string pad(32 - 11, ' ');  // "すぎ 無等級" is 11 bytes
-    auto after = [](const std::vector<Line>& lines, const char* label) {
+    auto after = [](const std::vector<SectionLine>& lines, const char* label) {
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             if (lines[i].text == label) return lines[i + 1].text;
         return std::string();
@@ -260,13 +260,13 @@ TEST_F(MaterialsSectionTest, BarAndConcreteCells) {
         Gene().ConcreteIndex(c.concrete);
         Gene().SteelBarIndex(c.bar);
         const auto lines = Print();
-        const Line* barName = Find(lines, c.bar == 1 ? "SD295A" : "SD345");
+        const SectionLine* barName = Find(lines, c.bar == 1 ? "SD295A" : "SD345");
         ASSERT_NE(barName, nullptr);
         std::vector<std::string> row = RowOf(lines, *barName);
         ASSERT_FALSE(row.empty());
         row.erase(row.begin());
         EXPECT_EQ(row, c.barRow) << c.bar;
-        const Line* concrete = Find(lines, c.concrete == 1 ? "Fc21" : "Fc24");
+        const SectionLine* concrete = Find(lines, c.concrete == 1 ? "Fc21" : "Fc24");
         ASSERT_NE(concrete, nullptr);
         row = RowOf(lines, *concrete);
         ASSERT_EQ(row.size(), 11u);

@@ -10,14 +10,14 @@
 namespace zel::test {
 namespace {
 
-struct Row {
+struct RunRow {
     std::string text;
     int16_t code;
 };
 
 // The dialog as the run sees it: a chapter list and what was shown.
 struct Panel : PrintRunPanel {
-    std::vector<Row> rows;
+    std::vector<RunRow> rows;
     PrintRunSettings settings;
     std::vector<std::string> exitCaptions, printCaptions, messages, pageLabels;
     std::vector<int> shown;

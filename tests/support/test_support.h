@@ -9,6 +9,9 @@
 
 namespace zel::test {
 
+// The sample database the program ships.
+inline const std::string kSampleVdb = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";
+
 // Path of a fixture under tests/data.
 std::string DataPath(const std::string& name);
 

@@ -15,7 +15,7 @@
 namespace zel::test {
 namespace {
 
-struct Line {
+struct HousingLine {
     float pos, ld, len;
     int16_t kind = 0;
 };
@@ -31,7 +31,7 @@ protected:
     WallLineState& w() { return jiku().StateForTest(); }
     // Lines of a storey and slot, entries 1.. in order; the table is made
     // large enough for the longest list.
-    void Lines(int16_t storey, int16_t slot, const std::vector<Line>& lines) {
+    void Lines(int16_t storey, int16_t slot, const std::vector<HousingLine>& lines) {
         if (w().lines.Count() < static_cast<int>(lines.size()))
             w().lines.Widen(static_cast<int>(lines.size()));
         for (size_t i = 0; i < lines.size(); ++i) {

@@ -11,7 +11,7 @@
 namespace zel::test {
 namespace {
 
-struct ScriptedLinks : WallCalcLinks {
+struct LengthLinks : WallCalcLinks {
     // Factor of a wall on a beam by wall reference; 1 for the others.
     std::map<int32_t, float> bend;
     int16_t BendDataCheck() override { return 1; }
@@ -57,7 +57,7 @@ protected:
         ADD_FAILURE() << "no line at " << pos << " in slot " << slot;
         return none;
     }
-    ScriptedLinks links;
+    LengthLinks links;
 };
 
 // ---- one wall ------------------------------------------------------------------

@@ -11,7 +11,7 @@ namespace zel::test {
 namespace {
 
 // Answers of the objects the calculation asks, scripted.
-struct ScriptedLinks : WallCalcLinks {
+struct LineLinks : WallCalcLinks {
     int16_t bendCheck = 1;
     int bendCalcs = 0;
     int16_t BendDataCheck() override { return bendCheck; }
@@ -31,7 +31,7 @@ protected:
     const MemberRec& Extent(int storey, int direction, int line) {
         return *jiku().StateForTest().extents.At(storey, direction, line);
     }
-    ScriptedLinks links;
+    LineLinks links;
 };
 
 TEST_F(WallLinesTest, StoreyWithoutBearingWallsComputesNothing) {
