@@ -2687,6 +2687,27 @@ protected:
         EXPECT_NE(report.pages[report.result].find(ng), std::string::npos)
             << report.pages[report.result];
 
+        // The house's walls all run along X or Y: the note on diagonal walls
+        // comes once, in the fixed method notes on the wall multipliers'
+        // corrections above the wall figures (the house calculates walls
+        // on beams), and not under the wall specifications, which name it
+        // only for a house with a diagonal wall.
+        {
+            std::string all;
+            for (const std::string& p : report.pages) all += p;
+            std::vector<std::string> lines;
+            SplitLines(all, lines);
+            std::vector<size_t> notes;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].find("斜め耐力壁(平面)は X方向") != std::string::npos)
+                    notes.push_back(i);
+            ASSERT_EQ(notes.size(), 1u);
+            ASSERT_GT(notes[0], 0u);
+            EXPECT_NE(lines[notes[0] - 1].find("梁上耐力壁は剛性低下係数を考慮した"),
+                      std::string::npos)
+                << lines[notes[0] - 1];
+        }
+
         // The beam tables' chapter: its bookmark and, on its first page, the
         // table's title line and first span row as the file gives them.
         const auto chapter = std::find_if(rows.begin(), rows.end(),
