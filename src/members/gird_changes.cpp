@@ -51,6 +51,22 @@ void RegisteredFollow(GirdDesign& d, int16_t level, const GirdResultRow& g) {
 
 constexpr const char* kCrLf = "\r\n";
 
+// The largest whole minD over the rows of a beam (negative: cantilever).
+int16_t DeepestPiece(GirdDesign& d, int16_t level, int32_t number) {
+    int16_t deepest = 0;
+    auto take = [&](const GirdResultRow& g) {
+        if (g.x1 != 0 && g.number == number) deepest = std::max(deepest, Whole(g.minD));
+    };
+    if (number > 0) {
+        for (int32_t r = 1; r <= d.GirdRowsUsed(level) && r <= d.GirdRowCount(level); ++r)
+            take(d.GirdRow(level, r));
+    } else {
+        for (int32_t r = 1; r <= d.CantiRowsUsed(level) && r <= d.CantiRowCount(level); ++r)
+            take(d.CantiRow(level, r));
+    }
+    return deepest;
+}
+
 void Message(GirdDesign& d, const std::string& t) {
     if (d.message) d.message(t);
 }
@@ -81,9 +97,12 @@ bool StanderdBDCalc(GirdDesign& d, int16_t level, int16_t B, int16_t D, int16_t 
         Message(d, std::to_string(i + 1) + "No.");
         d.GirdRowCalc(level, refs[i], B, depth, species, false);
     }
+    // The pieces of a beam were searched one by one: the deepest one sets
+    // the beam's depth, or a shallower piece would be stored for it.
     for (int32_t ref : refs) {
-        int16_t b = B, dd = 0, s = species;
-        d.SameGirdUnify(level, RowOf(d, level, ref)->number, b, dd, s);
+        const int16_t number = RowOf(d, level, ref)->number;
+        int16_t b = B, dd = DeepestPiece(d, level, number), s = species;
+        d.SameGirdUnify(level, number, b, dd, s);
     }
     Message(d, "直交梁計算");
     d.CrossGirdCheck("");
