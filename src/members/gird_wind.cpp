@@ -92,11 +92,13 @@ WindBeamCalcResult WindBeamCheck(GirdDesign& d, const WindBeamInput& in) {
     w.canti = number < 0 || in.canti ? 1 : 0;
     const int16_t direction = MemberDirection(m);
 
-    // The boxes hold axis coordinates while the switch says so.
+    // The boxes hold axis coordinates while the switch says so; axis 0 is
+    // one of them, an empty box none.
     float xy[4];
     for (int i = 0; i < 4; ++i) {
-        const float v = Real(in.xy[static_cast<size_t>(i)]);
-        xy[i] = in.axis && v != 0 ? JikuToAbs(static_cast<int16_t>(i % 2), v) : v;
+        const std::string& box = in.xy[static_cast<size_t>(i)];
+        const float v = Real(box);
+        xy[i] = in.axis && !TrimText(box).empty() ? JikuToAbs(static_cast<int16_t>(i % 2), v) : v;
     }
     GirdResultRow* row = RowOfNumber(d, level, number, xy);
 

@@ -133,6 +133,16 @@ TEST_F(GirdWindTest, AxisCoordinates) {
     EXPECT_FLOAT_EQ(w.y1, 1.82f);
     EXPECT_FLOAT_EQ(w.x2, 5.46f);
     EXPECT_FLOAT_EQ(w.brace, 1.82f);
+    // Numbered from 0, the first axis is axis 0: a box reading 0 is that
+    // axis, not an empty box.
+    gModel.XYBase = 0;
+    in.xy = {"2", "0", "4", "0"};
+    const WindBeamCalcResult z = WindBeamCheck(g, in);
+    ASSERT_EQ(z.refusal, "");
+    EXPECT_FLOAT_EQ(z.x1, 3.64f);
+    EXPECT_FLOAT_EQ(z.y1, 1.82f);
+    EXPECT_FLOAT_EQ(z.x2, 5.46f);
+    gModel.XYBase = 1;
     EXPECT_EQ(WindXYConvert({"3", "1", "5", ""}, true),
               (std::array<std::string, 4>{"3.64", "1.82", "5.46", ""}));
     EXPECT_EQ(WindXYConvert({"3.64", "1.82", "5.46", "2.275"}, false),
