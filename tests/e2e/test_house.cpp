@@ -64,6 +64,7 @@
 #include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
 #include "members/gird_design.h"
+#include "members/gird_wind.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
@@ -1809,6 +1810,129 @@ protected:
         test::WriteFileBytes(HomeFile("designed-depths"), kept);
     }
 
+    // The beam design dialog over the designed house once more, without
+    // the minimum search: the widths of the 2F beams changed with
+    // "巾を一括変更" and one wind-resisting beam added, then stored. What the
+    // next phase compares after reopening follows the new widths.
+    void BeamDialogChangesStep() {
+        user().ExpectDialog<frmGird>("the beam design dialog again", [&](frmGird& d) {
+            EXPECT_FALSE(d.chkMin->isChecked());
+            WidthChangedOnTheLevel(d);
+            WindBeamAdded(d);
+            user().ExpectBox("一括計算断面ﾃﾞｰﾀを保存しました。", QMessageBox::Ok);
+            User::Click(d.cmdBDStore);
+            User::Click(d.cmdGerdExit);
+        });
+        EXPECT_TRUE(user().Menu(
+            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "梁の算定(元に戻す)");
+        ASSERT_EQ(Document()->VQGird()->WindBeamCount(), 1);
+        test::WriteFileBytes(HomeFile("wind-beam"), Document()->VQGird()->WindBeamData(1));
+        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        test::WriteFileBytes(HomeFile("registered-beam"), Document()->VQGird()->ListString(1));
+        std::string kept;
+        // The member list of level 2 followed the dialog.
+        for (const std::string& depth : ShownDepths()) kept += depth + "\n";
+        test::WriteFileBytes(HomeFile("designed-depths"), kept);
+    }
+
+    // Every 2F row of the most common width is made another standard width
+    // with the width list and the typed width; the report counts them.
+    void WidthChangedOnTheLevel(frmGird& d) {
+        User::Click(d.optKai[1]);
+        std::map<std::string, int> widths;
+        for (int r = 0; r < d.lstViewGird->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+            const int index = it->text(zel::kGlIndex).toInt();
+            if (index != 0 && index < 1000) ++widths[it->text(zel::kGlB).toStdString()];
+        }
+        ASSERT_FALSE(widths.empty()) << "no 2F beam listed";
+        auto most = std::max_element(widths.begin(), widths.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        const std::string from = most->first, to = from == "120" ? "105" : "120";
+        User::Choose(d.cmbGB, QString::fromStdString(from));
+        User::Type(d.txtGBD[0], QString::fromStdString(to));
+        user().ExpectBox(std::to_string(most->second) + "ｹ と その他同一梁の巾 " + from + " を " +
+                             to + " に変更しました。",
+                         QMessageBox::Ok);
+        User::Click(d.cmdGBChange);
+        int now = 0;
+        for (int r = 0; r < d.lstViewGird->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+            const int index = it->text(zel::kGlIndex).toInt();
+            if (index == 0 || index >= 1000) continue;
+            EXPECT_NE(it->text(zel::kGlB).toStdString(), from) << "row " << r;
+            if (it->text(zel::kGlB).toStdString() == to) ++now;
+        }
+        EXPECT_GE(now, most->second);
+        EXPECT_FALSE(d.Design().stored);
+    }
+
+    // A 2F beam with an exterior wall along it and a beam across it
+    // becomes a wind-resisting beam from its start to that beam, braced
+    // every 1.82 m: typed level and number, the end points typed as
+    // coordinates and turned into axis numbers with "座標変換", the section
+    // as entered; the list shows it with width and depth swapped.
+    void WindBeamAdded(frmGird& d) {
+        User::Tab(d.SSTab1, QString::fromStdString("個別検討"));
+        EXPECT_EQ(d.lstView->topLevelItemCount(), 1) << "the registered beam";
+        int32_t number = 0;
+        MemberRec beam;
+        float px = 0, py = 0;  // where a beam across it starts or ends inside it
+        const int32_t n = MemberCount(kind::kGird, 2);
+        for (int32_t i = 1; number == 0 && i <= n; ++i) {
+            if (MemberGet(kind::kGird, 2, i, beam) == 0 || WindPressureHeight(2, beam) == 0)
+                continue;
+            for (int32_t j = 1; number == 0 && j <= n; ++j) {
+                MemberRec across;
+                if (j == i || MemberGet(kind::kGird, 2, j, across) == 0) continue;
+                for (const auto& [x, y] :
+                     {std::pair{across.x1, across.y1}, std::pair{across.x2, across.y2}})
+                    if (number == 0 && PointOnMember(beam, x, y) == 2) {
+                        number = i;
+                        px = x;
+                        py = y;
+                    }
+            }
+        }
+        ASSERT_NE(number, 0) << "no 2F beam along an exterior wall with a beam across it";
+        MemberGet(kind::kGird, 2, number, beam);
+        EXPECT_TRUE(d.optBD[0]->isChecked());
+        User::Type(d.txtKai, "2");
+        User::Type(d.txtGno, QString::number(number));
+        User::Type(d.txtHiutiSpan, "1.82");
+        const float xy[] = {beam.x1, beam.y1, px, py};
+        for (size_t k = 0; k < 4; ++k) User::Type(d.txtWindXY[k], QString::number(xy[k]));
+        EXPECT_FALSE(d.chkChange->isChecked());
+        User::Click(d.cmdXYChange);
+        EXPECT_TRUE(d.chkChange->isChecked());
+        EXPECT_NE(d.txtWindXY[2]->text().toStdString(), ShortestText(px));
+        user().ExpectBox("検定比：", QMessageBox::Yes);
+        User::Click(d.cmdWindBeam[0]);
+        ASSERT_EQ(d.ListView1->topLevelItemCount(), 1);
+        const QTreeWidgetItem* line = d.ListView1->topLevelItem(0);
+        EXPECT_EQ(line->text(1).toStdString(), "2");
+        EXPECT_EQ(line->text(2).toInt(), number);
+        EXPECT_EQ(line->text(5).toInt(), static_cast<int>(std::lround(beam.p3)));
+        EXPECT_EQ(line->text(6).toInt(), static_cast<int>(std::lround(beam.p2)));
+        // The stretch in absolute coordinates again.
+        EXPECT_EQ(line->text(11).toStdString(), FormatNumber(px, "0.000"));
+        EXPECT_EQ(line->text(12).toStdString(), FormatNumber(py, "0.000"));
+        EXPECT_EQ(line->text(7).toStdString(), "1.820");
+        EXPECT_GT(line->text(8).toDouble(), 0);
+        EXPECT_LE(line->text(8).toDouble(), 1);
+        user().Shot("registered and wind-resisting beams");
+        User::Tab(d.SSTab1, QString::fromStdString("一括計算"));
+    }
+
+    // After the reopening: the wind-resisting beam came back with the file.
+    void WindBeamKept() {
+        ASSERT_EQ(Document()->VQGird()->WindBeamCount(), 1);
+        EXPECT_EQ(Document()->VQGird()->WindBeamData(1),
+                  test::ReadFileBytes(HomeFile("wind-beam")));
+    }
+
     // One loaded beam of level 2 registered from the batch list with
     // "個別検討に登録(&R)"; the tab "個別検討" lists it, and its individual
     // check previews under its name. `record` gets its record text.
@@ -2879,6 +3003,7 @@ TEST_F(EndToEndHouse, Type4) {
         ElevationDrawingStep();
         DxfEchoBackStep();
         BeamDesignStep();
+        BeamDialogChangesStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -2907,6 +3032,7 @@ TEST_F(EndToEndHouse, Type4) {
         ASSERT_EQ(Document()->VQGird()->Count(), 1);
         EXPECT_EQ(Document()->VQGird()->ListString(1),
                   test::ReadFileBytes(HomeFile("registered-beam")));
+        WindBeamKept();
         // The sill row added before the save.
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));
