@@ -29,15 +29,8 @@ class JikugumiTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
+        FreshTwoStoreyModel();
         gModel.StoreyHeights = {0.4f, 2.9f, 2.8f, 0.0f, 0.0f};
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
         ASSERT_EQ(JikuModuleSet(-1), -1);
         savedApp_ = CurrentAppType;
         CurrentAppType = 4;
