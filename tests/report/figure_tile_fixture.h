@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/axis_table.h"
@@ -114,21 +115,16 @@ protected:
         a.x1 -= ox_, a.x2 -= ox_, a.y1 -= oy_, a.y2 -= oy_;
         return a;
     }
-    // The text's height and width as the engine measures it at a size.
-    float TextH(const std::string& t, float size) {
+    // The text's width and height as the engine measures it at a size.
+    std::pair<float, float> TextSize(const std::string& t, float size) {
         float w = 0, h = 0;
         Prn().PushFont("", size, 0);
         Prn().GetTextSize(t, w, h);
         Prn().PopFont();
-        return h;
+        return {w, h};
     }
-    float TextW(const std::string& t, float size) {
-        float w = 0, h = 0;
-        Prn().PushFont("", size, 0);
-        Prn().GetTextSize(t, w, h);
-        Prn().PopFont();
-        return w;
-    }
+    float TextH(const std::string& t, float size) { return TextSize(t, size).second; }
+    float TextW(const std::string& t, float size) { return TextSize(t, size).first; }
     float ox_ = 0, oy_ = 0;
     size_t from_ = 0;
 };
