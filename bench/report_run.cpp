@@ -2,7 +2,8 @@
 // print dialog makes it: the integrated print's calculations, the cover,
 // every chapter of the list, the result page and the contents. Once with
 // the recording engine only (BM_ReportRecorded) and once written to a PDF
-// file (BM_ReportToPdf); the counter "pages" gives the report's length.
+// file (BM_ReportToPdf); the counter "pages" gives the report's length,
+// "left_out" the chapters the run left out with "エラー".
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -51,8 +52,20 @@ struct ListPanel : PrintRunPanel {
     }
 };
 
+// The user of the bench: every box answers its first button, but the
+// fatal-findings question of the run is answered "継続", so that the whole
+// report comes out as the user who reads the findings afterwards has it.
+struct GoOnMessages : ScriptedMessages {
+    int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
+                     const std::string& yes, const std::string& no) override {
+        const int answer = ScriptedMessages::InfoYesNoBox(question, buttons, title, yes, no);
+        return question.starts_with("致命的エラーがあります") ? kResNo : answer;
+    }
+};
+
 struct House {
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
+    std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::string work = (std::filesystem::temp_directory_path() / "zel-bench-report").string();
     std::unique_ptr<CadIn> main;
     ListPanel panel;
@@ -61,7 +74,7 @@ struct House {
     House() {
         EnsureQtApp();
         PlatformServices s;
-        s.messages = std::make_shared<ScriptedMessages>();
+        s.messages = messages;
         s.settings = std::make_shared<MemorySettings>();
         s.timers = std::make_shared<ScriptedTimers>();
         s.fontMetrics = std::make_shared<QtFontMetrics>();
@@ -93,10 +106,15 @@ struct House {
         DocumentSet(nullptr);
         std::filesystem::remove_all(work);
     }
+    // Chapters of the last report left out with "エラー".
+    int leftOut = 0;
     // One report; its page count (0 when nothing came out).
     std::size_t Print() {
         out->delivered.clear();
+        messages->Clear();
         run->Print();
+        leftOut = 0;
+        for (const auto& a : messages->asked()) leftOut += a.text.starts_with("エラー");
         // The run's messages wait in their window and the job with them;
         // the user closing that window ends the job.
         if (out->delivered.empty() && ReportPrintEngine().CurrentPageNo() > 0)
@@ -115,6 +133,7 @@ void BM_ReportRecorded(benchmark::State& state) {
     for (auto _ : state) pages = house.Print();
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["rows"] = static_cast<double>(WoodPrintState().List().size());
+    state.counters["left_out"] = house.leftOut;
 }
 BENCHMARK(BM_ReportRecorded)->Unit(benchmark::kMillisecond);
 

@@ -347,7 +347,12 @@ std::string WindListFill(GirdDesign& d) {
     // Each record once, also when one before it was removed.
     const std::vector<std::string> records = beam->WindBeams();
     int moved = 0;
+    // Index of the record in the beam object as removals go on: a record is
+    // removed by its place, as two records of one beam may lie on
+    // different stretches.
+    int16_t at = 0;
     for (const std::string& r : records) {
+        ++at;
         const std::vector<std::string> f = SplitFields(r);
         if (f.size() < 12) continue;
         const int16_t level = static_cast<int16_t>(Val(f[0]));
@@ -364,7 +369,7 @@ std::string WindListFill(GirdDesign& d) {
             along = 0;
         }
         if (along != number) {
-            beam->WindBeamDel(level, number);
+            beam->WindBeamRemove(at--);
             ++moved;
             continue;
         }

@@ -109,6 +109,12 @@ int16_t VQBeam::WindBeamDel(int16_t level, int32_t number) {
     return 0;
 }
 
+void VQBeam::WindBeamRemove(int16_t index) {
+    if (index < 1 || index > WindBeamCount()) return;
+    windBeams_.erase(windBeams_.begin() + (index - 1));
+    DocumentChanged(owner_);
+}
+
 std::string VQBeam::WindBeamData(int16_t index) const {
     return index < 1 || index > WindBeamCount() ? std::string()
                                                 : windBeams_[static_cast<size_t>(index - 1)];

@@ -122,6 +122,9 @@ public:
                         int16_t D, float brace, float ratio, float x1, float y1, float x2, float y2,
                         int16_t canti);
     int16_t WindBeamDel(int16_t level, int32_t number);
+    // Removes the record at index (1-based): two records of one beam on
+    // different stretches are told apart.
+    void WindBeamRemove(int16_t index);
     std::string WindBeamData(int16_t index) const;
     int16_t WindBeamCount() const { return static_cast<int16_t>(windBeams_.size()); }
     // A stored record text; fewer than twelve fields are ignored.

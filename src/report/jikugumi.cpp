@@ -111,10 +111,16 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     const bool widthFlag = doc ? (doc->ZaiFuseZuOut() != 0 || zaiBDOut != 0) : true;
     frame.options.zaiBDOut = zaiBDOut;
     frame.options.quasiWalls = doc && doc->CalcCondition_V(0) == 1;
-    VQEJiku* ejiku = doc ? doc->VIVozorud() : nullptr;
-    frame.options.braceName = [ejiku](int16_t i) { return ejiku ? ejiku->BraceName(i) : ""; };
-    frame.options.hinBraceName = [ejiku](int16_t i) {
-        return ejiku ? ejiku->HinBraceName(i) : "";
+    // Looked up at each call: the frame outlives the document it was set for
+    // (the stress diagrams draw on it after another project is opened).
+    const auto walls = [] { return Document() ? Document()->VIVozorud() : nullptr; };
+    frame.options.braceName = [walls](int16_t i) {
+        VQEJiku* e = walls();
+        return e ? e->BraceName(i) : "";
+    };
+    frame.options.hinBraceName = [walls](int16_t i) {
+        VQEJiku* e = walls();
+        return e ? e->HinBraceName(i) : "";
     };
 
     const float s = ElevationScale;

@@ -64,6 +64,7 @@
 #include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
 #include "members/gird_design.h"
+#include "members/gird_wind.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "members/forms/frmtaruki.h"
@@ -1809,6 +1810,129 @@ protected:
         test::WriteFileBytes(HomeFile("designed-depths"), kept);
     }
 
+    // The beam design dialog over the designed house once more, without
+    // the minimum search: the widths of the 2F beams changed with
+    // "巾を一括変更" and one wind-resisting beam added, then stored. What the
+    // next phase compares after reopening follows the new widths.
+    void BeamDialogChangesStep() {
+        user().ExpectDialog<frmGird>("the beam design dialog again", [&](frmGird& d) {
+            EXPECT_FALSE(d.chkMin->isChecked());
+            WidthChangedOnTheLevel(d);
+            WindBeamAdded(d);
+            user().ExpectBox("一括計算断面ﾃﾞｰﾀを保存しました。", QMessageBox::Ok);
+            User::Click(d.cmdBDStore);
+            User::Click(d.cmdGerdExit);
+        });
+        EXPECT_TRUE(user().Menu(
+            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
+        user().ScriptDone();
+        EXPECT_EQ(Status("cmd"), "梁の算定(元に戻す)");
+        ASSERT_EQ(Document()->VQGird()->WindBeamCount(), 1);
+        test::WriteFileBytes(HomeFile("wind-beam"), Document()->VQGird()->WindBeamData(1));
+        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        test::WriteFileBytes(HomeFile("registered-beam"), Document()->VQGird()->ListString(1));
+        std::string kept;
+        // The member list of level 2 followed the dialog.
+        for (const std::string& depth : ShownDepths()) kept += depth + "\n";
+        test::WriteFileBytes(HomeFile("designed-depths"), kept);
+    }
+
+    // Every 2F row of the most common width is made another standard width
+    // with the width list and the typed width; the report counts them.
+    void WidthChangedOnTheLevel(frmGird& d) {
+        User::Click(d.optKai[1]);
+        std::map<std::string, int> widths;
+        for (int r = 0; r < d.lstViewGird->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+            const int index = it->text(zel::kGlIndex).toInt();
+            if (index != 0 && index < 1000) ++widths[it->text(zel::kGlB).toStdString()];
+        }
+        ASSERT_FALSE(widths.empty()) << "no 2F beam listed";
+        auto most = std::max_element(widths.begin(), widths.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        const std::string from = most->first, to = from == "120" ? "105" : "120";
+        User::Choose(d.cmbGB, QString::fromStdString(from));
+        User::Type(d.txtGBD[0], QString::fromStdString(to));
+        user().ExpectBox(std::to_string(most->second) + "ｹ と その他同一梁の巾 " + from + " を " +
+                             to + " に変更しました。",
+                         QMessageBox::Ok);
+        User::Click(d.cmdGBChange);
+        int now = 0;
+        for (int r = 0; r < d.lstViewGird->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+            const int index = it->text(zel::kGlIndex).toInt();
+            if (index == 0 || index >= 1000) continue;
+            EXPECT_NE(it->text(zel::kGlB).toStdString(), from) << "row " << r;
+            if (it->text(zel::kGlB).toStdString() == to) ++now;
+        }
+        EXPECT_GE(now, most->second);
+        EXPECT_FALSE(d.Design().stored);
+    }
+
+    // A 2F beam with an exterior wall along it and a beam across it
+    // becomes a wind-resisting beam from its start to that beam, braced
+    // every 1.82 m: typed level and number, the end points typed as
+    // coordinates and turned into axis numbers with "座標変換", the section
+    // as entered; the list shows it with width and depth swapped.
+    void WindBeamAdded(frmGird& d) {
+        User::Tab(d.SSTab1, QString::fromStdString("個別検討"));
+        EXPECT_EQ(d.lstView->topLevelItemCount(), 1) << "the registered beam";
+        int32_t number = 0;
+        MemberRec beam;
+        float px = 0, py = 0;  // where a beam across it starts or ends inside it
+        const int32_t n = MemberCount(kind::kGird, 2);
+        for (int32_t i = 1; number == 0 && i <= n; ++i) {
+            if (MemberGet(kind::kGird, 2, i, beam) == 0 || WindPressureHeight(2, beam) == 0)
+                continue;
+            for (int32_t j = 1; number == 0 && j <= n; ++j) {
+                MemberRec across;
+                if (j == i || MemberGet(kind::kGird, 2, j, across) == 0) continue;
+                for (const auto& [x, y] :
+                     {std::pair{across.x1, across.y1}, std::pair{across.x2, across.y2}})
+                    if (number == 0 && PointOnMember(beam, x, y) == 2) {
+                        number = i;
+                        px = x;
+                        py = y;
+                    }
+            }
+        }
+        ASSERT_NE(number, 0) << "no 2F beam along an exterior wall with a beam across it";
+        MemberGet(kind::kGird, 2, number, beam);
+        EXPECT_TRUE(d.optBD[0]->isChecked());
+        User::Type(d.txtKai, "2");
+        User::Type(d.txtGno, QString::number(number));
+        User::Type(d.txtHiutiSpan, "1.82");
+        const float xy[] = {beam.x1, beam.y1, px, py};
+        for (size_t k = 0; k < 4; ++k) User::Type(d.txtWindXY[k], QString::number(xy[k]));
+        EXPECT_FALSE(d.chkChange->isChecked());
+        User::Click(d.cmdXYChange);
+        EXPECT_TRUE(d.chkChange->isChecked());
+        EXPECT_NE(d.txtWindXY[2]->text().toStdString(), ShortestText(px));
+        user().ExpectBox("検定比：", QMessageBox::Yes);
+        User::Click(d.cmdWindBeam[0]);
+        ASSERT_EQ(d.ListView1->topLevelItemCount(), 1);
+        const QTreeWidgetItem* line = d.ListView1->topLevelItem(0);
+        EXPECT_EQ(line->text(1).toStdString(), "2");
+        EXPECT_EQ(line->text(2).toInt(), number);
+        EXPECT_EQ(line->text(5).toInt(), static_cast<int>(std::lround(beam.p3)));
+        EXPECT_EQ(line->text(6).toInt(), static_cast<int>(std::lround(beam.p2)));
+        // The stretch in absolute coordinates again.
+        EXPECT_EQ(line->text(11).toStdString(), FormatNumber(px, "0.000"));
+        EXPECT_EQ(line->text(12).toStdString(), FormatNumber(py, "0.000"));
+        EXPECT_EQ(line->text(7).toStdString(), "1.820");
+        EXPECT_GT(line->text(8).toDouble(), 0);
+        EXPECT_LE(line->text(8).toDouble(), 1);
+        user().Shot("registered and wind-resisting beams");
+        User::Tab(d.SSTab1, QString::fromStdString("一括計算"));
+    }
+
+    // After the reopening: the wind-resisting beam came back with the file.
+    void WindBeamKept() {
+        ASSERT_EQ(Document()->VQGird()->WindBeamCount(), 1);
+        EXPECT_EQ(Document()->VQGird()->WindBeamData(1),
+                  test::ReadFileBytes(HomeFile("wind-beam")));
+    }
+
     // One loaded beam of level 2 registered from the batch list with
     // "個別検討に登録(&R)"; the tab "個別検討" lists it, and its individual
     // check previews under its name. `record` gets its record text.
@@ -2367,6 +2491,129 @@ protected:
         return out;
     }
 
+    // A row of the print dialog's chapter list after a run.
+    struct ReportRow {
+        std::string title;  // the row less its first blank
+        int code = 0;
+        int page = 0;  // the page column; 0 when empty
+    };
+
+    static std::vector<ReportRow> ReportRows(const frmWoodPrint& d) {
+        std::vector<ReportRow> rows;
+        EXPECT_EQ(d.lstpageNo->count(), d.lstPrintList->count());
+        for (int i = 0; i < d.lstPrintList->count() && i < d.lstpageNo->count(); ++i) {
+            const QString text = d.lstPrintList->item(i)->text();
+            const QString page = d.lstpageNo->item(i)->text().trimmed();
+            rows.push_back({text.mid(1).toStdString(),
+                            d.lstPrintList->item(i)->data(Qt::UserRole).toInt(),
+                            page.isEmpty() ? 0 : page.toInt()});
+        }
+        return rows;
+    }
+
+    // A report written to a PDF file, as pdftotext reads it: one text per
+    // page, and where the result page and the contents begin.
+    struct ReportPdf {
+        std::vector<std::string> pages;
+        size_t result = 0, contents = 0;
+    };
+
+    // The checks every whole report passes: the cover first with `cover` on
+    // it and no page number; each printed chapter of the dialog's list on
+    // the page its page column gives (the page after the cover is 1), in
+    // the list's order, with its heading and page number; no chapter left
+    // out with "エラー"; the result page after the chapters and the contents
+    // last, listing every chapter with its page and the result page with
+    // " / " and the last page; the outline opening the same pages.
+    static ReportPdf ReportPdfChecked(const std::string& pdf, const std::vector<ReportRow>& rows,
+                                      const std::string& cover) {
+        ReportPdf r;
+        {
+            const std::string all = ToolOutput("pdftotext -layout '" + pdf + "' -");
+            size_t from = 0;
+            for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+                r.pages.push_back(all.substr(from, ff - from));
+        }
+        const std::vector<std::string>& pages = r.pages;
+        EXPECT_GT(pages.size(), 3u);
+        if (pages.size() <= 3) return r;
+        EXPECT_NE(Squeezed(pages[0]).find(Squeezed(cover)), std::string::npos) << pages[0];
+        EXPECT_EQ(pages[0].find("Page --"), std::string::npos) << pages[0];
+        int last = 0, printed = 0, resultRow = 0;
+        for (const ReportRow& row : rows) {
+            if (row.page == 0) continue;
+            if (Squeezed(row.title) == "計算処理結果") {
+                resultRow = row.page;
+                continue;
+            }
+            EXPECT_GE(row.page, last) << row.title << " before the chapter above it";
+            last = row.page;
+            if (static_cast<size_t>(row.page) >= pages.size()) {
+                ADD_FAILURE() << row.title << " on page " << row.page << " of " << pages.size();
+                continue;
+            }
+            const std::string& page = pages[static_cast<size_t>(row.page)];
+            EXPECT_NE(Squeezed(page).find(Squeezed(row.title)), std::string::npos)
+                << row.title << " not on page " << row.page << "\n" << page;
+            EXPECT_NE(page.find("Page -- " + std::to_string(row.page) + " --"), std::string::npos)
+                << row.title << "\n" << page;
+            printed += row.code > 0;
+        }
+        EXPECT_GT(printed, 3);
+        for (const std::string& p : pages)
+            EXPECT_EQ(p.find("出力を省略します"), std::string::npos) << p;
+        for (size_t i = 1; i < pages.size(); ++i) {
+            if (r.result == 0 && pages[i].find("計算処理結果") != std::string::npos) r.result = i;
+            if (r.contents == 0 && Squeezed(pages[i]).find("目次") != std::string::npos)
+                r.contents = i;
+        }
+        EXPECT_GT(r.result, 0u);
+        EXPECT_GT(r.contents, r.result);
+        EXPECT_GT(r.result, static_cast<size_t>(last));
+        EXPECT_EQ(r.result, static_cast<size_t>(resultRow));
+        if (r.result == 0 || r.contents <= r.result) return r;
+        // The contents may run over more than one page: each page's lines
+        // are added to those before.
+        std::vector<std::string> toc;
+        for (size_t i = r.contents; i < pages.size(); ++i) {
+            std::vector<std::string> lines;
+            SplitLines(pages[i], lines);
+            toc.insert(toc.end(), lines.begin(), lines.end());
+        }
+        // Looked up in order from the line after the last one found: two
+        // chapters may share a heading, such as "(1) 耐力壁の仕様".
+        size_t tocAt = 0;
+        auto listed = [&](const std::string& title) -> std::string {
+            for (size_t i = tocAt; i < toc.size(); ++i) {
+                const std::string q = Squeezed(toc[i]);
+                if (!q.starts_with(Squeezed(title) + "-")) continue;
+                tocAt = i + 1;
+                const size_t n = q.find_first_not_of('-', Squeezed(title).size());
+                return n == std::string::npos ? std::string() : q.substr(n);
+            }
+            return "(not listed)";
+        };
+        for (const ReportRow& row : rows)
+            if (row.page > 0 && Squeezed(row.title) != "計算処理結果")
+                EXPECT_EQ(listed(row.title), std::to_string(row.page)) << row.title;
+        EXPECT_EQ(listed("計算処理結果"),
+                  std::to_string(r.result) + "/" + std::to_string(r.contents - 1));
+        // The outline: the chapters in the list's order, each opening its
+        // page (the cover is the PDF's first page).
+        const auto outline = PdfOutline(pdf);
+        size_t at = 0;
+        for (const ReportRow& row : rows) {
+            if (row.page == 0) continue;
+            while (at < outline.size() && outline[at].first != Squeezed(row.title)) ++at;
+            if (at >= outline.size()) {
+                ADD_FAILURE() << row.title << " not in the outline, in order";
+                break;
+            }
+            EXPECT_EQ(outline[at].second, row.page + 1) << row.title;
+        }
+        return r;
+    }
+
     // The whole report of the calculated sample from ﾌｧｲﾙ → 一貫印刷(&P): the
     // print dialog prints it to the built-in PDF printer, all pages at once.
     // The PDF holds the cover, then each chapter of the dialog's list in its
@@ -2400,12 +2647,7 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         const std::string pdf = Folder() + "/サンプル 計算書.pdf";
-        struct Row {
-            std::string title;  // the row less its first blank
-            int code = 0;
-            int page = 0;  // the page column; 0 when empty
-        };
-        std::vector<Row> rows;
+        std::vector<ReportRow> rows;
         bool cancelled = false;
         // The print data check asks nothing of the calculated house.
         user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
@@ -2429,14 +2671,7 @@ protected:
             User::Settle();
             EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
             EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
-            ASSERT_EQ(d.lstpageNo->count(), d.lstPrintList->count());
-            for (int i = 0; i < d.lstPrintList->count(); ++i) {
-                const QString text = d.lstPrintList->item(i)->text();
-                const QString page = d.lstpageNo->item(i)->text().trimmed();
-                rows.push_back({text.mid(1).toStdString(),
-                                d.lstPrintList->item(i)->data(Qt::UserRole).toInt(),
-                                page.isEmpty() ? 0 : page.toInt()});
-            }
+            rows = ReportRows(d);
             user().Shot("report printed");
 
             // Again, and cancelled once the run has gone past the first
@@ -2479,95 +2714,13 @@ protected:
         EXPECT_EQ(pdfs, 1);
         ASSERT_TRUE(fs::exists(pdf));
 
-        // The pages as pdftotext reads them, one text per page.
-        std::vector<std::string> pages;
-        {
-            const std::string all = ToolOutput("pdftotext -layout '" + pdf + "' -");
-            size_t from = 0;
-            for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-                pages.push_back(all.substr(from, ff - from));
-        }
-        ASSERT_GT(pages.size(), 3u);
-        // The cover first, with the project's title and no page number.
-        EXPECT_NE(pages[0].find("サンプル"), std::string::npos) << pages[0];
-        EXPECT_EQ(pages[0].find("Page --"), std::string::npos) << pages[0];
-        // Each printed chapter on its page: the page after the cover is 1.
-        int last = 0, printed = 0, resultRow = 0;
-        for (const Row& r : rows) {
-            if (r.page == 0) continue;
-            if (Squeezed(r.title) == "計算処理結果") {
-                resultRow = r.page;
-                continue;
-            }
-            EXPECT_GE(r.page, last) << r.title << " before the chapter above it";
-            last = r.page;
-            ASSERT_LT(static_cast<size_t>(r.page), pages.size()) << r.title;
-            const std::string& page = pages[static_cast<size_t>(r.page)];
-            EXPECT_NE(Squeezed(page).find(Squeezed(r.title)), std::string::npos)
-                << r.title << " not on page " << r.page << "\n" << page;
-            EXPECT_NE(page.find("Page -- " + std::to_string(r.page) + " --"), std::string::npos)
-                << r.title << "\n" << page;
-            printed += r.code > 0;
-        }
-        EXPECT_GT(printed, 3);
-        // No chapter was left out with "エラー".
-        for (const std::string& p : pages)
-            EXPECT_EQ(p.find("出力を省略します"), std::string::npos) << p;
-        // The result page without findings, then the contents on the last
-        // pages.
-        size_t result = 0, contents = 0;
-        for (size_t i = 1; i < pages.size(); ++i) {
-            if (result == 0 && pages[i].find("計算処理結果") != std::string::npos) result = i;
-            if (contents == 0 && Squeezed(pages[i]).find("目次") != std::string::npos) contents = i;
-        }
-        ASSERT_GT(result, 0u);
-        ASSERT_GT(contents, result);
-        // The findings listed on it.
-        EXPECT_NE(pages[result].find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"),
-                  std::string::npos)
-            << pages[result];
-        EXPECT_EQ(pages[result].find("正常に計算処理されました"), std::string::npos)
-            << pages[result];
-        EXPECT_GT(result, static_cast<size_t>(last));
-        EXPECT_EQ(result, static_cast<size_t>(resultRow));
-        // Every chapter in the contents with its page; the result line with
-        // its page and the last one.
-        std::vector<std::string> toc;
-        // The contents may run over more than one page: each page's lines
-        // are added to those before.
-        for (size_t i = contents; i < pages.size(); ++i) {
-            std::vector<std::string> lines;
-            SplitLines(pages[i], lines);
-            toc.insert(toc.end(), lines.begin(), lines.end());
-        }
-        // Looked up in order from the line after the last one found: two
-        // chapters may share a heading, such as "(1) 耐力壁の仕様".
-        size_t tocAt = 0;
-        auto listed = [&](const std::string& title) -> std::string {
-            for (size_t i = tocAt; i < toc.size(); ++i) {
-                const std::string q = Squeezed(toc[i]);
-                if (!q.starts_with(Squeezed(title) + "-")) continue;
-                tocAt = i + 1;
-                const size_t n = q.find_first_not_of('-', Squeezed(title).size());
-                return n == std::string::npos ? std::string() : q.substr(n);
-            }
-            return "(not listed)";
-        };
-        for (const Row& r : rows)
-            if (r.page > 0 && Squeezed(r.title) != "計算処理結果")
-                EXPECT_EQ(listed(r.title), std::to_string(r.page)) << r.title;
-        EXPECT_EQ(listed("計算処理結果"),
-                  std::to_string(result) + "/" + std::to_string(contents - 1));
-        // The outline: the chapters in the list's order, each opening its
-        // page (the cover is the PDF's first page).
-        const auto outline = PdfOutline(pdf);
-        size_t at = 0;
-        for (const Row& r : rows) {
-            if (r.page == 0) continue;
-            while (at < outline.size() && outline[at].first != Squeezed(r.title)) ++at;
-            ASSERT_LT(at, outline.size()) << r.title << " not in the outline, in order";
-            EXPECT_EQ(outline[at].second, r.page + 1) << r.title;
-        }
+        const ReportPdf report = ReportPdfChecked(pdf, rows, "サンプル");
+        ASSERT_GT(report.result, 0u);
+        // The findings listed on the result page.
+        const std::string& result = report.pages[report.result];
+        EXPECT_NE(result.find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"), std::string::npos)
+            << result;
+        EXPECT_EQ(result.find("正常に計算処理されました"), std::string::npos) << result;
         // The house saves after printing. (Not to the same bytes: the run
         // stores the standard sill rows, the joist, rafter and purlin cases
         // and column data it fills in, and the foundation chapter writes the
@@ -2615,6 +2768,149 @@ protected:
         Quit();
     }
 
+
+    // The whole report of the completed house from ﾌｧｲﾙ → 一貫印刷(&P): the
+    // print data check asks nothing, the dialog opens for the integrated
+    // report (print type 4) and prints it to the built-in PDF printer. The
+    // chapter of the beam tables prints the registered table under its
+    // title and bookmark. Printing changes nothing in the house: it saves
+    // to the same bytes.
+    void WholeReportStep(const std::string& project, const std::string& table) {
+        const std::string pdf = Folder() + "/東山 計算書.pdf";
+        std::vector<ReportRow> rows;
+        std::shared_ptr<std::string> findings;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            EXPECT_EQ(d.PrintJobType(), 4);
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            // The corner columns of storey 1 fail their checks: the user
+            // goes on, reads the findings and lets the pages go to the file.
+            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            findings = ExpectAnswer("the report's findings", "whole report findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
+            EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
+            rows = ReportRows(d);
+            user().Shot("whole report printed");
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(pdf));
+        const ReportPdf report = ReportPdfChecked(pdf, rows, "東山 邸");
+        ASSERT_GT(report.result, 0u);
+        // The findings on the result page.
+        const std::string ng = "柱個別断面算定で NGのデータがあります。";
+        ASSERT_NE(findings, nullptr);
+        EXPECT_NE(findings->find(ng), std::string::npos) << *findings;
+        EXPECT_NE(report.pages[report.result].find(ng), std::string::npos)
+            << report.pages[report.result];
+
+        // The house's walls all run along X or Y: the note on diagonal walls
+        // comes once, in the fixed method notes on the wall multipliers'
+        // corrections above the wall figures (the house calculates walls
+        // on beams), and not under the wall specifications, which name it
+        // only for a house with a diagonal wall.
+        {
+            std::string all;
+            for (const std::string& p : report.pages) all += p;
+            std::vector<std::string> lines;
+            SplitLines(all, lines);
+            std::vector<size_t> notes;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].find("斜め耐力壁(平面)は X方向") != std::string::npos)
+                    notes.push_back(i);
+            ASSERT_EQ(notes.size(), 1u);
+            ASSERT_GT(notes[0], 0u);
+            EXPECT_NE(lines[notes[0] - 1].find("梁上耐力壁は剛性低下係数を考慮した"),
+                      std::string::npos)
+                << lines[notes[0] - 1];
+        }
+
+        // The beam tables' chapter: its bookmark and, on its first page, the
+        // table's title line and first span row as the file gives them.
+        const auto chapter = std::find_if(rows.begin(), rows.end(),
+                                          [](const ReportRow& r) { return r.code == 45; });
+        ASSERT_NE(chapter, rows.end()) << "no beam-table chapter in the list";
+        ASSERT_GT(chapter->page, 0) << chapter->title;
+        ASSERT_LT(static_cast<size_t>(chapter->page), report.pages.size());
+        const std::string kTitle = "梁の許容荷重表";
+        EXPECT_TRUE(chapter->title.ends_with(kTitle)) << chapter->title;
+        const auto outline = PdfOutline(pdf);
+        EXPECT_TRUE(std::any_of(outline.begin(), outline.end(), [&](const auto& e) {
+            return e.first == Squeezed(chapter->title) && e.second == chapter->page + 1;
+        }));
+        // The title line: the chapter's heading in place of the file's
+        // "梁の許容荷重表", then the module and width part.
+        std::vector<std::string> file, page;
+        SplitLines(Cp932ToUtf8(test::ReadFileBytes(table)).text, file);
+        SplitLines(report.pages[static_cast<size_t>(chapter->page)], page);
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(file[0], kTitle + "    ( ﾓｼﾞｭｰﾙ  0.910   梁巾 = 120 )");
+        const std::string titleLine =
+            Squeezed(chapter->title) + Squeezed(file[0].substr(kTitle.size()));
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                                [&](const std::string& l) { return Squeezed(l) == titleLine; }))
+            << titleLine << "\n" << report.pages[static_cast<size_t>(chapter->page)];
+        // The first span row: uniform load on 0.910 m, the load that the
+        // bending strength allows, w = 8 fb Z / l² in N/m with fb = 2670 ×
+        // 1.1 / 3 = 979 N/cm², Z = 12 × d² / 6 cm³ for the depths d = 12 ..
+        // 45 cm and l = 91 cm: for d = 12, Z = 288 and w = 8 × 979 × 288 /
+        // 91² × 100 = 27,238.
+        const std::vector<std::string> want = {
+            "0.910",   "27,238",  "34,473",  "42,560",  "61,286",  "83,417", "108,953",
+            "137,894", "170,240", "205,990", "245,146", "287,706", "333,671", "383,040"};
+        auto spanRow = [&](const std::vector<std::string>& lines) {
+            std::vector<std::string> fields;
+            for (const std::string& l : lines) {
+                std::istringstream in(l);
+                for (std::string f; in >> f;) fields.push_back(f);
+                if (!fields.empty() && fields[0] == "0.910") return fields;
+                fields.clear();
+            }
+            return fields;
+        };
+        EXPECT_EQ(spanRow(file), want);
+        EXPECT_EQ(spanRow(page), want) << report.pages[static_cast<size_t>(chapter->page)];
+
+        // Saved again, the house differs from the completed save in two
+        // values the run fills in, nothing else: the standard rafter's
+        // spacing, which the rafter chapter takes from the member parts in
+        // millimetres (0.910 / 2 × 1000 = 455), and the ground-beam span
+        // the foundation chapter works out.
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        std::vector<std::string> before, after;
+        SplitLines(Cp932ToUtf8(test::ReadFileBytes(HomeFile("completed-save"))).text, before);
+        SplitLines(Cp932ToUtf8(test::ReadFileBytes(project)).text, after);
+        ASSERT_EQ(after.size(), before.size());
+        auto fields = [](const std::string& line) {
+            std::vector<std::string> f;
+            std::stringstream in(line);
+            for (std::string v; std::getline(in, v, ',');) f.push_back(v);
+            return f;
+        };
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            auto was = fields(before[i]), now = fields(after[i]);
+            ASSERT_EQ(now.size(), was.size()) << after[i];
+            if (after[i].starts_with("TARUKI =")) {
+                EXPECT_EQ(now[2], "455.000") << after[i];
+                now[2] = was[2];
+            } else if (after[i].starts_with("KISOA =")) {
+                EXPECT_GT(std::stod(now[13]), 0.0) << after[i];
+                now[13] = was[13];
+            }
+            EXPECT_EQ(now, was) << "changed by printing:\n" << before[i] << "\n" << after[i];
+        }
+        // The next phase reopens this save.
+        fs::copy_file(project, HomeFile("completed-save"), fs::copy_options::overwrite_existing);
+    }
 
     // One notch of the wheel over the plan: closer, the point under the
     // pointer stays where it was.
@@ -2707,6 +3003,7 @@ TEST_F(EndToEndHouse, Type4) {
         ElevationDrawingStep();
         DxfEchoBackStep();
         BeamDesignStep();
+        BeamDialogChangesStep();
         const std::string before = FileIdentity(project);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -2714,6 +3011,7 @@ TEST_F(EndToEndHouse, Type4) {
         CasesSaved(project);
         FoundationSaved(project);
         fs::copy_file(project, HomeFile("completed-save"));
+        WholeReportStep(project, table);
         DrawingsReadBackStep();
         Quit();
     });
@@ -2734,6 +3032,7 @@ TEST_F(EndToEndHouse, Type4) {
         ASSERT_EQ(Document()->VQGird()->Count(), 1);
         EXPECT_EQ(Document()->VQGird()->ListString(1),
                   test::ReadFileBytes(HomeFile("registered-beam")));
+        WindBeamKept();
         // The sill row added before the save.
         ASSERT_EQ(Document()->DodaiAddCount(), 3);
         EXPECT_TRUE(Document()->GetDodaiAddData(3).starts_with("隅柱下,120,0,"));

@@ -97,12 +97,7 @@ protected:
     }
     std::shared_ptr<ScriptedPrintOutput> PrintSetUp() {
         auto out = std::make_shared<ScriptedPrintOutput>();
-        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
-                           platform.events, platform.desktop};
-        s.printOutput = out;
-        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-        Platform::Install(s);
+        platform.InstallTestPrinter(out);
         ReportPrintEngineSet(std::make_unique<VqPrint>());
         return out;
     }

@@ -182,12 +182,7 @@ TEST_F(HorizonListTest, PrintedTableOfAllOrOfTheUsed) {
     EXPECT_EQ(VQHorizon::HorizonSiyouUsed(1), 0);
 
     auto out = std::make_shared<ScriptedPrintOutput>();
-    out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-    PlatformServices s{platform.messages, platform.settings, platform.fileDialogs, platform.events,
-                       platform.desktop};
-    s.printOutput = out;
-    s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-    Platform::Install(s);
+    platform.InstallTestPrinter(out);
     VqPrint prn;
     std::string name = "t", printer;
     int32_t start = 0;

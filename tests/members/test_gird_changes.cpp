@@ -1,8 +1,11 @@
-// Section changes over the batch list: one width or depth replaced on the
-// level, the ratio-based re-search and the recalculation with D.
+// Section changes over the batch list: the storey standard, one width or
+// depth replaced on the level, the ratio-based re-search, the change of
+// selected rows and the recalculation with D.
 #include "gird_fixture.h"
 #include "members/gird_changes.h"
 #include "members/gird_register.h"
+#include "members/vqcolm.h"
+#include "walls/vqbendwall.h"
 
 namespace zel::test {
 namespace {
@@ -74,17 +77,117 @@ TEST_F(GirdChangesTest, RatioBasedReSearch) {
     for (int32_t r : {2, 3}) EXPECT_LE(g.GirdRow(2, r).ratio, 0.8f) << r;
 }
 
-// "Dで再計算": nothing when no minD is below D; rows whose D exceeds their
-// minD are taken, and none is left with a minD above its D.
+// "Dで再計算": nothing when no minD is below D. The beam entered 300 deep
+// (minD 240 in all three pieces) is checked at its 300: with the check
+// alone minD is the depth checked, so every piece ends with minD 300, and
+// a deeper section has the smaller ratio; none is left above its D.
 TEST_F(GirdChangesTest, RecalculateWithD) {
     GirdDesign& g = Designed();
     for (int32_t r = 1; r <= 3; ++r) g.GirdRow(2, r).D = g.GirdRow(2, r).minD;
     EXPECT_TRUE(Min2DRows(g).empty());
-    g.GirdRow(2, 1).D = 300;
+    float before[4] = {};
+    for (int32_t r = 1; r <= 3; ++r) {
+        ASSERT_EQ(g.GirdRow(2, r).minD, 240) << r;
+        g.GirdRow(2, r).D = 300;
+        before[r] = g.GirdRow(2, r).ratio;
+    }
     const std::vector<int32_t> rows = Min2DRows(g);
-    ASSERT_EQ(rows, std::vector<int32_t>{1});
+    ASSERT_EQ(rows, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Min2DCalc(g, rows), 0);
-    for (int32_t r = 1; r <= 3; ++r) EXPECT_LE(g.GirdRow(2, r).minD, 300) << r;
+    for (int32_t r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GirdRow(2, r).minD, 300) << r;
+        EXPECT_EQ(g.GirdRow(2, r).B, 120) << r;
+        EXPECT_LT(g.GirdRow(2, r).ratio, before[r]) << r;
+    }
+    EXPECT_EQ(g.ListRows()[1].text[kGlMinD], "300");
+}
+
+// The storey standard goes to the beam object; with the recalculation every
+// listed row is searched from 105 x 150: 105 wide, the middle span needs
+// 240 again, and the other pieces follow it. Without a list for the level
+// nothing is recalculated here.
+TEST_F(GirdChangesTest, StoreyStandard) {
+    GirdDesign& g = Designed();
+    StanderdBDSet(g, 2, 105, 150, 1);
+    EXPECT_EQ(B().KaiB(2), 105);
+    EXPECT_EQ(B().KaiD(2), 150);
+    EXPECT_EQ(B().KaiMaterial(2), 1);
+    g.stored = true;
+    ASSERT_EQ(Needs(5, 9, 150), 240);
+    EXPECT_FALSE(StanderdBDCalc(g, 3, 105, 150, 1));
+    EXPECT_TRUE(g.stored);
+    EXPECT_TRUE(StanderdBDCalc(g, 2, 105, 150, 1));
+    EXPECT_FALSE(g.stored);
+    for (int32_t r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GirdRow(2, r).B, 105) << r;
+        EXPECT_EQ(g.GirdRow(2, r).minD, 240) << r;
+        EXPECT_LE(g.GirdRow(2, r).ratio, 1.0f) << r;
+    }
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p2, 105);
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
+}
+
+// The question about the columns' beam species is asked only below the
+// top storey, and only when the species differs.
+TEST_F(GirdChangesTest, StandardSpeciesAgainstTheColumns) {
+    GirdDesign& g = Designed();
+    doc->VQColm()->GirdKaiMaterial(2, 1);
+    EXPECT_FALSE(StanderdSpeciesDiffers(g, 2, 2));  // level 2 of two storeys
+    gModel.StoreyCount = 3;
+    doc->VQColm()->GirdKaiMaterial(2, 1);
+    EXPECT_TRUE(StanderdSpeciesDiffers(g, 2, 2));
+    EXPECT_FALSE(StanderdSpeciesDiffers(g, 2, 1));
+    gModel.StoreyCount = 2;
+}
+
+// An individual change: of three selected pieces of one beam the first is
+// taken and gives the whole beam the new section, the two after it count
+// as unchanged; recalculated, all pieces are 120 x 270.
+TEST_F(GirdChangesTest, IndividualChange) {
+    GirdDesign& g = Designed();
+    const GirdEditPick pick = EditRowsPick(g, {true, true, true}, 120, 270, 1);
+    EXPECT_EQ(pick.taken, std::vector<int32_t>{1});
+    EXPECT_EQ(pick.unchangedLines, (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(pick.walls, 0);
+    EXPECT_EQ(EditRowsReport(pick),
+              "2ｹのﾃﾞｰﾀは同一条件または同一梁最大背以下です。変更を省略。\r\n"
+              "1ｹのﾃﾞｰﾀを再計算(同一梁も再計算)します。\r\nよろしいですか");
+    EXPECT_EQ(EditRowsCalc(g, pick, 120, 270, 1), 0);
+    for (int32_t r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GirdRow(2, r).B, 120) << r;
+        EXPECT_EQ(g.GirdRow(2, r).minD, 270) << r;
+    }
+    // Nothing selected: nothing taken and nothing to report.
+    const GirdEditPick none = EditRowsPick(g, {false, false, false}, 120, 270, 1);
+    EXPECT_TRUE(none.taken.empty());
+    EXPECT_TRUE(none.unchangedLines.empty());
+}
+
+// A beam carrying a bearing wall is counted and waits for the calculation;
+// the report says what must be checked again. A section too shallow for the
+// middle span is searched deeper, and that depth goes on.
+TEST_F(GirdChangesTest, IndividualChangeOfAWallBeam) {
+    Put(kind::kEwall, 2, {Rec(2, 1, 4, 1, 1)});
+    GirdDesign& g = Designed();
+    VQBendWall& bend = *doc->BendWall();
+    bend.BendEwallSet();
+    bend.BendWallGird();
+    ASSERT_NE(bend.BendGirdIndex(2, 1), 0);
+    const float minD = g.GirdRow(2, 2).minD;
+    const GirdEditPick pick = EditRowsPick(g, {false, true, false}, 105, 150, 1);
+    EXPECT_EQ(pick.taken, std::vector<int32_t>{2});
+    EXPECT_EQ(pick.walls, 1);
+    // Left for the calculation: the row is as it was.
+    EXPECT_EQ(g.GirdRow(2, 2).minD, minD);
+    EXPECT_EQ(EditRowsReport(pick),
+              "1ｹの耐力壁支持梁を変更します。\r\n"
+              "曲げ影響、耐力壁壁長さ、水平時軸力などの再検討が必要です。\r\n"
+              "1ｹのﾃﾞｰﾀを再計算(同一梁も再計算)します。\r\nよろしいですか");
+    EXPECT_EQ(EditRowsCalc(g, pick, 105, 150, 1), 0);
+    for (int32_t r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GirdRow(2, r).B, 105) << r;
+        EXPECT_EQ(g.GirdRow(2, r).minD, Needs(5, 9, 150)) << r;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "../document/chain_fixture.h"
+#include "gird_fixture.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/cadfunc.h"
@@ -14,45 +14,12 @@
 namespace zel::test {
 namespace {
 
-// One breakdown record as the tracing writes it.
-struct Load {
-    int16_t kind;
-    SupportPoint i, j;
-    int32_t we;
-    float wi = 0, a = 0, b = 0;
-    int32_t Qa = 0, Qb = 0;
-    int16_t ReNo = 0;
-    float level = 0;
-};
-
-SupportPoint Pt(float x, float y) { return {x, y, 1, 1}; }
 const SupportPoint kNone{0, 0, 0, 0};
 
 class GirdLoadTest : public ChainTest {
 protected:
     VQBeam& B() { return *doc->VQGird(); }
 
-    // The files of a load case: the records of each storey from the top
-    // down, each storey closed by its mark unless `marks` leaves it out.
-    static void WriteCase(int16_t c, const std::vector<std::vector<Load>>& byStorey,
-                          std::vector<bool> marks = {}) {
-        LoadWorkFilesOpen(WorkFilePath(WorkFileName(kVerticalBreakdownName, c)),
-                          WorkFilePath(WorkFileName(kVerticalColumnName, c)));
-        const int storeys = static_cast<int>(byStorey.size());
-        for (int k = 0; k < storeys; ++k) {
-            const int storey = storeys - k;
-            for (const Load& l : byStorey[static_cast<size_t>(k)])
-                LoadRecordWrite(l.kind, l.i, l.j, l.we, l.wi, l.a, l.b, 0, l.b, l.Qa, l.Qb, l.ReNo,
-                                0, l.level);
-            // A column reached from the storey's last record.
-            if (!byStorey[static_cast<size_t>(k)].empty())
-                ColumnLoadRecordWrite(1, 100, 2, 1, gLoadWork.breakdownCount, 0);
-            if (marks.empty() || marks[static_cast<size_t>(k)])
-                ColumnLoadRecordWrite(static_cast<int16_t>(storey * 1000), 0, 0, 0,
-                                      kOwnRecordNumber, 0);
-        }
-        LoadWorkFilesClose();
-    }
     // The lists of the level-2 span (storey 1), after a fresh index.
     bool Span(float x1, float y1, float x2, float y2, int32_t ref, float L) {
         B().start();

@@ -242,5 +242,18 @@ TEST_F(GirdDesignTest, WindBeamOfARenumberedMemberIsDropped) {
     EXPECT_EQ(B().WindBeamCount(), 1);
 }
 
+// Two records of beam 2, the second on a stretch that is beam 1's now: the
+// second is the one that goes, and the list and the records stay alike.
+TEST_F(GirdDesignTest, MovedWindBeamIsRemovedByItsPlace) {
+    Put(kind::kGird, 2, {Rec(1, 1, 5, 1, 1, 120, 180), Rec(1, 5, 5, 5, 1, 105, 240)});
+    B().WindBeamDataSet("2,2,1.5,1,240,105,4,0.42,1,5,5,5");
+    B().WindBeamDataSet("2,2,1.5,1,180,120,0,0.5,1,1,5,1,0");
+    GirdDesign& g = Open();
+    ASSERT_EQ(g.WindLines.size(), 1u);
+    ASSERT_EQ(B().WindBeamCount(), 1);
+    EXPECT_EQ(B().WindBeamData(1), "2,2,1.500,1,240,105,4.000,0.42,1.000,5.000,5.000,5.000,0");
+    EXPECT_EQ(g.WindLines[0][10], "5.000");
+}
+
 }  // namespace
 }  // namespace zel::test

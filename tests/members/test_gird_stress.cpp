@@ -4,9 +4,9 @@
 // Z 1152, I 13820).
 #include <cmath>
 
-#include "../document/chain_fixture.h"
 #include "chapter_capture.h"
 #include "common/numrules.h"
+#include "gird_fixture.h"
 #include "members/gird_ratio.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -15,45 +15,11 @@
 namespace zel::test {
 namespace {
 
-struct Load {
-    int16_t kind;
-    SupportPoint i, j;
-    int32_t we;
-    float wi = 0, a = 0, b = 0;
-};
-SupportPoint Pt(float x, float y) { return {x, y, 1, 1}; }
-
-class GirdStressTest : public ChainTest {
+class GirdStressTest : public GirdSpanTest {
 protected:
-    VQBeam& B() { return *doc->VQGird(); }
-    VQColm& C() { return *doc->VQColm(); }
-
     void SetUp() override {
-        ChainTest::SetUp();
-        doc->CalcCondition_G(0);
+        GirdSpanTest::SetUp();
         gModel.ModuleLength = 0.91f;
-    }
-    static void WriteCase(int16_t c, const std::vector<Load>& loads) {
-        LoadWorkFilesOpen(WorkFilePath(WorkFileName(kVerticalBreakdownName, c)),
-                          WorkFilePath(WorkFileName(kVerticalColumnName, c)));
-        ColumnLoadRecordWrite(2000, 0, 0, 0, kOwnRecordNumber, 0);
-        for (const Load& l : loads)
-            LoadRecordWrite(l.kind, l.i, l.j, l.we, l.wi, l.a, l.b, 0, l.b, 0, 0, 0, 0, 0);
-        if (!loads.empty()) ColumnLoadRecordWrite(1, 100, 2, 1, gLoadWork.breakdownCount, 0);
-        ColumnLoadRecordWrite(1000, 0, 0, 0, kOwnRecordNumber, 0);
-        LoadWorkFilesClose();
-    }
-    // Line loads per case (G, L1, L2, S) over the whole span (1,1)-(1+L,1).
-    static void LineLoads(float L, int32_t g, int32_t l1, int32_t l2, int32_t s) {
-        const SupportPoint a = Pt(1, 1), e = Pt(1 + L, 1);
-        const int32_t w[5] = {0, g, l1, l2, s};
-        for (int16_t c = 1; c <= 4; ++c)
-            WriteCase(c, w[c] != 0 ? std::vector<Load>{{20, a, e, w[c], 1.0f, 0, L}}
-                                   : std::vector<Load>{});
-    }
-    static void Beam(float L) {
-        Put(kind::kColm, 1, {Rec(1, 1), Rec(1 + L, 1)});
-        Put(kind::kGird, 2, {Rec(1, 1, 1 + L, 1, 1, 120, 240)});
     }
     // The texts beam n of level 2 writes for the load type, in print order.
     std::vector<PrintTextItem> Stress(int16_t type, int32_t n = 1, float from = 0,

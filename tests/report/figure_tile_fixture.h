@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/axis_table.h"
@@ -20,54 +21,39 @@
 
 namespace zel::test {
 
-class FigureTileTest : public ReportFixture {
+// The report's engine over a fresh model; what the drawers put on the page
+// after the mark, in the print area's millimetres.
+class PlanTileTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
-        gModel.StoreyHeights = {0.4f, 2.8f, 2.8f, 0, 0};
-        Gene().FLHeight(1, 2.8f);
-        Gene().FLHeight(2, 2.8f);
-        Gene().Kaisuu(2);
-        ASSERT_EQ(JikuModuleSet(-1), -1);
-        Tile(10);
-        OpenJob();
-        Prn().Library().PR_Line(0, 0, 1, 0);
-        const auto& l = std::get<PrintLineItem>(Items().back());
-        ox_ = l.x1;
-        oy_ = l.y1;
-        from_ = Items().size();
+        FreshTwoStoreyModel();
     }
     void TearDown() override {
         Frame() = PlanFrame{};
         ModelStateReset();
         ReportFixture::TearDown();
     }
-    void Tile(float s) {
-        PlanFrame& f = Frame();
-        f = PlanFrame{};
+    // The tile's window and where its plan and axis lines lie on paper.
+    static void TileWindow(PlanFrame& f, float s) {
         f.PlanScale = s;
         f.PlanWindow = {2, 2, 12, 12};
         f.PlanClipWindow = {1, 1, 13, 13};
-        f.FigureLeft = 5;
-        f.LeftBand = 20;
-        f.TopBand = 20;
-        f.BottomBand = 10;
-        f.RightBand = 10;
-        f.FigureTop = 20;
         f.FigureOriginX = 30;
         f.FigureOriginY = 40;
         f.GridRight = 140;
         f.GridBottom = 150;
     }
-    VQEJiku& Jiku() { return *Document()->VIVozorud(); }
+    // Opens the job, finds where the print area's (0, 0) lies on the paper
+    // and marks the page.
+    void OpenAtOrigin() {
+        OpenJob();
+        Prn().Library().PR_Line(0, 0, 1, 0);
+        const auto& l = std::get<PrintLineItem>(Items().back());
+        ox_ = l.x1;
+        oy_ = l.y1;
+        Mark();
+    }
     float Px(float x) const { return 30 + Frame().PlanScale * (x - 2); }
     float Py(float y) const { return 40 + Frame().PlanScale * (12 - y); }
     static MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0,
@@ -129,23 +115,44 @@ protected:
         a.x1 -= ox_, a.x2 -= ox_, a.y1 -= oy_, a.y2 -= oy_;
         return a;
     }
-    // The text's height and width as the engine measures it at a size.
-    float TextH(const std::string& t, float size) {
+    // The text's width and height as the engine measures it at a size.
+    std::pair<float, float> TextSize(const std::string& t, float size) {
         float w = 0, h = 0;
         Prn().PushFont("", size, 0);
         Prn().GetTextSize(t, w, h);
         Prn().PopFont();
-        return h;
+        return {w, h};
     }
-    float TextW(const std::string& t, float size) {
-        float w = 0, h = 0;
-        Prn().PushFont("", size, 0);
-        Prn().GetTextSize(t, w, h);
-        Prn().PopFont();
-        return w;
-    }
+    float TextH(const std::string& t, float size) { return TextSize(t, size).second; }
+    float TextW(const std::string& t, float size) { return TextSize(t, size).first; }
     float ox_ = 0, oy_ = 0;
     size_t from_ = 0;
+};
+
+class FigureTileTest : public PlanTileTest {
+protected:
+    void SetUp() override {
+        PlanTileTest::SetUp();
+        gModel.StoreyHeights = {0.4f, 2.8f, 2.8f, 0, 0};
+        Gene().FLHeight(1, 2.8f);
+        Gene().FLHeight(2, 2.8f);
+        Gene().Kaisuu(2);
+        ASSERT_EQ(JikuModuleSet(-1), -1);
+        Tile(10);
+        OpenAtOrigin();
+    }
+    void Tile(float s) {
+        PlanFrame& f = Frame();
+        f = PlanFrame{};
+        TileWindow(f, s);
+        f.FigureLeft = 5;
+        f.LeftBand = 20;
+        f.TopBand = 20;
+        f.BottomBand = 10;
+        f.RightBand = 10;
+        f.FigureTop = 20;
+    }
+    VQEJiku& Jiku() { return *Document()->VIVozorud(); }
 };
 
 }  // namespace zel::test

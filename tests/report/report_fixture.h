@@ -12,6 +12,7 @@
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
+#include "model/model_reset.h"
 #include "model/wooddata.h"
 #include "platform/print_document.h"
 #include "print/vq_print.h"
@@ -21,6 +22,19 @@
 #include "test_support.h"
 
 namespace zel::test {
+
+// A fresh two-storey model on the 0.91 m module; the caller lays out the
+// axes once the module and origin are final.
+inline void FreshTwoStoreyModel() {
+    ModelStateReset();
+    gModelResetHooks.Clear();
+    ModelInit(-1);
+    gModel.ModuleLength = 0.91f;
+    gModel.XYBase = 1;
+    gModel.StoreyCount = 2;
+    gModel.TopStorey = 2;
+    gModel.FirstWoodStorey = 1;
+}
 
 struct ReportFixture : ::testing::Test {
     ScriptedPlatform platform;

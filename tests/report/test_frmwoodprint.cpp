@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +27,7 @@
 #include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/jiku_list_tab.h"
+#include "report/forms/wood_print_settings.h"
 #include "report/print_list.h"
 #include "report/wood_print.h"
 
@@ -112,6 +115,47 @@ TEST_F(WoodPrintFormTest, ChapterListOfTheWalkHouseWithItsPageColumn) {
         QTest::qWait(50);
         form->grab().save(QString(dir) + "/frmwoodprint_out1.png");
     }
+}
+
+// The cover tab of the walk's house with a designer block: the project's
+// designer in the upper box and the registered one in the lower, a line
+// for each "`"; the shown dialog is kept as a picture under the build
+// folder (or ZEL_SCREENSHOT_DIR), and the boxes' text is on it.
+TEST_F(WoodPrintFormTest, CoverTabShowsTheDesignerBlock) {
+    OpenHouse();
+    Document()->Gene()->TopPageDesigner(
+        "一級建築士事務所 東山構造設計`東京都千代田区丸の内1-1`一級建築士 東山 太郎");
+    platform.settings->Save("Cover", "Designer", "東山構造設計`東京都千代田区");
+    Prepare(4);
+    form->show();
+    form->SSTab1->setCurrentIndex(frmWoodPrint::kTabCover);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const WoodPrintSettings& s = *form->settings;
+    EXPECT_EQ(s.txtDesigner[0]->toPlainText().toStdString(),
+              "一級建築士事務所 東山構造設計\n東京都千代田区丸の内1-1\n一級建築士 東山 太郎");
+    EXPECT_EQ(s.txtDesigner[1]->toPlainText().toStdString(), "東山構造設計\n東京都千代田区");
+
+    const QImage shot = form->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    // Dark pixels in a box's text area: its text is drawn.
+    auto inked = [&](const QPlainTextEdit* box) {
+        EXPECT_TRUE(box->isVisible());
+        const QRect area(box->viewport()->mapTo(form.get(), QPoint(0, 0)), box->viewport()->size());
+        const qreal ratio = shot.devicePixelRatio();
+        int dark = 0;
+        for (int y = int(area.top() * ratio); y < int(area.bottom() * ratio); ++y)
+            for (int x = int(area.left() * ratio); x < int(area.right() * ratio); ++x)
+                dark += qGray(shot.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(inked(s.txtDesigner[0]), 100);
+    EXPECT_GT(inked(s.txtDesigner[1]), 50);
+    const QString dir =
+        qEnvironmentVariable("ZEL_SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString file = dir + "/print-dialog-cover.png";
+    ASSERT_TRUE(shot.save(file));
+    EXPECT_EQ(QImage(file).size(), shot.size());
 }
 
 TEST_F(WoodPrintFormTest, StressOptionRebuildsTheListAndApplyWritesTheProject) {

@@ -16,6 +16,7 @@
 #include "report/jiku_list.h"
 #include "report/jikugumi.h"
 #include "report_fixture.h"
+#include "walls/vqejiku.h"
 #include "../print/pdf_tools.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"
@@ -29,15 +30,8 @@ class JikugumiTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
+        FreshTwoStoreyModel();
         gModel.StoreyHeights = {0.4f, 2.9f, 2.8f, 0.0f, 0.0f};
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
         ASSERT_EQ(JikuModuleSet(-1), -1);
         savedApp_ = CurrentAppType;
         CurrentAppType = 4;
@@ -124,6 +118,27 @@ TEST_F(JikugumiTest, TwoShortLinesShareARow) {
     bool marked = false;
     for (const auto& m : Prn().Mokuji()) marked |= m.text == "　(6) 軸組図";
     EXPECT_TRUE(marked);
+}
+
+// The elevation frame lives on after the chapter (the stress diagrams draw
+// on it): the wall names it gives later are those of the project open then,
+// not of a closed one.
+TEST_F(JikugumiTest, WallNamesComeFromTheOpenProject) {
+    LineAlongX(1, 2, 1);
+    Document()->VIVozorud()->BraceCountClear();
+    Document()->VIVozorud()->BraceListSet(0, "面材A,2,0,0,1,");
+    OpenJob();
+    ASSERT_EQ(Chapter(), 1);
+    EXPECT_EQ(JikuGumi().frame.options.braceName(1), "面材A");
+    auto next = std::make_unique<VQdezeDado>();
+    next->SetAllClass();
+    next->VIVozorud()->BraceCountClear();
+    next->VIVozorud()->BraceListSet(0, "面材B,2,0,0,1,");
+    DocumentSet(std::move(next));
+    EXPECT_EQ(JikuGumi().frame.options.braceName(1), "面材B");
+    DocumentSet(nullptr);
+    EXPECT_EQ(JikuGumi().frame.options.braceName(1), "");
+    EXPECT_EQ(JikuGumi().frame.options.hinBraceName(1), "");
 }
 
 TEST_F(JikugumiTest, AWideLineTakesARowOfItsOwn) {

@@ -1,89 +1,29 @@
 // Column and bearing-wall symbols of the plan figures, read back from the
 // recorded page items.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "common/apptype.h"
-#include "model/axis_table.h"
-#include "model/model_reset.h"
-#include "model/model_store.h"
-#include "model/wooddata.h"
+#include "figure_tile_fixture.h"
+#include "foundation/vqkiso.h"
 #include "report/figures/plan_columns_walls.h"
-#include "report/figures/plan_figure.h"
 #include "report/figures/plan_figure_kinds.h"
 #include "report/figures/plan_foundation.h"
 #include "report/figures/plan_framing.h"
-#include "report_fixture.h"
-#include "foundation/vqkiso.h"
-#include "walls/vqejiku.h"
 
 namespace zel::test {
 namespace {
 
-// A tile over the model window (2, 2)-(12, 12), its plan at (30, 40) on
-// paper: x_mm = 30 + s (x - 2), y_mm = 40 + s (12 - y), s mm per metre.
-class ColumnsWallsTest : public ReportFixture {
+class ColumnsWallsTest : public FigureTileTest {
 protected:
     void SetUp() override {
-        ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.StoreyHeights = {0.4f, 2.8f, 2.8f, 0, 0};
-        Gene().FLHeight(1, 2.8f);
-        Gene().FLHeight(2, 2.8f);
-        ASSERT_EQ(JikuModuleSet(-1), -1);
-        VQEJiku& jiku = *Document()->VIVozorud();
-        jiku.BraceCountClear();
-        jiku.BraceListSet(0, "面材2,2,0,0,1,");
-        Scale(10);
-        OpenJob();
-        Prn().Library().PR_Line(0, 0, 1, 0);
-        const auto& l = std::get<PrintLineItem>(Items().back());
-        ox_ = l.x1;
-        oy_ = l.y1;
-        from_ = Items().size();
+        FigureTileTest::SetUp();
+        Jiku().BraceCountClear();
+        Jiku().BraceListSet(0, "面材2,2,0,0,1,");
     }
-    void TearDown() override {
-        Frame() = PlanFrame{};
-        ModelStateReset();
-        ReportFixture::TearDown();
-    }
-    void Scale(float s) {
-        PlanFrame& f = Frame();
-        f = PlanFrame{};
-        f.PlanScale = s;
-        f.PlanWindow = {2, 2, 12, 12};
-        f.PlanClipWindow = {1, 1, 13, 13};
-        f.FigureOriginX = 30;
-        f.FigureOriginY = 40;
-        f.GridRight = 140;
-        f.GridBottom = 150;
-    }
-    float Px(float x) const { return 30 + Frame().PlanScale * (x - 2); }
-    float Py(float y) const { return 40 + Frame().PlanScale * (12 - y); }
     static MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0,
                          float p2 = 0, float p4 = 0, float p5 = 0) {
         MemberRec r;
         r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
         r.p1 = p1, r.p2 = p2, r.p4 = p4, r.p5 = p5;
         return r;
-    }
-    const std::vector<PrintItem>& Items() { return Prn().Library().CurrentPage().items; }
-    void Mark() { from_ = Items().size(); }
-    template <typename T>
-    std::vector<T> Drawn() {
-        std::vector<T> v;
-        for (size_t i = from_; i < Items().size(); ++i)
-            if (const auto* p = std::get_if<T>(&Items()[i])) v.push_back(Shift(*p));
-        return v;
     }
     // Outlined, unfilled rectangles or shapes: no white boxes behind labels.
     template <typename T>
@@ -93,23 +33,7 @@ protected:
             if (!a.filled) v.push_back(a);
         return v;
     }
-    std::vector<std::string> TextsDrawn() {
-        std::vector<std::string> v;
-        for (const auto& t : Drawn<PrintTextItem>()) v.push_back(t.text);
-        return v;
-    }
-    PrintTextItem Shift(PrintTextItem t) const {
-        t.x -= ox_, t.y -= oy_;
-        return t;
-    }
-    template <typename T>
-    T Shift(T a) const {
-        a.x1 -= ox_, a.x2 -= ox_, a.y1 -= oy_, a.y2 -= oy_;
-        return a;
-    }
     static std::string Brace(int16_t) { return "面材2"; }
-    float ox_ = 0, oy_ = 0;
-    size_t from_ = 0;
 };
 
 TEST_F(ColumnsWallsTest, MixedStructureShowsRcColumnsAndTimberSquaresBelow) {
@@ -188,7 +112,7 @@ TEST_F(ColumnsWallsTest, XWallLabelMovesBelowTheLineAtTheSmallerScale) {
         ModelInit(-1);
         gModel.StoreyCount = gModel.TopStorey = 2;
         gModel.ModuleLength = 0.91f;
-        Scale(c.scale);
+        Tile(c.scale);
         MemberSet(kind::kEwall, 1, 1, Rec(4, 9, 4 + c.length, 9, 1));  // lone
         MemberSet(kind::kEwall, 1, 2, Rec(4, 5, 4 + c.length, 5, 1));
         MemberSet(kind::kEwall, 1, 3, Rec(4, 5, 4, 7, 1));

@@ -13,61 +13,24 @@
 #include <QPainter>
 #include <cmath>
 
-#include "model/axis_table.h"
+#include "figure_tile_fixture.h"
 #include "print/qt/print_painter.h"
-#include "model/model_reset.h"
-#include "model/model_store.h"
-#include "model/wooddata.h"
 #include "report/figures/plan_axis_grid.h"
 #include "report/figures/plan_draw_ops.h"
-#include "report/figures/plan_figure.h"
-#include "report_fixture.h"
 
 namespace zel::test {
 namespace {
 
 // A tile over the model window (2, 2)-(12, 12) at 10 mm per metre, its plan
 // at (30, 40) on paper: x_mm = 30 + 10 (x - 2), y_mm = 40 + 10 (12 - y).
-class PlanDrawTest : public ReportFixture {
+class PlanDrawTest : public PlanTileTest {
 protected:
     void SetUp() override {
-        ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
+        PlanTileTest::SetUp();
         ASSERT_EQ(JikuModuleSet(-1), -1);
-        PlanFrame& f = Frame();
-        f = PlanFrame{};
-        f.PlanScale = 10;
-        f.PlanWindow = {2, 2, 12, 12};
-        f.PlanClipWindow = {1, 1, 13, 13};
-        f.FigureOriginX = 30;
-        f.FigureOriginY = 40;
-        f.GridRight = 140;
-        f.GridBottom = 150;
-        OpenJob();
-        // Where the print area's (0, 0) lies on the paper.
-        Prn().Library().PR_Line(0, 0, 1, 0);
-        const auto& l = std::get<PrintLineItem>(Items().back());
-        ox_ = l.x1;
-        oy_ = l.y1;
-    }
-    void TearDown() override {
         Frame() = PlanFrame{};
-        ModelStateReset();
-        ReportFixture::TearDown();
-    }
-    static MemberRec Rec(float x1, float y1, float x2, float y2) {
-        MemberRec r;
-        r.x1 = x1;
-        r.y1 = y1;
-        r.x2 = x2;
-        r.y2 = y2;
-        return r;
+        TileWindow(Frame(), 10);
+        OpenAtOrigin();
     }
     static PolyRec Poly(std::vector<std::pair<float, float>> v, float gx, float gy,
                         int16_t number = 0) {
@@ -81,19 +44,11 @@ protected:
         p.i3 = number;
         return p;
     }
-    const std::vector<PrintItem>& Items() { return Prn().Library().CurrentPage().items; }
     // Lines drawn since `from`, in the print area's millimetres.
     std::vector<PrintLineItem> Lines(size_t from = 0) {
         std::vector<PrintLineItem> v;
         for (size_t i = from; i < Items().size(); ++i)
-            if (const auto* l = std::get_if<PrintLineItem>(&Items()[i])) {
-                PrintLineItem a = *l;
-                a.x1 -= Ox();
-                a.x2 -= Ox();
-                a.y1 -= Oy();
-                a.y2 -= Oy();
-                v.push_back(a);
-            }
+            if (const auto* l = std::get_if<PrintLineItem>(&Items()[i])) v.push_back(Shift(*l));
         return v;
     }
     std::vector<std::string> TextsFrom(size_t from) {
@@ -102,9 +57,6 @@ protected:
             if (const auto* t = std::get_if<PrintTextItem>(&Items()[i])) v.push_back(t->text);
         return v;
     }
-    float Ox() const { return ox_; }
-    float Oy() const { return oy_; }
-    float ox_ = 0, oy_ = 0;
 };
 
 TEST_F(PlanDrawTest, PointsAndRectanglesAgainstTheClipWindow) {
@@ -362,9 +314,9 @@ TEST_F(PlanDrawTest, PenCodesStayDistinct) {
         PaintPrintPage(painter, page, 10, job);
     }
     for (size_t k = 0; k < std::size(codes); ++k) {
-        const int row = static_cast<int>(std::lround((Oy() + 10.0f + 10.0f * k) * 10));
-        const int left = static_cast<int>((Ox() + 10) * 10) + 5;
-        const int right = static_cast<int>((Ox() + 100) * 10) - 5;
+        const int row = static_cast<int>(std::lround((oy_ + 10.0f + 10.0f * k) * 10));
+        const int left = static_cast<int>((ox_ + 10) * 10) + 5;
+        const int right = static_cast<int>((ox_ + 100) * 10) - 5;
         int dark = 0;
         for (int x = left; x < right; ++x) {
             bool ink = false;

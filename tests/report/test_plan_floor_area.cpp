@@ -1,43 +1,23 @@
 // The floor-area, outline-plan and seismic-weight figures, the zone map,
 // the joists and the registered beam names, read back from the recorded
 // page items of one tile.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
 
 #include "common/apptype.h"
+#include "figure_tile_fixture.h"
 #include "members/vqbeam.h"
 #include "members/vqneda.h"
-#include "model/axis_table.h"
-#include "model/model_reset.h"
-#include "model/model_store.h"
-#include "model/wooddata.h"
-#include "report/figures/plan_figure.h"
 #include "report/figures/plan_floor_area.h"
 #include "report/figures/plan_framing.h"
 #include "report/figures/plan_zone_map.h"
-#include "report_fixture.h"
 
 namespace zel::test {
 namespace {
 
-// A tile over the model window (2, 2)-(12, 12), its plan at (30, 40) on
-// paper: x_mm = 30 + s (x - 2), y_mm = 40 + s (12 - y), s mm per metre.
-class FloorAreaTest : public ReportFixture {
+class FloorAreaTest : public PlanTileTest {
 protected:
     void SetUp() override {
-        ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
+        PlanTileTest::SetUp();
         ASSERT_EQ(JikuModuleSet(-1), -1);
         CurrentAppType = 4;
         // Finish entry 1 of each list carries loads; any other maps to none.
@@ -46,66 +26,22 @@ protected:
         Gene().FinishRoof().Add("屋1,900,900,900,0,,1");
         Gene().FinishWall().Add("外壁,600,600,,0");
         Tile(3);
-        OpenJob();
-        Prn().Library().PR_Line(0, 0, 1, 0);
-        const auto& l = std::get<PrintLineItem>(Items().back());
-        ox_ = l.x1;
-        oy_ = l.y1;
-        Mark();
+        OpenAtOrigin();
     }
     void TearDown() override {
-        Frame() = PlanFrame{};
         CurrentAppType = 0;
-        ModelStateReset();
-        ReportFixture::TearDown();
+        PlanTileTest::TearDown();
     }
+    // A tile of the figure kind at 10 mm per metre.
     void Tile(PlanFigureKind kind) {
         PlanFrame& f = Frame();
         f = PlanFrame{};
         f.FigureKind = kind;
-        f.PlanScale = 10;
-        f.PlanWindow = {2, 2, 12, 12};
-        f.PlanClipWindow = {1, 1, 13, 13};
-        f.FigureOriginX = 30;
-        f.FigureOriginY = 40;
-        f.GridRight = 140;
-        f.GridBottom = 150;
-    }
-    static float Px(float x) { return 30 + 10 * (x - 2); }
-    static float Py(float y) { return 40 + 10 * (12 - y); }
-    static MemberRec Rec(float x1, float y1, float x2 = 0, float y2 = 0, float p1 = 0, float p2 = 0) {
-        MemberRec r;
-        r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.p1 = p1, r.p2 = p2;
-        return r;
-    }
-    const std::vector<PrintItem>& Items() { return Prn().Library().CurrentPage().items; }
-    void Mark() { from_ = Items().size(); }
-    template <typename T>
-    std::vector<T> Drawn() {
-        std::vector<T> v;
-        for (size_t i = from_; i < Items().size(); ++i)
-            if (const auto* p = std::get_if<T>(&Items()[i])) v.push_back(Shift(*p));
-        return v;
-    }
-    std::vector<std::string> TextsDrawn() {
-        std::vector<std::string> v;
-        for (const auto& t : Drawn<PrintTextItem>()) v.push_back(t.text);
-        return v;
-    }
-    PrintTextItem Shift(PrintTextItem t) const {
-        t.x -= ox_, t.y -= oy_;
-        return t;
-    }
-    template <typename T>
-    T Shift(T a) const {
-        a.x1 -= ox_, a.x2 -= ox_, a.y1 -= oy_, a.y2 -= oy_;
-        return a;
+        TileWindow(f, 10);
     }
     static bool In(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
-    float ox_ = 0, oy_ = 0;
-    size_t from_ = 0;
 };
 
 TEST_F(FloorAreaTest, FloorWithoutFinishEntryIsLeftOutOfFloorAreasButMarkedInWeights) {

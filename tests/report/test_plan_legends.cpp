@@ -22,14 +22,7 @@ class PlanLegendTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
-        gModel.ModuleLength = 0.91f;
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
+        FreshTwoStoreyModel();
         ASSERT_EQ(JikuModuleSet(-1), -1);
         CurrentAppType = 4;
         EasyMode = 0;

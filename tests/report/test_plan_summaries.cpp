@@ -23,15 +23,9 @@ class PlanSummaryTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        ModelStateReset();
-        gModelResetHooks.Clear();
-        ModelInit(-1);
+        FreshTwoStoreyModel();
         gModel.ModuleLength = 1;
         gModel.AxisOrigin = {1, 1};
-        gModel.XYBase = 1;
-        gModel.StoreyCount = 2;
-        gModel.TopStorey = 2;
-        gModel.FirstWoodStorey = 1;
         ASSERT_EQ(JikuModuleSet(-1), -1);
         Frame() = PlanFrame{};
         OpenJob();

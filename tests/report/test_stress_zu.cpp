@@ -29,12 +29,7 @@ protected:
 
     void SetUp() override {
         ChainTest::SetUp();
-        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
-                           platform.events, platform.desktop};
-        s.printOutput = out;
-        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-        Platform::Install(s);
+        platform.InstallTestPrinter(out);
         platform.settings->Save("Print", "PrinterName", "TestPrinter");
         ReportPrintEngineSet(std::make_unique<VqPrint>());
         DocumentSet(std::move(doc));

@@ -35,6 +35,14 @@ ScriptedPlatform::ScriptedPlatform()
 
 ScriptedPlatform::~ScriptedPlatform() { Platform::Reset(); }
 
+void ScriptedPlatform::InstallTestPrinter(const std::shared_ptr<ScriptedPrintOutput>& out) {
+    out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
+    PlatformServices s{messages, settings, fileDialogs, events, desktop};
+    s.printOutput = out;
+    s.fontMetrics = std::make_shared<FixedPitchMetrics>();
+    Platform::Install(s);
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;

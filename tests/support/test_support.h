@@ -33,6 +33,9 @@ private:
 struct ScriptedPlatform {
     ScriptedPlatform();
     ~ScriptedPlatform();
+    // Adds one A4 test printer delivering to `out`, with fixed-pitch font
+    // metrics, to these services.
+    void InstallTestPrinter(const std::shared_ptr<ScriptedPrintOutput>& out);
     std::shared_ptr<ScriptedMessages> messages;
     std::shared_ptr<MemorySettings> settings;
     std::shared_ptr<ScriptedFileDialogs> fileDialogs;

@@ -32,12 +32,7 @@ inline bool Has(const std::string& text, const std::string& part) {
 class ReportEngine {
 public:
     explicit ReportEngine(ScriptedPlatform& platform) {
-        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-        PlatformServices s{platform.messages, platform.settings, platform.fileDialogs,
-                           platform.events, platform.desktop};
-        s.printOutput = out;
-        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
-        Platform::Install(s);
+        platform.InstallTestPrinter(out);
         prn = std::make_unique<VqPrint>();
         std::string name = "test", printer;
         int32_t start = 0;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -196,24 +198,31 @@ void frmKiso::Build() {
     row("下筋芯ｶﾌﾞﾘ(mm)", txtKaburiD);
     lists->setRowStretch(r, 1);
 
+    // A foundation kind's frame: its sketch, then each box under its label.
+    using Rows = std::vector<std::pair<const char*, QLineEdit*>>;
+    const auto sketchGrid = [this](int kind, const Rows& rows) {
+        auto* g = new QGridLayout(fraKiso[kind]);
+        g->addWidget(new KisoSketch(kind, fraKiso[kind]), 0, 0, 6, 1);
+        int i = 0;
+        for (const auto& [name, box] : rows) {
+            auto* l = Label(name, fraKiso[kind]);
+            l->setBuddy(box);
+            g->addWidget(l, i, 1);
+            g->addWidget(box, i++, 2);
+        }
+        return g;
+    };
     fraKiso[0] = new QGroupBox("布基礎　単位 (mm)　", tab0);
     txtKisoB = Box(fraKiso[0], "500");
     txtKisoBD = Box(fraKiso[0], "180");
     txtKisoTB = Box(fraKiso[0], "160");
     txtKisoNH = Box(fraKiso[0], "180");
     txtKisoTH = Box(fraKiso[0], "400");
-    {
-        auto* g = new QGridLayout(fraKiso[0]);
-        g->addWidget(new KisoSketch(0, fraKiso[0]), 0, 0, 6, 1);
-        const char* names[] = {"ﾍﾞｰｽ幅", "ﾍﾞｰｽ厚さ", "立上り巾", "土かぶり", "GL立上り"};
-        QLineEdit* boxes[] = {txtKisoB, txtKisoBD, txtKisoTB, txtKisoNH, txtKisoTH};
-        for (int i = 0; i < 5; ++i) {
-            auto* l = Label(names[i], fraKiso[0]);
-            l->setBuddy(boxes[i]);
-            g->addWidget(l, i, 1);
-            g->addWidget(boxes[i], i, 2);
-        }
-    }
+    sketchGrid(0, {{"ﾍﾞｰｽ幅", txtKisoB},
+                   {"ﾍﾞｰｽ厚さ", txtKisoBD},
+                   {"立上り巾", txtKisoTB},
+                   {"土かぶり", txtKisoNH},
+                   {"GL立上り", txtKisoTH}});
     fraKiso[1] = new QGroupBox("ﾍﾞﾀ基礎　単位 (mm)　", tab0);
     txtBetaMH = Box(fraKiso[1], "400");
     txtBetaD = Box(fraKiso[1], "150");
@@ -224,16 +233,11 @@ void frmKiso::Build() {
     lblBeta3W = Label("標準巾", fraKiso[1]);
     lblBeta3W->setBuddy(txtBeta3W);
     {
-        auto* g = new QGridLayout(fraKiso[1]);
-        g->addWidget(new KisoSketch(1, fraKiso[1]), 0, 0, 6, 1);
-        const char* names[] = {"GL立上り", "ｽﾗﾌﾞ厚さ", "地中梁巾", "ｽﾗﾌﾞ上立上り", "根入れ"};
-        QLineEdit* boxes[] = {txtBetaMH, txtBetaD, txtBetaTB, txtBetaTH, txtBetaFH};
-        for (int i = 0; i < 5; ++i) {
-            auto* l = Label(names[i], fraKiso[1]);
-            l->setBuddy(boxes[i]);
-            g->addWidget(l, i, 1);
-            g->addWidget(boxes[i], i, 2);
-        }
+        auto* g = sketchGrid(1, {{"GL立上り", txtBetaMH},
+                                 {"ｽﾗﾌﾞ厚さ", txtBetaD},
+                                 {"地中梁巾", txtBetaTB},
+                                 {"ｽﾗﾌﾞ上立上り", txtBetaTH},
+                                 {"根入れ", txtBetaFH}});
         g->addWidget(lblBeta3W, 5, 1);
         g->addWidget(txtBeta3W, 5, 2);
     }

@@ -68,9 +68,15 @@ public:
     void cmdGirdPrint_Click();
     void cmdAllPrint_Click();
     // Section changes of the listed level.
+    void cmdStanderdBD_Click();
     void cmdGBDChange_Click(int which);
     void cmdEditBD0_Click();
+    void cmdEditBD1_Click();
     void cmdMin2D_Click();
+    // The wind-resisting beams of the tab "個別検討".
+    void cmdWindBeam_Click(int index);
+    void cmdXYChange_Click();
+    void ListView1_Click(int line);
 
     GirdDesign& Design() { return *design_; }
 
@@ -143,6 +149,8 @@ private:
     void Build();
     void RegTabConnect();
     void ChangesConnect();
+    void WindConnect();
+    void WindListShow();
     void Hint(QWidget* w, const std::string& text);
     void MessageBlue(bool blue);
     void Lock(bool on);

@@ -65,6 +65,7 @@ void frmGird::RegTabConnect() {
     connect(lstView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* it) { RegRowShow(lstView->indexOfTopLevelItem(it) + 1); });
     ChangesConnect();
+    WindConnect();
 }
 
 void frmGird::RegListShow() {
@@ -94,12 +95,7 @@ void frmGird::RegListShow() {
         items << it;
     }
     lstView->addTopLevelItems(items);
-    ListView1->clear();
-    for (const std::vector<std::string>& w : d.WindLines) {
-        auto* it = new QTreeWidgetItem;
-        for (size_t c = 0; c < w.size(); ++c) it->setText(static_cast<int>(c), ToQ(w[c]));
-        ListView1->addTopLevelItem(it);
-    }
+    WindListShow();
     lblRegData->setText(ToQ("登録データ : " + std::to_string(d.RegLines.size())));
     if (!d.RegLines.empty()) RegRowShow(1);
 }

@@ -490,4 +490,7 @@ int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& t
     return static_cast<int16_t>(prn.pageCount());
 }
 
+FigureFont::FigureFont(VqPrint& p, float size) : p_(p) { p_.PushFont("", size, 0); }
+FigureFont::~FigureFont() { p_.PopFont(); }
+
 }  // namespace zel

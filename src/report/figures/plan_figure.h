@@ -114,4 +114,16 @@ void TileWindowSet(PlanFrame& f, int16_t xs, int16_t ys, int16_t xe, int16_t ye)
 // Where the tile goes on the page (FigureTop, FigureOriginY); may end pages.
 void TilePlacement(PlanFrame& f, VqPrint& prn);
 
+// A font size pushed for a legend or summary block, restored at its end.
+class FigureFont {
+public:
+    FigureFont(VqPrint& p, float size);
+    ~FigureFont();
+    FigureFont(const FigureFont&) = delete;
+    FigureFont& operator=(const FigureFont&) = delete;
+
+private:
+    VqPrint& p_;
+};
+
 }  // namespace zel

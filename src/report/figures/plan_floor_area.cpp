@@ -47,6 +47,19 @@ void Outline(ClipCode c, const MemberRec& p) {
         DrawCutRect(c, p.x1, p.y1, p.x2, p.y2, false);
 }
 
+// A rectangle member outlined with its dashed diagonal and its label boxed
+// in white; nothing when it lies off the tile.
+void CrossedRect(VqPrint& prn, const MemberRec& m, const std::string& label) {
+    MemberRec p;
+    const ClipCode c = RectToPaper(Ordered(m), p);
+    if (c == 0) return;
+    prn.SetPen(-3);
+    prn.VqLine(p.x1, p.y1, p.x2, p.y2);
+    prn.SetPen(2);
+    Outline(c, p);
+    prn.BoxPrint(label, p.x1, p.y1, p.x2, p.y2, 4, kPrintWhite);
+}
+
 bool Vertical(const MemberRec& p) { return std::fabs(p.x1 - p.x2) < 0.1f; }
 
 // The walls and inner walls of the seismic-weight figure.
@@ -139,18 +152,11 @@ void DrawFloorAreas(int16_t storey, int16_t storage) {
     EachFigureMember(kind::kEyuka, level, [&](int32_t, const MemberRec& m) {
         if (Finish(kind::kEyuka, m.p1) <= 0) return;
         if ((storage == 0) != (m.p2 == 0)) return;
-        MemberRec p;
-        const ClipCode c = RectToPaper(Ordered(m), p);
-        if (c == 0) return;
-        prn.SetPen(-3);
-        prn.VqLine(p.x1, p.y1, p.x2, p.y2);
-        prn.SetPen(2);
-        Outline(c, p);
         const auto n = static_cast<int32_t>(std::lround(m.p4));
-        const std::string label = n < 1          ? std::string("ﾕｶ(ﾀﾞﾐｰ)")
-                                  : storage == 0 ? "ﾕｶ(" + std::to_string(n) + ")"
-                                                 : "ﾓﾉｵｷ(" + std::to_string(n) + ")";
-        prn.BoxPrint(label, p.x1, p.y1, p.x2, p.y2, 4, kPrintWhite);
+        CrossedRect(prn, m,
+                    n < 1          ? std::string("ﾕｶ(ﾀﾞﾐｰ)")
+                    : storage == 0 ? "ﾕｶ(" + std::to_string(n) + ")"
+                                   : "ﾓﾉｵｷ(" + std::to_string(n) + ")");
     });
     prn.SetPen(-2);
     prn.SetPen(2);
@@ -171,14 +177,7 @@ void DrawFloorAreaFigure(int16_t storey) {
     EachUsedMember(kind::kEv, storey, [&](int32_t no, const MemberRec& m) {
         DoEvents();
         if (!FigureZonePass(m.zone)) return;
-        MemberRec p;
-        const ClipCode c = RectToPaper(Ordered(m), p);
-        if (c == 0) return;
-        prn.SetPen(-3);
-        prn.VqLine(p.x1, p.y1, p.x2, p.y2);
-        prn.SetPen(2);
-        Outline(c, p);
-        prn.BoxPrint("EV(" + std::to_string(no) + ")", p.x1, p.y1, p.x2, p.y2, 4, kPrintWhite);
+        CrossedRect(prn, m, "EV(" + std::to_string(no) + ")");
     });
     prn.SetPen(0);
     prn.PopFont();

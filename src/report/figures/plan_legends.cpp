@@ -29,18 +29,6 @@ bool OtherZone() { return gModel.ZoneCount > 0 && gModel.CurrentZone != 0; }
 // The zone-wise calculation on another zone than the first.
 bool OtherZoneCalc() { return gModel.ZoneCalcOn != 0 && gModel.CurrentZone != 0; }
 
-// Font size pushed for a legend and restored at its end.
-class Font {
-public:
-    Font(VqPrint& p, float size) : p_(p) { p_.PushFont("", size, 0); }
-    ~Font() { p_.PopFont(); }
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-
-private:
-    VqPrint& p_;
-};
-
 // The wall symbol sample: a wall between two columns with its brace arrow.
 void WallSample(VqPrint& p, float y) {
     p.SetPen(1);
@@ -163,7 +151,7 @@ std::string FoundationText() {
 
 // Height of a text block at a font size.
 float BlockHeight(VqPrint& p, float size, const std::string& text) {
-    Font font(p, size);
+    FigureFont font(p, size);
     return p.TextHeigh(text);
 }
 
@@ -173,7 +161,7 @@ float FramingPlanLegend(int16_t mode) {
     if (mode == 0) return 20;
     VqPrint& p = ReportPrintEngine();
     VQdezeDado* doc = Document();
-    Font font(p, 8);
+    FigureFont font(p, 8);
     const float y = p.CurrentY();
     p.OutPut(15, y, "ﾓｼﾞｭｰﾙ = " + FormatNumber(gModel.ModuleLength * 1000.0, "0"));
     p.OutPut(45, y, "当階柱");
@@ -220,7 +208,7 @@ float SeismicWeightLegend(int16_t mode) {
         "(*):ﾀﾞﾐｰ";
     if (AnyMemberOnUpperLevels(kind::kPload)) line += "   集中 : Pn";
     if (AnyMemberOnUpperLevels(kind::kWload)) line += "   分布 : Ln";
-    Font font(p, 8);
+    FigureFont font(p, 8);
     if (!t.empty()) {
         p.SetCurrentY(p.CurrentY() + 5);
         p.OutPutBox(10, p.CurrentY(), t);
@@ -261,7 +249,7 @@ float WallLayoutLegend(int16_t kind, int16_t mode) {
     VqPrint& p = ReportPrintEngine();
     const std::string t = WallLayoutText(kind);
     if (mode == 0) return BlockHeight(p, 8, t) + 5;
-    Font font(p, 8);
+    FigureFont font(p, 8);
     p.OutPutBox(40, p.CurrentMaxY(), t);
     if (CurrentAppType == 3)
         p.OutPutBox(40, p.CurrentMaxY(),
@@ -280,7 +268,7 @@ float BendWallNote(int16_t mode) {
         (CurrentAppType != 2 && CurrentAppType != 4))
         return 0;
     VqPrint& p = ReportPrintEngine();
-    Font font(p, 8);
+    FigureFont font(p, 8);
     const char* const lines[] = {
         "梁上耐力壁は剛性低下係数を考慮した壁倍率の補正係数を乗じて検討する",
         "斜め耐力壁(平面)は X方向はcosθ^2 Y方向はsinθ^2を乗じ、壁中心を剛性中心とする",
@@ -302,7 +290,7 @@ float BendWallNote(int16_t mode) {
 void DiaphragmLayoutLegend() {
     if (OtherZoneCalc()) return;
     VqPrint& p = ReportPrintEngine();
-    Font font(p, 8);
+    FigureFont font(p, 8);
     const float y = p.CurrentY();
     p.OutPut(30, y, "当階耐力壁");
     p.OutPut(60, y, "上階耐力壁");
@@ -320,7 +308,7 @@ float VerticalPlaneLegend(int16_t mode) {
     VqPrint& p = ReportPrintEngine();
     const std::string t = VerticalPlaneText();
     if (mode == 0) return BlockHeight(p, 7, t);
-    Font font(p, 7);
+    FigureFont font(p, 7);
     p.OutPutBox(10, p.CurrentY(), t);
     p.SetCurrentY(p.CurrentY() + 5);
     return 0;
@@ -330,7 +318,7 @@ float DiaphragmStressLegend(int16_t mode) {
     if (OtherZone() || OtherZoneCalc()) return 0;
     VqPrint& p = ReportPrintEngine();
     if (mode == 0) return BlockHeight(p, 8, kDiaphragmStressText);
-    Font font(p, 8);
+    FigureFont font(p, 8);
     p.OutPutBox(10, p.CurrentY(), kDiaphragmStressText);
     return 0;
 }
@@ -341,7 +329,7 @@ float PerfWallLegend(int16_t mode) {
     std::string t = PerfWallText();
     if (mode == 0) return (CurrentAppType == 3 ? 30.0f : 5.0f) + BlockHeight(p, 9, t);
     VQdezeDado* doc = Document();
-    Font font(p, 9);
+    FigureFont font(p, 9);
     float y = p.CurrentMaxY();
     if (!(p.PrintAreaY() > y + 50)) {
         p.EndPage();
@@ -393,7 +381,7 @@ void ColumnJointNote() {
     VqPrint& p = ReportPrintEngine();
     VQdezeDado* doc = Document();
     VQEJiku* jiku = doc ? doc->VIVozorud() : nullptr;
-    Font font(p, 9);
+    FigureFont font(p, 9);
     p.OutPutBox(40, p.CurrentMaxY(),
                 "特記なき金物は " + (jiku ? jiku->SigutiName(1) : std::string()) + " とする。" +
                     kCrLf + "---- は、耐力壁による影響なし。");
@@ -403,7 +391,7 @@ float BeamDesignNote(int16_t mode) {
     VqPrint& p = ReportPrintEngine();
     const std::string t = BeamDesignText();
     if (mode == 0) return BlockHeight(p, 8, t);
-    Font font(p, 8);
+    FigureFont font(p, 8);
     p.OutPutBox(8, p.CurrentY(), t);
     return 0;
 }
@@ -412,7 +400,7 @@ float WallRatioLegend(int16_t mode) {
     if (mode == 0) return 10;
     VqPrint& p = ReportPrintEngine();
     PrintLibrary& lib = p.Library();
-    Font font(p, 9);
+    FigureFont font(p, 9);
     const float y = p.CurrentMaxY();
     auto label = [&](const std::string& text, float x) { p.AlignPrint(text, x, y, x, y + 5, 3); };
     label("凡例 :", 5);
@@ -440,7 +428,7 @@ float FoundationLegend(int16_t mode) {
     VqPrint& p = ReportPrintEngine();
     const std::string t = FoundationText();
     if (mode == 0) return BlockHeight(p, 8, t);
-    Font font(p, 8);
+    FigureFont font(p, 8);
     p.OutPutBox(10, p.CurrentY(), t);
     return 0;
 }
@@ -469,7 +457,7 @@ float FigureLegend(int16_t kind, bool measure) {
             if (!measure) {
                 VqPrint& p = ReportPrintEngine();
                 const PlanFrame& f = Frame();
-                Font font(p, 8);
+                FigureFont font(p, 8);
                 p.OutPut(f.FigureLeft + f.LeftBand, p.CurrentY(), "柱番号の * はダミー材を示す");
             }
             return 0;

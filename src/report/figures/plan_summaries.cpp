@@ -32,17 +32,6 @@ constexpr size_t kStoreySlots = kWallStoreys + 1;
 int16_t FirstStorey() { return std::max<int16_t>(gModel.FirstWoodStorey, 1); }
 int16_t TopStorey() { return gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount; }
 
-class Font {
-public:
-    Font(VqPrint& p, float size) : p_(p) { p_.PushFont("", size, 0); }
-    ~Font() { p_.PopFont(); }
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-
-private:
-    VqPrint& p_;
-};
-
 std::string At(const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : ""; }
 
 std::string Label(const std::string& t) { return VQmyLib::ChrFormat(t, 10, 0); }
@@ -361,13 +350,13 @@ void SummaryPrint(int16_t s) {
         case 3:
         case 5: {
             if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 5);
-            Font font(p, 8);
+            FigureFont font(p, 8);
             p.OutPutBox(20, p.CurrentY(), At(f.SummaryText, storey));
             break;
         }
         case 4:
         case 6: {
-            Font font(p, 8);
+            FigureFont font(p, 8);
             const int16_t rows = f.FigureKind == 4 ? 1 : 4;
             for (int16_t r = 1; r <= rows; ++r) {
                 const std::string t1 = At(f.SummaryText, SummaryCell(r, s));
@@ -388,7 +377,7 @@ void SummaryPrint(int16_t s) {
         case 7:
         case 8: {
             if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 10);
-            Font font(p, 8);
+            FigureFont font(p, 8);
             const std::string x = At(f.SummaryText, storey), y = At(f.SummaryText2, storey);
             const float h = std::max(p.TextHeigh(x), p.TextHeigh(y));
             if (p.CurrentY() + h > p.PrintAreaY()) p.EndPage();
@@ -408,7 +397,7 @@ void SummaryPrint(int16_t s) {
                 else
                     p.SetCurrentY(p.CurrentMaxY() + 10);
                 {
-                    Font font(p, 9);
+                    FigureFont font(p, 9);
                     p.OutPut(0, p.CurrentY(),
                              "1階柱の2階耐力壁の負担分  "
                              "加力方向と筋かいの方向を考慮した倍率(A2*1000)と柱位置による係数(B2)"
@@ -419,7 +408,7 @@ void SummaryPrint(int16_t s) {
                 JikuryokuOut(7, page, 0, title);
             }
             if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 5);
-            Font font(p, 9);
+            FigureFont font(p, 9);
             p.OutPutBox(0, p.CurrentY(), At(f.SummaryText, storey));
             break;
         }
@@ -450,7 +439,7 @@ void PerfWallSummaryPrint(int16_t s) {
     JobMsgShow("準耐力壁の壁量出力中", "", "");
     VqPrint& p = ReportPrintEngine();
     if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 10);
-    Font font(p, 8);
+    FigureFont font(p, 8);
     for (int k = 0; k < count; ++k) {
         const auto i = static_cast<size_t>(k);
         const std::string first = i < a.size() ? a[i] : "";
@@ -487,7 +476,7 @@ void PerfBonusPrint() {
         p.EndPage();
     else if (p.CurrentMaxY() > 0)
         p.SetCurrentY(p.CurrentMaxY() + 5);
-    Font font(p, 8);
+    FigureFont font(p, 8);
     if (p.CurrentY() + p.TextHeigh(t1) + 8 > p.PrintAreaY()) p.EndPage();
     p.OutPutBox(0, p.CurrentY(), "品確法の割増判定" + kCrLf + kCrLf);
     p.OutPutBox(0, p.CurrentY(), t1);
@@ -498,7 +487,7 @@ void PerfBonusPrint() {
 
 void WallRatioSummaryPrint(int16_t s, int16_t row) {
     VqPrint& p = ReportPrintEngine();
-    Font font(p, 9);
+    FigureFont font(p, 9);
     p.SetCurrentY(p.CurrentMaxY() + 10);
     p.OutPutBox(10, p.CurrentY(), At(Frame().SummaryText, SummaryCell(row, s)));
 }

@@ -1,0 +1,153 @@
+// Wind-resisting beams of the beam dialog without its window: the refusals
+// of a typed beam, the pressure-receiving height, width and depth swapped,
+// adding, replacing and removing lines, and the axis coordinates.
+#include "wind_fixture.h"
+#include "common/numrules.h"
+#include "members/gird_wind.h"
+
+namespace zel::test {
+namespace {
+
+class GirdWindTest : public WindFrameTest {
+protected:
+    static WindBeamInput In(const char* level, const char* number,
+                            std::array<std::string, 4> xy = {}) {
+        WindBeamInput in;
+        in.level = level;
+        in.number = number;
+        in.xy = xy;
+        return in;
+    }
+};
+
+// Every refusal with its own text; nothing is stored by any of them.
+TEST_F(GirdWindTest, Refusals) {
+    GirdDesign& g = Open();
+    WindBeamInput list = In("2", "1");
+    list.source = 2;
+    list.listSpecies = 1;
+    list.listB = 120;  // no depth chosen
+    WindBeamInput minimum = In("2", "1");
+    minimum.source = 1;  // no batch has run
+    const struct {
+        WindBeamInput in;
+        const char* text;
+    } cases[] = {
+        {In("1", "1"), "階の指定が不正"},
+        {In("4", "1"), "階の指定が不正"},
+        {In("", "1"), "階の指定が不正"},
+        {In("2", "0"), "梁番号が不正"},
+        {In("2", ""), "梁番号が不正"},
+        {In("2", "9"), "指定の梁がありません"},
+        {In("2", "-2"), "指定の梁がありません"},
+        {In("2", "1", {"1.82", "1.82", "1.82", "5.46"}), "指定区間は 1 ではありません"},
+        {In("2", "1", {"2.73", "1.82", "5.46", "1.82"}), "始点に直交梁がありません"},
+        {In("2", "1", {"1.82", "1.82", "2.73", "1.82"}), "終点に直交梁がありません"},
+        {In("2", "5"), "外壁面の梁でしょうか？　受圧高がゼロ"},
+        {list, "樹種・巾・背のﾘｽﾄを選択ください"},
+        {minimum, "最小断面検索失敗"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindBeamCheck(g, c.in).refusal, c.text) << c.in.level << " " << c.in.number;
+    EXPECT_EQ(B().WindBeamCount(), 0);
+    EXPECT_TRUE(g.WindLines.empty());
+}
+
+// Empty boxes take the whole front beam: 2.5 m pressure height (a quarter
+// of 2.5 + 2.5 below and of 2.4 + 2.6 on its own storey), the brace span
+// its 3.64 m, and the 105 x 240 beam as a wind beam 240 wide, 105 deep.
+// Stored twice it is replaced; a stretch of it is a line of its own.
+TEST_F(GirdWindTest, AddReplaceAndRemove) {
+    GirdDesign& g = Open();
+    WindBeamCalcResult w = WindBeamCheck(g, In("2", "1"));
+    ASSERT_EQ(w.refusal, "");
+    EXPECT_FLOAT_EQ(w.H, 2.5f);
+    EXPECT_FLOAT_EQ(w.brace, 3.64f);
+    EXPECT_EQ(w.B, 240);
+    EXPECT_EQ(w.D, 105);
+    EXPECT_EQ(w.canti, 0);
+    EXPECT_GT(w.ratio, 0);
+    EXPECT_EQ(WindBeamStore(g, w), 0u);
+    const std::string ratio = FormatNumber(w.ratio, "0.00");
+    ASSERT_EQ(g.WindLines.size(), 1u);
+    EXPECT_EQ(g.WindLines[0],
+              (std::vector<std::string>{"1", "2", "1", "2.500", "1", "240", "105", "3.640", ratio,
+                                        "1.820", "1.820", "5.460", "1.820", "0"}));
+    EXPECT_EQ(WindBeamStore(g, w), 0u);
+    EXPECT_EQ(g.WindLines.size(), 1u);
+    EXPECT_EQ(B().WindBeamCount(), 1);
+
+    // From axis 3 to axis 5 with a brace span typed: only the storey-1
+    // wall is along it at full height, and the storey-2 wall ends at its
+    // start, but overlaps nothing: 1.25 + 0.
+    WindBeamInput part = In("2", "1", {"3.64", "1.82", "5.46", "1.82"});
+    part.brace = "1";
+    WindBeamCalcResult p = WindBeamCheck(g, part);
+    ASSERT_EQ(p.refusal, "");
+    EXPECT_FLOAT_EQ(p.H, 1.25f);
+    EXPECT_FLOAT_EQ(p.brace, 1.0f);
+    EXPECT_EQ(WindBeamStore(g, p), 1u);
+    ASSERT_EQ(g.WindLines.size(), 2u);
+    EXPECT_EQ(g.WindLines[1][0], "2");
+    EXPECT_EQ(g.WindLines[1][7], "1.000");
+
+    // Removing the second line removes the second record, although both
+    // are beam 1 of level 2.
+    WindBeamRemoveLine(g, 1);
+    ASSERT_EQ(B().WindBeamCount(), 1);
+    EXPECT_NE(B().WindBeamData(1).find("1.820,1.820,5.460,1.820"), std::string::npos);
+    ASSERT_EQ(g.WindLines.size(), 1u);
+    EXPECT_EQ(g.WindLines[0][9], "1.820");
+}
+
+// The cantilever: the flag goes on, the cross-beam checks are skipped, and
+// only the storey-1 wall carries wind to it. The lists give the section.
+TEST_F(GirdWindTest, CantileverAndListSection) {
+    GirdDesign& g = Open();
+    WindBeamInput c = In("2", "-1");
+    c.source = 2;
+    c.listSpecies = 1;
+    c.listB = 120;
+    c.listD = 270;
+    const WindBeamCalcResult w = WindBeamCheck(g, c);
+    ASSERT_EQ(w.refusal, "");
+    EXPECT_EQ(w.canti, 1);
+    EXPECT_EQ(w.number, -1);
+    EXPECT_FLOAT_EQ(w.H, 1.25f);
+    EXPECT_NEAR(w.brace, 0.91f, 1e-5);
+    EXPECT_EQ(w.B, 270);
+    EXPECT_EQ(w.D, 120);
+    WindBeamStore(g, w);
+    EXPECT_EQ(g.WindLines[0][13], "1");
+}
+
+// Boxes in axis numbers while the switch is on: axes 3 to 5 of the front
+// are 3.64 to 5.46 m; the conversion both ways keeps an empty box empty.
+TEST_F(GirdWindTest, AxisCoordinates) {
+    GirdDesign& g = Open();
+    WindBeamInput in = In("2", "1", {"3", "1", "5", "1"});
+    in.axis = true;
+    const WindBeamCalcResult w = WindBeamCheck(g, in);
+    ASSERT_EQ(w.refusal, "");
+    EXPECT_FLOAT_EQ(w.x1, 3.64f);
+    EXPECT_FLOAT_EQ(w.y1, 1.82f);
+    EXPECT_FLOAT_EQ(w.x2, 5.46f);
+    EXPECT_FLOAT_EQ(w.brace, 1.82f);
+    // Numbered from 0, the first axis is axis 0: a box reading 0 is that
+    // axis, not an empty box.
+    gModel.XYBase = 0;
+    in.xy = {"2", "0", "4", "0"};
+    const WindBeamCalcResult z = WindBeamCheck(g, in);
+    ASSERT_EQ(z.refusal, "");
+    EXPECT_FLOAT_EQ(z.x1, 3.64f);
+    EXPECT_FLOAT_EQ(z.y1, 1.82f);
+    EXPECT_FLOAT_EQ(z.x2, 5.46f);
+    gModel.XYBase = 1;
+    EXPECT_EQ(WindXYConvert({"3", "1", "5", ""}, true),
+              (std::array<std::string, 4>{"3.64", "1.82", "5.46", ""}));
+    EXPECT_EQ(WindXYConvert({"3.64", "1.82", "5.46", "2.275"}, false),
+              (std::array<std::string, 4>{"3", "1", "5", "1.5"}));
+}
+
+}  // namespace
+}  // namespace zel::test
