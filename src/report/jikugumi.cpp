@@ -111,10 +111,20 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     const bool widthFlag = doc ? (doc->ZaiFuseZuOut() != 0 || zaiBDOut != 0) : true;
     frame.options.zaiBDOut = zaiBDOut;
     frame.options.quasiWalls = doc && doc->CalcCondition_V(0) == 1;
-    VQEJiku* ejiku = doc ? doc->VIVozorud() : nullptr;
-    frame.options.braceName = [ejiku](int16_t i) { return ejiku ? ejiku->BraceName(i) : ""; };
-    frame.options.hinBraceName = [ejiku](int16_t i) {
-        return ejiku ? ejiku->HinBraceName(i) : "";
+    // The names are looked up in the document open when the frame draws:
+    // the frame outlives this document (the stress diagrams draw it later,
+    // perhaps after another house has been opened).
+    auto lists = [] {
+        VQdezeDado* d = Document();
+        return d ? d->VIVozorud() : nullptr;
+    };
+    frame.options.braceName = [lists](int16_t i) {
+        VQEJiku* e = lists();
+        return e ? e->BraceName(i) : std::string();
+    };
+    frame.options.hinBraceName = [lists](int16_t i) {
+        VQEJiku* e = lists();
+        return e ? e->HinBraceName(i) : std::string();
     };
 
     const float s = ElevationScale;
