@@ -359,7 +359,12 @@ bool User::Button(QMainWindow& window, const std::string& tip) {
 
 void User::Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 2000))
+    // On an X display the activation arrives later, and until then a
+    // dialog just closed may still hold the keyboard: QWindow::isActive()
+    // counts that hidden child as its owner being active, the shortcuts do
+    // not. The window is in front once the application says so.
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); },
+                         2000))
         ADD_FAILURE() << Describe(window) << " did not come to the front";
     QTest::keyClick(window, key, modifiers);
     Settle();
@@ -482,6 +487,9 @@ void User::Settle() {
 void User::ShotFolder(const std::string& folder) { ShotDir() = QString::fromStdString(folder); }
 
 void User::Shot(const std::string& name) {
+    // The walk under ctest takes none: nobody looks at them there, and on
+    // a display they take nearly half of the walk's time.
+    if (!qEnvironmentVariableIsEmpty("ZEL_E2E_NO_SHOTS")) return;
     const bool forced = !qEnvironmentVariableIsEmpty("ZEL_E2E_SHOTS");
     if ((!RealDisplay() && !forced) || ShotDir().isEmpty()) return;
     QDir().mkpath(ShotDir());

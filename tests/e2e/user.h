@@ -101,7 +101,8 @@ public:
 
     // ---- eyes ----
     // Writes a picture of the screen to the shot folder, under a real
-    // display only (or when ZEL_E2E_SHOTS names a folder).
+    // display only (or when ZEL_E2E_SHOTS names a folder); never with
+    // ZEL_E2E_NO_SHOTS set.
     void Shot(const std::string& name);
     static void ShotFolder(const std::string& folder);
 

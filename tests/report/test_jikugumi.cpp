@@ -12,6 +12,8 @@
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"
+#include "platform/encoding.h"
+#include "walls/vqejiku.h"
 #include "platform/progress.h"
 #include "report/jiku_list.h"
 #include "report/jikugumi.h"
@@ -244,6 +246,36 @@ TEST_F(JikugumiTest, OneElevationInAPdf) {
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     const std::string outline = RunTool("qpdf --json --json-key=outlines '" + pdf + "'");
     EXPECT_NE(outline.find("軸組図"), std::string::npos) << outline;
+}
+
+// The stress diagrams draw on the frame the elevations left, also after
+// another house has been opened: the wall names it asks for come from the
+// house open now, never from the one closed.
+TEST_F(JikugumiTest, WallNamesComeFromTheHouseOpenNow) {
+    TempDir dir;
+    auto wallList = [&](const std::string& file, const std::vector<std::string>& names) {
+        std::string text = "EWALLLIST2\nメモ\n[Data]\n";
+        for (const std::string& n : names) text += n + ",2.5,3,1,0,s\n";
+        const std::string path = dir.File(file);
+        WriteFileBytes(path, Utf8ToCp932(text + "EOF\n").text);
+        ASSERT_EQ(Document()->VIVozorud()->BraceListRead(path), -1);
+    };
+    wallList("a.vqe", {"壁A"});
+    LineAlongX(1, 2, 1);
+    MemberSet(kind::kEwall, 1, 1, Rec(Ax(1), Ax(1), Ax(3), Ax(1), 1, 1));
+    OpenJob();
+    ASSERT_EQ(Chapter(), 1);
+    EXPECT_TRUE(Has(Texts(0), "(壁A)"));
+    Prn().AbortDoc();
+
+    auto next = std::make_unique<VQdezeDado>();
+    next->SetAllClass();
+    DocumentSet(std::move(next));
+    // Lists of other lengths: the new one does not reuse the old one's memory.
+    wallList("b.vqe", {"壁B", "壁C", "壁D", "壁E"});
+    ASSERT_TRUE(JikuGumi().frame.options.braceName);
+    EXPECT_EQ(JikuGumi().frame.options.braceName(1), "壁B");
+    EXPECT_EQ(JikuGumi().frame.options.hinBraceName(1), "");
 }
 
 // ---- the frame-line list of the print dialog -------------------------------
