@@ -474,12 +474,18 @@ TEST_F(CalcCommandTest, VerticalBreakdownPreviewAsksItsKind) {
     } cases[] = {{kResYes, true, true}, {kResNo, true, false}, {kResCancel, false, false}};
     auto out = std::make_shared<ScriptedPrintOutput>();
     out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}}};
-    PlatformServices s;
+    // The fixture's scripted services kept, so that the stored printer and
+    // the engine do not outlive this test.
+    PlatformServices s{platform.messages, platform.settings, platform.fileDialogs, platform.events,
+                       platform.desktop};
     s.timers = timers;
     s.printOutput = out;
     Platform::Install(s);
     Platform::Settings().Save("Print", "PrinterName", "TestPrinter");
     ReportPrintEngineSet(std::make_unique<VqPrint>());
+    struct EngineReset {
+        ~EngineReset() { ReportPrintEngineSet(nullptr); }
+    } engineReset;
     for (const auto& c : cases) {
         const size_t before = out->delivered.size();
         platform.messages->QueueAnswer(c.answer);
