@@ -109,7 +109,9 @@ private:
 
 testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs) {
     QWidget* window = w->window();
-    if (!window->isVisible()) window->show();
+    // Showing a hidden window here would hide the caller's fault.
+    if (!window->isVisible())
+        return testing::AssertionFailure() << Describe(window).toStdString() << " is not shown";
     window->raise();
     window->activateWindow();
     if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs))
