@@ -125,6 +125,18 @@ testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at, int timeoutMs) 
     if (!QTest::qWaitForWindowExposed(w->window(), timeoutMs))
         return testing::AssertionFailure() << Describe(w->window()).toStdString()
                                            << " is not on the screen";
+    const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+    if (QCursor::pos() == global) {
+        // No move comes for a pointer already there (a window shown where the
+        // last one was): step aside one pixel, toward the window's centre, first.
+        QWidget* window = w->window();
+        const QPoint centre = window->mapToGlobal(window->rect().center());
+        const QPoint aside = global + QPoint(global.x() < centre.x() ? 1 : -1,
+                                             global.y() < centre.y() ? 1 : -1);
+        MoveWatch stepped(window);
+        QTest::mouseMove(window, window->mapFromGlobal(aside));
+        QTest::qWaitFor([&stepped] { return stepped.seen; }, timeoutMs);
+    }
     MoveWatch watch(w);
     QTest::mouseMove(w, at);
     if (QTest::qWaitFor([&watch] { return watch.seen; }, timeoutMs))

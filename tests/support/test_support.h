@@ -61,8 +61,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // as its active window, so that keys sent next reach it.
 testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs = 2000);
 // Moves the mouse pointer over `w` (its centre unless `at`) and waits until
-// the move has been delivered to `w` or a child of it. The pointer must not
-// already be at that point: a display sends no move then.
+// the move has been delivered to `w` or a child of it.
 testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at = QPoint(),
                                           int timeoutMs = 2000);
 
