@@ -39,6 +39,7 @@
 
 #include "common/forms/frmans.h"
 #include "platform/qt/frminfo.h"
+#include "test_support.h"
 
 namespace zel::e2e {
 
@@ -358,14 +359,12 @@ bool User::Button(QMainWindow& window, const std::string& tip) {
 }
 
 void User::Keys(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    window->activateWindow();
     // On an X display the activation arrives later, and until then a
     // dialog just closed may still hold the keyboard: QWindow::isActive()
     // counts that hidden child as its owner being active, the shortcuts do
     // not. The window is in front once the application says so.
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); },
-                         2000))
-        ADD_FAILURE() << Describe(window) << " did not come to the front";
+    if (const auto active = test::ActivateAndWait(window); !active)
+        ADD_FAILURE() << active.message();
     QTest::keyClick(window, key, modifiers);
     Settle();
 }

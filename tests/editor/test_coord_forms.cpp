@@ -23,6 +23,7 @@
 #include "member_builders.h"
 #include "model/axis_coord.h"
 #include "platform/qt/modal_exec.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(CoordFormsTest, PositionFrameShowsAndConvertsTheSelectedBeam) {
 }
 
 TEST_F(CoordFormsTest, PositionFrameRefusesLettersAndKeepsTheFocus) {
+    ASSERT_TRUE(ActivateAndWait(form.get()));  // the focus is kept in the active window only
     Button("1f");
     Button("hasira");
     ClickRow(2);

@@ -16,6 +16,7 @@
 #include "editor/forms/frmappprof.h"
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/modal_exec.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(FrmAppProfTest, FieldsPreviewAndCancel) {
     d.cmbSelect->setFocus();
     for (int i = 0; i < 5; ++i) QTest::keyClick(d.cmbSelect, Qt::Key_Down);
     EXPECT_EQ(d.cmbSelect->currentText(), "十字ｶｰｿﾙ");
-    QTest::mouseMove(d.picBase, QPoint(40, 20));
+    ASSERT_TRUE(MouseMoveAndWait(d.picBase, QPoint(40, 20)));
     EXPECT_EQ(d.picBase->Cross(), QPoint(40, 20));
     EXPECT_EQ(d.lblMsg->text(),
               QString::fromStdString("十字ｶｰｿﾙの色（選択色と伏図の色の組み合せ色になります)"));

@@ -33,6 +33,7 @@
 #include "specs/forms/frmcalc.h"
 #include "foundation/forms/dodai.h"
 #include "members/forms/frmcolm.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(FrmCadInTest, KeyboardUndoAndRedo) {
     EXPECT_EQ(form->MenuAction("mnuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
     EXPECT_EQ(form->MenuAction("mnuEditRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
-    form->activateWindow();
+    ASSERT_TRUE(ActivateAndWait(form.get()));
     form->picDraw->setFocus();
     QTest::keyClick(form->picDraw, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(MemberSameFind(kind::kGird, 2, beam), 0);

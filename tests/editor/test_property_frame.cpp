@@ -15,6 +15,7 @@
 #include "cadin_fixture.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(PropertyFrameTest, TypedValuesReachTheCoreAndTheSetStoresThem) {
 }
 
 TEST_F(PropertyFrameTest, RefusedFieldKeepsTheFocus) {
+    ASSERT_TRUE(ActivateAndWait(form.get()));  // the focus moves in the active window only
     Button("2f");
     ASSERT_EQ(form->Core().Member(), kind::kEyuka);
     EXPECT_EQ(Panel().lstProperty->item(1)->text(), "2: ダミー");
@@ -120,11 +122,12 @@ TEST_F(PropertyFrameTest, RefusedFieldKeepsTheFocus) {
 TEST_F(PropertyFrameTest, HintsFollowTheMouse) {
     Button("2f");
     Button("ewall");
-    QTest::mouseMove(Panel().txtProperty[3]);
+    ASSERT_TRUE(MouseMoveAndWait(Panel().txtProperty[3]));
     EXPECT_EQ(form->txtMsg->toPlainText(), "傾斜軸組のとき 1 とする。斜め壁は傾斜不可。");
     ASSERT_GT(Panel().lstProperty->count(), 0);
-    QTest::mouseMove(Panel().lstProperty->viewport(),
-                     Panel().lstProperty->visualItemRect(Panel().lstProperty->item(0)).center());
+    ASSERT_TRUE(MouseMoveAndWait(
+        Panel().lstProperty->viewport(),
+        Panel().lstProperty->visualItemRect(Panel().lstProperty->item(0)).center()));
     EXPECT_TRUE(form->txtMsg->toPlainText().startsWith("基準法用:"));
 }
 

@@ -31,6 +31,7 @@
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -299,18 +300,14 @@ TEST_F(FrmKisoTest, PrintRunsThePlanFigureAndChapterAsAJobOfItsOwn) {
 
 TEST_F(FrmKisoTest, HelpLineShowsTheTextOfTheControlUnderTheMouse) {
     frmKiso& f = Load();
-    QTest::mouseMove(f.cmdPrint);
-    QApplication::processEvents();
+    ASSERT_TRUE(MouseMoveAndWait(f.cmdPrint));
     EXPECT_EQ(f.lblMsg->text(), "計算結果をﾌﾟﾚﾋﾞｭｰします。");
-    QTest::mouseMove(f.cmdExit);
-    QApplication::processEvents();
+    ASSERT_TRUE(MouseMoveAndWait(f.cmdExit));
     EXPECT_EQ(f.lblMsg->text(), "終了します。");
     f.SSTab1->setCurrentIndex(2);
-    QTest::mouseMove(f.txtMt);
-    QApplication::processEvents();
+    ASSERT_TRUE(MouseMoveAndWait(f.txtMt));
     EXPECT_EQ(f.lblMsg->text(), "転倒ﾓｰﾒﾝﾄの計算式を入力してください。");
-    QTest::mouseMove(f.txtMo);
-    QApplication::processEvents();
+    ASSERT_TRUE(MouseMoveAndWait(f.txtMo));
     EXPECT_EQ(f.lblMsg->text(), "転倒ﾓｰﾒﾝﾄの最大値が設定されています。必要なら下の算定式とも修正してください。");
 }
 

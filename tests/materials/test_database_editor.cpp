@@ -415,8 +415,7 @@ TEST_F(DatabaseEditorTest, OpeningIsReadyToEditTheHighlightedRow) {
 TEST_F(DatabaseEditorTest, HelpLineFollowsTheFocus) {
     frmDataBase form;
     form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(test::ActivateAndWait(&form));
     const QString openHelp = "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙ選択のﾀﾞｲｱﾛｸﾞを開きます。 ﾌｧｲﾙを選択してください。";
     form.cmdOpen->setFocus();
     EXPECT_EQ(form.lblMsg->text(), openHelp);

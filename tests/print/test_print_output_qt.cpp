@@ -54,6 +54,8 @@ struct PreviewTest : ::testing::Test {
     void SetUp() override {
         win.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        // The keys below go to the window's shortcuts.
+        ASSERT_TRUE(ActivateAndWait(&win));
         QApplication::processEvents();
     }
     double Zoom() const { return win.view->zoomFactor(); }

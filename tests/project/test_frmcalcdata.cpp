@@ -15,6 +15,7 @@
 #include "platform/qt/qt_platform.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/gene_edit.h"
+#include "test_support.h"
 
 namespace zel {
 namespace {
@@ -58,8 +59,7 @@ TEST_F(CalcDataDialogTest, SparePullOutBoxesCopyEachOther) {
     Open();
     frmCalcData d;
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    d.activateWindow();
+    ASSERT_TRUE(test::ActivateAndWait(&d));
     d.SSTab1->setCurrentIndex(6);
     d.txtPlus[0]->setFocus();
     QApplication::processEvents();

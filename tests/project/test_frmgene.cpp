@@ -19,6 +19,7 @@
 #include "project/forms/frmmixstruct.h"
 #include "project/forms/frmroomname.h"
 #include "walls/vqejiku.h"
+#include "test_support.h"
 
 namespace zel {
 namespace {
@@ -474,8 +475,7 @@ TEST_F(GeneDialogTest, FocusStaysInARefusedField) {
     Open();
     auto f = Load();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    f->activateWindow();
+    ASSERT_TRUE(test::ActivateAndWait(f.get()));
     f->TabSelect(1);
     f->txtHei[1]->setFocus();
     QApplication::processEvents();

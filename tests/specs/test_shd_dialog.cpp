@@ -19,6 +19,7 @@
 #include "shd_fixture.h"
 #include "specs/forms/frmcalc.h"
 #include "specs/shd_dialog.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -147,15 +148,14 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     EXPECT_EQ(f->txtPlus->text(), "500");
 
     // Help on the way over the controls.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    QTest::mouseMove(f->Command3);  // the pointer into the window first
-    QTest::mouseMove(f->chkKanamono);
+    ASSERT_TRUE(MouseMoveAndWait(f->Command3));  // the pointer into the window first
+    ASSERT_TRUE(MouseMoveAndWait(f->chkKanamono));
     EXPECT_EQ(f->lblMsg->text(), "金物を自動選定しないとき ﾁｪｯｸﾏｰｸをはずしてください。");
-    QTest::mouseMove(f->Command3);
+    ASSERT_TRUE(MouseMoveAndWait(f->Command3));
     EXPECT_EQ(f->lblMsg->text(), "終了します。");
 
     // A box left with no number is refused and keeps the focus.
-    f->activateWindow();
+    ASSERT_TRUE(ActivateAndWait(f));
     f->txtKanamonoB1->setFocus();
     f->txtKanamonoB1->selectAll();
     QTest::keyClicks(f->txtKanamonoB1, "a");

@@ -2,6 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QCursor>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +72,78 @@ void WithFileSizeLimit(long bytes, const std::function<void()>& f) {
     f();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+}
+
+namespace {
+
+QString Describe(const QWidget* w) {
+    if (!w) return "(none)";
+    QString s = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) s += " " + w->objectName();
+    if (!w->windowTitle().isEmpty()) s += " 「" + w->windowTitle() + "」";
+    return s;
+}
+
+// Notes a mouse move delivered to the target or one of its children; an
+// application filter sees it even where the widget has no mouse tracking.
+class MoveWatch : public QObject {
+public:
+    explicit MoveWatch(QWidget* target) : target_(target) { qApp->installEventFilter(this); }
+    ~MoveWatch() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType() && target_) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w == target_ || target_->isAncestorOf(w)) seen = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> target_;
+};
+
+}  // namespace
+
+testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs) {
+    QWidget* window = w->window();
+    // Showing a hidden window here would hide the caller's fault.
+    if (!window->isVisible())
+        return testing::AssertionFailure() << Describe(window).toStdString() << " is not shown";
+    window->raise();
+    window->activateWindow();
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << Describe(window).toStdString() << " did not become the active window; active is "
+           << Describe(QApplication::activeWindow()).toStdString();
+}
+
+testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at, int timeoutMs) {
+    if (!QTest::qWaitForWindowExposed(w->window(), timeoutMs))
+        return testing::AssertionFailure() << Describe(w->window()).toStdString()
+                                           << " is not on the screen";
+    const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+    if (QCursor::pos() == global) {
+        // No move comes for a pointer already there (a window shown where the
+        // last one was): step aside one pixel, toward the window's centre, first.
+        QWidget* window = w->window();
+        const QPoint centre = window->mapToGlobal(window->rect().center());
+        const QPoint aside = global + QPoint(global.x() < centre.x() ? 1 : -1,
+                                             global.y() < centre.y() ? 1 : -1);
+        MoveWatch stepped(window);
+        QTest::mouseMove(window, window->mapFromGlobal(aside));
+        QTest::qWaitFor([&stepped] { return stepped.seen; }, timeoutMs);
+    }
+    MoveWatch watch(w);
+    QTest::mouseMove(w, at);
+    if (QTest::qWaitFor([&watch] { return watch.seen; }, timeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the mouse move never reached "
+                                       << Describe(w).toStdString() << "; under the pointer is "
+                                       << Describe(QApplication::widgetAt(QCursor::pos())).toStdString();
 }
 
 }  // namespace zel::test

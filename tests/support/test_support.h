@@ -1,11 +1,16 @@
 // Shared helpers of the test executables.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/platform.h"
+
+class QWidget;
 
 namespace zel::test {
 
@@ -48,5 +53,16 @@ std::string ReadFileBytes(const std::string& path);
 // full disk.
 void WithFileSizeLimit(long bytes, const std::function<void()>& f);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Window helpers that behave alike under offscreen Qt and on an X display,
+// where activation and pointer moves come back from the server later.
+//
+// Activates the window of `w` and waits until the application reports it
+// as its active window, so that keys sent next reach it.
+testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs = 2000);
+// Moves the mouse pointer over `w` (its centre unless `at`) and waits until
+// the move has been delivered to `w` or a child of it.
+testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at = QPoint(),
+                                          int timeoutMs = 2000);
 
 }  // namespace zel::test
