@@ -45,6 +45,24 @@ std::string LineTitle(const JikuLine& l) {
     return TrimBlank(JikuName(l.kind == 'X' ? 0 : 1, l.position)) + "通り";
 }
 
+// Falls back to every grid line when the project names none, and opens a
+// job of its own when the caller has none; false when there is nothing to
+// draw or the job did not open.
+bool FrameJobOpen(int16_t& startPage, intptr_t window, const char* jobTitle, std::string& list) {
+    if (list.empty()) list = GridLineList();
+    const bool ownJob = startPage < 0;
+    if (list.empty()) {
+        // No job is left open on an empty plan.
+        if (ownJob) MsgBox("耐力壁が配置されていません");
+        return false;
+    }
+    if (!ownJob) return true;
+    PrintMode mode = kPrintPreview;
+    int16_t first = 1;
+    std::string printer;
+    return OpenPrintJob(startPage, window, jobTitle, "", 9, mode, first, printer) <= 10;
+}
+
 }  // namespace
 
 void PrintElevationSink::Pump() { DoEvents(); }
@@ -88,21 +106,9 @@ std::vector<std::pair<float, float>> JikuPieces(float start, float length, float
 int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
                                      const std::string& singleTitle, int16_t lineIndex,
                                      const std::string& title) {
-    const bool ownJob = startPage < 0;
     VQdezeDado* doc = Document();
     std::string list = doc && doc->Gene() ? doc->Gene()->JikuData() : std::string();
-    if (list.empty()) list = GridLineList();
-    if (list.empty()) {
-        // Nothing to draw: no job is opened for an empty document.
-        if (ownJob) MsgBox("耐力壁が配置されていません");
-        return 0;
-    }
-    if (ownJob) {
-        PrintMode mode = kPrintPreview;
-        int16_t first = 1;
-        std::string printer;
-        if (OpenPrintJob(startPage, window, "軸組図", "", 9, mode, first, printer) > 10) return 0;
-    }
+    if (!FrameJobOpen(startPage, window, "軸組図", list)) return 0;
     VqPrint& prn = ReportPrintEngine();
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
@@ -261,21 +267,9 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         ErrInfoMsg("応力図の荷重組み合わせがすべて設定されていません");
         return -1;
     }
-    const bool ownJob = startPage < 0;
     std::string list = doc && doc->Gene() ? doc->Gene()->JikuData() : std::string();
     const bool ownList = !list.empty();
-    if (list.empty()) list = GridLineList();
-    if (list.empty()) {
-        // Nothing to draw: no job is left open on an empty plan.
-        if (ownJob) MsgBox("耐力壁が配置されていません");
-        return 0;
-    }
-    if (ownJob) {
-        PrintMode mode = kPrintPreview;
-        int16_t first = 1;
-        std::string printer;
-        if (OpenPrintJob(startPage, window, "応力図", "", 9, mode, first, printer) > 10) return 0;
-    }
+    if (!FrameJobOpen(startPage, window, "応力図", list)) return 0;
     VqPrint& prn = ReportPrintEngine();
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
