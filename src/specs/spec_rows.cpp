@@ -76,20 +76,9 @@ std::string VQEJiku::SujikaiSiyou(int16_t outType, int16_t braceNo) {
 int32_t VQEJiku::SujikaiPrintOut(int16_t, intptr_t, int16_t outType, int16_t) {
     VqPrint& p = ChapterEngine();
     p.SetFontSize(9);
+    p.OneLinePrint("");
+    for (const char* line : kBraceClassLegend) p.OneLinePrint(line);
     for (const char* line : {
-             "",
-             "    筋かい等の区分               筋かい              ﾎﾞｰﾄﾞ類",
-             "",
-             "       0 :   以下でないもの        1 : 片筋かい          0 : ﾎﾞｰﾄﾞ類なし",
-             "       1 :   15x90の筋かい         2 : たすき掛け        1 : 木ずり以外のﾎﾞｰﾄﾞ類",
-             "       2 :   30x90の筋かい                               2 : 木ずり",
-             "       3 :   45x90の筋かい                                  内外を2桁で示す",
-             "       4 :   90x90の筋かい",
-             "       5 :   鉄筋の筋かい",
-             "       6 :   土壁",
-             "       7 :   面格子壁",
-             "       8 :   落とし込み板壁",
-             "",
              "    斜め耐力壁(平面)は X方向はcosθ^2 Y方向はsinθ^2を乗じ、壁中心を剛性中心とする",
              "    傾斜軸組は sinθ を乗じる  柱頭移動量を( )に示す",
              "",

@@ -18,6 +18,10 @@
 
 namespace zel {
 
+// The key to the brace and board classes printed under the wall specification
+// tables.
+extern const std::array<const char*, 12> kBraceClassLegend;
+
 class VQGene;
 class VQRei46;
 class VQShd;
