@@ -16,6 +16,8 @@
 #include <sstream>
 #include <stdexcept>
 
+const char* ZelTestDataRoot() { return ZEL_TEST_DATA_DIR; }
+
 namespace zel::test {
 
 std::string DataPath(const std::string& name) { return std::string(ZEL_TEST_DATA) + "/" + name; }

@@ -12,6 +12,13 @@
 
 class QWidget;
 
+// tests/data of this checkout; compiled into test_support.cpp alone, so the
+// other test files do not depend on where the checkout lies.
+const char* ZelTestDataRoot();
+#ifndef ZEL_TEST_DATA
+#define ZEL_TEST_DATA (::ZelTestDataRoot())
+#endif
+
 namespace zel::test {
 
 // The sample database the program ships.
