@@ -274,8 +274,9 @@ std::vector<PlanItems> JoistItems(const PlanGeometry& g, int16_t level, int kind
     EachMember(kind, level, [&](const MemberRec& m) {
         if (withoutFinish && FinishIndexOf(kind, m.p1) <= 0) return;
         float a = 0, b = 0;
-        PanelSupportExtent(m, static_cast<int16_t>(kind), level, a, b);
-        if (a == 0 || b == 0 || !(std::fabs(b - a) > 0.1f)) return;
+        if (!PanelSupportExtent(m, static_cast<int16_t>(kind), level, a, b).Both() ||
+            !(std::fabs(b - a) > 0.1f))
+            return;
         PlanItems items = NedaLinesItems(g, level, m.x1, m.y1, m.x2, m.y2, a, b);
         if (!items.empty()) out.push_back(std::move(items));
     });

@@ -91,8 +91,9 @@ bool SeismicAreaOverlap(int16_t level, int16_t panelKind, const MemberRec& rect)
            }) > 0;
 }
 
-void PanelSupportExtent(const MemberRec& stored, int16_t panelKind, int16_t level, float& nearPos,
-                        float& farPos) {
+PanelSupportSides PanelSupportExtent(const MemberRec& stored, int16_t panelKind, int16_t level,
+                                     float& nearPos, float& farPos) {
+    PanelSupportSides sides;
     nearPos = 0;
     farPos = 0;
     MemberRec panel = stored;
@@ -110,10 +111,11 @@ void PanelSupportExtent(const MemberRec& stored, int16_t panelKind, int16_t leve
     };
     MemberRec m;
     const int16_t k = first(panel, m);
-    if (k == 0) return;
+    if (k == 0) return sides;
     MemberRec next = panel;
     if (k == kind::kGird || k == kind::kCgrd) {
         nearPos = across(m);
+        sides.nearFound = true;
         // One span further: the far edge becomes the near edge.
         if (d == 4) {
             const float w = panel.x2 - panel.x1;
@@ -125,10 +127,14 @@ void PanelSupportExtent(const MemberRec& stored, int16_t panelKind, int16_t leve
             next.y2 += h;
         }
     }
-    if (!SeismicAreaOverlap(level, panelKind, next)) return;
+    if (!SeismicAreaOverlap(level, panelKind, next)) return sides;
     MemberRec f;
     const int16_t fk = first(next, f);
-    if (fk == kind::kGird || fk == kind::kCgrd || fk == kind::kRcGird) farPos = across(f);
+    if (fk == kind::kGird || fk == kind::kCgrd || fk == kind::kRcGird) {
+        farPos = across(f);
+        sides.farFound = true;
+    }
+    return sides;
 }
 
 }  // namespace zel

@@ -15,11 +15,19 @@ namespace zel {
 // the second floor into account (CalcCondition_V(4)).
 int32_t BeamUnderSegment(const MemberRec& seg, int16_t level, int16_t conditionV4);
 
+// Which sides of a panel PanelSupportExtent found a supporting member on.
+// A position of 0 is a real axis as well: only these say "none".
+struct PanelSupportSides {
+    bool nearFound = false;
+    bool farFound = false;
+    bool Both() const { return nearFound && farFound; }
+};
+
 // The positions across the span (x for a panel of direction 4, y for 3) of
 // the member carrying the panel and of the one carrying the next panel
-// beyond it; 0 where none is found.
-void PanelSupportExtent(const MemberRec& panel, int16_t panelKind, int16_t level, float& nearPos,
-                        float& farPos);
+// beyond it; 0 where none is found, and the sides found.
+PanelSupportSides PanelSupportExtent(const MemberRec& panel, int16_t panelKind, int16_t level,
+                                     float& nearPos, float& farPos);
 
 // True when the rectangle's diagonal keeps more than a point inside a seismic
 // floor (panel kind 20) or seismic balcony (21) of the level.

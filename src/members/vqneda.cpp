@@ -44,7 +44,8 @@ float VQNeda::NedaMaxSpan(int16_t kind, VQGene* gene) {
             if (FinishDamyIndex(kind, static_cast<int16_t>(RoundHalfEven(m.p1, 0)), gene) <= 0)
                 continue;
             float nearPos = 0, farPos = 0;
-            PanelSupportExtent(m, kind, level, nearPos, farPos);
+            // A span needs a support on both sides; one side alone is no span.
+            if (!PanelSupportExtent(m, kind, level, nearPos, farPos).Both()) continue;
             longest = std::max(longest, std::fabs(farPos - nearPos));
         }
     }

@@ -32,7 +32,8 @@ public:
     // The chapter "根太の設計"; the page count, 0 when nothing was printed.
     int16_t PrintOut(int16_t startPage, intptr_t window, const std::string& title);
     // The longest span (m) of the floor (20) or balcony (21) panels that
-    // carry a finish; 0 for none, -1 for another kind.
+    // carry a finish and a support on both sides; 0 for none, -1 for another
+    // kind.
     static float NedaMaxSpan(int16_t kind, VQGene* gene);
 
 protected:

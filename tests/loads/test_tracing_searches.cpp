@@ -46,21 +46,39 @@ TEST_F(TracingSearchTest, PanelSupportPositionsAcrossTheSpan) {
     Put(kind::kEyuka, 2, {Rec(1, 1, 10, 5)});
     // Spans in x (direction 4): the beam at x = 1, then the next one's.
     float nearPos = -1, farPos = -1;
-    PanelSupportExtent(Rec(1, 5, 4, 1), kind::kFlor, 2, nearPos, farPos);
+    PanelSupportSides sides = PanelSupportExtent(Rec(1, 5, 4, 1), kind::kFlor, 2, nearPos, farPos);
     EXPECT_EQ(nearPos, 1);
     EXPECT_EQ(farPos, 4);
-    // Beyond its far edge no seismic floor: far position 0.
+    EXPECT_TRUE(sides.nearFound && sides.farFound);
+    // Beyond its far edge no seismic floor: far position 0, and said so.
     Put(kind::kEyuka, 2, {Rec(1, 1, 4, 5)});
-    PanelSupportExtent(Rec(1, 5, 4, 1), kind::kFlor, 2, nearPos, farPos);
+    sides = PanelSupportExtent(Rec(1, 5, 4, 1), kind::kFlor, 2, nearPos, farPos);
     EXPECT_EQ(nearPos, 1);
     EXPECT_EQ(farPos, 0);
+    EXPECT_TRUE(sides.nearFound);
+    EXPECT_FALSE(sides.farFound);
+    EXPECT_FALSE(sides.Both());
     EXPECT_FALSE(SeismicAreaOverlap(2, kind::kFlor, Rec(4, 5, 7, 1)));
     EXPECT_TRUE(SeismicAreaOverlap(2, kind::kFlor, Rec(2, 5, 3, 1)));
     EXPECT_FALSE(SeismicAreaOverlap(2, kind::kRoof, Rec(2, 5, 3, 1)));
     // Nothing carries it.
-    PanelSupportExtent(Rec(1.5f, 5, 3.5f, 1), kind::kFlor, 2, nearPos, farPos);
+    sides = PanelSupportExtent(Rec(1.5f, 5, 3.5f, 1), kind::kFlor, 2, nearPos, farPos);
     EXPECT_EQ(nearPos, 0);
     EXPECT_EQ(farPos, 0);
+    EXPECT_FALSE(sides.nearFound || sides.farFound);
+}
+
+// A beam on the axis at 0 m is a support like any other: its position 0 is
+// found, not taken for "none".
+TEST_F(TracingSearchTest, PanelSupportOnTheAxisAtZero) {
+    Put(kind::kGird, 2, {Rec(1, 0, 4, 0), Rec(1, 2.73f, 4, 2.73f)});
+    Put(kind::kEyuka, 2, {Rec(1, 0, 4, 5.46f)});
+    float nearPos = -1, farPos = -1;
+    const PanelSupportSides sides =
+        PanelSupportExtent(Rec(1, 0, 4, 2.73f), kind::kFlor, 2, nearPos, farPos);
+    EXPECT_TRUE(sides.Both());
+    EXPECT_EQ(nearPos, 0);
+    EXPECT_EQ(farPos, 2.73f);
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ void DrawJoists(int16_t level, int16_t kind) {
         if (FinishDamyIndex(kind, static_cast<int16_t>(std::lround(panel.p1)), doc->Gene()) <= 0)
             return;
         float a = 0, b = 0;
-        PanelSupportExtent(panel, kind, level, a, b);
-        if (a == 0 || b == 0 || std::fabs(b - a) <= 0.1f) return;
+        if (!PanelSupportExtent(panel, kind, level, a, b).Both() || std::fabs(b - a) <= 0.1f)
+            return;
         float a2 = a + 0.2f, b2 = b - 0.2f;
         if ((b2 - a2) * s <= 2) a2 = a + 0.1f, b2 = b - 0.1f;
         const bool alongY = MemberDirection(panel) == 3;
