@@ -306,15 +306,41 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
     t += ChrFormat("     Total", 17, 0) + Cell3(sumL) +
          ValFormat(static_cast<double>(sumN), "0", 9, 2) + kCrLf;
     if (sumL != 0) {
-        const double sigma = static_cast<double>(sumN) / 1000 / sumL;
+        // The line load spread over the strip it bears on, so that it is a
+        // pressure as fe is: the strip's width, the moisture-proof slab's
+        // standard width, or on a mat the mean of the line's column widths
+        // (those its reaction w is taken over). Unknown below 0.
+        double B = kisoSyubetu_ == 1 ? double{nunoB_}
+                   : kisoSyubetu_ == 3 ? BaseWidth() / 1000.0
+                                       : 0.0;
+        if (kisoSyubetu_ != 1 && kisoSyubetu_ != 3) {
+            double sumB = 0;
+            for (size_t k = 0; k <= spans.size() && B >= 0; ++k) {
+                const float b = ColmNunoB(k < spans.size() ? spans[k].c1 : spans.back().c2, 1);
+                if (b < 0) B = -1;
+                sumB += b;
+            }
+            if (B >= 0) B = sumB / static_cast<double>(spans.size() + 1);
+        }
+        const double load = static_cast<double>(sumN) / 1000;
         t += kCrLf;
-        t += "     通り平均地反力 σe' = " + FormatNumber(static_cast<double>(sumN) / 1000, "0.000") +
-             " / " + FormatNumber(sumL, "0.000") + " = " + FormatNumber(sigma, "0.000");
-        if (feLong > sigma) {
-            t += " < " + FormatNumber(feLong, "0.00");
+        if (B > 0) {
+            const double sigma = load / sumL / B;
+            t += "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") + " / ( " +
+                 FormatNumber(sumL, "0.000") + " * " + FormatNumber(B, "0.000") + " ) = " +
+                 FormatNumber(sigma, "0.000") + " kN/m^2";
+            if (feLong > sigma) {
+                t += " < " + FormatNumber(feLong, "0.00") + " kN/m^2";
+            } else {
+                t += " > " + FormatNumber(feLong, "0.00") + " kN/m^2";
+                ErrNgMsg("通り平均地反力が長期有効地耐力度を超えている通りがある。");
+            }
         } else {
-            t += " > " + FormatNumber(feLong, "0.00");
-            ErrNgMsg("通り平均地反力が長期有効地耐力度を超えている通りがある。");
+            t += "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") + " / " +
+                 FormatNumber(sumL, "0.000") + " = " + FormatNumber(load / sumL, "0.000") +
+                 " kN/m   布巾不明";
+            ErrNgMsg("地中梁 No " + std::to_string(first) +
+                     " で布巾が算定できず、通り平均地反力を検討できなかった。");
         }
         t += kCrLf;
     } else {

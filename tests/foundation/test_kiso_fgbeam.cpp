@@ -117,9 +117,12 @@ TEST_F(FGBeamTest, SingleSpanLine) {
     K().ColmNunoB(2, 1, 0.5f);
     K().AllowStress(1, 70, 19.5f);
     K().SetDt(50, 70);
+    // A strip footing 1 m wide.
+    K().KisoSyubetu(1);
+    K().SetKisoSize(1000, 150, 120, 100, 300);
     int32_t beam = 1;
     const std::string t = K().FGWCalcOne(beam, 20, 40);
-    // sigma = 40 / 4 = 10 < 20; bars: d = 60 - 7 = 53,
+    // sigma = 40 / (4 * 1.0) = 10 < 20 kN/m²; bars: d = 60 - 7 = 53,
     // at = 2000 / (19.5 * 53 * 7/8) = 2.21, tau = 25000 / (30 * 53 * 7/8) = 18.0.
     const std::string expected =
         "1G1" + JikuLineName(1, 1, 5, 1) + "\r\n\r\n" + kLongHead +
@@ -127,7 +130,8 @@ TEST_F(FGBeamTest, SingleSpanLine) {
         "   15.000\r\n" +
         std::string(26, ' ') + "    20000\r\n" +
         "     Total           4.000    40000\r\n"
-        "\r\n     通り平均地反力 σe' = 40.000 / 4.000 = 10.000 < 20.00\r\n"
+        "\r\n     通り平均地反力 σe' = 40.000 / ( 4.000 * 1.000 ) = 10.000 kN/m^2 < 20.00 kN/m^2"
+        "\r\n"
         "     長期   Mmax = 20.000     Qmax = 25.000\r\n"
         "     at = 2000.0 / ( 19.5 * 53.0 * 7/8 ) = 2.21 cm^2 ( 2-D13 )\r\n"
         "     τ = 25000 / (30.0 * 53.0 * 7/8 ) = 18.0 N/cm^2\r\n\r\n";
@@ -139,19 +143,23 @@ TEST_F(FGBeamTest, SingleSpanLine) {
 
 TEST_F(FGBeamTest, JoinedLineAndAverageReactionAtTheLimit) {
     // Three collinear beams make one line of 6 m with columns at x 1, 4, 7;
-    // G 20 kN each: sigma = 60 / 6 = 10 = fe, which is not below fe.
+    // G 20 kN each on a strip 1 m wide: sigma = 60 / (6 * 1.0) = 10 = fe,
+    // which is not below fe.
     Put(kind::kGird, 1, {Rec(1, 1, 3, 1, 300, 600), Rec(3, 1, 5, 1, 300, 600),
                          Rec(5, 1, 7, 1, 300, 600)});
     Put(kind::kColm, 1, {Rec(1, 1), Rec(4, 1), Rec(7, 1)});
     Colm().ColmLNReSet();
     for (int32_t c = 1; c <= 3; ++c) Colm().ColmLN(1, 1, c, 20000);
     K().AllowStress(1, 70, 19.5f);
+    K().KisoSyubetu(1);
+    K().SetKisoSize(1000, 150, 120, 100, 300);
     ErrJobStart();
     int32_t beam = 1;
     const std::string t = K().FGWCalcOne(beam, 10, 20);
     EXPECT_EQ(t.rfind("1G1--1G3" + JikuLineName(1, 1, 7, 1) + "\r\n\r\n", 0), 0u) << t;
     EXPECT_EQ(beam, -3);  // the caller goes on with beam 4
-    EXPECT_NE(t.find("     通り平均地反力 σe' = 60.000 / 6.000 = 10.000 > 10.00\r\n"),
+    EXPECT_NE(t.find("     通り平均地反力 σe' = 60.000 / ( 6.000 * 1.000 ) = 10.000 kN/m^2 > "
+                     "10.00 kN/m^2\r\n"),
               std::string::npos)
         << t;
     EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find(
