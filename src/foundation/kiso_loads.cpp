@@ -69,6 +69,8 @@ void VQKiso::FGAxialSum() {
     MemberArray& beams = gMembers.plain[kind::kGird];
     if (!beams.HasLevel(1)) return;
     const KisoColumnForces forces = KisoColumns(owner_);
+    // The combination factors current, whoever asks first.
+    if (forces.start) forces.start();
     const int16_t code = snowCheck_ == 1 ? 12 : 11;
     std::vector<int32_t> columns;
     for (int32_t n = 1; n <= beams.Capacity(); ++n) {

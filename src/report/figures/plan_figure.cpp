@@ -18,6 +18,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/figures/plan_figure_kinds.h"
+#include "report/figures/plan_foundation.h"
 #include "report/figures/plan_legends.h"
 #include "report/open_print_job.h"
 
@@ -469,6 +470,7 @@ int16_t PrintPlanFigure(int16_t startPage, intptr_t window, const std::string& t
     if (firstStoreyOnly == 0) {
         if (const auto prepare = PlanFigureRowOf(kind).summaryPrepare) f.SummaryFlag = prepare();
     }
+    if (kind == -2 || kind == -3) FoundationBeamLoadsPrepare();
     for (int16_t s = f.TopStorey; s >= f.LowStorey; --s) {
         if (s != f.TopStorey) {
             if (!PlanRangeSet(f, s)) break;

@@ -37,14 +37,27 @@ void DrawSlabPanels(int16_t level) {
     });
 }
 
+namespace {
+
+bool BeamLoadsShown() {
+    return Frame().FigureKind == -3 || (JointDesignAvailableHook && JointDesignAvailableHook());
+}
+
+}  // namespace
+
+void FoundationBeamLoadsPrepare() {
+    if (!BeamLoadsShown()) return;
+    // The foundation chapter works them out as well, but prints after the
+    // figure: without this the figure shows 0 or the previous run's loads.
+    if (VQdezeDado* doc = Document(); doc && doc->Kiso()) doc->Kiso()->FGAxialSum();
+}
+
 void DrawFoundationPlan(int16_t /*storey*/) {
     VqPrint& prn = ReportPrintEngine();
     VQdezeDado* doc = Document();
     if (doc && doc->Kiso() && doc->Kiso()->KisoSyubetu() == 2) DrawSlabPanels(1);
     prn.SetPen(2);
-    const bool levels =
-        Frame().FigureKind == -3 || (JointDesignAvailableHook && JointDesignAvailableHook());
-    DrawBeams(1, -1, false, levels);
+    DrawBeams(1, -1, false, BeamLoadsShown());
     prn.SetPen(2);
     DrawColumns(1, 2, -1);
 }

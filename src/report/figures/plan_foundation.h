@@ -15,6 +15,9 @@ inline Hook<bool()> JointDesignAvailableHook{"JointDesignAvailableHook"};
 
 // Tile drawer of kinds -2 and -3 (the frame's figure kind tells them apart).
 void DrawFoundationPlan(int16_t storey);
+// Before the first tile of kinds -2 and -3: works out the load along each
+// ground beam that the figure prints (nothing when it prints none).
+void FoundationBeamLoadsPrepare();
 // The seismic floors of a level as slab panels: a diagonal and "< F" n ">".
 void DrawSlabPanels(int16_t level);
 
