@@ -1,6 +1,7 @@
 // The foundation object's settings taken over from the general items, its
 // section sizes, the values kept with their formula texts and the loads.
 #include <cmath>
+#include <utility>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -51,7 +52,14 @@ int16_t VQKiso::GetKisoGene() {
         geneLoaded_ = 1;
         return 1;
     }
-    Fatal("基礎用使用材料取得に失敗しました");
+    // Which value is missing and where the user sets it.
+    std::string missing;
+    for (const auto& [unset, name] : {std::pair{kisoFLong_ == 0, "許容地耐力度 (地耐力)"},
+                                      std::pair{concreteFc_ == 0, "ｺﾝｸﾘｰﾄ F28"},
+                                      std::pair{steelF_ == 0, "鉄筋の種類"}})
+        if (unset) missing += std::string(missing.empty() ? "" : "、") + name;
+    Fatal("基礎用使用材料取得に失敗しました : " + missing +
+          " が設定されていません。一般事項設定の「基礎」で設定してください。");
     return 0;
 }
 

@@ -114,14 +114,24 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
         ErrNgMsg(CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
                  " (0 以下) のため曲げの検定を満たしません");
     const float sa = c.sa, sb = c.sb;
+    // An end whose shear-area deduction takes the beam's whole width (or
+    // more) has no section left to carry shear: a failed check (the ratio of
+    // a lost section), never a negative ratio that passes or a division by
+    // zero.
+    const bool noShearArea = sa <= 0 || sb <= 0;
     const bool atStart =
-        RoundHalfEven(static_cast<double>(Qa) / sa - static_cast<double>(Qb) / sb, 3) >= 0;
+        noShearArea ? sa <= 0
+                    : RoundHalfEven(static_cast<double>(Qa) / sa - static_cast<double>(Qb) / sb,
+                                    3) >= 0;
     const int32_t Q = atStart ? Qa : Qb;
     const float s = atStart ? sa : sb;
     auto shearRatio = [&](int32_t q, float f) {
-        return 1.5f * static_cast<float>(q) / (c.A * f * fs);
+        return f <= 0 ? kNoSectionRatio : 1.5f * static_cast<float>(q) / (c.A * f * fs);
     };
     const float rs = shearRatio(Q, s);
+    if (noShearArea)
+        ErrNgMsg(CheckLabel() + " は 端部の断面有効率が " + ShortestText(s) +
+                 " (0 以下) のためせん断の検定を満たしません");
     const float delta = deltaP / (c.I * c.E * iFactor);
     float n = 0, rd = 0;
     if (delta > 0) {

@@ -395,11 +395,20 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         }
         const int32_t pieces = GirdSpanList(level, i, PieceList);
         if (CalcErrorRaised()) return 0;
-        if (pieces < 1) continue;
+        // A beam the batch cannot calculate is not in its list: named, so
+        // that its absence is not taken for a pass.
+        const std::string left = S(level) + "F 梁No." + S(i) + " は";
+        if (pieces < 1) {
+            ErrNgMsg(left + "スパンが求まらないため算定されていません（梁の一覧にありません）");
+            continue;
+        }
         const int16_t B = g.p2 != 0 ? Whole(g.p2) : standard_.B;
         int16_t D = search && !keepDepth ? standard_.D : Whole(g.p3);
         const int16_t species = Whole(g.p1);
-        if (species * B > 0 && D > 0) GirdRowCalc(level, i, B, D, species, true);
+        if (species * B > 0 && D > 0)
+            GirdRowCalc(level, i, B, D, species, true);
+        else
+            ErrNgMsg(left + "樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
     }
 
     const bool cantis = level > 2 || !Mixed() ||
@@ -416,7 +425,11 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
             PieceList.assign(1, c);
             int16_t D = Whole(c.p3);
             const int16_t B = Whole(c.p2), species = Whole(c.p1);
-            if (species * B > 0 && D > 0) GirdRowCalc(level, -i, B, D, species, true);
+            if (species * B > 0 && D > 0)
+                GirdRowCalc(level, -i, B, D, species, true);
+            else
+                ErrNgMsg(S(level) + "F 片持梁No." + S(i) +
+                         " は樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
         }
     }
 

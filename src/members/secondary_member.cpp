@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
 #include "materials/structure.h"
@@ -249,6 +250,15 @@ bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {
     return p.CurrentMaxY() + mm > p.PrintAreaY();
 }
 
+std::string SecondaryMemberData::NotChecked(const std::string& label, const std::string& name,
+                                            float L, float B, float D, float E) {
+    const std::string why = "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。";
+    ErrNgMsg(label + "：[ " + name + " ] の" + why);
+    const std::string p = std::string(kCrLf) + kCrLf;
+    return "スパン L = " + FormatNumber(L, "0.000") + p + "B * D = " + ShortestText(B) + " * " +
+           ShortestText(D) + "   E = " + FormatNumber(E, "0") + p + "未検討 : " + why;
+}
+
 // ---- the case texts of the dialogs ----
 
 namespace {
@@ -257,16 +267,17 @@ struct KindForm {
     size_t fields;
     std::vector<size_t> required;  // 1-based
     int speciesName;
+    size_t width, depth;  // 1-based
 };
 
 KindForm FormOf(SecondaryKind kind) {
     switch (kind) {
         case SecondaryKind::kRafter:
-            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}, 9};
+            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}, 9, 6, 7};
         case SecondaryKind::kPurlin:
-            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9};
+            return {16, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, 6, 7};
         default:
-            return {10, {1, 2, 3, 4, 5, 6, 7, 8}, 8};
+            return {10, {1, 2, 3, 4, 5, 6, 7, 8}, 8, 5, 6};
     }
 }
 
@@ -279,6 +290,8 @@ std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>
         if (TrimText(fields[i - 1]).empty()) return "";
     // A species is chosen: its row is a number above 0.
     if (Val(fields[static_cast<size_t>(k.speciesName - 2)]) <= 0) return "";
+    // A section of 0 could not be checked.
+    if (!(Val(fields[k.width - 1]) > 0) || !(Val(fields[k.depth - 1]) > 0)) return "";
     // Every field is a field: a comma would shift the later ones.
     for (const std::string& f : fields)
         if (f.find(',') != std::string::npos) return "";

@@ -150,6 +150,11 @@ protected:
     // The section of a case: the name and its figure beside the text.
     static void CaseName(VqPrint& p, const std::string& name);
     static bool NearBottom(VqPrint& p, float mm);
+    // A case without a section or a modulus cannot be checked: the NG
+    // message "<label>：[ <name> ] ..." and the text the chapter prints for
+    // it, so that it is shown as not checked rather than left out.
+    static std::string NotChecked(const std::string& label, const std::string& name, float L,
+                                  float B, float D, float E);
 
     ProjectData* owner_;
 
@@ -172,8 +177,9 @@ enum class SecondaryKind { kJoist, kRafter, kPurlin };
 
 // The record text of a dialog's boxes, given in record order (check boxes
 // as "0"/"1", the species as its row and name); "" when a required field is
-// empty, a name holds a comma or neither the peak mode nor a non-zero
-// negative coefficient is set (rafters and purlins).
+// empty, the width or depth is not above 0, a name holds a comma or neither
+// the peak mode nor a non-zero negative coefficient is set (rafters and
+// purlins).
 std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>& fields);
 // The fields of a record as the dialog's boxes take them, padded to the
 // record's length: the peak flag of a 13-field text is "1", the load kind

@@ -151,7 +151,11 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
         const float E = st.young * 1000;
         const CaseSection s = CaseSectionOf(B, D);
-        if (s.A * s.I * s.Z * E == 0) return;
+        if (s.A * s.I * s.Z * E == 0) {
+            text = NotChecked("母屋", name, L, B, D, E);
+            span = canti ? -L : L;
+            return;
+        }
         auto check = [&](float w, float fb, float fs, int16_t limit, const char* label) {
             BeamCheckResult r;
             std::string t = label;

@@ -55,8 +55,14 @@ float VQNeda::NedaMaxSpan(int16_t kind, VQGene* gene) {
 int16_t VQNeda::LimitShown(size_t i) const {
     if (Delta(i) != 0) return Delta(i);
     VQdatabase* db = MaterialDatabase();
-    if (!db) return 0;
-    return i == 0 ? db->Delta_Neda_GL() : i == 1 ? db->Delta_Neda_07S() : db->Delta_Neda_GPS();
+    int16_t stored = 0;
+    if (db)
+        stored = i == 0   ? db->Delta_Neda_GL()
+                 : i == 1 ? db->Delta_Neda_07S()
+                          : db->Delta_Neda_GPS();
+    if (stored != 0) return stored;
+    constexpr int16_t kDefaults[] = {600, 300, 225};
+    return i < 3 ? kDefaults[i] : int16_t{0};
 }
 
 float VQNeda::SpanDefault() {
@@ -138,7 +144,9 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         const int16_t condition = owner_ ? owner_->CalcCondition_Neda() : int16_t{0};
         const double c = SystemFactor(condition);
         const int16_t selector = kindOfLoad == 1 ? 10 : kindOfLoad == 2 ? 1000 : 1;
-        const int16_t limit = Delta(kindOfLoad == 1 ? 1 : kindOfLoad == 2 ? 2 : 0);
+        // The limit the design conditions show, never a stored 0 that
+        // would drop the deflection check unseen.
+        const int16_t limit = LimitShown(kindOfLoad == 1 ? 1 : kindOfLoad == 2 ? 2 : 0);
         TimberStresses st;
         const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
         float fb = 0, fs = 0;
@@ -157,7 +165,8 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         // A case without a section or a modulus cannot be checked: said so,
         // never passed over as if it had been.
         if (s.A * s.I * s.Z * E == 0) {
-            ErrNgMsg("根太：[ " + name + " ] の断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。");
+            text = "[ " + name + " ]" + kP + NotChecked("根太", name, L, B, D, E);
+            span = canti ? -L : L;
             return;
         }
         const float w = VQmyLib::Round(static_cast<double>(W) * p / 1000, 52);

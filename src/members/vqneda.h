@@ -13,8 +13,8 @@ public:
     float Weight();
     void Weight(const float& value) { Store(weight_, value); }
     float WeightStored() const { return weight_; }
-    // A limit set to 0 shows the database's value; the check takes the 0
-    // (no deflection check).
+    // A limit set to 0 shows the database's value (its default where that
+    // is 0 too), and the check takes the limit shown.
     int16_t Delta_GL() const { return LimitShown(0); }
     void Delta_GL(int16_t v) { Delta(0, v); }
     int16_t Delta_07S() const { return LimitShown(1); }

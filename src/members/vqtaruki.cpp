@@ -204,7 +204,11 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
         const float E = st.young * 1000;
         const CaseSection s = CaseSectionOf(B, D);
-        if (s.A * s.I * s.Z * E == 0) return;
+        if (s.A * s.I * s.Z * E == 0) {
+            text = NotChecked("垂木", name, L, B, D, E);
+            span = canti ? -L : L;
+            return;
+        }
 
         auto check = [&](float span, float w, float fb, float fs, int16_t limit,
                          const char* label) {

@@ -358,17 +358,21 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     EXPECT_FALSE(Has(text, "長期 fb"));
 }
 
-TEST_F(SecondaryTest, JoistLimitZeroDropsTheDeflectionCheck) {
+TEST_F(SecondaryTest, JoistLimitZeroTakesTheLimitShown) {
     N().LetDeltaValue("0,300,225");
     EXPECT_EQ(N().GetDeltaValue(), "0,300,225");
-    // The getter shows the database's limit all the same.
-    EXPECT_EQ(N().Delta_GL(), MaterialDatabase()->Delta_Neda_GL());
+    // The getter shows the database's limit (its default 600 where that is
+    // 0 too), and the check takes it: the deflection is still checked.
+    const int16_t shown = MaterialDatabase()->Delta_Neda_GL() != 0
+                              ? MaterialDatabase()->Delta_Neda_GL()
+                              : int16_t{600};
+    EXPECT_EQ(N().Delta_GL(), shown);
     N().AddData("床根太A,1.82,303,1800,45,105,1,すぎ 無等級,0", 0);
     float span = 0;
     std::string text;
     N().Calc2(1, span, text);
     EXPECT_TRUE(Has(text, "σb/fb")) << text;
-    EXPECT_FALSE(Has(text, "δ")) << text;
+    EXPECT_TRUE(Has(text, "δ")) << text;
 }
 
 TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
@@ -376,7 +380,9 @@ TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
     float span = 0;
     std::string text;
     N().Calc2(1, span, text);
-    EXPECT_TRUE(text.empty());
+    // Printed as not checked.
+    EXPECT_TRUE(Has(text, "[ 床根太0 ]\r\n\r\nスパン L = 1.820")) << text;
+    EXPECT_TRUE(Has(text, "未検討")) << text;
     EXPECT_TRUE(Has(Ng(), "床根太0")) << Ng();
     EXPECT_TRUE(Has(Ng(), "検討できません")) << Ng();
 }

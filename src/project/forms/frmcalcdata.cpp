@@ -1,5 +1,7 @@
 #include "project/forms/frmcalcdata.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -402,9 +404,12 @@ QWidget* frmCalcData::BuildDeflectionTab() {
     omit->addWidget(chkGirdFm);
     omit->addWidget(chkDodai);
     grid->addLayout(omit, 0, 0, 2, 1);
+    // The joists' limits (9 .. 11) are always checked: 0 is refused.
     auto limit = [this, page](size_t i) {
-        return Text(page, f_.txtDelta[i],
-                    [this, i] { return InputNumCheck(FromQ(txtDelta[i]->text()), 0.0) == 0; });
+        return Text(page, f_.txtDelta[i], [this, i] {
+            const std::optional<double> zero = i >= 9 ? std::optional<double>(0.0) : std::nullopt;
+            return InputNumCheck(FromQ(txtDelta[i]->text()), 0.0, std::nullopt, zero) == 0;
+        });
     };
     auto member = [&](const char* title, QRadioButton** opts, size_t first, size_t count,
                       std::initializer_list<const char*> labels, int* option) {
@@ -478,8 +483,9 @@ QWidget* frmCalcData::BuildBeamTab() {
     grid->addWidget(Frame(page, "たわみ制限", delta), 0, 1);
     auto* shear = new QHBoxLayout;
     shear->addWidget(new QLabel("有効断面積の割合", page));
-    txtShearA =
-        Text(page, f_.txtShearA, [this] { return InputNumCheck(FromQ(txtShearA->text())) == 0; });
+    // A negative share would make the end shears pass by a negative ratio.
+    txtShearA = Text(page, f_.txtShearA,
+                     [this] { return InputNumCheck(FromQ(txtShearA->text()), 0.0) == 0; });
     shear->addWidget(txtShearA);
     grid->addWidget(Frame(page, "せん断の低減係数", shear), 1, 0);
     auto* loss = new QGridLayout;

@@ -1,6 +1,8 @@
-// The average ground reaction of a ground-beam line against the net
-// bearing: the line load ΣN / ΣL (kN/m) over the width of the strip it bears
-// on, a pressure (kN/m²) as fe is. Hand values in the cases.
+// Foundation results a checking engineer recalculates: the average ground
+// reaction of a ground-beam line against the net bearing (the line load
+// ΣN / ΣL in kN/m over the width of the strip it bears on, a pressure in
+// kN/m² as fe is; hand values in the cases), and the settings the chapter
+// cannot do without, named when missing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "members/vqcolm.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "project/vqgene.h"
 
 namespace zel::test {
 namespace {
@@ -111,6 +114,52 @@ TEST_F(LineReactionTest, MatWithoutAWidthIsNamedNotPassed) {
     EXPECT_NE(Ng().find("地中梁 No 1 で布巾が算定できず、通り平均地反力を検討できなかった。"),
               std::string::npos)
         << Ng();
+}
+
+class KisoSettingsNamedTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        VQdatabase& db = *MaterialDatabase();
+        for (const char* row : {"岩盤,1000", "固結した砂,500"}) db.KisoFAdd(row);
+        db.ConcreteAdd("Fc21,21");
+        db.BarAdd("SD295A,295");
+        ModelInit(-1);
+        DocumentSet(NewDocument(4, 2));
+        VQGene& g = *Document()->Gene();
+        g.KisoNameIndex(1);
+        g.KisoFIndex(2);
+        g.ConcreteIndex(1);
+        g.SteelBarIndex(1);
+    }
+    void TearDown() override {
+        ErrCollectorResetForTest();
+        DocumentSet(nullptr);
+        CurrentAppType = 0;
+        ProjectTest::TearDown();
+    }
+    static std::string Fatal() { return ErrCollector()->List(ErrMsgKind::Fatal); }
+};
+
+// A soil bearing value of 0 (a row beyond the database's list): the message
+// says what is missing and where it is set; with the concrete missing too,
+// both are named.
+TEST_F(KisoSettingsNamedTest, MissingSoilBearingIsNamed) {
+    VQKiso& k = *Document()->Kiso();
+    ASSERT_EQ(k.GetKisoGene(), 1);
+    ErrJobStart();
+    Document()->Gene()->KisoFIndex(9);
+    EXPECT_EQ(k.GetKisoGene(), 0);
+    EXPECT_NE(Fatal().find("基礎用使用材料取得に失敗しました : 許容地耐力度 (地耐力) が設定されて"
+                           "いません。一般事項設定の「基礎」で設定してください。"),
+              std::string::npos)
+        << Fatal();
+    ErrJobStart();
+    Document()->Gene()->ConcreteIndex(9);
+    EXPECT_EQ(k.GetKisoGene(), 0);
+    EXPECT_NE(Fatal().find("許容地耐力度 (地耐力)、ｺﾝｸﾘｰﾄ F28 が設定されていません。"),
+              std::string::npos)
+        << Fatal();
 }
 
 }  // namespace
