@@ -307,8 +307,10 @@ std::string GableWallCheck() {
         });
         if (RoundHalfEvenF(to - from - covered, 2) <= 0) continue;
         const char* dir = e.axis == 0 ? "X" : "Y";
+        // Named by the wall line, where the gable wall is entered, not by
+        // the roof's end beyond it.
         text += std::to_string(top) + "F " + dir + "方向 " + dir + "=" +
-                FormatNumber(e.pos, "0.000") + " の妻側に妻壁がありません" + kCrLf;
+                FormatNumber(wallLine, "0.000") + " の妻側に妻壁がありません" + kCrLf;
     }
     if (text.empty()) return "";
     return text +

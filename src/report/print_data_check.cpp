@@ -5,6 +5,7 @@
 #include "common/jobmsg.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/calc_checks.h"
 #include "loads/input_checks.h"
 #include "model/wooddata.h"
@@ -46,6 +47,7 @@ PrintDataSources ProjectPrintDataSources() {
         return rei ? rei->ReiWax_ZH(1) * rei->ReiWay_ZH(1) : 0.0f;
     };
     in.storeys = [] { return gModel.StoreyCount; };
+    in.gableWalls = [] { return GableWallCheck(); };
     return in;
 }
 
@@ -62,6 +64,15 @@ int16_t PrintDataCheck(std::shared_ptr<ProgressTarget> progress,
                        const PrintDataCheckTarget& target, const PrintDataSources& in) {
     // Area mismatches stay in the collector for the caller to show.
     if (!in.areaErrors().empty()) return 0;
+    // Projected areas stored without a gable triangle would be printed as
+    // they are: refused as the projected-area commands refuse them.
+    if (CurrentAppType >= 1 && CurrentAppType <= 4 && in.gableWalls) {
+        const std::string gable = in.gableWalls();
+        if (!gable.empty()) {
+            MsgBox(gable, kExclamation, kTitle);
+            return Refuse();
+        }
+    }
     int16_t printType = 0;
     switch (CurrentAppType) {
         case 1:

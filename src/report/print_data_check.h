@@ -29,6 +29,9 @@ struct PrintDataSources {
     std::function<int16_t()> bendDataCheck;               // above 0: usable
     std::function<float()> projectedAreas;                 // X times Y of storey 1 and above
     std::function<int16_t()> storeys;
+    // Gable ends without their gable walls (their triangles missing from
+    // the projected areas); unset asks nothing.
+    std::function<std::string()> gableWalls;
 };
 PrintDataSources ProjectPrintDataSources();
 

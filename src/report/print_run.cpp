@@ -19,6 +19,7 @@
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
+#include "report/print_list.h"
 #include "report/report_pages.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
@@ -55,6 +56,31 @@ std::string Lower(std::string s) {
 }
 
 bool IntegratedType(int16_t t) { return t == 2 || t == 4 || t == -2 || t == -4; }
+
+// What 結果チェック lists after a calculation (side-end walls, the
+// four-division wall ratios, walls below 60 degrees) is among the report's
+// findings, so that the result page lists it: its "●" lines one by one (a
+// ratio already reported by the calculation is not listed twice), the rest
+// as one block.
+void ResultCheckCollect(const std::string& text) {
+    std::string rest;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find(kCrLf, from);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(from, end - from);
+        from = end + 2;
+        const std::string mark = "●";
+        if (line.compare(0, mark.size(), mark) == 0)
+            ErrNgMsg(line.substr(mark.size()));
+        else if (!line.empty())
+            rest += line + kCrLf;
+    }
+    if (rest.empty()) return;
+    // A single line gets its mark; a block is kept as it stands.
+    if (rest.find(kCrLf) == rest.size() - 2) rest.resize(rest.size() - 2);
+    ErrNgMsg(rest);
+}
 
 void ZoneStateReset() {
     gModel.ZoneCalcOn = 0;
@@ -127,6 +153,8 @@ void PrintRun::Print() {
     gModel.ZoneCalcOn = 0;
     gModel.TopStorey = gModel.StoreyCount;
 
+    // Set once what 結果チェック lists is among the report's findings.
+    bool resultChecked = false;
     try {
         if (PrintCalcRun()) {
             panel_.ExitButton(kCancelCaption, true);
@@ -190,6 +218,10 @@ void PrintRun::Print() {
                         } else if (code == 50) {
                             PrintChapter(code, startPage, lastPage, static_cast<int16_t>(i));
                         } else {
+                            if (code == chapter::kResultPage && !resultChecked) {
+                                ResultCheckCollect(EwallQuaterCheck());
+                                resultChecked = true;
+                            }
                             const int16_t r =
                                 PrintChapter(code, startPage, lastPage, static_cast<int16_t>(i));
                             if (panel_.RowCode(i - 1) < 0) {
@@ -228,8 +260,10 @@ void PrintRun::Print() {
 
     // End steps.
     try {
-        const std::string quarter = EwallQuaterCheck();
-        if (!quarter.empty()) ErrInfoMsg(quarter);
+        if (!resultChecked) {
+            const std::string quarter = EwallQuaterCheck();
+            if (!quarter.empty()) ErrInfoMsg(quarter);
+        }
     } catch (...) {
     }
     panel_.Hourglass(false);
