@@ -60,6 +60,7 @@
 #include "horizontal/forms/frmhorizon.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_input_check.h"
 #include "members/forms/frmbeam.h"
 #include "members/forms/frmcolm.h"
 #include "members/forms/frmgird.h"
@@ -2646,6 +2647,20 @@ protected:
                                                 [](PrintPreviewWindow& p) { p.reject(); });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
+        // The print data check stops a report whose projected areas would
+        // leave out a gable triangle. While the shipped sample has no gable
+        // walls the user meets that stop, naming the wall lines, and nothing
+        // prints; the report of the sample with its gable walls is walked in
+        // test_member_results.cpp.
+        if (!GableWallCheck().empty()) {
+            user().ExpectBox("2F X方向 X=9.100 の妻側に妻壁がありません", QMessageBox::Ok);
+            EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+            user().ScriptDone();
+            User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+            user().ScriptDone();
+            Quit();
+            return;
+        }
         const std::string pdf = Folder() + "/サンプル 計算書.pdf";
         std::vector<ReportRow> rows;
         bool cancelled = false;

@@ -1,0 +1,210 @@
+// The member and foundation results of the two-storey sample's report as a
+// checking engineer reads them in the printed file: the joist span between
+// the two beams that carry the floor, the foundation figure's ground-beam
+// loads against the chapter's totals, the line reaction as a pressure; and
+// the print data check stopping the three-storey sample, whose gable ends
+// have no gable walls, with the wall lines named.
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/fileio.h"
+#include "common/forms/frmans.h"
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "platform/print_output.h"
+#include "print/qt/print_preview.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a tool prints for a written file.
+std::string MemberWalkTool(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// The lines of the PDF's text, as pdftotext reads it, page by page.
+std::vector<std::vector<std::string>> MemberWalkPages(const std::string& pdf) {
+    std::vector<std::vector<std::string>> pages;
+    const std::string all = MemberWalkTool("pdftotext -layout '" + pdf + "' -");
+    size_t from = 0;
+    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1) {
+        std::vector<std::string> lines;
+        SplitLines(all.substr(from, ff - from), lines);
+        pages.push_back(std::move(lines));
+    }
+    return pages;
+}
+
+// The words of a line.
+std::vector<std::string> MemberWalkWords(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+class MemberResultsWalk : public EndToEnd {
+protected:
+    std::string Folder() const { return HomeFile("構造 計算"); }
+
+    std::shared_ptr<std::string> Answer(const std::string& what) {
+        auto text = std::make_shared<std::string>();
+        user().ExpectDialog<frmAns>(what, [text](frmAns& a) {
+            *text = a.txtAns->toPlainText().toStdString();
+            User::Click(a.Command1);
+        });
+        return text;
+    }
+
+    // The combined run of the calculation menu on the open house.
+    void Calculated() {
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto run = Answer("the combined run");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(run->find("正常に 終了しました"), std::string::npos) << *run;
+    }
+};
+
+TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
+    const std::string house = Folder() + "/サンプル 妻壁.vqh";
+    Phase(1, "report of the sample with gable walls", [&] {
+        // The two-storey sample as a user completes it: gable walls at both
+        // gable ends (X = 1.82 and X = 9.10) with their lines and roof
+        // planes, the projected areas made again with them.
+        fs::create_directories(Folder());
+        fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/tests/data/e2e/sample_2_gable_walls.vqh",
+                      house);
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        Calculated();
+
+        const std::string pdf = Folder() + "/サンプル 計算書.pdf";
+        std::shared_ptr<std::string> findings;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            // The registered beam 2G2 fails its checks: the user goes on.
+            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            findings = Answer("the report's findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(pdf));
+        const auto pages = MemberWalkPages(pdf);
+
+        // The joist chapter: the floor panels lie between the beams at
+        // Y = 1.82 and Y = 7.28 (the panel by the north wall has a beam on
+        // one side only): 7.28 - 1.82 = 5.46 m, never a plan coordinate.
+        bool joistSpan = false;
+        for (const auto& p : pages)
+            for (const std::string& l : p) {
+                const auto w = MemberWalkWords(l);
+                if (w.size() >= 4 && w[0] == "スパン" && w[1] == "L" && w[2] == "=" &&
+                    (w[3] == "7.280" || w[3] == "9.100" || w[3] == "10.920"))
+                    ADD_FAILURE() << "a coordinate as the span: " << l;
+                if (l.find("スパン L = 5.460") != std::string::npos) joistSpan = true;
+            }
+        EXPECT_TRUE(joistSpan) << "no joist span of 5.460";
+
+        // The foundation: the figure prints under each ground beam the
+        // total the chapter prints for its line. 1G1 (X0, Y0 - Y6) carries
+        // the sample's 37888 N and the west gable wall over it, two halves
+        // of 2.73 m x 640 N/m² x 0.942 / 2 = 823 N: 37888 + 1646 = 39534 N.
+        // Its line reaction over the 0.50 m strip in kN/m²:
+        // 39.534 / (5.460 * 0.500) = 14.481.
+        std::vector<std::string> figure, chapter;
+        bool inFigure = false;
+        for (const auto& p : pages)
+            for (const std::string& l : p) {
+                if (l.find("基礎反力図") != std::string::npos) inFigure = true;
+                if (l.find("地中梁の計算") != std::string::npos) inFigure = false;
+                (inFigure ? figure : chapter).push_back(l);
+            }
+        long total = 0;
+        for (size_t i = 0; i < chapter.size() && total == 0; ++i) {
+            if (chapter[i].find("1G1 [") == std::string::npos) continue;
+            for (size_t j = i + 1; j < chapter.size(); ++j) {
+                const auto w = MemberWalkWords(chapter[j]);
+                if (w.size() == 3 && w[0] == "Total") {
+                    total = std::stol(w[2]);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(total, 39534);
+        bool onFigure = false;
+        for (const std::string& l : figure)
+            for (const std::string& w : MemberWalkWords(l)) onFigure |= w == "39534";
+        EXPECT_TRUE(onFigure) << "the figure does not print 39534 under 1G1";
+        bool pressure = false;
+        for (const std::string& l : chapter)
+            pressure |= l.find("σe' = 39.534 / ( 5.460 * 0.500 ) = 14.481 kN/m^2 <") !=
+                        std::string::npos;
+        EXPECT_TRUE(pressure) << "no line reaction of 1G1 in kN/m²";
+
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        Quit();
+    });
+
+    // The three-storey sample as shipped: its gable ends have no gable
+    // walls, and its report would print projected areas without the gable
+    // triangles. The print data check stops it, naming the wall line where
+    // each gable wall goes.
+    Phase(2, "the three-storey sample stopped", [&] {
+        // The user's copy with the floor beam 2G2 registered for individual
+        // design, which the report wants before anything else.
+        const std::string sample = Folder() + "/sample_3.vqh";
+        {
+            std::string bytes;
+            ASSERT_TRUE(ReadFileAll(ProgramFolder() + "/sample/sample_3.vqh", bytes));
+            const size_t at = bytes.find("VQGIRDMINB =");
+            ASSERT_NE(at, std::string::npos);
+            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+            test::WriteFileBytes(sample, bytes);
+        }
+        Start("\"" + sample + "\"");
+        user().ScriptDone();
+        Calculated();
+        user().ExpectBox("3F X方向 X=9.100 の妻側に妻壁がありません", QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        // Calculated, the house is saved before it is closed.
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        Quit();
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e
