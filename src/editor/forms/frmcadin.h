@@ -103,6 +103,8 @@ private:
     QMenu* popup_ = nullptr;
     PropertyFrame* props_ = nullptr;
     QWidget* central_ = nullptr;
+    // The size of central_ the areas were last laid out for.
+    QSize laidOutFor_;
     QTimer* clock_ = nullptr;
     bool ending_ = false;
     bool loaded_ = false;
