@@ -660,6 +660,16 @@ void frmCadIn::resizeEvent(QResizeEvent* event) {
     MainWindowLayout();
 }
 
+void frmCadIn::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The areas were laid out before the window became visible: a project
+    // opened before (a start with a file) is fitted once the show is done.
+    if (loaded_)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) core_.CanvasShown();
+        });
+}
+
 void frmCadIn::closeEvent(QCloseEvent* event) {
     // The title-bar close goes the way of "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)": the save
     // question first.
