@@ -387,7 +387,9 @@ private:
         return true;
     }
 
-    bool OutOfArray() { return Fail("部材番号または階が配列の範囲外です。"); }
+    bool OutOfArray(MemberKind k) {
+        return Fail(std::string(SectionName(k)) + "-F の部材番号または階が配列の範囲外です。");
+    }
 
     bool Record(MemberKind k, std::string_view value) {
         int16_t level = 0;
@@ -404,7 +406,7 @@ private:
         if ((k == kind::kRcGird || k == kind::kRcColm) && !mixed) return true;
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray();
+        if (!a.Has(level, no)) return OutOfArray(k);
         MemberRec& slot = a.At(level, no);
         size_t values = 1;
         for (char c : value) values += c == ',';
@@ -434,7 +436,7 @@ private:
             }
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray();
+        if (!a.Has(level, no)) return OutOfArray(k);
         a.At(level, no) = rec;
         return true;
     }
@@ -454,7 +456,7 @@ private:
         }
         if (lv <= 0 || no <= 0) return true;
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (lv > 32767 || !a.Has(lv, no)) return OutOfArray();
+        if (lv > 32767 || !a.Has(lv, no)) return OutOfArray(k);
         PolyRec rec = a.At(lv, no);
         float extra[8] = {};
         bool ok = fields::Int16(items_[2], rec.i2) && fields::Int16(items_[3], rec.i1) &&
