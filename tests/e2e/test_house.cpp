@@ -750,7 +750,8 @@ protected:
     }
 
     // The projected areas of the saved house looked at and the dialog closed:
-    // its close can be undone as one command.
+    // a wind item added by hand and taken away again is no change, and the
+    // close leaves nothing to take back.
     void ProjectedAreas() {
         // The house has no outer walls: the check lists them and the user
         // goes on to the dialog all the same.
@@ -772,7 +773,7 @@ protected:
         user().ScriptDone();
         EXPECT_NE(findings->find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
             << *findings;
-        EXPECT_EQ(Status("cmd"), "見付面積・風圧力(元に戻す)");
+        EXPECT_EQ(Status("cmd"), "");
     }
 
     // The ridge colour picked from the samples in the colour dialog and
