@@ -242,11 +242,12 @@ TEST_F(BatchLeftOutTest, BeamsLeftOutOfTheListAreNamed) {
     gModel.StoreyCount = 2;
     ThreeSpanBeam(240);
     // Beam 2 (on columns at both ends) has no species; beam 3 stands on
-    // nothing (no span at all).
+    // nothing (no span at all); beam 4 starts and ends on the column at
+    // (13, 1): a span of 0.
     MemberSet(kind::kColm, 1, 5, Rec(1, 5));
     Put(kind::kGird, 2,
         {Rec(1, 1, 13, 1, 1, 120, 240), Rec(1, 1, 1, 5, 0, 120, 240),
-         Rec(20, 20, 24, 20, 1, 120, 240)});
+         Rec(20, 20, 24, 20, 1, 120, 240), Rec(13, 1, 13, 1, 1, 120, 240)});
     WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4}, {Pt(5, 1), Pt(9, 1), 450, 4},
                 {Pt(9, 1), Pt(13, 1), 450, 4}});
     GirdDesign& g = Open();
@@ -261,6 +262,9 @@ TEST_F(BatchLeftOutTest, BeamsLeftOutOfTheListAreNamed) {
                              "（梁の一覧にありません）"))
         << shown;
     EXPECT_TRUE(Holds(shown, "2F 梁No.3 はスパンが求まらないため算定されていません"
+                             "（梁の一覧にありません）"))
+        << shown;
+    EXPECT_TRUE(Holds(shown, "2F 梁No.4 はスパンが求まらないため算定されていません"
                              "（梁の一覧にありません）"))
         << shown;
 }
