@@ -206,5 +206,98 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
     });
 }
 
+// The sample with its gable walls, less the three bearing walls of the
+// first storey's south side (Y = 1.82, X 1.82 - 7.28): only the wall
+// X 7.28 - 9.10 is left there. 結果チェック lists the four-division failure
+// of the first storey's X direction after the calculation, and the report's
+// result page lists it as well.
+TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
+    const std::string house = Folder() + "/サンプル 南壁なし.vqh";
+    Phase(1, "calculated and reported", [&] {
+        fs::create_directories(Folder());
+        std::string bytes;
+        ASSERT_TRUE(ReadFileAll(
+            std::string(ZEL_SOURCE_DIR) + "/tests/data/e2e/sample_2_gable_walls.vqh", bytes));
+        for (const char* gone : {"EWALL-F =1,5,1.82,1.82,3.64,1.82,7,1,0,0,0,0\r\n",
+                                 "EWALL-F =1,6,3.64,1.82,5.46,1.82,12,3,0,0,0,0\r\n",
+                                 "EWALL-F =1,7,5.46,1.82,7.28,1.82,12,3,0,0,0,0\r\n"}) {
+            const size_t at = bytes.find(gone);
+            ASSERT_NE(at, std::string::npos) << gone;
+            bytes.erase(at, std::string(gone).size());
+        }
+        // The wall left on the south side is lath on one face (multiplier 0.5).
+        const std::string braced = "EWALL-F =1,8,7.28,1.82,9.1,1.82,7,1,";
+        const size_t lath = bytes.find(braced);
+        ASSERT_NE(lath, std::string::npos);
+        bytes.replace(lath, braced.size(), "EWALL-F =1,8,7.28,1.82,9.1,1.82,1,0,");
+        // The later walls of the storey keep their numbers in sequence.
+        for (int n = 8; n <= 12; ++n) {
+            const std::string from = "EWALL-F =1," + std::to_string(n) + ",";
+            const size_t at = bytes.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            bytes.replace(at, from.size(), "EWALL-F =1," + std::to_string(n - 3) + ",");
+        }
+        test::WriteFileBytes(house, bytes);
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto check = Answer("結果チェック");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        // Side quarters of equal area (7.28 x 1.365 m) under the same
+        // storey weight: the ratio of their wall ratios is that of their
+        // wall lengths times multipliers, south 1.82 x 0.5 = 0.91 m against
+        // north 1.82 x 2.0 x 2 + 1.82 x 4.0 x 2 = 21.84 m: 0.91 / 21.84 =
+        // 0.042 < 0.5.
+        const std::string line = "●1F X方向 四分割法の壁率比 0.042 < 0.5";
+        EXPECT_NE(check->find(line), std::string::npos) << *check;
+
+        const std::string pdf = Folder() + "/南壁なし 計算書.pdf";
+        std::shared_ptr<std::string> findings;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            // Without its south walls the first storey fails its wall
+            // checks (drift and capacity under earthquake and wind) and the
+            // beam 2G2 its own: the user goes on past each chapter's stop.
+            for (int i = 0; i < 5; ++i)
+                user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            findings = Answer("the report's findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(pdf));
+        ASSERT_TRUE(findings);
+        EXPECT_NE(findings->find(line.substr(std::string("●").size())), std::string::npos)
+            << *findings;
+        // The result page of the report lists it once.
+        int listed = 0;
+        bool resultPage = false;
+        for (const auto& p : MemberWalkPages(pdf)) {
+            bool onPage = false;
+            for (const std::string& l : p) onPage |= l.find("計算処理結果") != std::string::npos;
+            if (!onPage) continue;
+            resultPage = true;
+            for (const std::string& l : p) listed += l.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(resultPage);
+        EXPECT_EQ(listed, 1);
+
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        Quit();
+    });
+}
+
 }  // namespace
 }  // namespace zel::e2e
