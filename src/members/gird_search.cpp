@@ -98,6 +98,8 @@ int16_t VQBeam::MinSectionSearch(int16_t& judge, std::array<GirdSums, 5>& s, int
             const GirdSums& g = s[static_cast<size_t>(p.i)];
             if (g.Mmax == 0) continue;
             if (g.Mmax / (p.fb * e.Z * zf) / p.mLim > 1) return true;
+            // An end without shear area fails at every depth.
+            if (c.sa <= 0 || c.sb <= 0) return true;
             if (1.5 * g.Qa / (c.sa * p.fs * e.A) / p.qLim > 1) return true;
             if (1.5 * g.Qb / (c.sb * p.fs * e.A) / p.qLim > 1) return true;
             if (EI != 0 && L > 0 && g.dP / EI * p.delta / (100 * L) / p.dLim > 1) return true;
@@ -132,6 +134,8 @@ int16_t VQBeam::MinSectionSearch(int16_t& judge, std::array<GirdSums, 5>& s, int
         s[3].dP = d[4];
         auto dr = [&](int i) { return i + 1 == gov ? deltaRatio : 0.0f; };
         auto shear = [&](const GirdSums& g, float fs) {
+            // No section left at an end: a failed ratio, never a negative one.
+            if (c.sa <= 0 || c.sb <= 0) return 99.99f;
             const bool atStart =
                 RoundHalfEven(g.Qa / c.sa - static_cast<double>(g.Qb) / c.sb, 3) >= 0;
             return static_cast<float>(1.5 * (atStart ? g.Qa : g.Qb) /

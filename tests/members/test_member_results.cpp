@@ -121,10 +121,15 @@ TEST_F(EndShearAreaTest, NoShearAreaLeftFailsTheBeam) {
             << Collected(ErrMsgKind::Ng);
         EXPECT_TRUE(
             Holds(Collected(ErrMsgKind::Fatal), "梁せん断力検定比で 1 を超えている部材がある。"));
-        // The batch's check without texts fails it as well.
-        B().SearchBDMode(-1);
-        B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
-        EXPECT_GT(ratio, 1.0f);
+        // The batch's check without texts and the section search fail it
+        // as well: no depth gives the end a section.
+        for (const int16_t mode : {int16_t{-1}, int16_t{1}}) {
+            SCOPED_TRACE(mode);
+            B().SearchBDMode(mode);
+            ratio = 0;
+            B().OneGird(1, 1, 1, 5, 1, "G1", 120, 240, 1, 1, judge, code, found, ld, ratio);
+            EXPECT_GT(ratio, 1.0f);
+        }
     }
 }
 
