@@ -3,7 +3,8 @@
 // the two beams that carry the floor, the foundation figure's ground-beam
 // loads against the chapter's totals, the line reaction as a pressure; and
 // the print data check stopping the three-storey sample, whose gable ends
-// have no gable walls, with the wall lines named.
+// have no gable walls, with the wall lines named; and the four-division
+// failure that 結果チェック lists, on the report's result page too.
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
