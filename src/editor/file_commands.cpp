@@ -161,6 +161,9 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
                 gModel.DataChangedState = 2;
                 JikuModuleSet(1);
                 EditorProjectSetup();
+                // Not the view of the project before: the whole of the new
+                // one, which for an empty plan is its origin and first axes.
+                mnuZoomScale_Click(3);
                 if (VQdezeDado* d = Document()) d->FileName("");
                 MeCaptionSet();
                 ui.PanelSet("msg", "");

@@ -11,6 +11,7 @@
 #include "editor/cadin.h"
 #include "editor/settings_commands.h"
 #include "model/axis_coord.h"
+#include "model/extents.h"
 #include "model/member_snap.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -115,6 +116,14 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
         case 3: {
             plan.zoomEditMode = input_.editMode;
             plan.zoomInputShape = input_.inputShape;
+            int16_t ax = 0, ay = 0;
+            PlanExtentCalc(ax, ay);
+            // Nothing drawn yet: the origin and the first axes rather than
+            // one module filling the view.
+            if (ax <= 0 || ay <= 0) {
+                PlanHomeView();
+                return;
+            }
             const float module = gModel.ModuleLength;
             ZoomToWindow(module, module, AxisPos(0, gModel.ExtentAxisX + 2),
                          AxisPos(1, gModel.ExtentAxisY + 2));
@@ -149,6 +158,17 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
         default:
             return;
     }
+    MarkSizeSet();
+    ZoomDrawPic(1);
+    CrossCursorSet(0);
+    ScalePanelSet("scale");
+}
+
+void CadIn::PlanHomeView() {
+    // Axis -1 at the lower left: X0 and Y0 one module in.
+    plan.originX = AxisPos(0, -1) + ZuOffX();
+    plan.originY = AxisPos(1, -1) + ZuOffY();
+    scale_ = 100;
     MarkSizeSet();
     ZoomDrawPic(1);
     CrossCursorSet(0);

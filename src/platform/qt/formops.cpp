@@ -1,5 +1,6 @@
 #include "platform/qt/formops.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <algorithm>
@@ -105,22 +107,21 @@ QRect AvailableArea(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
-    if (!window) return;
-    if (!over) over = MainWindowWidget();
-    if (over == window) over = nullptr;
-    const QRect area = AvailableArea(over ? over->window() : window);
-    // The frame (title bar and borders) lies outside the size; before the
-    // first show it is not known, so leave room for a usual one.
-    QMargins frame(window->geometry().left() - window->frameGeometry().left(),
-                   window->geometry().top() - window->frameGeometry().top(),
-                   window->frameGeometry().right() - window->geometry().right(),
-                   window->frameGeometry().bottom() - window->geometry().bottom());
-    if (frame.isNull()) frame = QMargins(4, 30, 4, 4);
-    const int w = std::min(wanted.width(), area.width() - frame.left() - frame.right());
-    const int h = std::min(wanted.height(), area.height() - frame.top() - frame.bottom());
-    window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
-    const QRect centre = over ? over->window()->frameGeometry() : area;
+namespace {
+
+// The window's frame (title bar and borders) around its size; before the
+// first show it is not known, so room for a usual one.
+QMargins FrameOf(const QWidget* window) {
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    return frame.isNull() ? QMargins(4, 30, 4, 4) : frame;
+}
+
+// Moves the window, frame included, to the centre of `centre`, kept within `area`.
+void CentreWithin(QWidget* window, const QRect& centre, const QRect& area) {
+    const QMargins frame = FrameOf(window);
     const int fw = window->width() + frame.left() + frame.right();
     const int fh = window->height() + frame.top() + frame.bottom();
     int x = centre.center().x() - fw / 2;
@@ -128,6 +129,43 @@ void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - fw));
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - fh));
     window->move(x, y);
+}
+
+}  // namespace
+
+void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
+    if (!window) return;
+    if (!over) over = MainWindowWidget();
+    if (over == window) over = nullptr;
+    const QRect area = AvailableArea(over ? over->window() : window);
+    const QMargins frame = FrameOf(window);
+    const int w = std::min(wanted.width(), area.width() - frame.left() - frame.right());
+    const int h = std::min(wanted.height(), area.height() - frame.top() - frame.bottom());
+    window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
+    CentreWithin(window, over ? over->window()->frameGeometry() : area, area);
+}
+
+void CentreOnMainWindow(QWidget* box) {
+    if (!box) return;
+    QWidget* main = MainWindowWidget();
+    if (main == box || (main && (!main->isVisible() || main->isMinimized()))) main = nullptr;
+    const QRect area = AvailableArea(main ? main : box);
+    CentreWithin(box, main ? main->frameGeometry() : area, area);
+}
+
+void LetterKeysPressButtons(QWidget* window) {
+    if (!window) return;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QKeySequence alt = QKeySequence::mnemonic(b->text());
+        if (alt.isEmpty()) continue;
+        const Qt::Key key = alt[0].key();
+        if (key < Qt::Key_A || key > Qt::Key_Z) continue;
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        QPointer<QAbstractButton> button(b);
+        QObject::connect(shortcut, &QShortcut::activated, window, [button] {
+            if (button && button->isVisible() && button->isEnabled()) button->click();
+        });
+    }
 }
 
 void CloseMenuRemove(QWidget* window) {
