@@ -505,7 +505,7 @@ public:
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
     // 1/100 with the origin X0/Y0 near the lower left: the view of a plan
-    // with nothing drawn.
+    // with nothing drawn, and the rulers' corner box.
     void PlanHomeView();
     // The mouse wheel: `steps` notches (up, positive: closer) about the
     // model point (x, y), which stays under the pointer.

@@ -116,13 +116,16 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
         case 3: {
             plan.zoomEditMode = input_.editMode;
             plan.zoomInputShape = input_.inputShape;
-            int16_t ax = 0, ay = 0;
-            PlanExtentCalc(ax, ay);
-            // Nothing drawn yet: the origin and the first axes rather than
-            // one module filling the view.
-            if (ax <= 0 || ay <= 0) {
-                PlanHomeView();
-                return;
+            // No extent kept: perhaps drawn since the plan was new.
+            if (gModel.ExtentAxisX <= 0 || gModel.ExtentAxisY <= 0) {
+                int16_t ax = 0, ay = 0;
+                PlanExtentCalc(ax, ay);
+                // Nothing drawn yet: the origin and the first axes rather
+                // than one module filling the view.
+                if (ax <= 0 || ay <= 0) {
+                    PlanHomeView();
+                    return;
+                }
             }
             const float module = gModel.ModuleLength;
             ZoomToWindow(module, module, AxisPos(0, gModel.ExtentAxisX + 2),
@@ -165,14 +168,11 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
 }
 
 void CadIn::PlanHomeView() {
-    // Axis -1 at the lower left: X0 and Y0 one module in.
-    plan.originX = AxisPos(0, -1) + ZuOffX();
-    plan.originY = AxisPos(1, -1) + ZuOffY();
+    // The view the rulers' corner box brings back: X0 and Y0 two modules in.
+    plan.originX = plan.originY = 0;
     scale_ = 100;
-    MarkSizeSet();
     ZoomDrawPic(1);
     CrossCursorSet(0);
-    ScalePanelSet("scale");
 }
 
 void CadIn::ZoomToWindow(float x1, float y1, float x2, float y2) {

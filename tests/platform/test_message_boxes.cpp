@@ -186,6 +186,9 @@ TEST_F(MessageBoxPlaceTest, LetterInBracketsAnswersTheButton) {
                 if (b->isVisible()) captions << b->text();
             // Also with the focus on the box's text, where a click leaves it.
             if (auto* info = qobject_cast<frmInfo*>(box)) info->txtInfo->setFocus();
+            // Keys reach the window in front.
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << c.what;
             QTest::keyClick(box, c.key);
             // Qt's own box shows the press before it answers.
             const QPointer<QWidget> up(box);
@@ -203,7 +206,11 @@ TEST_F(MessageBoxPlaceTest, LetterInBracketsAnswersTheButton) {
         ASSERT_NE(info, nullptr);
         for (QPushButton* b : info->Command1)
             if (b->isVisible()) captions << b->text();
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         QTest::keyClick(box, Qt::Key_N);
+        const QPointer<QWidget> up(box);
+        if (!QTest::qWaitFor([up] { return !up || !up->isVisible(); }, 1000)) box->close();
     });
     messages.InfoYesNoBox("中止しますか?", 2, "中止確認", "中止", "継続");
     EXPECT_EQ(captions.join(" | ").toStdString(), "中止(&Y) | 継続(&N)");

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <algorithm>
@@ -153,19 +152,40 @@ void CentreOnMainWindow(QWidget* box) {
     CentreWithin(box, main ? main->frameGeometry() : area, area);
 }
 
+namespace {
+
+// Clicks the button whose caption marks the letter pressed without Alt.
+class LetterKeyFilter : public QObject {
+public:
+    explicit LetterKeyFilter(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->key() < Qt::Key_A ||
+            key->key() > Qt::Key_Z)
+            return QObject::eventFilter(watched, event);
+        for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+            const QKeySequence alt = QKeySequence::mnemonic(b->text());
+            if (alt.isEmpty() || alt[0].key() != key->key()) continue;
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            b->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void LetterKeysPressButtons(QWidget* window) {
     if (!window) return;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        const QKeySequence alt = QKeySequence::mnemonic(b->text());
-        if (alt.isEmpty()) continue;
-        const Qt::Key key = alt[0].key();
-        if (key < Qt::Key_A || key > Qt::Key_Z) continue;
-        auto* shortcut = new QShortcut(QKeySequence(key), window);
-        QPointer<QAbstractButton> button(b);
-        QObject::connect(shortcut, &QShortcut::activated, window, [button] {
-            if (button && button->isVisible() && button->isEnabled()) button->click();
-        });
-    }
+    // The key goes to the control with the focus: each one hears it first.
+    auto* filter = new LetterKeyFilter(window);
+    window->installEventFilter(filter);
+    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
 void CloseMenuRemove(QWidget* window) {
