@@ -103,7 +103,12 @@ protected:
         User::Settle();
         // The pointer itself too: on a display the menu hears where it is.
         const QPoint on = menu->actionGeometry(item).center();
-        QCursor::setPos(menu->mapToGlobal(on));
+        const QPoint global = menu->mapToGlobal(on);
+        QCursor::setPos(global);
+        // Until the display has moved it and told the menu.
+        if (!QTest::qWaitFor([global] { return QCursor::pos() == global; }, 1000))
+            ADD_FAILURE() << "the pointer did not move";
+        QTest::qWait(50);
         QTest::mouseMove(menu, on);
         User::Settle();
         user().Shot("pointed at " + CaptionRead(captions.back()).toStdString());
