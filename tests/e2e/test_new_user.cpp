@@ -3,7 +3,8 @@
 // and saves where the project is, the first stop of the report names where
 // beams are registered, the report's question comes up over the middle of
 // the window and answers its letters, and a new plan after the sample
-// starts empty, at its origin, at a working scale.
+// starts empty, at its origin, at a working scale, its first roof's
+// question over the middle of the window.
 #include <QAction>
 #include <QCursor>
 #include <QFileDialog>
@@ -25,6 +26,8 @@
 #include "end_to_end.h"
 #include "members/forms/frmbeam.h"
 #include "members/vqbeam.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 #include "mnemonics.h"
 #include "platform/qt/frminfo.h"
 #include "print/qt/print_preview.h"
@@ -219,6 +222,52 @@ TEST_F(EndToEndNewUser, FirstSteps) {
         // The whole of an empty plan is its origin, not one module.
         EXPECT_TRUE(user().Menu(Window(), {"表示(&V)", "縮尺変更 (&S)", "全体表示(&A)"}));
         emptyPlanShown("全体表示");
+
+        // The first roof on the new plan: its beams, the seismic roof, then
+        // the roof, whose panels the program proposes. The question comes up
+        // over the middle of the window, not over the menu bar, and Y
+        // ("登録(Y)") registers them.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "梁");
+        for (const auto& [from, to] : {std::pair{std::pair{0.0f, 0.0f}, std::pair{8.0f, 0.0f}},
+                                       {{0, 6}, {8, 6}},
+                                       {{0, 0}, {0, 6}},
+                                       {{8, 0}, {8, 6}}}) {
+            User::ClickAt(Window().picDraw, Grid(from.first, from.second));
+            User::ClickAt(Window().picDraw, Grid(to.first, to.second));
+        }
+        user().Button(Window(), "地震屋根荷重");
+        User::ClickAt(Window().picDraw, Grid(0, 0));
+        User::ClickAt(Window().picDraw, Grid(8, 6));
+        user().Button(Window(), "屋根");
+        int asked = 0, announced = 0;
+        user().ExpectDialog<frmInfo>("the panels' question", [&](frmInfo& q) {
+            ++asked;
+            EXPECT_EQ(q.windowTitle().toStdString(), "自動割付ﾃﾞｰﾀ確認");
+            const QString said = q.txtInfo->toPlainText();
+            EXPECT_TRUE(said.contains("ヶ作成しました")) << said.toStdString();
+            announced = said.section("ヶ", 0, 0).trimmed().toInt();
+            QStringList captions;
+            for (QPushButton* b : q.Command1)
+                if (b->isVisible()) captions << b->text();
+            EXPECT_EQ(captions.join(" | ").toStdString(), "登録(&Y) | 登録しない(&N)");
+            const QPoint off = OffCentre(q);
+            EXPECT_LE(std::abs(off.x()), 8) << off.x() << "," << off.y();
+            EXPECT_LE(std::abs(off.y()), 20) << off.x() << "," << off.y();
+            EXPECT_TRUE(q.screen()->availableGeometry().contains(q.frameGeometry()));
+            user().Shot("panels question");
+            User::Keys(&q, Qt::Key_Y);
+        });
+        User::ClickAt(Window().picDraw, Grid(0, 0));
+        User::ClickAt(Window().picDraw, Grid(8, 6));
+        user().ScriptDone();
+        EXPECT_EQ(asked, 1);
+        // Registered: as many roof panels as the question announced.
+        int panels = 0;
+        for (int level = 1; level <= 4; ++level)
+            panels += std::max(0, MemberCount(kind::kRoof, level));
+        EXPECT_GT(announced, 0);
+        EXPECT_EQ(panels, announced);
     });
 
     Phase(3, "the report's question", [&] {
