@@ -307,8 +307,13 @@ void CadIn::EditorProjectSetup() {
     WindStartKaiSet();
     GridPitSet(2);
     GosaSnapAll(0, 0);
-    // The whole building in view, as "全体表示" shows it.
-    if (ax > 0 && ay > 0) PlanFit();
+    // The whole building in view, as "全体表示" shows it; an empty plan at
+    // its origin, not where the project before was looked at.
+    if (ax > 0 && ay > 0) {
+        PlanFit();
+    } else {
+        PlanHomeView();
+    }
 }
 
 void CadIn::EditorStateReset() {

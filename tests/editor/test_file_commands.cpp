@@ -259,7 +259,7 @@ TEST_F(FileCommandTest, NewProjectAfterAnotherStartsFromItsTemplateOnly) {
 // A new plan after another project: the panel keeps nothing of the last
 // member shown, and the view is the new plan's own, its origin X0/Y0 and the
 // first axes at 1/100, also after "全体表示" of the still empty plan (not
-// one module filling the view).
+// one module filling the view) and when it is opened again.
 TEST_F(FileCommandTest, NewPlanShowsItsOriginEmptyAtAWorkingScale) {
     ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
     w->ui.ControlText("lblKabeL", "w :7.2800 h :5.4600");
@@ -295,6 +295,17 @@ TEST_F(FileCommandTest, NewPlanShowsItsOriginEmptyAtAWorkingScale) {
     w->MenuClick("mnuZoomScale(3)");
     inView("全体表示");
     EXPECT_TRUE(w->ui.Menu("mnuZoomScale(3)").checked);
+
+    // Saved empty and opened again after another project panned away: the
+    // same view, not the one of the project before.
+    const std::string empty = dir.File("empty.vqh");
+    platform.fileDialogs->QueueAnswer(empty);
+    w->mnuFileSave_Click();
+    ASSERT_TRUE(fs::exists(empty));
+    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
+    w->PlanPan(-4000, 3000);
+    ASSERT_EQ(OpenFile(empty), 1);
+    inView("reopened");
 }
 
 TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {
