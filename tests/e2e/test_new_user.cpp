@@ -25,6 +25,7 @@
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
 #include "members/forms/frmbeam.h"
+#include "members/forms/frmtaruki.h"
 #include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -146,6 +147,24 @@ TEST_F(EndToEndNewUser, FirstSteps) {
         EXPECT_TRUE(rafters.enabled);
         EXPECT_EQ(rafters.status, before);
         EXPECT_EQ(Status("msg"), before);
+        // The rafter and joist dialogs show their keys one way: the letter
+        // in brackets, underlined.
+        user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            EXPECT_EQ(d.TarukiPrint->text().toStdString(), "たる木の設計 (&R)");
+            EXPECT_EQ(d.MoyaEnd->text().toStdString(), "終  了 (&X)");
+            user().Shot("rafter dialog");
+            User::Click(d.MoyaEnd);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
+        user().ScriptDone();
+        user().ExpectDialog<frmNeda>("the joist dialog", [&](frmNeda& d) {
+            EXPECT_EQ(d.Command1->text().toStdString(), "ﾌﾟﾚﾋﾞｭｰ (&R)");
+            EXPECT_EQ(d.Command2->text().toStdString(), "終  了 (&X)");
+            User::Click(d.Command2);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "根太(&N)..."}));
+        user().ScriptDone();
+
         // The multiplier tool has nothing to run: greyed, with where to go.
         const Pointed multipliers = PointAt({"ﾂｰﾙ (&O)", "鉛直・水平構面倍率計算(&C)..."});
         EXPECT_FALSE(multipliers.enabled);
