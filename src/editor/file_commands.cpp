@@ -160,10 +160,9 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
                 editingEnabled_ = -1;
                 gModel.DataChangedState = 2;
                 JikuModuleSet(1);
+                // Also the new plan's own view, not the one of the project
+                // before: for an empty plan its origin and first axes.
                 EditorProjectSetup();
-                // Not the view of the project before: the whole of the new
-                // one, which for an empty plan is its origin and first axes.
-                mnuZoomScale_Click(3);
                 if (VQdezeDado* d = Document()) d->FileName("");
                 MeCaptionSet();
                 ui.PanelSet("msg", "");
