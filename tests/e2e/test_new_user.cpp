@@ -122,6 +122,17 @@ protected:
         return p;
     }
 
+    // The origin and the first axes in view at 1/100: an empty plan.
+    void EmptyPlanShown(const std::string& after) {
+        const QRect canvas = Window().picDraw->rect();
+        for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {8.0f, 8.0f}})
+            EXPECT_TRUE(canvas.contains(Grid(x, y)))
+                << after << ": X" << x << " Y" << y << " at " << Grid(x, y).x() << ","
+                << Grid(x, y).y() << " off the plan of " << canvas.width() << "x"
+                << canvas.height();
+        EXPECT_TRUE(Status("scale").starts_with("1/100 ")) << after << ": " << Status("scale");
+    }
+
     // How far the window's centre lies from the main window's.
     QPoint OffCentre(const QWidget& w) {
         return w.frameGeometry().center() - Window().frameGeometry().center();
@@ -221,16 +232,7 @@ TEST_F(EndToEndNewUser, FirstSteps) {
         });
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD (&V)"}));
         user().ScriptDone();
-        auto emptyPlanShown = [&](const std::string& after) {
-            const QRect canvas = Window().picDraw->rect();
-            for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {8.0f, 8.0f}})
-                EXPECT_TRUE(canvas.contains(Grid(x, y)))
-                    << after << ": X" << x << " Y" << y << " at " << Grid(x, y).x() << ","
-                    << Grid(x, y).y() << " off the plan of " << canvas.width() << "x"
-                    << canvas.height();
-            EXPECT_TRUE(Status("scale").starts_with("1/100 ")) << after << ": " << Status("scale");
-        };
-        emptyPlanShown("新規作成");
+        EmptyPlanShown("新規作成");
         EXPECT_EQ(Window().lblKabeL->text().toStdString(), "");
         for (const char* box : {"txtPos(0)", "txtPos(1)", "txtPos(2)", "txtPos(3)"}) {
             auto* edit = Window().findChild<QLineEdit*>(box);
@@ -240,7 +242,12 @@ TEST_F(EndToEndNewUser, FirstSteps) {
         user().Shot("new empty plan");
         // The whole of an empty plan is its origin, not one module.
         EXPECT_TRUE(user().Menu(Window(), {"表示(&V)", "縮尺変更 (&S)", "全体表示(&A)"}));
-        emptyPlanShown("全体表示");
+        EmptyPlanShown("全体表示");
+        // Kept empty, to be opened from the command line.
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", Projects() + "/新人.vqh");
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(Projects() + "/新人.vqh"));
 
         // The first roof on the new plan: its beams, the seismic roof, then
         // the roof, whose panels the program proposes. The question comes up
@@ -289,7 +296,16 @@ TEST_F(EndToEndNewUser, FirstSteps) {
         EXPECT_EQ(panels, announced);
     });
 
-    Phase(3, "the report's question", [&] {
+    Phase(3, "the empty plan opened from the command line", [&] {
+        // Opened before the window shows, as a double click opens it: the
+        // origin at 1/100 all the same, not a view of one pixel's canvas.
+        Start("\"" + Projects() + "/新人.vqh\"");
+        user().ScriptDone();
+        EmptyPlanShown("opened");
+        EXPECT_EQ(Window().lblKabeL->text().toStdString(), "");
+    });
+
+    Phase(4, "the report's question", [&] {
         const std::string sample = SampleCopy("サンプル 登録済.vqh", true);
         Start("\"" + sample + "\"");
         user().ScriptDone();
