@@ -336,7 +336,9 @@ std::string DrawPathClean(const std::string& path) {
 
 std::string DrawFileNameGet(const DrawForm& f) {
     SettingsStore& s = Platform::Settings();
-    const std::string initDir = s.Get("DXF", "InitDir", "");
+    std::string initDir = s.Get("DXF", "InitDir", "");
+    // Until a folder is kept, the drawing starts where the project is.
+    if (!VQmyLib::ExistDir(initDir)) initDir = UserFilesFolder();
     std::string path;
     for (;;) {
         const std::string chosen =

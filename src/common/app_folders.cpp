@@ -1,5 +1,9 @@
 #include "common/app_folders.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "common/apptype.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
@@ -25,6 +29,35 @@ std::string AppVersionTitle() {
             ? AppVersionTextMake(kAppVersionMajor, kAppVersionMinor, kAppVersionRevision)
             : AppVersionText;
     return EditionName() + " (Ver" + version + ")";
+}
+
+namespace {
+
+// The folder or one inside it, by the names' parts (no link followed).
+bool InsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (const auto& part : folder) {
+        if (part.empty()) continue;  // a trailing separator
+        if (p == path.end() || *p != part) return false;
+        ++p;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UserFilesFolder() {
+    namespace fs = std::filesystem;
+    const std::string project = OpenProjectFileHook ? OpenProjectFileHook() : std::string();
+    if (!project.empty()) {
+        const fs::path folder = fs::path(project).parent_path().lexically_normal();
+        std::error_code ec;
+        const bool programs = !ProgramFolder().empty() &&
+                              InsideFolder(folder, fs::path(ProgramFolder()).lexically_normal());
+        if (!programs && fs::is_directory(folder, ec)) return folder.string();
+    }
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? home : "/";
 }
 
 void AppFoldersReset() {

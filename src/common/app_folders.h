@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/hook.h"
+
 namespace zel {
 
 extern std::string DataFolder;
@@ -22,6 +24,13 @@ std::string AppVersionTitle();
 
 // Program folder joined with "database/sample.vdb".
 std::string DefaultDatabaseFile();
+
+// The file of the open project ("" for none), from the document.
+inline Hook<std::string()> OpenProjectFileHook{"OpenProjectFileHook"};
+// Where a dialog that saves the user's own file starts: the open project's
+// folder, unless it lies in the program's folder (a shipped sample or
+// template); else the home folder.
+std::string UserFilesFolder();
 
 // Back to the state before start-up (tests).
 void AppFoldersReset();

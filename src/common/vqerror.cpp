@@ -42,7 +42,7 @@ void Release(std::unique_ptr<VQError> c, bool alreadyShown) {
 
 }  // namespace
 
-VQError::VQError() : caption_(std::string(kAppTitle) + " Messege") {}
+VQError::VQError() : caption_(std::string(kAppTitle) + " Message") {}
 
 std::string VQError::Join(const Entries& list) {
     std::string s;

@@ -182,7 +182,9 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
                 beams->OptionWindBeamCheck(t, true);
                 if (!t.empty()) Line(text, t);
             } else {
+                // Where the registration is done, for a user who has not met it.
                 Line(text, "梁の個別算定指定がありません。");
+                Line(text, "  (計算 → 部材計算 → 梁 → 個別検討に登録 で指定してください)");
             }
             if (gModel.MixStructureKind == 0) {
                 VQKiso* kiso = doc->Kiso();

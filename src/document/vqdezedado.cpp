@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cad/vqdxf.h"
+#include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -330,6 +331,10 @@ void DocumentSet(std::unique_ptr<VQdezeDado> document) {
 
 void DocumentHooksInstall() {
     SummaryPrintHook = SummaryChapterPrint;
+    OpenProjectFileHook = [] {
+        const VQdezeDado* doc = Document();
+        return doc ? doc->FileName() : std::string();
+    };
     BeamSectionOptionHook = [] {
         const VQdezeDado* doc = Document();
         return doc ? doc->ZaiBDOut() : int16_t{0};

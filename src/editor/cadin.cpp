@@ -11,6 +11,7 @@
 #include "common/vqmylib_text.h"
 #include "document/project_title.h"
 #include "document/vqdezedado.h"
+#include "editor/coord_entry.h"
 #include "editor/kind_sort.h"
 #include "editor/zone_check.h"
 #include "foundation/vqkiso.h"
@@ -146,8 +147,15 @@ void CadIn::CalcmemberEnabled(int16_t enabled) {
     ui.MenuEnabled("mnuCalcMember(1)", on);
     VQdezeDado* doc = Document();
     const bool kanamonoOff = doc && doc->CalcCondition_Kanamono() == 1;
+    const bool mixed = gModel.MixStructureKind != 0;
     ui.MenuEnabled("mnuCalcMember(5)", kanamonoOff ? false : on);
-    ui.MenuEnabled("mnuCalcMember(6)", gModel.MixStructureKind != 0 ? false : on);
+    ui.MenuEnabled("mnuCalcMember(6)", mixed ? false : on);
+    // A greyed item says why in the status bar.
+    const std::string first = on ? "" : kAxialForcesFirstTip;
+    ui.MenuTip("mnuCalcMember(0)", first);
+    ui.MenuTip("mnuCalcMember(1)", first);
+    ui.MenuTip("mnuCalcMember(5)", kanamonoOff ? kDetailedHardwareTip : first);
+    ui.MenuTip("mnuCalcMember(6)", mixed ? kMixedFoundationTip : first);
     if (!on) {
         ui.MenuChecked("mnuZoneCheckSub(2)", false);
         ui.MenuChecked("mnuZoneCheckSub(3)", false);
@@ -299,12 +307,19 @@ void CadIn::EditorProjectSetup() {
     WindStartKaiSet();
     GridPitSet(2);
     GosaSnapAll(0, 0);
-    // The whole building in view, as "全体表示" shows it.
-    if (ax > 0 && ay > 0) PlanFit();
+    // The whole building in view, as "全体表示" shows it; an empty plan at
+    // its origin, not where the project before was looked at.
+    if (ax > 0 && ay > 0) {
+        PlanFit();
+    } else {
+        PlanHomeView();
+    }
 }
 
 void CadIn::EditorStateReset() {
     zel::ListSelectNone(*this);
+    // Nothing of the project before stays in the panel.
+    MemberMeasureClear(*this);
     member_ = 17;
     FloorButtonsSet();
     MemberDefaultsSet();

@@ -512,6 +512,9 @@ public:
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
+    // 1/100 with the origin X0/Y0 near the lower left: the view of a plan
+    // with nothing drawn, and the rulers' corner box.
+    void PlanHomeView();
     // The mouse wheel: `steps` notches (up, positive: closer) about the
     // model point (x, y), which stays under the pointer.
     void WheelZoom(float x, float y, int16_t steps);

@@ -296,6 +296,12 @@ void MemberMeasureShow(CadIn& w, int16_t k, int32_t no) {
     PosPanelSet(w, m.x1, m.y1, m.x2, m.y2);
 }
 
+void MemberMeasureClear(CadIn& w) {
+    w.ui.ControlText("lblKabeL", "");
+    w.ui.ControlText("lblUnit", "");
+    for (const char* box : kBoxes) w.ui.ControlText(box, "");
+}
+
 void ThroughColumnSet(CadIn& w) {
     const int16_t level = w.KaiNo();
     const auto row = static_cast<int32_t>(Val(w.ui.Control("txtDataNo").text));

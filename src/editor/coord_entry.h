@@ -62,6 +62,9 @@ int16_t CoordEntryApply(CadIn& w);
 // status panel "mode", and its coordinates in the panel.
 void MemberMeasureShow(CadIn& w, int16_t kind, int32_t no);
 
+// The measures and the coordinate boxes emptied: no member is shown.
+void MemberMeasureClear(CadIn& w);
+
 // Property field 0 of the current column applied as its through-column
 // link (also called ColmThroughSet); the column above follows.
 void ThroughColumnSet(CadIn& w);

@@ -160,6 +160,8 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
                 editingEnabled_ = -1;
                 gModel.DataChangedState = 2;
                 JikuModuleSet(1);
+                // Also the new plan's own view, not the one of the project
+                // before: for an empty plan its origin and first axes.
                 EditorProjectSetup();
                 if (VQdezeDado* d = Document()) d->FileName("");
                 MeCaptionSet();

@@ -1,8 +1,15 @@
 #include "editor/menu_catalog.h"
 
+#include <stdexcept>
 #include <tuple>
 
 namespace zel {
+
+std::string OmittedMemberTip(int member) {
+    static const char* const kNames[] = {"根太", "垂木", "母屋"};
+    if (member < 0 || member > 2) return "";
+    return std::string("設計条件で「") + kNames[member] + "の計算をしない」にしています";
+}
 
 std::string MenuName(const std::string& base, int index) {
     return base + "(" + std::to_string(index) + ")";
@@ -19,7 +26,12 @@ struct Builder {
     std::vector<MenuDef> items;
     void Add(const std::string& name, const std::string& parent, const std::string& caption,
              uint8_t flags = 0, const std::string& shortcut = "") {
-        items.push_back({name, parent, caption, flags, shortcut});
+        items.push_back({name, parent, caption, flags, shortcut, ""});
+    }
+    MenuDef& Item(const std::string& name) {
+        for (MenuDef& d : items)
+            if (d.name == name) return d;
+        throw std::logic_error("no menu item " + name);
     }
     // A control array: item i of `base` under `parent`; "-" captions are separators.
     void Array(const std::string& base, const std::string& parent,
@@ -204,6 +216,10 @@ std::vector<MenuDef> Build() {
              "金物仕様編集(&K)...", "水平構面仕様編集(&H)...", "-", "作図 (&F)...", "-",
              "鉛直・水平構面倍率計算(&C)...", "梁許容荷重表作成(&G)...",
              "部材および荷重の色の設定(&M)...", "DXFの設定(&X)...", "-", "ｵﾌﾟｼｮﾝ(&O)..."});
+    // Kept on the menu but with no calculation of its own: greyed, saying
+    // where the multipliers are set.
+    b.Item("mnuToolSub(8)").flags |= kMenuDisabled;
+    b.Item("mnuToolSub(8)").tip = kNoMultiplierCalcTip;
     b.Array("mnuDataConv", "mnuTool", {"-", "旧ﾃﾞｰﾀｺﾝﾊﾞｰﾀｰ"});
     b.Add("mnuEwallHei", "mnuTool", "耐力壁高差(&B)");
     b.Array("mnuEwallHeiSub", "mnuEwallHei",

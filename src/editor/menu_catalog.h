@@ -24,7 +24,19 @@ struct MenuDef {
     std::string caption;
     uint8_t flags = 0;
     std::string shortcut;  // "Ctrl+S" or ""
+    std::string tip;       // the status bar's text while the pointer is on it
 };
+
+// What the status bar says of a greyed item.
+inline constexpr const char* kNoMultiplierCalcTip =
+    "倍率の計算はありません。壁倍率・床倍率は耐力壁・水平構面の仕様編集で設定してください";
+inline constexpr const char* kAxialForcesFirstTip = "先に軸力・金物一貫計算を実行してください";
+inline constexpr const char* kDetailedHardwareTip =
+    "設計条件の柱脚柱頭接合部が「詳細計算法による。」のため使えません";
+inline constexpr const char* kMixedFoundationTip = "混構造の建物では使えません";
+// "根太の計算をしない" ... of the design conditions, by member (0 joists,
+// 1 rafters, 2 purlins).
+std::string OmittedMemberTip(int member);
 
 // Every item, parents before their children, each list in menu order.
 const std::vector<MenuDef>& MenuCatalog();

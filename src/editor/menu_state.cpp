@@ -122,8 +122,11 @@ void CadIn::MenuStressTypeSet() {
 
 void CadIn::FojyoMenuSet() {
     VQdezeDado* doc = Document();
-    for (int16_t i = 0; i <= 2; ++i)
-        ui.MenuEnabled(MenuName("mnuCalcMember", i + 2), !doc || doc->FojyoCalc(i) == 0);
+    for (int16_t i = 0; i <= 2; ++i) {
+        const bool on = !doc || doc->FojyoCalc(i) == 0;
+        ui.MenuEnabled(MenuName("mnuCalcMember", i + 2), on);
+        ui.MenuTip(MenuName("mnuCalcMember", i + 2), on ? "" : OmittedMemberTip(i));
+    }
 }
 
 void CadIn::PreviewMenuSet() {

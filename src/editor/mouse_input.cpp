@@ -557,9 +557,7 @@ void CadIn::picScale_MouseUp(int16_t index, int16_t button, int16_t shift, float
     }
     const float module = gModel.ModuleLength;
     if (index == 2) {
-        plan.originX = plan.originY = 0;
-        scale_ = 100;
-        ZoomDrawPic(1);
+        PlanHomeView();
         ZoomMenuCheck(1);
         return;
     }

@@ -11,6 +11,7 @@
 #include "editor/cadin.h"
 #include "editor/settings_commands.h"
 #include "model/axis_coord.h"
+#include "model/extents.h"
 #include "model/member_snap.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -116,6 +117,17 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
         case 3: {
             plan.zoomEditMode = input_.editMode;
             plan.zoomInputShape = input_.inputShape;
+            // No extent kept: perhaps drawn since the plan was new.
+            if (gModel.ExtentAxisX <= 0 || gModel.ExtentAxisY <= 0) {
+                int16_t ax = 0, ay = 0;
+                PlanExtentCalc(ax, ay);
+                // Nothing drawn yet: the origin and the first axes rather
+                // than one module filling the view.
+                if (ax <= 0 || ay <= 0) {
+                    PlanHomeView();
+                    return;
+                }
+            }
             const float module = gModel.ModuleLength;
             ZoomToWindow(module, module, AxisPos(0, gModel.ExtentAxisX + 2),
                          AxisPos(1, gModel.ExtentAxisY + 2));
@@ -154,6 +166,14 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
     ZoomDrawPic(1);
     CrossCursorSet(0);
     ScalePanelSet("scale");
+}
+
+void CadIn::PlanHomeView() {
+    // The view the rulers' corner box brings back: X0 and Y0 two modules in.
+    plan.originX = plan.originY = 0;
+    scale_ = 100;
+    ZoomDrawPic(1);
+    CrossCursorSet(0);
 }
 
 void CadIn::PlanFit() {

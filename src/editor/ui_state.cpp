@@ -30,6 +30,7 @@ UiState::UiState() {
         m.visible = !(d.flags & kMenuHidden);
         m.enabled = !(d.flags & kMenuDisabled);
         m.checked = (d.flags & kMenuChecked) != 0;
+        m.tip = d.tip;
         menus_[d.name] = m;
     }
     FillBar(Toolbar1Catalog(), bar1_.buttons, bar1_.groups, bar1_.order);
@@ -75,6 +76,11 @@ void UiState::MenuCaption(const std::string& name, const std::string& caption) {
 void UiState::MenuTag(const std::string& name, const std::string& tag) {
     UiMenu& m = MenuRef(name);
     ZEL_UI_SET(m, tag, tag, MenuChanged(m));
+}
+
+void UiState::MenuTip(const std::string& name, const std::string& tip) {
+    UiMenu& m = MenuRef(name);
+    ZEL_UI_SET(m, tip, tip, MenuChanged(m));
 }
 
 const UiButton* UiState::Button(UiBar bar, const std::string& key) const {

@@ -20,6 +20,9 @@ struct UiMenu {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
+    // What the status bar says while the pointer is on the item: for a
+    // greyed item, why and what to do first.
+    std::string tip;
 };
 
 struct UiButton {
@@ -71,6 +74,7 @@ public:
     void MenuChecked(const std::string& name, bool on);
     void MenuCaption(const std::string& name, const std::string& caption);
     void MenuTag(const std::string& name, const std::string& tag);
+    void MenuTip(const std::string& name, const std::string& tip);
 
     // ---- toolbar buttons (an unknown key is ignored: a kind without a button) ----
     // Null for a key the bar does not have.

@@ -770,8 +770,9 @@ bool SpecListEditor::SiyouListSave(int16_t endType, const std::string& memo) {
     }
     if (endType == 2) {
         for (;;) {
+            // The user's list: not among the program's own files.
             target = VQmyLib::ShowSaveFileDlg(kind_.saveFilter, kind_.saveTitle,
-                                              ProgramFolder() + "/database", 1, "");
+                                              UserFilesFolder(), 1, "");
             if (!target.empty()) break;
             if (MsgBox(std::string("ｷｬﾝｾﾙされました") + kCrLf + "再度実行しますか？",
                        kYesNo + kInformation, "保存ﾌｧｲﾙ名の設定") != kResYes)

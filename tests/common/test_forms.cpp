@@ -382,7 +382,7 @@ TEST_F(FormsTest, CollectedMessagesReachTheAnswerWindow) {
     frmAns* w = frmAns::LoadedInstance();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "ZEL-WOOD3 Messege");
+    EXPECT_EQ(w->windowTitle(), "ZEL-WOOD3 Message");
     EXPECT_TRUE(w->txtAns->toPlainText().startsWith(
         "★柱No.3の上に梁がありません\n\n\n●2階 X方向の壁量不足\n"));
     EXPECT_EQ(ErrCollector(), nullptr);

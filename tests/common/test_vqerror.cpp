@@ -110,7 +110,7 @@ TEST_F(CollectorTest, FullTextKeepsOrderAndSeparators) {
     // answers and checks stay after ErrClear
     e.ErrClear();
     EXPECT_EQ(e.GetErrMsg(1), "C\r\n\r\nA\r\n\r\n");
-    EXPECT_EQ(e.Caption(), "ZEL-WOOD3 Messege");
+    EXPECT_EQ(e.Caption(), "ZEL-WOOD3 Message");
 }
 
 TEST_F(CollectorTest, JobEndShowsEverythingCollectedAndKeepsThePrintJobWaiting) {
@@ -123,7 +123,7 @@ TEST_F(CollectorTest, JobEndShowsEverythingCollectedAndKeepsThePrintJobWaiting) 
     ErrInfoMsg("情報");
     ErrJobEnd();
     ASSERT_EQ(answers->shown.size(), 1u);
-    EXPECT_EQ(answers->shown[0].caption, "ZEL-WOOD3 Messege");
+    EXPECT_EQ(answers->shown[0].caption, "ZEL-WOOD3 Message");
     EXPECT_EQ(answers->shown[0].text,
               "★基礎データがありません\r\n\r\n\r\n●壁量不足\r\n\r\n\r\n情報\r\n\r\n\r\n\r\n");
     EXPECT_EQ(answers->shown[0].modal, 0);

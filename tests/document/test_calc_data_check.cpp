@@ -58,7 +58,9 @@ TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
     EXPECT_FALSE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。"));
     EXPECT_FALSE(Has(text, "梁許容荷重表ファイルが見付かりません。"));
     EXPECT_EQ(CalcDataCheck(text, 1), 0);
-    EXPECT_TRUE(Has(text, "梁の個別算定指定がありません。\r\n"));
+    // With the command that registers a beam on the next line.
+    EXPECT_TRUE(Has(text, "梁の個別算定指定がありません。\r\n"
+                          "  (計算 → 部材計算 → 梁 → 個別検討に登録 で指定してください)\r\n"));
     EXPECT_TRUE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。\r\n"));
     // Mode 0 runs none of the species checks.
     EXPECT_FALSE(CalcDataCheck(text, 0) == 0 && Has(text, "梁の樹種"));

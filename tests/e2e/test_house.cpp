@@ -2624,10 +2624,10 @@ protected:
     // outline opens the same pages. A second run, cancelled after its first
     // chapter, writes no file and leaves no message.
     void SampleReportStep() {
-        // The report wants a beam registered for individual design. The
-        // registration is not on the menus yet: the user's copy of the
-        // sample holds the floor beam 2G2 (X = 5.46, 105 x 240) as a
-        // project saved with it holds it.
+        // The report wants a beam registered for individual design (計算 →
+        // 部材計算 → 梁 → 個別検討に登録, walked in BeamDesignStep): the
+        // user's copy of the sample holds the floor beam 2G2 (X = 5.46,
+        // 105 x 240) as a project saved with it holds it.
         const std::string saved = Folder() + "/sample-report.vqh";
         {
             std::string bytes;

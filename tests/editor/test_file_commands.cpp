@@ -10,6 +10,7 @@
 #include "common/progfolder.h"
 #include "horizontal/vqhorizon.h"
 #include "member_builders.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
@@ -253,6 +254,58 @@ TEST_F(FileCommandTest, NewProjectAfterAnotherStartsFromItsTemplateOnly) {
     EXPECT_EQ(memo, "");
     EXPECT_NE(w->memberDefaults.beamDepth, 999);
     EXPECT_NE(w->memberDefaults.beamWidth, 180);
+}
+
+// A new plan after another project: the panel keeps nothing of the last
+// member shown, and the view is the new plan's own, its origin X0/Y0 and the
+// first axes at 1/100, also after "全体表示" of the still empty plan (not
+// one module filling the view) and when it is opened again.
+TEST_F(FileCommandTest, NewPlanShowsItsOriginEmptyAtAWorkingScale) {
+    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
+    w->ui.ControlText("lblKabeL", "w :7.2800 h :5.4600");
+    w->ui.ControlText("lblUnit", "巾高さ (m)");
+    for (const char* box : {"txtPos(0)", "txtPos(1)", "txtPos(2)", "txtPos(3)"})
+        w->ui.ControlText(box, "8.0000");
+    // The old plan panned far away.
+    w->PlanPan(-4000, 3000);
+    gModel.DataChangedState = 0;
+    w->dialogs.geneOpen = [](const GeneOpenRequest&) {
+        Document()->Gene()->Project("新築邸");
+        return int16_t{1};
+    };
+    w->MenuClick("mnuFileNewSub(3)");
+    ASSERT_EQ(w->EditingEnabled(), -1);
+    for (const char* control :
+         {"lblKabeL", "lblUnit", "txtPos(0)", "txtPos(1)", "txtPos(2)", "txtPos(3)"})
+        EXPECT_EQ(w->ui.Control(control).text, "") << control;
+    const auto inView = [this](const std::string& after) {
+        EXPECT_EQ(w->Scale(), 100.0f) << after;
+        for (int i : {0, 8}) {
+            float x = 0, y = 0;
+            ASSERT_TRUE(JikuAxisPos(0, i, x) && JikuAxisPos(1, i, y));
+            EXPECT_TRUE(x > w->plan.left && x < w->plan.left + w->plan.width)
+                << after << ": X" << i << " at " << x << ", view " << w->plan.left << " + "
+                << w->plan.width;
+            EXPECT_TRUE(y > w->plan.bottom && y < w->plan.bottom + w->plan.height)
+                << after << ": Y" << i << " at " << y << ", view " << w->plan.bottom << " + "
+                << w->plan.height;
+        }
+    };
+    inView("new");
+    w->MenuClick("mnuZoomScale(3)");
+    inView("全体表示");
+    EXPECT_TRUE(w->ui.Menu("mnuZoomScale(3)").checked);
+
+    // Saved empty and opened again after another project panned away: the
+    // same view, not the one of the project before.
+    const std::string empty = dir.File("empty.vqh");
+    platform.fileDialogs->QueueAnswer(empty);
+    w->mnuFileSave_Click();
+    ASSERT_TRUE(fs::exists(empty));
+    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
+    w->PlanPan(-4000, 3000);
+    ASSERT_EQ(OpenFile(empty), 1);
+    inView("reopened");
 }
 
 TEST_F(FileCommandTest, NewProjectFromTheTypesSettingsFile) {

@@ -254,6 +254,40 @@ TEST_F(FrmCadInTest, RecentFileShowsItsPath) {
     EXPECT_NE(form->StatusPanel("msg")->text().toStdString(), DataPath("project/type4.vqh"));
 }
 
+// A greyed item gets no hover from Qt: the pointer resting on it still
+// shows in the status bar why it is greyed, and the tool tip says the same.
+TEST_F(FrmCadInTest, GreyedMenuItemSaysWhyInTheStatusBar) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    const QString why = "先に軸力・金物一貫計算を実行してください";
+    const QString before = form->StatusPanel("msg")->text();
+    QMenu* members = form->Menu("mnuCalcAllMem");
+    ASSERT_NE(members, nullptr);
+    members->popup(form->mapToGlobal(QPoint(100, 100)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(members));
+    QAction* columns = form->MenuAction("mnuCalcMember(0)");
+    QAction* joists = form->MenuAction("mnuCalcMember(2)");
+    ASSERT_FALSE(columns->isEnabled());
+    EXPECT_EQ(columns->toolTip(), why);
+    QTest::mouseMove(members, members->actionGeometry(columns).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->StatusPanel("msg")->text(), why);
+    // An item that can be used leaves the program's own message.
+    ASSERT_TRUE(joists->isEnabled());
+    QTest::mouseMove(members, members->actionGeometry(joists).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->StatusPanel("msg")->text(), before);
+    QTest::mouseMove(members, members->actionGeometry(columns).center());
+    QCoreApplication::processEvents();
+    members->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->StatusPanel("msg")->text(), before);
+    // The tools menu's multiplier item likewise.
+    QAction* multipliers = form->MenuAction("mnuToolSub(8)");
+    EXPECT_FALSE(multipliers->isEnabled());
+    EXPECT_TRUE(multipliers->statusTip().contains("仕様編集で設定してください"));
+}
+
 // Looking at the projected areas and closing them leaves the project
 // unchanged; the close asks nothing.
 TEST_F(FrmCadInTest, ProjectedAreasLookedAtLeaveTheProjectUnchanged) {

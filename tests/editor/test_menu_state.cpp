@@ -161,6 +161,73 @@ TEST_F(MenuStateTest, MenusByApplicationType) {
     EXPECT_TRUE(Menu("mnuCalcMember(2)").enabled);  // joists not skipped
 }
 
+// A greyed member-design item says in the status bar what to run first or
+// which setting greys it; an item that can be used says nothing.
+TEST_F(MenuStateTest, GreyedMemberDesignSaysWhy) {
+    const std::string first = "先に軸力・金物一貫計算を実行してください";
+    const std::string detailed = "設計条件の柱脚柱頭接合部が「詳細計算法による。」のため使えません";
+    const std::string mixedOnly = "混構造の建物では使えません";
+    struct Item {
+        const char* name;
+        bool enabled;
+        std::string tip;
+    };
+    struct Case {
+        const char* what;
+        int16_t mixed, kanamono, skipRafters;
+        bool calculated;
+        std::vector<Item> items;
+    };
+    const std::vector<Case> cases = {
+        {"opened", 0, 0, 0, false,
+         {{"mnuCalcMember(0)", false, first},
+          {"mnuCalcMember(1)", false, first},
+          {"mnuCalcMember(2)", true, ""},
+          {"mnuCalcMember(5)", false, first},
+          {"mnuCalcMember(6)", false, first}}},
+        {"calculated", 0, 0, 0, true,
+         {{"mnuCalcMember(0)", true, ""},
+          {"mnuCalcMember(1)", true, ""},
+          {"mnuCalcMember(5)", true, ""},
+          {"mnuCalcMember(6)", true, ""}}},
+        {"detailed hardware method", 0, 1, 0, true,
+         {{"mnuCalcMember(0)", true, ""}, {"mnuCalcMember(5)", false, detailed}}},
+        {"detailed method, not calculated", 0, 1, 0, false,
+         {{"mnuCalcMember(5)", false, detailed}}},
+        {"mixed structure", 1, 0, 0, true,
+         {{"mnuCalcMember(1)", true, ""}, {"mnuCalcMember(6)", false, mixedOnly}}},
+        {"rafters skipped", 0, 0, 1, false,
+         {{"mnuCalcMember(2)", true, ""},
+          {"mnuCalcMember(3)", false, "設計条件で「垂木の計算をしない」にしています"}}},
+    };
+    for (const Case& c : cases) {
+        w.reset();
+        Project(kAppVqwood, 2, 0, c.mixed);
+        Document()->CalcCondition_Kanamono(c.kanamono);
+        Document()->FojyoCalc(1, c.skipRafters);
+        if (c.calculated)
+            w->CalcEnabledSet(-1, -1, 0);
+        else
+            w->MenuVisibleSet();
+        for (const Item& i : c.items) {
+            EXPECT_EQ(Menu(i.name).enabled, i.enabled) << c.what << " " << i.name;
+            EXPECT_EQ(Menu(i.name).tip, i.tip) << c.what << " " << i.name;
+        }
+    }
+    // An edit greys them again, with the same word.
+    w->CalcmemberEnabled(0);
+    EXPECT_EQ(Menu("mnuCalcMember(0)").tip, first);
+}
+
+// The tools menu keeps the multiplier item, which has nothing to run:
+// greyed, saying where the multipliers are set.
+TEST_F(MenuStateTest, MultiplierToolIsGreyedWithItsReason) {
+    Project(kAppVqwood, 2);
+    EXPECT_TRUE(Menu("mnuToolSub(8)").visible);
+    EXPECT_FALSE(Menu("mnuToolSub(8)").enabled);
+    EXPECT_NE(Menu("mnuToolSub(8)").tip.find("仕様編集で設定してください"), std::string::npos);
+}
+
 TEST_F(MenuStateTest, DirectBelowRatiosNeedATimberStoreyAbove) {
     Project(kAppVqwood, 2);
     EXPECT_TRUE(Menu("mnuCheck(1)").enabled);

@@ -5,6 +5,7 @@
 // results.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -124,6 +125,13 @@ TEST_F(SampleHouseTest, ColumnDialogKeepsTheSavedHouse) {
         auto* f = new FrmColm(nullptr, Document()->VQColm());
         f->show();
         const std::string judge = f->lstView->topLevelItem(11)->text(1).toStdString();
+        // Each storey's verdict is read whole: its column is as wide as its text.
+        const QFontMetrics m(f->lstView->font());
+        for (int k = 1; k <= 2; ++k) {
+            const QString verdict = f->lstView->topLevelItem(11)->text(k);
+            EXPECT_GE(f->lstView->columnWidth(k), m.horizontalAdvance(verdict))
+                << verdict.toStdString();
+        }
         QTest::mouseClick(f->cmdExit, Qt::LeftButton);
         return judge;
     };

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,35 @@ TEST_F(WindTestFormTest, FormulaAlignedAt61ForAWidthOf40) {
     // The part before "=" padded to 61 bytes of the code page.
     EXPECT_EQ(lines[0], "2F" + QString(59, ' ') + "= 4.55*1.2");
     EXPECT_EQ(lines[1], "屋根" + QString(57, ' ') + "= 2.0");
+}
+
+// A formula aligned at column 61 stays on one line: the boxes do not wrap,
+// and their fixed-pitch face shrinks until the longest line fits, so that
+// "= 6.858" is read beside its product and the "=" line up.
+TEST_F(WindTestFormTest, FormulaStaysOnOneLineWithItsEqualsAligned) {
+    frmWindTest& f = Load();
+    f.SSTab1->setCurrentIndex(f.SSTab1->indexOf(f.txtMitukeA[0]->parentWidget()));
+    QCoreApplication::processEvents();
+    for (QPlainTextEdit* box : f.txtMitukeA) {
+        box->setPlainText("2階\nﾔﾈ　:  7.280 * 0.942 = 6.858\nｶﾍﾞ2F上: 7.280 * 1.450 = 10.556");
+        f.txtLen->setText("61");
+        QTest::mouseClick(f.cmdLen, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList lines = box->toPlainText().split("\n");
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+        const QFontMetrics m(box->font());
+        // Columns counted in bytes: a half-width glyph is half a full one.
+        EXPECT_EQ(2 * m.horizontalAdvance("ﾔ"), m.horizontalAdvance("屋"));
+        EXPECT_EQ(m.horizontalAdvance("a"), m.horizontalAdvance("ﾔ"));
+        int widest = 0;
+        for (const QString& l : lines) widest = std::max(widest, m.horizontalAdvance(l));
+        EXPECT_LE(widest, box->viewport()->width()) << box->font().pixelSize() << " px";
+        EXPECT_GE(box->font().pixelSize(), 10);
+        // The "=" of both formulas in one column.
+        EXPECT_EQ(m.horizontalAdvance(lines[1].left(lines[1].indexOf('='))),
+                  m.horizontalAdvance(lines[2].left(lines[2].indexOf('='))));
+    }
 }
 
 // Each formula box stands under the frame of its own direction.

@@ -15,6 +15,7 @@
 #include "common/progfolder.h"
 #include "common/qt/vqmylib_widgets.h"
 #include "members/forms/frmbeam.h"
+#include "mnemonics.h"
 #include "platform/qt/qt_platform.h"
 #include "print/vq_print.h"
 #include "project/editor_hooks.h"
@@ -58,6 +59,8 @@ TEST_F(BeamDialogTest, LoadFillsSpeciesWidthAndModule) {
     EXPECT_EQ(FromQ(d.Module->text()), "0.910");
     EXPECT_TRUE(d.cmdFileChange->isEnabled());
     EXPECT_TRUE(d.txtDir->text().isEmpty());
+    // "荷重表作成 (&C)" alone answers C.
+    EXPECT_TRUE(test::MnemonicClashes(&d).empty()) << test::ClashText(test::MnemonicClashes(&d)).toStdString();
     // Another species and another width.
     d.cmbWood->setCurrentIndex(3);
     d.cmbWood_Click();
@@ -96,10 +99,17 @@ TEST_F(BeamDialogTest, CreateRefusesAndAsks) {
     d.Mf[2]->setText(" 700000");
     Forget();
 
-    // No folder or name: nothing said, nothing written.
+    // No folder or name: nothing written, and the line under the boxes
+    // says what is missing, as the preview's does.
     d.cmdCalc_Click();
     EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(FromQ(d.lblmsg->text()), "ﾃﾞｨﾚｸﾄﾘｰ名 ﾌｧｲﾙ名を入力または参照設定してください。");
     EXPECT_EQ(FromQ(d.Module->text()), "0.910");
+    d.txtDir->setText(ToQ(folder.path()));
+    d.cmdCalc_Click();
+    EXPECT_EQ(FromQ(d.lblmsg->text()), "ﾃﾞｨﾚｸﾄﾘｰ名 ﾌｧｲﾙ名を入力または参照設定してください。");
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    d.lblmsg->clear();
 
     // A folder that is not there.
     d.txtDir->setText(ToQ(folder.File("none")));
@@ -166,7 +176,9 @@ TEST_F(BeamDialogTest, ChoosingFiles) {
     d.cmbGB->setCurrentText("105");
     Forget();
 
-    // New: cancelled, asked again, then a name with two dots.
+    // New: cancelled, asked again, then a name with two dots. A new table
+    // is the user's file: the dialog starts in the project's folder.
+    Document()->FileName(folder.File("house.vqh"));
     platform.fileDialogs->QueueAnswer(std::nullopt);
     platform.messages->QueueAnswer(kResYes);
     platform.fileDialogs->QueueAnswer(folder.File("a.b.vqg"));
@@ -174,7 +186,7 @@ TEST_F(BeamDialogTest, ChoosingFiles) {
     EXPECT_TRUE(Asked("ｷｬﾝｾﾙされました\r\n再度実行しますか？"));
     ASSERT_EQ(platform.fileDialogs->asked().size(), 2u);
     EXPECT_EQ(platform.fileDialogs->asked()[0].title, "梁許容荷重ﾌｧｲﾙ");
-    EXPECT_EQ(platform.fileDialogs->asked()[0].initialDir, ProgramFolder() + "/database");
+    EXPECT_EQ(platform.fileDialogs->asked()[0].initialDir, folder.path());
     EXPECT_EQ(FromQ(d.txtDir->text()), folder.path());
     EXPECT_EQ(FromQ(d.txtFile->text()), "a.vqg");
     EXPECT_TRUE(d.txtMemo->text().isEmpty());

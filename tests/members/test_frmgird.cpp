@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,13 @@ TEST_F(FrmGirdTest, BatchStoreAndClose) {
     EXPECT_EQ(f->lblMsg->text(), "");
     EXPECT_NE(f->lblMsg->styleSheet().indexOf("#0000ff"), -1);
     EXPECT_TRUE(f->cmdBDStore->isEnabled());
+    // The storey frame asks for a storey while the pointer is on it; the
+    // choice answers it, and the line no longer asks.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(f->fraKai, &enter);
+    EXPECT_EQ(f->lblMsg->text(), "階を選択してください。");
     QTest::mouseClick(f->optKai[1], Qt::LeftButton);
+    EXPECT_EQ(f->lblMsg->text(), "");
     ASSERT_EQ(f->lstViewGird->topLevelItemCount(), 3);
     EXPECT_EQ(f->lstViewGird->headerItem()->text(kGlMinD), "minD");
     EXPECT_TRUE(f->lstViewGird->isColumnHidden(kGlIndex));

@@ -195,6 +195,20 @@ TEST_F(CaseDialogTest, JoistDialogCasesAndLoadKind) {
     EXPECT_TRUE(Asked("データの不備があります。チェックしてください。"));
 }
 
+// The three dialogs show their buttons' keys one way: the letter in
+// brackets, underlined, as the joist dialog always did.
+TEST_F(CaseDialogTest, ButtonKeysReadAlikeInTheThreeDialogs) {
+    auto rafters = Make<frmTaruki>();
+    auto purlins = Make<frmMoya>();
+    auto joists = Make<frmNeda>();
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {rafters->TarukiPrint, "たる木の設計 (&R)"}, {rafters->MoyaEnd, "終  了 (&X)"},
+        {purlins->MoyaPrint, "母屋の設計 (&R)"},     {purlins->MoyaEnd, "終  了 (&X)"},
+        {joists->Command1, "ﾌﾟﾚﾋﾞｭｰ (&R)"},          {joists->Command2, "終  了 (&X)"},
+    };
+    for (const auto& [button, caption] : buttons) EXPECT_EQ(FromQ(button->text()), caption);
+}
+
 TEST_F(CaseDialogTest, NameBoxRefusesTheCommaAndTheProjectRoundTrips) {
     auto d = Make<frmTaruki>();
     d->txtName->clear();

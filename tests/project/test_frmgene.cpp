@@ -39,6 +39,7 @@ TEST_F(GeneDialogTest, LoadsTheProjectOnTabsOneAndTwo) {
     EXPECT_EQ(f->txtModule->text(), QString("0.910"));
     EXPECT_EQ(f->txtGL->text(), QString("0.400"));
     EXPECT_EQ(f->txtHei[1]->text(), QString("2.9"));
+    EXPECT_EQ(f->lblHei[0]->text(), QString("土台天端高さ"));
     EXPECT_FALSE(f->txtHei[2]->isHidden());
     EXPECT_TRUE(f->txtHei[3]->isHidden());
     EXPECT_EQ(f->txtNokiH->text(), QString("6.500"));  // 0.4 + 0.4 + 2.9 + 2.8

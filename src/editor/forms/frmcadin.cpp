@@ -95,7 +95,7 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     BuildAreas();
     BuildToolbars();
     BuildStatusBar();
-    RecentFilesHint();
+    MenuHints();
 
     core_.view.mainWindowActive = [this] { return isActiveWindow(); };
     // The canvas has its size once the shown window has laid it out.
@@ -389,21 +389,24 @@ void frmCadIn::BuildMenus() {
     }
 }
 
-void frmCadIn::RecentFilesHint() {
-    QMenu* file = Menu("mnuFile");
-    if (!file) return;
-    file->setToolTipsVisible(true);
-    connect(file, &QMenu::hovered, this, [this](QAction* a) {
-        QLabel* msg = StatusPanel("msg");
-        if (!msg) return;
-        if (a->objectName().startsWith("mnuFileMru(") && !a->toolTip().isEmpty()) {
-            msg->setText(a->toolTip());
-        } else {
-            msg->setText(Name(core_.ui.Panel("msg")));
-        }
-    });
-    connect(file, &QMenu::aboutToHide, this,
-            [this] { PanelChanged("msg", core_.ui.Panel("msg")); });
+// A recent file's whole path, why an item is greyed: the status bar says
+// it while the pointer is on the item. Qt gives a greyed item no hover, so
+// the pointer's moves over the menus are watched as well.
+void frmCadIn::MenuHints() {
+    for (const auto& [name, menu] : menus_) {
+        if (menu == popup_) continue;
+        menu->setToolTipsVisible(true);
+        menu->installEventFilter(this);
+        connect(menu, &QMenu::hovered, this, [this](QAction* a) { MenuHintShow(a); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { MenuHintShow(nullptr); });
+    }
+}
+
+void frmCadIn::MenuHintShow(const QAction* action) {
+    QLabel* msg = StatusPanel("msg");
+    if (!msg) return;
+    const QString tip = action ? action->statusTip() : QString();
+    msg->setText(tip.isEmpty() ? Name(core_.ui.Panel("msg")) : tip);
 }
 
 void frmCadIn::BuildToolbars() {
@@ -688,6 +691,10 @@ void frmCadIn::changeEvent(QEvent* event) {
 }
 
 bool frmCadIn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            MenuHintShow(menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    }
     if (watched == central_ && event->type() == QEvent::Resize) {
         // The window's own resize comes before its areas have their size
         // when it first shows: the areas are laid out again once they have.
@@ -762,9 +769,11 @@ void frmCadIn::MenuChanged(const UiMenu& m) {
     QAction* a = MenuAction(m.name);
     if (!a) return;
     if (!a->isSeparator()) a->setText(Name(m.caption));
-    // A recent file's whole path: its tool tip, and the status bar while
-    // the pointer is on it.
-    if (m.name.starts_with("mnuFileMru(")) a->setToolTip(Name(m.tag));
+    // A recent file's whole path, or why the item is greyed: its tool tip,
+    // and the status bar while the pointer is on it.
+    const QString tip = Name(m.name.starts_with("mnuFileMru(") ? m.tag : m.tip);
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (a->isCheckable()) a->setChecked(m.checked);

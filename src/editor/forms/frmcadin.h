@@ -82,7 +82,10 @@ private:
     void BuildToolbars();
     void BuildAreas();
     void BuildStatusBar();
-    void RecentFilesHint();
+    void MenuHints();
+    // The status bar's message panel shows the status tip of the item the
+    // pointer is on, else the program's own message.
+    void MenuHintShow(const QAction* action);
     ScreenInfo ScreenNow() const;
     void MirrorAll();
     // Shows a separator only between two visible buttons.

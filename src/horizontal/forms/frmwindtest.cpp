@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,9 +15,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/apptype.h"
@@ -55,6 +58,14 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// The formula boxes' type size in pixels, and the least it shrinks to: even,
+// so that a half-width glyph is exactly half a full-width one.
+constexpr int kFormulaPixels = 12;
+constexpr int kFormulaLeastPixels = 10;
+// A formula's columns: the "=" at the usual 61st, and the area after it.
+constexpr int kFormulaColumns = 76;
+// The dialog's room beside the two formula boxes.
+constexpr int kFormulaBoxesMargin = 80;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -307,9 +318,14 @@ void frmWindTest::BuildReiTab() {
         auto*& box = txtMitukeA[static_cast<size_t>(i)];
         box = new QPlainTextEdit;
         box->setTabChangesFocus(true);
+        // A formula stays on its line: its "=" lines up by columns.
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setMinimumWidth(FormulaBoxWidth(box));
         box->installEventFilter(this);
-        connect(box, &QPlainTextEdit::textChanged, this, [this] {
+        connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
             if (!loading_) changed_ = true;
+            FormulaFontFit(box);
         });
         formulas->addWidget(box);
     }
@@ -939,6 +955,36 @@ std::string FormulaText(const QPlainTextEdit* box) {
 }
 }  // namespace
 
+int frmWindTest::FormulaBoxWidth(const QPlainTextEdit* box) const {
+    // Wide enough for a whole formula at the full size, as far as two boxes
+    // fit side by side on the screen; the face shrinks for the rest.
+    QFont face("IPAGothic");
+    face.setPixelSize(kFormulaPixels);
+    const int text = QFontMetrics(face).horizontalAdvance(QString(kFormulaColumns, 'x'));
+    const int around = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin()) +
+                       box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int cap = (AvailableArea(this).width() - kFormulaBoxesMargin) / 2;
+    return std::min(text + around, cap);
+}
+
+void frmWindTest::FormulaFontFit(QPlainTextEdit* box) {
+    // The columns are counted in bytes: a fixed-pitch face whose half-width
+    // glyphs are half the full width, as small as it takes for the longest
+    // line to fit; a still longer one scrolls.
+    const int room = box->viewport()->width() -
+                     2 * static_cast<int>(box->document()->documentMargin()) - 2;
+    const QStringList lines = box->toPlainText().split('\n');
+    QFont face("IPAGothic");
+    for (int pixels = kFormulaPixels; pixels >= kFormulaLeastPixels; pixels -= 2) {
+        face.setPixelSize(pixels);
+        const QFontMetrics m(face);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
+        if (widest <= room) break;
+    }
+    if (box->font() != face) box->setFont(face);
+}
+
 void frmWindTest::ReiBoxesToObject() {
     VQRei46* rei = WindDoc().rei46;
     if (!rei) return;
@@ -1304,6 +1350,10 @@ void frmWindTest::closeEvent(QCloseEvent* event) {
 }
 
 bool frmWindTest::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        for (QPlainTextEdit* box : txtMitukeA)
+            if (watched == box) FormulaFontFit(box);
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == txtMitukeA[0]) FormulaLeft(0);
         if (watched == txtMitukeA[1]) {

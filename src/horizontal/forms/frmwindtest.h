@@ -160,6 +160,9 @@ private:
     void ReiKXLeft(int16_t k);
     void ReiKYLeft(int16_t k);
     void FormulaLeft(int16_t box);
+    // The boxes' face sized for the longest formula to stay on one line.
+    void FormulaFontFit(QPlainTextEdit* box);
+    int FormulaBoxWidth(const QPlainTextEdit* box) const;
     void cmdLen_Click();
     void cmdReiCalc_Click();
     void SideLabelsSet();

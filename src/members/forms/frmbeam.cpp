@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/app_folders.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
@@ -136,7 +137,8 @@ frmBeam::frmBeam(QWidget* parent) : QDialog(parent) {
     top->addWidget(rule());
 
     auto* buttons = new QHBoxLayout;
-    cmdFileChange = new QPushButton("ﾌﾟﾛｼﾞｪｸﾄ用に変更(&C)", this);
+    // R: C is the create button's.
+    cmdFileChange = new QPushButton("ﾌﾟﾛｼﾞｪｸﾄ用に変更(&R)", this);
     cmdPrint = new QPushButton("ﾌﾟﾚﾋﾞｭｰ(&P)", this);
     cmdExit = new QPushButton("終 了(&X)", this);
     // A click on it leaves a refused box without its check.
@@ -275,7 +277,12 @@ void frmBeam::cmdCalc_Click() {
         return;
     }
     ModuleShow();
-    if (txtDir->text().isEmpty() || txtFile->text().isEmpty()) return;
+    // Without a file there is nothing to write to: say so, as the preview does.
+    if (txtDir->text().isEmpty() || txtFile->text().isEmpty()) {
+        QApplication::beep();
+        lblmsg->setText(kPrompt);
+        return;
+    }
     // A width outside the depth list has no first column: nothing to write.
     if (BeamTableFirstDepth(in.width) < 0) {
         MsgBox("部材巾 " + in.width + " は梁せいの一覧にありません。" + kCrLf +
@@ -323,7 +330,8 @@ void frmBeam::cmdFile_Click(int index) {
     int filterIndex = 1;
     if (index == 1) {
         for (;;) {
-            path = VQmyLib::ShowSaveFileDlg(kFilter, kDialogTitle, TableFolder(), 1, "");
+            // A new table is the user's file: it starts where the project is.
+            path = VQmyLib::ShowSaveFileDlg(kFilter, kDialogTitle, UserFilesFolder(), 1, "");
             if (!path.empty()) break;
             if (MsgBox(std::string("ｷｬﾝｾﾙされました") + kCrLf + "再度実行しますか？", kYesNo,
                        "保存ﾌｧｲﾙ名の設定") != kResYes)

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "common/numrules.h"
@@ -60,6 +61,8 @@ const char* const kRows[][2] = {
     {"短期", "短期 Max (N)"},     {"曲げ", "短期 曲げ (Nm)"},   {"判定", "判定"},
 };
 constexpr int kJudgeRow = 11;
+// The least width of a storey's column of the standard list.
+constexpr int kStoreyColumnWidth = 150;
 
 }  // namespace
 
@@ -420,7 +423,8 @@ void FrmColm::FormLoad() {
         item->setData(0, Qt::UserRole, Q(r[0]));
     }
     lstView->setColumnWidth(0, 120);
-    for (int16_t k = 1; k <= storeys_; ++k) lstView->setColumnWidth(k, k < first_ ? 0 : 150);
+    for (int16_t k = 1; k <= storeys_; ++k)
+        lstView->setColumnWidth(k, k < first_ ? 0 : kStoreyColumnWidth);
     if (first_ > 1) lstView->setColumnHidden(1, true);
 
     if (unregistered) {
@@ -502,6 +506,11 @@ void FrmColm::JudgeRowShow() {
     for (int16_t k = first_; k <= storeys_; ++k) {
         texts.push_back(StoreyJudgeText(*colm_, k));
         lstView->topLevelItem(kJudgeRow)->setText(k, Q(texts.back()));
+    }
+    // The verdict lists every failed check: its column takes its whole text.
+    for (int16_t k = first_; k <= storeys_; ++k) {
+        lstView->resizeColumnToContents(k);
+        lstView->setColumnWidth(k, std::max(kStoreyColumnWidth, lstView->columnWidth(k)));
     }
     lblNG->setText(Q(JudgeLabelText(texts)));
 }

@@ -681,6 +681,8 @@ void frmGird::GirdListShow() {
 void frmGird::optKai_Click(int s) {
     design_->selectedStorey = static_cast<int16_t>(s);
     if (!design_->loaded) return;
+    // The storey is chosen: the hint asking for one has done its work.
+    lblMsg->clear();
     design_->GirdListFill(static_cast<int16_t>(s + 1));
     const int16_t n = static_cast<int16_t>(Val(S(txtMaterial[s]->text())));
     if (n >= 1 && n <= SpeciesCount())

@@ -124,8 +124,8 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     TarukiFb = Grey(Box("TarukiFb", "75.0"));
     TarukiFs = Grey(Box("TarukiFs", "6.0"));
     TarukiE = Grey(Box("TarukiE", "70000"));
-    TarukiPrint = Button("TarukiPrint", "たる木の設計  &R");
-    MoyaEnd = Button("MoyaEnd", "終  了  &X");
+    TarukiPrint = Button("TarukiPrint", "たる木の設計 (&R)");
+    MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
     auto* top = new QVBoxLayout(this);
     auto* cols = new QHBoxLayout;
@@ -329,8 +329,8 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     MoyaFb = Grey(Box("MoyaFb"));
     MoyaFs = Grey(Box("MoyaFs"));
     MoyaE = Grey(Box("MoyaE"));
-    MoyaPrint = Button("MoyaPrint", "母屋の設計   &R");
-    MoyaEnd = Button("MoyaEnd", "終  了  &X");
+    MoyaPrint = Button("MoyaPrint", "母屋の設計 (&R)");
+    MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
     auto* top = new QVBoxLayout(this);
     auto* cols = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "platform/qt/formops.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,22 +106,21 @@ QRect AvailableArea(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
-    if (!window) return;
-    if (!over) over = MainWindowWidget();
-    if (over == window) over = nullptr;
-    const QRect area = AvailableArea(over ? over->window() : window);
-    // The frame (title bar and borders) lies outside the size; before the
-    // first show it is not known, so leave room for a usual one.
-    QMargins frame(window->geometry().left() - window->frameGeometry().left(),
-                   window->geometry().top() - window->frameGeometry().top(),
-                   window->frameGeometry().right() - window->geometry().right(),
-                   window->frameGeometry().bottom() - window->geometry().bottom());
-    if (frame.isNull()) frame = QMargins(4, 30, 4, 4);
-    const int w = std::min(wanted.width(), area.width() - frame.left() - frame.right());
-    const int h = std::min(wanted.height(), area.height() - frame.top() - frame.bottom());
-    window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
-    const QRect centre = over ? over->window()->frameGeometry() : area;
+namespace {
+
+// The window's frame (title bar and borders) around its size; before the
+// first show it is not known, so room for a usual one.
+QMargins FrameOf(const QWidget* window) {
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    return frame.isNull() ? QMargins(4, 30, 4, 4) : frame;
+}
+
+// Moves the window, frame included, to the centre of `centre`, kept within `area`.
+void CentreWithin(QWidget* window, const QRect& centre, const QRect& area) {
+    const QMargins frame = FrameOf(window);
     const int fw = window->width() + frame.left() + frame.right();
     const int fh = window->height() + frame.top() + frame.bottom();
     int x = centre.center().x() - fw / 2;
@@ -128,6 +128,64 @@ void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - fw));
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - fh));
     window->move(x, y);
+}
+
+}  // namespace
+
+void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over) {
+    if (!window) return;
+    if (!over) over = MainWindowWidget();
+    if (over == window) over = nullptr;
+    const QRect area = AvailableArea(over ? over->window() : window);
+    const QMargins frame = FrameOf(window);
+    const int w = std::min(wanted.width(), area.width() - frame.left() - frame.right());
+    const int h = std::min(wanted.height(), area.height() - frame.top() - frame.bottom());
+    window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
+    CentreWithin(window, over ? over->window()->frameGeometry() : area, area);
+}
+
+void CentreOnMainWindow(QWidget* box) {
+    if (!box) return;
+    QWidget* main = MainWindowWidget();
+    if (main == box || (main && (!main->isVisible() || main->isMinimized()))) main = nullptr;
+    const QRect area = AvailableArea(main ? main : box);
+    CentreWithin(box, main ? main->frameGeometry() : area, area);
+}
+
+namespace {
+
+// Clicks the button whose caption marks the letter pressed without Alt.
+class LetterKeyFilter : public QObject {
+public:
+    explicit LetterKeyFilter(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->key() < Qt::Key_A ||
+            key->key() > Qt::Key_Z)
+            return QObject::eventFilter(watched, event);
+        for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+            const QKeySequence alt = QKeySequence::mnemonic(b->text());
+            if (alt.isEmpty() || alt[0].key() != key->key()) continue;
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            b->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void LetterKeysPressButtons(QWidget* window) {
+    if (!window) return;
+    // The key goes to the control with the focus: each one hears it first.
+    auto* filter = new LetterKeyFilter(window);
+    window->installEventFilter(filter);
+    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
 void CloseMenuRemove(QWidget* window) {

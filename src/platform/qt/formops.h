@@ -21,6 +21,15 @@ void MoveToTopLeftOf(QWidget* window, QWidget* of);
 // area, and centres it on another window (none: the main window; no main
 // window: the screen), keeping it wholly on that area.
 void FitOnScreen(QWidget* window, const QSize& wanted, QWidget* over = nullptr);
+// Centres a message box or a question box on the main window, kept wholly
+// on its screen; without a main window in sight, on the screen. Call it once
+// the box has its size (from its showEvent, before the window appears).
+void CentreOnMainWindow(QWidget* box);
+// A letter pressed without Alt clicks the shown and enabled button of the
+// window whose caption marks that letter ("継続(&N)"), as Alt with the
+// letter does. For boxes with nothing to type into; call it after the
+// captions are set.
+void LetterKeysPressButtons(QWidget* window);
 // A passing message in the main window's status bar (none: nothing).
 void StatusBarMessage(const QString& text);
 // The available area of the screen a window is on (the primary screen's if

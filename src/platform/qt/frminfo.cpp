@@ -63,6 +63,11 @@ void frmInfo::Command1_Click(int index) {
     DoEvents();
 }
 
+void frmInfo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnMainWindow(this);
+}
+
 int frmInfo::InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                           const std::string& yes, const std::string& no) {
     auto box = std::make_unique<frmInfo>(MainWindowWidget());
@@ -77,7 +82,7 @@ int frmInfo::InfoYesNoBox(const std::string& question, int buttons, const std::s
     text.replace("\r\n", "\n");
     box->txtInfo->setPlainText(text);
     box->setWindowTitle(title.empty() ? QString(kAppTitle) : ToQ(title));
-    MoveToTopLeftOf(box.get(), nullptr);
+    LetterKeysPressButtons(box.get());
     box->Command1[0]->setFocus();
     box->exec();
     return box->RetCommandButton;

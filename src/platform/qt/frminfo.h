@@ -16,9 +16,10 @@ class frmInfo : public QDialog {
 public:
     explicit frmInfo(QWidget* parent = nullptr);
 
-    // Asks the question on a fresh window, modal, at the main window's
-    // top-left: 6 for button 0 (yes), 7 for button 1 (no), 2 for button 2
+    // Asks the question on a fresh window, modal, centred on the main
+    // window: 6 for button 0 (yes), 7 for button 1 (no), 2 for button 2
     // ("ｷｬﾝｾﾙ", shown only for buttons > 2), 0 when closed by the title bar.
+    // Y and N press the first two buttons, as Alt+Y and Alt+N do.
     static int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                             const std::string& yes, const std::string& no);
 
@@ -26,6 +27,9 @@ public:
     std::array<QPushButton*, 3> Command1{};
     QLabel* picInfo = nullptr;
     int RetCommandButton = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click(int index);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
 #include "platform/qt/qt_print_services.h"
 #include "platform/qt/qt_timer.h"
@@ -34,10 +35,23 @@ QString Key(const std::string& section, const std::string& key) {
     return ToQ(section) + "/" + ToQ(key);
 }
 
+// A box of Qt's own, centred on the main window once it has its size.
+template <class Box>
+class CentredBox : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Box::showEvent(event);
+        CentreOnMainWindow(this);
+    }
+};
+
 }  // namespace
 
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    CentredBox<QMessageBox> box(QApplication::activeWindow());
     box.setWindowTitle(TitleOr(title));
     box.setText(ToQ(text));
     switch (style & 0x70) {
@@ -101,11 +115,13 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
 
 std::optional<std::string> QtMessages::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    bool ok = false;
-    const QString s = QInputDialog::getText(QApplication::activeWindow(), TitleOr(title),
-                                            ToQ(prompt), QLineEdit::Normal, ToQ(defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return FromQ(s);
+    CentredBox<QInputDialog> box(QApplication::activeWindow());
+    box.setWindowTitle(TitleOr(title));
+    box.setLabelText(ToQ(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(ToQ(defaultText));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQ(box.textValue());
 }
 
 int QtMessages::InfoYesNoBox(const std::string& question, int buttons, const std::string& title,

@@ -557,7 +557,7 @@ int16_t frmGene::GeneDataReSet(int tab) {
                 return 1;
             }
             default:
-                // Tabs whose fields are not built yet take nothing.
+                // The weight tab has no field: its button edits the weights at once.
                 return 1;
         }
     } catch (const std::exception&) {

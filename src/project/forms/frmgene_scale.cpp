@@ -104,7 +104,7 @@ QWidget* frmGene::BuildScaleTab() {
     h->addWidget(cmdModuleChange, 0, 2);
     h->addWidget(new QLabel("平均GL", fraKaiH), 0, 3);
     h->addWidget(txtGL, 0, 4);
-    const char* heiLabels[] = {"土台天端高ささ", "１階階高", "２階階高", "３階階高"};
+    const char* heiLabels[] = {"土台天端高さ", "１階階高", "２階階高", "３階階高"};
     for (int i = 0; i < 4; ++i) {
         txtHei[i] = field(fraKaiH);
         lblHei[i] = new QLabel(heiLabels[i], fraKaiH);

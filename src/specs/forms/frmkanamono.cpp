@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/app_folders.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
@@ -218,8 +219,8 @@ void frmKanamono::cmdKopen_Click() {
 void frmKanamono::cmdKsave_Click() {
     std::string path;
     for (;;) {
-        path = VQmyLib::ShowSaveFileDlg(kCommentFilter, kCommentTitle,
-                                        ProgramFolder() + "/database", 1, "");
+        // The user's comment file: not among the program's own files.
+        path = VQmyLib::ShowSaveFileDlg(kCommentFilter, kCommentTitle, UserFilesFolder(), 1, "");
         if (!path.empty()) break;
         if (MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo + kInformation,
                    "保存ﾌｧｲﾙ名の設定") != kResYes)
