@@ -73,7 +73,7 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "M = 273.0 * 1.820^2 / 8 = 113.04 N･m", "σb/fb = 11304 / ( 60.7 * 814 ) = 0.23 < 1.0",
           "τ/fs = 1.5 * 248.4 / ( 40.5 * 66 ) = 0.14 < 1.0",
           // δ = 5 × 2.73 × 182⁴ / (384 × 700000 × 273.3) = 0.204 cm = L/893.
-          "cm = 1 /893L",
+          "cm = 1 /893L < 1 /",
           // Heavy snow at the project's long-term share of 70 %:
           // 273.0 + 20 × 30 × 0.70 × 0.455 = 464.1, against 1.3 × the
           // long-term stresses; M = 464.1 × 1.82² / 8 = 192.16.
@@ -82,6 +82,7 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "長期積雪 fb = 1.3 * 1.1 * 2220 / 3 = 1058",
           "σb/fb = 19216 / ( 60.7 * 1058 ) = 0.30 < 1.0"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(Has(text, "cm = 1 /893L < 1 /" + std::to_string(T().Delta_GL()) + "L")) << text;
     EXPECT_FALSE(Has(text, "ｼｽﾃﾑ係数"));
     // Uplift (−1.0 × 1000 + 600) × 0.455 = −182.0 along the slope 1.82 × √1.16 = 1.960;
     // downward (0.5 × 1000 + 600) × 0.455 = 500.5.
@@ -344,7 +345,12 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
           "B * D = 45 * 60   A = 27.0   Z = 27.0   I = 81.0\r\n\r\nw = 1800 * 0.303 = 545.4 N/m",
           "σb/fb = 22582 / ( 27.0 * 814 ) = 1.03 > 1.0", "cm = 1 /"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    // δ = 5 × 5.454 × 182⁴ / (384 × 700000 × 81.0) = 1.374 cm = L/132,
+    // beside its limit L/n.
+    const std::string limit = std::to_string(N().Delta_GL());
+    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L > 1 /" + limit + "L")) << text;
     EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
+    EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
     // Load kind 2 with the plywood factor 1.25: 0.8 × 1480 × 1.25 = 1480,
     // 0.8 × 120 × 1.25 = 120, and the short-term snow limit.
     Document()->CalcCondition_Neda(1);
