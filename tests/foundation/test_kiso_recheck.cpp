@@ -160,6 +160,17 @@ TEST_F(KisoRecheckTest, WidthCheckAgainstTheStandardWidth) {
     EXPECT_TRUE(Has(Ng(), "ﾌｰﾁﾝｸﾞ巾の個別検討で標準巾を超えています。"));
     // Nothing to divide by: a message instead of a width.
     EXPECT_EQ(K().NunoWidthCheck(100, 38.3f, 0, 0), "");
+    // Against 0.500 the width the load needs is compared unrounded and
+    // printed so that it reads as judged: 76.66128 / 153.2 = 0.5004 fails
+    // (no "0.50 > 0.500"), 76.53872 / 153.2 = 0.4996 passes.
+    ErrJobStart();
+    EXPECT_EQ(K().NunoWidthCheck(76.66128f, 38.3f, 4, 0),
+              "    L = 4.000\r\n    B = 76.66 / 38.30 / 4.000 = 0.501 > 0.500\r\n");
+    EXPECT_TRUE(Has(Ng(), "ﾌｰﾁﾝｸﾞ巾の個別検討で標準巾を超えています。"));
+    ErrJobStart();
+    EXPECT_EQ(K().NunoWidthCheck(76.53872f, 38.3f, 4, 0),
+              "    L = 4.000\r\n    B = 76.54 / 38.30 / 4.000 = 0.499 < 0.500\r\n");
+    EXPECT_FALSE(Has(Ng(), "標準巾を超えています")) << Ng();
 }
 
 // ---- mat slab ----
