@@ -150,6 +150,10 @@ protected:
     // The section of a case: the name and its figure beside the text.
     static void CaseName(VqPrint& p, const std::string& name);
     static bool NearBottom(VqPrint& p, float mm);
+    // Scale (mm per m) of a case's span figure, drawn in a fixed box beside
+    // its text: 10, less where the run or the rise would pass 30 mm. The
+    // span is level, or along the slope.
+    static float SketchScale(float span, float slope, bool alongSlope);
 
     ProjectData* owner_;
 

@@ -192,7 +192,8 @@ int16_t VQNeda::PrintOut(int16_t startPage, intptr_t window, const std::string& 
         Calc2(n, span, text);
         if (text.empty()) continue;
         const float y = p.CurrentY();
-        p.SimpleBeam(15, y + 5, span);
+        // In its box left of the text, however long the span.
+        p.SimpleBeam(15, y + 5, span, SketchScale(span, 0, false));
         p.OutPutBox(50, y, text);
         p.SetCurrentY(p.CurrentMaxY());
         if (++printed % 3 == 0) {

@@ -272,7 +272,7 @@ TEST_F(KisoPage1Test, LessThan80mmLeftStartsANewPage) {
 }
 
 TEST_F(KisoPage1Test, PageRendersToPdf) {
-    if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdftotext"), "poppler tools missing");
     House();
     K().Fpage1("");
     ASSERT_TRUE(prn->EndDoc());

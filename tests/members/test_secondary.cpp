@@ -3,6 +3,7 @@
 // summaries and the project-file lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../project/gene_fixture.h"
@@ -385,6 +386,68 @@ TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
     EXPECT_TRUE(text.empty());
     EXPECT_TRUE(Has(Ng(), "床根太0")) << Ng();
     EXPECT_TRUE(Has(Ng(), "検討できません")) << Ng();
+}
+
+// The span figure of a case stays in its box left of the case text,
+// however long or steep the span: no line of it reaches the text column
+// (x 50 for joists, 55 for rafters, past the margin of 20) and a rafter's
+// figure rises at most 30 mm over its 30 mm run (a 12-寸 roof over 4.55 m
+// would rise 36 mm at the 30 mm the run is drawn).
+TEST_F(SecondaryTest, SpanFiguresStayInTheirBoxBesideTheText) {
+    struct Case {
+        const char* what;
+        bool joist;
+        const char* record;
+        float textX;
+    };
+    const Case cases[] = {
+        {"joist 1.82", true, "一,1.82,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"joist 5.46", true, "二,5.46,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"joist 10.92", true, "三,10.92,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"rafter 4.55 at 12 寸", false,
+         "急,4.55,455,600,1000,45,105,1,すぎ 無等級,20,30,12,0,0,-1.0,0.5", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ChapterCapture capture;
+        if (c.joist) {
+            N().AddDataClear();
+            N().AddData(c.record, 0);
+            N().PrintOut(-1, 0, "");
+        } else {
+            T().AddDataClear();
+            T().AddData(c.record, 0);
+            T().Material("すぎ 無等級");
+            T().PrintOut(-1, 0, "");
+        }
+        capture.engine->EndDoc();
+        const auto& pages = capture.out->delivered.at(0).doc.pages;
+        ASSERT_FALSE(pages.empty());
+        float top = 1e9f, bottom = -1e9f;
+        int lines = 0;
+        for (const auto& i : pages[0].items) {
+            const auto* l = std::get_if<PrintLineItem>(&i);
+            // Rules across the page are the page's, not the figure's.
+            if (!l || std::fabs(l->x2 - l->x1) > 100) continue;
+            ++lines;
+            EXPECT_LT(std::max(l->x1, l->x2), c.textX) << l->x1 << " " << l->x2;
+            if (!c.joist && l->y1 < 150) {  // the first figure, above the wind block
+                top = std::min({top, l->y1, l->y2});
+                bottom = std::max({bottom, l->y1, l->y2});
+            }
+        }
+        EXPECT_GT(lines, 5);
+        // The band 3 mm above the member, 4 mm to its low end, the rise and
+        // the dimension 10 mm below: at most 3 + 4 + 30 + 10.
+        if (!c.joist) {
+            EXPECT_LE(bottom - top, 47.01f);
+        }
+        for (const auto& i : pages[0].items) {
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == "10.920") {
+                EXPECT_LT(t->x, c.textX);
+            }
+        }
+    }
 }
 
 TEST_F(SecondaryTest, JoistChapterThreeCasesAPage) {
