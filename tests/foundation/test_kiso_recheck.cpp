@@ -273,6 +273,9 @@ TEST_F(BetaTest, TwoWayPanelBeyondTheTablesIsRefused) {
     }
     // Exactly 2.0 is still designed.
     EXPECT_NE(Beta("2,0,2,4,200,10,10,1,版,").find("Mx1 = "), std::string::npos);
+    // Just over 2.0 reads over it: 4.0008 / 2 = 2.0004, no "2.000 > 2.0".
+    const std::string over = Beta("2,0,2,4.0008,200,10,10,1,版,");
+    EXPECT_NE(over.find("     λ = 2.0004 > 2.0  一方向版"), std::string::npos) << over;
 }
 
 }  // namespace
