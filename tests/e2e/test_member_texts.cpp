@@ -148,31 +148,26 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
             }
         EXPECT_GT(ratios, 20);
 
-        // Deflections beside their limits: the beams' "1 / n < 1 / m", the
-        // rafters' and joists' "= 1 /kL < 1 /nL"; both figures read the
-        // verdict.
-        const std::regex beam(R"(= 1 / ([0-9.]+) (<|>|≦) 1 / ([0-9]+))");
-        const std::regex member(R"(cm = 1 /([0-9]+)L (<|>|≦) 1 /([0-9]+)L)");
-        int beams = 0, members = 0;
+        // Deflections beside their limits, "δ / L = δ / L = 1 / n < 1 / m" of
+        // beams, rafters and joists alike; both figures read the verdict.
+        const std::regex deflection(R"(δ / L = .* = 1 / ([0-9.]+) (<|>|≦) 1 / ([0-9]+))");
+        int deflections = 0;
         for (const std::string& l : lines) {
-            for (const auto* re : {&beam, &member}) {
-                std::smatch m;
-                if (!std::regex_search(l, m, *re)) continue;
-                (re == &beam ? beams : members) += 1;
-                const double n = std::stod(m[1]), limit = std::stod(m[3]);
-                if (m[2] == "<") {
-                    EXPECT_GT(n, limit) << l;
-                } else if (m[2] == ">") {
-                    EXPECT_LT(n, limit) << l;
-                } else {
-                    EXPECT_EQ(n, limit) << l;
-                }
+            std::smatch m;
+            if (!std::regex_search(l, m, deflection)) continue;
+            ++deflections;
+            const double n = std::stod(m[1]), limit = std::stod(m[3]);
+            if (m[2] == "<") {
+                EXPECT_GT(n, limit) << l;
+            } else if (m[2] == ">") {
+                EXPECT_LT(n, limit) << l;
+            } else {
+                EXPECT_EQ(n, limit) << l;
             }
         }
-        // The sample's rafters and joists each print at least one; its
-        // registered beam prints no text of its own.
-        EXPECT_GE(members, 2);
-        EXPECT_GE(beams, 0);
+        // The sample's rafters and joists print at least one each (its
+        // registered beam prints no text of its own).
+        EXPECT_GE(deflections, 2);
 
         // An individual column's allowable forces multiply out from the
         // figures printed before them: "Pa = A * fk = Pa" as A x fk.

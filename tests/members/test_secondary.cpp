@@ -74,7 +74,7 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "M = 273.0 * 1.820^2 / 8 = 113.04 N･m", "σb/fb = 11304 / ( 60.7 * 814 ) = 0.23 < 1.0",
           "τ/fs = 1.5 * 248.4 / ( 40.5 * 66 ) = 0.14 < 1.0",
           // δ = 5 × 2.73 × 182⁴ / (384 × 700000 × 273.3) = 0.204 cm = L/893.
-          "cm = 1 /893L < 1 /",
+          "cm = 1 /893L",
           // Heavy snow at the project's long-term share of 70 %:
           // 273.0 + 20 × 30 × 0.70 × 0.455 = 464.1, against 1.3 × the
           // long-term stresses; M = 464.1 × 1.82² / 8 = 192.16.
@@ -83,7 +83,9 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "長期積雪 fb = 1.3 * 1.1 * 2220 / 3 = 1058",
           "σb/fb = 19216 / ( 60.7 * 1058 ) = 0.30 < 1.0"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
-    EXPECT_TRUE(Has(text, "cm = 1 /893L < 1 /" + std::to_string(T().Delta_GL()) + "L")) << text;
+    EXPECT_TRUE(Has(text, "cm = 1 /893L\r\nδ / L = 0.204 / 182.0 = 1 / 893 < 1 / " +
+                              std::to_string(T().Delta_GL())))
+        << text;
     EXPECT_FALSE(Has(text, "ｼｽﾃﾑ係数"));
     // Uplift (−1.0 × 1000 + 600) × 0.455 = −182.0 along the slope 1.82 × √1.16 = 1.960;
     // downward (0.5 × 1000 + 600) × 0.455 = 500.5.
@@ -349,7 +351,9 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     // δ = 5 × 5.454 × 182⁴ / (384 × 700000 × 81.0) = 1.374 cm = L/132,
     // beside its limit L/n.
     const std::string limit = std::to_string(N().Delta_GL());
-    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L > 1 /" + limit + "L")) << text;
+    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " +
+                              limit))
+        << text;
     EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
     EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
     // Load kind 2 with the plywood factor 1.25: 0.8 × 1480 × 1.25 = 1480,
@@ -450,24 +454,44 @@ TEST_F(SecondaryTest, SpanFiguresStayInTheirBoxBesideTheText) {
     }
 }
 
-TEST_F(SecondaryTest, JoistChapterThreeCasesAPage) {
+// At most three cases a page, and a case never split over two: a page that
+// cannot hold the next case whole ends before it. With the deflection
+// against its limit a case takes 24 lines of 9 pt, and a page holds two.
+TEST_F(SecondaryTest, JoistChapterCasesWholeOnTheirPage) {
     test::ChapterCapture capture;
-    for (const char* n : {"一", "二", "三", "四"})
+    const char* names[] = {"一", "二", "三", "四"};
+    for (const char* n : names)
         N().AddData(std::string(n) + ",1.82,303,1800,45,105,1,すぎ 無等級,0,0", 0);
     N().PrintOut(-1, 0, "");
     capture.engine->EndDoc();
     const auto& pages = capture.out->delivered.at(0).doc.pages;
-    auto onPage = [&](size_t page, const std::string& text) {
-        for (const auto& i : pages.at(page).items)
-            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text) return true;
-        return false;
+    auto pageOf = [&](const std::string& text) {
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const auto& i : pages[p].items)
+                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
+                    return static_cast<int>(p);
+        return -1;
     };
     ASSERT_EQ(pages.size(), 2u);
-    for (const char* n : {"一", "二", "三"})
-        EXPECT_TRUE(onPage(0, std::string("[ ") + n + " ]")) << n;
-    EXPECT_TRUE(onPage(1, "[ 四 ]"));
-    EXPECT_FALSE(onPage(0, "[ 四 ]"));
-    EXPECT_TRUE(onPage(0, "根太の設計"));
+    const int want[] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pageOf(std::string("[ ") + names[i] + " ]"), want[i]) << names[i];
+    EXPECT_EQ(pageOf("根太の設計"), 0);
+    // Each case's last line on the page of its name, and no text below the
+    // print area but the footer.
+    int lastLines = 0;
+    const float bottom = capture.engine->PrintAreaY() + capture.engine->TopMargin();
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const auto& i : pages[p].items) {
+            const auto* t = std::get_if<PrintTextItem>(&i);
+            if (!t || t->text.starts_with("Page") || t->text.starts_with("ZEL-WOOD3")) continue;
+            EXPECT_LE(t->y, bottom) << t->text;
+            lastLines += t->text.starts_with("δ / L = ") ? 1 : 0;
+            if (t->text.starts_with("δ / L = ")) {
+                EXPECT_EQ(static_cast<int>(p), want[lastLines - 1]) << lastLines;
+            }
+        }
+    EXPECT_EQ(lastLines, 4);
 }
 
 TEST_F(SecondaryTest, JoistStandardCase) {
