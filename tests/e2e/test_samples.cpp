@@ -122,6 +122,14 @@ protected:
 
         EXPECT_TRUE(fs::exists(pdf));
         const auto pages = ShippedSamplePages(pdf);
+        std::string all;
+        for (const std::string& p : pages) all += p;
+        // The registered beam's individual check; the floor joists between
+        // two floor beams 1.82 m apart (3.64 - 1.82), never a coordinate.
+        EXPECT_NE(all.find("2G2 [ ( X4 - Y0) -- ( X4 - Y6) ]"), std::string::npos);
+        EXPECT_NE(all.find("スパン L = 1.820"), std::string::npos);
+        EXPECT_EQ(all.find("出力を省略します"), std::string::npos);
+        // The result page comes before the contents, which name it too.
         for (const std::string& p : pages)
             if (p.find("計算処理結果") != std::string::npos) return p;
         ADD_FAILURE() << "no result page in " << pages.size() << " pages";
