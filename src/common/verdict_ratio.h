@@ -1,5 +1,5 @@
-// The printed figure of a checked ratio, kept from contradicting the
-// verdict the check gave on the unrounded values.
+// The printed figures of a check, kept from contradicting the verdict the
+// check gave on the unrounded values.
 #pragma once
 
 #include <string>
@@ -12,7 +12,28 @@ enum class RatioSense { kCapacity, kDemand };
 
 // The ratio with `decimals` decimals; where that figure would read the other
 // verdict (a shortfall of 0.4 % printed "1.00"), one more decimal, and where
-// even that would, its last digit cut towards the verdict's side.
-std::string VerdictRatioText(double ratio, int decimals, bool passed, RatioSense sense);
+// even that would, its last digit cut towards the verdict's side. With
+// `strict`, a figure that lies off 1 also reads off it ("0.996 < 1.0", not
+// "1.00 < 1.0"), for texts that print a pass with "<".
+std::string VerdictRatioText(double ratio, int decimals, bool passed, RatioSense sense,
+                             bool strict = false);
+
+// A value printed against a bound printed as it is (a limit such as 300 or
+// 1.0): the value with `decimals` decimals, more as VerdictRatioText gives
+// them. kDemand passes at value <= bound, kCapacity at value >= bound.
+std::string VerdictValueText(double value, double bound, int decimals, bool passed,
+                             RatioSense sense, bool strict = false);
+
+// Both sides of a comparison printed ("σ = 29.996 < 30.00"): each with
+// `decimals` decimals; where the two figures would read the other verdict,
+// both with one more, then two more decimals, and where even that would,
+// each cut towards the verdict's side. Two unequal sides never print equal.
+struct VerdictFigures {
+    std::string value, bound;
+    // The printed value against the printed bound: -1 below, 0 equal, 1 above.
+    int order = 0;
+};
+VerdictFigures VerdictPairText(double value, double bound, int decimals, bool passed,
+                               RatioSense sense);
 
 }  // namespace zel

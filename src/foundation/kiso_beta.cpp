@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "foundation/slab.h"
 #include "foundation/kiso_fields.h"
@@ -101,7 +102,9 @@ std::string VQKiso::BetaCalc() {
                     continue;
                 }
                 if (ly / lx > 2.0f) {
-                    const std::string ratio = F(ly / lx, "0.000");
+                    // 2.0004 is no "2.000 > 2.0".
+                    const std::string ratio =
+                        VerdictValueText(ly / lx, 2.0, 3, false, RatioSense::kDemand);
                     ErrNgMsg(
                         "ﾍﾞﾀ基礎 " + title + " : 辺長比 λ = " + ratio +
                         " が 2.0 を超えるため二方向版として算定できません。一方向版(支持条件 4～6)"

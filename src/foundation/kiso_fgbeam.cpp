@@ -445,7 +445,8 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
              "  φ = " + FormatNumber(db->BaseBarF(bar), "0.00") + " ) ";
     t += kCrLf;
     t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
-         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + (tau < fs ? " < " : " > ") + "fs = " +
+         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") +
+         (tau < fs ? " < " : tau > fs ? " > " : " ≧ ") + "fs = " +
          ShortestText(fs) + " N/c㎡" + kCrLf;
     t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
          FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "foundation/vqkiso.h"
@@ -25,6 +26,25 @@ constexpr const char* kCrLf = "\r\n";
 std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
 // Rounded half up to 2 decimals, right-aligned in n characters.
 std::string RF(double v, int n) { return VQmyLib::RoundFormat(v, 52, "0.00", n); }
+
+// Right-aligned in n characters.
+std::string Pad(const std::string& t, int n) {
+    return static_cast<int>(t.size()) < n ? std::string(static_cast<size_t>(n) - t.size(), ' ') + t
+                                          : t;
+}
+
+// Both sides of a check that passes only while the value stays below the
+// bound (equal values fail), with the sign between them: figures that read
+// as the check judged, "≧" where a failure prints equal figures.
+struct Compared {
+    std::string value, sign, bound;
+};
+Compared Compare(double value, double bound, int decimals) {
+    const bool ok = value < bound;
+    // "Fails at value >= bound" is a capacity reading of the failure.
+    const VerdictFigures f = VerdictPairText(value, bound, decimals, !ok, RatioSense::kCapacity);
+    return {f.value, ok ? " < " : f.order > 0 ? " > " : " ≧ ", f.bound};
+}
 
 }  // namespace
 
@@ -118,15 +138,16 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
                             bool factor, const char* feText) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
-            const bool ok = rest > sigma;
+            const bool ok = sigma < rest;
+            const Compared c = Compare(sigma, rest, 2);
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
             put(25, y,
                 "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
                     (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
-                    " kN/m = " + F(sigma, "0.00") + " kN/㎡" + (ok ? " < " : " > ") + feText +
-                    F(cap, "0.0") + " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
+                    " kN/m = " + c.value + " kN/㎡" + c.sign + feText + F(cap, "0.0") + " - " +
+                    F(w, "0.00") + " = " + c.bound + " kN/㎡");
             return sigma + w;
         };
         sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
@@ -147,10 +168,14 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         const double cap = c == 3 ? fs : fe;
         const float rest = static_cast<float>(cap) - static_cast<float>(w);
         nunoReqWidth_ = static_cast<float>(rest != 0 ? q / rest : 0);
-        p.SetFontColor(nunoReqWidth_ > B ? kRed : kBlack);
+        // The width as printed against the width needed.
+        const double width = Val(F(B, "0.000"));
+        const bool wide = !(nunoReqWidth_ > width);
+        p.SetFontColor(wide ? kBlack : kRed);
         put(25, Y + 5,
-            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") +
-                " ) = " + F(nunoReqWidth_, "0.00") + " --> " + F(B, "0.000") + " m");
+            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " ) = " +
+                VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) + " --> " +
+                F(B, "0.000") + " m");
         p.SetFontColor(kBlack);
     } else if (kind == 2) {
         const double A = fbetaA_, w = betaWeight_;
@@ -166,14 +191,15 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         weights("0.000", y);
         auto reaction = [&](const char* label, double weight, double sigma, double cap) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
-            const bool ok = rest > sigma;
+            const bool ok = sigma < rest;
+            const Compared c = Compare(sigma, rest, 2);
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
             put(25, y,
                 "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
-                    " = " + F(sigma, "0.00") + (ok ? " < " : " > ") + "fe'= " + F(cap, "0.0") +
-                    " - " + F(w, "0.00") + " = " + F(rest, "0.00") + " kN/㎡");
+                    " = " + c.value + c.sign + "fe'= " + F(cap, "0.0") + " - " + F(w, "0.00") +
+                    " = " + c.bound + " kN/㎡");
             p.SetFontColor(kBlack);
             return sigma + w;
         };
@@ -211,14 +237,16 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             if (tall) ErrNgMsg("塔状比が 4 を超えている");
             tentouN_ = VQmyLib::Round(static_cast<double>(mo) / lt, 52);
             const double half = W / 2.0;
+            // Below half the weight, the overturning lifts nothing.
+            const bool held = tentouN_ < half;
+            const Compared c = Compare(tentouN_, half, 2);
             std::string line = "Mo / L = " + F(mo, "0.000") + " / " + F(lt, "0.000") + " = " +
-                               RF(tentouN_, 6) + " kN";
-            if (half > tentouN_) {
-                line += " < ΣW / 2 = " + RF(half, 6) + " kN" + "     浮き上がりは 生じない";
-            } else {
-                line += " > ΣW / 2 = " + RF(half, 6) + " kN";
+                               Pad(c.value, 6) + " kN" + c.sign + "ΣW / 2 = " + Pad(c.bound, 6) +
+                               " kN";
+            if (held)
+                line += "     浮き上がりは 生じない";
+            else
                 ErrNgMsg("転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる");
-            }
             put(25, p.CurrentY() + 5, line);
             if (kind == 1 || kind == 3) {
                 put(25, last + 5, "転倒ﾓｰﾒﾝﾄ負担長さ = " + F(lw, "0.000"));
@@ -231,10 +259,11 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 else
                     box = "短期σe' = " + RF(lineLoadL_, 5);
                 const float rest = fs - kisoWeightArea_;
-                const bool ok = rest > kisoSFValue_;
+                const bool ok = kisoSFValue_ < rest;
+                const Compared c = Compare(kisoSFValue_, rest, 2);
                 box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
-                       RF(lineLoadTM_, 6) + " kN/m = " + RF(kisoSFValue_, 6) + " kN/㎡" +
-                       (ok ? " < " : " > ") + "fe'= " + RF(rest, 6) + " kN/㎡";
+                       RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/㎡" + c.sign +
+                       "fe'= " + Pad(c.bound, 6) + " kN/㎡";
                 p.SetFontColor(ok ? kBlack : kRed);
                 p.OutPutBox(25, last + 5, box);
             }

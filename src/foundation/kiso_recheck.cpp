@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "foundation/kiso_fields.h"
 #include "foundation/vqkiso.h"
@@ -160,18 +161,18 @@ std::string VQKiso::NunoWidthCheck(float n, float fe, float length, float width)
         ErrNgMsg("ﾌｰﾁﾝｸﾞ巾の個別検討で区間長さ または 有効地耐力度が 0 以下です。");
         return "";
     }
-    const double br = RoundHalfEven(static_cast<double>(n) / fe / length, 2);
+    // The width the load needs against the width there is, unrounded: a
+    // need of 0.4549 m is no pass of 0.450 m.
+    const double br = static_cast<double>(n) / fe / length;
     std::string t = "    L = " + F(length, "0.000") + kCrLf;
-    t += "    B = " + F(n, "0.00") + " / " + F(fe, "0.00") + " / " + F(length, "0.000") + " = " +
-         F(br, "0.00");
+    t += "    B = " + F(n, "0.00") + " / " + F(fe, "0.00") + " / " + F(length, "0.000") + " = ";
     auto compare = [&](double allowed, const char* ng) {
-        if (RoundHalfEven(allowed - br, 3) > 0) {
-            t += " < ";
-        } else {
-            t += " > ";
-            ErrNgMsg(ng);
-        }
-        t += F(allowed, "0.000");
+        const double limit = RoundHalfEven(allowed, 3);  // a width in mm, as printed
+        const bool ok = br <= limit;
+        const std::string need = VerdictValueText(br, limit, 2, ok, RatioSense::kDemand, true);
+        t += need + (!ok ? " > " : Val(need) < limit ? " < " : " ≦ ");
+        if (!ok) ErrNgMsg(ng);
+        t += F(limit, "0.000");
     };
     if (width == 0) {
         const double standard =

@@ -71,6 +71,37 @@ double VQColm::BucklingAllowStress(int16_t k, float length, int16_t kind) {
     return fc * Eta(lambda);
 }
 
+namespace {
+
+// Slenderness of a length (m) over a radius of gyration (cm), as the checks
+// round it.
+float Slenderness(double h, double i) {
+    return i > 0 ? VQmyLib::Round(100.0 * h / i, 51) : 0.0f;
+}
+
+double GyrationRadius(double D) { return RoundHalfEven(D / 10.0 / std::sqrt(12.0), 2); }
+
+}  // namespace
+
+VQColm::Buckling VQColm::StoreyBuckling(int16_t k, float length) {
+    Buckling b;
+    if (!InStorey(k)) return b;
+    const double B = ColmKaiB(k);
+    b.lambda = Slenderness(length, GyrationRadius(B));
+    VQdatabase* db = MaterialDatabase();
+    const int16_t species = ColmKaiMaterial(k);
+    const double Fc = db && species > 0 && species <= db->Wood().WoodCount()
+                          ? db->Wood().Fc(species)
+                          : 0.0;
+    const float eta = Eta(b.lambda);
+    b.fkL = static_cast<float>(RoundHalfEven(Fc * 1.1 / 3.0 * eta, 1));
+    b.fkS = static_cast<float>(RoundHalfEven(Fc * 2.0 / 3.0 * eta, 1));
+    const double A = B * B / 100.0;
+    b.NaL = A * b.fkL;
+    b.NaS = A * b.fkS;
+    return b;
+}
+
 int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
     sect_ = ColmSection{};
     ColmSection& s = sect_;
@@ -97,7 +128,7 @@ int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
     if (!(s.A > 0.0f)) return fail(-1, "  柱の断面積が 0");
     s.An = s.A - s.b * s.d / 100.0f;
     s.Z = s.A * s.D / 60.0f;
-    s.i = static_cast<float>(RoundHalfEven(s.D / 10.0 / std::sqrt(12.0), 2));
+    s.i = static_cast<float>(GyrationRadius(s.D));
     if (!(s.i > 0.0f)) return fail(-1, "  柱の断面積が 0");
 
     // Length.
@@ -183,7 +214,7 @@ int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
 
     s.fcL = s.Fc * 1.1 / 3.0;
     s.fcS = s.Fc * 2.0 / 3.0;
-    s.lambda = VQmyLib::Round(100.0 * s.h / s.i, 51);
+    s.lambda = Slenderness(s.h, s.i);
     s.eta = Eta(s.lambda);
     s.fkL = static_cast<float>(RoundHalfEven(s.fcL * s.eta, 1));
     s.fkS = static_cast<float>(RoundHalfEven(s.fcS * s.eta, 1));
@@ -281,8 +312,10 @@ int32_t VQColm::ColmCaseRatio(int16_t k, int32_t c, int16_t g, int16_t j, ColmRa
         const size_t at = static_cast<size_t>(2 * k - 1);
         const double kzk = at < kz.size() ? kz[at] : 0.0f;
         C = RoundHalfEven(0.8 * kzk + 0.2, 3);
-        if (g == 0) f = s.NaS;
     }
+    // The long-term axial check of an exterior column stays a long-term
+    // one; only its combination with the wind moment is short-term.
+    const double fWind = g == 0 && w > 0 ? s.NaS : f;
     out.N = N;
     out.Nb = Nb;
     out.f = f;
@@ -300,9 +333,12 @@ int32_t VQColm::ColmCaseRatio(int16_t k, int32_t c, int16_t g, int16_t j, ColmRa
         windShear_[static_cast<size_t>(k)] = static_cast<float>(RoundHalfEven(out.Q));
         colmQc_[static_cast<size_t>(k)] = static_cast<float>(C);
     }
-    const double fb = s.Fb * 2.0 / 3.0 * s.glulam * (g != 0 && snowWind ? 0.8 : 1.0);
-    out.r3 = Ratio(100.0 * out.M, double(s.Z) * fb) + out.r1;
-    out.r4 = Ratio(1.5 * out.Q / s.A, s.fsS) / 0.8;
+    // Short-term stresses, times 0.8 in the snow combination only (the
+    // shear as the bending).
+    const double snow = g != 0 && snowWind ? 0.8 : 1.0;
+    const double fb = s.Fb * 2.0 / 3.0 * s.glulam * snow;
+    out.r3 = Ratio(100.0 * out.M, double(s.Z) * fb) + Ratio(N, fWind);
+    out.r4 = Ratio(1.5 * out.Q / s.A, s.fsS) / snow;
     return c;
 }
 

@@ -154,12 +154,15 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         } else {
             t += std::string("短期荷重(G+P+K)に対する検討") + kCrLf;
         }
-        const double Pa = RoundHalfEven(fa, 1) * RoundHalfEven(s.A, 2);
+        // The allowable force the check judges by: 0.8 fk is not rounded
+        // again, and printed with the decimals it has.
+        const char* faPattern = snowWind ? "0.00" : "0.0";
+        const double Pa = snowWind ? 0.8 * s.NaS : s.NaS;
         t += "   軸方向力　　　　　　Vs = " + Plain(Vs) + " N " + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkS, "0.0");
-        if (snowWind) t += " * 0.8 = " + F(fa, "0.0");
+        if (snowWind) t += " * 0.8 = " + F(fa, faPattern);
         t += std::string(" N/c㎡") + kCrLf;
-        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(fa, "0.0") + " = " +
+        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(fa, faPattern) + " = " +
              F(Pa, "0") + " N " + KenteiText(Vs, Pa);
         const double Vm = std::max(v(20), v(21));
         t += MerikomiText(snowWind ? 4 : 3, k, fm, factor);
@@ -174,9 +177,9 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         t += "長期積雪荷重(G+P+" + F(snowL_, "0.00") + "S)に対する検討" + kCrLf;
         t += "   軸方向力　　　　　　NL = " + Plain(v(17)) + " N" + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkL, "0.0") + " * 1.3 = " +
-             F(1.3 * s.fkL, "0.0") + " N/c㎡" + kCrLf;
-        const double Pa = 1.3 * s.fkL * s.A;
-        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(1.3 * s.fkL, "0.0") +
+             F(1.3 * s.fkL, "0.00") + " N/c㎡" + kCrLf;
+        const double Pa = 1.3 * s.NaL;
+        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(1.3 * s.fkL, "0.00") +
              " = " + F(Pa, "0") + KenteiText(v(17), Pa);
         t += MerikomiText(1, k, fm, factor);
         t += "   許容めり込み軸力　　Pm = " + F(s.An, "0.00") + " * " + F(fm, "0.0") + " = " +
@@ -189,9 +192,9 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         t += std::string("短期積雪荷重(G+P+S)に対する検討") + kCrLf;
         t += "   軸方向力　　　　　　NS = " + Plain(v(16)) + " N" + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkS, "0.0") + " * 0.8 = " +
-             F(0.8 * s.fkS, "0.0") + " N/c㎡" + kCrLf;
+             F(0.8 * s.fkS, "0.00") + " N/c㎡" + kCrLf;
         const double Pa = 0.8 * s.NaS;
-        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(0.8 * s.fkS, "0.0") +
+        t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(0.8 * s.fkS, "0.00") +
              " = " + F(Pa, "0") + KenteiText(v(16), Pa);
         t += MerikomiText(2, k, fm, factor);
         t += "   許容めり込み軸力　　Pm = " + F(s.An, "0.00") + " * " + F(fm, "0.0") + " = " +
@@ -245,15 +248,14 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         if (sfac < 1) t += " * 0.8";
         t += " = " + F(sfac * s.fsS, "0.0") + " N/c㎡" + kCrLf;
         // The ratios are the check's own, so that the text and the NG bits
-        // of the column agree: the shear ratio carries the check's / 0.8
-        // outside snow as well.
+        // of the column agree.
         const int16_t group = snowWind ? 5 : 0;
         double r1 = 0, r2 = 0;
         for (int16_t j = 1; j <= 2; ++j) {
             ColmRatio r;
             ColmCaseRatio(k, c, group, j, r);
             if (r.w <= 0) continue;
-            r1 = std::max(r1, snowWind ? r.r3 : r.r3);
+            r1 = std::max(r1, r.r3);
             r2 = std::max(r2, r.r4);
         }
         auto verdict = [](double r) {
@@ -264,7 +266,7 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
              F(sfac * fb * s.glulam, "0.0") + " * " + F(s.Z, "0.0") + " ) = " + F(r1, "0.00") +
              verdict(r1) + kCrLf;
         t += "    Q * 1.5 / ( fs * A )  = " + Plain(Q) + " * 1.5 / ( " + F(s.A, "0.00") + " * " +
-             F(sfac * s.fsS, "0.0") + " )" + (sfac < 1 ? "" : " / 0.8") + " = " + F(r2, "0.00") +
+             F(sfac * s.fsS, "0.0") + " ) = " + F(r2, "0.00") +
              verdict(r2) + kCrLf;
     }
     return t;

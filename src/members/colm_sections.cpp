@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/wind_force.h"
 #include "materials/vqdatabase.h"
@@ -85,6 +86,9 @@ float GlulamFactor(int16_t species, float depth) {
 }
 
 double Ratio(double n, double f) { return f > 0 ? n / f : (n > 0 ? 99.99 : 0.0); }
+
+// A ratio of a standard table, judged above 1: 1.004 is no "1.00".
+std::string Judged(double r) { return VerdictRatioText(r, 2, r <= 1, RatioSense::kDemand); }
 
 }  // namespace
 
@@ -201,11 +205,6 @@ float VQColm::StoreyOffset(int16_t k, int32_t column) const {
     return zone > 0 ? ZoneGroupLevel(zone, k) : 0.0f;
 }
 
-int32_t VQColm::StoreyNa(int16_t k, float length, int16_t kind) {
-    const double B = ColmKaiB(k);
-    return static_cast<int32_t>(RoundHalfEven(B * B * BucklingAllowStress(k, length, kind) / 100.0));
-}
-
 std::string VQColm::SectionLong(float& y) {
     VqPrint& p = ChapterEngine();
     std::string msgs;
@@ -216,25 +215,16 @@ std::string VQColm::SectionLong(float& y) {
     for (int16_t k = Top(); k >= First(); --k) {
         const ColmMaxValue L1 = ColmMaxN(k, kMaxL1);
         const float off = StoreyOffset(k, L1.column);
-        const StandardSection st = StandardOf(k);
         const float B = ColmKaiB(k);
-        if (off != 0.0f) {
-            const float L = ColmHeight(k) + off;
-            const double lambda = 100.0 * L / (B / 10.0 / std::sqrt(12.0));
-            Cell(p, k, top, 1, MaxCell(L1, ")*"));
-            Cell(p, k, top, 2, F(L, "0.000") + "(*)");
-            Cell(p, k, top, 3, F(B, "0"));
-            Cell(p, k, top, 4, F(lambda, "0.0"));
-            Cell(p, k, top, 5, F(BucklingAllowStress(k, L, 1), "0.0"));
-            Cell(p, k, top, 6, F(StoreyNa(k, L, 1), "##,###"));
-        } else {
-            Cell(p, k, top, 1, MaxCell(L1));
-            Cell(p, k, top, 2, F(ColmHeight(k), "0.000"));
-            Cell(p, k, top, 3, F(B, "0"));
-            Cell(p, k, top, 4, F(st.lambda, "0.0"));
-            Cell(p, k, top, 5, F(st.fkL, "0.0"));
-            Cell(p, k, top, 6, F(st.NaL, "##,###"));
-        }
+        // The standard column, or one that stands in a raised zone.
+        const float L = ColmHeight(k) + off;
+        const Buckling b = StoreyBuckling(k, L);
+        Cell(p, k, top, 1, off != 0.0f ? MaxCell(L1, ")*") : MaxCell(L1));
+        Cell(p, k, top, 2, F(L, "0.000") + (off != 0.0f ? "(*)" : ""));
+        Cell(p, k, top, 3, F(B, "0"));
+        Cell(p, k, top, 4, F(b.lambda, "0.0"));
+        Cell(p, k, top, 5, F(b.fkL, "0.0"));
+        Cell(p, k, top, 6, F(b.NaL, "##,###"));
         const bool ng = (KaiNGBits(k) & 1) != 0;
         Verdict(p, k, top, 7, ng);
         if (ng) AddMessage(msgs, "柱標準断面算定で 長期軸力に対する判定 NG　要個別検討");
@@ -272,8 +262,10 @@ std::string VQColm::SectionShortK(float& y, int16_t& no) {
         if (L1.column <= 0) continue;
         const ColmMaxValue S2 = ColmMaxN(k, kMaxS2), S4 = ColmMaxN(k, kMaxS4);
         const float L = ColmHeight(k) + StoreyOffset(k, L1.column);
-        const int32_t Na = L == 0.0f ? StandardOf(k).NaS : StoreyNa(k, L, 2);
-        const double Pm = double(StandardOf(k).Pm) * MerikomiFactor(3, k);
+        // Compared as printed, in whole newtons.
+        const double Na = RoundHalfEven(L == 0.0f ? StandardOf(k).NaS : StoreyBuckling(k, L).NaS);
+        // Compared as printed, in whole newtons.
+        const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(3, k));
         Cell(p, k, top, 1, MaxCell(S2));
         Cell(p, k, top, 2, F(Na, "##,###"));
         Cell(p, k, top, 3, MaxCell(S4));
@@ -318,12 +310,13 @@ std::string VQColm::SectionWind(float& y, int16_t& no) {
     for (int16_t k = Top(); k >= First(); --k) {
         const ColmMaxValue W1 = ColmMaxN(k, kMaxW1);
         const float L = ColmHeight(k) + StoreyOffset(k, W1.column);
-        const double fk = L == 0.0f ? StandardOf(k).fkS : BucklingAllowStress(k, L, 2);
+        const double fk = L == 0.0f ? StandardOf(k).fkS : StoreyBuckling(k, L).fkS;
         const StandardSection st = StandardOf(k);
         const ColmStress& ss = stress_[static_cast<size_t>(k)];
         const float g = GlulamFactor(ColmKaiMaterial(k), ColmKaiB(k));
         const double r1 = Ratio(100.0 * ColmMo(k) / st.Z, double(ss.fbS) * g) + Ratio(W1.value / double(st.A), fk);
         const double r2 = Ratio(1.5 * ColmQs(k) / st.A, ss.fsS);
+        const bool ng = r1 > 1 || r2 > 1;
         Cell(p, k, top, 1, F(L, "0.000"));
         Cell(p, k, top, 2, F(ColmQ(k), "0"));
         Cell(p, k, top, 3, F(ColmQc(k), "0.000"));
@@ -332,9 +325,8 @@ std::string VQColm::SectionWind(float& y, int16_t& no) {
         Cell(p, k, top, 6, F(ColmQs(k), "##,###"));
         Cell(p, k, top, 7, WindMaxCell(W1));
         Cell(p, k, top, 8, F(fk, "0"));
-        Cell(p, k, top, 9, F(r1, "0.00"));
-        Cell(p, k, top, 10, F(r2, "0.00"));
-        const bool ng = r1 > 1 || r2 > 1;
+        Cell(p, k, top, 9, Judged(r1));
+        Cell(p, k, top, 10, Judged(r2));
         Verdict(p, k, top, 11, ng);
         if (ng) AddMessage(msgs, "柱標準断面算定で 短期G+P+Wに対する判定 NG　要個別検討");
     }
@@ -359,22 +351,19 @@ std::string VQColm::SectionLongSnow(float& y, int16_t& no) {
         const ColmMaxValue L1 = ColmMaxN(k, kMaxL1), L2 = ColmMaxN(k, kMaxL2);
         const float off = StoreyOffset(k, L1.column);
         const float B = ColmKaiB(k);
-        const StandardSection st = StandardOf(k);
-        float L = ColmHeight(k);
-        double lambda = st.lambda, fk = st.fkL, Na = st.NaL;
-        if (off != 0.0f) {
-            L += off;
-            lambda = VQmyLib::Round(100.0 * L / (B / 10.0 / std::sqrt(12.0)), 51);
-            fk = RoundHalfEven(BucklingAllowStress(k, L, 1), 1);
-            Na = RoundHalfEven(double(B) * B * fk / 100.0);
-        }
+        const float L = ColmHeight(k) + off;
+        const Buckling b = StoreyBuckling(k, L);
+        const double lambda = b.lambda, fk = b.fkL, Na = b.NaL;
         Cell(p, k, top, 1, MaxCell(L2));
         Cell(p, k, top, 2, F(L, "0.000"));
         Cell(p, k, top, 3, F(B, "0"));
         Cell(p, k, top, 4, F(lambda, "0.0"));
-        Cell(p, k, top, 5, F(1.3 * fk, "0.0"));
-        Cell(p, k, top, 6, F(1.3 * Na, "##,###"));
-        const bool ng = !(1.3 * Na > L2.value);
+        // Compared as printed, in whole newtons; 1.3 fk with the decimals
+        // it has.
+        const double Na13 = RoundHalfEven(1.3 * Na);
+        Cell(p, k, top, 5, F(1.3 * fk, "0.00"));
+        Cell(p, k, top, 6, F(Na13, "##,###"));
+        const bool ng = !(Na13 > L2.value);
         Verdict(p, k, top, 7, ng);
         if (ng) AddMessage(msgs, "柱標準断面算定で 長期積雪軸力に対する判定 NG　要個別検討");
     }
@@ -410,8 +399,9 @@ std::string VQColm::SectionShortSnow(float& y, int16_t& no) {
     for (int16_t k = Top(); k >= First(); --k) {
         const ColmMaxValue L1 = ColmMaxN(k, kMaxL1), S1 = ColmMaxN(k, kMaxS1);
         const float L = ColmHeight(k) + StoreyOffset(k, L1.column);
-        const double Na08 = 0.8 * StoreyNa(k, L, 2);
-        const double Pm = double(StandardOf(k).Pm) * MerikomiFactor(2, k);
+        // Compared as printed, in whole newtons.
+        const double Na08 = RoundHalfEven(0.8 * StoreyBuckling(k, L).NaS);
+        const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(2, k));
         const bool axial = !(Na08 > S1.value);
         // A cell shows NG whenever its check raises the message: a ratio of
         // exactly 1.00 fails.
@@ -443,8 +433,9 @@ std::string VQColm::SectionSnowK(float& y, int16_t& no) {
     for (int16_t k = Top(); k >= First(); --k) {
         const ColmMaxValue S3 = ColmMaxN(k, kMaxS3), S5 = ColmMaxN(k, kMaxS5);
         const float L = ColmHeight(k) + StoreyOffset(k, S5.column);
-        const double Na08 = 0.8 * StoreyNa(k, L, 2);
-        const double Pm = double(StandardOf(k).Pm) * MerikomiFactor(5, k);
+        // Compared as printed, in whole newtons.
+        const double Na08 = RoundHalfEven(0.8 * StoreyBuckling(k, L).NaS);
+        const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(5, k));
         Cell(p, k, top, 1, MaxCell(S3));
         Cell(p, k, top, 2, F(Na08, "##,###"));
         Cell(p, k, top, 3, MaxCell(S5));
@@ -476,7 +467,7 @@ std::string VQColm::SectionSnowWind(float& y, int16_t& no) {
     for (int16_t k = Top(); k >= First(); --k) {
         const ColmMaxValue W2 = ColmMaxN(k, kMaxW2);
         const float L = ColmHeight(k) + StoreyOffset(k, W2.column);
-        const double fk = L == 0.0f ? StandardOf(k).fkS : BucklingAllowStress(k, L, 2);
+        const double fk = L == 0.0f ? StandardOf(k).fkS : StoreyBuckling(k, L).fkS;
         const StandardSection st = StandardOf(k);
         const ColmStress& ss = stress_[static_cast<size_t>(k)];
         const float g = GlulamFactor(ColmKaiMaterial(k), ColmKaiB(k));
@@ -484,6 +475,7 @@ std::string VQColm::SectionSnowWind(float& y, int16_t& no) {
                            Ratio(W2.value / double(st.A), fk)) /
                           0.8;
         const double r2 = Ratio(1.5 * ColmQs(k) / st.A, ss.fsS) / 0.8;
+        const bool ng = r1 > 1 || r2 > 1;
         Cell(p, k, top, 1, F(L, "0.000"));
         Cell(p, k, top, 2, F(ColmQ(k), "0"));
         Cell(p, k, top, 3, F(ColmQc(k), "0.00"));
@@ -492,9 +484,8 @@ std::string VQColm::SectionSnowWind(float& y, int16_t& no) {
         Cell(p, k, top, 6, F(ColmQs(k), "##,###"));
         Cell(p, k, top, 7, WindMaxCell(W2));
         Cell(p, k, top, 8, F(0.8 * fk, "0"));
-        Cell(p, k, top, 9, F(r1, "0.00"));
-        Cell(p, k, top, 10, F(r2, "0.00"));
-        const bool ng = r1 > 1 || r2 > 1;
+        Cell(p, k, top, 9, Judged(r1));
+        Cell(p, k, top, 10, Judged(r2));
         Verdict(p, k, top, 11, ng);
         if (ng)
             AddMessage(msgs,

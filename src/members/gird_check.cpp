@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "materials/list_fillers.h"
 #include "materials/structure.h"
@@ -30,6 +31,14 @@ constexpr float kNoSectionRatio = 99.99f;
 bool Zero3(double d) { return RoundHalfEven(d, 3) == 0; }
 std::string F0(double v) { return FormatNumber(v, "0"); }
 std::string F2(double v) { return FormatNumber(v, "0.00"); }
+
+// A stress ratio against 1.0 as the check judged it (above 1 fails): its
+// figure never reads the other way ("0.996 < 1.0", not "1.00 < 1.0").
+std::string Judged(double r) {
+    const bool ok = r <= 1;
+    const std::string t = VerdictRatioText(r, 2, ok, RatioSense::kDemand, true);
+    return t + (!ok ? " > 1.0" : Val(t) < 1 ? " < 1.0" : " ≦ 1.0");
+}
 
 // The species table of the material database as the allowable stresses read it.
 class BeamWood : public WoodStrengths {
@@ -148,7 +157,7 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     if (noSection)
         t += "Z低減率 " + ShortestText(zFactor) + " ≦ 0 > 1.0";
     else
-        t += F2(rb) + (rb > 1 ? " > 1.0" : " < 1.0");
+        t += Judged(rb);
     t += kCrLf;
     if (rb > 1) ErrFatalMsg("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。", kCaption);
 
@@ -164,21 +173,23 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
             const float r = shearRatio(q, f);
             if (r > 1) shearOver = true;
             t += std::string(head) + F0(q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(f) +
-                 ") = " + F2(r) + (r > 1 ? " > 1.0" : " < 1.0") + efficiency(f) + kCrLf;
+                 ") = " + Judged(r) + efficiency(f) + kCrLf;
         };
         endLine("τa/fs = 1.5 * ", Qa, sa);
         endLine("τb/fs = 1.5 * ", Qb, sb);
     } else {
         shearOver = rs > 1;
         t += "τ/fs = 1.5 * " + F0(Q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(s) +
-             ") = " + F2(rs) + (rs > 1 ? std::string(" > 1.0") + kCrLf : " < 1.0") + efficiency(s) +
-             kCrLf;
+             ") = " + Judged(rs) + (rs > 1 ? kCrLf : "") + efficiency(s) + kCrLf;
     }
     if (shearOver) ErrFatalMsg("梁せん断力検定比で 1 を超えている部材がある。", kCaption);
 
     if (delta > 0) {
-        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " + F0(n) +
-             (n >= limit ? " < 1 / " : " > 1 / ") + F0(limit);
+        // L / n against L / limit: n of 299.6 is no 300.
+        const bool stiff = n >= limit;
+        const std::string nText = VerdictValueText(n, limit, 0, stiff, RatioSense::kCapacity, true);
+        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " + nText +
+             (!stiff ? " > 1 / " : Val(nText) > limit ? " < 1 / " : " ≦ 1 / ") + F0(limit);
         if (n < limit) ErrFatalMsg("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", kCaption);
     }
     if (!t.empty()) t += std::string(kCrLf) + kCrLf;

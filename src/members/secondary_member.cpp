@@ -259,6 +259,16 @@ std::string SecondaryMemberData::NotChecked(const std::string& label, const std:
            ShortestText(D) + "   E = " + FormatNumber(E, "0") + p + "未検討 : " + why;
 }
 
+float SecondaryMemberData::SketchScale(float span, float slope, bool alongSlope) {
+    constexpr float kBox = 30;  // mm, wide and high
+    const double pitch = std::fabs(slope) / 10.0;
+    const double run = alongSlope ? std::fabs(span) / std::sqrt(1 + pitch * pitch) : std::fabs(span);
+    double k = 10;
+    if (run > 0) k = std::min(k, kBox / run);
+    if (run * pitch > 0) k = std::min(k, kBox / (run * pitch));
+    return static_cast<float>(k);
+}
+
 // ---- the case texts of the dialogs ----
 
 namespace {

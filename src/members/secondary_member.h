@@ -156,6 +156,11 @@ protected:
     static std::string NotChecked(const std::string& label, const std::string& name, float L,
                                   float B, float D, float E);
 
+    // Scale (mm per m) of a case's span figure, drawn in a fixed box beside
+    // its text: 10, less where the run or the rise would pass 30 mm. The
+    // span is level, or along the slope.
+    static float SketchScale(float span, float slope, bool alongSlope);
+
     ProjectData* owner_;
 
 private:

@@ -199,6 +199,14 @@ public:
     // Allowable buckling stress of the storey's standard column of length
     // L (m): kind 1 long-term, 2 short-term, else 0.
     double BucklingAllowStress(int16_t storey, float length, int16_t kind);
+    // The storey's standard column at length L (m) as the checks take it:
+    // i to 2 decimals, λ to 1 decimal (halves up), fk to 1 decimal, Na = A
+    // fk, not rounded again. The column chapters print these and judge by them.
+    struct Buckling {
+        float lambda = 0, fkL = 0, fkS = 0;
+        double NaL = 0, NaS = 0;
+    };
+    Buckling StoreyBuckling(int16_t storey, float length);
     // The standard evaluation of the storeys (0: every timber storey).
     void StarderdCalc(int16_t storey);
     // Bit g set when group g of the storey's standard column fails.
@@ -445,7 +453,6 @@ private:
     std::string SectionSnowWind(float& y, int16_t& no);
     void StressNotesMake();
     float StoreyOffset(int16_t storey, int32_t column) const;
-    int32_t StoreyNa(int16_t storey, float length, int16_t kind);
     // Long-term, short-term, long-term snow, short-term snow, snow and wind.
     std::array<std::string, 5> stressNote_;
 

@@ -201,12 +201,20 @@ int16_t VQNeda::PrintOut(int16_t startPage, intptr_t window, const std::string& 
         std::string text;
         Calc2(n, span, text);
         if (text.empty()) continue;
+        // A case that would run past the page starts the next one whole.
+        if (printed > 0 && p.CurrentY() + p.TextHeigh(text) > p.PrintAreaY()) {
+            p.EndPage();
+            printed = 0;
+        }
         const float y = p.CurrentY();
-        p.SimpleBeam(15, y + 5, span);
+        // In its box left of the text, however long the span.
+        p.SimpleBeam(15, y + 5, span, SketchScale(span, 0, false));
         p.OutPutBox(50, y, text);
         p.SetCurrentY(p.CurrentMaxY());
-        if (++printed % 3 == 0) {
+        // At most three cases a page.
+        if (++printed == 3) {
             p.EndPage();
+            printed = 0;
         } else {
             for (int i = 0; i < 3; ++i) p.OneLinePrint("");
         }

@@ -316,7 +316,8 @@ int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string
         p.OneLinePrint("");
         const float y = p.CurrentY();
         CaseName(p, name);
-        float scale = 10, hiuti = 0;
+        // In its box left of the text, however long or steep the span.
+        float scale = SketchScale(span, yanekoubai_, false), hiuti = 0;
         p.TarukiDraw(1, 5, y + 15, span, yanekoubai_, scale, hiuti);
         p.OutPutBox(55, y, text);
         p.SetCurrentY(p.CurrentMaxY());
@@ -324,7 +325,7 @@ int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string
             p.OneLinePrint("");
             if (NearBottom(p, 60)) p.EndPage();
             const float w = p.CurrentY();
-            scale = 10;
+            scale = SketchScale(slopedLength_, yanekoubai_, true);
             p.TarukiDraw(2, 5, w + 15, slopedLength_, yanekoubai_, scale, hiuti);
             p.OutPutBox(55, w, wind);
             p.SetCurrentY(p.CurrentMaxY());

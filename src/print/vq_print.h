@@ -331,7 +331,8 @@ public:
     const FillPen& CurrentFill() const { return fill_; }
 
     // ---- span figures
-    void SimpleBeam(float x, float y, float Span);
+    // 10 mm per metre unless the caller draws it smaller.
+    void SimpleBeam(float x, float y, float Span, float mmPerMetre = 10);
     void TarukiDraw(int16_t type, float x, float y, float Span, float Yanekoubai, float& DrawScale,
                     float& Hiuti);
 

@@ -1,5 +1,6 @@
 // Drawing modes, lines, shapes and bitmaps of the print engine, and the
 // span figures of the member-design chapters.
+#include <algorithm>
 #include <cmath>
 
 #include "common/numrules.h"
@@ -361,9 +362,9 @@ void FixedEnd(VqPrint& p, float x, float y) {
 
 }  // namespace
 
-void VqPrint::SimpleBeam(float x, float y, float Span) {
+void VqPrint::SimpleBeam(float x, float y, float Span, float mmPerMetre) {
     const float s = std::fabs(Span);
-    const float x2 = x + 10 * s;
+    const float x2 = x + mmPerMetre * s;
     SetPen(5);
     VqLine(x, y, x2, y, 0);
     SetPen(1);
@@ -390,8 +391,9 @@ void VqPrint::TarukiDraw(int16_t type, float x, float y, float Span, float Yanek
     const float p = Yanekoubai;
     const float e = y + 4;
     float ax = 0, ay = 0, bx = 0, by = 0;
+    // A long span is drawn 30 mm long; a caller's smaller scale stays.
     if (type == 1) {
-        if (s > 3) DrawScale = 30 / s;
+        if (s > 3) DrawScale = std::min(DrawScale, 30 / s);
         const float k = DrawScale;
         const float g = s * k, f = s * p / 10 * k;
         ax = x;
@@ -420,7 +422,7 @@ void VqPrint::TarukiDraw(int16_t type, float x, float y, float Span, float Yanek
         AlignPrint(FormatNumber(value, "0.000"), x, e + f + 9, x + g, e + f + 9, 7);
     } else {
         const float r = s / std::sqrt(1 + (p / 10) * (p / 10));
-        if (r > 3) DrawScale = 30 / r;
+        if (r > 3) DrawScale = std::min(DrawScale, 30 / r);
         const float k = DrawScale;
         const float g = r * k, f = g * p / 10;
         if (type == 3) {

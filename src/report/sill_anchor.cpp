@@ -24,6 +24,7 @@
 #include "report/open_print_job.h"
 #include "specs/vqshd.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_lines.h"
 
 namespace zel {
 
@@ -35,6 +36,8 @@ constexpr AlignCode kCentreBottom = 7;
 constexpr int32_t kHeavyPull = 9999;
 // Shear per metre of effective wall length that the bolts of a line take (kN/m).
 constexpr double kLineShear = 1.96;
+// The sill Fc (N/cm²) from which the lower bolt capacities hold.
+constexpr double kLowerClassFc = 1800;
 
 std::vector<std::string> Fields(const std::string& row) {
     std::vector<std::string> f;
@@ -516,15 +519,26 @@ void PrintAnchorBolts(const std::string& title) {
     const AnchorCapacity c = AnchorBoltCapacity();
     std::string note = "M12 および M16 アンカーボルトの短期せん断耐力　( kN )" + std::string(kCrLf);
     const std::string species = doc->VQColm() ? doc->VQColm()->DodaiMaterial() : "";
+    std::optional<double> sillFc;  // N/cm², of a species the wood table knows
     if (!species.empty()) {
         VQ_Wood* wood = Wood();
         const int16_t n = wood ? wood->NameIndex(species) : int16_t{0};
-        const double fc = wood && InWood(wood, n) ? Int(wood->Fc(n)) : 0;
-        note += "土台樹種：" + species + "    Fc = " + Fmt(fc / 100, "0.00", 2) + " N/mm2" + kCrLf;
+        if (wood && InWood(wood, n)) sillFc = Int(wood->Fc(n));
+        note += "土台樹種：" + species + "    Fc = " + Fmt(sillFc.value_or(0) / 100, "0.00", 2) +
+                " N/mm2" + kCrLf;
     }
     if (!c.higher) {
         note += std::string("Fc>=18.0N/mm2の樹種          M12       7.65") + kCrLf;
         note += std::string("             　　　          M16      13.60") + kCrLf;
+        // The lower row holds from Fc 18.0 N/mm2 on: a weaker sill is named
+        // beside it and among the findings, the check goes on.
+        if (sillFc && *sillFc < kLowerClassFc) {
+            const std::string finding = "土台樹種 " + species + " の Fc = " +
+                                        Fmt(*sillFc / 100, "0.00", 2) +
+                                        " N/mm2 は アンカーボルト耐力の適用範囲 Fc>=18.0N/mm2 を下回る";
+            note += "●" + finding + kCrLf;
+            ErrNgMsg(finding);
+        }
     } else {
         note += std::string("Fc>=23.4N/mm2の樹種          M12       8.72") + kCrLf;
         note += std::string("　　　　　　　      　　　    M16      15.51") + kCrLf;
@@ -548,21 +562,33 @@ void PrintAnchorBolts(const std::string& title) {
                AnchorRemedyText(ld, n.m12, n.m16, c) + kCrLf;
     };
     const SillPlan plan;
+    // The bolts of a line resist both loading directions: each line takes
+    // the larger Ld of its two loading sides (with one-sided braces they
+    // differ), lines along X listed from the largest y down, along Y from
+    // the smallest x up.
     auto block = [&](int16_t direction) {
-        std::string rows;
-        std::optional<float> last;
+        std::map<int64_t, std::pair<float, float>> lines;  // position -> (position, Ld)
         const int16_t count = walls->EWallLineCount();
-        for (int16_t k = 0; k < count; ++k) {
-            const int16_t slot =
-                direction == 2 ? static_cast<int16_t>(count - k) : static_cast<int16_t>(k + 1);
-            if (walls->EWallLineXY(s, direction, slot) != direction) continue;
-            const float ld = walls->EWallLineLd(s, direction, slot, 0);
-            const float pos = walls->EWallLinePos(s, direction, slot, 0);
-            if (ld <= 0 || (last && Same3(*last, pos))) continue;
-            last = pos;
-            const std::string label = JikuName(direction == 2 ? 1 : 0, pos);
-            rows += row(label, ld, plan.Line(direction, pos));
+        for (const int16_t side : {int16_t{1}, int16_t{2}}) {
+            const WallLineSlot slot = SideSlot(direction, side);
+            for (int16_t e = 1; e <= count; ++e) {
+                if (walls->EWallLineXY(s, slot, e) != direction) continue;
+                const float ld = walls->EWallLineLd(s, slot, e, 0);
+                const float pos = walls->EWallLinePos(s, slot, e, 0);
+                if (!(ld > 0)) continue;
+                auto [it, added] = lines.try_emplace(Key3(pos), pos, ld);
+                if (!added) it->second.second = std::max(it->second.second, ld);
+            }
         }
+        std::string rows;
+        auto list = [&](const std::pair<float, float>& line) {
+            const std::string label = JikuName(direction == 2 ? 1 : 0, line.first);
+            rows += row(label, line.second, plan.Line(direction, line.first));
+        };
+        if (direction == 2)
+            for (auto it = lines.rbegin(); it != lines.rend(); ++it) list(it->second);
+        else
+            for (const auto& entry : lines) list(entry.second);
         return rows;
     };
     text(3, std::string("X方向") + kCrLf + header + kCrLf);
@@ -581,7 +607,8 @@ void PrintAnchorBolts(const std::string& title) {
     text(3, std::string("斜め軸") + kCrLf + header + kCrLf);
     std::string rows;
     for (const auto& [i, m] : oblique) {
-        const float ld = walls->NaNaMeLineLd(s, i, 0);
+        // Both loading sides, as for the lines along X and Y.
+        const float ld = std::max(walls->NaNaMeLineLd(s, i, 0), walls->NaNaMeLineLd(s, i, 2));
         if (ld <= 0) continue;
         std::string label = JikuLineName(m.x1, m.y1, m.x2, m.y2);
         for (const char* mark : {"[ ", " ]"})

@@ -171,8 +171,8 @@ TEST(HookDeclarations, EveryGlobalFunctionVariableIsAHook) {
 // close timer: it ends with status 0 and has saved its settings.
 TEST(BuiltProgram, EndsCleanlyAndSavesItsSettings) {
     const fs::path exe = ZELWOOD_EXE;
-    if (!fs::exists(exe.parent_path() / "database" / "sample.vdb"))
-        GTEST_SKIP() << "no database/ beside " << exe;
+    ZEL_NEEDS(fs::exists(exe.parent_path() / "database" / "sample.vdb"),
+              "no database/ beside " + exe.string());
     test::TempDir home;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     const QString h = QString::fromStdString(home.path());

@@ -304,7 +304,7 @@ TEST(StartupBuilt, FindsTheDatabaseBesideTheExecutable) {
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     ASSERT_GT(n, 0);
     const std::string folder = fs::path(exe).parent_path().string();
-    if (!fs::exists(folder + "/database/sample.vdb")) GTEST_SKIP() << "no database/ in " << folder;
+    ZEL_NEEDS(fs::exists(folder + "/database/sample.vdb"), "no database/ in " + folder);
     test::ScriptedPlatform platform;
     test::TempDir home;
     setenv("XDG_DATA_HOME", home.File("share").c_str(), 1);

@@ -26,9 +26,55 @@ TEST(VerdictRatio, TwoDecimalsAtTheEdges) {
         EXPECT_EQ(VerdictRatioText(c.ratio, 2, c.ratio <= 1, RatioSense::kDemand), c.demand)
             << c.ratio;
     }
+    // Strictly: a pass off 1 never prints 1.00.
+    EXPECT_EQ(VerdictRatioText(0.996, 2, true, RatioSense::kDemand, true), "0.996");
+    EXPECT_EQ(VerdictRatioText(0.9996, 2, true, RatioSense::kDemand, true), "0.999");
+    EXPECT_EQ(VerdictRatioText(1.0, 2, true, RatioSense::kDemand, true), "1.00");
+    EXPECT_EQ(VerdictRatioText(1.004, 2, false, RatioSense::kDemand, true), "1.004");
     // Three decimals: 0.9996 short of 1 reads 0.9996.
     EXPECT_EQ(VerdictRatioText(0.9996, 3, false, RatioSense::kCapacity), "0.9996");
     EXPECT_EQ(VerdictRatioText(0.994, 3, false, RatioSense::kCapacity), "0.994");
+}
+
+TEST(VerdictRatio, AValueAgainstALimitAsPrinted) {
+    // L/n against a deflection limit of 300: passes at n >= 300.
+    EXPECT_EQ(VerdictValueText(299.6, 300, 0, false, RatioSense::kCapacity), "299.6");
+    EXPECT_EQ(VerdictValueText(299.96, 300, 0, false, RatioSense::kCapacity), "299.9");
+    EXPECT_EQ(VerdictValueText(300.4, 300, 0, true, RatioSense::kCapacity), "300");
+    EXPECT_EQ(VerdictValueText(512.2, 300, 0, true, RatioSense::kCapacity), "512");
+    // A demand just over its limit of 4.0.
+    EXPECT_EQ(VerdictValueText(4.0004, 4.0, 3, false, RatioSense::kDemand), "4.0004");
+}
+
+TEST(VerdictRatio, BothSidesOfAComparison) {
+    struct Case {
+        double value, bound;
+        bool passed;
+        RatioSense sense;
+        const char *v, *b;
+        int order;
+    };
+    const Case cases[] = {
+        // A demand just under its bound never reads equal to it.
+        {29.996, 30.0, true, RatioSense::kDemand, "29.996", "30.000", -1},
+        {30.0, 30.0, true, RatioSense::kDemand, "30.00", "30.00", 0},
+        {30.004, 30.0, false, RatioSense::kDemand, "30.004", "30.000", 1},
+        {30.0001, 30.0, false, RatioSense::kDemand, "30.0001", "30.0000", 1},
+        // Beyond two more decimals: each side cut towards the verdict.
+        {30.00001, 30.0, false, RatioSense::kDemand, "30.0001", "30.0000", 1},
+        {30.00001, 30.0, true, RatioSense::kCapacity, "30.0001", "30.0000", 1},
+        {29.99999, 30.0, false, RatioSense::kCapacity, "29.9999", "30.0000", -1},
+        // A required width of 0.4504 m against 0.450 provided.
+        {0.450, 0.4504, false, RatioSense::kCapacity, "0.4500", "0.4504", -1},
+        {12.5, 10.25, false, RatioSense::kDemand, "12.50", "10.25", 1},
+        {10.25, 12.5, true, RatioSense::kDemand, "10.25", "12.50", -1},
+    };
+    for (const Case& c : cases) {
+        const VerdictFigures f = VerdictPairText(c.value, c.bound, 2, c.passed, c.sense);
+        EXPECT_EQ(f.value, c.v) << c.value << " " << c.bound;
+        EXPECT_EQ(f.bound, c.b) << c.value << " " << c.bound;
+        EXPECT_EQ(f.order, c.order) << c.value << " " << c.bound;
+    }
 }
 
 }  // namespace

@@ -2624,23 +2624,16 @@ protected:
     // outline opens the same pages. A second run, cancelled after its first
     // chapter, writes no file and leaves no message.
     void SampleReportStep() {
-        // The report wants a beam registered for individual design (計算 →
-        // 部材計算 → 梁 → 個別検討に登録, walked in BeamDesignStep): the
-        // user's copy of the sample holds the floor beam 2G2 (X = 5.46,
-        // 105 x 240) as a project saved with it holds it.
+        // The user's copy of the sample as shipped: it holds the floor beam
+        // 2G2 registered for individual design and its gable walls, which
+        // the report wants.
         const std::string saved = Folder() + "/sample-report.vqh";
-        {
-            std::string bytes;
-            ASSERT_TRUE(ReadFileAll(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", bytes));
-            const size_t at = bytes.find("VQGIRDMINB =");
-            ASSERT_NE(at, std::string::npos);
-            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
-            test::WriteFileBytes(saved, bytes);
-        }
+        fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", saved);
         // Opened as a double click on the file opens it.
         Start("\"" + saved + "\"");
         user().ScriptDone();
         ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        EXPECT_EQ(GableWallCheck(), "");
         // Calculated first, as a report is printed from a calculated house.
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
         ExpectAnswer("the combined run", "sample with the beam calculated");
@@ -2648,20 +2641,6 @@ protected:
                                                 [](PrintPreviewWindow& p) { p.reject(); });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        // The print data check stops a report whose projected areas would
-        // leave out a gable triangle. While the shipped sample has no gable
-        // walls the user meets that stop, naming the wall lines, and nothing
-        // prints; the report of the sample with its gable walls is walked in
-        // test_member_results.cpp.
-        if (!GableWallCheck().empty()) {
-            user().ExpectBox("2F X方向 X=9.100 の妻側に妻壁がありません", QMessageBox::Ok);
-            EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-            user().ScriptDone();
-            User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
-            user().ScriptDone();
-            Quit();
-            return;
-        }
         const std::string pdf = Folder() + "/サンプル 計算書.pdf";
         std::vector<ReportRow> rows;
         bool cancelled = false;
@@ -2674,16 +2653,15 @@ protected:
             EXPECT_TRUE(d.optMode[0]->isChecked()) << "the preview is the first choice";
             User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
             User::Click(d.optMode[1]);
-            // The registered beam fails its checks: the user goes on, reads
-            // the findings and lets the pages go to the file.
-            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            const auto findings = ExpectAnswer("the report's findings", "report findings");
+            // Nothing fails: the user reads the run's notes (the column axial
+            // forces against the floor loads) and the pages go to the file.
+            const auto findings = ExpectAnswer("the report's notes", "report notes");
             user().ExpectFileDialog("PDF ファイルの保存", pdf);
             User::Click(d.cmdPrint);
             User::Settle();
-            EXPECT_NE(findings->find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"),
-                      std::string::npos)
-                << *findings;
+            EXPECT_NE(findings->find("柱軸力誤差"), std::string::npos) << *findings;
+            for (const char* mark : {"★", "●"})
+                EXPECT_EQ(findings->find(mark), std::string::npos) << *findings;
             User::Settle();
             EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
             EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
@@ -2732,15 +2710,13 @@ protected:
 
         const ReportPdf report = ReportPdfChecked(pdf, rows, "サンプル");
         ASSERT_GT(report.result, 0u);
-        // The findings listed on the result page.
+        // The result page: nothing failed.
         const std::string& result = report.pages[report.result];
-        EXPECT_NE(result.find("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"), std::string::npos)
-            << result;
-        EXPECT_EQ(result.find("正常に計算処理されました"), std::string::npos) << result;
-        // The house saves after printing. (Not to the same bytes: the run
-        // stores the standard sill rows, the joist, rafter and purlin cases
-        // and column data it fills in, and the foundation chapter writes the
-        // column load along each ground beam into its fourth value.)
+        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+        // The house saves after printing. (The run stores the standard sill
+        // rows, the joist, rafter and purlin cases and column data it fills
+        // in, and the foundation chapter writes the column load along each
+        // ground beam into its fourth value: the sample holds them already.)
         const std::string before = FileIdentity(saved);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
@@ -2765,7 +2741,8 @@ protected:
             };
             const auto sample = beamLines(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh");
             const auto after = beamLines(saved);
-            ASSERT_EQ(sample.size(), 13u);
+            // 4 ground beams, 9 floor beams, 4 roof beams.
+            ASSERT_EQ(sample.size(), 17u);
             ASSERT_EQ(after.size(), sample.size()) << "beam lines lost by printing";
             int ground = 0;
             for (size_t i = 0; i < sample.size(); ++i) {

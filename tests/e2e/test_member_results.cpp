@@ -178,20 +178,18 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
         Quit();
     });
 
-    // The three-storey sample as shipped: its gable ends have no gable
-    // walls, and its report would print projected areas without the gable
-    // triangles. The print data check stops it, naming the wall line where
-    // each gable wall goes.
+    // The three-storey sample with its gable walls taken out: its report
+    // would print projected areas without the gable triangles. The print
+    // data check stops it, naming the wall line where each gable wall goes.
     Phase(2, "the three-storey sample stopped", [&] {
-        // The user's copy with the floor beam 2G2 registered for individual
-        // design, which the report wants before anything else.
         const std::string sample = Folder() + "/sample_3.vqh";
         {
             std::string bytes;
             ASSERT_TRUE(ReadFileAll(ProgramFolder() + "/sample/sample_3.vqh", bytes));
-            const size_t at = bytes.find("VQGIRDMINB =");
-            ASSERT_NE(at, std::string::npos);
-            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+            int taken = 0;
+            for (size_t at; (at = bytes.find("TUMAKABE-F =")) != std::string::npos; ++taken)
+                bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+            ASSERT_EQ(taken, 4);
             test::WriteFileBytes(sample, bytes);
         }
         Start("\"" + sample + "\"");

@@ -344,12 +344,7 @@ TEST_F(EndToEndOpenSave, DialogsEscapedLeaveTheProjectUnchanged) {
                 Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
             user().ScriptDone();
             if (unchanged) Unchanged("梁");
-            // The sample has no gable walls: the first check says so, and the
-            // user goes on to the dialog.
-            if (!unchanged) {
-                user().ExpectBox("見付面積・風圧力データチェックがあります", QMessageBox::Yes);
-                user().ExpectBox("妻側に妻壁がありません", QMessageBox::Ok);
-            }
+            // The sample's gable walls are entered: no finding before the dialog.
             user().ExpectDialog<frmWindTest>("the projected areas",
                                              [&](frmWindTest& f) { escaped(f); });
             EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));

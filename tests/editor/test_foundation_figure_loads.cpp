@@ -60,17 +60,22 @@ private:
 };
 
 TEST_F(FoundationFigureLoadsTest, FigureLoadsAreTheChaptersLineTotals) {
+    // The sample holds the loads its last report wrote under the ground
+    // beams; stale ones stand in for those of an earlier model, which the
+    // figure must not print.
+    for (int32_t n = 1; n <= 4; ++n) {
+        ASSERT_GT(gMembers.plain[kind::kGird].At(1, n).p4, 0.0f) << n;
+        gMembers.plain[kind::kGird].At(1, n).p4 = 1234;
+    }
     std::string text;
     ASSERT_EQ(CalcDataCheck(text, -1), 1) << text;
     w->mnuCalcAll_Click(3);
     ASSERT_EQ(w->CalcFlag(), 111);
-    // Nothing printed under the ground beams yet.
-    for (int32_t n = 1; n <= 4; ++n) EXPECT_EQ(gMembers.plain[kind::kGird].At(1, n).p4, 0.0f) << n;
 
     ASSERT_GT(PrintPlanFigure(-1, 0, "基礎反力図", -3, 1), 0);
     const std::vector<std::string> texts = Texts();
     // The chapter: "1G<n> [ axes ]" opens a line, its "     Total  <L>  <N>"
-    // row closes it (1G1: 37888 N over 5.46 m). The figure comes before the chapter's first line.
+    // row closes it (1G1: 44966 N over 5.46 m). The figure comes before the chapter's first line.
     size_t chapterAt = texts.size();
     std::map<int, long> totals;
     int line = 0;
@@ -95,6 +100,7 @@ TEST_F(FoundationFigureLoadsTest, FigureLoadsAreTheChaptersLineTotals) {
     for (const auto& [beam, total] : totals) {
         SCOPED_TRACE("1G" + std::to_string(beam));
         EXPECT_GT(total, 0);
+        EXPECT_NE(total, 1234);
         // The figure printed that total as the beam's value.
         bool printed = false;
         for (size_t i = 0; i < chapterAt; ++i) printed |= texts[i] == std::to_string(total);

@@ -279,7 +279,7 @@ TEST_F(KisoChapterTest, ReportPrintsTheChapterAfterTheFoundationPlan) {
 }
 
 TEST_F(KisoChapterTest, StripChapterRendersToPdf) {
-    if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdftotext"), "poppler tools missing");
     House();
     ASSERT_GT(K().PrintOut2(0, 0, 0, ""), 0) << Messages();
     ASSERT_TRUE(prn->EndDoc());

@@ -130,8 +130,9 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     // fe 61.70: fe - w = 50.00 equals σ = 50.00.
     Bearing(61.7f);
     K().Fpage1("");
+    // Equal figures of a failed check read "≧", never "50.00 > 50.00".
     const auto t = Find(
-        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ > fe' = 61.7 - 11.70 = 50.00 kN/㎡");
+        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ ≧ fe' = 61.7 - 11.70 = 50.00 kN/㎡");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->color, 255);
     EXPECT_FALSE(Has(Messages(), "浮き上がり"));
@@ -139,8 +140,19 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     // W 72.12 kN: W / 2 = 36.06 = Mo / L reports uplift.
     K().TotalW(72.12f);
     K().Fpage1("");
-    EXPECT_TRUE(Find("Mo / L = 216.360 / 6.000 =  36.06 kN > ΣW / 2 =  36.06 kN").has_value());
+    EXPECT_TRUE(Find("Mo / L = 216.360 / 6.000 =  36.06 kN ≧ ΣW / 2 =  36.06 kN").has_value());
     EXPECT_TRUE(Has(Messages(), "●転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる"));
+}
+
+TEST_F(KisoPage1Test, ANearPassPrintsTheDecimalThatTellsIt) {
+    House();
+    // fe 61.7049: fe - w = 50.0049 passes σ = 50.00 and is no "50.00".
+    Bearing(61.7049f);
+    K().Fpage1("");
+    const auto t = Find(
+        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.000 kN/㎡ < fe' = 61.7 - 11.70 = 50.005 kN/㎡");
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->color, 0);
 }
 
 TEST_F(KisoPage1Test, FactorOfOne) {
@@ -260,7 +272,7 @@ TEST_F(KisoPage1Test, LessThan80mmLeftStartsANewPage) {
 }
 
 TEST_F(KisoPage1Test, PageRendersToPdf) {
-    if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdftotext"), "poppler tools missing");
     House();
     K().Fpage1("");
     ASSERT_TRUE(prn->EndDoc());

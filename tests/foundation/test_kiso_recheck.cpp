@@ -160,6 +160,17 @@ TEST_F(KisoRecheckTest, WidthCheckAgainstTheStandardWidth) {
     EXPECT_TRUE(Has(Ng(), "ﾌｰﾁﾝｸﾞ巾の個別検討で標準巾を超えています。"));
     // Nothing to divide by: a message instead of a width.
     EXPECT_EQ(K().NunoWidthCheck(100, 38.3f, 0, 0), "");
+    // Against 0.500 the width the load needs is compared unrounded and
+    // printed so that it reads as judged: 76.66128 / 153.2 = 0.5004 fails
+    // (no "0.50 > 0.500"), 76.53872 / 153.2 = 0.4996 passes.
+    ErrJobStart();
+    EXPECT_EQ(K().NunoWidthCheck(76.66128f, 38.3f, 4, 0),
+              "    L = 4.000\r\n    B = 76.66 / 38.30 / 4.000 = 0.501 > 0.500\r\n");
+    EXPECT_TRUE(Has(Ng(), "ﾌｰﾁﾝｸﾞ巾の個別検討で標準巾を超えています。"));
+    ErrJobStart();
+    EXPECT_EQ(K().NunoWidthCheck(76.53872f, 38.3f, 4, 0),
+              "    L = 4.000\r\n    B = 76.54 / 38.30 / 4.000 = 0.499 < 0.500\r\n");
+    EXPECT_FALSE(Has(Ng(), "標準巾を超えています")) << Ng();
 }
 
 // ---- mat slab ----
@@ -262,6 +273,9 @@ TEST_F(BetaTest, TwoWayPanelBeyondTheTablesIsRefused) {
     }
     // Exactly 2.0 is still designed.
     EXPECT_NE(Beta("2,0,2,4,200,10,10,1,版,").find("Mx1 = "), std::string::npos);
+    // Just over 2.0 reads over it: 4.0008 / 2 = 2.0004, no "2.000 > 2.0".
+    const std::string over = Beta("2,0,2,4.0008,200,10,10,1,版,");
+    EXPECT_NE(over.find("     λ = 2.0004 > 2.0  一方向版"), std::string::npos) << over;
 }
 
 }  // namespace

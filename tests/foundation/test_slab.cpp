@@ -3,6 +3,7 @@
 // calculations written beside them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "foundation/slab.h"
@@ -60,6 +61,109 @@ TEST(SlabCoefficients, TablesKnotsExceptionsAndBeyondTwo) {
         EXPECT_NEAR(r.cx2, c.cx2, 2e-6f);
         EXPECT_NEAR(r.cy1, c.cy1, 2e-6f);
         EXPECT_NEAR(r.cy2, c.cy2, 2e-6f);
+    }
+}
+
+// Every knot of the five coefficient tables, as the design tables of
+// rectangular slabs under a uniform load publish them (three edges fixed
+// with the X or the Y edge supported, two edges fixed, and four edges
+// fixed under the load varying along the short or the long span), typed
+// in by hand from the tables, not from slab.cpp: a coefficient changed in
+// the code fails here.
+TEST(SlabCoefficients, EveryKnotOfTheTables) {
+    struct Table {
+        const char* what;
+        CoefFn fn;
+        float knots[11][4];
+    };
+    const Table tables[] = {
+        {"three X",
+         SlabThreeXCoef,
+         {{0.0614f, 0.0228f, 0.0614f, 0.0167f},
+          {0.0677f, 0.0267f, 0.0668f, 0.0158f},
+          {0.0723f, 0.0296f, 0.0572f, 0.0148f},
+          {0.0754f, 0.0324f, 0.0572f, 0.0138f},
+          {0.0781f, 0.0347f, 0.0572f, 0.0132f},
+          {0.0800f, 0.0365f, 0.0572f, 0.0128f},
+          {0.0814f, 0.0380f, 0.0572f, 0.0124f},
+          {0.0823f, 0.0390f, 0.0572f, 0.0122f},
+          {0.0827f, 0.0397f, 0.0572f, 0.0119f},
+          {0.0832f, 0.0402f, 0.0572f, 0.0120f},
+          {0.0833f, 0.0406f, 0.0572f, 0.0122f}}},
+        {"three Y",
+         SlabThreeYCoef,
+         {{0.0547f, 0.0167f, 0.0614f, 0.0228f},
+          {0.0642f, 0.0210f, 0.0668f, 0.0225f},
+          {0.0737f, 0.0258f, 0.0713f, 0.0217f},
+          {0.0820f, 0.0310f, 0.0748f, 0.0212f},
+          {0.0883f, 0.0349f, 0.0770f, 0.0200f},
+          {0.0948f, 0.0394f, 0.0788f, 0.0182f},
+          {0.0995f, 0.0428f, 0.0800f, 0.0162f},
+          {0.1037f, 0.0458f, 0.0804f, 0.0147f},
+          {0.1072f, 0.0487f, 0.0810f, 0.0130f},
+          {0.1106f, 0.0515f, 0.0814f, 0.0115f},
+          {0.1134f, 0.0527f, 0.0815f, 0.0100f}}},
+        {"two",
+         SlabTwoCoef,
+         {{0.0700f, 0.0230f, 0.0700f, 0.0250f},
+          {0.0790f, 0.0283f, 0.0732f, 0.0240f},
+          {0.0870f, 0.0332f, 0.0761f, 0.0228f},
+          {0.0936f, 0.0369f, 0.0779f, 0.0217f},
+          {0.0991f, 0.0413f, 0.0798f, 0.0196f},
+          {0.1040f, 0.0447f, 0.0804f, 0.0182f},
+          {0.1076f, 0.0474f, 0.0812f, 0.0175f},
+          {0.1112f, 0.0502f, 0.0818f, 0.0172f},
+          {0.1140f, 0.0520f, 0.0818f, 0.0169f},
+          {0.1178f, 0.0538f, 0.0818f, 0.0165f},
+          {0.1190f, 0.0556f, 0.0818f, 0.0165f}}},
+        {"four, varying along the short span",
+         SlabFourShortIncCoef,
+         {{0.0335f, 0.0100f, 0.0269f, 0.0090f},
+          {0.0376f, 0.0120f, 0.0277f, 0.0085f},
+          {0.0406f, 0.0136f, 0.0285f, 0.0077f},
+          {0.0430f, 0.0153f, 0.0289f, 0.0069f},
+          {0.0450f, 0.0164f, 0.0293f, 0.0059f},
+          {0.0462f, 0.0175f, 0.0294f, 0.0050f},
+          {0.0472f, 0.0185f, 0.0296f, 0.0050f},
+          {0.0480f, 0.0193f, 0.0296f, 0.0050f},
+          {0.0485f, 0.0201f, 0.0296f, 0.0048f},
+          {0.0490f, 0.0205f, 0.0296f, 0.0047f},
+          {0.0495f, 0.0208f, 0.0296f, 0.0046f}}},
+        {"four, varying along the long span",
+         SlabFourLongIncCoef,
+         {{0.0269f, 0.0090f, 0.0335f, 0.01f},
+          {0.0306f, 0.0108f, 0.0363f, 0.01f},
+          {0.0338f, 0.0126f, 0.0385f, 0.01f},
+          {0.0366f, 0.0143f, 0.0401f, 0.01f},
+          {0.0395f, 0.0157f, 0.0414f, 0.01f},
+          {0.0419f, 0.0169f, 0.0426f, 0.01f},
+          {0.0439f, 0.0180f, 0.0434f, 0.01f},
+          {0.0457f, 0.0188f, 0.0442f, 0.01f},
+          {0.0471f, 0.0196f, 0.0448f, 0.01f},
+          {0.0485f, 0.0200f, 0.0452f, 0.01f},
+          {0.0493f, 0.0200f, 0.0456f, 0.01f}}},
+    };
+    const float lambdas[11] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
+    for (const Table& t : tables) {
+        for (int k = 0; k < 11; ++k) {
+            SCOPED_TRACE(::testing::Message() << t.what << " at " << lambdas[k]);
+            const SlabCoefs c = t.fn(lambdas[k]);
+            EXPECT_NEAR(c.cx1, t.knots[k][0], 2e-6f);
+            EXPECT_NEAR(c.cx2, t.knots[k][1], 2e-6f);
+            EXPECT_NEAR(c.cy1, t.knots[k][2], 2e-6f);
+            EXPECT_NEAR(c.cy2, t.knots[k][3], 2e-6f);
+        }
+    }
+    // Four edges fixed, uniform load: the closed form wx / 12, wx / 18 with
+    // wx = λ^4 / (λ^4 + 1), and 1/24, 1/36, at every knot.
+    for (const float l : lambdas) {
+        SCOPED_TRACE(l);
+        const double l4 = std::pow(static_cast<double>(l), 4), wx = l4 / (l4 + 1);
+        const SlabCoefs c = SlabFourUniformCoef(l);
+        EXPECT_NEAR(c.cx1, wx / 12, 1e-7);
+        EXPECT_NEAR(c.cx2, wx / 18, 1e-7);
+        EXPECT_NEAR(c.cy1, 1.0 / 24, 1e-7);
+        EXPECT_NEAR(c.cy2, 1.0 / 36, 1e-7);
     }
 }
 

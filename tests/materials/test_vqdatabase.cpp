@@ -346,7 +346,14 @@ TEST_F(DatabaseTest, BinaryGarbageNeverCrashes) {
     db.SetFileName(file);
     db.Read();  // either outcome, but alive and consistent
     std::string out = dir.File("out.vdb");
-    EXPECT_TRUE(db.Save(out));
+    ASSERT_TRUE(db.Save(out));
+    // What was saved reads back, and saves again to the same bytes.
+    VQdatabase again;
+    again.SetFileName(out);
+    ASSERT_TRUE(again.Read());
+    std::string second = dir.File("second.vdb");
+    ASSERT_TRUE(again.Save(second));
+    EXPECT_EQ(test::ReadFileBytes(second), test::ReadFileBytes(out));
 }
 
 TEST_F(DatabaseTest, ModifyFoldsInTheOwnedLists) {

@@ -444,7 +444,7 @@ TEST_F(BeamTablePrint, TrailingFormFeedAddsNoEmptyPage) {
 // Printed to PDF, the table reads back line for line, and its pages break
 // where the file has its form feeds.
 TEST_F(BeamTablePrint, PdfReadsBackTheTable) {
-    if (!test::HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(test::HaveTool("pdftotext"), "poppler tools missing");
     int16_t start = -1;
     intptr_t window = 0;
     std::string file = path;

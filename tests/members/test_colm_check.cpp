@@ -252,7 +252,10 @@ TEST_F(ColmCheckTest, WindBendingAloneIsNoStandardError) {
     VQColm::ColmRatio r;
     C().ColmCaseRatio(1, 0, 0, 2, r);
     EXPECT_DOUBLE_EQ(r.w, 4.0);
-    EXPECT_NEAR(r.f, 110.25 * 404.7, 0.01);  // short-term with wind
+    // The long-term axial check stays long-term (649 x 0.343 = 222.6);
+    // only the combination with the wind moment takes the short-term fk.
+    EXPECT_NEAR(r.f, 110.25 * 222.6, 0.01);
+    EXPECT_NEAR(r.r1, 5000 / (110.25 * 222.6), 1e-6);
     // M = w C q h² / 8 with the storey's q and C of the wind tables.
     const double C0 = RoundHalfEven(0.8 * SharedWindTables().kz[1] + 0.2, 3);
     const double q = C().ColmQ(1);

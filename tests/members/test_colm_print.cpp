@@ -231,14 +231,15 @@ TEST_F(ColmPrintTest, LongTermVerdictFromTheColumnsAndTheMessages) {
 }
 
 // Short-term snow with S1 = 0.8 Na exactly: the check fails (a ratio of
-// 1.00), so the cell shows NG with the message.
-//   Na = 110.25 x 1180 x (1.3 - 0.9571) / 100 x 100 = 44609.6 -> 44610;
-//   0.8 Na = 35688 = G 20000 + S 15688.
+// 1.00), so the cell shows NG with the message. Na as the column check
+// takes it: i = 3.03, λ = 290 / 3.03 = 95.7, fk = 1180 x (1.3 - 0.957) =
+// 404.74 -> 404.7, Na = 110.25 x 404.7 = 44618.175, 0.8 Na = 35694.54,
+// printed and compared as 35,695 = G 20000 + S 15695.
 TEST_F(ColmPrintTest, ShortTermSnowAtExactlyTheAllowable) {
     House(1);
-    Load(1, 1, 20000, 15688);
+    Load(1, 1, 20000, 15695);
     Run();
-    ASSERT_EQ(C().ColmMaxN(1, VQColm::kMaxS1).value, 35688);
+    ASSERT_EQ(C().ColmMaxN(1, VQColm::kMaxS1).value, 35695);
     ErrCollectorResetForTest();
     ErrJobStart();
     ChapterCapture cap;
@@ -247,8 +248,8 @@ TEST_F(ColmPrintTest, ShortTermSnowAtExactlyTheAllowable) {
     cap.engine->EndDoc();
     const auto cells = StoreyCells(Section(Items(cap), "iv) 短期荷重 (G + P + S ) "), 1);
     ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[0].text, "35688(No.1)");
-    EXPECT_EQ(cells[1].text, "35,688");
+    EXPECT_EQ(cells[0].text, "35695(No.1)");
+    EXPECT_EQ(cells[1].text, "35,695");
     EXPECT_EQ(cells[2].text, "39,960");  // 24975 x 1.6
     EXPECT_EQ(cells[3].text, "NG");
     EXPECT_EQ(cells[3].color, 255);
@@ -423,6 +424,28 @@ TEST_F(ColmPrintTest, FkLineBySlenderness) {
     EXPECT_TRUE(Has(fkLine(t120), " * 3000 / 120^2 = 135.2 N/c㎡")) << fkLine(t120);
 }
 
+// The slenderness limit: λ of 150.0 passes, 150.1 fails with bit 24. With
+// i = 3.03 cm: h = 2.9 + 1.645 = 4.545 m gives 454.5 / 3.03 = 150.0, h =
+// 4.548 m gives 150.099 -> 150.1.
+TEST_F(ColmPrintTest, SlendernessAtTheLimit) {
+    for (const float top : {1.645f, 1.648f}) {
+        SCOPED_TRACE(top);
+        doc = NewDocument(4, 2);
+        House();
+        MemberSet(kind::kColm, 1, 4, Rec(5, 5, 0, 0, 0, top));
+        Run();
+        const bool over = top > 1.646f;
+        const int32_t bits = static_cast<int32_t>(C().ColmData(1, 15, 4));
+        EXPECT_EQ((bits & (1 << 24)) != 0, over) << bits;
+        const std::string t = Text(1, 4);
+        EXPECT_EQ(C().WorkSection().lambda, over ? 150.1f : 150.0f);
+        EXPECT_TRUE(Has(t, over ? "   細長比　　　　　　  λ = 454.8 / 3.03 = 150.1 > 150  NG\r\n"
+                                : "   細長比　　　　　　  λ = 454.5 / 3.03 = 150 <= 150  \r\n"))
+            << t;
+        EXPECT_EQ(Has(C().NGstring(1, 4), "細長比150超"), over) << C().NGstring(1, 4);
+    }
+}
+
 // In snow mode 3 there is no long-term snow section, however large S is;
 // in mode 1 the same column has one.
 TEST_F(ColmPrintTest, LongTermSnowOnlyInHeavySnow) {
@@ -439,30 +462,74 @@ TEST_F(ColmPrintTest, LongTermSnowOnlyInHeavySnow) {
     }
 }
 
-// The wind shear ratio of the text is the check's: with 1.5 Q / A / fs of
-// 0.85 the check divides by 0.8 (1.06) and sets bit 9, and the text says
-// NG too.
+// One allowable force per check in both chapters, rounded once: i = 3.03,
+// λ = 95.7, η = 0.343; fk long 649 x 0.343 = 222.6, short 1180 x 0.343 =
+// 404.7; Na = 110.25 fk: 24541.65 and 44618.175; 0.8 Na short 35694.54 and
+// 1.3 Na long 31904.145, whole newtons only where printed.
+TEST_F(ColmPrintTest, BothChaptersGiveOneAllowableForce) {
+    struct Case {
+        int16_t mode;
+        const char* section;
+        size_t cell;
+        const char *table, *text;
+    };
+    const Case cases[] = {
+        {0, "ii) 短期荷重 (G + P + K )", 1, "44,618",
+         "   許容軸力　　　　　　Pa = 110.25 * 404.7 = 44618 N "},
+        {1, "v) 短期荷重 (G + P + 0.35S + K ) ", 1, "35,695",
+         "   許容軸力　　　　　　Pa = 110.25 * 323.76 = 35695 N "},
+        {1, "iii) 長期荷重 ( G + P + 0.70S )", 5, "31,904",
+         "   許容軸力　　　　　　Pa = 110.25 * 289.38 = 31904"},
+        {1, "iii) 長期荷重 ( G + P + 0.70S )", 4, "289.38", "fk = 222.6 * 1.3 = 289.38 N/c㎡"},
+        {1, "iv) 短期荷重 (G + P + S ) ", 1, "35,695",
+         "   許容軸力　　　　　　Pa = 110.25 * 323.76 = 35695"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        doc = NewDocument(4, 2);
+        House(c.mode);
+        Load(1, 1, 5000, 4000);
+        Run();
+        ChapterCapture cap;
+        int16_t start = -1;
+        C().PrintOut(start, 0, 1, "", 1);
+        cap.engine->EndDoc();
+        const auto cells = StoreyCells(Section(Items(cap), c.section), 1);
+        ASSERT_GT(cells.size(), c.cell);
+        EXPECT_EQ(cells[c.cell].text, c.table);
+        const std::string t = Text(1, 1);
+        EXPECT_TRUE(Has(t, c.text)) << t;
+    }
+}
+
+// The wind shear of G + P + W is checked against the short-term fs (no
+// 0.8 outside snow), by the NG bits, the individual text and the storey
+// table alike.
 TEST_F(ColmPrintTest, WindShearAgreesWithTheCheck) {
-    House();
-    Run();
-    // Column 2 (x 5) on a wall along X from x 1: its width is the wall's
-    // end less 3. Width for 1.5 Q / A / fs = 0.85 with Q = W C q h / 2.
-    const double kz = SharedWindTables().kz[1];
-    const double Cf = RoundHalfEven(0.8 * kz + 0.2, 3);
-    const double q = C().ColmQ(1);
-    ASSERT_GT(q, 0);
-    const double Q = 0.85 * 110.25 * 120 / 1.5;
-    const double W = RoundHalfEven(2 * Q / (Cf * q * 2.9), 3);
-    Put(kind::kWall, 1, {Rec(1, 1, static_cast<float>(3 + W), 1, 1, 2.5f, 2.5f)});
-    Run();
-    ASSERT_NEAR(C().ColmData(1, 14, 2), W, 0.002);
-    const int32_t bits = static_cast<int32_t>(C().ColmData(1, 15, 2));
-    ASSERT_NE(bits & (1 << 9), 0) << bits;
-    const std::string t = Text(1, 2);
-    const size_t at = t.find("    Q * 1.5 / ( fs * A )  = ");
-    ASSERT_NE(at, std::string::npos) << t;
-    const std::string line = t.substr(at, t.find("\r\n", at) - at);
-    EXPECT_TRUE(Has(line, " / 0.8 = 1.06 >= 1.0   NG")) << line;
+    for (const double ratio : {0.85, 1.02}) {
+        SCOPED_TRACE(ratio);
+        House();
+        Run();
+        // Column 2 (x 5) on a wall along X from x 1: its width is the wall's
+        // end less 3. Width for 1.5 Q / A / fs = ratio with Q = W C q h / 2.
+        const double kz = SharedWindTables().kz[1];
+        const double Cf = RoundHalfEven(0.8 * kz + 0.2, 3);
+        const double q = C().ColmQ(1);
+        ASSERT_GT(q, 0);
+        const double Q = ratio * 110.25 * 120 / 1.5;
+        const double W = RoundHalfEven(2 * Q / (Cf * q * 2.9), 3);
+        Put(kind::kWall, 1, {Rec(1, 1, static_cast<float>(3 + W), 1, 1, 2.5f, 2.5f)});
+        Run();
+        ASSERT_NEAR(C().ColmData(1, 14, 2), W, 0.002);
+        const int32_t bits = static_cast<int32_t>(C().ColmData(1, 15, 2));
+        EXPECT_EQ((bits & (1 << 9)) != 0, ratio > 1) << bits;
+        const std::string t = Text(1, 2);
+        const size_t at = t.find("    Q * 1.5 / ( fs * A )  = ");
+        ASSERT_NE(at, std::string::npos) << t;
+        const std::string line = t.substr(at, t.find("\r\n", at) - at);
+        EXPECT_FALSE(Has(line, "/ 0.8")) << line;
+        EXPECT_TRUE(Has(line, ratio > 1 ? " ) = 1.02 >= 1.0   NG" : " ) = 0.85 < 1.0   OK")) << line;
+    }
 }
 
 // The report's chapters 48 and 49 go to the column design; a title becomes

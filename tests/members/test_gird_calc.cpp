@@ -1,6 +1,7 @@
 // One beam span or cantilever: the stresses of single loads by hand, the
 // load combinations and their codes, the chapter lines and the smallest
 // passing section.
+#include <algorithm>
 #include <cmath>
 
 #include "../document/chain_fixture.h"
@@ -71,12 +72,18 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
         int32_t Qa, Qb;
         float dP;
     };
-    // Simple span: Pab/L; at the middle PL^3/48. Cantilever (a from the
-    // free end): Q = P, M = P d, P d^3 / 3 with d = L - a.
+    // Simple span: Pab/L; at the middle PL^3/48; off the middle the largest
+    // deflection, P e (L^2 - e^2)^1.5 / (9 sqrt 3 L) with e the shorter
+    // distance (N m^3, times 10^6 cm^3 and / 1000 for kN cm^3). Cantilever
+    // (a from the free end): Q = P, M = P d, P d^3 / 3 with d = L - a.
+    const float offCentre =
+        static_cast<float>(3000 * 1.0 * std::pow(3.0 * 3.0 - 1.0 * 1.0, 1.5) /
+                           (9 * std::sqrt(3.0) * 3.0) * 1e6 / 1000);  // 1451564
     const Case cases[] = {
         {"at the start support", 1, 3.0f, 0, 1000, 0, 1000, 0, 0},
         {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500, 1000 * std::pow(400.0f, 3) / 48 / 1000},
-        {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, -1},
+        {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, offCentre},
+        {"two-thirds point", 1, 3.0f, 2.0f, 3000, 2000, 1000, 2000, offCentre},
         {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0, 1000 * std::pow(100.0f, 3) / 3 / 1000},
         {"outside the span", 1, 3.0f, 3.5f, 1000, 0, 0, 0, 0},
     };
@@ -97,6 +104,48 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
     EXPECT_EQ(u.Qa, 1000);
     EXPECT_NEAR(u.Mmax, 500, 0.01f);
     EXPECT_NEAR(u.dP, 1000 * std::pow(100.0f, 3) / 8 / 1000 * 1, 0.1f);
+}
+
+// A line load over part of a span, by hand. Simple span L 4, w 1000 from
+// a 0.5 over b 2 (c 1.5): Qa = w b (2c + b) / 2L = 1250, Qb = w b (2a + b)
+// / 2L = 750; the shear is zero at x = a + Qa / w = 1.75, where M = Qa x -
+// w (x - a)^2 / 2 = 2187.5 - 781.25 = 1406.25. Cantilever L 2, w 1000 over
+// b 1 from a 0.5 off the free end (c 0.5 to the fixed end): Q = w b =
+// 1000, M = w b (b/2 + c) = 1000; the tip deflection is the integral of w
+// s^2 (3L - s) / 6 over the loaded distances s = c .. c + b from the fixed
+// end: w [L s^3 / 6 - s^4 / 24] = 1000 x (1.08333 - 0.20833) = 875 N m^3.
+TEST_F(GirdCalcTest, PartSpanLineLoadsByHand) {
+    Span(4.0f, 1);
+    const GirdSums s = B().UniformLoadStress(1000, 0.5f, 2.0f, 1000);
+    EXPECT_EQ(s.Qa, 1250);
+    EXPECT_EQ(s.Qb, 750);
+    EXPECT_NEAR(s.Mmax, 1406.25f, 0.01f);
+    // The deflection: the largest of the simple-beam deflection curve, the
+    // point-load curve P b x (L^2 - b^2 - x^2) / 6L (x left of the load)
+    // summed over the loaded stretch, searched along the span.
+    double best = 0;
+    for (int xi = 1; xi < 4000; ++xi) {
+        const double x = xi / 1000.0, L = 4;
+        double y = 0;
+        const int n = 2000;
+        for (int k = 0; k < n; ++k) {
+            const double xi0 = 0.5 + (k + 0.5) * 2.0 / n, P = 1000 * 2.0 / n;
+            const double bb = L - xi0;  // load to the right support
+            y += x <= xi0 ? P * bb * x * (L * L - bb * bb - x * x) / (6 * L)
+                          : P * xi0 * (L - x) * (L * L - xi0 * xi0 - (L - x) * (L - x)) / (6 * L);
+        }
+        best = std::max(best, y);
+    }
+    EXPECT_NEAR(s.dP, best * 1e6 / 1000, best * 1e6 / 1000 * 2e-3);
+
+    Span(2.0f, 2);
+    const GirdSums c = B().UniformLoadStress(1000, 0.5f, 1.0f, 1000);
+    EXPECT_EQ(c.Qa, 1000);
+    EXPECT_NEAR(c.Mmax, 1000, 0.01f);
+    const double L = 2, lo = 0.5, hi = 1.5;
+    auto prim = [&](double x) { return L * x * x * x / 6 - x * x * x * x / 24; };
+    EXPECT_NEAR(1000 * (prim(hi) - prim(lo)), 875, 1e-9);
+    EXPECT_NEAR(c.dP, 875 * 1e6 / 1000, 0.5);
 }
 
 TEST_F(GirdCalcTest, CombinationsAndLoadCodes) {
@@ -152,7 +201,16 @@ TEST_F(GirdCalcTest, ChapterLinesOfASpanAndACantilever) {
         EXPECT_EQ(judge, 0);
         EXPECT_EQ(ld, 0);
         EXPECT_EQ(code, 1);
-        EXPECT_GT(ratio, 0);
+        // The governing ratio by hand, 120 x 240 すぎ (A 288, Z 1152, I
+        // 13824, long-term fb 2220 x 1.1 / 3 = 814, fs 180 x 1.1 / 3 = 66,
+        // E 700, limit L/600): the span's shear 1.5 x 2000 / (288 x 66) =
+        // 0.158 governs (bending 100000 / (1152 x 814) = 0.107); the
+        // cantilever's deflection 15 x 200^4 / 8 / 1000 / (700 x 13824) =
+        // 0.310 cm, L/645, 600 / 645 = 0.930 governs (bending 0.427).
+        const double want =
+            kind == 1 ? 1.5 * 2000 / (288 * 66.0)
+                      : 600 / (200 / (15 * std::pow(200.0, 4) / 8 / 1000 / (700 * 13824.0)));
+        EXPECT_NEAR(ratio, want, 1e-3);
         const GirdCheckState& c = B().CheckState();
         const double EI = static_cast<double>(c.E) * c.I;
         // By hand: w1 = 2000 (G + L1), w2 = 1500 (G + L2) over 2 m.

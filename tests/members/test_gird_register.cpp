@@ -2,6 +2,7 @@
 // registration command over the batch list, the list rebuilt from the
 // records, moved beams, deleting and the selected print.
 #include <algorithm>
+#include <cmath>
 
 #include "gird_fixture.h"
 #include "common/vqerror.h"
@@ -49,8 +50,14 @@ TEST_F(GirdRegisterTest, RegisteringASelectedPiece) {
     EXPECT_EQ(l.B, 120);
     EXPECT_EQ(l.D, 240);
     EXPECT_EQ(l.ref, 2);
-    EXPECT_GT(l.ratio, 0.0f);
-    EXPECT_LE(l.ratio, 1.0f);
+    // The middle span by hand: 4 m, G 1000 + L1 500 N/m, 120 x 240 すぎ (Z
+    // 1152, A 288, I 13820 reduced by 0.9 to 12438 (a span with joints), E
+    // 700, fb 814, fs 66): bending 300000 / (1152 x 814) = 0.320, shear 4500
+    // / (288 x 66) = 0.237; the deflection under G + L2 1250 N/m, 5 x 12.5
+    // x 400^4 / 384 / 1000 / (700 x 12438) = 0.479 cm = L/836, governs:
+    // 600 / 836 = 0.718.
+    const double delta = 5 * 12.5 * std::pow(400.0, 4) / 384 / 1000 / (700 * 13820 * 0.9);
+    EXPECT_NEAR(l.ratio, 600 / (400 / delta), 1e-3);
     EXPECT_EQ(g.GirdRow(2, 2).reg != 0, true);
     EXPECT_EQ(g.GirdRow(2, 1).reg, 0);
 

@@ -2,7 +2,12 @@
 // of a typed beam, the pressure-receiving height, width and depth swapped,
 // adding, replacing and removing lines, and the axis coordinates.
 #include "wind_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "common/numrules.h"
+#include "horizontal/wind_force.h"
 #include "members/gird_wind.h"
 
 namespace zel::test {
@@ -66,7 +71,27 @@ TEST_F(GirdWindTest, AddReplaceAndRemove) {
     EXPECT_EQ(w.B, 240);
     EXPECT_EQ(w.D, 105);
     EXPECT_EQ(w.canti, 0);
-    EXPECT_GT(w.ratio, 0);
+    {
+        // The ratio by hand: w = q (0.8 kz + 0.2) H over L = (3.64 + 3.64) /
+        // 2, as a 240 x 105 section of すぎ (Z 441, A 252, I 2315; short-term
+        // fb 1480, fs 120, E 700000): bending M = w L^2 / 8, shear 1.5 Q / A
+        // fs with Q = w L / 2 over the shear-area factor, deflection 5 w L^4
+        // / 384 E I against the short-term limit; the largest governs.
+        const std::vector<float>& t = SharedWindTables().kz;
+        const double q = t.at(2 * static_cast<size_t>(gModel.StoreyCount)), kz = t.at(3);
+        const double wl = RoundHalfEven(q * (0.8 * kz + 0.2) * 2.5);
+        const double L = 3.64;
+        const double M = RoundHalfEven(wl * L * L / 8, 2), Q = RoundHalfEven(wl * L / 2);
+        const double sigma = RoundHalfEven(M * 100 / (1480 * 441.0), 2);
+        const double sEff = doc->CalcCondition_Shear();
+        const double tau = RoundHalfEven(1.5 * Q / (252 * 120.0) / sEff, 2);
+        const double delta = wl / 100 * 5 * std::pow(364.0, 4) / (384 * 2315 * 700000.0);
+        const double dRatio = RoundHalfEven(B().Delta(2) / (364 / delta), 2);
+        ASSERT_LE(sEff, 1.0);
+        EXPECT_GT(sigma, 0.0);
+        EXPECT_NEAR(w.ratio, std::max({sigma, tau, dRatio}), 1e-6)
+            << sigma << " " << tau << " " << dRatio;
+    }
     EXPECT_EQ(WindBeamStore(g, w), 0u);
     const std::string ratio = FormatNumber(w.ratio, "0.00");
     ASSERT_EQ(g.WindLines.size(), 1u);

@@ -54,10 +54,11 @@ TEST_F(MemberResultTest, JoistSpanIsTheDistanceBetweenTheTwoSupports) {
     EXPECT_NEAR(VQNeda::NedaMaxSpan(kind::kFlor, &Gene()), 2.73f, 1e-5f);
 }
 
-// The two-storey sample house: its floor panels (y 1.82 .. 4.55 and
-// 4.55 .. 7.28) are carried by the beams at y = 1.82 and y = 7.28,
-// 7.28 - 1.82 = 5.46 m apart. The panel by the far wall finds a beam on one
-// side only and gives no span (it used to give its coordinate, 7.28).
+// The two-storey sample house: its floor is carried by beams along X at
+// y = 1.82, 3.64, 5.46 and 7.28, and each 0.91 m floor panel hangs on one
+// of them; the joists span between two neighbouring beams,
+// 3.64 - 1.82 = 1.82 m (never a plan coordinate such as 7.28, nor the
+// panel's own 0.91).
 class SampleJoistTest : public ProjectTest {
 protected:
     void SetUp() override {
@@ -76,9 +77,9 @@ protected:
 TEST_F(SampleJoistTest, SampleJoistSpanIsTheBeamDistance) {
     VQdezeDado& d = *Document();
     ASSERT_NE(d.Neda(), nullptr);
-    EXPECT_NEAR(VQNeda::NedaMaxSpan(kind::kFlor, d.Gene()), 5.46f, 1e-5f);
+    EXPECT_NEAR(VQNeda::NedaMaxSpan(kind::kFlor, d.Gene()), 1.82f, 1e-5f);
     d.Neda()->Span(0);
-    EXPECT_NEAR(d.Neda()->Span(), 5.46f, 1e-5f);
+    EXPECT_NEAR(d.Neda()->Span(), 1.82f, 1e-5f);
 }
 
 // ---- checks that pass by vanishing ----

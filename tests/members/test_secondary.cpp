@@ -3,6 +3,7 @@
 // summaries and the project-file lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../project/gene_fixture.h"
@@ -82,6 +83,9 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "長期積雪 fb = 1.3 * 1.1 * 2220 / 3 = 1058",
           "σb/fb = 19216 / ( 60.7 * 1058 ) = 0.30 < 1.0"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(Has(text, "cm = 1 /893L\r\nδ / L = 0.204 / 182.0 = 1 / 893 < 1 / " +
+                              std::to_string(T().Delta_GL())))
+        << text;
     EXPECT_FALSE(Has(text, "ｼｽﾃﾑ係数"));
     // Uplift (−1.0 × 1000 + 600) × 0.455 = −182.0 along the slope 1.82 × √1.16 = 1.960;
     // downward (0.5 × 1000 + 600) × 0.455 = 500.5.
@@ -344,7 +348,14 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
           "B * D = 45 * 60   A = 27.0   Z = 27.0   I = 81.0\r\n\r\nw = 1800 * 0.303 = 545.4 N/m",
           "σb/fb = 22582 / ( 27.0 * 814 ) = 1.03 > 1.0", "cm = 1 /"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    // δ = 5 × 5.454 × 182⁴ / (384 × 700000 × 81.0) = 1.374 cm = L/132,
+    // beside its limit L/n.
+    const std::string limit = std::to_string(N().Delta_GL());
+    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " +
+                              limit))
+        << text;
     EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
+    EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
     // Load kind 2 with the plywood factor 1.25: 0.8 × 1480 × 1.25 = 1480,
     // 0.8 × 120 × 1.25 = 120, and the short-term snow limit.
     Document()->CalcCondition_Neda(1);
@@ -387,24 +398,106 @@ TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
     EXPECT_TRUE(Has(Ng(), "検討できません")) << Ng();
 }
 
-TEST_F(SecondaryTest, JoistChapterThreeCasesAPage) {
+// The span figure of a case stays in its box left of the case text,
+// however long or steep the span: no line of it reaches the text column
+// (x 50 for joists, 55 for rafters, past the margin of 20) and a rafter's
+// figure rises at most 30 mm over its 30 mm run (a 12-寸 roof over 4.55 m
+// would rise 36 mm at the 30 mm the run is drawn).
+TEST_F(SecondaryTest, SpanFiguresStayInTheirBoxBesideTheText) {
+    struct Case {
+        const char* what;
+        bool joist;
+        const char* record;
+        float textX;
+    };
+    const Case cases[] = {
+        {"joist 1.82", true, "一,1.82,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"joist 5.46", true, "二,5.46,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"joist 10.92", true, "三,10.92,303,1800,45,105,1,すぎ 無等級,0,0", 70},
+        {"rafter 4.55 at 12 寸", false,
+         "急,4.55,455,600,1000,45,105,1,すぎ 無等級,20,30,12,0,0,-1.0,0.5", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ChapterCapture capture;
+        if (c.joist) {
+            N().AddDataClear();
+            N().AddData(c.record, 0);
+            N().PrintOut(-1, 0, "");
+        } else {
+            T().AddDataClear();
+            T().AddData(c.record, 0);
+            T().Material("すぎ 無等級");
+            T().PrintOut(-1, 0, "");
+        }
+        capture.engine->EndDoc();
+        const auto& pages = capture.out->delivered.at(0).doc.pages;
+        ASSERT_FALSE(pages.empty());
+        float top = 1e9f, bottom = -1e9f;
+        int lines = 0;
+        for (const auto& i : pages[0].items) {
+            const auto* l = std::get_if<PrintLineItem>(&i);
+            // Rules across the page are the page's, not the figure's.
+            if (!l || std::fabs(l->x2 - l->x1) > 100) continue;
+            ++lines;
+            EXPECT_LT(std::max(l->x1, l->x2), c.textX) << l->x1 << " " << l->x2;
+            if (!c.joist && l->y1 < 150) {  // the first figure, above the wind block
+                top = std::min({top, l->y1, l->y2});
+                bottom = std::max({bottom, l->y1, l->y2});
+            }
+        }
+        EXPECT_GT(lines, 5);
+        // The band 3 mm above the member, 4 mm to its low end, the rise and
+        // the dimension 10 mm below: at most 3 + 4 + 30 + 10.
+        if (!c.joist) {
+            EXPECT_LE(bottom - top, 47.01f);
+        }
+        for (const auto& i : pages[0].items) {
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == "10.920") {
+                EXPECT_LT(t->x, c.textX);
+            }
+        }
+    }
+}
+
+// At most three cases a page, and a case never split over two: a page that
+// cannot hold the next case whole ends before it. With the deflection
+// against its limit a case takes 24 lines of 9 pt, and a page holds two.
+TEST_F(SecondaryTest, JoistChapterCasesWholeOnTheirPage) {
     test::ChapterCapture capture;
-    for (const char* n : {"一", "二", "三", "四"})
+    const char* names[] = {"一", "二", "三", "四"};
+    for (const char* n : names)
         N().AddData(std::string(n) + ",1.82,303,1800,45,105,1,すぎ 無等級,0,0", 0);
     N().PrintOut(-1, 0, "");
     capture.engine->EndDoc();
     const auto& pages = capture.out->delivered.at(0).doc.pages;
-    auto onPage = [&](size_t page, const std::string& text) {
-        for (const auto& i : pages.at(page).items)
-            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text) return true;
-        return false;
+    auto pageOf = [&](const std::string& text) {
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const auto& i : pages[p].items)
+                if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text == text)
+                    return static_cast<int>(p);
+        return -1;
     };
     ASSERT_EQ(pages.size(), 2u);
-    for (const char* n : {"一", "二", "三"})
-        EXPECT_TRUE(onPage(0, std::string("[ ") + n + " ]")) << n;
-    EXPECT_TRUE(onPage(1, "[ 四 ]"));
-    EXPECT_FALSE(onPage(0, "[ 四 ]"));
-    EXPECT_TRUE(onPage(0, "根太の設計"));
+    const int want[] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pageOf(std::string("[ ") + names[i] + " ]"), want[i]) << names[i];
+    EXPECT_EQ(pageOf("根太の設計"), 0);
+    // Each case's last line on the page of its name, and no text below the
+    // print area but the footer.
+    int lastLines = 0;
+    const float bottom = capture.engine->PrintAreaY() + capture.engine->TopMargin();
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const auto& i : pages[p].items) {
+            const auto* t = std::get_if<PrintTextItem>(&i);
+            if (!t || t->text.starts_with("Page") || t->text.starts_with("ZEL-WOOD3")) continue;
+            EXPECT_LE(t->y, bottom) << t->text;
+            lastLines += t->text.starts_with("δ / L = ") ? 1 : 0;
+            if (t->text.starts_with("δ / L = ")) {
+                EXPECT_EQ(static_cast<int>(p), want[lastLines - 1]) << lastLines;
+            }
+        }
+    EXPECT_EQ(lastLines, 4);
 }
 
 TEST_F(SecondaryTest, JoistStandardCase) {

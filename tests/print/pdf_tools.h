@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "test_support.h"
+
 namespace zel::test {
 
 // Standard output of a shell command.

@@ -157,7 +157,7 @@ TEST_F(BookmarkTest, JobStartEmptiesTheList) {
 }
 
 TEST_F(BookmarkTest, PdfOpensWithTheOutline) {
-    if (std::system("command -v qpdf >/dev/null 2>&1") != 0) GTEST_SKIP() << "qpdf missing";
+    ZEL_NEEDS(HaveTool("qpdf"), "qpdf missing");
     PlatformServices s;
     s.fontMetrics = std::make_shared<QtFontMetrics>();
     Platform::Install(s);

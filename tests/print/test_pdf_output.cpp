@@ -32,9 +32,8 @@ TEST(QtFontMetricsTest, HalfWidthIsHalfOfFullWidth) {
 }
 
 TEST_F(PrintFixture, ThreePageJobRendersToPdfWithEmbeddedIpaFonts) {
-    if (!HaveTool("pdfinfo") || !HaveTool("pdffonts") || !HaveTool("pdftotext")) {
-        GTEST_SKIP() << "poppler tools missing";
-    }
+    ZEL_NEEDS(HaveTool("pdfinfo") && HaveTool("pdffonts") && HaveTool("pdftotext"),
+              "poppler tools missing");
     PlatformServices s;
     s.fontMetrics = std::make_shared<QtFontMetrics>();
     Platform::Install(s);
@@ -129,7 +128,7 @@ TEST_F(PrintFixture, QtMetricNinePointPageHoldsEightyThreeLines) {
 // Three pages with a bitmap logo and a marked heading each: the PDF holds
 // one image object, and each heading once in its text.
 TEST_F(PrintFixture, PdfHoldsTheLogoOnceAndEachHeadingOnce) {
-    if (!HaveTool("pdfimages") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdfimages") && HaveTool("pdftotext"), "poppler tools missing");
     PlatformServices s;
     s.fontMetrics = std::make_shared<QtFontMetrics>();
     Platform::Install(s);

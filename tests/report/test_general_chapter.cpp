@@ -737,7 +737,7 @@ TEST_F(GeneralChapterTest, ReportRunAndGeneralAloneGiveTheSameSections) {
 
 // Chapter 1 of a type-4 house as a PDF, read back as text.
 TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
-    if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdftotext"), "poppler tools missing");
     PlatformServices s;
     s.fontMetrics = std::make_shared<QtFontMetrics>();
     Platform::Install(s);
@@ -763,7 +763,7 @@ TEST_F(GeneralChapterTest, ChapterOneReadsBackFromPdf) {
           "(iv) 地震力", "Co = 0.20", "kz = 1.000"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
     // The outline holds both sections.
-    if (!HaveTool("qpdf")) return;
+    ZEL_NEEDS(HaveTool("qpdf"), "qpdf missing");
     const std::string json = RunTool("qpdf --json --json-key=outlines '" + pdf + "'");
     for (const char* title : {"1.3 使用材料 および 許容応力度", "1.4 仮定荷重"})
         EXPECT_NE(json.find(std::string("\"title\": \"") + title + "\""), std::string::npos)

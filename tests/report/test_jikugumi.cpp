@@ -225,7 +225,7 @@ TEST_F(JikugumiTest, OwnJobAndProgress) {
 }
 
 TEST_F(JikugumiTest, OneElevationInAPdf) {
-    if (!HaveTool("pdftotext") || !HaveTool("qpdf")) GTEST_SKIP() << "poppler or qpdf missing";
+    ZEL_NEEDS(HaveTool("pdftotext") && HaveTool("qpdf"), "poppler or qpdf missing");
     PlatformServices s;
     s.printOutput = out;
     s.fontMetrics = std::make_shared<QtFontMetrics>();

@@ -408,7 +408,7 @@ TEST_F(PlanFigureTest, JobThatCannotOpenIsSaidOnce) {
 // One figure through the PDF writer: the title lines and the axis labels
 // come back as text.
 TEST_F(PlanFigureTest, FigureRendersToPdf) {
-    if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler tools missing";
+    ZEL_NEEDS(HaveTool("pdftotext"), "poppler tools missing");
     House(9, 7, 2);
     const int16_t pages = PrintPlanFigure(-1, 0, "柱番号図", 18, 0);
     ASSERT_GT(pages, 0);

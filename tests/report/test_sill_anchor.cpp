@@ -228,8 +228,9 @@ TEST_F(SillChapterTest, APageHoldsTheRowsThatFitWhole) {
             if (t.text.starts_with("[ 行")) starts.back().push_back(t.y - top - 2);
             if (t.text.starts_with("よって")) ++ends.back();
             // Nothing below the print area but the footer.
-            if (!t.text.starts_with("Page") && !t.text.starts_with("ZEL-WOOD3"))
+            if (!t.text.starts_with("Page") && !t.text.starts_with("ZEL-WOOD3")) {
                 EXPECT_LE(t.y - top, area) << t.text;
+            }
         }
     }
     int rows = 0;
@@ -435,6 +436,61 @@ TEST_F(SillChapterTest, AnObliqueSillOpensItsBlock) {
     EXPECT_EQ(tail.find("2.828"), std::string::npos) << tail;
     // The lines along X and Y are listed as before.
     EXPECT_EQ(Count(t, "    5.88       4.000       3       0     22.95      0.26 OK\n"), 2) << t;
+}
+
+// The bolts of a line resist both loading directions: with one-sided
+// braces (45 x 90, 2.0, the x line braced one way, the y line the other)
+// Ld is 2 m x (2.0 - 0.5) = 3.0 on one side and 2 m x (2.0 + 0.5) = 5.0 on
+// the other, and each line takes 5.0: Qa = 5.0 x 1.96 = 9.80 kN against
+// 3 x 7.65 = 22.95 kN, 0.43.
+TEST_F(SillChapterTest, EachLineTakesTheLargerLoadingSide) {
+    CheckedHouse();
+    doc->VIVozorud()->BraceListSet(0, "片筋かい,2.0,3,1,0,");
+    Put(kind::kEwall, 1, {Rec(1, 1, 3, 1, 2, 1), Rec(1, 1, 1, 3, 2, 2)});
+    doc->CalcCondition_V(5, 1);
+    VQdezeDado& d = Open();
+    d.VQColm()->DodaiMaterial("すぎ");
+    Flags(1, 0);
+    ErrJobStart();
+    EXPECT_GT(SillChapterPrint(0), 0);
+    const VQEJiku* w = d.VIVozorud();
+    // The sides differ: the line along X reads 3.0 on its first side.
+    ASSERT_FLOAT_EQ(w->EWallLineLd(1, 2, 1, 0), 3.0f);
+    ASSERT_FLOAT_EQ(w->EWallLineLd(1, 4, 1, 0), 5.0f);
+    const std::string t = Text();
+    EXPECT_EQ(Count(t, "    9.80       4.000       3       0     22.95      0.43 OK\n"), 2) << t;
+    EXPECT_EQ(Count(t, "    5.88"), 0) << t;
+}
+
+// The capacity rows hold from the sill Fc they name: a weaker sill species
+// is named beside them and among the findings; the check goes on.
+TEST_F(SillChapterTest, ASillBelowTheRowsFcIsNamed) {
+    CheckedHouse();
+    VQdezeDado& d = Open();
+    ASSERT_TRUE(MaterialDatabase()->Wood().WoodAdd("ひのき甲3,2340,1740,2880,210,780,900"));
+    struct Case {
+        const char* species;
+        const char* fc;
+        bool named;
+    };
+    for (const Case& c : {Case{"すぎ", "17.70", true}, Case{"ひのき", "20.70", false},
+                          Case{"ひのき甲3", "23.40", false}}) {
+        SCOPED_TRACE(c.species);
+        d.VQColm()->DodaiMaterial(c.species);
+        Flags(1, 0);
+        ErrJobStart();
+        EXPECT_GT(SillChapterPrint(0), 0);
+        const std::string t = Text();
+        EXPECT_EQ(Count(t, std::string("土台樹種：") + c.species + "    Fc = " + c.fc + " N/mm2\n"),
+                  1)
+            << t;
+        const std::string finding = std::string("土台樹種 ") + c.species + " の Fc = " + c.fc +
+                                    " N/mm2 は アンカーボルト耐力の適用範囲 Fc>=18.0N/mm2 を下回る";
+        EXPECT_EQ(Count(t, "●" + finding + "\n"), c.named ? 1 : 0) << t;
+        EXPECT_EQ(ErrCollector()->WarningError().find(finding) != std::string::npos, c.named);
+        ReportPrintEngine().AbortDoc();
+        ErrCollectorResetForTest();
+    }
 }
 
 }  // namespace

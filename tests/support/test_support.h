@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,23 @@ const char* ZelTestDataRoot();
 #endif
 
 namespace zel::test {
+
+// Whether the suite runs in CI (the CI variable set, as .ci/run is run).
+inline bool InCi() {
+    const char* v = std::getenv("CI");
+    return v && *v && std::string(v) != "0" && std::string(v) != "false";
+}
+
+// A test that needs something of the machine (a PDF tool, the database
+// folder beside the built program) is skipped where it is missing, except
+// in CI, where the machine must have it and the test fails instead.
+#define ZEL_NEEDS(present, what)                                               \
+    do {                                                                       \
+        if (!(present)) {                                                      \
+            if (::zel::test::InCi()) FAIL() << "missing in CI: " << (what);    \
+            GTEST_SKIP() << (what);                                            \
+        }                                                                      \
+    } while (0)
 
 // The sample database the program ships.
 inline const std::string kSampleVdb = std::string(ZEL_TEST_DATA) + "/../../database/sample.vdb";

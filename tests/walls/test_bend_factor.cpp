@@ -166,11 +166,16 @@ TEST_F(BendFactorTest, AQuasiWallTakesTheFactorOfItsBearingWall) {
     ASSERT_EQ(bw().BendDataCheck(), 1) << Messages();
     EXPECT_EQ(bw().BendPWallNo(1), 1);
     bw().BendEWallCalc(0, 0, "", "");
-    // 5.0 + 2.5 over 7.0: told, and computed on.
+    // 5.0 + 2.5 over 7.0: told, and computed on with 7.5: the forces of
+    // the centred wall three times as large, so the factor is
+    // 1 / [150 (1 / 150 + (d2 - d1) / 182)] of those deflections.
     EXPECT_TRUE(Has(Messages(), "壁倍率が 7.0 を超えている")) << Messages();
+    const double P = 7.5 * 1960 * 2.8;
+    const double d1 = (ClosedForm(364, -P, 91, 91) + ClosedForm(364, P, 273, 91)) / kEI;
+    const double d2 = (ClosedForm(364, -P, 91, 273) + ClosedForm(364, P, 273, 273)) / kEI;
+    const double factor = 1 / (150 * (1.0 / 150 + (d2 - d1) / 182));
     const float f = bw().EWallNoValue(2, 1, 1);
-    EXPECT_GT(f, 0);
-    EXPECT_LT(f, 1);
+    EXPECT_FLOAT_EQ(f, RoundHalfEvenF(static_cast<float>(factor), 3));
     EXPECT_FLOAT_EQ(bw().EWallNoValue(2, -1, 1), f);
 }
 
@@ -282,9 +287,13 @@ TEST_F(BendFactorTest, TheWallLineCalculationOfATwoStoreyHouseRunsWithTheReducti
     Columns(2);
     EXPECT_GE(jiku().Calc(4, 0, 1), 0) << Messages();
     EXPECT_EQ(bw().BendWallCount(), 1);
+    // The storey-1 wall on y 3.64 puts a column under the beam at 2.73: the
+    // wall's columns (1.82, 3.64) stand at the middle of two simple spans
+    // of 182 cm, each deflecting its own by P L^3 / 48 EI.
     const float f = bw().EWallNoValue(2, 4, 0);
-    EXPECT_GT(f, 0);
-    EXPECT_LT(f, 1);
+    const double P = 2.5 * 1960 * 2.8;
+    const double dd = 2 * P * std::pow(182.0, 3) / 48 / kEI;
+    EXPECT_FLOAT_EQ(f, RoundHalfEvenF(static_cast<float>(1 / (150 * (1.0 / 150 + dd / 182))), 3));
     // X lines of storey 2: 3.64 x 2.5 at y = 0.91 and the wall on the beam 1.82 x 2.5 x f.
     EXPECT_NEAR(jiku().EWLength(2, 2, 1), 3.64 * 2.5 + 1.82 * 2.5 * f, 0.01);
 }

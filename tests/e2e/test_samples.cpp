@@ -1,0 +1,157 @@
+// The sample houses the program ships, as a new user meets them: opened
+// from the recent files as they stand, calculated with the combined run
+// (the stored results are what the program works out, so the house is not
+// marked changed), and the whole report printed to a PDF without a stop of
+// the print data check; the result page reads as the README says.
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/fileio.h"
+#include "common/forms/frmans.h"
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "model/wooddata.h"
+#include "platform/print_output.h"
+#include "print/qt/print_preview.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text pdftotext reads from a written PDF, one text per page.
+std::vector<std::string> ShippedSamplePages(const std::string& pdf) {
+    std::string all;
+    FILE* p = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
+    if (p) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
+        pclose(p);
+    }
+    std::vector<std::string> pages;
+    size_t from = 0;
+    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+        pages.push_back(all.substr(from, ff - from));
+    return pages;
+}
+
+struct ShippedSample {
+    std::string file;    // below sample/
+    std::string recent;  // the entry of the recent files on a fresh start
+    std::string pdf;
+};
+
+class ShippedSampleWalk : public EndToEnd {
+protected:
+    std::shared_ptr<std::string> Answer(const std::string& what) {
+        auto text = std::make_shared<std::string>();
+        user().ExpectDialog<frmAns>(what, [text](frmAns& a) {
+            *text = a.windowTitle().toStdString() + "\n" + a.txtAns->toPlainText().toStdString();
+            User::Click(a.Command1);
+        });
+        return text;
+    }
+
+    // Opened, calculated and printed whole; the result page's text.
+    std::string Walked(const ShippedSample& s) {
+        const std::string shipped = ProgramFolder() + "/sample/" + s.file;
+        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/" + s.file, shipped));
+        Start();
+        user().ScriptDone();
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", s.recent}));
+        user().ScriptDone();
+        EXPECT_EQ(gModel.DataChangedState, 0);
+
+        // The combined run: the stair question (the samples have no stair
+        // opening), the answer, the hardware chapter's preview.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto run = Answer("the combined run");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos) << *run;
+        EXPECT_EQ(Window().Core().CalcFlag(), 111);
+        // What the file stores is what the run worked out.
+        EXPECT_EQ(gModel.DataChangedState, 0) << "the calculation changed the shipped sample";
+
+        // The whole report to the PDF printer: the print data check asks
+        // nothing (no registered beam or gable wall missing), and no
+        // question of fatal findings comes up. The run's notes list the
+        // column axial forces against the floor loads, and no finding.
+        const std::string pdf = HomeFile(s.pdf);
+        std::shared_ptr<std::string> notes;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            notes = Answer("the report's notes");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        EXPECT_NE(notes, nullptr);
+        if (!notes) return "";
+        EXPECT_NE(notes->find("柱軸力誤差( 固定荷重 G )"), std::string::npos) << *notes;
+        for (const char* mark : {"★", "●", "NG"})
+            EXPECT_EQ(notes->find(mark), std::string::npos) << mark << "\n" << *notes;
+        // The report's chapters store what they fill in (sill rows, joist
+        // and rafter cases, ground-beam loads) and mark the house; the
+        // sample holds them already, so the save at the end writes the
+        // shipped bytes again.
+        user().ExpectBox("サンプル 邸 を保存しますか", QMessageBox::Yes);
+        Quit();
+        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/" + s.file, shipped));
+
+        EXPECT_TRUE(fs::exists(pdf));
+        const auto pages = ShippedSamplePages(pdf);
+        std::string all;
+        for (const std::string& p : pages) all += p;
+        // The registered beam's individual check; the floor joists between
+        // two floor beams 1.82 m apart (3.64 - 1.82), never a coordinate.
+        EXPECT_NE(all.find("2G2 [ ( X4 - Y0) -- ( X4 - Y6) ]"), std::string::npos);
+        EXPECT_NE(all.find("スパン L = 1.820"), std::string::npos);
+        EXPECT_EQ(all.find("出力を省略します"), std::string::npos);
+        // The result page comes before the contents, which name it too.
+        for (const std::string& p : pages)
+            if (p.find("計算処理結果") != std::string::npos) return p;
+        ADD_FAILURE() << "no result page in " << pages.size() << " pages";
+        return "";
+    }
+};
+
+TEST_F(ShippedSampleWalk, TwoStoreys) {
+    Phase(1, "the two-storey sample", [&] {
+        const std::string result =
+            Walked({"sample_2.vqh", "&2: Q-WOOD 2F建てサンプル  (sample_2.vqh)", "sample_2.pdf"});
+        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+    });
+}
+
+TEST_F(ShippedSampleWalk, ThreeStoreys) {
+    Phase(1, "the three-storey sample", [&] {
+        const std::string result =
+            Walked({"sample_3.vqh", "&1: VQWOOD 3F建てサンプル  (sample_3.vqh)", "sample_3.pdf"});
+        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e
