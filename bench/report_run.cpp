@@ -1,7 +1,8 @@
 // The whole report of a shipped sample house, as "印刷 (&P)" of the print
 // dialog makes it: the integrated print's calculations, the cover, every
-// chapter of the list, the result page and the contents. Once with the
-// recording engine only (BM_ReportRecorded) and once written to a PDF file
+// chapter of the list, the result page and the contents. With the recording
+// engine only, printed again (BM_ReportRecorded) and printed first after the
+// file was opened (BM_ReportFirst), and written to a PDF file
 // (BM_ReportToPdf); the counter "pages" gives the report's length,
 // "left_out" the chapters the run left out with "エラー".
 //
@@ -318,13 +319,15 @@ struct House {
     }
 };
 
+// A print repeated: the first one, untimed, has made what a print keeps.
 void BM_ReportRecorded(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
         return;
     }
-    std::size_t pages = 0;
+    std::size_t pages = house.Print();
+    house.chapterMs.clear();
     for (auto _ : state) pages = house.Print();
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["rows"] = static_cast<double>(WoodPrintState().List().size());
@@ -340,12 +343,40 @@ BENCHMARK(BM_ReportRecorded)
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The first print after the file was opened, as the user meets it.
+void BM_ReportFirst(benchmark::State& state) {
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto house = std::make_unique<House>(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1)));
+        state.ResumeTiming();
+        if (!house->run) {
+            state.SkipWithError("the sample house did not open");
+            break;
+        }
+        pages = house->Print();
+        state.PauseTiming();
+        house.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_ReportFirst)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 1})
+    ->Args({3, 4})
+    ->Args({3, 10})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ReportToPdf(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
         return;
     }
+    house.Print();
     house.out->pdf = house.work + "/report.pdf";
     std::size_t pages = 0;
     for (auto _ : state) {
