@@ -29,29 +29,31 @@ protected:
 };
 
 TEST_F(NearFrame, AMemberWithinTheRoundingStandsOnTheLine) {
-    const float y = Ax(1);
-    auto plan = [&](float dy) {
-        Put(kGird, 2, {Rec(Ax(1), y + dy, Ax(5), y + dy, 1, 120, 240), Rec(Ax(3), Ax(0), Ax(3), Ax(2))});
-        Put(kColm, 1, {Rec(Ax(1), y + dy), Rec(Ax(3), y + dy), Rec(Ax(5), y + dy)});
-        Put(kEwall, 1, {Rec(Ax(1), y + dy, Ax(3), y + dy, 7, 3)});
-    };
+    // Members 0.4 mm off the line: through the member grid the line finds
+    // them as the walk over every member does.
+    const float y = Ax(1) + kOff;
+    Put(kGird, 2, {Rec(Ax(1), y, Ax(5), y, 1, 120, 240), Rec(Ax(3), Ax(0), Ax(3), Ax(2))});
+    Put(kColm, 1, {Rec(Ax(1), y), Rec(Ax(3), y), Rec(Ax(5), y)});
+    Put(kEwall, 1, {Rec(Ax(1), y, Ax(3), y, 7, 3)});
     JikuFrame frame;
     frame.options.braceName = [](int16_t) { return std::string("筋かい"); };
-    plan(0);
-    RecordingSink exact;
-    frame.JikuFrameDraw(exact, "Y- 1.82", 0, 0, 10, 0, 100, true, true);
-    plan(kOff);
-    RecordingSink off;
-    frame.JikuFrameDraw(off, "Y- 1.82", 0, 0, 10, 0, 100, true, true);
-    ASSERT_FALSE(exact.MemberLines().empty());
-    ASSERT_EQ(off.lines.size(), exact.lines.size());
-    for (size_t i = 0; i < off.lines.size(); ++i) {
-        EXPECT_NEAR(off.lines[i].x1, exact.lines[i].x1, 0.01f) << i;
-        EXPECT_NEAR(off.lines[i].y1, exact.lines[i].y1, 0.01f) << i;
-        EXPECT_NEAR(off.lines[i].x2, exact.lines[i].x2, 0.01f) << i;
-        EXPECT_NEAR(off.lines[i].y2, exact.lines[i].y2, 0.01f) << i;
+    RecordingSink walk;
+    frame.JikuFrameDraw(walk, "Y- 1.82", 0, 0, 10, 0, 100, true, true);
+    RecordingSink grid;
+    {
+        const MemberIndexScope index;
+        frame.JikuFrameDraw(grid, "Y- 1.82", 0, 0, 10, 0, 100, true, true);
     }
-    EXPECT_NE(off.Find("(筋かい)"), nullptr);
+    ASSERT_FALSE(walk.MemberLines().empty());
+    ASSERT_EQ(grid.lines.size(), walk.lines.size());
+    for (size_t i = 0; i < grid.lines.size(); ++i) {
+        EXPECT_EQ(grid.lines[i].x1, walk.lines[i].x1) << i;
+        EXPECT_EQ(grid.lines[i].y1, walk.lines[i].y1) << i;
+        EXPECT_EQ(grid.lines[i].x2, walk.lines[i].x2) << i;
+        EXPECT_EQ(grid.lines[i].y2, walk.lines[i].y2) << i;
+    }
+    EXPECT_NE(walk.Find("(筋かい)"), nullptr);
+    EXPECT_NE(grid.Find("(筋かい)"), nullptr);
 }
 
 // Columns, beams and cantilevers on and across the lines of a plan of three
