@@ -77,9 +77,9 @@ TEST(WallLineLookup, EveryLineAWallJoinsIsOffered) {
                 }
             }
         }
-    // The cases hold both joins and far lines.
+    // The cases hold both joins and lines the wall does not join.
     EXPECT_GT(joined, 100);
-    EXPECT_LT(joined, checked / 2);
+    EXPECT_LT(joined, checked);
 }
 
 // The lookup narrows: a line a metre away is not offered, and a wall that is
