@@ -3,8 +3,15 @@
 // files from the vertical run) and of a plan ten times that size, without
 // the dialog: both passes, the same-beam unification, the orthogonal-beam
 // check and the section store, with the minimum search on.
+//
+// ZEL_GIRD_DUMP=<folder> writes every row of the batch and the section of
+// every beam after it (gird_<copies>.txt), to compare the results of a
+// change that must not change them.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "common/vqerror.h"
@@ -71,6 +78,7 @@ void BM_GirdAllCalc(benchmark::State& state) {
     env.colm = doc->VQColm();
     env.bendWall = doc->BendWall();
     int32_t rows = 0;
+    bool dumped = false;
     for (auto _ : state) {
         ErrCollectorResetForTest();
         GirdDesign d(env);
@@ -81,6 +89,28 @@ void BM_GirdAllCalc(benchmark::State& state) {
         d.AllCalc(0);
         rows = 0;
         for (int16_t lv = 2; lv <= 4; ++lv) rows += d.GirdRowsUsed(lv) + d.CantiRowsUsed(lv);
+        const char* dir = std::getenv("ZEL_GIRD_DUMP");
+        if (!dir || dumped) continue;
+        dumped = true;
+        std::ofstream o(std::string(dir) + "/gird_" + std::to_string(copies) + ".txt");
+        if (VQError* e = ErrCollector()) o << e->GetErrMsg(1) << "\n";
+        char line[256];
+        auto row = [&](const char* what, int16_t lv, int32_t r, const GirdResultRow& g) {
+            std::snprintf(line, sizeof line, "%s %d %d n%d s%d B%.9g D%.9g minD%.9g r%.9g j%.9g d%.9g\n",
+                          what, lv, r, g.number, g.species, g.B, g.D, g.minD, g.ratio, g.judge,
+                          g.delta);
+            o << line;
+        };
+        for (int16_t lv = 2; lv <= 4; ++lv) {
+            for (int32_t r = 1; r <= d.GirdRowsUsed(lv); ++r) row("G", lv, r, d.GirdRow(lv, r));
+            for (int32_t r = 1; r <= d.CantiRowsUsed(lv); ++r) row("C", lv, r, d.CantiRow(lv, r));
+            for (int k : {kind::kGird, kind::kCgrd})
+                EachUsedMember(k, lv, [&](int32_t i, const MemberRec& m) {
+                    std::snprintf(line, sizeof line, "M %d %d %d %.9g %.9g %.9g\n", k, lv, i, m.p1,
+                                  m.p2, m.p3);
+                    o << line;
+                });
+        }
     }
     state.counters["beams/level"] = MemberCount(kind::kGird, 2);
     state.counters["cantilevers/level"] = MemberCount(kind::kCgrd, 2);

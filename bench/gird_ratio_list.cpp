@@ -67,7 +67,7 @@ void BM_GirdRatioList(benchmark::State& state) {
         static_cast<double>(beams), benchmark::Counter::kIsIterationInvariantRate |
                                         benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GirdRatioList)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GirdRatioList)->Arg(1)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

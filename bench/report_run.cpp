@@ -1,14 +1,33 @@
-// The whole report of the three-storey sample house, as "印刷 (&P)" of the
-// print dialog makes it: the integrated print's calculations, the cover,
-// every chapter of the list, the result page and the contents. Once with
-// the recording engine only (BM_ReportRecorded) and once written to a PDF
-// file (BM_ReportToPdf); the counter "pages" gives the report's length,
+// The whole report of a shipped sample house, as "印刷 (&P)" of the print
+// dialog makes it: the integrated print's calculations, the cover, every
+// chapter of the list, the result page and the contents. With the recording
+// engine only, printed again (BM_ReportRecorded) and printed first after the
+// file was opened (BM_ReportFirst), and written to a PDF file
+// (BM_ReportToPdf); the counter "pages" gives the report's length,
 // "left_out" the chapters the run left out with "エラー".
+//
+// Arguments: the sample (2 or 3 storeys) and the number of copies of its
+// plan laid side by side, five to a row; the time of ten copies stays
+// within fifteen times that of one.
+//
+// ZEL_REPORT_DUMP=<folder> writes every recorded item of each report as
+// text (report_<sample>x<copies>.txt), to compare the output of a change
+// that must not change it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/hooks_install.h"
 #include "common/app_folders.h"
@@ -19,6 +38,7 @@
 #include "editor/cadin.h"
 #include "materials/vqdatabase.h"
 #include "model/model_reset.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_print_services.h"
@@ -34,6 +54,151 @@ namespace {
 using namespace zel;
 
 const std::string kSource = ZEL_SOURCE_DIR;
+
+std::string F(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", static_cast<double>(v));
+    return b;
+}
+
+// Every item of a document, one a line, floats to the last bit.
+void Dump(const PrintDocument& doc, std::ostream& o) {
+    o << "doc " << doc.name << " pages " << doc.pages.size() << "\n";
+    for (const PrintBookmark& b : doc.bookmarks)
+        o << "mark " << b.page << " " << b.level << " " << F(b.y) << " " << b.title << "\n";
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const PrintPage& page = doc.pages[p];
+        o << "page " << p + 1 << " " << F(page.widthMm) << " " << F(page.heightMm) << "\n";
+        for (const PrintItem& item : page.items) {
+            if (const auto* t = std::get_if<PrintTextItem>(&item)) {
+                o << "T " << F(t->x) << " " << F(t->y) << " " << t->face << " " << F(t->sizePt)
+                  << " " << t->style << " " << t->color << " " << t->bookmark << " " << t->text;
+            } else if (const auto* l = std::get_if<PrintLineItem>(&item)) {
+                o << "L " << F(l->x1) << " " << F(l->y1) << " " << F(l->x2) << " " << F(l->y2)
+                  << " " << F(l->widthMm) << " " << l->color;
+            } else if (const auto* r = std::get_if<PrintRectItem>(&item)) {
+                o << "R " << F(r->x1) << " " << F(r->y1) << " " << F(r->x2) << " " << F(r->y2)
+                  << " " << r->outline << " " << F(r->penWidthMm) << " " << r->penColor << " "
+                  << r->filled << " " << r->fillColor << " " << r->hatch;
+            } else if (const auto* i = std::get_if<PrintImageItem>(&item)) {
+                o << "I " << F(i->x1) << " " << F(i->y1) << " " << F(i->x2) << " " << F(i->y2)
+                  << " " << i->file;
+            } else if (const auto* s = std::get_if<PrintShapeItem>(&item)) {
+                o << "S " << s->kind;
+                for (float v : s->points) o << " " << F(v);
+                o << " | " << F(s->x1) << " " << F(s->y1) << " " << F(s->x2) << " " << F(s->y2)
+                  << " " << F(s->cornerMm) << " " << F(s->startDeg) << " " << F(s->spanDeg) << " "
+                  << s->outline << " " << F(s->penWidthMm) << " " << s->penColor << " "
+                  << s->filled << " " << s->fillColor << " " << s->hatch;
+            }
+            o << "\n";
+        }
+    }
+}
+
+// The output the bench delivers to: it keeps of each report what the bench
+// checks (its page count), not the whole document; with a path it writes
+// the PDF file, with a dump file the items.
+struct ReportOutput : PrintOutputService {
+    std::size_t delivered = 0;
+    std::size_t pages = 0;
+    std::string pdf;
+    std::string dump;
+    std::string error;
+    std::vector<std::string> Printers() override { return {kPdfPrinterName}; }
+    std::optional<PaperInfo> Paper(const std::string& printer) override {
+        if (printer == kPdfPrinterName) return PaperInfo{};
+        return std::nullopt;
+    }
+    PrintOutputResult Output(const PrintDocument& doc, const std::string&,
+                             PrintDelivery) override {
+        ++delivered;
+        pages = doc.pages.size();
+        if (!pdf.empty() && !RenderPrintPdf(doc, pdf, &error) && error.empty())
+            error = "PDF not written";
+        if (!dump.empty()) {
+            std::ofstream o(dump, std::ios::app | std::ios::binary);
+            Dump(doc, o);
+        }
+        return {};
+    }
+    std::optional<std::string> ChoosePrinter(const std::string&) override { return std::nullopt; }
+};
+
+// Lays copies - 1 more copies of the open plan beside it, five to a row,
+// each shifted by the plan's extent and two modules, whole modules in all,
+// so that every copy stays on the axes.
+void CopySideBySide(int copies) {
+    if (copies <= 1) return;
+    float maxX = 0, maxY = 0;
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (k == kind::kTempPoint || k == kind::kTempLine || k == kind::kZoning ||
+            k == kind::kSpanPoint)
+            continue;
+        const MemberKindInfo& info = MemberKindInfoOf(k);
+        for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
+            if (IsPlainKind(k))
+                EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) {
+                    maxX = std::max({maxX, m.x1, m.x2});
+                    maxY = std::max({maxY, m.y1, m.y2});
+                });
+            else if (IsPolygonKind(k))
+                EachUsedPoly(k, lv, [&](int32_t, const PolyRec& p) {
+                    for (std::size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) {
+                        maxX = std::max(maxX, p.x[v]);
+                        maxY = std::max(maxY, p.y[v]);
+                    }
+                });
+        }
+    }
+    const float module = gModel.ModuleLength > 0 ? gModel.ModuleLength : 0.91f;
+    const float dx = std::ceil(maxX / module + 2) * module;
+    const float dy = std::ceil(maxY / module + 2) * module;
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (k == kind::kTempPoint || k == kind::kTempLine || k == kind::kZoning ||
+            k == kind::kSpanPoint)
+            continue;
+        const MemberKindInfo& info = MemberKindInfoOf(k);
+        for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
+            if (IsPlainKind(k)) {
+                std::vector<MemberRec> own;
+                EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) { own.push_back(m); });
+                int32_t next = MemberNextNo(k, lv);
+                for (int c = 1; c < copies; ++c) {
+                    const float ox = dx * static_cast<float>(c % 5);
+                    const float oy = dy * static_cast<float>(c / 5);
+                    for (MemberRec m : own) {
+                        m.x1 += ox;
+                        m.y1 += oy;
+                        if (info.form != MemberForm::kPoint) {
+                            m.x2 += ox;
+                            m.y2 += oy;
+                        }
+                        MemberSet(k, lv, next++, m);
+                    }
+                }
+            } else if (IsPolygonKind(k)) {
+                std::vector<PolyRec> own;
+                EachUsedPoly(k, lv, [&](int32_t, const PolyRec& p) { own.push_back(p); });
+                int32_t next = static_cast<int32_t>(own.size()) + 1;
+                for (int c = 1; c < copies; ++c) {
+                    const float ox = dx * static_cast<float>(c % 5);
+                    const float oy = dy * static_cast<float>(c / 5);
+                    for (PolyRec p : own) {
+                        for (std::size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) {
+                            p.x[v] += ox;
+                            p.y[v] += oy;
+                        }
+                        p.gx += ox;
+                        p.gy += oy;
+                        PolyMemberSet(k, lv, next++, p);
+                    }
+                }
+            }
+        }
+    }
+    MemberSort(0, 0);
+}
 
 // The chapter list of the program's print dialog, nothing shown.
 struct ListPanel : PrintRunPanel {
@@ -64,14 +229,14 @@ struct GoOnMessages : ScriptedMessages {
 };
 
 struct House {
-    std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
+    std::shared_ptr<ReportOutput> out = std::make_shared<ReportOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::string work = (std::filesystem::temp_directory_path() / "zel-bench-report").string();
     std::unique_ptr<CadIn> main;
     ListPanel panel;
     std::unique_ptr<PrintRun> run;
 
-    House() {
+    House(int sample, int copies) {
         EnsureQtApp();
         PlatformServices s;
         s.messages = messages;
@@ -91,13 +256,22 @@ struct House {
         ScreenInfo screen{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080};
         main->FormLoad(screen, CadInStart{work + "/backup", nullptr});
         CurrentAppType = 0;
-        if (main->AppFileOpen(kSource + "/sample/sample_3.vqh") != 1) return;
+        if (main->AppFileOpen(kSource + "/sample/sample_" + std::to_string(sample) + ".vqh") != 1)
+            return;
+        CopySideBySide(copies);
+        if (const char* dir = std::getenv("ZEL_REPORT_DUMP")) {
+            dumpBase = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
+                       std::to_string(copies);
+        }
         WoodPrintState().PrintJobType(4);
         WoodPrintState().PrintListSet();
         run = std::make_unique<PrintRun>(panel);
         run->PrintJobType = 4;
-        run->ikkan = [](int16_t code, int16_t& start, int16_t& last, int16_t row) {
-            return ChapterPrintIkkan(WoodPrintState(), code, start, last, row);
+        run->ikkan = [this](int16_t code, int16_t& start, int16_t& last, int16_t row) {
+            const std::clock_t t0 = std::clock();
+            const int16_t r = ChapterPrintIkkan(WoodPrintState(), code, start, last, row);
+            chapterMs[code] += 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+            return r;
         };
     }
     ~House() {
@@ -106,53 +280,117 @@ struct House {
         DocumentSet(nullptr);
         std::filesystem::remove_all(work);
     }
+    std::string dumpBase;
+    int reports = 0;
     // Chapters of the last report left out with "エラー".
     int leftOut = 0;
+    // CPU time of each chapter code over all reports.
+    std::map<int, double> chapterMs;
+    // With ZEL_REPORT_CHAPTERS set: each chapter's CPU time per report.
+    void ChapterTimes(const benchmark::State& state) const {
+        if (!std::getenv("ZEL_REPORT_CHAPTERS")) return;
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(
+            state.iterations(), 1));
+        std::fprintf(stderr, "sample %ld x%ld ms:", static_cast<long>(state.range(0)),
+                     static_cast<long>(state.range(1)));
+        for (const auto& [code, ms] : chapterMs) std::fprintf(stderr, " %d=%.1f", code, ms / n);
+        std::fprintf(stderr, "\n");
+    }
     // One report; its page count (0 when nothing came out).
     std::size_t Print() {
-        out->delivered.clear();
+        // The first report as the user has it after opening the file, and
+        // the second, of a print repeated.
+        if (!dumpBase.empty() && reports < 2) {
+            out->dump = dumpBase + (reports == 0 ? ".txt" : ".again.txt");
+            std::filesystem::remove(out->dump);
+        }
+        ++reports;
+        out->delivered = 0;
         messages->Clear();
         run->Print();
         leftOut = 0;
         for (const auto& a : messages->asked()) leftOut += a.text.starts_with("エラー");
         // The run's messages wait in their window and the job with them;
         // the user closing that window ends the job.
-        if (out->delivered.empty() && ReportPrintEngine().CurrentPageNo() > 0)
+        if (out->delivered == 0 && ReportPrintEngine().CurrentPageNo() > 0)
             ReportPrintEngine().EndDoc();
-        return out->delivered.empty() ? 0 : out->delivered.back().doc.pages.size();
+        out->dump.clear();
+        return out->delivered == 0 ? 0 : out->pages;
     }
 };
 
+// A print repeated: the first one, untimed, has made what a print keeps.
 void BM_ReportRecorded(benchmark::State& state) {
-    House house;
+    House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
         return;
     }
-    std::size_t pages = 0;
+    std::size_t pages = house.Print();
+    house.chapterMs.clear();
     for (auto _ : state) pages = house.Print();
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["rows"] = static_cast<double>(WoodPrintState().List().size());
     state.counters["left_out"] = house.leftOut;
+    state.counters["columns"] = MemberCount(kind::kColm, 1);
+    house.ChapterTimes(state);
 }
-BENCHMARK(BM_ReportRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportRecorded)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 1})
+    ->Args({3, 4})
+    ->Args({3, 10})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The first print after the file was opened, as the user meets it.
+void BM_ReportFirst(benchmark::State& state) {
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto house = std::make_unique<House>(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1)));
+        state.ResumeTiming();
+        if (!house->run) {
+            state.SkipWithError("the sample house did not open");
+            break;
+        }
+        pages = house->Print();
+        state.PauseTiming();
+        house.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_ReportFirst)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 1})
+    ->Args({3, 4})
+    ->Args({3, 10})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReportToPdf(benchmark::State& state) {
-    House house;
+    House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
         return;
     }
-    const std::string path = house.work + "/report.pdf";
+    house.Print();
+    house.out->pdf = house.work + "/report.pdf";
     std::size_t pages = 0;
     for (auto _ : state) {
+        house.out->error.clear();
         pages = house.Print();
-        std::string error;
-        if (pages == 0 || !RenderPrintPdf(house.out->delivered.back().doc, path, &error))
-            state.SkipWithError(error.empty() ? "no report" : error.c_str());
+        if (pages == 0 || !house.out->error.empty())
+            state.SkipWithError(house.out->error.empty() ? "no report" : house.out->error.c_str());
     }
     state.counters["pages"] = static_cast<double>(pages);
 }
-BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportToPdf)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

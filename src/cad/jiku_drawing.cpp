@@ -359,6 +359,9 @@ int32_t VQDxf::JikuGumi(const std::string& path, const std::vector<std::string>&
     DxfFile f;
     if (!EntitiesBegin(f, path)) return 0;
     int32_t count = 0;
+    // Every line looks up what stands on it: through the member grid, made
+    // once for the drawing, which only reads the members.
+    const MemberIndexScope index;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         if (jikuProgress_) jikuProgress_(lines[i]);
@@ -513,6 +516,9 @@ int16_t jwcad::JikuGumi(const std::string& path, const std::vector<std::string>&
     f.Put("lgn軸組図");
     int32_t count = 0;
     int k = 0;
+    // Every line looks up what stands on it: through the member grid, made
+    // once for the drawing, which only reads the members.
+    const MemberIndexScope index;
     for (const std::string& text : lines) {
         if (text.empty()) continue;
         if (k > 0 && k % 16 == 0) {

@@ -70,6 +70,30 @@ void Scan(int k, int level, F f) {
     }
 }
 
+// Scan for the members whose widened box meets the box (x0, y0)-(x1, y1),
+// in number order: through the member grid when one is open, so that a
+// frame line looks only at what stands near it. f must do nothing for a
+// member away from the box.
+template <typename F>
+void ScanBox(int k, int level, IndexShape shape, float x0, float y0, float x1, float y1, F f) {
+    if (!MemberIndexActive()) {
+        Scan(k, level, f);
+        return;
+    }
+    EachUsedMemberNear(k, level, shape, x0, y0, x1, y1, f);
+}
+
+// The box of the frame line y = p (direction 1) or x = p (direction 2)
+// across the whole plan.
+constexpr float kFar = 1e6f;
+void LineBox(int16_t direction, float p, float& x0, float& y0, float& x1, float& y1) {
+    const bool d1 = direction == 1;
+    x0 = d1 ? -kFar : p;
+    x1 = d1 ? kFar : p;
+    y0 = d1 ? p : -kFar;
+    y1 = d1 ? p : kFar;
+}
+
 std::string Hyphened(char kind, float v) {
     std::string t(1, kind);
     t += v < 10.0f ? "- " : "-";
@@ -227,20 +251,25 @@ float GridLineExtent(int16_t direction, float& position) {
         }
     };
     const bool d1 = direction == 1;
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+    LineBox(direction, position, bx0, by0, bx1, by1);
     for (int storey = 1; storey <= TopStorey(); ++storey) {
-        Scan(kind::kColm, storey, [&](int32_t, const MemberRec& c) {
-            if (R2(d1 ? c.y1 : c.x1) == p) widen(d1 ? c.x1 : c.y1);
-        });
+        ScanBox(kind::kColm, storey, IndexShape::kPoint, bx0, by0, bx1, by1,
+                [&](int32_t, const MemberRec& c) {
+                    if (R2(d1 ? c.y1 : c.x1) == p) widen(d1 ? c.x1 : c.y1);
+                });
     }
     for (int storey = WindStart(); storey <= TopStorey(); ++storey) {
-        Scan(kind::kGird, storey + 1, [&](int32_t, const MemberRec& g) {
+        ScanBox(kind::kGird, storey + 1, IndexShape::kSegment, bx0, by0, bx1, by1,
+                [&](int32_t, const MemberRec& g) {
             const float a1 = R2(d1 ? g.y1 : g.x1), a2 = R2(d1 ? g.y2 : g.x2);
             if ((a1 == a2 && a1 == p) || (a1 < p && a2 > p)) {
                 widen(d1 ? g.x1 : g.y1);
                 widen(d1 ? g.x2 : g.y2);
             }
         });
-        Scan(kind::kCgrd, storey + 1, [&](int32_t, const MemberRec& g) {
+        ScanBox(kind::kCgrd, storey + 1, IndexShape::kSegment, bx0, by0, bx1, by1,
+                [&](int32_t, const MemberRec& g) {
             const float a1 = R2(d1 ? g.y1 : g.x1), a2 = R2(d1 ? g.y2 : g.x2);
             if (a1 == a2 && a1 == p) {
                 widen(std::min(d1 ? g.x1 : g.y1, d1 ? g.x2 : g.y2));
@@ -469,12 +498,22 @@ void JikuFrame::JikuLevelDraw(int level, int16_t direction, float position, floa
         JikuGirdDraw(level, position, direction, -c1, baseY, c1, topY, from, to, x0, scale, h, ref,
                      start, nameFlag);
     };
-    Scan(kind::kGird, level, [&](int32_t i, const MemberRec& m) {
+    // A member on or across an axis-parallel line lies in the line's box; a
+    // diagonal line looks at them all.
+    float bx0 = -kFar, by0 = -kFar, bx1 = kFar, by1 = kFar;
+    if (!Diagonal()) LineBox(direction, position, bx0, by0, bx1, by1);
+    auto scan = [&](int k, auto f) {
+        if (Diagonal())
+            Scan(k, level, f);
+        else
+            ScanBox(k, level, IndexShape::kSegment, bx0, by0, bx1, by1, f);
+    };
+    scan(kind::kGird, [&](int32_t i, const MemberRec& m) {
         if (level == firstWood || (level > firstWood && m.p4 < 10.0f && m.p5 < 10.0f))
             place(m, i);
     });
     if (level <= firstWood) return;
-    Scan(kind::kCgrd, level, [&](int32_t i, const MemberRec& c) {
+    scan(kind::kCgrd, [&](int32_t i, const MemberRec& c) {
         MemberRec m = c;
         const int16_t d = MemberDirection(c);
         if (d == 5 || d == 7) std::swap(m.y1, m.y2);
@@ -790,7 +829,16 @@ void JikuFrame::JikuPostDraw(int storey, int16_t direction, float position, floa
     ElevationSink& out = *sink;
     const bool d1 = direction == 1;
     const float p = R3(position);
-    Scan(kind::kColm, storey, [&](int32_t no, const MemberRec& c) {
+    // The columns on the line lie in its box (a diagonal line's: the box of
+    // its segment).
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+    if (Diagonal()) {
+        bx0 = JikuSegment.x1, by0 = JikuSegment.y1, bx1 = JikuSegment.x2, by1 = JikuSegment.y2;
+    } else {
+        LineBox(direction, position, bx0, by0, bx1, by1);
+    }
+    ScanBox(kind::kColm, storey, IndexShape::kPoint, bx0, by0, bx1, by1,
+            [&](int32_t no, const MemberRec& c) {
         if (Diagonal()) {
             // Only the columns standing on the diagonal line.
             if (PointOnMember(JikuSegment, c.x1, c.y1) == 0) return;
@@ -800,7 +848,8 @@ void JikuFrame::JikuPostDraw(int storey, int16_t direction, float position, floa
             if (a < R3(from) || (to < 100.0f && a > R3(to))) return;
         }
         bool hidden = false;
-        Scan(kind::kGird, storey + 1, [&](int32_t, const MemberRec& g) {
+        ScanBox(kind::kGird, storey + 1, IndexShape::kSegment, c.x1, c.y1, c.x1, c.y1,
+                [&](int32_t, const MemberRec& g) {
             if (hidden) return;
             const int16_t on = PointOnMember(g, c.x1, c.y1);
             if (on == 0) return;

@@ -24,6 +24,7 @@
 #include "loads/trace_context.h"
 #include "loads/work_files.h"
 #include "members/vqcolm.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -229,6 +230,9 @@ int16_t VQdezeDado::CalcPnn(int16_t mode) {
     const MemberArray& colms = gMembers.plain[kind::kColm];
     StoreyWeights W{};
     bool fatal = false;
+    // The tracing only reads the members: every support search may use the
+    // member grid.
+    const MemberIndexScope index;
     try {
         if (zel::VQColm* colm = VQColm()) colm->ColmLNReSet();
         RoofMemberListBuild();

@@ -82,7 +82,10 @@ bool AnyRcColumn() {
 // Cantilevers of the level carrying an end of the member (codes 1, 3 at
 // its start, 4, 6 at its end), or whose tip lies inside it.
 void CantileverSupports(const MemberRec& n, int16_t level, int32_t& count, bool negate) {
-    EachUsedMember(kind::kCgrd, level, [&](int32_t j, const MemberRec& c) {
+    const float g = NearMargin(n);
+    EachUsedMemberNear(kind::kCgrd, level, IndexShape::kSegment, std::min(n.x1, n.x2) - g,
+                       std::min(n.y1, n.y2) - g, std::max(n.x1, n.x2) + g,
+                       std::max(n.y1, n.y2) + g, [&](int32_t j, const MemberRec& c) {
         if (!EndsMayTouch(c, n) && !MayTouch(n, c.x1, c.y1)) return;
         const int32_t no = negate ? -j : j;
         const int16_t code = MemberRelation(c, n);
@@ -147,13 +150,20 @@ int32_t GirdSupportPoints(int32_t n, int16_t level, int32_t start) {
     if (!Read(kind::kGird, level, n, g)) return 0;
     int32_t count = start;
     const int16_t storey = static_cast<int16_t>(level > 1 ? level - 1 : 1);
-    EachUsedMember(kind::kColm, storey, [&](int32_t j, const MemberRec& c) {
+    // Only members near the beam can carry it: the member grid, when one is
+    // open, narrows the scans to them (in number order as before).
+    const float m = NearMargin(g);
+    const float x0 = std::min(g.x1, g.x2) - m, y0 = std::min(g.y1, g.y2) - m;
+    const float x1 = std::max(g.x1, g.x2) + m, y1 = std::max(g.y1, g.y2) + m;
+    EachUsedMemberNear(kind::kColm, storey, IndexShape::kPoint, x0, y0, x1, y1,
+                       [&](int32_t j, const MemberRec& c) {
         if (MayTouch(g, c.x1, c.y1) && PointOnMember(g, c.x1, c.y1) != 0)
             Append(count, c.x1, c.y1, support::kColumn, j);
     });
     if (level >= 2) {
         const bool twins = gModel.MixStructureKind != 0 && gModel.Mix2FlorKind == 1;
-        EachUsedMember(kind::kGird, level, [&](int32_t j, const MemberRec& b) {
+        EachUsedMemberNear(kind::kGird, level, IndexShape::kSegment, x0, y0, x1, y1,
+                           [&](int32_t j, const MemberRec& b) {
             if (!EndsMayTouch(b, g)) return;
             const int16_t code = MemberRelation(b, g);
             if (code < 3 || code > 6) return;

@@ -5,6 +5,7 @@
 #include "common/numrules.h"
 #include "materials/vqdatabase.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
 
@@ -97,19 +98,29 @@ std::optional<int32_t> ContinueMemberFind(int level, int32_t girdNo, int16_t cod
     const int16_t dir = MemberDirection(g);
     const MemberArray& a = gMembers.plain[kind::kCgrd];
     if (!a.HasLevel(level)) return std::nullopt;
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
+    auto continues = [&](int32_t i) {
         MemberRec c = a.At(level, i);
-        if (!IsUsedSlot(c.x1) || c.zone != g.zone) continue;
+        if (!IsUsedSlot(c.x1) || c.zone != g.zone) return false;
         // Cantilevers of a mixed structure's level 2 carry a weight, not a species.
-        if (level == 2 && c.p1 >= 50.0f) continue;
-        if (MemberOrder(c) != dir) continue;
+        if (level == 2 && c.p1 >= 50.0f) return false;
+        if (MemberOrder(c) != dir) return false;
         // At the beam's start the cantilever ends there; at its end the
         // cantilever starts there (in standard order a continuation never
         // shares its end point with the beam's end).
-        const bool found = mode == 1 ? c.p5 == g.p4 && SamePoint(c.x2, c.y2, g.x1, g.y1)
-                                     : c.p4 == g.p5 && SamePoint(c.x1, c.y1, g.x2, g.y2);
-        if (found) return -i;
+        return mode == 1 ? c.p5 == g.p4 && SamePoint(c.x2, c.y2, g.x1, g.y1)
+                         : c.p4 == g.p5 && SamePoint(c.x1, c.y1, g.x2, g.y2);
+    };
+    // A continuation has an end at the beam's: the member grid, when one is
+    // open, narrows the cantilevers to those near it.
+    const float px = mode == 1 ? g.x1 : g.x2, py = mode == 1 ? g.y1 : g.y2;
+    std::vector<int32_t> near;
+    if (MemberIndexQueryWhole(kind::kCgrd, level, IndexShape::kSegment, px, py, px, py, near)) {
+        for (const int32_t i : near)
+            if (continues(i)) return -i;
+        return std::nullopt;
     }
+    for (int32_t i = 1; i <= a.Capacity(); ++i)
+        if (continues(i)) return -i;
     return std::nullopt;
 }
 

@@ -447,18 +447,38 @@ float StoreyValueSum(const std::vector<float>& values, int16_t storeyCount, floa
 
 // ---- Allowable stresses -----------------------------------------------------------
 
-std::string TimberAllowStress(const WoodStrengths& wood, int16_t row, int16_t mask,
-                              TimberStresses& out, float depth) {
-    if (row < 1 || row > wood.WoodCount()) return "";
-    const double fb = wood.Fb(row), fs = wood.Fs(row);
+namespace {
+// The stresses, and what their text shows: the table's fb and fs, the depth
+// factor and whether it applies.
+bool TimberAllowCalc(const WoodStrengths& wood, int16_t row, TimberStresses& out, float depth,
+                     double& fb, double& fs, double& kd, int16_t& glulam) {
+    if (row < 1 || row > wood.WoodCount()) return false;
+    fb = wood.Fb(row);
+    fs = wood.Fs(row);
     const float young = wood.Young(row);
-    int16_t glulam = 0;
-    const double kd = wood.WoodDFactor(row, static_cast<int16_t>(RoundHalfEven(depth, 0)), glulam);
+    glulam = 0;
+    kd = wood.WoodDFactor(row, static_cast<int16_t>(RoundHalfEven(depth, 0)), glulam);
     out.fbLong = static_cast<float>(fb * 1.1 * kd / 3);
     out.fsLong = static_cast<float>(fs * 1.1 / 3);
     out.fbShort = static_cast<float>(fb * 2 * kd / 3);
     out.fsShort = static_cast<float>(fs * 2 / 3);
     out.young = young;
+    return true;
+}
+}  // namespace
+
+bool TimberAllowValues(const WoodStrengths& wood, int16_t row, TimberStresses& out, float depth) {
+    double fb = 0, fs = 0, kd = 1;
+    int16_t glulam = 0;
+    return TimberAllowCalc(wood, row, out, depth, fb, fs, kd, glulam);
+}
+
+std::string TimberAllowStress(const WoodStrengths& wood, int16_t row, int16_t mask,
+                              TimberStresses& out, float depth) {
+    double fb = 0, fs = 0, kd = 1;
+    int16_t glulam = 0;
+    if (!TimberAllowCalc(wood, row, out, depth, fb, fs, kd, glulam)) return "";
+    const float young = out.young;
 
     const std::string fbText = F(fb, "0") + (glulam ? " * " + F(kd, "0.00") : std::string());
     const std::string fsText = F(fs, "0");
@@ -508,13 +528,17 @@ float RebarAllowShear(int16_t F) { return static_cast<float>(std::min(F / 1.5, 1
 
 // ---- Section properties and the simple-beam check -------------------------------------
 
-std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor, float& A,
-                              float& Z, float& I, const std::string& text) {
+void SectionValues(int16_t B, int16_t D, float& A, float& Z, float& I) {
     const float a = static_cast<float>(0.01 * B * D);
     Z = VQmyLib::Round(static_cast<float>(static_cast<double>(a) * D / 60), 141);
     const double d10 = D / 10.0;
     I = VQmyLib::Round(static_cast<float>(d10 * d10 * d10 * B / 120), 142);
     A = VQmyLib::Round(a, 140);
+}
+
+std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor, float& A,
+                              float& Z, float& I, const std::string& text) {
+    SectionValues(B, D, A, Z, I);
 
     std::string t = std::to_string(B) + " * " + std::to_string(D);
     if (!text.empty()) {

@@ -131,6 +131,10 @@ struct TimberStresses {
 // mask digits (units, tens, hundreds, thousands): long, long snow, short, short snow.
 std::string TimberAllowStress(const WoodStrengths& wood, int16_t row, int16_t mask,
                               TimberStresses& out, float depth);
+// The same stresses without the text, for a caller that reads none (a
+// section search tries many); false (out untouched) for a row not in the
+// table.
+bool TimberAllowValues(const WoodStrengths& wood, int16_t row, TimberStresses& out, float depth);
 
 float ConcreteAllowComp(float Fc);
 float ConcreteAllowTension(float Fc);
@@ -143,6 +147,8 @@ float RebarAllowShear(int16_t F);
 
 std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor, float& A,
                               float& Z, float& I, const std::string& text);
+// A, Z and I of SectionProperties without its text.
+void SectionValues(int16_t B, int16_t D, float& A, float& Z, float& I);
 
 struct BeamCheckResult {
     float M = 0, Q = 0, bendRatio = 0, shearRatio = 0, deflection = 0;

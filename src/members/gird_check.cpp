@@ -255,10 +255,11 @@ std::string VQBeam::GirdShortStress(int16_t species, int16_t depth, float& fb, f
 }
 
 void VQBeam::GirdSectionSet(int16_t species, int16_t B, int16_t D) {
-    SectionProperties(B, D, 1, 1, check_.A, check_.Z, check_.I, "");
+    // Only the values: a section search sets many sections and reads no text.
+    SectionValues(B, D, check_.A, check_.Z, check_.I);
     TimberStresses out;
     static const BeamWood wood;
-    TimberAllowStress(wood, species, 1111, out, D);
+    TimberAllowValues(wood, species, out, D);
     check_.fbL = out.fbLong;
     check_.fsL = out.fsLong;
     check_.fbS = out.fbShort;

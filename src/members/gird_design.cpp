@@ -305,6 +305,7 @@ void GirdDesign::AllCalc(int16_t mode) {
         if (mode != 0) from = to = SelectedLevel();
         VQBeam* beam = env_.beam;
         if (!beam) return;
+        const VQBeam::CaseFileBatch caseFiles(*beam);
         if (chkMin && beam->Count() > 0)
             keepDepth = MsgBox(std::string("個別検討が登録されています") + kCrLf +
                                    "現在の設定背を最小背としますか？" + kCrLf + kCrLf +
@@ -434,6 +435,10 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
     }
 
     beam->SearchBDMode(-1);
+    // The unifications below add no row: each finds its rows by number.
+    const RowsByNumber rowsIndex = RowsByNumberMake();
+    rowsByNumber_ = &rowsIndex;
+    Finally rowsDone{[&] { rowsByNumber_ = nullptr; }};
     for (int32_t i = 1; i <= last; ++i) {
         if (onRc[static_cast<size_t>(i)]) continue;
         Progress("同一梁の変更中...", "梁数 " + S(n) + " <-- " + S(i), "");
@@ -559,13 +564,50 @@ float GirdDesign::GirdRowCalc(int16_t level, int32_t ref, int16_t B, int16_t& D,
     return result;
 }
 
+GirdDesign::RowsByNumber GirdDesign::RowsByNumberMake() {
+    RowsByNumber index;
+    for (size_t l = 0; l < gird_.size() || l < canti_.size(); ++l) {
+        const auto level = static_cast<int16_t>(l);
+        const int32_t g = GirdRowCount(level), c = CantiRowCount(level);
+        index.girdCounts.push_back(g);
+        index.cantiCounts.push_back(c);
+        for (int32_t r = g; r >= 1; --r) index.rows[{level, GirdRow(level, r).number}].push_back(r);
+        for (int32_t r = c; r >= 1; --r) {
+            const int32_t n = CantiRow(level, r).number;
+            // A cantilever's rows are asked for by its negative number.
+            if (n < 0) index.rows[{level, n}].push_back(r);
+        }
+    }
+    return index;
+}
+
+bool GirdDesign::RowsOfNumber(int16_t level, int32_t number, std::vector<int32_t>& out) {
+    out.clear();
+    const RowsByNumber* index = rowsByNumber_;
+    const auto l = static_cast<size_t>(std::max<int16_t>(level, 0));
+    if (!index || l >= index->girdCounts.size() ||
+        index->girdCounts[l] != GirdRowCount(level) ||
+        index->cantiCounts[l] != CantiRowCount(level))
+        return false;
+    const auto it = index->rows.find({level, number});
+    if (it == index->rows.end()) return true;
+    const bool canti = number < 0;
+    for (const int32_t r : it->second)
+        if ((canti ? CantiRow(level, r) : GirdRow(level, r)).number != number) return false;
+    out = it->second;
+    return true;
+}
+
 int16_t GirdDesign::SameGirdUnify(int16_t level, int32_t number, int16_t& B, int16_t& D,
                                   int16_t& species) {
     VQBeam* beam = env_.beam;
     if (!beam || number == 0) return 0;
     const bool canti = number < 0;
     std::vector<int32_t> rows;
-    if (canti) {
+    if (RowsOfNumber(level, number, rows)) {
+        if (canti)
+            std::erase_if(rows, [&](int32_t r) { return CantiRow(level, r).species >= 50; });
+    } else if (canti) {
         const int32_t n = CantiRowCount(level);
         for (int32_t r = n; r >= 1; --r) {
             const GirdResultRow& g = CantiRow(level, r);

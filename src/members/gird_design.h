@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -216,6 +218,19 @@ private:
     float MemberDepthNow(int16_t level, int32_t number) const;
     float OpeningDepth(int16_t level, int32_t number) const;
     void RegisteredFromRows(int16_t first, int16_t last);
+
+    // The rows of every level by member number (row numbers descending), for
+    // a run of unifications that adds and renumbers no row; with the row
+    // counts it was made at, so that a changed table falls back to the walk.
+    struct RowsByNumber {
+        std::map<std::pair<int16_t, int32_t>, std::vector<int32_t>> rows;
+        std::vector<int32_t> girdCounts, cantiCounts;
+    };
+    RowsByNumber RowsByNumberMake();
+    // The rows of a number as SameGirdUnify walks them; false when the index
+    // does not answer for the level.
+    bool RowsOfNumber(int16_t level, int32_t number, std::vector<int32_t>& out);
+    const RowsByNumber* rowsByNumber_ = nullptr;
 
     GirdDesignEnv env_;
     Table gird_, canti_;

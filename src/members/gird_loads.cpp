@@ -151,6 +151,7 @@ const std::string& VQBeam::MemberShortName(int kind) const {
 void VQBeam::PFileIndexSearch() {
     indexBuilt_ = true;
     caseFiles_.clear();
+    caseChecked_.fill(false);
     const int storeys = std::clamp<int>(gModel.StoreyCount, 0, 3);
     for (int i = 1; i <= kLoadCases; ++i) {
         const std::string path = WorkPath(kVerticalColumnName, i);
@@ -189,7 +190,25 @@ int16_t VQBeam::UtiwakeIndex(int loadCase, int which, int storey) const {
                  [static_cast<size_t>(storey)];
 }
 
+VQBeam::CaseFileBatch::CaseFileBatch(VQBeam& beam) : beam_(beam) {
+    if (beam_.caseBatches_++ == 0) beam_.caseChecked_.fill(false);
+}
+
+VQBeam::CaseFileBatch::~CaseFileBatch() { --beam_.caseBatches_; }
+
 const VQBeam::CaseRecords* VQBeam::CaseFile(int loadCase) {
+    const bool batch = caseBatches_ > 0 && loadCase >= 0 && loadCase <= kLoadCases;
+    if (batch && caseChecked_[static_cast<size_t>(loadCase)])
+        return caseAnswer_[static_cast<size_t>(loadCase)];
+    const CaseRecords* answer = CaseFileRead(loadCase);
+    if (batch) {
+        caseChecked_[static_cast<size_t>(loadCase)] = true;
+        caseAnswer_[static_cast<size_t>(loadCase)] = answer;
+    }
+    return answer;
+}
+
+const VQBeam::CaseRecords* VQBeam::CaseFileRead(int loadCase) {
     const std::string path = WorkPath(kVerticalBreakdownName, loadCase);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return nullptr;

@@ -278,6 +278,7 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     if (colm_) colm_->start(0);
     // Every span looks up its neighbours: through a grid on a large plan.
     const MemberIndexScope index;
+    const CaseFileBatch caseFiles(*this);
     float y = p.CurrentY() + 10;
     for (int16_t level = static_cast<int16_t>(gModel.StoreyCount + 1); level >= startKai_ + 1;
          --level) {

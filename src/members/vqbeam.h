@@ -370,6 +370,20 @@ public:
     void OneGirdStress(VqPrint& prn, int16_t level, int32_t number, float unusedA, float unusedB,
                        float x, float y, float scale, int16_t loadType, float from, float to);
 
+    // While one is alive, each load case's breakdown file is looked at once
+    // (path, size, time): a run over many beams reads files that nothing
+    // writes meanwhile. Nested batches share the outermost one.
+    class CaseFileBatch {
+    public:
+        explicit CaseFileBatch(VQBeam& beam);
+        ~CaseFileBatch();
+        CaseFileBatch(const CaseFileBatch&) = delete;
+        CaseFileBatch& operator=(const CaseFileBatch&) = delete;
+
+    private:
+        VQBeam& beam_;
+    };
+
 private:
     struct GirdRecord {
         int16_t level = 0;
@@ -400,11 +414,16 @@ private:
     // Decoded load-breakdown file of a case, kept while the file is unchanged.
     struct CaseRecords;
     const CaseRecords* CaseFile(int loadCase);
+    const CaseRecords* CaseFileRead(int loadCase);
     std::string CheckLabel() const;
 
     std::array<std::array<std::array<int16_t, 4>, 3>, kLoadCases + 1> index_{};
     bool indexBuilt_ = false;
     std::vector<std::shared_ptr<CaseRecords>> caseFiles_;
+    // The open batches, and the answer of each case's file in the batch.
+    int caseBatches_ = 0;
+    std::array<bool, kLoadCases + 1> caseChecked_{};
+    std::array<const CaseRecords*, kLoadCases + 1> caseAnswer_{};
     std::vector<std::array<int16_t, kLoadCases + 1>> utiwake_;
     std::vector<std::array<GirdWRow, kLoadCases + 1>> wLoad_;
     std::vector<std::array<GirdPRow, kLoadCases + 1>> pLoad_;

@@ -27,6 +27,7 @@ struct Grid {
     int64_t loX = 0, loY = 0, hiX = -1, hiY = -1;  // cells holding members
     std::vector<uint32_t> seen;                    // by number: last query stamp
     uint32_t stamp = 0;
+    bool usedPastEmpty = false;  // a used slot after the first empty one
 };
 
 uint64_t Key(int64_t cx, int64_t cy) {
@@ -55,7 +56,11 @@ void Make(Grid& g, const MemberArray& a, int level, IndexShape shape) {
     bool any = false;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = g.data[i - 1];
-        if (IsEmptySlot(m.x1)) break;
+        if (IsEmptySlot(m.x1)) {
+            for (int32_t j = i + 1; j <= a.Capacity() && !g.usedPastEmpty; ++j)
+                g.usedPastEmpty = IsUsedSlot(g.data[j - 1].x1);
+            break;
+        }
         if (IsDeletedSlot(m.x1)) continue;
         const Box b = Widened(m, shape);
         if (!(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) &&
@@ -103,6 +108,29 @@ MemberIndexScope::~MemberIndexScope() {
 }
 
 bool MemberIndexActive() { return gIndexes != nullptr; }
+
+namespace {
+Grid* GridOf(int kind, int level, IndexShape shape);
+}
+
+bool MemberIndexQueryWhole(int kind, int level, IndexShape shape, float x0, float y0, float x1,
+                           float y1, std::vector<int32_t>& out) {
+    if (!MemberIndexQuery(kind, level, shape, x0, y0, x1, y1, out)) return false;
+    const Grid* g = GridOf(kind, level, shape);
+    if (g && g->usedPastEmpty) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+Grid* GridOf(int kind, int level, IndexShape shape) {
+    if (!gIndexes) return nullptr;
+    const auto it = gIndexes->grids.find({kind, level, static_cast<int>(shape)});
+    return it == gIndexes->grids.end() ? nullptr : it->second.get();
+}
+}  // namespace
 
 bool MemberIndexQuery(int kind, int level, IndexShape shape, float x0, float y0, float x1,
                       float y1, std::vector<int32_t>& out) {

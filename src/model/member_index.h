@@ -40,8 +40,9 @@ private:
     bool outer_;
 };
 
-// Counts the edits through MemberSet, MemberArraySet and MemberSort: a grid
-// made before one is made anew.
+// Counts the edits that may move members (MemberSet of a record whose x1,
+// y1, x2 or y2 changes, MemberArraySet, MemberSort): a grid made before one
+// is made anew.
 extern uint64_t gMemberEdits;
 
 // Whether a scope is open.
@@ -53,6 +54,12 @@ bool MemberIndexActive();
 // no scope is open (the caller then scans the whole level).
 bool MemberIndexQuery(int kind, int level, IndexShape shape, float x0, float y0, float x1,
                       float y1, std::vector<int32_t>& out);
+
+// The same for a caller that looks at every slot up to the capacity: false
+// also when a used slot of the level follows its first empty one (the grid
+// ends there), so that the caller walks them all.
+bool MemberIndexQueryWhole(int kind, int level, IndexShape shape, float x0, float y0, float x1,
+                           float y1, std::vector<int32_t>& out);
 
 // Point shapes are widened by this much.
 inline constexpr float kIndexPointMargin = 0.05f;

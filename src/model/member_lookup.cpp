@@ -41,15 +41,9 @@ int32_t ColmAtPoint(float x, float y, int level, int16_t sortRequest, int32_t sk
 
 int32_t CgrdEndFind(int level, float x, float y) {
     if (level <= 1) return 0;
-    const MemberArray& a = Arr(kind::kCgrd);
-    if (!a.HasLevel(level)) return 0;
-    const MemberRec* s = a.LevelData(level);
-    for (int32_t i = 1; i <= a.Capacity(); ++i) {
-        const MemberRec& m = s[i - 1];
-        if (m.x1 == 0.0f) break;
-        if (m.x1 < 999.0f && SameAt3(m.x2, m.y2, x, y)) return i;
-    }
-    return 0;
+    // The tip at the point: the member grid, when one is open, narrows it.
+    return FirstSlotNear(kind::kCgrd, level, IndexShape::kSegment, x, y, x, y,
+                         [&](int32_t, const MemberRec& m) { return SameAt3(m.x2, m.y2, x, y); });
 }
 
 int32_t ColmAboveFind(int level, int32_t colmNo) {
@@ -175,6 +169,39 @@ int32_t FirstOf(int kind, int level, Pred pred) {
     return found;
 }
 
+// ScanLevel over the members whose widened box meets the box (x0, y0)-(x1,
+// y1), in number order: the member grid narrows it when one is open. f must
+// do nothing for a member away from the box.
+template <typename F>
+void ScanLevelNear(int kind, int level, IndexShape shape, float x0, float y0, float x1, float y1,
+                   F f) {
+    std::vector<int32_t> numbers;
+    if (!MemberIndexQuery(kind, level, shape, std::min(x0, x1), std::min(y0, y1),
+                          std::max(x0, x1), std::max(y0, y1), numbers)) {
+        ScanLevel(kind, level, f);
+        return;
+    }
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    for (const int32_t i : numbers) {
+        const MemberRec& m = a.At(level, i);
+        if (!Deleted(m) && f(i, m)) return;
+    }
+}
+
+// FirstOf for a predicate that holds only for members along m (their boxes
+// within Along's margin of m's).
+template <typename Pred>
+int32_t FirstAlong(int kind, int level, const MemberRec& m, Pred pred) {
+    int32_t found = 0;
+    ScanLevelNear(kind, level, IndexShape::kSegment, m.x1, m.y1, m.x2, m.y2,
+                  [&](int32_t i, const MemberRec& o) {
+                      if (!pred(i, o)) return false;
+                      found = i;
+                      return true;
+                  });
+    return found;
+}
+
 bool R3Zero(float v) { return RoundHalfEvenF(v, 3) == 0.0f; }
 
 }  // namespace
@@ -252,7 +279,7 @@ GirdRef GirdAlongMember(int level, const MemberRec& m, GirdRef skip) {
     const bool mixed = gModel.MixStructureKind != 0;
     auto cantilever = [&](bool straight) {
         if (level < 2) return 0;
-        return FirstOf(kind::kCgrd, level, [&](int32_t i, const MemberRec& c) {
+        return FirstAlong(kind::kCgrd, level, m, [&](int32_t i, const MemberRec& c) {
             if (i == std::abs(skip)) return false;
             const int16_t d = MemberDirection(c);
             if (straight != (d == 1 || d == 2)) return false;
@@ -267,7 +294,7 @@ GirdRef GirdAlongMember(int level, const MemberRec& m, GirdRef skip) {
     }
     if (int32_t c = cantilever(true)) return -c;
     if (level > 2 || !mixed || (level == 2 && gModel.Mix2FlorKind == 1)) {
-        const int32_t g = FirstOf(kind::kGird, level, [&](int32_t i, const MemberRec& b) {
+        const int32_t g = FirstAlong(kind::kGird, level, m, [&](int32_t i, const MemberRec& b) {
             return i != skip && Along(m, b);
         });
         if (g != 0) {
@@ -322,7 +349,8 @@ namespace {
 int16_t WallsAtPoint(int k, int storey, float x, float y, SideList& out, int16_t listSize) {
     out.fill(0);
     const bool four = listSize == 4;
-    ScanLevel(k, storey, [&](int32_t i, const MemberRec& w) {
+    // Walls ending at the point: the member grid, when one is open, narrows them.
+    ScanLevelNear(k, storey, IndexShape::kSegment, x, y, x, y, [&](int32_t i, const MemberRec& w) {
         const int16_t d = MemberDirection(w);
         const bool starts = Within001(w.x1, w.y1, x, y);
         const bool ends = Within001(w.x2, w.y2, x, y);
@@ -387,10 +415,18 @@ int16_t PEwallAtColm(int storey, int32_t colmNo, SideList& out, int16_t listSize
 
 int32_t EwallDirEndFind(int storey, float x, float y, int16_t signedDirection, int32_t skip) {
     const int16_t d = static_cast<int16_t>(std::abs(signedDirection));
-    return FirstOf(kind::kEwall, storey, [&](int32_t i, const MemberRec& w) {
+    // A wall with an end at the point: the member grid, when one is open,
+    // narrows the walls to those near it.
+    int32_t found = 0;
+    ScanLevelNear(kind::kEwall, storey, IndexShape::kSegment, x, y, x, y,
+                  [&](int32_t i, const MemberRec& w) {
         if (i == skip || MemberDirection(w) != d) return false;
-        return signedDirection < 0 ? Within001(w.x1, w.y1, x, y) : Within001(w.x2, w.y2, x, y);
+        const bool end = signedDirection < 0 ? Within001(w.x1, w.y1, x, y)
+                                             : Within001(w.x2, w.y2, x, y);
+        if (end) found = i;
+        return end;
     });
+    return found;
 }
 
 int32_t EwallAlongMember(int storey, const MemberRec& m) {

@@ -97,8 +97,13 @@ void MemberSet(int kind, int level, int32_t no, const MemberRec& rec) {
         throw std::out_of_range("MemberSet: level or number outside the kind's range");
     MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
     GrowOrCreate(a, kind, no);
-    a.At(level, no) = rec;
-    ++gMemberEdits;
+    MemberRec& slot = a.At(level, no);
+    // The member grids hold the places of the members only: a record that
+    // keeps its place (a section or load written) leaves them valid.
+    const bool moved = slot.x1 != rec.x1 || slot.y1 != rec.y1 || slot.x2 != rec.x2 ||
+                       slot.y2 != rec.y2;
+    slot = rec;
+    if (moved) ++gMemberEdits;
     gModel.DataChangedState = 2;
 }
 

@@ -1,6 +1,11 @@
 #include "model/outline.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
@@ -39,6 +44,28 @@ int Pack(SegmentList& list) {
 }
 
 bool IsBothOnes(float a, float b) { return a == 1 && b == 1; }
+
+// Whether the boxes of two segments lie apart by more than the tolerances
+// of the overlap test (the position along a segment is rounded to 1/10000 of
+// its length). Such segments are at most collinear one beyond the other,
+// which the resolve leaves alone, so the exact test may be skipped.
+bool BoxesApart(const MemberRec& a, const MemberRec& b) {
+    const float tol = 0.001f + 0.0002f * (std::fabs(a.x2 - a.x1) + std::fabs(a.y2 - a.y1) +
+                                          std::fabs(b.x2 - b.x1) + std::fabs(b.y2 - b.y1));
+    return std::max(a.x1, a.x2) + tol < std::min(b.x1, b.x2) ||
+           std::max(b.x1, b.x2) + tol < std::min(a.x1, a.x2) ||
+           std::max(a.y1, a.y2) + tol < std::min(b.y1, b.y2) ||
+           std::max(b.y1, b.y2) + tol < std::min(a.y1, a.y2);
+}
+
+// One segment exactly along x and the other exactly along y, neither very
+// short: their lines cross, which the overlap test reads as no overlap.
+bool Perpendicular(const MemberRec& a, const MemberRec& b) {
+    constexpr float kMin = 0.05f;
+    auto alongX = [](const MemberRec& s) { return s.y1 == s.y2 && std::fabs(s.x2 - s.x1) >= kMin; };
+    auto alongY = [](const MemberRec& s) { return s.x1 == s.x2 && std::fabs(s.y2 - s.y1) >= kMin; };
+    return (alongX(a) && alongY(b)) || (alongY(a) && alongX(b));
+}
 
 // A seismic floor whose finish is a dummy one carries no load: the kinds
 // -17 and -47 leave it out.
@@ -124,13 +151,131 @@ int AreaEdgeSegments(int16_t kind, int16_t level, int32_t memberNo, SegmentList&
     return RectEdgeSegments(r, list, memberNo, diagonals);
 }
 
+namespace {
+
+// The pair test of the merge: nothing happens to a pair whose boxes lie
+// apart or that stands across each other.
+void MergePair(MemberRec& p, MemberRec& q, int16_t mode) {
+    if (p.x1 <= 0 || q.x1 <= 0 || BoxesApart(p, q) || Perpendicular(p, q)) return;
+    const int16_t c = MemberOverlapCase(p, q);
+    if (c < 0) OverlapResolve(p, q, static_cast<int16_t>(-c), mode);
+}
+
+// The segments of a long list by the cells of a grid their boxes (widened
+// by their share of BoxesApart's tolerance) cover, so that each segment
+// meets only its neighbours. A segment covering very many cells is offered
+// to every search.
+class SegmentCells {
+public:
+    explicit SegmentCells(const SegmentList& list) : cellsOf_(list.size()) {
+        for (size_t i = 0; i < list.size(); ++i) Put(i, list[i]);
+    }
+    // After a segment changed.
+    void Move(size_t i, const MemberRec& now) {
+        for (const uint64_t key : cellsOf_[i]) {
+            std::vector<size_t>& v = cells_[key];
+            v.erase(std::remove(v.begin(), v.end(), i), v.end());
+        }
+        cellsOf_[i].clear();
+        everywhere_.erase(std::remove(everywhere_.begin(), everywhere_.end(), i),
+                          everywhere_.end());
+        Put(i, now);
+    }
+    // Ascending, the segments after `after` whose cells meet those of seg.
+    void Near(const MemberRec& seg, size_t after, std::vector<size_t>& out) {
+        out.clear();
+        for (size_t j : everywhere_)
+            if (j > after) out.push_back(j);
+        int64_t x0, y0, x1, y1;
+        if (Span(seg, x0, y0, x1, y1)) {
+            for (int64_t cx = x0; cx <= x1; ++cx)
+                for (int64_t cy = y0; cy <= y1; ++cy) {
+                    const auto it = cells_.find(Key(cx, cy));
+                    if (it == cells_.end()) continue;
+                    for (size_t j : it->second)
+                        if (j > after) out.push_back(j);
+                }
+        } else {
+            for (const auto& [key, v] : cells_)
+                for (size_t j : v)
+                    if (j > after) out.push_back(j);
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    static constexpr float kCell = 2.0f;
+    static constexpr int64_t kMaxCells = 256;
+    static uint64_t Key(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) << 32) ^ (static_cast<uint64_t>(cy) & 0xffffffffu);
+    }
+    // The cells of a segment's widened box; false when it covers too many
+    // or is not finite.
+    static bool Span(const MemberRec& s, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1) {
+        const float g = 0.001f + 0.0002f * (std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1));
+        const float a = std::min(s.x1, s.x2) - g, b = std::max(s.x1, s.x2) + g;
+        const float c = std::min(s.y1, s.y2) - g, d = std::max(s.y1, s.y2) + g;
+        if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d)) ||
+            std::fabs(a) > 1e6f || std::fabs(b) > 1e6f || std::fabs(c) > 1e6f ||
+            std::fabs(d) > 1e6f)
+            return false;
+        x0 = static_cast<int64_t>(std::floor(a / kCell));
+        x1 = static_cast<int64_t>(std::floor(b / kCell));
+        y0 = static_cast<int64_t>(std::floor(c / kCell));
+        y1 = static_cast<int64_t>(std::floor(d / kCell));
+        return (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCells;
+    }
+    void Put(size_t i, const MemberRec& s) {
+        int64_t x0, y0, x1, y1;
+        if (!Span(s, x0, y0, x1, y1)) {
+            everywhere_.push_back(i);
+            return;
+        }
+        for (int64_t cx = x0; cx <= x1; ++cx)
+            for (int64_t cy = y0; cy <= y1; ++cy) {
+                cells_[Key(cx, cy)].push_back(i);
+                cellsOf_[i].push_back(Key(cx, cy));
+            }
+    }
+
+    std::unordered_map<uint64_t, std::vector<size_t>> cells_;
+    std::vector<std::vector<uint64_t>> cellsOf_;
+    std::vector<size_t> everywhere_;
+};
+
+}  // namespace
+
 int SegmentListMerge(SegmentList& list, int16_t mode) {
     const size_t n = list.size();
+    // A short list: every pair.
+    if (n < 128) {
+        for (size_t i = 0; i + 1 < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) MergePair(list[i], list[j], mode);
+        return Pack(list);
+    }
+    // A long one: the pairs in the same order, each segment only with the
+    // later ones near it; a pair that changes a segment moves it in the grid
+    // and, when the first one changed, looks for its neighbours again.
+    SegmentCells cells(list);
+    std::vector<size_t> near;
+    auto moved = [](const MemberRec& a, const MemberRec& b) {
+        return a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2;
+    };
     for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            if (list[i].x1 <= 0 || list[j].x1 <= 0) continue;
-            const int16_t c = MemberOverlapCase(list[i], list[j]);
-            if (c < 0) OverlapResolve(list[i], list[j], static_cast<int16_t>(-c), mode);
+        if (list[i].x1 <= 0) continue;
+        cells.Near(list[i], i, near);
+        for (size_t k = 0; k < near.size(); ++k) {
+            const size_t j = near[k];
+            const MemberRec p = list[i], q = list[j];
+            MergePair(list[i], list[j], mode);
+            if (moved(q, list[j])) cells.Move(j, list[j]);
+            if (moved(p, list[i])) {
+                cells.Move(i, list[i]);
+                if (list[i].x1 <= 0) break;
+                cells.Near(list[i], j, near);
+                k = static_cast<size_t>(-1);
+            }
         }
     }
     return Pack(list);

@@ -77,13 +77,21 @@ int16_t PrintLibrary::PR_StartDC(intptr_t window, intptr_t dc, const std::string
 }
 
 void PrintLibrary::NewPage() {
+    // Room for as many items as the page before held: a figure page of many
+    // thousand lines then grows its list without copying it again and again.
+    const std::size_t hint = !jobOpen_ || doc_.pages.empty()
+                                 ? 0
+                                 : std::min<std::size_t>(doc_.pages.back().items.size(), 1u << 16);
     page_ = PrintPage{};
     page_.widthMm = static_cast<float>(paperW_);
     page_.heightMm = static_cast<float>(paperH_);
+    page_.items.reserve(hint);
 }
 
 int16_t PrintLibrary::PR_EndPage() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
+    // A page that held far fewer items than it had room for keeps no more.
+    if (page_.items.capacity() > 2 * page_.items.size() + 1024) page_.items.shrink_to_fit();
     doc_.pages.push_back(std::move(page_));
     NewPage();
     return kPrOk;
@@ -98,9 +106,12 @@ int16_t PrintLibrary::PR_AbortPage() {
 int16_t PrintLibrary::PR_EndDoc() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
     // A page left open still goes out rather than being lost.
-    if (!page_.items.empty()) doc_.pages.push_back(std::move(page_));
-    NewPage();
+    if (!page_.items.empty()) {
+        if (page_.items.capacity() > 2 * page_.items.size() + 1024) page_.items.shrink_to_fit();
+        doc_.pages.push_back(std::move(page_));
+    }
     jobOpen_ = false;
+    NewPage();
     if (metaJob_) {
         metaJob_ = false;
         std::string error;

@@ -194,17 +194,19 @@ void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) {
     const bool tagged = msg[2].empty();
     const std::string tag = "LineCount = " + std::to_string(CountCrLf(Txt)) + " <-- ";
     const bool onSecond = msg[1].empty() || msg[1].find("LineCount") != std::string::npos;
-    std::string rest = Txt;
+    // Line by line from a moving start: a long text is never copied again.
+    size_t at = 0;
     int i = 0;
-    while (!rest.empty()) {
+    while (at < Txt.size()) {
         ++i;
         if (tagged && ProgressShow) {
             const std::string t = tag + std::to_string(i);
             ProgressShow(msg[0], onSecond ? t : msg[1], onSecond ? msg[2] : t);
         }
-        const auto p = rest.find("\r\n");
-        const std::string line = rest.substr(0, p);
-        rest = p == std::string::npos ? "" : rest.substr(p + 2);
+        const auto p = Txt.find("\r\n", at);
+        const std::string line =
+            Txt.substr(at, p == std::string::npos ? std::string::npos : p - at);
+        at = p == std::string::npos ? Txt.size() : p + 2;
         LinePrint(line, lineHeight_, X1);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
@@ -18,6 +19,7 @@
 #include "loads/heights.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
+#include "model/member_index.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -109,6 +111,9 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     VQdezeDado* doc = Document();
     std::string list = doc && doc->Gene() ? doc->Gene()->JikuData() : std::string();
     if (!FrameJobOpen(startPage, window, "軸組図", list)) return 0;
+    // Every line looks up what stands on it: through the member grid, made
+    // once for the chapter, which only reads the members.
+    const MemberIndexScope index;
     VqPrint& prn = ReportPrintEngine();
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
@@ -270,6 +275,12 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
     std::string list = doc && doc->Gene() ? doc->Gene()->JikuData() : std::string();
     const bool ownList = !list.empty();
     if (!FrameJobOpen(startPage, window, "応力図", list)) return 0;
+    // Every line looks up what stands on it: through the member grid, made
+    // once for the chapter, which only reads the members; the beams read the
+    // load cases' files, which nothing writes meanwhile.
+    const MemberIndexScope index;
+    std::optional<VQBeam::CaseFileBatch> caseFiles;
+    if (doc && doc->VQGird()) caseFiles.emplace(*doc->VQGird());
     VqPrint& prn = ReportPrintEngine();
     int16_t ax = 0, ay = 0;
     PlanExtentCalc(ax, ay);
@@ -440,9 +451,20 @@ void clsJikuGumi::BeamStressOnLine(const std::string& text, int16_t loadType, fl
         }
         return true;
     };
+    // The members on the line lie in its box.
+    float bx0 = -1e6f, by0 = -1e6f, bx1 = 1e6f, by1 = 1e6f;
+    if (line.kind == 'Y') {
+        by0 = by1 = p;
+    } else if (line.kind == 'X') {
+        bx0 = bx1 = p;
+    } else {
+        const MemberRec& z = frame.JikuSegment;
+        bx0 = z.x1, by0 = z.y1, bx1 = z.x2, by1 = z.y2;
+    }
     for (int level = top; level >= bottom; --level) {
         const float y = lv.at(static_cast<size_t>(level));
-        EachUsedMember(kind::kGird, level, [&](int32_t no, const MemberRec& b) {
+        EachUsedMemberNear(kind::kGird, level, IndexShape::kSegment, bx0, by0, bx1, by1,
+                           [&](int32_t no, const MemberRec& b) {
             if (b.x1 > 9999.0f) return;
             float a = 0, e = 0;
             if (!onLine(b, false, a, e)) return;
@@ -452,7 +474,8 @@ void clsJikuGumi::BeamStressOnLine(const std::string& text, int16_t loadType, fl
             DoEvents();
         });
         if (level <= std::max<int>(1, gModel.FirstWoodStorey)) continue;
-        EachUsedMember(kind::kCgrd, level, [&](int32_t no, const MemberRec& b) {
+        EachUsedMemberNear(kind::kCgrd, level, IndexShape::kSegment, bx0, by0, bx1, by1,
+                           [&](int32_t no, const MemberRec& b) {
             if (b.x1 > 9999.0f) return;
             float a = 0, e = 0;
             if (!onLine(b, true, a, e)) return;
@@ -481,11 +504,22 @@ void clsJikuGumi::ColumnStressOnLine(const std::string& text, int16_t loadType, 
     auto label = [&](const std::string& t, float tx, float y) {
         prn.BoxPrint(t, tx - 20.0f, y, tx - 1.0f, y, 8, kPrintWhite);
     };
+    // The columns on the line lie in its box.
+    float bx0 = -1e6f, by0 = -1e6f, bx1 = 1e6f, by1 = 1e6f;
+    if (line.kind == 'Y') {
+        by0 = by1 = p;
+    } else if (line.kind == 'X') {
+        bx0 = bx1 = p;
+    } else {
+        const MemberRec& z = frame.JikuSegment;
+        bx0 = z.x1, by0 = z.y1, bx1 = z.x2, by1 = z.y2;
+    }
     for (int16_t st = static_cast<int16_t>(std::max<int>(1, gModel.FirstWoodStorey));
          st <= gModel.StoreyCount; ++st) {
         // Columns of the storey on the line, by their place along it.
         std::vector<std::pair<float, int32_t>> on;
-        EachUsedMember(kind::kColm, st, [&](int32_t no, const MemberRec& c) {
+        EachUsedMemberNear(kind::kColm, st, IndexShape::kPoint, bx0, by0, bx1, by1,
+                           [&](int32_t no, const MemberRec& c) {
             if (c.x1 > 9999.0f) return;
             if (line.kind == 'Y') {
                 if (Eq2(c.y1, p) && c.x1 > lo && c.x1 < hi) on.emplace_back(c.x1, no);

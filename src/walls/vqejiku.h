@@ -577,6 +577,13 @@ private:
 
     WallCalcLinks* links_ = nullptr;
     WallLineState w_;
+    // While GetEWallLines gathers: how far the seismic floors of each level
+    // reach (the largest x and y of any of them).
+    struct FloorReach {
+        bool any = false;
+        float maxX = 0, maxY = 0;
+    };
+    const std::vector<FloorReach>* floorReach_ = nullptr;
     // Quasi-wall multipliers and kinds by storey 1..3 and wall 1..capacity
     // (entry 0 unused); empty until the first HinEWcheck.
     std::array<std::vector<float>, 4> hinValue_;

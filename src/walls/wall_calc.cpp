@@ -6,6 +6,7 @@
 #include "common/apptype.h"
 #include "common/vqerror.h"
 #include "loads/derived_values.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
 #include "model/polygon.h"
@@ -118,6 +119,23 @@ int16_t VQEJiku::EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mod
 }
 
 int16_t VQEJiku::GetEWallLines(int16_t calcType) {
+    // The gathering only reads the members: its searches may use the member
+    // grid, and how far the floors reach is the same for every wall.
+    const MemberIndexScope index;
+    std::vector<FloorReach> reach(kWallStoreys + 2);
+    for (size_t level = 1; level < reach.size(); ++level)
+        EachUsedMember(kind::kEyuka, static_cast<int>(level), [&](int32_t, const MemberRec& r) {
+            FloorReach& f = reach[level];
+            const float x = std::max(r.x1, r.x2), y = std::max(r.y1, r.y2);
+            f.maxX = f.any ? std::max(f.maxX, x) : x;
+            f.maxY = f.any ? std::max(f.maxY, y) : y;
+            f.any = true;
+        });
+    struct Reach {
+        const std::vector<FloorReach>*& in;
+        ~Reach() { in = nullptr; }
+    } inUse{floorReach_};
+    floorReach_ = &reach;
     w_.extents.Reset(1);
     YukaOutLineSet();
     const int16_t top = TopStoreyOfGroup();

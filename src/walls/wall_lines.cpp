@@ -44,6 +44,122 @@ void LineExtentList::Reset(int n) {
     n_ = std::max(n, 0);
     for (auto& storey : t_)
         for (auto& dir : storey) dir.assign(static_cast<size_t>(n_), MemberRec{});
+    for (auto& storey : lookup_)
+        for (auto& l : storey) l = Lookup{};
+}
+
+namespace {
+
+// Lines and segments shorter than this are offered to every search: the
+// side test's tolerance grows as the segment shortens.
+constexpr float kLookupMinLength = 0.05f;
+// How far beside a segment's line another line can still count as on it:
+// the side test takes a point as on the line when |length x offset| rounds
+// to 0 at 3 decimals (or is below 0.001), the offset itself rounded to 4
+// decimals; for either segment of at least kLookupMinLength that is
+// 0.001 / kLookupMinLength + 0.00005, here with room to spare.
+constexpr float kLookupWindow = 0.001f / kLookupMinLength + 0.001f;
+// Below this coordinate an empty entry (all 0) might pass a test; such
+// segments take the full search.
+constexpr float kLookupNearZero = 1.0f;
+
+}  // namespace
+
+LineExtentList::Lookup& LineExtentList::LookupOf(int storey, int direction) {
+    Lookup& l = lookup_[static_cast<size_t>(storey)][static_cast<size_t>(direction)];
+    if (!l.built) {
+        l.built = true;
+        l.keyOf.assign(static_cast<size_t>(n_), std::nanf(""));
+        for (int i = 1; i <= n_; ++i) Place(l, storey, direction, i);
+    }
+    return l;
+}
+
+void LineExtentList::Unplace(Lookup& l, int line) {
+    l.loose.erase(line);
+    if (static_cast<size_t>(line) > l.keyOf.size()) return;
+    float& key = l.keyOf[static_cast<size_t>(line - 1)];
+    if (std::isnan(key)) return;
+    const auto [from, to] = l.byCoord.equal_range(key);
+    for (auto it = from; it != to; ++it)
+        if (it->second == line) {
+            l.byCoord.erase(it);
+            break;
+        }
+    key = std::nanf("");
+}
+
+void LineExtentList::Place(Lookup& l, int storey, int direction, int line) {
+    if (l.keyOf.size() < static_cast<size_t>(n_)) l.keyOf.resize(static_cast<size_t>(n_), std::nanf(""));
+    const MemberRec& e = *At(storey, direction, line);
+    if (e.x1 == 0) l.emptyFrom = std::min(l.emptyFrom, line);
+    if (e.x1 == 0 && e.y1 == 0 && e.x2 == 0 && e.y2 == 0) return;  // empty: matches nothing
+    float key = 0;
+    bool exact = false;
+    if (direction >= 3) {
+        key = e.x1;
+        exact = std::isfinite(key);
+    } else {
+        const bool alongY = direction == 1;
+        const float a = alongY ? e.x1 : e.y1, b = alongY ? e.x2 : e.y2;
+        const float len = std::fabs(alongY ? e.y2 - e.y1 : e.x2 - e.x1);
+        key = a;
+        exact = a == b && std::isfinite(a) && len >= kLookupMinLength;
+    }
+    if (!exact) {
+        l.loose.insert(line);
+        return;
+    }
+    l.byCoord.emplace(key, line);
+    l.keyOf[static_cast<size_t>(line - 1)] = key;
+}
+
+void LineExtentList::Changed(int storey, int direction, int line) {
+    if (storey < 1 || storey > kWallStoreys || direction < 1 || direction > 4 || line < 1 ||
+        line > n_)
+        return;
+    Lookup& l = lookup_[static_cast<size_t>(storey)][static_cast<size_t>(direction)];
+    if (!l.built) return;
+    Unplace(l, line);
+    Place(l, storey, direction, line);
+}
+
+bool LineExtentList::Candidates(int storey, int direction, const MemberRec& seg,
+                                std::vector<int>& out) {
+    out.clear();
+    if (storey < 1 || storey > kWallStoreys || direction < 1 || direction > 4) return false;
+    float key = 0, window = 0;
+    if (direction >= 3) {
+        key = seg.x1;
+        window = 0.001f;
+    } else {
+        const bool alongY = direction == 1;
+        const float a = alongY ? seg.x1 : seg.y1, b = alongY ? seg.x2 : seg.y2;
+        const float len = std::fabs(alongY ? seg.y2 - seg.y1 : seg.x2 - seg.x1);
+        if (a != b || len < kLookupMinLength) return false;
+        key = a;
+        window = kLookupWindow;
+    }
+    if (!std::isfinite(key) || std::fabs(key) < kLookupNearZero) return false;
+    Lookup& l = LookupOf(storey, direction);
+    for (auto it = l.byCoord.lower_bound(key - window);
+         it != l.byCoord.end() && it->first <= key + window; ++it)
+        out.push_back(it->second);
+    out.insert(out.end(), l.loose.begin(), l.loose.end());
+    std::sort(out.begin(), out.end());
+    return true;
+}
+
+int LineExtentList::FirstEmpty(int storey, int direction) {
+    if (storey < 1 || storey > kWallStoreys || direction < 1 || direction > 4) return 0;
+    Lookup& l = LookupOf(storey, direction);
+    for (int i = std::max(l.emptyFrom, 1); i <= n_; ++i)
+        if (At(storey, direction, i)->x1 == 0) {
+            l.emptyFrom = i;
+            return i;
+        }
+    l.emptyFrom = n_ + 1;
+    return 0;
 }
 
 int LineExtentList::Append() {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,10 @@ private:
 
 // Line extents by entry 1..n, direction code 1..4, storey 1..3 (x1, y1,
 // x2, y2 of the records; oblique codes hold only a midpoint in x1, y1).
+//
+// Beside the entries the list keeps a lookup by the line's coordinate, so
+// that placing a wall does not walk every line: whoever changes an entry
+// through At tells Changed.
 class LineExtentList {
 public:
     void Reset(int n);
@@ -76,9 +82,34 @@ public:
     MemberRec* At(int storey, int direction, int line);
     const MemberRec* At(int storey, int direction, int line) const;
 
+    // The entries of a storey and direction 1 or 2 that a wall segment on an
+    // exact axis line (x1 == x2 for 1, y1 == y2 for 2) may belong to:
+    // ascending, every entry whose line lies on or beside the segment's
+    // within the tolerances of the relation tests, and every entry whose
+    // line is not exactly on an axis or very short. For directions 3 and 4
+    // the entries whose midpoint x1 lies within 1 mm of seg.x1. False when
+    // no lookup can narrow the search (the caller then tests every entry).
+    bool Candidates(int storey, int direction, const MemberRec& seg, std::vector<int>& out);
+    // After an entry's extents changed.
+    void Changed(int storey, int direction, int line);
+    // The first entry of a storey and direction whose x1 is 0; 0 when none.
+    int FirstEmpty(int storey, int direction);
+
 private:
+    struct Lookup {
+        bool built = false;
+        std::multimap<float, int> byCoord;
+        std::set<int> loose;
+        std::vector<float> keyOf;  // by entry - 1; NaN: loose or not held
+        int emptyFrom = 1;         // no empty entry before this one
+    };
+    Lookup& LookupOf(int storey, int direction);
+    void Place(Lookup& l, int storey, int direction, int line);
+    void Unplace(Lookup& l, int line);
+
     int n_ = 0;
     std::array<std::array<std::vector<MemberRec>, 5>, kWallStoreys + 1> t_{};
+    std::array<std::array<Lookup, 5>, kWallStoreys + 1> lookup_{};
 };
 
 // Torsion factors by line 0..n, storey 1..3, case 0..4.

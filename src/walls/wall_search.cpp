@@ -2,6 +2,7 @@
 // floors above, the cantilever test of a balcony, the sort of the wall-line
 // table and the list of line positions of a storey.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "common/numrules.h"
 #include "loads/derived_values.h"
 #include "model/cadfunc.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
 #include "model/wooddata.h"
@@ -30,6 +32,39 @@ void ScanUntil(int kind, int level, F f) {
     EachUsedMemberWhile(kind, level, [&](int32_t i, const MemberRec& m) { return !f(i, m); });
 }
 
+struct Pt {
+    float x, y;
+};
+
+// ScanUntil for a search around points that it may move: f(number, record)
+// must do nothing for a member whose widened box holds none of the points
+// that points() gives at that moment. While a member grid is open, only the
+// members the grid holds near the points are offered, in number order, as
+// the whole scan would reach them; without one, every member.
+template <typename Points, typename F>
+void ScanNear(int kind, int level, Points points, F f) {
+    if (!MemberIndexActive()) {
+        ScanUntil(kind, level, f);
+        return;
+    }
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return;
+    std::vector<int32_t> near;
+    int32_t after = 0;
+    for (;;) {
+        int32_t next = 0;
+        for (const Pt& p : points()) {
+            MemberIndexQuery(kind, level, IndexShape::kSegment, p.x, p.y, p.x, p.y, near);
+            const auto it = std::upper_bound(near.begin(), near.end(), after);
+            if (it != near.end() && (next == 0 || *it < next)) next = *it;
+        }
+        if (next == 0) return;
+        after = next;
+        const MemberRec& m = a.At(level, next);
+        if (IsUsedSlot(m.x1) && f(next, m)) return;
+    }
+}
+
 bool OnExtension(const MemberRec& line, float px, float py) {
     const int16_t c = PointLineSide(line.x1, line.y1, line.x2, line.y2, px, py);
     return c == 6 || c == 7;
@@ -42,18 +77,22 @@ int YukaRangeGet(int16_t storey, int16_t direction, float position, float& start
                  float key) {
     std::vector<std::pair<float, float>> spans;
     float c = 1000, b = -1;
-    ScanUntil(kind::kEyuka, storey, [&](int32_t, const MemberRec& r) {
+    // The floors across the line, through the member grid when one is open.
+    constexpr float kFar = 1e6f;
+    const float x0 = direction == 1 ? position : -kFar, x1 = direction == 1 ? position : kFar;
+    const float y0 = direction == 1 ? -kFar : position, y1 = direction == 1 ? kFar : position;
+    EachUsedMemberNear(kind::kEyuka, storey, IndexShape::kSegment, x0, y0, x1, y1,
+                       [&](int32_t, const MemberRec& r) {
         const float lo = direction == 1 ? r.x1 : r.y1;
         const float hi = direction == 1 ? r.x2 : r.y2;
         if (RoundHalfEven(static_cast<double>(lo) - position, 3) > 0 ||
             RoundHalfEven(static_cast<double>(position) - hi, 3) > 0)
-            return false;
+            return;
         const float a = direction == 1 ? r.y1 : r.x1;
         const float z = direction == 1 ? r.y2 : r.x2;
         spans.emplace_back(a, z);
         c = std::min(c, a);
         b = std::max(b, z);
-        return false;
     });
     const int n = static_cast<int>(spans.size());
     if (n <= 1) {
@@ -95,18 +134,29 @@ int16_t VQEJiku::SearchEWallLine(int16_t storey, int32_t wall, int16_t mode) {
     const int16_t d = MemberDirection(seg);
     const float m = w.p4 != 0 ? w.p5 : 0.0f;
     LineExtentList& list = w_.extents;
+    std::vector<int> candidates;
 
     if (d >= 3) {
         if (d > 4) return 0;
         const float mx = (seg.x1 + seg.x2) / 2, my = (seg.y1 + seg.y2) / 2;
-        for (int i = 1; i <= list.Count(); ++i) {
+        auto same = [&](int i) {
             const MemberRec* e = list.At(storey, d, i);
-            if (Zero3(static_cast<double>(e->x1) - mx) && Zero3(static_cast<double>(e->y1) - my))
-                return static_cast<int16_t>(i);
+            return Zero3(static_cast<double>(e->x1) - mx) && Zero3(static_cast<double>(e->y1) - my);
+        };
+        MemberRec key;
+        key.x1 = mx;
+        if (list.Candidates(storey, d, key, candidates)) {
+            for (const int i : candidates)
+                if (same(i)) return static_cast<int16_t>(i);
+        } else {
+            for (int i = 1; i <= list.Count(); ++i)
+                if (same(i)) return static_cast<int16_t>(i);
         }
-        MemberRec* e = list.At(storey, d, list.Append());
+        const int added = list.Append();
+        MemberRec* e = list.At(storey, d, added);
         e->x1 = R4(mx);
         e->y1 = R4(my);
+        list.Changed(storey, d, added);
         return 0;
     }
     if (d == 1) {
@@ -117,20 +167,27 @@ int16_t VQEJiku::SearchEWallLine(int16_t storey, int32_t wall, int16_t mode) {
         seg.y2 += m;
     }
 
-    int found = 0;
-    for (int i = 1; i <= list.Count() && found == 0; ++i) {
+    // The first line, in entry order, the wall lies on or continues.
+    auto joins = [&](int i) {
         const MemberRec& e = *list.At(storey, d, i);
         const RelationCode r = MemberRelation(seg, e);
-        if (std::abs(r) > 6) {
-            found = i;
-        } else if (r == 0 && (OnExtension(e, seg.x1, seg.y1) || OnExtension(e, seg.x2, seg.y2))) {
-            found = i;
-        }
+        if (std::abs(r) > 6) return true;
+        return r == 0 && (OnExtension(e, seg.x1, seg.y1) || OnExtension(e, seg.x2, seg.y2));
+    };
+    int found = 0;
+    if (list.Candidates(storey, d, seg, candidates)) {
+        for (const int i : candidates)
+            if (joins(i)) {
+                found = i;
+                break;
+            }
+    } else {
+        for (int i = 1; i <= list.Count() && found == 0; ++i)
+            if (joins(i)) found = i;
     }
     if (found != 0 && mode != 0) return static_cast<int16_t>(found);
     if (found == 0) {
-        for (int i = 1; i <= list.Count() && found == 0; ++i)
-            if (list.At(storey, d, i)->x1 == 0) found = i;
+        found = list.FirstEmpty(storey, d);
         if (found == 0) found = list.Append();
         MemberRec& e = *list.At(storey, d, found);
         e.x1 = seg.x1;
@@ -143,26 +200,31 @@ int16_t VQEJiku::SearchEWallLine(int16_t storey, int32_t wall, int16_t mode) {
     // Beams of the level above carried by the walls: the line runs on along
     // collinear beams that meet end to end.
     float px = seg.x1, py = seg.y1;
-    ScanUntil(kind::kGird, storey + 1, [&](int32_t, const MemberRec& b) {
-        if (MemberDirection(b) != d || PointOnMember(b, px, py) == 0) return false;
-        line.x1 = std::min(line.x1, seg.x1);
-        line.y1 = std::min(line.y1, seg.y1);
-        line.x2 = std::max(line.x2, seg.x2);
-        line.y2 = std::max(line.y2, seg.y2);
-        line.x1 = std::min(line.x1, R4(b.x1));
-        line.y1 = std::min(line.y1, R4(b.y1));
-        line.x2 = std::max(line.x2, R4(b.x2));
-        line.y2 = std::max(line.y2, R4(b.y2));
-        ScanUntil(kind::kEwall, storey, [&](int32_t, const MemberRec& o) {
-            if (MemberDirection(o) != d || PointOnMember(o, line.x2, line.y2) == 0) return false;
-            line.x2 = std::max(line.x2, R4(o.x2));
-            line.y2 = std::max(line.y2, R4(o.y2));
-            return true;
+    ScanNear(
+        kind::kGird, storey + 1, [&] { return std::array<Pt, 1>{Pt{px, py}}; },
+        [&](int32_t, const MemberRec& b) {
+            if (MemberDirection(b) != d || PointOnMember(b, px, py) == 0) return false;
+            line.x1 = std::min(line.x1, seg.x1);
+            line.y1 = std::min(line.y1, seg.y1);
+            line.x2 = std::max(line.x2, seg.x2);
+            line.y2 = std::max(line.y2, seg.y2);
+            line.x1 = std::min(line.x1, R4(b.x1));
+            line.y1 = std::min(line.y1, R4(b.y1));
+            line.x2 = std::max(line.x2, R4(b.x2));
+            line.y2 = std::max(line.y2, R4(b.y2));
+            ScanNear(
+                kind::kEwall, storey, [&] { return std::array<Pt, 1>{Pt{line.x2, line.y2}}; },
+                [&](int32_t, const MemberRec& o) {
+                    if (MemberDirection(o) != d || PointOnMember(o, line.x2, line.y2) == 0)
+                        return false;
+                    line.x2 = std::max(line.x2, R4(o.x2));
+                    line.y2 = std::max(line.y2, R4(o.y2));
+                    return true;
+                });
+            px = line.x2;
+            py = line.y2;
+            return false;
         });
-        px = line.x2;
-        py = line.y2;
-        return false;
-    });
 
     // The floor and balconies of the level above carry the line further.
     auto extend = [&](const MemberRec& r, float& sx, float& sy, float& ex, float& ey) {
@@ -192,22 +254,29 @@ int16_t VQEJiku::SearchEWallLine(int16_t storey, int32_t wall, int16_t mode) {
     if (storey < TopStoreyOfGroup()) {
         const int level = storey + 1;
         float sx = line.x1, sy = line.y1, ex = line.x2, ey = line.y2;
+        auto ends = [&] { return std::array<Pt, 2>{Pt{sx, sy}, Pt{ex, ey}}; };
         const int32_t passes = MemberCount(kind::kEyuka, level) + 1;
         for (int32_t pass = 0; pass < passes; ++pass) {
             bool changed = false;
-            ScanUntil(kind::kEyuka, level, [&](int32_t, const MemberRec& r) {
+            ScanNear(kind::kEyuka, level, ends, [&](int32_t, const MemberRec& r) {
                 changed |= extend(r, sx, sy, ex, ey);
                 return false;
             });
             if (!changed) break;
+            // Whether a floor reaches beyond the line's end.
             bool beyond = false;
-            ScanUntil(kind::kEyuka, level, [&](int32_t, const MemberRec& r) {
-                beyond = d == 1 ? std::max(r.y1, r.y2) > ey : std::max(r.x1, r.x2) > ex;
-                return beyond;
-            });
+            if (floorReach_ && static_cast<size_t>(level) < floorReach_->size()) {
+                const FloorReach& f = (*floorReach_)[static_cast<size_t>(level)];
+                beyond = f.any && (d == 1 ? f.maxY > ey : f.maxX > ex);
+            } else {
+                ScanUntil(kind::kEyuka, level, [&](int32_t, const MemberRec& r) {
+                    beyond = d == 1 ? std::max(r.y1, r.y2) > ey : std::max(r.x1, r.x2) > ex;
+                    return beyond;
+                });
+            }
             if (!beyond) break;
         }
-        ScanUntil(kind::kEbalc, level, [&](int32_t i, const MemberRec& r) {
+        ScanNear(kind::kEbalc, level, ends, [&](int32_t i, const MemberRec& r) {
             if (r.p2 != 0 && !KatamotiBalc(i, static_cast<int16_t>(level)))
                 extend(r, sx, sy, ex, ey);
             return false;
@@ -224,6 +293,7 @@ int16_t VQEJiku::SearchEWallLine(int16_t storey, int32_t wall, int16_t mode) {
         lo = std::min(lo, start);
         hi = std::max(hi, end);
     }
+    list.Changed(storey, d, found);
     return static_cast<int16_t>(found);
 }
 

@@ -67,7 +67,7 @@ void DrawColumns(int16_t level, float r, int16_t numbers) {
     const float a = std::fabs(r);
     const float fl = FloorHeight(level);
     prn.PushFont("", 7, 0);
-    EachFigureMember(kind, level, [&](int32_t no, const MemberRec& c) {
+    EachTileMember(kind, level, IndexShape::kPoint, [&](int32_t no, const MemberRec& c) {
         MemberRec p;
         if (RectToPaper(PointOf(c), p) == 0) return;
         const float x = p.x1, y = p.y1;
@@ -89,7 +89,7 @@ void DrawColumns(int16_t level, float r, int16_t numbers) {
 void DrawLowerColumns(int16_t level, float r) {
     if (level <= 0) return;
     VqPrint& prn = ReportPrintEngine();
-    EachFigureMember(kind::kColm, level, [&](int32_t, const MemberRec& c) {
+    EachTileMember(kind::kColm, level, IndexShape::kPoint, [&](int32_t, const MemberRec& c) {
         MemberRec p;
         if (RectToPaper(PointOf(c), p) == 0) return;
         prn.Box(p.x1 - r, p.y1 - r, p.x1 + r, p.y1 + r);
@@ -104,7 +104,7 @@ void DrawBearingWalls(int16_t level, float r, int16_t mode, float low, float hig
     VQEJiku* jiku = doc ? doc->VIVozorud() : nullptr;
     const float cut = std::fabs(r);
     prn.PushFont("", 1000.0f / f.PlanScale < 150.0f ? 7.0f : 6.0f, 0);
-    EachFigureMember(kind::kEwall, level, [&](int32_t no, const MemberRec& w) {
+    EachTileMember(kind::kEwall, level, IndexShape::kSegment, [&](int32_t no, const MemberRec& w) {
         MemberRec clipped;
         if (SegmentToPaper(w, clipped) != 1) return;
         std::string name = jiku ? jiku->BraceName(Whole(w.p1)) : std::string();

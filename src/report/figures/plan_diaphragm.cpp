@@ -77,19 +77,19 @@ void DrawDiaphragmMembers(int16_t level) {
     VqPrint& prn = ReportPrintEngine();
     prn.PushFont("", Frame().PlanScale < 10 ? 6.0f : 7.0f, 0);
     prn.SetPen(2);
-    EachFigureMember(kind::kKaidan, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kKaidan, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         const ClipCode c = RectToPaper(m, p);
         if (c != 0) AreaMember(prn, c, p, false, "階段・吹抜");
     });
     if (level <= gModel.StoreyCount) {
-        EachFigureMember(kind::kEv, level, [&](int32_t, const MemberRec& m) {
+        EachTileMember(kind::kEv, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
             MemberRec p;
             const ClipCode c = RectToPaper(m, p);
             if (c != 0) AreaMember(prn, c, p, true, "EV");
         });
     }
-    EachFigureMember(kind::kYukaGousei, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kYukaGousei, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         const ClipCode c = RectToPaper(m, p);
         if (c == 0) return;

@@ -47,6 +47,14 @@ bool OutsideFloors(int16_t level) {
 
 }  // namespace
 
+void TileClipBox(float& x0, float& y0, float& x1, float& y1) {
+    const PlanRect& w = Frame().PlanClipWindow;
+    x0 = std::min(w.x1, w.x2);
+    y0 = std::min(w.y1, w.y2);
+    x1 = std::max(w.x1, w.x2);
+    y1 = std::max(w.y1, w.y2);
+}
+
 ClipCode RectToPaper(const MemberRec& rec, MemberRec& out) {
     out = MemberRec{};
     MemberRec b;

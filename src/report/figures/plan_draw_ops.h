@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/records.h"
 
@@ -76,6 +77,21 @@ bool FigureRealFinish(int16_t kind, float p1);
 template <typename F>
 void EachFigureMember(int kind, int level, F f) {
     EachUsedMember(kind, level, [&](int32_t no, const MemberRec& m) {
+        if (FigureZonePass(m.zone)) f(no, m);
+    });
+}
+
+// The box of the tile's clip window (plan metres).
+void TileClipBox(float& x0, float& y0, float& x1, float& y1);
+// EachFigureMember for a drawer that does nothing for a member outside the
+// tile's clip window: the member grid, when one is open, narrows the
+// members to those near the tile (in number order as before), so that a
+// plan of many tiles does not walk every member for each.
+template <typename F>
+void EachTileMember(int kind, int level, IndexShape shape, F f) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    TileClipBox(x0, y0, x1, y1);
+    EachUsedMemberNear(kind, level, shape, x0, y0, x1, y1, [&](int32_t no, const MemberRec& m) {
         if (FigureZonePass(m.zone)) f(no, m);
     });
 }

@@ -11,6 +11,7 @@
 #include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
@@ -113,6 +114,9 @@ void FigureHeading(PlanFrame& f, VqPrint& prn) {
 }
 
 void DrawStorey(PlanFrame& f, VqPrint& prn, int16_t s) {
+    // Each tile draws the members near it: through the member grid, made
+    // once for the storey's tiles.
+    const MemberIndexScope index;
     f.Storey = s;
     int16_t xs = f.AxisXFirst;
     int16_t xe = TileEndSearch(f, 0, xs, xs);

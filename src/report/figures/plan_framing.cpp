@@ -51,7 +51,7 @@ void DrawPairOf(const MemberRec& paper, float d, float cut, bool dashed) {
 }
 
 void DrawMemberPairs(int kind, int16_t level, float d, float cut, bool dashed) {
-    EachFigureMember(kind, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         if (SegmentToPaper(m, p) == 1) DrawPairOf(p, d, cut, dashed);
     });
@@ -102,7 +102,7 @@ void DrawBeamNumbers(int16_t level, bool levelValues) {
     const PlanFrame& f = Frame();
     const float t = 0.3f * f.PlanScale, g = 0.2f * f.PlanScale;
     const std::string lv = std::to_string(level);
-    EachFigureMember(kind::kGird, level, [&](int32_t no, const MemberRec& m) {
+    EachTileMember(kind::kGird, level, IndexShape::kSegment, [&](int32_t no, const MemberRec& m) {
         MemberRec p;
         if (SegmentToPaper(m, p) != 1) return;
         const std::string label = lv + "G" + std::to_string(no);
@@ -134,7 +134,7 @@ void DrawBeamNumbers(int16_t level, bool levelValues) {
         }
     });
     if (level <= 1) return;
-    EachFigureMember(kind::kCgrd, level, [&](int32_t no, const MemberRec& m) {
+    EachTileMember(kind::kCgrd, level, IndexShape::kSegment, [&](int32_t no, const MemberRec& m) {
         MemberRec p;
         if (SegmentToPaper(m, p) != 1) return;
         const std::string label = lv + "cG" + std::to_string(no);
@@ -155,7 +155,7 @@ void DrawJoists(int16_t level, int16_t kind) {
     const float s = Frame().PlanScale;
     const float pit = doc->Neda()->Pit();
     if (pit <= 0) return;
-    EachFigureMember(kind, level, [&](int32_t, const MemberRec& panel) {
+    EachTileMember(kind, level, IndexShape::kSegment, [&](int32_t, const MemberRec& panel) {
         MemberRec p;
         if (SegmentToPaper(panel, p) != 1) return;
         if (FinishDamyIndex(kind, static_cast<int16_t>(std::lround(panel.p1)), doc->Gene()) <= 0)
@@ -185,7 +185,7 @@ void DrawPosts(int16_t level, float r) {
     VqPrint& prn = ReportPrintEngine();
     const int32_t saved = prn.GetPen();
     prn.SetPen(2);
-    EachFigureMember(kind::kTuka, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kTuka, level, IndexShape::kPoint, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         if (RectToPaper(PointOf(m), p) != 0) prn.VqCircle(p.x1, p.y1, r, 0);
     });
@@ -194,7 +194,7 @@ void DrawPosts(int16_t level, float r) {
 
 void DrawPurlins(int16_t level) {
     VqPrint& prn = ReportPrintEngine();
-    EachFigureMember(kind::kMoya, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kMoya, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         if (SegmentToPaper(m, p) == 1) prn.DashLine(p.x1, p.y1, p.x2, p.y2);
     });
@@ -202,7 +202,7 @@ void DrawPurlins(int16_t level) {
 
 void DrawRidges(int16_t level) {
     VqPrint& prn = ReportPrintEngine();
-    EachFigureMember(kind::kMune, level, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kMune, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         if (SegmentToPaper(m, p) == 1) prn.DashDotLine(p.x1, p.y1, p.x2, p.y2);
     });
@@ -216,7 +216,7 @@ void DrawMixedStructure() {
     const float s = Frame().PlanScale;
     const int32_t saved = prn.GetPen();
     prn.SetPen(2);
-    EachFigureMember(kind::kRcColm, 1, [&](int32_t, const MemberRec& m) {
+    EachTileMember(kind::kRcColm, 1, IndexShape::kPoint, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         if (RectToPaper(PointOf(m), p) != 0) prn.VqCircle(p.x1, p.y1, 1.5f, 0);
     });
