@@ -84,6 +84,9 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
         {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, offCentre},
         {"two-thirds point", 1, 3.0f, 2.0f, 3000, 2000, 1000, 2000, offCentre},
         {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0, 1000 * std::pow(100.0f, 3) / 3 / 1000},
+        // Off the tip, d 1.5: the tip deflects P d^3 / 3 + P d^2 a / 2.
+        {"cantilever, half a metre off the tip", 2, 2.0f, 0.5f, 1000, 1500, 1000, 0,
+         1000 * (std::pow(150.0f, 3) / 3 + 150.0f * 150.0f * 50 / 2) / 1000},
         {"outside the span", 1, 3.0f, 3.5f, 1000, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -303,6 +306,17 @@ TEST_F(GirdCalcTest, SectionTableAndSearch) {
         EXPECT_GT(defl, std::max(bend, shear));
         EXPECT_NEAR(ratio, defl, defl * 1e-3) << bend << " " << shear;
     }
+    // Shear decides on a short span. L 1, w 20000: Q = 10000, M = 2500;
+    // 105 x 210 (A 220.5, Z 771.75): 1.5 x 10000 / (220.5 x 66) = 1.031
+    // fails (bending 250000 / (771.75 x 814) = 0.40); 105 x 240 (A 252):
+    // 15000 / (252 x 66) = 0.902 passes.
+    Span(1.0f, 1);
+    B().GirdLoadsSet({W(20000, 0, 0, 0, 0, 1)}, {});
+    D = 0;
+    B().OneGirdCalc(1, 1, 1, judge, code, found, 105, D, ld, ratio, 0);
+    EXPECT_EQ(found, 240);
+    EXPECT_GT(judge, 0);
+    EXPECT_NEAR(ratio, 15000 / (252 * 66.0), 1e-3);
     // Mode -1 keeps the depth it is given.
     B().SearchBDMode(-1);
     D = 240;
