@@ -367,6 +367,14 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1480 ) = 0.57 < 1.0")) << text;
     EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 120 ) = 0.23 < 1.0")) << text;
     EXPECT_FALSE(Has(text, "長期 fb"));
+    // Load kind 1, long-term snow, same factor: fb = 1.3 × 814 × 1.25 =
+    // 1322.75 -> 1323, fs = 1.3 × 66 × 1.25 = 107.25 -> 107; 22582 / (27.0
+    // × 1323) = 0.632, 1.5 × 496.3 / (27.0 × 107) = 0.258.
+    N().AddData("床根太L,1.82,303,1800,45,60,1,すぎ 無等級,0,1", 0);
+    text = "床根太L";
+    N().Calc2(3, span, text);
+    EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1323 ) = 0.63 < 1.0")) << text;
+    EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 107 ) = 0.26 < 1.0")) << text;
 }
 
 TEST_F(SecondaryTest, JoistLimitZeroDropsTheDeflectionCheck) {
