@@ -589,7 +589,9 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
     out.shearRatio = shear;
 
     const std::string blank = std::string(kCrLf) + kCrLf;
-    auto judge = [](float r) { return r < 1.0f ? " < 1.0" : " > 1.0"; };
+    // A ratio printed as 1.00 fails as the check counts it, and reads so
+    // ("1.00 ≧ 1.0", never "1.00 > 1.0").
+    auto judge = [](float r) { return r < 1.0f ? " < 1.0" : r == 1.0f ? " ≧ 1.0" : " > 1.0"; };
     std::string t;
     t += "M = " + F(w, "0.0") + " * " + F(L, "0.000") + (cantilever ? "^2 / 2 = " : "^2 / 8 = ") +
          F(out.M, "0.00") + " N･m" + blank;
@@ -619,8 +621,11 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
         t += F(delta, "0.000") + " cm = 1 /" + F(k, "0") + "L";
         // Against its limit on the line below, as the beam texts print it
         // (the formula line leaves no room beside it).
-        t += std::string(kCrLf) + "δ / L = " + F(delta, "0.000") + " / " + F(100 * l, "0.0") + " = 1 / " +
-             F(k, "0") + (k < limitN ? " > 1 / " : k == limitN ? " ≦ 1 / " : " < 1 / ") +
+        t += std::string(kCrLf) + "δ / L = " + F(delta, "0.000") + " / " + F(100 * l, "0.0") +
+             " = 1 / " + F(k, "0") +
+             (k < limitN    ? " > 1 / "
+              : k == limitN ? " ≦ 1 / "
+                            : " < 1 / ") +
              F(limitN, "0");
         if (k < limitN) ErrNgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
     }

@@ -129,7 +129,7 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
         // Every ratio printed against 1.0 reads as its verdict: no "1.00 <
         // 1.0" for a pass just under 1, no "1.00 > 1.0" for a failure just
         // over it.
-        const std::regex ratio(R"(([0-9]+\.[0-9]+) (<|>|≦|>=) 1\.0\b)");
+        const std::regex ratio(R"(([0-9]+\.[0-9]+) (<|>|≦|≧|>=) 1\.0\b)");
         int ratios = 0;
         for (const std::string& l : lines)
             for (std::sregex_iterator m(l.begin(), l.end(), ratio), e; m != e; ++m) {

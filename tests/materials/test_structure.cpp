@@ -504,13 +504,28 @@ TEST_F(SimpleBeamCheckTest, SimpleBeamByHand) {
 TEST_F(SimpleBeamCheckTest, ExactlyOneIsExceeded) {
     BeamCheckResult r;
     std::string label = "G2";
-    // M = 1000 x 4² / 8 = 2000 N·m; 200000 / 200 / 1000 = 1.00
+    // M = 1000 x 4² / 8 = 2000 N·m; 200000 / 200 / 1000 = 1.00: exceeded,
+    // and printed so that the figures read it.
     ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1000, 1000, 1e9f, 1000, 200, 1e5f, r, label, 0), 1);
     EXPECT_FLOAT_EQ(r.bendRatio, 1.0f);
-    EXPECT_NE(label.find("= 1.00 > 1.0"), std::string::npos);
+    EXPECT_NE(label.find("σb/fb = 200000 / ( 200.0 * 1000 ) = 1.00 ≧ 1.0\r\n"), std::string::npos)
+        << label;
     EXPECT_EQ(label.find("δ"), std::string::npos);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0], "●G2で曲げ応力度がｵｰﾊﾞｰしている。");
+
+    // Shear 1.5 x 2000 / (30.12 x 100) = 0.996, half up 1.00: exceeded as
+    // the check rounds it, "1.00 ≧ 1.0"; bending 200000 / (400 x 1000) = 0.50.
+    Restart();
+    label = "G2";
+    ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1000, 100, 1e9f, 30.12f, 400, 1e5f, r, label, 0), 1);
+    EXPECT_FLOAT_EQ(r.shearRatio, 1.0f);
+    EXPECT_NE(label.find("σb/fb = 200000 / ( 400.0 * 1000 ) = 0.50 < 1.0\r\n"), std::string::npos)
+        << label;
+    EXPECT_NE(label.find("τ/fs = 1.5 * 2000.0 / ( 30.1 * 100 ) = 1.00 ≧ 1.0"), std::string::npos)
+        << label;
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0], "●G2でせん断応力度がｵｰﾊﾞｰしている。");
 }
 
 TEST_F(SimpleBeamCheckTest, DeflectionLimit) {

@@ -76,15 +76,17 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
     // deflection, P e (L^2 - e^2)^1.5 / (9 sqrt 3 L) with e the shorter
     // distance (N m^3, times 10^6 cm^3 and / 1000 for kN cm^3). Cantilever
     // (a from the free end): Q = P, M = P d, P d^3 / 3 with d = L - a.
-    const float offCentre =
-        static_cast<float>(3000 * 1.0 * std::pow(3.0 * 3.0 - 1.0 * 1.0, 1.5) /
-                           (9 * std::sqrt(3.0) * 3.0) * 1e6 / 1000);  // 1451564
+    const float offCentre = static_cast<float>(3000 * 1.0 * std::pow(3.0 * 3.0 - 1.0 * 1.0, 1.5) /
+                                               (9 * std::sqrt(3.0) * 3.0) * 1e6 / 1000);  // 1451564
     const Case cases[] = {
         {"at the start support", 1, 3.0f, 0, 1000, 0, 1000, 0, 0},
         {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500, 1000 * std::pow(400.0f, 3) / 48 / 1000},
         {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, offCentre},
         {"two-thirds point", 1, 3.0f, 2.0f, 3000, 2000, 1000, 2000, offCentre},
         {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0, 1000 * std::pow(100.0f, 3) / 3 / 1000},
+        // Off the tip, d 1.5: the tip deflects P d^3 / 3 + P d^2 a / 2.
+        {"cantilever, half a metre off the tip", 2, 2.0f, 0.5f, 1000, 1500, 1000, 0,
+         1000 * (std::pow(150.0f, 3) / 3 + 150.0f * 150.0f * 50 / 2) / 1000},
         {"outside the span", 1, 3.0f, 3.5f, 1000, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -250,7 +252,8 @@ TEST_F(GirdCalcTest, SectionTableAndSearch) {
         int k, x;
         float A, Z, I;
     };
-    const Row rows[] = {{0, 1, 110.25f, 192, 1000}, {1, 2, 144, 288, 1720}, {6, 2, 288, 1152, 13820}};
+    const Row rows[] = {
+        {0, 1, 110.25f, 192, 1000}, {1, 2, 144, 288, 1720}, {6, 2, 288, 1152, 13820}};
     for (const Row& r : rows) {
         const auto& e = B().GirdSectionAt(r.k, r.x);
         EXPECT_FLOAT_EQ(e.A, r.A);
@@ -289,7 +292,31 @@ TEST_F(GirdCalcTest, SectionTableAndSearch) {
     B().OneGirdCalc(1, 1, 1, judge, code, found, 105, D, ld, ratio, 0);
     EXPECT_EQ(found, 450);
     EXPECT_LT(judge, 0);
-    EXPECT_GT(ratio, 1);
+    {
+        // The ratio of 105 x 450 すぎ by hand (A 472.5, Z 3543.75, I
+        // 79734.375; long-term fb 814, fs 66, E 700, limit L/600): M =
+        // 200000 x 8^2 / 8 = 1600000, Q = 800000; bending 160000000 /
+        // (3543.75 x 814) = 55.47, shear 1.5 x 800000 / (472.5 x 66) =
+        // 38.48, deflection 5 x 2000 x 800^4 / 384 / 1000 / (700 I) = 191.1
+        // cm, L/4.19, 600 / 4.19 = 143.3 governs.
+        const double bend = 1600000.0 * 100 / (3543.75 * 814);
+        const double shear = 1.5 * 800000 / (472.5 * 66);
+        const double delta = 5 * 2000 * std::pow(800.0, 4) / 384 / 1000 / (700 * 79734.375);
+        const double defl = 600 / (800 / delta);
+        EXPECT_GT(defl, std::max(bend, shear));
+        EXPECT_NEAR(ratio, defl, defl * 1e-3) << bend << " " << shear;
+    }
+    // Shear decides on a short span. L 1, w 20000: Q = 10000, M = 2500;
+    // 105 x 210 (A 220.5, Z 771.75): 1.5 x 10000 / (220.5 x 66) = 1.031
+    // fails (bending 250000 / (771.75 x 814) = 0.40); 105 x 240 (A 252):
+    // 15000 / (252 x 66) = 0.902 passes.
+    Span(1.0f, 1);
+    B().GirdLoadsSet({W(20000, 0, 0, 0, 0, 1)}, {});
+    D = 0;
+    B().OneGirdCalc(1, 1, 1, judge, code, found, 105, D, ld, ratio, 0);
+    EXPECT_EQ(found, 240);
+    EXPECT_GT(judge, 0);
+    EXPECT_NEAR(ratio, 15000 / (252 * 66.0), 1e-3);
     // Mode -1 keeps the depth it is given.
     B().SearchBDMode(-1);
     D = 240;

@@ -1,6 +1,7 @@
 // Registered beams, the beams carrying bearing walls and the wind-resisting
 // beams of the beam object: the record checks, the re-checks against the
 // plan, the project lines and the wind check texts.
+#include <algorithm>
 #include <cmath>
 
 #include "../document/chain_fixture.h"
@@ -371,7 +372,22 @@ TEST_F(WindBeamCalcTest, UnknownSpeciesEndsTheCheck) {
 
 TEST_F(WindBeamCalcTest, OverloadIsReported) {
     Run r = Calc(30, 90, 3.0f, 0, 4);
-    EXPECT_GT(r.ratio, 1);
+    // By hand, 30 x 90 (A 27, Z 40, I 182 as printed, whole cm) over 4 m: w = q Cf H,
+    // M = w L^2 / 8, Q = w L / 2; bending M x 100 / (fb Z), shear 1.5 Q /
+    // (A fs) over the shear-area factor, deflection 5 w L^4 / 384 E I
+    // against the short-term limit; the largest governs.
+    float fb = 0, fs = 0, E = 0;
+    ASSERT_FALSE(B().GirdShortStress(1, 90, fb, fs, E).empty());
+    const double s = doc->CalcCondition_Shear(), eff = s <= 1 ? s : 1 - s / 30.0;
+    const double w = std::round(Q() * (0.8 * Kz() + 0.2) * 3.0);
+    const double M = w * 16 / 8, Qs = w * 2;
+    const double sigma = RoundHalfEven(M * 100 / (fb * 40.0), 2);
+    const double tau = RoundHalfEven(1.5 * Qs / (27 * fs) / eff, 2);
+    const double delta = w / 100 * 5 * std::pow(400.0, 4) / (384 * 182.0 * E * 1000.0);
+    const double dRatio = RoundHalfEven(B().Delta(2) / (400 / delta), 2);
+    EXPECT_GT(sigma, 1);
+    EXPECT_FLOAT_EQ(r.ratio, static_cast<float>(std::max({sigma, tau, dRatio})))
+        << sigma << " " << tau << " " << dRatio;
     EXPECT_TRUE(Has(Collected(ErrMsgKind::Fatal), "耐風梁 2 F No. 1  曲げモーメント NG"));
 }
 

@@ -42,18 +42,20 @@ protected:
     static std::string F(double v, const char* f) { return FormatNumber(v, f); }
 };
 
-// 2 m span, G 1000, L1 1000, L2 500, S 1000 N/m, snow mode 1 (0.7S, 0.35S)
-// and a bearing-wall column pressing 3000 N at mid-span (M 1500, 1500 at
-// each end). Per load type the moment w L^2 / 8 and shears w L / 2 of its
-// combination; the horizontal ones add the column: type 3 G+L2 750 + 1500,
-// type 4 G+L2+0.35S 925 + 1500 = 2425, the figure of the single-beam
-// calculation's case G+L2+0.35S+K.
+// 2 m span, G 10000, L1 10000, L2 5000, S 10000 N/m, snow mode 1 (0.7S,
+// 0.35S) and a bearing-wall column pressing 30000 N at mid-span (M 15000,
+// 15000 at each end). Per load type the moment w L^2 / 8 and shears w L / 2
+// of its combination; the horizontal ones add the column: type 3 G+L2
+// 7500 + 15000, type 4 G+L2+0.35S 9250 + 15000 = 24250, the figure of the
+// single-beam calculation's case G+L2+0.35S+K.
 TEST_F(GirdStressTest, LoadTypesByHand) {
     Beam(2);
     Put(kind::kColm, 2, {Rec(2, 1)});
-    LineLoads(2, 1000, 1000, 500, 1000);
+    // Loads large enough that the ratios, printed to two decimals, tell the
+    // combination factors apart (1.3 against 1.35 shows as 0.90 / 0.87).
+    LineLoads(2, 10000, 10000, 5000, 10000);
     C().ColmVNReSet();
-    C().ColmVN(3, 2, 1, 1, 3000);
+    C().ColmVN(3, 2, 1, 1, 30000);
     B().SnowModeSet(1, 0.7f, 0.35f);
     const double fbS = 2220 * 2.0 / 3, fsS = 180 * 2.0 / 3, fbL = 2220 * 1.1 / 3;
     struct Case {
@@ -62,11 +64,11 @@ TEST_F(GirdStressTest, LoadTypesByHand) {
         double fb, fs;
     };
     const Case cases[] = {
-        {0, 1000, 2000, fbL, 180 * 1.1 / 3},
-        {1, 1350, 2700, 1.3 * fbL, 1.3 * 180 * 1.1 / 3},
-        {2, 1500, 3000, 0.8 * fbS, 0.8 * fsS},
-        {3, 2250, 3000, fbS, fsS},
-        {4, 2425, 3350, 0.8 * fbS, 0.8 * fsS},
+        {0, 10000, 20000, fbL, 180 * 1.1 / 3},
+        {1, 13500, 27000, 1.3 * fbL, 1.3 * 180 * 1.1 / 3},
+        {2, 15000, 30000, 0.8 * fbS, 0.8 * fsS},
+        {3, 22500, 30000, fbS, fsS},
+        {4, 24250, 33500, 0.8 * fbS, 0.8 * fsS},
     };
     for (const Case& c : cases) {
         const auto t = Texts(Stress(c.type));
@@ -82,7 +84,7 @@ TEST_F(GirdStressTest, LoadTypesByHand) {
     // The moment of the beam ratio list's case 5 (the single-beam figures).
     std::vector<GirdRatioRow> rows;
     ASSERT_EQ(GirdRatioRows(B(), 2, 1, 0, rows), 1);
-    EXPECT_NEAR(rows[0].M[4], 2425, 0.5);
+    EXPECT_NEAR(rows[0].M[4], 24250, 5);
     // The governing deflection takes the column's share in the snow case.
     const auto t = Texts(Stress(4));
     EXPECT_EQ(t[7], F(rows[0].deflection * 10.0, "0.00"));

@@ -194,8 +194,8 @@ TEST_F(SecondaryTest, PeakModeOfAThirteenFieldCase) {
     const float cm = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(4, 0, 3, H), 2));
     EXPECT_FLOAT_EQ(T().PeakCoefMinus(), cm);
     EXPECT_TRUE(Has(wind, "告示第1458号にて局部風圧力で検討する")) << wind;
-    EXPECT_TRUE(Has(wind, "= 0.6 * " + FormatNumber(er, "0.00") + "^2 * 34^2 = " +
-                              FormatNumber(q, "0") + " N/m2"))
+    EXPECT_TRUE(Has(wind, "= 0.6 * " + FormatNumber(er, "0.00") +
+                              "^2 * 34^2 = " + FormatNumber(q, "0") + " N/m2"))
         << wind;
     EXPECT_TRUE(Has(wind, "風力係数 Cmax = " + FormatNumber(cm, "0.00")));
     // In peak mode C+ is at least 0.5: the downward check always runs.
@@ -284,6 +284,12 @@ TEST_F(SecondaryTest, PurlinLoadsAndCoefficients) {
     EXPECT_TRUE(Has(texts, "( 0.60 * 1000 + 600 ) * 1.365 = 1638.0 N/m\n")) << texts;
     // w = 600 × 1.365 = 819.0 long-term.
     EXPECT_TRUE(Has(texts, "w = 600 * 1.365 = 819.0 N/m\n"));
+    // A heavy-snow area: the snow case is long-term, fb = 1.3 × 2220 × 1.1
+    // / 3 = 1058.2 and fs = 1.3 × 66 = 85.8 against 105 x 105 (A 110.25 printed 110.2,
+    // Z 192.9).
+    EXPECT_TRUE(Has(texts, "長期積雪で検討する")) << texts;
+    EXPECT_TRUE(Has(texts, " / ( 192.9 * 1058 ) = ")) << texts;
+    EXPECT_TRUE(Has(texts, " / ( 110.2 * 86 ) = ")) << texts;
     // The 13-field case after the 16-field one: the project slope's peak
     // coefficients come back only with the next preparation; its peak
     // pressure is the purlin's WindLoad.
@@ -351,8 +357,7 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     // δ = 5 × 5.454 × 182⁴ / (384 × 700000 × 81.0) = 1.374 cm = L/132,
     // beside its limit L/n.
     const std::string limit = std::to_string(N().Delta_GL());
-    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " +
-                              limit))
+    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " + limit))
         << text;
     EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
     EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
@@ -367,6 +372,14 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1480 ) = 0.57 < 1.0")) << text;
     EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 120 ) = 0.23 < 1.0")) << text;
     EXPECT_FALSE(Has(text, "長期 fb"));
+    // Load kind 1, long-term snow, same factor: fb = 1.3 × 814 × 1.25 =
+    // 1322.75 -> 1323, fs = 1.3 × 66 × 1.25 = 107.25 -> 107; 22582 / (27.0
+    // × 1323) = 0.632, 1.5 × 496.3 / (27.0 × 107) = 0.258.
+    N().AddData("床根太L,1.82,303,1800,45,60,1,すぎ 無等級,0,1", 0);
+    text = "床根太L";
+    N().Calc2(3, span, text);
+    EXPECT_TRUE(Has(text, "σb/fb = 22582 / ( 27.0 * 1323 ) = 0.63 < 1.0")) << text;
+    EXPECT_TRUE(Has(text, "τ/fs = 1.5 * 496.3 / ( 27.0 * 107 ) = 0.26 < 1.0")) << text;
 }
 
 TEST_F(SecondaryTest, JoistLimitZeroTakesTheLimitShown) {
