@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/axis_table.h"
 #include "model/records.h"
 
 namespace zel {
@@ -14,10 +15,14 @@ class DrawingImport {
 public:
     // Highest level a drawing can name (one character of a layer name).
     static constexpr int kMaxLevel = 9;
+    // Largest distance of a drawing's point from its zero (drawing
+    // millimetres): the plan the axis system holds.
+    static constexpr double kMaxCoordinate = kMaxAxisPosition * 1000.0;
 
     // Appends a member (drawing millimetres) to a kind and level.
     void Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
     int32_t Count(int kind, int level) const;
+    bool Empty() const { return items_.empty(); }
 
     // The reference point of the drawing (drawing millimetres); it lands on
     // the grid origin.

@@ -218,17 +218,22 @@ void CadIn::mnuJWRead_Click() {
         CrossOffMode(0);
         CmdUndoClear();
         const std::string file = folder + "/jwtovq.vqj";
-        if (!IsFile(file)) {
+        std::error_code ec;
+        // A folder or a pipe in its place is the reader's to name.
+        if (!std::filesystem::exists(file, ec)) {
             MsgBox("JWから渡されたファイルがありません。");
         } else {
             int16_t r = 0;
+            std::string why;
             {
                 BusyPointerScope busy(nullptr);
                 jwcad jw;
                 r = jw.DataRead(file);
+                why = jw.LastError();
             }
-            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み",
-                            "JWから渡されたファイルの読み込みに失敗しました。");
+            std::string failure = "JWから渡されたファイルの読み込みに失敗しました。";
+            if (!why.empty()) failure += "\r\n\r\n" + file + "\r\n" + why;
+            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure);
         }
     }
     MenuEnabled(-1);
@@ -239,13 +244,15 @@ void CadIn::mnuDXFRead_Click() {
     if (DiscardConfirm() != kResYes) return;
     MenuEnabled(0);
     CrossOffMode(0);
-    CmdUndoClear();
     int filterIndex = 1;
     const std::string file =
         VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
-    if (!IsFile(file)) {
+    if (file.empty()) {
+        // Cancelled: nothing to say, nothing changed (the edit history stays).
+    } else if (!IsFile(file)) {
         MsgBox("ファイルがありません。");
     } else {
+        CmdUndoClear();
         int16_t r = 0;
         {
             BusyPointerScope busy(nullptr);

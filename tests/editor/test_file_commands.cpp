@@ -408,7 +408,12 @@ TEST_F(FileCommandTest, DataReadAsksOnlyOverABuildingAndOnlyYesGoesOn) {
 }
 
 TEST_F(FileCommandTest, DrawingReadCommandsSayWhyAFileIsNotRead) {
+    // Cancelled: nothing said.
     platform.fileDialogs->QueueAnswer(std::nullopt);
+    w->mnuDXFRead_Click();
+    EXPECT_TRUE(Asked().empty()) << Asked().back().text;
+    EXPECT_TRUE(w->ui.Menu("mnuFile").enabled);
+    platform.fileDialogs->QueueAnswer(dir.File("gone.dxf"));
     w->mnuDXFRead_Click();
     EXPECT_EQ(Asked().back().text, "ファイルがありません。");
     const int32_t columns = MemberCount(kind::kColm, 1);
