@@ -64,7 +64,8 @@ std::string DxfKeptTextFault(std::string_view text, DxfKeptText kind) {
     std::vector<Item> items;
     for (size_t i = 0; i < lines.size(); i += 2) {
         bool zero = false;
-        if (!IsGroupCode(lines[i], zero)) return At(i + 1) + "のグループコードが数値ではありません。";
+        if (!IsGroupCode(lines[i], zero))
+            return At(i + 1) + "のグループコードが数値ではありません。";
         if (i + 1 >= lines.size()) return At(i + 1) + "のグループコードに値の行がありません。";
         items.push_back({i + 1, zero, Trim(lines[i + 1])});
     }

@@ -387,8 +387,8 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             if (!text.empty()) {
                 const std::string shown = Shown(text);
                 if (!IsNumeric(text))
-                    in.Fail(textLine, "の文字 \"" + shown + "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" +
-                                          kReadTakes);
+                    in.Fail(textLine, "の文字 \"" + shown +
+                                          "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + kReadTakes);
                 const double v = Val(text) / 1000.0;
                 if (v > 0) {
                     // Only a module the axis system can lay out: a tiny
@@ -398,9 +398,9 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     std::array<float, 2> origin{0.0f, 0.0f};
                     std::string why;
                     const float m = v <= 3.4e38 ? static_cast<float>(v) : 0.0f;
-                    if (!(m > 0.0f) ||
-                        !JikuTableSetUp(axes, m, origin, true, &why))
-                        in.Fail(textLine, "のﾓｼﾞｭｰﾙ長さ \"" + shown + "\" mm では軸を設定できません。" +
+                    if (!(m > 0.0f) || !JikuTableSetUp(axes, m, origin, true, &why))
+                        in.Fail(textLine, "のﾓｼﾞｭｰﾙ長さ \"" + shown +
+                                              "\" mm では軸を設定できません。" +
                                               (m > 0.0f && !why.empty() ? "\r\n" + why : ""));
                     module = m;
                 } else {

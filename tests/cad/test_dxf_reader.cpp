@@ -310,8 +310,8 @@ size_t BlockWordLine(const std::string& drawing, const std::string& word) {
 // its BLOCKS section. The object keeps the blocks it had, and its floor
 // plan reads whole in the independent reader.
 TEST_F(DxfReadTest, StructureWordsInABlockAreRefusedAndLaterFloorPlansStayWhole) {
-    const std::string column = Item(0, "BLOCK") + Item(8, "0") + Item(2, "COLUMN") +
-                               Item(70, "0") + Item(10, "0") + Item(20, "0");
+    const std::string column = Item(0, "BLOCK") + Item(8, "0") + Item(2, "COLUMN") + Item(70, "0") +
+                               Item(10, "0") + Item(20, "0");
     const std::string circle =
         Item(0, "CIRCLE") + Item(8, "0") + Item(10, "0") + Item(20, "0") + Item(40, "52.5");
     const std::string end = Item(0, "ENDBLK");
@@ -359,8 +359,9 @@ TEST_F(DxfReadTest, StructureWordsInABlockAreRefusedAndLaterFloorPlansStayWhole)
     }
     // The seed fixture of the fuzz target: the same refusal.
     EXPECT_EQ(d.DataRead(DataPath("cad/dxf/block_ends_the_file.dxf")), 0);
-    EXPECT_NE(Asked().back().text.find("の \"ENDSEC\" はブロック（BLOCK～ENDBLK）の中に置けません。"),
-              std::string::npos)
+    EXPECT_NE(
+        Asked().back().text.find("の \"ENDSEC\" はブロック（BLOCK～ENDBLK）の中に置けません。"),
+        std::string::npos)
         << Asked().back().text;
     EXPECT_EQ(d.BlocksText(), kept);
 

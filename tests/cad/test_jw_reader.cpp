@@ -114,11 +114,14 @@ TEST_F(JwReadTest, BrokenFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"UTF-16", std::string("\xFF\xFEh\0q\0\r\0\n\0", 10), "UTF-16 のファイルです"},
         {"a NUL byte", Jw(members + std::string("ci 1\0 2 3", 10)), "5 行目に NUL 文字があります"},
         {"binary", std::string("hq\r\n\0\xff\xfe", 7), "2 行目に NUL 文字があります"},
-        {"not CP932", Jw(members + "ch 0 0 1 0 \"\x82"), "5 行目に CP932 の文字でないバイトがあります"},
+        {"not CP932", Jw(members + "ch 0 0 1 0 \"\x82"),
+         "5 行目に CP932 の文字でないバイトがあります"},
         {"a line of 100 000 characters", Jw(members + std::string(100000, '1')),
          "5 行目が長すぎます（4096 バイトまで）"},
-        {"hp cut short", Jw(members + "hp 1 2 3"), "5 行目の項目が足りません（hp は 5 項目必要です）。"},
-        {"hn cut short", Jw(members + "hn 1"), "5 行目の項目が足りません（hn は 3 項目必要です）。"},
+        {"hp cut short", Jw(members + "hp 1 2 3"),
+         "5 行目の項目が足りません（hp は 5 項目必要です）。"},
+        {"hn cut short", Jw(members + "hn 1"),
+         "5 行目の項目が足りません（hn は 3 項目必要です）。"},
         {"a number beyond a single",
          Jw(members + "lg2\r\nly1\r\n1" + std::string(39, '0') + " 0 1000 0"),
          "7 行目の数値 \"1000"},
@@ -136,7 +139,8 @@ TEST_F(JwReadTest, BrokenFilesAreRefusedWithTheirReasonAndChangeNothing) {
         if (std::string(c.name) == "jwtovq.vqj") path = DrawingReadTest::Write(c.name, c.bytes);
         jwcad jw;
         EXPECT_EQ(jw.DataRead(path), 0) << c.what;
-        EXPECT_NE(jw.LastError().find(c.why), std::string::npos) << c.what << ": " << jw.LastError();
+        EXPECT_NE(jw.LastError().find(c.why), std::string::npos)
+            << c.what << ": " << jw.LastError();
         EXPECT_EQ(AllMembers(), before) << c.what;
     }
     EXPECT_TRUE(Asked().empty());
@@ -151,16 +155,16 @@ TEST_F(JwReadTest, OnlyGroupsOneToFourGiveALevel) {
         int level;           // of the column that follows; 0 none
     };
     const Case cases[] = {
-        {"lg1", "lg0", 0},     {"lg3", "lg5", 0},   {"lg3", "lgF", 0},
-        {"lg3", "lg12", 0},    {"lg3", "lg2", 2},   {"lg2", "lg1", 1},
-        {"lg1", "lg", 0},      {"lg2", "lgn0", 2},  {"lg2", "lg0 1", 2},
-        {"lg0", "LG2", 2},
+        {"lg1", "lg0", 0},   {"lg3", "lg5", 0}, {"lg3", "lgF", 0}, {"lg3", "lg12", 0},
+        {"lg3", "lg2", 2},   {"lg2", "lg1", 1}, {"lg1", "lg", 0},  {"lg2", "lgn0", 2},
+        {"lg2", "lg0 1", 2}, {"lg0", "LG2", 2},
     };
     for (const Case& c : cases) {
         ModelInit(1);
-        const std::string path = Write("jwtovq.vqj", Jw(std::string(c.before) + "\r\nly0\r\n" +
-                                                        c.group + "\r\nci 910 910 105\r\n"
-                                                        "lg2\r\nly1\r\n910 910 1820 910\r\n"));
+        const std::string path =
+            Write("jwtovq.vqj", Jw(std::string(c.before) + "\r\nly0\r\n" + c.group +
+                                   "\r\nci 910 910 105\r\n"
+                                   "lg2\r\nly1\r\n910 910 1820 910\r\n"));
         jwcad jw;
         ASSERT_EQ(jw.DataRead(path), -1) << c.group << ": " << jw.LastError();
         int32_t columns = 0;
