@@ -75,9 +75,11 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
     // free end): Q = P, M = P d, P d^3 / 3 with d = L - a.
     const Case cases[] = {
         {"at the start support", 1, 3.0f, 0, 1000, 0, 1000, 0, 0},
-        {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500, 1000 * std::pow(400.0f, 3) / 48 / 1000},
+        {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500,
+         static_cast<float>(1000 * std::pow(400.0f, 3) / 48 / 1000)},
         {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, -1},
-        {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0, 1000 * std::pow(100.0f, 3) / 3 / 1000},
+        {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0,
+         static_cast<float>(1000 * std::pow(100.0f, 3) / 3 / 1000)},
         {"outside the span", 1, 3.0f, 3.5f, 1000, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
