@@ -104,6 +104,10 @@ int16_t jwcad::DataRead(const std::string& fileName) {
             return 0;
         }
         read = std::move(import_);
+    } catch (const DrawingFullError& e) {
+        lastError_ = e.what();
+        import_.reset();
+        return 0;
     } catch (const std::exception& e) {
         lastError_ = std::to_string(lineNo) + " 行目の" + e.what();
         import_.reset();
@@ -176,7 +180,8 @@ void jwcad::JwLineParse(const std::string& raw) {
             kind = kind::kColm;
         else if (readKind_ == kind::kTuka && readKai_ >= 2 && readKai_ <= 4 && !wallQuantityFlag_)
             kind = kind::kTuka;
-        if (kind != 0) import_->Add(kind, readKai_, Coordinate(f[1]), Coordinate(f[2]));
+        if (kind != 0 && !import_->Add(kind, readKai_, Coordinate(f[1]), Coordinate(f[2])))
+            throw DrawingFullError(DrawingImport::FullText(kind, readKai_));
     }
 }
 
@@ -218,7 +223,8 @@ void jwcad::JwMemberImport(float x1, float y1, float x2, float y2) {
             return;
     }
     if (notForWalls && wallQuantityFlag_) return;
-    if (readKai_ >= lo && readKai_ <= hi) import_->Add(readKind_, readKai_, x1, y1, x2, y2);
+    if (readKai_ >= lo && readKai_ <= hi && !import_->Add(readKind_, readKai_, x1, y1, x2, y2))
+        throw DrawingFullError(DrawingImport::FullText(readKind_, readKai_));
 }
 
 }  // namespace zel
