@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cad/drawing_import.h"
 #include "cadin_fixture.h"
 #include "model/model_store.h"
 #include "platform/encoding.h"
@@ -59,6 +60,13 @@ TEST_F(JwReadCommandTest, AFileThatCannotBeReadIsToldWithItsReasonAndChangesNoth
     ASSERT_FALSE(before.empty());
     const std::string dataFile = w->DataFile();
     const std::string members = "lg1\r\nly0\r\nci 910 910 105\r\n";
+    // One beam more on level 2 than a project holds.
+    std::string tooMany = "hq\r\nlg2\r\nly1\r\n";
+    for (int32_t i = 0; i <= DrawingImport::kMaxMembers; ++i) {
+        const std::string y = std::to_string(1000 + i % 5000);
+        tooMany += std::to_string(1000 + i / 5000 * 2000) + " " + y + " " +
+                   std::to_string(2000 + i / 5000 * 2000) + " " + y + "\r\n";
+    }
     struct Case {
         const char* what;
         std::string bytes;  // "<folder>" and "<pipe>" put one in the file's place
@@ -80,6 +88,9 @@ TEST_F(JwReadCommandTest, AFileThatCannotBeReadIsToldWithItsReasonAndChangesNoth
          "5 行目の数値 \"3e38\" が範囲外です（±2000000 mm まで）。"},
         {"no readable member", "hq\r\nlg0\r\nly0\r\nci 910 910 105\r\n",
          "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。"},
+        {"more beams on a level than a project holds", tooMany,
+         "梁（ﾚﾍﾞﾙ 2）の部材が 32768 本目で上限の 32767 本を超えました。"
+         "同じ種類の部材は 1 つのﾚﾍﾞﾙに 32767 本までです。"},
         {"a folder in its place", "<folder>", "ファイル \"" + File() + "\" はフォルダーです。"},
         {"a pipe in its place", "<pipe>",
          "ファイル \"" + File() + "\" は通常のファイルではありません（パイプや装置など）。"},
