@@ -200,7 +200,9 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
                             const std::string& failure) {
     if (r == -1 || r == 2) {
         // 2: read, but the storey check was cancelled; the view still shows
-        // the drawing's members.
+        // the drawing's members. The edits before were of another project;
+        // a refused read keeps them to undo.
+        CmdUndoClear();
         if (r == -1) MsgBox(file + kDrawingReadNote, kInformation, title);
         JikuModuleSet(0);
         dataFile_ = file;
@@ -216,7 +218,6 @@ void CadIn::mnuJWRead_Click() {
     const std::string folder = JwFolderCheck();
     if (!folder.empty()) {
         CrossOffMode(0);
-        CmdUndoClear();
         const std::string file = folder + "/jwtovq.vqj";
         std::error_code ec;
         // A folder or a pipe in its place is the reader's to name.
@@ -248,11 +249,10 @@ void CadIn::mnuDXFRead_Click() {
     const std::string file =
         VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
     if (file.empty()) {
-        // Cancelled: nothing to say, nothing changed (the edit history stays).
+        // Cancelled: nothing to say, nothing changed.
     } else if (!IsFile(file)) {
         MsgBox("ファイルがありません。");
     } else {
-        CmdUndoClear();
         int16_t r = 0;
         {
             BusyPointerScope busy(nullptr);

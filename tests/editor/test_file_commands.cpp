@@ -422,7 +422,9 @@ TEST_F(FileCommandTest, DrawingReadCommandsSayWhyAFileIsNotRead) {
     const std::string dxf = dir.File("a.dxf");
     WriteFileBytes(dxf, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     platform.fileDialogs->QueueAnswer(dxf);
+    w->cmdUndo.kind = 1;  // an edit to undo: a refused read keeps it
     w->mnuDXFRead_Click();
+    EXPECT_EQ(w->cmdUndo.kind, 1);
     ASSERT_GE(Asked().size(), 2u);
     EXPECT_EQ(Asked()[Asked().size() - 2].text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u);
     EXPECT_EQ(Asked().back().text, "DXFﾌｧｲﾙの読み込みに失敗しました。");

@@ -104,7 +104,10 @@ TEST_F(JwReadCommandTest, AFileThatCannotBeReadIsToldWithItsReasonAndChangesNoth
         else
             WriteFileBytes(File(), c.bytes);
         platform.messages->Clear();
+        // An edit to undo before: a refused read keeps it.
+        w->cmdUndo.kind = 1;
         Read();
+        EXPECT_EQ(w->cmdUndo.kind, 1) << c.what;
         ASSERT_EQ(Asked().size(), 2u) << c.what;  // the question, then the refusal
         EXPECT_EQ(Asked()[1].text, "JWから渡されたファイルの読み込みに失敗しました。\r\n\r\n" +
                                        File() + "\r\n" + c.why)
@@ -125,7 +128,9 @@ TEST_F(JwReadCommandTest, AFileThatCannotBeReadIsToldWithItsReasonAndChangesNoth
 // no level) stays out of level 1: the house reads its seven members.
 TEST_F(JwReadCommandTest, TheHouseWithAGroupZeroColumnReadsItsSevenMembers) {
     fs::copy_file(DataPath("cad/jw/group_zero_circle.vqj"), File());
+    w->cmdUndo.kind = 1;
     Read();
+    EXPECT_EQ(w->cmdUndo.kind, 0);  // the edits were of the project replaced
     ASSERT_GE(Asked().size(), 2u);
     EXPECT_EQ(Asked()[1].text.rfind(File() + " を読み込みました。", 0), 0u) << Asked()[1].text;
     EXPECT_EQ(ProjectMembers().size(), 7u);
