@@ -222,6 +222,17 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
         EXPECT_EQ(Asked().back().title, "DXFﾌｧｲﾙ 読み込み");
         EXPECT_EQ(AllMembers(), before) << c.what;
     }
+    // The fuzz seeds of the same refusals, by the line of the value.
+    for (const auto& [fixture, why] :
+         {std::pair{"module_1e-40.dxf", "20 行目のﾓｼﾞｭｰﾙ長さ \"1e-40\" mm では軸を設定できません。"},
+          std::pair{"line_to_3e38.dxf", "28 行目の座標 \"3e38\" が範囲外です（±2000000 mm まで）。"}}) {
+        const std::string path = DataPath(std::string("cad/dxf/") + fixture);
+        VQDxf d;
+        EXPECT_EQ(d.DataRead(path), 0) << fixture;
+        EXPECT_NE(Asked().back().text.find(path + "\r\n" + why), std::string::npos)
+            << fixture << ": " << Asked().back().text;
+        EXPECT_EQ(AllMembers(), before) << fixture;
+    }
 }
 
 TEST_F(DxfReadTest, TheModuleTextSetsTheModuleAndTheReferencePointLandsOnTheGridOrigin) {

@@ -201,6 +201,48 @@ TEST_F(JwReadTest, TheHouseFixtureReadsItsSevenMembers) {
     }
 }
 
+// The fuzz seeds of the reader's refusals and levels: each gives its
+// members or its reason, and a refusal leaves the project as it was.
+TEST_F(JwReadTest, TheSeedFixturesGiveTheirMembersOrTheirReason) {
+    struct Case {
+        const char* fixture;
+        const char* why;  // empty: read
+        int32_t beams3, struts3;
+    };
+    const Case cases[] = {
+        // A framing elevation in group 5 after level 3: its beams, its strut
+        // and the beam under it are none of level 3's.
+        {"elevation_in_group_5.vqj", "", 1, 1},
+        {"empty.vqj", "ファイルが空です。", 0, 0},
+        {"hp_short.vqj", "5 行目の項目が足りません（hp は 5 項目必要です）。", 0, 0},
+        {"no_member.vqj",
+         "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。", 0, 0},
+        {"utf16.vqj", "UTF-16 のファイルです（JW から渡されるファイルは CP932 のテキストです）。",
+         0, 0},
+        {"utf8_bom.vqj",
+         "UTF-8 のファイルです（JW から渡されるファイルは CP932 のテキストです）。", 0, 0},
+    };
+    for (const Case& c : cases) {
+        ModelInit(1);
+        gModel.StoreyCount = 3;
+        SomeMembers();
+        const std::vector<MemberRow> before = AllMembers();
+        jwcad jw;
+        const int16_t r = jw.DataRead(DataPath(std::string("cad/jw/") + c.fixture));
+        EXPECT_EQ(jw.LastError(), c.why) << c.fixture;
+        if (*c.why) {
+            EXPECT_EQ(r, 0) << c.fixture;
+            EXPECT_EQ(AllMembers(), before) << c.fixture;
+            continue;
+        }
+        EXPECT_EQ(r, -1) << c.fixture;
+        EXPECT_EQ(MemberCount(kind::kGird, 3), c.beams3) << c.fixture;
+        EXPECT_EQ(MemberCount(kind::kTuka, 3), c.struts3) << c.fixture;
+        EXPECT_EQ(AllMembers().size(), static_cast<size_t>(c.beams3 + c.struts3)) << c.fixture;
+    }
+    EXPECT_TRUE(Asked().empty());
+}
+
 TEST_F(JwReadTest, TheReferencePointLandsOnTheGridOrigin) {
     // hp: fields 4 and 5 are the reference point (drawing millimetres).
     const std::string path =
