@@ -1,8 +1,10 @@
 // libFuzzer target: a DXF drawing read into a two-storey project. A refused
 // drawing leaves every member as it was; a read one leaves only members of
-// the kinds and levels a drawing can give, in model metres.
+// the kinds and levels a drawing can give, in model metres, and blocks that
+// a floor plan can carry.
 #include <vector>
 
+#include "cad/dxf_structure.h"
 #include "cad/vqdxf.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -23,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (r != -1 && r != 2) fuzz::Fail("a result other than -1, 0 or 2");
     fuzz::CheckReadMembers();
+    // The kept blocks are written into later floor plans as they are.
+    if (!d.BlocksText().empty() &&
+        !DxfKeptTextFault(d.BlocksText(), DxfKeptText::kBlocksSection).empty())
+        fuzz::Fail("kept blocks that are no whole BLOCKS section");
     return 0;
 }

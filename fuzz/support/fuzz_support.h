@@ -23,12 +23,16 @@
 
 namespace zel::fuzz {
 
+// Boxes shown since the services were installed.
+inline int gBoxes = 0;
+
 // Answers every box with its first button (OK, Yes, Abort) and records
-// nothing; with ZEL_FUZZ_VERBOSE set it prints each box, to see why an
-// input was refused.
+// only their number; with ZEL_FUZZ_VERBOSE set it prints each box, to see
+// why an input was refused.
 class QuietMessages : public MessageService {
 public:
     int MsgBox(const std::string& text, int style, const std::string&) override {
+        ++gBoxes;
         if (std::getenv("ZEL_FUZZ_VERBOSE")) std::fprintf(stderr, "[box] %s\n", text.c_str());
         switch (style & 7) {
             case kOkCancel:
@@ -92,6 +96,7 @@ inline std::string File(const std::string& name) { return Folder() + "/" + name;
 inline void Install(std::shared_ptr<SettingsStore> settings = nullptr) {
     PlatformServices s;
     s.messages = std::make_shared<QuietMessages>();
+    gBoxes = 0;
     s.settings = settings ? settings : std::make_shared<MemorySettings>();
     s.fileDialogs = std::make_shared<NoFileDialogs>();
     Platform::Install(s);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/axis_table.h"
 #include "model/project_members.h"
 #include "model/records.h"
 
@@ -22,6 +23,9 @@ class DrawingImport {
 public:
     // Highest level a drawing can name (one character of a layer name).
     static constexpr int kMaxLevel = 9;
+    // Largest distance of a drawing's point from its zero (drawing
+    // millimetres): the plan the axis system holds.
+    static constexpr double kMaxCoordinate = kMaxAxisPosition * 1000.0;
 
     // Most members of one kind on one level: what a project file holds.
     static constexpr int32_t kMaxMembers = kMaxSectionCapacity;
@@ -30,6 +34,7 @@ public:
     // appending nothing, when that level of the kind holds kMaxMembers.
     bool Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
     int32_t Count(int kind, int level) const;
+    bool Empty() const { return items_.empty(); }
     // Why the next member of the kind and level was refused (Japanese).
     static std::string FullText(int kind, int level);
 

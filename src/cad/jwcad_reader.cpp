@@ -34,11 +34,25 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A coordinate (drawing millimetres) within the plan the axis system holds.
 float Coordinate(const std::string& field) {
     const double v = Val(field);
-    if (!std::isfinite(v) || std::fabs(v) > 3.4e38)
-        throw std::runtime_error("数値 \"" + field.substr(0, 40) + "\" が範囲外です。");
+    if (!(std::fabs(v) <= DrawingImport::kMaxCoordinate))
+        throw std::runtime_error("数値 \"" + field.substr(0, 40) + "\" が範囲外です（±" +
+                                 std::to_string(static_cast<long>(DrawingImport::kMaxCoordinate)) +
+                                 " mm まで）。");
     return static_cast<float>(v);
+}
+
+// Why the bytes of a file cannot be an exchange file, before they are split
+// into commands; empty when they can.
+std::string NotExchangeText(const std::string& bytes) {
+    if (bytes.empty()) return "ファイルが空です。";
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
+        return "UTF-8 のファイルです（JW から渡されるファイルは CP932 のテキストです）。";
+    if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+        return "UTF-16 のファイルです（JW から渡されるファイルは CP932 のテキストです）。";
+    return "";
 }
 
 }  // namespace
@@ -47,32 +61,55 @@ int16_t jwcad::DataRead(const std::string& fileName) {
     wallQuantityFlag_ = CurrentAppType == kAppVedodiza || CurrentAppType == kAppVivozorud;
     readKai_ = 0;
     readKind_ = -1;
+    lastError_.clear();
     import_ = std::make_unique<DrawingImport>();
     // Drawing (0, 0) is the grid origin until "hp" says otherwise: the
     // echo-back draws from there.
     import_->Reference(0, 0);
     std::unique_ptr<DrawingImport> read;
+    size_t lineNo = 0;
     try {
         std::string bytes;
-        std::string error;
-        if (!ReadFileAll(fileName, bytes, &error)) return 0;
-        if (LongLineNumber(bytes, kMaxReadLine) || bytes.find('\0') != std::string::npos) return 0;
-        Conversion text = Cp932ToUtf8(bytes);
-        if (!text.ok) return 0;
+        if (!ReadFileAll(fileName, bytes, &lastError_)) return 0;
+        lastError_ = NotExchangeText(bytes);
+        if (!lastError_.empty()) return 0;
+        if (const size_t line = LongLineNumber(bytes, kMaxReadLine)) {
+            lastError_ = std::to_string(line) + " 行目が長すぎます（" +
+                         std::to_string(kMaxReadLine) + " バイトまで）。";
+            return 0;
+        }
         std::vector<std::string> lines;
-        SplitLines(text.text, lines);
-        if (lines.empty()) return 0;
-        if (Lower(Trimmed(lines[0])) != "hq") {
+        SplitLines(bytes, lines);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find('\0') != std::string::npos) {
+                lastError_ = std::to_string(i + 1) +
+                             " 行目に NUL 文字があります（テキストのファイルではありません）。";
+                return 0;
+            }
+            Conversion text = Cp932ToUtf8(lines[i]);
+            if (!text.ok) {
+                lastError_ = std::to_string(i + 1) + " 行目に CP932 の文字でないバイトがあります。";
+                return 0;
+            }
+            lines[i] = std::move(text.text);
+        }
+        if (lines.empty() || Lower(Trimmed(lines[0])) != "hq") {
             MsgBox(fileName + "は、JW からのファイルではありません。");
             return 0;
         }
-        for (size_t i = 1; i < lines.size(); ++i) JwLineParse(lines[i]);
+        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) JwLineParse(lines[lineNo - 1]);
+        if (import_->Empty()) {
+            lastError_ = "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。";
+            import_.reset();
+            return 0;
+        }
         read = std::move(import_);
     } catch (const DrawingFullError& e) {
+        lastError_ = e.what();
         import_.reset();
-        MsgBox(fileName + "\r\n" + e.what(), kInformation, "JW-CADﾌｧｲﾙ 読み込み");
         return 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        lastError_ = std::to_string(lineNo) + " 行目の" + e.what();
         import_.reset();
         return 0;
     }
@@ -97,10 +134,13 @@ void jwcad::JwLineParse(const std::string& raw) {
     }
     if (StartsWith(cmd, "lgn") || StartsWith(cmd, "lyn")) return;
     if (StartsWith(cmd, "lg")) {
-        if (f.size() == 1) {
-            const char c = cmd.back();
-            if (c >= '1' && c <= '4') readKai_ = static_cast<int16_t>(c - '0');
-        }
+        // Groups 1 to 4 are the levels; any other group (0, 5 to F, where
+        // framing elevations are drawn, or a longer number) ends the level,
+        // so that its circles and lines stay out of the level before it.
+        if (f.size() == 1)
+            readKai_ = cmd.size() == 3 && cmd[2] >= '1' && cmd[2] <= '4'
+                           ? static_cast<int16_t>(cmd[2] - '0')
+                           : int16_t{0};
         return;
     }
     if (StartsWith(cmd, "ly")) {
@@ -116,13 +156,13 @@ void jwcad::JwLineParse(const std::string& raw) {
         return;
     }
     if (StartsWith(cmd, "hn")) {
-        if (f.size() < 3) throw std::runtime_error("hn の項目が足りません。");
+        if (f.size() < 3) throw std::runtime_error("項目が足りません（hn は 3 項目必要です）。");
         return;
     }
     for (const char* skip : {"hk", "hs", "hcw", "hch", "hcd", "hcc"})
         if (StartsWith(cmd, skip)) return;
     if (StartsWith(cmd, "hp")) {
-        if (f.size() < 5) throw std::runtime_error("hp の項目が足りません。");
+        if (f.size() < 5) throw std::runtime_error("項目が足りません（hp は 5 項目必要です）。");
         const float x = Coordinate(f[3]);
         const float y = Coordinate(f[4]);
         import_->Reference(x, y);

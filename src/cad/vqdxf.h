@@ -340,6 +340,9 @@ private:
         if (v == 0 || v == 1) field = v;
     }
     bool TableFailed(DxfDrawing drawing, DxfTable table);
+    // A table file that is one whole table; else false, with why added to
+    // the table fault.
+    bool TableFileWhole(const std::string& bytes);
     // The ENTITIES section of a drawing being read; n, the number of storeys
     // it holds (highest level seen less 1).
     int16_t DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& module);

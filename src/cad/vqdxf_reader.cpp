@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "cad/drawing_import.h"
+#include "cad/dxf_structure.h"
 #include "cad/vqdxf.h"
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "model/axis_table.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
@@ -20,6 +22,11 @@ namespace {
 
 constexpr const char* kReadTitle = "DXFﾌｧｲﾙ 読み込み";
 constexpr const char* kReadFailed = "このDXFファイルを正しく読み込めませんでした。";
+// Which drawings the read takes: the program's other drawings hold texts
+// of their own.
+constexpr const char* kReadTakes =
+    "読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さの数値だけ）です。"
+    "作図の伏図・基礎伏図・軸組図は読み込めません。";
 
 // Why a drawing could not be read (Japanese, naming the line).
 struct DxfReadError {
@@ -52,6 +59,15 @@ int LayerLevel(std::string_view layer) {
 std::string Cp932Of(const std::string& utf8) {
     Conversion c = Utf8ToCp932(utf8);
     return c.ok ? c.text : std::string();
+}
+
+// A text of the drawing for a message: UTF-8, at most about forty bytes.
+std::string Shown(const std::string& cp932) {
+    std::string t = Cp932ToUtf8(cp932).text;
+    if (t.size() <= 40) return t;
+    size_t n = 0;
+    while (n < 40) n += Utf8CharLen(t, n);
+    return t.substr(0, n) + "…";
 }
 
 bool WallQuantityType() {
@@ -106,6 +122,15 @@ public:
             Fail(lineNo_, "の数値 \"" + Printable(v) + "\" が範囲外です。");
         return static_cast<float>(d);
     }
+    // A coordinate (drawing millimetres) within the plan the axis system holds.
+    float Coordinate() const {
+        const float f = Number();
+        if (!(std::fabs(f) <= DrawingImport::kMaxCoordinate))
+            Fail(lineNo_, "の座標 \"" + Printable(std::string(value)) + "\" が範囲外です（±" +
+                              std::to_string(static_cast<long>(DrawingImport::kMaxCoordinate)) +
+                              " mm まで）。");
+        return f;
+    }
     int16_t Integer() const {
         const float f = Number();
         if (f < -32768.0f || f > 32767.0f)
@@ -145,6 +170,18 @@ private:
     size_t pos_ = 0;
     size_t lineNo_ = 0;
 };
+
+namespace {
+
+// A word that opens or closes a section, table or block has no place
+// inside a block: kept, it would end every later floor plan there.
+void StrayWordCheck(const DxfItemReader& in) {
+    if (in.code == 0 && in.value != "ENDBLK" && IsDxfStructureWord(in.value))
+        in.Fail(in.LineNo(), "の \"" + std::string(in.value.substr(0, 40)) +
+                                 "\" はブロック（BLOCK～ENDBLK）の中に置けません。");
+}
+
+}  // namespace
 
 int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     wallQuantityFlag_ = WallQuantityType();
@@ -233,8 +270,10 @@ void VQDxf::BlocksRead(DxfItemReader& in) {
             in.Need();
             continue;
         }
-        do in.Need();
-        while (in.code != 2 && !(in.code == 0 && in.value == "ENDBLK"));
+        do {
+            in.Need();
+            StrayWordCheck(in);
+        } while (in.code != 2 && !(in.code == 0 && in.value == "ENDBLK"));
         const std::string name(in.value);
         const bool keep = in.code == 2 && !name.empty() &&
                           (name == names[0] || name == names[1] || name == names[2]);
@@ -242,6 +281,7 @@ void VQDxf::BlocksRead(DxfItemReader& in) {
         // Up to and including ENDBLK; a kept block copies the items it needs.
         while (!(in.code == 0 && in.value == "ENDBLK")) {
             in.Need();
+            StrayWordCheck(in);
             if (!keep) continue;
             const int16_t c = in.code;
             std::string value;
@@ -273,6 +313,8 @@ void VQDxf::BlocksRead(DxfItemReader& in) {
         in.Need();
     }
     text += "\r\n  0\r\nENDSEC";
+    const std::string fault = DxfKeptTextFault(text, DxfKeptText::kBlocksSection);
+    if (!fault.empty()) throw DxfReadError{"ブロックの部: " + fault};
     blocksText_ = std::move(text);
 }
 
@@ -298,12 +340,16 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int colour = 0;
         bool hasLineType = false;
+        size_t textLine = 0;
         // The entity's items, up to the next group code 0.
         for (in.Need(); in.code != 0; in.Need()) {
             if (!known) continue;
             switch (in.code) {
                 case 1:
-                    if (type == "TEXT") text = std::string(in.value);
+                    if (type == "TEXT") {
+                        text = std::string(in.value);
+                        textLine = in.LineNo();
+                    }
                     break;
                 case 2:
                     name = std::string(in.value);
@@ -316,16 +362,16 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     layer = std::string(in.value);
                     break;
                 case 10:
-                    if (type != "TEXT") x1 = in.Number();
+                    if (type != "TEXT") x1 = in.Coordinate();
                     break;
                 case 20:
-                    if (type != "TEXT") y1 = in.Number();
+                    if (type != "TEXT") y1 = in.Coordinate();
                     break;
                 case 11:
-                    if (type == "LINE" || type == "TEXT") x2 = in.Number();
+                    if (type == "LINE" || type == "TEXT") x2 = in.Coordinate();
                     break;
                 case 21:
-                    if (type == "LINE" || type == "TEXT") y2 = in.Number();
+                    if (type == "LINE" || type == "TEXT") y2 = in.Coordinate();
                     break;
                 case 62:
                     if (type == "CIRCLE" || type == "LINE") colour = in.Integer();
@@ -339,14 +385,24 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
         if (type == "TEXT") {
             out.Reference(x2, y2);
             if (!text.empty()) {
+                const std::string shown = Shown(text);
                 if (!IsNumeric(text))
-                    throw DxfReadError{"文字 \"" + Cp932ToUtf8(text.substr(0, 40)).text +
-                                       "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。"};
+                    in.Fail(textLine, "の文字 \"" + shown +
+                                          "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + kReadTakes);
                 const double v = Val(text) / 1000.0;
-                if (!std::isfinite(v) || std::fabs(v) > 3.4e38)
-                    throw DxfReadError{"ﾓｼﾞｭｰﾙ長さの数値が範囲外です。"};
                 if (v > 0) {
-                    module = static_cast<float>(v);
+                    // Only a module the axis system can lay out: a tiny
+                    // one would not fit the axis table, a huge one puts
+                    // the axes beyond the plan.
+                    JikuTable axes;
+                    std::array<float, 2> origin{0.0f, 0.0f};
+                    std::string why;
+                    const float m = v <= 3.4e38 ? static_cast<float>(v) : 0.0f;
+                    if (!(m > 0.0f) || !JikuTableSetUp(axes, m, origin, true, &why))
+                        in.Fail(textLine, "のﾓｼﾞｭｰﾙ長さ \"" + shown +
+                                              "\" mm では軸を設定できません。" +
+                                              (m > 0.0f && !why.empty() ? "\r\n" + why : ""));
+                    module = m;
                 } else {
                     // Every axis spacing is divided by the module.
                     MsgBox("ﾓｼﾞｭｰﾙ長さ " + Cp932ToUtf8(text).text +

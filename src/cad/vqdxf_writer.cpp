@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cad/dxf_structure.h"
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/fileio.h"
@@ -409,9 +410,11 @@ std::string VQDxf::LtypeTableMake() {
         }
     }
     if (names.size() != 5) return "";
+    bytes = WithoutTrailingLineEnds(bytes);
+    if (!TableFileWhole(bytes)) return "";
     s_.lineNames = names;
     tableFault_.clear();
-    return WithoutTrailingLineEnds(bytes);
+    return bytes;
 }
 
 std::string VQDxf::StyleTableMake() {
@@ -421,8 +424,18 @@ std::string VQDxf::StyleTableMake() {
     std::string bytes;
     if (!ReadFileAll(s_.styleFile, bytes, nullptr, kMaxTableFile)) return "";
     bytes = WithoutTrailingLineEnds(bytes);
-    if (!bytes.empty()) tableFault_.clear();
+    if (bytes.empty() || !TableFileWhole(bytes)) return "";
+    tableFault_.clear();
     return bytes;
+}
+
+bool VQDxf::TableFileWhole(const std::string& bytes) {
+    // Written as it is between the tables: a structure word out of place
+    // would end the drawing early for every reader.
+    const std::string fault = DxfKeptTextFault(bytes, DxfKeptText::kTable);
+    if (fault.empty()) return true;
+    tableFault_ += kCrLf + fault;
+    return false;
 }
 
 std::string VQDxf::LayerTableMake() const {
@@ -532,7 +545,11 @@ int32_t VQDxf::DrawingFinish(DxfFile& f, const std::string& target, DxfDrawing d
     std::string out;
     out.reserve(header.size() + tables.size() + blocksText_.size() + entities.size() + 8);
     out += header + kCrLf + tables + kCrLf;
-    if (drawing == DxfDrawing::kFloorPlan && !blocksText_.empty()) out += blocksText_ + kCrLf;
+    // The kept blocks only as one whole BLOCKS section: the drawing's own
+    // entities use none of them.
+    if (drawing == DxfDrawing::kFloorPlan && !blocksText_.empty() &&
+        DxfKeptTextFault(blocksText_, DxfKeptText::kBlocksSection).empty())
+        out += blocksText_ + kCrLf;
     out += entities;
     out += kCrLf;
     const bool written = WriteFileAtomic(target, out, &why);

@@ -200,7 +200,9 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
                             const std::string& failure) {
     if (r == -1 || r == 2) {
         // 2: read, but the storey check was cancelled; the view still shows
-        // the drawing's members.
+        // the drawing's members. The edits before were of another project;
+        // a refused read keeps them to undo.
+        CmdUndoClear();
         if (r == -1) MsgBox(file + kDrawingReadNote, kInformation, title);
         JikuModuleSet(0);
         dataFile_ = file;
@@ -216,19 +218,23 @@ void CadIn::mnuJWRead_Click() {
     const std::string folder = JwFolderCheck();
     if (!folder.empty()) {
         CrossOffMode(0);
-        CmdUndoClear();
         const std::string file = folder + "/jwtovq.vqj";
-        if (!IsFile(file)) {
+        std::error_code ec;
+        // A folder or a pipe in its place is the reader's to name.
+        if (!std::filesystem::exists(file, ec)) {
             MsgBox("JWから渡されたファイルがありません。");
         } else {
             int16_t r = 0;
+            std::string why;
             {
                 BusyPointerScope busy(nullptr);
                 jwcad jw;
                 r = jw.DataRead(file);
+                why = jw.LastError();
             }
-            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み",
-                            "JWから渡されたファイルの読み込みに失敗しました。");
+            std::string failure = "JWから渡されたファイルの読み込みに失敗しました。";
+            if (!why.empty()) failure += "\r\n\r\n" + file + "\r\n" + why;
+            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure);
         }
     }
     MenuEnabled(-1);
@@ -239,11 +245,12 @@ void CadIn::mnuDXFRead_Click() {
     if (DiscardConfirm() != kResYes) return;
     MenuEnabled(0);
     CrossOffMode(0);
-    CmdUndoClear();
     int filterIndex = 1;
     const std::string file =
         VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
-    if (!IsFile(file)) {
+    if (file.empty()) {
+        // Cancelled: nothing to say, nothing changed.
+    } else if (!IsFile(file)) {
         MsgBox("ファイルがありません。");
     } else {
         int16_t r = 0;

@@ -185,7 +185,10 @@ std::string SlabTwoFixed(float a, float b, float w, SlabMoments& m) {
 }
 
 std::string SlabFourFixed(float l1, float l2, float w1, float w2, SlabMoments& m) {
-    const auto [lx, ly] = Sides(l1, l2);
+    // Plain names, not a structured binding: the lambda below uses lx, and
+    // clang before 16 cannot capture a binding.
+    const std::pair<float, float> sides = Sides(l1, l2);
+    const float lx = sides.first, ly = sides.second;
     const float lambda = Lambda(lx, ly);
     const SlabCoefs u = SlabFourUniformCoef(lambda);
     if (w1 == w2) return UniformPanel("四辺固定版　　　", lx, ly, w1, u, m, false);

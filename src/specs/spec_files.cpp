@@ -277,9 +277,12 @@ std::string OverflowWarning(const std::string& where, const std::vector<std::str
                             std::initializer_list<NumberField> fields) {
     for (const NumberField& n : fields) {
         if (n.at >= f.size()) continue;
-        if (n.code ? CodeFieldOverflows(f[n.at]) : FloatFieldOverflows(f[n.at]))
-            return where + "は" + n.name +
-                   "の値が範囲を超えているため、この仕様を読み込みませんでした。";
+        if (n.code ? CodeFieldOverflows(f[n.at]) : FloatFieldOverflows(f[n.at])) {
+            // A field named for its value ("Nの値") is not given a second one.
+            const std::string name = n.name;
+            return where + "は" + name + (name.ends_with("の値") ? "" : "の値") +
+                   "が範囲を超えているため、この仕様を読み込みませんでした。";
+        }
     }
     return "";
 }

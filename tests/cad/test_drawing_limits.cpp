@@ -56,24 +56,32 @@ TEST_F(DrawingLimitTest, OneMemberBeyondTheLimitRefusesTheDrawing) {
     EXPECT_EQ(full,
               "梁（ﾚﾍﾞﾙ 2）の部材が 32768 本目で上限の 32767 本を超えました。"
               "同じ種類の部材は 1 つのﾚﾍﾞﾙに 32767 本までです。");
+    // The DXF reader shows its refusal itself; the Jw_cad reader gives the
+    // reason to its command, which shows it with the file in one box.
     struct Case {
         const char* what;
         std::string file, bytes;
-        std::string box;  // the whole refusal
-        int16_t (*read)(const std::string& path);
+        std::vector<std::string> boxes;  // the reader's own
+        std::string why;                 // the reason handed to the command
+        int16_t (*read)(const std::string& path, std::string& why);
     };
     const std::string dxf = dir.File("beams.dxf"), jw = dir.File("jwtovq.vqj");
     const Case cases[] = {
         {"DXF", dxf, DxfBeams(32768),
-         "このDXFファイルを正しく読み込めませんでした。\r\n\r\n" + dxf + "\r\n" + full,
-         [](const std::string& p) {
+         {"このDXFファイルを正しく読み込めませんでした。\r\n\r\n" + dxf + "\r\n" + full},
+         "",
+         [](const std::string& p, std::string& why) {
              VQDxf d;
-             return d.DataRead(p);
+             const int16_t r = d.DataRead(p);
+             why = d.LastError();
+             return r;
          }},
-        {"Jw_cad", jw, JwBeams(32768), jw + "\r\n" + full,
-         [](const std::string& p) {
+        {"Jw_cad", jw, JwBeams(32768), {}, full,
+         [](const std::string& p, std::string& why) {
              jwcad j;
-             return j.DataRead(p);
+             const int16_t r = j.DataRead(p);
+             why = j.LastError();
+             return r;
          }},
     };
     for (const Case& c : cases) {
@@ -81,9 +89,12 @@ TEST_F(DrawingLimitTest, OneMemberBeyondTheLimitRefusesTheDrawing) {
         const std::vector<MemberRow> before = AllMembers();
         platform.messages->Clear();
         WriteFileBytes(c.file, c.bytes);
-        EXPECT_EQ(c.read(c.file), 0) << c.what;
-        ASSERT_EQ(Asked().size(), 1u) << c.what;
-        EXPECT_EQ(Asked()[0].text, c.box) << c.what;
+        std::string why;
+        EXPECT_EQ(c.read(c.file, why), 0) << c.what;
+        std::vector<std::string> boxes;
+        for (const auto& a : Asked()) boxes.push_back(a.text);
+        EXPECT_EQ(boxes, c.boxes) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
         EXPECT_EQ(AllMembers(), before) << c.what;
     }
 }

@@ -3,8 +3,13 @@
 // project as it was; the blocks kept for the next floor plan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cad/draw_settings.h"
+#include "cad/jwcad.h"
 #include "common/numrules.h"
 #include "drawing_read_fixture.h"
+#include "dxf_check.h"
 
 namespace zel::test {
 namespace {
@@ -180,6 +185,28 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
          "行目が長すぎます"},
         {"module text that is no number", Drawing(Text("abc", 0, 0) + kTwoStoreys),
          "ﾓｼﾞｭｰﾙ長さの数値ではありません"},
+        // A text of the program's own floor plan: the box says which
+        // drawings the read takes.
+        {"a label of a floor plan",
+         Utf8ToCp932(Drawing(Text("(たすき45x90)", 0, 0) + kTwoStoreys)).text,
+         "の文字 \"(たすき45x90)\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n"
+         "読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面"},
+        // Modules the axis system cannot lay out (100 m of axes in at most
+        // 32767 spacings, every axis within 2000 m).
+        {"a module of 1e-40 mm", Drawing(Text("1e-40", 0, 0) + kTwoStoreys),
+         "のﾓｼﾞｭｰﾙ長さ \"1e-40\" mm では軸を設定できません。"},
+        {"a module of 1e-50 mm", Drawing(Text("1e-50", 0, 0) + kTwoStoreys),
+         "のﾓｼﾞｭｰﾙ長さ \"1e-50\" mm では軸を設定できません。"},
+        {"a module of 3 mm", Drawing(Text("3", 0, 0) + kTwoStoreys),
+         "のﾓｼﾞｭｰﾙ長さ \"3\" mm では軸を設定できません。\r\nﾓｼﾞｭｰﾙ 0.003 が小さすぎて"},
+        {"a module of 1e30 mm", Drawing(Text("1e30", 0, 0) + kTwoStoreys),
+         "のﾓｼﾞｭｰﾙ長さ \"1e30\" mm では軸を設定できません。\r\n軸の位置が 2000 m を超える"},
+        {"a line to x = 3e38 mm",
+         Drawing(Item(0, "LINE") + Item(8, "HARI-2") + Item(6, "CONTINUOUS") + Item(10, "910") +
+                 Item(11, "3e38") + kTwoStoreys),
+         "の座標 \"3e38\" が範囲外です（±2000000 mm まで）。"},
+        {"a reference point beyond the plan", Drawing(Text("", -2000001, 0) + kTwoStoreys),
+         "の座標 \"-2000001\" が範囲外です"},
     };
     for (const Case& c : cases) {
         const std::string path = Write("bad.dxf", c.bytes);
@@ -191,8 +218,20 @@ TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
             << c.what;
         EXPECT_NE(Asked().back().text.find(c.why), std::string::npos)
             << c.what << ": " << Asked().back().text;
+        EXPECT_NE(Asked().back().text.find(path), std::string::npos) << c.what;
         EXPECT_EQ(Asked().back().title, "DXFﾌｧｲﾙ 読み込み");
         EXPECT_EQ(AllMembers(), before) << c.what;
+    }
+    // The fuzz seeds of the same refusals, by the line of the value.
+    for (const auto& [fixture, why] :
+         {std::pair{"module_1e-40.dxf", "20 行目のﾓｼﾞｭｰﾙ長さ \"1e-40\" mm では軸を設定できません。"},
+          std::pair{"line_to_3e38.dxf", "28 行目の座標 \"3e38\" が範囲外です（±2000000 mm まで）。"}}) {
+        const std::string path = DataPath(std::string("cad/dxf/") + fixture);
+        VQDxf d;
+        EXPECT_EQ(d.DataRead(path), 0) << fixture;
+        EXPECT_NE(Asked().back().text.find(path + "\r\n" + why), std::string::npos)
+            << fixture << ": " << Asked().back().text;
+        EXPECT_EQ(AllMembers(), before) << fixture;
     }
 }
 
@@ -268,6 +307,112 @@ TEST_F(DxfReadTest, TheColumnAndStrutBlocksAreKeptOnLayerZero) {
     const std::string kept = d.BlocksText();
     EXPECT_EQ(d.DataRead(refused), 0);
     EXPECT_EQ(d.BlocksText(), kept);
+}
+
+// The line of a word's value line in a drawing, after its first BLOCK.
+size_t BlockWordLine(const std::string& drawing, const std::string& word) {
+    const size_t block = drawing.find("\r\nBLOCK\r\n", drawing.find("BLOCKS"));
+    const size_t at = drawing.find("\r\n" + word + "\r\n", block + 8);
+    return static_cast<size_t>(std::count(drawing.begin(), drawing.begin() + at, '\n')) + 2;
+}
+
+// A word that opens or closes a section, table or block inside a block is
+// refused with its line: kept, it would end every later floor plan inside
+// its BLOCKS section. The object keeps the blocks it had, and its floor
+// plan reads whole in the independent reader.
+TEST_F(DxfReadTest, StructureWordsInABlockAreRefusedAndLaterFloorPlansStayWhole) {
+    const std::string column = Item(0, "BLOCK") + Item(8, "0") + Item(2, "COLUMN") + Item(70, "0") +
+                               Item(10, "0") + Item(20, "0");
+    const std::string circle =
+        Item(0, "CIRCLE") + Item(8, "0") + Item(10, "0") + Item(20, "0") + Item(40, "52.5");
+    const std::string end = Item(0, "ENDBLK");
+    const std::string members = Circle("HASIRA-1", 1, 2730, 1820) +
+                                Line("HARI-2", "CONTINUOUS", 1, 2730, 1820, 5460, 1820) +
+                                kTwoStoreys;
+    VQDxf d;
+    ASSERT_EQ(d.DataRead(Write("good.dxf", Drawing(members, column + circle + end))), -1);
+    const std::string kept = d.BlocksText();
+    const std::vector<MemberRow> before = AllMembers();
+    ASSERT_EQ(before.size(), 2u);
+
+    struct Case {
+        const char* what;
+        std::string blocks;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"ENDSEC and EOF in the column block",
+         column + Item(0, "ENDSEC") + Item(0, "EOF") + circle + end, "ENDSEC"},
+        {"a section in a block", column + Item(0, "SECTION") + Item(2, "ENTITIES") + end,
+         "SECTION"},
+        {"a table in a block", column + Item(0, "TABLE") + Item(2, "LAYER") + end, "TABLE"},
+        {"ENDTAB in a block", column + Item(0, "ENDTAB") + end, "ENDTAB"},
+        {"a block in a block", column + Item(0, "BLOCK") + Item(2, "TUKA") + end + end, "BLOCK"},
+        {"eof in lower case", column + Item(0, "eof") + end, "eof"},
+        {"ENDSEC before the block's name",
+         Item(0, "BLOCK") + Item(0, "ENDSEC") + Item(2, "COLUMN") + end, "ENDSEC"},
+        {"ENDSEC in a block not kept", Item(0, "BLOCK") + Item(2, "DOOR") + Item(0, "ENDSEC") + end,
+         "ENDSEC"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = Drawing(members, c.blocks);
+        const std::string path = Write("hostile.dxf", bytes);
+        const size_t asked = Asked().size();
+        EXPECT_EQ(d.DataRead(path), 0) << c.what;
+        ASSERT_EQ(Asked().size(), asked + 1) << c.what;
+        const std::string why = std::to_string(BlockWordLine(bytes, c.word)) + " 行目の \"" +
+                                c.word + "\" はブロック（BLOCK～ENDBLK）の中に置けません。";
+        EXPECT_EQ(Asked().back().text,
+                  "このDXFファイルを正しく読み込めませんでした。\r\n\r\n" + path + "\r\n" + why)
+            << c.what;
+        EXPECT_EQ(d.BlocksText(), kept) << c.what;
+        EXPECT_EQ(AllMembers(), before) << c.what;
+    }
+    // The seed fixture of the fuzz target: the same refusal.
+    EXPECT_EQ(d.DataRead(DataPath("cad/dxf/block_ends_the_file.dxf")), 0);
+    EXPECT_NE(
+        Asked().back().text.find("の \"ENDSEC\" はブロック（BLOCK～ENDBLK）の中に置けません。"),
+        std::string::npos)
+        << Asked().back().text;
+    EXPECT_EQ(d.BlocksText(), kept);
+
+    // The floor plan of the object, and that of a fresh one without kept
+    // blocks: the same entities in the independent reader.
+    DrawForm form;
+    DrawSettingsLoad(form);
+    form.chkKai = false;
+    jwcad j;
+    VQDxf fresh;
+    for (VQDxf* w : {&d, &fresh}) {
+        form.optOut = 1;
+        ASSERT_EQ(DrawSettingsSet(form, *w, j), 1);
+        form.optOut = 0;
+        ASSERT_EQ(DrawSettingsSet(form, *w, j), 1);
+    }
+    const std::string plan = dir.File("plan.dxf"), bare = dir.File("bare.dxf");
+    ASSERT_EQ(d.SanWrite(plan, {}), 0);
+    ASSERT_EQ(fresh.SanWrite(bare, {}), 0);
+    const DxfReadBack withBlocks = EzdxfRead(plan);
+    const DxfReadBack without = EzdxfRead(bare);
+    ASSERT_TRUE(withBlocks.ok) << withBlocks.failure;
+    ASSERT_TRUE(without.ok) << without.failure;
+    for (const std::string& e : withBlocks.errors) ADD_FAILURE() << "audit: " << e;
+    EXPECT_GT(without.entities.size(), 10u);
+    EXPECT_EQ(withBlocks.entities.size(), without.entities.size());
+    const std::string text = ReadFileBytes(plan);
+    EXPECT_NE(text.find(kept), std::string::npos);
+    EXPECT_EQ(text.find("\nEOF"), text.rfind("\nEOF"));
+    EXPECT_TRUE(text.ends_with("\nEOF\r\n\r\n"));
+
+    // The program's own floor plan is no drawing the read takes, and the box
+    // says which ones it takes.
+    const size_t asked = Asked().size();
+    VQDxf again;
+    EXPECT_EQ(again.DataRead(plan), 0);
+    ASSERT_EQ(Asked().size(), asked + 1);
+    EXPECT_NE(Asked().back().text.find("読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面"),
+              std::string::npos)
+        << Asked().back().text;
 }
 
 TEST_F(DxfReadTest, TheEchoBackReadsBackAtTheSameCoordinates) {

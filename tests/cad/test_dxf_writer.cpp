@@ -308,6 +308,19 @@ TEST_F(DxfWriterTest, RefusedTablesStopTheDrawing) {
         "0\r\nLTYPE\r\n2\r\nD\r\n0\r\nENDTAB";
     WriteFileBytes(dir.File("four.dxf"), four);
     WriteFileBytes(dir.File("empty.dxf"), "");
+    // Table files whose words would end the drawing's sections early.
+    std::string five = "  0\r\nTABLE\r\n  2\r\nLTYPE\r\n";
+    for (const char* n : {"A", "B", "C", "D", "E"})
+        five += std::string("  0\r\nLTYPE\r\n  2\r\n") + n + "\r\n";
+    WriteFileBytes(dir.File("ltype_eof.dxf"), five + "  0\r\nEOF\r\n  0\r\nENDTAB\r\n");
+    WriteFileBytes(dir.File("style_endsec.dxf"),
+                   "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"
+                   "  0\r\nENDTAB\r\n");
+    WriteFileBytes(dir.File("style_bare.dxf"), "  0\r\nSTYLE\r\n  2\r\nSTANDARD\r\n");
+    WriteFileBytes(dir.File("style_odd.dxf"), "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n  0\r\n");
+    WriteFileBytes(dir.File("style_two.dxf"),
+                   "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n  0\r\nendtab\r\n  0\r\nTABLE\r\n"
+                   "  0\r\nENDTAB\r\n");
     const struct {
         const char* what;
         std::string templateText;  // "-" removes it
@@ -327,6 +340,21 @@ TEST_F(DxfWriterTest, RefusedTablesStopTheDrawing) {
          "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("gone.dxf")},
         {"style file empty", "", "", dir.File("empty.dxf"),
          "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("empty.dxf")},
+        {"EOF inside the line types", "", dir.File("ltype_eof.dxf"), "",
+         "伏図作成で線の定義で失敗しました。\r\n" + dir.File("ltype_eof.dxf") +
+             "\r\n26 行目の \"EOF\" は表（TABLE～ENDTAB）の中に置けません。"},
+        {"ENDSEC inside the styles", "", "", dir.File("style_endsec.dxf"),
+         "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("style_endsec.dxf") +
+             "\r\n6 行目の \"ENDSEC\" は表（TABLE～ENDTAB）の中に置けません。"},
+        {"styles without their table", "", "", dir.File("style_bare.dxf"),
+         "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("style_bare.dxf") +
+             "\r\n表が 0 / TABLE で始まっていません。"},
+        {"a group code without its value", "", "", dir.File("style_odd.dxf"),
+         "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("style_odd.dxf") +
+             "\r\n5 行目のグループコードに値の行がありません。"},
+        {"two tables in one file", "", "", dir.File("style_two.dxf"),
+         "伏図作成で文字ｽﾀｲﾙの定義で失敗しました。\r\n" + dir.File("style_two.dxf") +
+             "\r\n6 行目の \"endtab\" は表（TABLE～ENDTAB）の中に置けません。"},
     };
     const std::string target = dir.File("old.dxf");
     for (const auto& c : cases) {
@@ -347,6 +375,7 @@ TEST_F(DxfWriterTest, RefusedTablesStopTheDrawing) {
         EXPECT_FALSE(fs::exists(EntitiesFile()));
         // The line types in force stay.
         EXPECT_EQ(d.LineName(1), "CONTINUOUS");
+        EXPECT_EQ(d.LineCount(), 5);
     }
     EXPECT_STREQ(DxfTableMessage(DxfDrawing::kFoundationPlan, DxfTable::kLtype),
                  "基礎伏図作成で線の定義で失敗しました。");

@@ -1,6 +1,9 @@
 // The Jw_cad reader: layer groups, layers, circles and line records to
 // members; refusals that leave the project as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "cad/jwcad.h"
 #include "drawing_read_fixture.h"
@@ -56,10 +59,12 @@ TEST_F(JwReadTest, CommandsGiveLevelKindAndMembers) {
         ModelInit(1);
         const std::string path = Write("jwtovq.vqj", Jw(c.body));
         jwcad jw;
-        EXPECT_EQ(jw.DataRead(path), -1) << c.what;
+        // A file without a member is refused.
+        EXPECT_EQ(jw.DataRead(path), c.kind == 0 ? 0 : -1) << c.what;
         const std::vector<MemberRow> all = AllMembers();
         if (c.kind == 0) {
             EXPECT_TRUE(all.empty()) << c.what;
+            EXPECT_NE(jw.LastError().find("部材がありません"), std::string::npos) << c.what;
             continue;
         }
         ASSERT_EQ(all.size(), 1u) << c.what;
@@ -89,25 +94,151 @@ TEST_F(JwReadTest, TheFirstLineMustBeHq) {
     EXPECT_EQ(AllMembers(), before);
 }
 
-TEST_F(JwReadTest, BrokenFilesAreRefusedSilentlyAndChangeNothing) {
+// The reader shows no box of its own (the command does, with the reason).
+TEST_F(JwReadTest, BrokenFilesAreRefusedWithTheirReasonAndChangeNothing) {
     SomeMembers();
     const std::vector<MemberRow> before = AllMembers();
+    // Lines 2 to 4: a column of level 1.
     const std::string members = "lg1\r\nly0\r\nci 910 910 105\r\n";
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty", ""},
-        {"hp cut short", Jw(members + "hp 1 2 3")},
-        {"hn cut short", Jw(members + "hn 1")},
-        {"a number beyond a single",
-         Jw(members + "lg2\r\nly1\r\n1" + std::string(39, '0') + " 0 1000 0")},
-        {"a line of 100 000 characters", Jw(members + std::string(100000, '1'))},
-        {"binary", std::string("hq\r\n\0\xff\xfe", 7)},
-        {"not CP932", Jw(members + "ch 0 0 1 0 \"\x82")},
+    ::mkfifo(dir.File("fifo.vqj").c_str(), 0600);
+    std::filesystem::create_directory(dir.File("folder.vqj"));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why;
+        const char* name = "jwtovq.vqj";  // an entry made above when not written
     };
-    for (const auto& [what, bytes] : cases) {
-        const std::string path = DrawingReadTest::Write("jwtovq.vqj", bytes);
+    const Case cases[] = {
+        {"empty", "", "ファイルが空です。"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + Jw(members), "UTF-8 のファイルです"},
+        {"UTF-16", std::string("\xFF\xFEh\0q\0\r\0\n\0", 10), "UTF-16 のファイルです"},
+        {"a NUL byte", Jw(members + std::string("ci 1\0 2 3", 10)), "5 行目に NUL 文字があります"},
+        {"binary", std::string("hq\r\n\0\xff\xfe", 7), "2 行目に NUL 文字があります"},
+        {"not CP932", Jw(members + "ch 0 0 1 0 \"\x82"),
+         "5 行目に CP932 の文字でないバイトがあります"},
+        {"a line of 100 000 characters", Jw(members + std::string(100000, '1')),
+         "5 行目が長すぎます（4096 バイトまで）"},
+        {"hp cut short", Jw(members + "hp 1 2 3"),
+         "5 行目の項目が足りません（hp は 5 項目必要です）。"},
+        {"hn cut short", Jw(members + "hn 1"),
+         "5 行目の項目が足りません（hn は 3 項目必要です）。"},
+        {"a number beyond a single",
+         Jw(members + "lg2\r\nly1\r\n1" + std::string(39, '0') + " 0 1000 0"),
+         "7 行目の数値 \"1000"},
+        {"a point beyond the plan", Jw(members + "lg2\r\nly1\r\n2000001 0 1000 0"),
+         "7 行目の数値 \"2000001\" が範囲外です（±2000000 mm まで）"},
+        {"a reference point beyond the plan", Jw(members + "hp 0 0 -3e6 0"),
+         "5 行目の数値 \"-3e6\" が範囲外です"},
+        {"no member", Jw("lg5\r\nly0\r\nci 910 910 105\r\nlg1\r\nly9\r\n910 0 910 910\r\n"),
+         "部材がありません"},
+        {"a folder in its place", "", "はフォルダーです。", "folder.vqj"},
+        {"a pipe in its place", "", "は通常のファイルではありません", "fifo.vqj"},
+    };
+    for (const Case& c : cases) {
+        std::string path = dir.File(c.name);
+        if (std::string(c.name) == "jwtovq.vqj") path = DrawingReadTest::Write(c.name, c.bytes);
         jwcad jw;
-        EXPECT_EQ(jw.DataRead(path), 0) << what;
-        EXPECT_EQ(AllMembers(), before) << what;
+        EXPECT_EQ(jw.DataRead(path), 0) << c.what;
+        EXPECT_NE(jw.LastError().find(c.why), std::string::npos)
+            << c.what << ": " << jw.LastError();
+        EXPECT_EQ(AllMembers(), before) << c.what;
+    }
+    EXPECT_TRUE(Asked().empty());
+}
+
+// Groups 1 to 4 are the levels; any other group ends the level until the
+// next one, so what is drawn there is no member of the level before.
+TEST_F(JwReadTest, OnlyGroupsOneToFourGiveALevel) {
+    struct Case {
+        const char* before;  // the group (and layer) before
+        const char* group;   // the line under test
+        int level;           // of the column that follows; 0 none
+    };
+    const Case cases[] = {
+        {"lg1", "lg0", 0},   {"lg3", "lg5", 0}, {"lg3", "lgF", 0}, {"lg3", "lg12", 0},
+        {"lg3", "lg2", 2},   {"lg2", "lg1", 1}, {"lg1", "lg", 0},  {"lg2", "lgn0", 2},
+        {"lg2", "lg0 1", 2}, {"lg0", "LG2", 2},
+    };
+    for (const Case& c : cases) {
+        ModelInit(1);
+        const std::string path =
+            Write("jwtovq.vqj", Jw(std::string(c.before) + "\r\nly0\r\n" + c.group +
+                                   "\r\nci 910 910 105\r\n"
+                                   "lg2\r\nly1\r\n910 910 1820 910\r\n"));
+        jwcad jw;
+        ASSERT_EQ(jw.DataRead(path), -1) << c.group << ": " << jw.LastError();
+        int32_t columns = 0;
+        for (int lv = 1; lv <= 3; ++lv) {
+            const int32_t n = MemberCount(kind::kColm, lv);
+            columns += n;
+            EXPECT_EQ(n, lv == c.level ? 1 : 0) << c.before << " " << c.group << " level " << lv;
+        }
+        EXPECT_EQ(columns, c.level == 0 ? 0 : 1) << c.group;
+    }
+    // A beam drawn in group 5 after level 3 stays out of level 3.
+    ModelInit(1);
+    const std::string beams =
+        Write("jwtovq.vqj", Jw("lg3\r\nly1\r\n910 910 1820 910\r\nlg5\r\nly1\r\n"
+                               "910 1820 1820 1820\r\n"));
+    jwcad jw;
+    ASSERT_EQ(jw.DataRead(beams), -1);
+    EXPECT_EQ(MemberCount(kind::kGird, 3), 1);
+}
+
+// The house fixture: two columns, a bearing and a plain wall on level 1, a
+// beam on level 2 (the next line drawn with pen 9), a strut and a ridge on
+// level 3. A column drawn in group 0 between levels 1 and 2 is none of them.
+TEST_F(JwReadTest, TheHouseFixtureReadsItsSevenMembers) {
+    for (const char* fixture : {"cad/jw/house.vqj", "cad/jw/group_zero_circle.vqj"}) {
+        ModelInit(1);
+        gModel.StoreyCount = 2;
+        jwcad jw;
+        ASSERT_EQ(jw.DataRead(DataPath(fixture)), -1) << fixture << ": " << jw.LastError();
+        EXPECT_EQ(AllMembers().size(), 7u) << fixture;
+        EXPECT_EQ(MemberCount(kind::kColm, 1), 2) << fixture;
+        EXPECT_EQ(MemberCount(kind::kGird, 2), 1) << fixture;
+        EXPECT_EQ(MemberCount(kind::kTuka, 3), 1) << fixture;
+    }
+}
+
+// The fuzz seeds of the reader's refusals and levels: each gives its
+// members or its reason, and a refusal leaves the project as it was.
+TEST_F(JwReadTest, TheSeedFixturesGiveTheirMembersOrTheirReason) {
+    struct Case {
+        const char* fixture;
+        const char* why;  // empty: read
+        int32_t beams3, struts3;
+    };
+    const Case cases[] = {
+        // A framing elevation in group 5 after level 3: its beams, its strut
+        // and the beam under it are none of level 3's.
+        {"elevation_in_group_5.vqj", "", 1, 1},
+        {"empty.vqj", "ファイルが空です。", 0, 0},
+        {"hp_short.vqj", "5 行目の項目が足りません（hp は 5 項目必要です）。", 0, 0},
+        {"no_member.vqj",
+         "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。", 0, 0},
+        {"utf16.vqj", "UTF-16 のファイルです（JW から渡されるファイルは CP932 のテキストです）。",
+         0, 0},
+        {"utf8_bom.vqj",
+         "UTF-8 のファイルです（JW から渡されるファイルは CP932 のテキストです）。", 0, 0},
+    };
+    for (const Case& c : cases) {
+        ModelInit(1);
+        gModel.StoreyCount = 3;
+        SomeMembers();
+        const std::vector<MemberRow> before = AllMembers();
+        jwcad jw;
+        const int16_t r = jw.DataRead(DataPath(std::string("cad/jw/") + c.fixture));
+        EXPECT_EQ(jw.LastError(), c.why) << c.fixture;
+        if (*c.why) {
+            EXPECT_EQ(r, 0) << c.fixture;
+            EXPECT_EQ(AllMembers(), before) << c.fixture;
+            continue;
+        }
+        EXPECT_EQ(r, -1) << c.fixture;
+        EXPECT_EQ(MemberCount(kind::kGird, 3), c.beams3) << c.fixture;
+        EXPECT_EQ(MemberCount(kind::kTuka, 3), c.struts3) << c.fixture;
+        EXPECT_EQ(AllMembers().size(), static_cast<size_t>(c.beams3 + c.struts3)) << c.fixture;
     }
     EXPECT_TRUE(Asked().empty());
 }

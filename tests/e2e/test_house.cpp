@@ -1281,7 +1281,8 @@ protected:
     // Drawings come back into the project: a five-storey DXF is refused and
     // changes nothing; the DXF echo-back, and the Jw_cad echo-back as Jw_cad
     // hands it back ("hq" first, layers without the " 1"), give the house's
-    // columns, beams and walls at the same places. The DXF settings dialog
+    // columns, beams and walls at the same places; a Jw_cad file without a
+    // member is refused with its reason. The DXF settings dialog
     // opens and is closed by Escape, the registration untouched.
     void DrawingsReadBackStep() {
         using Row = std::tuple<int, int, long, long, long, long>;
@@ -1330,6 +1331,14 @@ protected:
         }
         test::WriteFileBytes(jw + "/jwtovq.vqj", back);
         read("JWﾌｧｲﾙ読み込み(&W)", "", "read");
+        // A file with a column in group 0 only, no level: refused in one box
+        // with the file and the reason, and the house stays.
+        test::WriteFileBytes(jw + "/jwtovq.vqj", "hq\r\nlg0\r\nly0\r\nci 910 910 105\r\n");
+        user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+        user().ExpectBox("/jwtovq.vqj\r\n部材がありません（", QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWﾌｧｲﾙ読み込み(&W)"}));
+        user().ScriptDone();
+        EXPECT_EQ(members(), house);
 
         const std::string registered = Platform::Settings().Get("File", "DXFDEF", "");
         user().ExpectDialog<frmDXF>("the DXF settings", [&](frmDXF& d) {

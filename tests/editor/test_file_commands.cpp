@@ -463,14 +463,21 @@ TEST_F(FileCommandTest, DataReadAsksOnlyOverABuildingAndOnlyYesGoesOn) {
 }
 
 TEST_F(FileCommandTest, DrawingReadCommandsSayWhyAFileIsNotRead) {
+    // Cancelled: nothing said.
     platform.fileDialogs->QueueAnswer(std::nullopt);
+    w->mnuDXFRead_Click();
+    EXPECT_TRUE(Asked().empty()) << Asked().back().text;
+    EXPECT_TRUE(w->ui.Menu("mnuFile").enabled);
+    platform.fileDialogs->QueueAnswer(dir.File("gone.dxf"));
     w->mnuDXFRead_Click();
     EXPECT_EQ(Asked().back().text, "ファイルがありません。");
     const int32_t columns = MemberCount(kind::kColm, 1);
     const std::string dxf = dir.File("a.dxf");
     WriteFileBytes(dxf, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n");
     platform.fileDialogs->QueueAnswer(dxf);
+    w->cmdUndo.kind = 1;  // an edit to undo: a refused read keeps it
     w->mnuDXFRead_Click();
+    EXPECT_EQ(w->cmdUndo.kind, 1);
     ASSERT_GE(Asked().size(), 2u);
     EXPECT_EQ(Asked()[Asked().size() - 2].text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u);
     EXPECT_EQ(Asked().back().text, "DXFﾌｧｲﾙの読み込みに失敗しました。");

@@ -321,8 +321,13 @@ TEST_F(MitukeLargePlanTest, FillScopeLeavesTheListsOfTheFullScan) {
         float u1 = at(rng), u2 = u1 + (pick(rng) < 5 ? 0.0f : len(rng));
         if (pick(rng) < 5) std::swap(u1, u2);
         if (i == 700) u2 = std::numeric_limits<float>::quiet_NaN();
-        WindMitukeRec r = test::Piece(pick(rng) < 80 ? 6 : 7, kai, 1, u1, 1, u2, 1, 3.0f,
-                                      top(rng), top(rng), static_cast<int16_t>(1 + pick(rng) % 2));
+        // Drawn one by one: the order in which a compiler evaluates the
+        // arguments of one call is its own, and the pieces must be alike.
+        const auto face = static_cast<int16_t>(1 + pick(rng) % 2);
+        const float z2 = top(rng);
+        const float z1 = top(rng);
+        const auto kind = static_cast<int16_t>(pick(rng) < 80 ? 6 : 7);
+        WindMitukeRec r = test::Piece(kind, kai, 1, u1, 1, u2, 1, 3.0f, z1, z2, face);
         r.ZoneCode = static_cast<int16_t>(pick(rng) < 10 ? 1 : 0);
         steps.push_back({r, pick(rng) < 3 ? 1 + pick(rng) * 4 : 0});
     }

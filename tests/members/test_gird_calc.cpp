@@ -80,13 +80,15 @@ TEST_F(GirdCalcTest, PointLoadsAndCantileversByHand) {
                                                (9 * std::sqrt(3.0) * 3.0) * 1e6 / 1000);  // 1451564
     const Case cases[] = {
         {"at the start support", 1, 3.0f, 0, 1000, 0, 1000, 0, 0},
-        {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500, 1000 * std::pow(400.0f, 3) / 48 / 1000},
+        {"mid-span", 1, 4.0f, 2.0f, 1000, 1000, 500, 500,
+         static_cast<float>(1000 * std::pow(400.0f, 3) / 48 / 1000)},
         {"third point", 1, 3.0f, 1.0f, 3000, 2000, 2000, 1000, offCentre},
         {"two-thirds point", 1, 3.0f, 2.0f, 3000, 2000, 1000, 2000, offCentre},
-        {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0, 1000 * std::pow(100.0f, 3) / 3 / 1000},
+        {"cantilever tip", 2, 1.0f, 0, 1000, 1000, 1000, 0,
+         static_cast<float>(1000 * std::pow(100.0f, 3) / 3 / 1000)},
         // Off the tip, d 1.5: the tip deflects P d^3 / 3 + P d^2 a / 2.
         {"cantilever, half a metre off the tip", 2, 2.0f, 0.5f, 1000, 1500, 1000, 0,
-         1000 * (std::pow(150.0f, 3) / 3 + 150.0f * 150.0f * 50 / 2) / 1000},
+         static_cast<float>(1000 * (std::pow(150.0f, 3) / 3 + 150.0f * 150.0f * 50 / 2) / 1000)},
         {"outside the span", 1, 3.0f, 3.5f, 1000, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -203,6 +203,22 @@ TEST_F(ListHostileTest, NumbersBeyondTheirFieldAreRefusedByEntry) {
                   std::string::npos)
             << c.line << Shown();
     }
+    // The joint list: the N field is named for its value, and said once.
+    for (const auto& [line, said] :
+         {std::pair{"A,1e39,3,(は),s", "はNの値が範囲を超えている"},
+          std::pair{"A,1,1e39,(は),s", "は許容引張耐力の値が範囲を超えている"}}) {
+        answers->shown.clear();
+        VQEJiku j;
+        ASSERT_EQ(j.SigutiListRead(
+                      Write("a.vqj", std::string("SIGUTI = SIGUTI\nメモ\n略称,Nの値\n[Data]\n") +
+                                         line + "\nB,1,2,(は),s\nEOF\n")),
+                  -1)
+            << line << Boxes();
+        EXPECT_EQ(j.SigutiName(1), "") << line;
+        EXPECT_EQ(j.SigutiName(2), "B") << line;
+        EXPECT_NE(Shown().find(said), std::string::npos) << line << Shown();
+        EXPECT_EQ(Shown().find("の値の値"), std::string::npos) << Shown();
+    }
 }
 
 // The project keeps each entry on one line that its reader takes up to
