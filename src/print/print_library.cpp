@@ -82,6 +82,14 @@ void PrintLibrary::NewPage() {
     page_.heightMm = static_cast<float>(paperH_);
 }
 
+void PrintLibrary::MarkPageFrame(float areaWidth, float areaHeight) {
+    page_.areaLeft = Ox();
+    page_.areaTop = Oy();
+    page_.areaWidth = areaWidth;
+    page_.areaHeight = areaHeight;
+    page_.frameFrom = page_.items.size();
+}
+
 int16_t PrintLibrary::PR_EndPage() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
     doc_.pages.push_back(std::move(page_));

@@ -252,6 +252,12 @@ std::string StressHeading(int i, int16_t girdColm, int16_t m, const std::string&
 
 }  // namespace
 
+float BeamStackH() {
+    // The name, three stresses and five ratios, 3 mm apart, the last line
+    // 8 pt high, from 2 mm below the level (a cantilever's) up.
+    return 8 * 3.0f + VqPrint::PointToMM(8) + 2.0f;
+}
+
 float StressBlockH() {
     const float heights = JikuLevelHeights(1.0f, false).back();
     const float rise = std::max(0.0f, ZoneLevelRiseMax(0, 4));
@@ -301,7 +307,9 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         if (colm) notes += colm->MerikomiComment() + kCrLf + colm->OptionComment();
     }
 
-    const float H = StressBlockH();
+    // A beam diagram stacks its values above each beam: the block makes
+    // room for the tallest stack over the top level.
+    const float H = StressBlockH() + (girdColm == 0 ? BeamStackH() : 0.0f);
     prn.OriginReSet();
     prn.SetFontSize(8);
     float nw = 0, nh = 0;

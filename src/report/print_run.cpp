@@ -16,6 +16,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
+#include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
@@ -331,6 +332,7 @@ bool PrintRun::PrintCalcRun() {
 
 int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
     int16_t r = 0;
+    ChapterOmitReasonTake();
     if (PrintJobType == 1 || PrintJobType == 3) {
         if (zai) r = zai(code, startPage, lastPage, row);
     } else if (IntegratedType(PrintJobType)) {
@@ -342,9 +344,13 @@ int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPa
     if (code == 50 || code < 0) return -1;
     if (code == 500 || code == 600) return 0;
     nonError_ = 1;
+    // The cause, when the chapter named it, in the box and on the result page.
+    const std::string why = ChapterOmitReasonTake();
     MsgBox(std::string("エラー") + kCrLf + kCrLf + panel_.RowText(row) + kCrLf + kCrLf +
+               (why.empty() ? std::string() : why + kCrLf + kCrLf) +
                "出力を省略します。データをチェックの上再実行ください。",
            kOkOnly);
+    ErrNgMsg(Trim(Title(row)) + " : 出力を省略しました。" + (why.empty() ? std::string() : " " + why));
     return 0;
 }
 

@@ -173,6 +173,45 @@ TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
     EXPECT_TRUE(Has(contents, "3 / 3"));
 }
 
+// A chapter that names why it printed nothing: the cause in the box, and
+// the chapter with its cause on the result page; a cause never carries over
+// to the next chapter.
+TEST_F(PrintRunTest, OmittedChapterNamesItsCause) {
+    chapters[3] = Chapter(1);
+    panel.rows = {{kCover, 1},
+                  {"　　1.1 建物概要", 3},
+                  {"　　　(4) 梁の許容荷重表", 45},
+                  {"　　1.3 空の章", 13},
+                  {kResult, 61}};
+    run.ikkan = [inner = run.ikkan](int16_t code, int16_t& s, int16_t& l, int16_t r) -> int16_t {
+        if (code == 45) {
+            ChapterOmitReason("梁の許容荷重表のファイル \"梁巾120.vqg\" が見付かりません。");
+            return 0;
+        }
+        if (code == 13) return 0;
+        return inner(code, s, l, r);
+    };
+    ErrJobStart();
+    run.Print();
+    const auto& asked = platform.messages->asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text,
+              "エラー\r\n\r\n　　　(4) 梁の許容荷重表\r\n\r\n"
+              "梁の許容荷重表のファイル \"梁巾120.vqg\" が見付かりません。\r\n\r\n"
+              "出力を省略します。データをチェックの上再実行ください。");
+    EXPECT_EQ(asked[1].text,
+              "エラー\r\n\r\n　　1.3 空の章\r\n\r\n出力を省略します。データをチェックの上再実行ください。");
+    ASSERT_EQ(out->delivered.size(), 1u);
+    bool found = false;
+    for (std::size_t p = 0; p < Report().doc.pages.size(); ++p)
+        if (Has(ReportTexts(p), "計算処理結果")) {
+            const auto page = ReportTexts(p);
+            found = found || Has(page, "(4) 梁の許容荷重表 : 出力を省略しました。 梁の許容荷重表のファイル \"梁巾120.vqg\" が見付かりません。");
+            if (found) EXPECT_TRUE(Has(page, "1.3 空の章 : 出力を省略しました。"));
+        }
+    EXPECT_TRUE(found) << "the cause is not on the result page";
+}
+
 // The bearing-wall specification table as the first chapter after the
 // cover: its page, not an omitted chapter.
 TEST_F(PrintRunTest, WallSpecTableFirstIsNotOmitted) {
