@@ -34,8 +34,24 @@ protected:
         for (const PrintBookmark& b : doc.bookmarks) {
             std::string t = b.title;
             while (t.starts_with("　")) t.erase(0, 3);
-            if (t.starts_with("(") && t.size() > 1 && std::isdigit(static_cast<unsigned char>(t[1])))
+            if (t.starts_with("(") && t.size() > 1 &&
+                std::isdigit(static_cast<unsigned char>(t[1]))) {
                 EXPECT_GE(b.level, 1) << label << ": " << b.title;
+            }
+        }
+    }
+
+    // With ZEL_GUARD_PDF_DIR set, the documents are also written there as
+    // PDF files, for a look at the pages.
+    static void KeepPdfs(const std::string& house, const EveryPrintTypeRun::Documents& docs) {
+        const char* dir = std::getenv("ZEL_GUARD_PDF_DIR");
+        if (!dir) return;
+        for (std::size_t i = 0; i < docs.size(); ++i) {
+            std::string error;
+            EXPECT_TRUE(RenderPrintPdf(docs[i].second,
+                                       std::string(dir) + "/" + house + "-" + std::to_string(i) + ".pdf",
+                                       &error))
+                << error;
         }
     }
 
@@ -54,6 +70,7 @@ TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
     }
     EXPECT_EQ(run.Asked("出力を省略します").size(), 0u) << run.Asked("出力を省略します")[0];
     ExpectEveryPageGuarded("sample_2", docs);
+    KeepPdfs("sample_2", docs);
 
     // The integrated report as a PDF: in its outline each "(n)" under its
     // chapter, as "(1) 耐力壁の仕様" under "2. 令46条の検討" and "3. …".
@@ -96,6 +113,7 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
         ExpectSubHeadingsNested(type, doc);
     }
     ExpectEveryPageGuarded("sample_3", docs);
+    KeepPdfs("sample_3", docs);
 }
 
 }  // namespace

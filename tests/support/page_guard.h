@@ -17,9 +17,12 @@ namespace zel::test {
 
 struct PageGuardLimits {
     // Two texts may share this much in both directions (glyphs do not fill
-    // their em box); a text or drawing may pass the print area by as much.
+    // their em box); a text may pass the print area by as much.
     float overlapMm = 0.5f;
     float outsideMm = 0.5f;
+    // A drawing may reach the header and footer rules, 1 mm outside the
+    // area (tables closed by them), no further.
+    float drawingOutsideMm = 1.05f;
 };
 
 namespace page_guard {
@@ -149,8 +152,8 @@ inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
             }
             if (!body) continue;
             ItemBox(item, [&](float x1, float y1, float x2, float y2) {
-                if (x1 >= left - lim.outsideMm && x2 <= right + lim.outsideMm &&
-                    y1 >= top - lim.outsideMm && y2 <= bottom + lim.outsideMm)
+                const float d = lim.drawingOutsideMm;
+                if (x1 >= left - d && x2 <= right + d && y1 >= top - d && y2 <= bottom + d)
                     return;
                 char at[96];
                 std::snprintf(at, sizeof at, "(%.1f, %.1f)-(%.1f, %.1f)", x1, y1, x2, y2);

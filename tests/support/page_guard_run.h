@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/hooks_install.h"
 #include "common/answer_window.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
@@ -62,6 +63,8 @@ public:
         s.timers = std::make_shared<ScriptedTimers>();
         Platform::Install(s);
         StateReset();
+        // The program's own wiring of the areas, as start-up installs it.
+        HooksInstall();
         SetProgramFolder(programFolder);
         loaded = MaterialDatabaseLoad(programFolder + "/database/sample.vdb");
         WorkFolder = workFolder;
@@ -106,8 +109,12 @@ public:
                 if (d.PrintJobType() == 0) continue;
                 const std::size_t before = out->delivered.size();
                 QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
+                // Findings keep the job waiting behind the answer window:
+                // the user goes on to the pages from there.
+                if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
                 const std::string label = option->text().toStdString();
-                EXPECT_EQ(out->delivered.size(), before + 1) << label << " printed nothing";
+                EXPECT_EQ(out->delivered.size(), before + 1)
+                    << label << " printed nothing; asked:\n" << AskedAll();
                 if (out->delivered.size() == before + 1)
                     docs.emplace_back(label, out->delivered.back().doc);
             }
@@ -115,6 +122,13 @@ public:
         };
         w->mnuFilePrint_Click(1);
         return docs;
+    }
+
+    std::string AskedAll() const {
+        std::string all;
+        for (const auto& a : messages->asked()) all += a.title + ": " + a.text + "\n";
+        for (const auto& q : messages->questions()) all += q.title + "? " + q.question + "\n";
+        return all;
     }
 
     // The messages of the run that hold `part`.
