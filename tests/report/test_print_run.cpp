@@ -158,6 +158,10 @@ TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
         return inner(code, s, l, r);
     };
     run.Print();
+    // The omission is a finding: the pages wait behind the answer window
+    // until the user goes on to them.
+    ASSERT_EQ(PrintJobWaiting, -1);
+    PrintJobEndHook();
     EXPECT_EQ(MsgCount("出力を省略します。"), 1);
     const auto& asked = platform.messages->asked();
     ASSERT_FALSE(asked.empty());
@@ -191,8 +195,9 @@ TEST_F(PrintRunTest, OmittedChapterNamesItsCause) {
         if (code == 13) return 0;
         return inner(code, s, l, r);
     };
-    ErrJobStart();
     run.Print();
+    ASSERT_EQ(PrintJobWaiting, -1);
+    PrintJobEndHook();
     const auto& asked = platform.messages->asked();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked[0].text,
