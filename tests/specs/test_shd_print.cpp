@@ -288,11 +288,19 @@ TEST_F(ShdPrintTest, HardwareTextsSplitAtTheMarkAndWrapToTheirColumn) {
     jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),長ほぞ差し込み栓打ち又は`L字形の鋼板添え板");
     std::string title = "仕口金物の仕様";
     jiku().SigutiPrintOut(0, 0, title);
-    const auto entry = Find("CP-T");
+    std::pair<int, PrintTextItem> entry{-1, {}};
+    const auto pages = AllTexts();
+    for (size_t p = 0; p < pages.size() && entry.first < 0; ++p)
+        for (const PrintTextItem& t : pages[p])
+            if (t.text.starts_with("CP-T")) {
+                entry = {static_cast<int>(p), t};
+                break;
+            }
     ASSERT_GE(entry.first, 0);
+    EXPECT_NE(entry.second.text.find("長ほぞ差し込み栓打ち又は"), std::string::npos);
     const float em = entry.second.sizePt * 25.4f / 72.0f;
     bool continued = false;
-    for (const auto& page : AllTexts())
+    for (const auto& page : pages)
         for (const PrintTextItem& t : page) {
             EXPECT_EQ(t.text.find('`'), std::string::npos) << t.text;
             if (t.text.find("L字形の鋼板添え板") == std::string::npos) continue;
