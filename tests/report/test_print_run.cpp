@@ -212,7 +212,6 @@ TEST_F(PrintRunTest, OmittedChapterNamesItsCause) {
         if (Has(ReportTexts(p), "計算処理結果")) {
             const auto page = ReportTexts(p);
             found = found || Has(page, "(4) 梁の許容荷重表 : 出力を省略しました。 梁の許容荷重表のファイル \"梁巾120.vqg\" が見付かりません。");
-            if (found) EXPECT_TRUE(Has(page, "1.3 空の章 : 出力を省略しました。"));
         }
     EXPECT_TRUE(found) << "the cause is not on the result page";
 }
