@@ -163,6 +163,7 @@ void PrintRun::Print() {
                     // The page after the cover is page 1; the cover has no number.
                     prn->SetStartPage(0);
                     nonError_ = 0;
+                    ReportOmittedChapters().clear();
                     ReportPrinting = true;
                     bool stopped = false;
                     int top = 0;
@@ -350,7 +351,10 @@ int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPa
                (why.empty() ? std::string() : why + kCrLf + kCrLf) +
                "出力を省略します。データをチェックの上再実行ください。",
            kOkOnly);
-    ErrNgMsg(Trim(Title(row)) + " : 出力を省略しました。" + (why.empty() ? std::string() : " " + why));
+    // On the result page too, the cause on a line of its own (a file's path
+    // can be long).
+    ReportOmittedChapters().push_back("●" + Trim(Title(row)) + " : 出力を省略しました。" + kCrLf +
+                                      (why.empty() ? std::string() : "　　" + why + kCrLf));
     return 0;
 }
 
@@ -407,6 +411,7 @@ void PrintRun::PrintRunEnd() {
     panel_.ShowRow(0, 0);
     busy_ = false;
     cancel_ = 0;
+    ReportOmittedChapters().clear();
     // Letting go of the progress target empties it: the idle text comes after.
     JobMsgEnd();
     panel_.MessageLabel(panel_.Settings().ikkanOption ? "一貫計算を行い、印刷します。"
