@@ -164,11 +164,13 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     float slot = 0;
     float ground = 0;
     bool rowOpen = false;  // an elevation stands in the left slot of the row
+    float rowBottom = 0;   // below the axis numbers of the page's last row
     auto newRow = [&]() {
         if (rowOpen) rowTop = ground + 25.0f;
         if (rowTop + H > prn.PrintAreaY()) {
             prn.EndPage();
             rowTop = 0;
+            rowBottom = 0;
         }
         slot = 0;
         rowOpen = false;
@@ -194,6 +196,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
                 rowOpen = true;
                 slot = 0;
                 ground = std::max(ground, rowTop + H - 20.0f);
+                rowBottom = ground + 20.0f;
                 // The next one starts a new row.
                 newRow();
                 continue;
@@ -201,6 +204,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
             if (slot > 0.0f || rowOpen) newRow();
             prn.OutPut(0, rowTop, label);
             ground = rowTop + H - 20.0f;
+            rowBottom = ground + 20.0f;
             frame.JikuFrameDraw(sink, lines[i], 0, ground, s, from, to, widthFlag, true);
             rowOpen = true;
             if (W > half) {
@@ -211,6 +215,9 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
         }
     }
     prn.OriginReSet();
+    // The axis numbers stand below the lowest line of the last row: what
+    // follows on the page starts below them, not over them.
+    if (rowBottom > 0) prn.SetCurrentY(std::max(prn.CurrentY(), rowBottom));
     return static_cast<int16_t>(prn.pageCount());
 }
 
