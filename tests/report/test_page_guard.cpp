@@ -6,7 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include "../print/pdf_tools.h"
+#include "common/hook.h"
+#include "print/chapter_job.h"
 #include "page_guard_run.h"
 #include "print/qt/print_painter.h"
 
@@ -114,6 +118,39 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
     }
     ExpectEveryPageGuarded("sample_3", docs);
     KeepPdfs("sample_3", docs);
+}
+
+// The run installs the program's wiring and services of its own; once it
+// ends, the process is as it found it, for the tests that run after it in
+// the same process.
+TEST_F(PageGuardTest, RunLeavesTheProcessAsItFoundIt) {
+    const auto hookStates = [] {
+        std::vector<std::string> v;
+        for (const HookBase* h : AllHooks())
+            v.push_back(std::string(h->Name()) + (h->Installed() ? " filled" : " empty"));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    ScriptedPlatform mine;
+    StressZuHook = [](int16_t&, intptr_t, const std::string&, int16_t) -> int16_t { return 77; };
+    CurrentAppType = 3;
+    const auto before = hookStates();
+    const std::string folder = ProgramFolder();
+    {
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        EXPECT_NE(hookStates(), before) << "the run installs the program's hooks";
+        EXPECT_NE(&Platform::Messages(), mine.messages.get());
+    }
+    EXPECT_EQ(hookStates(), before);
+    int16_t start = 1;
+    ASSERT_TRUE(StressZuHook);
+    EXPECT_EQ(StressZuHook(start, 0, "", 0), 77);
+    EXPECT_EQ(&Platform::Messages(), mine.messages.get());
+    EXPECT_EQ(CurrentAppType, 3);
+    EXPECT_EQ(ProgramFolder(), folder);
+    StressZuHook = nullptr;
+    CurrentAppType = 0;
 }
 
 }  // namespace

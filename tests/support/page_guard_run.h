@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/hooks_install.h"
+#include "common/hook.h"
 #include "common/answer_window.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
@@ -52,12 +54,23 @@ public:
     using Documents = std::vector<std::pair<std::string, PrintDocument>>;
 
     // The program folder holds database/ with the material database.
+    // What it changes in the process it puts back when it ends: the hooks,
+    // the platform services, the folders and the run's flags. The model,
+    // the document and the report's engine are left fresh, as every fixture
+    // starts them.
     EveryPrintTypeRun(const std::string& programFolder, const std::string& workFolder)
-        : savedProgram_(ProgramFolder()), savedWork_(WorkFolder) {
+        : savedPlatform_(Platform::Installed()),
+          savedProgram_(ProgramFolder()),
+          savedWork_(WorkFolder),
+          savedAppType_(CurrentAppType),
+          savedEasyMode_(EasyMode),
+          savedWaiting_(PrintJobWaiting),
+          savedPrinting_(ReportPrinting) {
         out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}},
                          {kPdfPrinterName, PaperInfo{}}};
-        PlatformServices s{messages, platform_.settings, platform_.fileDialogs,
-                           platform_.events, platform_.desktop};
+        platform_.emplace();
+        PlatformServices s{messages, platform_->settings, platform_->fileDialogs,
+                           platform_->events, platform_->desktop};
         s.printOutput = out;
         s.fontMetrics = std::make_shared<FixedPitchMetrics>();
         s.timers = std::make_shared<ScriptedTimers>();
@@ -77,14 +90,18 @@ public:
         WoodPrintDialogUnload();
         WoodPrintState().Reset();
         ReportPrintEngineSet(nullptr);
-        PrintJobWaiting = 0;
-        ReportPrinting = false;
-        EasyMode = 0;
         w.reset();
         StateReset();
         MaterialDatabaseReset();
+        hooks_.Restore();
+        platform_.reset();
+        Platform::Install(savedPlatform_);
         SetProgramFolder(savedProgram_);
         WorkFolder = savedWork_;
+        CurrentAppType = savedAppType_;
+        EasyMode = savedEasyMode_;
+        PrintJobWaiting = savedWaiting_;
+        ReportPrinting = savedPrinting_;
     }
     EveryPrintTypeRun(const EveryPrintTypeRun&) = delete;
     EveryPrintTypeRun& operator=(const EveryPrintTypeRun&) = delete;
@@ -155,8 +172,15 @@ private:
         TheEditHistory().Clear();
     }
 
-    ScriptedPlatform platform_;
+    // Before anything is installed.
+    HookSnapshot hooks_;
+    PlatformServices savedPlatform_;
     std::string savedProgram_, savedWork_;
+    int16_t savedAppType_;
+    decltype(EasyMode) savedEasyMode_;
+    decltype(PrintJobWaiting) savedWaiting_;
+    bool savedPrinting_;
+    std::optional<ScriptedPlatform> platform_;
 };
 
 // Every page of every document guarded; the findings as one failure.
