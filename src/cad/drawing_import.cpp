@@ -12,8 +12,10 @@
 
 namespace zel {
 
-void DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float y2) {
-    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return;
+bool DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float y2) {
+    if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return true;
+    // A project of more would save, and its next open would refuse it.
+    if (Count(kind, level) >= kMaxMembers) return false;
     MemberRec r;
     r.x1 = x1;
     r.y1 = y1;
@@ -21,6 +23,15 @@ void DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float
     r.y2 = y2;
     items_.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(level), r});
     ++counts_[static_cast<size_t>(kind)][static_cast<size_t>(level)];
+    return true;
+}
+
+std::string DrawingImport::FullText(int kind, int level) {
+    const char* name = kind >= 1 && kind <= 29 ? MemberKindInfoOf(kind).name : "";
+    return std::string(name) + "（ﾚﾍﾞﾙ " + std::to_string(level) + "）の部材が " +
+           std::to_string(kMaxMembers + 1) + " 本目で上限の " + std::to_string(kMaxMembers) +
+           " 本を超えました。同じ種類の部材は 1 つのﾚﾍﾞﾙに " + std::to_string(kMaxMembers) +
+           " 本までです。";
 }
 
 int32_t DrawingImport::Count(int kind, int level) const {

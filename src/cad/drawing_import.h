@@ -4,20 +4,34 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "model/project_members.h"
 #include "model/records.h"
 
 namespace zel {
+
+// A drawing with more members of a kind on a level than a project holds.
+struct DrawingFullError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class DrawingImport {
 public:
     // Highest level a drawing can name (one character of a layer name).
     static constexpr int kMaxLevel = 9;
 
-    // Appends a member (drawing millimetres) to a kind and level.
-    void Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
+    // Most members of one kind on one level: what a project file holds.
+    static constexpr int32_t kMaxMembers = kMaxSectionCapacity;
+
+    // Appends a member (drawing millimetres) to a kind and level; false,
+    // appending nothing, when that level of the kind holds kMaxMembers.
+    bool Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
     int32_t Count(int kind, int level) const;
+    // Why the next member of the kind and level was refused (Japanese).
+    static std::string FullText(int kind, int level);
 
     // The reference point of the drawing (drawing millimetres); it lands on
     // the grid origin.

@@ -68,6 +68,10 @@ int16_t jwcad::DataRead(const std::string& fileName) {
         }
         for (size_t i = 1; i < lines.size(); ++i) JwLineParse(lines[i]);
         read = std::move(import_);
+    } catch (const DrawingFullError& e) {
+        import_.reset();
+        MsgBox(fileName + "\r\n" + e.what(), kInformation, "JW-CADﾌｧｲﾙ 読み込み");
+        return 0;
     } catch (const std::exception&) {
         import_.reset();
         return 0;
@@ -136,7 +140,8 @@ void jwcad::JwLineParse(const std::string& raw) {
             kind = kind::kColm;
         else if (readKind_ == kind::kTuka && readKai_ >= 2 && readKai_ <= 4 && !wallQuantityFlag_)
             kind = kind::kTuka;
-        if (kind != 0) import_->Add(kind, readKai_, Coordinate(f[1]), Coordinate(f[2]));
+        if (kind != 0 && !import_->Add(kind, readKai_, Coordinate(f[1]), Coordinate(f[2])))
+            throw DrawingFullError(DrawingImport::FullText(kind, readKai_));
     }
 }
 
@@ -178,7 +183,8 @@ void jwcad::JwMemberImport(float x1, float y1, float x2, float y2) {
             return;
     }
     if (notForWalls && wallQuantityFlag_) return;
-    if (readKai_ >= lo && readKai_ <= hi) import_->Add(readKind_, readKai_, x1, y1, x2, y2);
+    if (readKai_ >= lo && readKai_ <= hi && !import_->Add(readKind_, readKai_, x1, y1, x2, y2))
+        throw DrawingFullError(DrawingImport::FullText(readKind_, readKai_));
 }
 
 }  // namespace zel

@@ -359,7 +359,8 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
         }
         highest = std::max(highest, level);
         auto point = [&](int kind, int lo, int hi) {
-            if (level >= lo && level <= hi) out.Add(kind, level, x1, y1);
+            if (level >= lo && level <= hi && !out.Add(kind, level, x1, y1))
+                throw DxfReadError{DrawingImport::FullText(kind, level)};
         };
         if (type == "CIRCLE") {
             if (colour == colmColour)
@@ -447,7 +448,8 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     break;
             }
             if (notForWalls && wallOnly) continue;
-            if (level >= lo && level <= hi) out.Add(k, level, x1, y1, x2, y2);
+            if (level >= lo && level <= hi && !out.Add(k, level, x1, y1, x2, y2))
+                throw DxfReadError{DrawingImport::FullText(k, level)};
         }
     }
     return static_cast<int16_t>(highest - 1);

@@ -451,13 +451,20 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
 
 namespace {
 
-// The lines an open skipped, shown once: with the collector of a running
-// command among its warnings, else in the answer window. A file of
-// thousands of bad lines shows the first ones and how many more.
-void ReadWarningsShow(const std::string& path, const std::vector<std::string>& warnings) {
-    if (warnings.empty()) return;
+// What an open left out (a note on the file as a whole, and the lines it
+// skipped), shown once: with the collector of a running command among its
+// warnings, else in the answer window. A file of thousands of bad lines
+// shows the first ones and how many more.
+void ReadWarningsShow(const std::string& path, const std::string& note,
+                      const std::vector<std::string>& warnings) {
+    if (note.empty() && warnings.empty()) return;
     constexpr size_t kShown = 100;
-    std::string text = path + " の次の行は読み込めませんでした。\r\n";
+    std::string text;
+    if (!note.empty()) text += path + "\r\n" + note + "\r\n";
+    if (!warnings.empty()) {
+        if (!text.empty()) text += "\r\n";
+        text += path + " の次の行は読み込めませんでした。\r\n";
+    }
     for (size_t i = 0; i < warnings.size() && i < kShown; ++i) text += warnings[i] + "\r\n";
     if (warnings.size() > kShown)
         text += "ほか " + std::to_string(warnings.size() - kShown) + " 行\r\n";
@@ -505,7 +512,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
-    std::string why;
+    std::string why, note;
     try {
         result = doc->VqiStart(path, "");
         if (result != 0 && type != 4 && gModel.StoreyCount > 2) {
@@ -523,7 +530,8 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
         }
         if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
         // The file holds the spacings of the axes; the model holds positions.
-        if (result != 0 && JikuModuleSet(0, &why) == 0) result = 0;
+        // Module axes a view had appended beyond 2000 m are left out.
+        if (result != 0 && JikuModuleSet(0, &why, &note) == 0) result = 0;
     } catch (const std::exception&) {
         result = 0;
     }
@@ -537,7 +545,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     gModel.DataChangedState = 0;
     const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));
-    ReadWarningsShow(path, warnings);
+    ReadWarningsShow(path, note, warnings);
     return -1;
 }
 

@@ -19,6 +19,25 @@
 
 namespace zel {
 
+namespace {
+
+// The key of line n (from 1) of the text, as "KEY の"; empty without one.
+std::string LineKey(const std::string& text, size_t n) {
+    size_t at = 0;
+    for (size_t i = 1; i < n && at != std::string::npos; ++i) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    if (at == std::string::npos) return "";
+    const size_t eq = text.find('=', at);
+    const size_t eol = text.find('\n', at);
+    if (eq == std::string::npos || eq > eol || eq - at > 40) return "";
+    const std::string key = Cp932ToUtf8(TrimText(text.substr(at, eq - at))).text;
+    return key.empty() ? "" : key + " の";
+}
+
+}  // namespace
+
 int16_t VQdezeDado::Save(std::string& fileName) {
     // The save-as step that chooses a name belongs to the main window's file
     // commands; without a name nothing is written.
@@ -48,10 +67,12 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     Conversion bytes = Utf8ToCp932(text);
     if (!bytes.ok) return fail("文字コードCP932で表せない文字があるため保存できません。");
     // What the reader would refuse must not replace a file it can open.
+    const std::string refused = "保存できない項目があったため、ファイルは書き換えていません。\r\n";
     if (const size_t n = LongLineNumber(bytes.text))
-        return fail(std::string("保存できない項目があったため、ファイルは書き換えていません。\r\n") +
-                    LineTag(n) + "行が長すぎます（" + std::to_string(kMaxTextLine) +
-                    " バイトまで）。");
+        return fail(refused + LineTag(n) + LineKey(bytes.text, n) + "行が長すぎます（" +
+                    std::to_string(kMaxTextLine) + " バイトまで）。");
+    if (const std::string why = MemberPartLimitCheck(bytes.text); !why.empty())
+        return fail(refused + why);
 
     std::string target = fileName;
     std::error_code ec;

@@ -130,7 +130,8 @@ std::string SaveFileNameGet(const std::string& fileName, int& answer, FormRef ow
     return ext.empty() ? name : WithExtension(name, ext);
 }
 
-int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed) {
+int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed,
+                   const std::function<void()>& saving) {
     if (failed) *failed = false;
     if (CurrentAppType < 0) return kResNo;
     if (mode == kSaveAskFirst || (mode == kSaveAskIfChanged && gModel.DataChangedState > 0)) {
@@ -154,6 +155,7 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed) {
     name = SaveFileNameGet(name, answer, owner);
     if (name.empty()) return answer;
 
+    if (saving) saving();
     // The document's Save has already told why it failed.
     if (doc->Save(name) != -1) {
         MsgBox("保存に失敗しました。", kOkOnly + kExclamation);

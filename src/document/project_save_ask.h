@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/answer_window.h"
@@ -18,8 +19,10 @@ enum SaveAskMode : int16_t {
 
 // Asks and saves as the mode says. 6 saved or nothing to save, 7 "no" or a
 // failure, 2 (or the answer of the no-name question) for a cancel. failed,
-// when given, tells a failed save from a "no".
-int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed = nullptr);
+// when given, tells a failed save from a "no"; saving, when given, is
+// called just before the file is written.
+int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed = nullptr,
+                   const std::function<void()>& saving = {});
 
 // The name with the extension of the current application type (replacing
 // any other). With an empty name the save-as dialog is shown; when it gives

@@ -267,6 +267,7 @@ void ReadGroups(ZaiItems& in, std::vector<GeneStep>& gene, std::vector<Rei46Step
     // 16: axes up to "JIKUEOF"
     for (auto& dir : m.Axes.pos)
         dir.assign(static_cast<size_t>(kZaiAxisLast - JikuTable::kFirst + 1), 0.0f);
+    m.Axes.stored = -1;
     for (;;) {
         const Item label = in.Next();
         if (label.text == "JIKUEOF") break;

@@ -1,12 +1,14 @@
 #include "editor/axis_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "model/axis_coord.h"
+#include "model/axis_table.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
 
@@ -34,7 +36,8 @@ int FirstAtOrBeyond(int16_t d, double edge, int from, int none) {
 
 // Grows the table in both directions by whole modules so that it reaches
 // past `edge`; the new last index. The table stays within what a project
-// file can hold.
+// file can hold, and the axes grown are the view's own: a save leaves them
+// out (JikuTable::stored).
 int GrowTo(double edge, int16_t d) {
     JikuTable& t = gModel.Axes;
     const float module = gModel.ModuleLength;
@@ -42,7 +45,11 @@ int GrowTo(double edge, int16_t d) {
     const double beyond = edge - Pos(d, last);
     if (!(module > 0.0f) || beyond <= 0.0) return last;
     const double k = std::max(1.0, RoundHalfEven(RoundHalfEven(beyond, 0) / module, 0));
-    const int add = static_cast<int>(std::min<double>(k, kMaxAxisIndex - last));
+    // No axis of either direction beyond what the axis set-up accepts.
+    const double room =
+        std::floor((kMaxAxisPosition - std::max(Pos(0, last), Pos(1, last))) / module);
+    const int add = static_cast<int>(std::min({k, room, static_cast<double>(kMaxAxisIndex - last)}));
+    if (add <= 0) return last;
     for (auto& dir : t.pos)
         for (int i = 0; i < add; ++i) dir.push_back(RoundHalfEvenF(dir.back() + module, 3));
     return t.Last();

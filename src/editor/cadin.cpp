@@ -300,7 +300,7 @@ void CadIn::EditorProjectSetup() {
     GridPitSet(2);
     GosaSnapAll(0, 0);
     // The whole building in view, as "全体表示" shows it.
-    if (ax > 0 && ay > 0) mnuZoomScale_Click(3);
+    if (ax > 0 && ay > 0) PlanFit();
 }
 
 void CadIn::EditorStateReset() {

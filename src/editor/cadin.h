@@ -181,6 +181,9 @@ struct CadInView {
     std::function<void()> popupMenu;
     // Puts the focus into the control of that name.
     std::function<void(const std::string& control)> focus;
+    // True once the plan canvas is shown at its size (false before the
+    // window first shows); none: always.
+    std::function<bool()> canvasShown;
 };
 
 // The file part of the caption: the path itself up to `maxBytes` bytes of
@@ -501,6 +504,11 @@ public:
     // to fit-all on a large building.
     void ZoomDrawPic(int16_t redraw);
     void mnuZoomScale_Click(int16_t index);
+    // The whole building in view, as "全体表示" shows it; on a canvas not
+    // yet shown, when it shows (CanvasShown).
+    void PlanFit();
+    // The window shows the canvas at its size for the first time.
+    void CanvasShown();
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
@@ -801,7 +809,8 @@ public:
     int16_t MemberCalcPreCheck(int16_t index);
     void MemberCalcRun(int16_t index, int16_t check);
     void MemberDialogShow(int16_t index, int16_t minimum);
-    // A member-design dialog closed: its undo, the window awake again.
+    // A member-design dialog closed: its undo (none when it changed
+    // nothing, nor a change mark), the window awake again.
     void MemberDialogClosed(const std::string& title);
 
     // ---- report print and preview (print_commands.cpp) ----
@@ -885,6 +894,10 @@ private:
     // A backup point was taken for the zone check window now open.
     bool zoneUndoReady_ = false;
     int16_t modelEdited_ = 0;
+    // The project as the open member-design dialog found it.
+    StoredMark memberDialogMark_;
+    // The plan is fitted when the canvas shows (a project opened before).
+    bool planFitPending_ = false;
     int16_t allowableStress_ = 0;
     int16_t buttonsAppType_ = 0;
     int16_t jikuBase_ = 0;

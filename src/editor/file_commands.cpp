@@ -240,7 +240,6 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
     int16_t result = 0;
     VQdezeDado* doc = Document();
     if (doc && CurrentAppType != 0) {
-        ui.ControlText("txtMsg", kSaving);
         if (modelEdited_ == -1) gModel.DataChangedState = 1;
         if (mode != 2) {
             // A backup keeps its name until the user gives the project one;
@@ -255,7 +254,8 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
         bool failed = false;
         if (gModel.DataChangedState > 0 || modelEdited_ == -1 || doc->AllClassModify() == -1 ||
             mode == 2)
-            answer = ProjectSaveAsk(nullptr, mode, &failed);
+            answer = ProjectSaveAsk(nullptr, mode, &failed,
+                                    [this] { ui.ControlText("txtMsg", kSaving); });
         if (failed) {
             // The project stays open and marked changed: nothing is lost.
             result = -1;
@@ -268,7 +268,9 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
             dataFile_ = curFileName_;
             MruListSet();
         } else if (answer == kResCancel) {
-            if (MsgBox("保存せず終了しますか?", kInformation + kYesNo) == kResNo) result = -1;
+            // A cancel goes back to the project as it is: asking again
+            // whether to go on without saving would lose it to an Enter.
+            result = -1;
         }
     }
     ui.MenuChecked("mnuCursor", cursor);

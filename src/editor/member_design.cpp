@@ -289,7 +289,9 @@ void CadIn::MemberDialogShow(int16_t index, int16_t minimum) {
     ui.ControlText("txtMsg", "");
     if (index == 5) MenuEnabled(0);
     // The dialogs are modeless: the window's state is set before one shows,
-    // so that a dialog closing at once leaves it as its close sets it.
+    // so that a dialog closing at once leaves it as its close sets it; what
+    // the project was goes back when the dialog changed nothing.
+    memberDialogMark_ = StoredMarkTake();
     if (VQdezeDado* doc = Document()) doc->Modify(-1);
     gModel.DataChangedState = 2;
     Busy(false);
@@ -299,7 +301,9 @@ void CadIn::MemberDialogShow(int16_t index, int16_t minimum) {
 
 void CadIn::MemberDialogClosed(const std::string& title) {
     CrossOffMode(1);
-    ReUndoCmdSet(title, 1);
+    // Looked at and closed: nothing to take back, nothing to save.
+    if (StoredMarkSettle(memberDialogMark_)) ReUndoCmdSet(title, 1);
+    memberDialogMark_ = StoredMark{};
     MenuEnabled(-1);
     // The design dialog kept the periodic backup off while it was open.
     saveTimer_->SetEnabled(true);

@@ -77,7 +77,8 @@ void CadIn::ZoomDrawPic(int16_t redraw) {
     const double width = height * c.WidthPixels() / std::max(1, c.HeightPixels());
     if (redraw == 0 && gModel.ExtentAxisX > 20 && gModel.ExtentAxisY > 20 &&
         (width < AxisPos(0, gModel.ExtentAxisX + 2) ||
-         height < AxisPos(1, gModel.ExtentAxisY + 2))) {
+         height < AxisPos(1, gModel.ExtentAxisY + 2)) &&
+        (!view.canvasShown || view.canvasShown())) {
         mnuZoomScale_Click(3);
         return;
     }
@@ -153,6 +154,20 @@ void CadIn::mnuZoomScale_Click(int16_t index) {
     ZoomDrawPic(1);
     CrossCursorSet(0);
     ScalePanelSet("scale");
+}
+
+void CadIn::PlanFit() {
+    // A canvas not yet shown has no size: the fit would be to a pixel, and
+    // the view at that scale reaches kilometres beyond the building.
+    planFitPending_ = view.canvasShown && !view.canvasShown();
+    if (!planFitPending_) mnuZoomScale_Click(3);
+}
+
+void CadIn::CanvasShown() {
+    if (!planFitPending_) return;
+    planFitPending_ = false;
+    if (CurrentAppType != 0 && gModel.ExtentAxisX > 0 && gModel.ExtentAxisY > 0)
+        mnuZoomScale_Click(3);
 }
 
 void CadIn::ZoomToWindow(float x1, float y1, float x2, float y2) {
@@ -264,7 +279,6 @@ void CadIn::mnuViewGrid_Click() {
 void CadIn::GridDraw() {
     if (!ui.Menu("mnuViewGrid").checked) return;
     PlanCanvas& c = Canvas();
-    const AxisRange range = AxisVisibleRange(c);
     // Dots closer than a few pixels would only grey the plan: then the
     // axes alone, and nothing when even they crowd together.
     const double pixelsPerMetre = c.WidthPixels() / std::max(1e-6, std::fabs(c.ScaleWidth()));
@@ -274,6 +288,7 @@ void CadIn::GridDraw() {
         return static_cast<int16_t>(pitch / n >= 4 ? n : 1);
     };
     if (pitch < 4) return;
+    const AxisRange range = AxisVisibleRange(c);
     c.PenPush();
     GridDotDraw(parts(plan.gridPitX), parts(plan.gridPitY), c, range);
     c.PenPop();

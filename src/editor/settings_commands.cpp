@@ -253,9 +253,10 @@ void AppChangeSave(CadIn& w) {
     }
     const bool stress = CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood;
     w.AppToolbarSet();
-    doc->Save(path);
-    doc->FileName(path);
 
+    // The file is written once the weights are settled: written before the
+    // question, it would keep the other type's finish numbers as unit
+    // weights.
     if (stress) {
         if (MsgBox("参考の既存設定ファイルまたはプロジェクトファイルを読み込みますか?",
                    kYesNo | kInformation, "ｱﾌﾟﾘ変更") == kResYes) {
@@ -267,9 +268,6 @@ void AppChangeSave(CadIn& w) {
     } else {
         WeightPropInit(w);
     }
-    gModel.DataChangedState = 1;
-    w.MeCaptionSet();
-    w.MemberSelect(w.Member());
     if (stress) {
         if (VQRei46* rei = doc->Rei46()) rei->MitukeCalcFlag(0);
         EasyMode = 0;
@@ -277,6 +275,16 @@ void AppChangeSave(CadIn& w) {
         gModel.MixStructureKind = 0;
         if (VQGene* gene = doc->Gene()) gene->MixStructure(0);
     }
+    // What is written is the project as it stands: nothing left to save.
+    const bool saved = doc->Save(path) == -1;
+    if (saved) {
+        doc->FileName(path);
+        doc->AllClassModify(0);
+        w.ModelEdited(0);
+    }
+    gModel.DataChangedState = saved ? 0 : 1;
+    w.MeCaptionSet();
+    w.MemberSelect(w.Member());
     w.MenuVisibleSet();
     w.KaiToolbarSet();
     PropertyPanelSet(w);

@@ -5,6 +5,7 @@
 
 #include "common/numrules.h"
 #include "model/project_members.h"
+#include "model/wooddata.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -16,7 +17,8 @@ constexpr const char* kNoModule = "ﾓｼﾞｭｰﾙが設定されていませ
 }  // namespace
 
 bool JikuTableSetUp(JikuTable& table, float module, std::array<float, 2>& origin, bool reset,
-                    std::string* error) {
+                    std::string* error, AxisDropped* dropped) {
+    if (dropped) *dropped = AxisDropped{};
     if (!(module > 0.0f) || !std::isfinite(module)) {
         if (error) *error = kNoModule;
         return false;
@@ -67,34 +69,99 @@ bool JikuTableSetUp(JikuTable& table, float module, std::array<float, 2>& origin
         // An axis that does not lie beyond the one before it moves one module on.
         for (int i = -1; i < last; ++i)
             if (mm(at(i) - at(i + 1)) >= 0.0) at(i + 1) = mm(at(i) + m);
-        for (double& v : p) {
-            v = mm(v);
-            // Beyond this a single no longer holds millimetres, and the
-            // spacings a save writes would not read back.
-            if (!(std::fabs(v) <= kMaxAxisPosition)) {
-                if (error)
-                    *error = "軸の位置が " + FormatNumber(kMaxAxisPosition, "0") +
-                             " m を超えるため軸を設定できません。";
-                return false;
+        for (double& v : p) v = mm(v);
+    }
+
+    // Beyond kMaxAxisPosition a single no longer holds millimetres, and the
+    // spacings a save writes would not read back.
+    int beyond = last + 1, beyondDir = 0;
+    int lastSpaced = 0;  // the last axis whose spacing is not the module
+    for (size_t d = 0; d < q.size(); ++d) {
+        for (int i = JikuTable::kFirst; i <= last; ++i) {
+            const double v = q[d][static_cast<size_t>(i - JikuTable::kFirst)];
+            if (!(std::fabs(v) <= kMaxAxisPosition) && i < beyond) {
+                beyond = i;
+                beyondDir = static_cast<int>(d);
             }
+            if (i >= 1 && JikuSpacingStored(v - q[d][static_cast<size_t>(i - 1 - JikuTable::kFirst)],
+                                            module))
+                lastSpaced = std::max(lastSpaced, i);
+        }
+    }
+    if (beyond <= last) {
+        // Axes at the module spacing after the cover and after every
+        // spacing of the file's own hold nothing but their count.
+        if (dropped && beyond > std::max(n, lastSpaced)) {
+            *dropped = AxisDropped{beyond, last};
+            last = beyond - 1;
+            for (auto& p : q) p.resize(static_cast<size_t>(last - JikuTable::kFirst + 1));
+        } else {
+            if (error) {
+                const double v = q[static_cast<size_t>(beyondDir)]
+                                  [static_cast<size_t>(beyond - JikuTable::kFirst)];
+                *error = "軸の位置が " + FormatNumber(kMaxAxisPosition, "0") +
+                         " m を超えるため軸を設定できません。（" + (beyondDir == 0 ? "X" : "Y") +
+                         std::to_string(beyond + gModel.XYBase) + " : " +
+                         (std::isfinite(v) ? FormatNumber(v, "0.000") + " m" : std::string("-")) +
+                         "）";
+            }
+            return false;
         }
     }
     for (size_t d = 0; d < q.size(); ++d)
         table.pos[d].assign(q[d].begin(), q[d].end());  // to singles
+    table.stored = reset || table.stored < 0 ? last : std::min(std::max(table.stored, n), last);
     origin = o;
     return true;
 }
 
-int16_t JikuModuleSet(int16_t reset, std::string* error) {
+int16_t JikuModuleSet(int16_t reset, std::string* error, std::string* note) {
     std::string why;
-    if (!JikuTableSetUp(gModel.Axes, gModel.ModuleLength, gModel.AxisOrigin, reset != 0, &why)) {
+    AxisDropped dropped;
+    if (!JikuTableSetUp(gModel.Axes, gModel.ModuleLength, gModel.AxisOrigin, reset != 0, &why,
+                        note ? &dropped : nullptr)) {
         if (error)
             *error = why;
         else
             MsgBox(why, kCritical, "軸間隔の標準設定");
         return 0;
     }
+    if (note) {
+        note->clear();
+        if (dropped.first > 0) {
+            auto range = [&](const char* d) {
+                return std::string(d) + std::to_string(dropped.first + gModel.XYBase) + " から " +
+                       d + std::to_string(dropped.last + gModel.XYBase) + " まで";
+            };
+            *note = "標準間隔の軸 " + range("X") + "、" + range("Y") + " は位置が " +
+                    FormatNumber(kMaxAxisPosition, "0") +
+                    " m を超えるため読み込みませんでした。";
+        }
+    }
     return -1;
+}
+
+bool JikuSpacingStored(double spacing, float module) {
+    // Positions hold millimetres: their difference, rounded to them, is the
+    // spacing itself and not the error of two singles; rounded again so
+    // that a difference of exactly 1 mm is not written.
+    const double d = RoundHalfEven(spacing, 3);
+    return RoundHalfEven(std::fabs(d - module), 6) > 0.001;
+}
+
+int JikuStoredLast(const JikuTable& table, float module) {
+    const int last = table.Last();
+    if (table.stored < 0 || table.stored >= last) return last;
+    int out = std::max(table.stored, 0);
+    for (const auto& p : table.pos)
+        for (int i = last; i > out; --i) {
+            const size_t s = static_cast<size_t>(i - JikuTable::kFirst);
+            if (s < p.size() && JikuSpacingStored(static_cast<double>(p[s]) - p[s - 1], module)) {
+                out = i;
+                break;
+            }
+        }
+    return out;
 }
 
 }  // namespace zel

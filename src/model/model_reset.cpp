@@ -20,6 +20,7 @@ void ModelInit(int16_t axisReset) {
     if (axisReset != 0) {
         m.StoreyHeights.fill(0.0f);
         for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - JikuTable::kFirst), 0.0f);
+        m.Axes.stored = -1;
         m.AuxLinesX.assign(1, 0.0f);
         m.AuxLinesY.assign(1, 0.0f);
         m.AxisOrigin = {};

@@ -10,6 +10,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "model/axis_table.h"
 #include "model/extents.h"
 #include "model/file_versions.h"
 #include "model/member_text.h"
@@ -45,18 +46,15 @@ std::string Join(const float* v, size_t n) {
 }
 
 // Distances of the axes 1..ub that differ from the module by more than 1 mm.
-std::string AxisPairs(const std::vector<float>& pos, float module) {
+std::string AxisPairs(const std::vector<float>& pos, float module, int ub) {
     std::string s;
-    const int ub = static_cast<int>(pos.size()) - 1 + JikuTable::kFirst;
+    ub = std::min(ub, static_cast<int>(pos.size()) - 1 + JikuTable::kFirst);
     for (int i = 1; i <= ub; ++i) {
-        // Positions hold millimetres: their difference, rounded to them, is
-        // the spacing itself and not the error of two singles.
         const double d =
             RoundHalfEven(static_cast<double>(pos[static_cast<size_t>(i - JikuTable::kFirst)]) -
                               pos[static_cast<size_t>(i - 1 - JikuTable::kFirst)],
                           3);
-        // Rounded so that a difference of exactly 1 mm is not written.
-        if (RoundHalfEven(std::fabs(d - module), 6) <= 0.001) continue;
+        if (!JikuSpacingStored(d, module)) continue;
         if (!s.empty()) s += ',';
         s += std::to_string(i);
         s += ',';
@@ -119,10 +117,12 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
         }
         if (walls) walls->ReiSpecialEwallLnSave(s);
         Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
-        const int ub = static_cast<int>(m.Axes.pos[0].size()) - 1 + JikuTable::kFirst;
+        // The axes the plan view appended to reach its edge are not the
+        // project's: the reader makes axes at the module spacing again.
+        const int ub = JikuStoredLast(m.Axes, m.ModuleLength);
         Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));
-        Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength));
-        Line(s, "YMODULE", AxisPairs(m.Axes.pos[1], m.ModuleLength));
+        Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength, ub));
+        Line(s, "YMODULE", AxisPairs(m.Axes.pos[1], m.ModuleLength, ub));
         const std::vector<float> one(1, 0.0f);
         const std::vector<float>& ax = m.AuxLinesX.empty() ? one : m.AuxLinesX;
         const std::vector<float>& ay = m.AuxLinesY.empty() ? one : m.AuxLinesY;
@@ -200,8 +200,15 @@ const std::unordered_map<std::string_view, KeyAct>& SectionKeys() {
 
 class PartReader {
 public:
-    explicit PartReader(MemberPartWalls* walls)
-        : m_(gModel), s_(gMembers), L_(ReadFileVersions()), easyMode_(EasyMode), target_(walls) {}
+    // check: a read of what a save is about to write, into nothing; it
+    // asks no question and commits nothing.
+    explicit PartReader(MemberPartWalls* walls, bool check = false)
+        : m_(gModel),
+          s_(check ? MemberStore{} : gMembers),
+          L_(ReadFileVersions()),
+          easyMode_(EasyMode),
+          target_(walls),
+          check_(check) {}
 
     bool Run(std::string_view text) {
         size_t pos = 0;
@@ -271,6 +278,7 @@ public:
     }
 
     MemberReadReport report;
+    const ModelState& Model() const { return m_; }
 
 private:
     bool Fail(const std::string& why) {
@@ -278,7 +286,9 @@ private:
         return false;
     }
     void Skip(const std::string& why) { report.skipped.push_back(Where() + why); }
-    std::string Where() const { return "部材ﾃﾞｰﾀ読込 : " + std::to_string(lineNo_) + " 行目 "; }
+    std::string Where() const {
+        return (check_ ? "" : "部材ﾃﾞｰﾀ読込 : ") + std::to_string(lineNo_) + " 行目 ";
+    }
     void SkipFor(LineStatus st) {
         if (st == LineStatus::kShort)
             Skip("値の数が足りないため読み飛ばしました。");
@@ -377,7 +387,9 @@ private:
         return true;
     }
 
-    bool OutOfArray() { return Fail("部材番号または階が配列の範囲外です。"); }
+    bool OutOfArray(MemberKind k) {
+        return Fail(std::string(SectionName(k)) + "-F の部材番号または階が配列の範囲外です。");
+    }
 
     bool Record(MemberKind k, std::string_view value) {
         int16_t level = 0;
@@ -394,7 +406,7 @@ private:
         if ((k == kind::kRcGird || k == kind::kRcColm) && !mixed) return true;
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray();
+        if (!a.Has(level, no)) return OutOfArray(k);
         MemberRec& slot = a.At(level, no);
         size_t values = 1;
         for (char c : value) values += c == ',';
@@ -424,7 +436,7 @@ private:
             }
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray();
+        if (!a.Has(level, no)) return OutOfArray(k);
         a.At(level, no) = rec;
         return true;
     }
@@ -444,7 +456,7 @@ private:
         }
         if (lv <= 0 || no <= 0) return true;
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (lv > 32767 || !a.Has(lv, no)) return OutOfArray();
+        if (lv > 32767 || !a.Has(lv, no)) return OutOfArray(k);
         PolyRec rec = a.At(lv, no);
         float extra[8] = {};
         bool ok = fields::Int16(items_[2], rec.i2) && fields::Int16(items_[3], rec.i1) &&
@@ -477,6 +489,12 @@ private:
         if (!StructLineParse(value, st, &why)) return Fail(why);
         if (st.fields < 4) return true;
         const int16_t fileMix = st.mixStructure;
+        if (check_) {
+            // As an open takes them, from the pre-read of this line.
+            m_.MixStructureKind = fileMix;
+            m_.ModuleLength = st.module;
+            return true;
+        }
         if (fileMix != m_.MixStructureKind) {
             if (CurrentAppType == 4) {
                 auto kindText = [](int32_t v) { return v != 0 ? "混構造" : "純木造"; };
@@ -561,6 +579,7 @@ private:
         const int32_t hi = bounds && ub >= 0 ? ub : 0;
         for (auto& dir : m_.Axes.pos)
             dir.assign(static_cast<size_t>(hi - JikuTable::kFirst + 1), 0.0f);
+        m_.Axes.stored = hi;
         return true;
     }
 
@@ -613,9 +632,25 @@ private:
         std::vector<UnitRead> units;
     } walls_;
     MemberPartWalls* target_;
+    bool check_ = false;
 };
 
 }  // namespace
+
+std::string MemberPartLimitCheck(const std::string& bytes) {
+    PartReader r(nullptr, true);
+    try {
+        if (!r.Run(bytes)) return r.report.error;
+        // The axes as the open sets them up from what was read.
+        JikuTable axes = r.Model().Axes;
+        std::array<float, 2> origin = r.Model().AxisOrigin;
+        std::string why;
+        if (!JikuTableSetUp(axes, r.Model().ModuleLength, origin, false, &why)) return why;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
 
 int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
                            MemberPartWalls* walls) {

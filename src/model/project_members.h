@@ -67,6 +67,12 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report = 
 int32_t MemberPartRead(const std::string& path, MemberReadReport* report = nullptr,
                        MemberPartWalls* walls = nullptr);
 
+// What the member reader would refuse in a whole project file about to be
+// written (raw CP932 bytes): record counts, axis numbers and positions,
+// line lengths, each named with its line or axis; empty when it reads.
+// Changes nothing.
+std::string MemberPartLimitCheck(const std::string& bytes);
+
 // Mode "R" reads the member part of the file at path; a positive number on
 // success, 0 on failure. Skipped lines and the failure go to `report` when
 // one is given (the caller shows them), else to the error collector as

@@ -166,6 +166,10 @@ using PolyArray = LevelArray<PolyRec>;
 struct JikuTable {
     static constexpr int kFirst = -3;
     std::array<std::vector<float>, 2> pos;  // pos[dir][index - kFirst]
+    // The last axis the project holds (read from its file or set up); the
+    // axes after it were appended by the plan view to reach its edge and
+    // are not saved. Below 0: every axis is the project's.
+    int stored = -1;
     // The last axis index (kFirst - 1 when the table is empty).
     int Last() const { return static_cast<int>(pos[0].size()) - 1 + kFirst; }
 };

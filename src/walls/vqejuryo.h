@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -41,6 +42,11 @@ struct WeightSums {
 
 class VQEjuryo {
 public:
+    // The least unit weight (N/m²) of a roof, floor or wall that a building
+    // has: below it the value is taken for a finish number left in its
+    // place, and the run lists it as a finding.
+    static constexpr int32_t kLeastUnitWeight = 100;
+
     explicit VQEjuryo(ProjectData* owner = nullptr);
 
     // The project's wall lines, which the directional run asks.
@@ -163,8 +169,14 @@ private:
                       const WeightInterval& iv, Piece& piece) const;
     double WallAreaCalc(Piece& piece, int16_t kind, int16_t band, const MemberRec& rec) const;
 
+    // A unit weight below kLeastUnitWeight met by the run, and the
+    // findings of the run (one per kind and value).
+    void LowUnitNote(int16_t kindCode, int32_t unit);
+    void LowUnitsReport() const;
+
     ProjectData* owner_;
     VQEJiku* jiku_ = nullptr;
+    std::vector<std::pair<int16_t, int32_t>> lowUnits_;
     WallCalcLinks* links_ = nullptr;
     int16_t snowWei_ = 0;
     int16_t weightUnitType_ = 0;

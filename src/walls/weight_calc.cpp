@@ -132,6 +132,7 @@ int16_t VQEjuryo::Calc(int16_t) {
             return 0;
         }
         JyuuryouInit();
+        lowUnits_.clear();
         const size_t storeys = weight_[0].size();
         for (size_t d = 1; d <= 2; ++d) items_[d].assign(storeys, std::vector<ZoneWeightItem>(1));
         itemCount_ = {};
@@ -144,6 +145,7 @@ int16_t VQEjuryo::Calc(int16_t) {
                 storeyText_[static_cast<size_t>(k)] =
                     JyuuryouCalcTitle(0) + kCrLf + caseText_[0][static_cast<size_t>(k)];
             }
+            LowUnitsReport();
             return failed ? 1 : 0;
         }
         for (WeightCase d : {WeightCase{2}, WeightCase{1}})
@@ -154,12 +156,29 @@ int16_t VQEjuryo::Calc(int16_t) {
                              kCrLf + caseText_[2][i] + kCrLf + kCrLf + "Y方向" + kCrLf + kCrLf +
                              JyuuryouCalcTitle(1) + kCrLf + kCrLf + caseText_[1][i] + kCrLf;
         }
+        LowUnitsReport();
         if (failed) return 1;
         ZoneWeightOut();
         return 0;
     } catch (const std::exception&) {
         return 1;
     }
+}
+
+void VQEjuryo::LowUnitNote(int16_t kindCode, int32_t unit) {
+    if (unit <= 0 || unit >= kLeastUnitWeight) return;
+    const std::pair<int16_t, int32_t> note{kindCode, unit};
+    if (std::find(lowUnits_.begin(), lowUnits_.end(), note) == lowUnits_.end())
+        lowUnits_.push_back(note);
+}
+
+void VQEjuryo::LowUnitsReport() const {
+    // Not fatal: the weights are what the project holds, but a run on them
+    // is no success to report.
+    for (const auto& [kindCode, unit] : lowUnits_)
+        ErrNgMsg("地震用重量 : " + std::string(MemberKindInfoOf(kindCode).name) + "の単位重量 " +
+                 std::to_string(unit) + " N/㎡ は " + std::to_string(kLeastUnitWeight) +
+                 " N/㎡ 未満です。");
 }
 
 bool VQEjuryo::EwallZoneOneFlor(WeightCase d, int16_t k) {

@@ -326,6 +326,7 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
                 bool counts = true;
                 int32_t unit = AreaUnit(family, m.p1, counts);
                 if (!counts) return;
+                if (family != kBalconies) LowUnitNote(kindCode, unit);
                 if (family == kRoofs) unit += snowRoofLoad_;
                 if (family == kBalconies && (weightUnitType_ == 1 || Listed()))
                     unit += snowFlatLoad_;
@@ -338,6 +339,7 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
                 bool counts = true;
                 int32_t unit = AreaUnit(family, p.p1, counts);
                 if (!counts) return;
+                if (family != kBalconies) LowUnitNote(kindCode, unit);
                 if (family == kRoofs) unit += snowRoofLoad_;
                 if (family == kBalconies) unit += snowFlatLoad_;
                 PolyWeightCalc(k, kindCode, n, p, unit, t, outFlag, sums, iv);

@@ -229,6 +229,7 @@ std::string VQEjuryo::WallWeightCalc(int16_t kindCode, int32_t n, int16_t level,
         unit = !gene                       ? 0
                : kindCode == kind::kInwall ? gene->FinishInWall().FrameLoad(f)
                                            : gene->FinishWall().FrameLoad(f);
+    if (kindCode != kind::kBwall) LowUnitNote(kindCode, unit);
     const int32_t W = Whole(A * unit);
     if (W == 0) return "";
 

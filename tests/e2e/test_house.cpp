@@ -490,7 +490,7 @@ protected:
     void FirstSaveAndQuit(const std::string& project, const std::string& caption) {
         fs::create_directories(Folder());
         SaveAs(project);
-        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        EXPECT_TRUE(Caption().ends_with(caption + CaptionPath(project) + " )")) << Caption();
         Quit();
         EXPECT_EQ(Setting("MRU", "F1"), project);
         fs::copy_file(project, FirstSave());
@@ -503,7 +503,7 @@ protected:
         // The building's name, and the file's to tell two of one name apart.
         user().Menu(Window(), {"ﾌｧｲﾙ(&F)", entry + "  (" + fs::path(project).filename().string() + ")"});
         user().ScriptDone();
-        EXPECT_TRUE(Caption().ends_with(caption + project + " )")) << Caption();
+        EXPECT_TRUE(Caption().ends_with(caption + CaptionPath(project) + " )")) << Caption();
     }
 
     // The house drawn with the mouse; what the drawing left.
@@ -751,7 +751,8 @@ protected:
     }
 
     // The projected areas of the saved house looked at and the dialog closed:
-    // its close can be undone as one command.
+    // a wind item added by hand and taken away again is no change, and the
+    // close leaves nothing to take back.
     void ProjectedAreas() {
         // The house has no outer walls: the check lists them and the user
         // goes on to the dialog all the same.
@@ -773,7 +774,7 @@ protected:
         user().ScriptDone();
         EXPECT_NE(findings->find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
             << *findings;
-        EXPECT_EQ(Status("cmd"), "見付面積・風圧力(元に戻す)");
+        EXPECT_EQ(Status("cmd"), "");
     }
 
     // The ridge colour picked from the samples in the colour dialog and
@@ -2429,7 +2430,7 @@ protected:
         const std::string sample = ProgramFolder() + "/sample/sample_2.vqh";
         user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&3: Q-WOOD 2F建てサンプル  (sample_2.vqh)"});
         user().ScriptDone();
-        EXPECT_TRUE(Caption().ends_with(" < Q-WOOD > :  [ サンプル 邸 ]   ( " + sample + " )"))
+        EXPECT_TRUE(Caption().ends_with(" < Q-WOOD > :  [ サンプル 邸 ]   ( " + CaptionPath(sample) + " )"))
             << Caption();
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
         const auto whole = ExpectAnswer("the combined run", "sample calculated");

@@ -6,6 +6,7 @@
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"
+#include "model/project_members.h"
 
 namespace zel::test {
 namespace {
@@ -63,6 +64,32 @@ TEST_F(AxisViewTest, VisibleRangeGrowsTheTable) {
     EXPECT_NEAR(p, 1.82f + 130 * 0.91f, 1e-3);
     EXPECT_EQ(r.firstY, -2);
     EXPECT_EQ(r.lastY, 53);  // 50 m up: 50.05
+}
+
+// The axes the view appends to reach a far edge are the view's: they stop
+// where the axis set-up stops (2000 m), and a save writes the project's
+// axes as before, so that the file reads back.
+TEST_F(AxisViewTest, GrownAxesStopAtTheSetUpLimitAndAreNotSaved) {
+    CurrentAppType = 4;
+    std::string before;
+    ASSERT_TRUE(MemberDataSave(before));
+    // 1/10000 on 10 cm from x = 0: a kilometre; then 3000 m further on.
+    for (float left : {0.0f, 3000.0f}) {
+        CanvasScaleSet(10000, canvas, left, 0.0f);
+        const AxisRange r = AxisVisibleRange(canvas);
+        float last = 0;
+        ASSERT_TRUE(JikuAxisPos(0, gModel.Axes.Last(), last));
+        EXPECT_LE(last, kMaxAxisPosition) << left;
+        EXPECT_GT(last, left == 0 ? 999.0f : kMaxAxisPosition - 0.91f) << left;
+        EXPECT_EQ(r.lastX, gModel.Axes.Last()) << left;
+    }
+    // (2000 - 1.82) / 0.91 = 2195.8: axis 2195 is the last within 2000 m.
+    EXPECT_EQ(gModel.Axes.Last(), 2195);
+    EXPECT_EQ(gModel.Axes.stored, 110);
+    std::string after;
+    ASSERT_TRUE(MemberDataSave(after));
+    EXPECT_EQ(after, before);
+    EXPECT_NE(after.find("MODULEDIM = -3,110\r\n"), std::string::npos);
 }
 
 TEST_F(AxisViewTest, GridDots) {

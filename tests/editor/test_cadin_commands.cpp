@@ -116,6 +116,7 @@ TEST_F(CommandTest, IrregularPlanSwitchedOffWithoutZonesClearsMasksUnasked) {
 
 TEST_F(CommandTest, IrregularPlanSwitchedOffWithZonesAsksAndCancelRestores) {
     gModel.ZoningSetting = 1;
+    gModel.ZoneRecordCount = 1;
     MemberSet(kind::kZoning, 1, 1, MemberRec{1, 1, 5, 5, 0, 0, 0, 0, 0, 1});
     MemberSet(kind::kEwall, 1, 1, MemberRec{1, 1, 3, 1, 0, 0, 0, 0, 0, 2});
     w->dialogs.designConditions = [] {

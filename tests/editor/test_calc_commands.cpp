@@ -238,14 +238,29 @@ TEST_F(CalcCommandTest, MemberDesignMenus) {
     // The beam item only opens its submenu.
     w->mnuCalcMember_Click(1);
     EXPECT_TRUE(designCalls.empty());
+    // The dialog closes at once: with a change of a beam (minimum 1) or
+    // without one (0).
+    const int16_t state = gModel.DataChangedState;
+    w->dialogs.memberDesign = [this](int16_t index, int16_t minimum) {
+        designCalls.push_back({index, minimum});
+        if (minimum == 1) {
+            MemberRec beam = gMembers.plain[kind::kGird].At(2, 1);
+            beam.p2 += 30;
+            MemberSet(kind::kGird, 2, 1, beam);
+        }
+        w->MemberDialogClosed(MemberDesignTitle(index));
+    };
     for (int16_t minimum : {0, 1}) {
         designCalls.clear();
         w->MenuClick(MenuName("mnuCalcGird", minimum));
         ASSERT_EQ(designCalls.size(), 1u) << minimum;
         EXPECT_EQ(designCalls[0].index, 1);
         EXPECT_EQ(designCalls[0].minimum, minimum);
-        // The dialog's close registers its undo and brings the backup timer back.
-        EXPECT_EQ(w->ui.Panel("cmd"), "梁の算定(元に戻す)");
+        // The dialog's close registers its undo when it changed the project
+        // (else nothing to take back and no change mark), and brings the
+        // backup timer back.
+        EXPECT_EQ(w->ui.Panel("cmd"), minimum == 1 ? "梁の算定(元に戻す)" : "") << minimum;
+        EXPECT_EQ(gModel.DataChangedState, minimum == 1 ? 2 : state) << minimum;
         EXPECT_TRUE(w->SaveTimer().Enabled());
     }
 }

@@ -176,25 +176,27 @@ TEST_F(FileCommandTest, ProjectOfAnotherExtensionOrFromTheBackupAsksForAName) {
     platform.fileDialogs->QueueAnswer(std::nullopt);  // the name asked for is cancelled
     platform.messages->QueueAnswer(kResNo);           // 再度実行しますか
     platform.messages->QueueAnswer(kResCancel);  // ﾃﾞｰﾀ保存をしなくてよろしいですか
-    platform.messages->QueueAnswer(kResYes);  // 保存せず終了しますか?
     w->MenuClick("mnuFileSave");
     EXPECT_EQ(platform.fileDialogs->asked().size(), 3u);
     EXPECT_EQ(ReadFileBytes(backup), saved);
-    EXPECT_TRUE(AskedText("保存せず終了しますか?"));
+    // The cancel goes back to the project: no second question.
+    EXPECT_FALSE(AskedText("保存せず終了しますか?"));
 }
 
 TEST_F(FileCommandTest, EndingWithChangesAsksAndCanBeTakenBack) {
     const std::string path = Copy("project/type4.vqh");
     ASSERT_EQ(OpenFile(path), 1);
     gModel.DataChangedState = 2;
-    // "ｷｬﾝｾﾙ" on the save question, "No" to ending without saving.
+    // "ｷｬﾝｾﾙ" on the save question goes back to the project as it is: no
+    // second question, which an Enter would answer with the change lost,
+    // and no word of a save in the message pane.
     platform.messages->QueueAnswer(kResCancel);
-    platform.messages->QueueAnswer(kResNo);
     w->MenuClick("mnuFileSaveEnd(1)");
     EXPECT_FALSE(ended);
-    ASSERT_EQ(Asked().size(), 2u);
+    ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Asked()[0].title, "保存確認");
-    EXPECT_EQ(Asked()[1].text, "保存せず終了しますか?");
+    EXPECT_EQ(w->ui.Control("txtMsg").text, "");
+    EXPECT_EQ(gModel.DataChangedState, 2);
     EXPECT_EQ(CurrentAppType, kAppVqwood);
     // "Yes" to the save question saves and ends.
     platform.messages->Clear();

@@ -20,6 +20,7 @@
 #include "cadin_fixture.h"
 #include "member_builders.h"
 #include "mnemonics.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "editor/forms/frmcadin.h"
 #include "platform/qt/formops.h"
@@ -86,14 +87,13 @@ TEST_F(FrmCadInTest, OpenedProjectShowsItsLevelAndButtons) {
     EXPECT_EQ(form->Core().KaiNo(), 2);
     EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "2f")->isChecked());
     EXPECT_FALSE(form->ButtonAction(UiBar::kToolbar1, "1f")->isChecked());
-    // The title-bar close asks to save a changed project: "ｷｬﾝｾﾙ", then
-    // "No" to ending without saving, keeps the window.
+    // The title-bar close asks to save a changed project: "ｷｬﾝｾﾙ" keeps
+    // the window, without a second question.
     gModel.DataChangedState = 2;
     platform.messages->QueueAnswer(kResCancel);
-    platform.messages->QueueAnswer(kResNo);
     form->close();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(platform.messages->asked().back().text, "保存せず終了しますか?");
+    EXPECT_EQ(platform.messages->asked().back().title, "保存確認");
     // Unchanged, it closes without a question.
     gModel.DataChangedState = 0;
     const size_t asked = platform.messages->asked().size();
@@ -317,8 +317,37 @@ TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
     ReportPrintEngineSet(nullptr);
 }
 
+// A project opened before the window first shows (a start with a file) is
+// fitted when it shows, not to the canvas of a pixel it had before: the
+// view at that scale would reach kilometres beyond the house.
+TEST_F(FrmCadInTest, AProjectOpenedBeforeTheWindowShowsIsFittedWhenItShows) {
+    form.reset();
+    form = std::make_unique<frmCadIn>(start);
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_EQ(form->OpenProject(DataPath("project/two_storey.vqh")), 1);
+    EXPECT_EQ(form->Core().Scale(), 0.0f) << "fitted to a canvas not shown";
+    const int axes = gModel.Axes.Last();
+    form->show();
+    QCoreApplication::processEvents();
+    const float scale = form->Core().Scale();
+    EXPECT_GT(scale, 20.0f);
+    EXPECT_LT(scale, 1000.0f);
+    // Fitted: the corner of the building's extent lies on the canvas.
+    const PlanCanvasWidget& c = *form->picDraw;
+    float x = 0, y = 0;
+    ASSERT_TRUE(JikuAxisPos(0, gModel.ExtentAxisX, x));
+    ASSERT_TRUE(JikuAxisPos(1, gModel.ExtentAxisY, y));
+    EXPECT_GE(c.PixelX(x), 0);
+    EXPECT_LE(c.PixelX(x), c.width());
+    EXPECT_GE(c.PixelY(y), 0);
+    EXPECT_LE(c.PixelY(y), c.height());
+    EXPECT_EQ(gModel.Axes.Last(), axes) << "the view grew the axis table";
+    EXPECT_EQ(gModel.DataChangedState, 0);
+}
+
 // The hardware design item opens the hold-down dialog modeless with the
-// menus off; its 終了 brings them back under one undo entry.
+// menus off; its 終了 brings them back, with no undo entry when nothing
+// changed.
 TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     // Its end button and Escape both give the menus back.
@@ -340,14 +369,16 @@ TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
-        EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱金物の算定(元に戻す)");
+        // Closed without a change: nothing to take back, nothing marked.
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
+        EXPECT_EQ(gModel.DataChangedState, 0);
         delete guard.data();
     }
 }
 
 // The sill design item opens the sill dialog modeless with the menus off
 // and the project's sill rows listed; its 終了 and Escape give the menus
-// back under the undo entry "土台の算定".
+// back, with no undo entry "土台の算定" when nothing changed.
 TEST_F(FrmCadInTest, SillDesignOpensItsDialog) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     for (const bool escape : {false, true}) {
@@ -370,14 +401,17 @@ TEST_F(FrmCadInTest, SillDesignOpensItsDialog) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
-        EXPECT_EQ(form->Core().ui.Panel("cmd"), "土台の算定(元に戻す)");
+        // Closed without a change: nothing to take back, nothing marked.
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
+        EXPECT_EQ(gModel.DataChangedState, 0);
         delete guard.data();
     }
 }
 
 // The column design item opens the column dialog modeless with the menus
-// off; its 終了 and Escape give the menus back under the undo entry
-// "柱の算定", and the preview of the column forces of the section checks.
+// off; its 終了 and Escape give the menus back, under the undo entry
+// "柱の算定" when the dialog changed the project, and the preview of the
+// column forces of the section checks.
 TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     EXPECT_FALSE(form->Core().ui.Menu("mnuPreview(11)").enabled);
@@ -401,7 +435,10 @@ TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(guard && guard->isVisible());
         EXPECT_TRUE(form->Core().ui.Menu("mnuCalc").enabled);
-        EXPECT_EQ(form->Core().ui.Panel("cmd"), "柱の算定(元に戻す)");
+        // The dialog sets the column lengths of the fixture as it first
+        // loads: a change, which can be taken back; the second time there is
+        // nothing left to change, and nothing to take back.
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), escape ? "" : "柱の算定(元に戻す)");
         EXPECT_TRUE(form->Core().ui.Menu("mnuPreview(11)").enabled);
         delete guard.data();
     }

@@ -248,7 +248,7 @@ TEST_F(AppChangeTest, WallQuantityProjectBecomesAllowableStress) {
     EXPECT_EQ(gene, 1);
     EXPECT_TRUE(std::filesystem::exists(Saved("changed.vqh")));
     EXPECT_EQ(Document()->FileName(), Saved("changed.vqh"));
-    EXPECT_EQ(gModel.DataChangedState, 1);
+    EXPECT_EQ(gModel.DataChangedState, 0);
     EXPECT_EQ(EasyMode, 0);
 }
 
@@ -263,7 +263,51 @@ TEST_F(AppChangeTest, AllowableStressProjectBecomesWallQuantity) {
     EXPECT_EQ(Boxes()[0], "重量関係のプロパティを初期化しますか？");
     for (const std::string& b : Boxes()) EXPECT_EQ(b.find("参考の"), std::string::npos);
     EXPECT_EQ(gModel.MixStructureKind, 0);
-    EXPECT_EQ(gModel.DataChangedState, 1);
+    EXPECT_EQ(gModel.DataChangedState, 0);
+}
+
+// The file is written after the weight question: with はい it holds the
+// initialised unit weights (the defaults of the sample's heavy roof: roof
+// 950, floor 1500, wall 650 N/m²), with いいえ the values the members had.
+// Reopened, its members carry them; the project is saved as it stands.
+TEST_F(AppChangeTest, TheWrittenFileHoldsTheWeightsOfTheAnswer) {
+    auto first = [](int kind, int level) { return gMembers.plain[static_cast<size_t>(kind)].At(level, 1).p1; };
+    const struct {
+        const char* file;
+        int16_t filter, type;
+        int answer;
+    } cases[] = {
+        {"changed.zah", 2, kAppVedodiza, kResYes},
+        {"changed.hai", 3, kAppVivozorud, kResYes},
+        {"kept.zah", 2, kAppVedodiza, kResNo},
+    };
+    for (const auto& c : cases) {
+        CurrentAppType = kAppQWood;
+        ASSERT_EQ(w->AppFileOpen(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh"), 1)
+            << c.file;
+        ASSERT_EQ(CurrentAppType, kAppQWood);
+        const float wall = first(kind::kWall, 1), floor = first(kind::kEyuka, 1),
+                    roof = first(kind::kEyane, 3);
+        platform.messages->Clear();
+        platform.fileDialogs->QueueAnswer(Saved(c.file), c.filter);
+        platform.messages->QueueAnswer(c.answer);
+        w->MenuClick("mnuFileAppChangeSave");
+        ASSERT_EQ(CurrentAppType, c.type) << c.file;
+        EXPECT_EQ(Boxes().at(0), "重量関係のプロパティを初期化しますか？");
+        EXPECT_EQ(gModel.DataChangedState, 0) << c.file;
+        CurrentAppType = 0;
+        ASSERT_EQ(w->AppFileOpen(Saved(c.file)), 1) << c.file;
+        EXPECT_EQ(CurrentAppType, c.type);
+        if (c.answer == kResYes) {
+            EXPECT_EQ(first(kind::kEyane, 3), 950.0f) << c.file;
+            EXPECT_EQ(first(kind::kEyuka, 1), 1500.0f) << c.file;
+            EXPECT_EQ(first(kind::kWall, 1), 650.0f) << c.file;
+        } else {
+            EXPECT_EQ(first(kind::kEyane, 3), roof) << c.file;
+            EXPECT_EQ(first(kind::kEyuka, 1), floor) << c.file;
+            EXPECT_EQ(first(kind::kWall, 1), wall) << c.file;
+        }
+    }
 }
 
 TEST_F(AppChangeTest, CancelledOrOtherExtension) {
@@ -284,7 +328,7 @@ TEST_F(AppChangeTest, CancelledOrOtherExtension) {
     w->MenuClick("mnuFileAppChangeSave");
     EXPECT_EQ(CurrentAppType, type);
     EXPECT_TRUE(std::filesystem::exists(Saved("kept.dat")));
-    EXPECT_EQ(gModel.DataChangedState, 1);
+    EXPECT_EQ(gModel.DataChangedState, 0);
 }
 
 }  // namespace

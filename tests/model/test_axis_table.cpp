@@ -95,6 +95,75 @@ TEST(AxisTableTest, UnusableModulesChangeNothing) {
     }
 }
 
+// A file saved with the axes a far-out view had appended (MODULEDIM up to
+// 7654, every spacing the module) opens without the axes beyond 2000 m; a
+// spacing of the file's own or an axis of the cover beyond it still
+// refuses the table, naming the axis.
+TEST(AxisTableTest, TrailingModuleAxesBeyondTheLimitAreDropped) {
+    gModel.XYBase = 1;
+    const std::vector<float> plain(7654 + 4, 0.0f);
+    JikuTable t = Table(plain, plain);
+    t.stored = 7654;
+    std::array<float, 2> origin{1.82f, 1.82f};
+    AxisDropped dropped;
+    ASSERT_TRUE(JikuTableSetUp(t, 0.91f, origin, false, nullptr, &dropped));
+    // 1.82 + 2195 x 0.91 = 1999.27 m; axis 2196 lies at 2000.18 m.
+    EXPECT_EQ(t.Last(), 2195);
+    EXPECT_EQ(t.pos[1].size(), t.pos[0].size());
+    EXPECT_EQ(t.stored, 2195);
+    EXPECT_EQ(dropped.first, 2196);
+    EXPECT_EQ(dropped.last, 7654);
+    EXPECT_NEAR(At(t, 0, 2195), 1999.27f, 1e-3f);
+
+    struct Case {
+        const char* what;
+        std::vector<float> x;
+        std::array<float, 2> origin;
+        const char* axis;  // named in the refusal
+    } cases[] = {
+        {"without leave to drop", plain, {1.82f, 1.82f}, "（X2197 : 2000.180 m）"},
+        {"a spacing of the file beyond 2000 m", plain, {1.82f, 1.82f}, "（X2197 : 2000.180 m）"},
+        {"the cover beyond 2000 m", std::vector<float>(114, 0.0f), {1990, 1.82f},
+         "（X12 : 2000.010 m）"},
+    };
+    cases[1].x[3000 + 3] = 1.0f;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        JikuTable u = Table(c.x, std::vector<float>(c.x.size(), 0.0f));
+        const JikuTable before = u;
+        std::array<float, 2> o = c.origin;
+        std::string why;
+        EXPECT_FALSE(JikuTableSetUp(u, 0.91f, o, false, &why, i == 0 ? nullptr : &dropped))
+            << c.what;
+        EXPECT_EQ(u.pos, before.pos) << c.what;
+        EXPECT_EQ(why, std::string("軸の位置が 2000 m を超えるため軸を設定できません。") + c.axis)
+            << c.what;
+    }
+}
+
+// What a save writes of the table: the axes read or set up, and any axis
+// beyond them whose spacing is not the module; not the module axes the view
+// appended after them.
+TEST(AxisTableTest, StoredLastLeavesOutAppendedModuleAxes) {
+    JikuTable t;
+    std::array<float, 2> origin{0, 0};
+    ASSERT_TRUE(JikuTableSetUp(t, 0.91f, origin, true));
+    EXPECT_EQ(t.stored, 110);
+    EXPECT_EQ(JikuStoredLast(t, 0.91f), 110);
+    for (auto& d : t.pos)
+        for (int i = 0; i < 40; ++i) d.push_back(d.back() + 0.91f);
+    EXPECT_EQ(t.Last(), 150);
+    EXPECT_EQ(JikuStoredLast(t, 0.91f), 110);
+    // A spacing set beyond them is the project's: written with what leads to it.
+    for (size_t s = 125 + 3; s < t.pos[1].size(); ++s) t.pos[1][s] += 0.5f;
+    EXPECT_EQ(JikuStoredLast(t, 0.91f), 125);
+    // A table of unknown origin is written whole.
+    t.stored = -1;
+    EXPECT_EQ(JikuStoredLast(t, 0.91f), 150);
+    EXPECT_TRUE(JikuSpacingStored(0.912, 0.91f));
+    EXPECT_FALSE(JikuSpacingStored(0.911, 0.91f));
+}
+
 class AxisModuleSetTest : public ModelTest {};
 
 TEST_F(AxisModuleSetTest, ModelTableAndOrigin) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/fileio.h"
+#include "common/vqerror.h"
 #include "document/wall_calc_links.h"
 #include "horizontal/vqhorizon.h"
 #include "model/wooddata.h"
@@ -275,6 +277,49 @@ TEST_F(WeightCalcTest, BlocksOfTheDirectionalTexts) {
     // The last line's block is there though nothing lies beyond x = 7.
     const std::string last = ej().Items(1, 2).back().name;
     EXPECT_TRUE(Has(yText, last + "\r\n" + std::string(23, ' ') + "0\r\n\r\n")) << yText;
+}
+
+// Unit weights of types 1 and 3 are the members' own values: a project
+// changed from an allowable-stress type keeps the finish numbers there (1).
+// The run goes on with them, and lists each as a finding, so that it is no
+// clean success; plausible weights give none.
+TEST_F(WeightCalcTest, UnitWeightsBelowThePlausibleLeastAreFindings) {
+    CurrentAppType = 1;
+    doc->Gene()->ZaiFinish(1);
+    struct Case {
+        float roof, floor, wall;
+        // Roof 60 m², the upper wall bands 6 and 10 m x 1.4 m (each rounded):
+        // at 1 N/m² 8 + 14 + 8 + 14, at 99 832 + 1386 + 832 + 1386.
+        int32_t storey2;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {1, 1, 1, 60 * 1 + 44,
+         {"●地震用重量 : 地震用屋根の単位重量 1 N/㎡ は 100 N/㎡ 未満です。",
+          "●地震用重量 : 壁の単位重量 1 N/㎡ は 100 N/㎡ 未満です。",
+          "●地震用重量 : 地震用床の単位重量 1 N/㎡ は 100 N/㎡ 未満です。"}},
+        {950, 1500, 650, 60 * 950 + 29120, {}},
+        {950, 1500, 99, 60 * 950 + 4436,
+         {"●地震用重量 : 壁の単位重量 99 N/㎡ は 100 N/㎡ 未満です。"}},
+    };
+    for (const Case& c : cases) {
+        for (int level : {1, 2}) {
+            const float top = level == 1 ? 2.9f : 2.8f;
+            Put(kind::kEyuka, level, {Rec(1, 1, 7, 11, c.floor)});
+            Put(kind::kWall, level,
+                {Rec(1, 1, 7, 1, c.wall, top, top), Rec(7, 1, 7, 11, c.wall, top, top),
+                 Rec(1, 11, 7, 11, c.wall, top, top), Rec(1, 1, 1, 11, c.wall, top, top)});
+        }
+        Put(kind::kEyane, 3, {Rec(1, 1, 7, 11, c.roof)});
+        ErrJobStart();
+        EXPECT_EQ(ej().Calc(0), 0) << c.wall;
+        EXPECT_EQ(ej().JisinWeight(2), c.storey2) << c.wall;
+        std::vector<std::string> lines;
+        std::vector<std::string> all;
+        SplitLines(ErrCollector()->GetErrMsg(0), all);
+        for (const std::string& l : all)
+            if (l.find("地震用重量 :") != std::string::npos) lines.push_back(l);
+        EXPECT_EQ(lines, c.findings) << c.wall;
+    }
 }
 
 TEST_F(WeightCalcTest, SimplifiedModeSkipsTheRun) {

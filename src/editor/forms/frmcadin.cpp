@@ -98,6 +98,10 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     RecentFilesHint();
 
     core_.view.mainWindowActive = [this] { return isActiveWindow(); };
+    // The canvas has its size once the shown window has laid it out.
+    core_.view.canvasShown = [this] {
+        return isVisible() && picDraw->width() > 1 && picDraw->height() > 1;
+    };
     core_.view.relayout = [this] { MainWindowLayout(); };
     core_.view.popupMenu = [this] {
         if (popup_) popup_->popup(QCursor::pos());
@@ -240,8 +244,8 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
         // the project.
         auto before = std::make_shared<CadIn::StoredMark>(core_.StoredMarkTake());
         frmWindTest::WindTestShow(this, draw, [this, before] {
-            core_.StoredMarkSettle(*before);
-            core_.ReUndoCmdSet("見付面積・風圧力", 1);
+            // Closed without a change: no step to take back.
+            if (core_.StoredMarkSettle(*before)) core_.ReUndoCmdSet("見付面積・風圧力", 1);
             core_.CrossOffMode(1);
             core_.MenuEnabled(-1);
         });
@@ -444,6 +448,7 @@ void frmCadIn::BuildAreas() {
     central_ = new QWidget(this);
     central_->setObjectName("frmCadInClient");
     setCentralWidget(central_);
+    central_->installEventFilter(this);
 
     fraBorder = new QFrame(central_);
     fraBorder->setObjectName("fraBorder");
@@ -632,7 +637,11 @@ void frmCadIn::MainWindowLayout() {
     place(LstView, list);
     place(lblMemCount, count);
     core_.list.width = list.width;
+    laidOutFor_ = central_->size();
     core_.ZoomDrawPic(1);
+    // A project opened before the window showed (a start with a file) is
+    // fitted once the canvas has its size.
+    if (isVisible()) core_.CanvasShown();
 }
 
 void frmCadIn::resizeEvent(QResizeEvent* event) {
@@ -649,6 +658,16 @@ void frmCadIn::resizeEvent(QResizeEvent* event) {
         return;
     }
     MainWindowLayout();
+}
+
+void frmCadIn::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The areas were laid out before the window became visible: a project
+    // opened before (a start with a file) is fitted once the show is done.
+    if (loaded_)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) core_.CanvasShown();
+        });
 }
 
 void frmCadIn::closeEvent(QCloseEvent* event) {
@@ -669,7 +688,12 @@ void frmCadIn::changeEvent(QEvent* event) {
 }
 
 bool frmCadIn::eventFilter(QObject* watched, QEvent* event) {
-    if (txtMsg && watched == txtMsg->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == central_ && event->type() == QEvent::Resize) {
+        // The window's own resize comes before its areas have their size
+        // when it first shows: the areas are laid out again once they have.
+        if (loaded_ && central_->size() != laidOutFor_) MainWindowLayout();
+    } else if (txtMsg && watched == txtMsg->viewport() &&
+               event->type() == QEvent::MouseButtonPress) {
         core_.txtMsg_Click();
     } else if (watched == fraProp && event->type() == QEvent::MouseMove) {
         core_.fraProp_MouseMove();

@@ -72,6 +72,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +104,8 @@ private:
     QMenu* popup_ = nullptr;
     PropertyFrame* props_ = nullptr;
     QWidget* central_ = nullptr;
+    // The size of central_ the areas were last laid out for.
+    QSize laidOutFor_;
     QTimer* clock_ = nullptr;
     bool ending_ = false;
     bool loaded_ = false;
