@@ -30,15 +30,37 @@ public:
     // The header that declares the hook.
     const char* File() const { return file_; }
     virtual bool Installed() const = 0;
+    // A routine that puts back what the hook holds now.
+    virtual std::function<void()> Keeper() = 0;
+    // Tells this hook from one created later at the same address.
+    unsigned long Serial() const { return serial_; }
 
 private:
     const char* name_;
     HookFill fill_;
     const char* file_;
+    unsigned long serial_;
 };
 
 // Every hook of the program that is alive now.
 std::vector<const HookBase*> AllHooks();
+
+// What every hook alive now holds; Restore puts it back, leaving out the
+// hooks that have died since. A test that installs the program's wiring
+// leaves the process as it found it.
+class HookSnapshot {
+public:
+    HookSnapshot();
+    void Restore() const;
+
+private:
+    struct Kept {
+        const HookBase* hook;
+        unsigned long serial;
+        std::function<void()> restore;
+    };
+    std::vector<Kept> kept_;
+};
 
 template <class Signature>
 class Hook;
@@ -60,6 +82,9 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(f_); }
     bool Installed() const override { return static_cast<bool>(f_); }
+    std::function<void()> Keeper() override {
+        return [this, f = f_] { f_ = f; };
+    }
     R operator()(Args... args) const { return f_(std::forward<Args>(args)...); }
     const Function& Get() const { return f_; }
 

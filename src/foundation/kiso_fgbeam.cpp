@@ -596,7 +596,8 @@ namespace zel {
 
 void VQKiso::FGMomentDraw(VqPrint& p) {
     const float y0 = p.CurrentMaxY();
-    const float yb = y0 + 12;
+    // The span's title above the "MC" over the curve's top.
+    const float yb = y0 + 15;
     struct Fig {
         float x;
         const char* title;

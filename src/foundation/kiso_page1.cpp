@@ -81,10 +81,11 @@ void VQKiso::Fpage1Print(VqPrint& p) {
     put(3, y, "基礎断面");
     const float y0 = p.CurrentY();
     const float B = kind == 1 ? nunoB_ : BaseWidth() / 1000;
+    // The section's dimensions stand up to 35 mm left of it: inside the page.
     if (kind == 1)
-        NunoSectionDraw(25, y0 + 15, nunoB_, nunoTB_, nunoBD_, nunoNH_, nunoTH_);
+        NunoSectionDraw(35, y0 + 15, nunoB_, nunoTB_, nunoBD_, nunoNH_, nunoTH_);
     else if (kind == 2 || kind == 3)
-        BetaSectionDraw(25, y0 + 15, betaTB_, betaTH_, betaD_, betaFH_, betaMH_);
+        BetaSectionDraw(35, y0 + 15, betaTB_, betaTH_, betaD_, betaFH_, betaMH_);
     const float fe = kisoFLong_, fs = kisoFShort_;
     put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/㎡");
     put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/㎡");

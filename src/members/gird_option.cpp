@@ -30,6 +30,7 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kVertical = "鉛直荷重に対する検討";
 constexpr const char* kHorizontal = "耐力壁による水平時柱軸力に対する検討";
+constexpr const char* kNoLoad = "荷重なし";
 constexpr const char* kNoWallBeams = "耐力壁柱をスパン中間部に受ける横架材は　なし";
 // Text placed in a band: centred on its bottom, centred on its top.
 constexpr AlignCode kBottomCentre = 7, kTopCentre = 1;
@@ -216,8 +217,22 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
     GirdShearFactorSet(e.level, e.number, e.x1, e.y1, e.x2, e.y2);
     check_.L = VQmyLib::Round(
         std::hypot(static_cast<double>(e.x2) - e.x1, static_cast<double>(e.y2) - e.y1), 53);
-    if (!SearchGerdData(static_cast<int16_t>(e.level - 1), e.x1, e.y1, e.x2, e.y2, e.number))
+    if (!SearchGerdData(static_cast<int16_t>(e.level - 1), e.x1, e.y1, e.x2, e.y2, e.number)) {
+        // A registered beam that carries nothing is named with that, not
+        // left out without a word under the legend.
+        if (wallFlag == 0) {
+            VqPrint& p = ChapterEngine();
+            p.SetFontSize(9);
+            float h = 0;
+            if (p.CurrentY() > 200)
+                p.EndPage();
+            else
+                h = p.CurrentY() + 5;
+            p.OutOneLine(10, h + 3, e.name + JikuLineName(e.x1, e.y1, e.x2, e.y2));
+            p.OutOneLine(20, p.CurrentY(), kNoLoad);
+        }
         return 0;
+    }
 
     std::string calc;
     int16_t judge = 0, foundD = 0, D = e.D;

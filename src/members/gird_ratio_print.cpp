@@ -103,13 +103,16 @@ std::string VQBeam::GirdLegend() {
         auto factor = [&](int16_t i) { return F(owner_->CalcCondition_GValue(i), "0.00"); };
         t += std::string("Z : 断面係数(cm^3)   低減係数　1 - (A+B+C)") + kCrLf;
         t += "  A : 根太・甲乙梁の大入れ( " + factor(1) + " )" + kCrLf;
-        t += "  B : 大入れ蟻掛け　男女木同寸または60mm差未満( " + factor(2) +
-             " ) 90mm差以上はZ詳細検討結果により補正値として 90mmごとに 0.05 小さくする" + kCrLf;
+        // Lines of the legend stay within the page's width: the long ones
+        // go on in a second line.
+        t += "  B : 大入れ蟻掛け　男女木同寸または60mm差未満( " + factor(2) + " )" + kCrLf;
+        t += std::string("      90mm差以上はZ詳細検討結果により補正値として 90mmごとに 0.05 小さくする") +
+             kCrLf;
         t += "  C : 短ほぞ差し( " + factor(3) + " )" + kCrLf;
         t += std::string("I : 断面2次ﾓｰﾒﾝﾄ(cm^4)   低減係数") + kCrLf;
         t += std::string("　　スパン中間に小梁や柱などの仕口による欠損がない場合　　　低減なし") + kCrLf;
-        t += std::string("　　スパン中間に両側から小梁を受け、上階の柱を受ける仕口がある場合") +
-             "　梁せい240未満( 0.3 )　梁せい240以上( 0.2 )" + "　　以外( 0.1 )" + kCrLf;
+        t += std::string("　　スパン中間に両側から小梁を受け、上階の柱を受ける仕口がある場合") + kCrLf;
+        t += std::string("　　　梁せい240未満( 0.3 )　梁せい240以上( 0.2 )　　以外( 0.1 )") + kCrLf;
     } else {
         t += std::string("Z : 断面係数(cm^3)　　I : 断面2次ﾓｰﾒﾝﾄ(cm^4)") + kCrLf;
     }

@@ -147,6 +147,8 @@ void Platform::Install(const PlatformServices& services) {
 
 void Platform::Reset() { Current() = Fresh(); }
 
+PlatformServices Platform::Installed() { return Ensure(); }
+
 MessageService& Platform::Messages() { return *Ensure().messages; }
 SettingsStore& Platform::Settings() { return *Ensure().settings; }
 FileDialogService& Platform::FileDialogs() { return *Ensure().fileDialogs; }

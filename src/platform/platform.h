@@ -31,6 +31,8 @@ public:
     static void Install(const PlatformServices& services);
     // Back to fresh in-memory services (tests call this between cases).
     static void Reset();
+    // The services installed now (to install them again later).
+    static PlatformServices Installed();
 
     static MessageService& Messages();
     static SettingsStore& Settings();

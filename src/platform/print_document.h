@@ -3,6 +3,7 @@
 // The painter backends (PDF, printer, preview) draw exactly these items.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -92,6 +93,11 @@ struct PrintPage {
     float widthMm = 210;
     float heightMm = 297;
     std::vector<PrintItem> items;
+    // Where the report engine laid the page out: its print area on the paper
+    // and the first item of its header and footer (every item before it
+    // belongs to the print area). A page of no engine keeps frameFrom at npos.
+    float areaLeft = 0, areaTop = 0, areaWidth = 0, areaHeight = 0;
+    std::size_t frameFrom = static_cast<std::size_t>(-1);
 };
 
 struct PrintDocument {

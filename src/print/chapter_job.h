@@ -38,4 +38,18 @@ inline Hook<int16_t(int16_t kind, int16_t startPage, intptr_t window, const std:
 inline Hook<int16_t(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind)>
     StressZuHook{"StressZuHook"};
 
+// Why the chapter being printed prints nothing (the missing file or data):
+// the chapter says it before it returns 0, and the report run names it in
+// its message and on the result page. The run clears it before each chapter.
+inline std::string& ChapterOmitReasonSlot() {
+    static std::string why;
+    return why;
+}
+inline void ChapterOmitReason(const std::string& why) { ChapterOmitReasonSlot() = why; }
+inline std::string ChapterOmitReasonTake() {
+    std::string why;
+    why.swap(ChapterOmitReasonSlot());
+    return why;
+}
+
 }  // namespace zel

@@ -88,6 +88,14 @@ void PrintLibrary::NewPage() {
     page_.items.reserve(hint);
 }
 
+void PrintLibrary::MarkPageFrame(float areaWidth, float areaHeight) {
+    page_.areaLeft = Ox();
+    page_.areaTop = Oy();
+    page_.areaWidth = areaWidth;
+    page_.areaHeight = areaHeight;
+    page_.frameFrom = page_.items.size();
+}
+
 int16_t PrintLibrary::PR_EndPage() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
     // A page that held far fewer items than it had room for keeps no more.

@@ -132,6 +132,11 @@ public:
     // Marks a heading of the page being composed for the document outline.
     void PR_Bookmark(const std::string& title, int level, float y);
 
+    // The page being composed ends its print area here: the items that follow
+    // are its header and footer (the area is width x height mm from the
+    // origin of PR_SetMargin).
+    void MarkPageFrame(float areaWidth, float areaHeight);
+
     // Folder of the project being printed, for the finished document.
     void SetDocumentFolder(const std::string& folder) { doc_.folder = folder; }
     // Text of a heading's marker: kept for paper, left out of PDF files,

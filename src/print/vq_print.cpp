@@ -342,6 +342,7 @@ void VqPrint::EndPage() {
     const DrawMode mode = drawMode_;
     drawMode_ = 0;
 
+    lib_.MarkPageFrame(printAreaX_, printAreaY_);
     if (headLineOff_ == -1) {
         lib_.PR_SetPen(1);
         lib_.PR_SetPenColor(kPrintBlack);

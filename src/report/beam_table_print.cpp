@@ -11,6 +11,7 @@
 #include "members/beam_table.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
+#include "print/chapter_job.h"
 #include "project/project_file.h"
 #include "report/open_print_job.h"
 
@@ -70,6 +71,7 @@ int16_t PrintBeamLoadTable(int16_t& startPage, intptr_t& window, std::string& fi
     std::string why;
     if (!TableLines(fileName, lines, why)) {
         MsgBox(why + "\r\n梁の許容荷重表を印刷できません。", kExclamation, kTableTitle);
+        ChapterOmitReason(why);
         return 0;
     }
     try {
@@ -140,6 +142,12 @@ int16_t BeamTableChapterPrint(int16_t& startPage, intptr_t window, const std::st
         if (result > 0) startPage = result;
         const int16_t r = PrintBeamLoadTable(startPage, window, name, t);
         if (r > 0) result = r;
+    }
+    if (result == 0 && ChapterOmitReasonSlot().empty()) {
+        const std::string list = TrimText(fileList);
+        ChapterOmitReason(list.empty() || list == ";"
+                              ? std::string("梁の許容荷重表のファイルが指定されていません。")
+                              : "梁の許容荷重表のファイル \"" + list + "\" が見付かりません。");
     }
     return result;
 }

@@ -218,7 +218,9 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             return Jikugumi(r);
         case 10:
         case 34:
-            return WallSpecTable(r, r.H, r.T);
+            // The table prints its sub-heading from the second character on:
+            // given the row as listed, it keeps the row's level.
+            return WallSpecTable(r, r.H, "　" + r.T);
         case 11:
             if (EJikuCalc(r, 0, 0, 0) < 0) return 0;
             return Figure(r, r.T, 4);

@@ -169,11 +169,13 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     float slot = 0;
     float ground = 0;
     bool rowOpen = false;  // an elevation stands in the left slot of the row
+    float rowBottom = 0;   // below the axis numbers of the page's last row
     auto newRow = [&]() {
         if (rowOpen) rowTop = ground + 25.0f;
         if (rowTop + H > prn.PrintAreaY()) {
             prn.EndPage();
             rowTop = 0;
+            rowBottom = 0;
         }
         slot = 0;
         rowOpen = false;
@@ -199,6 +201,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
                 rowOpen = true;
                 slot = 0;
                 ground = std::max(ground, rowTop + H - 20.0f);
+                rowBottom = ground + 20.0f;
                 // The next one starts a new row.
                 newRow();
                 continue;
@@ -206,6 +209,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
             if (slot > 0.0f || rowOpen) newRow();
             prn.OutPut(0, rowTop, label);
             ground = rowTop + H - 20.0f;
+            rowBottom = ground + 20.0f;
             frame.JikuFrameDraw(sink, lines[i], 0, ground, s, from, to, widthFlag, true);
             rowOpen = true;
             if (W > half) {
@@ -216,6 +220,9 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
         }
     }
     prn.OriginReSet();
+    // The axis numbers stand below the lowest line of the last row: what
+    // follows on the page starts below them, not over them.
+    if (rowBottom > 0) prn.SetCurrentY(std::max(prn.CurrentY(), rowBottom));
     return static_cast<int16_t>(prn.pageCount());
 }
 
@@ -256,6 +263,12 @@ std::string StressHeading(int i, int16_t girdColm, int16_t m, const std::string&
 }
 
 }  // namespace
+
+float BeamStackH() {
+    // The name, three stresses and five ratios, 3 mm apart, the last line
+    // 8 pt high, from 2 mm below the level (a cantilever's) up.
+    return 8 * 3.0f + VqPrint::PointToMM(8) + 2.0f;
+}
 
 float StressBlockH() {
     const float heights = JikuLevelHeights(1.0f, false).back();
@@ -312,7 +325,9 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         if (colm) notes += colm->MerikomiComment() + kCrLf + colm->OptionComment();
     }
 
-    const float H = StressBlockH();
+    // A beam diagram stacks its values above each beam: the block makes
+    // room for the tallest stack over the top level.
+    const float H = StressBlockH() + (girdColm == 0 ? BeamStackH() : 0.0f);
     prn.OriginReSet();
     prn.SetFontSize(8);
     float nw = 0, nh = 0;

@@ -77,6 +77,9 @@ inline constexpr float ElevationScale = 10.0f;
 // Vertical room (mm) of one stress-diagram elevation at 1/100: the sill
 // and the storeys, each at least 2.8 m, the largest zone rise and 30 mm.
 float StressBlockH();
+// Room (mm) above a beam's level for the values a beam stress diagram
+// stacks over it.
+float BeamStackH();
 
 // The pieces of a line longer than 150 mm at the scale: (from, to) in plan
 // metres, the last ending at 100 (the line's end). One piece (0, 100) for a

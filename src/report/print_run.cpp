@@ -16,6 +16,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
+#include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
@@ -190,6 +191,7 @@ void PrintRun::Print() {
                     // The page after the cover is page 1; the cover has no number.
                     prn->SetStartPage(0);
                     nonError_ = 0;
+                    ReportOmittedChapters().clear();
                     ReportPrinting = true;
                     bool stopped = false;
                     int top = 0;
@@ -365,6 +367,7 @@ bool PrintRun::PrintCalcRun() {
 
 int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
     int16_t r = 0;
+    ChapterOmitReasonTake();
     if (PrintJobType == 1 || PrintJobType == 3) {
         if (zai) r = zai(code, startPage, lastPage, row);
     } else if (IntegratedType(PrintJobType)) {
@@ -376,9 +379,16 @@ int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPa
     if (code == 50 || code < 0) return -1;
     if (code == 500 || code == 600) return 0;
     nonError_ = 1;
+    // The cause, when the chapter named it, in the box and on the result page.
+    const std::string why = ChapterOmitReasonTake();
     MsgBox(std::string("エラー") + kCrLf + kCrLf + panel_.RowText(row) + kCrLf + kCrLf +
+               (why.empty() ? std::string() : why + kCrLf + kCrLf) +
                "出力を省略します。データをチェックの上再実行ください。",
            kOkOnly);
+    // On the result page too, the cause on a line of its own (a file's path
+    // can be long).
+    ReportOmittedChapters().push_back("●" + Trim(Title(row)) + " : 出力を省略しました。" + kCrLf +
+                                      (why.empty() ? std::string() : "　　" + why + kCrLf));
     return 0;
 }
 
@@ -435,6 +445,7 @@ void PrintRun::PrintRunEnd() {
     panel_.ShowRow(0, 0);
     busy_ = false;
     cancel_ = 0;
+    ReportOmittedChapters().clear();
     // Letting go of the progress target empties it: the idle text comes after.
     JobMsgEnd();
     panel_.MessageLabel(panel_.Settings().ikkanOption ? "一貫計算を行い、印刷します。"

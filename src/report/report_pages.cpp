@@ -171,10 +171,16 @@ int16_t PrintLoadProp(int16_t& /*startPage*/, int16_t designChapterNo) {
     }
 }
 
+std::vector<std::string>& ReportOmittedChapters() {
+    static std::vector<std::string> omitted;
+    return omitted;
+}
+
 int16_t PrintResultPage() {
     VqPrint& prn = ReportPrintEngine();
     VQError* collector = ErrCollector();
-    const std::string text = collector ? collector->GetErrMsg(0) : "";
+    std::string text = collector ? collector->GetErrMsg(0) : "";
+    for (const std::string& o : ReportOmittedChapters()) text += o;
     prn.EndPage();
     prn.PageMarker("計算処理結果", 0, 0);
     prn.SetFontSize(9);

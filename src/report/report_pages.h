@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -26,9 +27,15 @@ bool PrintCover(int16_t dateChoice);
 // after a run-time error.
 int16_t PrintLoadProp(int16_t& startPage);
 int16_t PrintLoadProp(int16_t& startPage, int16_t designChapterNo);
-// The result page (code 61): the collected messages, or the box saying
-// that the calculation went through. The page count.
+// The result page (code 61): the collected messages and the chapters the
+// run left out, or the box saying that the calculation went through. The
+// page count.
 int16_t PrintResultPage();
+// The chapters the running report left out, one entry each (its lines
+// ended by CR LF), for the result page. They are not collected messages:
+// the run's own box has told the user already, and the pages go to the
+// preview as after any run. The print run empties it at its start and end.
+std::vector<std::string>& ReportOmittedChapters();
 // The table of contents at the end of the document; nonError 1 leaves out
 // the page numbers (a chapter was omitted).
 void PrintMokuji(int16_t nonError);

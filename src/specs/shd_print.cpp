@@ -75,12 +75,34 @@ std::string BetaFill(std::string text, float b1, float b2, float b3, bool positi
     return text;
 }
 
+}  // namespace
+
+// A hardware text of the database in its column: its line-break marks are
+// lines of their own, each wrapped at `width` bytes, and every line after
+// the first starts at the column (`indent` blanks).
+std::string HardwareSpecColumn(const std::string& text, int width, int indent) {
+    std::string out;
+    size_t from = 0;
+    for (bool first = true;; first = false) {
+        const size_t mark = text.find(kLineBreakMark, from);
+        const std::string part =
+            text.substr(from, mark == std::string::npos ? std::string::npos : mark - from);
+        if (!first) out += kCrLf + std::string(static_cast<size_t>(indent), ' ');
+        out += VQmyLib::CutLineSpace(part, width, indent);
+        if (mark == std::string::npos) break;
+        from = mark + std::string(kLineBreakMark).size();
+    }
+    return out;
+}
+
+namespace {
+
 // One joint-hardware entry of the N-value lists.
 std::string NValueEntry(const SigutiSpec& e) {
     return VQmyLib::ChrFormat(e.name, 15, 0) +
            VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
            VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
-           std::string(5, ' ') + VQmyLib::CutLineSpace(e.siyou, 65, 48);
+           std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, 48);
 }
 
 constexpr const char* kNValueHeading = "略称            Ｎの値    告示表三    必要耐力(kN)    仕様";
@@ -269,7 +291,7 @@ std::string VQShd::KanamonoListStr() const {
         const SigutiSpec& e = list_[static_cast<size_t>(i)];
         out += VQmyLib::StrLenSet(e.name, 15) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
                std::string(5, ' ') + VQmyLib::ChrFormat(e.kubun, 8, 2) + std::string(6, ' ') +
-               VQmyLib::CutLineSpace(e.siyou, 65, 44) + kCrLf;
+               HardwareSpecColumn(e.siyou, 65, 44) + kCrLf;
     }
     return out + kCrLf + kCrLf;
 }

@@ -24,6 +24,10 @@ std::string ShdFileRecord(int16_t storey, int32_t column, const std::string& lab
 // Writes a work file of the work folder whole in CP932, or leaves it as it
 // was and says which file and why.
 bool ShdWorkFileWrite(const char* name, const std::string& text, std::string& error);
+// A hardware text of the database set in a column of the specification
+// tables: each part between line-break marks wrapped at `width` bytes, every
+// line after the first indented by `indent` blanks to the column.
+std::string HardwareSpecColumn(const std::string& text, int width, int indent);
 
 // The pull-out force Vt (N) of every column by column, slot 1..2 and
 // storey, of the last hardware run; 0 outside.

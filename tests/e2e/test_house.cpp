@@ -50,6 +50,7 @@
 #include "editor/forms/frmmune.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
+#include "page_guard_run.h"
 #include "foundation/forms/dodai.h"
 #include "foundation/forms/frmkiso.h"
 #include "common/numrules.h"
@@ -2676,6 +2677,9 @@ protected:
             EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
             rows = ReportRows(d);
             user().Shot("report printed");
+            // Every page as printed: no text over text, none off its area.
+            test::ExpectEveryPageGuarded(
+                "sample_2", {{"一貫印刷", ReportPrintEngine().Library().LastDocument()}});
 
             // Again, and cancelled once the run has gone past the first
             // chapter (the list's selection on a later row).
@@ -2799,6 +2803,8 @@ protected:
             EXPECT_EQ(d.txtMsg->toPlainText().toStdString(), "");
             rows = ReportRows(d);
             user().Shot("whole report printed");
+            test::ExpectEveryPageGuarded(
+                "東山 邸", {{"一貫印刷", ReportPrintEngine().Library().LastDocument()}});
             User::Click(d.cmdExit);
         });
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
@@ -3072,6 +3078,18 @@ TEST_F(EndToEndHouse, Type4) {
         user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
         CloseBox();
         EXPECT_TRUE(SameFile(HomeFile("ctrl-s-save"), project));
+    });
+    AfterPhases("every print type of the completed house", [&] {
+        // The house as the walk completed it, printed in every print type
+        // its print dialog offers: every page guarded.
+        const std::string copy = HomeFile("guarded.v2.vqh");
+        fs::copy_file(HomeFile("completed-save"), copy);
+        fs::create_directories(HomeFile("guard-work"));
+        test::EveryPrintTypeRun run(ProgramFolder(), HomeFile("guard-work"));
+        ASSERT_TRUE(run.loaded);
+        const auto docs = run.Print(copy);
+        EXPECT_EQ(docs.size(), 3u);
+        test::ExpectEveryPageGuarded("東山 邸", docs);
     });
     AfterPhases("the built program", [&] {
         // The program itself, given the project on its command line and

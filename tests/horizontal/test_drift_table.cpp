@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chapter_capture.h"
+#include "common/numrules.h"
 #include "horizontal/drift_table.h"
 #include "print/chapter_job.h"
 
@@ -76,6 +77,46 @@ TEST_F(DriftTableTest, HeaderByModeAndATableThatDoesNotFit) {
     EXPECT_FLOAT_EQ(y, P().PrintAreaY() - 10);
     EXPECT_FLOAT_EQ(result, P().PrintAreaY() + 40);
     EXPECT_TRUE(Page().items.empty() || Texts().empty());
+}
+
+// The first row in whole millimetres (halves to even), the texts in 9 pt,
+// the mode's header centred in its column, and no header for another mode.
+TEST_F(DriftTableTest, WholeMillimetresNinePointCentredHeaders) {
+    struct Case {
+        float y;
+        float first;
+    };
+    for (const Case c : {Case{30.4f, 50}, Case{30.5f, 50}, Case{31.5f, 52}, Case{30.6f, 51}}) {
+        float y = c.y;
+        EXPECT_FLOAT_EQ(PrintDriftTable(P(), 1, y, 0), c.first) << c.y;
+        EXPECT_FLOAT_EQ(y, c.y + 30) << c.y;
+        P().EndPage();
+    }
+    // Not fitting: the bottom it would have had, whole too.
+    float low = P().PrintAreaY() - 10.4f;
+    EXPECT_FLOAT_EQ(PrintDriftTable(P(), 2, low, 0), RoundHalfEvenF(P().PrintAreaY() + 19.6f));
+
+    P().SetFontSize(12);
+    float y = 0;
+    PrintDriftTable(P(), 2, y, 1);
+    const std::string head = "Qi/Pi                    層間変形角";
+    std::vector<const PrintTextItem*> heads;
+    for (const auto& i : Page().items)
+        if (const auto* t = std::get_if<PrintTextItem>(&i)) {
+            EXPECT_FLOAT_EQ(t->sizePt, 9) << t->text;
+            if (t->text == head) heads.push_back(t);
+        }
+    ASSERT_EQ(heads.size(), 2u);
+    // Centred: the same distance from both edges of x 15..92.5 and 92.5..170.
+    const float w = P().TextWidth(head);
+    const float left = P().LeftMargin();
+    EXPECT_NEAR(heads[0]->x - left, 15 + (77.5f - w) / 2, 0.05f);
+    EXPECT_NEAR(heads[1]->x - left, 92.5f + (77.5f - w) / 2, 0.05f);
+    P().EndPage();
+
+    y = 0;
+    PrintDriftTable(P(), 2, y, 7);
+    for (const std::string& t : Texts()) EXPECT_EQ(t.find("Qi/Pi"), std::string::npos) << t;
 }
 
 }  // namespace

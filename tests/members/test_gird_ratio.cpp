@@ -422,6 +422,23 @@ TEST_F(GirdOptionTest, LegendWithSectionLosses) {
     EXPECT_FALSE(Has(t, "             金物接合等とし全断面有効とする\n"));
 }
 
+// A registered beam that carries no load is named with "荷重なし" under the
+// vertical heading (before, the chapter printed its legend and nothing);
+// the next beam still prints its block.
+TEST_F(GirdOptionTest, UnloadedRegisteredBeamSaysSo) {
+    Put(kind::kGird, 2,
+        {Rec(1, 1, 3, 1, 1, 120, 240), Rec(1, 5, 3, 5, 1, 120, 240), Rec(1, 3, 3, 3, 1, 120, 240)});
+    ASSERT_GT(B().Add("2,2G3,1,3,3,3,1,120,240,3"), 0);
+    ASSERT_GT(B().Add("2,2G2,1,5,3,5,1,120,240,2"), 0);
+    ChapterCapture cap;
+    B().GirdOptionOut(0, "");
+    const std::string t = Texts(cap);
+    const std::string unloaded = "2G3" + JikuLineName(1, 3, 3, 3) + "\n荷重なし\n";
+    EXPECT_TRUE(Has(t, "鉛直荷重に対する検討\n" + unloaded)) << t;
+    EXPECT_TRUE(Has(t, unloaded + Label(2) + "\n")) << t;
+    EXPECT_EQ(Count(t, "荷重なし"), 1);
+}
+
 // A registered beam whose member was moved: a warning with its name, no
 // block; the next beam still prints.
 TEST_F(GirdOptionTest, MovedMemberIsWarnedAndSkipped) {

@@ -89,7 +89,7 @@ std::vector<std::string> IkkanExpected(int code, const std::string& T, const std
         case 7: return {fig + "1,0"};
         case 47: return {"PrintJikugumiZu||" + T + "|0"};
         case 10:
-        case 34: return {"PrintWallSpecTable|" + H + "|" + T + "|" + A + ",1"};
+        case 34: return {"PrintWallSpecTable|" + H + "|　" + T + "|" + A + ",1"};
         case 11: return {"VQEJiku.Calc|0,0,0", fig + "4,0"};
         case 12: return {"MitukeModelMake", "MitukePrint|" + T + "|-1"};
         case 13: return {"VQEJiku.YukaCalc|0", fig + "2,0"};

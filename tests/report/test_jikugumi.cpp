@@ -170,6 +170,29 @@ TEST_F(JikugumiTest, AChapterNearTheBottomStartsOnTheNextPage) {
     EXPECT_LT(y, Prn().TopMargin() + 30);
 }
 
+// The axis numbers stand below each elevation's lowest line: the chapter
+// leaves the page's position below them, in a full row and in a half one,
+// so that the next chapter on the page does not print over them.
+TEST_F(JikugumiTest, WhatFollowsStartsBelowTheAxisNumbers) {
+    for (int lines : {1, 2, 3}) {
+        SCOPED_TRACE(lines);
+        ModelStateReset();
+        FreshTwoStoreyModel();
+        gModel.StoreyHeights = {0.4f, 2.9f, 2.8f, 0.0f, 0.0f};
+        ASSERT_EQ(JikuModuleSet(-1), -1);
+        Document()->Gene()->JikuData("");
+        for (int i = 0; i < lines; ++i) LineAlongX(1.0f + 2.0f * static_cast<float>(i), 2, i + 1);
+        OpenJob();
+        ASSERT_EQ(Chapter(), 1);
+        float lowest = 0;
+        for (const auto& t : Items(0))
+            if (!t.bookmark && t.y < Prn().TopMargin() + Prn().PrintAreaY())
+                lowest = std::max(lowest, t.y + t.sizePt * 25.4f / 72.0f);
+        EXPECT_GE(Prn().TopMargin() + Prn().CurrentMaxY(), lowest);
+        Prn().EndDoc();
+    }
+}
+
 TEST_F(JikugumiTest, WithoutBeamSizesOneNote) {
     CurrentAppType = 1;
     Document()->ZaiBDOut(0);

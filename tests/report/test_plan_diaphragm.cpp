@@ -7,6 +7,7 @@
 
 #include "figure_tile_fixture.h"
 #include "horizontal/vqhorizon.h"
+#include "page_guard.h"
 #include "report/figures/plan_diaphragm.h"
 
 namespace zel::test {
@@ -80,6 +81,42 @@ TEST_F(DiaphragmFigureTest, EvAreasAndFloorRigidity) {
     Mark();
     DrawDiaphragmMembers(3);
     EXPECT_TRUE(TextsOf("EV").empty());
+}
+
+// Two small floor areas side by side and a stair opening beside them, one
+// module each: the labels at each diagonal's middle would run into the next
+// area's. The first area's stand where they belong; the second's move down
+// by their height, clear of both; no text of the page prints over another.
+TEST_F(DiaphragmFigureTest, NeighbouringSmallAreasKeepTheirLabelsApart) {
+    H().SiyouListSet(0, "合板24,1,3.92,構造用合板 24mm");
+    const float m = 0.91f;
+    MemberSet(kind::kYukaGousei, 2, 1, Rec(3, 5, 3 + m, 5 + m, 3.92f, 1, 0));
+    MemberSet(kind::kYukaGousei, 2, 2, Rec(3 + m, 5, 3 + 2 * m, 5 + m, 2.5f, 1, 0));
+    MemberSet(kind::kKaidan, 2, 1, Rec(3 + 2 * m, 5, 3 + 3 * m, 5 + m));
+    DrawDiaphragmMembers(2);
+
+    // The areas' middle at paper y = 40 + 10 (12 - 5.455) = 105.45; the
+    // lines centred 3 mm apart about it (7 pt: 2.469 mm high).
+    const float mid = Py(5 + m / 2), h = 7 * 25.4f / 72;
+    const auto first = TextsOf("　⊿Qa : 3.92");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0].x, Px(3 + m / 2) - 8, 0.01);
+    EXPECT_NEAR(first[0].y, mid - 3 - h / 2, 0.01);
+    const auto second = TextsOf("　⊿Qa : 2.5");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(second[0].x, Px(3 + 1.5f * m) - 8, 0.01);
+    EXPECT_GT(second[0].y, mid - 3 - h / 2 + 6 + h) << "below the first area's block";
+    EXPECT_EQ(TextsOf("床屋根 : 合板24").size(), 2u);
+    EXPECT_EQ(TextsOf("火打ち : ---").size(), 2u);
+    EXPECT_EQ(TextsOf("階段・吹抜").size(), 1u);
+
+    Prn().EndPage();
+    Prn().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto findings = PageGuardFindings(out->delivered[0].doc, "diaphragm");
+    std::string all;
+    for (const auto& f : findings) all += f + "\n";
+    EXPECT_TRUE(findings.empty()) << all;
 }
 
 class DiaphragmStressTest : public DiaphragmFigureTest {

@@ -173,6 +173,62 @@ TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
     EXPECT_TRUE(Has(contents, "3 / 3"));
 }
 
+// A chapter that names why it printed nothing: the cause in the box, and
+// the chapter with its cause on the result page; a cause never carries over
+// to the next chapter. The omissions are no collected messages: the pages
+// go to the preview at once, as after any run.
+TEST_F(PrintRunTest, OmittedChapterNamesItsCause) {
+    chapters[3] = Chapter(1);
+    panel.rows = {{kCover, 1},
+                  {"　　1.1 建物概要", 3},
+                  {"　　　(4) 梁の許容荷重表", 45},
+                  {"　　1.3 空の章", 13},
+                  {kResult, 61}};
+    const std::string cause = "梁の許容荷重表のファイル \"梁巾120.vqg\" が見付かりません。";
+    run.ikkan = [inner = run.ikkan, cause](int16_t code, int16_t& s, int16_t& l, int16_t r) -> int16_t {
+        if (code == 45) {
+            ChapterOmitReason(cause);
+            return 0;
+        }
+        if (code == 13) return 0;
+        return inner(code, s, l, r);
+    };
+    run.Print();
+    EXPECT_EQ(PrintJobWaiting, 0);
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto& asked = platform.messages->asked();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, "エラー\r\n\r\n　　　(4) 梁の許容荷重表\r\n\r\n" + cause +
+                                 "\r\n\r\n出力を省略します。データをチェックの上再実行ください。");
+    EXPECT_EQ(asked[1].text,
+              "エラー\r\n\r\n　　1.3 空の章\r\n\r\n出力を省略します。データをチェックの上再実行ください。");
+    EXPECT_EQ(run.NonError(), 1);
+
+    // The result page is the page of the bookmark "計算処理結果" (the
+    // contents after it name the heading too): each omitted chapter on a
+    // line of its own, the cause under its chapter, and not the box of a
+    // run that went through.
+    const auto& doc = Report().doc;
+    int resultPage = -1;
+    for (const PrintBookmark& b : doc.bookmarks)
+        if (b.title == "計算処理結果") resultPage = b.page;
+    ASSERT_GE(resultPage, 0);
+    std::vector<std::string> lines;
+    for (const auto& t : ReportTexts(static_cast<std::size_t>(resultPage)))
+        if (t.find("出力を省略しました") != std::string::npos || t.find(cause) != std::string::npos)
+            lines.push_back(t);
+    EXPECT_EQ(lines, (std::vector<std::string>{"●(4) 梁の許容荷重表 : 出力を省略しました。",
+                                               "　　" + cause,
+                                               "●1.3 空の章 : 出力を省略しました。"}));
+    EXPECT_FALSE(Has(ReportTexts(static_cast<std::size_t>(resultPage)), "正常に計算処理されました"));
+
+    // The next run starts without them.
+    panel.rows = {{kCover, 1}, {kResult, 61}};
+    run.Print();
+    ASSERT_EQ(out->delivered.size(), 2u);
+    EXPECT_TRUE(Has(Delivered(1, 1), "*        正常に計算処理されました        *"));
+}
+
 // The bearing-wall specification table as the first chapter after the
 // cover: its page, not an omitted chapter.
 TEST_F(PrintRunTest, WallSpecTableFirstIsNotOmitted) {

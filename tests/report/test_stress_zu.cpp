@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../document/chain_fixture.h"
+#include "page_guard.h"
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
 #include "members/vqbeam.h"
@@ -254,6 +255,44 @@ TEST_F(StressZuTest, BeamChapterTexts) {
     EXPECT_EQ(Count(items, "2G1"), 2);
     EXPECT_EQ(Count(items, "3G1"), 2);
     EXPECT_EQ(Count(items, "2G2"), 0);
+}
+
+// The values stacked over the beams of the top level stay inside their
+// frame's block: below the frame's label, clear of the chapter's notes and
+// of the frame above; a frame that does not fit starts the next page, and no
+// text of any page prints over another or off the print area.
+TEST_F(StressZuTest, BeamStacksStayInTheirBlock) {
+    House();
+    AllCombinations();
+    Chapter(0);
+    ASSERT_TRUE(ReportPrintEngine().EndDoc());
+    ASSERT_FALSE(out->delivered.empty());
+    const PrintDocument& doc = out->delivered.back().doc;
+    const auto findings = PageGuardFindings(doc, "stress");
+    std::string text;
+    for (const auto& f : findings) text += f + "\n";
+    EXPECT_TRUE(findings.empty()) << text;
+    // The top level's beam names: each below the label of its frame.
+    int stacks = 0;
+    for (const PrintPage& page : doc.pages) {
+        std::vector<const PrintTextItem*> labels;
+        for (const auto& i : page.items)
+            if (const auto* t = std::get_if<PrintTextItem>(&i); t && t->text.ends_with("通り"))
+                labels.push_back(t);
+        for (const auto& i : page.items) {
+            const auto* t = std::get_if<PrintTextItem>(&i);
+            if (!t || t->text != "3G1") continue;
+            ++stacks;
+            // The label nearest above the name is its frame's, and the
+            // stack's top (eight lines of 3 mm above the name) is below it.
+            const PrintTextItem* own = nullptr;
+            for (const PrintTextItem* l : labels)
+                if (l->y < t->y && (!own || l->y > own->y)) own = l;
+            ASSERT_NE(own, nullptr) << "no frame label above the stack";
+            EXPECT_GT(t->y - 24.0f, own->y + own->sizePt * 25.4f / 72.0f) << "stack over its label";
+        }
+    }
+    EXPECT_EQ(stacks, 2);  // one per printed combination
 }
 
 }  // namespace

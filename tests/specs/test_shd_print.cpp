@@ -11,6 +11,7 @@
 #include "platform/encoding.h"
 #include "shd_fixture.h"
 #include "specs/hardware_links.h"
+#include "specs/vqshd.h"
 
 namespace zel {
 namespace {
@@ -228,6 +229,87 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     jiku().SigutiPrintOut(0, 0, title);
     EXPECT_EQ(title, "仕口");
     EXPECT_GE(Find("隅柱β=0.5").first, 0);
+}
+
+// The hardware text of the database carries line-break marks ("`"): each
+// part between them is a line of its own, wrapped at 65 bytes, and every
+// line after the first starts at the text column of its table.
+TEST_F(ShdPrintTest, HardwareTextsSplitAtTheMarkAndWrapToTheirColumn) {
+    const std::string longPart =
+        "長ほぞ差し込み栓打ち又はかど金物ＣＰ・Ｌを釘打ちしたもの若しくはこれらと同等以上の接合方法としたもの";
+    struct Case {
+        std::string text;
+        std::vector<std::string> parts;  // the lines of the text, without wrapping
+    };
+    const Case cases[] = {
+        {"かど金物", {"かど金物"}},
+        {"長ほぞ差し込み栓打ち又は`L字形の鋼板添え板", {"長ほぞ差し込み栓打ち又は", "L字形の鋼板添え板"}},
+        {longPart, {longPart}},
+        {longPart + "`" + longPart + "`短い行", {longPart, longPart, "短い行"}},
+    };
+    for (const int indent : {44, 48}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text + " / " + std::to_string(indent));
+            const std::string out = HardwareSpecColumn(c.text, 65, indent);
+            EXPECT_EQ(out.find('`'), std::string::npos);
+            std::vector<std::string> lines;
+            for (size_t at = 0;;) {
+                const size_t br = out.find("\r\n", at);
+                lines.push_back(out.substr(at, br == std::string::npos ? br : br - at));
+                if (br == std::string::npos) break;
+                at = br + 2;
+            }
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::string l = lines[i];
+                if (i > 0) {
+                    // A continuation starts at the column, with the text there.
+                    ASSERT_GE(l.size(), static_cast<size_t>(indent) + 1) << l;
+                    EXPECT_EQ(l.substr(0, static_cast<size_t>(indent)),
+                              std::string(static_cast<size_t>(indent), ' '));
+                    EXPECT_NE(l[static_cast<size_t>(indent)], ' ') << l;
+                    l = l.substr(static_cast<size_t>(indent));
+                }
+                EXPECT_LE(Cp932Length(l), 65) << l;
+                joined += l;
+            }
+            std::string want;
+            for (const std::string& part : c.parts) want += part;
+            EXPECT_EQ(joined, want);
+            EXPECT_GE(lines.size(), c.parts.size() + (c.text.size() > 65 ? 1 : 0));
+        }
+    }
+    EXPECT_EQ(HardwareSpecColumn("長ほぞ差し込み栓打ち又は`L字形の鋼板添え板", 65, 44),
+              "長ほぞ差し込み栓打ち又は\r\n" + std::string(44, ' ') + "L字形の鋼板添え板");
+
+    // Both tables as printed: the continuation at the column of the text,
+    // never at the left margin, and no mark on the page.
+    jiku().SigutiCountClear();
+    jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),長ほぞ差し込み栓打ち又は`L字形の鋼板添え板");
+    std::string title = "仕口金物の仕様";
+    jiku().SigutiPrintOut(0, 0, title);
+    std::pair<int, PrintTextItem> entry{-1, {}};
+    const auto pages = AllTexts();
+    for (size_t p = 0; p < pages.size() && entry.first < 0; ++p)
+        for (const PrintTextItem& t : pages[p])
+            if (t.text.starts_with("CP-T")) {
+                entry = {static_cast<int>(p), t};
+                break;
+            }
+    ASSERT_GE(entry.first, 0);
+    EXPECT_NE(entry.second.text.find("長ほぞ差し込み栓打ち又は"), std::string::npos);
+    const float em = entry.second.sizePt * 25.4f / 72.0f;
+    bool continued = false;
+    for (const auto& page : pages)
+        for (const PrintTextItem& t : page) {
+            EXPECT_EQ(t.text.find('`'), std::string::npos) << t.text;
+            if (t.text.find("L字形の鋼板添え板") == std::string::npos) continue;
+            continued = true;
+            // 48 bytes of half an em each from the entry's left edge.
+            EXPECT_NEAR(t.x + (t.text.find_first_not_of(' ')) * em / 2, entry.second.x + 48 * em / 2,
+                        0.05f);
+        }
+    EXPECT_TRUE(continued);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "report/figures/plan_diaphragm.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
@@ -41,11 +44,39 @@ std::string Decimals2(float v) {
     return buf;
 }
 
+// Where the texts of the figure's areas stand, so that the labels of a
+// floor area keep clear of those drawn before.
+struct TextBoxes {
+    struct Box {
+        float x1, y1, x2, y2;
+    };
+    std::vector<Box> boxes;
+    bool Free(const Box& b) const {
+        // Glyphs do not fill their em box: a hair's overlap is no collision.
+        constexpr float kHair = 0.3f;
+        for (const Box& o : boxes)
+            if (std::min(b.x2, o.x2) - std::max(b.x1, o.x1) > kHair &&
+                std::min(b.y2, o.y2) - std::max(b.y1, o.y1) > kHair)
+                return false;
+        return true;
+    }
+};
+
+// The box of a text placed as AlignPrint places it (no draw mode).
+TextBoxes::Box AlignedBox(VqPrint& prn, const std::string& text, float x1, float y1, float x2,
+                          float y2, AlignCode code) {
+    float w = 0, h = 0;
+    prn.GetTextSize(text, w, h);
+    const float a = static_cast<float>(code % 3) / 2.0f, b = static_cast<float>(code / 3) / 2.0f;
+    const float x = x1 + (x2 - x1 - w) * a, y = y1 + (y2 - y1 - h) * b;
+    return {x, y, x + w, y + h};
+}
+
 // Outline, dash-dot diagonal and text of a rectangle area member; a
 // rectangle cut by the tile keeps the sides still inside it, and with
 // cutOutlined off one cut by the right or top edge alone stays open.
 void AreaMember(VqPrint& prn, ClipCode c, const MemberRec& p, bool cutOutlined,
-                const std::string& text) {
+                const std::string& text, TextBoxes& placed) {
     prn.SetPen(2);
     if (c == -1)
         prn.Frame(p.x1, p.y1, p.x2, p.y2);
@@ -53,7 +84,10 @@ void AreaMember(VqPrint& prn, ClipCode c, const MemberRec& p, bool cutOutlined,
         DrawCutRect(c, p.x1, p.y1, p.x2, p.y2, false);
     prn.SetPen(1);
     prn.DashDotLine(p.x1, p.y1, p.x2, p.y2);
-    if (!text.empty()) prn.AlignPrint(text, p.x1, p.y1, p.x2, p.y2, 4);
+    if (!text.empty()) {
+        prn.AlignPrint(text, p.x1, p.y1, p.x2, p.y2, 4);
+        placed.boxes.push_back(AlignedBox(prn, text, p.x1, p.y1, p.x2, p.y2, 4));
+    }
     prn.SetPen(2);
 }
 
@@ -77,29 +111,61 @@ void DrawDiaphragmMembers(int16_t level) {
     VqPrint& prn = ReportPrintEngine();
     prn.PushFont("", Frame().PlanScale < 10 ? 6.0f : 7.0f, 0);
     prn.SetPen(2);
+    TextBoxes placed;
     EachTileMember(kind::kKaidan, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         const ClipCode c = RectToPaper(m, p);
-        if (c != 0) AreaMember(prn, c, p, false, "階段・吹抜");
+        if (c != 0) AreaMember(prn, c, p, false, "階段・吹抜", placed);
     });
     if (level <= gModel.StoreyCount) {
         EachTileMember(kind::kEv, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
             MemberRec p;
             const ClipCode c = RectToPaper(m, p);
-            if (c != 0) AreaMember(prn, c, p, true, "EV");
+            if (c != 0) AreaMember(prn, c, p, true, "EV", placed);
         });
     }
+    const PlanFrame& f = Frame();
     EachTileMember(kind::kYukaGousei, level, IndexShape::kSegment, [&](int32_t, const MemberRec& m) {
         MemberRec p;
         const ClipCode c = RectToPaper(m, p);
         if (c == 0) return;
-        AreaMember(prn, c, p, true, "");
+        AreaMember(prn, c, p, true, "", placed);
         const float x1 = (p.x1 + p.x2) / 2 - 8, x2 = p.x2 + 10;
         const std::string braces = SpecName(m.p3);
-        prn.AlignPrint("　⊿Qa : " + Plain(m.p1), x1, p.y1 - 3, x2, p.y2 - 3, 3);
-        prn.AlignPrint("床屋根 : " + SpecName(m.p2), x1, p.y1, x2, p.y2, 3);
-        prn.AlignPrint("火打ち : " + (braces.empty() ? std::string("---") : braces), x1, p.y1 + 3,
-                       x2, p.y2 + 3, 3);
+        const std::array<std::string, 3> lines = {
+            "　⊿Qa : " + Plain(m.p1), "床屋根 : " + SpecName(m.p2),
+            "火打ち : " + (braces.empty() ? std::string("---") : braces)};
+        // The three lines, 3 mm apart, at the diagonal's middle; where they
+        // would print over the labels of an area drawn before (small areas
+        // side by side), the block moves down, or up, by its own height,
+        // as long as it stays between the plan's axis lines.
+        auto block = [&](float dy) {
+            TextBoxes::Box b = AlignedBox(prn, lines[0], x1, p.y1 - 3 + dy, x2, p.y2 - 3 + dy, 3);
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const float o = 3.0f * static_cast<float>(i) - 3 + dy;
+                const TextBoxes::Box l = AlignedBox(prn, lines[i], x1, p.y1 + o, x2, p.y2 + o, 3);
+                b = {std::min(b.x1, l.x1), std::min(b.y1, l.y1), std::max(b.x2, l.x2),
+                     std::max(b.y2, l.y2)};
+            }
+            return b;
+        };
+        const TextBoxes::Box at = block(0);
+        const float step = at.y2 - at.y1 + 0.5f;
+        float dy = 0;
+        if (!placed.Free(at)) {
+            for (int k = 1; k <= 8; ++k) {
+                const float d = step * static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.0f : -1.0f);
+                const TextBoxes::Box b = block(d);
+                if (b.y1 < f.FigureOriginY || b.y2 > f.GridBottom || !placed.Free(b)) continue;
+                dy = d;
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float o = 3.0f * static_cast<float>(i) - 3 + dy;
+            prn.AlignPrint(lines[i], x1, p.y1 + o, x2, p.y2 + o, 3);
+        }
+        placed.boxes.push_back(block(dy));
     });
     for (int16_t k : {kind::kGousei3, kind::kKaidan3}) {
         EachUsedPoly(k, level, [&](int32_t no, const PolyRec& r) {

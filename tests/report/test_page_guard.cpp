@@ -1,0 +1,157 @@
+// Every page of the whole report of the shipped sample houses, in every print
+// type the print dialog offers, read from the recorded document: no text
+// outside the print area, no text over text, no drawing outside the area;
+// and the contents and outline keep every "(n)" row under its chapter.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+#include "../print/pdf_tools.h"
+#include "common/hook.h"
+#include "print/chapter_job.h"
+#include "page_guard_run.h"
+#include "print/qt/print_painter.h"
+
+namespace zel::test {
+namespace {
+
+class PageGuardTest : public ::testing::Test {
+protected:
+    // A copy of a shipped sample with the floor beam 2G2 registered for
+    // individual design, as the report asks for one.
+    std::string SampleWithBeam(const std::string& name) {
+        std::string bytes = ReadFileBytes(Source() + "/sample/" + name);
+        const std::size_t at = bytes.find("VQGIRDMINB =");
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at == std::string::npos) return {};
+        bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+        const std::string file = work.File(name);
+        WriteFileBytes(file, bytes);
+        return file;
+    }
+    static std::string Source() { return std::string(ZEL_TEST_DATA) + "/../.."; }
+
+    // No "(n)" heading of the outline stands at chapter level.
+    static void ExpectSubHeadingsNested(const std::string& label, const PrintDocument& doc) {
+        for (const PrintBookmark& b : doc.bookmarks) {
+            std::string t = b.title;
+            while (t.starts_with("　")) t.erase(0, 3);
+            if (t.starts_with("(") && t.size() > 1 &&
+                std::isdigit(static_cast<unsigned char>(t[1]))) {
+                EXPECT_GE(b.level, 1) << label << ": " << b.title;
+            }
+        }
+    }
+
+    // With ZEL_GUARD_PDF_DIR set, the documents are also written there as
+    // PDF files, for a look at the pages.
+    static void KeepPdfs(const std::string& house, const EveryPrintTypeRun::Documents& docs) {
+        const char* dir = std::getenv("ZEL_GUARD_PDF_DIR");
+        if (!dir) return;
+        for (std::size_t i = 0; i < docs.size(); ++i) {
+            std::string error;
+            EXPECT_TRUE(RenderPrintPdf(docs[i].second,
+                                       std::string(dir) + "/" + house + "-" + std::to_string(i) + ".pdf",
+                                       &error))
+                << error;
+        }
+    }
+
+    TempDir work;
+};
+
+TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const auto docs = run.Print(SampleWithBeam("sample_2.vqh"));
+    // 一貫印刷, 壁量印刷 and 在来型印刷.
+    ASSERT_EQ(docs.size(), 3u);
+    for (const auto& [type, doc] : docs) {
+        EXPECT_GT(doc.pages.size(), 10u) << type;
+        ExpectSubHeadingsNested(type, doc);
+    }
+    EXPECT_EQ(run.Asked("出力を省略します").size(), 0u) << run.Asked("出力を省略します")[0];
+    ExpectEveryPageGuarded("sample_2", docs);
+    KeepPdfs("sample_2", docs);
+
+    // The integrated report as a PDF: in its outline each "(n)" under its
+    // chapter, as "(1) 耐力壁の仕様" under "2. 令46条の検討" and "3. …".
+    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+    const std::string pdf = work.File("report.pdf");
+    std::string error;
+    ASSERT_TRUE(RenderPrintPdf(docs[0].second, pdf, &error)) << error;
+    const QJsonArray top =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(RunTool("qpdf --json --json-key=outlines '" + pdf + "'")))
+            .object()
+            .value("outlines")
+            .toArray();
+    ASSERT_FALSE(top.isEmpty());
+    int specs = 0;
+    for (const QJsonValue& v : top) {
+        const QJsonObject chapter = v.toObject();
+        const QString title = chapter.value("title").toString().trimmed();
+        EXPECT_FALSE(title.startsWith("(")) << title.toStdString() << " at chapter level";
+        for (const QJsonValue& k : chapter.value("kids").toArray()) {
+            const QString sub = k.toObject().value("title").toString().trimmed();
+            if (sub == "(1) 耐力壁の仕様") {
+                ++specs;
+                EXPECT_TRUE(title.contains("令46条の検討") || title.contains("鉛直構面の検討"))
+                    << title.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(specs, 2);
+}
+
+TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const auto docs = run.Print(SampleWithBeam("sample_3.vqh"));
+    // The conventional print is not offered for three storeys.
+    ASSERT_EQ(docs.size(), 2u);
+    for (const auto& [type, doc] : docs) {
+        EXPECT_GT(doc.pages.size(), 10u) << type;
+        ExpectSubHeadingsNested(type, doc);
+    }
+    ExpectEveryPageGuarded("sample_3", docs);
+    KeepPdfs("sample_3", docs);
+}
+
+// The run installs the program's wiring and services of its own; once it
+// ends, the process is as it found it, for the tests that run after it in
+// the same process.
+TEST_F(PageGuardTest, RunLeavesTheProcessAsItFoundIt) {
+    const auto hookStates = [] {
+        std::vector<std::string> v;
+        for (const HookBase* h : AllHooks())
+            v.push_back(std::string(h->Name()) + (h->Installed() ? " filled" : " empty"));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    ScriptedPlatform mine;
+    StressZuHook = [](int16_t&, intptr_t, const std::string&, int16_t) -> int16_t { return 77; };
+    CurrentAppType = 3;
+    const auto before = hookStates();
+    const std::string folder = ProgramFolder();
+    {
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        EXPECT_NE(hookStates(), before) << "the run installs the program's hooks";
+        EXPECT_NE(&Platform::Messages(), mine.messages.get());
+    }
+    EXPECT_EQ(hookStates(), before);
+    int16_t start = 1;
+    ASSERT_TRUE(StressZuHook);
+    EXPECT_EQ(StressZuHook(start, 0, "", 0), 77);
+    EXPECT_EQ(&Platform::Messages(), mine.messages.get());
+    EXPECT_EQ(CurrentAppType, 3);
+    EXPECT_EQ(ProgramFolder(), folder);
+    StressZuHook = nullptr;
+    CurrentAppType = 0;
+}
+
+}  // namespace
+}  // namespace zel::test

@@ -1,0 +1,197 @@
+// The whole report of a saved house in every print type the print dialog
+// offers, as the user reaches it: the house opened into the editor, ﾌｧｲﾙ →
+// 一貫印刷, and in the dialog each print type chosen and printed. The pages
+// go to a recording output (the document the print engine recorded).
+#pragma once
+
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/hooks_install.h"
+#include "common/hook.h"
+#include "common/answer_window.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
+#include "common/edit_history.h"
+#include "common/print_job_state.h"
+#include "common/progfolder.h"
+#include "common/vqerror.h"
+#include "document/vqdezedado.h"
+#include "editor/cadin.h"
+#include "materials/vqdatabase.h"
+#include "model/wooddata.h"
+#include "page_guard.h"
+#include "platform/timer.h"
+#include "print/vq_print.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/frmwoodprint_run.h"
+#include "report/open_print_job.h"
+#include "report/print_run.h"
+#include "report/wood_print.h"
+#include "test_support.h"
+
+namespace zel::test {
+
+// A user who wants the whole report: yes to every question, "継続" where a
+// fatal finding asks to stop.
+class GoOnMessages : public ScriptedMessages {
+public:
+    int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
+                     const std::string& yes, const std::string& no) override {
+        ScriptedMessages::InfoYesNoBox(question, buttons, title, yes, no);
+        return question.find("中止しますか") != std::string::npos ? kResNo : kResYes;
+    }
+};
+
+class EveryPrintTypeRun {
+public:
+    using Documents = std::vector<std::pair<std::string, PrintDocument>>;
+
+    // The program folder holds database/ with the material database.
+    // What it changes in the process it puts back when it ends: the hooks,
+    // the platform services, the folders and the run's flags. The model,
+    // the document and the report's engine are left fresh, as every fixture
+    // starts them.
+    EveryPrintTypeRun(const std::string& programFolder, const std::string& workFolder)
+        : savedPlatform_(Platform::Installed()),
+          savedProgram_(ProgramFolder()),
+          savedWork_(WorkFolder),
+          savedAppType_(CurrentAppType),
+          savedEasyMode_(EasyMode),
+          savedWaiting_(PrintJobWaiting),
+          savedPrinting_(ReportPrinting) {
+        out->printers = {{"TestPrinter", PaperInfo{210, 297, 4, 4, 4, 4}},
+                         {kPdfPrinterName, PaperInfo{}}};
+        platform_.emplace();
+        PlatformServices s{messages, platform_->settings, platform_->fileDialogs,
+                           platform_->events, platform_->desktop};
+        s.printOutput = out;
+        s.fontMetrics = std::make_shared<FixedPitchMetrics>();
+        s.timers = std::make_shared<ScriptedTimers>();
+        Platform::Install(s);
+        StateReset();
+        // The program's own wiring of the areas, as start-up installs it.
+        HooksInstall();
+        SetProgramFolder(programFolder);
+        loaded = MaterialDatabaseLoad(programFolder + "/database/sample.vdb");
+        WorkFolder = workFolder;
+        w = std::make_unique<CadIn>();
+        w->FormLoad(ScreenInfo{{0, 0, 28800, 16200}, {{0, 0, 28800, 16200}}, 15, 15, 1080},
+                    CadInStart{workFolder + "/backup", nullptr});
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+    }
+    ~EveryPrintTypeRun() {
+        WoodPrintDialogUnload();
+        WoodPrintState().Reset();
+        ReportPrintEngineSet(nullptr);
+        w.reset();
+        StateReset();
+        MaterialDatabaseReset();
+        hooks_.Restore();
+        platform_.reset();
+        Platform::Install(savedPlatform_);
+        SetProgramFolder(savedProgram_);
+        WorkFolder = savedWork_;
+        CurrentAppType = savedAppType_;
+        EasyMode = savedEasyMode_;
+        PrintJobWaiting = savedWaiting_;
+        ReportPrinting = savedPrinting_;
+    }
+    EveryPrintTypeRun(const EveryPrintTypeRun&) = delete;
+    EveryPrintTypeRun& operator=(const EveryPrintTypeRun&) = delete;
+
+    // Opens the house and prints every print type; the documents by the
+    // option's caption.
+    Documents Print(const std::string& file) {
+        Documents docs;
+        CurrentAppType = 0;
+        EXPECT_EQ(w->AppFileOpen(file), 1) << file;
+        w->dialogs.reportDialogLoad = [this] { return WoodPrintDialogLoad(nullptr, w.get()); };
+        w->dialogs.reportPrint = [&](int16_t type) {
+            WoodPrintDialogLoad(nullptr, w.get());
+            frmWoodPrint& d = *WoodPrintDialog();
+            d.PrintJobType(type);
+            d.PrintListSet();
+            WoodPrintRun()->PageListReset();
+            for (int i = 0; i < 3; ++i) {
+                QRadioButton* option = d.optPrintType[i];
+                if (!option->isEnabled() || option->isHidden()) continue;
+                option->click();
+                if (d.PrintJobType() == 0) continue;
+                const std::size_t before = out->delivered.size();
+                QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
+                // Findings keep the job waiting behind the answer window:
+                // the user goes on to the pages from there.
+                if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
+                const std::string label = option->text().toStdString();
+                EXPECT_EQ(out->delivered.size(), before + 1)
+                    << label << " printed nothing; asked:\n" << AskedAll();
+                if (out->delivered.size() == before + 1)
+                    docs.emplace_back(label, out->delivered.back().doc);
+            }
+            d.cmdExit->click();
+        };
+        w->mnuFilePrint_Click(1);
+        return docs;
+    }
+
+    std::string AskedAll() const {
+        std::string all;
+        for (const auto& a : messages->asked()) all += a.title + ": " + a.text + "\n";
+        for (const auto& q : messages->questions()) all += q.title + "? " + q.question + "\n";
+        return all;
+    }
+
+    // The messages of the run that hold `part`.
+    std::vector<std::string> Asked(const std::string& part) const {
+        std::vector<std::string> v;
+        for (const auto& a : messages->asked())
+            if (a.text.find(part) != std::string::npos) v.push_back(a.text);
+        return v;
+    }
+
+    std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
+    std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
+    std::unique_ptr<CadIn> w;
+    bool loaded = false;
+
+private:
+    static void StateReset() {
+        ModelStateReset();
+        MemberKindNameSet();
+        AppTypeStateReset();
+        DocumentSet(nullptr);
+        ResetAnswerWindow();
+        ErrCollectorResetForTest();
+        TheEditHistory().Clear();
+    }
+
+    // Before anything is installed.
+    HookSnapshot hooks_;
+    PlatformServices savedPlatform_;
+    std::string savedProgram_, savedWork_;
+    int16_t savedAppType_;
+    decltype(EasyMode) savedEasyMode_;
+    decltype(PrintJobWaiting) savedWaiting_;
+    bool savedPrinting_;
+    std::optional<ScriptedPlatform> platform_;
+};
+
+// Every page of every document guarded; the findings as one failure.
+inline void ExpectEveryPageGuarded(const std::string& house,
+                                   const EveryPrintTypeRun::Documents& docs) {
+    std::vector<std::string> all;
+    for (const auto& [type, doc] : docs)
+        for (auto& f : PageGuardFindings(doc, house + " " + type)) all.push_back(std::move(f));
+    std::string text;
+    for (std::size_t i = 0; i < all.size() && i < 80; ++i) text += all[i] + "\n";
+    EXPECT_TRUE(all.empty()) << all.size() << " findings:\n" << text;
+}
+
+}  // namespace zel::test
