@@ -228,8 +228,9 @@ TEST_F(SillChapterTest, APageHoldsTheRowsThatFitWhole) {
             if (t.text.starts_with("[ 行")) starts.back().push_back(t.y - top - 2);
             if (t.text.starts_with("よって")) ++ends.back();
             // Nothing below the print area but the footer.
-            if (!t.text.starts_with("Page") && !t.text.starts_with("ZEL-WOOD3"))
+            if (!t.text.starts_with("Page") && !t.text.starts_with("ZEL-WOOD3")) {
                 EXPECT_LE(t.y - top, area) << t.text;
+            }
         }
     }
     int rows = 0;
