@@ -21,19 +21,6 @@ namespace zel {
 
 namespace {
 
-template <typename F>
-void EachSlot(int kind, int level, F&& f) {
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    const MemberRec* recs = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity(); ++i) {
-        const MemberRec& m = recs[i];
-        if (IsEmptySlot(m.x1)) break;
-        if (IsDeletedSlot(m.x1)) continue;
-        f(i + 1, m);
-    }
-}
-
 PlanItem LineOf(const SegmentRec& s) {
     PlanItem it;
     it.x1 = s.x1;
@@ -64,7 +51,7 @@ std::string Hex(int v) {
 PlanItems BraceSymbolItems(const PlanGeometry& g, int16_t level,
                            const std::function<int16_t(int16_t)>& braceKind, int16_t houkou) {
     PlanItems out;
-    EachSlot(kind::kEwall, level, [&](int32_t, const MemberRec& m) {
+    EachPlanSlot(kind::kEwall, level, [&](int32_t, const MemberRec& m) {
         const auto spec = static_cast<int16_t>(std::lround(m.p1));
         if (spec <= 0 || !braceKind || braceKind(spec) <= 0) return;
         SegmentRec seg{g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2)};
@@ -99,7 +86,7 @@ PlanItems BraceSymbolItems(const PlanGeometry& g, int16_t level,
 PlanItems EwallNameItems(const PlanGeometry& g, int16_t level,
                          const std::function<std::string(int16_t)>& braceName) {
     PlanItems out;
-    EachSlot(kind::kEwall, level, [&](int32_t, const MemberRec& m) {
+    EachPlanSlot(kind::kEwall, level, [&](int32_t, const MemberRec& m) {
         const auto spec = static_cast<int16_t>(std::lround(m.p1));
         PlanItem it = LineOf(g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2));
         it.kind = PlanItem::kText;
@@ -114,7 +101,7 @@ std::vector<HardwareMark> HardwareMarks(const PlanGeometry& g, int16_t storey,
                                         const HardwareLabels& labels, const std::string& side,
                                         float h, bool jw) {
     std::vector<HardwareMark> out;
-    EachSlot(kind::kColm, storey, [&](int32_t i, const MemberRec& c) {
+    EachPlanSlot(kind::kColm, storey, [&](int32_t i, const MemberRec& c) {
         const std::string& entry = labels.At(i, storey);
         std::string label;
         if (!jw || (!entry.empty() && entry != "---")) label = HardwareLabelText(entry, side, "");
@@ -123,7 +110,7 @@ std::vector<HardwareMark> HardwareMarks(const PlanGeometry& g, int16_t storey,
         if (label.find("HD") != std::string::npos || label == "+") {
             // The first member meeting the column, in this order, takes the mark.
             bool xs = false, ys = false, xe = false, ye = false;
-            EachSlot(kind::kEwall, storey, [&](int32_t, const MemberRec& w) {
+            EachPlanSlot(kind::kEwall, storey, [&](int32_t, const MemberRec& w) {
                 const bool alongX = Near(w.y1, w.y2), alongY = Near(w.x1, w.x2);
                 const bool starts = Near(w.x1, c.x1) && Near(w.y1, c.y1);
                 const bool ends = Near(w.x2, c.x1) && Near(w.y2, c.y1);
@@ -194,27 +181,9 @@ AxisChain AxisChainOf(int16_t scale, float fontSize, float b, float c, int16_t m
 
 namespace {
 
-PlanGeometry MarkGeometry(const VQDxf& w) {
-    PlanGeometry g;
-    g.offX = w.DrawOffX();
-    g.offY = w.DrawOffY();
-    g.beamWidth = w.DrawGirdB();
-    g.scale = w.DrawScale();
-    return g;
-}
-
-PlanGeometry MarkGeometry(const jwcad& w) {
-    PlanGeometry g;
-    g.offX = w.DrawOffX();
-    g.offY = w.DrawOffY();
-    g.beamWidth = w.DrawGirdB();
-    g.scale = w.DrawScale();
-    return g;
-}
-
 bool HasBearingWall(int16_t level) {
     bool any = false;
-    EachSlot(kind::kEwall, level, [&](int32_t, const MemberRec&) { any = true; });
+    EachPlanSlot(kind::kEwall, level, [&](int32_t, const MemberRec&) { any = true; });
     return any;
 }
 
@@ -225,14 +194,14 @@ void BraceFuseWrite(VQDxf& w, DxfFile& f, int16_t level) {
     const int16_t code = w.MemberLine(kind::kEwall);
     const std::string lt = w.LineName(code / 100);
     const int16_t colour = w.Color(code % 100);
-    for (const PlanItem& it : BraceSymbolItems(MarkGeometry(w), level, w.JikuOptions().braceKind,
+    for (const PlanItem& it : BraceSymbolItems(PlanGeometryOf(w), level, w.JikuOptions().braceKind,
                                                w.FuseBraceHoukouValue()))
         w.DxfLineOut(f, layer, it.x1, it.y1, it.x2, it.y2, lt, colour);
     if (HasBearingWall(level)) w.LayerRegister(layer, colour, lt);
 }
 
 void BraceFuseWrite(jwcad& w, JwFile& f, int16_t level) {
-    const PlanItems items = BraceSymbolItems(MarkGeometry(w), level, w.JikuOptions().braceKind,
+    const PlanItems items = BraceSymbolItems(PlanGeometryOf(w), level, w.JikuOptions().braceKind,
                                              w.FuseBraceHoukouValue());
     if (!HasBearingWall(level)) return;
     f.Put("ly3 1");
@@ -243,13 +212,13 @@ void BraceFuseWrite(jwcad& w, JwFile& f, int16_t level) {
 
 void EwallNameWrite(VQDxf& w, DxfFile& f, int16_t level) {
     const std::string layer = "EWALL-" + std::to_string(level);
-    for (const PlanItem& it : EwallNameItems(MarkGeometry(w), level, w.JikuOptions().braceName))
+    for (const PlanItem& it : EwallNameItems(PlanGeometryOf(w), level, w.JikuOptions().braceName))
         w.DxfTextOut(f, layer, "", "STANDARD", 0, it.x1, it.y1, it.x2, it.y2, it.text, it.offset,
                      1);
 }
 
 void EwallNameWrite(jwcad& w, JwFile& f, int16_t level) {
-    const PlanItems items = EwallNameItems(MarkGeometry(w), level, w.JikuOptions().braceName);
+    const PlanItems items = EwallNameItems(PlanGeometryOf(w), level, w.JikuOptions().braceName);
     if (items.empty()) return;
     f.Put("ly4 1");
     f.Put(JwTextClean("lyn耐力壁名-" + std::to_string(level)));
@@ -267,7 +236,7 @@ void KanamonoFuseWrite(VQDxf& w, DxfFile& f, int16_t storey, const HardwareLabel
     const float S = static_cast<float>(w.DrawScale());
     const float down = -w.FontSize() * S / 2.0f;
     for (const HardwareMark& m :
-         HardwareMarks(MarkGeometry(w), storey, labels, side, w.KisoHDAnchorPosValue(), false)) {
+         HardwareMarks(PlanGeometryOf(w), storey, labels, side, w.KisoHDAnchorPosValue(), false)) {
         w.DxfCircleOut(f, layer, m.x, m.y, 12.5f, lt, colour);
         w.DxfCircleOut(f, layer, m.x, m.y, 25.0f, lt, colour);
         w.DxfLineOut(f, layer, m.x, m.y, m.x, m.y + 400.0f, lt, colour);
@@ -285,7 +254,7 @@ void KanamonoFuseWrite(jwcad& w, JwFile& f, int16_t storey, const HardwareLabels
     f.Put(kiso ? std::string("ly1 1") : "ly" + Hex(6) + " 1");
     f.Put(JwTextClean("lyn金物-" + std::to_string(kiso ? gModel.FirstWoodStorey : storey)));
     for (const HardwareMark& m :
-         HardwareMarks(MarkGeometry(w), storey, labels, side, w.KisoHDAnchorPosValue(), true)) {
+         HardwareMarks(PlanGeometryOf(w), storey, labels, side, w.KisoHDAnchorPosValue(), true)) {
         w.JwPenWrite(f, 18);
         f.Put(w.JwCircleText(m.x, m.y, 0.2f * S));
         f.Put(w.JwCircleText(m.x, m.y, 0.4f * S));
@@ -317,7 +286,7 @@ void JikuDimWrite(VQDxf& w, DxfFile& f, const std::string& layer) {
 }
 
 void JikuDimWrite(jwcad& w, JwFile& f) {
-    const PlanGeometry g = MarkGeometry(w);
+    const PlanGeometry g = PlanGeometryOf(w);
     float ax = 0, ay = 0;
     JikuAxisPos(0, 0, ax);
     JikuAxisPos(1, 0, ay);
@@ -452,11 +421,12 @@ std::vector<std::string> KanamonoLegendLines(const std::string& list) {
 
 namespace {
 
-LegendLayout DxfLegendAt(const VQDxf& w) {
-    const float S = static_cast<float>(w.DrawScale());
+// The legend's settings of a writer, its corner at (x0, y0).
+template <typename Writer>
+LegendLayout LegendOf(const Writer& w, float x0, float y0) {
     LegendLayout a;
-    a.x0 = static_cast<float>(w.PaperWidth()) * S / 2.0f;
-    a.y0 = (static_cast<float>(w.PaperHeight()) - 30.0f) * S;
+    a.x0 = x0;
+    a.y0 = y0;
     a.scale = w.DrawScale();
     a.fontSize = w.FontSize();
     a.clmB = w.ClmB();
@@ -466,18 +436,15 @@ LegendLayout DxfLegendAt(const VQDxf& w) {
     return a;
 }
 
+LegendLayout DxfLegendAt(const VQDxf& w) {
+    const float S = static_cast<float>(w.DrawScale());
+    return LegendOf(w, static_cast<float>(w.PaperWidth()) * S / 2.0f,
+                    (static_cast<float>(w.PaperHeight()) - 30.0f) * S);
+}
+
 LegendLayout JwLegendAt(const jwcad& w) {
     const float S = static_cast<float>(w.DrawScale());
-    LegendLayout a;
-    a.x0 = -40.0f * S / 1000.0f - 50.0f * S;
-    a.y0 = -10.0f * S / 1000.0f - 30.0f * S;
-    a.scale = w.DrawScale();
-    a.fontSize = w.FontSize();
-    a.clmB = w.ClmB();
-    a.beamWidth = w.DrawGirdB();
-    a.tukaFlag = w.TukaFlag();
-    a.houkou = w.FuseBraceHoukouValue();
-    return a;
+    return LegendOf(w, -40.0f * S / 1000.0f - 50.0f * S, -10.0f * S / 1000.0f - 30.0f * S);
 }
 
 void DxfText(VQDxf& w, DxfFile& f, const std::string& layer, float x, float y,
@@ -594,7 +561,7 @@ constexpr const char* kNoAnchorPos = "ｱﾝｶｰ位置不明のため省略し
 
 PlanItems StemWallItems(const PlanGeometry& g, float width) {
     PlanItems out;
-    EachSlot(kind::kGird, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
+    EachPlanSlot(kind::kGird, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
         const SegmentRec seg{g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2)};
         for (const float side : {width / 2.0f, -width / 2.0f}) {
             SegmentRec o, s;
@@ -608,7 +575,7 @@ PlanItems StemWallItems(const PlanGeometry& g, float width) {
 
 PlanItems AnchorItems(const PlanGeometry& g, float at) {
     PlanItems out;
-    EachSlot(kind::kEwall, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
+    EachPlanSlot(kind::kEwall, gModel.FirstWoodStorey, [&](int32_t, const MemberRec& m) {
         SegmentRec s;
         SegmentExtend({g.X(m.x1), g.Y(m.y1), g.X(m.x2), g.Y(m.y2)}, s, at, 3);
         for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
@@ -629,7 +596,7 @@ void KisoFuseBody(VQDxf& w, DxfFile& f, const HardwareLabels& labels) {
         MsgBox(kNoStemWidth);
         return;
     }
-    const PlanGeometry g = MarkGeometry(w);
+    const PlanGeometry g = PlanGeometryOf(w);
     const int16_t beam = w.MemberLine(kind::kGird);
     w.LayerRegister("FG-0", w.Color(beam % 100), w.LineName(beam / 100));
     for (const PlanItem& it : StemWallItems(g, F))
@@ -659,7 +626,7 @@ void KisoFuseBody(jwcad& w, JwFile& f, const HardwareLabels& labels) {
         MsgBox(kNoStemWidth);
         return;
     }
-    const PlanGeometry g = MarkGeometry(w);
+    const PlanGeometry g = PlanGeometryOf(w);
     const float S = static_cast<float>(w.DrawScale());
     const float tx = -40.0f * S / 1000.0f, ty = -10.0f * S / 1000.0f;
     f.Put("lg0 1");

@@ -24,19 +24,10 @@ namespace {
 
 constexpr const char* kZeroSizeMessage = "梁描画巾または柱巾が０です。";
 
-// The used slots of a level, up to the first empty one; deleted slots are
-// left out.
+// EachPlanSlot for drawers that need no member number.
 template <typename F>
 void EachMember(int kind, int level, F&& f) {
-    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
-    if (!a.HasLevel(level)) return;
-    const MemberRec* recs = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity(); ++i) {
-        const MemberRec& m = recs[i];
-        if (IsEmptySlot(m.x1)) break;
-        if (IsDeletedSlot(m.x1)) continue;
-        f(m);
-    }
+    EachPlanSlot(kind, level, [&](int32_t, const MemberRec& m) { f(m); });
 }
 
 PlanItem Line(float x1, float y1, float x2, float y2, bool plain = false) {
@@ -287,34 +278,6 @@ std::vector<PlanItems> JoistItems(const PlanGeometry& g, int16_t level, int kind
 
 namespace {
 
-PlanGeometry GeometryOf(const VQDxf& w) {
-    PlanGeometry g;
-    g.offX = w.DrawOffX();
-    g.offY = w.DrawOffY();
-    g.beamWidth = w.DrawGirdB();
-    g.clmB = w.ClmB();
-    g.tukaB = w.TukaB();
-    g.clmFlag = w.ClmFlag();
-    g.tukaFlag = w.TukaFlag();
-    g.scale = w.DrawScale();
-    g.nedaPit = w.NedaPit();
-    return g;
-}
-
-PlanGeometry GeometryOf(const jwcad& w) {
-    PlanGeometry g;
-    g.offX = w.DrawOffX();
-    g.offY = w.DrawOffY();
-    g.beamWidth = w.DrawGirdB();
-    g.clmB = w.ClmB();
-    g.tukaB = w.TukaB();
-    g.clmFlag = w.ClmFlag();
-    g.tukaFlag = w.TukaFlag();
-    g.scale = w.DrawScale();
-    g.nedaPit = w.NedaPit();
-    return g;
-}
-
 // Puts the items on a DXF layer of a member kind; registers the layer when
 // register is set and something was written.
 void DxfItems(VQDxf& w, DxfFile& f, const PlanItems& items, const std::string& base, int level,
@@ -347,7 +310,7 @@ void DxfItems(VQDxf& w, DxfFile& f, const PlanItems& items, const std::string& b
 }  // namespace
 
 void VQDxf::FusezuBodyWrite(DxfFile& f, const HardwareLabels& labels) {
-    const PlanGeometry g = GeometryOf(*this);
+    const PlanGeometry g = PlanGeometryOf(*this);
     const int16_t storeys = gModel.StoreyCount;
     const int16_t top = static_cast<int16_t>(storeys + 1);
     const int16_t from = kai_ == 0 ? int16_t{1} : kai_;
@@ -444,7 +407,7 @@ int16_t jwcad::SanWrite(const std::string& path, const HardwareLabels& labels) {
         MsgBox(kZeroSizeMessage);
         return kPlanRefused;
     }
-    const PlanGeometry g = GeometryOf(*this);
+    const PlanGeometry g = PlanGeometryOf(*this);
     const float S = static_cast<float>(drawScale_);
     const float tx = -40.0f * S / 1000.0f, ty = -10.0f * S / 1000.0f;
     if (fontNo_ == 0) fontNo_ = 2;

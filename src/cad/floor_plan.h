@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/wooddata.h"
+
 namespace zel {
 
 // The joint-hardware labels of the columns by (column number, storey), as
@@ -63,6 +65,37 @@ struct PlanGeometry {
     float X(float x) const { return (x + offX) * 1000.0f; }
     float Y(float y) const { return (y + offY) * 1000.0f; }
 };
+
+// The geometry of a writer's settings (VQDxf or jwcad).
+template <typename Writer>
+PlanGeometry PlanGeometryOf(const Writer& w) {
+    PlanGeometry g;
+    g.offX = w.DrawOffX();
+    g.offY = w.DrawOffY();
+    g.beamWidth = w.DrawGirdB();
+    g.clmB = w.ClmB();
+    g.tukaB = w.TukaB();
+    g.clmFlag = w.ClmFlag();
+    g.tukaFlag = w.TukaFlag();
+    g.scale = w.DrawScale();
+    g.nedaPit = w.NedaPit();
+    return g;
+}
+
+// Calls f(number, record) for the used slots of a level, up to the first
+// empty one; deleted slots are left out.
+template <typename F>
+void EachPlanSlot(int kind, int level, F&& f) {
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.HasLevel(level)) return;
+    const MemberRec* recs = a.LevelData(level);
+    for (int32_t i = 0; i < a.Capacity(); ++i) {
+        const MemberRec& m = recs[i];
+        if (IsEmptySlot(m.x1)) break;
+        if (IsDeletedSlot(m.x1)) continue;
+        f(i + 1, m);
+    }
+}
 
 // Columns of storey L: squares (through-column circles around them) or
 // circles; nothing for a storey outside the column array.

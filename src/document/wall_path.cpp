@@ -42,7 +42,6 @@ struct JobBinding {
 JobBinding gJob;
 
 bool Irregular() { return gModel.ZoningSetting > 0; }
-bool ZoneWise() { return gModel.ZoneCalcOn >= 1; }
 
 // The busy pointer over the bound form for as long as the object lives.
 struct Busy {

@@ -79,6 +79,15 @@ bool VQGene::SaveText(std::string& out) {
     auto line = [](std::string& o, const std::string& head, const std::string& value) {
         o += head + value + kCrLf;
     };
+    // The finish-load lists, in the order both application kinds write them.
+    auto finishesSave = [&] {
+        finishRoof_.Save(out);
+        finishFlor_.Save(out);
+        finishBalc_.Save(out);
+        finishWall_.Save(out);
+        finishInWall_.Save(out);
+        finishCeiling_.Save(out);
+    };
 
     group("", [&](std::string& o) {
         const std::string tag = type >= 0 && type < static_cast<int16_t>(AppTagList.size())
@@ -205,12 +214,7 @@ bool VQGene::SaveText(std::string& out) {
                  Join({FieldText(FullPathToRel(kanamonoFile_)),
                        FieldText(FullPathToRel(girdFile_))}));
         });
-        finishRoof_.Save(out);
-        finishFlor_.Save(out);
-        finishBalc_.Save(out);
-        finishWall_.Save(out);
-        finishInWall_.Save(out);
-        finishCeiling_.Save(out);
+        finishesSave();
         AppendRows(out, "RC-SG", rcsG_);
         AppendRows(out, "RC-SC", rcsC_);
         AppendRows(out, "WLOAD", loadW_);
@@ -245,12 +249,7 @@ bool VQGene::SaveText(std::string& out) {
                        I(WeightBWall()), I(WeightInWall()), I(WeightEV()), I(WeightEWallNo())}));
             line(o, "ZAIFINISH = ", I(zaiFinish_));
         });
-        finishRoof_.Save(out);
-        finishFlor_.Save(out);
-        finishBalc_.Save(out);
-        finishWall_.Save(out);
-        finishInWall_.Save(out);
-        finishCeiling_.Save(out);
+        finishesSave();
         AppendRows(out, "WLOAD", loadW_);
         AppendRows(out, "PLOAD", loadP_);
         out += "EASYZH=" + I(EasyMode) + kCrLf;

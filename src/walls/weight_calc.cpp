@@ -72,7 +72,7 @@ int16_t VQEjuryo::CalcAns(std::vector<std::string>& texts) const {
 
 const std::vector<ZoneWeightItem>& VQEjuryo::Items(WeightCase d, int16_t k) const {
     static const std::vector<ZoneWeightItem> kNone;
-    if (d != 1 && d != 2 || k < 1) return kNone;
+    if ((d != 1 && d != 2) || k < 1) return kNone;
     const auto& v = items_[static_cast<size_t>(d)];
     return static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : kNone;
 }

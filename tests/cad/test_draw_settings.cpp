@@ -556,7 +556,9 @@ TEST_F(FusezuRunTest, MissingEmptyOrCutHardwareFile) {
             ASSERT_FALSE(Asked().empty());
             EXPECT_EQ(Asked().back().text,
                       foundation ? "基礎伏図の作成を終了しました。" : "伏図の作成を終了しました。");
-            if (!c.bytes) EXPECT_EQ(Asked()[0].title, foundation ? "基礎伏図作成" : "伏図作成");
+            if (!c.bytes) {
+                EXPECT_EQ(Asked()[0].title, foundation ? "基礎伏図作成" : "伏図作成");
+            }
             const DxfReadBack r = EzdxfRead(file);
             ASSERT_TRUE(r.ok) << r.failure;
             EXPECT_TRUE(r.errors.empty());

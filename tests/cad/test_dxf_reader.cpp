@@ -63,7 +63,7 @@ TEST_F(DxfReadTest, EntitiesBecomeMembersByLineTypeColourBlockAndLayer) {
         const char* what;
         std::string entity;
         int kind, level;  // kind 0: nothing read
-        float x1, y1, x2, y2;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     };
     const Case cases[] = {
         {"continuous colour 1 on HARI-2: a beam",

@@ -480,7 +480,9 @@ TEST_F(FloorMarksFileTest, FoundationInsideTheFloorPlanFile) {
         const std::vector<std::string> texts = r.Texts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), "HD-20"), texts.end());
         EXPECT_EQ(Asked().empty(), anchor > 0);
-        if (anchor == 0) EXPECT_EQ(Asked()[0].text, "ｱﾝｶｰ位置不明のため省略します。");
+        if (anchor == 0) {
+            EXPECT_EQ(Asked()[0].text, "ｱﾝｶｰ位置不明のため省略します。");
+        }
 
         const std::string jw = dir.File("kiso.jwc");
         ASSERT_EQ(j.SanWrite(jw, labels), 0);
@@ -576,7 +578,9 @@ TEST_F(FoundationFileTest, DxfFoundationPlanStandsAlone) {
         const std::vector<std::string> texts = r.Texts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "HD-20"), c.shd == 0 ? 1 : 0);
         EXPECT_EQ(marks, c.shd == 0 ? 2u : 0u);
-        if (c.anchor > 0) EXPECT_TRUE(Asked().empty());
+        if (c.anchor > 0) {
+            EXPECT_TRUE(Asked().empty());
+        }
     }
 }
 

@@ -161,8 +161,9 @@ TEST_F(JikuDrawing, DxfLayersPlacementAndFrameTexts) {
     EXPECT_FALSE(onLayer("X-1", "(筋かい 45x90)"));
     // The title stands 4 B under the ground line at the left margin.
     for (const DxfEntityRead& e : r.entities)
-        if (e.type == "TEXT" && e.text == "X1" && e.layer == "X-0" && e.at[1] == y0 - 4 * B)
+        if (e.type == "TEXT" && e.text == "X1" && e.layer == "X-0" && e.at[1] == y0 - 4 * B) {
             EXPECT_FLOAT_EQ(e.at[0], xL);
+        }
     // Y1 starts on its axis: no dimension from the start to the first axis.
     EXPECT_FALSE(onLayer("Y-2", "0"));
 }

@@ -28,7 +28,7 @@ TEST_F(JwReadTest, CommandsGiveLevelKindAndMembers) {
         const char* what;
         std::string body;
         int kind, level;  // kind 0: nothing read
-        float x1, y1, x2, y2;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     };
     const Case cases[] = {
         {"a beam of level 2", "lg2\r\nly1\r\n1000 0 1000 5460", kind::kGird, 2, 1.0f, 0.0f, 1.0f,

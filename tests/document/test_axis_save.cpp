@@ -52,8 +52,6 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
-
 // The fixture holds MODULEDIM = -3,7654 with no spacing of its own, as a
 // save wrote it after a view far out had grown the table: it opens with its
 // members, the axes beyond 2000 m left out and said so; its save reads back
@@ -126,4 +124,5 @@ TEST_F(AxisSaveTest, SaveRefusesWhatItsOpenRefuses) {
     }
 }
 
+}  // namespace
 }  // namespace zel::test

@@ -41,8 +41,6 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
-
 TEST_F(ProjectFileTest, TypeFourProjectRoundTripsEveryValue) {
     VQdezeDado* doc = Open("type4.vqh");
     ASSERT_NE(doc, nullptr);
@@ -332,6 +330,7 @@ TEST_F(ProjectFileTest, BadFilesLeaveTheOpenProjectAlone) {
     }
 }
 
+}  // namespace
 }  // namespace zel::test
 
 namespace zel::test {

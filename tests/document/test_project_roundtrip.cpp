@@ -237,8 +237,6 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
-
 TEST_F(ProjectRoundTripTest, EverySaveGivesTheFileBackAndIsAFixedPoint) {
     for (const RoundTrip& p : kProjects) {
         SCOPED_TRACE(p.file);
@@ -315,6 +313,7 @@ TEST_F(ProjectRoundTripTest, OpenedValuesAreThoseOfTheFile) {
     EXPECT_FLOAT_EQ(d.VIVozorud()->EUnit(3, 2, 1), 0.46f);
 }
 
+}  // namespace
 }  // namespace zel::test
 
 namespace zel::test {
@@ -331,8 +330,6 @@ std::string KeyLine(const std::string& text, const std::string& key) {
     }
     return "";
 }
-
-}  // namespace
 
 // A new project writes what each object's own defaults are, and a save of it
 // is a fixed point too: also when its sill species follows member part 1
@@ -502,4 +499,5 @@ TEST_F(ProjectRoundTripTest, ZoneAreasAndFormulasAreThoseOfTheProjectOpened) {
     EXPECT_EQ(zones.find("4.55*2.9"), std::string::npos) << zones;
 }
 
+}  // namespace
 }  // namespace zel::test

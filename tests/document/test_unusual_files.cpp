@@ -94,8 +94,6 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
-
 // The extension is what follows the last dot: "house.v2.vqh" is a project
 // file to every check, and open → save keeps its members.
 TEST_F(UnusualFileTest, DotInTheNameKeepsTheMembers) {
@@ -378,6 +376,7 @@ TEST_F(UnusualFileTest, SkippedLinesAreShownOnce) {
     ErrCollectorResetForTest();
 }
 
+}  // namespace
 }  // namespace zel::test
 
 namespace zel::test {
@@ -429,13 +428,19 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
             EXPECT_EQ(colm.HozoKaiB(2), 30);
             EXPECT_EQ(colm.HozoKaiD(3), 90);
         }
-        if (key == "VQCOLM3") EXPECT_EQ(colm.ColmKaiMaterial(2), 1);  // from VQCOLM_KaiMat
+        if (key == "VQCOLM3") {
+            EXPECT_EQ(colm.ColmKaiMaterial(2), 1);  // from VQCOLM_KaiMat
+        }
         if (key == "VQCOLM_KaiMat") {
             EXPECT_EQ(colm.ColmKaiMaterial(1), 1);  // from VQCOLM3
             EXPECT_NE(colm.GirdKaiMaterial(1), 3);
         }
-        if (key == "VQCOLMNG") EXPECT_EQ(colm.OptionOutCount(), 0);
-        if (key == "VQCOLM_DodaiFmCheck") EXPECT_EQ(colm.DodaiFmCheck(), 0);
+        if (key == "VQCOLMNG") {
+            EXPECT_EQ(colm.OptionOutCount(), 0);
+        }
+        if (key == "VQCOLM_DodaiFmCheck") {
+            EXPECT_EQ(colm.DodaiFmCheck(), 0);
+        }
     }
 }
 

@@ -2273,7 +2273,9 @@ protected:
             User::Click(d.TarukiPrint);
             // What the checks found comes first; the preview once it is read.
             const std::string found = ChecksRead("rafter checks");
-            if (!found.empty()) EXPECT_NE(found.find("●垂木の"), std::string::npos) << found;
+            if (!found.empty()) {
+                EXPECT_NE(found.find("●垂木の"), std::string::npos) << found;
+            }
             EXPECT_NE(text->find("[ 標準垂木 ]"), std::string::npos) << *text;
             EXPECT_NE(text->find("[ 垂木2 ]"), std::string::npos) << *text;
             EXPECT_NE(text->find("スパン L = 1.820"), std::string::npos) << *text;
@@ -2290,7 +2292,9 @@ protected:
             const auto text = ExpectPreviewText("the joist chapter", "joist chapter");
             User::Click(d.Command1);
             const std::string found = ChecksRead("joist checks");
-            if (!found.empty()) EXPECT_NE(found.find("●根太"), std::string::npos) << found;
+            if (!found.empty()) {
+                EXPECT_NE(found.find("●根太"), std::string::npos) << found;
+            }
             EXPECT_NE(text->find("根太の設計"), std::string::npos) << *text;
             EXPECT_NE(text->find("[ 床根太 ]"), std::string::npos) << *text;
             User::Click(d.Command2);
@@ -2606,8 +2610,9 @@ protected:
             return "(not listed)";
         };
         for (const ReportRow& row : rows)
-            if (row.page > 0 && Squeezed(row.title) != "計算処理結果")
+            if (row.page > 0 && Squeezed(row.title) != "計算処理結果") {
                 EXPECT_EQ(listed(row.title), std::to_string(row.page)) << row.title;
+            }
         EXPECT_EQ(listed("計算処理結果"),
                   std::to_string(r.result) + "/" + std::to_string(r.contents - 1));
         // The outline: the chapters in the list's order, each opening its

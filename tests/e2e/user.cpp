@@ -198,7 +198,7 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path,
                     if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = b;
             // The folder's listing comes in the background: the button
             // wakes once the file is known there, as the user waits for it.
-            if (ok) QTest::qWaitFor([ok] { return ok->isEnabled(); }, 3000);
+            if (ok) (void)QTest::qWaitFor([ok] { return ok->isEnabled(); }, 3000);
             if (!ok || !ok->isEnabled()) {
                 ADD_FAILURE() << "the file dialog cannot accept 「" << file.toStdString() << "」";
                 return;

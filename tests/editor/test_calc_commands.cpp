@@ -194,8 +194,9 @@ TEST_F(CalcCommandTest, AreaDifferenceAboveTwoTenthsIsReported) {
                   c.depth > 0 ? Rec(1.82f, 1.82f, 2.82f, 1.82f + c.depth, 1) : MemberRec{});
         const std::string text = w->AreaRatioCheck();
         EXPECT_EQ(!text.empty(), c.reported) << c.depth << "\n" << text;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_NE(text.find("床データに地震用と荷重用で誤差があります"), std::string::npos);
+        }
     }
 }
 

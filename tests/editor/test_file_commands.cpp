@@ -86,7 +86,7 @@ TEST_F(FileCommandTest, OpenReadsUnderTheTypeChosenAndItsStoreyRule) {
             EXPECT_EQ(Asked()[0].text, c.message);
         }
         // A type chosen stays; with none the file's tag decides.
-        EXPECT_EQ(CurrentAppType, c.chosen == kAppNone ? kAppVedodiza : c.chosen);
+        EXPECT_EQ(CurrentAppType, c.chosen == kAppNone ? int16_t{kAppVedodiza} : c.chosen);
     }
 }
 

@@ -147,7 +147,9 @@ TEST_F(ListTest, WeightInitialisationVisitsTheLevelsOfEachKind) {
     EXPECT_FLOAT_EQ(first(kind::kWall, 1, 15), 1);
     EXPECT_FLOAT_EQ(first(kind::kWall, 2, 15), 1);
     EXPECT_FLOAT_EQ(first(kind::kWall, 3, 1), 5);
-    if (gMembers.plain[kind::kBwall].HasLevel(1)) EXPECT_FLOAT_EQ(first(kind::kBwall, 1, 1), 5);
+    if (gMembers.plain[kind::kBwall].HasLevel(1)) {
+        EXPECT_FLOAT_EQ(first(kind::kBwall, 1, 1), 5);
+    }
     EXPECT_FLOAT_EQ(first(kind::kBwall, 2, 1), 1);
     EXPECT_FLOAT_EQ(first(kind::kBwall, 3, 1), 1);
     for (int lv = 1; lv <= 3; ++lv) EXPECT_FLOAT_EQ(first(kind::kTumakabe, lv, 1), 1) << lv;

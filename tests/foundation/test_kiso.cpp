@@ -495,7 +495,9 @@ struct ScriptedForces {
                 [](int16_t code, int16_t, int16_t sense, int32_t, int16_t direction) {
                     return code == 0 ? 0 : sense * 100 + direction;
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                nullptr};
         };
     }
 };

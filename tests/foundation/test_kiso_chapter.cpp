@@ -71,7 +71,9 @@ TEST_F(KisoChapterTest, TableGroupAloneStartsANewPageWhenTheLegendDoesNotFit) {
     EXPECT_EQ(PageOf("前の章"), 0);
     EXPECT_EQ(PageOf(kTableHead), 1);
     for (const PrintTextItem& t : ReportEngine::Texts(engine->Pages()[1]))
-        if (t.text == kTableHead) EXPECT_FLOAT_EQ(t.y, prn->TopMargin()) << "the area's top";
+        if (t.text == kTableHead) {
+            EXPECT_FLOAT_EQ(t.y, prn->TopMargin()) << "the area's top";
+        }
 }
 
 TEST_F(KisoChapterTest, Stops) {

@@ -405,7 +405,9 @@ TEST_F(FGBeamTest, FootingAgainstTheStandardWidth) {
         const std::string t = K().NunoWidthTable(20, 100);
         EXPECT_NE(t.find(std::string("長期最大布巾 = 0.500   No.1\r\n") + c.lines), std::string::npos)
             << t;
-        if (c.kind == 2) EXPECT_NE(t.find("    M = 20.00 * 0.50"), std::string::npos) << t;
+        if (c.kind == 2) {
+            EXPECT_NE(t.find("    M = 20.00 * 0.50"), std::string::npos) << t;
+        }
         EXPECT_EQ(ErrCollector()->List(ErrMsgKind::Ng).find("長期最大布巾が標準巾を超えている"
                                                              "個所があります。要個別検討") !=
                       std::string::npos,

@@ -271,7 +271,9 @@ TEST_F(InformalTest, SpanLimitsByHand) {
         Lines(1, {{1.0f, 4.0f}, {c.end, 4.0f}});
         const std::string t = Run();
         EXPECT_TRUE(Has(t, c.crit2)) << t;
-        if (c.crit3) EXPECT_TRUE(Has(t, c.crit3)) << t;
+        if (c.crit3) {
+            EXPECT_TRUE(Has(t, c.crit3)) << t;
+        }
         EXPECT_EQ(Has(Messages(), "水平構面省略検討 ② でNG"), Has(c.crit2, "NG"));
     }
 }

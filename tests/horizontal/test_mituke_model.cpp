@@ -133,7 +133,11 @@ TEST_F(MitukeModelTest, DiagonalWallGivesOnePiecePerElevation) {
 
 TEST_F(MitukeModelTest, EasyModeWithAreasFromTheFormulasLeavesTheModelAlone) {
     VQRei46 rei46;
-    WindDocumentHook = [&] { return WindDocObjects{nullptr, &rei46, nullptr}; };
+    WindDocumentHook = [&] {
+        WindDocObjects o;
+        o.rei46 = &rei46;
+        return o;
+    };
     OneStorey();
     Box();
     ModelOf({Piece(6, 1, 1, 0, 0, 5, 0, 3, 6, 6, 1)});
@@ -176,7 +180,11 @@ TEST_F(MitukeModelTest, NoWallPieceReportsAndSkipsTheRest) {
 
 TEST_F(MitukeModelTest, StoreyWithoutWallsOrOutlineIsReported) {
     VQRei46 rei46;
-    WindDocumentHook = [&] { return WindDocObjects{nullptr, &rei46, nullptr}; };
+    WindDocumentHook = [&] {
+        WindDocObjects o;
+        o.rei46 = &rei46;
+        return o;
+    };
     Box();  // storey 2 has no walls
     MitukeModelMake();
     EXPECT_EQ(Messages(), "");  // only while the elevation is drawn

@@ -31,7 +31,11 @@ protected:
         WindModelTest::SetUp();
         WindItemTableReset();
         gModel.AxisOrigin = {1.82f, 0.91f};
-        WindDocumentHook = [this] { return WindDocObjects{nullptr, nullptr, &wind, nullptr}; };
+        WindDocumentHook = [this] {
+            WindDocObjects o;
+            o.wind = &wind;
+            return o;
+        };
     }
     void TearDown() override {
         WindItemTableReset();

@@ -41,7 +41,9 @@ TEST_F(FrmSanDataTest, FiveButtonsOneBelowTheOther) {
     f.show();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(f.Command[i]->text(), ToQ(captions[i - 1]));
-        if (i > 1) EXPECT_GT(f.Command[i]->y(), f.Command[i - 1]->y());
+        if (i > 1) {
+            EXPECT_GT(f.Command[i]->y(), f.Command[i - 1]->y());
+        }
     }
 }
 

@@ -310,7 +310,9 @@ TEST_F(GirdRatioTest, PreviewAndReportGiveTheSamePages) {
     std::vector<PrintDocument> docs;
     for (int16_t first : {int16_t{-1}, int16_t{1}}) {
         ChapterCapture cap;
-        if (first > 0) ASSERT_LE(ChapterJobOpen(-1, 0, "梁断面検定比"), 10);
+        if (first > 0) {
+            ASSERT_LE(ChapterJobOpen(-1, 0, "梁断面検定比"), 10);
+        }
         int16_t start = first;
         B().PrintStressList(start, 0, "梁断面検定比");
         docs.push_back(Finish(cap));
@@ -417,8 +419,9 @@ TEST_F(GirdOptionTest, LegendWithSectionLosses) {
     EXPECT_TRUE(Has(t, "                 根太 : " + ShortestText(doc->CalcCondition_GValue(1)) +
                            "  短ほぞ : " + ShortestText(doc->CalcCondition_GValue(3))));
     const float s = doc->CalcCondition_Shear();
-    if (s < 1)
+    if (s < 1) {
         EXPECT_TRUE(Has(t, "梁せん断有効断面積の割合 : " + ShortestText(s) + "　　連続端は 1.0 とする\n"));
+    }
     EXPECT_FALSE(Has(t, "             金物接合等とし全断面有効とする\n"));
 }
 

@@ -86,7 +86,9 @@ TEST_F(GirdRegisterTest, RatioLimitTakesLinesUnselected) {
         for (int32_t r = 1; r <= 3; ++r) g.GirdRow(2, r).ratio = c.ratios[static_cast<size_t>(r - 1)];
         const GirdRegAsk ask = RegCalc(g, Pick(3, c.selected), true, 0.7f);
         EXPECT_EQ(static_cast<int>(ask.marks.size()), c.added) << ask.text;
-        if (c.added > 0) EXPECT_EQ(ask.text, std::to_string(c.added) + "ヶのデータを追加登録します。\r\n");
+        if (c.added > 0) {
+            EXPECT_EQ(ask.text, std::to_string(c.added) + "ヶのデータを追加登録します。\r\n");
+        }
     }
 }
 

@@ -56,16 +56,18 @@ TEST_F(ModelTest, GridOffersEveryMemberNearAPointInNumberOrder) {
         EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
         for (int32_t i = 1; i <= 400; ++i) {
             const MemberRec& m = gMembers.plain[kind::kGird].At(2, i);
-            if (IsUsedSlot(m.x1) && InWidened(m, px, py))
+            if (IsUsedSlot(m.x1) && InWidened(m, px, py)) {
                 EXPECT_TRUE(std::binary_search(got.begin(), got.end(), i))
                     << i << " at " << px << "," << py;
+            }
         }
         EXPECT_EQ(std::count(got.begin(), got.end(), 17), 0);
         const std::vector<int32_t> cols = Near(kind::kColm, 1, IndexShape::kPoint, px, py);
         for (int32_t i = 1; i <= 400; ++i) {
             const MemberRec& c = gMembers.plain[kind::kColm].At(1, i);
-            if (std::fabs(c.x1 - px) <= 0.01f && std::fabs(c.y1 - py) <= 0.01f)
+            if (std::fabs(c.x1 - px) <= 0.01f && std::fabs(c.y1 - py) <= 0.01f) {
                 EXPECT_TRUE(std::binary_search(cols.begin(), cols.end(), i));
+            }
         }
     }
 }

@@ -149,7 +149,9 @@ TEST_F(ModelTest, AppendingOneAtATimeKeepsCapacityAndRecords) {
         EXPECT_FLOAT_EQ(copy.At(2, i).x1, m.x1);
         const bool onFirst = i <= 300 / 7;
         EXPECT_EQ(MemberGet(kind::kWall, 1, i, m), onFirst ? 1 : 0) << i;
-        if (onFirst) EXPECT_FLOAT_EQ(m.y1, 1.0f + 0.07f * i);
+        if (onFirst) {
+            EXPECT_FLOAT_EQ(m.y1, 1.0f + 0.07f * i);
+        }
     }
     EXPECT_EQ(MemberCount(kind::kWall, 1), 300 / 7);
     EXPECT_EQ(MemberNextNo(kind::kWall, 1), 300 / 7 + 1);

@@ -349,6 +349,8 @@ TEST_F(ProjectMembersTest, MixedStructureFilters) {
 
 namespace zel::test {
 
+namespace {
+
 TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
     struct Case {
         const char* text;
@@ -385,4 +387,5 @@ TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
     EXPECT_FLOAT_EQ(gModel.Axes.pos[0][2 - JikuTable::kFirst], 1.5f);
 }
 
+}  // namespace
 }  // namespace zel::test

@@ -152,7 +152,9 @@ TEST_F(RouteTest, AuthoredFilesHoldEveryTopic) {
         ASSERT_FALSE(bytes.empty()) << name;
         EXPECT_TRUE(Cp932ToUtf8(bytes).ok) << name;
         for (size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " at " << i;
+            if (bytes[i] == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " at " << i;
+            }
         EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
         std::filesystem::copy_file(database + "/" + name, dir.File(std::string("prog/database/") + name),
                                    std::filesystem::copy_options::overwrite_existing);

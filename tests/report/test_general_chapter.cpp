@@ -418,7 +418,9 @@ TEST_F(GeneralChapterTest, SeismicZoneLines) {
             EXPECT_EQ(zone[zone.size() - (*c.comment ? 2 : 1)].text,
                       pad + "地盤種別による割増率        1.50");
         }
-        if (*c.comment) EXPECT_EQ(zone.back().text, pad + "その他の係数 = 1.20");
+        if (*c.comment) {
+            EXPECT_EQ(zone.back().text, pad + "その他の係数 = 1.20");
+        }
         Prn().AbortDoc();
     }
 }

@@ -164,8 +164,12 @@ TEST_F(ColumnsWallsTest, LabelsOfInclinedWallsAndModesWithoutLabels) {
         DrawBearingWalls(1, 2, mode);
         EXPECT_TRUE(Drawn<PrintTextItem>().empty()) << mode;
         // Mode 4 dashes: more pieces than walls.
-        if (mode == 3) EXPECT_EQ(Drawn<PrintLineItem>().size(), 3u);
-        if (mode == 4) EXPECT_GT(Drawn<PrintLineItem>().size(), 3u);
+        if (mode == 3) {
+            EXPECT_EQ(Drawn<PrintLineItem>().size(), 3u);
+        }
+        if (mode == 4) {
+            EXPECT_GT(Drawn<PrintLineItem>().size(), 3u);
+        }
     }
 }
 

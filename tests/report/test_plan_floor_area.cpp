@@ -124,8 +124,12 @@ TEST_F(FloorAreaTest, ParapetsAndUpperAuxiliaryWallsOfTheWeightFigure) {
     // The storey's own wall on an odd storey: label above its line (which
     // sits 0.5 mm beside the wall), the upper one's right of it.
     for (const auto& item : Drawn<PrintTextItem>()) {
-        if (item.text == "H1") EXPECT_LT(item.y, Py(3)) << item.y;
-        if (item.text == "H2/2F") EXPECT_LT(item.x, Px(8)) << item.x;
+        if (item.text == "H1") {
+            EXPECT_LT(item.y, Py(3)) << item.y;
+        }
+        if (item.text == "H2/2F") {
+            EXPECT_LT(item.x, Px(8)) << item.x;
+        }
     }
 }
 

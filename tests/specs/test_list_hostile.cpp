@@ -139,7 +139,9 @@ TEST_F(ListHostileTest, OpenRefusesBrokenFilesOfEveryKindAndChangesNothing) {
             ASSERT_EQ(platform.messages->asked().size(), 1u) << c.path;
             const std::string box = platform.messages->asked()[0].text;
             EXPECT_EQ(box.rfind(c.path + "\r\n" + k.refusal, 0), 0u) << box;
-            if (c.reason) EXPECT_NE(box.find(c.reason), std::string::npos) << box;
+            if (c.reason) {
+                EXPECT_NE(box.find(c.reason), std::string::npos) << box;
+            }
         }
         fs::remove(pipe);
     }

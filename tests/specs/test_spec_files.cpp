@@ -18,8 +18,6 @@ class SpecFileTest : public SpecTest {};
 
 const char* const kVqeHead = "EWALLLIST2\nメモ\nコメント\n[Data]\n";
 
-}  // namespace
-
 TEST_F(SpecFileTest, BearingWallFileKind) {
     struct Case {
         const char* text;
@@ -423,4 +421,5 @@ TEST_F(SpecFileTest, ReplayOfHostileInputsThroughEveryReader) {
     }
 }
 
+}  // namespace
 }  // namespace zel::test

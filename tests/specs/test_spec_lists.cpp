@@ -78,8 +78,6 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-}  // namespace
-
 TEST_F(SpecListTest, BraceListSetReadsEitherLayout) {
     struct Case {
         const char* line;
@@ -475,4 +473,5 @@ TEST_F(SpecListTest, HardwareListEntries) {
     EXPECT_EQ(j.KanamonoComment(), "一行目`二行目");
 }
 
+}  // namespace
 }  // namespace zel::test

@@ -137,7 +137,7 @@ testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at, int timeoutMs) 
                                              global.y() < centre.y() ? 1 : -1);
         MoveWatch stepped(window);
         QTest::mouseMove(window, window->mapFromGlobal(aside));
-        QTest::qWaitFor([&stepped] { return stepped.seen; }, timeoutMs);
+        (void)QTest::qWaitFor([&stepped] { return stepped.seen; }, timeoutMs);
     }
     MoveWatch watch(w);
     QTest::mouseMove(w, at);

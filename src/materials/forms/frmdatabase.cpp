@@ -98,6 +98,15 @@ std::optional<int> WholeNumber(const QLineEdit* box) {
 
 bool IsMarked(const QTreeWidget* tree) { return ListViewTag(tree) == "1"; }
 
+// The undo and redo captions of a row edit (command: add, change or delete).
+void UndoCaptionsSet(QAction* undo, QAction* redo, const std::string& before,
+                     const std::string& after, int command) {
+    UndoMenuItem u, r;
+    UndoMenuSet(before, after, static_cast<int16_t>(command), u, r);
+    undo->setText(Q(u.caption));
+    redo->setText(Q(r.caption));
+}
+
 }  // namespace
 
 frmDataBase::frmDataBase(QWidget* parent) : QDialog(parent) {
@@ -528,14 +537,19 @@ void frmDataBase::BuildDesignerTab() {
     g->addWidget(new QLabel("登録第"), 2, 2);
     g->addWidget(txtRegNo, 2, 3);
     g->addWidget(new QLabel("号"), 2, 4);
-    const char* captions[] = {"登録", "変更", "削除"};
-    auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        cmdDesigner[i] = new QPushButton(captions[i]);
-        buttons->addWidget(cmdDesigner[i]);
-        connect(cmdDesigner[i], &QPushButton::clicked, this, [this, i] { DesignerCommand(i); });
-    }
-    g->addLayout(buttons, 4, 1, 1, 4);
+    // 登録, 変更 and 削除 of a list: buttons 0 to 2 of the list's command.
+    auto commandRow = [this](std::array<QPushButton*, 3>& cmd, void (frmDataBase::*command)(int)) {
+        const char* captions[] = {"登録", "変更", "削除"};
+        auto* buttons = new QHBoxLayout;
+        for (int i = 0; i < 3; ++i) {
+            cmd[i] = new QPushButton(captions[i]);
+            buttons->addWidget(cmd[i]);
+            connect(cmd[i], &QPushButton::clicked, this,
+                    [this, command, i] { (this->*command)(i); });
+        }
+        return buttons;
+    };
+    g->addLayout(commandRow(cmdDesigner, &frmDataBase::DesignerCommand), 4, 1, 1, 4);
     v->addWidget(frame);
     connect(lstDesigner, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!editDb || row < 0) return;
@@ -574,13 +588,7 @@ void frmDataBase::BuildDesignerTab() {
     o->addWidget(txtAddress, 4, 2, 1, 3);
     o->addWidget(new QLabel("電話番号"), 5, 1);
     o->addWidget(txtTel, 5, 2, 1, 3);
-    auto* obuttons = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        cmdOffice[i] = new QPushButton(captions[i]);
-        obuttons->addWidget(cmdOffice[i]);
-        connect(cmdOffice[i], &QPushButton::clicked, this, [this, i] { OfficeCommand(i); });
-    }
-    o->addLayout(obuttons, 6, 1, 1, 4);
+    o->addLayout(commandRow(cmdOffice, &frmDataBase::OfficeCommand), 6, 1, 1, 4);
     v->addWidget(office);
     connect(lstOffice, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!editDb || row < 0) return;
@@ -1076,10 +1084,7 @@ void frmDataBase::GridRowEdit(int grid, int command) {
         before = S(ListViewRowText(item, ","));
         delete item;
     }
-    UndoMenuItem u, r;
-    UndoMenuSet(before, after, static_cast<int16_t>(command), u, r);
-    mnuUndo->setText(Q(u.caption));
-    mnuRedo->setText(Q(r.caption));
+    UndoCaptionsSet(mnuUndo, mnuRedo, before, after, command);
     MenuUndoSync();
     modified = -1;
     ListViewRenumber(tree);
@@ -1264,10 +1269,7 @@ void frmDataBase::FinishRowEdit(int command) {
         before = S(ListViewRowText(item, ","));
         delete item;
     }
-    UndoMenuItem u, r;
-    UndoMenuSet(before, after, static_cast<int16_t>(command), u, r);
-    mnuUndo->setText(Q(u.caption));
-    mnuRedo->setText(Q(r.caption));
+    UndoCaptionsSet(mnuUndo, mnuRedo, before, after, command);
     MenuUndoSync();
     ListViewRenumber(tree);
     modified = -1;
