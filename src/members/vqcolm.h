@@ -41,6 +41,9 @@ public:
     // Also derives the bearing strengths of the upper storeys again.
     void GirdMaterial(const std::string& name);
     std::string DodaiMaterial() const;
+    // The sill's species row: the project's, else the name set here, else
+    // the sill row of the member-part list; 0 when none.
+    int16_t DodaiSpecies() const;
     // Takes the text after the first ":" when there is one; only a species
     // the wood table knows is taken, and its index goes to the general items.
     void DodaiMaterial(const std::string& name);
