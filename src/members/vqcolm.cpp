@@ -169,7 +169,7 @@ int16_t VQColm::GirdKaiMaterial(int16_t k) {
     // The first timber storey's columns bear on the sill: its species is
     // the sill's, even when the sill changed after this was stored.
     if (k == std::max<int16_t>(gModel.FirstWoodStorey, 1)) {
-        if (const int16_t sill = DodaiSpecies(); sill > 0) girdKaiMaterial_[k] = sill;
+        if (const int16_t sill = DodaiSpecies(); sill > 0) return sill;
     }
     if (girdKaiMaterial_[k] == 0)
         girdKaiMaterial_[k] =

@@ -84,6 +84,11 @@ public:
     int16_t ColmKaiMaterial(int16_t k);
     void ColmKaiMaterial(int16_t k, int16_t index);
     int16_t GirdKaiMaterial(int16_t k);
+    // As stored (0 when unset), for the project file: the first storey's
+    // bearing follows the sill and leaves the stored value as it was read.
+    int16_t GirdKaiMaterialStored(int16_t k) const {
+        return InStorey(k) ? girdKaiMaterial_[static_cast<size_t>(k)] : int16_t{0};
+    }
     void GirdKaiMaterial(int16_t k, int16_t index);
     // Bearing checks on the sill and on beams: 0 or 1.
     int16_t DodaiFmCheck() const { return dodaiFmCheck_; }
