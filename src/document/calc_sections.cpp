@@ -280,7 +280,10 @@ std::string VQdezeDado::Colm2Save() {
     f.clear();
     for (int16_t k = 1; k <= Storeys(); ++k) {
         f.push_back(I(c.ColmKaiMaterial(k)));
-        f.push_back(I(c.GirdKaiMaterial(k)));
+        // Stored, so that a file saves as it was read when only its sill
+        // species speaks for the first storey.
+        const int16_t stored = c.GirdKaiMaterialStored(k);
+        f.push_back(I(stored != 0 ? stored : c.GirdKaiMaterial(k)));
     }
     o += "VQCOLM_KaiMat =" + Join(f) + kCrLf;
     o += "VQCOLM_DodaiFmCheck =" + I(c.DodaiFmCheck()) + kCrLf;

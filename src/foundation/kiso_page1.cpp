@@ -71,10 +71,14 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         p.EndPage();
     else if (p.PageHasContent())
         y = p.CurrentMaxY() + 10;
+    // Where the last line landed: "5 mm lower" is measured from there. A
+    // line past the bottom goes to the top of a new page, and the lines
+    // after it follow it there rather than each starting a page of its own.
     float last = y;
     auto put = [&](float x, float at, const std::string& text) {
+        const int32_t page = p.pageCount();
         p.OutPut(x, at, text);
-        last = at;
+        last = p.pageCount() != page ? 0.0f : at;
     };
     auto next = [&]() { return p.CurrentY() + 5; };
 

@@ -50,7 +50,26 @@ void VQColm::GirdMaterial(const std::string& name) {
     DocumentChanged(owner_);
 }
 
+int16_t VQColm::DodaiSpecies() const {
+    // The project's sill species first: the general items and the sill
+    // dialog change it without passing here, and the column checks and
+    // their tables must not each keep a species of their own.
+    VQdatabase* db = MaterialDatabase();
+    const VQGene* g = owner_ ? owner_->Gene() : nullptr;
+    if (db && g && g->DodaiIndex() >= 1 && g->DodaiIndex() <= db->Wood().WoodCount())
+        return g->DodaiIndex();
+    if (!dodaiMaterial_.empty()) return WoodIndex(dodaiMaterial_);
+    if (!g) return 0;
+    std::string name;
+    int16_t index = 0, pit = 0;
+    float b = 0, d = 0;
+    return g->GetMaterial(1, name, index, b, d, pit) != 0 ? index : int16_t{0};
+}
+
 std::string VQColm::DodaiMaterial() const {
+    const int16_t index = DodaiSpecies();
+    VQdatabase* db = MaterialDatabase();
+    if (db && index >= 1 && index <= db->Wood().WoodCount()) return db->Wood().WoodName(index);
     return dodaiMaterial_.empty() ? PartMaterial(1) : dodaiMaterial_;
 }
 
@@ -147,6 +166,11 @@ void VQColm::ColmKaiMaterial(int16_t k, int16_t index) {
 
 int16_t VQColm::GirdKaiMaterial(int16_t k) {
     if (!InStorey(k)) return 0;
+    // The first timber storey's columns bear on the sill: its species is
+    // the sill's, even when the sill changed after this was stored.
+    if (k == std::max<int16_t>(gModel.FirstWoodStorey, 1)) {
+        if (const int16_t sill = DodaiSpecies(); sill > 0) return sill;
+    }
     if (girdKaiMaterial_[k] == 0)
         girdKaiMaterial_[k] =
             WoodIndex(k == gModel.FirstWoodStorey ? DodaiMaterial() : GirdMaterial());
@@ -317,15 +341,7 @@ bool VQColm::GetGirdMaterial(int16_t storey) {
 }
 
 bool VQColm::GetDodaiMaterial() {
-    int16_t index = 0;
-    if (!dodaiMaterial_.empty()) {
-        index = WoodIndex(dodaiMaterial_);
-    } else if (owner_ && owner_->Gene()) {
-        std::string name;
-        int16_t pit = 0;
-        float b = 0, d = 0;
-        if (owner_->Gene()->GetMaterial(1, name, index, b, d, pit) == 0) index = 0;
-    }
+    const int16_t index = DodaiSpecies();
     VQdatabase* db = MaterialDatabase();
     if (index <= 0 || !db) return false;
     dodaiFm_ = db->Wood().Fm(index);

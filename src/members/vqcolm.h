@@ -41,6 +41,9 @@ public:
     // Also derives the bearing strengths of the upper storeys again.
     void GirdMaterial(const std::string& name);
     std::string DodaiMaterial() const;
+    // The sill's species row: the project's, else the name set here, else
+    // the sill row of the member-part list; 0 when none.
+    int16_t DodaiSpecies() const;
     // Takes the text after the first ":" when there is one; only a species
     // the wood table knows is taken, and its index goes to the general items.
     void DodaiMaterial(const std::string& name);
@@ -81,6 +84,11 @@ public:
     int16_t ColmKaiMaterial(int16_t k);
     void ColmKaiMaterial(int16_t k, int16_t index);
     int16_t GirdKaiMaterial(int16_t k);
+    // As stored (0 when unset), for the project file: the first storey's
+    // bearing follows the sill and leaves the stored value as it was read.
+    int16_t GirdKaiMaterialStored(int16_t k) const {
+        return InStorey(k) ? girdKaiMaterial_[static_cast<size_t>(k)] : int16_t{0};
+    }
     void GirdKaiMaterial(int16_t k, int16_t index);
     // Bearing checks on the sill and on beams: 0 or 1.
     int16_t DodaiFmCheck() const { return dodaiFmCheck_; }
