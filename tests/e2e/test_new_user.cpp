@@ -51,18 +51,20 @@ protected:
     // The user's own folder of projects.
     std::string Projects() const { return HomeFile("構造 作業"); }
 
-    // The shipped two-storey sample copied into the user's folder, with a
-    // beam registered for individual design when asked (the line a save
-    // after "個別検討に登録" writes).
+    // The shipped two-storey sample copied into the user's folder. It ships
+    // with the floor beam 2G2 registered for individual design (150 x 450);
+    // `registeredBeam` false takes the registration out, true registers it
+    // at 105 x 240, too small for its span, so the report has fatal findings.
     std::string SampleCopy(const std::string& name, bool registeredBeam) {
         fs::create_directories(Projects());
         std::string bytes;
         EXPECT_TRUE(ReadFileAll(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", bytes));
-        if (registeredBeam) {
-            const size_t at = bytes.find("VQGIRDMINB =");
-            EXPECT_NE(at, std::string::npos);
-            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
-        }
+        const std::string shipped = "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,450,2\r\n";
+        const size_t at = bytes.find(shipped);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            bytes.replace(at, shipped.size(),
+                          registeredBeam ? "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n" : "");
         const std::string path = Projects() + "/" + name;
         test::WriteFileBytes(path, bytes);
         return path;

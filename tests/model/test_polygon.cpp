@@ -10,7 +10,7 @@ namespace {
 
 PointList List(std::vector<Point> pts, int first = 0) { return PointList(first, std::move(pts)); }
 
-PolyRec Poly(std::vector<Point> pts) {
+PolyRec PolyOf(std::vector<Point> pts) {
     PolyRec r;
     for (size_t k = 0; k < pts.size() && k < 7; ++k) {
         r.x[k] = pts[k].x;
@@ -77,8 +77,8 @@ TEST(PolygonArea, SignCentroidPerimeterAndClosing) {
 
 TEST(PolygonArea, MemberAreaAndCentroid) {
     float cx, cy, per;
-    const PolyRec closed = Poly({{1, 1}, {4, 1}, {1, 4}, {1, 1}});
-    const PolyRec open = Poly({{1, 1}, {4, 1}, {1, 4}});
+    const PolyRec closed = PolyOf({{1, 1}, {4, 1}, {1, 4}, {1, 1}});
+    const PolyRec open = PolyOf({{1, 1}, {4, 1}, {1, 4}});
     EXPECT_FLOAT_EQ(PolyMemberArea(closed, cx, cy, per), -4.5f);
     EXPECT_FLOAT_EQ(PolyMemberArea(open, cx, cy, per), -4.5f);
     for (const PolyRec& r : {closed, open}) {
@@ -87,12 +87,12 @@ TEST(PolygonArea, MemberAreaAndCentroid) {
         EXPECT_FLOAT_EQ(cy, 2);
     }
     // Centroid rounded to 4 decimals, area not: (1,1), (2,1), (1,2).
-    EXPECT_FLOAT_EQ(PolyMemberCentroid(Poly({{1, 1}, {2, 1}, {1, 2}}), cx, cy), -0.5f);
+    EXPECT_FLOAT_EQ(PolyMemberCentroid(PolyOf({{1, 1}, {2, 1}, {1, 2}}), cx, cy), -0.5f);
     EXPECT_FLOAT_EQ(cx, 1.3333f);
     EXPECT_FLOAT_EQ(cy, 1.3333f);
     // Seven open vertices, closed back to vertex 0: the square (1,1)-(3,3)
     // with extra vertices on its sides has area 4 counter-clockwise.
-    const PolyRec seven = Poly({{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}});
+    const PolyRec seven = PolyOf({{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}});
     EXPECT_FLOAT_EQ(PolyMemberCentroid(seven, cx, cy), -4);
     EXPECT_FLOAT_EQ(cx, 2);
     EXPECT_FLOAT_EQ(PolyMemberArea(seven, cx, cy, per), -4);
@@ -118,9 +118,9 @@ TEST(PolygonBoundsTest, ExtremesIgnoreEmptyAndFarValues) {
     EXPECT_EQ(x1, 0.0f);
     EXPECT_EQ(y1, 2.0f);
 
-    EXPECT_TRUE(PolyMemberBounds(Poly({{1, 1}, {3, 2}}), x0, y0, x1, y1));
-    EXPECT_FALSE(PolyMemberValidBounds(Poly({{1, 1}, {3, 2}}), x0, y0, x1, y1));
-    EXPECT_TRUE(PolyMemberValidBounds(Poly({{1, 1}, {3, 2}, {2, 4}}), x0, y0, x1, y1));
+    EXPECT_TRUE(PolyMemberBounds(PolyOf({{1, 1}, {3, 2}}), x0, y0, x1, y1));
+    EXPECT_FALSE(PolyMemberValidBounds(PolyOf({{1, 1}, {3, 2}}), x0, y0, x1, y1));
+    EXPECT_TRUE(PolyMemberValidBounds(PolyOf({{1, 1}, {3, 2}, {2, 4}}), x0, y0, x1, y1));
     EXPECT_EQ(y1, 4.0f);
 }
 
@@ -180,8 +180,8 @@ TEST(PolygonInside, RayTestAndPointLists) {
 }
 
 TEST(PolygonInside, PointInPolyMember) {
-    const PolyRec triClosed = Poly({{1, 1}, {4, 1}, {1, 4}, {1, 1}});
-    const PolyRec triOpen = Poly({{1, 1}, {4, 1}, {1, 4}});
+    const PolyRec triClosed = PolyOf({{1, 1}, {4, 1}, {1, 4}, {1, 1}});
+    const PolyRec triOpen = PolyOf({{1, 1}, {4, 1}, {1, 4}});
     for (const PolyRec& r : {triClosed, triOpen}) {
         EXPECT_EQ(PointInPolyMember(r, 2, 2), 1);  // the centroid
         EXPECT_EQ(PointInPolyMember(r, 3, 3), 2);
@@ -195,17 +195,17 @@ TEST(PolygonInside, PointInPolyMember) {
     EXPECT_EQ(PointInPolyMember(triClosed, 1, 1), -4);  // the closing repeat is slot 3
     // Open convex heptagon; (1.2, 1.8) is outside only beyond the edge from
     // vertex 6 back to vertex 0.
-    const PolyRec hept = Poly({{2, 1}, {4, 1}, {5, 2}, {5, 4}, {4, 5}, {2, 5}, {1, 3}});
+    const PolyRec hept = PolyOf({{2, 1}, {4, 1}, {5, 2}, {5, 4}, {4, 5}, {2, 5}, {1, 3}});
     EXPECT_EQ(PointInPolyMember(hept, 1.2f, 1.8f), 2);
     EXPECT_EQ(PointInPolyMember(hept, 3, 3), 1);
     EXPECT_EQ(PointInPolyMember(hept, 1.5f, 2), -7);  // on the closing edge
     EXPECT_EQ(PointInPolyMember(hept, 5, 4), -4);
 
-    EXPECT_EQ(PointInPolyMember(Poly({{1, 1}}), 1, 1), 0);
+    EXPECT_EQ(PointInPolyMember(PolyOf({{1, 1}}), 1, 1), 0);
     // Vertex 2 on the first edge: degenerate.
-    EXPECT_EQ(PointInPolyMember(Poly({{1, 1}, {3, 1}, {2, 1}}), 2, 2), 0);
+    EXPECT_EQ(PointInPolyMember(PolyOf({{1, 1}, {3, 1}, {2, 1}}), 2, 2), 0);
     // Two vertices: no side holds for both directions of the one edge.
-    EXPECT_EQ(PointInPolyMember(Poly({{1, 1}, {2, 1}}), 1.5f, 0.5f), 2);
+    EXPECT_EQ(PointInPolyMember(PolyOf({{1, 1}, {2, 1}}), 1.5f, 0.5f), 2);
 }
 
 TEST(PolygonShapeTest, ShapeCodes) {
@@ -232,7 +232,7 @@ TEST(PolygonShapeTest, ShapeCodes) {
     }
     PointList none;
     EXPECT_EQ(PolygonShape(none), 0);
-    EXPECT_EQ(PolyMemberShape(Poly({{1, 1}, {3, 1}, {3, 2}, {1, 2}, {1, 1}})), 2);
+    EXPECT_EQ(PolyMemberShape(PolyOf({{1, 1}, {3, 1}, {3, 2}, {1, 2}, {1, 1}})), 2);
 }
 
 TEST(PolygonShapeTest, ConvexityAndEdgeOverlap) {
@@ -316,18 +316,18 @@ TEST(PolygonCross, LineCrossingsAndChords) {
     EXPECT_EQ(PolygonLineCross(padded, 0, 2, 4, 2, pts), 1);
 
     // Member chord: an open record is closed with vertex 0.
-    EXPECT_FLOAT_EQ(PolyMemberChord(Poly({{1, 1}, {3, 1}, {3, 3}, {1, 3}}), {0, 2, 4, 2}), 2);
-    EXPECT_FLOAT_EQ(PolyMemberChord(Poly({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}), {2, 0, 2, 4}),
+    EXPECT_FLOAT_EQ(PolyMemberChord(PolyOf({{1, 1}, {3, 1}, {3, 3}, {1, 3}}), {0, 2, 4, 2}), 2);
+    EXPECT_FLOAT_EQ(PolyMemberChord(PolyOf({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}), {2, 0, 2, 4}),
                     2);
     EXPECT_EQ(PolyMemberChord(PolyRec{}, {2, 0, 2, 4}), 0.0f);
 }
 
 TEST(PolygonCut, PolyMemberCut) {
-    const PolyRec sq = Poly({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
+    const PolyRec sq = PolyOf({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
     ExpectPoints(PolyMemberCut(sq, {2, 0, 2, 4}, 1), {{1, 1}, {2, 1}, {2, 3}, {1, 3}, {1, 1}});
     ExpectPoints(PolyMemberCut(sq, {2, 0, 2, 4}, 2), {{2, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}});
     // The same square stored open gives the same parts.
-    const PolyRec open = Poly({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+    const PolyRec open = PolyOf({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
     ExpectPoints(PolyMemberCut(open, {2, 0, 2, 4}, 1), {{1, 1}, {2, 1}, {2, 3}, {1, 3}, {1, 1}});
     // A line outside the polygon keeps all of it on its side and nothing on the other.
     ExpectPoints(PolyMemberCut(sq, {5, 0, 5, 4}, 1), {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
@@ -344,7 +344,7 @@ TEST(PolygonCut, PolyMemberCut) {
     EXPECT_EQ(cut.zone, 0);
     // Seven points and the closing repeat: the repeat is left out, the
     // record is stored open.
-    const PolyRec hept = Poly({{2, 1}, {4, 1}, {5, 2}, {5, 4}, {4, 5}, {2, 5}, {1, 3}});
+    const PolyRec hept = PolyOf({{2, 1}, {4, 1}, {5, 2}, {5, 4}, {4, 5}, {2, 5}, {1, 3}});
     ExpectPoints(PolyMemberCut(hept, {4.5f, 0, 4.5f, 6}, 1),
                  {{2, 1}, {4, 1}, {4.5f, 1.5f}, {4.5f, 4.5f}, {4, 5}, {2, 5}, {1, 3}});
 }

@@ -19,14 +19,11 @@ namespace {
 
 class PageGuardTest : public ::testing::Test {
 protected:
-    // A copy of a shipped sample with the floor beam 2G2 registered for
-    // individual design, as the report asks for one.
+    // A copy of a shipped sample, as shipped: it holds the beam registered
+    // for individual design that the report asks for.
     std::string SampleWithBeam(const std::string& name) {
-        std::string bytes = ReadFileBytes(Source() + "/sample/" + name);
-        const std::size_t at = bytes.find("VQGIRDMINB =");
-        EXPECT_NE(at, std::string::npos) << name;
-        if (at == std::string::npos) return {};
-        bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+        const std::string bytes = ReadFileBytes(Source() + "/sample/" + name);
+        EXPECT_NE(bytes.find("\nVQGIRD ="), std::string::npos) << name;
         const std::string file = work.File(name);
         WriteFileBytes(file, bytes);
         return file;

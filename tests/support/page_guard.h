@@ -145,7 +145,7 @@ inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
                 if (!Ink(*t, b)) continue;
                 if (body && (b.x1 < left - lim.outsideMm || b.x2 > right + lim.outsideMm ||
                              b.y1 < top - lim.outsideMm || b.y2 > bottom + lim.outsideMm))
-                    found.push_back(head + Chapter(doc, static_cast<int>(p), b.y1) +
+                    found.push_back(head + page_guard::Chapter(doc, static_cast<int>(p), b.y1) +
                                     "]: text outside the print area: " + Where(b));
                 boxes.push_back(b);
                 continue;
@@ -157,7 +157,7 @@ inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
                     return;
                 char at[96];
                 std::snprintf(at, sizeof at, "(%.1f, %.1f)-(%.1f, %.1f)", x1, y1, x2, y2);
-                found.push_back(head + Chapter(doc, static_cast<int>(p), std::max(y1, top)) +
+                found.push_back(head + page_guard::Chapter(doc, static_cast<int>(p), std::max(y1, top)) +
                                 "]: drawing outside the print area: " + at);
             });
         }
@@ -171,7 +171,7 @@ inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
                 const float dx = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
                 const float dy = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
                 if (dx <= lim.overlapMm || dy <= lim.overlapMm) continue;
-                found.push_back(head + Chapter(doc, static_cast<int>(p), a.y1) +
+                found.push_back(head + page_guard::Chapter(doc, static_cast<int>(p), a.y1) +
                                 "]: text over text: " + Where(a) + " and " + Where(b));
             }
         }
