@@ -76,6 +76,19 @@ std::string OptionLegend(const ProjectData* doc) {
     return t;
 }
 
+// A registered beam's heading in 9 pt, 5 mm below what stands before it or
+// at the top of a new page when the page is nearly full; its top.
+float BeamHeading(VqPrint& p, const std::string& title) {
+    p.SetFontSize(9);
+    float h = 0;
+    if (p.CurrentY() > 200)
+        p.EndPage();
+    else
+        h = p.CurrentY() + 5;
+    p.OutOneLine(10, h + 3, title);
+    return h;
+}
+
 }  // namespace
 
 void VQBeam::GirdLoadDraw(float x0, float y, float levelDiff) {
@@ -222,13 +235,7 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
         // left out without a word under the legend.
         if (wallFlag == 0) {
             VqPrint& p = ChapterEngine();
-            p.SetFontSize(9);
-            float h = 0;
-            if (p.CurrentY() > 200)
-                p.EndPage();
-            else
-                h = p.CurrentY() + 5;
-            p.OutOneLine(10, h + 3, e.name + JikuLineName(e.x1, e.y1, e.x2, e.y2));
+            BeamHeading(p, e.name + JikuLineName(e.x1, e.y1, e.x2, e.y2));
             p.OutOneLine(20, p.CurrentY(), kNoLoad);
         }
         return 0;
@@ -250,13 +257,7 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
     if (calc.empty() || (wallFlag != 0 && code <= 9999)) return 0;
 
     VqPrint& p = ChapterEngine();
-    p.SetFontSize(9);
-    float h = 0;
-    if (p.CurrentY() > 200)
-        p.EndPage();
-    else
-        h = p.CurrentY() + 5;
-    p.OutOneLine(10, h + 3, e.name + JikuLineName(e.x1, e.y1, e.x2, e.y2));
+    const float h = BeamHeading(p, e.name + JikuLineName(e.x1, e.y1, e.x2, e.y2));
     GirdLoadDraw(10, h + 20, levelDiff);
     // The 0.35S option checks the column forces without snow.
     if (wallFlag != 0 && snowMode_ == 2) {

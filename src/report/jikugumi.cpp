@@ -232,6 +232,21 @@ namespace {
 
 bool Eq2(float a, float b) { return RoundHalfEven(a, 2) == RoundHalfEven(b, 2); }
 
+// The box a frame line's members lie in: the line along X or Y (open along
+// it), or the box of an oblique line's segment.
+void LineBox(const JikuLine& line, const MemberRec& segment, float& x0, float& y0, float& x1,
+             float& y1) {
+    x0 = y0 = -1e6f;
+    x1 = y1 = 1e6f;
+    if (line.kind == 'Y') {
+        y0 = y1 = line.position;
+    } else if (line.kind == 'X') {
+        x0 = x1 = line.position;
+    } else {
+        x0 = segment.x1, y0 = segment.y1, x1 = segment.x2, y1 = segment.y2;
+    }
+}
+
 // The snow mode of the project: 0 none, 1 heavy-snow zone, 2 the 0.35S
 // option, 3 the long-term snow check.
 int16_t StressSnowMode(VQdezeDado* doc) {
@@ -467,15 +482,8 @@ void clsJikuGumi::BeamStressOnLine(const std::string& text, int16_t loadType, fl
         return true;
     };
     // The members on the line lie in its box.
-    float bx0 = -1e6f, by0 = -1e6f, bx1 = 1e6f, by1 = 1e6f;
-    if (line.kind == 'Y') {
-        by0 = by1 = p;
-    } else if (line.kind == 'X') {
-        bx0 = bx1 = p;
-    } else {
-        const MemberRec& z = frame.JikuSegment;
-        bx0 = z.x1, by0 = z.y1, bx1 = z.x2, by1 = z.y2;
-    }
+    float bx0, by0, bx1, by1;
+    LineBox(line, frame.JikuSegment, bx0, by0, bx1, by1);
     for (int level = top; level >= bottom; --level) {
         const float y = lv.at(static_cast<size_t>(level));
         EachUsedMemberNear(kind::kGird, level, IndexShape::kSegment, bx0, by0, bx1, by1,
@@ -520,15 +528,8 @@ void clsJikuGumi::ColumnStressOnLine(const std::string& text, int16_t loadType, 
         prn.BoxPrint(t, tx - 20.0f, y, tx - 1.0f, y, 8, kPrintWhite);
     };
     // The columns on the line lie in its box.
-    float bx0 = -1e6f, by0 = -1e6f, bx1 = 1e6f, by1 = 1e6f;
-    if (line.kind == 'Y') {
-        by0 = by1 = p;
-    } else if (line.kind == 'X') {
-        bx0 = bx1 = p;
-    } else {
-        const MemberRec& z = frame.JikuSegment;
-        bx0 = z.x1, by0 = z.y1, bx1 = z.x2, by1 = z.y2;
-    }
+    float bx0, by0, bx1, by1;
+    LineBox(line, frame.JikuSegment, bx0, by0, bx1, by1);
     for (int16_t st = static_cast<int16_t>(std::max<int>(1, gModel.FirstWoodStorey));
          st <= gModel.StoreyCount; ++st) {
         // Columns of the storey on the line, by their place along it.
