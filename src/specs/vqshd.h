@@ -24,7 +24,7 @@ std::string ShdFileRecord(int16_t storey, int32_t column, const std::string& lab
 // Writes a work file of the work folder whole in CP932, or leaves it as it
 // was and says which file and why.
 bool ShdWorkFileWrite(const char* name, const std::string& text, std::string& error);
-// A hardware text of the database set in a column of the specification
+// A hardware text of the database set in a column of the hardware
 // tables: each part between line-break marks wrapped at `width` bytes, every
 // line after the first indented by `indent` blanks to the column.
 std::string HardwareSpecColumn(const std::string& text, int width, int indent);

@@ -1,5 +1,5 @@
 // Where the dialogs that save a user's own file (a beam table, a drawing, a
-// specification list) start: the open project's folder, never the
+// joint list) start: the open project's folder, never the
 // program's own, else home.
 #include <gtest/gtest.h>
 
