@@ -4,13 +4,13 @@
 
 namespace zel {
 
-namespace {
-
-std::string_view Trim(std::string_view s) {
+std::string_view DxfTrim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
+
+namespace {
 
 bool SameAscii(std::string_view a, std::string_view upper) {
     if (a.size() != upper.size()) return false;
@@ -24,7 +24,7 @@ bool SameAscii(std::string_view a, std::string_view upper) {
 
 // A group code line: digits with an optional sign, blanks around.
 bool IsGroupCode(std::string_view s, bool& zero) {
-    s = Trim(s);
+    s = DxfTrim(s);
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
     if (s.empty() || s.size() > 6) return false;
     zero = true;
@@ -46,7 +46,7 @@ std::string At(size_t line) { return std::to_string(line) + " 行目"; }
 }  // namespace
 
 bool IsDxfStructureWord(std::string_view value) {
-    value = Trim(value);
+    value = DxfTrim(value);
     for (std::string_view w : {"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
         if (SameAscii(value, w)) return true;
     return false;
@@ -67,7 +67,7 @@ std::string DxfKeptTextFault(std::string_view text, DxfKeptText kind) {
         if (!IsGroupCode(lines[i], zero))
             return At(i + 1) + "のグループコードが数値ではありません。";
         if (i + 1 >= lines.size()) return At(i + 1) + "のグループコードに値の行がありません。";
-        items.push_back({i + 1, zero, Trim(lines[i + 1])});
+        items.push_back({i + 1, zero, DxfTrim(lines[i + 1])});
     }
     auto is = [&](size_t k, std::string_view word) {
         return k < items.size() && items[k].zero && SameAscii(items[k].value, word);

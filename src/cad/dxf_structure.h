@@ -10,6 +10,9 @@
 
 namespace zel {
 
+// The value of a DXF line without the blanks and tabs around it.
+std::string_view DxfTrim(std::string_view s);
+
 // SECTION, ENDSEC, EOF, BLOCK, ENDBLK, TABLE or ENDTAB, in any case, blanks
 // around ignored.
 bool IsDxfStructureWord(std::string_view value);

@@ -33,12 +33,6 @@ struct DxfReadError {
     std::string why;
 };
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -89,7 +83,7 @@ public:
         const size_t codeNo = lineNo_;
         std::string_view value;
         if (!Line(value)) return false;
-        codeLine = Trim(codeLine);
+        codeLine = DxfTrim(codeLine);
         bool neg = false;
         if (!codeLine.empty() && (codeLine.front() == '-' || codeLine.front() == '+')) {
             neg = codeLine.front() == '-';
@@ -105,7 +99,7 @@ public:
         if (neg) v = -v;
         if (v < -32768 || v > 32767) Fail(codeNo, "のグループコードが範囲外です。");
         code = static_cast<int16_t>(v);
-        this->value = Trim(value);
+        this->value = DxfTrim(value);
         return true;
     }
     // The next item, which must be there.
