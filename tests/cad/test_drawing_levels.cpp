@@ -59,12 +59,6 @@ std::set<Taken> TakenMembers() {
     return out;
 }
 
-std::string LevelItem(int code, const std::string& value) {
-    std::string c = std::to_string(code);
-    c.insert(0, 3 - std::min<size_t>(3, c.size()), ' ');
-    return c + "\r\n" + value + "\r\n";
-}
-
 TEST_F(DrawingLevelsTest, JwTakesEachKindOnItsLevelsOnly) {
     // Groups 0 to 5 (only 1 to 4 are levels), layers 0 to F: a line and a
     // circle each, apart from each other.
@@ -113,22 +107,20 @@ TEST_F(DrawingLevelsTest, DxfTakesEachKindOnItsLevelsOnly) {
                 const std::string x = std::to_string(1000 + 100 * lv);
                 if (k == kind::kColm || k == kind::kTuka) {
                     // A circle of the kind's colour and an insertion of its block.
-                    entities += LevelItem(0, "CIRCLE") + LevelItem(8, layer) + LevelItem(10, x) +
-                                LevelItem(20, "500") + LevelItem(40, "100") +
-                                LevelItem(62, k == kind::kColm ? "1" : "3") +
-                                LevelItem(0, "INSERT") +
-                                LevelItem(2, k == kind::kColm ? "COLUMN" : "TUKA") +
-                                LevelItem(8, layer) + LevelItem(10, x) + LevelItem(20, "900");
+                    entities += DxfPair(0, "CIRCLE") + DxfPair(8, layer) + DxfPair(10, x) +
+                                DxfPair(20, "500") + DxfPair(40, "100") +
+                                DxfPair(62, k == kind::kColm ? "1" : "3") + DxfPair(0, "INSERT") +
+                                DxfPair(2, k == kind::kColm ? "COLUMN" : "TUKA") +
+                                DxfPair(8, layer) + DxfPair(10, x) + DxfPair(20, "900");
                 } else {
-                    entities += LevelItem(0, "LINE") + LevelItem(8, layer) +
-                                LevelItem(6, "CONTINUOUS") + LevelItem(10, x) +
-                                LevelItem(20, "100") + LevelItem(11, x) + LevelItem(21, "900") +
-                                LevelItem(62, "1");
+                    entities += DxfPair(0, "LINE") + DxfPair(8, layer) + DxfPair(6, "CONTINUOUS") +
+                                DxfPair(10, x) + DxfPair(20, "100") + DxfPair(11, x) +
+                                DxfPair(21, "900") + DxfPair(62, "1");
                 }
             }
             const std::string path =
-                Write("levels.dxf", LevelItem(0, "SECTION") + LevelItem(2, "ENTITIES") + entities +
-                                        LevelItem(0, "ENDSEC") + LevelItem(0, "EOF"));
+                Write("levels.dxf", DxfPair(0, "SECTION") + DxfPair(2, "ENTITIES") + entities +
+                                        DxfPair(0, "ENDSEC") + DxfPair(0, "EOF"));
             platform.messages->QueueAnswer(kResYes);
             ASSERT_EQ(d.DataRead(path), -1) << "kind " << k;
             EXPECT_EQ(TakenMembers(), ExpectedTaken(false, app != kAppVqwood, k))
