@@ -12,6 +12,24 @@
 
 namespace zel {
 
+bool DrawingImport::Takes(int kind, int level, bool wallOnly) {
+    struct Levels {
+        int kind, lo, hi;
+        bool framing;
+    };
+    static constexpr Levels kLevels[] = {
+        {kind::kColm, 1, 3, false},  {kind::kTuka, 2, 4, true},   {kind::kGird, 1, 4, true},
+        {kind::kCgrd, 2, 4, true},   {kind::kEwall, 1, 3, false}, {kind::kPEwall, 1, 3, false},
+        {kind::kWall, 1, 3, false},  {kind::kEv, 1, 3, false},    {kind::kBwall, 2, 3, false},
+        {kind::kMune, 2, 4, false},  {kind::kMoya, 2, 4, true},   {kind::kEyuka, 1, 4, false},
+        {kind::kEyane, 1, 4, false}, {kind::kEbalc, 2, 3, false}, {kind::kFlor, 1, 4, true},
+        {kind::kBalc, 2, 3, true},   {kind::kRoof, 2, 4, true},
+    };
+    for (const Levels& l : kLevels)
+        if (l.kind == kind) return level >= l.lo && level <= l.hi && !(l.framing && wallOnly);
+    return false;
+}
+
 bool DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float y2) {
     if (kind < 1 || kind > 29 || level < 0 || level > kMaxLevel) return true;
     // A project of more would save, and its next open would refuse it.

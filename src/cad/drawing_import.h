@@ -30,6 +30,11 @@ public:
     // Most members of one kind on one level: what a project file holds.
     static constexpr int32_t kMaxMembers = kMaxSectionCapacity;
 
+    // Whether a drawing read takes a member of the kind on the level: the
+    // levels each kind may stand on, one table for both readers; a
+    // wall-quantity program (wallOnly) takes no framing kinds.
+    static bool Takes(int kind, int level, bool wallOnly);
+
     // Appends a member (drawing millimetres) to a kind and level; false,
     // appending nothing, when that level of the kind holds kMaxMembers.
     bool Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);

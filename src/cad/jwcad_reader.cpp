@@ -175,55 +175,20 @@ void jwcad::JwLineParse(const std::string& raw) {
     }
     if (StartsWith(cmd, "ci")) {
         if (f.size() < 3) return;
-        int kind = 0;
-        if (readKind_ == kind::kColm && readKai_ >= 1 && readKai_ <= 3)
-            kind = kind::kColm;
-        else if (readKind_ == kind::kTuka && readKai_ >= 2 && readKai_ <= 4 && !wallQuantityFlag_)
-            kind = kind::kTuka;
-        if (kind != 0 && !import_->Add(kind, readKai_, Coordinate(f[1]), Coordinate(f[2])))
-            throw DrawingFullError(DrawingImport::FullText(kind, readKai_));
+        // Columns and struts are the circles of their layers.
+        if ((readKind_ == kind::kColm || readKind_ == kind::kTuka) &&
+            DrawingImport::Takes(readKind_, readKai_, wallQuantityFlag_) &&
+            !import_->Add(readKind_, readKai_, Coordinate(f[1]), Coordinate(f[2])))
+            throw DrawingFullError(DrawingImport::FullText(readKind_, readKai_));
     }
 }
 
 void jwcad::JwMemberImport(float x1, float y1, float x2, float y2) {
     if (readKai_ == 0 || !import_) return;
-    int lo = 0, hi = -1;
-    bool notForWalls = false;
-    switch (readKind_) {
-        case kind::kGird:
-            lo = 1;
-            hi = 4;
-            notForWalls = true;
-            break;
-        case kind::kCgrd:
-            lo = 2;
-            hi = 4;
-            notForWalls = true;
-            break;
-        case kind::kEwall:
-        case kind::kPEwall:
-        case kind::kWall:
-            lo = 1;
-            hi = 3;
-            break;
-        case kind::kBwall:
-            lo = 2;
-            hi = 3;
-            break;
-        case kind::kMune:
-            lo = 2;
-            hi = 4;
-            break;
-        case kind::kMoya:
-            lo = 2;
-            hi = 4;
-            notForWalls = true;
-            break;
-        default:
-            return;
-    }
-    if (notForWalls && wallQuantityFlag_) return;
-    if (readKai_ >= lo && readKai_ <= hi && !import_->Add(readKind_, readKai_, x1, y1, x2, y2))
+    // Columns and struts come as circles, and no eaves line is read back.
+    if (readKind_ == kind::kColm || readKind_ == kind::kTuka || readKind_ == kind::kEv) return;
+    if (DrawingImport::Takes(readKind_, readKai_, wallQuantityFlag_) &&
+        !import_->Add(readKind_, readKai_, x1, y1, x2, y2))
         throw DrawingFullError(DrawingImport::FullText(readKind_, readKai_));
 }
 

@@ -408,20 +408,20 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             continue;
         }
         highest = std::max(highest, level);
-        auto point = [&](int kind, int lo, int hi) {
-            if (level >= lo && level <= hi && !out.Add(kind, level, x1, y1))
+        auto point = [&](int kind) {
+            if (DrawingImport::Takes(kind, level, wallOnly) && !out.Add(kind, level, x1, y1))
                 throw DxfReadError{DrawingImport::FullText(kind, level)};
         };
         if (type == "CIRCLE") {
             if (colour == colmColour)
-                point(kind::kColm, 1, 3);
-            else if (colour == tukaColour && !wallOnly)
-                point(kind::kTuka, 2, 4);
+                point(kind::kColm);
+            else if (colour == tukaColour)
+                point(kind::kTuka);
         } else if (type == "INSERT") {
             if (!name.empty() && name == block0)
-                point(kind::kColm, 1, 3);
-            else if (!name.empty() && name == block2 && !wallOnly)
-                point(kind::kTuka, 2, 4);
+                point(kind::kColm);
+            else if (!name.empty() && name == block2)
+                point(kind::kTuka);
         } else if (hasLineType) {
             int lineNo = 0;
             for (size_t i = 0; i < lineNames.size(); ++i)
@@ -437,68 +437,7 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     k = c;
                     break;
                 }
-            int lo = 0, hi = -1;
-            bool notForWalls = false;
-            switch (k) {
-                case kind::kGird:
-                    lo = 1;
-                    hi = 4;
-                    notForWalls = true;
-                    break;
-                case kind::kCgrd:
-                    lo = 2;
-                    hi = 4;
-                    notForWalls = true;
-                    break;
-                case kind::kEwall:
-                case kind::kPEwall:
-                case kind::kWall:
-                case kind::kEv:
-                    lo = 1;
-                    hi = 3;
-                    break;
-                case kind::kBwall:
-                    lo = 2;
-                    hi = 3;
-                    break;
-                case kind::kMune:
-                    lo = 2;
-                    hi = 4;
-                    break;
-                case kind::kMoya:
-                    lo = 2;
-                    hi = 4;
-                    notForWalls = true;
-                    break;
-                case kind::kEyuka:
-                case kind::kEyane:
-                    lo = 1;
-                    hi = 4;
-                    break;
-                case kind::kEbalc:
-                    lo = 2;
-                    hi = 3;
-                    break;
-                case kind::kFlor:
-                    lo = 1;
-                    hi = 4;
-                    notForWalls = true;
-                    break;
-                case kind::kBalc:
-                    lo = 2;
-                    hi = 3;
-                    notForWalls = true;
-                    break;
-                case kind::kRoof:
-                    lo = 2;
-                    hi = 4;
-                    notForWalls = true;
-                    break;
-                default:
-                    break;
-            }
-            if (notForWalls && wallOnly) continue;
-            if (level >= lo && level <= hi && !out.Add(k, level, x1, y1, x2, y2))
+            if (DrawingImport::Takes(k, level, wallOnly) && !out.Add(k, level, x1, y1, x2, y2))
                 throw DxfReadError{DrawingImport::FullText(k, level)};
         }
     }

@@ -380,24 +380,43 @@ void PrintLibrary::AddShape(PrintShapeItem shape, bool fill) {
     if (shape.outline || shape.filled) Add(shape);
 }
 
-void PrintLibrary::PR_Circle(float x, float y, float r) {
+namespace {
+
+// The outline of a circle, a rounded box or a pie: the filled and the open
+// one differ only in the brush.
+PrintShapeItem BoxShape(PrintShapeItem::Kind kind, float x1, float y1, float x2, float y2) {
     PrintShapeItem s;
-    s.kind = PrintShapeItem::Ellipse;
-    s.x1 = x - r;
-    s.y1 = y - r;
-    s.x2 = x + r;
-    s.y2 = y + r;
-    AddShape(s, false);
+    s.kind = kind;
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
 }
 
+PrintShapeItem CircleShape(float x, float y, float r) {
+    return BoxShape(PrintShapeItem::Ellipse, x - r, y - r, x + r, y + r);
+}
+
+PrintShapeItem RoundBoxShape(float x1, float y1, float x2, float y2, float r) {
+    PrintShapeItem s = BoxShape(PrintShapeItem::RoundRect, x1, y1, x2, y2);
+    s.cornerMm = r;
+    return s;
+}
+
+PrintShapeItem PieShape(float x, float y, float r, float startDeg, float endDeg) {
+    PrintShapeItem s = BoxShape(PrintShapeItem::Pie, x - r, y - r, x + r, y + r);
+    s.startDeg = startDeg;
+    s.spanDeg = endDeg - startDeg;
+    return s;
+}
+
+}  // namespace
+
+void PrintLibrary::PR_Circle(float x, float y, float r) { AddShape(CircleShape(x, y, r), false); }
+
 void PrintLibrary::PR_CircleFill(float x, float y, float r) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::Ellipse;
-    s.x1 = x - r;
-    s.y1 = y - r;
-    s.x2 = x + r;
-    s.y2 = y + r;
-    AddShape(s, true);
+    AddShape(CircleShape(x, y, r), true);
 }
 
 void PrintLibrary::Polygon(std::vector<float> points, bool fill) {
@@ -430,49 +449,19 @@ void PrintLibrary::PR_QuadrangleFill(float x1, float y1, float x2, float y2, flo
 }
 
 void PrintLibrary::PR_RoundBox(float x1, float y1, float x2, float y2, float r) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::RoundRect;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    s.cornerMm = r;
-    AddShape(s, false);
+    AddShape(RoundBoxShape(x1, y1, x2, y2, r), false);
 }
 
 void PrintLibrary::PR_RoundBoxFill(float x1, float y1, float x2, float y2, float r) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::RoundRect;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    s.cornerMm = r;
-    AddShape(s, true);
+    AddShape(RoundBoxShape(x1, y1, x2, y2, r), true);
 }
 
 void PrintLibrary::PR_Pie(float x, float y, float r, float startDeg, float endDeg) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::Pie;
-    s.x1 = x - r;
-    s.y1 = y - r;
-    s.x2 = x + r;
-    s.y2 = y + r;
-    s.startDeg = startDeg;
-    s.spanDeg = endDeg - startDeg;
-    AddShape(s, false);
+    AddShape(PieShape(x, y, r, startDeg, endDeg), false);
 }
 
 void PrintLibrary::PR_PieFill(float x, float y, float r, float startDeg, float endDeg) {
-    PrintShapeItem s;
-    s.kind = PrintShapeItem::Pie;
-    s.x1 = x - r;
-    s.y1 = y - r;
-    s.x2 = x + r;
-    s.y2 = y + r;
-    s.startDeg = startDeg;
-    s.spanDeg = endDeg - startDeg;
-    AddShape(s, true);
+    AddShape(PieShape(x, y, r, startDeg, endDeg), true);
 }
 
 void PrintLibrary::OutputBookmarkText(float x, float y, const std::string& text) {

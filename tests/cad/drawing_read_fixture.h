@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,6 +33,13 @@ inline std::vector<MemberRow> AllMembers() {
             }
     }
     return rows;
+}
+
+// A DXF group and its value.
+inline std::string DxfPair(int code, const std::string& value) {
+    std::string c = std::to_string(code);
+    c.insert(0, 3 - std::min<size_t>(3, c.size()), ' ');
+    return c + "\r\n" + value + "\r\n";
 }
 
 class DrawingReadTest : public DxfTest {

@@ -13,13 +13,6 @@
 namespace zel::test {
 namespace {
 
-// A DXF group and its value.
-std::string DxfPair(int code, const std::string& value) {
-    std::string c = std::to_string(code);
-    c.insert(0, 3 - std::min<size_t>(3, c.size()), ' ');
-    return c + "\r\n" + value + "\r\n";
-}
-
 // n beams (continuous, colour 1) on layer HARI-2, each 1 m long, and a
 // level-3 mark so that the drawing has the project's two storeys.
 std::string DxfBeams(int n) {

@@ -80,6 +80,54 @@ TEST_F(LibraryTest, EngineShapesGoThroughTheNamedRoutines) {
     EXPECT_EQ(s[1].hatch, 5);
 }
 
+TEST_F(LibraryTest, CirclesRoundBoxesAndPiesOpenOrFilled) {
+    struct Case {
+        const char* what;
+        void (*draw)(PrintLibrary&);
+        PrintShapeItem::Kind kind;
+        float x1, y1, x2, y2, corner, start, span;
+        bool filled;
+    };
+    // From the print area's top-left (20, 15): the circle and pie around
+    // (10, 20) of radius 5 span (25, 30) to (35, 40).
+    const Case cases[] = {
+        {"circle", [](PrintLibrary& l) { l.PR_Circle(10, 20, 5); }, PrintShapeItem::Ellipse, 25, 30,
+         35, 40, 0, 0, 0, false},
+        {"filled circle", [](PrintLibrary& l) { l.PR_CircleFill(10, 20, 5); },
+         PrintShapeItem::Ellipse, 25, 30, 35, 40, 0, 0, 0, true},
+        {"round box", [](PrintLibrary& l) { l.PR_RoundBox(1, 2, 11, 12, 1.5f); },
+         PrintShapeItem::RoundRect, 21, 17, 31, 27, 1.5f, 0, 0, false},
+        {"filled round box", [](PrintLibrary& l) { l.PR_RoundBoxFill(1, 2, 11, 12, 1.5f); },
+         PrintShapeItem::RoundRect, 21, 17, 31, 27, 1.5f, 0, 0, true},
+        {"pie", [](PrintLibrary& l) { l.PR_Pie(10, 20, 5, 30, 120); }, PrintShapeItem::Pie, 25, 30,
+         35, 40, 0, 30, 90, false},
+        {"filled pie", [](PrintLibrary& l) { l.PR_PieFill(10, 20, 5, 30, 120); },
+         PrintShapeItem::Pie, 25, 30, 35, 40, 0, 30, 90, true},
+    };
+    Lib().PR_SetPen(3);
+    Lib().PR_SetBrush(kPrBrushSolid, kPrintWhite);
+    for (const Case& c : cases) c.draw(Lib());
+    const auto s = Shapes();
+    ASSERT_EQ(s.size(), std::size(cases));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(s[i].kind, c.kind) << c.what;
+        EXPECT_FLOAT_EQ(s[i].x1, c.x1) << c.what;
+        EXPECT_FLOAT_EQ(s[i].y1, c.y1) << c.what;
+        EXPECT_FLOAT_EQ(s[i].x2, c.x2) << c.what;
+        EXPECT_FLOAT_EQ(s[i].y2, c.y2) << c.what;
+        EXPECT_FLOAT_EQ(s[i].cornerMm, c.corner) << c.what;
+        EXPECT_FLOAT_EQ(s[i].startDeg, c.start) << c.what;
+        EXPECT_FLOAT_EQ(s[i].spanDeg, c.span) << c.what;
+        // Pen 3 is 3 dots of 300 a inch: 0.254 mm.
+        EXPECT_TRUE(s[i].outline) << c.what;
+        EXPECT_NEAR(s[i].penWidthMm, 0.254f, 1e-5) << c.what;
+        EXPECT_EQ(s[i].filled, c.filled) << c.what;
+        EXPECT_EQ(s[i].fillColor, kPrintWhite) << c.what;
+        EXPECT_TRUE(s[i].points.empty()) << c.what;
+    }
+}
+
 struct TemplateTest : LibraryTest {
     TempDir dir;
     std::string Write(const std::string& utf8) {
