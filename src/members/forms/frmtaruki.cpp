@@ -33,7 +33,6 @@ constexpr const char* kPeakHint = "ﾁｪｯｸをはずすと一般風圧力、
 constexpr const char* kChangeHint = "ﾃﾞｰﾀ変更した場合「変更」しないと計算に反映しません";
 constexpr const char* kStrengthLine = "基準強度は、ﾃﾞｰﾀﾍﾞｰｽに登録されている場合 自動設定されます。";
 constexpr const char* kAreaUnit = " N/㎡";
-constexpr const char* kStressUnit = " N/c㎡";
 
 QString Q(const std::string& s) { return ToQ(s); }
 std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
@@ -127,8 +126,6 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     TarukiPrint = Button("TarukiPrint", "たる木の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "名称", txtName);
@@ -156,16 +153,7 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     Row(g, r, 0, "Fb", TarukiFb);
     Row(g, r++, 2, "Fs", TarukiFs);
     Row(g, r++, 0, "ﾔﾝｸﾞ係数", TarukiE);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(TarukiPrint);
-    right->addWidget(MoyaEnd);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {MoyaEnd});
+    FrameAssemble(g, TarukiPrint, MoyaEnd);
 
     NumberBoxes({TarukiSpan, RoofW, TarukiPitch, Roofslope, txtSnowH, txtSnowW, WindLoad, txtC[0],
                  txtC[1], TarukiBD[0], TarukiBD[1]});
@@ -181,17 +169,11 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
 
     HoverSet(chkPeak, [] { return QString(kPeakHint); });
     HoverFixed(woodFrame, Q(std::string("垂木の使用材料を選択してください。") + kCrLf + kStrengthLine));
-    HoverFixed(MoyaEnd, "終了します。");
     HoverFixed(Roofslope, "屋根勾配を 寸勾配単位で入力してください。");
     HoverFixed(RoofW, Q(std::string("屋根荷重を ") + kAreaUnit + " 単位で入力してください。"));
     HoverFixed(TarukiBD[0], "たる木断面を mm単位で入力してください。");
     HoverFixed(TarukiBD[1], "たる木断面を mm単位で入力してください。");
-    HoverFixed(TarukiE, Q(std::string("ﾔﾝｸﾞ係数。( ") + kStressUnit +
-                          " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(TarukiFb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                           " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(TarukiFs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                           " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
+    StrengthBoxesSet(TarukiFb, TarukiFs, TarukiE, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(TarukiPitch, "たる木間隔を mm単位で入力してください。");
     HoverFixed(TarukiPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
     HoverFixed(TarukiSpan, "たる木水平スパンを m単位で入力してください。");
@@ -268,12 +250,6 @@ void frmTaruki::FieldsToBoxes(const std::vector<std::string>& f, size_t present)
     if (present > 15) txtC[1]->setText(Q(f[15]));
 }
 
-void frmTaruki::StrengthsShow(float fb, float fs, float young) {
-    TarukiFb->setText(Short(fb));
-    TarukiFs->setText(Short(fs));
-    TarukiE->setText(Short(young));
-}
-
 void frmTaruki::TarukiWindCoefSet() {
     zel::VQTaruki* t = Taruki();
     if (!t) return;
@@ -291,12 +267,10 @@ void frmTaruki::TarukiPrint_Click() {
     if (!t) return;
     BusyCursor hourglass;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText("計算中．．．");
-    SetTarukiCls();
-    t->PrintOut(-1, static_cast<intptr_t>(winId()), "");
-    busy_ = false;
-    lblMsg->clear();
+    CalculatingRun([&] {
+        SetTarukiCls();
+        t->PrintOut(-1, static_cast<intptr_t>(winId()), "");
+    });
     WindLoad->setText(Num(t->WindLoad(), "0"));
     ErrJobEnd();
 }
@@ -332,8 +306,6 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     MoyaPrint = Button("MoyaPrint", "母屋の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "(&N) 名称", txtName);
@@ -362,16 +334,7 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     Row(g, r, 0, "Fb", MoyaFb);
     Row(g, r++, 2, "Fs", MoyaFs);
     Row(g, r++, 0, "ﾔﾝｸﾞ係数", MoyaE);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(MoyaPrint);
-    right->addWidget(MoyaEnd);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {MoyaEnd});
+    FrameAssemble(g, MoyaPrint, MoyaEnd);
 
     NumberBoxes({MoyaSpan, RoofW, txtTarukiSpan, txtSnowH, txtSnowW, WindLoad, txtWH, txtC[0],
                  txtC[1], MoyaB, MoyaD});
@@ -385,14 +348,8 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
 
     HoverSet(chkPeak, [] { return QString(kPeakHint); });
     HoverFixed(woodFrame, Q(std::string("使用材料を選択してください。") + kCrLf + kStrengthLine));
-    HoverFixed(MoyaEnd, "終了します。");
     HoverFixed(RoofW, Q(std::string("屋根固定荷重を ") + kAreaUnit + " 単位で入力してください。"));
-    HoverFixed(MoyaE, Q(std::string("ﾔﾝｸﾞ係数。 ( ") + kStressUnit +
-                        " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(MoyaFb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                         " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(MoyaFs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                         " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
+    StrengthBoxesSet(MoyaFb, MoyaFs, MoyaE, "ﾔﾝｸﾞ係数。 ( ");
     HoverFixed(MoyaPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
     HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
                            " 単位で入力してください。0(零)のとき自動算定します。"));
@@ -481,12 +438,6 @@ void frmMoya::FieldsToBoxes(const std::vector<std::string>& f, size_t present) {
     if (present > 15) txtC[1]->setText(Q(f[15]));
 }
 
-void frmMoya::StrengthsShow(float fb, float fs, float young) {
-    MoyaFb->setText(Short(fb));
-    MoyaFs->setText(Short(fs));
-    MoyaE->setText(Short(young));
-}
-
 void frmMoya::MoyaWindCoefSet() {
     VQdezeDado* d = Document();
     zel::VQTaruki* t = d ? d->Taruki() : nullptr;
@@ -536,8 +487,6 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     Command2 = Button("Command2", "終  了 (&X)");
     cmbWood->setToolTip(Q(std::string("根太の使用材料を選択してください。") + kCrLf + kStrengthLine));
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "名称", txtName);
@@ -552,16 +501,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     Row(g, r++, 2, "Fs", Fs);
     Row(g, r++, 0, "E ", Ae);
     g->addWidget(frame, r++, 0, 1, 4);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(Command1);
-    right->addWidget(Command2);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {Command2});
+    FrameAssemble(g, Command1, Command2);
 
     NumberBoxes({txtSpan, txtWeit, txtPit, txtBDb, txtBDd});
     TabChain({txtName, txtSpan, chkCanti, txtWeit, txtPit, cmbWood, txtBDb, txtBDd, optLL[0],
@@ -570,12 +510,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverFixed(Command2, "終了します。");
-    HoverFixed(Ae, Q(std::string("ﾔﾝｸﾞ係数。( ") + kStressUnit + " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(Fb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                     " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(Fs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                     " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
+    StrengthBoxesSet(Fb, Fs, Ae, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(Command1, "検討結果を印刷プレビュー表示します。");
     HoverFixed(txtBDb, "根太断面の巾を mm単位で入力してください。");
     HoverFixed(txtBDd, "根太断面の高さを mm単位で入力してください。");
@@ -626,22 +561,12 @@ void frmNeda::FieldsToBoxes(const std::vector<std::string>& f, size_t present) {
     optLL[kind]->setChecked(true);
 }
 
-void frmNeda::StrengthsShow(float fb, float fs, float young) {
-    Fb->setText(Short(fb));
-    Fs->setText(Short(fs));
-    Ae->setText(Short(young));
-}
-
 void frmNeda::Command1_Click() {
     zel::VQNeda* n = Neda();
     if (!n) return;
     BusyCursor hourglass;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText("計算中．．．");
-    n->PrintOut(-1, static_cast<intptr_t>(winId()), "");
-    busy_ = false;
-    lblMsg->clear();
+    CalculatingRun([&] { n->PrintOut(-1, static_cast<intptr_t>(winId()), ""); });
     ErrJobEnd();
 }
 

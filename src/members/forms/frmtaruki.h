@@ -48,7 +48,6 @@ protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQTaruki* Taruki() const;
@@ -90,7 +89,6 @@ protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQMoya* Moya() const;
@@ -121,7 +119,6 @@ protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQNeda* Neda() const;
