@@ -97,9 +97,60 @@ void CoefShow(std::array<QLineEdit*, 2>& txtC, bool peak, float slope, int16_t c
 
 }  // namespace
 
+// ============================ roofs ============================
+
+void RoofCaseDialog::SnowChecksMake() {
+    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
+    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
+    chkSnow[0]->setObjectName("chkSnow0");
+    chkSnow[1]->setObjectName("chkSnow1");
+}
+
+void RoofCaseDialog::PeakCheckMake() {
+    chkPeak = new QCheckBox("局部風圧力", this);
+    chkPeak->setObjectName("chkPeak");
+}
+
+QFrame* RoofCaseDialog::WoodFrame() {
+    auto* woodFrame = new QFrame(this);
+    woodFrame->setObjectName("fraWood");
+    auto* wl = new QHBoxLayout(woodFrame);
+    wl->setContentsMargins(0, 0, 0, 0);
+    wl->addWidget(cmbWood);
+    return woodFrame;
+}
+
+void RoofCaseDialog::RoofHoversSet(QPushButton* print) {
+    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    HoverFixed(print, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
+    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
+                           " 単位で入力してください。0(零)のとき自動算定します。"));
+}
+
+void RoofCaseDialog::SnowChecksFollowProject() {
+    VQdezeDado* doc = Document();
+    const bool snow = doc && doc->Snow35S() == 1;
+    for (QCheckBox* c : chkSnow) {
+        if (!snow) c->setChecked(false);
+        c->setEnabled(snow);
+    }
+}
+
+void RoofCaseDialog::PeakFieldsToBoxes(const std::vector<std::string>& f, size_t present) {
+    if (present >= 13) CheckSet(chkPeak, f[13]);
+    if (present > 14) txtC[0]->setText(Q(f[14]));
+    if (present > 15) txtC[1]->setText(Q(f[15]));
+}
+
+void RoofCaseDialog::WindShow(VQTaruki& rafters, float slope) {
+    const bool peak = chkPeak->isChecked();
+    CoefShow(txtC, peak, slope, chkCanti->isChecked() ? 1 : 0);
+    WindLoad->setText(Num(peak ? rafters.PeakWindLoad() : rafters.WindLoad(), "0"));
+}
+
 // ============================ rafters ============================
 
-frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRafter, parent) {
+frmTaruki::frmTaruki(QWidget* parent) : RoofCaseDialog(SecondaryKind::kRafter, parent) {
     setObjectName("frmTaruki");
     setWindowTitle(" たる木 の設計 ");
     formHint_ = kChangeHint;
@@ -109,13 +160,9 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     Roofslope = Box("Roofslope", "3.0");
     txtSnowH = Box("txtSnowH");
     txtSnowW = Box("txtSnowW");
-    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
-    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
-    chkSnow[0]->setObjectName("chkSnow0");
-    chkSnow[1]->setObjectName("chkSnow1");
+    SnowChecksMake();
     WindLoad = Box("WindLoad", "185");
-    chkPeak = new QCheckBox("局部風圧力", this);
-    chkPeak->setObjectName("chkPeak");
+    PeakCheckMake();
     txtC[0] = Box("txtC0", "185");
     txtC[1] = Box("txtC1", "185");
     TarukiBD[0] = Box("TarukiBD0", "38");
@@ -142,11 +189,7 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     g->addWidget(chkPeak, r++, 2);
     Row(g, r, 0, "負風力係数", txtC[0]);
     Row(g, r++, 2, "正風力係数", txtC[1]);
-    auto* woodFrame = new QFrame(this);
-    woodFrame->setObjectName("fraWood");
-    auto* wl = new QHBoxLayout(woodFrame);
-    wl->setContentsMargins(0, 0, 0, 0);
-    wl->addWidget(cmbWood);
+    QFrame* woodFrame = WoodFrame();
     Row(g, r++, 0, "使用材料", woodFrame);
     Row(g, r, 0, "B x D", TarukiBD[0]);
     g->addWidget(TarukiBD[1], r++, 2);
@@ -167,7 +210,7 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     connect(TarukiPrint, &QPushButton::clicked, this, [this] { TarukiPrint_Click(); });
     connect(MoyaEnd, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    RoofHoversSet(TarukiPrint);
     HoverFixed(woodFrame, Q(std::string("垂木の使用材料を選択してください。") + kCrLf + kStrengthLine));
     HoverFixed(Roofslope, "屋根勾配を 寸勾配単位で入力してください。");
     HoverFixed(RoofW, Q(std::string("屋根荷重を ") + kAreaUnit + " 単位で入力してください。"));
@@ -175,20 +218,12 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     HoverFixed(TarukiBD[1], "たる木断面を mm単位で入力してください。");
     StrengthBoxesSet(TarukiFb, TarukiFs, TarukiE, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(TarukiPitch, "たる木間隔を mm単位で入力してください。");
-    HoverFixed(TarukiPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
     HoverFixed(TarukiSpan, "たる木水平スパンを m単位で入力してください。");
-    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
-                           " 単位で入力してください。0(零)のとき自動算定します。"));
 
     if (VQGene* gene = ProjectGene(); gene && gene->Module() == 0) gene->Module(0.91f);
     GetTarukiCls();
     LoadCommon();
-    VQdezeDado* doc = Document();
-    const bool snow = doc && doc->Snow35S() == 1;
-    for (QCheckBox* c : chkSnow) {
-        if (!snow) c->setChecked(false);
-        c->setEnabled(snow);
-    }
+    SnowChecksFollowProject();
 }
 
 frmTaruki* frmTaruki::Show(QWidget* owner, std::function<void()> closed) {
@@ -245,18 +280,13 @@ void frmTaruki::FieldsToBoxes(const std::vector<std::string>& f, size_t present)
     for (size_t i = 0; i < std::size(boxes); ++i)
         if (boxes[i] && i < present) boxes[i]->setText(Q(f[i]));
     if (present > 12) CheckSet(chkCanti, f[12]);
-    if (present >= 13) CheckSet(chkPeak, f[13]);
-    if (present > 14) txtC[0]->setText(Q(f[14]));
-    if (present > 15) txtC[1]->setText(Q(f[15]));
+    PeakFieldsToBoxes(f, present);
 }
 
 void frmTaruki::TarukiWindCoefSet() {
     zel::VQTaruki* t = Taruki();
     if (!t) return;
-    const float slope = static_cast<float>(Val(Text(Roofslope)));
-    const bool peak = chkPeak->isChecked();
-    CoefShow(txtC, peak, slope, chkCanti->isChecked() ? 1 : 0);
-    WindLoad->setText(Num(peak ? t->PeakWindLoad() : t->WindLoad(), "0"));
+    WindShow(*t, static_cast<float>(Val(Text(Roofslope))));
 }
 
 void frmTaruki::chkPeak_Click() { TarukiWindCoefSet(); }
@@ -277,7 +307,7 @@ void frmTaruki::TarukiPrint_Click() {
 
 // ============================ purlins ============================
 
-frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, parent) {
+frmMoya::frmMoya(QWidget* parent) : RoofCaseDialog(SecondaryKind::kPurlin, parent) {
     setObjectName("frmMoya");
     setWindowTitle(" 母屋の設計");
     formHint_ = kChangeHint;
@@ -290,14 +320,10 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     txtWH = Box("txtWH");
     lblWH = new QLabel("風圧検討高 (&H)", this);
     lblWH->setBuddy(txtWH);
-    chkPeak = new QCheckBox("局部風圧力", this);
-    chkPeak->setObjectName("chkPeak");
+    PeakCheckMake();
     txtC[0] = Box("txtC0", "185");
     txtC[1] = Box("txtC1", "185");
-    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
-    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
-    chkSnow[0]->setObjectName("chkSnow0");
-    chkSnow[1]->setObjectName("chkSnow1");
+    SnowChecksMake();
     MoyaB = Box("MoyaB");
     MoyaD = Box("MoyaD");
     MoyaFb = Grey(Box("MoyaFb"));
@@ -323,11 +349,7 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     g->addWidget(txtWH, r++, 1);
     Row(g, r, 0, "負風力係数", txtC[0]);
     Row(g, r++, 2, "正風力係数", txtC[1]);
-    auto* woodFrame = new QFrame(this);
-    woodFrame->setObjectName("fraWood");
-    auto* wl = new QHBoxLayout(woodFrame);
-    wl->setContentsMargins(0, 0, 0, 0);
-    wl->addWidget(cmbWood);
+    QFrame* woodFrame = WoodFrame();
     Row(g, r++, 0, "使用材料(&M)", woodFrame);
     Row(g, r, 0, "BxD  (&D)", MoyaB);
     Row(g, r++, 2, "x", MoyaD);
@@ -346,13 +368,10 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     connect(MoyaPrint, &QPushButton::clicked, this, [this] { MoyaPrint_Click(); });
     connect(MoyaEnd, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    RoofHoversSet(MoyaPrint);
     HoverFixed(woodFrame, Q(std::string("使用材料を選択してください。") + kCrLf + kStrengthLine));
     HoverFixed(RoofW, Q(std::string("屋根固定荷重を ") + kAreaUnit + " 単位で入力してください。"));
     StrengthBoxesSet(MoyaFb, MoyaFs, MoyaE, "ﾔﾝｸﾞ係数。 ( ");
-    HoverFixed(MoyaPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
-    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
-                           " 単位で入力してください。0(零)のとき自動算定します。"));
     HoverFixed(MoyaB, "部材巾寸法を mm単位で入力してください。巾 ");
     HoverFixed(MoyaSpan, "母屋のスパンを m単位で入力してください。");
     HoverFixed(txtTarukiSpan, "母屋の受ける荷重巾を m単位で入力してください。");
@@ -361,12 +380,7 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     lblWH->hide();
     txtWH->hide();
     LoadCommon();
-    VQdezeDado* doc = Document();
-    const bool snow = doc && doc->Snow35S() == 1;
-    for (QCheckBox* c : chkSnow) {
-        if (!snow) c->setChecked(false);
-        c->setEnabled(snow);
-    }
+    SnowChecksFollowProject();
 }
 
 frmMoya* frmMoya::Show(QWidget* owner, std::function<void()> closed) {
@@ -433,9 +447,7 @@ void frmMoya::FieldsToBoxes(const std::vector<std::string>& f, size_t present) {
         VQGene* g = ProjectGene();
         txtWH->setText(Val(f[12]) == 0 && g ? Num(g->EarthHei(), "0.000") : Q(f[12]));
     }
-    if (present >= 13) CheckSet(chkPeak, f[13]);
-    if (present > 14) txtC[0]->setText(Q(f[14]));
-    if (present > 15) txtC[1]->setText(Q(f[15]));
+    PeakFieldsToBoxes(f, present);
 }
 
 void frmMoya::MoyaWindCoefSet() {
@@ -443,9 +455,7 @@ void frmMoya::MoyaWindCoefSet() {
     zel::VQTaruki* t = d ? d->Taruki() : nullptr;
     if (!t) return;
     // The slope of the rafters: purlins have none of their own.
-    const bool peak = chkPeak->isChecked();
-    CoefShow(txtC, peak, t->Yanekoubai(), chkCanti->isChecked() ? 1 : 0);
-    WindLoad->setText(Num(peak ? t->PeakWindLoad() : t->WindLoad(), "0"));
+    WindShow(*t, t->Yanekoubai());
 }
 
 void frmMoya::chkPeak_Click() { MoyaWindCoefSet(); }
