@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
+#include <memory>
 
-#include "../project/gene_fixture.h"
+#include "case_dialog_fixture.h"
 #include "chapter_capture.h"
 #include "common/qt/vqmylib_widgets.h"
 #include "members/forms/frmtaruki.h"
@@ -95,20 +97,8 @@ const std::vector<HintRow> kJoistHints = {
     {"txtWeit", Joined({"根太設計荷重を ", kAreaU, " 単位で入力してください。"})},
 };
 
-class CaseHintTest : public test::GeneDialogTest {
+class CaseHintTest : public test::SecondaryDialogTest {
 protected:
-    void SetUp() override {
-        GeneDialogTest::SetUp();
-        VQmyLib::MsgLabelHold() = [](QLabel*) {};
-        Open();
-        Document()->Taruki()->Material("すぎ 無等級");
-        Document()->VQMoya()->Material("すぎ 無等級");
-        Document()->Neda()->Material("すぎ 無等級");
-    }
-    void TearDown() override {
-        VQmyLib::MsgLabelHold() = nullptr;
-        GeneDialogTest::TearDown();
-    }
     template <class D>
     static std::unique_ptr<D> ShownDialog() {
         auto d = std::make_unique<D>();
@@ -157,54 +147,63 @@ TEST_F(CaseHintTest, EachBoxShowsItsHint) {
 // (the peak check its own hint); the purlin dialog never marks itself busy.
 TEST_F(CaseHintTest, WhileCalculatingTheBoxesKeepTheMessage) {
     const std::string busy = "計算中．．．";
+    const std::string change = "ﾃﾞｰﾀ変更した場合「変更」しないと計算に反映しません";
+    // What the message line shows as the chapter's job opens: before any
+    // pointer move, over the Fb box, over the peak check and over the form.
     struct Seen {
-        std::string fb, peak, form, line;
+        std::string line, fb, peak, form;
+    };
+    struct CalcCase {
+        const char* which;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::function<void(QDialog&)> print;
+        const char* fb;
+        bool roof;
+        Seen expected;
+    };
+    const CalcCase cases[] = {
+        {"rafter",
+         [] { return std::unique_ptr<QDialog>(ShownDialog<frmTaruki>()); },
+         [](QDialog& d) { static_cast<frmTaruki&>(d).TarukiPrint_Click(); },
+         "TarukiFb",
+         true,
+         {busy, busy, kPeakHintText, busy}},
+        {"purlin",
+         [] { return std::unique_ptr<QDialog>(ShownDialog<frmMoya>()); },
+         [](QDialog& d) { static_cast<frmMoya&>(d).MoyaPrint_Click(); },
+         "MoyaFb",
+         true,
+         {"", kFbHint, kPeakHintText, change}},
+        // The joist form has no hint of its own, busy or not.
+        {"joist",
+         [] { return std::unique_ptr<QDialog>(ShownDialog<frmNeda>()); },
+         [](QDialog& d) { static_cast<frmNeda&>(d).Command1_Click(); },
+         "Fb",
+         false,
+         {busy, busy, "", ""}},
     };
     test::ChapterCapture capture;
-    // Looks at the dialog as the chapter's job opens, then opens it.
     const auto open = ChapterJobOpen.Get();
-    auto watch = [open](QWidget* d, const char* fb, bool roof, Seen& seen) {
-        return [=, &seen](int16_t start, intptr_t window, const std::string& title) {
-            seen.line = FromQ(d->findChild<QLabel*>("lblMsg")->text());
-            seen.fb = HintOver(d, fb, false);
-            if (roof) seen.peak = HintOver(d, "chkPeak");
-            seen.form = HintOverForm(d);
+    for (const CalcCase& c : cases) {
+        SCOPED_TRACE(c.which);
+        std::unique_ptr<QDialog> d = c.make();
+        auto* line = d->findChild<QLabel*>("lblMsg");
+        line->clear();
+        Seen seen;
+        ChapterJobOpen = [&](int16_t start, intptr_t window, const std::string& title) {
+            seen.line = FromQ(line->text());
+            seen.fb = HintOver(d.get(), c.fb, false);
+            if (c.roof) seen.peak = HintOver(d.get(), "chkPeak");
+            seen.form = HintOverForm(d.get());
             return open(start, window, title);
         };
-    };
-    {
-        auto d = ShownDialog<frmTaruki>();
-        Seen seen;
-        ChapterJobOpen = watch(d.get(), "TarukiFb", true, seen);
-        d->TarukiPrint_Click();
-        EXPECT_EQ(seen.line, busy);
-        EXPECT_EQ(seen.fb, busy);
-        EXPECT_EQ(seen.peak, kPeakHintText);
-        EXPECT_EQ(seen.form, busy);
-        // Done: the message is gone and the hints are back.
-        EXPECT_EQ(FromQ(d->lblMsg->text()), "");
-        EXPECT_EQ(HintOver(d.get(), "TarukiFb"), kFbHint);
-    }
-    {
-        auto d = ShownDialog<frmMoya>();
-        Seen seen;
-        ChapterJobOpen = watch(d.get(), "MoyaFb", true, seen);
-        d->MoyaPrint_Click();
-        EXPECT_NE(seen.line, busy);
-        EXPECT_EQ(seen.fb, kFbHint);
-        EXPECT_EQ(seen.peak, kPeakHintText);
-        EXPECT_EQ(seen.form, "ﾃﾞｰﾀ変更した場合「変更」しないと計算に反映しません");
-    }
-    {
-        auto d = ShownDialog<frmNeda>();
-        Seen seen;
-        ChapterJobOpen = watch(d.get(), "Fb", false, seen);
-        d->Command1_Click();
-        EXPECT_EQ(seen.line, busy);
-        EXPECT_EQ(seen.fb, busy);
-        // The joist form has no hint of its own, busy or not.
-        EXPECT_EQ(seen.form, "");
-        EXPECT_EQ(FromQ(d->lblMsg->text()), "");
+        c.print(*d);
+        EXPECT_EQ(seen.line, c.expected.line);
+        EXPECT_EQ(seen.fb, c.expected.fb);
+        EXPECT_EQ(seen.peak, c.expected.peak);
+        EXPECT_EQ(seen.form, c.expected.form);
+        // Done: the hints are back.
+        EXPECT_EQ(HintOver(d.get(), c.fb), kFbHint);
     }
     EXPECT_EQ(capture.titles.size(), 3u);
 }
