@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "../project/gene_fixture.h"
+#include "case_dialog_fixture.h"
 #include "common/qt/vqmylib_widgets.h"
 #include "members/forms/frmtaruki.h"
 #include "members/secondary_member.h"
@@ -19,20 +19,8 @@
 namespace zel {
 namespace {
 
-class ZeroSectionDialogTest : public test::GeneDialogTest {
+class ZeroSectionDialogTest : public test::SecondaryDialogTest {
 protected:
-    void SetUp() override {
-        GeneDialogTest::SetUp();
-        VQmyLib::MsgLabelHold() = [](QLabel*) {};
-        Open();
-        Document()->Taruki()->Material("すぎ 無等級");
-        Document()->VQMoya()->Material("すぎ 無等級");
-        Document()->Neda()->Material("すぎ 無等級");
-    }
-    void TearDown() override {
-        VQmyLib::MsgLabelHold() = nullptr;
-        GeneDialogTest::TearDown();
-    }
     // Types the text into the box as a user does, then tries adding a new
     // case and changing the selected one: both refused, nothing stored.
     template <class D>

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "../project/gene_fixture.h"
+#include "case_dialog_fixture.h"
 #include "chapter_capture.h"
 #include "common/numrules.h"
 #include "common/qt/vqmylib_widgets.h"
@@ -28,23 +28,8 @@
 namespace zel {
 namespace {
 
-using test::GeneDialogTest;
-
-class CaseDialogTest : public GeneDialogTest {
+class CaseDialogTest : public test::SecondaryDialogTest {
 protected:
-    void SetUp() override {
-        GeneDialogTest::SetUp();
-        VQmyLib::MsgLabelHold() = [](QLabel*) {};
-        Open();
-        // The rafter's species as the member parts of a real project give it.
-        Document()->Taruki()->Material("すぎ 無等級");
-        Document()->VQMoya()->Material("すぎ 無等級");
-        Document()->Neda()->Material("すぎ 無等級");
-    }
-    void TearDown() override {
-        VQmyLib::MsgLabelHold() = nullptr;
-        GeneDialogTest::TearDown();
-    }
     template <class D>
     std::unique_ptr<D> Make() {
         auto d = std::make_unique<D>();

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -26,6 +28,7 @@ namespace zel {
 
 namespace {
 constexpr const char* kMissing = "データの不備があります。チェックしてください。";
+constexpr const char* kStressUnit = " N/c㎡";
 }  // namespace
 
 SecondaryCaseDialog::SecondaryCaseDialog(SecondaryKind kind, QWidget* parent)
@@ -88,6 +91,45 @@ QGridLayout* SecondaryCaseDialog::CaseFrame() {
     g->addWidget(lstAdd, 1, 0, 1, 3);
     for (int i = 0; i < 3; ++i) g->addWidget(cmdAddData[static_cast<size_t>(i)], 2, i);
     return g;
+}
+
+void SecondaryCaseDialog::FrameAssemble(QGridLayout* fields, QPushButton* print, QPushButton* end) {
+    auto* top = new QVBoxLayout(this);
+    auto* cols = new QHBoxLayout;
+    cols->addLayout(fields);
+    auto* right = new QVBoxLayout;
+    right->addLayout(CaseFrame());
+    right->addWidget(print);
+    right->addWidget(end);
+    cols->addLayout(right);
+    top->addLayout(cols);
+    top->addWidget(lblMsg);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CancelButtonsSet(this, {end});
+    HoverFixed(end, "終了します。");
+}
+
+void SecondaryCaseDialog::StrengthBoxesSet(QLineEdit* fb, QLineEdit* fs, QLineEdit* young,
+                                           const char* youngLead) {
+    strengths_ = {fb, fs, young};
+    const std::string tail = std::string(kStressUnit) + " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。";
+    HoverFixed(young, ToQ(youngLead + tail));
+    HoverFixed(fb, ToQ("曲げに対する基準強度。 ( " + tail));
+    HoverFixed(fs, ToQ("せん断に対する基準強度。 ( " + tail));
+}
+
+void SecondaryCaseDialog::StrengthsShow(float fb, float fs, float young) {
+    strengths_[0]->setText(ToQ(ShortestText(fb)));
+    strengths_[1]->setText(ToQ(ShortestText(fs)));
+    strengths_[2]->setText(ToQ(ShortestText(young)));
+}
+
+void SecondaryCaseDialog::CalculatingRun(const std::function<void()>& run) {
+    busy_ = true;
+    lblMsg->setText("計算中．．．");
+    run();
+    busy_ = false;
+    lblMsg->clear();
 }
 
 void SecondaryCaseDialog::NumberBoxes(std::initializer_list<QLineEdit*> boxes) {

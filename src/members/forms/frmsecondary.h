@@ -47,8 +47,11 @@ protected:
     // The boxes in record order, and back.
     virtual std::vector<std::string> BoxFields() const = 0;
     virtual void FieldsToBoxes(const std::vector<std::string>& fields, size_t present) = 0;
-    // Species strength boxes: bending, shear and Young's modulus (N/cm²).
-    virtual void StrengthsShow(float fb, float fs, float young) = 0;
+    // The species strength boxes: bending, shear and Young's modulus
+    // (N/cm²), with their hovers; youngLead begins the modulus hover, which
+    // each dialog words a little differently.
+    void StrengthBoxesSet(QLineEdit* fb, QLineEdit* fs, QLineEdit* young, const char* youngLead);
+    void StrengthsShow(float fb, float fs, float young);
 
     // Numbers from the dialog's boxes; species list, case list and the
     // first case shown.
@@ -66,6 +69,12 @@ protected:
     static void CheckSet(QCheckBox* box, const std::string& field);
     static std::string Checked(const QCheckBox* box);
     QGridLayout* CaseFrame();  // the case list and its buttons
+    // The dialog's fields beside the case list, the print and end buttons
+    // under it, the message line below all; the end button cancels.
+    void FrameAssemble(QGridLayout* fields, QPushButton* print, QPushButton* end);
+    // Runs a calculation with "計算中．．．" on the message line, kept there
+    // by the hovers until it is done.
+    void CalculatingRun(const std::function<void()>& run);
 
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
@@ -80,6 +89,7 @@ private:
     // Tells the owner, once.
     void Finish();
     std::vector<std::pair<QObject*, std::function<QString()>>> hover_;
+    std::array<QLineEdit*, 3> strengths_{};
     bool closing_ = false;
     bool closedSent_ = false;
 };

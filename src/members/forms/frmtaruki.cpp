@@ -33,7 +33,6 @@ constexpr const char* kPeakHint = "ﾁｪｯｸをはずすと一般風圧力、
 constexpr const char* kChangeHint = "ﾃﾞｰﾀ変更した場合「変更」しないと計算に反映しません";
 constexpr const char* kStrengthLine = "基準強度は、ﾃﾞｰﾀﾍﾞｰｽに登録されている場合 自動設定されます。";
 constexpr const char* kAreaUnit = " N/㎡";
-constexpr const char* kStressUnit = " N/c㎡";
 
 QString Q(const std::string& s) { return ToQ(s); }
 std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
@@ -98,9 +97,60 @@ void CoefShow(std::array<QLineEdit*, 2>& txtC, bool peak, float slope, int16_t c
 
 }  // namespace
 
+// ============================ roofs ============================
+
+void RoofCaseDialog::SnowChecksMake() {
+    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
+    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
+    chkSnow[0]->setObjectName("chkSnow0");
+    chkSnow[1]->setObjectName("chkSnow1");
+}
+
+void RoofCaseDialog::PeakCheckMake() {
+    chkPeak = new QCheckBox("局部風圧力", this);
+    chkPeak->setObjectName("chkPeak");
+}
+
+QFrame* RoofCaseDialog::WoodFrame() {
+    auto* woodFrame = new QFrame(this);
+    woodFrame->setObjectName("fraWood");
+    auto* wl = new QHBoxLayout(woodFrame);
+    wl->setContentsMargins(0, 0, 0, 0);
+    wl->addWidget(cmbWood);
+    return woodFrame;
+}
+
+void RoofCaseDialog::RoofHoversSet(QPushButton* print) {
+    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    HoverFixed(print, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
+    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
+                           " 単位で入力してください。0(零)のとき自動算定します。"));
+}
+
+void RoofCaseDialog::SnowChecksFollowProject() {
+    VQdezeDado* doc = Document();
+    const bool snow = doc && doc->Snow35S() == 1;
+    for (QCheckBox* c : chkSnow) {
+        if (!snow) c->setChecked(false);
+        c->setEnabled(snow);
+    }
+}
+
+void RoofCaseDialog::PeakFieldsToBoxes(const std::vector<std::string>& f, size_t present) {
+    if (present >= 13) CheckSet(chkPeak, f[13]);
+    if (present > 14) txtC[0]->setText(Q(f[14]));
+    if (present > 15) txtC[1]->setText(Q(f[15]));
+}
+
+void RoofCaseDialog::WindShow(VQTaruki& rafters, float slope) {
+    const bool peak = chkPeak->isChecked();
+    CoefShow(txtC, peak, slope, chkCanti->isChecked() ? 1 : 0);
+    WindLoad->setText(Num(peak ? rafters.PeakWindLoad() : rafters.WindLoad(), "0"));
+}
+
 // ============================ rafters ============================
 
-frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRafter, parent) {
+frmTaruki::frmTaruki(QWidget* parent) : RoofCaseDialog(SecondaryKind::kRafter, parent) {
     setObjectName("frmTaruki");
     setWindowTitle(" たる木 の設計 ");
     formHint_ = kChangeHint;
@@ -110,13 +160,9 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     Roofslope = Box("Roofslope", "3.0");
     txtSnowH = Box("txtSnowH");
     txtSnowW = Box("txtSnowW");
-    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
-    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
-    chkSnow[0]->setObjectName("chkSnow0");
-    chkSnow[1]->setObjectName("chkSnow1");
+    SnowChecksMake();
     WindLoad = Box("WindLoad", "185");
-    chkPeak = new QCheckBox("局部風圧力", this);
-    chkPeak->setObjectName("chkPeak");
+    PeakCheckMake();
     txtC[0] = Box("txtC0", "185");
     txtC[1] = Box("txtC1", "185");
     TarukiBD[0] = Box("TarukiBD0", "38");
@@ -127,8 +173,6 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     TarukiPrint = Button("TarukiPrint", "たる木の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "名称", txtName);
@@ -145,27 +189,14 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     g->addWidget(chkPeak, r++, 2);
     Row(g, r, 0, "負風力係数", txtC[0]);
     Row(g, r++, 2, "正風力係数", txtC[1]);
-    auto* woodFrame = new QFrame(this);
-    woodFrame->setObjectName("fraWood");
-    auto* wl = new QHBoxLayout(woodFrame);
-    wl->setContentsMargins(0, 0, 0, 0);
-    wl->addWidget(cmbWood);
+    QFrame* woodFrame = WoodFrame();
     Row(g, r++, 0, "使用材料", woodFrame);
     Row(g, r, 0, "B x D", TarukiBD[0]);
     g->addWidget(TarukiBD[1], r++, 2);
     Row(g, r, 0, "Fb", TarukiFb);
     Row(g, r++, 2, "Fs", TarukiFs);
     Row(g, r++, 0, "ﾔﾝｸﾞ係数", TarukiE);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(TarukiPrint);
-    right->addWidget(MoyaEnd);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {MoyaEnd});
+    FrameAssemble(g, TarukiPrint, MoyaEnd);
 
     NumberBoxes({TarukiSpan, RoofW, TarukiPitch, Roofslope, txtSnowH, txtSnowW, WindLoad, txtC[0],
                  txtC[1], TarukiBD[0], TarukiBD[1]});
@@ -179,34 +210,20 @@ frmTaruki::frmTaruki(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kRaft
     connect(TarukiPrint, &QPushButton::clicked, this, [this] { TarukiPrint_Click(); });
     connect(MoyaEnd, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    RoofHoversSet(TarukiPrint);
     HoverFixed(woodFrame, Q(std::string("垂木の使用材料を選択してください。") + kCrLf + kStrengthLine));
-    HoverFixed(MoyaEnd, "終了します。");
     HoverFixed(Roofslope, "屋根勾配を 寸勾配単位で入力してください。");
     HoverFixed(RoofW, Q(std::string("屋根荷重を ") + kAreaUnit + " 単位で入力してください。"));
     HoverFixed(TarukiBD[0], "たる木断面を mm単位で入力してください。");
     HoverFixed(TarukiBD[1], "たる木断面を mm単位で入力してください。");
-    HoverFixed(TarukiE, Q(std::string("ﾔﾝｸﾞ係数。( ") + kStressUnit +
-                          " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(TarukiFb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                           " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(TarukiFs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                           " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
+    StrengthBoxesSet(TarukiFb, TarukiFs, TarukiE, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(TarukiPitch, "たる木間隔を mm単位で入力してください。");
-    HoverFixed(TarukiPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
     HoverFixed(TarukiSpan, "たる木水平スパンを m単位で入力してください。");
-    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
-                           " 単位で入力してください。0(零)のとき自動算定します。"));
 
     if (VQGene* gene = ProjectGene(); gene && gene->Module() == 0) gene->Module(0.91f);
     GetTarukiCls();
     LoadCommon();
-    VQdezeDado* doc = Document();
-    const bool snow = doc && doc->Snow35S() == 1;
-    for (QCheckBox* c : chkSnow) {
-        if (!snow) c->setChecked(false);
-        c->setEnabled(snow);
-    }
+    SnowChecksFollowProject();
 }
 
 frmTaruki* frmTaruki::Show(QWidget* owner, std::function<void()> closed) {
@@ -263,24 +280,13 @@ void frmTaruki::FieldsToBoxes(const std::vector<std::string>& f, size_t present)
     for (size_t i = 0; i < std::size(boxes); ++i)
         if (boxes[i] && i < present) boxes[i]->setText(Q(f[i]));
     if (present > 12) CheckSet(chkCanti, f[12]);
-    if (present >= 13) CheckSet(chkPeak, f[13]);
-    if (present > 14) txtC[0]->setText(Q(f[14]));
-    if (present > 15) txtC[1]->setText(Q(f[15]));
-}
-
-void frmTaruki::StrengthsShow(float fb, float fs, float young) {
-    TarukiFb->setText(Short(fb));
-    TarukiFs->setText(Short(fs));
-    TarukiE->setText(Short(young));
+    PeakFieldsToBoxes(f, present);
 }
 
 void frmTaruki::TarukiWindCoefSet() {
     zel::VQTaruki* t = Taruki();
     if (!t) return;
-    const float slope = static_cast<float>(Val(Text(Roofslope)));
-    const bool peak = chkPeak->isChecked();
-    CoefShow(txtC, peak, slope, chkCanti->isChecked() ? 1 : 0);
-    WindLoad->setText(Num(peak ? t->PeakWindLoad() : t->WindLoad(), "0"));
+    WindShow(*t, static_cast<float>(Val(Text(Roofslope))));
 }
 
 void frmTaruki::chkPeak_Click() { TarukiWindCoefSet(); }
@@ -291,19 +297,17 @@ void frmTaruki::TarukiPrint_Click() {
     if (!t) return;
     BusyCursor hourglass;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText("計算中．．．");
-    SetTarukiCls();
-    t->PrintOut(-1, static_cast<intptr_t>(winId()), "");
-    busy_ = false;
-    lblMsg->clear();
+    CalculatingRun([&] {
+        SetTarukiCls();
+        t->PrintOut(-1, static_cast<intptr_t>(winId()), "");
+    });
     WindLoad->setText(Num(t->WindLoad(), "0"));
     ErrJobEnd();
 }
 
 // ============================ purlins ============================
 
-frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, parent) {
+frmMoya::frmMoya(QWidget* parent) : RoofCaseDialog(SecondaryKind::kPurlin, parent) {
     setObjectName("frmMoya");
     setWindowTitle(" 母屋の設計");
     formHint_ = kChangeHint;
@@ -316,14 +320,10 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     txtWH = Box("txtWH");
     lblWH = new QLabel("風圧検討高 (&H)", this);
     lblWH->setBuddy(txtWH);
-    chkPeak = new QCheckBox("局部風圧力", this);
-    chkPeak->setObjectName("chkPeak");
+    PeakCheckMake();
     txtC[0] = Box("txtC0", "185");
     txtC[1] = Box("txtC1", "185");
-    chkSnow[0] = new QCheckBox("積雪荷重の長期・短期割合を考慮する", this);
-    chkSnow[1] = new QCheckBox("屋根勾配低減を考慮する", this);
-    chkSnow[0]->setObjectName("chkSnow0");
-    chkSnow[1]->setObjectName("chkSnow1");
+    SnowChecksMake();
     MoyaB = Box("MoyaB");
     MoyaD = Box("MoyaD");
     MoyaFb = Grey(Box("MoyaFb"));
@@ -332,8 +332,6 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     MoyaPrint = Button("MoyaPrint", "母屋の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "(&N) 名称", txtName);
@@ -351,27 +349,14 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     g->addWidget(txtWH, r++, 1);
     Row(g, r, 0, "負風力係数", txtC[0]);
     Row(g, r++, 2, "正風力係数", txtC[1]);
-    auto* woodFrame = new QFrame(this);
-    woodFrame->setObjectName("fraWood");
-    auto* wl = new QHBoxLayout(woodFrame);
-    wl->setContentsMargins(0, 0, 0, 0);
-    wl->addWidget(cmbWood);
+    QFrame* woodFrame = WoodFrame();
     Row(g, r++, 0, "使用材料(&M)", woodFrame);
     Row(g, r, 0, "BxD  (&D)", MoyaB);
     Row(g, r++, 2, "x", MoyaD);
     Row(g, r, 0, "Fb", MoyaFb);
     Row(g, r++, 2, "Fs", MoyaFs);
     Row(g, r++, 0, "ﾔﾝｸﾞ係数", MoyaE);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(MoyaPrint);
-    right->addWidget(MoyaEnd);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {MoyaEnd});
+    FrameAssemble(g, MoyaPrint, MoyaEnd);
 
     NumberBoxes({MoyaSpan, RoofW, txtTarukiSpan, txtSnowH, txtSnowW, WindLoad, txtWH, txtC[0],
                  txtC[1], MoyaB, MoyaD});
@@ -383,19 +368,10 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     connect(MoyaPrint, &QPushButton::clicked, this, [this] { MoyaPrint_Click(); });
     connect(MoyaEnd, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverSet(chkPeak, [] { return QString(kPeakHint); });
+    RoofHoversSet(MoyaPrint);
     HoverFixed(woodFrame, Q(std::string("使用材料を選択してください。") + kCrLf + kStrengthLine));
-    HoverFixed(MoyaEnd, "終了します。");
     HoverFixed(RoofW, Q(std::string("屋根固定荷重を ") + kAreaUnit + " 単位で入力してください。"));
-    HoverFixed(MoyaE, Q(std::string("ﾔﾝｸﾞ係数。 ( ") + kStressUnit +
-                        " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(MoyaFb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                         " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(MoyaFs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                         " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(MoyaPrint, "屋根面の局部風荷重を自動算定し計算結果をプレビューします。");
-    HoverFixed(WindLoad, Q(std::string("屋根面の局部風荷重を ") + kAreaUnit +
-                           " 単位で入力してください。0(零)のとき自動算定します。"));
+    StrengthBoxesSet(MoyaFb, MoyaFs, MoyaE, "ﾔﾝｸﾞ係数。 ( ");
     HoverFixed(MoyaB, "部材巾寸法を mm単位で入力してください。巾 ");
     HoverFixed(MoyaSpan, "母屋のスパンを m単位で入力してください。");
     HoverFixed(txtTarukiSpan, "母屋の受ける荷重巾を m単位で入力してください。");
@@ -404,12 +380,7 @@ frmMoya::frmMoya(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kPurlin, 
     lblWH->hide();
     txtWH->hide();
     LoadCommon();
-    VQdezeDado* doc = Document();
-    const bool snow = doc && doc->Snow35S() == 1;
-    for (QCheckBox* c : chkSnow) {
-        if (!snow) c->setChecked(false);
-        c->setEnabled(snow);
-    }
+    SnowChecksFollowProject();
 }
 
 frmMoya* frmMoya::Show(QWidget* owner, std::function<void()> closed) {
@@ -476,15 +447,7 @@ void frmMoya::FieldsToBoxes(const std::vector<std::string>& f, size_t present) {
         VQGene* g = ProjectGene();
         txtWH->setText(Val(f[12]) == 0 && g ? Num(g->EarthHei(), "0.000") : Q(f[12]));
     }
-    if (present >= 13) CheckSet(chkPeak, f[13]);
-    if (present > 14) txtC[0]->setText(Q(f[14]));
-    if (present > 15) txtC[1]->setText(Q(f[15]));
-}
-
-void frmMoya::StrengthsShow(float fb, float fs, float young) {
-    MoyaFb->setText(Short(fb));
-    MoyaFs->setText(Short(fs));
-    MoyaE->setText(Short(young));
+    PeakFieldsToBoxes(f, present);
 }
 
 void frmMoya::MoyaWindCoefSet() {
@@ -492,9 +455,7 @@ void frmMoya::MoyaWindCoefSet() {
     zel::VQTaruki* t = d ? d->Taruki() : nullptr;
     if (!t) return;
     // The slope of the rafters: purlins have none of their own.
-    const bool peak = chkPeak->isChecked();
-    CoefShow(txtC, peak, t->Yanekoubai(), chkCanti->isChecked() ? 1 : 0);
-    WindLoad->setText(Num(peak ? t->PeakWindLoad() : t->WindLoad(), "0"));
+    WindShow(*t, t->Yanekoubai());
 }
 
 void frmMoya::chkPeak_Click() { MoyaWindCoefSet(); }
@@ -536,8 +497,6 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     Command2 = Button("Command2", "終  了 (&X)");
     cmbWood->setToolTip(Q(std::string("根太の使用材料を選択してください。") + kCrLf + kStrengthLine));
 
-    auto* top = new QVBoxLayout(this);
-    auto* cols = new QHBoxLayout;
     auto* g = new QGridLayout;
     int r = 0;
     Row(g, r++, 0, "名称", txtName);
@@ -552,16 +511,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     Row(g, r++, 2, "Fs", Fs);
     Row(g, r++, 0, "E ", Ae);
     g->addWidget(frame, r++, 0, 1, 4);
-    cols->addLayout(g);
-    auto* right = new QVBoxLayout;
-    right->addLayout(CaseFrame());
-    right->addWidget(Command1);
-    right->addWidget(Command2);
-    cols->addLayout(right);
-    top->addLayout(cols);
-    top->addWidget(lblMsg);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CancelButtonsSet(this, {Command2});
+    FrameAssemble(g, Command1, Command2);
 
     NumberBoxes({txtSpan, txtWeit, txtPit, txtBDb, txtBDd});
     TabChain({txtName, txtSpan, chkCanti, txtWeit, txtPit, cmbWood, txtBDb, txtBDd, optLL[0],
@@ -570,12 +520,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
-    HoverFixed(Command2, "終了します。");
-    HoverFixed(Ae, Q(std::string("ﾔﾝｸﾞ係数。( ") + kStressUnit + " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(Fb, Q(std::string("曲げに対する基準強度。 ( ") + kStressUnit +
-                     " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
-    HoverFixed(Fs, Q(std::string("せん断に対する基準強度。 ( ") + kStressUnit +
-                     " )  変更はﾃﾞｰﾀﾍﾞｰｽでしてください。"));
+    StrengthBoxesSet(Fb, Fs, Ae, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(Command1, "検討結果を印刷プレビュー表示します。");
     HoverFixed(txtBDb, "根太断面の巾を mm単位で入力してください。");
     HoverFixed(txtBDd, "根太断面の高さを mm単位で入力してください。");
@@ -626,22 +571,12 @@ void frmNeda::FieldsToBoxes(const std::vector<std::string>& f, size_t present) {
     optLL[kind]->setChecked(true);
 }
 
-void frmNeda::StrengthsShow(float fb, float fs, float young) {
-    Fb->setText(Short(fb));
-    Fs->setText(Short(fs));
-    Ae->setText(Short(young));
-}
-
 void frmNeda::Command1_Click() {
     zel::VQNeda* n = Neda();
     if (!n) return;
     BusyCursor hourglass;
     ErrJobStart();
-    busy_ = true;
-    lblMsg->setText("計算中．．．");
-    n->PrintOut(-1, static_cast<intptr_t>(winId()), "");
-    busy_ = false;
-    lblMsg->clear();
+    CalculatingRun([&] { n->PrintOut(-1, static_cast<intptr_t>(winId()), ""); });
     ErrJobEnd();
 }
 

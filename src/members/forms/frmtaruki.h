@@ -6,6 +6,7 @@
 
 #include "members/forms/frmsecondary.h"
 
+class QFrame;
 class QRadioButton;
 
 namespace zel {
@@ -14,7 +15,38 @@ class VQTaruki;
 class VQMoya;
 class VQNeda;
 
-class frmTaruki : public SecondaryCaseDialog {
+// The boxes the rafter and purlin dialogs share: the roof load, snow and
+// wind boxes and the end button, with what they do alike.
+class RoofCaseDialog : public SecondaryCaseDialog {
+    Q_OBJECT
+public:
+    using SecondaryCaseDialog::SecondaryCaseDialog;
+
+    QLineEdit* RoofW = nullptr;
+    QLineEdit* txtSnowH = nullptr;
+    QLineEdit* txtSnowW = nullptr;
+    std::array<QCheckBox*, 2> chkSnow{};
+    QLineEdit* WindLoad = nullptr;
+    QCheckBox* chkPeak = nullptr;
+    std::array<QLineEdit*, 2> txtC{};
+    QPushButton* MoyaEnd = nullptr;
+
+protected:
+    void SnowChecksMake();
+    void PeakCheckMake();
+    // The species list in a frame of its own, for the frame's hover.
+    QFrame* WoodFrame();
+    // The hovers of the peak check, the wind box and the print button.
+    void RoofHoversSet(QPushButton* print);
+    // Snow checks only with the project's snow switch on; off, unchecked.
+    void SnowChecksFollowProject();
+    // Record fields 13-15: the peak check and the two coefficients.
+    void PeakFieldsToBoxes(const std::vector<std::string>& f, size_t present);
+    // The coefficients and wind load of the rafters' roof for this slope.
+    void WindShow(VQTaruki& rafters, float slope);
+};
+
+class frmTaruki : public RoofCaseDialog {
     Q_OBJECT
 public:
     explicit frmTaruki(QWidget* parent = nullptr);
@@ -28,27 +60,18 @@ public:
     void chkCanti_Click();
 
     QLineEdit* TarukiSpan = nullptr;
-    QLineEdit* RoofW = nullptr;
     QLineEdit* TarukiPitch = nullptr;
     QLineEdit* Roofslope = nullptr;
-    QLineEdit* txtSnowH = nullptr;
-    QLineEdit* txtSnowW = nullptr;
-    std::array<QCheckBox*, 2> chkSnow{};
-    QLineEdit* WindLoad = nullptr;
-    QCheckBox* chkPeak = nullptr;
-    std::array<QLineEdit*, 2> txtC{};
     std::array<QLineEdit*, 2> TarukiBD{};
     QLineEdit* TarukiFb = nullptr;
     QLineEdit* TarukiFs = nullptr;
     QLineEdit* TarukiE = nullptr;
     QPushButton* TarukiPrint = nullptr;
-    QPushButton* MoyaEnd = nullptr;
 
 protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQTaruki* Taruki() const;
@@ -56,7 +79,7 @@ private:
     void TarukiWindCoefSet();
 };
 
-class frmMoya : public SecondaryCaseDialog {
+class frmMoya : public RoofCaseDialog {
     Q_OBJECT
 public:
     explicit frmMoya(QWidget* parent = nullptr);
@@ -68,29 +91,20 @@ public:
     void chkPeak_Click();
 
     QLineEdit* MoyaSpan = nullptr;
-    QLineEdit* RoofW = nullptr;
     QLineEdit* txtTarukiSpan = nullptr;
-    QLineEdit* txtSnowH = nullptr;
-    QLineEdit* txtSnowW = nullptr;
-    QLineEdit* WindLoad = nullptr;
     QLabel* lblWH = nullptr;
     QLineEdit* txtWH = nullptr;
-    QCheckBox* chkPeak = nullptr;
-    std::array<QLineEdit*, 2> txtC{};
-    std::array<QCheckBox*, 2> chkSnow{};
     QLineEdit* MoyaB = nullptr;
     QLineEdit* MoyaD = nullptr;
     QLineEdit* MoyaFb = nullptr;
     QLineEdit* MoyaFs = nullptr;
     QLineEdit* MoyaE = nullptr;
     QPushButton* MoyaPrint = nullptr;
-    QPushButton* MoyaEnd = nullptr;
 
 protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQMoya* Moya() const;
@@ -121,7 +135,6 @@ protected:
     SecondaryMemberData* Member() const override;
     std::vector<std::string> BoxFields() const override;
     void FieldsToBoxes(const std::vector<std::string>& f, size_t present) override;
-    void StrengthsShow(float fb, float fs, float young) override;
 
 private:
     zel::VQNeda* Neda() const;
