@@ -42,13 +42,6 @@ constexpr const char* kTitleChange = "階柱断面変更";
 QString Q(const std::string& s) { return ToQ(s); }
 QString Num(double v, const char* pattern) { return ToQ(FormatNumber(v, pattern)); }
 
-QLineEdit* Grey(QLineEdit* b) {
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet("background-color: #d4d0c8;");
-    return b;
-}
-
 VQ_Wood* Woods() {
     VQdatabase* db = MaterialDatabase();
     return db ? &db->Wood() : nullptr;
@@ -85,7 +78,7 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     label("柱寸法(BxD)", 1, 0);
     ColmB = new QLineEdit;
     ColmB->setObjectName("ColmB");
-    ColmD = Grey(new QLineEdit);
+    ColmD = GreyBox(new QLineEdit);
     ColmD->setObjectName("ColmD");
     g->addWidget(ColmB, 1, 1);
     g->addWidget(ColmD, 1, 2);
@@ -95,9 +88,9 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
         hozoBD[i]->setObjectName(QString("hozoBD(%1)").arg(i));
         g->addWidget(hozoBD[i], 2, 1 + i);
     }
-    ColmFc = Grey(new QLineEdit);
-    ColmFb = Grey(new QLineEdit);
-    ColmFs = Grey(new QLineEdit);
+    ColmFc = GreyBox(new QLineEdit);
+    ColmFb = GreyBox(new QLineEdit);
+    ColmFs = GreyBox(new QLineEdit);
     label("fc", 3, 0);
     g->addWidget(ColmFc, 3, 1);
     label("fb", 3, 2);
@@ -106,19 +99,19 @@ FrmColm::FrmColm(QWidget* parent, VQColm* colm) : QDialog(parent), colm_(colm) {
     g->addWidget(ColmFs, 3, 5);
     label("梁 fm", 4, 0);
     g->addWidget(cmbMaterial[1], 4, 1, 1, 3);
-    GerdFm = Grey(new QLineEdit);
+    GerdFm = GreyBox(new QLineEdit);
     GerdFm->setObjectName("GerdFm");
     g->addWidget(GerdFm, 4, 4);
     label("土台 fm", 5, 0);
     g->addWidget(cmbMaterial[2], 5, 1, 1, 3);
-    DodaiFm = Grey(new QLineEdit);
+    DodaiFm = GreyBox(new QLineEdit);
     DodaiFm->setObjectName("DodaiFm");
     g->addWidget(DodaiFm, 5, 4);
     label("A", 1, 3);
-    ColmA = Grey(new QLineEdit);
+    ColmA = GreyBox(new QLineEdit);
     g->addWidget(ColmA, 1, 4);
     label("Z", 1, 5);
-    ColmZ = Grey(new QLineEdit);
+    ColmZ = GreyBox(new QLineEdit);
     g->addWidget(ColmZ, 1, 6);
     for (int i = 0; i < 2; ++i) {
         cmbKai[i] = new QComboBox;

@@ -50,13 +50,6 @@ std::string S(const QString& s) { return FromQ(s); }
 
 QPointer<frmGird> gCurrent;
 
-QLineEdit* Locked(QLineEdit* b) {
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet("background-color: #d4d0c8;");
-    return b;
-}
-
 QLineEdit* Box(const char* name, int width = 60) {
     auto* b = new QLineEdit;
     b->setObjectName(name);
@@ -169,9 +162,9 @@ void frmGird::Build() {
     for (int s = 1; s <= 3; ++s) {
         optKai[s] = new QRadioButton;
         optKai[s]->setObjectName(QString("optKai%1").arg(s));
-        txtKaiBD[s] = Locked(Box("txtKaiBD", 90));
+        txtKaiBD[s] = GreyBox(Box("txtKaiBD", 90));
         txtKaiBD[s]->setObjectName(QString("txtKaiBD%1").arg(s));
-        txtMaterial[s] = Locked(Box("txtMaterial", 40));
+        txtMaterial[s] = GreyBox(Box("txtMaterial", 40));
         txtMaterial[s]->setObjectName(QString("txtMaterial%1").arg(s));
         kl->addWidget(optKai[s], s - 1, 0);
         kl->addWidget(txtKaiBD[s], s - 1, 1);
@@ -312,15 +305,15 @@ void frmGird::Build() {
     ListViewSelKeep(lstView);
     rl->addWidget(lblRegData, 0, 0);
     rl->addWidget(lstView, 1, 0, 6, 1);
-    txtGird = Locked(Box("txtGird"));
-    txtGname = Locked(Box("txtGname", 90));
+    txtGird = GreyBox(Box("txtGird"));
+    txtGname = GreyBox(Box("txtGname", 90));
     rl->addWidget(new QLabel("No."), 1, 1);
     rl->addWidget(txtGird, 1, 2);
     rl->addWidget(new QLabel(Q("梁名")), 1, 3);
     rl->addWidget(txtGname, 1, 4);
     const char* const xy[] = {"X1", "Y1", "X2", "Y2"};
     for (int i = 0; i < 4; ++i) {
-        txtGerdXY[i] = Locked(Box("txtGerdXY"));
+        txtGerdXY[i] = GreyBox(Box("txtGerdXY"));
         txtGerdXY[i]->setObjectName(QString("txtGerdXY%1").arg(i));
         rl->addWidget(new QLabel(xy[i]), 2 + i / 2, 1 + (i % 2) * 2);
         rl->addWidget(txtGerdXY[i], 2 + i / 2, 2 + (i % 2) * 2);

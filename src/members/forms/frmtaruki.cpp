@@ -44,13 +44,6 @@ VQGene* ProjectGene() {
     return d ? d->Gene() : nullptr;
 }
 
-QLineEdit* Grey(QLineEdit* b) {
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet("background-color: #d4d0c8;");
-    return b;
-}
-
 // Label and box in the next row of a grid.
 void Row(QGridLayout* g, int row, int col, const QString& caption, QWidget* box) {
     auto* l = new QLabel(caption);
@@ -167,9 +160,9 @@ frmTaruki::frmTaruki(QWidget* parent) : RoofCaseDialog(SecondaryKind::kRafter, p
     txtC[1] = Box("txtC1", "185");
     TarukiBD[0] = Box("TarukiBD0", "38");
     TarukiBD[1] = Box("TarukiBD1", "89");
-    TarukiFb = Grey(Box("TarukiFb", "75.0"));
-    TarukiFs = Grey(Box("TarukiFs", "6.0"));
-    TarukiE = Grey(Box("TarukiE", "70000"));
+    TarukiFb = GreyBox(Box("TarukiFb", "75.0"));
+    TarukiFs = GreyBox(Box("TarukiFs", "6.0"));
+    TarukiE = GreyBox(Box("TarukiE", "70000"));
     TarukiPrint = Button("TarukiPrint", "たる木の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
@@ -326,9 +319,9 @@ frmMoya::frmMoya(QWidget* parent) : RoofCaseDialog(SecondaryKind::kPurlin, paren
     SnowChecksMake();
     MoyaB = Box("MoyaB");
     MoyaD = Box("MoyaD");
-    MoyaFb = Grey(Box("MoyaFb"));
-    MoyaFs = Grey(Box("MoyaFs"));
-    MoyaE = Grey(Box("MoyaE"));
+    MoyaFb = GreyBox(Box("MoyaFb"));
+    MoyaFs = GreyBox(Box("MoyaFs"));
+    MoyaE = GreyBox(Box("MoyaE"));
     MoyaPrint = Button("MoyaPrint", "母屋の設計 (&R)");
     MoyaEnd = Button("MoyaEnd", "終  了 (&X)");
 
@@ -481,9 +474,9 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     txtPit = Box("txtPit", "500");
     txtBDb = Box("txtBDb", "38");
     txtBDd = Box("txtBDd", "137");
-    Fb = Grey(Box("Fb"));
-    Fs = Grey(Box("Fs"));
-    Ae = Grey(Box("Ae"));
+    Fb = GreyBox(Box("Fb"));
+    Fs = GreyBox(Box("Fs"));
+    Ae = GreyBox(Box("Ae"));
     const char* kinds[] = {"長期 G+LL", "長期 G+LL+S", "短期 G+LL+S"};
     auto* frame = new QGroupBox("荷重の種別", this);
     auto* fl = new QVBoxLayout(frame);

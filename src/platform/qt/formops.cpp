@@ -206,6 +206,13 @@ bool HasMinButton(const QWidget* window) {
     return window && window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
 }
 
+QLineEdit* GreyBox(QLineEdit* box) {
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet("background-color: #d4d0c8;");
+    return box;
+}
+
 void TextSelectAll(QWidget* control) {
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->selectAll();

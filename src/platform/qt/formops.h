@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QLineEdit;
 class QPushButton;
 class QRect;
 class QString;
@@ -47,6 +48,10 @@ bool HasMinButton(const QWidget* window);
 // button); while none is shown and enabled, Escape does nothing. Escape thus
 // takes the button's path rather than a bare reject().
 void CancelButtonsSet(QWidget* dialog, std::initializer_list<QPushButton*> buttons);
+
+// A box that shows a value the user cannot change (from the database or
+// worked out): read-only, skipped by Tab, grey as the old forms' locked boxes.
+QLineEdit* GreyBox(QLineEdit* box);
 
 // Selects the whole text of a line or text box; other controls are left alone.
 void TextSelectAll(QWidget* control);
