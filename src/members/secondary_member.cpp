@@ -97,6 +97,20 @@ std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); 
 
 }  // namespace
 
+RoofCaseHead RoofCaseHeadOf(const CaseFields& f) {
+    RoofCaseHead h;
+    h.name = f.Text(1);
+    h.L = f.Num(2);
+    h.width = f.Num(3);
+    if (h.width > 10) h.width /= 1000;
+    h.G = f.Num(4);
+    h.q = f.Whole(5);
+    h.B = f.Num(6);
+    h.D = f.Num(7);
+    h.species = f.Whole(8);
+    return h;
+}
+
 RoofPeakWind RoofPeakWindOf(VQGene& g, float slope) {
     RoofPeakWind w;
     w.vo = g.WZoneVoValue();
@@ -277,6 +291,17 @@ VQGene* SecondaryMemberData::Gene() const { return owner_ ? owner_->Gene() : nul
 float SecondaryMemberData::Module() const {
     const VQGene* g = Gene();
     return g ? g->Module() : 0.0f;
+}
+
+bool SecondaryMemberData::PartMaterial(int16_t part, int16_t& pit) {
+    VQGene* g = Gene();
+    std::string name = Material();
+    int16_t index = 0;
+    float b = 0, d = 0;
+    if (!g || g->GetMaterial(part, name, index, b, d, pit) <= 0) return false;
+    SetMaterialRaw(name);
+    SetBDRaw(b, d);
+    return true;
 }
 
 AreaLoadSource SecondaryMemberData::LoadSource() const {

@@ -139,6 +139,10 @@ protected:
     static const char* SystemFactorText(int16_t condition);
     // The project's velocity pressure, rounded to a whole number.
     float VelocityPressureDefault() const;
+    // The species and section of the project's member part (5 rafters, 6
+    // purlins) taken as the standard member, and its pitch; false when the
+    // project has none.
+    bool PartMaterial(int16_t part, int16_t& pit);
 
     // ---- the chapter frame ----
     // Opens the chapter's own job for a negative start page; false when the
@@ -191,6 +195,16 @@ std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, f
                           const CaseSection& s, int16_t limit, const std::string& label);
 
 // ---- what the rafter and purlin checks share ----
+
+// Fields 1 to 8 of a rafter or purlin case: the name, the span, the pitch
+// or load width (m; above 10 read as mm), the roof load, the velocity
+// pressure, the section and the species row.
+struct RoofCaseHead {
+    std::string name;
+    float L = 0, width = 0, G = 0, q = 0, B = 0, D = 0;
+    int16_t species = 0;
+};
+RoofCaseHead RoofCaseHeadOf(const CaseFields& f);
 
 // The peak wind on a roof of the slope (寸): Vo, the exposure factor Er,
 // the peak pressure 0.6 Er² Vo² and the peak coefficients, each rounded as

@@ -36,7 +36,7 @@ float VQMoya::WindLoad() {
     // The peak pressure of the last preparation, else the stored value, else
     // the project's velocity pressure; only a stored value is written to the
     // project file, whose reader takes none back.
-    if (peakWind_ != 0) return peakWind_;
+    if (peak_.q != 0) return peak_.q;
     if (windLoad_ != 0) return windLoad_;
     if (windDefault_ == 0 && Gene()) windDefault_ = VelocityPressureDefault();
     return windDefault_;
@@ -48,16 +48,8 @@ float VQMoya::TarukiSpan() {
 }
 
 void VQMoya::GetMoyaMaterial() {
-    VQGene* g = Gene();
-    std::string name = Material();
-    int16_t index = 0, pit = 0;
-    float b = 0, d = 0;
-    if (g && g->GetMaterial(6, name, index, b, d, pit) > 0) {
-        SetMaterialRaw(name);
-        SetBDRaw(b, d);
-    } else {
-        SetBDRaw(105, 105);
-    }
+    int16_t pit = 0;
+    if (!PartMaterial(6, pit)) SetBDRaw(105, 105);
 }
 
 void VQMoya::MoyaCalcInit() {
@@ -71,12 +63,7 @@ void VQMoya::MoyaCalcInit() {
     if (SpanStored() == 0) SetSpanRaw(2 * module);
     if (tarukiSpan_ == 0) tarukiSpan_ = 1.5f * module;
     if (!g) return;
-    const RoofPeakWind w = RoofPeakWindOf(*g, slope_);
-    vo_ = w.vo;
-    er_ = w.er;
-    peakWind_ = w.q;
-    cMinusP_ = w.cMinus;
-    cPlusP_ = w.cPlus;
+    peak_ = RoofPeakWindOf(*g, slope_);
 }
 
 void VQMoya::AddDataInit() {
@@ -110,14 +97,10 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
     if (record.empty()) return;
     try {
         const CaseFields f(record);
-        name = f.Text(1);
-        const float L = f.Num(2);
-        float b = f.Num(3);
-        if (b > 10) b /= 1000;
-        const float G = f.Num(4);
-        const float qCase = f.Whole(5);
-        const float B = f.Num(6), D = f.Num(7);
-        const int16_t species = f.Whole(8);
+        const RoofCaseHead h = RoofCaseHeadOf(f);
+        name = h.name;
+        const float L = h.L, b = h.width, G = h.G, qCase = h.q, B = h.B, D = h.D;
+        const int16_t species = h.species;
         const int16_t canti = f.Whole(10) == 1 ? 1 : 0;
         const float gamma = f.Num(11), depth = f.Num(12);
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
@@ -126,8 +109,8 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
             return;
         }
         if (f.Count() >= 16) {
-            cMinusP_ = f.Num(15);
-            cPlusP_ = f.Num(16);
+            peak_.cMinus = f.Num(15);
+            peak_.cPlus = f.Num(16);
         }
         VQGene* g = Gene();
         const float wL = Half2(static_cast<double>(G) * b);
@@ -136,7 +119,7 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         int16_t selector = snow.selector;
         // The peak pressure is what the last preparation left in WindLoad.
         const float q = peak ? WindLoad() : qCase;
-        const float wU = Whole((static_cast<double>(q) * cMinusP_ + G) * b);
+        const float wU = Whole((static_cast<double>(q) * peak_.cMinus + G) * b);
         if (wU != 0) selector += 100;
 
         TimberStresses st;
@@ -169,15 +152,16 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
             const std::string up =
                 wU < 0 ? check(std::fabs(wU), st.fbShort, st.fsShort, Delta(3), "母屋の風荷重")
                        : std::string();
-            const bool downRan = cPlusP_ > 0;
+            const bool downRan = peak_.cPlus > 0;
             const float wD =
-                downRan ? Whole(std::fabs(static_cast<double>(q) * cPlusP_ + G) * b) : 0.0f;
+                downRan ? Whole(std::fabs(static_cast<double>(q) * peak_.cPlus + G) * b) : 0.0f;
             const std::string down =
                 downRan ? check(wD, st.fbShort, st.fsShort, Delta(3), "母屋の風荷重")
                         : std::string();
-            text += RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, er_), .vo = vo_, .q = q,
-                                  .G = G, .width = b, .cMinus = cMinusP_, .wUp = wU, .up = up,
-                                  .cPlus = cPlusP_, .wDown = wD, .down = down, .downRan = downRan});
+            text += RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, peak_.er), .vo = peak_.vo,
+                                  .q = q, .G = G, .width = b, .cMinus = peak_.cMinus, .wUp = wU,
+                                  .up = up, .cPlus = peak_.cPlus, .wDown = wD, .down = down,
+                                  .downRan = downRan});
         }
         span = canti ? -L : L;
     } catch (const std::exception&) {

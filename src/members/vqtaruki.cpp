@@ -54,16 +54,16 @@ float VQTaruki::WindLoad() {
 
 float VQTaruki::PeakWindLoad() {
     WindLoad();
-    if (peakWindLoad_ == 0) {
+    if (peak_.q == 0) {
         if (VQGene* g = Gene()) {
             // The pressure only: the coefficients wait for the preparation.
             const RoofPeakWind w = RoofPeakWindOf(*g, yanekoubai_);
-            vo_ = w.vo;
-            topEr_ = w.er;
-            peakWindLoad_ = w.q;
+            peak_.vo = w.vo;
+            peak_.er = w.er;
+            peak_.q = w.q;
         }
     }
-    return peakWindLoad_;
+    return peak_.q;
 }
 
 float VQTaruki::Yanekoubai() {
@@ -77,13 +77,8 @@ int16_t VQTaruki::AddData(const std::string& record, int16_t row) {
 }
 
 void VQTaruki::GetTarukiMaterial() {
-    VQGene* g = Gene();
-    std::string name = Material();
-    int16_t index = 0, pit = 0;
-    float b = 0, d = 0;
-    if (g && g->GetMaterial(5, name, index, b, d, pit) > 0) {
-        SetMaterialRaw(name);
-        SetBDRaw(b, d);
+    int16_t pit = 0;
+    if (PartMaterial(5, pit)) {
         SetPitRaw(pit);
     } else {
         SetBDRaw(45, 90);
@@ -98,12 +93,7 @@ void VQTaruki::TarukiCalcInit() {
     if (PitStored() == 0) SetPitRaw(module / 2 * 1000);
     VQGene* g = Gene();
     if (!g) return;
-    const RoofPeakWind w = RoofPeakWindOf(*g, Yanekoubai());
-    vo_ = w.vo;
-    topEr_ = w.er;
-    peakWindLoad_ = w.q;
-    cMinusP_ = w.cMinus;
-    cPlusP_ = w.cPlus;
+    peak_ = RoofPeakWindOf(*g, Yanekoubai());
 }
 
 void VQTaruki::AddDataInit() {
@@ -161,14 +151,10 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
     if (record.empty()) return;
     try {
         const CaseFields f(record);
-        name = f.Text(1);
-        const float L = f.Num(2);
-        float p = f.Num(3);
-        if (p > 10) p /= 1000;
-        const float G = f.Num(4);
-        const float qCase = f.Whole(5);
-        const float B = f.Num(6), D = f.Num(7);
-        const int16_t species = f.Whole(8);
+        const RoofCaseHead h = RoofCaseHeadOf(f);
+        name = h.name;
+        const float L = h.L, p = h.width, G = h.G, qCase = h.q, B = h.B, D = h.D;
+        const int16_t species = h.species;
         const float gamma = f.Num(10), depth = f.Num(11), slope = f.Num(12);
         const int16_t canti = f.Whole(13) == 1 ? 1 : 0;
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
@@ -186,8 +172,8 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const RoofSnow snow = RoofSnowOf(g, wL, wS0, snowCheck_);
         int16_t selector = snow.selector;
         const float q = peak ? PeakWindLoad() : qCase;
-        const float cMinus = peak ? cMinusP_ : f.Num(15);
-        const float cPlus = peak ? cPlusP_ : f.Num(16);
+        const float cMinus = peak ? peak_.cMinus : f.Num(15);
+        const float cPlus = peak ? peak_.cPlus : f.Num(16);
         const float wU = Half1((static_cast<double>(q) * cMinus + G) * p);
         if (wU != 0) selector += 100;
 
@@ -234,8 +220,8 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
                 downRan ? check(std::fabs(Ls), wD, st.fbShort, st.fsShort, Delta_GPW(),
                                 "垂木の< 風圧力吹き下げ時 >")
                         : std::string();
-            wind = RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, topEr_), .vo = vo_, .q = q,
-                                 .G = G, .width = p, .cMinus = cMinus, .wUp = wU, .up = up,
+            wind = RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, peak_.er), .vo = peak_.vo,
+                                 .q = q, .G = G, .width = p, .cMinus = cMinus, .wUp = wU, .up = up,
                                  .cPlus = cPlus, .wDown = wD, .down = down, .downRan = downRan});
         }
         span = canti ? -L : L;
