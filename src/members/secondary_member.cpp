@@ -7,6 +7,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
+#include "materials/database_wood.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
 #include "members/vqmoya.h"
@@ -21,27 +22,6 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-// The species table of the material database as the allowable stresses
-// read it; an empty table without a database.
-class DatabaseWood : public WoodStrengths {
-public:
-    int16_t WoodCount() const override { return W() ? W()->WoodCount() : int16_t{0}; }
-    std::string Name(int16_t row) const override { return W() ? W()->WoodName(row) : ""; }
-    float Fb(int16_t row) const override { return W() ? W()->Fb(row) : 0.0f; }
-    float Fs(int16_t row) const override { return W() ? W()->Fs(row) : 0.0f; }
-    float Young(int16_t row) const override { return W() ? W()->Young(row) : 0.0f; }
-    float WoodDFactor(int16_t row, int16_t depth, int16_t& glulam) const override {
-        glulam = 0;
-        return W() ? W()->WoodDFactor(row, depth, glulam) : 1.0f;
-    }
-
-private:
-    static VQ_Wood* W() {
-        VQdatabase* db = MaterialDatabase();
-        return db ? &db->Wood() : nullptr;
-    }
-};
 
 }  // namespace
 
@@ -318,10 +298,7 @@ int16_t SecondaryMemberData::SpeciesIndex(const std::string& name) {
 
 int16_t SecondaryMemberData::SpeciesCount() { return Wood().WoodCount(); }
 
-const WoodStrengths& SecondaryMemberData::Wood() {
-    static const DatabaseWood wood;
-    return wood;
-}
+const WoodStrengths& SecondaryMemberData::Wood() { return DatabaseWoodStrengths(); }
 
 float SecondaryMemberData::SystemFactor(int16_t condition) {
     return condition == 1 ? 1.25f : condition == 2 ? 1.15f : 1.0f;
