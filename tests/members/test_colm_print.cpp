@@ -126,6 +126,23 @@ std::vector<PrintTextItem> StoreyCells(const std::vector<PrintTextItem>& section
     return out;
 }
 
+// The text items of the standard chapter as the report prints it.
+std::vector<PrintTextItem> StandardChapterItems(VQColm& colm) {
+    ChapterCapture cap;
+    int16_t start = -1;
+    colm.PrintOut(start, 0, 1, "", 1);
+    cap.engine->EndDoc();
+    return Items(cap);
+}
+
+// The texts of the storey-1 cells of the section with the title.
+std::vector<std::string> StoreyOneTexts(const std::vector<PrintTextItem>& items,
+                                        const std::string& title) {
+    std::vector<std::string> out;
+    for (const auto& t : StoreyCells(Section(items, title), 1)) out.push_back(t.text);
+    return out;
+}
+
 TEST_F(ColmPrintTest, SectionsBySnowMode) {
     const struct {
         int16_t mode;
@@ -169,14 +186,8 @@ TEST_F(ColmPrintTest, SectionsBySnowMode) {
 TEST_F(ColmPrintTest, LongTermTableOfTheStandard) {
     House();
     Run();
-    ChapterCapture cap;
-    int16_t start = -1;
-    C().PrintOut(start, 0, 1, "", 1);
-    cap.engine->EndDoc();
-    const auto items = Items(cap);
-    const auto sec = Section(items, "i) 長期荷重 ( G + P )");
-    std::vector<std::string> s1;
-    for (const auto& t : StoreyCells(sec, 1)) s1.push_back(t.text);
+    const auto items = StandardChapterItems(C());
+    const auto s1 = StoreyOneTexts(items, "i) 長期荷重 ( G + P )");
     const std::string h1 = FormatNumber(C().ColmHeight(1), "0.000");
     ASSERT_GE(s1.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(s1.begin(), s1.begin() + 7),
@@ -511,23 +522,14 @@ TEST_F(ColmPrintTest, BothChaptersGiveOneAllowableForce) {
 TEST_F(ColmPrintTest, TablesSharedByTwoSections) {
     House(1);
     Run();
-    ChapterCapture cap;
-    int16_t start = -1;
-    C().PrintOut(start, 0, 1, "", 1);
-    cap.engine->EndDoc();
-    const auto items = Items(cap);
-    auto cells = [&](const std::string& title) {
-        std::vector<std::string> out;
-        for (const auto& t : StoreyCells(Section(items, title), 1)) out.push_back(t.text);
-        return out;
-    };
+    const auto items = StandardChapterItems(C());
     const struct {
         const char* title;
         const char* allowable;
     } tenons[] = {{"i) 長期荷重 ( G + P )", "27,473"}, {"iii) 長期荷重 ( G + P + 0.70S )", "35,714"}};
     for (const auto& c : tenons) {
         SCOPED_TRACE(c.title);
-        const auto s1 = cells(c.title);
+        const auto s1 = StoreyOneTexts(items, c.title);
         ASSERT_EQ(s1.size(), 11u);
         EXPECT_EQ(std::vector<std::string>(s1.begin() + 7, s1.end()),
                   (std::vector<std::string>{"30 * 90", "83.25", c.allowable, "OK"}));
@@ -543,7 +545,7 @@ TEST_F(ColmPrintTest, TablesSharedByTwoSections) {
                  {"vi) 短期曲げを受ける柱 ( G + P + 0.35S + W )", VQColm::kMaxW2, 0.8, "1.00", "324"}};
     for (const auto& c : winds) {
         SCOPED_TRACE(c.title);
-        const auto s1 = cells(c.title);
+        const auto s1 = StoreyOneTexts(items, c.title);
         ASSERT_EQ(s1.size(), 11u);
         const double N = C().ColmMaxN(1, c.axial).value;
         const double r1 = (100 * Mo / Z / 1480 + N / A / 404.7) / c.share;
