@@ -66,6 +66,28 @@ void Verdict(VqPrint& p, int16_t s, float y0, int row, bool ng) {
     Cell(p, s, y0, row, ng ? "NG" : "OK", ng);
 }
 
+// A table that would pass the print area starts on a new page.
+void NewPageFor(VqPrint& p, float& y, float need) {
+    if (y + need > p.PrintAreaY() - 2) {
+        p.EndPage();
+        y = 0;
+    }
+}
+
+// A row of the axial and bearing table of a short-term case: the axial
+// maximum beside its allowable force, the bearing maximum beside its
+// allowable load, each compared as printed; true when it fails.
+bool AxialBearingRow(VqPrint& p, int16_t k, float top, const VQColm::ColmMaxValue& axial,
+                     double Na, const VQColm::ColmMaxValue& bearing, double Pm) {
+    Cell(p, k, top, 1, MaxCell(axial));
+    Cell(p, k, top, 2, F(Na, "##,###"));
+    Cell(p, k, top, 3, MaxCell(bearing));
+    Cell(p, k, top, 4, F(Pm, "##,###"));
+    const bool ng = Na < axial.value || Pm < bearing.value;
+    Verdict(p, k, top, 5, ng);
+    return ng;
+}
+
 void AddMessage(std::string& msgs, const std::string& text) {
     if (msgs.find(text) != std::string::npos) return;
     if (!msgs.empty()) msgs += kCrLf;
@@ -111,10 +133,7 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
             break;
         case -1:
             labels = {"ほぞ(mm)", "Ae(c㎡)", "めり込許容荷重(N)", "判  定"};
-            if (y + 35 > p.PrintAreaY() - 2) {
-                p.EndPage();
-                y = 0;
-            }
+            NewPageFor(p, y, 35);
             break;
         case 3:
         case -3:
@@ -229,20 +248,27 @@ std::string VQColm::SectionLong(float& y) {
         Verdict(p, k, top, 7, ng);
         if (ng) AddMessage(msgs, "柱標準断面算定で 長期軸力に対する判定 NG　要個別検討");
     }
+    y = TenonTable(bottom, 0, 2, "柱標準断面算定で 長期軸力めりこみに対する判定 NG　要個別検討", msgs);
+    return msgs;
+}
+
+float VQColm::TenonTable(float bottom, int16_t group, int32_t ngBit, const char* message,
+                         std::string& msgs) {
+    VqPrint& p = ChapterEngine();
     p.OutOneLine(25, bottom + 5, "めり込みの検討");
-    p.OutPutBox(25, bottom + 10, MerikomiList(0));
-    top = p.CurrentY() + 3;
-    y = StanderdTable(-1, top);
+    p.OutPutBox(25, bottom + 10, MerikomiList(group));
+    float top = p.CurrentY() + 3;
+    const float y = StanderdTable(-1, top);
     for (int16_t k = Top(); k >= First(); --k) {
         GetColmSection(k, 0);
         Cell(p, k, top, 1, std::to_string(HozoKaiB(k)) + " * " + std::to_string(HozoKaiD(k)));
         Cell(p, k, top, 2, F(sect_.An, "0.00"));
-        Cell(p, k, top, 3, F(double(StandardOf(k).Pm) * MerikomiFactor(0, k), "##,###"));
-        const bool ng = (KaiNGBits(k) & 2) != 0;
+        Cell(p, k, top, 3, F(double(StandardOf(k).Pm) * MerikomiFactor(group, k), "##,###"));
+        const bool ng = (KaiNGBits(k) & ngBit) != 0;
         Verdict(p, k, top, 4, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 長期軸力めりこみに対する判定 NG　要個別検討");
+        if (ng) AddMessage(msgs, message);
     }
-    return msgs;
+    return y;
 }
 
 std::string VQColm::SectionShortK(float& y, int16_t& no) {
@@ -266,13 +292,8 @@ std::string VQColm::SectionShortK(float& y, int16_t& no) {
         const double Na = RoundHalfEven(L == 0.0f ? StandardOf(k).NaS : StoreyBuckling(k, L).NaS);
         // Compared as printed, in whole newtons.
         const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(3, k));
-        Cell(p, k, top, 1, MaxCell(S2));
-        Cell(p, k, top, 2, F(Na, "##,###"));
-        Cell(p, k, top, 3, MaxCell(S4));
-        Cell(p, k, top, 4, F(Pm, "##,###"));
-        const bool ng = Pm < S4.value || Na < S2.value;
-        Verdict(p, k, top, 5, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 短期G+P+Kに対する判定 NG　要個別検討");
+        if (AxialBearingRow(p, k, top, S2, Na, S4, Pm))
+            AddMessage(msgs, "柱標準断面算定で 短期G+P+Kに対する判定 NG　要個別検討");
     }
     return msgs;
 }
@@ -307,40 +328,45 @@ std::string VQColm::SectionWind(float& y, int16_t& no) {
     }
     float top = p.CurrentY() + 3;
     y = StanderdTable(3, top);
+    WindRows(top, kMaxW1, 1, "0.000", "柱標準断面算定で 短期G+P+Wに対する判定 NG　要個別検討", msgs);
+    return msgs;
+}
+
+void VQColm::WindRows(float top, MaxEntry kMax, double share, const char* qcPattern,
+                      const char* message, std::string& msgs) {
+    VqPrint& p = ChapterEngine();
     for (int16_t k = Top(); k >= First(); --k) {
-        const ColmMaxValue W1 = ColmMaxN(k, kMaxW1);
-        const float L = ColmHeight(k) + StoreyOffset(k, W1.column);
+        const ColmMaxValue W = ColmMaxN(k, kMax);
+        const float L = ColmHeight(k) + StoreyOffset(k, W.column);
         const double fk = L == 0.0f ? StandardOf(k).fkS : StoreyBuckling(k, L).fkS;
         const StandardSection st = StandardOf(k);
         const ColmStress& ss = stress_[static_cast<size_t>(k)];
         const float g = GlulamFactor(ColmKaiMaterial(k), ColmKaiB(k));
-        const double r1 = Ratio(100.0 * ColmMo(k) / st.Z, double(ss.fbS) * g) + Ratio(W1.value / double(st.A), fk);
-        const double r2 = Ratio(1.5 * ColmQs(k) / st.A, ss.fsS);
+        const double r1 = (Ratio(100.0 * ColmMo(k) / st.Z, double(ss.fbS) * g) +
+                           Ratio(W.value / double(st.A), fk)) /
+                          share;
+        const double r2 = Ratio(1.5 * ColmQs(k) / st.A, ss.fsS) / share;
         const bool ng = r1 > 1 || r2 > 1;
         Cell(p, k, top, 1, F(L, "0.000"));
         Cell(p, k, top, 2, F(ColmQ(k), "0"));
-        Cell(p, k, top, 3, F(ColmQc(k), "0.000"));
+        Cell(p, k, top, 3, F(ColmQc(k), qcPattern));
         Cell(p, k, top, 4, F(ColmQw(k), "0.000"));
         Cell(p, k, top, 5, F(ColmMo(k), "##,###"));
         Cell(p, k, top, 6, F(ColmQs(k), "##,###"));
-        Cell(p, k, top, 7, WindMaxCell(W1));
-        Cell(p, k, top, 8, F(fk, "0"));
+        Cell(p, k, top, 7, WindMaxCell(W));
+        Cell(p, k, top, 8, F(share * fk, "0"));
         Cell(p, k, top, 9, Judged(r1));
         Cell(p, k, top, 10, Judged(r2));
         Verdict(p, k, top, 11, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 短期G+P+Wに対する判定 NG　要個別検討");
+        if (ng) AddMessage(msgs, message);
     }
-    return msgs;
 }
 
 std::string VQColm::SectionLongSnow(float& y, int16_t& no) {
     VqPrint& p = ChapterEngine();
     std::string msgs;
     ++no;
-    if (y + 81 > p.PrintAreaY() - 2) {
-        p.EndPage();
-        y = 0;
-    }
+    NewPageFor(p, y, 81);
     p.OutOneLine(10, y,
                  Roman(no) + (snowL_ == 1.0f ? std::string(") 長期荷重 ( G + P + S )")
                                              : ") 長期荷重 ( G + P + " + F(snowL_, "0.00") + "S )"));
@@ -367,19 +393,8 @@ std::string VQColm::SectionLongSnow(float& y, int16_t& no) {
         Verdict(p, k, top, 7, ng);
         if (ng) AddMessage(msgs, "柱標準断面算定で 長期積雪軸力に対する判定 NG　要個別検討");
     }
-    p.OutOneLine(25, bottom + 5, "めり込みの検討");
-    p.OutPutBox(25, bottom + 10, MerikomiList(1));
-    top = p.CurrentY() + 3;
-    y = StanderdTable(-1, top);
-    for (int16_t k = Top(); k >= First(); --k) {
-        GetColmSection(k, 0);
-        Cell(p, k, top, 1, std::to_string(HozoKaiB(k)) + " * " + std::to_string(HozoKaiD(k)));
-        Cell(p, k, top, 2, F(sect_.An, "0.00"));
-        Cell(p, k, top, 3, F(double(StandardOf(k).Pm) * MerikomiFactor(1, k), "##,###"));
-        const bool ng = (KaiNGBits(k) & (1 << 13)) != 0;
-        Verdict(p, k, top, 4, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 長期積雪めり込みに対する判定 NG　要個別検討");
-    }
+    y = TenonTable(bottom, 1, 1 << 13,
+                   "柱標準断面算定で 長期積雪めり込みに対する判定 NG　要個別検討", msgs);
     return msgs;
 }
 
@@ -387,10 +402,7 @@ std::string VQColm::SectionShortSnow(float& y, int16_t& no) {
     VqPrint& p = ChapterEngine();
     std::string msgs;
     ++no;
-    if (y + 67 > p.PrintAreaY() - 2) {
-        p.EndPage();
-        y = 0;
-    }
+    NewPageFor(p, y, 67);
     p.OutOneLine(10, y, Roman(no) + ") 短期荷重 (G + P + S ) ");
     p.OutPutBox(25, y + 5, stressNote_[3]);
     p.OutPutBox(25, p.CurrentY(), MerikomiList(2));
@@ -421,10 +433,7 @@ std::string VQColm::SectionSnowK(float& y, int16_t& no) {
     VqPrint& p = ChapterEngine();
     std::string msgs;
     ++no;
-    if (y + 67 > p.PrintAreaY() - 2) {
-        p.EndPage();
-        y = 0;
-    }
+    NewPageFor(p, y, 67);
     p.OutOneLine(10, y, Roman(no) + ") 短期荷重 (G + P + " + F(snowS_, "0.00") + "S + K ) ");
     p.OutPutBox(25, y + 5, stressNote_[3]);
     p.OutPutBox(25, p.CurrentY(), MerikomiList(5));
@@ -436,13 +445,7 @@ std::string VQColm::SectionSnowK(float& y, int16_t& no) {
         // Compared as printed, in whole newtons.
         const double Na08 = RoundHalfEven(0.8 * StoreyBuckling(k, L).NaS);
         const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(5, k));
-        Cell(p, k, top, 1, MaxCell(S3));
-        Cell(p, k, top, 2, F(Na08, "##,###"));
-        Cell(p, k, top, 3, MaxCell(S5));
-        Cell(p, k, top, 4, F(Pm, "##,###"));
-        const bool ng = Na08 < S3.value || Pm < S5.value;
-        Verdict(p, k, top, 5, ng);
-        if (ng)
+        if (AxialBearingRow(p, k, top, S3, Na08, S5, Pm))
             AddMessage(msgs,
                        "柱標準断面算定で 短期荷重 (G + P + 0.35S + K)に対する判定 NG　要個別検討");
     }
@@ -453,10 +456,7 @@ std::string VQColm::SectionSnowWind(float& y, int16_t& no) {
     VqPrint& p = ChapterEngine();
     std::string msgs;
     ++no;
-    if (y + 109 > p.PrintAreaY() - 2) {
-        p.EndPage();
-        y = 0;
-    }
+    NewPageFor(p, y, 109);
     p.OutOneLine(10, y,
                  Roman(no) + ") 短期曲げを受ける柱 ( G + P + " + F(snowS_, "0.00") + "S + W )");
     p.OutOneLine(25, y + 5,
@@ -464,33 +464,8 @@ std::string VQColm::SectionSnowWind(float& y, int16_t& no) {
     p.OutPutBox(25, y + 10, stressNote_[4]);
     float top = p.CurrentY() + 3;
     y = StanderdTable(-3, top);
-    for (int16_t k = Top(); k >= First(); --k) {
-        const ColmMaxValue W2 = ColmMaxN(k, kMaxW2);
-        const float L = ColmHeight(k) + StoreyOffset(k, W2.column);
-        const double fk = L == 0.0f ? StandardOf(k).fkS : StoreyBuckling(k, L).fkS;
-        const StandardSection st = StandardOf(k);
-        const ColmStress& ss = stress_[static_cast<size_t>(k)];
-        const float g = GlulamFactor(ColmKaiMaterial(k), ColmKaiB(k));
-        const double r1 = (Ratio(100.0 * ColmMo(k) / st.Z, double(ss.fbS) * g) +
-                           Ratio(W2.value / double(st.A), fk)) /
-                          0.8;
-        const double r2 = Ratio(1.5 * ColmQs(k) / st.A, ss.fsS) / 0.8;
-        const bool ng = r1 > 1 || r2 > 1;
-        Cell(p, k, top, 1, F(L, "0.000"));
-        Cell(p, k, top, 2, F(ColmQ(k), "0"));
-        Cell(p, k, top, 3, F(ColmQc(k), "0.00"));
-        Cell(p, k, top, 4, F(ColmQw(k), "0.000"));
-        Cell(p, k, top, 5, F(ColmMo(k), "##,###"));
-        Cell(p, k, top, 6, F(ColmQs(k), "##,###"));
-        Cell(p, k, top, 7, WindMaxCell(W2));
-        Cell(p, k, top, 8, F(0.8 * fk, "0"));
-        Cell(p, k, top, 9, Judged(r1));
-        Cell(p, k, top, 10, Judged(r2));
-        Verdict(p, k, top, 11, ng);
-        if (ng)
-            AddMessage(msgs,
-                       "柱標準断面算定で 短期荷重 (G + P + 0.35S + W )に対する判定 NG　要個別検討");
-    }
+    WindRows(top, kMaxW2, 0.8, "0.00",
+             "柱標準断面算定で 短期荷重 (G + P + 0.35S + W )に対する判定 NG　要個別検討", msgs);
     return msgs;
 }
 

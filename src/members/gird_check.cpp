@@ -7,6 +7,7 @@
 #include "common/numrules.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
+#include "materials/database_wood.h"
 #include "materials/list_fillers.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
@@ -39,26 +40,6 @@ std::string Judged(double r) {
     const std::string t = VerdictRatioText(r, 2, ok, RatioSense::kDemand, true);
     return t + (!ok ? " > 1.0" : Val(t) < 1 ? " < 1.0" : " ≦ 1.0");
 }
-
-// The species table of the material database as the allowable stresses read it.
-class BeamWood : public WoodStrengths {
-public:
-    int16_t WoodCount() const override { return W() ? W()->WoodCount() : int16_t{0}; }
-    std::string Name(int16_t row) const override { return W() ? W()->WoodName(row) : ""; }
-    float Fb(int16_t row) const override { return W() ? W()->Fb(row) : 0.0f; }
-    float Fs(int16_t row) const override { return W() ? W()->Fs(row) : 0.0f; }
-    float Young(int16_t row) const override { return W() ? W()->Young(row) : 0.0f; }
-    float WoodDFactor(int16_t row, int16_t depth, int16_t& glulam) const override {
-        glulam = 0;
-        return W() ? W()->WoodDFactor(row, depth, glulam) : 1.0f;
-    }
-
-private:
-    static VQ_Wood* W() {
-        VQdatabase* db = MaterialDatabase();
-        return db ? &db->Wood() : nullptr;
-    }
-};
 
 }  // namespace
 
@@ -239,14 +220,14 @@ std::string VQBeam::GirdAllowText(int32_t loadCode, int16_t species, int16_t dep
     }
     if (digit(10000) == 1) m += 100;
     TimberStresses out;
-    static const BeamWood wood;
+    const WoodStrengths& wood = DatabaseWoodStrengths();
     return TimberAllowStress(wood, species, m, out, depth);
 }
 
 std::string VQBeam::GirdShortStress(int16_t species, int16_t depth, float& fb, float& fs,
                                     float& young) const {
     TimberStresses out;
-    static const BeamWood wood;
+    const WoodStrengths& wood = DatabaseWoodStrengths();
     const std::string text = TimberAllowStress(wood, species, 100, out, depth);
     fb = out.fbShort;
     fs = out.fsShort;
@@ -258,7 +239,7 @@ void VQBeam::GirdSectionSet(int16_t species, int16_t B, int16_t D) {
     // Only the values: a section search sets many sections and reads no text.
     SectionValues(B, D, check_.A, check_.Z, check_.I);
     TimberStresses out;
-    static const BeamWood wood;
+    const WoodStrengths& wood = DatabaseWoodStrengths();
     TimberAllowValues(wood, species, out, D);
     check_.fbL = out.fbLong;
     check_.fsL = out.fsLong;

@@ -7,6 +7,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
+#include "materials/database_wood.h"
 #include "materials/structure.h"
 #include "materials/vqdatabase.h"
 #include "members/vqmoya.h"
@@ -21,27 +22,6 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-// The species table of the material database as the allowable stresses
-// read it; an empty table without a database.
-class DatabaseWood : public WoodStrengths {
-public:
-    int16_t WoodCount() const override { return W() ? W()->WoodCount() : int16_t{0}; }
-    std::string Name(int16_t row) const override { return W() ? W()->WoodName(row) : ""; }
-    float Fb(int16_t row) const override { return W() ? W()->Fb(row) : 0.0f; }
-    float Fs(int16_t row) const override { return W() ? W()->Fs(row) : 0.0f; }
-    float Young(int16_t row) const override { return W() ? W()->Young(row) : 0.0f; }
-    float WoodDFactor(int16_t row, int16_t depth, int16_t& glulam) const override {
-        glulam = 0;
-        return W() ? W()->WoodDFactor(row, depth, glulam) : 1.0f;
-    }
-
-private:
-    static VQ_Wood* W() {
-        VQdatabase* db = MaterialDatabase();
-        return db ? &db->Wood() : nullptr;
-    }
-};
 
 }  // namespace
 
@@ -71,6 +51,115 @@ CaseSection CaseSectionOf(float B, float D) {
     s.I = VQmyLib::Round(b * d * d * d / 12 / 10000, 41);
     s.Z = d != 0 ? VQmyLib::Round(static_cast<double>(s.I) * 2 / d * 10, 41) : 0.0f;
     return s;
+}
+
+std::string CaseSectionText(float B, float D, const CaseSection& s) {
+    return "B * D = " + ShortestText(B) + " * " + ShortestText(D) + "   A = " +
+           FormatNumber(s.A, "0.0") + "   Z = " + FormatNumber(s.Z, "0.0") + "   I = " +
+           FormatNumber(s.I, "0.0");
+}
+
+std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
+                          const CaseSection& s, int16_t limit, const std::string& label) {
+    BeamCheckResult r;
+    std::string t = label;
+    return SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1 ? t
+                                                                                   : std::string();
+}
+
+// ---- rafters and purlins ----
+
+namespace {
+
+constexpr const char* kPara = "\r\n\r\n";  // every line of a case text ends so
+
+std::string F(double v, const char* pattern) { return FormatNumber(v, pattern); }
+
+}  // namespace
+
+RoofCaseHead RoofCaseHeadOf(const CaseFields& f) {
+    RoofCaseHead h;
+    h.name = f.Text(1);
+    h.L = f.Num(2);
+    h.width = f.Num(3);
+    if (h.width > 10) h.width /= 1000;
+    h.G = f.Num(4);
+    h.q = f.Whole(5);
+    h.B = f.Num(6);
+    h.D = f.Num(7);
+    h.species = f.Whole(8);
+    return h;
+}
+
+RoofPeakWind RoofPeakWindOf(VQGene& g, float slope) {
+    RoofPeakWind w;
+    w.vo = g.WZoneVoValue();
+    const int16_t category = g.WZoneSodoKubun();
+    const float H = g.EarthHei();
+    w.er = static_cast<float>(RoundHalfEven(PeakWindEr(category, H), 2));
+    w.q = static_cast<float>(RoundHalfEven(0.6 * static_cast<double>(w.er) * w.er * w.vo * w.vo, 0));
+    w.cMinus = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 0, category, H), 2));
+    w.cPlus = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 1, category, H), 2));
+    return w;
+}
+
+float RoofWindEr(VQGene* g, bool peak, float peakEr) {
+    if (peak || !g) return peakEr;
+    std::string unused;
+    return ExposureFactorEr(g->WZoneSodoKubun(), g->EarthHei(), unused);
+}
+
+RoofSnow RoofSnowOf(VQGene* g, float wL, float wS0, int16_t snowCheck) {
+    RoofSnow s;
+    s.heavy = g && g->SnowZone() == 1;
+    const float lp = g ? g->SnowLpercent() : 70.0f, sp = g ? g->SnowSpercent() : 35.0f;
+    s.share = s.heavy ? lp : sp;
+    if (wS0 > 0) {
+        s.w = (snowCheck == 1 ? wS0 * s.share / 100 : wS0) + wL;
+        s.selector = s.heavy ? 11 : 1001;
+    }
+    return s;
+}
+
+std::string RoofLongText(float G, float width, float wL, const std::string& check) {
+    return std::string("[ 長期 ]") + kPara + "w = " + F(G, "0") + " * " + F(width, "0.000") +
+           " = " + F(wL, "0.0") + " N/m" + kPara + check + kPara + kPara;
+}
+
+std::string RoofSnowText(const RoofSnow& snow, float mu, int16_t snowCheck, float wL, float gamma,
+                         float depth, float width, const std::string& check) {
+    std::string text = std::string("[ 積雪時 ]") + kPara +
+                       (snow.heavy ? "長期積雪で検討する" : "短期積雪で検討する") +
+                       (mu != 1 ? "    屋根形状係数　" + F(mu, "0.000") : std::string()) + kPara;
+    text += "w = " + F(wL, "0.0") + " + " + F(gamma, "0") + " * " + F(depth, "0");
+    if (snowCheck == 1) text += " * " + F(snow.share / 100.0, "0.00");
+    text += " * " + F(width, "0.000");
+    if (mu != 1) text += " * " + F(mu, "0.000");
+    text += " = " + F(snow.w, "0.0") + " N/m" + kPara + check + kPara + kPara;
+    return text;
+}
+
+std::string RoofWindText(const RoofWindCase& c) {
+    auto formula = [&c](float coef, float w) {
+        return "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( " + F(coef, "0.00") + " * " + F(c.q, "0") +
+               " + " + F(c.G, "0") + " ) * " + F(c.width, "0.000") + " = " + F(w, "0.0") +
+               " N/m" + kPara;
+    };
+    std::string text =
+        std::string("[ 風圧力 ]") + (c.peak ? "    告示第1458号にて局部風圧力で検討する" : "") + kPara;
+    text += "q = 0.6 * Er^2 * Vo^2 = 0.6 * " + F(c.er, "0.00") + "^2 * " + F(c.vo, "0") + "^2 = " +
+            F(c.q, "0") + " N/m2" + kPara;
+    text += std::string("< 風圧力吹き上げ時 >") + kPara;
+    text += "風力係数 Cmax = " + F(c.cMinus, "0.00") + kPara;
+    text += formula(c.cMinus, c.wUp);
+    text += (c.wUp < 0 ? c.up : std::string("吹き上げは生じない")) + kPara;
+    if (c.downRan && c.wDown > std::fabs(c.wUp)) {
+        text += std::string("< 風圧力吹き下げ時 >") + kPara;
+        text += "風力係数 Cmax = " + F(c.cPlus, "0.00") + kPara;
+        text += formula(c.cPlus, c.wDown);
+        text += c.down + kPara + kPara;
+    }
+    return text;
 }
 
 // ---- the shared member ----
@@ -184,6 +273,17 @@ float SecondaryMemberData::Module() const {
     return g ? g->Module() : 0.0f;
 }
 
+bool SecondaryMemberData::PartMaterial(int16_t part, int16_t& pit) {
+    VQGene* g = Gene();
+    std::string name = Material();
+    int16_t index = 0;
+    float b = 0, d = 0;
+    if (!g || g->GetMaterial(part, name, index, b, d, pit) <= 0) return false;
+    SetMaterialRaw(name);
+    SetBDRaw(b, d);
+    return true;
+}
+
 AreaLoadSource SecondaryMemberData::LoadSource() const {
     AreaLoadSource s;
     if (VQGene* g = Gene())
@@ -198,10 +298,7 @@ int16_t SecondaryMemberData::SpeciesIndex(const std::string& name) {
 
 int16_t SecondaryMemberData::SpeciesCount() { return Wood().WoodCount(); }
 
-const WoodStrengths& SecondaryMemberData::Wood() {
-    static const DatabaseWood wood;
-    return wood;
-}
+const WoodStrengths& SecondaryMemberData::Wood() { return DatabaseWoodStrengths(); }
 
 float SecondaryMemberData::SystemFactor(int16_t condition) {
     return condition == 1 ? 1.25f : condition == 2 ? 1.15f : 1.0f;
@@ -244,6 +341,27 @@ void SecondaryMemberData::ChapterHeading(VqPrint& p, const std::string& title,
 
 void SecondaryMemberData::CaseName(VqPrint& p, const std::string& name) {
     p.OutOneLine(5, p.CurrentY(), "[ " + name + " ]");
+}
+
+void SecondaryMemberData::RoofChapterTop(VqPrint& p, const std::string& title,
+                                         const std::string& heading) {
+    p.SetFontSize(9);
+    if (p.CurrentMaxY() + 120 > p.PrintAreaY())
+        p.EndPage();
+    else if (p.PageHasContent())
+        p.SetCurrentY(p.CurrentMaxY() + 20);
+    ChapterHeading(p, title, heading);
+}
+
+void SecondaryMemberData::RoofCaseBlock(VqPrint& p, const std::string& name, float span,
+                                        float slope, float scale, const std::string& text) {
+    p.OneLinePrint("");
+    const float y = p.CurrentY();
+    CaseName(p, name);
+    float hiuti = 0;
+    p.TarukiDraw(1, 5, y + 15, span, slope, scale, hiuti);
+    p.OutPutBox(55, y, text);
+    p.SetCurrentY(p.CurrentMaxY());
 }
 
 bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {

@@ -139,6 +139,10 @@ protected:
     static const char* SystemFactorText(int16_t condition);
     // The project's velocity pressure, rounded to a whole number.
     float VelocityPressureDefault() const;
+    // The species and section of the project's member part (5 rafters, 6
+    // purlins) taken as the standard member, and its pitch; false when the
+    // project has none.
+    bool PartMaterial(int16_t part, int16_t& pit);
 
     // ---- the chapter frame ----
     // Opens the chapter's own job for a negative start page; false when the
@@ -160,6 +164,13 @@ protected:
     // its text: 10, less where the run or the rise would pass 30 mm. The
     // span is level, or along the slope.
     static float SketchScale(float span, float slope, bool alongSlope);
+    // The top of a rafter or purlin chapter: a new page where less than
+    // 120 mm is left, else 20 mm below what stands, and the heading.
+    static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading);
+    // A rafter or purlin case: its name, its span figure at `scale` and its
+    // text beside them.
+    static void RoofCaseBlock(VqPrint& p, const std::string& name, float span, float slope,
+                              float scale, const std::string& text);
 
     ProjectData* owner_;
 
@@ -176,6 +187,63 @@ struct CaseSection {
     float A = 0, I = 0, Z = 0;
 };
 CaseSection CaseSectionOf(float B, float D);
+// The section line of a case's text: "B * D = 45 * 90   A = …   Z = …   I = …".
+std::string CaseSectionText(float B, float D, const CaseSection& s);
+// The text of one check of a case (label: what it checks), "" when the
+// check could not be made.
+std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
+                          const CaseSection& s, int16_t limit, const std::string& label);
+
+// ---- what the rafter and purlin checks share ----
+
+// Fields 1 to 8 of a rafter or purlin case: the name, the span, the pitch
+// or load width (m; above 10 read as mm), the roof load, the velocity
+// pressure, the section and the species row.
+struct RoofCaseHead {
+    std::string name;
+    float L = 0, width = 0, G = 0, q = 0, B = 0, D = 0;
+    int16_t species = 0;
+};
+RoofCaseHead RoofCaseHeadOf(const CaseFields& f);
+
+// The peak wind on a roof of the slope (寸): Vo, the exposure factor Er,
+// the peak pressure 0.6 Er² Vo² and the peak coefficients, each rounded as
+// printed.
+struct RoofPeakWind {
+    float vo = 0, er = 0, q = 0, cMinus = 0, cPlus = 0;
+};
+RoofPeakWind RoofPeakWindOf(VQGene& g, float slope);
+// Er of a case's pressure line: the peak one, else the project's exposure
+// factor.
+float RoofWindEr(VQGene* g, bool peak, float peakEr);
+
+// The snow case of a rafter or purlin: long-term in a heavy-snow area, else
+// short-term, with the project's share of that term where the member
+// checks with shares. wL the roof load, wS0 the whole snow (N/m).
+struct RoofSnow {
+    bool heavy = false;
+    float share = 0;        // %, of the term checked
+    float w = 0;            // roof and snow, N/m
+    int16_t selector = 1;   // the allowable stresses the checks take
+};
+RoofSnow RoofSnowOf(VQGene* g, float wL, float wS0, int16_t snowCheck);
+// The block "[ 長期 ]": the roof load G on the width, and the check's text.
+std::string RoofLongText(float G, float width, float wL, const std::string& check);
+// The block "[ 積雪時 ]": the term, the sum of the load and the check's text.
+std::string RoofSnowText(const RoofSnow& snow, float mu, int16_t snowCheck, float wL, float gamma,
+                         float depth, float width, const std::string& check);
+// The block "[ 風圧力 ]": the pressure, the uplift and, where it was checked
+// and exceeds the uplift, the downward pressure.
+struct RoofWindCase {
+    bool peak = false;
+    float er = 0, vo = 0, q = 0, G = 0, width = 0;
+    float cMinus = 0, wUp = 0;
+    std::string up;  // the uplift check's text
+    float cPlus = 0, wDown = 0;
+    std::string down;  // the downward check's text
+    bool downRan = false;
+};
+std::string RoofWindText(const RoofWindCase& c);
 
 // The kinds of the case dialogs.
 enum class SecondaryKind { kJoist, kRafter, kPurlin };

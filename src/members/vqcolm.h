@@ -459,6 +459,16 @@ private:
     std::string SectionShortSnow(float& y, int16_t& no);
     std::string SectionSnowK(float& y, int16_t& no);
     std::string SectionSnowWind(float& y, int16_t& no);
+    // The bearing table below a long-term table: the tenons, their areas,
+    // the allowable loads of the bearing group and the verdicts of the NG
+    // bit; returns the table's bottom.
+    float TenonTable(float bottom, int16_t group, int32_t ngBit, const char* message,
+                     std::string& msgs);
+    // The rows of a table of columns in bending under wind with the
+    // long-term or snow axial force of kind kMax: ratios divided by `share`
+    // (1, or 0.8 with snow), the wind coefficient printed by qcPattern.
+    void WindRows(float top, MaxEntry kMax, double share, const char* qcPattern,
+                  const char* message, std::string& msgs);
     void StressNotesMake();
     float StoreyOffset(int16_t storey, int32_t column) const;
     // Long-term, short-term, long-term snow, short-term snow, snow and wind.

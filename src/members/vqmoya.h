@@ -36,9 +36,9 @@ public:
 
     int16_t SnowMode() const { return snowMode_; }
     float Mu() const { return mu_; }
-    float CoefMinus() const { return cMinusP_; }
-    float CoefPlus() const { return cPlusP_; }
-    float Er() const { return er_; }
+    float CoefMinus() const { return peak_.cMinus; }
+    float CoefPlus() const { return peak_.cPlus; }
+    float Er() const { return peak_.er; }
 
 protected:
     float SpanDefault() override { return 2 * Module(); }
@@ -48,11 +48,14 @@ protected:
 private:
     void MoyaCalcInit();
 
-    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, peakWind_ = 0, tarukiSpan_ = 0;
+    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, tarukiSpan_ = 0;
     int16_t snowCheck_ = 0, koubaiCheck_ = 0;
     float slope_ = 0;
     int16_t snowMode_ = 0;
-    float mu_ = 1, vo_ = 0, er_ = 0, cMinusP_ = 0, cPlusP_ = 0;
+    float mu_ = 1;
+    // The peak wind of the last preparation; a 16-field case sets the
+    // coefficients.
+    RoofPeakWind peak_;
 };
 
 }  // namespace zel

@@ -177,8 +177,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
                F(p, "0") + kP + stress + kP;
         if (condition != 0)
             text += "ｼｽﾃﾑ係数 = " + F(c, "0.00") + SystemFactorText(condition) + kP;
-        text += "B * D = " + ShortestText(B) + " * " + ShortestText(D) + "   A = " + F(s.A, "0.0") +
-                "   Z = " + F(s.Z, "0.0") + "   I = " + F(s.I, "0.0") + kP;
+        text += CaseSectionText(B, D, s) + kP;
         text += "w = " + F(W, "0") + " * " + F(p / 1000.0, "0.000") + " = " + F(w, "0.0") +
                 " N/m" + kP + t;
         span = canti ? -L : L;

@@ -54,15 +54,16 @@ float VQTaruki::WindLoad() {
 
 float VQTaruki::PeakWindLoad() {
     WindLoad();
-    if (peakWindLoad_ == 0) {
+    if (peak_.q == 0) {
         if (VQGene* g = Gene()) {
-            vo_ = g->WZoneVoValue();
-            topEr_ = static_cast<float>(RoundHalfEven(PeakWindEr(g->WZoneSodoKubun(), g->EarthHei()), 2));
-            peakWindLoad_ = static_cast<float>(
-                RoundHalfEven(0.6 * static_cast<double>(topEr_) * topEr_ * vo_ * vo_, 0));
+            // The pressure only: the coefficients wait for the preparation.
+            const RoofPeakWind w = RoofPeakWindOf(*g, yanekoubai_);
+            peak_.vo = w.vo;
+            peak_.er = w.er;
+            peak_.q = w.q;
         }
     }
-    return peakWindLoad_;
+    return peak_.q;
 }
 
 float VQTaruki::Yanekoubai() {
@@ -76,13 +77,8 @@ int16_t VQTaruki::AddData(const std::string& record, int16_t row) {
 }
 
 void VQTaruki::GetTarukiMaterial() {
-    VQGene* g = Gene();
-    std::string name = Material();
-    int16_t index = 0, pit = 0;
-    float b = 0, d = 0;
-    if (g && g->GetMaterial(5, name, index, b, d, pit) > 0) {
-        SetMaterialRaw(name);
-        SetBDRaw(b, d);
+    int16_t pit = 0;
+    if (PartMaterial(5, pit)) {
         SetPitRaw(pit);
     } else {
         SetBDRaw(45, 90);
@@ -97,15 +93,7 @@ void VQTaruki::TarukiCalcInit() {
     if (PitStored() == 0) SetPitRaw(module / 2 * 1000);
     VQGene* g = Gene();
     if (!g) return;
-    vo_ = g->WZoneVoValue();
-    const int16_t category = g->WZoneSodoKubun();
-    const float H = g->EarthHei();
-    topEr_ = static_cast<float>(RoundHalfEven(PeakWindEr(category, H), 2));
-    peakWindLoad_ =
-        static_cast<float>(RoundHalfEven(0.6 * static_cast<double>(topEr_) * topEr_ * vo_ * vo_, 0));
-    const float slope = Yanekoubai();
-    cMinusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 0, category, H), 2));
-    cPlusP_ = static_cast<float>(RoundHalfEven(RoofPeakWindCoef(slope, 1, category, H), 2));
+    peak_ = RoofPeakWindOf(*g, Yanekoubai());
 }
 
 void VQTaruki::AddDataInit() {
@@ -163,14 +151,10 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
     if (record.empty()) return;
     try {
         const CaseFields f(record);
-        name = f.Text(1);
-        const float L = f.Num(2);
-        float p = f.Num(3);
-        if (p > 10) p /= 1000;
-        const float G = f.Num(4);
-        const float qCase = f.Whole(5);
-        const float B = f.Num(6), D = f.Num(7);
-        const int16_t species = f.Whole(8);
+        const RoofCaseHead h = RoofCaseHeadOf(f);
+        name = h.name;
+        const float L = h.L, p = h.width, G = h.G, qCase = h.q, B = h.B, D = h.D;
+        const int16_t species = h.species;
         const float gamma = f.Num(10), depth = f.Num(11), slope = f.Num(12);
         const int16_t canti = f.Whole(13) == 1 ? 1 : 0;
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
@@ -185,18 +169,11 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
 
         const float wL = Half1(static_cast<double>(G) * p);
         const float wS0 = snowMode_ >= 1 ? Half1(static_cast<double>(gamma) * depth * p * mu_) : 0.0f;
-        const bool heavy = g && g->SnowZone() == 1;
-        const float lp = g ? g->SnowLpercent() : 70.0f, sp = g ? g->SnowSpercent() : 35.0f;
-        float snowL = 0, snowS = 0;
-        int16_t selector = 1;
-        if (wS0 > 0) {
-            snowL = (snowCheck_ == 1 ? wS0 * lp / 100 : wS0) + wL;
-            snowS = (snowCheck_ == 1 ? wS0 * sp / 100 : wS0) + wL;
-            selector = heavy ? 11 : 1001;
-        }
+        const RoofSnow snow = RoofSnowOf(g, wL, wS0, snowCheck_);
+        int16_t selector = snow.selector;
         const float q = peak ? PeakWindLoad() : qCase;
-        const float cMinus = peak ? cMinusP_ : f.Num(15);
-        const float cPlus = peak ? cPlusP_ : f.Num(16);
+        const float cMinus = peak ? peak_.cMinus : f.Num(15);
+        const float cPlus = peak ? peak_.cPlus : f.Num(16);
         const float wU = Half1((static_cast<double>(q) * cMinus + G) * p);
         if (wU != 0) selector += 100;
 
@@ -212,11 +189,7 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
 
         auto check = [&](float span, float w, float fb, float fs, int16_t limit,
                          const char* label) {
-            BeamCheckResult r;
-            std::string t = label;
-            return SimpleBeamCheck(span, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1
-                       ? t
-                       : std::string();
+            return CaseCheckText(span, w, canti, fb, fs, E, s, limit, label);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP;
@@ -224,68 +197,32 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         text += stress + kP;
         if (condition != 0)
             text += "ｼｽﾃﾑ係数 = " + F(c, "0.00") + SystemFactorText(condition) + kP;
-        text += "B * D = " + ShortestText(B) + " * " + ShortestText(D) + "   A = " + F(s.A, "0.0") +
-                "   Z = " + F(s.Z, "0.0") + "   I = " + F(s.I, "0.0") + kP + kP;
-        if (wL != 0) {
-            const std::string t =
-                check(L, wL, st.fbLong * c, st.fsLong * c, Delta_GL(), "垂木の長期荷重");
-            text += std::string("[ 長期 ]") + kP + "w = " + F(G, "0") + " * " + F(p, "0.000") +
-                    " = " + F(wL, "0.0") + " N/m" + kP + t + kP + kP;
-        }
+        text += CaseSectionText(B, D, s) + kP + kP;
+        if (wL != 0)
+            text += RoofLongText(
+                G, p, wL, check(L, wL, st.fbLong * c, st.fsLong * c, Delta_GL(), "垂木の長期荷重"));
         const float Ls = VQmyLib::Round(L * std::sqrt(1 + (slope / 10.0) * (slope / 10.0)), 53);
         if (wS0 > 0) {
-            const float w = heavy ? snowL : snowS;
             const std::string t =
-                heavy ? check(L, w, 1.3f * st.fbLong * c, 1.3f * st.fsLong * c, Delta_07S(),
-                              "垂木の長期積雪荷重")
-                      : check(L, w, 0.8f * st.fbShort * c, 0.8f * st.fsShort * c, Delta_GPS(),
-                              "垂木の短期積雪荷重");
-            text += std::string("[ 積雪時 ]") + kP +
-                    (heavy ? "長期積雪で検討する" : "短期積雪で検討する") +
-                    (mu_ != 1 ? "    屋根形状係数　" + F(mu_, "0.000") : std::string()) + kP;
-            text += "w = " + F(wL, "0.0") + " + " + F(gamma, "0") + " * " + F(depth, "0");
-            if (snowCheck_ == 1) text += " * " + F((heavy ? lp : sp) / 100.0, "0.00");
-            text += " * " + F(p, "0.000");
-            if (mu_ != 1) text += " * " + F(mu_, "0.000");
-            text += " = " + F(w, "0.0") + " N/m" + kP + t + kP + kP;
+                snow.heavy ? check(L, snow.w, 1.3f * st.fbLong * c, 1.3f * st.fsLong * c,
+                                   Delta_07S(), "垂木の長期積雪荷重")
+                           : check(L, snow.w, 0.8f * st.fbShort * c, 0.8f * st.fsShort * c,
+                                   Delta_GPS(), "垂木の短期積雪荷重");
+            text += RoofSnowText(snow, mu_, snowCheck_, wL, gamma, depth, p, t);
         }
         if (wU != 0) {
             const std::string up =
                 wU < 0 ? check(Ls, std::fabs(wU), st.fbShort, st.fsShort, Delta_GPW(), "垂木の風荷重")
                        : std::string();
-            float wD = 0;
-            std::string down;
-            bool downRan = false;
-            if (cPlus > 0) {
-                wD = Half1((static_cast<double>(q) * cPlus + G) * p);
-                down = check(std::fabs(Ls), wD, st.fbShort, st.fsShort, Delta_GPW(),
-                             "垂木の< 風圧力吹き下げ時 >");
-                downRan = true;
-            }
-            float er = topEr_;
-            if (!peak && g) {
-                std::string unused;
-                er = ExposureFactorEr(g->WZoneSodoKubun(), g->EarthHei(), unused);
-            }
-            auto formula = [&](float coef, float w) {
-                return "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( " + F(coef, "0.00") + " * " + F(q, "0") +
-                       " + " + F(G, "0") + " ) * " + F(p, "0.000") + " = " + F(w, "0.0") + " N/m" +
-                       kP;
-            };
-            wind = std::string("[ 風圧力 ]") + (peak ? "    告示第1458号にて局部風圧力で検討する" : "") +
-                   kP;
-            wind += "q = 0.6 * Er^2 * Vo^2 = 0.6 * " + F(er, "0.00") + "^2 * " + F(vo_, "0") +
-                    "^2 = " + F(q, "0") + " N/m2" + kP;
-            wind += std::string("< 風圧力吹き上げ時 >") + kP;
-            wind += "風力係数 Cmax = " + F(cMinus, "0.00") + kP;
-            wind += formula(cMinus, wU);
-            wind += (wU < 0 ? up : std::string("吹き上げは生じない")) + kP;
-            if (downRan && wD > std::fabs(wU)) {
-                wind += std::string("< 風圧力吹き下げ時 >") + kP;
-                wind += "風力係数 Cmax = " + F(cPlus, "0.00") + kP;
-                wind += formula(cPlus, wD);
-                wind += down + kP + kP;
-            }
+            const bool downRan = cPlus > 0;
+            const float wD = downRan ? Half1((static_cast<double>(q) * cPlus + G) * p) : 0.0f;
+            const std::string down =
+                downRan ? check(std::fabs(Ls), wD, st.fbShort, st.fsShort, Delta_GPW(),
+                                "垂木の< 風圧力吹き下げ時 >")
+                        : std::string();
+            wind = RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, peak_.er), .vo = peak_.vo,
+                                 .q = q, .G = G, .width = p, .cMinus = cMinus, .wUp = wU, .up = up,
+                                 .cPlus = cPlus, .wDown = wD, .down = down, .downRan = downRan});
         }
         span = canti ? -L : L;
         slopedLength_ = canti ? -Ls : Ls;
@@ -300,12 +237,7 @@ int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string
     if (Calc() == 0) return 0;
     if (!ChapterOpen(startPage, window, kHeading)) return 0;
     VqPrint& p = ChapterEngine();
-    p.SetFontSize(9);
-    if (p.CurrentMaxY() + 120 > p.PrintAreaY())
-        p.EndPage();
-    else if (p.PageHasContent())
-        p.SetCurrentY(p.CurrentMaxY() + 20);
-    ChapterHeading(p, title, kHeading);
+    RoofChapterTop(p, title, kHeading);
     if (AddCount() == 0) AddDataInit();
     for (int16_t n = 1; n <= AddCount(); ++n) {
         float span = 0;
@@ -313,19 +245,13 @@ int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string
         Calc2(n, span, name, text, wind);
         if (text.empty()) continue;
         if (NearBottom(p, 60)) p.EndPage();
-        p.OneLinePrint("");
-        const float y = p.CurrentY();
-        CaseName(p, name);
         // In its box left of the text, however long or steep the span.
-        float scale = SketchScale(span, yanekoubai_, false), hiuti = 0;
-        p.TarukiDraw(1, 5, y + 15, span, yanekoubai_, scale, hiuti);
-        p.OutPutBox(55, y, text);
-        p.SetCurrentY(p.CurrentMaxY());
+        RoofCaseBlock(p, name, span, yanekoubai_, SketchScale(span, yanekoubai_, false), text);
         if (!wind.empty()) {
             p.OneLinePrint("");
             if (NearBottom(p, 60)) p.EndPage();
             const float w = p.CurrentY();
-            scale = SketchScale(slopedLength_, yanekoubai_, true);
+            float scale = SketchScale(slopedLength_, yanekoubai_, true), hiuti = 0;
             p.TarukiDraw(2, 5, w + 15, slopedLength_, yanekoubai_, scale, hiuti);
             p.OutPutBox(55, w, wind);
             p.SetCurrentY(p.CurrentMaxY());

@@ -15,10 +15,10 @@ public:
     float WindLoad();
     void WindLoad(const float& value) { Store(windLoad_, value); }
     float PeakWindLoad();
-    void PeakWindLoad(const float& value) { Store(peakWindLoad_, value); }
-    float TopEr() const { return topEr_; }
+    void PeakWindLoad(const float& value) { Store(peak_.q, value); }
+    float TopEr() const { return peak_.er; }
     void TopEr(const float& value) {
-        if (value > 0) Store(topEr_, value);
+        if (value > 0) Store(peak_.er, value);
     }
     float Yanekoubai();
     void Yanekoubai(const float& value) { Store(yanekoubai_, value); }
@@ -59,8 +59,8 @@ public:
     int16_t SnowMode() const { return snowMode_; }
     float Mu() const { return mu_; }
     float SlopedLength() const { return slopedLength_; }
-    float PeakCoefMinus() const { return cMinusP_; }
-    float PeakCoefPlus() const { return cPlusP_; }
+    float PeakCoefMinus() const { return peak_.cMinus; }
+    float PeakCoefPlus() const { return peak_.cPlus; }
 
 protected:
     float SpanDefault() override { return Module(); }
@@ -71,11 +71,13 @@ private:
     void TarukiCalcInit();
     float RoofWeightDefault();
 
-    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, peakWindLoad_ = 0, topEr_ = 0;
+    float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0;
     float yanekoubai_ = 0;
     int16_t snowCheck_ = 0, koubaiCheck_ = 0;
     int16_t snowMode_ = 0;
-    float mu_ = 1, slopedLength_ = 0, vo_ = 0, cMinusP_ = 0, cPlusP_ = 0;
+    float mu_ = 1, slopedLength_ = 0;
+    // The peak wind of the last preparation.
+    RoofPeakWind peak_;
 };
 
 // The roof load of the standard rafter or purlin: the slab load of roof

@@ -126,6 +126,23 @@ std::vector<PrintTextItem> StoreyCells(const std::vector<PrintTextItem>& section
     return out;
 }
 
+// The text items of the standard chapter as the report prints it.
+std::vector<PrintTextItem> StandardChapterItems(VQColm& colm) {
+    ChapterCapture cap;
+    int16_t start = -1;
+    colm.PrintOut(start, 0, 1, "", 1);
+    cap.engine->EndDoc();
+    return Items(cap);
+}
+
+// The texts of the storey-1 cells of the section with the title.
+std::vector<std::string> StoreyOneTexts(const std::vector<PrintTextItem>& items,
+                                        const std::string& title) {
+    std::vector<std::string> out;
+    for (const auto& t : StoreyCells(Section(items, title), 1)) out.push_back(t.text);
+    return out;
+}
+
 TEST_F(ColmPrintTest, SectionsBySnowMode) {
     const struct {
         int16_t mode;
@@ -169,14 +186,8 @@ TEST_F(ColmPrintTest, SectionsBySnowMode) {
 TEST_F(ColmPrintTest, LongTermTableOfTheStandard) {
     House();
     Run();
-    ChapterCapture cap;
-    int16_t start = -1;
-    C().PrintOut(start, 0, 1, "", 1);
-    cap.engine->EndDoc();
-    const auto items = Items(cap);
-    const auto sec = Section(items, "i) 長期荷重 ( G + P )");
-    std::vector<std::string> s1;
-    for (const auto& t : StoreyCells(sec, 1)) s1.push_back(t.text);
+    const auto items = StandardChapterItems(C());
+    const auto s1 = StoreyOneTexts(items, "i) 長期荷重 ( G + P )");
     const std::string h1 = FormatNumber(C().ColmHeight(1), "0.000");
     ASSERT_GE(s1.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(s1.begin(), s1.begin() + 7),
@@ -499,6 +510,54 @@ TEST_F(ColmPrintTest, BothChaptersGiveOneAllowableForce) {
         EXPECT_EQ(cells[c.cell].text, c.table);
         const std::string t = Text(1, 1);
         EXPECT_TRUE(Has(t, c.text)) << t;
+    }
+}
+
+// The tables that two sections print alike, over both: the bearing table of
+// the long-term and the long-term snow case (Ae 83.25 x fm 300 x 1.1 =
+// 27472.5; x 1.43 = 35714.25), and the tables of columns in bending under
+// wind without and with snow, the latter against 0.8 x fk (0.8 x 404.7 =
+// 323.76) with both ratios divided by 0.8. By hand, storey 1: Z = 105^3 / 6
+// = 192.94 cm3, A = 110.25 cm2, short-term fb 1480 and fs 120.
+TEST_F(ColmPrintTest, TablesSharedByTwoSections) {
+    House(1);
+    Run();
+    const auto items = StandardChapterItems(C());
+    const struct {
+        const char* title;
+        const char* allowable;
+    } tenons[] = {{"i) 長期荷重 ( G + P )", "27,473"}, {"iii) 長期荷重 ( G + P + 0.70S )", "35,714"}};
+    for (const auto& c : tenons) {
+        SCOPED_TRACE(c.title);
+        const auto s1 = StoreyOneTexts(items, c.title);
+        ASSERT_EQ(s1.size(), 11u);
+        EXPECT_EQ(std::vector<std::string>(s1.begin() + 7, s1.end()),
+                  (std::vector<std::string>{"30 * 90", "83.25", c.allowable, "OK"}));
+    }
+    const double Mo = C().ColmMo(1), Qs = C().ColmQs(1);
+    const double Z = 105.0 * 105 * 105 / 6 / 1000, A = 110.25;
+    const struct {
+        const char* title;
+        VQColm::MaxEntry axial;
+        double share;
+        const char *qc, *fk;
+    } winds[] = {{"ii) 短期曲げを受ける柱", VQColm::kMaxW1, 1, "1.000", "405"},
+                 {"vi) 短期曲げを受ける柱 ( G + P + 0.35S + W )", VQColm::kMaxW2, 0.8, "1.00", "324"}};
+    for (const auto& c : winds) {
+        SCOPED_TRACE(c.title);
+        const auto s1 = StoreyOneTexts(items, c.title);
+        ASSERT_EQ(s1.size(), 11u);
+        const double N = C().ColmMaxN(1, c.axial).value;
+        const double r1 = (100 * Mo / Z / 1480 + N / A / 404.7) / c.share;
+        const double r2 = 1.5 * Qs / A / 120 / c.share;
+        EXPECT_EQ(s1[0], "2.900");
+        EXPECT_EQ(s1[2], c.qc);
+        EXPECT_EQ(s1[4], FormatNumber(Mo, "##,###"));
+        EXPECT_EQ(s1[5], FormatNumber(Qs, "##,###"));
+        EXPECT_EQ(s1[7], c.fk);
+        EXPECT_EQ(s1[8], FormatNumber(r1, "0.00"));
+        EXPECT_EQ(s1[9], FormatNumber(r2, "0.00"));
+        EXPECT_EQ(s1[10], r1 > 1 || r2 > 1 ? "NG" : "OK");
     }
 }
 

@@ -341,6 +341,108 @@ TEST_F(SecondaryTest, PurlinWithoutSnowLoadInAHeavySnowArea) {
     EXPECT_TRUE(Has(Fatal(), "母屋使用材料 が登録されていません。"));
 }
 
+// The snow block that rafters and purlins print alike, over both kinds, the
+// two terms, the project's share of the term and the roof-shape factor. The
+// project's shares are 60 % long-term and 30 % short-term here; γ 20 per
+// cm, 30 cm on the roof. Each block is followed by the check under its
+// load, against 1.3 × the long-term fb (1058) or 0.8 × the short-term fb
+// (1184); Z 60.7 for 45 x 90, 192.9 for 105 x 105.
+TEST_F(SecondaryTest, RoofSnowBlockOfRaftersAndPurlins) {
+    struct Case {
+        bool purlin, heavy, share;
+        float roofFactor;  // 0: no roof-shape factor
+        const char* record;
+        const char* block;
+        const char* check;
+    };
+    const Case cases[] = {
+        // wL = 600 × 0.455 = 273.0; 273.0 + 20 × 30 × 0.60 × 0.455 = 436.8.
+        {false, true, true, 0, kRafterA,
+         "[ 積雪時 ]\r\n\r\n長期積雪で検討する\r\n\r\n"
+         "w = 273.0 + 20 * 30 * 0.60 * 0.455 = 436.8 N/m\r\n\r\nM = 436.8 * 1.820^2 / 8",
+         " / ( 60.7 * 1058 ) = "},
+        // μ 0.5: 273.0 + 20 × 30 × 0.455 × 0.5 = 409.5, the whole snow.
+        {false, true, false, 0.5f, kRafterA,
+         "[ 積雪時 ]\r\n\r\n長期積雪で検討する    屋根形状係数　0.500\r\n\r\n"
+         "w = 273.0 + 20 * 30 * 0.455 * 0.500 = 409.5 N/m\r\n\r\nM = 409.5 * ",
+         " / ( 60.7 * 1058 ) = "},
+        // Short-term on a width of 1 m: 600.0 + 20 × 30 × 0.30 × 1 = 780.0.
+        {false, false, true, 0, "巾1,1.82,1.0,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5",
+         "[ 積雪時 ]\r\n\r\n短期積雪で検討する\r\n\r\n"
+         "w = 600.0 + 20 * 30 * 0.30 * 1.000 = 780.0 N/m\r\n\r\nM = 780.0 * ",
+         " / ( 60.7 * 1184 ) = "},
+        // wL = 600 × 1.365 = 819.0, and as much snow: 1638.0.
+        {true, true, false, 0, "母屋A,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-0.8,0.6",
+         "[ 積雪時 ]\r\n\r\n長期積雪で検討する\r\n\r\n"
+         "w = 819.0 + 20 * 30 * 1.365 = 1638.0 N/m\r\n\r\nM = 1638.0 * ",
+         " / ( 192.9 * 1058 ) = "},
+        {true, false, true, 0, "母屋S,1.82,1.0,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-0.8,0.6",
+         "[ 積雪時 ]\r\n\r\n短期積雪で検討する\r\n\r\n"
+         "w = 600.0 + 20 * 30 * 0.30 * 1.000 = 780.0 N/m\r\n\r\nM = 780.0 * ",
+         " / ( 192.9 * 1184 ) = "},
+        // 600.0 + 20 × 30 × 0.60 × 1 × 0.5 = 780.0.
+        {true, true, true, 0.5f, "母屋M,1.82,1.0,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-0.8,0.6",
+         "[ 積雪時 ]\r\n\r\n長期積雪で検討する    屋根形状係数　0.500\r\n\r\n"
+         "w = 600.0 + 20 * 30 * 0.60 * 1.000 * 0.500 = 780.0 N/m\r\n\r\nM = 780.0 * ",
+         " / ( 192.9 * 1058 ) = "},
+    };
+    G().SnowLpercent(60);
+    G().SnowSpercent(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        // Heavy snow, or the project's own snow check: short-term.
+        G().SnowZone(c.heavy ? 1 : 0);
+        G().SnowCheck(c.heavy ? 0 : 1);
+        G().SnowRoofFactor(c.roofFactor);
+        const int16_t share = c.share ? 1 : 0, shape = c.roofFactor != 0 ? 1 : 0;
+        std::string text;
+        if (c.purlin) {
+            M().SnowCheck(share);
+            M().KoubaiCheck(shape);
+            M().Material("すぎ 無等級");
+            M().AddDataClear();
+            ASSERT_EQ(M().AddData(c.record, 0), 1);
+            test::ChapterCapture capture;
+            ASSERT_GT(M().PrintOut(-1, 0, ""), 0);
+            float span = 0;
+            std::string name;
+            M().Calc2(1, span, name, text);
+        } else {
+            T().SnowCheck(share);
+            T().KoubaiCheck(shape);
+            std::string wind;
+            float span = 0;
+            Rafter(c.record, text, wind, span);
+        }
+        const size_t at = text.find(c.block);
+        ASSERT_NE(at, std::string::npos) << c.block << "\n" << text;
+        EXPECT_NE(text.find(c.check, at), std::string::npos) << c.check << "\n" << text;
+    }
+}
+
+// The purlin's wind block as the rafter's: an uplift that is none, and the
+// downward pressure checked over the level span (a rafter's along the
+// slope). (0.5 × 1000 + 600) × 1.365 = 1501.5, whole 1502; (1.0 × 1000 +
+// 600) × 1.365 = 2184.
+TEST_F(SecondaryTest, PurlinWindBlockWithoutUplift) {
+    M().Material("すぎ 無等級");
+    M().AddData("正圧,1.82,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,0.5,1.0", 0);
+    test::ChapterCapture capture;
+    ASSERT_GT(M().PrintOut(-1, 0, ""), 0);
+    float span = 0;
+    std::string name, text;
+    M().Calc2(1, span, name, text);
+    for (const char* part :
+         {"[ 風圧力 ]\r\n\r\nq = 0.6 * Er^2 * Vo^2 = 0.6 * ",
+          "< 風圧力吹き上げ時 >\r\n\r\n風力係数 Cmax = 0.50\r\n\r\n"
+          "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( 0.50 * 1000 + 600 ) * 1.365 = 1502.0 N/m\r\n\r\n"
+          "吹き上げは生じない\r\n\r\n",
+          "< 風圧力吹き下げ時 >\r\n\r\n風力係数 Cmax = 1.00\r\n\r\n"
+          "w = ( Cmax * q  + ﾔﾈ自重 ) * @ = ( 1.00 * 1000 + 600 ) * 1.365 = 2184.0 N/m\r\n\r\n"
+          "M = 2184.0 * 1.820^2 / 8"})
+        EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+}
+
 TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     // w = 1800 × 303 / 1000 = 545.4; 45 x 60: A 27.0, I 81.0, Z 27.0;
     // M = 545.4 × 1.82² / 8 = 225.82 against 27.0 × 814: 1.03, over.
