@@ -7,20 +7,26 @@
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/forms/program.h"
 #include "common/fileio.h"
+#include "common/forms/frmans.h"
 #include "common/hook.h"
 #include "editor/forms/frmcadin.h"
 #include "model/axis_coord.h"
 #include "platform/encoding.h"
 #include "platform/qt/qt_platform.h"
+#include "print/qt/print_preview.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -234,6 +240,40 @@ QPoint EndToEnd::Grid(float x, float y) {
     const PlanCanvasWidget& c = *Window().picDraw;
     return QPoint(static_cast<int>(std::lround(c.PixelX(JikuToAbs(0, x)))),
                   static_cast<int>(std::lround(c.PixelY(JikuToAbs(1, y)))));
+}
+
+std::vector<std::string> PdfPageTexts(const std::string& pdf) {
+    std::string all;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
+        pclose(p);
+    }
+    std::vector<std::string> pages;
+    size_t from = 0;
+    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+        pages.push_back(all.substr(from, ff - from));
+    return pages;
+}
+
+std::shared_ptr<std::string> EndToEnd::AnswerText(const std::string& what, bool withTitle) {
+    auto text = std::make_shared<std::string>();
+    user().ExpectDialog<frmAns>(what, [text, withTitle](frmAns& a) {
+        if (withTitle) *text = a.windowTitle().toStdString() + "\n";
+        *text += a.txtAns->toPlainText().toStdString();
+        User::Click(a.Command1);
+    });
+    return text;
+}
+
+std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool withTitle) {
+    user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+    auto run = AnswerText(what, withTitle);
+    user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                            [](PrintPreviewWindow& p) { p.reject(); });
+    EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+    user().ScriptDone();
+    return run;
 }
 
 std::string EndToEnd::Caption() { return Window().windowTitle().toStdString(); }

@@ -59,6 +59,9 @@ struct BuiltRun {
     std::string errors;
 };
 
+// The text of a written PDF as pdftotext -layout reads it, one text a page.
+std::vector<std::string> PdfPageTexts(const std::string& pdf);
+
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -98,6 +101,15 @@ protected:
     // The same with the main window's close box.
     void CloseBox();
     User& user() { return *user_; }
+
+    // The answer window the next step opens: its text (after its caption
+    // with `withTitle`), read before OK closes it.
+    std::shared_ptr<std::string> AnswerText(const std::string& what, bool withTitle = false);
+    // The combined run of the calculation menu on the open house (the stair
+    // question answered Yes, the hardware chapter's preview closed); the
+    // text of the answer window it opens, named `what`.
+    std::shared_ptr<std::string> CombinedRun(const std::string& what = "the combined run",
+                                             bool withTitle = false);
 
 private:
     // The end of a run: the main window must be gone.

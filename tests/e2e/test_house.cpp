@@ -2544,12 +2544,7 @@ protected:
     static ReportPdf ReportPdfChecked(const std::string& pdf, const std::vector<ReportRow>& rows,
                                       const std::string& cover) {
         ReportPdf r;
-        {
-            const std::string all = ToolOutput("pdftotext -layout '" + pdf + "' -");
-            size_t from = 0;
-            for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-                r.pages.push_back(all.substr(from, ff - from));
-        }
+        r.pages = PdfPageTexts(pdf);
         const std::vector<std::string>& pages = r.pages;
         EXPECT_GT(pages.size(), 3u);
         if (pages.size() <= 3) return r;

@@ -32,25 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a tool prints for a written file.
-std::string MemberWalkTool(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
 // The lines of the PDF's text, as pdftotext reads it, page by page.
 std::vector<std::vector<std::string>> MemberWalkPages(const std::string& pdf) {
     std::vector<std::vector<std::string>> pages;
-    const std::string all = MemberWalkTool("pdftotext -layout '" + pdf + "' -");
-    size_t from = 0;
-    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1) {
+    for (const std::string& page : PdfPageTexts(pdf)) {
         std::vector<std::string> lines;
-        SplitLines(all.substr(from, ff - from), lines);
+        SplitLines(page, lines);
         pages.push_back(std::move(lines));
     }
     return pages;
@@ -68,23 +55,9 @@ class MemberResultsWalk : public EndToEnd {
 protected:
     std::string Folder() const { return HomeFile("構造 計算"); }
 
-    std::shared_ptr<std::string> Answer(const std::string& what) {
-        auto text = std::make_shared<std::string>();
-        user().ExpectDialog<frmAns>(what, [text](frmAns& a) {
-            *text = a.txtAns->toPlainText().toStdString();
-            User::Click(a.Command1);
-        });
-        return text;
-    }
-
     // The combined run of the calculation menu on the open house.
     void Calculated() {
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        const auto run = Answer("the combined run");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        const auto run = CombinedRun();
         EXPECT_NE(run->find("正常に 終了しました"), std::string::npos) << *run;
     }
 };
@@ -112,7 +85,7 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
             User::Click(d.optMode[1]);
             // The registered beam 2G2 fails its checks: the user goes on.
             user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = Answer("the report's findings");
+            findings = AnswerText("the report's findings");
             user().ExpectFileDialog("PDF ファイルの保存", pdf);
             User::Click(d.cmdPrint);
             User::Settle();
@@ -240,12 +213,7 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
         Start("\"" + house + "\"");
         user().ScriptDone();
 
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        const auto check = Answer("結果チェック");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        const auto check = CombinedRun("結果チェック");
         // Side quarters of equal area (7.28 x 1.365 m) under the same
         // storey weight: the ratio of their wall ratios is that of their
         // wall lengths times multipliers, south 1.82 x 0.5 = 0.91 m against
@@ -267,7 +235,7 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
             // beam 2G2 its own: the user goes on past each chapter's stop.
             for (int i = 0; i < 5; ++i)
                 user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = Answer("the report's findings");
+            findings = AnswerText("the report's findings");
             user().ExpectFileDialog("PDF ファイルの保存", pdf);
             User::Click(d.cmdPrint);
             User::Settle();

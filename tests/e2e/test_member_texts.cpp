@@ -33,21 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text of a PDF as pdftotext lays it out, one string a page.
-std::vector<std::string> MemberTextsPdfPages(const std::string& pdf) {
-    std::string all;
-    if (FILE* p = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
-        pclose(p);
-    }
-    std::vector<std::string> pages;
-    size_t from = 0;
-    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-        pages.push_back(all.substr(from, ff - from));
-    return pages;
-}
-
 std::vector<std::string> MemberTextsLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -59,15 +44,6 @@ class EndToEndMemberTexts : public EndToEnd {
 protected:
     std::string Dir() const { return HomeFile("部材 検定"); }
     std::string Pdf() const { return Dir() + "/サンプル 部材.pdf"; }
-
-    std::shared_ptr<std::string> Answer(const std::string& what) {
-        auto text = std::make_shared<std::string>();
-        user().ExpectDialog<frmAns>(what, [text](frmAns& a) {
-            *text = a.txtAns->toPlainText().toStdString();
-            User::Click(a.Command1);
-        });
-        return text;
-    }
 
     // The shipped sample with a beam registered for individual design (the
     // report asks for one), opened as a double click opens it, calculated
@@ -85,12 +61,7 @@ protected:
         }
         Start("\"" + saved + "\"");
         user().ScriptDone();
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        Answer("the combined run");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        CombinedRun();
         std::shared_ptr<std::string> findings;
         user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
             d.activateWindow();
@@ -99,7 +70,7 @@ protected:
             User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
             User::Click(d.optMode[1]);
             user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = Answer("the report's findings");
+            findings = AnswerText("the report's findings");
             user().ExpectFileDialog("PDF ファイルの保存", Pdf());
             User::Click(d.cmdPrint);
             User::Settle();
@@ -120,7 +91,7 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
     AfterPhases("the report's member pages", [&] {
         ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
         ASSERT_TRUE(fs::exists(Pdf()));
-        const std::vector<std::string> pages = MemberTextsPdfPages(Pdf());
+        const std::vector<std::string> pages = PdfPageTexts(Pdf());
         ASSERT_GT(pages.size(), 10u);
         std::vector<std::string> lines;
         for (const std::string& p : pages)

@@ -30,22 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text pdftotext reads from a written PDF, one text per page.
-std::vector<std::string> ShippedSamplePages(const std::string& pdf) {
-    std::string all;
-    FILE* p = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
-    if (p) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
-        pclose(p);
-    }
-    std::vector<std::string> pages;
-    size_t from = 0;
-    for (size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-        pages.push_back(all.substr(from, ff - from));
-    return pages;
-}
-
 struct ShippedSample {
     std::string file;    // below sample/
     std::string recent;  // the entry of the recent files on a fresh start
@@ -54,15 +38,6 @@ struct ShippedSample {
 
 class ShippedSampleWalk : public EndToEnd {
 protected:
-    std::shared_ptr<std::string> Answer(const std::string& what) {
-        auto text = std::make_shared<std::string>();
-        user().ExpectDialog<frmAns>(what, [text](frmAns& a) {
-            *text = a.windowTitle().toStdString() + "\n" + a.txtAns->toPlainText().toStdString();
-            User::Click(a.Command1);
-        });
-        return text;
-    }
-
     // Opened, calculated and printed whole; the result page's text.
     std::string Walked(const ShippedSample& s) {
         const std::string shipped = ProgramFolder() + "/sample/" + s.file;
@@ -75,12 +50,7 @@ protected:
 
         // The combined run: the stair question (the samples have no stair
         // opening), the answer, the hardware chapter's preview.
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        const auto run = Answer("the combined run");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        const auto run = CombinedRun("the combined run", true);
         EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos) << *run;
         EXPECT_EQ(Window().Core().CalcFlag(), 111);
         // What the file stores is what the run worked out.
@@ -98,7 +68,7 @@ protected:
             User::Tab(d.SSTab1, "印刷項目");
             User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
             User::Click(d.optMode[1]);
-            notes = Answer("the report's notes");
+            notes = AnswerText("the report's notes", true);
             user().ExpectFileDialog("PDF ファイルの保存", pdf);
             User::Click(d.cmdPrint);
             User::Settle();
@@ -121,7 +91,7 @@ protected:
         EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/" + s.file, shipped));
 
         EXPECT_TRUE(fs::exists(pdf));
-        const auto pages = ShippedSamplePages(pdf);
+        const auto pages = PdfPageTexts(pdf);
         std::string all;
         for (const std::string& p : pages) all += p;
         // The registered beam's individual check; the floor joists between
