@@ -9,6 +9,7 @@
 
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
+#include "common/apptype.h"
 #include "common/progfolder.h"
 #include "member_builders.h"
 #include "model/wooddata.h"
@@ -49,6 +50,21 @@ protected:
 
 private:
     std::string savedWork_;
+};
+
+// The writer for a two-storey house of the full program (type 4), the
+// drawings most tests write.
+class HouseDxfTest : public DxfTest {
+protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        CurrentAppType = 4;
+        gModel.StoreyCount = 2;
+    }
+    void TearDown() override {
+        AppTypeStateReset();
+        DxfTest::TearDown();
+    }
 };
 
 }  // namespace zel::test

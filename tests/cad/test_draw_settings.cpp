@@ -22,17 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DrawSettingsTest : public DxfTest {
+class DrawSettingsTest : public HouseDxfTest {
 protected:
-    void SetUp() override {
-        DxfTest::SetUp();
-        CurrentAppType = 4;
-        gModel.StoreyCount = 2;
-    }
-    void TearDown() override {
-        AppTypeStateReset();
-        DxfTest::TearDown();
-    }
     std::string ShdPath() const { return dir.File("work/SHD.100"); }
     void WriteShd(const std::string& utf8) { WriteFileBytes(ShdPath(), Utf8ToCp932(utf8).text); }
     std::vector<std::string> Texts() const {

@@ -53,17 +53,11 @@ void FourAxes() {
     gModel.XYBase = 1;
 }
 
-class FloorMarksTest : public DxfTest {
+class FloorMarksTest : public HouseDxfTest {
 protected:
     void SetUp() override {
-        DxfTest::SetUp();
-        CurrentAppType = 4;
-        gModel.StoreyCount = 2;
+        HouseDxfTest::SetUp();
         FourAxes();
-    }
-    void TearDown() override {
-        AppTypeStateReset();
-        DxfTest::TearDown();
     }
 };
 

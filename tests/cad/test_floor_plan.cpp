@@ -43,17 +43,11 @@ PlanGeometry Plain() {
     return g;
 }
 
-class FloorPlanTest : public DxfTest {
+class FloorPlanTest : public HouseDxfTest {
 protected:
     void SetUp() override {
-        DxfTest::SetUp();
-        CurrentAppType = 4;
-        gModel.StoreyCount = 2;
+        HouseDxfTest::SetUp();
         gModel.AxisOrigin = {0.91f, 0.91f};
-    }
-    void TearDown() override {
-        AppTypeStateReset();
-        DxfTest::TearDown();
     }
     // The dialog's defaults handed to both writers (A2, 1/50, ...).
     void Configure(VQDxf& d, jwcad& j, bool allLevels = true) {

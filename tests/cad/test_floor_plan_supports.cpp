@@ -9,18 +9,7 @@
 namespace zel::test {
 namespace {
 
-class PlanJoistSupportTest : public DxfTest {
-protected:
-    void SetUp() override {
-        DxfTest::SetUp();
-        CurrentAppType = 4;
-        gModel.StoreyCount = 2;
-    }
-    void TearDown() override {
-        AppTypeStateReset();
-        DxfTest::TearDown();
-    }
-};
+class PlanJoistSupportTest : public HouseDxfTest {};
 
 // Beams along X at y = 0 and y = 2.73 carry a panel x 3 .. 4.82 spanning
 // in y: at 0.455 m spacing the five positions x = 3, 3.455 .. 4.82 each get

@@ -24,17 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SanocfTest : public DxfTest {
+class SanocfTest : public HouseDxfTest {
 protected:
-    void SetUp() override {
-        DxfTest::SetUp();
-        CurrentAppType = 4;
-        gModel.StoreyCount = 2;
-    }
-    void TearDown() override {
-        AppTypeStateReset();
-        DxfTest::TearDown();
-    }
     VQDxf dxf;
 };
 
