@@ -34,10 +34,7 @@ protected:
             db.KisoFAdd(row);
         for (const char* row : {"Fc18,18", "Fc21,21"}) db.ConcreteAdd(row);
         for (const char* row : {"SD295A,295", "SD345,345"}) db.BarAdd(row);
-        ModelInit(-1);
-        DocumentSet(NewDocument(4, 2));
-        gModel.FirstWoodStorey = 1;
-        gModel.TopStorey = 2;
+        TwoStoreyHouseOpen();
         ColumnForceTotals = {};
     }
     void TearDown() override {

@@ -75,10 +75,7 @@ protected:
     void SetUp() override {
         ProjectTest::SetUp();
         ResetAnswerWindow();
-        ModelInit(-1);
-        DocumentSet(NewDocument(4, 2));
-        gModel.FirstWoodStorey = 1;
-        gModel.TopStorey = 2;
+        TwoStoreyHouseOpen();
         auto db = std::make_unique<VQdatabase>();
         db->FGBarAdd("2-D13,2.534,8");
         db->FGBarAdd("3-D13,3.801,12");

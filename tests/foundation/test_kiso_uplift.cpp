@@ -29,10 +29,7 @@ protected:
     void SetUp() override {
         ProjectTest::SetUp();
         ResetAnswerWindow();
-        ModelInit(-1);
-        DocumentSet(NewDocument(4, 2));
-        gModel.FirstWoodStorey = 1;
-        gModel.TopStorey = 2;
+        TwoStoreyHouseOpen();
         ColumnForceTotals = {};
         Colm().ColmLNReSet();
         Colm().ColmVNReSet();

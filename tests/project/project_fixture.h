@@ -13,6 +13,7 @@
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "materials/vqdatabase.h"
+#include "model/model_reset.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
@@ -71,6 +72,15 @@ protected:
         doc->SetAllClass();
         gModel.StoreyCount = storeys;
         return doc;
+    }
+
+    // A fresh two-storey house of the full program as the open document,
+    // timber from the first storey up.
+    void TwoStoreyHouseOpen() {
+        ModelInit(-1);
+        DocumentSet(NewDocument(4, 2));
+        gModel.FirstWoodStorey = 1;
+        gModel.TopStorey = 2;
     }
 
     ScriptedPlatform platform;
