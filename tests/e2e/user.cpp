@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDialog>
@@ -111,6 +112,15 @@ std::string Describe(QWidget* w) {
 }
 
 User::User() {
+    // A display starts with its pointer in the middle, where the dialogs
+    // open: a hint shown for a pointer the user never moved there would
+    // come and go with the display's timing. The pointer rests in a corner.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QPoint corner = screen->geometry().bottomRight();
+        QCursor::setPos(corner);
+        if (!QTest::qWaitFor([corner] { return QCursor::pos() == corner; }, 1000))
+            ADD_FAILURE() << "the pointer did not move to the corner";
+    }
     QTimer::singleShot(kTickMs, &context_, [this] { Tick(); });
 }
 
