@@ -6,7 +6,6 @@
 // starts empty, at its origin, at a working scale, its first roof's
 // question over the middle of the window.
 #include <QAction>
-#include <QCursor>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,10 +109,8 @@ protected:
         // The pointer itself too: on a display the menu hears where it is.
         const QPoint on = menu->actionGeometry(item).center();
         const QPoint global = menu->mapToGlobal(on);
-        QCursor::setPos(global);
-        // Until the display has moved it and told the menu.
-        if (!QTest::qWaitFor([global] { return QCursor::pos() == global; }, 1000))
-            ADD_FAILURE() << "the pointer did not move";
+        User::PointerMove(global);
+        // Until the display has told the menu.
         QTest::qWait(50);
         QTest::mouseMove(menu, on);
         User::Settle();

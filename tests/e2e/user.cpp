@@ -115,16 +115,19 @@ User::User() {
     // A display starts with its pointer in the middle, where the dialogs
     // open: a hint shown for a pointer the user never moved there would
     // come and go with the display's timing. The pointer rests in a corner.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPoint corner = screen->geometry().bottomRight();
-        QCursor::setPos(corner);
-        if (!QTest::qWaitFor([corner] { return QCursor::pos() == corner; }, 1000))
-            ADD_FAILURE() << "the pointer did not move to the corner";
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        PointerMove(screen->geometry().bottomRight());
     QTimer::singleShot(kTickMs, &context_, [this] { Tick(); });
 }
 
 User::~User() = default;
+
+void User::PointerMove(const QPoint& global) {
+    QCursor::setPos(global);
+    // Until the display has moved it.
+    if (!QTest::qWaitFor([global] { return QCursor::pos() == global; }, 1000))
+        ADD_FAILURE() << "the pointer did not move to " << global.x() << "," << global.y();
+}
 
 void User::Expect(const std::string& what, std::function<bool(QWidget*)> matches,
                   std::function<void(QWidget*)> act) {

@@ -98,6 +98,8 @@ public:
     static void Choose(QComboBox* list, const QString& entry);
     // Lets the program finish what the last action started.
     static void Settle();
+    // Moves the display's pointer to `global` and waits until it is there.
+    static void PointerMove(const QPoint& global);
 
     // ---- eyes ----
     // Writes a picture of the screen to the shot folder, under a real
