@@ -189,7 +189,9 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
             if (gModel.MixStructureKind == 0) {
                 VQKiso* kiso = doc->Kiso();
                 if (!kiso || kiso->GetKisoGene() == 0) {
-                    Line(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。");
+                    // Name what is missing where the settings say it.
+                    const std::string missing = kiso ? kiso->MaterialsMissing() : std::string();
+                    Line(text, missing.empty() ? "基礎の計算ﾃﾞｰﾀがないか 不正です。" : missing);
                 } else {
                     const int16_t kind = kiso->KisoSyubetu();
                     // The length is computed and kept when its formula is empty.

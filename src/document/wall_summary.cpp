@@ -62,6 +62,9 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
         return Field(VerdictRatioText(need / ld * alpha, 2, ok, RatioSense::kDemand) +
                      (ok ? "OK" : "NG"));
     };
+    // A storey whose eccentricity could not be worked out has no ratio,
+    // factor or verdict in either direction.
+    const std::string unknown = Field("----") + Field("----");
     row("設計壁量 Ld         ", true,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.LdX, v.LdY, "0.000"); });
     out += kCrLf;
@@ -81,12 +84,15 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     row(" 剛芯               ", T.KX != 0,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
     const bool centres = T.GX * T.KX != 0;
-    row(" 偏心率             ", centres,
-        [&](const WallSummaryStorey& v, int16_t) { return pair(v.ReX, v.ReY, "0.000"); });
-    row(" 割増率             ", centres,
-        [&](const WallSummaryStorey& v, int16_t) { return pair(v.aX, v.aY, "0.000"); });
+    row(" 偏心率             ", centres, [&](const WallSummaryStorey& v, int16_t) {
+        return v.reUnknown ? unknown : pair(v.ReX, v.ReY, "0.000");
+    });
+    row(" 割増率             ", centres, [&](const WallSummaryStorey& v, int16_t) {
+        return v.reUnknown ? unknown : pair(v.aX, v.aY, "0.000");
+    });
     row(" 判定              ", centres, [&](const WallSummaryStorey& v, int16_t) {
-        return judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
+        return v.reUnknown ? unknown
+                           : judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
     });
     out += kCrLf;
     row("風圧力              ", true,
@@ -102,13 +108,17 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.WX, v.WY, "0.000"); });
     row(" 剛芯               ", T.KX != 0,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
-    row(" 偏心率             ", T.KX * T.WX != 0,
-        [&](const WallSummaryStorey& v, int16_t) { return pair(v.RwX, v.RwY, "0.000"); });
+    row(" 偏心率             ", T.KX * T.WX != 0, [&](const WallSummaryStorey& v, int16_t) {
+        return v.rwUnknown ? unknown : pair(v.RwX, v.RwY, "0.000");
+    });
     const bool windFactors = T.WX * T.LdX != 0;
-    row(" 割増率             ", windFactors,
-        [&](const WallSummaryStorey& v, int16_t) { return pair(v.awX, v.awY, "0.000"); });
+    row(" 割増率             ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
+        return v.rwUnknown ? unknown : pair(v.awX, v.awY, "0.000");
+    });
     row(" 判定              ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
-        return judge(v.QwX * K / 1960, v.LdX, v.awX) + judge(v.QwY * K / 1960, v.LdY, v.awY);
+        return v.rwUnknown ? unknown
+                           : judge(v.QwX * K / 1960, v.LdX, v.awX) +
+                                 judge(v.QwY * K / 1960, v.LdY, v.awY);
     });
     if (!factors.empty()) out += kCrLf + factors;
     return out;

@@ -21,6 +21,9 @@ struct WallSummaryStorey {
     double WX = 0, WY = 0;    // position of the wind resultant
     double RwX = 0, RwY = 0;  // wind eccentricity ratios
     double awX = 0, awY = 0;  // wind torsion factors
+    // Eccentricity considered but not worked out (seismic, wind): its
+    // ratios, factors and verdicts read "----".
+    bool reUnknown = false, rwUnknown = false;
 };
 
 // The table of the storeys (lowest first; the conditions of its rows look

@@ -39,8 +39,9 @@ std::optional<float> Strict(const std::string& text) {
 
 int16_t Flag(bool on) { return on ? int16_t{1} : int16_t{0}; }
 
-// A combo position from a stored index (0 shows as the first row).
-int Position(int16_t index) { return index > 0 ? index - 1 : 0; }
+// A combo position from a stored index: none while nothing is set, so
+// that an unset value is neither shown as the first row nor written back.
+int Position(int16_t index) { return index > 0 ? index - 1 : -1; }
 
 }  // namespace
 
@@ -97,9 +98,11 @@ void GetKisoCls(VQGene& gene, VQKiso& kiso, KisoForm& form) {
     kiso.SnowWL(static_cast<float>(wl));
     kiso.SnowWS(static_cast<float>(ws));
 
-    // 2. Bearing row and kind: the foundation object's.
-    const int16_t row = kiso.KisoFJiban();
-    if (gene.KisoFIndex() != row) {
+    // 2. Bearing row and kind: the foundation object's; while it has none,
+    // the general items' (no row when neither was ever set).
+    const int16_t row =
+        kiso.KisoFJibanStored() != 0 ? kiso.KisoFJibanStored() : gene.KisoFIndex();
+    if (row != 0 && gene.KisoFIndex() != row) {
         gene.KisoFIndex(row);
         kiso.KisoFJiban(row);
     }
@@ -434,6 +437,8 @@ std::string KisoDataCheck(VQKiso& kiso, const KisoForm& form) {
         out += kCrLf;
     };
     const auto same = [](double a, float b) { return static_cast<float>(a) == b; };
+    // A bearing, concrete or bar never set cannot be designed with.
+    if (const std::string missing = kiso.MaterialsMissing(); !missing.empty()) add(missing.c_str());
     if (form.chkCalcChange[1]) {
         const float shown = Num(form.txtFt);
         if (same(KisoFormulaValue(form.txtFW), shown)) {

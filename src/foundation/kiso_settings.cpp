@@ -24,7 +24,36 @@ void Fatal(const std::string& text) {
 // every later value of the line.
 std::string LineText(const std::string& text) { return FieldText(text); }
 
+int16_t FcOf(const VQdatabase* db, int16_t index) {
+    const float fc = db ? db->ConcreteValue(index) : 0.0f;
+    return std::fabs(fc) < 32767.0f ? static_cast<int16_t>(RoundHalfEven(fc)) : int16_t{0};
+}
+
+// The refusal naming each value that is 0 and where the user sets it.
+std::string MissingText(float bearing, int16_t fc, float bar) {
+    std::string missing;
+    for (const auto& [unset, name] : {std::pair{bearing == 0, "許容地耐力度 (地耐力)"},
+                                      std::pair{fc == 0, "ｺﾝｸﾘｰﾄ F28"},
+                                      std::pair{bar == 0, "鉄筋の種類"}})
+        if (unset) missing += std::string(missing.empty() ? "" : "、") + name;
+    if (missing.empty()) return "";
+    return "基礎用使用材料取得に失敗しました : " + missing +
+           " が設定されていません。一般事項設定の「基礎」で設定してください。";
+}
+
 }  // namespace
+
+std::string VQKiso::MaterialsMissing() const {
+    const VQGene* g = owner_ ? owner_->Gene() : nullptr;
+    // As the take-over: these buildings need none of the three.
+    if (!g || g->MixStructure() != 0 || CurrentAppType == kAppVedodiza ||
+        CurrentAppType == kAppVivozorud)
+        return "";
+    const VQdatabase* db = MaterialDatabase();
+    return MissingText(db ? db->KisoFValue(g->KisoFIndex()) : 0.0f,
+                       FcOf(db, g->ConcreteIndex()),
+                       db ? db->BarValue(g->SteelBarIndex()) : 0.0f);
+}
 
 int16_t VQKiso::GetKisoGene() {
     VQGene* g = owner_ ? owner_->Gene() : nullptr;
@@ -37,8 +66,7 @@ int16_t VQKiso::GetKisoGene() {
     kisoFShort_ = 2 * kisoFLong_;
     kisoTMcheck_ = g->KisoTMcheck();
     concreteIndex_ = g->ConcreteIndex();
-    const float fc = db ? db->ConcreteValue(concreteIndex_) : 0.0f;
-    concreteFc_ = std::fabs(fc) < 32767.0f ? static_cast<int16_t>(RoundHalfEven(fc)) : int16_t{0};
+    concreteFc_ = FcOf(db, concreteIndex_);
     steelIndex_ = g->SteelBarIndex();
     steelF_ = db ? db->BarValue(steelIndex_) : 0.0f;
     kisoWCheck_ = g->KisoWCheck();
@@ -52,14 +80,7 @@ int16_t VQKiso::GetKisoGene() {
         geneLoaded_ = 1;
         return 1;
     }
-    // Which value is missing and where the user sets it.
-    std::string missing;
-    for (const auto& [unset, name] : {std::pair{kisoFLong_ == 0, "許容地耐力度 (地耐力)"},
-                                      std::pair{concreteFc_ == 0, "ｺﾝｸﾘｰﾄ F28"},
-                                      std::pair{steelF_ == 0, "鉄筋の種類"}})
-        if (unset) missing += std::string(missing.empty() ? "" : "、") + name;
-    Fatal("基礎用使用材料取得に失敗しました : " + missing +
-          " が設定されていません。一般事項設定の「基礎」で設定してください。");
+    Fatal(MissingText(kisoFLong_, concreteFc_, steelF_));
     return 0;
 }
 

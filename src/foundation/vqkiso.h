@@ -24,6 +24,8 @@ public:
     void KisoSyubetu(int16_t kind);
     // Row of the database's allowable-bearing list; 1 while never set.
     int16_t KisoFJiban() const { return kisoFJiban_ == 0 ? int16_t{1} : kisoFJiban_; }
+    // The row as set, 0 while never set.
+    int16_t KisoFJibanStored() const { return kisoFJiban_; }
     // A row beyond the list is ignored; otherwise the bearing values follow it.
     void KisoFJiban(int16_t index);
     // Allowable bearing (kN/m²), short-term twice the long-term one.
@@ -109,6 +111,10 @@ public:
     // material database: 1 on success (also when the building has no
     // foundation design of its own), 0 when a strength or the bearing is 0.
     int16_t GetKisoGene();
+    // Which of the bearing, the concrete and the bar of the general items
+    // has no value in the material database, as the refusal names it; ""
+    // when all three are set. Changes nothing.
+    std::string MaterialsMissing() const;
 
     // ---- values with formula texts (getters give texts with CR LF) ----
     ZEL_DOC_PROP(float, FGSpan, fgSpan_)

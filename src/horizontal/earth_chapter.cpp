@@ -353,10 +353,13 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         if (epHensinValue_ != 3 && jiku) {
             std::string ex, ey;
             for (int16_t s = top; s >= lowest; --s) {
+                const bool unknown = jiku->HensinUnknown(s, 1);
                 auto text = [&](float re) {
-                    std::string t = std::to_string(s) + "F : Re = " + FormatNumber(re, "0.000");
+                    std::string t = std::to_string(s) + "F : Re = " +
+                                    (unknown ? "算定不能" : FormatNumber(re, "0.000"));
                     if (epHensinValue_ == 2)
-                        t += "  ∴Fe = " + FormatNumber(EccentricityFe(re), "0.000");
+                        t += "  ∴Fe = " +
+                             (unknown ? "算定不能" : FormatNumber(EccentricityFe(re), "0.000"));
                     return t;
                 };
                 const std::string sep = s == top ? "" : "\r\n";

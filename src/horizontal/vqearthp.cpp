@@ -35,6 +35,9 @@ int32_t Newtons(double v) {
 
 float Half3(double v) { return VQmyLib::Round(v, 53); }
 
+// The torsion factor of a storey whose eccentricity could not be worked out.
+constexpr float kFactorUnknown = -1;
+
 }  // namespace
 
 std::string VQEarthP::ZoneHead() {
@@ -213,14 +216,17 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     coX_ = coY_ = co;
     if (option == 3) {
         float reX = 0, reY = 0;
+        bool unknown = false;
         for (LoadDirCase c = 1; c <= 4 && jiku; ++c)
             for (int16_t s = first; s <= top; ++s) {
                 reX = std::max(reX, jiku->HensinRituX(s, c));
                 reY = std::max(reY, jiku->HensinRituY(s, c));
+                if (c == 1) unknown = unknown || jiku->HensinUnknown(s, 1);
             }
-        // "At least 0.3": a project Co above 0.3 is never lowered.
-        if (RoundHalfEven(reX, 3) > 0.15) coX_ = std::max(co, 0.3f);
-        if (RoundHalfEven(reY, 3) > 0.15) coY_ = std::max(co, 0.3f);
+        // "At least 0.3": a project Co above 0.3 is never lowered. A ratio
+        // that could not be worked out is never taken as a small one.
+        if (unknown || RoundHalfEven(reX, 3) > 0.15) coX_ = std::max(co, 0.3f);
+        if (unknown || RoundHalfEven(reY, 3) > 0.15) coY_ = std::max(co, 0.3f);
     }
 
     mErr.clear();
@@ -267,6 +273,8 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         } else if (option == 3) {
             fx = fy = 1.0f;
         }
+        // Not worked out: no factor to multiply with (the check line says so).
+        if (option != 3 && jiku->HensinUnknown(s, 1)) fx = fy = kFactorUnknown;
         feX[k] = fx;
         feY[k] = fy;
     }
@@ -279,6 +287,10 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     auto check = [&](int16_t s, const char* dir, int16_t dirCode, int32_t qi, float fe, float P,
                      std::string& line, int32_t& drift, int64_t& sum, int16_t& count) {
         line = FormatNumber(qi, "0");
+        if (option != 3 && fe == kFactorUnknown) {
+            line += " * 算定不能";
+            return;
+        }
         if (option != 3) line += " * " + FormatNumber(fe, "0.000");
         if (P == 0) return;
         const float r = static_cast<float>(qi) * fe / P;

@@ -111,6 +111,9 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                 continue;
             }
             auto cell = [&](double q, int32_t P, float Re, float maxAlpha, const char* dir) {
+                // Without the storey's eccentricity there is no factor to
+                // check with.
+                if (E && jiku->HensinUnknown(k, 2)) return FormatNumber(q, "0") + " * 算定不能";
                 double alpha = 1.0;
                 if (E) {
                     if (m == 0 || m == 3)
@@ -151,9 +154,13 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
         if (E && jiku) {
             std::string ex, ey;
             for (int16_t k = top; k >= std::max<int16_t>(gModel.FirstWoodStorey, 1); --k) {
+                const bool unknown = jiku->HensinUnknown(k, 2);
                 auto text = [&](float re) {
-                    std::string t = std::to_string(k) + "F : Re = " + FormatNumber(re, "0.000");
-                    if (m == 2) t += "  ∴Fe = " + FormatNumber(EccentricityFe(re), "0.000");
+                    std::string t = std::to_string(k) + "F : Re = " +
+                                    (unknown ? "算定不能" : FormatNumber(re, "0.000"));
+                    if (m == 2)
+                        t += "  ∴Fe = " +
+                             (unknown ? "算定不能" : FormatNumber(EccentricityFe(re), "0.000"));
                     return t;
                 };
                 const std::string sep = k == top ? "" : "\r\n";

@@ -603,6 +603,7 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
          " ) = " + F(shear, "0.00") + judge(shear) + blank;
     if (bend >= 1.0f) ErrNgMsg(name + "で曲げ応力度がｵｰﾊﾞｰしている。");
     if (shear >= 1.0f) ErrNgMsg(name + "でせん断応力度がｵｰﾊﾞｰしている。");
+    out.over = bend >= 1.0f || shear >= 1.0f;
     if (limitN > 0) {
         int32_t k;
         try {
@@ -627,7 +628,10 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
               : k == limitN ? " ≦ 1 / "
                             : " < 1 / ") +
              F(limitN, "0");
-        if (k < limitN) ErrNgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
+        if (k < limitN) {
+            ErrNgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
+            out.over = true;
+        }
     }
     label = t;
     return 1;

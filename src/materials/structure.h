@@ -152,6 +152,7 @@ void SectionValues(int16_t B, int16_t D, float& A, float& Z, float& I);
 
 struct BeamCheckResult {
     float M = 0, Q = 0, bendRatio = 0, shearRatio = 0, deflection = 0;
+    bool over = false;  // a stress or the deflection exceeded its limit (an NG was filed)
 };
 // type 0 simple beam, 1 cantilever; label in, report text out (unless "No");
 // limitN: deflection limit span/n, 0 or less for none. Returns 1 when the

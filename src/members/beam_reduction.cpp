@@ -141,7 +141,10 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
     const bool bothB = side[1] && side[2];
     iFactor = bothB && C > 0 ? (depth >= 240 ? 0.8f : 0.7f) : 0.9f;
     const float deepest = std::max(dmax[1], dmax[2]);
-    if (haveOwn && deepest > depth) {
+    // Raised, never lowered: a check at a smaller depth (a search step, a
+    // kept depth) must not take the user's deeper beam down to the beams
+    // housed into it.
+    if (haveOwn && deepest > depth && deepest > own.p3) {
         own.p3 = deepest;
         MemberSet(k, level, std::abs(ref), own);
     }

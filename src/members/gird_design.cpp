@@ -235,6 +235,8 @@ void GirdDesign::Load() {
 void GirdDesign::OpeningCopyTake() {
     openGird_ = gMembers.plain[static_cast<size_t>(kind::kGird)];
     openCanti_ = gMembers.plain[static_cast<size_t>(kind::kCgrd)];
+    openRegistered_.reset();
+    if (env_.beam) openRegistered_ = env_.beam->RegistrationsTake();
 }
 
 void GirdDesign::OpeningCopyRestore() {
@@ -255,6 +257,9 @@ void GirdDesign::OpeningCopyRestore() {
     };
     restore(kind::kGird, openGird_);
     restore(kind::kCgrd, openCanti_);
+    // "No" keeps none of the sections the batch wrote into the registered
+    // beams either.
+    if (env_.beam && openRegistered_) env_.beam->RegistrationsPut(*openRegistered_);
 }
 
 bool GirdDesign::GirdFormClose(int answer, int16_t saveOption,

@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "members/vqbeam.h"
 #include "model/records.h"
 #include "model/wooddata.h"
 
@@ -127,9 +129,10 @@ public:
     // The general beam species and section, the ratio limits, the beam
     // object's run set-up, empty tables and the opening copies.
     void Load();
-    // Takes the opening copies of the beam and cantilever arrays.
+    // Takes the opening copies of the beam and cantilever arrays and of
+    // the registered beams.
     void OpeningCopyTake();
-    // Puts the opening copies back; nothing else of the model is touched.
+    // Puts the opening copies back; nothing else of the project is touched.
     void OpeningCopyRestore();
     // Closing once the question is answered (kResYes or kResNo; asked only
     // while nothing is stored): Yes writes the sections with the save
@@ -236,6 +239,9 @@ private:
     Table gird_, canti_;
     std::vector<int32_t> girdUsed_, cantiUsed_;
     MemberArray openGird_, openCanti_;
+    // The registered beams and those carrying bearing walls as they were:
+    // the batch writes its sections into them too.
+    std::optional<VQBeam::Registrations> openRegistered_;
     std::array<float, 6> stressSaved_{};
     int16_t generalSpecies_ = 0, generalB_ = 0, generalD_ = 0;
     GirdStandard standard_;

@@ -214,6 +214,15 @@ void VQBeam::BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t 
     }
 }
 
+VQBeam::Registrations VQBeam::RegistrationsTake() const { return {records_, bendGirds_}; }
+
+void VQBeam::RegistrationsPut(const Registrations& r) {
+    bendGirds_ = r.bendGirds;
+    if (records_ == r.records) return;
+    records_ = r.records;
+    DocumentChanged(owner_);
+}
+
 void VQBeam::BendGirdSort() {
     struct Key {
         int16_t dir;

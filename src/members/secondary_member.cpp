@@ -60,11 +60,13 @@ std::string CaseSectionText(float B, float D, const CaseSection& s) {
 }
 
 std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
-                          const CaseSection& s, int16_t limit, const std::string& label) {
+                          const CaseSection& s, int16_t limit, const std::string& label,
+                          bool* over) {
     BeamCheckResult r;
     std::string t = label;
-    return SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1 ? t
-                                                                                   : std::string();
+    const bool made = SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
+    if (over) *over = made && r.over;
+    return made ? t : std::string();
 }
 
 // ---- rafters and purlins ----
@@ -153,7 +155,9 @@ std::string RoofWindText(const RoofWindCase& c) {
     text += "風力係数 Cmax = " + F(c.cMinus, "0.00") + kPara;
     text += formula(c.cMinus, c.wUp);
     text += (c.wUp < 0 ? c.up : std::string("吹き上げは生じない")) + kPara;
-    if (c.downRan && c.wDown > std::fabs(c.wUp)) {
+    // Where the uplift governs the block is left out, unless the downward
+    // check failed: a failure the findings name is shown here.
+    if (c.downRan && (c.wDown > std::fabs(c.wUp) || c.downOver)) {
         text += std::string("< 風圧力吹き下げ時 >") + kPara;
         text += "風力係数 Cmax = " + F(c.cPlus, "0.00") + kPara;
         text += formula(c.cPlus, c.wDown);
@@ -368,9 +372,17 @@ bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {
     return p.CurrentMaxY() + mm > p.PrintAreaY();
 }
 
+std::string SecondaryMemberData::InputFault(float L, float load) {
+    if (!(L > 0)) return "スパンが 0 以下のため検討できません。";
+    if (load < 0) return "荷重が負のため検討できません。";
+    return "";
+}
+
 std::string SecondaryMemberData::NotChecked(const std::string& label, const std::string& name,
-                                            float L, float B, float D, float E) {
-    const std::string why = "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。";
+                                            float L, float B, float D, float E,
+                                            const std::string& fault) {
+    const std::string why =
+        fault.empty() ? "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。" : fault;
     ErrNgMsg(label + "：[ " + name + " ] の" + why);
     const std::string p = std::string(kCrLf) + kCrLf;
     return "スパン L = " + FormatNumber(L, "0.000") + p + "B * D = " + ShortestText(B) + " * " +
@@ -396,6 +408,7 @@ struct KindForm {
     std::vector<size_t> required;  // 1-based
     int speciesName;
     size_t width, depth;  // 1-based
+    size_t span = 2, load = 4;  // 1-based: the span and the roof or floor load
 };
 
 KindForm FormOf(SecondaryKind kind) {
@@ -420,6 +433,10 @@ std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>
     if (Val(fields[static_cast<size_t>(k.speciesName - 2)]) <= 0) return "";
     // A section of 0 could not be checked.
     if (!(Val(fields[k.width - 1]) > 0) || !(Val(fields[k.depth - 1]) > 0)) return "";
+    // Nor a span of 0 or less, nor a load that lifts: the case would pass
+    // with no bending at all.
+    const double span = Val(fields[k.span - 1]), load = Val(fields[k.load - 1]);
+    if (!std::isfinite(span) || !(span > 0) || !std::isfinite(load) || load < 0) return "";
     // Every field is a field: a comma would shift the later ones.
     for (const std::string& f : fields)
         if (f.find(',') != std::string::npos) return "";

@@ -158,7 +158,10 @@ protected:
     // message "<label>：[ <name> ] ..." and the text the chapter prints for
     // it, so that it is shown as not checked rather than left out.
     static std::string NotChecked(const std::string& label, const std::string& name, float L,
-                                  float B, float D, float E);
+                                  float B, float D, float E, const std::string& fault = "");
+    // Why a stored case cannot be checked whatever its section: a span of 0
+    // or less, or a negative load (N/m²); "" when neither.
+    static std::string InputFault(float L, float load);
 
     // Scale (mm per m) of a case's span figure, drawn in a fixed box beside
     // its text: 10, less where the run or the rise would pass 30 mm. The
@@ -190,9 +193,10 @@ CaseSection CaseSectionOf(float B, float D);
 // The section line of a case's text: "B * D = 45 * 90   A = …   Z = …   I = …".
 std::string CaseSectionText(float B, float D, const CaseSection& s);
 // The text of one check of a case (label: what it checks), "" when the
-// check could not be made.
+// check could not be made; `over` tells whether it failed.
 std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
-                          const CaseSection& s, int16_t limit, const std::string& label);
+                          const CaseSection& s, int16_t limit, const std::string& label,
+                          bool* over = nullptr);
 
 // ---- what the rafter and purlin checks share ----
 
@@ -242,6 +246,7 @@ struct RoofWindCase {
     float cPlus = 0, wDown = 0;
     std::string down;  // the downward check's text
     bool downRan = false;
+    bool downOver = false;  // the downward check failed
 };
 std::string RoofWindText(const RoofWindCase& c);
 
@@ -250,9 +255,9 @@ enum class SecondaryKind { kJoist, kRafter, kPurlin };
 
 // The record text of a dialog's boxes, given in record order (check boxes
 // as "0"/"1", the species as its row and name); "" when a required field is
-// empty, the width or depth is not above 0, a name holds a comma or neither
-// the peak mode nor a non-zero negative coefficient is set (rafters and
-// purlins).
+// empty, the width, depth or span is not above 0, the roof or floor load is
+// negative, a name holds a comma or neither the peak mode nor a non-zero
+// negative coefficient is set (rafters and purlins).
 std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>& fields);
 // The fields of a record as the dialog's boxes take them, padded to the
 // record's length: the peak flag of a 13-field text is "1", the load kind

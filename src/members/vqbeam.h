@@ -335,6 +335,14 @@ public:
     // Print order: top level first, then by direction and position.
     void BendGirdSort();
 
+    // The registered beams and the beams carrying bearing walls as a whole:
+    // what the beam dialog writes sections into, to be put back when the
+    // user keeps none of them.
+    struct Registrations;
+    Registrations RegistrationsTake() const;
+    // Puts them back; the project is marked only when they differed.
+    void RegistrationsPut(const Registrations& r);
+
     // The project document the beams belong to; null for a free object.
     ProjectData* Owner() const { return owner_; }
 
@@ -390,6 +398,7 @@ private:
         std::string name;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int16_t species = 0, b = 0, d = 0, number = 0;
+        bool operator==(const GirdRecord&) const = default;
     };
     static std::string ListString(const GirdRecord& r);
     void GirdRecordStore(size_t slot, const std::vector<std::string>& fields);
@@ -405,8 +414,17 @@ private:
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int16_t species = 0, b = 0, d = 0;
         int32_t number = 0;
+        bool operator==(const BendGird&) const = default;
     };
     std::vector<BendGird> bendGirds_;
+
+public:
+    struct Registrations {
+        std::vector<GirdRecord> records;
+        std::vector<BendGird> bendGirds;
+    };
+
+private:
     std::array<int16_t, 5> kaiB_{}, kaiD_{}, kaiMaterial_{};
     std::array<int16_t, 5> delta_{600, 300, 225, 300, 225};
     std::array<float, 6> stressMin_{1, 1, 1, 1, 1, 1};

@@ -126,13 +126,15 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
         const float E = st.young * 1000;
         const CaseSection s = CaseSectionOf(B, D);
-        if (s.A * s.I * s.Z * E == 0) {
-            text = NotChecked("母屋", name, L, B, D, E);
+        const std::string fault = InputFault(L, G);
+        if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
+            text = NotChecked("母屋", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
-        auto check = [&](float w, float fb, float fs, int16_t limit, const char* label) {
-            return CaseCheckText(L, w, canti, fb, fs, E, s, limit, label);
+        auto check = [&](float w, float fb, float fs, int16_t limit, const char* label,
+                         bool* over = nullptr) {
+            return CaseCheckText(L, w, canti, fb, fs, E, s, limit, label, over);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP + "垂木スパン L = " + F(b, "0.000") + kP;
@@ -155,13 +157,14 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
             const bool downRan = peak_.cPlus > 0;
             const float wD =
                 downRan ? Whole(std::fabs(static_cast<double>(q) * peak_.cPlus + G) * b) : 0.0f;
+            bool downOver = false;
             const std::string down =
-                downRan ? check(wD, st.fbShort, st.fsShort, Delta(3), "母屋の風荷重")
+                downRan ? check(wD, st.fbShort, st.fsShort, Delta(3), "母屋の風荷重", &downOver)
                         : std::string();
             text += RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, peak_.er), .vo = peak_.vo,
                                   .q = q, .G = G, .width = b, .cMinus = peak_.cMinus, .wUp = wU,
                                   .up = up, .cPlus = peak_.cPlus, .wDown = wD, .down = down,
-                                  .downRan = downRan});
+                                  .downRan = downRan, .downOver = downOver});
         }
         span = canti ? -L : L;
     } catch (const std::exception&) {

@@ -164,8 +164,9 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         const CaseSection s = CaseSectionOf(B, D);
         // A case without a section or a modulus cannot be checked: said so,
         // never passed over as if it had been.
-        if (s.A * s.I * s.Z * E == 0) {
-            text = "[ " + name + " ]" + kP + NotChecked("根太", name, L, B, D, E);
+        const std::string fault = InputFault(L, W);
+        if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
+            text = "[ " + name + " ]" + kP + NotChecked("根太", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }

@@ -181,15 +181,16 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const std::string stress = TimberAllowStress(Wood(), species, selector, st, D);
         const float E = st.young * 1000;
         const CaseSection s = CaseSectionOf(B, D);
-        if (s.A * s.I * s.Z * E == 0) {
-            text = NotChecked("垂木", name, L, B, D, E);
+        const std::string fault = InputFault(L, G);
+        if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
+            text = NotChecked("垂木", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
 
         auto check = [&](float span, float w, float fb, float fs, int16_t limit,
-                         const char* label) {
-            return CaseCheckText(span, w, canti, fb, fs, E, s, limit, label);
+                         const char* label, bool* over = nullptr) {
+            return CaseCheckText(span, w, canti, fb, fs, E, s, limit, label, over);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP;
@@ -216,13 +217,15 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
                        : std::string();
             const bool downRan = cPlus > 0;
             const float wD = downRan ? Half1((static_cast<double>(q) * cPlus + G) * p) : 0.0f;
+            bool downOver = false;
             const std::string down =
                 downRan ? check(std::fabs(Ls), wD, st.fbShort, st.fsShort, Delta_GPW(),
-                                "垂木の< 風圧力吹き下げ時 >")
+                                "垂木の< 風圧力吹き下げ時 >", &downOver)
                         : std::string();
             wind = RoofWindText({.peak = peak, .er = RoofWindEr(g, peak, peak_.er), .vo = peak_.vo,
                                  .q = q, .G = G, .width = p, .cMinus = cMinus, .wUp = wU, .up = up,
-                                 .cPlus = cPlus, .wDown = wD, .down = down, .downRan = downRan});
+                                 .cPlus = cPlus, .wDown = wD, .down = down, .downRan = downRan,
+                                 .downOver = downOver});
         }
         span = canti ? -L : L;
         slopedLength_ = canti ? -Ls : Ls;

@@ -129,31 +129,74 @@ int16_t VQEJiku::GousinKaiCalc(int16_t storey, int16_t calcType) {
     return 1;
 }
 
+int16_t VQEJiku::WallLineShort(int16_t storey) const {
+    int16_t directions = 0;
+    for (int16_t slot = 1; slot <= 2; ++slot) {
+        // Whether a first line was met, not its position: a line may stand
+        // at position 0.
+        bool met = false, two = false;
+        float first = 0;
+        for (int e = 1; e <= w_.lines.Count() && !two; ++e) {
+            const EWallLineInfo& r = *w_.lines.At(storey, slot, e);
+            if (!(r.ld > 0)) continue;
+            if (!met) {
+                met = true;
+                first = r.pos;
+            } else if (r.pos != first) {
+                two = true;
+            }
+        }
+        if (!two) directions = static_cast<int16_t>(directions | slot);
+    }
+    return directions;
+}
+
 int16_t VQEJiku::WallLineCheck() const {
     for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-        for (int slot = 1; slot <= 2; ++slot) {
-            float first = 0;
-            bool two = false;
-            for (int e = 1; e <= w_.lines.Count() && !two; ++e) {
-                const EWallLineInfo& r = *w_.lines.At(s, slot, e);
-                if (!(r.ld > 0)) continue;
-                if (first == 0)
-                    first = r.pos;
-                else if (r.pos != first)
-                    two = true;
-            }
-            if (!two) return 0;
-        }
+        if (WallLineShort(s) != 0) return 0;
     return 1;
+}
+
+std::string VQEJiku::WallLineShortText(int16_t storey, int16_t directions) const {
+    const std::string z = ZonePrefix();
+    std::string t;
+    for (int16_t slot = 1; slot <= 2; ++slot)
+        if ((directions & slot) != 0)
+            t += (t.empty() ? "" : kCrLf) + (z.empty() ? "" : z + "の") +
+                 std::to_string(storey) + "F " + (slot == 1 ? "Y" : "X") +
+                 "方向 偏心率を算定できません（耐力壁線が2つ以上必要です）";
+    return t;
+}
+
+bool VQEJiku::HensinUnknown(int16_t storey, int16_t loadKind) const {
+    if (storey < 1 || storey > kWallStoreys) return false;
+    return w_.hensinShort[loadKind == 1 ? 0 : 1][static_cast<size_t>(storey)] != 0;
+}
+
+std::string VQEJiku::HensinShortText(int16_t storey, bool seismic, bool wind) const {
+    std::string t = std::string(kCrLf) + WallLineShortText(storey, WallLineShort(storey)) + kCrLf;
+    const std::string ratios =
+        "偏心率      Rex = " + Field40("算定不能") + "Rey = 算定不能" + kCrLf;
+    if (seismic) t += std::string(kCrLf) + "[ 地震力 ]" + kCrLf + ratios;
+    if (wind) t += std::string(kCrLf) + "[ 風圧力 ]" + kCrLf + ratios;
+    return t;
 }
 
 int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
     int16_t seismic = 0, wind = 0;
     if (HensinConditionGet(owner_, calcType, seismic, wind) == 0) return 0;
-    if (WallLineCheck() == 0) {
-        const std::string z = ZonePrefix();
-        ErrNgMsg((z.empty() ? "" : z + "の") + "偏心を考慮するには耐力壁線が2つ以上必要です");
-        return 0;
+    // A storey whose walls of one direction stand on one line has no ratio
+    // to work out: it fails by name, and the other storeys are worked out.
+    w_.hensinShort = {};
+    for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s) {
+        const int16_t directions = WallLineShort(s);
+        if (directions == 0) continue;
+        if (seismic != 0) w_.hensinShort[0][static_cast<size_t>(s)] = directions;
+        if (wind != 0) w_.hensinShort[1][static_cast<size_t>(s)] = directions;
+        // Collected only: outside a command nobody asked for the finding.
+        if (VQError* c = ErrCollector())
+            for (int16_t d = 1; d <= 2; ++d)
+                if ((directions & d) != 0) c->VQ_FatalError("★" + WallLineShortText(s, d));
     }
     const int16_t cases = CaseCount(calcType);
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
@@ -207,6 +250,12 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         if (wind != 0) {
             w_.wx[si] = link.WindGx(s);
             w_.wy[si] = link.WindGy(s);
+        }
+        if (WallLineShort(s) != 0) {
+            for (int16_t c = 1; c <= cases; ++c)
+                At(w_.hensinText, c, s) = At(w_.combinedText, c, s) =
+                    HensinShortText(s, seismic != 0, wind != 0);
+            continue;
         }
         for (int16_t c = 1; c <= cases; ++c) {
             const float rex = At(w_.rex, c, s), rey = At(w_.rey, c, s);
@@ -262,6 +311,19 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
     }
     for (int16_t c = 1; c <= cases; ++c)
         for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s) {
+            if (WallLineShort(s) != 0) {
+                // No factor was worked out: the tables keep the neutral 1,
+                // and the chapters say the storey could not be worked out.
+                for (int e = 0; e <= n; ++e)
+                    for (AlphaTable* t : {&w_.alphX, &w_.alphY, &w_.alphXW, &w_.alphYW})
+                        if (float* v = t->At(e, s, c)) *v = 1;
+                for (int e = 1; e <= n; ++e)
+                    for (int16_t slot : {SlotX(c), SlotY(c)}) {
+                        EWallLineInfo& r = *w_.lines.At(s, slot, e);
+                        r.alphE = r.alphW = 1;
+                    }
+                continue;
+            }
             const float rex = At(w_.rex, c, s), rey = At(w_.rey, c, s);
             if (rex == 0 || rey == 0) return;
             const size_t si = static_cast<size_t>(s);
@@ -269,7 +331,9 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
             // One line's factors: D from the centre of rigidity, over r².
             auto factors = [&](EWallLineInfo& r, int16_t dir, float centre, float g, float wc,
                                float radius, AlphaTable& te, AlphaTable& tw, int e) {
-                if (!(r.pos > 0)) return;
+                // An entry without a position or a length is no line; a line
+                // may stand at position 0.
+                if (!(r.pos > 0) && !(r.ld > 0)) return;
                 const double d = (static_cast<double>(r.pos) - GridOrigin(dir)) - centre;
                 const double r2 = static_cast<double>(radius) * radius;
                 const float ae = RoundHalfEvenF(static_cast<float>(1 + d * (g - centre) / r2), 3);

@@ -118,6 +118,16 @@ public:
     // 1 when every storey has, among the lines of slots 1 and 2 with Ld
     // above 0, two at different positions.
     int16_t WallLineCheck() const;
+    // The directions of a storey without two distinct lines: 1 the
+    // Y-direction lines (slot 1), 2 the X-direction lines (slot 2), 3 both.
+    int16_t WallLineShort(int16_t storey) const;
+    // The finding of such a storey, one line per direction:
+    // "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）".
+    std::string WallLineShortText(int16_t storey, int16_t directions) const;
+    // True when the last eccentricity step considered the load kind (1
+    // seismic, any other wind) and could not work out the storey's ratios:
+    // its ratios and torsion factors are not to be read as values.
+    bool HensinUnknown(int16_t storey, int16_t loadKind) const;
     // Torsion factor of a wall for load type 1, 2 (seismic) or 3, 4 (wind);
     // 1 when that eccentricity is not considered.
     float AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases);
@@ -130,8 +140,9 @@ public:
     // Texts by case 1..4 and storey 1..3 (index 0 unused).
     using CaseTexts = std::array<std::array<std::string, kWallStoreys + 1>, 5>;
     // The wall-line tables and the rigidity and eccentricity texts of every
-    // case and storey; 0 when eccentricity is considered and a storey lacks
-    // two distinct lines in a direction.
+    // case and storey; 1. A storey that lacks two distinct lines in a
+    // direction while eccentricity is considered is filed as a finding and
+    // its ratios and factors read "算定不能" / "----".
     int16_t CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combined);
     // The table of one storey, direction (1 Y, 2 X) and case; kinds: the
     // number of eccentricity kinds considered.
@@ -567,6 +578,8 @@ private:
     float MonookiAreaText(int16_t level, std::string& rows, float& area);
     int16_t GousinCalc(int16_t calcType);
     int16_t HensinRituCalc(int16_t calcType);
+    // The eccentricity text of a storey whose ratios could not be worked out.
+    std::string HensinShortText(int16_t storey, bool seismic, bool wind) const;
     void NejireAlphCalc(int16_t calcType);
     float ZoneLineLd(int16_t storey, int16_t direction, int16_t entry, int16_t side,
                      int16_t flag) const;

@@ -76,6 +76,7 @@ int16_t VQEJiku::Calc(int16_t calcType, int16_t printFlag, int16_t mode) {
     w_.sums = {};
     w_.lx = w_.ly = w_.rex = w_.rey = w_.kr = {};
     w_.hensinX = w_.hensinY = w_.hensinXW = w_.hensinYW = {};
+    w_.hensinShort = {};
     w_.gx = w_.gy = w_.wx = w_.wy = {};
     for (auto* texts : {&w_.gousinText, &w_.hensinText, &w_.combinedText})
         for (auto& c : *texts) c.fill(std::string());

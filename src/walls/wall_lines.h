@@ -156,6 +156,10 @@ struct WallLineState {
     std::array<std::array<RigiditySums, kWallStoreys + 1>, 5> sums{};
     CaseTable lx{}, ly{}, rex{}, rey{}, kr{};
     CaseTable hensinX{}, hensinY{}, hensinXW{}, hensinYW{};
+    // Storeys whose ratios the last eccentricity step could not work out,
+    // by kind (0 seismic, 1 wind): the directions with fewer than two
+    // distinct lines (1 Y-direction lines, 2 X-direction lines, 3 both).
+    std::array<std::array<int16_t, kWallStoreys + 1>, 2> hensinShort{};
     // Centres of gravity and of the wind pressure by storey.
     std::array<float, kWallStoreys + 1> gx{}, gy{}, wx{}, wy{};
     // Texts by case 0..4 and storey 1..3.

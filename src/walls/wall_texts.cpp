@@ -30,6 +30,9 @@ std::string VQEJiku::WallLineTableText(int16_t storey, int16_t direction, LoadDi
     AlphaTable& ae = direction == 1 ? w_.alphY : w_.alphX;
     AlphaTable& aw = direction == 1 ? w_.alphYW : w_.alphXW;
     const int n = w_.lines.Count();
+    // A storey whose ratios could not be worked out has no factor to show.
+    const bool unknown = kinds >= 1 && WallLineShort(storey) != 0;
+    const std::string none = VQmyLib::ChrFormat("----", 7, 2);
     std::string t;
     for (int k = 1; k <= n; ++k) {
         // Y-direction lines from the first entry, X-direction from the last.
@@ -44,13 +47,14 @@ std::string VQEJiku::WallLineTableText(int16_t storey, int16_t direction, LoadDi
             if (kinds == 0)
                 *v = 1;
             else
-                t += r->rowText + VQmyLib::ChrFormat(FormatNumber(*v, "0.000"), 7, 2);
+                t += r->rowText +
+                     (unknown ? none : VQmyLib::ChrFormat(FormatNumber(*v, "0.000"), 7, 2));
         }
         if (float* v = aw.At(e, storey, c)) {
             if (kinds < 2)
                 *v = 1;
             else
-                t += VQmyLib::ChrFormat(FormatNumber(*v, "0.000"), 7, 2);
+                t += unknown ? none : VQmyLib::ChrFormat(FormatNumber(*v, "0.000"), 7, 2);
         }
         t += kCrLf;
     }
@@ -71,11 +75,14 @@ int16_t VQEJiku::CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combin
     const int16_t cases = CaseCount(calcType);
     int16_t seismic = 0, wind = 0;
     const int16_t kinds = HensinConditionGet(owner_, calcType, seismic, wind);
-    if (kinds >= 1 && WallLineCheck() == 0) {
-        const std::string z = ZonePrefix();
-        ErrNgMsg((z.empty() ? "" : z + "の") + "偏心を考慮するには耐力壁線が2つ以上必要です");
-        return 0;
-    }
+    // A storey without two lines in a direction fails by name; the tables
+    // and the other storeys' eccentricity are printed all the same.
+    if (kinds >= 1)
+        if (VQError* e = ErrCollector())
+            for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
+                for (int16_t d = 1; d <= 2; ++d)
+                    if ((WallLineShort(s) & d) != 0)
+                        e->VQ_FatalError("★" + WallLineShortText(s, d));
     const std::string common = Repeat(' ', 5) + "α * L" + Repeat(' ', 52) + "      Ld";
     std::string headX = common, headY = common;
     if (kinds >= 1) {
@@ -99,8 +106,12 @@ int16_t VQEJiku::CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combin
                  kCrLf + headY + kCrLf + y;
             answers[static_cast<size_t>(c)][static_cast<size_t>(s)] = a;
             std::string& both = w_.combinedText[static_cast<size_t>(c)][static_cast<size_t>(s)];
+            const std::string& ratios =
+                w_.hensinText[static_cast<size_t>(c)][static_cast<size_t>(s)];
             both = w_.gousinText[static_cast<size_t>(c)][static_cast<size_t>(s)] +
-                   w_.hensinText[static_cast<size_t>(c)][static_cast<size_t>(s)];
+                   (kinds >= 1 && ratios.empty() && WallLineShort(s) != 0
+                        ? HensinShortText(s, seismic != 0, wind != 0)
+                        : ratios);
             combined[static_cast<size_t>(c)][static_cast<size_t>(s)] = both;
         }
     return 1;

@@ -253,6 +253,9 @@ TEST_F(FrmKisoTest, ComputedWeightShowsInTheOpenDialog) {
 TEST_F(FrmKisoTest, FindingsBeforeThePrintGoToTheAnswerWindowAndNothingPrints) {
     auto out = PrintSetUp();
     Kiso().KisoSyubetu(1);
+    Gene().KisoFIndex(1);
+    Gene().ConcreteIndex(1);
+    Gene().SteelBarIndex(1);
     frmKiso& f = Load();
     Type(f.txtGMH, "0");
     QTest::mouseClick(f.cmdPrint, Qt::LeftButton);

@@ -53,6 +53,12 @@ protected:
         K().KisoSave(out);
         return out;
     }
+    // The bearing, concrete and bar of a project that set them.
+    void Materials() {
+        G().KisoFIndex(2);
+        G().ConcreteIndex(1);
+        G().SteelBarIndex(1);
+    }
     // The dialog's opening: the fill, then the kind it selected.
     KisoForm Open() {
         KisoForm f;
@@ -372,6 +378,7 @@ TEST_F(KisoFormTest, HeavySnowAreaKeepsTheSnowOption) {
 
 TEST_F(KisoFormTest, DataCheckListsEveryFindingInOrder) {
     K().KisoSyubetu(1);
+    Materials();
     KisoForm f = Open();
     f.chkCalcChange = {true, true, false, false};
     f.txtFW = "W = 1 = 2.00 kN/m";
@@ -410,8 +417,57 @@ TEST_F(KisoFormTest, DataCheckListsEveryFindingInOrder) {
 
 TEST_F(KisoFormTest, ADefaultFormChecksClean) {
     K().KisoSyubetu(1);
+    Materials();
     KisoForm f = Open();
     EXPECT_EQ(KisoDataCheck(K(), f), "");
+}
+
+// A bearing, concrete or bar never set: no row shows it, nothing writes
+// it back, and the check before a print names what is missing.
+TEST_F(KisoFormTest, UnsetMaterialsShowNoRowAndAreNamed) {
+    struct Case {
+        int16_t bearing, concrete, bar;
+        const char* missing;
+    };
+    const std::string head = "基礎用使用材料取得に失敗しました : ";
+    const std::string tail = " が設定されていません。一般事項設定の「基礎」で設定してください。";
+    for (const Case& c : std::vector<Case>{
+             {0, 1, 1, "許容地耐力度 (地耐力)"},
+             {2, 0, 1, "ｺﾝｸﾘｰﾄ F28"},
+             {2, 1, 0, "鉄筋の種類"},
+             {0, 0, 0, "許容地耐力度 (地耐力)、ｺﾝｸﾘｰﾄ F28、鉄筋の種類"},
+         }) {
+        auto fresh = NewDocument(4, 2);
+        DocumentSet(std::move(fresh));
+        doc = Document();
+        K().KisoSyubetu(1);
+        G().KisoNameIndex(1);
+        G().KisoFIndex(c.bearing);
+        G().ConcreteIndex(c.concrete);
+        G().SteelBarIndex(c.bar);
+        const std::string before = GeneText();
+        KisoForm f = Open();
+        EXPECT_EQ(f.cmbKisoF, c.bearing - 1) << c.missing;
+        EXPECT_EQ(f.cmbCon, c.concrete - 1) << c.missing;
+        EXPECT_EQ(f.cmbBar, c.bar - 1) << c.missing;
+        EXPECT_EQ(f.cmbBase, -1) << c.missing;  // never set either
+        ASSERT_TRUE(SetKisoCls(G(), K(), f));
+        EXPECT_EQ(KeyLines(GeneText(), "KISO"), KeyLines(before, "KISO")) << c.missing;
+        EXPECT_EQ(KeyLines(GeneText(), "KISOCS"), KeyLines(before, "KISOCS")) << c.missing;
+        EXPECT_EQ(G().KisoFIndex(), c.bearing);
+        const std::string found = KisoDataCheck(K(), f);
+        EXPECT_EQ(found.substr(0, found.find("\r\n")), head + c.missing + tail) << found;
+        EXPECT_EQ(K().MaterialsMissing(), head + c.missing + tail);
+        EXPECT_EQ(K().GetKisoGene(), 0);
+    }
+    // Once chosen, the rows show and nothing is missing.
+    G().KisoFIndex(3);
+    G().ConcreteIndex(2);
+    G().SteelBarIndex(2);
+    KisoForm f = Open();
+    EXPECT_EQ(f.cmbKisoF, 2);
+    EXPECT_EQ(f.cmbCon, 1);
+    EXPECT_EQ(K().MaterialsMissing(), "");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The rafter, purlin and joist dialogs refuse a case whose width or depth
-// is 0 (it could not be checked and would vanish from the report): typed
-// into the box and added or changed as a user does, the case list stays as
-// it was and the user is told.
+// is 0 (it could not be checked and would vanish from the report), and one
+// whose span is 0 or less or whose load is negative (it would pass with no
+// bending): typed into the box and added or changed as a user does, the
+// case list stays as it was and the user is told.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,42 @@ TEST_F(ZeroSectionDialogTest, ZeroWidthOrDepthIsRefused) {
         frmNeda d;
         d.setAttribute(Qt::WA_DeleteOnClose, false);
         for (QLineEdit* box : {d.txtBDb, d.txtBDd}) Refused(d, box, "0", *Document()->Neda());
+    }
+}
+
+// Span 0, span -1 and load -1 in each of the three dialogs: refused.
+TEST_F(ZeroSectionDialogTest, SpanOfZeroOrLessAndNegativeLoadAreRefused) {
+    struct Input {
+        const char* what;
+        const char* text;
+    };
+    const Input inputs[] = {{"span", "0"}, {"span", "-1"}, {"load", "-1"}};
+    {
+        frmTaruki d;
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const Input& in : inputs)
+            Refused(d, std::string(in.what) == "span" ? d.TarukiSpan : d.RoofW, in.text,
+                    *Document()->Taruki());
+    }
+    {
+        frmMoya d;
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const Input& in : inputs)
+            Refused(d, std::string(in.what) == "span" ? d.MoyaSpan : d.RoofW, in.text,
+                    *Document()->VQMoya());
+    }
+    {
+        frmNeda d;
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const Input& in : inputs)
+            Refused(d, std::string(in.what) == "span" ? d.txtSpan : d.txtWeit, in.text,
+                    *Document()->Neda());
+        // A load of 0 is a case without load, which is taken.
+        d.txtSpan->setText("1.82");
+        d.txtWeit->setText("0");
+        d.txtName->setText("無荷重");
+        d.cmdAddData_Click(0);
+        EXPECT_EQ(d.lstAdd->count(), 2);
     }
 }
 

@@ -243,6 +243,12 @@ TEST_F(GirdReductionTest, DepthRaiseAndSlopingSpan) {
     MemberRec g;
     MemberGet(kind::kGird, 2, 1, g);
     EXPECT_FLOAT_EQ(g.p3, 330);
+    // A 450 beam checked at a smaller depth (a search step, a kept depth):
+    // raised only, never lowered to the 330 housed into it.
+    Span(450);
+    Reduce(240, i, text);
+    MemberGet(kind::kGird, 2, 1, g);
+    EXPECT_FLOAT_EQ(g.p3, 450);
 
     gModel.ZoningSetting = 2;
     struct Case {

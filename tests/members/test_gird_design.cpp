@@ -102,6 +102,40 @@ TEST_F(GirdDesignTest, SearchStartsAtTheStandardOrTheCurrentDepth) {
     }
 }
 
+// The batch writes the depth it found into the registered beam too; "No"
+// on closing puts that back with the members: the beam object saves what
+// it saved before the dialog opened.
+TEST_F(GirdDesignTest, ClosingWithNoPutsTheRegisteredBeamBack) {
+    ThreeSpanBeam(300);
+    WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4}, {Pt(5, 1), Pt(9, 1), 450, 4},
+                {Pt(9, 1), Pt(13, 1), 450, 4}});
+    ASSERT_EQ(B().Add("2,2G1,1,1,5,1,1,120,300,1"), 1);
+    B().KaiB(2, 120);
+    B().KaiD(2, 150);
+    std::string before;
+    B().Save(before);
+    const MemberRec member = Member(kind::kGird, 2, 1);
+    GirdDesign& g = Open();
+    g.chkMin = true;
+    platform.messages->QueueAnswer(kResNo);  // search from the storey standard
+    g.AllCalc(0);
+    ASSERT_EQ(Member(kind::kGird, 2, 1).p3, 180);
+    ASSERT_NE(B().ListString(1).find(",1,120,180,"), std::string::npos) << B().ListString(1);
+    EXPECT_FALSE(g.GirdFormClose(kResNo, 0, {"", "", ""}, {"", "", ""}));
+    std::string after;
+    B().Save(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, member.p3);
+    // Yes keeps what the batch found, in the members and the record.
+    GirdDesign& y = Open();
+    y.chkMin = true;
+    platform.messages->QueueAnswer(kResNo);
+    y.AllCalc(0);
+    EXPECT_FALSE(y.GirdFormClose(kResYes, 1, {"", "", ""}, {"", "", ""}));
+    EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 180);
+    EXPECT_NE(B().ListString(1).find(",1,120,180,"), std::string::npos) << B().ListString(1);
+}
+
 // Level 2 of a mixed structure with a wooden storey-2 floor: a beam on an
 // RC beam is a sill row, never calculated nor stored.
 TEST_F(GirdDesignTest, BeamOnAnRcBeamIsListedAsSill) {

@@ -513,6 +513,76 @@ TEST_F(SecondaryTest, JoistWithoutSectionIsReportedNotPassed) {
     EXPECT_TRUE(Has(Ng(), "検討できません")) << Ng();
 }
 
+// A stored case (read from a file) with a span of 0 or less or a negative
+// load prints as not checked with its finding, never as a pass.
+TEST_F(SecondaryTest, StoredCaseWithoutSpanOrWithNegativeLoadIsNotChecked) {
+    struct Case {
+        const char* kind;
+        const char* record;
+        const char* why;
+    };
+    const char* const span = "未検討 : スパンが 0 以下のため検討できません。";
+    const char* const load = "未検討 : 荷重が負のため検討できません。";
+    const Case cases[] = {
+        {"joist", "根太0,0,303,2140,45,120,1,すぎ 無等級,0", span},
+        {"joist", "根太負,-1.82,303,2140,45,120,1,すぎ 無等級,0", span},
+        {"joist", "根太荷重負,1.82,303,-2140,45,120,1,すぎ 無等級,0", load},
+        {"rafter", "垂木0,0,455,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5", span},
+        {"rafter", "垂木荷重負,1.82,455,-640,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.5", load},
+        {"purlin", "母屋0,0,1.365,600,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-1.0,0.5", span},
+        {"purlin", "母屋荷重負,1.82,1.365,-640,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-1.0,0.5",
+         load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ErrJobStart();
+        std::string text, wind, name;
+        float L = 0;
+        const std::string kind = c.kind;
+        if (kind == "joist") {
+            N().AddDataClear();
+            ASSERT_EQ(N().AddData(c.record, 0), 1);
+            N().Calc2(1, L, text);
+        } else if (kind == "rafter") {
+            Rafter(c.record, text, wind, L);
+        } else {
+            M().AddDataClear();
+            ASSERT_EQ(M().AddData(c.record, 0), 1);
+            M().Material("すぎ 無等級");
+            M().Calc2(1, L, name, text);
+        }
+        EXPECT_TRUE(Has(text, c.why)) << text;
+        EXPECT_FALSE(Has(text, "σb/fb")) << text;
+        EXPECT_EQ(wind, "");
+        const std::string caseName = std::string(c.record).substr(0, std::string(c.record).find(','));
+        EXPECT_TRUE(Has(Ng(), "：[ " + caseName + " ] の" + std::string(c.why).substr(12)))
+            << Ng();
+    }
+}
+
+// A rafter whose uplift governs prints no downward block unless the
+// downward check failed: a failure the findings name stands in the chapter.
+TEST_F(SecondaryTest, FailedDownwardWindCheckIsPrinted) {
+    // A 10 m rafter: uplift (-2.0 x 1000 + 600) x 0.455 = -637.0 is larger
+    // than the downward (0.5 x 1000 + 600) x 0.455 = 500.5, yet over
+    // 10.770 m along the slope the downward check fails as well:
+    // M = 500.5 x 10.770^2 / 8 = 7257 N･m against 60.7 x 1.1 x 2220 x 2 / 3.
+    std::string text, wind;
+    float span = 0;
+    Rafter("長垂木,10,455,600,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-2.0,0.5", text, wind, span);
+    EXPECT_TRUE(Has(Ng(), "垂木の< 風圧力吹き下げ時 >で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
+    EXPECT_TRUE(Has(wind, "< 風圧力吹き下げ時 >\r\n\r\n風力係数 Cmax = 0.50")) << wind;
+    EXPECT_TRUE(Has(wind, "( 0.50 * 1000 + 600 ) * 0.455 = 500.5 N/m")) << wind;
+    // A short rafter whose uplift governs and whose downward check passes:
+    // the block is left out as before.
+    ErrJobStart();
+    Rafter("短垂木,1.82,455,200,1000,45,90,1,すぎ 無等級,20,30,4,0,0,-1.0,0.3", text, wind, span);
+    // Uplift (-1000 + 200) x 0.455 = -364.0, downward (300 + 200) x 0.455 = 227.5.
+    EXPECT_FALSE(Has(Ng(), "吹き下げ時")) << Ng();
+    EXPECT_TRUE(Has(wind, "= -364.0 N/m")) << wind;
+    EXPECT_FALSE(Has(wind, "< 風圧力吹き下げ時 >")) << wind;
+}
+
 // The span figure of a case stays in its box left of the case text,
 // however long or steep the span: no line of it reaches the text column
 // (x 50 for joists, 55 for rafters, past the margin of 20) and a rafter's

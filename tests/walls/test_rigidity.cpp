@@ -137,7 +137,13 @@ TEST_F(RigidityTest, FewerThanTwoLinesAndAMissingDirection) {
         {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(0.91f, 4.0f, 0.91f, 5.0f, 1),
          Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 3.0f, 6.91f, 1)});
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0);  // still succeeds
-    EXPECT_TRUE(Has(Messages(), "偏心を考慮するには耐力壁線が2つ以上必要です")) << Messages();
+    // The storey fails by name, never passes on a ratio of 0.
+    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(),
+                    "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）"))
+        << Messages();
+    EXPECT_FALSE(Has(Messages(), "X方向 偏心率を算定できません")) << Messages();
+    EXPECT_TRUE(jiku().HensinUnknown(1, 1));
+    EXPECT_FALSE(jiku().HensinUnknown(1, 2));  // wind eccentricity is not considered
     EXPECT_EQ(jiku().CalcTypeCase(), 1);
     // Walls along Y only: the rigidity step fails.
     ModelInit(-1);
@@ -148,6 +154,107 @@ TEST_F(RigidityTest, FewerThanTwoLinesAndAMissingDirection) {
     doc->CalcCondition_Hensin(0, 0);
     EXPECT_EQ(jiku().Calc(4, 0, 1), 0);
     EXPECT_EQ(jiku().CalcTypeCase(), 1);
+}
+
+TEST_F(RigidityTest, AWallLineAtPositionZeroCountsAsALine) {
+    // The grid origin at 0: the X-direction lines at Y = 0 and Y = 6, the
+    // Y-direction lines at X = 0.5 and X = 8.5, each of Ld 4.0.
+    ModelInit(-1);
+    Storeys(1);
+    gModel.AxisOrigin = {0, 0};
+    Put(17, 1, {Rec(0.5f, 0, 8.5f, 6)});
+    Put(4, 1,
+        {Rec(0.5f, 1, 0.5f, 3, 1), Rec(8.5f, 1, 8.5f, 3, 1), Rec(1, 0, 3, 0, 1),
+         Rec(1, 6, 3, 6, 1)});
+    doc->CalcCondition_Hensin(0, 1);
+    links.gx = 4.5f;
+    links.gy = 3.5f;
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
+    EXPECT_EQ(jiku().WallLineShort(1), 0);
+    EXPECT_EQ(jiku().WallLineCheck(), 1);
+    EXPECT_FALSE(jiku().HensinUnknown(1, 1));
+    EXPECT_EQ(ErrCollector()->VQ_FatalError(), "") << Messages();
+    // By hand: Ly = (0 x 4 + 6 x 4) / 8 = 3.0, Kx = 144 - 8 x 9 = 72;
+    // Lx = (0.5 x 4 + 8.5 x 4) / 8 = 4.5, Ky = 290 - 8 x 20.25 = 128;
+    // rex = SQR(200 / 8) = 5.0; ey = 3.5 - 3.0: Rex = 0.5 / 5.0 = 0.1.
+    EXPECT_FLOAT_EQ(jiku().GousinY(1, 1), 3.0f);
+    EXPECT_FLOAT_EQ(jiku().HensinRituX(1, 1), 0.1f);
+    // The line at Y = 0 gets its factor: 1 + (0 - 3.0) x 0.5 / 25 = 0.94;
+    // the one at Y = 6: 1.06.
+    int lines = 0;
+    for (int16_t l = 1; l <= jiku().EWallLineCount(); ++l) {
+        float y = 0;
+        if (!(jiku().XYCaseNoLineLd(1, 2, 1, l, y) > 0)) continue;
+        ++lines;
+        EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, l), y == 0 ? 0.94f : 1.06f) << y;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, 0), 1.06f);
+    // Both X-direction walls on Y = 0: a single line, whichever its position.
+    ModelInit(-1);
+    Storeys(1);
+    Put(17, 1, {Rec(0.5f, 0, 8.5f, 6)});
+    Put(4, 1,
+        {Rec(0.5f, 1, 0.5f, 3, 1), Rec(8.5f, 1, 8.5f, 3, 1), Rec(1, 0, 3, 0, 1),
+         Rec(4, 0, 6, 0, 1)});
+    ErrJobStart();
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
+    EXPECT_EQ(jiku().WallLineShort(1), 2);
+    EXPECT_TRUE(jiku().HensinUnknown(1, 1));
+    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(),
+                    "★1F X方向 偏心率を算定できません（耐力壁線が2つ以上必要です）"))
+        << Messages();
+}
+
+// Every Y-direction wall on one line: the storey fails by name and reads
+// "算定不能" / "----" wherever its ratios and factors stand; never a 0 ratio
+// or a default factor. (A storey beside it with two lines is worked out:
+// the two-storey sample in tests/report.)
+TEST_F(RigidityTest, StoreyWithOneLineFailsByName) {
+    Put(4, 1,
+        {Rec(8.91f, 1.0f, 8.91f, 3.0f, 1), Rec(8.91f, 4.0f, 8.91f, 6.0f, 1),
+         Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 3.0f, 6.91f, 1)});
+    doc->CalcCondition_Hensin(0, 1);
+    doc->CalcCondition_Hensin(1, 1);
+    links.gx = 4.5f;
+    links.gy = 3.0f;
+    links.wx = 4.5f;
+    links.wy = 3.0f;
+    links.windText = "ok";
+    // Factors left by an earlier run must not survive.
+    jiku().StateForTest().alphY.Reset(2, 1.3f);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
+    const std::string fatal = ErrCollector()->VQ_FatalError();
+    EXPECT_EQ(fatal, "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n") << fatal;
+    EXPECT_EQ(jiku().WallLineShort(1), 1);
+    EXPECT_TRUE(jiku().HensinUnknown(1, 1));
+    EXPECT_TRUE(jiku().HensinUnknown(1, 2));
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0);
+    // The factors are the neutral 1, never 0 nor the 1.3 left before.
+    EXPECT_FLOAT_EQ(jiku().ELAlphY(1, 1, 0), 1);
+    EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, 0), 1);
+
+    VQEJiku::CaseTexts answers, combined;
+    ASSERT_EQ(jiku().CalcAns(4, answers, combined), 1);
+    const std::string& c1 = combined[1][1];
+    // The rigidity as ever, then the finding and the ratios not worked out.
+    EXPECT_TRUE(Has(c1, "ねじり剛性   Kr = ")) << c1;
+    EXPECT_TRUE(Has(c1, "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n")) << c1;
+    EXPECT_TRUE(Has(c1, "[ 地震力 ]\r\n偏心率      Rex = 算定不能" + std::string(32, ' ') +
+                            "Rey = 算定不能\r\n"))
+        << c1;
+    EXPECT_TRUE(Has(c1, "[ 風圧力 ]\r\n偏心率      Rex = 算定不能")) << c1;
+    EXPECT_FALSE(Has(c1, "0.000 <")) << c1;
+    // The tables: the rigidity columns as ever, the factors "----".
+    EXPECT_TRUE(Has(answers[1][1], "   ----   ----\r\n")) << answers[1][1];
+    EXPECT_FALSE(Has(answers[1][1], "  1.000")) << answers[1][1];
+    // The eccentricity off: nothing is short of anything.
+    ErrJobStart();
+    doc->CalcCondition_Hensin(1, 0);  // wind first: it holds the seismic one on
+    doc->CalcCondition_Hensin(0, 0);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_FALSE(jiku().HensinUnknown(1, 1));
+    EXPECT_EQ(ErrCollector()->VQ_FatalError(), "");
 }
 
 TEST_F(RigidityTest, ReportTablesOfOneCaseWithoutEccentricity) {

@@ -94,6 +94,9 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
     const PlanRect& win = f.PlanWindow;
     const float gr = f.GridRight, gb = f.GridBottom;
     const int16_t n = walls->EWallLineCount();
+    // A storey whose eccentricity could not be worked out has no factors:
+    // each line reads "----" and no bar is drawn.
+    const bool unknown = walls->HensinUnknown(storey, 1);
     prn.PushFont("", 7, 0);
 
     // X lines: bars to the right of the plan.
@@ -110,6 +113,10 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
             const float y = walls->EWallLinePos(storey, 2, l, 0);
             float Y = 0, dummy = 0;
             if (y <= 0 || RangeToPaper(2, y, y, Y, dummy) <= 0) continue;
+            if (unknown) {
+                prn.OutPut(gr + 1, Y, "----");
+                continue;
+            }
             const float end = gr + 5 * walls->ELAlphX(loadCase, storey, l);
             prn.VqLine(gr, Y, end, Y);
             const bool moved = any && std::fabs(Y - lastY) <= 4 && !lastMoved;
@@ -150,6 +157,10 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
             const float x = walls->EWallLinePos(storey, 1, l, 0);
             float X = 0, dummy = 0;
             if (x <= 0 || RangeToPaper(1, x, x, X, dummy) <= 0) continue;
+            if (unknown) {
+                prn.OutPut(X + 1, B + 1, "----");
+                continue;
+            }
             const float a = walls->ELAlphY(loadCase, storey, l);
             const float end = B - 5 * a;
             prn.VqLine(X, B, X, end);

@@ -1,0 +1,230 @@
+// The shipped samples changed by one item, as a user meets them: a storey
+// whose walls of one direction stand on one line fails by name in the
+// combined run and in the report, never passing on a ratio of 0; a soil
+// bearing never set shows no row in the foundation dialog, and the design
+// and the report refuse it by name while the file keeps it unset; the
+// beam dialog answered "No" leaves the house as it was.
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/fileio.h"
+#include "common/forms/frmans.h"
+#include "document/vqdezedado.h"
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "foundation/forms/frmkiso.h"
+#include "members/forms/frmgird.h"
+#include "model/wooddata.h"
+#include "platform/encoding.h"
+#include "platform/print_output.h"
+#include "print/qt/print_preview.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EndToEndChangedHouse : public EndToEnd {
+protected:
+    std::string Folder() const { return HomeFile("変更 物件"); }
+
+    // A copy of a shipped sample with every line passed through `edit`
+    // (a line that comes back empty is dropped).
+    std::string Changed(const std::string& sample, const std::string& name,
+                        const std::function<std::string(const std::string&)>& edit) {
+        const std::string bytes =
+            test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/" + sample);
+        std::string out;
+        for (size_t at = 0; at < bytes.size();) {
+            size_t end = bytes.find("\r\n", at);
+            if (end == std::string::npos) end = bytes.size();
+            const std::string line = edit(bytes.substr(at, end - at));
+            if (!line.empty()) out += line + "\r\n";
+            at = end + 2;
+        }
+        fs::create_directories(Folder());
+        const std::string file = Folder() + "/" + name;
+        test::WriteFileBytes(file, out);
+        return file;
+    }
+
+    // The lines of a project file whose key is `key`.
+    static std::vector<std::string> KeyLines(const std::string& file, const std::string& key) {
+        std::vector<std::string> lines, out;
+        SplitLines(Cp932ToUtf8(test::ReadFileBytes(file)).text, lines);
+        for (const std::string& l : lines)
+            if (l.rfind(key + " =", 0) == 0) out.push_back(l);
+        return out;
+    }
+
+    // The whole report to a PDF through the print dialog; `stops`: the
+    // chapters that stop on a fatal finding, each answered "継続".
+    std::vector<std::string> Printed(const std::string& pdf, int stops) {
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            for (int i = 0; i < stops; ++i)
+                user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            AnswerText("the report's findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        EXPECT_TRUE(fs::exists(pdf));
+        return PdfPageTexts(pdf);
+    }
+
+    void Unchanged(const std::string& when) {
+        EXPECT_EQ(gModel.DataChangedState, 0) << when;
+        EXPECT_NE(Document()->AllClassModify(), -1) << when;
+        EXPECT_EQ(Window().Core().ModelEdited(), 0) << when;
+    }
+};
+
+// The two storey-1 walls on X = 1.82 deleted: every Y-direction wall of
+// storey 1 stands on X = 9.1. Storey 2 keeps two lines each way.
+TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
+    Phase(1, "a storey whose Y walls stand on one line", [&] {
+        const std::string house =
+            Changed("sample_2.vqh", "一列.vqh", [](const std::string& l) -> std::string {
+                const std::string head = "EWALL-F =1,";
+                if (!l.starts_with(head)) return l;
+                const size_t comma = l.find(',', head.size());
+                const int n = std::stoi(l.substr(head.size(), comma - head.size()));
+                if (n <= 2) return "";
+                return head + std::to_string(n - 2) + l.substr(comma);
+            });
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        const std::string finding = "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）";
+        const auto run = CombinedRun();
+        EXPECT_NE(run->find("★" + finding), std::string::npos) << *run;
+        EXPECT_EQ(run->find("2F X方向 偏心率を"), std::string::npos) << *run;
+        EXPECT_EQ(run->find("2F Y方向 偏心率を"), std::string::npos) << *run;
+
+        const auto pages = Printed(Folder() + "/一列 計算書.pdf", 1);
+        std::string all;
+        for (const std::string& p : pages) all += p;
+        EXPECT_NE(all.find("1F : Re = 算定不能"), std::string::npos);
+        EXPECT_EQ(all.find("1F : Re = 0.000"), std::string::npos);
+        EXPECT_NE(all.find("2F : Re = 0."), std::string::npos);
+        EXPECT_NE(all.find("* 算定不能"), std::string::npos);
+        bool onResult = false;
+        for (const std::string& p : pages)
+            if (p.find("計算処理結果") != std::string::npos &&
+                p.find("★" + finding) != std::string::npos)
+                onResult = true;
+        EXPECT_TRUE(onResult);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+}
+
+// "KISO =1,0,1.5": the bearing never set.
+TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
+    Phase(1, "a soil bearing never set", [&] {
+        const std::string house =
+            Changed("sample_2.vqh", "地耐力なし.vqh", [](const std::string& l) -> std::string {
+                return l == "KISO =1,1,1.5" ? "KISO =1,0,1.5" : l;
+            });
+        ASSERT_EQ(KeyLines(house, "KISO"), std::vector<std::string>{"KISO =1,0,1.5"});
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        const std::string named =
+            "基礎用使用材料取得に失敗しました : 許容地耐力度 (地耐力) が設定されていません。"
+            "一般事項設定の「基礎」で設定してください。";
+        std::shared_ptr<std::string> refused;
+        user().ExpectDialog<frmKiso>("the foundation dialog", [&](frmKiso& f) {
+            // No row while none is set, never the first one.
+            EXPECT_EQ(f.cmbKisoF->currentIndex(), -1);
+            EXPECT_EQ(f.cmbKisoF->currentText().toStdString(), "");
+            refused = AnswerText("the design refused");
+            User::Click(f.cmdPrint);
+            User::Settle();
+            User::Keys(&f, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
+        user().ScriptDone();
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(named), std::string::npos) << *refused;
+
+        // The report's data check names it too.
+        std::shared_ptr<std::string> check;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            check = AnswerText("the data check");
+            User::Click(d.cmdPrint);
+            User::Settle();
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(check);
+        EXPECT_NE(check->find(named), std::string::npos) << *check;
+        EXPECT_EQ(check->find("基礎の計算ﾃﾞｰﾀがないか 不正です。"), std::string::npos) << *check;
+
+        // Saved: the bearing stays unset.
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        EXPECT_EQ(KeyLines(house, "KISO"), std::vector<std::string>{"KISO =1,0,1.5"});
+        Quit();
+    });
+}
+
+// The three-storey sample: 梁 with the minimum search, "現在の設定背を
+// 最小背としますか？" No, closed, "断面ﾃﾞｰﾀを保存しますか？" No: the house
+// is as it was, and the end asks nothing.
+TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
+    Phase(1, "the beam dialog answered No", [&] {
+        const std::string house =
+            Changed("sample_3.vqh", "三階.vqh", [](const std::string& l) { return l; });
+        const std::string before = test::ReadFileBytes(house);
+        ASSERT_EQ(KeyLines(house, "VQGIRD").size(), 1u);
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        Unchanged("opened");
+        // The batch asks where its search starts as the dialog opens.
+        user().ExpectBox("現在の設定背を最小背としますか？", QMessageBox::No);
+        user().ExpectDialog<frmGird>("the beam dialog", [&](frmGird& f) {
+            user().ExpectBox("断面ﾃﾞｰﾀを保存しますか？", QMessageBox::No);
+            User::Keys(&f, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(user().Menu(
+            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする"}));
+        user().ScriptDone();
+        Unchanged("the beam dialog answered No");
+        // A save writes what the file held: the registered beam 2G2 and the
+        // members keep the user's 450.
+        User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
+        user().ScriptDone();
+        EXPECT_EQ(KeyLines(house, "VQGIRD"),
+                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,450,2"});
+        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_3.vqh", house));
+        EXPECT_EQ(test::ReadFileBytes(house), before);
+        const std::string saved = FileIdentity(house);
+        // Nothing to save: the end asks nothing.
+        Quit();
+        EXPECT_EQ(FileIdentity(house), saved);
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e

@@ -1,0 +1,98 @@
+// Copies of the two-storey sample changed by one item, printed whole as the
+// user prints them: what could not be worked out fails by name on the
+// result page and reads so in its chapter, never as a pass on a 0 or a
+// default; and the pages stay guarded.
+#include <string>
+#include <vector>
+
+#include "page_guard_run.h"
+
+namespace zel::test {
+namespace {
+
+class ChangedSampleTest : public ::testing::Test {
+protected:
+    static std::string Source() { return std::string(ZEL_TEST_DATA) + "/../.."; }
+    // The sample with every line passed through `edit` (a line kept as it
+    // comes back, dropped when it comes back empty).
+    std::string Changed(const std::string& name,
+                        const std::function<std::string(const std::string&)>& edit) {
+        const std::string bytes = ReadFileBytes(Source() + "/sample/sample_2.vqh");
+        std::string out;
+        size_t at = 0;
+        while (at < bytes.size()) {
+            size_t end = bytes.find("\r\n", at);
+            if (end == std::string::npos) end = bytes.size();
+            const std::string line = edit(bytes.substr(at, end - at));
+            if (!line.empty()) out += line + "\r\n";
+            at = end + 2;
+        }
+        const std::string file = work.File(name);
+        WriteFileBytes(file, out);
+        return file;
+    }
+    // Every text of every page of a document, in order.
+    static std::vector<std::string> Texts(const PrintDocument& doc) {
+        std::vector<std::string> all;
+        for (const PrintPage& p : doc.pages)
+            for (const std::string& t : PageTexts(p)) all.push_back(t);
+        return all;
+    }
+    static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Lines(const std::vector<std::string>& texts, const std::string& part) {
+        std::string out;
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) out += t + "\n";
+        return out;
+    }
+    TempDir work;
+};
+
+// The two storey-1 walls on X = 1.82 deleted (the rest renumbered): every
+// Y-direction wall of storey 1 stands on X = 9.1. Storey 2 keeps its two
+// lines each way.
+TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = Changed("one_line.vqh", [](const std::string& l) -> std::string {
+        const std::string head = "EWALL-F =1,";
+        if (!l.starts_with(head)) return l;
+        const size_t comma = l.find(',', head.size());
+        const int n = std::stoi(l.substr(head.size(), comma - head.size()));
+        if (n <= 2) return "";
+        return head + std::to_string(n - 2) + l.substr(comma);
+    });
+    const auto docs = run.Print(file);
+    ASSERT_FALSE(docs.empty());
+    const std::string finding = "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）";
+    const PrintDocument* full = nullptr;
+    for (const auto& [type, doc] : docs)
+        if (type.find("一貫") != std::string::npos) full = &doc;
+    ASSERT_NE(full, nullptr);
+    const std::vector<std::string> t = Texts(*full);
+    // The result page names the storey, and nothing says it passed.
+    EXPECT_TRUE(Holds(t, "★" + finding)) << Lines(t, "★");
+    EXPECT_FALSE(Holds(t, "正常に計算処理されました"));
+    EXPECT_FALSE(Holds(t, "2F X方向 偏心率を算定できません"));
+    EXPECT_FALSE(Holds(t, "2F Y方向 偏心率を算定できません"));
+    // Where Re and the torsion factor stand: storey 1 "算定不能", never
+    // 0.000 or 1.000; storey 2 worked out.
+    EXPECT_TRUE(Holds(t, "1F : Re = 算定不能")) << Lines(t, "Re =");
+    EXPECT_FALSE(Holds(t, "1F : Re = 0.000")) << Lines(t, "Re =");
+    EXPECT_TRUE(Holds(t, "2F : Re = 0.")) << Lines(t, "Re =");
+    EXPECT_FALSE(Holds(t, "2F : Re = 算定不能")) << Lines(t, "Re =");
+    EXPECT_TRUE(Holds(t, " * 算定不能")) << Lines(t, " * ");
+    EXPECT_FALSE(Holds(t, "* 1.000 /")) << Lines(t, " * ");
+    // The eccentricity text of the wall chapter: storey 1 by name, storey 2
+    // with its ratios.
+    EXPECT_TRUE(Holds(t, "偏心率      Rex = 算定不能")) << Lines(t, "偏心率");
+    EXPECT_TRUE(Holds(t, finding)) << Lines(t, "偏心率");
+    ExpectEveryPageGuarded("one_line", docs);
+}
+
+}  // namespace
+}  // namespace zel::test
