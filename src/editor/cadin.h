@@ -779,7 +779,10 @@ public:
     void mnuCalcAll_Click(int16_t index);
     // The run of a batch command and the calculation flags it leaves;
     // always 0.
-    int16_t CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, intptr_t owner);
+    // resultCheck: the result check of the calculation menu, whose lines
+    // join the run's own answer (shown apart they replaced its findings).
+    int16_t CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, intptr_t owner,
+                    const std::function<std::string()>& resultCheck = {});
     // The batch run CalcAll hands the command to (RunCalcJob): the flags
     // it leaves, -1 calculated; tests put a scripted run in its place.
     std::function<void(int16_t command, std::shared_ptr<ProgressTarget> target, int16_t& vertical,

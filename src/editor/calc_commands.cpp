@@ -133,9 +133,7 @@ void CadIn::mnuCalcAll_Click(int16_t index) {
         }
         BackUpSave("");
         ZoneRatioReset();
-        CalcAll(index, MessageTarget(), 0);
-        text = EwallQuaterCheck();
-        if (!text.empty()) AnsShow("結果チェック", text);
+        CalcAll(index, MessageTarget(), 0, [] { return EwallQuaterCheck(); });
         MenuVisibleSet();
     } catch (const std::exception& e) {
         ErrFatalMsg(RunErrorText(e.what()), kDataCheck);
@@ -144,7 +142,8 @@ void CadIn::mnuCalcAll_Click(int16_t index) {
     }
 }
 
-int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, intptr_t owner) {
+int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, intptr_t owner,
+                       const std::function<std::string()>& resultCheck) {
     ErrJobStart();
     int16_t vertical = 0, horizontal = 0, third = 0;
     bool ran = false;
@@ -180,6 +179,12 @@ int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, in
     } catch (...) {
         vertical = horizontal = third = 0;
         ErrFatalMsg(RunErrorText(nullptr), "");
+    }
+    // In the run's own answer: the one answer window would otherwise show
+    // the result check in place of the run's findings.
+    if (ran && resultCheck) {
+        const std::string check = resultCheck();
+        if (!check.empty()) ErrCheckMsg(check);
     }
     ErrJobEnd();
     if (ran) {

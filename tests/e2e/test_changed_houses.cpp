@@ -119,7 +119,10 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
         EXPECT_EQ(run->find("2F X方向 偏心率を"), std::string::npos) << *run;
         EXPECT_EQ(run->find("2F Y方向 偏心率を"), std::string::npos) << *run;
 
-        const auto pages = Printed(Folder() + "/一列 計算書.pdf", 1);
+        // The house also fails on wind and in its diaphragms: the user goes
+        // on past each chapter that stops (the eccentricity stops the wall,
+        // seismic and wind chapters).
+        const auto pages = Printed(Folder() + "/一列 計算書.pdf", 6);
         std::string all;
         for (const std::string& p : pages) all += p;
         EXPECT_NE(all.find("1F : Re = 算定不能"), std::string::npos);
@@ -147,37 +150,33 @@ TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
         ASSERT_EQ(KeyLines(house, "KISO"), std::vector<std::string>{"KISO =1,0,1.5"});
         Start("\"" + house + "\"");
         user().ScriptDone();
+        CombinedRun();
         const std::string named =
             "基礎用使用材料取得に失敗しました : 許容地耐力度 (地耐力) が設定されていません。"
             "一般事項設定の「基礎」で設定してください。";
-        std::shared_ptr<std::string> refused;
+        std::string refused;
         user().ExpectDialog<frmKiso>("the foundation dialog", [&](frmKiso& f) {
             // No row while none is set, never the first one.
             EXPECT_EQ(f.cmbKisoF->currentIndex(), -1);
             EXPECT_EQ(f.cmbKisoF->currentText().toStdString(), "");
-            refused = AnswerText("the design refused");
+            // 基礎の設計: refused in the answer window the dialog owns.
             User::Click(f.cmdPrint);
             User::Settle();
+            if (frmAns* a = frmAns::LoadedInstance(); a && a->isVisible()) {
+                refused = a->windowTitle().toStdString() + "\n" +
+                          a->txtAns->toPlainText().toStdString();
+                User::Click(a->Command1);
+            }
             User::Keys(&f, Qt::Key_Escape);
         });
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "基礎(&F)..."}));
         user().ScriptDone();
-        ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find(named), std::string::npos) << *refused;
+        EXPECT_NE(refused.find("基礎の計算\n" + named), std::string::npos) << refused;
 
-        // The report's data check names it too.
-        std::shared_ptr<std::string> check;
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            check = AnswerText("the data check");
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
-        });
+        // 一貫印刷: the print data check names it and stops before the dialog.
+        const auto check = AnswerText("the data check", true);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
         user().ScriptDone();
-        ASSERT_TRUE(check);
         EXPECT_NE(check->find(named), std::string::npos) << *check;
         EXPECT_EQ(check->find("基礎の計算ﾃﾞｰﾀがないか 不正です。"), std::string::npos) << *check;
 
@@ -194,13 +193,26 @@ TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
 // is as it was, and the end asks nothing.
 TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
     Phase(1, "the beam dialog answered No", [&] {
+        // The registered beam 2G2 and its twin 3G2 entered deeper than they
+        // need (150 x 600 where 450 does): the search finds less.
         const std::string house =
-            Changed("sample_3.vqh", "三階.vqh", [](const std::string& l) { return l; });
+            Changed("sample_3.vqh", "三階.vqh", [](const std::string& l) -> std::string {
+                for (const char* head : {"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,",
+                                         "GERD-F =2,2,5.46,1.82,5.46,7.28,1,150,",
+                                         "GERD-F =3,2,5.46,1.82,5.46,7.28,1,150,"}) {
+                    const std::string h = head;
+                    if (l.starts_with(h + "450,")) return h + "600," + l.substr(h.size() + 4);
+                }
+                return l;
+            });
         const std::string before = test::ReadFileBytes(house);
-        ASSERT_EQ(KeyLines(house, "VQGIRD").size(), 1u);
+        ASSERT_EQ(KeyLines(house, "VQGIRD"),
+                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,600,2"});
         Start("\"" + house + "\"");
         user().ScriptDone();
-        Unchanged("opened");
+        // The stored results are what the run works out: no change.
+        CombinedRun();
+        Unchanged("calculated");
         // The batch asks where its search starts as the dialog opens.
         user().ExpectBox("現在の設定背を最小背としますか？", QMessageBox::No);
         user().ExpectDialog<frmGird>("the beam dialog", [&](frmGird& f) {
@@ -212,12 +224,11 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
         user().ScriptDone();
         Unchanged("the beam dialog answered No");
         // A save writes what the file held: the registered beam 2G2 and the
-        // members keep the user's 450.
+        // members keep the user's 600.
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_EQ(KeyLines(house, "VQGIRD"),
-                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,450,2"});
-        EXPECT_TRUE(SameFile(std::string(ZEL_SOURCE_DIR) + "/sample/sample_3.vqh", house));
+                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,600,2"});
         EXPECT_EQ(test::ReadFileBytes(house), before);
         const std::string saved = FileIdentity(house);
         // Nothing to save: the end asks nothing.

@@ -85,8 +85,10 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     EXPECT_FALSE(Holds(t, "1F : Re = 0.000")) << Lines(t, "Re =");
     EXPECT_TRUE(Holds(t, "2F : Re = 0.")) << Lines(t, "Re =");
     EXPECT_FALSE(Holds(t, "2F : Re = 算定不能")) << Lines(t, "Re =");
-    EXPECT_TRUE(Holds(t, " * 算定不能")) << Lines(t, " * ");
-    EXPECT_FALSE(Holds(t, "* 1.000 /")) << Lines(t, " * ");
+    // The seismic check of 1F: the "27080 * 1.000 / 28538" passed at
+    // 0.95 on the default factor; now no factor, no ratio.
+    EXPECT_TRUE(Holds(t, "27080 * 算定不能")) << Lines(t, "27080");
+    EXPECT_FALSE(Holds(t, "27080 * 1.000")) << Lines(t, "27080");
     // The eccentricity text of the wall chapter: storey 1 by name, storey 2
     // with its ratios.
     EXPECT_TRUE(Holds(t, "偏心率      Rex = 算定不能")) << Lines(t, "偏心率");
