@@ -56,12 +56,17 @@ TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
     // The registration, foundation and table-file checks belong to mode 1.
     EXPECT_FALSE(Has(text, "梁の個別算定指定がありません。"));
     EXPECT_FALSE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。"));
+    EXPECT_FALSE(Has(text, "基礎用使用材料取得に失敗しました"));
     EXPECT_FALSE(Has(text, "梁許容荷重表ファイルが見付かりません。"));
     EXPECT_EQ(CalcDataCheck(text, 1), 0);
     // With the command that registers a beam on the next line.
     EXPECT_TRUE(Has(text, "梁の個別算定指定がありません。\r\n"
                           "  (計算 → 部材計算 → 梁 → 個別検討に登録 で指定してください)\r\n"));
-    EXPECT_TRUE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。\r\n"));
+    // The foundation's materials are not set: named, not the general line.
+    EXPECT_TRUE(Has(text, "基礎用使用材料取得に失敗しました : 許容地耐力度 (地耐力)、ｺﾝｸﾘｰﾄ F28、"
+                          "鉄筋の種類 が設定されていません。一般事項設定の「基礎」で設定してください。\r\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "基礎の計算ﾃﾞｰﾀがないか 不正です。"));
     // Mode 0 runs none of the species checks.
     EXPECT_FALSE(CalcDataCheck(text, 0) == 0 && Has(text, "梁の樹種"));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page_guard_run.h"
+#include "print/qt/print_painter.h"
 
 namespace zel::test {
 namespace {
@@ -94,6 +95,11 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     EXPECT_TRUE(Holds(t, "偏心率      Rex = 算定不能")) << Lines(t, "偏心率");
     EXPECT_TRUE(Holds(t, finding)) << Lines(t, "偏心率");
     ExpectEveryPageGuarded("one_line", docs);
+    // With ZEL_GUARD_PDF_DIR set, the report is also written there, for a look.
+    if (const char* dir = std::getenv("ZEL_GUARD_PDF_DIR")) {
+        std::string error;
+        EXPECT_TRUE(RenderPrintPdf(*full, std::string(dir) + "/one_line.pdf", &error)) << error;
+    }
 }
 
 }  // namespace
