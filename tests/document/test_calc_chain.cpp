@@ -269,6 +269,32 @@ TEST_F(ChainTest, WallSummaryJudgementAtTheEdges) {
     }
 }
 
+// A storey whose eccentricity could not be worked out shows "----" for its
+// ratios, factors and verdicts, never 0.000 / 1.000 / OK; the other storey
+// reads as ever.
+TEST_F(ChainTest, WallSummaryOfAStoreyWithoutEccentricity) {
+    WallSummaryStorey one;
+    one.storey = 1;
+    one.LdX = one.LdY = 10;
+    one.Qi = 9800;
+    one.GX = one.GY = one.KX = one.KY = 1;
+    one.QwX = one.QwY = 1960;
+    one.WX = one.WY = 1;
+    one.reUnknown = one.rwUnknown = true;
+    WallSummaryStorey two = one;
+    two.storey = 2;
+    two.reUnknown = two.rwUnknown = false;
+    two.aX = two.aY = two.awX = two.awY = 1;
+    const std::vector<std::string> lines = Lines(WallSummaryText({one, two}, false, 1.0, ""));
+    ASSERT_GE(lines.size(), 23u);
+    const std::string none = "----      ----      ";
+    EXPECT_EQ(lines[11], " 偏心率             " + none + "0.000     0.000     ");
+    EXPECT_EQ(lines[12], " 割増率             " + none + "1.000     1.000     ");
+    EXPECT_EQ(lines[13], " 判定              " + none + "0.50OK    0.50OK    ");
+    EXPECT_EQ(lines[20], " 偏心率             " + none + "0.000     0.000     ");
+    EXPECT_EQ(lines[22], " 判定              " + none + "0.10OK    0.10OK    ");
+}
+
 // The document's summary reads its objects: a mixed structure lists its
 // timber storeys only; before the seismic force the required-length rows
 // are not computed; an irregular
