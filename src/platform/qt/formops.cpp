@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -97,7 +99,25 @@ void MoveToTopLeftOf(QWidget* window, QWidget* of) {
 
 void StatusBarMessage(const QString& text) {
     QWidget* main = MainWindowWidget();
-    if (auto* bar = main ? main->findChild<QStatusBar*>() : nullptr) bar->showMessage(text, 20000);
+    auto* bar = main ? main->findChild<QStatusBar*>() : nullptr;
+    if (!bar) return;
+    // A passing message would cover the sections beside it.
+    if (auto* msg = bar->findChild<QLabel*>("msg", Qt::FindDirectChildrenOnly)) {
+        msg->setText(text);
+        msg->setToolTip(text);
+        return;
+    }
+    bar->showMessage(text, 5000);
+}
+
+int WholeTitleWidth(const QWidget* window) {
+    if (!window) return 0;
+    // Title bars draw in a bold face, often larger than the window's own.
+    QFont font = window->font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int bar = fm.height() + 8;
+    return fm.horizontalAdvance(window->windowTitle()) * 6 / 5 + 4 * bar + 24;
 }
 
 QRect AvailableArea(const QWidget* window) {

@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
@@ -104,6 +107,12 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
     box.setStandardButtons(set);
     size_t def = (style & kDefaultButton3) ? 2 : (style & kDefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+    // A short text would leave the title bar too narrow for the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(WholeTitleWidth(&box) - m.left() - m.right(), 0),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
     const int clicked = box.exec();
     for (auto& b : buttons)
         if (clicked == b.button) return b.code;
@@ -120,6 +129,7 @@ std::optional<std::string> QtMessages::InputBox(const std::string& prompt, const
     box.setLabelText(ToQ(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(ToQ(defaultText));
+    box.setMinimumWidth(WholeTitleWidth(&box));
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return FromQ(box.textValue());
 }
