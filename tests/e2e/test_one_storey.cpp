@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -27,13 +29,18 @@
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "members/forms/frmgird.h"
+#include "members/gird_design.h"
 #include "members/forms/frmtaruki.h"
+#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/print_output.h"
+#include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
+#include "project/vqgene.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/wood_print_settings.h"
 
@@ -111,6 +118,46 @@ protected:
         user().ScriptDone();
     }
 
+    // What the status bar says while the pointer rests on the item of the
+    // menu bar's menus along the captions (the '&' of a letter and runs of
+    // blanks do not count).
+    std::string StatusOnItem(const std::vector<QString>& captions) {
+        auto plain = [](QString c) { return c.remove('&').simplified(); };
+        QList<QAction*> actions = Window().menuBar()->actions();
+        QMenu* menu = nullptr;
+        QAction* item = nullptr;
+        for (const QString& caption : captions) {
+            item = nullptr;
+            for (QAction* a : actions)
+                if (a->isVisible() && !a->isSeparator() && plain(a->text()) == plain(caption))
+                    item = a;
+            if (!item) {
+                ADD_FAILURE() << "no menu item 「" << caption.toStdString() << "」";
+                return "";
+            }
+            if (&caption != &captions.back()) {
+                menu = item->menu();
+                if (!menu) return "";
+                emit menu->aboutToShow();
+                actions = menu->actions();
+            }
+        }
+        if (!menu) return "";
+        menu->popup(Window().mapToGlobal(QPoint(300, 120)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        User::Settle();
+        const QPoint on = menu->actionGeometry(item).center();
+        User::PointerMove(menu->mapToGlobal(on));
+        QTest::qWait(50);
+        QTest::mouseMove(menu, on);
+        User::Settle();
+        user().Shot("pointed at " + plain(captions.back()).toStdString());
+        const std::string said = Status("msg");
+        menu->hide();
+        User::Settle();
+        return said;
+    }
+
     // The answer window expected next, its caption and text read before
     // its button closes it.
     std::shared_ptr<std::string> Answer(const std::string& what, const std::string& shot) {
@@ -133,7 +180,14 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const std::string refused = "一般事項の設定でエラー\n工事名称を入力してください。";
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             for (int i = 0; i < 2; ++i) {
-                user().ExpectBox(refused, QMessageBox::Ok);
+                user().ExpectDialog<QMessageBox>("the refusal", [&](QMessageBox& box) {
+                    EXPECT_EQ(box.text().replace("\r\n", "\n").toStdString(), refused);
+                    EXPECT_EQ(box.windowTitle().toStdString(), "一般事項設定");
+                    // Wide enough for the title bar to show the title whole.
+                    EXPECT_GE(box.width(), WholeTitleWidth(&box));
+                    user().Shot("name refused");
+                    QTest::keyClick(&box, Qt::Key_Return);
+                });
                 user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
             }
             User::Type(g.txtProject, "佐藤");
@@ -145,6 +199,15 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().Shot("one storey");
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
+        // Each edition of a new project says what it is for.
+        const std::pair<const char*, const char*> editions[] = {
+            {"VEDODIZA (&Z)", "壁量計算：令46条の壁量の検討をする物件を作成します（2階建てまで）"},
+            {"VIVOZORUD (&H)",
+             "品確法：耐震等級・耐風等級など住宅性能表示の検討をする物件を作成します（2階建てまで）"},
+            {"Q-WOOD (&Q)", "許容応力度計算：2階建てまでの物件を作成します"},
+            {"VQWOOD (&V)", "許容応力度計算：3階建てまでの物件を作成します"}};
+        for (const auto& [edition, tip] : editions)
+            EXPECT_EQ(StatusOnItem({"ﾌｧｲﾙ(&F)", "新規作成(&N)", edition}), tip) << edition;
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "Q-WOOD (&Q)"}));
         user().ScriptDone();
         EXPECT_EQ(Document()->Gene()->Project(), "佐藤 邸");
@@ -155,13 +218,141 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
 
         // The combined run stops on the roof load over two beams: the
         // finding as it stands, and on the next line how it is mended.
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
         const auto stop = Answer("the data check of the combined run", "roof load stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         EXPECT_NE(stop->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
                   std::string::npos)
             << *stop;
+
+        // Mended as the line says: the roof load picked in the list and
+        // deleted, then drawn again with "自動割付", which divides it
+        // between the two beams that carry it.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "屋根");
+        ASSERT_EQ(Window().LstView->topLevelItemCount(), 1);
+        User::ClickRow(Window().LstView, 0);
+        User::Click(Window().Panel()->cmdEdit[1]);
+        EXPECT_EQ(MemberCount(kind::kRoof, 2), 0);
+        user().Button(Window(), "自動割付");
+        user().ExpectQuestion("2 ヶ作成しました", "登録(&Y)");
+        User::ClickAt(Window().picDraw, Grid(0, 0));
+        User::ClickAt(Window().picDraw, Grid(8, 6));
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kRoof, 2), 2);
+        user().Shot("roof mended");
+
+        // The wind stop next: the hip roof's lines made from the plan, the
+        // projected areas and wind items made from the walls and the roof.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        user().ExpectDialog<frmMune>("the ridge lines", [&](frmMune& f) {
+            user().Shot("ridge lines");
+            user().ExpectQuestion("個のﾃﾞｰﾀを作成しました", "登録(&Y)");
+            User::Click(f.cmdMune);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"}));
+        user().ScriptDone();
+        // The ridge stands 0.4 × 2.73 − 0.15 = 0.942 m above the wall tops.
+        user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::Yes);
+        user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
+            User::Tab(f.SSTab1, "令46見付面積");
+            User::Click(f.cmdReiCalc);
+            user().Shot("projected areas");
+            User::Tab(f.SSTab1, "風圧力算定用見付面積");
+            User::Click(f.cmdAreaCalc);
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+
+        const auto run = Answer("the combined run", "combined run");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos) << *run;
+
+        // The report wants a beam designed on its own: the first loaded beam
+        // of the roof level registered in the beam dialog.
+        user().ExpectDialog<frmGird>("the beam design dialog", [&](frmGird& d) {
+            for (QRadioButton* level : d.optKai)
+                if (level && level->text() == "RF") User::Click(level);
+            int row = -1;
+            for (int r = 0; row < 0 && r < d.lstViewGird->topLevelItemCount(); ++r) {
+                const QTreeWidgetItem* it = d.lstViewGird->topLevelItem(r);
+                const int index = it->text(zel::kGlIndex).toInt();
+                if (index > 0 && index < 1000 && it->text(zel::kGlLoad) != "00000" &&
+                    !it->text(zel::kGlGNo).contains('*'))
+                    row = r;
+            }
+            ASSERT_GE(row, 0) << "no loaded beam on the roof level";
+            User::ClickRow(d.lstViewGird, row);
+            user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
+            User::Click(d.cmdCalcReg);
+            user().Shot("beam registered");
+            user().ExpectBox("断面ﾃﾞｰﾀを保存しますか？", QMessageBox::No);
+            User::Click(d.cmdGerdExit);
+        });
+        EXPECT_TRUE(user().Menu(
+            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
+        user().ScriptDone();
+        EXPECT_EQ(Document()->VQGird()->Count(), 1);
+
+        // The rafter dialog shows the spacing in millimetres, as its hint
+        // says: half the module of 0.910 m, 455 mm; so does its standard
+        // case when picked.
+        user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            EXPECT_EQ(d.TarukiPitch->text().toStdString(), "455");
+            ASSERT_GE(d.lstAdd->count(), 1);
+            User::ClickAt(d.lstAdd->viewport(),
+                          d.lstAdd->visualItemRect(d.lstAdd->item(0)).center());
+            EXPECT_EQ(d.TarukiPitch->text().toStdString(), "455");
+            User::ClickAt(d.TarukiPitch, d.TarukiPitch->rect().center());
+            user().Shot("rafter dialog");
+            User::Click(d.MoyaEnd);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
+        user().ScriptDone();
+
+        // The report, into a PDF.
+        const std::string pdf = Folder() + "/佐藤 計算書.pdf";
+        fs::create_directories(Folder());
+        std::shared_ptr<std::string> findings;
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            findings = Answer("the report's notes", "report notes");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            user().Shot("report printed");
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(pdf));
+        // The dead load of the roof and the walls as the panels and walls
+        // give it, each rounded to the newton: the two roof panels of
+        // 3.64 × 5.46 = 19.8744 m² × 640 N/m² = 12720, the outer walls
+        // 7.28 × 2.8 × 640 = 13046 and 5.46 × 2.8 × 640 = 9784 twice:
+        // 2 × 12720 + 2 × 13046 + 2 × 9784 = 71100.
+        ASSERT_NE(findings, nullptr);
+        EXPECT_NE(findings->find("床面積データによる合計   W = 71100"), std::string::npos)
+            << *findings;
+        const std::vector<std::string> pages = PdfPageTexts(pdf);
+        EXPECT_GT(pages.size(), 20u);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NE(pages.front().find("佐藤 邸"), std::string::npos) << pages.front();
+        // The written file's message keeps to its own section: the scale,
+        // grid, date and time stay in sight beside it.
+        EXPECT_EQ(Status("msg"), "PDF を保存しました: " + pdf);
+        for (const char* panel : {"scale", "date", "time"})
+            EXPECT_TRUE(Window().StatusPanel(panel)->isVisible()) << panel;
+        EXPECT_NE(Status("scale").find("Grid"), std::string::npos) << Status("scale");
     });
 }
 
