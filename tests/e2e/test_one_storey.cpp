@@ -6,6 +6,7 @@
 // the stop says, the run ends well and the report goes to a PDF, whose
 // message leaves the scale, grid, date and time in sight.
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -193,6 +193,10 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             User::Type(g.txtProject, "佐藤");
             User::Leave(g.txtProject);
             User::Tab(g.SSTab1, "規模 構造");
+            // The frame's title whole, its closing bracket included.
+            EXPECT_GE(FrameTitleWidth(g.fraKaiH),
+                      g.fraKaiH->fontMetrics().horizontalAdvance(g.fraKaiH->title()))
+                << g.fraKaiH->title().toStdString();
             User::Choose(g.cmbKaisuu, "平屋建て");
             User::Type(g.txtHei[1], "2.8");
             User::Leave(g.txtHei[1]);
@@ -309,6 +313,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
                           d.lstAdd->visualItemRect(d.lstAdd->item(0)).center());
             EXPECT_EQ(d.TarukiPitch->text().toStdString(), "455");
             User::ClickAt(d.TarukiPitch, d.TarukiPitch->rect().center());
+            User::PointerMove(d.TarukiPitch->mapToGlobal(d.TarukiPitch->rect().center()));
             user().Shot("rafter dialog");
             User::Click(d.MoyaEnd);
         });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRect;
@@ -38,6 +39,12 @@ void StatusBarMessage(const QString& text);
 // The width a window needs for the window system's title bar to show its
 // title whole, with the bar's icon and buttons beside it.
 int WholeTitleWidth(const QWidget* window);
+// The application's style, with frame titles given room for their whole
+// text: the usual style measures a title by its ink, which cuts a closing
+// full-width bracket. Installed once at start-up.
+void WholeFrameTitlesInstall();
+// The room the application's style gives a frame's title.
+int FrameTitleWidth(const QGroupBox* frame);
 // The available area of the screen a window is on (the primary screen's if
 // it has none yet).
 QRect AvailableArea(const QWidget* window);

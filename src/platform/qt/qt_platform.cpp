@@ -47,9 +47,25 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         Box::showEvent(event);
+        // Room for the whole title where the box's own sizing left none.
+        if (const int title = WholeTitleWidth(this); this->width() < title)
+            this->resize(std::min(title, this->maximumWidth()), this->height());
         CentreOnMainWindow(this);
     }
 };
+
+// A short text would leave the title bar too narrow for the title: the
+// box's layout, which sets its size, keeps room for it.
+void TitleRoomKeep(QWidget& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins m = layout->contentsMargins();
+    auto* room = new QSpacerItem(WholeTitleWidth(&box) - m.left() - m.right(), 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    else
+        layout->addItem(room);
+}
 
 }  // namespace
 
@@ -107,12 +123,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
     box.setStandardButtons(set);
     size_t def = (style & kDefaultButton3) ? 2 : (style & kDefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
-    // A short text would leave the title bar too narrow for the title.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QMargins m = grid->contentsMargins();
-        grid->addItem(new QSpacerItem(WholeTitleWidth(&box) - m.left() - m.right(), 0),
-                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
-    }
+    TitleRoomKeep(box);
     const int clicked = box.exec();
     for (auto& b : buttons)
         if (clicked == b.button) return b.code;
@@ -129,7 +140,6 @@ std::optional<std::string> QtMessages::InputBox(const std::string& prompt, const
     box.setLabelText(ToQ(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(ToQ(defaultText));
-    box.setMinimumWidth(WholeTitleWidth(&box));
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return FromQ(box.textValue());
 }
