@@ -229,6 +229,16 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
                   std::string::npos)
             << *stop;
 
+        // The roof data check of the check menu, where the help page sends
+        // the user, says the same.
+        const auto roofCheck = Answer("the roof data check", "roof data check");
+        EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "屋根ﾃﾞｰﾀﾁｪｯｸ (&Y)"}));
+        user().ScriptDone();
+        EXPECT_NE(
+            roofCheck->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+            std::string::npos)
+            << *roofCheck;
+
         // Mended as the line says: the roof load picked in the list and
         // deleted, then drawn again with "自動割付", which divides it
         // between the two beams that carry it.
@@ -314,6 +324,8 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             EXPECT_EQ(d.TarukiPitch->text().toStdString(), "455");
             User::ClickAt(d.TarukiPitch, d.TarukiPitch->rect().center());
             User::PointerMove(d.TarukiPitch->mapToGlobal(d.TarukiPitch->rect().center()));
+            QTest::mouseMove(d.TarukiPitch, d.TarukiPitch->rect().center());
+            User::Settle();
             user().Shot("rafter dialog");
             User::Click(d.MoyaEnd);
         });
@@ -358,6 +370,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         for (const char* panel : {"scale", "date", "time"})
             EXPECT_TRUE(Window().StatusPanel(panel)->isVisible()) << panel;
         EXPECT_NE(Status("scale").find("Grid"), std::string::npos) << Status("scale");
+        user().Shot("pdf written");
     });
 }
 

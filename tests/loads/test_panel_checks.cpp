@@ -5,6 +5,7 @@
 #include "common/apptype.h"
 #include "loads/panel_checks.h"
 #include "project/vqgene.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -130,6 +131,17 @@ TEST_F(PanelCheckTest, RoofSupportFindingsSayHowToMendThem) {
                                               multiMend +
                                               "3階 多角形屋根荷重:No. 2 の支持材がない\r\n" +
                                               noneMend);
+}
+
+// The help page's section on roof loads quotes the findings as the check
+// writes them and names the mends their lines give.
+TEST(RoofLoadHelpTest, HelpQuotesTheFindingsAndTheirMends) {
+    const std::string help = test::ReadFileBytes(std::string(ZEL_TEST_DATA) +
+                                                 "/../../help/doc/zelwood3.html");
+    ASSERT_FALSE(help.empty());
+    for (const char* text : {"<h2>屋根荷重とその支持材</h2>", "2階 屋根荷重:No. 1   複数支持材あり",
+                             "2階 屋根荷重:No. 1 の支持材がない", "自動割付", "算入階"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
 TEST_F(PanelCheckTest, PanelSizeAgainstTwoModules) {
