@@ -187,8 +187,10 @@ std::string RoofDataCheck(int16_t mode, VQGene* gene, int16_t mix1FOut) {
         EachUsedPoly(kind::kYane3, l, [&](int32_t n, const PolyRec& p) {
             const auto at = static_cast<int16_t>(l + RoundN(p.p2));
             const int32_t lines = PolygonSupportCount(p, at, kind::kYane3);
-            if (lines > 1) WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kMulti), kRoofMultiMend);
-            if (lines == 0) WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kNone), kRoofNoneMend);
+            if (lines > 1)
+                WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kMulti), kRoofMultiMend);
+            if (lines == 0)
+                WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kNone), kRoofNoneMend);
             const int32_t spec = RoundN(p.p1);
             if (spec > count + 1) out += Line(l, "階 多角形屋根荷重:No.", n, TooBig(spec));
             if (ZoneShared(p.zone)) out += Line(l, "階 多角形屋根荷重:No.", n, kZones);

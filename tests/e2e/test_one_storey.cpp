@@ -30,8 +30,8 @@
 #include "end_to_end.h"
 #include "horizontal/forms/frmwindtest.h"
 #include "members/forms/frmgird.h"
-#include "members/gird_design.h"
 #include "members/forms/frmtaruki.h"
+#include "members/gird_design.h"
 #include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -98,7 +98,8 @@ const std::vector<PlanStep> kOneStoreyPlan = {
 };
 // clang-format on
 
-const char* const kMultiMend = "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
+const char* const kMultiMend =
+    "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
 
 class EndToEndOneStorey : public EndToEnd {
 protected:
@@ -207,7 +208,8 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const std::pair<const char*, const char*> editions[] = {
             {"VEDODIZA (&Z)", "壁量計算：令46条の壁量の検討をする物件を作成します（2階建てまで）"},
             {"VIVOZORUD (&H)",
-             "品確法：耐震等級・耐風等級など住宅性能表示の検討をする物件を作成します（2階建てまで）"},
+             "品確法：耐震等級・耐風等級など住宅性能表示の検討をする物件を作成します（2階建てまで"
+             "）"},
             {"Q-WOOD (&Q)", "許容応力度計算：2階建てまでの物件を作成します"},
             {"VQWOOD (&V)", "許容応力度計算：3階建てまでの物件を作成します"}};
         for (const auto& [edition, tip] : editions)
@@ -308,8 +310,8 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().ExpectBox("断面ﾃﾞｰﾀを保存しますか？", QMessageBox::No);
             User::Click(d.cmdGerdExit);
         });
-        EXPECT_TRUE(user().Menu(
-            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
+        EXPECT_TRUE(user().Menu(Window(),
+                                {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"}));
         user().ScriptDone();
         EXPECT_EQ(Document()->VQGird()->Count(), 1);
 

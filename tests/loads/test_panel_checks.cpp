@@ -119,25 +119,23 @@ TEST_F(PanelCheckTest, RoofSupportFindingsSayHowToMendThem) {
                   "3階 屋根荷重:No. 3 の支持材がない\r\n"
                   "3階 屋根荷重:No. 4 の支持材がない\r\n"
                   "3階 屋根荷重:No. 6 の支持材がない\r\n" +
-                  noneMend +
-                  "3階 屋根荷重:No. 6　複数ゾーンは不可\r\n");
+                  noneMend + "3階 屋根荷重:No. 6　複数ゾーンは不可\r\n");
     // Polygonal roofs: each finding with its mend. One over two purlins,
     // one away from every member.
     gMembers.plain[kind::kRoof].Reset(2, 4, 1);
     Put(kind::kMoya, 3, {Rec(6.5f, 1, 6.5f, 5), Rec(7.5f, 1, 7.5f, 5)});
     PolyMemberSet(kind::kYane3, 3, 1, Poly({{6, 1}, {6, 5}, {8, 5}, {8, 1}, {6, 1}}, 1));
     PolyMemberSet(kind::kYane3, 3, 2, Poly({{9, 1}, {9, 5}, {10, 5}, {10, 1}, {9, 1}}, 1));
-    EXPECT_EQ(RoofDataCheck(0, &gene, 0), "3階 多角形屋根荷重:No. 1   複数支持材あり\r\n" +
-                                              multiMend +
-                                              "3階 多角形屋根荷重:No. 2 の支持材がない\r\n" +
-                                              noneMend);
+    EXPECT_EQ(RoofDataCheck(0, &gene, 0),
+              "3階 多角形屋根荷重:No. 1   複数支持材あり\r\n" + multiMend +
+                  "3階 多角形屋根荷重:No. 2 の支持材がない\r\n" + noneMend);
 }
 
 // The help page's section on roof loads quotes the findings as the check
 // writes them and names the mends their lines give.
 TEST(RoofLoadHelpTest, HelpQuotesTheFindingsAndTheirMends) {
-    const std::string help = test::ReadFileBytes(std::string(ZEL_TEST_DATA) +
-                                                 "/../../help/doc/zelwood3.html");
+    const std::string help =
+        test::ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
     ASSERT_FALSE(help.empty());
     for (const char* text : {"<h2>屋根荷重とその支持材</h2>", "2階 屋根荷重:No. 1   複数支持材あり",
                              "2階 屋根荷重:No. 1 の支持材がない", "自動割付", "算入階"})

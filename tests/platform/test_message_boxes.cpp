@@ -237,7 +237,8 @@ TEST_F(MessageBoxPlaceTest, QuestionBoxShowsItsLinesWhole) {
         {"a line wider than the screen", wall + wall + wall + wall + wall + wall + wall, true},
     };
     for (const Case& c : cases) {
-        const std::string question = "致命的エラーがあります\r\n\r\n" + c.findings + "\r\n\r\n中止しますか?";
+        const std::string question =
+            "致命的エラーがあります\r\n\r\n" + c.findings + "\r\n\r\n中止しますか?";
         int scroll = -1, widest = 0, viewport = 0;
         bool wrapped = false, onScreen = false;
         WhenBoxUp([&](QWidget* box) {
@@ -256,7 +257,9 @@ TEST_F(MessageBoxPlaceTest, QuestionBoxShowsItsLinesWhole) {
         messages.InfoYesNoBox(question, 2, "中止確認", "中止", "継続");
         EXPECT_EQ(scroll, 0) << c.what;
         EXPECT_EQ(wrapped, c.wraps) << c.what;
-        if (!c.wraps) EXPECT_GE(viewport, widest) << c.what;
+        if (!c.wraps) {
+            EXPECT_GE(viewport, widest) << c.what;
+        }
         EXPECT_TRUE(onScreen) << c.what;
     }
 }
@@ -266,7 +269,8 @@ TEST_F(MessageBoxPlaceTest, QuestionBoxShowsItsLinesWhole) {
 TEST_F(MessageBoxPlaceTest, EveryBoxIsWideEnoughForItsTitle) {
     const std::string title = "保存ﾌｧｲﾙ名の設定 - 梁許容荷重ﾌｧｲﾙ";
     const std::pair<const char*, std::function<void()>> kinds[] = {
-        {"message", [&] { messages.MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo, title); }},
+        {"message",
+         [&] { messages.MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo, title); }},
         {"question", [&] { messages.InfoYesNoBox("中止しますか?", 2, title, "中止", "継続"); }},
         {"input", [&] { messages.InputBox("縮尺", title, "100"); }},
     };
@@ -281,8 +285,9 @@ TEST_F(MessageBoxPlaceTest, EveryBoxIsWideEnoughForItsTitle) {
         ask();
         EXPECT_GE(width, needed) << what;
         // Room for the title itself besides the bar's buttons.
-        EXPECT_GT(needed, QFontMetrics(QApplication::font()).horizontalAdvance(
-                              QString::fromStdString(title)))
+        EXPECT_GT(
+            needed,
+            QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(title)))
             << what;
     }
 }

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,8 +127,8 @@ namespace {
 
 class WholeFrameTitleStyle : public QProxyStyle {
 public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl part, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
         QRect r = QProxyStyle::subControlRect(control, option, part, widget);
         const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         if (control != CC_GroupBox || part != SC_GroupBoxLabel || !frame || r.isEmpty() ||

@@ -63,7 +63,8 @@ public:
     };
     CommitMessages() : inner_(Platform::Installed().messages) {}
     int MsgBox(const std::string& text, int style, const std::string& title) override {
-        if ((style & 7) != kOkOnly || !inner_) return inner_ ? inner_->MsgBox(text, style, title) : 0;
+        if ((style & 7) != kOkOnly || !inner_)
+            return inner_ ? inner_->MsgBox(text, style, title) : 0;
         held_.push_back({text, title, style});
         return kResOk;
     }
@@ -608,14 +609,16 @@ void frmGene::GeneEndSet() {
             !SSTab1->isTabVisible(tab))
             continue;
         auto caught = std::make_shared<CommitMessages>();
-        const std::shared_ptr<MessageService> user = caught->inner();
-        Platform::Install({caught});
+        PlatformServices messages;
+        messages.messages = caught;
+        if (caught->inner()) Platform::Install(messages);
         int16_t done = 0;
         try {
             done = GeneDataReSet(tab);
         } catch (...) {
         }
-        Platform::Install({user});
+        messages.messages = caught->inner();
+        if (messages.messages) Platform::Install(messages);
         if (done == 0) {
             // The tab and its reasons in one box.
             std::string text = GeneTabRefusal(tab);
