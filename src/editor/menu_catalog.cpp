@@ -54,6 +54,13 @@ std::vector<MenuDef> Build() {
     b.Add("mnuFileNew(0)", "mnuFile", "新規作成(&N)");
     b.Array("mnuFileNewSub", "mnuFileNew(0)",
             {"VEDODIZA    (&Z)", "VIVOZORUD (&H)", "Q-WOOD     (&Q)", "VQWOOD    (&V)"});
+    // What each edition is for, while the pointer is on it.
+    b.Item("mnuFileNewSub(0)").tip =
+        "壁量計算：令46条の壁量の検討をする物件を作成します（2階建てまで）";
+    b.Item("mnuFileNewSub(1)").tip =
+        "品確法：耐震等級・耐風等級など住宅性能表示の検討をする物件を作成します（2階建てまで）";
+    b.Item("mnuFileNewSub(2)").tip = "許容応力度計算：2階建てまでの物件を作成します";
+    b.Item("mnuFileNewSub(3)").tip = "許容応力度計算：3階建てまでの物件を作成します";
     b.Add("mnuFileNew(1)", "mnuFile", "簡易版新規作成(&E)");
     b.Array("mnuFileNewSub1", "mnuFileNew(1)", {"VEDODIZA    (&Z)", "VIVOZORUD (&H)"});
     b.Array(

@@ -50,6 +50,19 @@ const char* kNone = " の支持材がない";
 const char* kZones = "　複数ゾーンは不可";
 const char* kNoSpec = " の荷重が ｾｯﾄ されていない ";
 
+// How a roof panel's support finding is mended, on the line after it.
+const char* kRoofMultiMend = "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
+const char* kRoofNoneMend = "  (屋根荷重の範囲内に、垂木と直交する梁・母屋を入力してください)";
+
+// A finding line followed by its mend; findings of one kind in a row share
+// one mend line after the last of them.
+void WithMend(std::string& out, const std::string& line, const char* mend) {
+    const std::string tail = std::string(mend) + kCrLf;
+    if (out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0)
+        out.resize(out.size() - tail.size());
+    out += line + tail;
+}
+
 // The size check of the rectangles of a kind on a level.
 void SizeCheck(int16_t k, int16_t level, const char* label, bool direct, std::string& out) {
     const float limit = 2.0f * gModel.ModuleLength;
@@ -160,8 +173,8 @@ std::string RoofDataCheck(int16_t mode, VQGene* gene, int16_t mix1FOut) {
     for (int16_t l = top; l >= first; --l) {
         EachUsedMember(kind::kRoof, l, [&](int32_t n, const MemberRec& m) {
             const int16_t lines = PanelSupportCount(kind::kRoof, l, n);
-            if (lines > 1) multi += Line(l, "階 屋根荷重:No.", n, kMulti);
-            if (lines == 0) out += Line(l, "階 屋根荷重:No.", n, kNone);
+            if (lines > 1) WithMend(multi, Line(l, "階 屋根荷重:No.", n, kMulti), kRoofMultiMend);
+            if (lines == 0) WithMend(out, Line(l, "階 屋根荷重:No.", n, kNone), kRoofNoneMend);
             const int32_t spec = RoundN(m.p1);
             if (spec > count + 1) out += Line(l, "階 屋根荷重:No.", n, TooBig(spec));
             if (ZoneShared(m.zone)) out += Line(l, "階 屋根荷重:No.", n, kZones);
@@ -174,8 +187,10 @@ std::string RoofDataCheck(int16_t mode, VQGene* gene, int16_t mix1FOut) {
         EachUsedPoly(kind::kYane3, l, [&](int32_t n, const PolyRec& p) {
             const auto at = static_cast<int16_t>(l + RoundN(p.p2));
             const int32_t lines = PolygonSupportCount(p, at, kind::kYane3);
-            if (lines > 1) out += Line(l, "階 多角形屋根荷重:No.", n, kMulti);
-            if (lines == 0) out += Line(l, "階 多角形屋根荷重:No.", n, kNone);
+            if (lines > 1)
+                WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kMulti), kRoofMultiMend);
+            if (lines == 0)
+                WithMend(out, Line(l, "階 多角形屋根荷重:No.", n, kNone), kRoofNoneMend);
             const int32_t spec = RoundN(p.p1);
             if (spec > count + 1) out += Line(l, "階 多角形屋根荷重:No.", n, TooBig(spec));
             if (ZoneShared(p.zone)) out += Line(l, "階 多角形屋根荷重:No.", n, kZones);

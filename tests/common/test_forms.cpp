@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 
 #include "common/forms/frmans.h"
@@ -298,6 +300,29 @@ TEST_F(FormsTest, ModelessTextUnderAnOpenModalWindowIsShownModal) {
     EXPECT_TRUE(inner);
 }
 
+// A finding whose mend line is wider than the window's design: the window
+// grows so that the line stands whole on one line, beside the box's frame
+// and scroll bar, rather than wrapping within its last word.
+TEST_F(FormsTest, LinesWiderThanTheDesignStandWhole) {
+    QMainWindow main;
+    main.setGeometry(100, 120, 1000, 700);
+    main.show();
+    const QString mend = "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
+    frmAns* w = frmAns::Instance();
+    w->AnswerSet("データチェック",
+                 "2階 屋根荷重:No. 1   複数支持材あり\r\n" + mend.toStdString() + "\r\n", nullptr,
+                 0);
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(w->txtAns->font());
+    ASSERT_GT(fm.horizontalAdvance(mend), TwipsToPixels(w, frmAns::kDesignTextWidth));
+    const int margins = static_cast<int>(std::ceil(w->txtAns->document()->documentMargin()));
+    EXPECT_GE(w->txtAns->viewport()->width(), fm.horizontalAdvance(mend) + 2 * margins);
+    // Two lines, each on one line of the box.
+    EXPECT_EQ(w->txtAns->document()->blockCount(), 3);
+    EXPECT_EQ(w->txtAns->document()->lineCount(), 3);
+    w->Unload();
+}
+
 TEST_F(FormsTest, WindowFittedToItsText) {
     // form units; screen 16200 (a quarter is 4050)
     struct Case {
@@ -345,7 +370,9 @@ TEST_F(FormsTest, FileShowOfALongFileFitsTheWindow) {
         const int textWidth = fm.horizontalAdvance(QString(60, QChar(0x67f1)));
         const int bar = TwipsToPixels(w, 250);
         EXPECT_NEAR(w->txtAns->height(), screenHeight / 4, 1);
-        EXPECT_NEAR(w->txtAns->width(), textWidth + bar, 2);
+        EXPECT_GE(w->txtAns->width(), textWidth + bar);
+        // The lines stand whole beside the box's frame and scroll bar.
+        EXPECT_GE(w->txtAns->viewport()->width(), textWidth);
         EXPECT_GT(w->width(), TwipsToPixels(w, frmAns::kDesignWidth));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
     });

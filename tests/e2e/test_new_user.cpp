@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -336,6 +337,8 @@ TEST_F(EndToEndNewUser, FirstSteps) {
             EXPECT_LE(std::abs(off.x()), 8) << off.x() << "," << off.y();
             EXPECT_LE(std::abs(off.y()), 20) << off.x() << "," << off.y();
             EXPECT_TRUE(q.screen()->availableGeometry().contains(q.frameGeometry()));
+            // Every line whole: nothing to scroll sideways for.
+            EXPECT_EQ(q.txtInfo->horizontalScrollBar()->maximum(), 0);
             user().Shot("stop question");
             User::Keys(&q, Qt::Key_N);
         };

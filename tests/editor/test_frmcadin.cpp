@@ -288,6 +288,34 @@ TEST_F(FrmCadInTest, GreyedMenuItemSaysWhyInTheStatusBar) {
     EXPECT_TRUE(multipliers->statusTip().contains("仕様編集で設定してください"));
 }
 
+// The four editions of a new project each say what they are for while the
+// pointer rests on them; leaving the menu brings the program's message back.
+TEST_F(FrmCadInTest, NewProjectEditionsSayWhatTheyAreFor) {
+    const QString before = form->StatusPanel("msg")->text();
+    QMenu* editions = form->Menu("mnuFileNew(0)");
+    ASSERT_NE(editions, nullptr);
+    editions->popup(form->mapToGlobal(QPoint(100, 100)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editions));
+    const std::pair<const char*, const char*> tips[] = {
+        {"mnuFileNewSub(0)", "壁量計算：令46条の壁量の検討をする物件を作成します（2階建てまで）"},
+        {"mnuFileNewSub(1)",
+         "品確法：耐震等級・耐風等級など住宅性能表示の検討をする物件を作成します（2階建てまで）"},
+        {"mnuFileNewSub(2)", "許容応力度計算：2階建てまでの物件を作成します"},
+        {"mnuFileNewSub(3)", "許容応力度計算：3階建てまでの物件を作成します"},
+    };
+    for (const auto& [name, tip] : tips) {
+        QAction* item = form->MenuAction(name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        QTest::mouseMove(editions, editions->actionGeometry(item).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->StatusPanel("msg")->text().toStdString(), tip) << name;
+    }
+    editions->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->StatusPanel("msg")->text(), before);
+}
+
 // Looking at the projected areas and closing them leaves the project
 // unchanged; the close asks nothing.
 TEST_F(FrmCadInTest, ProjectedAreasLookedAtLeaveTheProjectUnchanged) {

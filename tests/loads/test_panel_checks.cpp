@@ -5,6 +5,7 @@
 #include "common/apptype.h"
 #include "loads/panel_checks.h"
 #include "project/vqgene.h"
+#include "test_support.h"
 
 namespace zel::test {
 namespace {
@@ -84,12 +85,61 @@ TEST_F(PanelCheckTest, RoofMultiSupportFindingsComeFirst) {
     Put(kind::kEyane, 3, {Rec(1, 1, 5, 5)});
     EXPECT_EQ(RoofDataCheck(0, &gene, 0),
               "3階 屋根荷重:No. 2   複数支持材あり\r\n"
+              "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)\r\n"
               "\r\n"
               "3階 屋根荷重:No. 2 の仕様番号が大き過ぎます　： 5\r\n");
     // A roof without seismic roof.
     gMembers.plain[kind::kEyane].Reset(2, 4, 1);
     Put(kind::kRoof, 3, {Rec(1, 5, 2, 1, 1), Rec(999, 5, 3, 1, 5)});
     EXPECT_EQ(RoofDataCheck(0, &gene, 0), "3階  の 地震屋根ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
+}
+
+// Each support finding of a roof says how it is mended on the next line;
+// findings of one kind in a row share one such line, after the last.
+TEST_F(PanelCheckTest, RoofSupportFindingsSayHowToMendThem) {
+    const std::string multiMend =
+        "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)\r\n";
+    const std::string noneMend =
+        "  (屋根荷重の範囲内に、垂木と直交する梁・母屋を入力してください)\r\n";
+    Put(kind::kEyane, 3, {Rec(1, 1, 8, 5)});
+    // Two panels over beams 1 and 3 (two lines each), one between them, one
+    // away from every beam, one over beam 5 alone, one away from every beam
+    // with a shared zone: No. 4 and No. 6 share the mend, which comes before
+    // No. 6's zone finding.
+    MemberRec zoned = Rec(7, 5, 8, 1, 1);
+    zoned.zone = 6;
+    Put(kind::kRoof, 3,
+        {Rec(1, 5, 3, 1, 1), Rec(1, 5, 3, 1, 1), Rec(1.5f, 5, 2.5f, 1, 1), Rec(6, 5, 7, 1, 1),
+         Rec(4.5f, 5, 5.5f, 1, 1), zoned});
+    EXPECT_EQ(RoofDataCheck(0, &gene, 0),
+              "3階 屋根荷重:No. 1   複数支持材あり\r\n"
+              "3階 屋根荷重:No. 2   複数支持材あり\r\n" +
+                  multiMend +
+                  "\r\n"
+                  "3階 屋根荷重:No. 3 の支持材がない\r\n"
+                  "3階 屋根荷重:No. 4 の支持材がない\r\n"
+                  "3階 屋根荷重:No. 6 の支持材がない\r\n" +
+                  noneMend + "3階 屋根荷重:No. 6　複数ゾーンは不可\r\n");
+    // Polygonal roofs: each finding with its mend. One over two purlins,
+    // one away from every member.
+    gMembers.plain[kind::kRoof].Reset(2, 4, 1);
+    Put(kind::kMoya, 3, {Rec(6.5f, 1, 6.5f, 5), Rec(7.5f, 1, 7.5f, 5)});
+    PolyMemberSet(kind::kYane3, 3, 1, Poly({{6, 1}, {6, 5}, {8, 5}, {8, 1}, {6, 1}}, 1));
+    PolyMemberSet(kind::kYane3, 3, 2, Poly({{9, 1}, {9, 5}, {10, 5}, {10, 1}, {9, 1}}, 1));
+    EXPECT_EQ(RoofDataCheck(0, &gene, 0),
+              "3階 多角形屋根荷重:No. 1   複数支持材あり\r\n" + multiMend +
+                  "3階 多角形屋根荷重:No. 2 の支持材がない\r\n" + noneMend);
+}
+
+// The help page's section on roof loads quotes the findings as the check
+// writes them and names the mends their lines give.
+TEST(RoofLoadHelpTest, HelpQuotesTheFindingsAndTheirMends) {
+    const std::string help =
+        test::ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
+    ASSERT_FALSE(help.empty());
+    for (const char* text : {"<h2>屋根荷重とその支持材</h2>", "2階 屋根荷重:No. 1   複数支持材あり",
+                             "2階 屋根荷重:No. 1 の支持材がない", "自動割付", "算入階"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
 TEST_F(PanelCheckTest, PanelSizeAgainstTwoModules) {

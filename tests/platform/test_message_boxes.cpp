@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -12,13 +14,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
 #include "platform/msgbox.h"
+#include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
 #include "platform/qt/qt_platform.h"
 
@@ -214,6 +219,97 @@ TEST_F(MessageBoxPlaceTest, LetterInBracketsAnswersTheButton) {
     });
     messages.InfoYesNoBox("中止しますか?", 2, "中止確認", "中止", "継続");
     EXPECT_EQ(captions.join(" | ").toStdString(), "中止(&Y) | 継続(&N)");
+}
+
+// The stop question of the report with findings of various lengths: the
+// box as wide as its longest line up to the screen, so that nothing needs a
+// sideways scroll; a line wider than the screen wraps at the box's edge.
+TEST_F(MessageBoxPlaceTest, QuestionBoxShowsItsLinesWhole) {
+    const std::string wall = "★1F X方向 設計壁量が不足しています( 12.345 < 23.456 ) Ld < Ln";
+    struct Case {
+        const char* what;
+        std::string findings;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"short lines", "★梁せん断力検定比で 1 を超えている部材がある。", false},
+        {"a long line", wall, false},
+        {"a line wider than the screen", wall + wall + wall + wall + wall + wall + wall, true},
+    };
+    for (const Case& c : cases) {
+        const std::string question =
+            "致命的エラーがあります\r\n\r\n" + c.findings + "\r\n\r\n中止しますか?";
+        int scroll = -1, widest = 0, viewport = 0;
+        bool wrapped = false, onScreen = false;
+        WhenBoxUp([&](QWidget* box) {
+            auto* info = qobject_cast<frmInfo*>(box);
+            ASSERT_NE(info, nullptr);
+            QCoreApplication::processEvents();
+            scroll = info->txtInfo->horizontalScrollBar()->maximum();
+            wrapped = info->txtInfo->lineWrapMode() != QPlainTextEdit::NoWrap;
+            const QFontMetrics fm(info->txtInfo->font());
+            for (const QString& line : info->txtInfo->toPlainText().split('\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            viewport = info->txtInfo->viewport()->width();
+            onScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+            box->close();
+        });
+        messages.InfoYesNoBox(question, 2, "中止確認", "中止", "継続");
+        EXPECT_EQ(scroll, 0) << c.what;
+        EXPECT_EQ(wrapped, c.wraps) << c.what;
+        if (!c.wraps) {
+            EXPECT_GE(viewport, widest) << c.what;
+        }
+        EXPECT_TRUE(onScreen) << c.what;
+    }
+}
+
+// A short text under a long title: the box leaves the title bar room for
+// the whole title, for each kind of box.
+TEST_F(MessageBoxPlaceTest, EveryBoxIsWideEnoughForItsTitle) {
+    const std::string title = "保存ﾌｧｲﾙ名の設定 - 梁許容荷重ﾌｧｲﾙ";
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"message",
+         [&] { messages.MsgBox("ｷｬﾝｾﾙされました\r\n再度実行しますか？", kYesNo, title); }},
+        {"question", [&] { messages.InfoYesNoBox("中止しますか?", 2, title, "中止", "継続"); }},
+        {"input", [&] { messages.InputBox("縮尺", title, "100"); }},
+    };
+    for (const auto& [what, ask] : kinds) {
+        int width = 0, needed = 1;
+        WhenBoxUp([&](QWidget* box) {
+            QCoreApplication::processEvents();
+            width = box->width();
+            needed = WholeTitleWidth(box);
+            box->close();
+        });
+        ask();
+        EXPECT_GE(width, needed) << what;
+        // Room for the title itself besides the bar's buttons.
+        EXPECT_GT(
+            needed,
+            QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(title)))
+            << what;
+    }
+}
+
+// A frame title that ends in a full-width bracket is given room for the
+// bracket, not cut at the ink of the glyph before it.
+TEST(FrameTitleTest, TitleEndingInAFullWidthBracketIsWhole) {
+    WholeFrameTitlesInstall();
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    const QString title = "ﾓｼﾞｭｰﾙ ・ 階高=横架材間隔  ( 単位 m )       屋根勾配 （寸単位）";
+    auto* frame = new QGroupBox(title, &page);
+    new QVBoxLayout(frame);
+    layout->addWidget(frame);
+    page.resize(900, 200);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_GE(FrameTitleWidth(frame), frame->fontMetrics().horizontalAdvance(title));
+    // A frame narrower than its title keeps the title inside the frame.
+    page.resize(200, 200);
+    QCoreApplication::processEvents();
+    EXPECT_LE(FrameTitleWidth(frame), frame->width());
 }
 
 }  // namespace

@@ -69,10 +69,15 @@ TEST_F(GeneDialogTest, NewProjectNeedsItsName) {
     auto f = Load();
     f->txtProject->clear();
     f->TabSelect(2);
+    // One box naming the tab and the reason, the same each time it is tried.
+    const std::string refused = "一般事項の設定でエラー\r\n工事名称を入力してください。";
     f->GeneEndSet();
-    EXPECT_EQ(Texts(),
-              (std::vector<std::string>{"工事名称を入力してください。", "一般事項の設定でエラー"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{refused}));
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f->ReturnType, 0);
+    f->GeneEndSet();
+    f->GeneEndSet();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{refused, refused, refused}));
     EXPECT_EQ(f->ReturnType, 0);
 
     // A settings file may have no name.

@@ -86,8 +86,9 @@ TEST_F(GeneDialogTest, BeamTableFileIsNeededForTheMemberEditions) {
     auto f = Load();
     f->txtFile->clear();
     f->GeneEndSet();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"梁許容荷重ファイルを設定ください",
-                                                 "使用材料の設定でエラー"}));
+    EXPECT_EQ(
+        Texts(),
+        (std::vector<std::string>{"使用材料の設定でエラー\r\n梁許容荷重ファイルを設定ください"}));
     EXPECT_EQ(f->SSTab1->currentIndex(), 5);
 
     // Types 1 and 3 do not commit the material and foundation tabs.

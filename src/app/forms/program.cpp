@@ -25,6 +25,7 @@
 #include "materials/vqdatabase.h"
 #include "members/forms/frmbeam.h"
 #include "platform/platform.h"
+#include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
 #include "print/qt/print_painter.h"
@@ -103,6 +104,7 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     QCoreApplication::setApplicationName(kAppTitle);
     QCoreApplication::setOrganizationName(kAppTitle);
     QtTranslationLoad();
+    WholeFrameTitlesInstall();
     InstallQtPlatform();
     InstallQtPrintOutput();
     InstallQtAnswerWindow();

@@ -13,9 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/fileio.h"
@@ -194,9 +197,16 @@ void frmAns::ApplyFit() {
     // the old window height counted the title bar; here the frame is outside
     const int margin = TwipsToPixels(this, kTextLeft);
     const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
+    // A box sized to its text holds it beside its frame, margins and
+    // scroll bar (always shown), so that its lines do not wrap.
+    int fitted = TwipsToPixels(this, f.textWidth);
+    if (2.0 * kTextLeft + PixelsToTwips(this, r.width()) >= kDesignWidth) {
+        const int margins = static_cast<int>(std::ceil(txtAns->document()->documentMargin()));
+        fitted = std::max(fitted, r.width() + 2 * txtAns->frameWidth() + 2 * margins +
+                                      txtAns->verticalScrollBar()->sizeHint().width() + 2);
+    }
     // Within the screen; a text cut by it scrolls.
-    const int textWidth =
-        std::clamp(TwipsToPixels(this, f.textWidth), 60, std::max(60, area.width() - 2 * margin - 16));
+    const int textWidth = std::clamp(fitted, 60, std::max(60, area.width() - 2 * margin - 16));
     const int textHeight = TwipsToPixels(this, f.textHeight);
     if (fileView_) {
         txtAns->setFixedSize(textWidth, textHeight);

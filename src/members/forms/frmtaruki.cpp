@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/numrules.h"
 #include "common/vqerror.h"
@@ -38,6 +39,12 @@ QString Q(const std::string& s) { return ToQ(s); }
 std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
 QString Num(double v, const char* pattern) { return ToQ(FormatNumber(v, pattern)); }
 QString Short(float v) { return ToQ(ShortestText(v)); }
+// A spacing in millimetres, as the box's hint asks; 10 or less is metres,
+// as the check reads it.
+QString PitchInMm(double v) {
+    if (v != 0 && std::fabs(v) <= 10) v *= 1000;
+    return Short(static_cast<float>(RoundHalfEven(v, 1)));
+}
 
 VQGene* ProjectGene() {
     VQdezeDado* d = Document();
@@ -237,7 +244,7 @@ void frmTaruki::GetTarukiCls() {
     const float module = ProjectGene() ? ProjectGene()->Module() : 0.91f;
     const float span = t->Span(), pit = t->Pit();
     TarukiSpan->setText(Num(span != 0 ? span : 1.5 * module, "0.000"));
-    TarukiPitch->setText(pit != 0 ? Short(pit) : Short(module / 2));
+    TarukiPitch->setText(PitchInMm(pit != 0 ? pit : module / 2));
     Roofslope->setText(Num(t->Yanekoubai(), "0.0"));
     RoofW->setText(Num(t->RoofWeight(), "0"));
     TarukiBD[0]->setText(Short(t->BDb()));
@@ -272,6 +279,7 @@ void frmTaruki::FieldsToBoxes(const std::vector<std::string>& f, size_t present)
                           TarukiBD[1], nullptr,     nullptr,     txtSnowW, txtSnowH, Roofslope};
     for (size_t i = 0; i < std::size(boxes); ++i)
         if (boxes[i] && i < present) boxes[i]->setText(Q(f[i]));
+    if (present > 2 && !f[2].empty()) TarukiPitch->setText(PitchInMm(Val(f[2])));
     if (present > 12) CheckSet(chkCanti, f[12]);
     PeakFieldsToBoxes(f, present);
 }

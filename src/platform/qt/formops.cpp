@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <algorithm>
 #include <vector>
@@ -97,7 +102,62 @@ void MoveToTopLeftOf(QWidget* window, QWidget* of) {
 
 void StatusBarMessage(const QString& text) {
     QWidget* main = MainWindowWidget();
-    if (auto* bar = main ? main->findChild<QStatusBar*>() : nullptr) bar->showMessage(text, 20000);
+    auto* bar = main ? main->findChild<QStatusBar*>() : nullptr;
+    if (!bar) return;
+    // A passing message would cover the sections beside it.
+    if (auto* msg = bar->findChild<QLabel*>("msg", Qt::FindDirectChildrenOnly)) {
+        msg->setText(text);
+        msg->setToolTip(text);
+        return;
+    }
+    bar->showMessage(text, 5000);
+}
+
+int WholeTitleWidth(const QWidget* window) {
+    if (!window) return 0;
+    // Title bars draw in a bold face, often larger than the window's own.
+    QFont font = window->font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int bar = fm.height() + 8;
+    return fm.horizontalAdvance(window->windowTitle()) * 6 / 5 + 4 * bar + 24;
+}
+
+namespace {
+
+class WholeFrameTitleStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+        const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || part != SC_GroupBoxLabel || !frame || r.isEmpty() ||
+            (frame->textAlignment & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) != 0)
+            return r;
+        // The title's advance, not its ink: the last glyph keeps its bearing.
+        const int whole = option->fontMetrics.size(Qt::TextShowMnemonic, frame->text).width() + 2;
+        if (r.width() < whole) r.setWidth(std::min(whole, option->rect.right() - r.left() + 1));
+        return r;
+    }
+};
+
+}  // namespace
+
+void WholeFrameTitlesInstall() {
+    if (dynamic_cast<WholeFrameTitleStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new WholeFrameTitleStyle);
+}
+
+int FrameTitleWidth(const QGroupBox* frame) {
+    if (!frame) return 0;
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+        .width();
 }
 
 QRect AvailableArea(const QWidget* window) {

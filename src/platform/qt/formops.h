@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRect;
@@ -31,8 +32,19 @@ void CentreOnMainWindow(QWidget* box);
 // letter does. For boxes with nothing to type into; call it after the
 // captions are set.
 void LetterKeysPressButtons(QWidget* window);
-// A passing message in the main window's status bar (none: nothing).
+// A message in the main window's status bar: in its message section when
+// it has one (the other sections stay in sight), else for a few seconds
+// (no main window: nothing).
 void StatusBarMessage(const QString& text);
+// The width a window needs for the window system's title bar to show its
+// title whole, with the bar's icon and buttons beside it.
+int WholeTitleWidth(const QWidget* window);
+// The application's style, with frame titles given room for their whole
+// text: the usual style measures a title by its ink, which cuts a closing
+// full-width bracket. Installed once at start-up.
+void WholeFrameTitlesInstall();
+// The room the application's style gives a frame's title.
+int FrameTitleWidth(const QGroupBox* frame);
 // The available area of the screen a window is on (the primary screen's if
 // it has none yet).
 QRect AvailableArea(const QWidget* window);

@@ -1,12 +1,17 @@
 #include "platform/qt/frminfo.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "common/apptitle.h"
@@ -33,7 +38,7 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     txtInfo->setReadOnly(true);
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* top = new QHBoxLayout;
     top->addWidget(picInfo);
@@ -53,7 +58,38 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(row);
-    resize(420, 200);
+    resize(kLeastWidth, kLeastHeight);
+}
+
+void frmInfo::TextFit() {
+    const QFontMetrics fm(txtInfo->font());
+    const QStringList lines = txtInfo->toPlainText().split('\n');
+    int longest = 0;
+    for (const QString& line : lines) longest = std::max(longest, fm.horizontalAdvance(line));
+    // Around the text: the box's frame and margins, its scroll bar and the
+    // caret; around the box: the window's margins and the icon.
+    const int margin = static_cast<int>(std::ceil(txtInfo->document()->documentMargin()));
+    const int aroundText = 2 * txtInfo->frameWidth() + 2 * margin +
+                           txtInfo->verticalScrollBar()->sizeHint().width() + 4;
+    const QMargins m = layout()->contentsMargins();
+    const int aroundBox = m.left() + m.right() + picInfo->sizeHint().width() + layout()->spacing();
+    const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
+    // The window system's frame is not known before the window shows.
+    const int widest = std::max(kLeastWidth, area.width() - 16);
+    int width = std::max({kLeastWidth, longest + aroundText + aroundBox, WholeTitleWidth(this)});
+    // A line wider than the screen wraps at the window's edge.
+    const bool wrap = width > widest;
+    width = std::min(width, widest);
+    txtInfo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const int textWidth = std::max(1, width - aroundBox - aroundText);
+    int rows = 0;
+    for (const QString& line : lines)
+        rows += wrap ? std::max(1, (fm.horizontalAdvance(line) + textWidth - 1) / textWidth) : 1;
+    int buttons = 0;
+    for (QPushButton* b : Command1) buttons = std::max(buttons, b->sizeHint().height());
+    const int height = rows * fm.lineSpacing() + 2 * txtInfo->frameWidth() + 2 * margin + m.top() +
+                       m.bottom() + layout()->spacing() + buttons + 8;
+    resize(width, std::clamp(height, kLeastHeight, std::max(kLeastHeight, area.height() * 2 / 3)));
 }
 
 void frmInfo::Command1_Click(int index) {
@@ -82,6 +118,7 @@ int frmInfo::InfoYesNoBox(const std::string& question, int buttons, const std::s
     text.replace("\r\n", "\n");
     box->txtInfo->setPlainText(text);
     box->setWindowTitle(title.empty() ? QString(kAppTitle) : ToQ(title));
+    box->TextFit();
     LetterKeysPressButtons(box.get());
     box->Command1[0]->setFocus();
     box->exec();

@@ -23,6 +23,11 @@ public:
     static int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                             const std::string& yes, const std::string& no);
 
+    // Sizes the window to its text: as wide as its longest line (and its
+    // title), up to the screen, where longer lines wrap; as tall as its
+    // lines, up to two thirds of the screen, where the text scrolls.
+    void TextFit();
+
     QPlainTextEdit* txtInfo = nullptr;
     std::array<QPushButton*, 3> Command1{};
     QLabel* picInfo = nullptr;
@@ -32,6 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr int kLeastWidth = 420, kLeastHeight = 200;
     void Command1_Click(int index);
 };
 

@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
@@ -44,9 +47,25 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         Box::showEvent(event);
+        // Room for the whole title where the box's own sizing left none.
+        if (const int title = WholeTitleWidth(this); this->width() < title)
+            this->resize(std::min(title, this->maximumWidth()), this->height());
         CentreOnMainWindow(this);
     }
 };
+
+// A short text would leave the title bar too narrow for the title: the
+// box's layout, which sets its size, keeps room for it.
+void TitleRoomKeep(QWidget& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins m = layout->contentsMargins();
+    auto* room = new QSpacerItem(WholeTitleWidth(&box) - m.left() - m.right(), 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    else
+        layout->addItem(room);
+}
 
 }  // namespace
 
@@ -104,6 +123,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
     box.setStandardButtons(set);
     size_t def = (style & kDefaultButton3) ? 2 : (style & kDefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+    TitleRoomKeep(box);
     const int clicked = box.exec();
     for (auto& b : buttons)
         if (clicked == b.button) return b.code;

@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
 #include "common/app_folders.h"
 #include "common/apptype.h"
@@ -49,6 +51,38 @@ namespace {
 
 constexpr const char* kCaption = "一般事項設定";
 constexpr const char* kSettingsFilter = "ZEL-WOOD設定ﾌｧｲﾙ(*.vqi)|*.vqi";
+
+// Holds back the plain messages a tab's commit shows, so that a refusal
+// says its reason and the tab in one box, the same box each time; questions
+// still go to the user. Installed for as long as it lives.
+class CommitMessages : public MessageService {
+public:
+    struct Held {
+        std::string text, title;
+        int style = kOkOnly;
+    };
+    CommitMessages() : inner_(Platform::Installed().messages) {}
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        if ((style & 7) != kOkOnly || !inner_)
+            return inner_ ? inner_->MsgBox(text, style, title) : 0;
+        held_.push_back({text, title, style});
+        return kResOk;
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        return inner_ ? inner_->InputBox(prompt, title, defaultText) : std::nullopt;
+    }
+    int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
+                     const std::string& yes, const std::string& no) override {
+        return inner_ ? inner_->InfoYesNoBox(question, buttons, title, yes, no) : 0;
+    }
+    const std::vector<Held>& held() const { return held_; }
+    std::shared_ptr<MessageService> inner() const { return inner_; }
+
+private:
+    std::shared_ptr<MessageService> inner_;
+    std::vector<Held> held_;
+};
 
 bool EndsWithVqi(const std::string& name) {
     if (name.size() < 4) return false;
@@ -574,11 +608,27 @@ void frmGene::GeneEndSet() {
         if ((tab == kGeneTabFinish || tab == kGeneTabMaterial || tab == kGeneTabKiso) &&
             !SSTab1->isTabVisible(tab))
             continue;
-        if (GeneDataReSet(tab) == 0) {
-            MsgBox(GeneTabRefusal(tab));
+        auto caught = std::make_shared<CommitMessages>();
+        PlatformServices messages;
+        messages.messages = caught;
+        if (caught->inner()) Platform::Install(messages);
+        int16_t done = 0;
+        try {
+            done = GeneDataReSet(tab);
+        } catch (...) {
+        }
+        messages.messages = caught->inner();
+        if (messages.messages) Platform::Install(messages);
+        if (done == 0) {
+            // The tab and its reasons in one box.
+            std::string text = GeneTabRefusal(tab);
+            for (const auto& h : caught->held()) text += std::string("\r\n") + h.text;
+            MsgBox(text, kOkOnly | kExclamation, kCaption);
             TabSelect(tab);
             return;
         }
+        // A commit that went through says what it had to say as it was.
+        for (const auto& h : caught->held()) MsgBox(h.text, h.style, h.title);
     }
     GeneValuesGet(GeneValuesOf(*g));
     ReturnType = 1;
