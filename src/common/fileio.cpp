@@ -93,6 +93,13 @@ void RemoveLeftovers(const std::string& dir, const std::string& name) {
 
 std::string TempFileMark() { return kTempMark; }
 
+bool ReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return access(path.c_str(), W_OK) != 0;
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     namespace fs = std::filesystem;
     // Write through a symbolic link to its final target.
@@ -114,6 +121,15 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmpl.c_str());
         return Fail(error, path, err);
     };
+    // The folder takes the copy, but the rename would replace a file the
+    // user made read-only.
+    if (ReadOnlyFile(target)) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        if (error)
+            *error = "ファイル \"" + path + "\" を保存できませんでした（読み取り専用のファイルです）。";
+        return false;
+    }
     struct stat st {};
     const mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     if (fchmod(fd, mode) != 0) return abandon(errno);

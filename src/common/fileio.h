@@ -10,14 +10,21 @@ namespace zel {
 // Writes `bytes` to `path` so that the target is either the old file or the
 // whole new one: a temporary file beside the target, fsync, rename over it,
 // fsync of the folder. The old file's mode is kept; a symbolic link is
-// written through. On failure the target is untouched and `error` says which
-// file and why, in Japanese. The temporary file is named after the target
-// with TempFileMark() and six characters; a successful write removes such
-// files that killed saves of the same target left behind.
+// written through. A read-only target (ReadOnlyFile) is refused, though its
+// folder would let a rename replace it. On failure the target is untouched
+// and `error` says which file and why, in Japanese. The temporary file is
+// named after the target with TempFileMark() and six characters; a
+// successful write removes such files that killed saves of the same target
+// left behind.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
 std::string TempFileMark();
+
+// Whether the file at `path` must not be overwritten: no write bit in its
+// mode (judged by the bits, so that the same holds for root), or no write
+// access. A missing name is not read-only; a folder is left to the caller.
+bool ReadOnlyFile(const std::string& path);
 
 // The same for scratch files of the work folder, which a calculation
 // rewrites whole and the next run recomputes: replaced by a rename as well,

@@ -302,6 +302,16 @@ public:
     int16_t NewStart(const std::string& iniFile, int16_t flag);
     // Closes the open project; -1 closed (or none open), 0 kept.
     int16_t FileIniJob();
+    // The two halves of FileIniJob: the save question (-1 go on, 0 the
+    // user kept the project) and the close itself.
+    int16_t FileCloseAsk();
+    int16_t FileClose();
+    // The open command keeps the project it asked about until a file is
+    // chosen: whoever opens the chosen file closes it first through
+    // FileClosePending (the application type and simplified mode chosen
+    // meanwhile stay); nothing chosen, it stays as it was.
+    bool ClosePending() const { return closePending_; }
+    void FileClosePending();
     // mode 0 save, 1 save before closing or ending, 2 save as; -1 the
     // caller must stop (the project stays open), 0 go on.
     int16_t FileSaveJob(int16_t mode);
@@ -900,6 +910,7 @@ private:
     // A backup point was taken for the zone check window now open.
     bool zoneUndoReady_ = false;
     int16_t modelEdited_ = 0;
+    bool closePending_ = false;
     // The project as the open member-design dialog found it.
     StoredMark memberDialogMark_;
     // The plan is fitted when the canvas shows (a project opened before).

@@ -208,10 +208,34 @@ void CadIn::OtherFormsUnload() {
 }
 
 int16_t CadIn::FileIniJob() {
+    if (FileCloseAsk() != -1) return 0;
+    return FileClose();
+}
+
+int16_t CadIn::FileCloseAsk() {
     VQdezeDado* doc = Document();
     if (!doc) return -1;
     try {
-        if (FileSaveJob(doc->FileName().empty() ? 2 : 1) == -1) return 0;
+        return FileSaveJob(doc->FileName().empty() ? 2 : 1) == -1 ? 0 : -1;
+    } catch (const std::exception& e) {
+        MsgBox(e.what(), kCritical, "FileIniJob");
+        return 0;
+    }
+}
+
+void CadIn::FileClosePending() {
+    if (!closePending_) return;
+    const int16_t type = CurrentAppType, easy = EasyMode;
+    CmdUndoClear();
+    FileClose();
+    CurrentAppType = type;
+    EasyMode = easy;
+}
+
+int16_t CadIn::FileClose() {
+    closePending_ = false;
+    if (!Document()) return -1;
+    try {
         OtherFormsUnload();
         CalcObjectNew();
         ModelInit(-1);

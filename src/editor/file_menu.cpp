@@ -95,12 +95,22 @@ void CadIn::mnuFileNewSub1_Click(int16_t index) {
 // ---- open ----
 
 void CadIn::mnuFileOpen_Click(int16_t index) {
-    if (FileIniJob() != -1) return;
+    // Asked about now, the project is closed only once a file is chosen: a
+    // cancelled choice leaves it open as it was.
+    if (FileCloseAsk() != -1) return;
+    closePending_ = Document() != nullptr;
+    const int16_t type = CurrentAppType, easy = EasyMode;
     CrossOffMode(0);
     CanvasEnabledSet(0);
     FileOpenDialogRun(index);
+    const bool kept = closePending_;
+    if (kept) {
+        closePending_ = false;
+        CurrentAppType = type;
+        EasyMode = easy;
+    }
     const bool open = CurrentAppType != 0 && editingEnabled_ == -1;
-    if (open && index == 2) MruListSet();
+    if (open && !kept && index == 2) MruListSet();
     // The canvas wakes only over a project.
     if (open) CanvasEnabledSet(-1);
     DoEvents();
@@ -113,7 +123,8 @@ void CadIn::FileOpenDialogRun(int16_t index) {
         CollectorCaption(ui.Menu(MenuName("mnuFileOpen", index)).caption);
     CurrentAppType = 0;
     EasyMode = 0;
-    CmdUndoClear();
+    // A project kept until a file is chosen keeps its undo steps till then.
+    if (!closePending_) CmdUndoClear();
     if (index == 1 || index == 2) {
         if (dialogs.fileSelect) dialogs.fileSelect(index == 1 ? 1 : 0);
     } else if (index == 4) {
@@ -133,6 +144,7 @@ void CadIn::FileOpenDialogRun(int16_t index) {
             const std::string file = VQmyLib::ShowOpenFileDlg(kFilterProjects, "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの選択",
                                                               folder, filterIndex);
             if (!file.empty()) {
+                FileClosePending();
                 AppFileOpen(file);
                 if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
                 gModel.DataChangedState = 0;

@@ -83,11 +83,12 @@ void mnuColor_Click(CadIn& w) {
 
 void mnuEWeight_Click(CadIn& w) {
     w.CrossOffMode(0);
-    w.BackUpSave("");
+    const CadIn::StoredMark before = w.StoredMarkTake();
+    const bool saved = w.BackUpSave("");
     if (w.dialogs.weight) w.dialogs.weight();
-    // Registered whatever the dialog's outcome.
-    w.ReUndoCmdSet("地震用重量設定", 1);
     w.UnitWeightsFetch();
+    // A step to take back only when the dialog changed what a save writes.
+    if (w.StoredMarkSettle(before) && saved) w.ReUndoCmdSet("地震用重量設定", 1);
     w.CrossOffMode(1);
     w.DrawSanFlor(w.KaiNo());
 }

@@ -1,7 +1,6 @@
 #include "materials/vqdatabase.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,15 +31,6 @@ std::string Lower(std::string s) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     });
     return s;
-}
-
-// A target the program must not overwrite: a read-only file, or a folder.
-bool ReadOnlyTarget(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return false;
-    if (S_ISDIR(st.st_mode)) return true;
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-    return access(path.c_str(), W_OK) != 0;
 }
 
 void InvalidNameMessage() {
@@ -391,8 +381,8 @@ bool VQdatabase::Save(std::string& target) {
         MsgBox("ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙの保存に失敗しました。\r\n" + target + " はフォルダーです。", kOkOnly);
         return false;
     }
-    // The atomic writer would replace a read-only file in a writable folder.
-    if (ReadOnlyTarget(target)) {
+    // Told in the database's own words, before the work copy is written.
+    if (ReadOnlyFile(target)) {
         MsgBox("ﾌｧｲﾙ名が無効です。\r\n名前を変えてください。（Read Only)\r\n" + target, kOkOnly);
         return false;
     }

@@ -77,6 +77,56 @@ TEST_F(TemplateHostTest, DataFileTabOpensTheProjectInTheMainWindow) {
     EXPECT_NE(window->ui.Caption().find("テスト邸新築工事"), std::string::npos);
 }
 
+// ﾃﾞｰﾀﾌｧｲﾙを開く over a changed project, the save question answered いいえ:
+// the project stays open until a file is chosen, so ｷｬﾝｾﾙ in the dialog
+// leaves it as it was (changed, with its name and type); a file chosen
+// then replaces it.
+TEST_F(TemplateHostTest, OpenCommandKeepsTheProjectUntilAFileIsChosen) {
+    const std::string path = dir.File("plan.vqh"), other = dir.File("other.vqh");
+    fs::copy_file(test::DataPath("project/type4.vqh"), path);
+    fs::copy_file(test::DataPath("project/two_storey.vqh"), other);
+    CurrentAppType = kAppNone;
+    ASSERT_EQ(window->AppFileOpen(path, path), 1);
+    const std::string bytes = test::ReadFileBytes(path);
+    Document()->Gene()->Project("変更した邸");
+    gModel.DataChangedState = 2;
+    const int16_t type = CurrentAppType;
+
+    int shown = 0;
+    bool chooses = false;
+    window->dialogs.fileSelect = [&](int16_t openType) {
+        ++shown;
+        EXPECT_EQ(openType, 0);
+        auto dlg = Dialog(kTabRecent, dir.path(), "other.vqh");
+        if (chooses)
+            dlg->cmdOK_Click(kTabRecent);
+        else
+            dlg->cmdExit_Click(kTabRecent);
+    };
+    platform.messages->QueueAnswer(kResNo);
+    window->mnuFileOpen_Click(2);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "保存確認");
+    EXPECT_EQ(Document()->FileName(), path);
+    EXPECT_EQ(Document()->Gene()->Project(), "変更した邸");
+    EXPECT_EQ(gModel.DataChangedState, 2);
+    EXPECT_EQ(CurrentAppType, type);
+    EXPECT_EQ(window->EditingEnabled(), -1);
+    EXPECT_NE(window->ui.Caption().find("( " + path + " )"), std::string::npos)
+        << window->ui.Caption();
+    EXPECT_EQ(test::ReadFileBytes(path), bytes);
+
+    chooses = true;
+    platform.messages->QueueAnswer(kResNo);
+    window->mnuFileOpen_Click(2);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Document()->FileName(), other);
+    EXPECT_EQ(gModel.DataChangedState, 0);
+    EXPECT_EQ(window->EditingEnabled(), -1);
+    EXPECT_EQ(test::ReadFileBytes(path), bytes);
+}
+
 TEST_F(TemplateHostTest, TemplateSavedOverIsTakenBackByTheCommandUndo) {
     const std::string path = dir.File("t.vqi");
     fs::copy_file(test::DataPath("project/settings.vqi"), path);

@@ -63,6 +63,44 @@ TEST(FileIo, LeftoversOfKilledSavesGoAtTheNextSave) {
     EXPECT_EQ(test::ReadFileBytes(f), "saved");
 }
 
+// A read-only file in a writable folder: the rename would replace it, so
+// the writer refuses by its mode bits (root too, who may write anything),
+// directly or through a link, and leaves nothing beside it.
+TEST(FileIo, ReadOnlyTargetIsRefusedByItsModeBits) {
+    test::TempDir d;
+    const std::string f = d.File("邸.vqh");
+    test::WriteFileBytes(f, "old");
+    const std::string link = d.File("link.vqh");
+    ASSERT_EQ(symlink(f.c_str(), link.c_str()), 0);
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        chmod(f.c_str(), mode);
+        EXPECT_TRUE(ReadOnlyFile(f));
+        for (const std::string& path : {f, link}) {
+            std::string err;
+            EXPECT_FALSE(WriteFileAtomic(path, "new", &err));
+            EXPECT_EQ(err, "ファイル \"" + path + "\" を保存できませんでした（読み取り専用のファイルです）。");
+            EXPECT_FALSE(CopyFileAtomic(path, f));
+        }
+        EXPECT_EQ(test::ReadFileBytes(f), "old");
+        struct stat st {};
+        stat(f.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+    // Any write bit, a missing file or a folder is not read-only here.
+    chmod(f.c_str(), 0644);
+    EXPECT_FALSE(ReadOnlyFile(f));
+    EXPECT_TRUE(WriteFileAtomic(f, "new"));
+    EXPECT_FALSE(ReadOnlyFile(d.File("none.vqh")));
+    EXPECT_FALSE(ReadOnlyFile(d.path()));
+}
+
 TEST(FileIo, FailedWriteLeavesTargetAndSaysWhy) {
     test::TempDir d;
     std::string err;

@@ -336,6 +336,26 @@ TEST_F(FailedSaveTest, ReadOnlyFolderKeepsTheOldFileAndTheChangedMark) {
     ExpectUntouched();
 }
 
+// A project file made read-only in a writable folder: the save refuses
+// (the file's bits decide, so also for root), says so with the path, keeps
+// the change mark, and 名前を付けて保存 still writes elsewhere.
+TEST_F(FailedSaveTest, ReadOnlyFileKeepsTheOldFileAndTheChangedMark) {
+    chmod(target.c_str(), 0444);
+    EXPECT_EQ(ProjectSaveAsk(nullptr, kSaveNoQuestion), kResNo);
+    ExpectUntouched();
+    ASSERT_EQ(platform.messages->asked().size(), 2u);
+    const std::string& text = platform.messages->asked()[0].text;
+    EXPECT_NE(text.find("読み取り専用のファイルです"), std::string::npos) << text;
+    EXPECT_NE(text.find(target), std::string::npos) << text;
+    EXPECT_EQ(platform.messages->asked()[1].text, "保存に失敗しました。");
+
+    platform.fileDialogs->QueueAnswer(dir.File("copy.vqh"));
+    EXPECT_EQ(ProjectSaveAsk(nullptr, kSaveAsNewName), 6);
+    EXPECT_TRUE(fs::exists(dir.File("copy.vqh")));
+    EXPECT_EQ(ReadFileBytes(target), old);
+    chmod(target.c_str(), 0644);
+}
+
 TEST_F(FailedSaveTest, WriterFailureIsToldAndNothingIsCleared) {
     gene().Designer("設計者🏠");                                     // no CP932 code for the emoji
     EXPECT_EQ(ProjectSaveAsk(nullptr, kSaveAskIfChanged), kResNo);  // Yes queued by default

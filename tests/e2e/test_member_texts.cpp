@@ -56,7 +56,7 @@ protected:
             ASSERT_TRUE(ReadFileAll(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", bytes));
             const size_t at = bytes.find("VQGIRDMINB =");
             ASSERT_NE(at, std::string::npos);
-            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n");
+            bytes.insert(at, "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,105,240,2\r\n");
             test::WriteFileBytes(saved, bytes);
         }
         Start("\"" + saved + "\"");

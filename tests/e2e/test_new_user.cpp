@@ -59,12 +59,12 @@ protected:
         fs::create_directories(Projects());
         std::string bytes;
         EXPECT_TRUE(ReadFileAll(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh", bytes));
-        const std::string shipped = "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,450,2\r\n";
+        const std::string shipped = "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,150,450,2\r\n";
         const size_t at = bytes.find(shipped);
         EXPECT_NE(at, std::string::npos);
         if (at != std::string::npos)
             bytes.replace(at, shipped.size(),
-                          registeredBeam ? "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,105,240,2\r\n" : "");
+                          registeredBeam ? "VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,105,240,2\r\n" : "");
         const std::string path = Projects() + "/" + name;
         test::WriteFileBytes(path, bytes);
         return path;

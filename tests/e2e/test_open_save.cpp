@@ -12,11 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/fileio.h"
+#include "app/forms/frmtemplete.h"
+#include "app/template_logic.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
@@ -298,6 +301,56 @@ TEST_F(EndToEndOpenSave, CancelledSaveQuestionKeepsTheProject) {
     });
 }
 
+// ﾃﾞｰﾀﾌｧｲﾙを開く over a changed house, the save question answered いいえ,
+// the file dialog cancelled (its button, then Escape): the house stays in
+// the window as it was, changed and unsaved, and the end asks about it.
+TEST_F(EndToEndOpenSave, CancelledOpenKeepsTheProject) {
+    Phase(1, "the open cancelled", [&] {
+        HouseCopied();
+        Start(Quoted(House()));
+        user().ScriptDone();
+        const std::string written = FileIdentity(House());
+        const int members = static_cast<int>(MemberLines(House()).size());
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Type(g.txtProject, "変更した");
+            User::Leave(g.txtProject);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
+        user().ScriptDone();
+        ASSERT_EQ(gModel.DataChangedState, 2);
+        const std::string caption = Caption();
+        for (const bool escape : {false, true}) {
+            const std::string how = escape ? "Escape" : "ｷｬﾝｾﾙ";
+            user().ExpectBox("を保存しますか", QMessageBox::No);
+            user().ExpectDialog<frmTemplete>("the file choice", [&](frmTemplete& t) {
+                user().Shot("the file choice");
+                if (escape)
+                    User::Keys(&t, Qt::Key_Escape);
+                else
+                    User::Click(t.cmdExit[kTabRecent]);
+            });
+            EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙを開く(&L)"}));
+            user().ScriptDone();
+            EXPECT_EQ(Caption(), caption) << how;
+            EXPECT_TRUE(Document()->Gene()->Project().starts_with("変更した"))
+                << how << ": " << Document()->Gene()->Project();
+            EXPECT_EQ(gModel.DataChangedState, 2) << how;
+            EXPECT_EQ(Document()->FileName(), House()) << how;
+            EXPECT_EQ(Window().Core().EditingEnabled(), -1) << how;
+            EXPECT_EQ(FileIdentity(House()), written) << how;
+        }
+        // Saved now, the house holds the change and all its members.
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
+        user().ScriptDone();
+        EXPECT_NE(FileIdentity(House()), written);
+        EXPECT_EQ(static_cast<int>(MemberLines(House()).size()), members);
+        EXPECT_EQ(LinesOf(House(), "TOPPAGE").size(), 1u);
+        EXPECT_NE(LinesOf(House(), "TOPPAGE")[0].find("変更した"), std::string::npos);
+        Quit();
+    });
+}
+
 // The foundation, sill and beam dialogs and the projected-area dialog of a
 // calculated and saved house, opened and escaped: once they have filled in
 // what they fill in on a first look (saved then), no step to take back, no
@@ -363,6 +416,188 @@ TEST_F(EndToEndOpenSave, DialogsEscapedLeaveTheProjectUnchanged) {
         // Nothing to save: the end asks no question and leaves the file.
         Quit();
         EXPECT_EQ(FileIdentity(House()), saved);
+    });
+}
+
+// Every dialog of the menus, opened and escaped (or closed by its menu) over
+// a calculated and saved house: it leaves no step to take back and no change
+// mark, unless a save then writes other bytes (what a first opening
+// stores); a second round over all of them changes nothing at all. Then
+// the dialogs of a new, unsaved plan: none leaves a step to take back.
+struct EscapedBox {
+    std::string text;
+    QMessageBox::StandardButton answer;
+    int skipped = -1;  // asked only while this calculation is left out (FojyoCalc)
+};
+
+struct EscapedDialog {
+    std::vector<std::string> menu;
+    const char* window;  // the class of the window that comes up
+    // Boxes before the window and after its Escape.
+    std::vector<EscapedBox> before = {}, after = {};
+    int times = 1;  // windows of that class escaped in turn
+    // Where Escape is not the way out (the specification editors keep it
+    // for their lists), the menu item that closes the window.
+    std::vector<std::string> close = {};
+};
+
+TEST_F(EndToEndOpenSave, EveryDialogEscapedLeavesTheProjectAsItWas) {
+    const auto yes = QMessageBox::Yes;
+    const std::vector<EscapedDialog> dialogs = {
+        // The calculation dialogs first, while the calculation stands.
+        {{"計算(&C)", "部材計算(&M)", "柱(&C)..."}, "zel::FrmColm"},
+        {{"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をしない"},
+         "zel::frmGird",
+         {},
+         {{"断面ﾃﾞｰﾀを保存しますか？", QMessageBox::No}}},
+        {{"計算(&C)", "部材計算(&M)", "根太(&N)..."}, "zel::frmNeda"},
+        {{"計算(&C)", "部材計算(&M)", "垂木(&T)..."}, "zel::frmTaruki"},
+        {{"計算(&C)", "部材計算(&M)", "母屋(&M)..."}, "zel::frmMoya"},
+        {{"計算(&C)", "部材計算(&M)", "柱接合金物(&S)..."}, "zel::FrmCalc"},
+        {{"計算(&C)", "部材計算(&M)", "基礎(&F)..."}, "zel::frmKiso"},
+        {{"計算(&C)", "部材計算(&M)", "土台の検討(&D)..."},
+         "zel::Dodai",
+         {{"「土台の計算をしない」と設定されています。", yes, 3},
+          {"「ｱﾝｶｰﾎﾞﾙﾄの計算をしない」と設定されています。", yes, 4}}},
+        // No wall of the house stands on a beam: the box says so (after the
+        // calculation's data check, which the stair answer of the run ends).
+        {{"計算(&C)", "梁上耐力壁の低減係数(&B)..."}, "QMessageBox"},
+        {{"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}, "zel::frmWoodPrint"},
+        {{"編集(&E)", "一般事項(&G)..."}, "zel::frmGene"},
+        {{"編集(&E)", "設計条件(&U)..."}, "zel::frmCalcData"},
+        {{"編集(&E)", "見付面積・風圧力(&W)..."}, "zel::frmWindTest"},
+        {{"設定(&S)", "色(&C)..."}, "zel::frmAppProf"},
+        {{"設定(&S)", "地震用重量 (&W)..."}, "zel::frmWeight"},
+        {{"設定(&S)", "建物全体移動(&M)..."}, "zel::frmMove"},
+        // The X and the Y offset asked in turn.
+        {{"設定(&S)", "ｵﾌｾｯﾄ変更(&O)..."}, "QInputDialog", {}, {}, 2},
+        {{"設定(&S)", "軸間の設定(&J)"}, "zel::frmJikuSet"},
+        {{"印刷(&P)", "印刷条件(&O)..."}, "zel::frmWoodPrint"},
+        // The printer item names the printer chosen.
+        {{"ﾌｧｲﾙ(&F)", "プリンターの設定 ( PDF )"}, "zel::frmPrinter"},
+        {{"ﾂｰﾙ (&O)", "ﾃﾞｰﾀﾍﾞｰｽ編集(&D)..."}, "zel::frmDataBase"},
+        {{"ﾂｰﾙ (&O)", "耐力壁仕様編集(&E)..."}, "zel::frmREwallSet", {}, {}, 1, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"}},
+        {{"ﾂｰﾙ (&O)", "準耐力壁仕様編集(&P)..."}, "zel::frmHinEWall", {}, {}, 1, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"}},
+        {{"ﾂｰﾙ (&O)", "金物仕様編集(&K)..."}, "zel::frmKanamono", {}, {}, 1, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"}},
+        {{"ﾂｰﾙ (&O)", "水平構面仕様編集(&H)..."}, "zel::frmHorizon", {}, {}, 1, {"ﾌｧｲﾙ(&F)", "閉じる(&X)"}},
+        {{"ﾂｰﾙ (&O)", "作図 (&F)..."}, "zel::sanocf"},
+        {{"ﾂｰﾙ (&O)", "梁許容荷重表作成(&G)..."}, "zel::frmBeam"},
+        {{"ﾂｰﾙ (&O)", "部材および荷重の色の設定(&M)..."}, "zel::frmAppProf"},
+        {{"ﾂｰﾙ (&O)", "DXFの設定(&X)..."}, "zel::frmDXF"},
+        {{"ﾂｰﾙ (&O)", "ｵﾌﾟｼｮﾝ(&O)..."}, "zel::frmOption"},
+        {{"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}, "zel::frmAbout"},
+    };
+    // Opens one, escapes it.
+    auto escaped = [&](const EscapedDialog& d) {
+        for (const EscapedBox& b : d.before)
+            if (b.skipped < 0 || Document()->FojyoCalc(static_cast<int16_t>(b.skipped)) == 1)
+                user().ExpectBox(b.text, b.answer);
+        for (int i = 0; i < d.times; ++i) {
+            const bool last = i + 1 == d.times;
+            user().ExpectDialog<QWidget>(d.window, [&d, last, this](QWidget& w) {
+                EXPECT_EQ(std::string(w.metaObject()->className()), d.window) << Describe(&w);
+                if (last)
+                    for (const EscapedBox& b : d.after) user().ExpectBox(b.text, b.answer);
+                // As a user's click on it would (the offscreen screen leaves
+                // the activation where it was).
+                w.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&w)) << d.window;
+                if (d.close.empty())
+                    User::Keys(&w, Qt::Key_Escape);
+                else
+                    EXPECT_TRUE(user().Menu(w, d.close)) << d.window;
+            });
+        }
+        EXPECT_TRUE(user().Menu(Window(), d.menu)) << d.window;
+        user().ScriptDone();
+    };
+    auto name = [](const EscapedDialog& d) { return d.menu.back(); };
+    QAction* undo = nullptr;
+    auto stepLeft = [&] { return undo->isEnabled() || !Status("cmd").empty(); };
+
+    // One round over dialogs [from, to): `strict`, nothing may change;
+    // otherwise a change stands only where a save writes other bytes.
+    auto round = [&](size_t from, size_t to, bool strict) {
+        for (size_t i = from; i < to && i < dialogs.size(); ++i) {
+            const EscapedDialog& d = dialogs[i];
+            escaped(d);
+            if (strict) {
+                Unchanged(name(d));
+                continue;
+            }
+            const bool marked = gModel.DataChangedState != 0 ||
+                                Document()->AllClassModify() == -1 ||
+                                Window().Core().ModelEdited() != 0;
+            if (!marked && !stepLeft()) continue;
+            EXPECT_TRUE(marked) << name(d) << ": a step to take back without a change";
+            const std::string before = test::ReadFileBytes(House());
+            SaveAs(House(), true);
+            EXPECT_NE(test::ReadFileBytes(House()), before)
+                << name(d) << ": marked changed, saved the same bytes";
+            Unchanged("saved after " + name(d));
+        }
+    };
+    // Both rounds over a part of the table, in a run of the program of its
+    // own; the member design over the calculation of that run.
+    auto part = [&](size_t from, size_t to, bool calculated) {
+        Start(Quoted(House()));
+        user().ScriptDone();
+        undo = Window().ButtonAction(UiBar::kToolbar1, "undo");
+        ASSERT_NE(undo, nullptr);
+        if (calculated) {
+            CombinedRun();
+            if (gModel.DataChangedState != 0) SaveAs(House(), true);
+        }
+        Unchanged("opened");
+        round(from, to, false);
+        const std::string saved = FileIdentity(House());
+        round(from, to, true);
+        Quit();
+        EXPECT_EQ(FileIdentity(House()), saved);
+    };
+    Phase(1, "the member design", [&] {
+        HouseCopied();
+        part(0, 10, true);
+    });
+    Phase(2, "the edit and settings dialogs", [&] { part(10, 18, false); });
+    Phase(3, "the print dialogs", [&] { part(18, 20, false); });
+    Phase(4, "the tools", [&] { part(20, dialogs.size(), false); });
+    Phase(5, "a new plan", [&] {
+        Start();
+        user().ScriptDone();
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Type(g.txtProject, "新しい");
+            User::Leave(g.txtProject);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "Q-WOOD     (&Q)"}));
+        user().ScriptDone();
+        undo = Window().ButtonAction(UiBar::kToolbar1, "undo");
+        ASSERT_NE(undo, nullptr);
+        EXPECT_FALSE(stepLeft()) << Status("cmd");
+        // The edit and settings dialogs but the projected areas, which ask
+        // for the data an empty plan lacks.
+        auto looked = [&](bool saved) {
+            for (size_t i = 10; i < 18; ++i) {
+                if (dialogs[i].window == std::string("zel::frmWindTest")) continue;
+                escaped(dialogs[i]);
+                if (saved)
+                    Unchanged(name(dialogs[i]) + " on the saved plan");
+                else
+                    EXPECT_FALSE(stepLeft()) << name(dialogs[i]) << ": " << Status("cmd");
+            }
+        };
+        looked(false);
+        // Saved under a name, the plan is unchanged, and stays so.
+        const std::string plan = HomeFile("新しい.vqh");
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", plan);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
+        user().ScriptDone();
+        Unchanged("the new plan saved");
+        const std::string saved = FileIdentity(plan);
+        looked(true);
+        Quit();
+        EXPECT_EQ(FileIdentity(plan), saved);
     });
 }
 

@@ -36,8 +36,58 @@ struct ShippedSample {
     std::string pdf;
 };
 
+// The words of a line of the PDF's text, split at blanks (also the
+// full-width one).
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::string w;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const bool wide = line.compare(i, 3, "\u3000") == 0;
+        if (line[i] == ' ' || wide) {
+            if (!w.empty()) out.push_back(w);
+            w.clear();
+            if (wide) i += 2;
+        } else {
+            w += line[i];
+        }
+    }
+    if (!w.empty()) out.push_back(w);
+    return out;
+}
+
 class ShippedSampleWalk : public EndToEnd {
 protected:
+    // The column of "(3) 使用材料" (its species and section) is the one the
+    // column chapter checks on every storey.
+    static void ColumnsAsListed(const std::vector<std::string>& pages) {
+        std::string species, section;
+        std::vector<std::string> checked;
+        for (const std::string& page : pages) {
+            const size_t wood = page.find("(i) 木材");
+            std::vector<std::string> lines;
+            SplitLines(page, lines);
+            size_t at = 0;
+            for (const std::string& l : lines) {
+                at = page.find(l, at);
+                const auto w = Words(l);
+                if (wood != std::string::npos && at > wood && species.empty() && w.size() == 5 &&
+                    w[0] == "柱" && w[1] == ":") {
+                    species = w[2] + " " + w[3];
+                    section = w[4];
+                }
+                // "1F : 標準樹種 すぎ 無等級  断面 120"
+                if (w.size() == 7 && w[0].size() == 2 && w[0][1] == 'F' && w[1] == ":" &&
+                    w[2] == "標準樹種" && w[5] == "断面")
+                    checked.push_back(w[0] + " " + w[3] + " " + w[4] + " " + w[6] + "x" + w[6]);
+            }
+        }
+        ASSERT_FALSE(species.empty()) << "no column in (3) 使用材料";
+        ASSERT_FALSE(checked.empty()) << "no storey standard in the column chapter";
+        for (const std::string& c : checked)
+            EXPECT_EQ(c.substr(3), species + " " + section) << c;
+    }
+
+
     // Opened, calculated and printed whole; the result page's text.
     std::string Walked(const ShippedSample& s) {
         const std::string shipped = ProgramFolder() + "/sample/" + s.file;
@@ -99,6 +149,7 @@ protected:
         EXPECT_NE(all.find("2G2 [ ( X4 - Y0) -- ( X4 - Y6) ]"), std::string::npos);
         EXPECT_NE(all.find("スパン L = 1.820"), std::string::npos);
         EXPECT_EQ(all.find("出力を省略します"), std::string::npos);
+        ColumnsAsListed(pages);
         // The result page comes before the contents, which name it too.
         for (const std::string& p : pages)
             if (p.find("計算処理結果") != std::string::npos) return p;

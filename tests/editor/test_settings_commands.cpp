@@ -37,12 +37,36 @@ TEST_F(SettingsTest, XYBaseSuffixOnlyOnYes) {
     }
 }
 
-TEST_F(SettingsTest, SeismicWeightsRegisterTheirUndoEvenWhenCancelled) {
-    int shown = 0;
-    w->dialogs.weight = [&] { ++shown; };
-    w->MenuClick("mnuEWeight");
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(w->ui.Panel("cmd"), "地震用重量設定(元に戻す)");
+// Escaped, the weights dialog leaves no step to take back and no change
+// mark; a weight changed in it is a step where the file stores the weights
+// (the wall editions), and nothing where a save writes the same bytes.
+TEST_F(SettingsTest, SeismicWeightsRegisterTheirUndoOnlyForAChange) {
+    const struct {
+        const char* fixture;
+        bool change, step;
+    } cases[] = {
+        {"project/two_storey.vqh", false, false},
+        {"project/two_storey.vqh", true, false},
+        {"project/type1.zah", false, false},
+        {"project/type1.zah", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + (c.change ? " changed" : " escaped"));
+        Open(c.fixture);
+        ASSERT_EQ(w->ui.Panel("cmd"), "");
+        ASSERT_EQ(gModel.DataChangedState, 0);
+        int shown = 0;
+        w->dialogs.weight = [&] {
+            ++shown;
+            if (!c.change) return;
+            VQGene& g = *Document()->Gene();
+            g.WeightYuka(static_cast<int16_t>(g.WeightYuka() + 100));
+        };
+        w->MenuClick("mnuEWeight");
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(w->ui.Panel("cmd"), c.step ? "地震用重量設定(元に戻す)" : "");
+        EXPECT_EQ(gModel.DataChangedState, c.step ? 2 : 0);
+    }
 }
 
 TEST_F(SettingsTest, HelpHistoryAndLinkFilesBesideTheProgram) {

@@ -138,6 +138,53 @@ TEST_F(FGBeamTest, SingleSpanLine) {
     EXPECT_EQ(K().FGSpanLabel(), "     ( 1 - 2 )");
 }
 
+// The short-term part of a line under horizontal load (the continuous-beam
+// option): beam 300 x 600 from (1,1) to (5,1), columns at x 1, 3, 5 with
+// G 1, 1 and 4 kN and no wall forces, so TD = G in both senses. The
+// reactions of the rigid beam fit TD at Sc 0, 2, 4: n 3, ΣSc 6, ΣSc² 20,
+// ΣTD 6000, ΣTD·Sc 18000; b = (3*18000 - 6*6000) / (3*20 - 36) = 750,
+// a = (6000 - 750*6) / 3 = 500, R = -(500 + 750 Sc) = -500, -2000, -3500.
+// Shear from the left: q = 0.5 over the first span (M 1.0 at x 3), -0.5
+// over the second (M 0 at x 5).
+// Long term: widths 0.5, fe 20: w = 10 on two spans of 2 m: MC = MR =
+// wl²/8 = 5 inside, QL 3wl/8 = 7.5, QR 5wl/8 = 12.5 (mirrored on the second).
+// Governing: M 5 + 1.0 = 6.0 at x 3; Q 12.5 + 1.5 * 0.5 = 13.25 there.
+// Bars: d = 60 - 7 = 53; at = 600 / (29.5 * 53 * 7/8) = 0.44 cm²,
+// τ = 13250 / (30 * 53 * 7/8) = 9.5 N/cm².
+TEST_F(FGBeamTest, ShortTermLineUnderHorizontalLoad) {
+    Put(kind::kGird, 1, {Rec(1, 1, 5, 1, 300, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(3, 1), Rec(5, 1)});
+    Colm().ColmLNReSet();
+    Colm().ColmVNReSet();
+    Colm().ColmLN(1, 1, 1, 1000);
+    Colm().ColmLN(1, 1, 2, 1000);
+    Colm().ColmLN(1, 1, 3, 4000);
+    for (int32_t c = 1; c <= 3; ++c) K().ColmNunoB(c, 1, 0.5f);
+    K().AllowStress(1, 70, 19.5f);
+    K().AllowStress(2, 105, 29.5f);
+    K().SetDt(50, 70);
+    K().KisoSyubetu(1);
+    K().SetKisoSize(1000, 150, 120, 100, 300);
+    K().VtFGCalcType(1);
+    int32_t beam = 1;
+    const std::string t = K().FGWCalcOne(beam, 20, 40);
+    const std::string shortPart =
+        "   短期 :  \r\n\r\n"
+        "     柱No-No         ｽﾊﾟﾝ      TD1       R1       Q1       M1      TD2"
+        "       R2       Q2       M2\r\n\r\n"
+        "     ( 1 - 2 )       2.000    1.000   -0.500    0.500    1.000    1.000   -0.500"
+        "    0.500    1.000\r\n"
+        "     ( 2 - 3 )       2.000    1.000   -2.000   -0.500    0.000    1.000   -2.000"
+        "   -0.500    0.000\r\n"
+        "\r\n"
+        "     短期   Mmax = 5.000 + 1.000 = 6.000     Qmax = 12.500 + 1.5 * 0.500 = 13.250\r\n"
+        "     at = 600.0 / ( 29.5 * 53.0 * 7/8 ) = 0.44 cm^2 ( 2-D13 )\r\n"
+        "     τ = 13250 / (30.0 * 53.0 * 7/8 ) = 9.5 N/cm^2\r\n\r\n";
+    const size_t at = t.find("   短期 :  ");
+    ASSERT_NE(at, std::string::npos) << t;
+    EXPECT_EQ(t.substr(at), shortPart);
+}
+
 TEST_F(FGBeamTest, JoinedLineAndAverageReactionAtTheLimit) {
     // Three collinear beams make one line of 6 m with columns at x 1, 4, 7;
     // G 20 kN each on a strip 1 m wide: sigma = 60 / (6 * 1.0) = 10 = fe,

@@ -99,6 +99,11 @@ TEST_F(ColmCheckTest, BucklingByTheThreeRanges) {
     } cases[] = {
         {0.909f, 1, 649.0},  // λ 30: η 1
         {0.909f, 2, 1180.0},
+        // Just above the bound: λ 30.1 (0.91203 / 3.03), η 1.3 - 0.301 =
+        // 0.999; λ 34 (1.0302 / 3.03), η 0.96. A bound moved to 35 would
+        // give 1 at both. The tolerance 0.01 N/cm² is 0.00002 in η.
+        {0.91203f, 1, 649.0 * 0.999},
+        {1.0302f, 1, 649.0 * 0.96},
         {3.03f, 1, 649.0 * 0.3},            // λ 100
         {4.545f, 1, 649.0 * 3000 / 22500},  // λ 150
         {2.8f, 1, 649.0 * 0.37589},         // λ 92.41 (two decimals here)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -234,7 +235,8 @@ TEST_F(CaseHintTest, StrengthBoxesShowTheSpecies) {
 TEST_F(CaseHintTest, EscapeClosesEachDialogOnce) {
     int closed = 0;
     auto tell = [&closed] { ++closed; };
-    const std::pair<QWidget*, const char*> dialogs[] = {
+    // Each dialog deletes itself as it closes: held where that shows.
+    const std::pair<QPointer<QWidget>, const char*> dialogs[] = {
         {frmTaruki::Show(nullptr, tell), "rafter"},
         {frmMoya::Show(nullptr, tell), "purlin"},
         {frmNeda::Show(nullptr, tell), "joist"},
@@ -242,12 +244,13 @@ TEST_F(CaseHintTest, EscapeClosesEachDialogOnce) {
     int expected = 0;
     for (const auto& [d, which] : dialogs) {
         SCOPED_TRACE(which);
+        ASSERT_FALSE(d.isNull());
         QTest::keyClick(d, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_EQ(closed, ++expected);
-        EXPECT_FALSE(d->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(d.isNull());
     }
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

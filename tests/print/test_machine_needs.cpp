@@ -76,5 +76,12 @@ TEST(MachineNeedsTest, MissingFailsInCiAndSkipsElsewhere) {
     }
 }
 
+// The CI script sets the variable itself: whoever runs it, a missing tool
+// fails there.
+TEST(MachineNeedsTest, CiScriptSetsTheVariable) {
+    const std::string script = ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../.ci/run");
+    EXPECT_NE(script.find("\nexport CI=true\n"), std::string::npos) << script;
+}
+
 }  // namespace
 }  // namespace zel::test

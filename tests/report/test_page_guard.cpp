@@ -75,7 +75,7 @@ TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
 
     // The integrated report as a PDF: in its outline each "(n)" under its
     // chapter, as "(1) 耐力壁の仕様" under "2. 令46条の検討" and "3. …".
-    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+    ZEL_NEEDS(HaveTool("qpdf"), "qpdf missing");
     const std::string pdf = work.File("report.pdf");
     std::string error;
     ASSERT_TRUE(RenderPrintPdf(docs[0].second, pdf, &error)) << error;
