@@ -1,4 +1,6 @@
-// Saving and opening a whole three-storey project with 20,000 members.
+// Saving and opening a whole three-storey project of 20,000 members (copies
+// 4), and of 5,000 to 80,000 (copies 1 to 16): 1,250 columns, beams, walls
+// and floor panels each per copy.
 #include "project/project_file.h"
 
 #include <benchmark/benchmark.h>
@@ -15,20 +17,24 @@
 #include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "model/project_members.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
 #include "three_storey_project.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 namespace {
 
-void BuildProject() { bench::BuildThreeStoreyProject(); }
+void BuildProject(const benchmark::State& state) {
+    bench::BuildThreeStoreyProject(1250 * static_cast<int>(state.range(0)));
+}
 
 std::string TempPath() { return "/tmp/zel_bench_project_" + std::to_string(::getpid()) + ".vqh"; }
 
 void BM_SaveProject(benchmark::State& state) {
-    BuildProject();
+    BuildProject(state);
     std::string path = TempPath();
     for (auto _ : state) {
         std::string p = path;
@@ -39,21 +45,75 @@ void BM_SaveProject(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
     std::remove(path.c_str());
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
+
+// The check a save runs on the file it is about to write, alone: the
+// general part read, the member part's records checked on the model.
+void BM_SaveCheck(benchmark::State& state) {
+    BuildProject(state);
+    std::string path = TempPath();
+    Document()->Save(path);
+    std::string bytes, members;
+    ReadFileAll(path, bytes);
+    MemberDataSave(members, Document()->VIVozorud());
+    const std::string head = bytes.substr(0, bytes.size() - members.size());
+    for (auto _ : state)
+        if (!MemberPartSaveCheck(head, Document()->VIVozorud()).empty())
+            state.SkipWithError("refused");
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveCheck)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
+
+// The full read-back of the same file, which the tests compare with it.
+void BM_ReadBackCheck(benchmark::State& state) {
+    BuildProject(state);
+    std::string path = TempPath();
+    Document()->Save(path);
+    std::string bytes;
+    ReadFileAll(path, bytes);
+    for (auto _ : state)
+        if (!MemberPartLimitCheck(bytes).empty()) state.SkipWithError("refused");
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ReadBackCheck)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State& state) {
-    BuildProject();
+    BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
     for (auto _ : state)
         if (ProjectOpenFile(path) != -1) state.SkipWithError("open failed");
     std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 // Open and save of the same project, one after the other, as a user does.
 void BM_OpenAndSaveProject(benchmark::State& state) {
-    BuildProject();
+    BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
     for (auto _ : state) {
@@ -63,12 +123,18 @@ void BM_OpenAndSaveProject(benchmark::State& state) {
     }
     std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenAndSaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSaveProject)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor of any open and save: the same bytes read, converted from CP932
 // to UTF-8 and back, and written through the same safe write.
 void BM_ReadConvertWriteFloor(benchmark::State& state) {
-    BuildProject();
+    BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
     for (auto _ : state) {
@@ -81,7 +147,13 @@ void BM_ReadConvertWriteFloor(benchmark::State& state) {
     }
     std::remove(path.c_str());
 }
-BENCHMARK(BM_ReadConvertWriteFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadConvertWriteFloor)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

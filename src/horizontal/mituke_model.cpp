@@ -227,8 +227,9 @@ void MitukeModelMake() {
 
     {
         // From here the steps only read the members: points are matched
-        // through a grid.
+        // through a grid, roof planes looked up as read once.
         const MemberIndexScope index;
+        const RoofPlaneScope planes;
         {
             // The traces set faces only.
             const MitukeIndexScope keys;

@@ -189,7 +189,7 @@ int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32
 }
 
 int32_t PolyLineParse(std::string_view line, char delim, int16_t& level, int32_t& no, PolyRec& rec,
-                      LineStatus* status) {
+                      LineStatus* status, int storeyCount) {
     std::vector<std::string_view> it;
     fields::Split(fields::Trim(line), delim, it);
     if (it.size() < 33) {
@@ -202,7 +202,8 @@ int32_t PolyLineParse(std::string_view line, char delim, int16_t& level, int32_t
         SetStatus(status, LineStatus::kBadNumber);
         return 0;
     }
-    if (lv > gModel.StoreyCount + 1 || lv <= 0) {
+    if (storeyCount < 0) storeyCount = gModel.StoreyCount;
+    if (lv > storeyCount + 1 || lv <= 0) {
         SetStatus(status, LineStatus::kBadLevel);
         return 0;
     }
