@@ -40,9 +40,11 @@ protected:
         ResetAnswerWindow();
         ProjectTest::TearDown();
     }
-    // Both checks on what a save of the open project writes now: the one
-    // the save runs, then the full read-back of the whole file.
+    // Both checks on what a save of the open project writes: the one the
+    // save runs, then the full read-back of the whole file. The members
+    // sorted first, as the save does.
     std::pair<std::string, std::string> BothChecks() {
+        MemberSort(0, 0);
         const std::string text = Document()->StoredText();
         std::string members;
         EXPECT_TRUE(MemberDataSave(members, Document()->VIVozorud()));
