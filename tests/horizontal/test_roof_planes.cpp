@@ -50,17 +50,17 @@ void PlanesCopied(int16_t level) {
     }
 }
 
-struct Answers {
+struct PlaneAnswers {
     std::vector<std::vector<int32_t>> ridges;
     std::vector<int16_t> isolated, counts, kinds;
-    bool operator==(const Answers&) const = default;
+    bool operator==(const PlaneAnswers&) const = default;
 };
 
 // Every lookup of the level: each plane's ridges and whether it stands
 // alone, how many planes list each ridge, and the facing of the plane
 // under pairs of points around the planes.
-Answers Lookups(int16_t level, const std::vector<std::pair<float, float>>& points) {
-    Answers a;
+PlaneAnswers PlaneLookups(int16_t level, const std::vector<std::pair<float, float>>& points) {
+    PlaneAnswers a;
     EachUsedPoly(kind::kYanemem, level, [&](int32_t i, const PolyRec&) {
         a.ridges.push_back(YaneMenRidges(level, i));
         a.isolated.push_back(YaneMenIsolated(level, i, a.ridges.back()));
@@ -105,13 +105,13 @@ TEST_F(RoofPlaneIndexTest, LookupsAnswerAsTheWalkOverEveryPlane) {
     for (float x = -1.0f; x < 82.0f; x += 0.455f)
         for (float y = -1.0f; y < 12.0f; y += 0.91f) points.push_back({x, y});
 
-    const Answers walked = Lookups(level, points);
-    Answers indexed;
+    const PlaneAnswers walked = PlaneLookups(level, points);
+    PlaneAnswers indexed;
     {
         const RoofPlaneScope planes;
         ASSERT_NE(RoofPlanesOf(level), nullptr);
         EXPECT_EQ(RoofPlanesOf(level)->size(), 9u);
-        indexed = Lookups(level, points);
+        indexed = PlaneLookups(level, points);
     }
     EXPECT_EQ(RoofPlanesOf(level), nullptr);
     EXPECT_TRUE(indexed == walked);
