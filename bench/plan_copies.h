@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "model/model_store.h"
@@ -20,7 +21,7 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
     float maxX = 0, maxY = 0;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
         if (k == kind::kTempPoint || k == kind::kTempLine || k == kind::kZoning ||
-            k == kind::kSpanPoint)
+            k == kind::kSpanPoint || k == kind::kYanemem)
             continue;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
@@ -41,6 +42,14 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
     const float module = gModel.ModuleLength > 0 ? gModel.ModuleLength : 0.91f;
     const float dx = std::ceil(maxX / module + 2) * module;
     const float dy = std::ceil(maxY / module + 2) * module;
+    // A roof plane lists its ridges by number: the copy of a plane lists
+    // the copies of its ridges (the ridges, kind 11, are copied before the
+    // planes, kind 14, and keep their numbers).
+    struct Ridges {
+        std::map<int32_t, int32_t> index;  // own number -> place among the own ones
+        int32_t first = 0;                 // number of the first copy
+    };
+    std::map<int, Ridges> ridges;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
         if (k == kind::kTempPoint || (k == kind::kTempLine && !tempLines) || k == kind::kZoning ||
             k == kind::kSpanPoint)
@@ -49,8 +58,13 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
         for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
             if (IsPlainKind(k)) {
                 std::vector<MemberRec> own;
-                EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) { own.push_back(m); });
+                EachUsedMember(k, lv, [&](int32_t no, const MemberRec& m) {
+                    if (k == kind::kMune)
+                        ridges[lv].index[no] = static_cast<int32_t>(own.size());
+                    own.push_back(m);
+                });
                 int32_t next = MemberNextNo(k, lv);
+                if (k == kind::kMune) ridges[lv].first = next;
                 for (int c = 1; c < copies; ++c) {
                     const float ox = dx * static_cast<float>(c % 5);
                     const float oy = dy * static_cast<float>(c / 5);
@@ -72,6 +86,25 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
                     const float ox = dx * static_cast<float>(c % 5);
                     const float oy = dy * static_cast<float>(c / 5);
                     for (PolyRec p : own) {
+                        if (k == kind::kYanemem) {
+                            const Ridges& r = ridges[lv];
+                            const int32_t perCopy = static_cast<int32_t>(r.index.size());
+                            auto renumber = [&](float& e) {
+                                const auto it = r.index.find(static_cast<int32_t>(e));
+                                if (it != r.index.end())
+                                    e = static_cast<float>(r.first + (c - 1) * perCopy +
+                                                           it->second);
+                            };
+                            for (std::size_t v = 0; v < p.x.size(); ++v) {
+                                renumber(p.x[v]);
+                                renumber(p.y[v]);
+                                renumber(p.z[v]);
+                            }
+                            p.gx += ox;
+                            p.gy += oy;
+                            PolyMemberSet(k, lv, next++, p);
+                            continue;
+                        }
                         for (std::size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) {
                             p.x[v] += ox;
                             p.y[v] += oy;

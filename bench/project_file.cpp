@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/hooks_install.h"
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
+#include "materials/vqdatabase.h"
 #include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -33,6 +36,17 @@ void BuildProject(const benchmark::State& state) {
 
 std::string TempPath() { return "/tmp/zel_bench_project_" + std::to_string(::getpid()) + ".vqh"; }
 
+// ZEL_SAVE_DUMP=<folder> keeps a copy of what a save writes
+// (saved_<name>.vqh), to compare the output of a change that must not
+// change it.
+void SaveDump(const std::string& path, const std::string& name) {
+    const char* dir = std::getenv("ZEL_SAVE_DUMP");
+    if (!dir) return;
+    std::string bytes;
+    ReadFileAll(path, bytes);
+    WriteFileAtomic(std::string(dir) + "/saved_" + name + ".vqh", bytes);
+}
+
 void BM_SaveProject(benchmark::State& state) {
     BuildProject(state);
     std::string path = TempPath();
@@ -43,6 +57,7 @@ void BM_SaveProject(benchmark::State& state) {
     std::string bytes;
     ReadFileAll(path, bytes);
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    SaveDump(path, "bench_x" + std::to_string(state.range(0)));
     std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveProject)
@@ -154,6 +169,45 @@ BENCHMARK(BM_ReadConvertWriteFloor)
     ->Arg(10)
     ->Arg(16)
     ->Unit(benchmark::kMillisecond);
+
+// A shipped sample house opened and saved, as the user does; the save of
+// the file just opened is kept (ZEL_SAVE_DUMP) as it is and as saved again.
+void BM_OpenAndSaveSample(benchmark::State& state) {
+    PlatformServices s;
+    s.messages = std::make_shared<ScriptedMessages>();
+    s.settings = std::make_shared<MemorySettings>();
+    s.timers = std::make_shared<ScriptedTimers>();
+    Platform::Install(s);
+    HooksInstall();
+    const std::string root = ZEL_SOURCE_DIR;
+    const std::string sample = root + "/sample/sample_" + std::to_string(state.range(0)) + ".vqh";
+    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
+        state.SkipWithError("no material database");
+        return;
+    }
+    const std::string path = TempPath();
+    const std::string name = "sample_" + std::to_string(state.range(0));
+    std::string p = path;
+    if (ProjectOpenFile(sample) != -1 || Document()->Save(p) != -1) {
+        state.SkipWithError("the sample house did not open or save");
+        return;
+    }
+    SaveDump(path, name);
+    p = path;
+    if (ProjectOpenFile(path) != -1 || Document()->Save(p) != -1) {
+        state.SkipWithError("the saved file did not open or save");
+        return;
+    }
+    SaveDump(path, name + ".again");
+    for (auto _ : state) {
+        if (ProjectOpenFile(path) != -1) state.SkipWithError("open failed");
+        p = path;
+        if (Document()->Save(p) != -1) state.SkipWithError("save failed");
+    }
+    std::remove(path.c_str());
+    Platform::Reset();
+}
+BENCHMARK(BM_OpenAndSaveSample)->ArgName("sample")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -268,6 +268,9 @@ BENCHMARK(BM_ReportRecorded)
     ->Args({3, 10})
     ->Args({3, 16})
     ->Args({2, 1})
+    ->Args({2, 4})
+    ->Args({2, 10})
+    ->Args({2, 16})
     ->Unit(benchmark::kMillisecond);
 
 // The first print after the file was opened, as the user meets it.

@@ -119,13 +119,37 @@ int16_t KaiWallMituke(int16_t s, std::vector<WindMitukeRec>& pieces) {
     // Walls made by a split are not split again in this build.
     std::vector<int32_t> numbers;
     EachUsedMember(kind::kWall, s, [&](int32_t no, const MemberRec&) { numbers.push_back(no); });
+    // A point clear of the outline's box by more than the end tolerance of
+    // its edges, or a wall clear of it by more than its own, meets no corner.
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0, margin = 0;
+    bool boxed = polygon.Count() > 0;
+    for (int k = polygon.Lower(); k <= polygon.Upper(); ++k) {
+        const Point p = polygon[k], q = polygon[k == polygon.Upper() ? polygon.Lower() : k + 1];
+        boxed = boxed && std::isfinite(p.x) && std::isfinite(p.y);
+        bx0 = k == polygon.Lower() ? p.x : std::min(bx0, p.x);
+        by0 = k == polygon.Lower() ? p.y : std::min(by0, p.y);
+        bx1 = k == polygon.Lower() ? p.x : std::max(bx1, p.x);
+        by1 = k == polygon.Lower() ? p.y : std::max(by1, p.y);
+        MemberRec edge;
+        edge.x1 = p.x, edge.y1 = p.y, edge.x2 = q.x, edge.y2 = q.y;
+        margin = std::max(margin, NearMargin(edge));
+    }
+    boxed = boxed && std::isfinite(margin);
+    auto clear = [&](float x0, float y0, float x1, float y1, float by) {
+        return boxed &&
+               (std::max(x0, x1) < bx0 - by || std::min(x0, x1) > bx1 + by ||
+                std::max(y0, y1) < by0 - by || std::min(y0, y1) > by1 + by);
+    };
+    auto onVertex = [&](float x, float y) {
+        return !clear(x, y, x, y, margin) && OnVertex(PointInPolygon(polygon, x, y));
+    };
     bool split = false;
     for (int32_t no : numbers) {
         MemberRec w;
         if (!MemberGet(kind::kWall, s, no, w)) continue;
-        if (OnVertex(PointInPolygon(polygon, w.x1, w.y1)) &&
-            OnVertex(PointInPolygon(polygon, w.x2, w.y2)))
-            continue;
+        if (onVertex(w.x1, w.y1) && onVertex(w.x2, w.y2)) continue;
+        const float wm = NearMargin(w);
+        if (std::isfinite(wm) && clear(w.x1, w.y1, w.x2, w.y2, wm)) continue;
         MemberRec first, second;
         if (WallSplitAtVertex(w, first, second, polygon) == 0) continue;
         MemberSet(kind::kWall, s, no, first);
@@ -298,15 +322,15 @@ int16_t YaneMenKindAt(int16_t level, float x1, float y1, float x2, float y2) {
 }
 
 void TumaKabeTrim(int16_t level, float pu, float pv, float qu, float qv,
-                  const MitukeSpanIndex* spans) {
+                  const MitukeBoxIndex* pieces) {
     if (MemberCount(kind::kTumakabe, level) <= 0 || MemberCount(kind::kTempLine, level) <= 0)
         return;
     MitukeModelState& m = gMituke;
     std::vector<int32_t> near;
-    if (spans) spans->Query(std::min(pu, qu), std::max(pu, qu), near);
-    const size_t n = spans ? near.size() : static_cast<size_t>(std::max(m.Upper(), 0));
+    if (pieces) pieces->Query(pu, pv, qu, qv, near);
+    const size_t n = pieces ? near.size() : static_cast<size_t>(std::max(m.Upper(), 0));
     for (size_t c = 0; c < n; ++c) {
-        const int32_t i = spans ? near[c] : static_cast<int32_t>(c) + 1;
+        const int32_t i = pieces ? near[c] : static_cast<int32_t>(c) + 1;
         WindMitukeRec& r = m.At(i);
         if (r.Kai != level || (r.Kind != kind::kWall && r.Kind != kind::kMune)) continue;
         const RelationCode rel = SegmentRelation(r.U[1], r.V[1], r.U[2], r.V[2], pu, pv, qu, qv);
@@ -331,15 +355,19 @@ void TumaKabeMitukeMake() {
     std::vector<WindMitukeRec> pieces;
     for (int16_t j = 2; j <= top + 1; ++j) {
         if (MemberCount(kind::kTumakabe, j) <= 0 || MemberCount(kind::kTempLine, j) <= 0) continue;
-        // The wall and ridge pieces of the level by their span, for the trims
-        // (which only shorten them or take them out).
-        MitukeSpanIndex spans;
+        // The wall and ridge pieces of the level by their box in the
+        // elevation, for the trims, which take out a piece or shorten it
+        // within its box: widened beyond the tolerances of the overlap test
+        // for any part of it (below 0.007 long a piece overlaps nothing).
+        MitukeBoxIndex near;
         for (int32_t i = 1; i <= m.Upper(); ++i) {
             const WindMitukeRec& r = m.At(i);
             if (r.Kai == j && (r.Kind == kind::kWall || r.Kind == kind::kMune))
-                spans.Add(i, r.U[1], r.U[2]);
+                near.Add(i, r.U[1], r.V[1], r.U[2], r.V[2],
+                           0.15f + 0.002f * (std::fabs(r.U[2] - r.U[1]) +
+                                             std::fabs(r.V[2] - r.V[1])));
         }
-        spans.Build();
+        near.Build();
         EachUsedMember(kind::kTempLine, j, [&](int32_t, const MemberRec& line) {
             if (!InCurrentZone(line.zone)) return;
             const int f = std::abs(static_cast<int>(line.p1));
@@ -389,7 +417,7 @@ void TumaKabeMitukeMake() {
                     p.FaceFlag = covered ? static_cast<int16_t>(-face) : face;
                     pieces.push_back(p);
                     ++m.TumaKabeCount;
-                    TumaKabeTrim(j, u1, v1, u2, v2, &spans);
+                    TumaKabeTrim(j, u1, v1, u2, v2, &near);
                 });
         });
     }

@@ -472,7 +472,7 @@ namespace {
 
 // While MuneJointFace runs (it changes only face flags): the ends of the
 // ridge pieces of its level and direction.
-const MitukeSpanIndex* gEndIndex = nullptr;
+const MitukeBoxIndex* gEndIndex = nullptr;
 
 }  // namespace
 
@@ -491,8 +491,8 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
     if (gEndIndex) {
         // Pieces with an end near either point, in index order.
         std::vector<int32_t> more;
-        gEndIndex->Query(v1[0], v1[0], nearEnds);
-        gEndIndex->Query(v2[0], v2[0], more);
+        gEndIndex->Query(v1[0], v1[1], v1[0], v1[1], nearEnds);
+        gEndIndex->Query(v2[0], v2[1], v2[0], v2[1], more);
         nearEnds.insert(nearEnds.end(), more.begin(), more.end());
         std::sort(nearEnds.begin(), nearEnds.end());
         nearEnds.erase(std::unique(nearEnds.begin(), nearEnds.end()), nearEnds.end());
@@ -513,16 +513,17 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
 void MuneJointFace(int16_t a, int16_t h) {
     MitukeModelState& m = gMituke;
     std::vector<int32_t> list;
-    MitukeSpanIndex ends;
+    // The ends (U, V) of the pieces: two ends meet only within 0.002.
+    MitukeBoxIndex ends;
     for (int32_t i = 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;
-        ends.Add(i, r.U[1], r.U[1]);
-        ends.Add(i, r.U[2], r.U[2]);
+        ends.Add(i, r.U[1], r.V[1], r.U[1], r.V[1], MitukeSpanIndex::kMargin);
+        ends.Add(i, r.U[2], r.V[2], r.U[2], r.V[2], MitukeSpanIndex::kMargin);
     }
     ends.Build();
     struct Scope {
-        explicit Scope(const MitukeSpanIndex* i) { gEndIndex = i; }
+        explicit Scope(const MitukeBoxIndex* i) { gEndIndex = i; }
         ~Scope() { gEndIndex = nullptr; }
     } scope(&ends);
     for (int32_t i = 1; i <= m.Upper(); ++i) {
