@@ -416,11 +416,37 @@ size_t SevenDigitText(bool negative, uint32_t q, int x, char* buf) {
 
 // The shortest text of a non-zero finite float into buf (64 bytes); its
 // length.
-size_t SingleChars(float value, char* buf) {
+size_t SingleCharsMade(float value, char* buf) {
     uint32_t q = 0;
     int x = 0;
     if (SevenDigits(std::fabs(value), q, x)) return SevenDigitText(value < 0.0f, q, x, buf);
     return GeneralChars(static_cast<double>(value), 7, buf, 64);
+}
+
+// Values of a plan repeat (a node shared by several members, section and
+// material numbers): texts made are kept by the value's bits, per thread.
+// Bits 0 (zero) never come here and mark an empty slot.
+struct SingleTextSlot {
+    uint32_t bits = 0;
+    uint8_t len = 0;
+    char text[15] = {};
+};
+thread_local SingleTextSlot tSingleTexts[1024];
+
+size_t SingleChars(float value, char* buf) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    SingleTextSlot& slot = tSingleTexts[(bits * 2654435761u) >> 22];
+    if (slot.bits == bits) {
+        std::memcpy(buf, slot.text, slot.len);
+        return slot.len;
+    }
+    const size_t n = SingleCharsMade(value, buf);
+    if (n <= sizeof slot.text) {
+        slot.bits = bits;
+        slot.len = static_cast<uint8_t>(n);
+        std::memcpy(slot.text, buf, n);
+    }
+    return n;
 }
 
 }  // namespace

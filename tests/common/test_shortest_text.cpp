@@ -4,6 +4,7 @@
 // std::to_chars, after the three-decimal shortcut) gave before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -123,6 +124,26 @@ TEST(ShortestTextTest, FastTextIsTheFormerTextForEveryKindOfFloat) {
                               << "\", former \"" << want << "\"";
         }
     }
+    EXPECT_EQ(differing, 0);
+}
+
+// Texts once made are kept by the value's bits: a value written again (in
+// small groups, so that most come from what was kept, some slots shared by
+// two values) gives the same text.
+TEST(ShortestTextTest, ValuesWrittenAgainGiveTheSameText) {
+    const std::vector<float> all = Values();
+    int differing = 0;
+    std::string appended;
+    for (size_t start = 0; start < all.size() && differing < 20; start += 300)
+        for (int pass = 0; pass < 3; ++pass)
+            for (size_t i = start; i < std::min(all.size(), start + 300); ++i) {
+                const std::string want = FormerShortestText(all[i]);
+                appended.clear();
+                AppendShortestText(appended, all[i]);
+                if ((appended != want || ShortestText(all[i]) != want) && ++differing <= 20)
+                    ADD_FAILURE() << std::hexfloat << all[i] << std::defaultfloat << ": \""
+                                  << appended << "\", former \"" << want << "\"";
+            }
     EXPECT_EQ(differing, 0);
 }
 
