@@ -2,15 +2,25 @@
 // short lengths around every storey and a courtyard, balcony handrails,
 // eaves lines around the roof with a gable ridge, and a lean-to lower roof
 // plane; and the same plan with every line in ten times as many pieces.
+// And of the three-storey sample house with its real roof (roof planes,
+// gable walls and their temporary lines), laid side by side 1 to 16 times.
 #include "horizontal/mituke_model.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "app/hooks_install.h"
+#include "document/project_open.h"
+#include "document/vqdezedado.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_links.h"
+#include "materials/vqdatabase.h"
+#include "model/extents.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "plan_copies.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -126,6 +136,36 @@ void BM_WindAreaDataMake(benchmark::State& state) {
     Platform::Reset();
 }
 BENCHMARK(BM_WindAreaDataMake)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_MitukeSampleRoof(benchmark::State& state) {
+    PlatformServices s;
+    s.messages = std::make_shared<ScriptedMessages>();
+    s.settings = std::make_shared<MemorySettings>();
+    s.timers = std::make_shared<ScriptedTimers>();
+    Platform::Install(s);
+    HooksInstall();
+    const std::string root = ZEL_SOURCE_DIR;
+    if (!MaterialDatabaseLoad(root + "/database/sample.vdb") ||
+        ProjectOpenFile(root + "/sample/sample_3.vqh") != -1) {
+        state.SkipWithError("the sample house did not open");
+        return;
+    }
+    bench::CopySideBySide(static_cast<int>(state.range(0)), true);
+    MitukeModelMake();  // splits the walls at the outline corners once
+    for (auto _ : state) MitukeModelMake();
+    state.counters["pieces"] = static_cast<double>(gMituke.MitukeUsedCount);
+    state.counters["planes"] = static_cast<double>(YaneMemCount());
+    state.counters["gables"] = static_cast<double>(MemberCount(kind::kTumakabe, 4));
+    DocumentSet(nullptr);
+    Platform::Reset();
+}
+BENCHMARK(BM_MitukeSampleRoof)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,14 +40,15 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "plan_copies.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"
+#include "qt_app.h"
 #include "report/chapter_dispatch.h"
 #include "report/open_print_job.h"
 #include "report/print_run.h"
 #include "report/wood_print.h"
-#include "qt_app.h"
 
 namespace {
 
@@ -125,81 +126,6 @@ struct ReportOutput : PrintOutputService {
     std::optional<std::string> ChoosePrinter(const std::string&) override { return std::nullopt; }
 };
 
-// Lays copies - 1 more copies of the open plan beside it, five to a row,
-// each shifted by the plan's extent and two modules, whole modules in all,
-// so that every copy stays on the axes.
-void CopySideBySide(int copies) {
-    if (copies <= 1) return;
-    float maxX = 0, maxY = 0;
-    for (int k = 1; k <= kind::kMaxKind; ++k) {
-        if (k == kind::kTempPoint || k == kind::kTempLine || k == kind::kZoning ||
-            k == kind::kSpanPoint)
-            continue;
-        const MemberKindInfo& info = MemberKindInfoOf(k);
-        for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
-            if (IsPlainKind(k))
-                EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) {
-                    maxX = std::max({maxX, m.x1, m.x2});
-                    maxY = std::max({maxY, m.y1, m.y2});
-                });
-            else if (IsPolygonKind(k))
-                EachUsedPoly(k, lv, [&](int32_t, const PolyRec& p) {
-                    for (std::size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) {
-                        maxX = std::max(maxX, p.x[v]);
-                        maxY = std::max(maxY, p.y[v]);
-                    }
-                });
-        }
-    }
-    const float module = gModel.ModuleLength > 0 ? gModel.ModuleLength : 0.91f;
-    const float dx = std::ceil(maxX / module + 2) * module;
-    const float dy = std::ceil(maxY / module + 2) * module;
-    for (int k = 1; k <= kind::kMaxKind; ++k) {
-        if (k == kind::kTempPoint || k == kind::kTempLine || k == kind::kZoning ||
-            k == kind::kSpanPoint)
-            continue;
-        const MemberKindInfo& info = MemberKindInfoOf(k);
-        for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
-            if (IsPlainKind(k)) {
-                std::vector<MemberRec> own;
-                EachUsedMember(k, lv, [&](int32_t, const MemberRec& m) { own.push_back(m); });
-                int32_t next = MemberNextNo(k, lv);
-                for (int c = 1; c < copies; ++c) {
-                    const float ox = dx * static_cast<float>(c % 5);
-                    const float oy = dy * static_cast<float>(c / 5);
-                    for (MemberRec m : own) {
-                        m.x1 += ox;
-                        m.y1 += oy;
-                        if (info.form != MemberForm::kPoint) {
-                            m.x2 += ox;
-                            m.y2 += oy;
-                        }
-                        MemberSet(k, lv, next++, m);
-                    }
-                }
-            } else if (IsPolygonKind(k)) {
-                std::vector<PolyRec> own;
-                EachUsedPoly(k, lv, [&](int32_t, const PolyRec& p) { own.push_back(p); });
-                int32_t next = static_cast<int32_t>(own.size()) + 1;
-                for (int c = 1; c < copies; ++c) {
-                    const float ox = dx * static_cast<float>(c % 5);
-                    const float oy = dy * static_cast<float>(c / 5);
-                    for (PolyRec p : own) {
-                        for (std::size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v) {
-                            p.x[v] += ox;
-                            p.y[v] += oy;
-                        }
-                        p.gx += ox;
-                        p.gy += oy;
-                        PolyMemberSet(k, lv, next++, p);
-                    }
-                }
-            }
-        }
-    }
-    MemberSort(0, 0);
-}
-
 // The chapter list of the program's print dialog, nothing shown.
 struct ListPanel : PrintRunPanel {
     int RowCount() const override { return static_cast<int>(WoodPrintState().List().size()); }
@@ -258,7 +184,7 @@ struct House {
         CurrentAppType = 0;
         if (main->AppFileOpen(kSource + "/sample/sample_" + std::to_string(sample) + ".vqh") != 1)
             return;
-        CopySideBySide(copies);
+        bench::CopySideBySide(copies);
         if (const char* dir = std::getenv("ZEL_REPORT_DUMP")) {
             dumpBase = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
                        std::to_string(copies);
@@ -340,7 +266,11 @@ BENCHMARK(BM_ReportRecorded)
     ->Args({3, 1})
     ->Args({3, 4})
     ->Args({3, 10})
+    ->Args({3, 16})
     ->Args({2, 1})
+    ->Args({2, 4})
+    ->Args({2, 10})
+    ->Args({2, 16})
     ->Unit(benchmark::kMillisecond);
 
 // The first print after the file was opened, as the user meets it.

@@ -1,6 +1,6 @@
 // The project the whole-project benchmarks share: three storeys of 5,000
-// columns, beams, walls and floor panels each (20,000 members), as the open
-// project with scripted platform services.
+// columns, beams, walls and floor panels each (20,000 members), or of
+// `per` each, as the open project with scripted platform services.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@
 
 namespace zel::bench {
 
-inline void BuildThreeStoreyProject() {
+inline void BuildThreeStoreyProject(int per = 5000) {
     PlatformServices s;
     s.messages = std::make_shared<ScriptedMessages>();
     s.settings = std::make_shared<MemorySettings>();
@@ -34,7 +34,6 @@ inline void BuildThreeStoreyProject() {
     doc->Gene()->StructureReSet("専用住宅,3,0,0.91,0.4");
     doc->Gene()->FlorHeightReSet("0.4,2.9,2.8,2.7");
     DocumentSet(std::move(doc));
-    const int per = 5000;
     for (int k : {kind::kColm, kind::kGird, kind::kWall, kind::kFlor}) {
         MemberArrayRedim(k, 1700);
         for (int lv = 1; lv <= 3; ++lv)

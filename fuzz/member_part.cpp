@@ -1,5 +1,6 @@
 // libFuzzer target: the member part of a project file alone. What reads
-// must write, read back and write again to the same bytes.
+// must write, read back and write again to the same bytes, and the save's
+// check must answer as the read-back of what it writes.
 #include "common/apptype.h"
 #include "model/axis_table.h"
 #include "model/file_versions.h"
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         general = gModel;
         std::string a, b;
         if (!MemberDataSave(a, &walls)) fuzz::Fail("a read member part does not write");
+        // The check a save runs answers as the full read-back of what it writes.
+        if (MemberPartSaveCheck("", &walls) != MemberPartLimitCheck(a))
+            fuzz::Fail("the save's check and the read-back of the member part disagree");
         FreshModel(general);
         VQEJiku again;
         if (MemberPartReadText(a, nullptr, &again) <= 0)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -235,6 +236,22 @@ bool ReadFileAll(const std::string& path, std::string& out, std::string* error,
 }
 
 std::size_t LongLineNumber(const std::string& text, std::size_t maxLine) {
+    // Every line lies within a stretch between line feeds: when no stretch
+    // is longer than the limit, no line is. Only a file with a long stretch
+    // is walked byte by byte for its line number.
+    {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        bool longStretch = false;
+        while (!longStretch) {
+            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            const char* stop = lf ? static_cast<const char*>(lf) : end;
+            longStretch = static_cast<std::size_t>(stop - p) > maxLine;
+            if (!lf) break;
+            p = stop + 1;
+        }
+        if (!longStretch) return 0;
+    }
     std::size_t line = 1, start = 0;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {

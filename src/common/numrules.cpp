@@ -1,9 +1,11 @@
 #include "common/numrules.h"
 
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -291,35 +293,162 @@ std::string General(double value, int precision) {
 }  // namespace
 
 namespace {
-// Most plan values are decimals of at most three places below 10000: their
-// text is the decimal itself. A decimal with at most seven digits that reads
-// back as the value is the one "%.7G" gives, so only that is taken here.
-bool MilliText(float v, std::string& out) {
-    const float a = std::fabs(v);
-    if (!(a < 10000.0f) || a == 0.0f) return false;
-    const double scaled = static_cast<double>(v) * 1000.0;  // exact
-    const double r = std::nearbyint(scaled);
-    const double gap = std::fmin(std::nextafter(a, INFINITY) - a, a - std::nextafter(a, 0.0f));
-    if (!(std::fabs(scaled - r) < 0.49 * gap * 1000.0)) return false;
-    long long m = static_cast<long long>(r);
-    if (m == 0) return false;
-    if (m < 0) {
-        out += '-';
-        m = -m;
+
+constexpr uint64_t kPow10[] = {1ull,
+                               10ull,
+                               100ull,
+                               1000ull,
+                               10000ull,
+                               100000ull,
+                               1000000ull,
+                               10000000ull,
+                               100000000ull,
+                               1000000000ull,
+                               10000000000ull,
+                               100000000000ull,
+                               1000000000000ull,
+                               10000000000000ull,
+                               100000000000000ull,
+                               1000000000000000ull,
+                               10000000000000000ull,
+                               100000000000000000ull,
+                               1000000000000000000ull};
+
+// The exact value of a positive finite float, m * 2^e, rounded to seven
+// significant digits as "%.7G" rounds it (to nearest, ties to even):
+// q in [10^6, 10^7) and the decimal exponent x of its first digit. False
+// for a value whose quotient does not fit in 64 bits (below about 1e-6 or
+// above about 9e18), which the general conversion takes.
+bool SevenDigits(float v, uint32_t& q, int& x) {
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    const uint32_t be = bits >> 23, frac = bits & 0x7fffffu;
+    if (be == 0 || be == 255) return false;  // subnormal (or not finite)
+    const uint64_t m = frac | 0x800000u;
+    const int e = static_cast<int>(be) - 150;  // v = m * 2^e, 2^23 <= m < 2^24
+    // First guess of the decimal exponent from the binary one: about
+    // (e + 23) * log10(2), within one of the true one; the quotient below
+    // tells which way to correct it.
+    int guess = ((e + 23) * 78913) >> 18;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = guess - 6;  // q = v / 10^k
+        uint64_t fl = 0;
+        int cmp = 0;  // remainder against half the divisor: -1 below, 0 tie, 1 above
+        if (e < 0) {
+            // v / 10^k = m * 10^-k / 2^-e.
+            if (k > 0 || -k > 18 || -e > 62) return false;
+            const uint64_t p = kPow10[-k];
+            if (m > UINT64_MAX / p) return false;
+            const uint64_t num = m * p;
+            const int shift = -e;
+            fl = num >> shift;
+            const uint64_t rem = num & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            cmp = rem < half ? -1 : rem > half ? 1 : 0;
+        } else {
+            // v / 10^k = m * 2^e / 10^k.
+            if (k < 0 || k > 18 || e > 39) return false;
+            const uint64_t num = m << e, den = kPow10[k];
+            fl = num / den;
+            const uint64_t rem = num % den;
+            // rem < den <= 10^18: twice it fits.
+            cmp = 2 * rem < den ? -1 : 2 * rem > den ? 1 : 0;
+        }
+        if (fl >= 10000000u) {
+            ++guess;
+            continue;
+        }
+        if (fl < 1000000u) {
+            --guess;
+            continue;
+        }
+        uint64_t r = fl + ((cmp > 0 || (cmp == 0 && (fl & 1u))) ? 1u : 0u);
+        x = guess;
+        if (r == 10000000u) {
+            r = 1000000u;
+            ++x;
+        }
+        q = static_cast<uint32_t>(r);
+        return true;
     }
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, m / 1000).ptr);
-    const int frac = static_cast<int>(m % 1000);
-    if (frac != 0) {
-        const char d[4] = {'.', static_cast<char>('0' + frac / 100),
-                           static_cast<char>('0' + frac / 10 % 10),
-                           static_cast<char>('0' + frac % 10)};
-        size_t len = 4;
-        while (d[len - 1] == '0') --len;
-        out.append(d, len);
-    }
-    return true;
+    return false;
 }
+
+// "%.7G" of a float from its seven digits: fixed notation for exponents
+// -4 to 6, else d.ddddddE+xx; trailing zeros (and a bare point) dropped.
+size_t SevenDigitText(bool negative, uint32_t q, int x, char* buf) {
+    char d[7];
+    for (int i = 6; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    int last = 6;  // last digit kept
+    while (last > 0 && d[last] == '0') --last;
+    size_t n = 0;
+    if (negative) buf[n++] = '-';
+    if (x >= -4 && x <= 6) {
+        if (x >= 0) {
+            for (int i = 0; i <= x; ++i) buf[n++] = d[i];
+            if (last > x) {
+                buf[n++] = '.';
+                for (int i = x + 1; i <= last; ++i) buf[n++] = d[i];
+            }
+        } else {
+            buf[n++] = '0';
+            buf[n++] = '.';
+            for (int i = 0; i < -x - 1; ++i) buf[n++] = '0';
+            for (int i = 0; i <= last; ++i) buf[n++] = d[i];
+        }
+        return n;
+    }
+    buf[n++] = d[0];
+    if (last > 0) {
+        buf[n++] = '.';
+        for (int i = 1; i <= last; ++i) buf[n++] = d[i];
+    }
+    buf[n++] = 'E';
+    buf[n++] = x < 0 ? '-' : '+';
+    const int ax = x < 0 ? -x : x;
+    if (ax >= 100) buf[n++] = static_cast<char>('0' + ax / 100);
+    buf[n++] = static_cast<char>('0' + ax / 10 % 10);
+    buf[n++] = static_cast<char>('0' + ax % 10);
+    return n;
+}
+
+// The shortest text of a non-zero finite float into buf (64 bytes); its
+// length.
+size_t SingleCharsMade(float value, char* buf) {
+    uint32_t q = 0;
+    int x = 0;
+    if (SevenDigits(std::fabs(value), q, x)) return SevenDigitText(value < 0.0f, q, x, buf);
+    return GeneralChars(static_cast<double>(value), 7, buf, 64);
+}
+
+// Values of a plan repeat (a node shared by several members, section and
+// material numbers): texts made are kept by the value's bits, per thread.
+// Bits 0 (zero) never come here and mark an empty slot.
+struct SingleTextSlot {
+    uint32_t bits = 0;
+    uint8_t len = 0;
+    char text[15] = {};
+};
+thread_local SingleTextSlot tSingleTexts[1024];
+
+size_t SingleChars(float value, char* buf) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    SingleTextSlot& slot = tSingleTexts[(bits * 2654435761u) >> 22];
+    if (slot.bits == bits) {
+        std::memcpy(buf, slot.text, slot.len);
+        return slot.len;
+    }
+    const size_t n = SingleCharsMade(value, buf);
+    if (n <= sizeof slot.text) {
+        slot.bits = bits;
+        slot.len = static_cast<uint8_t>(n);
+        std::memcpy(slot.text, buf, n);
+    }
+    return n;
+}
+
 }  // namespace
 
 void AppendShortestText(std::string& out, float value) {
@@ -331,15 +460,14 @@ void AppendShortestText(std::string& out, float value) {
         out += ShortestText(value);
         return;
     }
-    if (MilliText(value, out)) return;
     char buf[64];
-    out.append(buf, GeneralChars(static_cast<double>(value), 7, buf, sizeof buf));
+    out.append(buf, SingleChars(value, buf));
 }
 
 std::string ShortestText(float value) {
-    std::string s;
-    if (value != 0.0f && std::isfinite(value) && MilliText(value, s)) return s;
-    return General(static_cast<double>(value), 7);
+    if (value == 0.0f || !std::isfinite(value)) return General(static_cast<double>(value), 7);
+    char buf[64];
+    return std::string(buf, SingleChars(value, buf));
 }
 
 std::string ShortestTextD(double value) { return General(value, 15); }

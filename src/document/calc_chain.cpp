@@ -41,6 +41,8 @@ constexpr const char* kCheckData = "\r\n\r\nデータをチェックしてくだ
 
 int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*/) {
     BusyPointerScope busy(nullptr);
+    // The wall lines are gathered once for the steps that look them up.
+    const WallGatherScope wallLines;
     if (sortFlag == -1) MemberSort(0, 0);
     LoadContextsFromDocument(*this);
 

@@ -61,6 +61,7 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     if (gene_) gModel.StoreyCount = gene_->Kaisuu();
     complete &= CalcSectionsSaveText(text);
     MemberSort(0, 0);
+    const size_t memberAt = text.size();
     complete &= MemberDataSave(text, ejiku_.get());
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
 
@@ -71,8 +72,18 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     if (const size_t n = LongLineNumber(bytes.text))
         return fail(refused + LineTag(n) + LineKey(bytes.text, n) + "行が長すぎます（" +
                     std::to_string(kMaxTextLine) + " バイトまで）。");
-    if (const std::string why = MemberPartLimitCheck(bytes.text); !why.empty())
-        return fail(refused + why);
+    // The member part is ASCII, the same bytes in both encodings: its
+    // records are checked on the model instead of being read back.
+    const size_t memberSize = text.size() - memberAt;
+    const bool ascii = bytes.text.size() >= memberSize &&
+                       bytes.text.compare(bytes.text.size() - memberSize, memberSize, text,
+                                          memberAt, memberSize) == 0;
+    const std::string why =
+        ascii ? MemberPartSaveCheck(
+                    std::string_view(bytes.text).substr(0, bytes.text.size() - memberSize),
+                    ejiku_.get())
+              : MemberPartLimitCheck(bytes.text);
+    if (!why.empty()) return fail(refused + why);
 
     std::string target = fileName;
     std::error_code ec;

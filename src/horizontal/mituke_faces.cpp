@@ -16,6 +16,7 @@
 #include "model/model_store.h"
 #include "model/outline_loops.h"
 #include "model/polygon.h"
+#include "model/segment_lines.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -37,26 +38,35 @@ int16_t LoopCount(SegmentList& list, int16_t level) {
     return loops;
 }
 
-// True when the member lies along a segment of the list with a relation in
-// [lo, 10] (absolute value).
-bool OnListSegment(const SegmentList& list, const MemberRec& m, int lo) {
-    for (const MemberRec& s : list) {
-        if (!IsUsedSlot(s.x1)) continue;
+// True when the member lies along a segment of the list (a relation of 7
+// to 10, absolute value: both its ends on the segment's line).
+bool OnListSegment(const SegmentList& list, const SegmentLines* lines, const MemberRec& m) {
+    auto along = [&](const MemberRec& s) {
+        if (!IsUsedSlot(s.x1)) return false;
         const int r = std::abs(MemberRelation(s, m));
-        if (r >= lo && r <= 10) return true;
+        return r >= 7 && r <= 10;
+    };
+    if (lines) {
+        std::vector<int32_t> near;
+        lines->Along(m.x1, m.y1, m.x2, m.y2, near);
+        for (const int32_t k : near)
+            if (along(list[static_cast<size_t>(k)])) return true;
+        return false;
     }
+    for (const MemberRec& s : list)
+        if (along(s)) return true;
     return false;
 }
 
 // Of several members meeting at a point, keeps those along a segment of the
 // list; true when exactly one is left.
 bool KeepAlong(int16_t kindCode, int16_t level, const SegmentList& list,
-               std::vector<int32_t>& found) {
+               std::vector<int32_t>& found, const SegmentLines* lines = nullptr) {
     std::vector<int32_t> along;
     for (int32_t j : found) {
         MemberRec m;
         MemberGet(kindCode, level, std::abs(j), m);
-        if (OnListSegment(list, m, 7)) along.push_back(j);
+        if (OnListSegment(list, lines, m)) along.push_back(j);
     }
     found = along;
     return found.size() == 1;
@@ -68,6 +78,14 @@ void SetFace(int32_t index, int16_t side, bool inner) {
 
 void CrossingWarning(int16_t storey) {
     ErrNgMsg(MitukeZonePrefix() + std::to_string(storey) + "階外壁で3点交差の可能性あり");
+}
+
+// The storey's wall pieces.
+int32_t WallPieces(int16_t s) {
+    int32_t pieces = 0;
+    for (int32_t i = 1; i <= gMituke.Upper(); ++i)
+        pieces += gMituke.At(i).Kind == kind::kWall && gMituke.At(i).Kai == s ? 1 : 0;
+    return pieces;
 }
 
 int32_t WallCount(int16_t storey) { return std::max<int32_t>(MemberCount(kind::kWall, storey), 0); }
@@ -102,20 +120,26 @@ void KaiOutlineFaceSet(int16_t s) {
     SegmentList outline;
     if (OutlineSegmentsGet(s, kind::kWall, outline) <= 0) return;
     const int16_t loops = LoopCount(outline, s);
-    WallFaceTrace(outline, s, 1, false);
+    // The traces set faces only: the wall pieces stay as many.
+    const SegmentLines lines(outline);
+    const int32_t pieces = WallPieces(s);
+    WallFaceTrace(outline, s, 1, false, &lines, pieces);
     if (loops < 2) return;
     PointList polygon;
     LoopPolygonMake(outline, polygon, s);
     for (int16_t i = 2; i <= loops; ++i)
-        WallFaceTrace(outline, s, i, LoopInsideOutline(outline, polygon, s, i));
+        WallFaceTrace(outline, s, i, LoopInsideOutline(outline, polygon, s, i), &lines, pieces);
 }
 
 void WallFaceTrace(const SegmentList& outline, int16_t s, int16_t b, bool inner) {
+    if (LoopEdgeFind(outline, 0, s, b, 0) == 0) return;
+    WallFaceTrace(outline, s, b, inner, nullptr, WallPieces(s));
+}
+
+void WallFaceTrace(const SegmentList& outline, int16_t s, int16_t b, bool inner,
+                   const SegmentLines* lines, int32_t pieces) {
     const int edge = LoopEdgeFind(outline, 0, s, b, 0);
     if (edge == 0) return;
-    int32_t pieces = 0;
-    for (int32_t i = 1; i <= gMituke.Upper(); ++i)
-        pieces += gMituke.At(i).Kind == kind::kWall && gMituke.At(i).Kai == s ? 1 : 0;
     const int32_t start = WallOnSegmentFind(s, Segment(outline, edge));
     if (start == 0) return;
     MemberRec g;
@@ -135,7 +159,7 @@ void WallFaceTrace(const SegmentList& outline, int16_t s, int16_t b, bool inner)
     for (int32_t steps = 1;; ++steps) {
         MembersAtPoint(s, kind::kWall, current, o, r, found);
         if (found.empty()) return;
-        if (found.size() > 1 && !KeepAlong(kind::kWall, s, outline, found)) {
+        if (found.size() > 1 && !KeepAlong(kind::kWall, s, outline, found, lines)) {
             CrossingWarning(s);
             return;
         }
@@ -250,7 +274,8 @@ void MuneFaceTrace(const SegmentList& list, int16_t a, int16_t b, bool inner, in
     }
 }
 
-int16_t WallBothFaceCheck(int16_t s, int32_t w, const SegmentList& outline) {
+int16_t WallBothFaceCheck(int16_t s, int32_t w, const SegmentList& outline,
+                          const SegmentLines* lines) {
     MemberRec wall;
     if (!MemberGet(kind::kWall, s, w, wall)) return 0;
     int16_t S = 0, E = 0;
@@ -264,7 +289,13 @@ int16_t WallBothFaceCheck(int16_t s, int32_t w, const SegmentList& outline) {
         else if ((c == 6 || c == 7) && v == 0)
             v = 3;
     };
-    for (const MemberRec& seg : outline) {
+    // Only a segment with an end of the wall on it (ends included) gives a
+    // positive relation; the others are passed over.
+    std::vector<int32_t> near;
+    if (lines) lines->At({{wall.x1, wall.y1}, {wall.x2, wall.y2}}, near);
+    const size_t n = lines ? near.size() : outline.size();
+    for (size_t c = 0; c < n; ++c) {
+        const MemberRec& seg = outline[lines ? static_cast<size_t>(near[c]) : c];
         if (!IsUsedSlot(seg.x1)) continue;
         const RelationCode rel = MemberRelation(seg, wall);
         if (rel == 10) {
@@ -358,11 +389,12 @@ void WallFaceComplete() {
     for (int16_t s = 1; s <= top; ++s) {
         SegmentList outline;
         if (OutlineSegmentsGet(s, kind::kWall, outline) <= 0) continue;
+        const SegmentLines lines(outline);
         std::vector<WindMitukeRec> copies;
         for (int32_t i = 1; i <= m.Upper(); ++i) {
             WindMitukeRec& r = m.At(i);
             if (r.Kind != kind::kWall || r.Kai != s) continue;
-            if (WallBothFaceCheck(s, wallOf(i), outline) <= 0) continue;
+            if (WallBothFaceCheck(s, wallOf(i), outline, &lines) <= 0) continue;
             r.FaceFlag = 1;
             WindMitukeRec copy = r;
             copy.FaceFlag = 2;

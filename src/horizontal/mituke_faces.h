@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/outline.h"
+#include "model/segment_lines.h"
 
 namespace zel {
 
@@ -16,6 +17,10 @@ namespace zel {
 void KaiOutlineFaceSet(int16_t storey);
 // Walks the walls along loop b of the outline (an inner loop gives 5 and 6).
 void WallFaceTrace(const SegmentList& outline, int16_t storey, int16_t b, bool inner);
+// The same with the outline's segments by line (made from the same list)
+// and the storey's wall pieces counted.
+void WallFaceTrace(const SegmentList& outline, int16_t storey, int16_t b, bool inner,
+                   const SegmentLines* lines, int32_t pieces);
 // Ridge faces of one level from its seismic-roof outline loops.
 void MuneOutlineFaceSet(int16_t level);
 // Walks the ridges along loop b of the list, once per elevation; the first
@@ -27,7 +32,9 @@ void WallFaceComplete();
 // 0 for a wall along the outline; 1 with one end free or off the outline's
 // line, 2 free at both ends; -1 instead of 1 or 2 when a seismic floor
 // without storage height holds the wall.
-int16_t WallBothFaceCheck(int16_t storey, int32_t wall, const SegmentList& outline);
+// `lines`, made from the same list, narrows the segments looked at.
+int16_t WallBothFaceCheck(int16_t storey, int32_t wall, const SegmentList& outline,
+                          const SegmentLines* lines = nullptr);
 // Wall pieces with an end outside the floor outline face both ways.
 void WallOutsideFlag(int16_t storey);
 // Handrails within the span of their storey's walls are covered.

@@ -17,6 +17,7 @@
 #include "model/cadfunc.h"
 #include "model/member_index.h"
 #include "model/model_store.h"
+#include "model/outline_loops.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 #include "model/zoning.h"
@@ -70,19 +71,6 @@ bool IsModelKind(int16_t k) {
     return k == kind::kWall || k == kind::kBwall || k == kind::kTumakabe || k == kind::kMune;
 }
 
-// The six keys of the model's order; free records keep their order.
-bool MitukeLess(const WindMitukeRec& a, const WindMitukeRec& b) {
-    if (a.Kind != b.Kind) return a.Kind < b.Kind;
-    if (a.Kind == kMitukeFree) return false;
-    if (a.Houkou != b.Houkou) return a.Houkou < b.Houkou;
-    if (a.Kai != b.Kai) return a.Kai > b.Kai;
-    const float ua = RoundTo(a.U[1], 3), ub = RoundTo(b.U[1], 3);
-    if (ua != ub) return ua > ub;
-    const float va = RoundTo(a.V[1], 3), vb = RoundTo(b.V[1], 3);
-    if (va != vb) return va > vb;
-    return a.FaceFlag > b.FaceFlag;
-}
-
 }  // namespace
 
 namespace {
@@ -130,7 +118,41 @@ int32_t MitukeSort() {
     gKeys.built = false;
     for (int32_t i = 1; i <= m.Upper(); ++i)
         if (!IsModelKind(m.At(i).Kind)) m.At(i).Kind = kMitukeFree;
-    std::stable_sort(m.WindMituke.begin() + 1, m.WindMituke.end(), MitukeLess);
+    // The six keys of the model's order (free records keep theirs), rounded
+    // once per piece rather than at every comparison; the same stable sort
+    // of the same keys, by position.
+    struct Key {
+        int16_t kind, houkou, kai, face;
+        float u, v;
+    };
+    const size_t n = m.WindMituke.empty() ? 0 : m.WindMituke.size() - 1;
+    std::vector<Key> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        const WindMitukeRec& r = m.WindMituke[i + 1];
+        keys[i] = {r.Kind, r.Houkou, r.Kai, r.FaceFlag, RoundTo(r.U[1], 3), RoundTo(r.V[1], 3)};
+    }
+    std::vector<int32_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t ia, int32_t ib) {
+        const Key& a = keys[static_cast<size_t>(ia)];
+        const Key& b = keys[static_cast<size_t>(ib)];
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.kind == kMitukeFree) return false;
+        if (a.houkou != b.houkou) return a.houkou < b.houkou;
+        if (a.kai != b.kai) return a.kai > b.kai;
+        if (a.u != b.u) return a.u > b.u;
+        if (a.v != b.v) return a.v > b.v;
+        return a.face > b.face;
+    });
+    bool moved = false;
+    for (size_t i = 0; i < n && !moved; ++i) moved = order[i] != static_cast<int32_t>(i);
+    if (moved) {
+        std::vector<WindMitukeRec> sorted;
+        sorted.reserve(n + 1);
+        sorted.push_back(m.WindMituke[0]);
+        for (const int32_t i : order) sorted.push_back(m.WindMituke[static_cast<size_t>(i) + 1]);
+        m.WindMituke.swap(sorted);
+    }
     for (int32_t i = m.Upper(); i >= 1; --i) {
         if (m.At(i).Kind < kMitukeFree) {
             m.MitukeUsedCount = i;
@@ -199,6 +221,8 @@ void MitukeModelMake() {
         doc.rei46->MitukeZuFlag() == 0)
         return;
 
+    // The floor outline of each storey is asked for by several steps.
+    const OutlineScope outlines;
     KaiLevelMake();
     m.MitukeMadeFlag = 0;
     m.MitukeCount = 0;
@@ -227,8 +251,9 @@ void MitukeModelMake() {
 
     {
         // From here the steps only read the members: points are matched
-        // through a grid.
+        // through a grid, roof planes looked up as read once.
         const MemberIndexScope index;
+        const RoofPlaneScope planes;
         {
             // The traces set faces only.
             const MitukeIndexScope keys;

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "common/vqerror.h"
+#include "horizontal/mituke_roofs.h"
+#include "horizontal/mituke_span_index.h"
 #include "horizontal/wind_links.h"
 #include "model/cadfunc.h"
 #include "model/extents.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
 #include "model/wooddata.h"
@@ -116,13 +119,37 @@ int16_t KaiWallMituke(int16_t s, std::vector<WindMitukeRec>& pieces) {
     // Walls made by a split are not split again in this build.
     std::vector<int32_t> numbers;
     EachUsedMember(kind::kWall, s, [&](int32_t no, const MemberRec&) { numbers.push_back(no); });
+    // A point clear of the outline's box by more than the end tolerance of
+    // its edges, or a wall clear of it by more than its own, meets no corner.
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0, margin = 0;
+    bool boxed = polygon.Count() > 0;
+    for (int k = polygon.Lower(); k <= polygon.Upper(); ++k) {
+        const Point p = polygon[k], q = polygon[k == polygon.Upper() ? polygon.Lower() : k + 1];
+        boxed = boxed && std::isfinite(p.x) && std::isfinite(p.y);
+        bx0 = k == polygon.Lower() ? p.x : std::min(bx0, p.x);
+        by0 = k == polygon.Lower() ? p.y : std::min(by0, p.y);
+        bx1 = k == polygon.Lower() ? p.x : std::max(bx1, p.x);
+        by1 = k == polygon.Lower() ? p.y : std::max(by1, p.y);
+        MemberRec edge;
+        edge.x1 = p.x, edge.y1 = p.y, edge.x2 = q.x, edge.y2 = q.y;
+        margin = std::max(margin, NearMargin(edge));
+    }
+    boxed = boxed && std::isfinite(margin);
+    auto clear = [&](float x0, float y0, float x1, float y1, float by) {
+        return boxed &&
+               (std::max(x0, x1) < bx0 - by || std::min(x0, x1) > bx1 + by ||
+                std::max(y0, y1) < by0 - by || std::min(y0, y1) > by1 + by);
+    };
+    auto onVertex = [&](float x, float y) {
+        return !clear(x, y, x, y, margin) && OnVertex(PointInPolygon(polygon, x, y));
+    };
     bool split = false;
     for (int32_t no : numbers) {
         MemberRec w;
         if (!MemberGet(kind::kWall, s, no, w)) continue;
-        if (OnVertex(PointInPolygon(polygon, w.x1, w.y1)) &&
-            OnVertex(PointInPolygon(polygon, w.x2, w.y2)))
-            continue;
+        if (onVertex(w.x1, w.y1) && onVertex(w.x2, w.y2)) continue;
+        const float wm = NearMargin(w);
+        if (std::isfinite(wm) && clear(w.x1, w.y1, w.x2, w.y2, wm)) continue;
         MemberRec first, second;
         if (WallSplitAtVertex(w, first, second, polygon) == 0) continue;
         MemberSet(kind::kWall, s, no, first);
@@ -265,6 +292,21 @@ int32_t MuneMitukeMake(int32_t count) {
 }
 
 int16_t YaneMenKindAt(int16_t level, float x1, float y1, float x2, float y2) {
+    auto holds = [](const PointList& pts, float x, float y) {
+        const int16_t c = PointInPolygon(pts, x, y);
+        return c > 0 && c != 2;
+    };
+    if (const std::vector<RoofPlane>* planes = RoofPlanesOf(level)) {
+        auto near = [](const MitukeBox& b, float x, float y) {
+            return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+        };
+        for (const RoofPlane& p : *planes) {
+            if (p.outline.Count() == 0 || !near(p.near, x1, y1) || !near(p.near, x2, y2)) continue;
+            if (holds(p.outline, x1, y1) && holds(p.outline, x2, y2))
+                return p.i3 >= 1 && p.i3 <= 4 ? p.i3 : int16_t{0};
+        }
+        return 0;
+    }
     int16_t found = -1;
     EachUsedPoly(kind::kYanemem, level, [&](int32_t i, const PolyRec& plane) {
         if (found >= 0) return;
@@ -279,11 +321,16 @@ int16_t YaneMenKindAt(int16_t level, float x1, float y1, float x2, float y2) {
     return found < 0 ? 0 : found;
 }
 
-void TumaKabeTrim(int16_t level, float pu, float pv, float qu, float qv) {
+void TumaKabeTrim(int16_t level, float pu, float pv, float qu, float qv,
+                  const MitukeBoxIndex* pieces) {
     if (MemberCount(kind::kTumakabe, level) <= 0 || MemberCount(kind::kTempLine, level) <= 0)
         return;
     MitukeModelState& m = gMituke;
-    for (int32_t i = 1; i <= m.Upper(); ++i) {
+    std::vector<int32_t> near;
+    if (pieces) pieces->Query(pu, pv, qu, qv, near);
+    const size_t n = pieces ? near.size() : static_cast<size_t>(std::max(m.Upper(), 0));
+    for (size_t c = 0; c < n; ++c) {
+        const int32_t i = pieces ? near[c] : static_cast<int32_t>(c) + 1;
         WindMitukeRec& r = m.At(i);
         if (r.Kai != level || (r.Kind != kind::kWall && r.Kind != kind::kMune)) continue;
         const RelationCode rel = SegmentRelation(r.U[1], r.V[1], r.U[2], r.V[2], pu, pv, qu, qv);
@@ -308,53 +355,70 @@ void TumaKabeMitukeMake() {
     std::vector<WindMitukeRec> pieces;
     for (int16_t j = 2; j <= top + 1; ++j) {
         if (MemberCount(kind::kTumakabe, j) <= 0 || MemberCount(kind::kTempLine, j) <= 0) continue;
+        // The wall and ridge pieces of the level by their box in the
+        // elevation, for the trims, which take out a piece or shorten it
+        // within its box: widened beyond the tolerances of the overlap test
+        // for any part of it (below 0.007 long a piece overlaps nothing).
+        MitukeBoxIndex near;
+        for (int32_t i = 1; i <= m.Upper(); ++i) {
+            const WindMitukeRec& r = m.At(i);
+            if (r.Kai == j && (r.Kind == kind::kWall || r.Kind == kind::kMune))
+                near.Add(i, r.U[1], r.V[1], r.U[2], r.V[2],
+                           0.15f + 0.002f * (std::fabs(r.U[2] - r.U[1]) +
+                                             std::fabs(r.V[2] - r.V[1])));
+        }
+        near.Build();
         EachUsedMember(kind::kTempLine, j, [&](int32_t, const MemberRec& line) {
             if (!InCurrentZone(line.zone)) return;
             const int f = std::abs(static_cast<int>(line.p1));
             if (f < 1 || f > 4) return;
             const float base = m.MitukeLevel[static_cast<size_t>(j - 1)] +
                                MitukeZoneOffset(line.zone, static_cast<int16_t>(j - 1));
-            EachUsedMember(kind::kTumakabe, j, [&](int32_t l, const MemberRec& w) {
-                if (w.zone != line.zone) return;
-                const int16_t g = j == top + 1 ? YaneMenKindAt(j, w.x1, w.y1, w.x2, w.y2) : 0;
-                const int16_t houkou = f <= 2 ? 2 : 1;
-                float u1, u2, v1, v2;
-                if (houkou == 2) {
-                    u1 = w.y1;
-                    u2 = w.y2;
-                    v1 = RoundTo(100.0f - w.x1, 4);
-                    v2 = RoundTo(100.0f - w.x2, 4);
-                } else {
-                    u1 = w.x1;
-                    u2 = w.x2;
-                    v1 = w.y1;
-                    v2 = w.y2;
-                }
-                if (!(R3(u2 - u1) > 0.0f) || std::abs(MemberRelation(line, w)) <= 6) return;
-                WindMitukeRec p;
-                p.Kind = kind::kTumakabe;
-                p.Kai = j;
-                p.Houkou = houkou;
-                p.U[1] = p.U[4] = u1;
-                p.V[1] = p.V[4] = v1;
-                p.U[2] = p.U[3] = u2;
-                p.V[2] = p.V[3] = v2;
-                p.Z[1] = base + w.p4;
-                p.Z[2] = base + w.p5;
-                p.Z[3] = base + w.p3;
-                p.Z[4] = base + w.p2;
-                p.U[6] = static_cast<float>(l);
-                p.ZoneCode = w.zone;
-                p.RoofKind = g;
-                const size_t axis = static_cast<size_t>(houkou == 2 ? 2 : 1);
-                const bool covered = u1 >= m.WallMinPos[static_cast<size_t>(j)][axis] &&
-                                     u2 <= m.WallMaxPos[static_cast<size_t>(j)][axis];
-                const int16_t face = static_cast<int16_t>(houkou == 2 ? f : f - 2);
-                p.FaceFlag = covered ? static_cast<int16_t>(-face) : face;
-                pieces.push_back(p);
-                ++m.TumaKabeCount;
-                TumaKabeTrim(j, u1, v1, u2, v2);
-            });
+            // Only a gable wall along the line makes a piece: those near it,
+            // through the member grid when one is open.
+            EachUsedMemberNear(
+                kind::kTumakabe, j, IndexShape::kSegment, line.x1, line.y1, line.x2, line.y2,
+                [&](int32_t l, const MemberRec& w) {
+                    if (w.zone != line.zone) return;
+                    const int16_t houkou = f <= 2 ? 2 : 1;
+                    float u1, u2, v1, v2;
+                    if (houkou == 2) {
+                        u1 = w.y1;
+                        u2 = w.y2;
+                        v1 = RoundTo(100.0f - w.x1, 4);
+                        v2 = RoundTo(100.0f - w.x2, 4);
+                    } else {
+                        u1 = w.x1;
+                        u2 = w.x2;
+                        v1 = w.y1;
+                        v2 = w.y2;
+                    }
+                    if (!(R3(u2 - u1) > 0.0f) || std::abs(MemberRelation(line, w)) <= 6) return;
+                    const int16_t g = j == top + 1 ? YaneMenKindAt(j, w.x1, w.y1, w.x2, w.y2) : 0;
+                    WindMitukeRec p;
+                    p.Kind = kind::kTumakabe;
+                    p.Kai = j;
+                    p.Houkou = houkou;
+                    p.U[1] = p.U[4] = u1;
+                    p.V[1] = p.V[4] = v1;
+                    p.U[2] = p.U[3] = u2;
+                    p.V[2] = p.V[3] = v2;
+                    p.Z[1] = base + w.p4;
+                    p.Z[2] = base + w.p5;
+                    p.Z[3] = base + w.p3;
+                    p.Z[4] = base + w.p2;
+                    p.U[6] = static_cast<float>(l);
+                    p.ZoneCode = w.zone;
+                    p.RoofKind = g;
+                    const size_t axis = static_cast<size_t>(houkou == 2 ? 2 : 1);
+                    const bool covered = u1 >= m.WallMinPos[static_cast<size_t>(j)][axis] &&
+                                         u2 <= m.WallMaxPos[static_cast<size_t>(j)][axis];
+                    const int16_t face = static_cast<int16_t>(houkou == 2 ? f : f - 2);
+                    p.FaceFlag = covered ? static_cast<int16_t>(-face) : face;
+                    pieces.push_back(p);
+                    ++m.TumaKabeCount;
+                    TumaKabeTrim(j, u1, v1, u2, v2, &near);
+                });
         });
     }
     if (!pieces.empty()) MitukeAppend(pieces);

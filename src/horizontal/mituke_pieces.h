@@ -31,9 +31,12 @@ int32_t MuneMitukeMake(int32_t count);
 int16_t MuneSlopeSide(int16_t houkou, int16_t direction, int16_t rise);
 // Auxiliary-wall pieces, added to the model.
 void TumaKabeMitukeMake();
+class MitukeBoxIndex;
+
 // Trims the wall and ridge pieces of the level that the auxiliary wall
-// P-Q overlaps.
-void TumaKabeTrim(int16_t level, float u1, float v1, float u2, float v2);
+// P-Q overlaps: of all of them, or of those the index holds near it.
+void TumaKabeTrim(int16_t level, float u1, float v1, float u2, float v2,
+                  const MitukeBoxIndex* pieces = nullptr);
 // Mono-pitch direction of the first roof plane of the level holding both
 // points; 0 when none.
 int16_t YaneMenKindAt(int16_t level, float x1, float y1, float x2, float y2);

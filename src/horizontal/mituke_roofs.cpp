@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "common/numrules.h"
 #include "horizontal/mituke_cover.h"
@@ -64,7 +66,9 @@ bool Within(float v, float lo, float hi) { return R3(v - lo) >= 0.0f && R3(hi - 
 
 }  // namespace
 
-std::vector<int32_t> YaneMenRidges(int16_t level, int32_t plane) {
+namespace {
+
+std::vector<int32_t> RidgesRead(int16_t level, int32_t plane) {
     std::vector<int32_t> out;
     const std::string text = YaneMemText(level, plane);
     size_t start = 0;
@@ -76,6 +80,89 @@ std::vector<int32_t> YaneMenRidges(int16_t level, int32_t plane) {
         start = end + 1;
     }
     return out;
+}
+
+// The planes of one level as a scope holds them.
+struct LevelPlanes {
+    std::vector<RoofPlane> planes;
+    std::unordered_map<int32_t, size_t> byNumber;  // plane number -> index
+    // Ridge number -> the planes listing it, each once, in number order.
+    std::unordered_map<int32_t, std::vector<int32_t>> listing;
+};
+
+struct PlaneIndex {
+    bool active = false;
+    std::map<int16_t, LevelPlanes> levels;
+};
+PlaneIndex gPlanes;
+
+LevelPlanes* PlanesOf(int16_t level) {
+    if (!gPlanes.active) return nullptr;
+    auto [it, added] = gPlanes.levels.try_emplace(level);
+    LevelPlanes& l = it->second;
+    if (!added) return &l;
+    EachUsedPoly(kind::kYanemem, level, [&](int32_t i, const PolyRec& p) {
+        RoofPlane r;
+        r.no = i;
+        r.i3 = p.i3;
+        r.ridges = RidgesRead(level, i);
+        if (YaneMemPointList(level, i, r.outline) > 0) {
+            r.near = BoundsOf(r.outline);
+            // Beyond every tolerance of the edge tests of PointInPolygon, as
+            // the member grid widens a member's box.
+            float margin = 0;
+            for (int k = r.outline.Lower(); k < r.outline.Upper(); ++k) {
+                MemberRec e;
+                e.x1 = r.outline[k].x;
+                e.y1 = r.outline[k].y;
+                e.x2 = r.outline[k + 1].x;
+                e.y2 = r.outline[k + 1].y;
+                margin = std::max(margin, NearMargin(e));
+            }
+            MemberRec closing;
+            closing.x1 = r.outline[r.outline.Upper()].x;
+            closing.y1 = r.outline[r.outline.Upper()].y;
+            closing.x2 = r.outline[r.outline.Lower()].x;
+            closing.y2 = r.outline[r.outline.Lower()].y;
+            margin = std::max(margin, NearMargin(closing));
+            r.near.x0 -= margin;
+            r.near.y0 -= margin;
+            r.near.x1 += margin;
+            r.near.y1 += margin;
+        } else {
+            r.outline = PointList(0);
+        }
+        for (int32_t ridge : r.ridges) {
+            std::vector<int32_t>& planes = l.listing[ridge];
+            if (planes.empty() || planes.back() != i) planes.push_back(i);
+        }
+        l.byNumber.emplace(i, l.planes.size());
+        l.planes.push_back(std::move(r));
+    });
+    return &l;
+}
+
+}  // namespace
+
+RoofPlaneScope::RoofPlaneScope() : outer_(!gPlanes.active) {
+    if (outer_) gPlanes.active = true;
+}
+
+RoofPlaneScope::~RoofPlaneScope() {
+    if (outer_) gPlanes = PlaneIndex{};
+}
+
+const std::vector<RoofPlane>* RoofPlanesOf(int16_t level) {
+    const LevelPlanes* l = PlanesOf(level);
+    return l ? &l->planes : nullptr;
+}
+
+std::vector<int32_t> YaneMenRidges(int16_t level, int32_t plane) {
+    if (const LevelPlanes* l = PlanesOf(level)) {
+        const auto it = l->byNumber.find(plane);
+        if (it != l->byNumber.end()) return l->planes[it->second].ridges;
+    }
+    return RidgesRead(level, plane);
 }
 
 void YaneMenMitukeSet() {
@@ -125,6 +212,16 @@ void LevelYaneMenSet(int16_t a) {
 }
 
 int16_t YaneMenIsolated(int16_t a, int32_t plane, const std::vector<int32_t>& ridges) {
+    if (const LevelPlanes* l = PlanesOf(a)) {
+        if (l->planes.empty()) return 0;
+        for (int32_t r : ridges) {
+            const auto it = l->listing.find(r);
+            if (it == l->listing.end()) continue;
+            for (int32_t other : it->second)
+                if (other != plane) return 0;
+        }
+        return 1;
+    }
     bool any = false, sharing = false;
     EachUsedPoly(kind::kYanemem, a, [&](int32_t i, const PolyRec&) {
         any = true;
@@ -329,6 +426,10 @@ int32_t KataNagareMuneClip(int16_t a, const std::vector<int32_t>& ridges, const 
 }
 
 int16_t MuneYaneMenCount(int16_t a, int32_t ridge) {
+    if (const LevelPlanes* l = PlanesOf(a)) {
+        const auto it = l->listing.find(ridge);
+        return static_cast<int16_t>(it == l->listing.end() ? 0 : it->second.size());
+    }
     int16_t n = 0;
     EachUsedPoly(kind::kYanemem, a, [&](int32_t i, const PolyRec&) {
         const std::vector<int32_t> r = YaneMenRidges(a, i);
@@ -371,7 +472,7 @@ namespace {
 
 // While MuneJointFace runs (it changes only face flags): the ends of the
 // ridge pieces of its level and direction.
-const MitukeSpanIndex* gEndIndex = nullptr;
+const MitukeBoxIndex* gEndIndex = nullptr;
 
 }  // namespace
 
@@ -390,8 +491,8 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
     if (gEndIndex) {
         // Pieces with an end near either point, in index order.
         std::vector<int32_t> more;
-        gEndIndex->Query(v1[0], v1[0], nearEnds);
-        gEndIndex->Query(v2[0], v2[0], more);
+        gEndIndex->Query(v1[0], v1[1], v1[0], v1[1], nearEnds);
+        gEndIndex->Query(v2[0], v2[1], v2[0], v2[1], more);
         nearEnds.insert(nearEnds.end(), more.begin(), more.end());
         std::sort(nearEnds.begin(), nearEnds.end());
         nearEnds.erase(std::unique(nearEnds.begin(), nearEnds.end()), nearEnds.end());
@@ -412,16 +513,17 @@ int32_t MitukeEndNeighbours(int16_t a, int16_t k, const std::array<float, 3>& v1
 void MuneJointFace(int16_t a, int16_t h) {
     MitukeModelState& m = gMituke;
     std::vector<int32_t> list;
-    MitukeSpanIndex ends;
+    // The ends (U, V) of the pieces: two ends meet only within 0.002.
+    MitukeBoxIndex ends;
     for (int32_t i = 1; i <= m.Upper(); ++i) {
         const WindMitukeRec& r = m.At(i);
         if (r.Kind != kind::kMune || r.Kai != a || r.Houkou != h) continue;
-        ends.Add(i, r.U[1], r.U[1]);
-        ends.Add(i, r.U[2], r.U[2]);
+        ends.Add(i, r.U[1], r.V[1], r.U[1], r.V[1], MitukeSpanIndex::kMargin);
+        ends.Add(i, r.U[2], r.V[2], r.U[2], r.V[2], MitukeSpanIndex::kMargin);
     }
     ends.Build();
     struct Scope {
-        explicit Scope(const MitukeSpanIndex* i) { gEndIndex = i; }
+        explicit Scope(const MitukeBoxIndex* i) { gEndIndex = i; }
         ~Scope() { gEndIndex = nullptr; }
     } scope(&ends);
     for (int32_t i = 1; i <= m.Upper(); ++i) {

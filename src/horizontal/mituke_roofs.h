@@ -18,6 +18,34 @@ struct MitukeBox {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// While one is alive, the roof planes of each level are read once, on first
+// use: their ridge lists, outlines and the planes listing each ridge, which
+// YaneMenRidges, YaneMenIsolated, MuneYaneMenCount and YaneMenKindAt then
+// look up instead of reading every plane again. The members must not
+// change meanwhile (the steps of the model that open one only read them).
+class RoofPlaneScope {
+public:
+    RoofPlaneScope();
+    ~RoofPlaneScope();
+    RoofPlaneScope(const RoofPlaneScope&) = delete;
+    RoofPlaneScope& operator=(const RoofPlaneScope&) = delete;
+
+private:
+    bool outer_;
+};
+
+// A roof plane as the scope read it.
+struct RoofPlane {
+    int32_t no = 0;
+    int16_t i3 = 0;
+    std::vector<int32_t> ridges;
+    PointList outline;  // empty when its ridges make none
+    // The outline's box, widened beyond the tolerances of the point tests.
+    MitukeBox near;
+};
+// The level's roof planes in number order; null when no scope is open.
+const std::vector<RoofPlane>* RoofPlanesOf(int16_t level);
+
 // The roof steps of every level from the first wind storey + 1.
 void YaneMenMitukeSet();
 void LevelYaneMenSet(int16_t level);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -106,6 +107,93 @@ private:
     mutable std::vector<int32_t> scratch_;
     float origin_ = 0, width_ = 1;
     int32_t count_ = 0;
+};
+
+// Pieces by their box in the plane of an elevation (U, V), for the steps
+// whose exact test needs the two pieces near each other in both directions
+// (a shared length, ends that meet): a span along U alone finds every piece
+// of a row of a long plan. Like the span index it only narrows.
+class MitukeBoxIndex {
+public:
+    explicit MitukeBoxIndex(float cell = 1.0f)
+        : cell_(std::isfinite(cell) && cell > 1e-3f ? cell : 1.0f) {}
+
+    // Adds piece `index` by the box of (u1, v1)-(u2, v2) widened by margin.
+    // Indexes must be added in ascending order (a piece may be added more
+    // than once) for the queries to return them so, each once.
+    void Add(int32_t index, float u1, float v1, float u2, float v2, float margin) {
+        const Box b{index, std::min(u1, u2) - margin, std::min(v1, v2) - margin,
+                    std::max(u1, u2) + margin, std::max(v1, v2) + margin};
+        const int32_t k = static_cast<int32_t>(boxes_.size());
+        boxes_.push_back(b);
+        int64_t u0 = 0, v0 = 0, u9 = 0, v9 = 0;
+        if (!Cells(b.u0, b.v0, b.u1, b.v1, 64, u0, v0, u9, v9)) {  // NaN, far out or long
+            wide_.push_back(k);
+            return;
+        }
+        for (int64_t cu = u0; cu <= u9; ++cu)
+            for (int64_t cv = v0; cv <= v9; ++cv) cells_.push_back({{cu, cv}, k});
+    }
+
+    // Call after the last Add.
+    void Build() { std::sort(cells_.begin(), cells_.end()); }
+
+    // Pieces whose widened box meets the box (u1, v1)-(u2, v2), ascending,
+    // each once.
+    void Query(float u1, float v1, float u2, float v2, std::vector<int32_t>& out) const {
+        out.clear();
+        const float a = std::min(u1, u2), b = std::min(v1, v2);
+        const float c = std::max(u1, u2), d = std::max(v1, v2);
+        auto meets = [&](const Box& x) {
+            return !(x.u1 < a) && !(x.u0 > c) && !(x.v1 < b) && !(x.v0 > d);
+        };
+        int64_t u0 = 0, v0 = 0, u9 = 0, v9 = 0;
+        if (!Cells(a, b, c, d, 4096, u0, v0, u9, v9)) {
+            for (const Box& x : boxes_) out.push_back(x.index);  // NaN meets everything
+        } else {
+            for (int64_t cu = u0; cu <= u9; ++cu) {
+                auto it = std::lower_bound(cells_.begin(), cells_.end(),
+                                           std::pair{std::pair{cu, v0}, int32_t{0}});
+                for (; it != cells_.end() && it->first.first == cu && it->first.second <= v9;
+                     ++it)
+                    if (meets(boxes_[static_cast<size_t>(it->second)]))
+                        out.push_back(boxes_[static_cast<size_t>(it->second)].index);
+            }
+            for (const int32_t k : wide_) {
+                const Box& x = boxes_[static_cast<size_t>(k)];
+                if (meets(x) || !std::isfinite(x.u0 + x.u1 + x.v0 + x.v1))
+                    out.push_back(x.index);
+            }
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    struct Box {
+        int32_t index;
+        float u0, v0, u1, v1;
+    };
+    bool Cells(float a, float b, float c, float d, int64_t most, int64_t& u0, int64_t& v0,
+               int64_t& u9, int64_t& v9) const {
+        const double p = std::floor(static_cast<double>(a) / cell_),
+                     q = std::floor(static_cast<double>(b) / cell_),
+                     r = std::floor(static_cast<double>(c) / cell_),
+                     t = std::floor(static_cast<double>(d) / cell_);
+        if (!(std::fabs(p) < 1e9) || !(std::fabs(q) < 1e9) || !(std::fabs(r) < 1e9) ||
+            !(std::fabs(t) < 1e9) || !((r - p + 1) * (t - q + 1) <= static_cast<double>(most)))
+            return false;
+        u0 = static_cast<int64_t>(p);
+        v0 = static_cast<int64_t>(q);
+        u9 = static_cast<int64_t>(r);
+        v9 = static_cast<int64_t>(t);
+        return true;
+    }
+
+    double cell_;
+    std::vector<Box> boxes_;
+    std::vector<std::pair<std::pair<int64_t, int64_t>, int32_t>> cells_;
+    std::vector<int32_t> wide_;
 };
 
 // Pieces by span in cells of a fixed width, for a list that is filled

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "common/numrules.h"
 #include "model/wooddata.h"
@@ -12,10 +13,12 @@ namespace zel {
 namespace fields {
 
 std::string_view Trim(std::string_view s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    // By hand: called for every field of every record line of a file.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
 }
 
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
@@ -48,10 +51,40 @@ bool WholeNumber(std::string_view s, int32_t& out) {
 }
 
 namespace {
+// A plain decimal ("-12.345") of at most 15 digits: its digits and the power
+// of ten below them are exact doubles, so one division gives the correctly
+// rounded value, the one the general reading gives. Anything else is left
+// to that reading.
+bool PlainDecimal(std::string_view s, double& v) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !s.empty() && s.front() == '-';
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool dot = false;
+    for (size_t i = negative ? 1 : 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return false;
+            m = m * 10 + static_cast<uint64_t>(c - '0');
+            decimals += dot ? 1 : 0;
+        } else if (c == '.' && !dot && digits > 0) {
+            dot = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || (dot && decimals == 0)) return false;
+    const double d = static_cast<double>(m) / kTens[decimals];
+    v = negative ? -d : d;
+    return true;
+}
+
 bool Number(std::string_view s, double& v) {
     s = Trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
+    if (PlainDecimal(s, v)) return true;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
@@ -189,7 +222,7 @@ int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32
 }
 
 int32_t PolyLineParse(std::string_view line, char delim, int16_t& level, int32_t& no, PolyRec& rec,
-                      LineStatus* status) {
+                      LineStatus* status, int storeyCount) {
     std::vector<std::string_view> it;
     fields::Split(fields::Trim(line), delim, it);
     if (it.size() < 33) {
@@ -202,7 +235,8 @@ int32_t PolyLineParse(std::string_view line, char delim, int16_t& level, int32_t
         SetStatus(status, LineStatus::kBadNumber);
         return 0;
     }
-    if (lv > gModel.StoreyCount + 1 || lv <= 0) {
+    if (storeyCount < 0) storeyCount = gModel.StoreyCount;
+    if (lv > storeyCount + 1 || lv <= 0) {
         SetStatus(status, LineStatus::kBadLevel);
         return 0;
     }

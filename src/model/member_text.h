@@ -44,9 +44,10 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
                         MemberRec& rec, LineStatus* status = nullptr);
 // Parses a polygon record line of at least 33 values; a level above the
-// storey count + 1 gives 0.
+// storey count + 1 gives 0. The storey count is the model's unless given
+// (a reader of a file takes the file's).
 int32_t PolyLineParse(std::string_view line, char delim, int16_t& level, int32_t& no, PolyRec& rec,
-                      LineStatus* status = nullptr);
+                      LineStatus* status = nullptr, int storeyCount = -1);
 
 struct MemberTextRec {
     int16_t head = 0;  // the head in force ("22/"), 0 before the first

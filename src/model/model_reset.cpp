@@ -15,16 +15,34 @@ void Run(const Hook<void()>& f) {
 
 }  // namespace
 
+void ModelAxesInit(ModelState& m) {
+    m.StoreyHeights.fill(0.0f);
+    for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - JikuTable::kFirst), 0.0f);
+    m.Axes.stored = -1;
+    m.AuxLinesX.assign(1, 0.0f);
+    m.AuxLinesY.assign(1, 0.0f);
+    m.AxisOrigin = {};
+}
+
+void MemberStoreInit(MemberStore& s) {
+    s.plain[kind::kZoning].Reset(1, 1, 1);
+    // Kinds 1..28 and the polygon kinds; the zone rectangles keep their one slot.
+    for (int k = 1; k <= 28; ++k) {
+        const MemberKindInfo& info = MemberKindInfoOf(k);
+        if (IsPlainKind(k)) s.plain[static_cast<size_t>(k)].Reset(info.levelLo, info.levelHi, 10);
+    }
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (!IsPolygonKind(k)) continue;
+        const MemberKindInfo& info = MemberKindInfoOf(k);
+        s.polys[static_cast<size_t>(k)].Reset(info.levelLo, info.levelHi,
+                                              k == kind::kYanemem ? 1 : 10);
+    }
+    s.spanPoints.assign(2, SpanPointRec{});
+}
+
 void ModelInit(int16_t axisReset) {
     ModelState& m = gModel;
-    if (axisReset != 0) {
-        m.StoreyHeights.fill(0.0f);
-        for (auto& dir : m.Axes.pos) dir.assign(static_cast<size_t>(1 - JikuTable::kFirst), 0.0f);
-        m.Axes.stored = -1;
-        m.AuxLinesX.assign(1, 0.0f);
-        m.AuxLinesY.assign(1, 0.0f);
-        m.AxisOrigin = {};
-    }
+    if (axisReset != 0) ModelAxesInit(m);
     gMembers.plain[kind::kZoning].Reset(1, 1, 1);
     m.ZoneLevels.clear();
     Run(gModelResetHooks.zoneStoreInit);
@@ -36,19 +54,7 @@ void ModelInit(int16_t axisReset) {
     Run(gModelResetHooks.windItemsClear);
     Run(gModelResetHooks.bendWallInit);
 
-    // Kinds 1..28 and the polygon kinds; the zone rectangles keep their one slot.
-    for (int k = 1; k <= 28; ++k) {
-        const MemberKindInfo& info = MemberKindInfoOf(k);
-        if (IsPlainKind(k))
-            gMembers.plain[static_cast<size_t>(k)].Reset(info.levelLo, info.levelHi, 10);
-    }
-    for (int k = 1; k <= kind::kMaxKind; ++k) {
-        if (!IsPolygonKind(k)) continue;
-        const MemberKindInfo& info = MemberKindInfoOf(k);
-        gMembers.polys[static_cast<size_t>(k)].Reset(info.levelLo, info.levelHi,
-                                                     k == kind::kYanemem ? 1 : 10);
-    }
-    gMembers.spanPoints.assign(2, SpanPointRec{});
+    MemberStoreInit(gMembers);
     Run(gModelResetHooks.zoneCheckCountClear);
 }
 

@@ -9,6 +9,9 @@
 
 namespace zel {
 
+struct ModelState;
+struct MemberStore;
+
 // Resets that belong to later subsystems (zone stores, wind items, bearing
 // walls on beams, the zone-check count of the project document). Each owner
 // installs its own; an empty one is skipped.
@@ -31,6 +34,11 @@ extern ModelResetHooks gModelResetHooks;
 // the storey heights, the axis table, the plan origin and the auxiliary
 // lines.
 void ModelInit(int16_t axisReset);
+// Its two parts on given objects: the storey heights, axes, origin and
+// auxiliary lines of a model; the member arrays of a store as a project
+// read starts them.
+void ModelAxesInit(ModelState& m);
+void MemberStoreInit(MemberStore& s);
 
 // The values of the general items that the model keeps as globals. The
 // project document fills it; readFailed says reading stopped after the

@@ -1,7 +1,12 @@
 #include "model/outline_loops.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/numrules.h"
 #include "model/cadfunc.h"
@@ -22,17 +27,64 @@ bool Used(const MemberRec& s) { return s.x1 > 0 && !SamePointAt(s.x1, s.y1, s.x2
 
 bool Same3(float ax, float ay, float bx, float by) { return SamePointAt(ax, ay, bx, by, 3); }
 
-void Remark(SegmentList& list, float from, float to) {
-    for (MemberRec& s : list)
-        if (s.p1 == from) s.p1 = to;
-}
-
 // The higher y of a segment's ends (compared at 4 decimals).
 float HigherEnd(const MemberRec& s) { return RoundTo(s.y2 - s.y1, 4) >= 0 ? s.y2 : s.y1; }
 
 }  // namespace
 
-int OutlineSegmentsGet(int16_t level, int16_t kind, SegmentList& list) {
+namespace {
+
+// What an outline of a level is made from: the used slots of the
+// rectangle kind and its polygon twin, and the zone the calculation is on.
+struct OutlineInputs {
+    std::vector<MemberRec> rects;
+    std::vector<PolyRec> polys;
+    int16_t zoneOn = 0, zone = 0;
+
+    static OutlineInputs Of(int16_t level, int rectKind) {
+        OutlineInputs in;
+        Slots(gMembers.plain[static_cast<size_t>(rectKind)], level, MemberCount(rectKind, level),
+              in.rects);
+        Slots(gMembers.polys[static_cast<size_t>(rectKind + 30)], level,
+              MemberCount(rectKind + 30, level), in.polys);
+        in.zoneOn = gModel.ZoneCalcOn;
+        in.zone = gModel.CurrentZone;
+        return in;
+    }
+    bool operator==(const OutlineInputs& o) const {
+        return zoneOn == o.zoneOn && zone == o.zone && Same(rects, o.rects) &&
+               Same(polys, o.polys);
+    }
+
+private:
+    template <typename T>
+    static void Slots(const LevelArray<T>& a, int level, int32_t count, std::vector<T>& out) {
+        if (!a.HasLevel(level) || count <= 0) return;
+        const T* d = a.LevelData(level);
+        out.assign(d, d + std::min(count, a.Capacity()));
+    }
+    // Byte for byte (a record written again with the same values may differ
+    // in its padding, which only makes the outline again).
+    template <typename T>
+    static bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+};
+
+struct KeptOutline {
+    int16_t level, kind;
+    OutlineInputs inputs;
+    SegmentList list;
+};
+
+struct OutlineKeeping {
+    bool active = false;
+    std::vector<KeptOutline> kept;
+};
+OutlineKeeping gOutlines;
+
+int OutlineSegmentsMake(int16_t level, int16_t kind, SegmentList& list) {
     list.clear();
     if (kind == 6) {
         EYukaOutlineMake(level, list);
@@ -48,6 +100,200 @@ int OutlineSegmentsGet(int16_t level, int16_t kind, SegmentList& list) {
     }
     return Count(list);
 }
+
+}  // namespace
+
+OutlineScope::OutlineScope() : outer_(!gOutlines.active) {
+    if (outer_) gOutlines.active = true;
+}
+
+OutlineScope::~OutlineScope() {
+    if (outer_) gOutlines = OutlineKeeping{};
+}
+
+int OutlineSegmentsGet(int16_t level, int16_t kind, SegmentList& list) {
+    if (!gOutlines.active || (kind != 6 && kind != 11))
+        return OutlineSegmentsMake(level, kind, list);
+    OutlineInputs inputs = OutlineInputs::Of(level, kind == 6 ? kind::kEyuka : kind::kEyane);
+    auto it = std::find_if(gOutlines.kept.begin(), gOutlines.kept.end(),
+                           [&](const KeptOutline& k) { return k.level == level && k.kind == kind; });
+    if (it == gOutlines.kept.end() || !(it->inputs == inputs)) {
+        if (it == gOutlines.kept.end())
+            it = gOutlines.kept.insert(it, KeptOutline{level, kind, {}, {}});
+        it->inputs = std::move(inputs);
+        OutlineSegmentsMake(level, kind, it->list);
+    }
+    list = it->list;
+    return list.empty() ? -1 : Count(list);
+}
+
+namespace {
+
+// The ends of the segments in use by position, for the search of the
+// segment that goes on from a point: cells ten times the 3-decimal match
+// wide (a sorted list of cell and segment), so that a matching end lies in
+// the point's cell or a neighbour.
+class SegmentEnds {
+public:
+    explicit SegmentEnds(const SegmentList& list) {
+        for (int i = 1; i <= Count(list); ++i) {
+            const MemberRec& t = Seg(list, i);
+            if (!Used(t)) continue;
+            Put(i, t.x1, t.y1);
+            Put(i, t.x2, t.y2);
+        }
+        std::sort(ends_.begin(), ends_.end());
+    }
+
+    // As NextSegmentFind.
+    int Next(const SegmentList& list, int s) const {
+        const int cur = std::abs(s);
+        if (cur < 1 || cur > Count(list)) return 0;
+        const MemberRec& c = Seg(list, cur);
+        const float px = s > 0 ? c.x2 : c.x1;
+        const float py = s > 0 ? c.y2 : c.y1;
+        near_ = anywhere_;
+        int64_t cx = 0, cy = 0;
+        if (Cell(px, cx) && Cell(py, cy)) {
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                const auto lo = std::lower_bound(ends_.begin(), ends_.end(),
+                                                 std::pair{std::pair{cx + dx, cy - 1}, 0});
+                for (auto it = lo; it != ends_.end() && it->first.first == cx + dx &&
+                                   it->first.second <= cy + 1;
+                     ++it)
+                    near_.push_back(it->second);
+            }
+        } else {
+            for (const auto& e : ends_) near_.push_back(e.second);
+        }
+        std::sort(near_.begin(), near_.end());
+        near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+        for (const int i : near_) {
+            if (i == cur) continue;
+            const MemberRec& t = Seg(list, i);
+            if (Same3(t.x1, t.y1, px, py)) return i;
+            if (Same3(t.x2, t.y2, px, py)) return -i;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr double kCell = 0.01;
+    static bool Cell(float v, int64_t& c) {
+        if (!(std::fabs(v) < 1e6f)) return false;
+        c = static_cast<int64_t>(std::floor(v / kCell));
+        return true;
+    }
+    void Put(int i, float x, float y) {
+        int64_t cx = 0, cy = 0;
+        if (Cell(x, cx) && Cell(y, cy))
+            ends_.push_back({{cx, cy}, i});
+        else if (anywhere_.empty() || anywhere_.back() != i)
+            anywhere_.push_back(i);
+    }
+
+    std::vector<std::pair<std::pair<int64_t, int64_t>, int>> ends_;
+    std::vector<int> anywhere_;
+    mutable std::vector<int> near_;
+};
+
+// What the traces of one list share: the ends by position, the free
+// segments in the order a trace starts from them and in index order, and
+// the segments under way. A trace only changes marks, and within the traces
+// of a check a mark once set stays set (the trace that clears its marks
+// ends the check), so the next start and the next free segment are found
+// by passing over the marked ones.
+struct LoopTracer {
+    explicit LoopTracer(const SegmentList& list) : ends(list) {
+        for (int i = 1; i <= Count(list); ++i) {
+            const MemberRec& s = Seg(list, i);
+            if (s.p1 == kLoopVisiting) visiting.push_back(i);
+            if (Used(s) && HigherEnd(s) > 0) starts.push_back(i);
+        }
+        // Highest first; of equal ones the first in the list.
+        std::stable_sort(starts.begin(), starts.end(), [&](int a, int b) {
+            return HigherEnd(Seg(list, a)) > HigherEnd(Seg(list, b));
+        });
+    }
+
+    // The free segment with the highest end, the first of equal ones; 0 when
+    // none.
+    int Start(const SegmentList& list) {
+        while (nextStart < starts.size() && Seg(list, starts[nextStart]).p1 != 0) ++nextStart;
+        return nextStart < starts.size() ? starts[nextStart] : 0;
+    }
+    // The first free segment in the list; 0 when none.
+    int Free(const SegmentList& list) {
+        while (nextFree <= Count(list) &&
+               !(Seg(list, nextFree).p1 == 0 && Used(Seg(list, nextFree))))
+            ++nextFree;
+        return nextFree <= Count(list) ? nextFree : 0;
+    }
+    void Visit(MemberRec& s, int i) {
+        s.p1 = kLoopVisiting;
+        visiting.push_back(i);
+    }
+    // The segments under way take the mark `to`.
+    void Remark(SegmentList& list, float to) {
+        for (const int i : visiting)
+            if (Seg(list, i).p1 == kLoopVisiting) Seg(list, i).p1 = to;
+        if (to != kLoopVisiting) visiting.clear();
+    }
+
+    SegmentEnds ends;
+    std::vector<int> starts;
+    size_t nextStart = 0;
+    int nextFree = 1;
+    std::vector<int> visiting;
+};
+
+int LoopTrace(LoopTracer& tracer, SegmentList& list, int16_t b) {
+    const int n = Count(list);
+    const float mark = static_cast<float>(b);
+    const int start = tracer.Start(list);
+    if (start == 0) return 0;
+
+    int current = start;
+    int e = 0;
+    int steps = 0;
+    int restarts = 0;
+    for (;;) {
+        MemberRec& c = Seg(list, std::abs(current));
+        if (c.p1 == 0 && Used(c)) {
+            const int next = tracer.ends.Next(list, current);
+            if (next == 0) {
+                if (e == 0) tracer.Remark(list, 0);
+                return 0;
+            }
+            if (e == 0) e = std::abs(current);
+            tracer.Visit(c, std::abs(current));
+            ++steps;
+            if (std::abs(next) == e) {
+                tracer.Remark(list, mark);
+                return steps == n ? steps : -steps;
+            }
+            if (steps + restarts == n) {
+                tracer.Remark(list, -mark);
+                return -steps;
+            }
+            current = next;
+            continue;
+        }
+        // Ran into a marked segment: start again from the first free one;
+        // what is marked so far joins the loop if it closes.
+        const int free = tracer.Free(list);
+        if (free == 0) {
+            tracer.Remark(list, -mark);
+            return 0;
+        }
+        if (++restarts == n) return 0;
+        current = free;
+        e = free;
+        steps = 0;
+    }
+}
+
+}  // namespace
 
 int NextSegmentFind(const SegmentList& list, int s) {
     const int cur = std::abs(s);
@@ -66,68 +312,16 @@ int NextSegmentFind(const SegmentList& list, int s) {
 }
 
 int SegmentLoopTrace(SegmentList& list, int16_t /*level*/, int16_t b) {
-    const int n = Count(list);
-    const float mark = static_cast<float>(b);
-    int start = 0;
-    float best = 0;
-    for (int i = 1; i <= n; ++i) {
-        const MemberRec& s = Seg(list, i);
-        if (s.p1 != 0 || !Used(s)) continue;
-        const float h = HigherEnd(s);
-        if (h > best) {
-            best = h;
-            start = i;
-        }
-    }
-    if (start == 0) return 0;
-
-    int current = start;
-    int e = 0;
-    int steps = 0;
-    int restarts = 0;
-    for (;;) {
-        MemberRec& c = Seg(list, std::abs(current));
-        if (c.p1 == 0 && Used(c)) {
-            const int next = NextSegmentFind(list, current);
-            if (next == 0) {
-                if (e == 0) Remark(list, kLoopVisiting, 0);
-                return 0;
-            }
-            if (e == 0) e = std::abs(current);
-            c.p1 = kLoopVisiting;
-            ++steps;
-            if (std::abs(next) == e) {
-                Remark(list, kLoopVisiting, mark);
-                return steps == n ? steps : -steps;
-            }
-            if (steps + restarts == n) {
-                Remark(list, kLoopVisiting, -mark);
-                return -steps;
-            }
-            current = next;
-            continue;
-        }
-        // Ran into a marked segment: start again from the first free one;
-        // what is marked so far joins the loop if it closes.
-        int free = 0;
-        for (int i = 1; i <= n && free == 0; ++i)
-            if (Seg(list, i).p1 == 0 && Used(Seg(list, i))) free = i;
-        if (free == 0) {
-            Remark(list, kLoopVisiting, -mark);
-            return 0;
-        }
-        if (++restarts == n) return 0;
-        current = free;
-        e = free;
-        steps = 0;
-    }
+    LoopTracer tracer(list);
+    return LoopTrace(tracer, list, b);
 }
 
-int SegmentLoopCheck(SegmentList& list, int16_t level, int16_t& loopCount, bool stopAtFirst) {
+int SegmentLoopCheck(SegmentList& list, int16_t /*level*/, int16_t& loopCount, bool stopAtFirst) {
     while (!list.empty() && list.back().x1 <= 0) list.pop_back();
     const int n = Count(list);
+    LoopTracer tracer(list);
     for (int16_t b = 1;; ++b) {
-        const int c = SegmentLoopTrace(list, level, b);
+        const int c = LoopTrace(tracer, list, b);
         if (std::abs(c) == n && n > 0) return 0;
         if (c < 0 && stopAtFirst) return 0;
         if (c == 0) {
@@ -144,10 +338,11 @@ int LoopPolygonMake(const SegmentList& list, PointList& polygon, int16_t /*level
         if (Seg(list, i).p1 == 1) first = i;
     if (first == 0) return 0;
     polygon.Add(Seg(list, first).x1, Seg(list, first).y1);
+    const SegmentEnds ends(list);
     int current = -first;
     for (int i = first + 1; i <= Count(list); ++i) {
         if (Seg(list, i).p1 != 1) continue;
-        current = NextSegmentFind(list, current);
+        current = ends.Next(list, current);
         if (current == 0) break;
         const MemberRec& s = Seg(list, std::abs(current));
         if (current < 0) {
@@ -230,10 +425,14 @@ int MembersAtPoint(int16_t level, int16_t kind, int32_t skip, float x, float y,
 
 int32_t WallOnSegmentFind(int16_t storey, const MemberRec& segment) {
     int32_t found = 0;
-    EachUsedMember(kind::kWall, storey, [&](int32_t j, const MemberRec& m) {
-        if (found != 0 || !InCurrentZone(m.zone)) return;
-        if (std::abs(MemberRelation(m, segment)) > 6) found = j;
-    });
+    // A wall sharing a length with the segment meets its box (through the
+    // member grid when one is open).
+    EachUsedMemberNearWhile(kind::kWall, storey, IndexShape::kSegment, segment.x1, segment.y1,
+                            segment.x2, segment.y2, [&](int32_t j, const MemberRec& m) {
+                                if (!InCurrentZone(m.zone)) return true;
+                                if (std::abs(MemberRelation(m, segment)) > 6) found = j;
+                                return found == 0;
+                            });
     return found;
 }
 

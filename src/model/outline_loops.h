@@ -27,6 +27,21 @@ inline constexpr float kLoopVisiting = 100.0f;
 // number, -1 when there is none or the kind is another.
 int OutlineSegmentsGet(int16_t level, int16_t kind, SegmentList& list);
 
+// While one is open, OutlineSegmentsGet keeps the edges it made of each
+// level and kind and gives them again while the floors or roofs they were
+// made from and the zone of the calculation are what they were (compared
+// byte for byte); nothing is kept past the outermost scope.
+class OutlineScope {
+public:
+    OutlineScope();
+    ~OutlineScope();
+    OutlineScope(const OutlineScope&) = delete;
+    OutlineScope& operator=(const OutlineScope&) = delete;
+
+private:
+    bool outer_;
+};
+
 // The first segment other than |s|, in index order, touching the end point
 // of segment |s| (s > 0) or its start point (s < 0): +i when the start of i
 // touches, -i when its end does; 0 when none. Marks are not looked at;

@@ -14,6 +14,7 @@
 #include "model/extents.h"
 #include "model/file_versions.h"
 #include "model/member_text.h"
+#include "model/model_reset.h"
 #include "model/normalise.h"
 #include "model/struct_line.h"
 #include "platform/platform.h"
@@ -63,88 +64,123 @@ std::string AxisPairs(const std::vector<float>& pos, float module, int ub) {
     return s;
 }
 
-}  // namespace
-
-void MemberSectionWrite(std::string& out, std::string_view name, const MemberArray& a) {
-    out += name;
-    out += "DIM = ";
-    out += std::to_string(a.Capacity());
-    out += "\r\n";
-    if (!a.Created()) return;
+// The records of a section as the writer writes them, in order:
+// f(level, number, record), stopping when f returns false; false then.
+template <typename F>
+bool EachWrittenRecord(const MemberArray& a, F f) {
+    if (!a.Created()) return true;
     for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
         const MemberRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i) {
-            out += name;
-            out += "-F =";
-            MemberTextAppend(out, static_cast<int16_t>(lv), i + 1, r[i]);
-            out += "\r\n";
-        }
+        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i)
+            if (!f(static_cast<int16_t>(lv), i + 1, r[i])) return false;
     }
+    return true;
 }
 
-void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& a) {
-    out += name;
-    out += "DIM = ";
-    out += std::to_string(a.Capacity());
-    out += "\r\n";
-    if (!a.Created()) return;
+template <typename F>
+bool EachWrittenPoly(const PolyArray& a, F f) {
+    if (!a.Created()) return true;
     for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
         const PolyRec* r = a.LevelData(lv);
         for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
             if (IsDeletedSlot(r[i].x[0])) continue;  // its number stays missing
-            out += name;
-            out += "-F =";
-            PolyMemberTextAppend(out, static_cast<int16_t>(lv), i + 1, r[i]);
-            out += "\r\n";
+            if (!f(static_cast<int16_t>(lv), i + 1, r[i])) return false;
         }
     }
+    return true;
+}
+
+// The member sections in the order written: f(kind, with a DIM line),
+// stopping when f returns false. The zone rectangles have no DIM line (the
+// zone count is in the general part); the roof faces are left out when
+// there are none.
+template <typename F>
+bool EachWrittenSection(F f) {
+    const bool withRoofFaces = YaneMemCount() > 0;
+    for (MemberKind k : kSectionOrder) {
+        if (k == kind::kYanemem && !withRoofFaces) continue;
+        if (!f(k, k != kind::kZoning)) return false;
+    }
+    return true;
+}
+
+void DimLine(std::string& out, std::string_view name, int32_t capacity) {
+    out += name;
+    out += "DIM = ";
+    out += std::to_string(capacity);
+    out += "\r\n";
+}
+
+void RecordLines(std::string& out, std::string_view name, const MemberArray& a) {
+    EachWrittenRecord(a, [&](int16_t lv, int32_t no, const MemberRec& r) {
+        out += name;
+        out += "-F =";
+        MemberTextAppend(out, lv, no, r);
+        out += "\r\n";
+        return true;
+    });
+}
+
+// The lines before the sections: wall values, origin, axes and auxiliary
+// lines.
+void HeadLinesWrite(std::string& s, const MemberPartWalls* walls) {
+    const ModelState& m = gModel;
+    if (walls && CurrentAppType != 1) {
+        const int n = std::clamp<int>(m.StoreyCount, 0, 3);
+        float h[3] = {};
+        for (int st = 1; st <= n; ++st) h[st - 1] = walls->HinTenjyouH(static_cast<int16_t>(st));
+        Line(s, "F-CEILNG-H", Join(h, static_cast<size_t>(n)));
+    }
+    if (walls) walls->ReiSpecialEwallLnSave(s);
+    Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
+    // The axes the plan view appended to reach its edge are not the
+    // project's: the reader makes axes at the module spacing again.
+    const int ub = JikuStoredLast(m.Axes, m.ModuleLength);
+    Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));
+    Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength, ub));
+    Line(s, "YMODULE", AxisPairs(m.Axes.pos[1], m.ModuleLength, ub));
+    const std::vector<float> one(1, 0.0f);
+    const std::vector<float>& ax = m.AuxLinesX.empty() ? one : m.AuxLinesX;
+    const std::vector<float>& ay = m.AuxLinesY.empty() ? one : m.AuxLinesY;
+    Line(s, "HOJYODIM", std::to_string(ax.size()) + "," + std::to_string(ay.size()));
+    Line(s, "XHOJYO", Join(ax.data(), ax.size()));
+    Line(s, "YHOJYO", Join(ay.data(), ay.size()));
+}
+
+}  // namespace
+
+void MemberSectionWrite(std::string& out, std::string_view name, const MemberArray& a) {
+    DimLine(out, name, a.Capacity());
+    RecordLines(out, name, a);
+}
+
+void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& a) {
+    DimLine(out, name, a.Capacity());
+    EachWrittenPoly(a, [&](int16_t lv, int32_t no, const PolyRec& r) {
+        out += name;
+        out += "-F =";
+        PolyMemberTextAppend(out, lv, no, r);
+        out += "\r\n";
+        return true;
+    });
 }
 
 bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     // Written in place; a failure takes back what was appended.
     const size_t start = out.size();
     try {
-        const ModelState& m = gModel;
         std::string& s = out;
-        const bool withRoofFaces = YaneMemCount() > 0;
-
-        if (walls && CurrentAppType != 1) {
-            const int n = std::clamp<int>(m.StoreyCount, 0, 3);
-            float h[3] = {};
-            for (int st = 1; st <= n; ++st)
-                h[st - 1] = walls->HinTenjyouH(static_cast<int16_t>(st));
-            Line(s, "F-CEILNG-H", Join(h, static_cast<size_t>(n)));
-        }
-        if (walls) walls->ReiSpecialEwallLnSave(s);
-        Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
-        // The axes the plan view appended to reach its edge are not the
-        // project's: the reader makes axes at the module spacing again.
-        const int ub = JikuStoredLast(m.Axes, m.ModuleLength);
-        Line(s, "MODULEDIM", std::to_string(JikuTable::kFirst) + "," + std::to_string(ub));
-        Line(s, "XMODULE", AxisPairs(m.Axes.pos[0], m.ModuleLength, ub));
-        Line(s, "YMODULE", AxisPairs(m.Axes.pos[1], m.ModuleLength, ub));
-        const std::vector<float> one(1, 0.0f);
-        const std::vector<float>& ax = m.AuxLinesX.empty() ? one : m.AuxLinesX;
-        const std::vector<float>& ay = m.AuxLinesY.empty() ? one : m.AuxLinesY;
-        Line(s, "HOJYODIM", std::to_string(ax.size()) + "," + std::to_string(ay.size()));
-        Line(s, "XHOJYO", Join(ax.data(), ax.size()));
-        Line(s, "YHOJYO", Join(ay.data(), ay.size()));
-
-        for (MemberKind k : kSectionOrder) {
-            if (k == kind::kZoning) {
-                // No DIM line: the zone count is in the general part.
-                const MemberArray& z = gMembers.plain[kind::kZoning];
-                std::string sec;
-                MemberSectionWrite(sec, "ZONING", z);
-                s += sec.substr(sec.find("\r\n") + 2);
-            } else if (k == kind::kYanemem) {
-                if (withRoofFaces) PolySectionWrite(s, SectionName(k), gMembers.polys[k]);
-            } else if (IsPolygonKind(k)) {
-                PolySectionWrite(s, SectionName(k), gMembers.polys[static_cast<size_t>(k)]);
-            } else {
-                MemberSectionWrite(s, SectionName(k), gMembers.plain[static_cast<size_t>(k)]);
-            }
-        }
+        HeadLinesWrite(s, walls);
+        EachWrittenSection([&](MemberKind k, bool dim) {
+            const char* name = SectionName(k);
+            if (IsPolygonKind(k))
+                PolySectionWrite(s, name, gMembers.polys[static_cast<size_t>(k)]);
+            else if (dim)
+                MemberSectionWrite(s, name, gMembers.plain[static_cast<size_t>(k)]);
+            else
+                RecordLines(s, name, gMembers.plain[static_cast<size_t>(k)]);
+            return true;
+        });
         return true;
     } catch (const std::exception& e) {
         out.resize(start);
@@ -198,14 +234,44 @@ const std::unordered_map<std::string_view, KeyAct>& SectionKeys() {
     return keys;
 }
 
+// Whether a key is the given upper-case one in any case, as the general
+// reader compares keys.
+bool SameUpper(std::string_view key, std::string_view upper) {
+    if (key.size() != upper.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i] >= 'a' && key[i] <= 'z' ? static_cast<char>(key[i] - 32) : key[i];
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
+// Where the open of a project starts the member read: the model as the
+// general part leaves it, with the axes, origin and auxiliary lines reset,
+// and member arrays as a new project has them.
+ModelState ReadStartModel() {
+    ModelState m = gModel;
+    ModelAxesInit(m);
+    m.ZoneRecordCount = 0;
+    return m;
+}
+
+MemberStore ReadStartStore() {
+    MemberStore s;
+    MemberStoreInit(s);
+    return s;
+}
+
 class PartReader {
 public:
-    // check: a read of what a save is about to write, into nothing; it
-    // asks no question and commits nothing.
+    // check: a read of what a save is about to write, into nothing. It
+    // starts where an open starts, takes the STRUCT and DATAVERSION lines as
+    // an open does, asks no question, commits nothing, and stops at the
+    // first line the open would refuse or skip and at the first value it
+    // would pass over.
     explicit PartReader(MemberPartWalls* walls, bool check = false)
-        : m_(gModel),
-          s_(check ? MemberStore{} : gMembers),
-          L_(ReadFileVersions()),
+        : m_(check ? ReadStartModel() : gModel),
+          s_(check ? ReadStartStore() : gMembers),
+          L_(check ? FileVersions{} : ReadFileVersions()),
           easyMode_(EasyMode),
           target_(walls),
           check_(check) {}
@@ -220,11 +286,64 @@ public:
             if (pos < text.size() && text[pos] == '\r') ++pos;
             if (pos < text.size() && text[pos] == '\n') ++pos;
             ++lineNo_;
+            key_ = {};
             // Refused before it is split: no line the program writes is this long.
             if (line.size() > kMaxTextLine) return Fail("行が長すぎます。");
             if (!OneLine(line)) return false;
         }
         return true;
+    }
+
+    // The member sections the writer makes of the model now, read as their
+    // lines would be, without the text: a record's line reads back when its
+    // values are finite numbers, so those are checked on the record. Lines
+    // are counted on as in the file. Only for a check.
+    bool WrittenSections() {
+        const int storeys = m_.StoreyCount < 0 ? gModel.StoreyCount : m_.StoreyCount;
+        std::string key;
+        return EachWrittenSection([&](MemberKind k, bool dim) {
+            const char* name = SectionName(k);
+            if (dim) {
+                ++lineNo_;
+                key = std::string(name) + "DIM";
+                key_ = key;
+                const int32_t capacity = IsPolygonKind(k)
+                                             ? gMembers.polys[static_cast<size_t>(k)].Capacity()
+                                             : gMembers.plain[static_cast<size_t>(k)].Capacity();
+                if (!Dim(k, std::to_string(capacity))) return false;
+            }
+            key = std::string(name) + "-F";
+            key_ = key;
+            // The tests in the order of the line parses.
+            if (IsPolygonKind(k)) {
+                const bool old = OldLayout(k);
+                return EachWrittenPoly(
+                    gMembers.polys[static_cast<size_t>(k)],
+                    [&](int16_t lv, int32_t no, const PolyRec& r) {
+                        ++lineNo_;
+                        // 33 values, which the oldest layout does not take.
+                        if (old) return Skip("値の数が合わない");
+                        if (lv > storeys + 1 || lv <= 0) return true;
+                        bool finite = std::isfinite(r.p1) && std::isfinite(r.p2) &&
+                                      std::isfinite(r.p3) && std::isfinite(r.area) &&
+                                      std::isfinite(r.gx) && std::isfinite(r.gy);
+                        for (size_t v = 0; finite && v < r.x.size(); ++v)
+                            finite = std::isfinite(r.x[v]) && std::isfinite(r.y[v]) &&
+                                     std::isfinite(r.z[v]);
+                        if (!finite) return SkipFor(LineStatus::kBadNumber);
+                        return PolyKeep(k, lv, no, r);
+                    });
+            }
+            return EachWrittenRecord(
+                gMembers.plain[static_cast<size_t>(k)],
+                [&](int16_t lv, int32_t no, const MemberRec& r) {
+                    ++lineNo_;
+                    if (lv <= 0) return true;
+                    for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5})
+                        if (!std::isfinite(v)) return SkipFor(LineStatus::kBadNumber);
+                    return Keep(k, lv, no, r, 12);
+                });
+        });
     }
 
     // The writer leaves deleted polygons out, so their numbers come back as
@@ -285,15 +404,33 @@ private:
         report.error = Where() + why;
         return false;
     }
-    void Skip(const std::string& why) { report.skipped.push_back(Where() + why); }
+    // A line the read passes over for that reason; a check stops there
+    // (false).
+    bool Skip(const std::string& reason) {
+        if (check_)
+            return Fail(std::string(key_) + " の行は、" + reason +
+                        "ため開くときに読み飛ばされます。");
+        report.skipped.push_back(Where() + reason + "ため読み飛ばしました。");
+        return true;
+    }
+    // A value the read leaves out without a word: a check stops there.
+    bool Passed(std::string_view item) {
+        if (!check_) return true;
+        return Fail(std::string(key_) + " の値 " + std::string(fields::Trim(item)) +
+                    " は開くときに読み込まれません。");
+    }
     std::string Where() const {
         return (check_ ? "" : "部材ﾃﾞｰﾀ読込 : ") + std::to_string(lineNo_) + " 行目 ";
     }
-    void SkipFor(LineStatus st) {
-        if (st == LineStatus::kShort)
-            Skip("値の数が足りないため読み飛ばしました。");
-        else if (st == LineStatus::kBadNumber)
-            Skip("数値でない値があるため読み飛ばしました。");
+    bool SkipFor(LineStatus st) {
+        if (st == LineStatus::kShort) return Skip("値の数が足りない");
+        if (st == LineStatus::kBadNumber) return Skip("数値でない値がある");
+        return true;
+    }
+    // The polygon kinds whose layout depends on the data version.
+    bool OldLayout(MemberKind k) const {
+        return (k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3) &&
+               L_.dataVersionText.empty();
     }
 
     bool OneLine(std::string_view line) {
@@ -302,6 +439,7 @@ private:
         const std::string_view key = fields::Trim(line.substr(0, eq));
         const std::string_view value = fields::Trim(line.substr(eq + 1));
         if (value.empty()) return true;
+        key_ = key;
         const auto& keys = SectionKeys();
         const auto it = keys.find(key);
         if (it != keys.end()) {
@@ -313,16 +451,24 @@ private:
                 case Act::kPolyNew:
                     return Poly(it->second.kind, value);
                 case Act::kPolyOld:
-                    return L_.dataVersionText.empty() ? OldPoly(it->second.kind, value)
+                    return OldLayout(it->second.kind) ? OldPoly(it->second.kind, value)
                                                       : Poly(it->second.kind, value);
             }
         }
         fields::Split(value, ',', items_);
         if (key == "STRUCT") return Struct(value);
+        if (check_ && SameUpper(key, "DATAVERSION")) {
+            // The general reader's, which an open runs first.
+            L_.dataVersionText = std::string(value);
+            return true;
+        }
         if (key == "F-CEILNG-H") {
             for (size_t i = 0; i < items_.size() && i < 3; ++i) {
                 float h = 0;
-                if (fields::Single(items_[i], h)) walls_.ceiling[i + 1] = h;
+                if (fields::Single(items_[i], h))
+                    walls_.ceiling[i + 1] = h;
+                else if (!Passed(items_[i]))
+                    return false;
             }
             return true;
         }
@@ -337,7 +483,8 @@ private:
         if (key == "YHOJYO") return Hojyo(m_.AuxLinesY);
         if (key == "OFFSET") {
             for (size_t d = 0; d < 2 && d < items_.size(); ++d)
-                fields::Single(items_[d], m_.AxisOrigin[d]);
+                if (!fields::Single(items_[d], m_.AxisOrigin[d]) && !Passed(items_[d]))
+                    return false;
             return true;
         }
         if (key == "EASYZH") {
@@ -396,10 +543,14 @@ private:
         int32_t no = 0;
         MemberRec rec;
         LineStatus st = LineStatus::kOk;
-        if (MemberLineParse(value, ',', level, no, rec, &st) < 1) {
-            SkipFor(st);
-            return true;
-        }
+        if (MemberLineParse(value, ',', level, no, rec, &st) < 1) return SkipFor(st);
+        size_t values = 1;
+        for (char c : value) values += c == ',';
+        return Keep(k, level, no, rec, values);
+    }
+
+    // A record read from a line of that many values into its slot.
+    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
         const bool mixed = m_.MixStructureKind != 0;
         if ((k == kind::kPEwall || k == kind::kEwall || k == kind::kColm) && mixed && level == 1)
             return true;
@@ -408,8 +559,6 @@ private:
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
         MemberRec& slot = a.At(level, no);
-        size_t values = 1;
-        for (char c : value) values += c == ',';
         if (values < 11) {
             rec.p4 = slot.p4;
             rec.p5 = slot.p5;
@@ -424,10 +573,11 @@ private:
         int32_t no = 0;
         PolyRec rec;
         LineStatus st = LineStatus::kOk;
-        if (PolyLineParse(value, ',', level, no, rec, &st) < 1) {
-            SkipFor(st);
-            return true;
-        }
+        if (PolyLineParse(value, ',', level, no, rec, &st, m_.StoreyCount) < 1) return SkipFor(st);
+        return PolyKeep(k, level, no, rec);
+    }
+
+    bool PolyKeep(MemberKind k, int16_t level, int32_t no, PolyRec rec) {
         if (k == kind::kEyane3) {
             for (size_t v = 0; v < rec.x.size(); ++v) {
                 rec.x[v] = RoundHalfEvenF(rec.x[v], 4);
@@ -445,15 +595,10 @@ private:
     // value that carries p1, p2, area, gx and gy.
     bool OldPoly(MemberKind k, std::string_view value) {
         fields::Split(value, ',', items_);
-        if (items_.size() != 23) {
-            Skip("値の数が合わないため読み飛ばしました。");
-            return true;
-        }
+        if (items_.size() != 23) return Skip("値の数が合わない");
         int32_t lv = 0, no = 0;
-        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no)) {
-            SkipFor(LineStatus::kBadNumber);
-            return true;
-        }
+        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no))
+            return SkipFor(LineStatus::kBadNumber);
         if (lv <= 0 || no <= 0) return true;
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (lv > 32767 || !a.Has(lv, no)) return OutOfArray(k);
@@ -467,10 +612,7 @@ private:
                  fields::Single(items_[7 + 3 * v], extra[v]);
         }
         ok = ok && fields::Single(items_[22], extra[7]);
-        if (!ok) {
-            SkipFor(LineStatus::kBadNumber);
-            return true;
-        }
+        if (!ok) return SkipFor(LineStatus::kBadNumber);
         rec.p1 = extra[0];
         rec.p2 = k == kind::kEbalc3 ? extra[7] : extra[1];
         rec.area = extra[2];
@@ -487,14 +629,15 @@ private:
         StructLine st;
         std::string why;
         if (!StructLineParse(value, st, &why)) return Fail(why);
-        if (st.fields < 4) return true;
-        const int16_t fileMix = st.mixStructure;
         if (check_) {
-            // As an open takes them, from the pre-read of this line.
-            m_.MixStructureKind = fileMix;
-            m_.ModuleLength = st.module;
+            // As the pre-read of an open takes them from this line.
+            m_.StoreyCount = st.storeys;
+            if (st.fields > 3) m_.ModuleLength = st.module;
+            m_.MixStructureKind = st.fields > 2 ? st.mixStructure : int16_t{0};
             return true;
         }
+        if (st.fields < 4) return true;
+        const int16_t fileMix = st.mixStructure;
         if (fileMix != m_.MixStructureKind) {
             if (CurrentAppType == 4) {
                 auto kindText = [](int32_t v) { return v != 0 ? "混構造" : "純木造"; };
@@ -518,11 +661,13 @@ private:
         return true;
     }
 
-    void EUnit(int storeys, int storey, int roof, std::string_view item) {
+    bool EUnit(int storeys, int storey, int roof, std::string_view item) {
         float v = 0;
-        if (roof < 1 || roof > 2 || !fields::Single(item, v)) return;
+        if (roof < 1 || roof > 2) return true;
+        if (!fields::Single(item, v)) return Passed(item);
         walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
                                 static_cast<int16_t>(roof), v});
+        return true;
     }
 
     void EUnitFlag() {
@@ -532,11 +677,12 @@ private:
 
     bool EwallUnit321() {
         EUnitFlag();
-        if (items_.size() != 13) return true;
+        if (items_.size() != 13) return check_ ? Skip("値の数が合わない") : true;
         size_t i = 1;
         for (int roof = 1; roof <= 2; ++roof)
             for (int sc = 3; sc >= 1; --sc)
-                for (int st = 1; st <= sc; ++st) EUnit(sc, st, roof, items_[i++]);
+                for (int st = 1; st <= sc; ++st)
+                    if (!EUnit(sc, st, roof, items_[i++])) return false;
         return true;
     }
 
@@ -544,16 +690,14 @@ private:
         EUnitFlag();
         const size_t n = items_.size();
         if (n == 4 && m_.RoofKind > 0) {
-            EUnit(2, 1, m_.RoofKind, items_[1]);
-            EUnit(2, 2, m_.RoofKind, items_[2]);
-            EUnit(1, 1, m_.RoofKind, items_[3]);
-            return true;
+            return EUnit(2, 1, m_.RoofKind, items_[1]) && EUnit(2, 2, m_.RoofKind, items_[2]) &&
+                   EUnit(1, 1, m_.RoofKind, items_[3]);
         }
         const int sc[] = {2, 2, 1, 2, 2, 1};
         const int st[] = {1, 2, 1, 1, 2, 1};
         const int roof[] = {1, 1, 1, 2, 2, 2};
         for (size_t i = 1; i < n && i <= 6; ++i)
-            EUnit(sc[i - 1], st[i - 1], roof[i - 1], items_[i]);
+            if (!EUnit(sc[i - 1], st[i - 1], roof[i - 1], items_[i])) return false;
         return true;
     }
 
@@ -590,8 +734,10 @@ private:
         for (size_t j = 0; j + 1 < items_.size(); j += 2) {
             int32_t axis = 0;
             float d = 0;
-            if (!fields::WholeNumber(items_[j], axis) || !fields::Single(items_[j + 1], d))
+            if (!fields::WholeNumber(items_[j], axis) || !fields::Single(items_[j + 1], d)) {
+                if (!Passed(items_[j + 1])) return false;
                 continue;
+            }
             const int64_t idx = static_cast<int64_t>(axis) - JikuTable::kFirst;
             if (idx >= 0 && idx < static_cast<int64_t>(t.size())) t[static_cast<size_t>(idx)] = d;
         }
@@ -609,7 +755,8 @@ private:
     }
 
     bool Hojyo(std::vector<float>& t) {
-        for (size_t i = 0; i < t.size() && i < items_.size(); ++i) fields::Single(items_[i], t[i]);
+        for (size_t i = 0; i < t.size() && i < items_.size(); ++i)
+            if (!fields::Single(items_[i], t[i]) && !Passed(items_[i])) return false;
         return true;
     }
 
@@ -619,6 +766,7 @@ private:
     int16_t easyMode_ = 0;
     std::vector<std::string_view> items_;
     int lineNo_ = 0;
+    std::string_view key_;  // of the line being read
     bool structSeen_ = false;
 
     // The wall values read, handed over only on success.
@@ -635,21 +783,39 @@ private:
     bool check_ = false;
 };
 
+// The axes as the open sets them up from what a check read: why not, or
+// empty.
+std::string AxesCheck(const ModelState& read) {
+    JikuTable axes = read.Axes;
+    std::array<float, 2> origin = read.AxisOrigin;
+    std::string why;
+    if (!JikuTableSetUp(axes, read.ModuleLength, origin, false, &why)) return why;
+    return "";
+}
+
 }  // namespace
 
 std::string MemberPartLimitCheck(const std::string& bytes) {
     PartReader r(nullptr, true);
     try {
         if (!r.Run(bytes)) return r.report.error;
-        // The axes as the open sets them up from what was read.
-        JikuTable axes = r.Model().Axes;
-        std::array<float, 2> origin = r.Model().AxisOrigin;
-        std::string why;
-        if (!JikuTableSetUp(axes, r.Model().ModuleLength, origin, false, &why)) return why;
+        return AxesCheck(r.Model());
     } catch (const std::exception& e) {
         return e.what();
     }
-    return "";
+}
+
+std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* walls) {
+    PartReader r(nullptr, true);
+    try {
+        if (!r.Run(head)) return r.report.error;
+        std::string lines;
+        HeadLinesWrite(lines, walls);
+        if (!r.Run(lines) || !r.WrittenSections()) return r.report.error;
+        return AxesCheck(r.Model());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,

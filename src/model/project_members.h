@@ -68,10 +68,16 @@ int32_t MemberPartRead(const std::string& path, MemberReadReport* report = nullp
                        MemberPartWalls* walls = nullptr);
 
 // What the member reader would refuse in a whole project file about to be
-// written (raw CP932 bytes): record counts, axis numbers and positions,
-// line lengths, each named with its line or axis; empty when it reads.
-// Changes nothing.
+// written (raw CP932 bytes), read as the open reads it: record counts, axis
+// numbers and positions, line lengths, a record line it would skip, a value
+// it would pass over; each named with its line or axis; empty when the
+// whole file reads. Changes nothing.
 std::string MemberPartLimitCheck(const std::string& bytes);
+// The same answer for a file of `head` (the general part and the calculation
+// sections, raw CP932 bytes) and the member part MemberDataSave(walls)
+// writes of the model now, without reading the records back: their values
+// are checked on the model. What a save runs.
+std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* walls = nullptr);
 
 // Mode "R" reads the member part of the file at path; a positive number on
 // success, 0 on failure. Skipped lines and the failure go to `report` when

@@ -42,6 +42,26 @@ void OrderByDirectionRuns(std::vector<size_t>& idx, const std::vector<int16_t>& 
     }
 }
 
+// Whether OrderByDirectionRuns leaves the positions as they are: direction
+// codes ascending, each run but that of 9 in order by its keys.
+template <class Major, class Minor>
+bool InDirectionRuns(const std::vector<int16_t>& dir, Major major, Minor minor) {
+    const size_t n = dir.size();
+    for (size_t i = 1; i < n; ++i)
+        if (dir[i] < dir[i - 1]) return false;
+    size_t start = 0;
+    while (start < n) {
+        size_t end = start;
+        while (end < n && dir[end] == dir[start]) ++end;
+        if (dir[start] != 9 && !sort_detail::InOrderWithTies(
+                                   end - start, [&](size_t i) { return major(start + i); },
+                                   [&](size_t i) { return minor(start + i); }))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MemberArraySort(MemberArray& a, int16_t mode) {
@@ -56,21 +76,27 @@ bool MemberArraySort(MemberArray& a, int16_t mode) {
             if (mode == -1 && dir[i] >= 5 && dir[i] <= 8)
                 dir[i] = SegmentOrder(recs[i].x1, recs[i].y1, recs[i].x2, recs[i].y2, 0);
         }
-        std::vector<size_t> idx(n);
-        std::iota(idx.begin(), idx.end(), size_t{0});
-        if (mode == -1) {
-            // Vertical and up-right by x then y; horizontal and down-right by y then x.
-            auto major = [&](size_t i) {
-                return (dir[i] == 1 || dir[i] == 3) ? recs[i].x1 : recs[i].y1;
-            };
-            auto minor = [&](size_t i) {
-                return (dir[i] == 1 || dir[i] == 3) ? recs[i].y1 : recs[i].x1;
-            };
-            OrderByDirectionRuns(idx, dir, major, minor);
-        } else {
-            std::stable_partition(idx.begin(), idx.end(), [&](size_t i) { return dir[i] != 9; });
+        // Vertical and up-right by x then y; horizontal and down-right by y then x.
+        auto major = [&](size_t i) {
+            return (dir[i] == 1 || dir[i] == 3) ? recs[i].x1 : recs[i].y1;
+        };
+        auto minor = [&](size_t i) {
+            return (dir[i] == 1 || dir[i] == 3) ? recs[i].y1 : recs[i].x1;
+        };
+        // A level already in order (a file just read, a second sort) stays.
+        const bool inOrder = mode == -1 ? InDirectionRuns(dir, major, minor)
+                                        : std::is_partitioned(dir.begin(), dir.end(),
+                                                              [](int16_t d) { return d != 9; });
+        if (!inOrder) {
+            std::vector<size_t> idx(n);
+            std::iota(idx.begin(), idx.end(), size_t{0});
+            if (mode == -1)
+                OrderByDirectionRuns(idx, dir, major, minor);
+            else
+                std::stable_partition(idx.begin(), idx.end(),
+                                      [&](size_t i) { return dir[i] != 9; });
+            moved |= sort_detail::Permute(recs, idx);
         }
-        moved |= sort_detail::Permute(recs, idx);
         ClearDeleted(recs, n);
     }
     return moved;
@@ -103,8 +129,10 @@ bool RoofArraySort() {
             }
         };
         auto minor = [&](size_t i) { return dir[i] == 1 ? recs[i].y1 : recs[i].x1; };
-        OrderByDirectionRuns(idx, dir, major, minor);
-        moved |= sort_detail::Permute(recs, idx);
+        if (!InDirectionRuns(dir, major, minor)) {
+            OrderByDirectionRuns(idx, dir, major, minor);
+            moved |= sort_detail::Permute(recs, idx);
+        }
         ClearDeleted(recs, n);
     }
     return moved;

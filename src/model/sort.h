@@ -33,6 +33,27 @@ void OrderWithTies(std::vector<size_t>& idx, KeyA a, KeyB b) {
     }
 }
 
+// True only when OrderWithTies of the positions 0..n-1 leaves them as they
+// are: keys a ascending, and b ascending within each run of a (as it forms
+// them); no key NaN that a sort compares (it may place a NaN anywhere). A
+// false answer only costs the sort.
+template <typename KeyA, typename KeyB>
+bool InOrderWithTies(size_t n, KeyA a, KeyB b) {
+    for (size_t i = 0; i < n; ++i)
+        if (std::isnan(a(i)) || (i > 0 && a(i) < a(i - 1))) return false;
+    size_t start = 0;
+    while (start < n) {
+        size_t end = start + 1;
+        while (end < n && std::fabs(a(end) - a(start)) < 0.001f) ++end;
+        if (end - start > 1) {
+            for (size_t i = start; i < end; ++i)
+                if (std::isnan(b(i)) || (i > start && b(i) < b(i - 1))) return false;
+        }
+        start = end;
+    }
+    return true;
+}
+
 // Applies a permutation to n records; true when it is not the identity.
 template <typename T>
 bool Permute(T* recs, const std::vector<size_t>& idx) {
@@ -61,11 +82,16 @@ bool PointRunSort(T* recs, size_t n, XOf xOf, YOf yOf) {
             y = RoundHalfEvenF(y, 4);
         }
     }
-    std::vector<size_t> idx(n);
-    std::iota(idx.begin(), idx.end(), size_t{0});
-    sort_detail::OrderWithTies(
-        idx, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); });
-    bool moved = sort_detail::Permute(recs, idx);
+    bool moved = false;
+    // A run already in order (a file just read, a second sort) is left as it is.
+    if (!sort_detail::InOrderWithTies(
+            n, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); })) {
+        std::vector<size_t> idx(n);
+        std::iota(idx.begin(), idx.end(), size_t{0});
+        sort_detail::OrderWithTies(
+            idx, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); });
+        moved = sort_detail::Permute(recs, idx);
+    }
     // Empty (9999) and deleted (999 or more) entries now end the run and are
     // cleared; a point far out on the plan is a point like any other.
     for (size_t i = n; i-- > 0;) {

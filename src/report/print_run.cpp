@@ -126,6 +126,9 @@ void PrintRun::EngineEvents(VqPrint& prn) {
 
 void PrintRun::Print() {
     if (busy_) return;
+    // The wall lines are gathered once for the calculations and chapters
+    // that look them up.
+    const WallGatherScope wallLines;
     panel_.Hourglass(true);
     DoEvents();
     const PrintRunSettings set = panel_.Settings();

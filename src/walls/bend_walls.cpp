@@ -12,6 +12,7 @@
 #include "loads/input_checks.h"
 #include "loads/support_search.h"
 #include "loads/wall_checks.h"
+#include "model/member_index.h"
 #include "model/member_search.h"
 #include "model/zone_levels.h"
 #include "model/zoning.h"
@@ -97,10 +98,11 @@ bool VQBendWall::EndSupported(int16_t s, float h, float x, float y) const {
         ok = RoundHalfEven(static_cast<double>(ColumnDrop(below, c)) - h, 3) == 0;
     } else {
         for (int k : {kind::kEwall, kind::kPEwall}) {
-            EachUsedMemberWhile(k, below, [&](int32_t, const MemberRec& w) {
-                ok = PointOnMember(w, x, y) != 0;
-                return !ok;
-            });
+            EachUsedMemberNearWhile(k, below, IndexShape::kSegment, x, y, x, y,
+                                    [&](int32_t, const MemberRec& w) {
+                                        ok = PointOnMember(w, x, y) != 0;
+                                        return !ok;
+                                    });
             if (ok) break;
         }
     }
@@ -110,10 +112,11 @@ bool VQBendWall::EndSupported(int16_t s, float h, float x, float y) const {
     if (first >= below) return ok;
     for (int k : {kind::kEwall, kind::kPEwall}) {
         bool on = false;
-        EachUsedMemberWhile(k, first, [&](int32_t, const MemberRec& w) {
-            on = PointOnMember(w, x, y) != 0;
-            return !on;
-        });
+        EachUsedMemberNearWhile(k, first, IndexShape::kSegment, x, y, x, y,
+                                [&](int32_t, const MemberRec& w) {
+                                    on = PointOnMember(w, x, y) != 0;
+                                    return !on;
+                                });
         if (on) return true;
     }
     const int32_t c = ColmAtPoint(x, y, first);
@@ -133,31 +136,36 @@ int16_t VQBendWall::BendEwallSet() {
     auto zoneLevel = [](int16_t s, const MemberRec& w) -> float {
         return ZoneShared(w.zone) ? ZoneLevelMax(w.zone, static_cast<int16_t>(s - 1)) : 0.0f;
     };
-    for (int16_t s = top; s >= firstStorey_; --s) {
-        EachUsedMember(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
-            const float h = zoneLevel(s, w);
-            if (EndSupported(s, h, w.x1, w.y1) && EndSupported(s, h, w.x2, w.y2)) return;
-            MemberRec e = w;
-            e.p1 = s;
-            e.p2 = static_cast<float>(i);
-            e.p3 = 0;
-            if (quasiUse_ > 0 && jiku_) {
-                const int32_t q = PEwallAlongEwall(s, i);
-                if (q > 0 && jiku_->HinEWValue(s, q) != 0) e.p3 = static_cast<float>(q);
-            }
-            walls_.push_back(e);
-        });
-        if (quasiUse_ > 0 && jiku_) {
-            EachUsedMember(kind::kPEwall, s, [&](int32_t i, const MemberRec& w) {
-                if (jiku_->ExistEwallNo(s, i) != 0 || !(jiku_->HinEWValue(s, i) > 0)) return;
+    // The collection only reads the members: the walls and columns under a
+    // wall's ends are found through the member grid.
+    {
+        const MemberIndexScope index;
+        for (int16_t s = top; s >= firstStorey_; --s) {
+            EachUsedMember(kind::kEwall, s, [&](int32_t i, const MemberRec& w) {
                 const float h = zoneLevel(s, w);
                 if (EndSupported(s, h, w.x1, w.y1) && EndSupported(s, h, w.x2, w.y2)) return;
                 MemberRec e = w;
                 e.p1 = s;
-                e.p2 = 0;
-                e.p3 = static_cast<float>(i);
+                e.p2 = static_cast<float>(i);
+                e.p3 = 0;
+                if (quasiUse_ > 0 && jiku_) {
+                    const int32_t q = PEwallAlongEwall(s, i);
+                    if (q > 0 && jiku_->HinEWValue(s, q) != 0) e.p3 = static_cast<float>(q);
+                }
                 walls_.push_back(e);
             });
+            if (quasiUse_ > 0 && jiku_) {
+                EachUsedMember(kind::kPEwall, s, [&](int32_t i, const MemberRec& w) {
+                    if (jiku_->ExistEwallNo(s, i) != 0 || !(jiku_->HinEWValue(s, i) > 0)) return;
+                    const float h = zoneLevel(s, w);
+                    if (EndSupported(s, h, w.x1, w.y1) && EndSupported(s, h, w.x2, w.y2)) return;
+                    MemberRec e = w;
+                    e.p1 = s;
+                    e.p2 = 0;
+                    e.p3 = static_cast<float>(i);
+                    walls_.push_back(e);
+                });
+            }
         }
     }
     wallCount_ = static_cast<int16_t>(walls_.size() - 1);

@@ -29,6 +29,24 @@ struct QuaterLoft;
 struct QuaterStrip;
 struct QuaterResult;
 
+// While one is alive (a calculation, a report run), the wall lines and
+// storey outlines a bearing-wall analysis gathers are kept, and a later
+// gathering of the same analysis, switches, zone and storeys takes them
+// again instead of gathering anew, as long as the member arrays are what
+// they were (compared whole, so any change of a member gathers anew). The
+// settings do not change while a calculation runs; outside a scope, and
+// after it, every gathering starts afresh.
+class WallGatherScope {
+public:
+    WallGatherScope();
+    ~WallGatherScope();
+    WallGatherScope(const WallGatherScope&) = delete;
+    WallGatherScope& operator=(const WallGatherScope&) = delete;
+
+private:
+    bool outer_;
+};
+
 class VQEJiku : public MemberPartWalls {
 public:
     explicit VQEJiku(ProjectData* owner = nullptr, VQShd* shd = nullptr);
@@ -555,7 +573,9 @@ private:
     void CalcSwitchGet(int16_t calcType, int16_t mode, int16_t& h, int16_t& p, int16_t& k,
                        int16_t& g);
     int16_t EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mode);
-    void YukaOutLineSet();
+    // false when an outline failed (its error filed); `kept` tells the
+    // storeys whose outline was kept.
+    bool YukaOutLineSet(std::array<bool, kWallStoreys + 1>* kept = nullptr);
     // The seismic-floor outline of a storey and its orientation (kept only
     // from three points; the points made through the out); false (and the
     // error) when its edges do not close.

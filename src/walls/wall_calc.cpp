@@ -2,6 +2,7 @@
 // type, the gathering of walls into lines and the storey outlines.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/apptype.h"
 #include "common/vqerror.h"
@@ -119,7 +120,102 @@ int16_t VQEJiku::EWallLineLdCalc(int16_t caseArg, int16_t printFlag, int16_t mod
     return 0;
 }
 
+namespace {
+
+// What a gathering depends on besides the members and the settings.
+struct GatherKey {
+    const VQEJiku* owner;
+    bool quasi;
+    int16_t appType, zoneOn, zone, zoning, storeys, top, first, mixed;
+    bool operator==(const GatherKey&) const = default;
+};
+
+GatherKey KeyOf(const VQEJiku* owner, bool quasi) {
+    const ModelState& m = gModel;
+    return {owner,           quasi,         CurrentAppType, m.ZoneCalcOn,      m.CurrentZone,
+            m.ZoningSetting, m.StoreyCount, m.TopStorey,    m.FirstWoodStorey, m.MixStructureKind};
+}
+
+// What a gathering left in the analysis: the line extents, the storeys'
+// bounds and orientations, the outlines of its storeys (the others stay as
+// they were).
+struct Gathered {
+    GatherKey key;
+    LineExtentList extents;
+    decltype(WallLineState::outSide) outSide;
+    decltype(WallLineState::outlineOrient) outlineOrient;
+    std::array<bool, kWallStoreys + 1> outlined;
+    decltype(WallLineState::outline) outline;
+    float outlineArea;
+    int16_t result;
+};
+
+struct GatherKeep {
+    int depth = 0;
+    MemberStore members;  // as they were at the gatherings kept
+    std::vector<Gathered> kept;
+};
+GatherKeep gGatherKeep;
+
+template <typename T>
+bool SameArray(const LevelArray<T>& a, const LevelArray<T>& b) {
+    if (a.Created() != b.Created()) return false;
+    if (!a.Created()) return true;
+    if (a.LevelLo() != b.LevelLo() || a.LevelHi() != b.LevelHi() || a.Capacity() != b.Capacity())
+        return false;
+    const size_t bytes = static_cast<size_t>(a.Capacity()) * sizeof(T);
+    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+        if (bytes != 0 && std::memcmp(a.LevelData(lv), b.LevelData(lv), bytes) != 0) return false;
+    return true;
+}
+
+// Whether the member arrays are those the kept gatherings read; when not,
+// what was kept is dropped and the arrays taken as they are now.
+bool KeptMembersCurrent() {
+    GatherKeep& g = gGatherKeep;
+    bool same = true;
+    for (size_t k = 0; same && k < g.members.plain.size(); ++k)
+        same = SameArray(g.members.plain[k], gMembers.plain[k]);
+    for (size_t k = 0; same && k < g.members.polys.size(); ++k)
+        same = SameArray(g.members.polys[k], gMembers.polys[k]);
+    if (same) return true;
+    g.kept.clear();
+    g.members.plain = gMembers.plain;
+    g.members.polys = gMembers.polys;
+    return false;
+}
+
+}  // namespace
+
+WallGatherScope::WallGatherScope() : outer_(gGatherKeep.depth == 0) { ++gGatherKeep.depth; }
+
+WallGatherScope::~WallGatherScope() {
+    --gGatherKeep.depth;
+    if (outer_) gGatherKeep = GatherKeep{};
+}
+
 int16_t VQEJiku::GetEWallLines(int16_t calcType) {
+    // Quasi-walls enter the lines where they count (the switches last read).
+    const bool quasi =
+        calcType != 0 && CurrentAppType != 1 && (calcKEwall_ != 0 || calcPEwall_ != 0);
+    const bool keeping = gGatherKeep.depth > 0;
+    const GatherKey key = KeyOf(this, quasi);
+    if (keeping && KeptMembersCurrent()) {
+        for (const Gathered& g : gGatherKeep.kept) {
+            if (!(g.key == key)) continue;
+            w_.extents = g.extents;
+            w_.outSide = g.outSide;
+            w_.outlineOrient = g.outlineOrient;
+            bool any = false;
+            for (size_t s = 0; s < g.outlined.size(); ++s) {
+                if (!g.outlined[s]) continue;
+                w_.outline[s] = g.outline[s];
+                any = true;
+            }
+            if (any) w_.outlineArea = g.outlineArea;
+            return g.result;
+        }
+    }
     // The gathering only reads the members: its searches may use the member
     // grid, and how far the floors reach is the same for every wall.
     const MemberIndexScope index;
@@ -138,20 +234,30 @@ int16_t VQEJiku::GetEWallLines(int16_t calcType) {
     } inUse{floorReach_};
     floorReach_ = &reach;
     w_.extents.Reset(1);
-    YukaOutLineSet();
+    // An outline that fails files its error: such a gathering is not kept,
+    // so that the next one files it again; nor one that found a storey
+    // without an outline of its own, which reads the outline left before.
+    std::array<bool, kWallStoreys + 1> kept{};
+    bool outlined = YukaOutLineSet(&kept);
     const int16_t top = TopStoreyOfGroup();
+    for (int16_t s = FirstStorey(); s <= top; ++s)
+        outlined = outlined && kept[static_cast<size_t>(s)];
     auto gather = [&](int kind, int16_t storey, int sign) {
         EachUsedMember(kind, storey, [&](int32_t i, const MemberRec& m) {
             if (InCurrentZone(m.zone)) SearchEWallLine(storey, sign * i, 0);
         });
     };
     for (int16_t s = FirstStorey(); s <= top; ++s) gather(kind::kEwall, s, 1);
-    // Quasi-walls enter the lines where they count (the switches last read).
-    const bool quasi = CurrentAppType != 1 && (calcKEwall_ != 0 || calcPEwall_ != 0);
-    if (calcType != 0 && quasi)
+    if (quasi)
         for (int16_t s = FirstStorey(); s <= top; ++s) gather(kind::kPEwall, s, -1);
     const int n = w_.extents.Count();
-    return static_cast<int16_t>(n >= 2 ? n : 0);
+    const int16_t result = static_cast<int16_t>(n >= 2 ? n : 0);
+    if (keeping && outlined) {
+        KeptMembersCurrent();
+        gGatherKeep.kept.push_back({key, w_.extents, w_.outSide, w_.outlineOrient, kept, w_.outline,
+                                    w_.outlineArea, result});
+    }
+    return result;
 }
 
 bool VQEJiku::KaiOutlineSet(int16_t s, PointList* made) {
@@ -173,12 +279,14 @@ bool VQEJiku::KaiOutlineSet(int16_t s, PointList* made) {
     return true;
 }
 
-void VQEJiku::YukaOutLineSet() {
+bool VQEJiku::YukaOutLineSet(std::array<bool, kWallStoreys + 1>* kept) {
     w_.outSide = {};
     w_.outlineOrient = {};
+    if (kept) kept->fill(false);
     for (int16_t s = TopStoreyOfGroup(); s >= FirstStorey(); --s) {
         PointList poly;
-        if (!KaiOutlineSet(s, &poly)) return;
+        if (!KaiOutlineSet(s, &poly)) return false;
+        if (kept) (*kept)[static_cast<size_t>(s)] = poly.Count() > 2;
         float minX = 10000, minY = 10000, maxX = -1, maxY = -1;
         PolygonBounds(poly, minX, minY, maxX, maxY);
         auto& b = w_.outSide;
@@ -187,6 +295,7 @@ void VQEJiku::YukaOutLineSet() {
         if (minY < 10000) b[1][2][static_cast<size_t>(s)] = minY;
         if (maxY > 0) b[2][2][static_cast<size_t>(s)] = maxY;
     }
+    return true;
 }
 
 }  // namespace zel

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "common/fileio.h"
@@ -147,6 +149,49 @@ TEST(FileIo, BoundedReadAndLineSplit) {
     EXPECT_EQ(LongLineNumber("a\r\rbcd", 2), 3u);
     EXPECT_EQ(LongLineNumber("abc", 2), 1u);
     EXPECT_EQ(LongLineNumber("", 2), 0u);
+}
+
+// The line scan as it was, byte by byte: the fast scan must name the same
+// line for every text.
+std::size_t LongLineByteWalk(const std::string& text, std::size_t maxLine) {
+    std::size_t line = 1, start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        if (i - start > maxLine) return line;
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        start = i + 1;
+        ++line;
+    }
+    return n - start > maxLine ? line : 0;
+}
+
+TEST(FileIo, LongLineFoundAsTheByteWalkFindsIt) {
+    std::mt19937 rng(3301);
+    int differing = 0;
+    for (int round = 0; round < 200000 && differing < 20; ++round) {
+        const std::size_t maxLine = rng() % 6;
+        std::string text;
+        const std::size_t n = rng() % 40;
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned k = static_cast<unsigned>(rng() % 10);
+            text += k == 0 ? '\r' : k == 1 ? '\n' : k == 2 ? "\r\n"[rng() % 2] : 'a';
+            if (k == 3) text += "\r\n";
+        }
+        if (LongLineNumber(text, maxLine) != LongLineByteWalk(text, maxLine) && ++differing <= 20)
+            ADD_FAILURE() << "max " << maxLine << ": \"" << text << "\"";
+    }
+    // Long texts: lines at, below and above the limit, with CR LF, LF or CR.
+    for (const char* eol : {"\r\n", "\n", "\r"})
+        for (const std::size_t longest : {1023u, 1024u, 1025u, 1026u}) {
+            std::string text;
+            for (int i = 0; i < 500; ++i) text += std::string(100 + rng() % 900, 'x') + eol;
+            text.insert(text.size() / 2, std::string(longest, 'y') + eol);
+            EXPECT_EQ(LongLineNumber(text, 1024), LongLineByteWalk(text, 1024)) << longest;
+            EXPECT_EQ(LongLineNumber(text + std::string(longest, 'z'), 1024),
+                      LongLineByteWalk(text + std::string(longest, 'z'), 1024));
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

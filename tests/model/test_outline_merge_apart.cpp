@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "model/member_relation.h"
+#include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/outline.h"
 #include "model/overlap_resolve.h"
+#include "model/wooddata.h"
 
 namespace zel::test {
 namespace {
@@ -84,6 +86,66 @@ TEST(OutlineMergeApart, EveryModeLeavesWhatTheTestOfEveryPairLeaves) {
     }
     // The lists did overlap often enough to show something.
     EXPECT_GT(merged, 200);
+}
+
+// The outline of many floors, gathered member by member, leaves what
+// appending each member's edges and merging the whole list every time
+// leaves (the gathering tests again only the pairs that changed). Floors of
+// no width give edges of no length, which only the merge itself settles.
+TEST(OutlineMergeApart, GatheredOutlineIsThatOfAWholeMergeAfterEveryMember) {
+    std::mt19937 rng(4171);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::uniform_real_distribution<float> jitter(-0.0006f, 0.0006f);
+    int joined = 0;
+    for (int round = 0; round < 120; ++round) {
+        ModelStateReset();
+        ModelInit(-1);
+        gModel.StoreyCount = 2;
+        // Floors on a module grid in a few plans side by side: touching,
+        // overlapping, nested, a hair apart, some of no width.
+        // Every tenth plan large enough for the gathering's grid.
+        const int floors = round % 10 == 0 ? 400 : 1 + pick(rng) % (round % 4 == 0 ? 150 : 40);
+        const int plans = round % 10 == 0 ? 12 : 4;
+        for (int i = 1; i <= floors; ++i) {
+            MemberRec r;
+            const float ox = 15.0f * static_cast<float>(pick(rng) % plans);
+            r.x1 = ox + 0.455f * static_cast<float>(1 + pick(rng) % 16);
+            r.y1 = 0.455f * static_cast<float>(1 + pick(rng) % 16);
+            r.x2 = r.x1 + 0.455f * static_cast<float>(pick(rng) % 10 == 0 ? 0 : 1 + pick(rng) % 8);
+            r.y2 = r.y1 + 0.455f * static_cast<float>(1 + pick(rng) % 8);
+            if (pick(rng) % 5 == 0) r.x2 += jitter(rng);
+            if (pick(rng) % 5 == 0) r.y1 += jitter(rng);
+            MemberSet(kind::kEyuka, 1, i, r);
+        }
+        SegmentList fast;
+        KindOutlineMake(1, kind::kEyuka, fast, -1, false, 0);
+
+        SegmentList slow, edges;
+        bool started = false;
+        for (int i = 1; i <= floors; ++i) {
+            AreaEdgeSegments(kind::kEyuka, 1, i, edges, false, 0);
+            if (edges.empty()) continue;
+            if (!started) {
+                slow = edges;
+                started = true;
+                continue;
+            }
+            SegmentListAppend(slow, edges, kResolveJoin);
+        }
+        if (!slow.empty()) SegmentListMerge(slow, kResolveOutline);
+
+        ASSERT_EQ(fast.size(), slow.size()) << "round " << round;
+        for (size_t i = 0; i < fast.size(); ++i) {
+            EXPECT_EQ(fast[i].x1, slow[i].x1) << "round " << round << " segment " << i;
+            EXPECT_EQ(fast[i].y1, slow[i].y1);
+            EXPECT_EQ(fast[i].x2, slow[i].x2);
+            EXPECT_EQ(fast[i].y2, slow[i].y2);
+            EXPECT_EQ(fast[i].p1, slow[i].p1);
+        }
+        joined += static_cast<int>(fast.size()) < 4 * floors;
+    }
+    ModelStateReset();
+    EXPECT_GT(joined, 60);
 }
 
 }  // namespace

@@ -254,5 +254,51 @@ TEST_F(WallLinesTest, PositionsOfAStoreyWithoutLines) {
     EXPECT_EQ(pos.size(), 3u);
 }
 
+// Within a calculation the wall lines are gathered once and serve the
+// lookups after it, until a member changes in any way: the positions are
+// always those of a gathering anew, and none is kept after the scope.
+TEST_F(WallLinesTest, GatheredLinesServeTheLookupsUntilAMemberChanges) {
+    Storeys(1);
+    Floors();
+    Put(4, 1, {Rec(0.91f, 0.91f, 0.91f, 3.64f, 1), Rec(5.46f, 0.91f, 5.46f, 3.64f, 1)});
+    Put(6, 1, {Rec(0.91f, 0.91f, 0.91f, 7.28f, 0, 2.9f, 2.9f)});
+    const std::vector<float> onBound = {0, 0.91f, 999}, none = {0, 0};
+    std::vector<float> pos;
+    {
+        const WallGatherScope gathering;
+        ASSERT_EQ(jiku().ZoneXYPos(1, 1, pos, 0), 2);
+        EXPECT_EQ(pos, onBound);
+        EXPECT_EQ(jiku().ZoneXYPos(1, 1, pos, 0), 2);
+        EXPECT_EQ(pos, onBound);
+        // The floor written in place, past every setter: the outer bound
+        // moves off the wall.
+        gMembers.plain[kind::kEyuka].At(1, 1).x1 = 1.82f;
+        EXPECT_EQ(jiku().ZoneXYPos(1, 1, pos, 0), 1);
+        EXPECT_EQ(pos, none);
+        gMembers.plain[kind::kEyuka].At(1, 1).x1 = 0.91f;
+        EXPECT_EQ(jiku().ZoneXYPos(1, 1, pos, 0), 2);
+        EXPECT_EQ(pos, onBound);
+    }
+    // After the scope every lookup gathers anew.
+    gMembers.plain[kind::kEyuka].At(1, 1).x1 = 1.82f;
+    EXPECT_EQ(jiku().ZoneXYPos(1, 1, pos, 0), 1);
+    EXPECT_EQ(pos, none);
+    gMembers.plain[kind::kEyuka].At(1, 1).x1 = 0.91f;
+    {
+        // A calculation adds line entries of its own; the lookup after it
+        // has the gathered ones again, as a gathering anew gives them.
+        const WallGatherScope gathering;
+        jiku().ZoneXYPos(1, 1, pos, 0);
+        const int gathered = jiku().StateForTest().extents.Count();
+        jiku().Calc(4, 0, 1);
+        jiku().ZoneXYPos(1, 1, pos, 0);
+        EXPECT_EQ(jiku().StateForTest().extents.Count(), gathered);
+        EXPECT_EQ(pos, (std::vector<float>{0, 0.91f, 5.46f, 999}));
+    }
+    std::vector<float> fresh;
+    jiku().ZoneXYPos(1, 1, fresh, 0);
+    EXPECT_EQ(fresh, pos);
+}
+
 }  // namespace
 }  // namespace zel::test

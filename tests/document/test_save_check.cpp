@@ -1,0 +1,302 @@
+// The check a save runs on the file it is about to write: what the open
+// would refuse, a record line it would skip and a value it would pass over
+// are not written. The save checks the member records on the model; the
+// full read-back of the bytes, which it replaced, must give the same answer
+// for any project, and a file either check lets through must open.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../project/project_fixture.h"
+#include "common/answer_window.h"
+#include "document/project_open.h"
+#include "model/file_versions.h"
+#include "model/model_store.h"
+#include "model/project_members.h"
+#include "walls/vqejiku.h"
+
+namespace zel::test {
+
+namespace {
+
+class SaveCheckTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        ReadFileVersions() = {};
+        ProjectFile() = {};
+        EasyMode = 0;
+        ResetAnswerWindow();
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        ReadFileVersions() = {};
+        ResetAnswerWindow();
+        ProjectTest::TearDown();
+    }
+    // Both checks on what a save of the open project writes: the one the
+    // save runs, then the full read-back of the whole file. The members
+    // sorted first, as the save does.
+    std::pair<std::string, std::string> BothChecks() {
+        MemberSort(0, 0);
+        const std::string text = Document()->StoredText();
+        std::string members;
+        EXPECT_TRUE(MemberDataSave(members, Document()->VIVozorud()));
+        EXPECT_TRUE(text.ends_with(members));
+        const Conversion bytes = Utf8ToCp932(text);
+        EXPECT_TRUE(bytes.ok);
+        const std::string head = bytes.text.substr(0, bytes.text.size() - members.size());
+        return {MemberPartSaveCheck(head, Document()->VIVozorud()),
+                MemberPartLimitCheck(bytes.text)};
+    }
+    TempDir dir;
+};
+
+std::string SamplePath(const char* name) {
+    return std::string(ZEL_TEST_DATA) + "/../../sample/" + name;
+}
+
+// A place of a used record: kind, level, number.
+struct Slot {
+    int kind, level;
+    int32_t no;
+};
+
+std::vector<Slot> UsedSlots(bool polygons) {
+    std::vector<Slot> out;
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        if (polygons ? !IsPolygonKind(k) : !IsPlainKind(k)) continue;
+        const MemberKindInfo& info = MemberKindInfoOf(k);
+        for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
+            if (polygons)
+                EachUsedPoly(k, lv, [&](int32_t i, const PolyRec&) { out.push_back({k, lv, i}); });
+            else
+                EachUsedMember(k, lv, [&](int32_t i, const MemberRec&) {
+                    out.push_back({k, lv, i});
+                });
+        }
+    }
+    return out;
+}
+
+// One random change of the kind a project may come to hold, described.
+std::string Mutate(std::mt19937& rng) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(),
+                         FLT_MAX,
+                         -FLT_MAX,
+                         std::numeric_limits<float>::denorm_min(),
+                         1e30f,
+                         123.4567f};
+    const float value = odd[pick(static_cast<int>(std::size(odd)))];
+    const std::string v = std::to_string(value);
+    switch (pick(10)) {
+        case 0: {  // a value of a member
+            const std::vector<Slot> used = UsedSlots(false);
+            if (used.empty()) return "none";
+            const Slot s = used[static_cast<size_t>(pick(static_cast<int>(used.size())))];
+            MemberRec r;
+            MemberGet(s.kind, s.level, s.no, r);
+            float* f[] = {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5};
+            const int field = pick(9);
+            *f[field] = value;
+            gMembers.plain[static_cast<size_t>(s.kind)].At(s.level, s.no) = r;
+            return "member " + std::to_string(s.kind) + "/" + std::to_string(s.level) + "/" +
+                   std::to_string(s.no) + " field " + std::to_string(field) + " = " + v;
+        }
+        case 1: {  // a value of a polygon
+            const std::vector<Slot> used = UsedSlots(true);
+            if (used.empty()) return "none";
+            const Slot s = used[static_cast<size_t>(pick(static_cast<int>(used.size())))];
+            PolyRec& p = gMembers.polys[static_cast<size_t>(s.kind)].At(s.level, s.no);
+            std::vector<float*> f = {&p.p1, &p.p2, &p.p3, &p.area, &p.gx, &p.gy};
+            for (size_t k = 1; k < p.x.size(); ++k) f.insert(f.end(), {&p.x[k], &p.y[k], &p.z[k]});
+            const int field = pick(static_cast<int>(f.size()));
+            *f[static_cast<size_t>(field)] = value;
+            return "polygon " + std::to_string(s.kind) + "/" + std::to_string(s.level) + "/" +
+                   std::to_string(s.no) + " field " + std::to_string(field) + " = " + v;
+        }
+        case 2: {  // a polygon moved to a level
+            const std::vector<Slot> used = UsedSlots(true);
+            if (used.empty()) return "none";
+            const Slot s = used[static_cast<size_t>(pick(static_cast<int>(used.size())))];
+            const MemberKindInfo& info = MemberKindInfoOf(s.kind);
+            const int level = info.levelLo + pick(info.levelHi - info.levelLo + 1);
+            PolyRec p;
+            PolyMemberGet(s.kind, s.level, s.no, p);
+            PolyMemberSet(s.kind, level, MemberCount(s.kind, level) + 1, p);
+            return "polygon " + std::to_string(s.kind) + " copied to level " +
+                   std::to_string(level);
+        }
+        case 3: {  // a section of many records
+            const int k = 1 + pick(kind::kMaxKind);
+            const int32_t n = pick(2) ? 32767 : 32768;
+            MemberArrayRedim(k, n);
+            return "kind " + std::to_string(k) + " redimmed to " + std::to_string(n);
+        }
+        case 4: {  // the plan origin
+            const float at[] = {std::numeric_limits<float>::quiet_NaN(), 1990.0f, -3.0f, 1e9f};
+            const int d = pick(2);
+            gModel.AxisOrigin[static_cast<size_t>(d)] = at[pick(4)];
+            return "origin " + std::to_string(d) + " = " +
+                   std::to_string(gModel.AxisOrigin[static_cast<size_t>(d)]);
+        }
+        case 5: {  // auxiliary lines
+            if (pick(2)) {
+                gModel.AuxLinesY.push_back(value);
+                return "auxiliary line y " + v;
+            }
+            gModel.AuxLinesX.assign(static_cast<size_t>(pick(2) ? 32767 : 32768), 0.91f);
+            return "auxiliary lines x " + std::to_string(gModel.AuxLinesX.size());
+        }
+        case 6: {  // zone rectangles and the zone count
+            MemberRec z;
+            z.x1 = 1;
+            z.y1 = 1;
+            z.x2 = 5;
+            z.y2 = 5;
+            z.zone = 1;
+            const int32_t no = 1 + pick(3);
+            MemberSet(kind::kZoning, 1, no, z);
+            gModel.ZoneRecordCount = static_cast<int16_t>(pick(4) - 1);
+            return "zone rectangle " + std::to_string(no) + ", count " +
+                   std::to_string(gModel.ZoneRecordCount);
+        }
+        case 7: {  // an axis far out or not a number
+            auto& pos = gModel.Axes.pos[static_cast<size_t>(pick(2))];
+            if (pos.size() < 5) return "none";
+            const size_t i = 4 + static_cast<size_t>(pick(static_cast<int>(pos.size()) - 4));
+            pos[i] = pick(2) ? pos[i] + 2500.0f : value;
+            return "axis " + std::to_string(i) + " at " + std::to_string(pos[i]);
+        }
+        case 8:  // what the session read last
+            ReadFileVersions() = {};
+            return "no data version read";
+        default: {  // the structure
+            gModel.MixStructureKind = static_cast<int16_t>(pick(3));
+            return "mixed structure " + std::to_string(gModel.MixStructureKind);
+        }
+    }
+}
+
+}  // namespace
+
+// Random changes to the shipped samples and two fixtures: the check a save
+// runs and the full read-back give the same answer, word for word; a save
+// they let through opens again, one they stop leaves the file as it was.
+TEST_F(SaveCheckTest, TheSavesCheckAnswersAsTheFullReadBack) {
+    const std::string houses[] = {SamplePath("sample_3.vqh"), SamplePath("sample_2.vqh"),
+                                  DataPath("project/members.vqh"),
+                                  DataPath("roundtrip/type4_2f_house.vqh")};
+    int refused = 0, written = 0;
+    std::mt19937 rng(156);
+    for (const std::string& house : houses) {
+        for (int round = 0; round < 40; ++round) {
+            ASSERT_EQ(ProjectOpenFile(house), -1) << house;
+            std::string what;
+            const int changes = 1 + static_cast<int>(rng() % 3);
+            for (int c = 0; c < changes; ++c) what += Mutate(rng) + "; ";
+            SCOPED_TRACE(house + " round " + std::to_string(round) + ": " + what);
+            const auto [fast, full] = BothChecks();
+            EXPECT_EQ(fast, full);
+
+            const std::string target = dir.File("kept.vqh");
+            WriteFileBytes(target, "kept");
+            std::string path = target;
+            platform.messages->Clear();
+            const int16_t saved = Document()->Save(path);
+            if (full.empty()) {
+                ++written;
+                EXPECT_EQ(saved, -1);
+                EXPECT_EQ(ProjectOpenFile(target), -1);
+            } else {
+                ++refused;
+                EXPECT_EQ(saved, 0);
+                EXPECT_EQ(ReadFileBytes(target), "kept");
+                ASSERT_EQ(platform.messages->asked().size(), 1u);
+                EXPECT_NE(platform.messages->asked()[0].text.find(full), std::string::npos);
+            }
+        }
+    }
+    // Both outcomes were met many times.
+    EXPECT_GT(refused, 30);
+    EXPECT_GT(written, 30);
+}
+
+// A member or polygon value that is not a finite number would be written
+// as a word the open skips, losing the member: the save names the section
+// and leaves the file. A plan origin of that kind the open would pass over.
+TEST_F(SaveCheckTest, AValueTheOpenWouldSkipIsNotSaved) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* named;
+    } cases[] = {
+        {"a column's end not a number",
+         [] {
+             MemberRec c;
+             ASSERT_TRUE(MemberGet(kind::kColm, 1, 1, c));
+             c.x2 = std::numeric_limits<float>::quiet_NaN();
+             gMembers.plain[kind::kColm].At(1, 1) = c;
+         },
+         "COLM-F の行は、数値でない値があるため開くときに読み飛ばされます。"},
+        {"a beam's load infinite",
+         [] {
+             MemberRec b;
+             ASSERT_TRUE(MemberGet(kind::kGird, 2, 1, b));
+             b.p5 = std::numeric_limits<float>::infinity();
+             gMembers.plain[kind::kGird].At(2, 1) = b;
+         },
+         "GERD-F の行は、数値でない値があるため開くときに読み飛ばされます。"},
+        {"the plan origin not a number",
+         [] { gModel.AxisOrigin[1] = std::numeric_limits<float>::quiet_NaN(); }, "OFFSET の値"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
+        c.change();
+        const std::string target = dir.File("kept.vqh");
+        WriteFileBytes(target, "kept");
+        std::string path = target;
+        platform.messages->Clear();
+        EXPECT_EQ(Document()->Save(path), 0);
+        EXPECT_EQ(ReadFileBytes(target), "kept");
+        ASSERT_EQ(platform.messages->asked().size(), 1u);
+        const std::string& text = platform.messages->asked()[0].text;
+        EXPECT_NE(text.find("保存できない項目があったため、ファイルは書き換えていません。\r\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+}
+
+// The check reads the file as an open reads it, not with what the session
+// read last: a project begun without a file (no data version read) saves
+// its seismic floor polygons, and they open again.
+TEST_F(SaveCheckTest, TheCheckStartsWhereAnOpenStarts) {
+    ASSERT_EQ(ProjectOpenFile(SamplePath("sample_3.vqh")), -1);
+    PolyRec p;
+    p.x = {1.82f, 5.46f, 5.46f, 1.82f, 0, 0, 0};
+    p.y = {1.82f, 1.82f, 4.55f, 4.55f, 0, 0, 0};
+    const int32_t no = MemberCount(kind::kEyuka3, 2) + 1;
+    PolyMemberSet(kind::kEyuka3, 2, no, p);
+    ReadFileVersions() = {};
+    const std::string path = dir.File("floor.vqh");
+    std::string name = path;
+    ASSERT_EQ(Document()->Save(name), -1);
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    PolyRec back;
+    ASSERT_TRUE(PolyMemberGet(kind::kEyuka3, 2, no, back));
+    EXPECT_EQ(back.x[1], 5.46f);
+    EXPECT_EQ(back.y[2], 4.55f);
+}
+
+}  // namespace zel::test
