@@ -815,7 +815,7 @@ void JikuFrame::JikuColmWallDraw(int level, float x1, float y1, float x2, float 
             if (nameFlag && !name.empty()) {
                 const float mid = panelTop - panelBottom < 15.0f ? panelBottom + 3.0f
                                                                  : (panelTop + panelBottom) / 2.0f;
-                out.BoxText(name, left, mid, right, mid, 4);
+                out.WallLabel(name, left, mid, right);
             }
             out.Pen(colPen);
         }

@@ -117,6 +117,84 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
     KeepPdfs("sample_3", docs);
 }
 
+// The two-storey sample saved as a wall-quantity (.zah) and as a
+// housing-performance (.hai) project with ｱﾌﾟﾘ変更保存: every page of their
+// prints, as for the integrated editions. The .hai project prints its own
+// chapter "品確法耐力壁の配置と有効壁長 Ld の算定" as the dialog opens (type
+// 3), and the wall-quantity print when the option is clicked (it has no
+// quasi-bearing walls).
+TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
+    for (const auto& [target, prints] :
+         {std::pair{"converted.zah", 1u}, std::pair{"converted.hai", 2u}}) {
+        SCOPED_TRACE(target);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const auto docs =
+            run.Print(run.Converted(SampleWithBeam("sample_2.vqh"), work.File(target)));
+        ASSERT_EQ(docs.size(), prints);
+        for (const auto& [type, doc] : docs) {
+            EXPECT_GT(doc.pages.size(), 10u) << type;
+            ExpectSubHeadingsNested(type, doc);
+        }
+        ExpectEveryPageGuarded(std::string("sample_2 ") + target, docs);
+        KeepPdfs(std::string("sample_2-") + target, docs);
+    }
+}
+
+// Houses the samples are not: a one-storey 3.64 x 2.73 m house whose 2.73 m
+// sides have 1.365 m bays, braced in every bay, and a one-storey house
+// 18.2 m long whose frame lines the elevations cut into pieces. Every print
+// type, and the small house also as a housing-performance project.
+TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
+    for (const char* house : {"small_house.vqh", "long_house.vqh"}) {
+        SCOPED_TRACE(house);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const std::string file = work.File(house);
+        WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/" + house));
+        const auto docs = run.Print(file);
+        // One storey: the conventional print too.
+        ASSERT_EQ(docs.size(), 3u);
+        for (const auto& [type, doc] : docs) EXPECT_GT(doc.pages.size(), 5u) << type;
+        ExpectEveryPageGuarded(house, docs);
+        KeepPdfs(house, docs);
+    }
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("small.vqh");
+    WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"));
+    const auto docs = run.Print(run.Converted(file, work.File("small.hai")));
+    ASSERT_EQ(docs.size(), 2u);
+    ExpectEveryPageGuarded("small.hai", docs);
+    KeepPdfs("small.hai", docs);
+}
+
+// The guard says what it looked at: a page the engine did not lay out is
+// not looked at but counted, and the faults of a page it did are named.
+TEST(PageGuardSelfTest, CountsWhatItSkipsAndNamesWhatItChecks) {
+    ScriptedPlatform mine;
+    mine.InstallTestPrinter(std::make_shared<ScriptedPrintOutput>());
+    PrintDocument doc;
+    PrintPage laid;
+    laid.areaLeft = 10, laid.areaTop = 20, laid.areaWidth = 100, laid.areaHeight = 200;
+    PrintTextItem a;
+    a.x = 20, a.y = 30, a.text = "重なり", a.sizePt = 10;
+    PrintTextItem b = a;
+    b.x = 22;
+    laid.items = {a, b, PrintLineItem{5, 30, 50, 30}};
+    laid.frameFrom = laid.items.size();
+    PrintPage plain;
+    plain.items = {a, b};
+    doc.pages = {laid, plain};
+    const PageGuardReport r = PageGuardRun(doc, "doc");
+    EXPECT_EQ(r.pagesChecked, 1u);
+    EXPECT_EQ(r.pagesSkipped, std::vector<std::size_t>{2});
+    ASSERT_EQ(r.findings.size(), 2u);
+    EXPECT_NE(r.findings[0].find("doc p.1"), std::string::npos);
+    EXPECT_NE(r.findings[0].find("drawing outside the print area"), std::string::npos);
+    EXPECT_NE(r.findings[1].find("text over text"), std::string::npos);
+}
+
 // The run installs the program's wiring and services of its own; once it
 // ends, the process is as it found it, for the tests that run after it in
 // the same process.
