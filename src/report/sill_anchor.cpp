@@ -312,7 +312,7 @@ float PrintSillBending(const std::string& row, float y) {
         60, y + 10,
         "土台使用樹種      : " + s.species + "   " + ShortestText(s.B) + " * " + ShortestText(s.D));
     p.OutPut(60, y + 16,
-             "    短期    fb = " + fb + " N/c㎡" + "        fs = " + Fmt(s.fs, "0", 0) + " N/c㎡");
+             "    短期    fb = " + fb + " N/cm^2" + "        fs = " + Fmt(s.fs, "0", 0) + " N/cm^2");
     p.OutPut(60, y + 25,
              "有効断面積        : Ao = " + b + " * " + d + " = " + Fmt(s.Ao, "0.0", 1) + " cm^2");
     p.OutPut(60, y + 35, "有効断面係数      : Zo = " + b + " * " + d + " ^2 / 6 = " + zo + " cm^3");

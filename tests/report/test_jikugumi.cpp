@@ -364,6 +364,36 @@ TEST_F(JikugumiTest, WallLabelsStayInNarrowBays) {
     EXPECT_TRUE(findings.empty()) << all;
 }
 
+// A frame line of eleven 1.82 m bays (20.02 m) is cut into two pieces: the
+// first ends a quarter module past X12, inside the bay X12-X14. Every wall
+// is named once, in the piece that holds its middle: that bay's name stands
+// in the second piece, not beyond the first one's end.
+TEST_F(JikugumiTest, AWallAcrossACutIsNamedInOnePiece) {
+    gModel.StoreyCount = 1;
+    gModel.TopStorey = 1;
+    gModel.StoreyHeights = {0.4f, 2.9f, 0.0f, 0.0f, 0.0f};
+    Document()->VIVozorud()->BraceCountClear();
+    Document()->VIVozorud()->BraceListSet(0, "筋かい45x90,2.0,3,1,0,");
+    const float x0 = Ax(1), y0 = Ax(1);
+    MemberSet(kind::kGird, 2, 1, Rec(x0, y0, x0 + 20.02f, y0, 1, 120, 240));
+    for (int i = 0; i <= 11; ++i)
+        MemberSet(kind::kColm, 1, i + 1, Rec(x0 + 1.82f * static_cast<float>(i), y0));
+    for (int i = 0; i < 11; ++i) {
+        const float a = x0 + 1.82f * static_cast<float>(i);
+        MemberSet(kind::kEwall, 1, i + 1, Rec(a, y0, a + 1.82f, y0, 1, 1));
+    }
+    Document()->Gene()->JikuData("Y- 1.82");
+    OpenJob();
+    ASSERT_EQ(Chapter(), 1);
+    int names = 0, titles = 0;
+    for (const auto& t : Items(0)) {
+        if (t.text == "(筋かい") ++names;
+        if (t.text == "Y1通り") ++titles;
+    }
+    EXPECT_EQ(titles, 2) << "two pieces";
+    EXPECT_EQ(names, 11);
+}
+
 TEST_F(JikugumiTest, WallNamesComeFromTheHouseOpenNow) {
     TempDir dir;
     auto wallList = [&](const std::string& file, const std::vector<std::string>& names) {

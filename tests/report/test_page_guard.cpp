@@ -154,7 +154,7 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
         WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/" + house));
         const auto docs = run.Print(file);
         // One storey: the conventional print too.
-        ASSERT_EQ(docs.size(), 3u);
+        ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
         for (const auto& [type, doc] : docs) EXPECT_GT(doc.pages.size(), 5u) << type;
         ExpectEveryPageGuarded(house, docs);
         KeepPdfs(house, docs);

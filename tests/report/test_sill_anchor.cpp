@@ -153,7 +153,7 @@ TEST_F(SillChapterTest, SillCheckOnlyPrintsTheRowsAndTheNotesWithoutTwo) {
     // What both rows share, then what each has of its own.
     for (const char* line : {
              "土台使用樹種      : すぎ   120 * 120",
-             "    短期    fb = 1480 N/c㎡        fs = 120 N/c㎡",
+             "    短期    fb = 1480 N/cm^2        fs = 120 N/cm^2",
              "有効断面積        : Ao = 10.0 * 12.0 = 120.0 cm^2",
              "有効断面係数      : Zo = 10.0 * 12.0 ^2 / 6 = 240.0 cm^3",
              "短期許容曲げﾓｰﾒﾝﾄ : Ma = 1480 * 240.0 = 355200 N･cm",

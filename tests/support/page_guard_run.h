@@ -168,6 +168,8 @@ public:
 
     std::string AskedAll() const {
         std::string all;
+        if (auto* a = dynamic_cast<RecordingAnswerWindow*>(&Answers()))
+            for (const auto& shown : a->shown) all += shown.caption + "| " + shown.text + "\n";
         for (const auto& a : messages->asked()) all += a.title + ": " + a.text + "\n";
         for (const auto& q : messages->questions()) all += q.title + "? " + q.question + "\n";
         return all;

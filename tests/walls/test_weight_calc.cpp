@@ -237,6 +237,17 @@ TEST_F(WeightCalcTest, UndirectedTexts) {
 // end at the closing line's 108th column. Storey 2: 58400 at (4, 6);
 // storey 1 with it: 75600 + 58400 = 134000, 536000, 804000.
 TEST_F(WeightCalcTest, UndirectedGravityLinesStandUnderTheirColumns) {
+    // Type 1: the members carry their unit weights themselves; those the
+    // finishes give the house above (roof 600, floor and walls 500 N/m²).
+    CurrentAppType = 1;
+    for (int level : {1, 2}) {
+        const float top = level == 1 ? 2.9f : 2.8f;
+        Put(kind::kEyuka, level, {Rec(1, 1, 7, 11, 500)});
+        Put(kind::kWall, level,
+            {Rec(1, 1, 7, 1, 500, top, top), Rec(7, 1, 7, 11, 500, top, top),
+             Rec(1, 11, 7, 11, 500, top, top), Rec(1, 1, 1, 11, 500, top, top)});
+    }
+    Put(kind::kEyane, 3, {Rec(1, 1, 7, 11, 600)});
     doc->CalcCondition_Hensin(0, 1);
     ASSERT_EQ(ej().Calc(0), 0);
     const std::string s1 = Text(1);
