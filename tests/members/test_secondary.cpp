@@ -197,7 +197,7 @@ TEST_F(SecondaryTest, PeakModeOfAThirteenFieldCase) {
     EXPECT_FLOAT_EQ(T().PeakCoefMinus(), cm);
     EXPECT_TRUE(Has(wind, "告示第1458号にて局部風圧力で検討する")) << wind;
     EXPECT_TRUE(Has(wind, "= 0.6 * " + FormatNumber(er, "0.00") +
-                              "^2 * 34^2 = " + FormatNumber(q, "0") + " N/m2"))
+                              "^2 * 34^2 = " + FormatNumber(q, "0") + " N/㎡"))
         << wind;
     EXPECT_TRUE(Has(wind, "風力係数 Cmax = " + FormatNumber(cm, "0.00")));
     // In peak mode C+ is at least 0.5: the downward check always runs.
