@@ -238,7 +238,7 @@ TEST_F(KisoPage1Test, MatPage) {
     Put(kind::kEyuka, 1, {Rec(1, 1, 11, 9)});
     EXPECT_EQ(K().Fpage1(""), "");
     EXPECT_TRUE(Find("ﾍﾞﾀ基礎面積").has_value());
-    EXPECT_TRUE(Find("A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 m^2").has_value());
+    EXPECT_TRUE(Find("A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 ㎡").has_value());
     EXPECT_TRUE(Find("G + P         = 100.000 kN             基礎反力表 Total参照").has_value());
     // 100 · 1.5 / 80 = 1.875 -> 1.88; 50 - 5.04 = 44.96.
     EXPECT_TRUE(

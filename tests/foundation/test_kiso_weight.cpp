@@ -133,11 +133,11 @@ TEST_F(KisoCalcTest, MatArea) {
     Put(kind::kEyuka, 1, {Rec(1, 1, 11, 9)});
     // No walls: the text closes right after the areas.
     EXPECT_FLOAT_EQ(K().BetaAreaCalc(-1), 80.0f);
-    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 m^2");
+    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 ㎡");
     // A wall of 10 m adds half the upstand width along it: 10 * 0.15 / 2.
     Put(kind::kWall, 1, {Rec(1, 1, 11, 1)});
     EXPECT_FLOAT_EQ(K().BetaAreaCalc(-1), 80.75f);
-    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 + ( 10.000 ) * 0.150 /2 = 80.750 m^2");
+    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 + ( 10.000 ) * 0.150 /2 = 80.750 ㎡");
     // A kept area comes back unless recomputed.
     K().CalcChangeFlag(2, 1);
     K().SetBetaA(90, "A = 90");

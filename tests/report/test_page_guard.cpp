@@ -56,6 +56,32 @@ protected:
         }
     }
 
+    // One notation per unit across every page: kN/m^2, N/㎡, N/m㎡, N/cm^2,
+    // cm^2 and ㎡, never their other forms.
+    static void ExpectOneNotationPerUnit(const std::string& house,
+                                         const EveryPrintTypeRun::Documents& docs) {
+        std::vector<std::string> mixed;
+        for (const auto& [type, doc] : docs)
+            for (std::size_t p = 0; p < doc.pages.size(); ++p)
+                for (const PrintItem& item : doc.pages[p].items) {
+                    const auto* t = std::get_if<PrintTextItem>(&item);
+                    if (!t) continue;
+                    const std::string& s = t->text;
+                    bool bad = false;
+                    for (const char* other : {"kN/㎡", "c㎡", "mm^2", " m^2"})
+                        bad = bad || s.find(other) != std::string::npos;
+                    for (std::size_t at = s.find("N/m^2"); at != std::string::npos;
+                         at = s.find("N/m^2", at + 1))
+                        bad = bad || at == 0 || s[at - 1] != 'k';
+                    if (bad)
+                        mixed.push_back(house + " " + type + " p." + std::to_string(p + 1) +
+                                        ": " + s);
+                }
+        std::string text;
+        for (std::size_t i = 0; i < mixed.size() && i < 20; ++i) text += mixed[i] + "\n";
+        EXPECT_TRUE(mixed.empty()) << mixed.size() << " texts:\n" << text;
+    }
+
     TempDir work;
 };
 
@@ -71,6 +97,7 @@ TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
     }
     EXPECT_EQ(run.Asked("出力を省略します").size(), 0u) << run.Asked("出力を省略します")[0];
     ExpectEveryPageGuarded("sample_2", docs);
+    ExpectOneNotationPerUnit("sample_2", docs);
     KeepPdfs("sample_2", docs);
 
     // The integrated report as a PDF: in its outline each "(n)" under its
@@ -114,6 +141,7 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
         ExpectSubHeadingsNested(type, doc);
     }
     ExpectEveryPageGuarded("sample_3", docs);
+    ExpectOneNotationPerUnit("sample_3", docs);
     KeepPdfs("sample_3", docs);
 }
 
@@ -137,6 +165,7 @@ TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
             ExpectSubHeadingsNested(type, doc);
         }
         ExpectEveryPageGuarded(std::string("sample_2 ") + target, docs);
+        ExpectOneNotationPerUnit(std::string("sample_2 ") + target, docs);
         KeepPdfs(std::string("sample_2-") + target, docs);
     }
 }
@@ -157,6 +186,7 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
         ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
         for (const auto& [type, doc] : docs) EXPECT_GT(doc.pages.size(), 5u) << type;
         ExpectEveryPageGuarded(house, docs);
+        ExpectOneNotationPerUnit(house, docs);
         KeepPdfs(house, docs);
     }
     EveryPrintTypeRun run(Source(), work.path());
@@ -166,6 +196,7 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
     const auto docs = run.Print(run.Converted(file, work.File("small.hai")));
     ASSERT_EQ(docs.size(), 2u);
     ExpectEveryPageGuarded("small.hai", docs);
+    ExpectOneNotationPerUnit("small.hai", docs);
     KeepPdfs("small.hai", docs);
 }
 
