@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/print_job_state.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "horizontal/wind_items.h"
@@ -17,6 +18,8 @@
 #include "report/jikuryoku_out.h"
 #include "report/open_print_job.h"
 #include "report/page_break.h"
+#include "report/print_list.h"
+#include "report/wood_print.h"
 
 namespace zel {
 
@@ -38,6 +41,9 @@ void HooksInstall() {
         return PrintPlanFigure(startPage, window, title, kind, firstStoreyOnly);
     };
     ChapterTitleSetHook = [](const std::string& text) { SetChapterTitle(text); };
+    ChapterReferenceHook = [](int16_t code) {
+        return ReportPrinting ? ChapterReference(WoodPrintState().List(), code) : std::string();
+    };
     JikuryokuOutHook = [](int16_t kind, int16_t startPage, intptr_t window,
                           const std::string& title) {
         std::string t = title;

@@ -812,10 +812,13 @@ void JikuFrame::JikuColmWallDraw(int level, float x1, float y1, float x2, float 
                 if (brace == 1 || brace == 3) out.Line(left, panelBottom, right, panelTop);
                 if (brace == 2 || brace == 3) out.Line(left, panelTop, right, panelBottom);
             }
-            if (nameFlag && !name.empty()) {
+            // A name whose middle lies past the piece's end would stand
+            // beyond its frame: the next piece names that wall.
+            const bool named = to >= 100.0f || R3((along + wallEnd) / 2.0f) <= R3(to);
+            if (nameFlag && !name.empty() && named) {
                 const float mid = panelTop - panelBottom < 15.0f ? panelBottom + 3.0f
                                                                  : (panelTop + panelBottom) / 2.0f;
-                out.BoxText(name, left, mid, right, mid, 4);
+                out.WallLabel(name, left, mid, right);
             }
             out.Pen(colPen);
         }

@@ -92,6 +92,11 @@ public:
     }
     // A member along the line was drawn (CAD files count them).
     virtual void MemberDrawn() {}
+    // The name of a wall, centred on the height mid between the faces of
+    // the columns at its ends (left, right).
+    virtual void WallLabel(const std::string& text, float left, float mid, float right) {
+        BoxText(text, left, mid, right, mid, 4);
+    }
 };
 
 // What the drawing reads besides the model.

@@ -11,7 +11,7 @@ namespace zel {
 enum UnitTextIndex : int16_t {
     kUnitN = 0,      // " N"
     kUnitNcm,        // " N/cm"
-    kUnitNcm2,       // " N/c㎡"
+    kUnitNcm2,       // " N/cm^2"
     kUnitNm,         // " N/m"
     kUnitNm2,        // " N/㎡"
     kUnitNmm2,       // " N/m㎡"
@@ -20,7 +20,7 @@ enum UnitTextIndex : int16_t {
     kUnitKN,         // " kN"
     kUnitKNcm,       // " kN/cm"
     kUnitKNm,        // " kN/m"
-    kUnitKNm2,       // " kN/㎡"
+    kUnitKNm2,       // " kN/m^2"
     kUnitKNmMoment,  // " kN･m"
     kUnitKNcmMoment  // " kN･cm"
 };

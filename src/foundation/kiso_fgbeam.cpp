@@ -447,7 +447,7 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
     t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
          " * 7 / 8 ) = " + FormatNumber(tau, "0.00") +
          (tau < fs ? " < " : tau > fs ? " > " : " ≧ ") + "fs = " +
-         ShortestText(fs) + " N/c㎡" + kCrLf;
+         ShortestText(fs) + " N/cm^2" + kCrLf;
     t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
          FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;
     return t;

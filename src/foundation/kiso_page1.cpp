@@ -91,8 +91,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
     else if (kind == 2 || kind == 3)
         BetaSectionDraw(35, y0 + 15, betaTB_, betaTH_, betaD_, betaFH_, betaMH_);
     const float fe = kisoFLong_, fs = kisoFShort_;
-    put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/㎡");
-    put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/㎡");
+    put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/m^2");
+    put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/m^2");
     if (kind == 3)
         put(80, y0 + 55,
             "標準布巾    " + F(B * 1000, "0") + " mm  (防湿ﾍﾞﾀ基礎として布基礎に準じ算定する)");
@@ -151,8 +151,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             put(25, y,
                 "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
                     (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
-                    " kN/m = " + c.value + " kN/㎡" + c.sign + feText + F(cap, "0.0") + " - " +
-                    F(w, "0.00") + " = " + c.bound + " kN/㎡");
+                    " kN/m = " + c.value + " kN/m^2" + c.sign + feText + F(cap, "0.0") + " - " +
+                    F(w, "0.00") + " = " + c.bound + " kN/m^2");
             return sigma + w;
         };
         sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
@@ -204,7 +204,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             put(25, y,
                 "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
                     " = " + c.value + c.sign + "fe'= " + F(cap, "0.0") + " - " + F(w, "0.00") +
-                    " = " + c.bound + " kN/㎡");
+                    " = " + c.bound + " kN/m^2");
             p.SetFontColor(kBlack);
             return sigma + w;
         };
@@ -267,8 +267,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 const bool ok = kisoSFValue_ < rest;
                 const Compared c = Compare(kisoSFValue_, rest, 2);
                 box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
-                       RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/㎡" + c.sign +
-                       "fe'= " + Pad(c.bound, 6) + " kN/㎡";
+                       RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/m^2" + c.sign +
+                       "fe'= " + Pad(c.bound, 6) + " kN/m^2";
                 p.SetFontColor(ok ? kBlack : kRed);
                 p.OutPutBox(25, last + 5, box);
             }

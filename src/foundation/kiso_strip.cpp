@@ -144,7 +144,7 @@ float VQKiso::BetaAreaCalc(int16_t save) {
     });
     area = R3(area + walls * nunoTB_ / 200);
     text += counter <= 70 ? " ) * " : std::string(" )") + kCrLf + "  * ";
-    text += F3(nunoTB_ / 100.0) + " /2" + " = " + F3(area) + " m^2";
+    text += F3(nunoTB_ / 100.0) + " /2" + " = " + F3(area) + " ㎡";
     if (save != 0) SetBetaA(static_cast<float>(area), text);
     return static_cast<float>(area);
 }

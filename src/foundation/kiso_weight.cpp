@@ -89,7 +89,7 @@ float VQKiso::FGweightCalc(int16_t save) {
         if (text.size() > 85 && text.find(kCrLf) == std::string::npos)
             text += std::string(kCrLf) + " ";
         const double perArea = R2(w / B);
-        text += " = " + F(perArea, "0.00") + " kN/㎡";
+        text += " = " + F(perArea, "0.00") + " kN/m^2";
         if (store) {
             nunoWeight_ = static_cast<float>(w);
             kisoWeightArea_ = static_cast<float>(perArea);
@@ -116,7 +116,7 @@ float VQKiso::FGweightCalc(int16_t save) {
             floor = true;
         }
         w = R2(w);
-        text += " = " + F(w, "0.00") + " kN/㎡";
+        text += " = " + F(w, "0.00") + " kN/m^2";
         if (store) betaWeight_ = static_cast<float>(w);
     } else {
         ErrNgMsg("基礎種別が設定されていません。");

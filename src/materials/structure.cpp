@@ -619,7 +619,7 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
         else
             t += "δ = 5 * " + F(wl / 100, "0.000") + " * " + F(100 * l, "0.0") + "^4 / ( 384 * " +
                  F(E, "0") + " * " + F(I, "0.0") + " ) = ";
-        t += F(delta, "0.000") + " cm = 1 /" + F(k, "0") + "L";
+        t += F(delta, "0.000") + " cm";
         // Against its limit on the line below, as the beam texts print it
         // (the formula line leaves no room beside it).
         t += std::string(kCrLf) + "δ / L = " + F(delta, "0.000") + " / " + F(100 * l, "0.0") +

@@ -131,8 +131,8 @@ std::vector<std::string> BeamTableLines(const BeamTableInput& in) {
     out.push_back("梁の許容荷重表    ( ﾓｼﾞｭｰﾙ  " + in.module + "   梁巾 = " + in.width + " )");
     out.push_back("");
     out.push_back(std::string(kIndent6) + "使用材料  " + in.species + "   Fb = " +
-                  FormatNumber(fb, "0") + " " + " N/c㎡" + "   Fs = " + FormatNumber(fs, "0") +
-                  " " + " N/c㎡" + "   E = " + FormatNumber(e, "#,###") + " " + " N/c㎡");
+                  FormatNumber(fb, "0") + " " + " N/cm^2" + "   Fs = " + FormatNumber(fs, "0") +
+                  " " + " N/cm^2" + "   E = " + FormatNumber(e, "#,###") + " " + " N/cm^2");
     out.push_back(std::string(kIndent6) +
                   "部材 ｽﾊﾟﾝ毎に 上段より(断面積A・断面係数Z・断面2次ﾓｰﾒﾝﾄI "
                   "とも低減をしない荷重で示す)");

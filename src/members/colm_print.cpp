@@ -86,7 +86,7 @@ std::string VQColm::MerikomiText(int16_t group, int16_t k, float& fm, float& fac
     const float Fm = k == First() ? dodaiFm_ : sect_.Fm;
     fm = factor * Fm / 3.0f;
     return "   許容めり込み応力度　fm = " + F(factor, "0.00") + " * " + F(Fm, "0.0") + " / 3 = " +
-           F(fm, "0.0") + " N/c㎡" + kCrLf;
+           F(fm, "0.0") + " N/cm^2" + kCrLf;
 }
 
 std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
@@ -136,7 +136,7 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
                                 : " * 3000 / " + Plain(s.lambda) + "^2 = ";
         t += F(s.fkL, "0.0");
     }
-    t += std::string(" N/c㎡") + kCrLf;
+    t += std::string(" N/cm^2") + kCrLf;
     t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(s.fkL, "0.0") + " = " +
          F(s.NaL, "0") + KenteiText(v(11), s.NaL);
     t += MerikomiText(0, k, fm, factor);
@@ -161,7 +161,7 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         t += "   軸方向力　　　　　　Vs = " + Plain(Vs) + " N " + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkS, "0.0");
         if (snowWind) t += " * 0.8 = " + F(fa, faPattern);
-        t += std::string(" N/c㎡") + kCrLf;
+        t += std::string(" N/cm^2") + kCrLf;
         t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(fa, faPattern) + " = " +
              F(Pa, "0") + " N " + KenteiText(Vs, Pa);
         const double Vm = std::max(v(20), v(21));
@@ -177,7 +177,7 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         t += "長期積雪荷重(G+P+" + F(snowL_, "0.00") + "S)に対する検討" + kCrLf;
         t += "   軸方向力　　　　　　NL = " + Plain(v(17)) + " N" + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkL, "0.0") + " * 1.3 = " +
-             F(1.3 * s.fkL, "0.00") + " N/c㎡" + kCrLf;
+             F(1.3 * s.fkL, "0.00") + " N/cm^2" + kCrLf;
         const double Pa = 1.3 * s.NaL;
         t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(1.3 * s.fkL, "0.00") +
              " = " + F(Pa, "0") + KenteiText(v(17), Pa);
@@ -192,7 +192,7 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
         t += std::string("短期積雪荷重(G+P+S)に対する検討") + kCrLf;
         t += "   軸方向力　　　　　　NS = " + Plain(v(16)) + " N" + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkS, "0.0") + " * 0.8 = " +
-             F(0.8 * s.fkS, "0.00") + " N/c㎡" + kCrLf;
+             F(0.8 * s.fkS, "0.00") + " N/cm^2" + kCrLf;
         const double Pa = 0.8 * s.NaS;
         t += "   許容軸力　　　　　　Pa = " + F(s.A, "0.00") + " * " + F(0.8 * s.fkS, "0.00") +
              " = " + F(Pa, "0") + KenteiText(v(16), Pa);
@@ -239,14 +239,14 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
              Plain(q) + " * " + F(h, "0.000") + " / 2 = " + F(Q, "0") + " N " + kCrLf;
         t += "   許容圧縮応力度　　　fk = " + F(s.fkS, "0.0");
         if (sfac < 1) t += " * 0.8 = " + F(sfac * s.fkS, "0.0");
-        t += std::string(" N/c㎡") + kCrLf;
+        t += std::string(" N/cm^2") + kCrLf;
         t += "   許容曲げ応力度　　　fb = " + F(fb, "0.0");
         if (sfac < 1) t += " * 0.8";
         if (s.glulam != 1.0f) t += " * " + F(s.glulam, "0.00");
-        t += " = " + F(sfac * fb * s.glulam, "0.0") + " N/c㎡" + kCrLf;
+        t += " = " + F(sfac * fb * s.glulam, "0.0") + " N/cm^2" + kCrLf;
         t += "   許容せん断応力度　　fs = " + F(s.fsS, "0.0");
         if (sfac < 1) t += " * 0.8";
-        t += " = " + F(sfac * s.fsS, "0.0") + " N/c㎡" + kCrLf;
+        t += " = " + F(sfac * s.fsS, "0.0") + " N/cm^2" + kCrLf;
         // The ratios are the check's own, so that the text and the NG bits
         // of the column agree.
         const int16_t group = snowWind ? 5 : 0;

@@ -119,7 +119,7 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
     std::vector<std::string> labels;
     switch (kind) {
         case 1:
-            labels = {"Nmax(N)", "柱高さ(m)", "柱 B(mm)", "λ", "fk(N/c㎡)", "許容軸力(N)", "判  定"};
+            labels = {"Nmax(N)", "柱高さ(m)", "柱 B(mm)", "λ", "fk(N/cm^2)", "許容軸力(N)", "判  定"};
             break;
         case 2:
             labels = {"Nmax(N)", "許容軸力(N)", "めり込みNmax(N)", "めり込許容荷重(N)", "判  定"};
@@ -132,14 +132,14 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
             }
             break;
         case -1:
-            labels = {"ほぞ(mm)", "Ae(c㎡)", "めり込許容荷重(N)", "判  定"};
+            labels = {"ほぞ(mm)", "Ae(cm^2)", "めり込許容荷重(N)", "判  定"};
             NewPageFor(p, y, 35);
             break;
         case 3:
         case -3:
             labels = {"柱高さ(m)",      "速度圧(N/㎡)", "風力係数",
                       "負担巾(m)",      "曲げﾓｰﾒﾝﾄ(N・m)", "せん断力(N)",
-                      kind == 3 ? "長期軸力(N)" : "短期軸力(N)", "fk(N/c㎡)",
+                      kind == 3 ? "長期軸力(N)" : "短期軸力(N)", "fk(N/cm^2)",
                       "σb/fb + σc/fk", "τ/fs",          "判  定"};
             break;
         default: return y;
@@ -168,11 +168,11 @@ std::string VQColm::MerikomiList(int16_t group) {
         const float factor = MerikomiFactor(group, k);
         const float Fm = stress_[static_cast<size_t>(k)].Fm;
         out += std::to_string(k) + "F  : " + name + "  fm = " + F(factor, "0.00") + " * " +
-               F(Fm, "0") + " / 3 = " + F(double(factor) * Fm / 3.0, "0") + " N/c㎡" + kCrLf;
+               F(Fm, "0") + " / 3 = " + F(double(factor) * Fm / 3.0, "0") + " N/cm^2" + kCrLf;
     }
     const float factor = MerikomiFactor(group, first);
     out += "土台: " + DodaiMaterial() + "  fm = " + F(factor, "0.00") + " * " + F(dodaiFm_, "0") +
-           " / 3 = " + F(double(factor) * dodaiFm_ / 3.0, "0") + " N/c㎡";
+           " / 3 = " + F(double(factor) * dodaiFm_ / 3.0, "0") + " N/cm^2";
     return out;
 }
 
@@ -193,26 +193,26 @@ void VQColm::StressNotesMake() {
         if (VQdatabase* db = MaterialDatabase(); db && ColmKaiMaterial(k) > 0 &&
                                                  ColmKaiMaterial(k) <= db->Wood().WoodCount())
             db->Wood().WoodDFactor(ColmKaiMaterial(k), ColmKaiB(k), flag);
-        stressNote_[0] += head + "  fc = " + Plain(st.fcL) + " N/c㎡" + "  fs = " + Plain(st.fsL) +
-                          " N/c㎡" + kCrLf;
-        stressNote_[1] += head + "  fc = " + Plain(st.fcS) + " N/c㎡" + "  fs = " + Plain(st.fsS) +
-                          " N/c㎡";
+        stressNote_[0] += head + "  fc = " + Plain(st.fcL) + " N/cm^2" + "  fs = " + Plain(st.fsL) +
+                          " N/cm^2" + kCrLf;
+        stressNote_[1] += head + "  fc = " + Plain(st.fcS) + " N/cm^2" + "  fs = " + Plain(st.fsS) +
+                          " N/cm^2";
         if (flag == 1)
             stressNote_[1] += "  fb = " + Plain(st.fbS) + " * " + F(g, "0.00") + " = " +
-                              F(double(st.fbS) * g, "0") + " N/c㎡";
+                              F(double(st.fbS) * g, "0") + " N/cm^2";
         else
-            stressNote_[1] += "  fb = " + Plain(st.fbS) + " N/c㎡";
+            stressNote_[1] += "  fb = " + Plain(st.fbS) + " N/cm^2";
         stressNote_[1] += kCrLf;
         stressNote_[2] += head + "  fc = 1.3 * " + Plain(st.fcL) + " = " + F(1.3 * st.fcL, "0") +
-                          " N/c㎡" + "  fs = 1.3 * " + Plain(st.fsL) + " = " +
-                          F(1.3 * st.fsL, "0") + " N/c㎡" + kCrLf;
+                          " N/cm^2" + "  fs = 1.3 * " + Plain(st.fsL) + " = " +
+                          F(1.3 * st.fsL, "0") + " N/cm^2" + kCrLf;
         const std::string snow = head + "  fc = 0.8 * " + Plain(st.fcS) + " = " +
-                                 F(0.8 * st.fcS, "0") + " N/c㎡" + "  fs = 0.8 * " +
-                                 Plain(st.fsS) + " = " + F(0.8 * st.fsS, "0") + " N/c㎡";
+                                 F(0.8 * st.fcS, "0") + " N/cm^2" + "  fs = 0.8 * " +
+                                 Plain(st.fsS) + " = " + F(0.8 * st.fsS, "0") + " N/cm^2";
         stressNote_[3] += snow + kCrLf;
         stressNote_[4] += snow + "  fb = 0.8 * " + Plain(st.fbS) +
                           (flag == 1 ? " * " + F(g, "0.00") : std::string()) + " = " +
-                          F(0.8 * st.fbS * (flag == 1 ? g : 1.0f), "0") + " N/c㎡" + kCrLf;
+                          F(0.8 * st.fbS * (flag == 1 ? g : 1.0f), "0") + " N/cm^2" + kCrLf;
     }
 }
 

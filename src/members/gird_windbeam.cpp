@@ -203,7 +203,7 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
     const std::string b10 = ShortestTextD(B / 10.0), d10 = ShortestTextD(D / 10.0);
     std::vector<std::string> lines = {
         "", "", "スパン L = " + F(L, "0.000") + " m" + (canti == 1 ? "  (片持)" : ""), "",
-        "速度圧 q = " + ShortestText(q) + " N/m^2     Cf = " + F(Cf, "0.000") +
+        "速度圧 q = " + ShortestText(q) + " N/㎡     Cf = " + F(Cf, "0.000") +
             "     受圧高 H = " + F(H, "0.000") + " m"};
     if (grade >= 2) lines.push_back("耐風等級 2 割増係数 = " + F(f, "0.0"));
     lines.insert(lines.end(), {"", stress, ""});

@@ -150,7 +150,7 @@ std::string RoofWindText(const RoofWindCase& c) {
     std::string text =
         std::string("[ 風圧力 ]") + (c.peak ? "    告示第1458号にて局部風圧力で検討する" : "") + kPara;
     text += "q = 0.6 * Er^2 * Vo^2 = 0.6 * " + F(c.er, "0.00") + "^2 * " + F(c.vo, "0") + "^2 = " +
-            F(c.q, "0") + " N/m2" + kPara;
+            F(c.q, "0") + " N/㎡" + kPara;
     text += std::string("< 風圧力吹き上げ時 >") + kPara;
     text += "風力係数 Cmax = " + F(c.cMinus, "0.00") + kPara;
     text += formula(c.cMinus, c.wUp);

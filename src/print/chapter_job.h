@@ -37,6 +37,11 @@ inline Hook<int16_t(int16_t kind, int16_t startPage, intptr_t window, const std:
 // count, 0 when nothing was printed, -1 when no load combination is on.
 inline Hook<int16_t(int16_t& startPage, intptr_t window, const std::string& title, int16_t kind)>
     StressZuHook{"StressZuHook"};
+// How the report being printed refers to the chapter of a list code: its
+// number as printed and its title ("7. 耐力壁の配置と有効壁長 Ld の算定");
+// "" when that report has no such chapter. Outside a report run (a
+// dialog's own preview) it gives nothing either.
+inline Hook<std::string(int16_t code)> ChapterReferenceHook{"ChapterReferenceHook"};
 
 // Why the chapter being printed prints nothing (the missing file or data):
 // the chapter says it before it returns 0, and the report run names it in

@@ -386,10 +386,10 @@ int16_t PrintBuildingOutline(int16_t& startPage, int16_t printType, const std::s
         p.OutPut(35, y, structure);
         y += kStep;
         p.OutPut(35, y, "軒 高      :    ");
-        p.OutPut(60, y, F(eaves, "0.000"));
+        p.OutPut(60, y, F(eaves, "0.000") + " m");
         y += kStep;
         p.OutPut(35, y, "最高高さ   :    ");
-        p.OutPut(60, y, F(maximum, "0.000"));
+        p.OutPut(60, y, F(maximum, "0.000") + " m");
         y += kStep;
         p.OutPut(35, y, "階 高      :    ");
         std::string heights = "土台天端 GL+" + F(fl[0], "0.000") + "     ";

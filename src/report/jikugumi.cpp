@@ -69,6 +69,93 @@ bool FrameJobOpen(int16_t& startPage, intptr_t window, const char* jobTitle, std
 
 void PrintElevationSink::Pump() { DoEvents(); }
 
+namespace {
+
+size_t CharBytes(const std::string& s, size_t at) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return std::min(n, s.size() - at);
+}
+
+// Full width: a multi-byte character other than the half-width katakana
+// (U+FF61..U+FF9F).
+bool FullWidth(const std::string& ch) {
+    if (ch.size() < 2) return false;
+    if (ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xEF) {
+        const auto b = static_cast<unsigned char>(ch[1]), c = static_cast<unsigned char>(ch[2]);
+        if ((b == 0xBD && c >= 0xA1) || (b == 0xBE && c <= 0x9F)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> LabelLines(VqPrint& prn, const std::string& text, float width) {
+    if (prn.TextWidth(text) <= width) return {text};
+    std::vector<std::string> pieces;
+    std::string piece;
+    bool wasFull = false;
+    for (size_t i = 0; i < text.size();) {
+        const std::string ch = text.substr(i, CharBytes(text, i));
+        i += ch.size();
+        const bool full = FullWidth(ch);
+        if (!piece.empty() && full != wasFull && !piece.ends_with("(") && ch != ")") {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+        piece += ch;
+        wasFull = full;
+        if (ch == "+") {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& p : pieces) {
+        if (!line.empty() && prn.TextWidth(line + p) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty() || prn.TextWidth(p) <= width) {
+            line += p;
+            continue;
+        }
+        for (size_t i = 0; i < p.size();) {
+            const std::string ch = p.substr(i, CharBytes(p, i));
+            i += ch.size();
+            if (!line.empty() && prn.TextWidth(line + ch) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += ch;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void PrintElevationSink::WallLabel(const std::string& text, float left, float mid, float right) {
+    if (text.empty()) return;
+    // Half a millimetre of air beside each column face.
+    const std::vector<std::string> lines = LabelLines(prn_, text, right - left - 1.0f);
+    if (lines.size() == 1) {
+        prn_.BoxPrint(text, left, mid, right, mid, 4, kPrintWhite);
+        return;
+    }
+    float w = 0, h = 0;
+    prn_.GetTextSize(text, w, h);
+    // Each line's white box reaches 0.5 mm past its text: the next line
+    // starts below it, the block centred on mid (y upward).
+    const float pitch = h + 0.5f;
+    const float first = mid + pitch * static_cast<float>(lines.size() - 1) / 2.0f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float y = first - pitch * static_cast<float>(i);
+        prn_.BoxPrint(lines[i], left, y, right, y, 4, kPrintWhite);
+    }
+}
+
 clsJikuGumi::clsJikuGumi() { KaiLevels = KaiLevelMake(); }
 
 clsJikuGumi& JikuGumi() {
@@ -325,7 +412,8 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         notes += "   （応力曲線は省略する）";
         notes += kCrLf;
         notes += std::string("・応力  (曲げモーメント・せん断力・たわみ）") + kCrLf;
-        notes += std::string("　上段から 区間最大曲げモーメント(N・m)　　左端せん断力(N)　　右端せん断力(N)") + kCrLf;
+        // The values stack upward from the beam's number.
+        notes += std::string("　下段から 梁番号　区間最大曲げモーメント(N・m)　　左端せん断力(N)　　右端せん断力(N)") + kCrLf;
         notes += std::string("　最大曲げモーメント検定比　　左端せん断力検定比　　右端せん断力検定比　　たわみ(mm)　　たわみｽﾊﾟﾝ比(1/2000超----)") + kCrLf;
         notes += std::string("　床荷重は根太方向の1方向版として応力算定しているので梁が根太方向と同じとき梁際の床荷重による応力は０") + kCrLf;
         if (gModel.ZoneCount > 1)

@@ -33,10 +33,18 @@ public:
         if (!text.empty()) prn_.BoxPrint(text, x1, y1, x2, y2, align, kPrintWhite);
     }
     void Pump() override;
+    // A name wider than its bay goes on as many lines as it needs.
+    void WallLabel(const std::string& text, float left, float mid, float right) override;
 
 private:
     VqPrint& prn_;
 };
+
+// A text cut into lines no wider than `width` mm on the engine's current
+// font: at a change between half- and full-width characters or after a
+// "+", never just after "(" or before ")"; a piece wider than the width
+// is cut between characters. One line when it fits.
+std::vector<std::string> LabelLines(VqPrint& prn, const std::string& text, float width);
 
 class clsJikuGumi {
 public:

@@ -185,7 +185,7 @@ void WoodTableGrid(VqPrint& p, float y, float B) {
     p.VqLine(55, y + 8, 155, y + 8);
     p.VqLine(55, B - 10, 155, B - 10);
 
-    const std::string unit = " N/c㎡";
+    const std::string unit = " N/cm^2";
     p.AlignPrint("長期許容応力度 ( " + unit + " )", 55, y, 105, y + 8, kCentre);
     p.AlignPrint("短期許容応力度 ( " + unit + " )", 105, y, 155, y + 8, kCentre);
     p.AlignPrint("ﾔﾝｸﾞ係数", 155, y + 8, W, y + 8, kCentre);

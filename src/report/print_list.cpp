@@ -1,5 +1,7 @@
 #include "report/print_list.h"
 
+#include <cctype>
+
 #include "document/vqdezedado.h"
 #include "members/vqcolm.h"
 #include "model/wooddata.h"
@@ -39,6 +41,36 @@ std::string ChapterTitle(const std::string& rowText) {
     else if (lead >= 0xE0) n = 3;
     else if (lead >= 0xC0) n = 2;
     return n >= rowText.size() ? std::string() : rowText.substr(n);
+}
+
+namespace {
+
+std::string LeadingBlanksOff(const std::string& s) {
+    size_t at = 0;
+    while (s.compare(at, 3, kBlank) == 0) at += 3;
+    return s.substr(at);
+}
+
+}  // namespace
+
+std::string ChapterReference(const ChapterList& rows, ChapterCode code) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].code != code) continue;
+        const std::string text = LeadingBlanksOff(rows[i].text);
+        if (!text.starts_with("(")) return text;
+        // A numbered sub-row: the number of the heading above it ("2.",
+        // "5.1") before its own.
+        for (size_t k = i; k-- > 0;) {
+            const std::string head = LeadingBlanksOff(rows[k].text);
+            const std::string number = head.substr(0, head.find(' '));
+            if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0])) ||
+                number.find_first_not_of("0123456789.") != std::string::npos)
+                continue;
+            return number + text;
+        }
+        return text;
+    }
+    return "";
 }
 
 PrintListSettings PrintListSettingsRead() {
@@ -177,7 +209,7 @@ PrintListResult PrintListZai(int16_t printType, const PrintListSettings& s, int1
     Builder b;
     int16_t no = 1;
     auto chapterRow = [&](const std::string& title, ChapterCode code) {
-        b.Chapter(++no, "．" + title, code);
+        b.Chapter(++no, ". " + title, code);
     };
     b.Add("　表紙", chapter::kCover);
     b.Add("　1. 一般事項", 3);
@@ -209,7 +241,7 @@ PrintListResult PrintListZai(int16_t printType, const PrintListSettings& s, int1
         if (s.mitukeCalcFlag == 0) b.Sub(sub, ") 風圧力の許容耐力に対する検定比", 20);
     }
     if (printType == 3) chapterRow("品確法耐力壁の配置と有効壁長 Ld の算定", 53);
-    if (s.zoned != 0) PrintListZone(b.rows, no, "．");
+    if (s.zoned != 0) PrintListZone(b.rows, no, ". ");
     b.Add("　計算処理結果", chapter::kResultPage);
     r.rows = std::move(b.rows);
     return r;

@@ -89,10 +89,16 @@ PrintListResult PrintListIkkan(int16_t printType, const PrintListSettings& s,
                                const OutConditions& out);
 // Conventional prints (types 1 and 3); easyZH is the simplified-mode box.
 PrintListResult PrintListZai(int16_t printType, const PrintListSettings& s, int16_t easyZH);
-// Appends the two zone rows with the next chapter numbers after `no`;
-// `separator` is ". " (integrated) or "．" (conventional). withRei46 false
-// leaves out the Article 46 row.
+// Appends the two zone rows with the next chapter numbers after `no`,
+// numbered as "n" + separator + title. withRei46 false leaves out the
+// Article 46 row.
 void PrintListZone(ChapterList& rows, int16_t& no, const std::string& separator,
                    bool withRei46 = true);
+
+// How a legend refers to the chapter of `code` in the report of `rows`: its
+// number as printed and its title ("7. 耐力壁の配置と有効壁長 Ld の算定"; a
+// sub-row under its chapter's number, "2.(2) 耐力壁の配置と有効壁長 Ld の
+// 算定"); "" when the list has no such row.
+std::string ChapterReference(const ChapterList& rows, ChapterCode code);
 
 }  // namespace zel

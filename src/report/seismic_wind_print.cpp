@@ -49,7 +49,7 @@ void Figure(VqPrint& p, float y, int16_t n, const WindTables& t, float earthHeig
                                           ? t.storeyMidHeights[static_cast<size_t>(i)]
                                           : 0.0f)
                                    : earthHeight;
-        p.AlignPrint(F(value, "0.000"), 30, Y, 45, Y, kCentreBottom);
+        p.AlignPrint(F(value, "0.000") + " m", 30, Y, 45, Y, kCentreBottom);
     }
     p.SetPen(4);
     p.VqLine(55, R, 105, R);

@@ -312,7 +312,7 @@ float PrintSillBending(const std::string& row, float y) {
         60, y + 10,
         "土台使用樹種      : " + s.species + "   " + ShortestText(s.B) + " * " + ShortestText(s.D));
     p.OutPut(60, y + 16,
-             "    短期    fb = " + fb + " N/c㎡" + "        fs = " + Fmt(s.fs, "0", 0) + " N/c㎡");
+             "    短期    fb = " + fb + " N/cm^2" + "        fs = " + Fmt(s.fs, "0", 0) + " N/cm^2");
     p.OutPut(60, y + 25,
              "有効断面積        : Ao = " + b + " * " + d + " = " + Fmt(s.Ao, "0.0", 1) + " cm^2");
     p.OutPut(60, y + 35, "有効断面係数      : Zo = " + b + " * " + d + " ^2 / 6 = " + zo + " cm^3");
@@ -525,22 +525,22 @@ void PrintAnchorBolts(const std::string& title) {
         const int16_t n = wood ? wood->NameIndex(species) : int16_t{0};
         if (wood && InWood(wood, n)) sillFc = Int(wood->Fc(n));
         note += "土台樹種：" + species + "    Fc = " + Fmt(sillFc.value_or(0) / 100, "0.00", 2) +
-                " N/mm2" + kCrLf;
+                " N/m㎡" + kCrLf;
     }
     if (!c.higher) {
-        note += std::string("Fc>=18.0N/mm2の樹種          M12       7.65") + kCrLf;
+        note += std::string("Fc>=18.0N/m㎡の樹種          M12       7.65") + kCrLf;
         note += std::string("             　　　          M16      13.60") + kCrLf;
-        // The lower row holds from Fc 18.0 N/mm2 on: a weaker sill is named
+        // The lower row holds from Fc 18.0 N/m㎡ on: a weaker sill is named
         // beside it and among the findings, the check goes on.
         if (sillFc && *sillFc < kLowerClassFc) {
             const std::string finding = "土台樹種 " + species + " の Fc = " +
                                         Fmt(*sillFc / 100, "0.00", 2) +
-                                        " N/mm2 は アンカーボルト耐力の適用範囲 Fc>=18.0N/mm2 を下回る";
+                                        " N/m㎡ は アンカーボルト耐力の適用範囲 Fc>=18.0N/m㎡ を下回る";
             note += "●" + finding + kCrLf;
             ErrNgMsg(finding);
         }
     } else {
-        note += std::string("Fc>=23.4N/mm2の樹種          M12       8.72") + kCrLf;
+        note += std::string("Fc>=23.4N/m㎡の樹種          M12       8.72") + kCrLf;
         note += std::string("　　　　　　　      　　　    M16      15.51") + kCrLf;
     }
     note += kCrLf;

@@ -77,6 +77,41 @@ std::string BetaFill(std::string text, float b1, float b2, float b3, bool positi
 
 }  // namespace
 
+namespace {
+
+// One part of a hardware text wrapped at `width` bytes. A break never
+// splits "又は" and never leaves a single character on the last line: it
+// moves before the word, resp. one character earlier.
+std::string HardwarePartWrapped(std::string rest, int width, int indent) {
+    std::string out;
+    for (bool first = true;; first = false) {
+        if (!first) out += kCrLf + std::string(static_cast<size_t>(indent), ' ');
+        if (VQmyLib::LenA(rest) <= width) {
+            out += rest;
+            break;
+        }
+        std::string head = VQmyLib::StrLenSetEx(rest, width);
+        if (head.ends_with("又") && rest.starts_with("は")) {
+            head.erase(head.size() - std::string("又").size());
+            rest.insert(0, "又");
+        } else if (Utf8CharCount(rest) == 1 && Utf8CharCount(head) > 1) {
+            size_t last = 0;
+            for (size_t i = 0; i < head.size(); i += Utf8CharLen(head, i)) last = i;
+            rest.insert(0, head.substr(last));
+            head.erase(last);
+        }
+        if (head.empty()) {
+            // Nothing fits (a width below one character): as it stands.
+            out += rest;
+            break;
+        }
+        out += head;
+    }
+    return out;
+}
+
+}  // namespace
+
 // A hardware text of the database in its column: its line-break marks are
 // lines of their own, each wrapped at `width` bytes, and every line after
 // the first starts at the column (`indent` blanks).
@@ -88,7 +123,7 @@ std::string HardwareSpecColumn(const std::string& text, int width, int indent) {
         const std::string part =
             text.substr(from, mark == std::string::npos ? std::string::npos : mark - from);
         if (!first) out += kCrLf + std::string(static_cast<size_t>(indent), ' ');
-        out += VQmyLib::CutLineSpace(part, width, indent);
+        out += HardwarePartWrapped(part, width, indent);
         if (mark == std::string::npos) break;
         from = mark + std::string(kLineBreakMark).size();
     }
@@ -337,7 +372,7 @@ std::string VQEJiku::ZaiKanamonoStr() {
 int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
     VqPrint& p = ChapterEngine();
     if (p.CurrentMaxY() > 120) p.EndPage();
-    if (title.empty()) title = "8．仕口金物の仕様";
+    if (title.empty()) title = "8. 仕口金物の仕様";
     p.PageMarker(title, 0, -1);
     p.PushFont(p.FontName(), 9, 0);
     p.OutOneLine(0, p.CurrentMaxY(), title);

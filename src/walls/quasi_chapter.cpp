@@ -24,6 +24,13 @@ std::string Num(float value, const char* pattern, int width) {
 
 }  // namespace
 
+std::string VQEJiku::Rei46WallLegend() {
+    // 11: the list code of the bearing-wall layout chapter. The reference
+    // names it as the report being printed numbers it, or is left out.
+    const std::string ref = ChapterReferenceHook ? ChapterReferenceHook(11) : std::string();
+    return "令46の耐力壁を示す。" + (ref.empty() ? std::string() : "　「" + ref + "」参照");
+}
+
 void VQEJiku::EwallZuLegend(VqPrint& p) {
     float y = p.CurrentY();
     if (y + 50 > p.PrintAreaY()) {
@@ -32,7 +39,7 @@ void VQEJiku::EwallZuLegend(VqPrint& p) {
     }
     // Half the text height: the symbols stand on the middle of their line.
     const auto middle = [&p] { return p.CurrentY() - p.FontSize() * 25.4f / 72 / 2; };
-    p.OutOneLine(40, y, "令46の耐力壁を示す。　「５．耐力壁の配置と有効壁長Ldの算定」参照");
+    p.OutOneLine(40, y, Rei46WallLegend());
     p.SetPen(1);
     float y1 = middle();
     p.VqCircle(20, y1, 1, 0);

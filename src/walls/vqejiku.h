@@ -520,6 +520,9 @@ public:
     // The wall symbols of the plan figures (and, in type 3, the wall-line
     // kinds) from the current y; leaves the current y under them.
     static void EwallZuLegend(VqPrint& prn);
+    // The legend line of the Article 46 bearing walls, with its reference
+    // to the layout chapter of the report being printed.
+    static std::string Rei46WallLegend();
 
     // ---- the bearing-wall specification table ----
     // The key to the brace and board codes and one row per specification

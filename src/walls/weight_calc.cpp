@@ -323,10 +323,13 @@ std::string VQEjuryo::GravityLines(WeightCase d, int16_t k, int16_t top) const {
     std::string t;
     if (d == 0) {
         if (k < top) {
-            t += kCrLf + R(up + "F  ", 60) + R(F0(cell(weight_, 1, above)), 14) +
-                 R(F0(cell(sumWx_, 1, above)), 20) + R(F0(cell(sumWy_, 1, above)), 20) + kCrLf +
-                 R(here + "F  ", 60) + R(F0(cell(weight_, 1, k)), 14) +
-                 R(F0(cell(sumWx_, 1, k)), 20) + R(F0(cell(sumWy_, 1, k)), 20) + kCrLf;
+            // Under the rows' W, W*gx and W*gy columns (WeightRow, case 0).
+            auto line = [&](const std::string& storey, int16_t s) {
+                return R(storey + "F  ", 56) + R(F0(cell(weight_, 1, s)), 12) + Blanks(10) +
+                       R(F0(cell(sumWx_, 1, s)), 10) + Blanks(10) +
+                       R(F0(cell(sumWy_, 1, s)), 10) + kCrLf;
+            };
+            t += kCrLf + line(up, above) + line(here, k);
         } else {
             t += kCrLf;
         }

@@ -174,7 +174,7 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
             return lines.size();
         };
         auto fcOf = [&](size_t from) {
-            const std::regex fc(R"(fc = ([0-9.]+) N/c㎡)");
+            const std::regex fc(R"(fc = ([0-9.]+) N/cm\^2)");
             for (size_t i = from; i < lines.size(); ++i) {
                 std::smatch m;
                 if (std::regex_search(lines[i], m, fc)) return std::stod(m[1]);
@@ -191,8 +191,8 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
         EXPECT_EQ(fcL, 649);   // 1770 x 1.1 / 3
         EXPECT_EQ(fcS, 1180);  // 1770 x 2 / 3
         const auto B = row(longTerm, "柱 B(mm)"), lambda = row(longTerm, "λ"),
-                   fkL = row(longTerm, "fk(N/c㎡)"), NaL = row(longTerm, "許容軸力(N)"),
-                   NaK = row(shortK, "許容軸力(N)"), fkW = row(wind, "fk(N/c㎡)");
+                   fkL = row(longTerm, "fk(N/cm^2)"), NaL = row(longTerm, "許容軸力(N)"),
+                   NaK = row(shortK, "許容軸力(N)"), fkW = row(wind, "fk(N/cm^2)");
         ASSERT_EQ(B.size(), 2u);  // 2F, 1F
         for (size_t s = 0; s < B.size(); ++s) {
             SCOPED_TRACE(s == 0 ? "2F" : "1F");

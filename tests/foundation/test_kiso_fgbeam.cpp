@@ -342,14 +342,14 @@ TEST_F(FGBeamTest, FootingSection) {
               "    D = 15.0 cm     d = 15.0 - 7.0 = 8.0\r\n"
               "    At = 450.00 / ( 19.5 * 8.0 * 7 / 8 ) = 3.30 cm^2"
               "    ( D13@150  At = 8.47  φ = 26.70 ) \r\n"
-              "    τ = 30000.0 / ( 100 * 8.0 * 7 / 8 ) = 42.86 < fs = 70 N/c㎡\r\n"
+              "    τ = 30000.0 / ( 100 * 8.0 * 7 / 8 ) = 42.86 < fs = 70 N/cm^2\r\n"
               "    φ = 30000.0 / ( 200.0 * 8.0 * 7 / 8 ) = 21.4 cm\r\n");
     // No qualifying bar: no bar text. tau = 35000 / 700 = 50 equal to fs
     // fails, and reads "≧", not "50.00 > fs = 50".
     K().AllowStress(2, 50, 29.5f);
     K().StressIndex(2);
     const std::string t = K().BaseCalc(100, 0.35f, 15, 29.5f, 100);
-    EXPECT_NE(t.find(" cm^2\r\n    τ = 35000.0 / ( 100 * 8.0 * 7 / 8 ) = 50.00 ≧ fs = 50 N/c㎡\r\n"),
+    EXPECT_NE(t.find(" cm^2\r\n    τ = 35000.0 / ( 100 * 8.0 * 7 / 8 ) = 50.00 ≧ fs = 50 N/cm^2\r\n"),
               std::string::npos)
         << t;
     // Nothing to divide by: a warning and no text.

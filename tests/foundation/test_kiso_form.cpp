@@ -74,7 +74,7 @@ TEST(KisoFormulaValueTest, NumberAfterTheSecondEqualsSign) {
         double value;
     };
     for (const Case& c : std::vector<Case>{
-             {"W = 0.50 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 5.14 kN/m = 10.28 kN/㎡", 5.14},
+             {"W = 0.50 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 5.14 kN/m = 10.28 kN/m^2", 5.14},
              {"L = 7.28 + 5.46\r\n = 25.48", 25.48},
              {"A = 39.75", 0},
              {"", 0},

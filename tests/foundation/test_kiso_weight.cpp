@@ -133,11 +133,11 @@ TEST_F(KisoCalcTest, MatArea) {
     Put(kind::kEyuka, 1, {Rec(1, 1, 11, 9)});
     // No walls: the text closes right after the areas.
     EXPECT_FLOAT_EQ(K().BetaAreaCalc(-1), 80.0f);
-    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 m^2");
+    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 ) * 0.150 /2 = 80.000 ㎡");
     // A wall of 10 m adds half the upstand width along it: 10 * 0.15 / 2.
     Put(kind::kWall, 1, {Rec(1, 1, 11, 1)});
     EXPECT_FLOAT_EQ(K().BetaAreaCalc(-1), 80.75f);
-    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 + ( 10.000 ) * 0.150 /2 = 80.750 m^2");
+    EXPECT_EQ(K().FbetaAStr(), "A = 10.000 * 8.000 + ( 10.000 ) * 0.150 /2 = 80.750 ㎡");
     // A kept area comes back unless recomputed.
     K().CalcChangeFlag(2, 1);
     K().SetBetaA(90, "A = 90");
@@ -238,7 +238,7 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     EXPECT_FLOAT_EQ(K().FGweightCalc(0), 5.37f);
     EXPECT_EQ(K().NunoWeightStr(),
               "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.37 kN/m = "
-              "10.74 kN/㎡");
+              "10.74 kN/m^2");
     EXPECT_FLOAT_EQ(K().NunoWeight(), 5.37f);
     EXPECT_FLOAT_EQ(K().KisoWeightArea(), 10.74f);
     EXPECT_FLOAT_EQ(K().LFE(), 100 - 10.74f);
@@ -255,16 +255,16 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     const Case cases[] = {
         {1, 0.5f, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 0.50 + 0.34 * "
-         "1.00\r\n  = 5.88 kN/m = 11.76 kN/㎡  (防湿・1F床を含む)"},
+         "1.00\r\n  = 5.88 kN/m = 11.76 kN/m^2  (防湿・1F床を含む)"},
         {0, 0, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 1.00 = 5.71 "
-         "kN/m\r\n  = 11.42 kN/㎡  (1F床を含む)"},
+         "kN/m\r\n  = 11.42 kN/m^2  (1F床を含む)"},
         {1, 0, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 1.00 = 5.71 "
-         "kN/m\r\n  = 11.42 kN/㎡  (防湿・1F床を含む)"},
+         "kN/m\r\n  = 11.42 kN/m^2  (防湿・1F床を含む)"},
         {1, 0, 0,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.37 kN/m = 10.74 "
-         "kN/㎡"},
+         "kN/m^2"},
     };
     for (const Case& c : cases) {
         K().KisoBousitu(c.moist);
@@ -282,7 +282,7 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     K().SetKisoSize(250, 180, 160, 180, 400);
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 3.7f);
     EXPECT_EQ(K().NunoWeightStr(),
-              "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/㎡");
+              "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/m^2");
 
     // A kept formula is computed but not stored, unless stored on purpose.
     K().CalcChangeFlag(1, 1);
@@ -299,12 +299,12 @@ TEST_F(KisoCalcTest, SlabSelfWeightAndUnknownKind) {
     K().SetBetaSize({300, 150, 150, 400, 200});
     // 0.15 · 24 + 0.15 · 0.40 · 24 = 3.6 + 1.44
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 5.04f);
-    EXPECT_EQ(K().BetaWeightStr(), "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 = 5.04 kN/㎡");
+    EXPECT_EQ(K().BetaWeightStr(), "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 = 5.04 kN/m^2");
     K().KisoBousitu(1);
     K().KisoBousituWeight(1.2f);
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 6.24f);
     EXPECT_EQ(K().BetaWeightStr(),
-              "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 + 1.20 = 6.24 kN/㎡  (防湿を含む)");
+              "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 + 1.20 = 6.24 kN/m^2  (防湿を含む)");
     K().SetBetaSize({300, 0, 0, 0, 200});
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 0.0f);
     EXPECT_TRUE(Has(Messages(), "ﾍﾞﾀ基礎の自重計算でエラー : サイズが設定されていないものがある"));

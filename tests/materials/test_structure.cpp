@@ -495,7 +495,7 @@ TEST_F(SimpleBeamCheckTest, SimpleBeamByHand) {
               "σb/fb = 248430 / ( 1008.0 * 1000 ) = 0.25 < 1.0\r\n\r\n"
               "τ/fs = 1.5 * 2730.0 / ( 252.0 * 100 ) = 0.16 < 1.0\r\n\r\n"
               "δ = 5 * 15.000 * 364.0^4 / ( 384 * 700000 * 12090.0 ) = " +
-                  FormatNumber(delta, "0.000") + " cm = 1 /" + std::to_string(k) + "L\r\n" +
+                  FormatNumber(delta, "0.000") + " cm\r\n" +
                   "δ / L = " + FormatNumber(delta, "0.000") + " / 364.0 = 1 / " +
                   std::to_string(k) + " < 1 / 300");
     EXPECT_TRUE(warnings().empty());
@@ -534,7 +534,7 @@ TEST_F(SimpleBeamCheckTest, DeflectionLimit) {
     std::string label = "G3";
     ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1e6f, 1e6f, 249500, 1000, 1000, 10000, r, label, 300), 1);
     EXPECT_NEAR(400 / r.deflection, 299.4, 1e-3);
-    EXPECT_NE(label.find(" cm = 1 /299L\r\nδ / L = "), std::string::npos) << label;
+    EXPECT_NE(label.find(" cm\r\nδ / L = "), std::string::npos) << label;
     EXPECT_TRUE(label.ends_with(" = 1 / 299 > 1 / 300")) << label;
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0], "●G3でたわみが制限値をｵｰﾊﾞｰしている。");
@@ -542,7 +542,7 @@ TEST_F(SimpleBeamCheckTest, DeflectionLimit) {
     Restart();
     label = "G3";
     ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1e6f, 1e6f, 250000, 1000, 1000, 10000, r, label, 300), 1);
-    EXPECT_TRUE(label.ends_with(" cm = 1 /300L\r\nδ / L = 1.333 / 400.0 = 1 / 300 ≦ 1 / 300"))
+    EXPECT_TRUE(label.ends_with(" = 1.333 cm\r\nδ / L = 1.333 / 400.0 = 1 / 300 ≦ 1 / 300"))
         << label;
     EXPECT_TRUE(warnings().empty());
 }

@@ -86,8 +86,8 @@ TEST(BeamTable, FirstColumnOfTheSugiTable) {
     // Title and material with fb = 814, fs = 66.
     EXPECT_EQ(lines[0], "梁の許容荷重表    ( ﾓｼﾞｭｰﾙ  0.910   梁巾 = 105 )");
     EXPECT_EQ(lines[2],
-              "　　　　　　使用材料  すぎ 無等級   Fb = 814  N/c㎡   Fs = 66  N/c㎡   E = "
-              "700,000  N/c㎡");
+              "　　　　　　使用材料  すぎ 無等級   Fb = 814  N/cm^2   Fs = 66  N/cm^2   E = "
+              "700,000  N/cm^2");
     const size_t uniform = LineOf(lines, "等分布荷重");
     ASSERT_NE(uniform, std::string::npos);
     const size_t head = uniform + 2;

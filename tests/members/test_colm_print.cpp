@@ -405,7 +405,7 @@ TEST_F(ColmPrintTest, IndividualTextOfAColumn) {
         << t;
     EXPECT_TRUE(Has(t, "[ 1F  No.1 ]\r\n\r\n   樹種　　　　　　　　　 : すぎ  105 * 105\r\n")) << t;
     EXPECT_TRUE(Has(t, "   断面積　　　　　　　 A = 110.25 cm^2\r\n")) << t;
-    EXPECT_TRUE(Has(t, "   許容めり込み応力度　fm = 1.10 * 900.0 / 3 = 330.0 N/c㎡\r\n")) << t;
+    EXPECT_TRUE(Has(t, "   許容めり込み応力度　fm = 1.10 * 900.0 / 3 = 330.0 N/cm^2\r\n")) << t;
     EXPECT_TRUE(Has(t, "   許容めり込み軸力　　Pm = 83.25 * 330.0 = 27473    検定比 = 5000 / 27473 = "
                        "0.18 < 1.0    OK\r\n"))
         << t;
@@ -426,13 +426,13 @@ TEST_F(ColmPrintTest, FkLineBySlenderness) {
     };
     const std::string t25 = Text(1, 1, [](VQColm::NGRecord& r) { r[5] = 2142.5; });
     EXPECT_EQ(C().WorkSection().lambda, 25.0f);
-    EXPECT_EQ(fkLine(t25), "   許容圧縮応力度　　　fk = 649.0 N/c㎡");
+    EXPECT_EQ(fkLine(t25), "   許容圧縮応力度　　　fk = 649.0 N/cm^2");
     const std::string t60 = Text(1, 1, [](VQColm::NGRecord& r) { r[5] = 1082; });
     EXPECT_EQ(C().WorkSection().lambda, 60.0f);
-    EXPECT_TRUE(Has(fkLine(t60), " * (1.3 - 0.01 * 60 ) = 454.3 N/c㎡")) << fkLine(t60);
+    EXPECT_TRUE(Has(fkLine(t60), " * (1.3 - 0.01 * 60 ) = 454.3 N/cm^2")) << fkLine(t60);
     const std::string t120 = Text(1, 4);
     EXPECT_EQ(C().WorkSection().lambda, 120.0f);
-    EXPECT_TRUE(Has(fkLine(t120), " * 3000 / 120^2 = 135.2 N/c㎡")) << fkLine(t120);
+    EXPECT_TRUE(Has(fkLine(t120), " * 3000 / 120^2 = 135.2 N/cm^2")) << fkLine(t120);
 }
 
 // The slenderness limit: λ of 150.0 passes, 150.1 fails with bit 24. With
@@ -491,7 +491,7 @@ TEST_F(ColmPrintTest, BothChaptersGiveOneAllowableForce) {
          "   許容軸力　　　　　　Pa = 110.25 * 323.76 = 35695 N "},
         {1, "iii) 長期荷重 ( G + P + 0.70S )", 5, "31,904",
          "   許容軸力　　　　　　Pa = 110.25 * 289.38 = 31904"},
-        {1, "iii) 長期荷重 ( G + P + 0.70S )", 4, "289.38", "fk = 222.6 * 1.3 = 289.38 N/c㎡"},
+        {1, "iii) 長期荷重 ( G + P + 0.70S )", 4, "289.38", "fk = 222.6 * 1.3 = 289.38 N/cm^2"},
         {1, "iv) 短期荷重 (G + P + S ) ", 1, "35,695",
          "   許容軸力　　　　　　Pa = 110.25 * 323.76 = 35695"},
     };

@@ -163,7 +163,7 @@ TEST_F(BeamDialogTest, TypedSpeciesAndStrengthsGoIntoTheFile) {
     d.cmdCalc_Click();
     const std::string text = Cp932ToUtf8(test::ReadFileBytes(folder.File("own.vqg"))).text;
     // 3000 × 1.1 / 3 = 1100.
-    EXPECT_NE(text.find("使用材料  自家製 集成材   Fb = 1100  N/c㎡"), std::string::npos);
+    EXPECT_NE(text.find("使用材料  自家製 集成材   Fb = 1100  N/cm^2"), std::string::npos);
 }
 
 TEST_F(BeamDialogTest, ChoosingFiles) {

@@ -278,6 +278,10 @@ TEST_F(WindBeamCalcTest, SpanBraceAndLoadLines) {
     EXPECT_EQ(r.name, "2G1" + JikuLineName(1, 1, 5, 1));
     EXPECT_EQ(Line(r.text, "スパン"), "スパン L = 4.000 m");
     EXPECT_EQ(Line(r.text, "BxD"), "BxD = 120 x 240");
+    // The velocity pressure in the report's one notation for N/m2.
+    EXPECT_EQ(Line(r.text, "速度圧"), "速度圧 q = " + ShortestText(Q()) +
+                                          " N/㎡     Cf = " + FormatNumber(0.8 * Kz() + 0.2, "0.000") +
+                                          "     受圧高 H = 1.500 m");
     EXPECT_EQ(Line(r.text, "A = "), "A = 12 * 24 = 288 cm^2");
     EXPECT_EQ(Line(r.text, "Z = "), "Z = 12 * 24 ^ 2 / 6 = 1152 cm^3");
     EXPECT_EQ(Line(r.text, "I = "), "I = 12 * 24 ^ 3 / 12 = 13824 cm^4");

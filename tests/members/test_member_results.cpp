@@ -236,7 +236,7 @@ TEST_F(CaseNotCheckedTest, JoistLimitZeroIsTheLimitShown) {
     float span = 0;
     std::string text;
     n.Calc2(1, span, text);
-    EXPECT_TRUE(Holds(text, "1.298 cm = 1 /210L")) << text;
+    EXPECT_TRUE(Holds(text, "1.298 cm\r\nδ / L = 1.298 / 273.0 = 1 / 210 > 1 / ")) << text;
     EXPECT_TRUE(Holds(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
 }
 

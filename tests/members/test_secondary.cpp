@@ -73,8 +73,9 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "[ 長期 ]\r\n\r\nw = 600 * 0.455 = 273.0 N/m\r\n\r\n",
           "M = 273.0 * 1.820^2 / 8 = 113.04 N･m", "σb/fb = 11304 / ( 60.7 * 814 ) = 0.23 < 1.0",
           "τ/fs = 1.5 * 248.4 / ( 40.5 * 66 ) = 0.14 < 1.0",
-          // δ = 5 × 2.73 × 182⁴ / (384 × 700000 × 273.3) = 0.204 cm = L/893.
-          "cm = 1 /893L",
+          // δ = 5 × 2.73 × 182⁴ / (384 × 700000 × 273.3) = 0.204 cm = L/893,
+          // stated once, against its limit.
+          "= 0.204 cm\r\nδ / L = 0.204 / 182.0 = 1 / 893",
           // Heavy snow at the project's long-term share of 70 %:
           // 273.0 + 20 × 30 × 0.70 × 0.455 = 464.1, against 1.3 × the
           // long-term stresses; M = 464.1 × 1.82² / 8 = 192.16.
@@ -83,7 +84,8 @@ TEST_F(SecondaryTest, RafterCaseAgainstHandCalculation) {
           "長期積雪 fb = 1.3 * 1.1 * 2220 / 3 = 1058",
           "σb/fb = 19216 / ( 60.7 * 1058 ) = 0.30 < 1.0"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
-    EXPECT_TRUE(Has(text, "cm = 1 /893L\r\nδ / L = 0.204 / 182.0 = 1 / 893 < 1 / " +
+    EXPECT_FALSE(Has(text, "1 /893L"));
+    EXPECT_TRUE(Has(text, "0.204 cm\r\nδ / L = 0.204 / 182.0 = 1 / 893 < 1 / " +
                               std::to_string(T().Delta_GL())))
         << text;
     EXPECT_FALSE(Has(text, "ｼｽﾃﾑ係数"));
@@ -195,7 +197,7 @@ TEST_F(SecondaryTest, PeakModeOfAThirteenFieldCase) {
     EXPECT_FLOAT_EQ(T().PeakCoefMinus(), cm);
     EXPECT_TRUE(Has(wind, "告示第1458号にて局部風圧力で検討する")) << wind;
     EXPECT_TRUE(Has(wind, "= 0.6 * " + FormatNumber(er, "0.00") +
-                              "^2 * 34^2 = " + FormatNumber(q, "0") + " N/m2"))
+                              "^2 * 34^2 = " + FormatNumber(q, "0") + " N/㎡"))
         << wind;
     EXPECT_TRUE(Has(wind, "風力係数 Cmax = " + FormatNumber(cm, "0.00")));
     // In peak mode C+ is at least 0.5: the downward check always runs.
@@ -454,12 +456,12 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     for (const char* line :
          {"[ 床根太A ]\r\n\r\nスパン L = 1.820\r\n\r\n根太間隔 @ = 303\r\n\r\n",
           "B * D = 45 * 60   A = 27.0   Z = 27.0   I = 81.0\r\n\r\nw = 1800 * 0.303 = 545.4 N/m",
-          "σb/fb = 22582 / ( 27.0 * 814 ) = 1.03 > 1.0", "cm = 1 /"})
+          "σb/fb = 22582 / ( 27.0 * 814 ) = 1.03 > 1.0", " cm\r\nδ / L = "})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
     // δ = 5 × 5.454 × 182⁴ / (384 × 700000 × 81.0) = 1.374 cm = L/132,
     // beside its limit L/n.
     const std::string limit = std::to_string(N().Delta_GL());
-    EXPECT_TRUE(Has(text, "= 1.374 cm = 1 /132L\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " + limit))
+    EXPECT_TRUE(Has(text, "= 1.374 cm\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " + limit))
         << text;
     EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
     EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();

@@ -231,7 +231,7 @@ TEST_F(WoodPrintFormTest, SimplifiedModeIsRefusedOnAZonedPlan) {
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
                            [](const std::string& r) { return r.rfind("　　(1) 地震力用重量の算定", 0) == 0; }),
               rows.end());
-    EXPECT_EQ(rows[rows.size() - 2].find("．鉛直構面・水平構面のゾーン別検討") != std::string::npos,
+    EXPECT_EQ(rows[rows.size() - 2].find(". 鉛直構面・水平構面のゾーン別検討") != std::string::npos,
               true);
 }
 

@@ -168,6 +168,15 @@ TEST_F(GeneralChapterTest, OutlineOfATwoStoreyHouseLineByLine) {
         EXPECT_NEAR(got.x, xy.first, 1e-3) << text;
         EXPECT_NEAR(got.y, xy.second, 1e-3) << text;
     }
+    // The eaves and the greatest height beside their captions, in metres.
+    for (float row : {50.0f, 58.0f}) {
+        const auto value = std::find_if(l.begin(), l.end(), [&](const GeneralLine& g) {
+            return std::abs(g.x - 60) < 1e-3 && std::abs(g.y - row) < 1e-3;
+        });
+        ASSERT_NE(value, l.end()) << row;
+        EXPECT_TRUE(value->text.ends_with(" m")) << value->text;
+        EXPECT_GT(std::stof(value->text), 0) << value->text;
+    }
     // The unit line right under the heights; the site of types 2 and 4 is
     // under "5)", not under the name.
     EXPECT_GT(At(l, "各階横架材天端間間隔　m").y, 66);
@@ -662,8 +671,10 @@ TEST_F(SeismicWindTest, OneStoreyWindPartAndItsFigure) {
     EXPECT_NEAR(At(l, "風力係数").y, storey.y + 5, 1e-3);
     // Two level lines: the mid-height of storey 1 (0.4 + 2.9 / 2) and the
     // building height above them, and a circle at each end of each.
-    EXPECT_TRUE(HasLine(l, "1.850"));
-    EXPECT_TRUE(HasLine(l, FormatNumber(Gene().EarthHei(), "0.000")));
+    // Each height in metres.
+    EXPECT_EQ(At(l, "1.850").text, "1.850 m");
+    const std::string top = FormatNumber(Gene().EarthHei(), "0.000");
+    EXPECT_EQ(At(l, top).text, top + " m");
     int circles = 0;
     for (const auto& item : Prn().Library().CurrentPage().items)
         if (const auto* s = std::get_if<PrintShapeItem>(&item))

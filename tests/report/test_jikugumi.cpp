@@ -17,6 +17,7 @@
 #include "platform/progress.h"
 #include "report/jiku_list.h"
 #include "report/jikugumi.h"
+#include "page_guard.h"
 #include "report_fixture.h"
 #include "walls/vqejiku.h"
 #include "../print/pdf_tools.h"
@@ -274,6 +275,125 @@ TEST_F(JikugumiTest, OneElevationInAPdf) {
 // The stress diagrams draw on the frame the elevations left, also after
 // another house has been opened: the wall names it asks for come from the
 // house open now, never from the one closed.
+// Lines of a wall label: whole when it fits; else cut where half- and
+// full-width characters meet or after a "+", never just after "(" or before
+// ")", and a piece too wide by characters. At 8 pt a half-width character
+// is 25.4 / 72 * 4 = 1.411 mm.
+TEST_F(JikugumiTest, LabelLinesCutAtTheKindOfCharacter) {
+    OpenJob();
+    Prn().SetFontSize(8);
+    const float half = 8 * 25.4f / 72 / 2;
+    const struct {
+        std::string text;
+        float halves;  // the width given, in half-width characters
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"(筋かい45x90)", 13.2f, {"(筋かい45x90)"}},
+        // 1.365 m bay at 1/100 less the column and the air: about 8.6 halves.
+        {"(筋かい45x90)", 8.6f, {"(筋かい", "45x90)"}},
+        {"(筋かい45x90+構造用合板)", 13.2f, {"(筋かい45x90+", "構造用合板)"}},
+        {"(筋かい45x90+構造用合板)", 8, {"(筋かい", "45x90+", "構造用合", "板)"}},
+        {"(ﾀﾞﾌﾞﾙ45x90)", 8, {"(ﾀﾞﾌﾞﾙ45", "x90)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " / " + std::to_string(c.halves));
+        const auto lines = LabelLines(Prn(), c.text, c.halves * half);
+        EXPECT_EQ(lines, c.lines);
+        for (const std::string& l : lines) EXPECT_LE(Prn().TextWidth(l), c.halves * half + 1e-3);
+    }
+}
+
+// A one-storey frame with narrow bays: on a 2.73 m line two bays of 1.365 m,
+// on a 3.64 m line two of 1.82 m, a braced wall in each. "(筋かい45x90)" is
+// 18.3 mm at 8 pt, wider than either bay between its columns (13.65 and
+// 18.2 mm less the column): each label is set on two lines that stay within
+// their bay, centred on it (the bays' centres 13.65 and 18.2 mm apart),
+// and no text of the page prints over another.
+TEST_F(JikugumiTest, WallLabelsStayInNarrowBays) {
+    gModel.StoreyCount = 1;
+    gModel.TopStorey = 1;
+    gModel.StoreyHeights = {0.4f, 2.9f, 0.0f, 0.0f, 0.0f};
+    Document()->VIVozorud()->BraceCountClear();
+    Document()->VIVozorud()->BraceListSet(0, "筋かい45x90,2.0,3,1,0,");
+    const float x0 = Ax(1), y0 = Ax(1);
+    // Along Y at x0 (X1): 1.82 .. 4.55 in two bays; along X at y0 (Y1):
+    // 1.82 .. 5.46 in two bays.
+    MemberSet(kind::kGird, 2, 1, Rec(x0, y0, x0, y0 + 2.73f, 1, 120, 240));
+    MemberSet(kind::kGird, 2, 2, Rec(x0, y0, x0 + 3.64f, y0, 1, 120, 240));
+    int32_t c = 0;
+    for (float d : {0.0f, 1.365f, 2.73f}) MemberSet(kind::kColm, 1, ++c, Rec(x0, y0 + d));
+    for (float d : {1.82f, 3.64f}) MemberSet(kind::kColm, 1, ++c, Rec(x0 + d, y0));
+    int32_t w = 0;
+    for (float d : {0.0f, 1.365f})
+        MemberSet(kind::kEwall, 1, ++w, Rec(x0, y0 + d, x0, y0 + d + 1.365f, 1, 1));
+    for (float d : {0.0f, 1.82f})
+        MemberSet(kind::kEwall, 1, ++w, Rec(x0 + d, y0, x0 + d + 1.82f, y0, 1, 1));
+    Document()->Gene()->JikuData("X- 1.82,Y- 1.82");
+    OpenJob();
+    ASSERT_EQ(Chapter(), 1);
+    // The label lines of each elevation in the order drawn.
+    std::vector<PrintTextItem> labels;
+    for (const auto& t : Items(0))
+        if (t.text == "(筋かい" || t.text == "45x90)") labels.push_back(t);
+    for (const auto& t : Items(0)) EXPECT_NE(t.text, "(筋かい45x90)");
+    ASSERT_EQ(labels.size(), 8u);
+    auto& metrics = Platform::FontMetrics();
+    auto centre = [&](const PrintTextItem& t) {
+        return t.x + static_cast<float>(metrics.Measure(t.face, t.sizePt, t.style, t.text).widthMm) / 2;
+    };
+    auto width = [&](const PrintTextItem& t) {
+        return static_cast<float>(metrics.Measure(t.face, t.sizePt, t.style, t.text).widthMm);
+    };
+    // Per wall its two lines, the first above the second, both centred.
+    for (size_t i = 0; i < labels.size(); i += 2) {
+        EXPECT_EQ(labels[i].text, "(筋かい");
+        EXPECT_EQ(labels[i + 1].text, "45x90)");
+        EXPECT_GT(labels[i + 1].y, labels[i].y + labels[i].sizePt * 25.4f / 72);
+        EXPECT_NEAR(centre(labels[i]), centre(labels[i + 1]), 0.05);
+    }
+    // The 1.365 m bays of X1, then the 1.82 m bays of Y1.
+    EXPECT_NEAR(std::abs(centre(labels[2]) - centre(labels[0])), 13.65, 0.05);
+    EXPECT_NEAR(std::abs(centre(labels[6]) - centre(labels[4])), 18.2, 0.05);
+    for (size_t i = 0; i < 4; ++i) EXPECT_LE(width(labels[i]), 13.65f - 1.2f) << i;
+    for (size_t i = 4; i < 8; ++i) EXPECT_LE(width(labels[i]), 18.2f - 1.2f) << i;
+    ASSERT_TRUE(Prn().EndDoc());
+    ASSERT_FALSE(out->delivered.empty());
+    const auto findings = PageGuardFindings(out->delivered.back().doc, "narrow bays");
+    std::string all;
+    for (const auto& f : findings) all += f + "\n";
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
+// A frame line of eleven 1.82 m bays (20.02 m) is cut into two pieces: the
+// first ends a quarter module past X12, inside the bay X12-X14. Every wall
+// is named once, in the piece that holds its middle: that bay's name stands
+// in the second piece, not beyond the first one's end.
+TEST_F(JikugumiTest, AWallAcrossACutIsNamedInOnePiece) {
+    gModel.StoreyCount = 1;
+    gModel.TopStorey = 1;
+    gModel.StoreyHeights = {0.4f, 2.9f, 0.0f, 0.0f, 0.0f};
+    Document()->VIVozorud()->BraceCountClear();
+    Document()->VIVozorud()->BraceListSet(0, "筋かい45x90,2.0,3,1,0,");
+    const float x0 = Ax(1), y0 = Ax(1);
+    MemberSet(kind::kGird, 2, 1, Rec(x0, y0, x0 + 20.02f, y0, 1, 120, 240));
+    for (int i = 0; i <= 11; ++i)
+        MemberSet(kind::kColm, 1, i + 1, Rec(x0 + 1.82f * static_cast<float>(i), y0));
+    for (int i = 0; i < 11; ++i) {
+        const float a = x0 + 1.82f * static_cast<float>(i);
+        MemberSet(kind::kEwall, 1, i + 1, Rec(a, y0, a + 1.82f, y0, 1, 1));
+    }
+    Document()->Gene()->JikuData("Y- 1.82");
+    OpenJob();
+    ASSERT_EQ(Chapter(), 1);
+    int names = 0, titles = 0;
+    for (const auto& t : Items(0)) {
+        if (t.text == "(筋かい") ++names;
+        if (t.text == "Y1通り") ++titles;
+    }
+    EXPECT_EQ(titles, 2) << "two pieces";
+    EXPECT_EQ(names, 11);
+}
+
 TEST_F(JikugumiTest, WallNamesComeFromTheHouseOpenNow) {
     TempDir dir;
     auto wallList = [&](const std::string& file, const std::vector<std::string>& names) {

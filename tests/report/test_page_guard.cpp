@@ -56,6 +56,32 @@ protected:
         }
     }
 
+    // One notation per unit across every page: kN/m^2, N/㎡, N/m㎡, N/cm^2,
+    // cm^2 and ㎡, never their other forms.
+    static void ExpectOneNotationPerUnit(const std::string& house,
+                                         const EveryPrintTypeRun::Documents& docs) {
+        std::vector<std::string> mixed;
+        for (const auto& [type, doc] : docs)
+            for (std::size_t p = 0; p < doc.pages.size(); ++p)
+                for (const PrintItem& item : doc.pages[p].items) {
+                    const auto* t = std::get_if<PrintTextItem>(&item);
+                    if (!t) continue;
+                    const std::string& s = t->text;
+                    bool bad = false;
+                    for (const char* other : {"kN/㎡", "c㎡", "mm^2", " m^2"})
+                        bad = bad || s.find(other) != std::string::npos;
+                    for (std::size_t at = s.find("N/m^2"); at != std::string::npos;
+                         at = s.find("N/m^2", at + 1))
+                        bad = bad || at == 0 || s[at - 1] != 'k';
+                    if (bad)
+                        mixed.push_back(house + " " + type + " p." + std::to_string(p + 1) +
+                                        ": " + s);
+                }
+        std::string text;
+        for (std::size_t i = 0; i < mixed.size() && i < 20; ++i) text += mixed[i] + "\n";
+        EXPECT_TRUE(mixed.empty()) << mixed.size() << " texts:\n" << text;
+    }
+
     TempDir work;
 };
 
@@ -71,6 +97,7 @@ TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
     }
     EXPECT_EQ(run.Asked("出力を省略します").size(), 0u) << run.Asked("出力を省略します")[0];
     ExpectEveryPageGuarded("sample_2", docs);
+    ExpectOneNotationPerUnit("sample_2", docs);
     KeepPdfs("sample_2", docs);
 
     // The integrated report as a PDF: in its outline each "(n)" under its
@@ -114,7 +141,89 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
         ExpectSubHeadingsNested(type, doc);
     }
     ExpectEveryPageGuarded("sample_3", docs);
+    ExpectOneNotationPerUnit("sample_3", docs);
     KeepPdfs("sample_3", docs);
+}
+
+// The two-storey sample saved as a wall-quantity (.zah) and as a
+// housing-performance (.hai) project with ｱﾌﾟﾘ変更保存: every page of their
+// prints, as for the integrated editions. The .hai project prints its own
+// chapter "品確法耐力壁の配置と有効壁長 Ld の算定" as the dialog opens (type
+// 3), and the wall-quantity print when the option is clicked (it has no
+// quasi-bearing walls).
+TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
+    for (const auto& [target, prints] :
+         {std::pair{"converted.zah", 1u}, std::pair{"converted.hai", 2u}}) {
+        SCOPED_TRACE(target);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const auto docs =
+            run.Print(run.Converted(SampleWithBeam("sample_2.vqh"), work.File(target)));
+        ASSERT_EQ(docs.size(), prints);
+        for (const auto& [type, doc] : docs) {
+            EXPECT_GT(doc.pages.size(), 10u) << type;
+            ExpectSubHeadingsNested(type, doc);
+        }
+        ExpectEveryPageGuarded(std::string("sample_2 ") + target, docs);
+        ExpectOneNotationPerUnit(std::string("sample_2 ") + target, docs);
+        KeepPdfs(std::string("sample_2-") + target, docs);
+    }
+}
+
+// Houses the samples are not: a one-storey 3.64 x 2.73 m house whose 2.73 m
+// sides have 1.365 m bays, braced in every bay, and a one-storey house
+// 18.2 m long whose frame lines the elevations cut into pieces. Every print
+// type, and the small house also as a housing-performance project.
+TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
+    for (const char* house : {"small_house.vqh", "long_house.vqh"}) {
+        SCOPED_TRACE(house);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const std::string file = work.File(house);
+        WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/" + house));
+        const auto docs = run.Print(file);
+        // One storey: the conventional print too.
+        ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+        for (const auto& [type, doc] : docs) EXPECT_GT(doc.pages.size(), 5u) << type;
+        ExpectEveryPageGuarded(house, docs);
+        ExpectOneNotationPerUnit(house, docs);
+        KeepPdfs(house, docs);
+    }
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("small.vqh");
+    WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"));
+    const auto docs = run.Print(run.Converted(file, work.File("small.hai")));
+    ASSERT_EQ(docs.size(), 2u);
+    ExpectEveryPageGuarded("small.hai", docs);
+    ExpectOneNotationPerUnit("small.hai", docs);
+    KeepPdfs("small.hai", docs);
+}
+
+// The guard says what it looked at: a page the engine did not lay out is
+// not looked at but counted, and the faults of a page it did are named.
+TEST(PageGuardSelfTest, CountsWhatItSkipsAndNamesWhatItChecks) {
+    ScriptedPlatform mine;
+    mine.InstallTestPrinter(std::make_shared<ScriptedPrintOutput>());
+    PrintDocument doc;
+    PrintPage laid;
+    laid.areaLeft = 10, laid.areaTop = 20, laid.areaWidth = 100, laid.areaHeight = 200;
+    PrintTextItem a;
+    a.x = 20, a.y = 30, a.text = "重なり", a.sizePt = 10;
+    PrintTextItem b = a;
+    b.x = 22;
+    laid.items = {a, b, PrintLineItem{5, 30, 50, 30}};
+    laid.frameFrom = laid.items.size();
+    PrintPage plain;
+    plain.items = {a, b};
+    doc.pages = {laid, plain};
+    const PageGuardReport r = PageGuardRun(doc, "doc");
+    EXPECT_EQ(r.pagesChecked, 1u);
+    EXPECT_EQ(r.pagesSkipped, std::vector<std::size_t>{2});
+    ASSERT_EQ(r.findings.size(), 2u);
+    EXPECT_NE(r.findings[0].find("doc p.1"), std::string::npos);
+    EXPECT_NE(r.findings[0].find("drawing outside the print area"), std::string::npos);
+    EXPECT_NE(r.findings[1].find("text over text"), std::string::npos);
 }
 
 // The run installs the program's wiring and services of its own; once it

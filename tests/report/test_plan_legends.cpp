@@ -13,6 +13,7 @@
 #include "model/wooddata.h"
 #include "report/figures/plan_figure.h"
 #include "report/figures/plan_legends.h"
+#include "page_guard.h"
 #include "report_fixture.h"
 
 namespace zel::test {
@@ -215,6 +216,40 @@ TEST_F(PlanLegendTest, ZonesOtherThanTheFirstPrintNoResultLegends) {
     FigureLegendPrint();
     EXPECT_GT(NewItems(), 0u);
     EXPECT_FLOAT_EQ(Frame().FigureTop, Prn().CurrentMaxY());
+}
+
+// The housing-performance legend without quasi-bearing walls: "準耐力壁を
+// 考慮しない" 8 mm under the wall legend and the wall-line kinds 10 mm under
+// that line (they stood 2 mm under its top), as they stand under the
+// quasi-wall line when there is one: no line of the legend prints over
+// another (the guard over the page).
+TEST_F(PlanLegendTest, HousingLegendLinesStandApart) {
+    CurrentAppType = 3;
+    for (const int16_t quasi : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(quasi);
+        Doc().CalcCondition_V(0, quasi);
+        from_ = Page().size();
+        PerfWallLegend(1);
+        const auto texts = NewTexts();
+        auto at = [&](const std::string& t) {
+            for (const auto& i : texts)
+                if (i.text == t) return i.y;
+            ADD_FAILURE() << t;
+            return 0.0f;
+        };
+        const float wall = at("令46の耐力壁を示す。");
+        const float second = at(quasi ? "準耐力壁(腰・垂壁)を示す。　打ち消し線表示は、無効軸組を示す。"
+                                      : "準耐力壁を考慮しない");
+        EXPECT_NEAR(second - wall, 8, 0.01);
+        EXPECT_GE(at("耐力壁線の種別") - second, quasi ? 5.0f : 10.0f - 0.01f);
+    }
+    Prn().EndPage();
+    Prn().EndDoc();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    const auto findings = PageGuardFindings(out->delivered[0].doc, "housing legend");
+    std::string all;
+    for (const auto& f : findings) all += f + "\n";
+    EXPECT_TRUE(findings.empty()) << all;
 }
 
 TEST_F(PlanLegendTest, MeasuredHeightIsTheReserveOfTheFrame) {

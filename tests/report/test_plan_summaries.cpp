@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/apptype.h"
 #include "common/vqmylib_text.h"
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
@@ -106,6 +107,67 @@ TEST_F(PlanSummaryTest, BreakdownUnderTheColumnJointFigureOnlyOnStoreyOneWithCod
         // The next block starts 10 mm below.
         EXPECT_FLOAT_EQ(f.FigureTop, Prn().CurrentY());
     }
+}
+
+// The housing-performance wall-line texts of four loading cases, made as the
+// chapter makes them (per case the heading, the Ld formulas, "s2" twice; the
+// Ld column opened by an empty line; the table): in every case the heading
+// stands at x = 140 beside the formulas' heading and each result on the row
+// of its formula, the second formula wrapped onto two rows.
+TEST_F(PlanSummaryTest, HousingLineCasesKeepEachResultOnItsFormulasRow) {
+    const int16_t savedType = CurrentAppType;
+    CurrentAppType = 3;
+    PlanFrame& f = Frame();
+    f.FigureKind = 11;
+    f.SummaryFlag = 1;
+    const std::string n = "\r\n", s2 = n + n, s1 = n;
+    const char* const arrows[] = {"→↑", "→↓", "←↑", "←↓"};
+    std::string formulas, column, tables;
+    for (int c = 1; c <= 4; ++c) {
+        const std::string head =
+            "加力方向 CASE " + std::to_string(c) + " [ " + arrows[c - 1] + " ]" + n;
+        const std::string no = std::to_string(c);
+        formulas += head + "X1 : 1.820 * 2.0 * 0." + no + n + "X3 : 0.910 * 2.0" + n +
+                    "     + 0.910 * 1.0 * 0." + no + n + s2 + s2;
+        column += s1 + head + " =  " + no + ".001 ( ● )" + n + n + " =  " + no + ".003 ( ○ )" +
+                  n + std::string(17, '-') + n + "   " + no + ".004" + s2 + s1;
+        tables += head + "表 " + no + n + s2;
+    }
+    f.SummaryText.assign(SummaryCell(4, 0), "");
+    f.SummaryText[SummaryCell(1, 1)] = formulas;
+    f.SummaryText[SummaryCell(2, 1)] = column;
+    f.SummaryText[SummaryCell(3, 1)] = tables;
+    SummaryPrint(1);
+    const auto texts = PageTexts();
+    auto one = [&](const std::string& t, float& x, float& y) {
+        int found = 0;
+        for (const auto& i : texts)
+            if (i.text == t) {
+                x = i.x - Prn().LeftMargin();
+                y = i.y;
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << t;
+    };
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        const std::string no = std::to_string(c);
+        const std::string head = "加力方向 CASE " + std::to_string(c) + " [ " + arrows[c - 1] + " ]";
+        std::vector<float> heads;
+        for (const auto& i : texts)
+            if (i.text == head) heads.push_back(i.y);
+        ASSERT_EQ(heads.size(), 2u) << "a heading at 0 and one at 140";
+        EXPECT_FLOAT_EQ(heads[0], heads[1]);
+        float x = 0, y1 = 0, y2 = 0, r1 = 0, r2 = 0, rx = 0;
+        one("X1 : 1.820 * 2.0 * 0." + no, x, y1);
+        one("     + 0.910 * 1.0 * 0." + no, x, y2);
+        one(" =  " + no + ".001 ( ● )", rx, r1);
+        one(" =  " + no + ".003 ( ○ )", rx, r2);
+        EXPECT_FLOAT_EQ(rx, 140);
+        EXPECT_FLOAT_EQ(r1, y1) << "the first result on its formula's row";
+        EXPECT_FLOAT_EQ(r2, y2) << "the wrapped formula's result on its last row";
+    }
+    CurrentAppType = savedType;
 }
 
 TEST_F(PlanSummaryTest, TextsOfTheStoreyAndTheirRows) {

@@ -1,6 +1,7 @@
 // The chapter lists of the three print kinds: rows, codes and numbering.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -244,15 +245,15 @@ TEST(PrintList, ConventionalListOfATypeOneHouse) {
     const std::vector<ChapterRow> expected{
         {"　表紙", 1},
         {"　1. 一般事項", 3},
-        {"　2．床面積の算定", 32},
-        {"　3．見付面積の算定", 33},
-        {"　4．耐力壁の仕様", 34},
-        {"　5．耐力壁の配置と有効壁長 Ld の算定", 11},
-        {"　6．令４６条に定める壁量の算定", 14},
-        {"　7．壁率比の算定", 36},
-        {"　8．仕口金物の仕様", 37},
-        {"　9．柱の仕口金物の選定", 38},
-        {"　10．水平力の精算検討", -15},
+        {"　2. 床面積の算定", 32},
+        {"　3. 見付面積の算定", 33},
+        {"　4. 耐力壁の仕様", 34},
+        {"　5. 耐力壁の配置と有効壁長 Ld の算定", 11},
+        {"　6. 令４６条に定める壁量の算定", 14},
+        {"　7. 壁率比の算定", 36},
+        {"　8. 仕口金物の仕様", 37},
+        {"　9. 柱の仕口金物の選定", 38},
+        {"　10. 水平力の精算検討", -15},
         {"　　(1) 地震力用重量の算定", 15},
         {"　　(2) 風圧力の算定", 16},
         {"　　(3) 地震層せん断力の算定と許容耐力に対する検定比の算定", 18},
@@ -273,15 +274,15 @@ TEST(PrintList, ConventionalListVariants) {
     s.zaiJikuGumiOut = 1;
     ChapterList rows = PrintListZai(1, s, 0).rows;
     EXPECT_FALSE(Has(rows, 7));
-    EXPECT_EQ(Row(rows, 37), "　8．仕口金物の仕様");
-    EXPECT_EQ(Row(rows, 47), "　9．軸組図");
-    EXPECT_EQ(Row(rows, 38), "　10．柱の仕口金物の選定");
+    EXPECT_EQ(Row(rows, 37), "　8. 仕口金物の仕様");
+    EXPECT_EQ(Row(rows, 47), "　9. 軸組図");
+    EXPECT_EQ(Row(rows, 38), "　10. 柱の仕口金物の選定");
     // With the framing plans both come first.
     s.zaiFuseZuOut = 1;
     rows = PrintListZai(1, s, 0).rows;
-    EXPECT_EQ(Row(rows, 7), "　2．略伏図");
-    EXPECT_EQ(Row(rows, 47), "　3．軸組図");
-    EXPECT_EQ(Row(rows, 32), "　4．床面積の算定");
+    EXPECT_EQ(Row(rows, 7), "　2. 略伏図");
+    EXPECT_EQ(Row(rows, 47), "　3. 軸組図");
+    EXPECT_EQ(Row(rows, 32), "　4. 床面積の算定");
 
     // Type 3 on a zoned plan: three consecutive chapters at the end.
     s = House();
@@ -289,9 +290,9 @@ TEST(PrintList, ConventionalListVariants) {
     s.condKaberitu = 1;
     rows = PrintListZai(3, s, 0).rows;
     EXPECT_FALSE(Has(rows, 36));
-    EXPECT_EQ(Row(rows, 53), "　10．品確法耐力壁の配置と有効壁長 Ld の算定");
-    EXPECT_EQ(Row(rows, 500), "　11．令46条のゾーン別検討");
-    EXPECT_EQ(Row(rows, 600), "　12．鉛直構面・水平構面のゾーン別検討");
+    EXPECT_EQ(Row(rows, 53), "　10. 品確法耐力壁の配置と有効壁長 Ld の算定");
+    EXPECT_EQ(Row(rows, 500), "　11. 令46条のゾーン別検討");
+    EXPECT_EQ(Row(rows, 600), "　12. 鉛直構面・水平構面のゾーン別検討");
 
     // The simplified mode has no horizontal-force chapter.
     rows = PrintListZai(1, House(), 1).rows;
@@ -314,6 +315,55 @@ TEST(PrintList, ConventionalListVariants) {
     rows = PrintListZai(1, s, 0).rows;
     EXPECT_EQ(Row(rows, 16), "　　(2) 風圧力の算定 および 重心位置の算定");
     EXPECT_EQ(Row(rows, 17), "　　(3) 耐力壁の耐力と偏心率の算定");
+}
+
+// Every chapter of every edition is numbered alike, "n. title", as
+// "1. 一般事項" always was.
+TEST(PrintList, ChapterNumbersHaveOneForm) {
+    PrintListSettings framed = House();
+    framed.zaiFuseZuOut = framed.zaiJikuGumiOut = 1;
+    PrintListSettings zoned = House();
+    zoned.zoned = 1;
+    const std::vector<ChapterList> lists{
+        PrintListZai(1, House(), 0).rows,  PrintListZai(3, framed, 0).rows,
+        PrintListZai(3, zoned, 0).rows,    PrintListIkkan(2, House(), OutConditions{}).rows,
+        PrintListIkkan(4, zoned, OutConditions{}).rows,
+    };
+    int chapters = 0;
+    for (const ChapterList& rows : lists)
+        for (const ChapterRow& r : rows) {
+            EXPECT_EQ(r.text.find("．"), std::string::npos) << r.text;
+            const std::string t = r.text.substr(std::string("　").size());
+            if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) continue;
+            ++chapters;
+            const size_t dot = t.find_first_not_of("0123456789");
+            EXPECT_EQ(t.compare(dot, 2, ". "), 0) << r.text;
+        }
+    EXPECT_GT(chapters, 30);
+}
+
+// A legend names a chapter by the number it has in the report printed: the
+// bearing-wall layout is chapter 5 of a plain conventional report, 7 when
+// the framing plans and elevations come first, and (2) of chapter 2 in the
+// integrated report; a report without it has nothing to refer to.
+TEST(PrintList, ChapterReferenceIsTheNumberPrinted) {
+    PrintListSettings s = House();
+    EXPECT_EQ(ChapterReference(PrintListZai(3, s, 0).rows, 11),
+              "5. 耐力壁の配置と有効壁長 Ld の算定");
+    s.zaiFuseZuOut = s.zaiJikuGumiOut = 1;
+    const ChapterList framed = PrintListZai(3, s, 0).rows;
+    EXPECT_EQ(ChapterReference(framed, 11), "7. 耐力壁の配置と有効壁長 Ld の算定");
+    // Plans, elevations, floor areas, projected areas, specifications,
+    // layout, Article 46, wall ratios, joint and column hardware, the
+    // horizontal forces: the housing-performance layout is the 13th.
+    EXPECT_EQ(ChapterReference(framed, 53), "13. 品確法耐力壁の配置と有効壁長 Ld の算定");
+    EXPECT_EQ(ChapterReference(PrintListIkkan(4, House(), OutConditions{}).rows, 11),
+              "2.(2) 耐力壁の配置と有効壁長 Ld の算定");
+    s = House();
+    s.rei46Out = 1;
+    EXPECT_EQ(ChapterReference(PrintListIkkan(4, s, OutConditions{}).rows, 11), "");
+    EXPECT_EQ(ChapterReference(PrintListZai(1, House(), 0).rows, 53), "");
+    EXPECT_EQ(ChapterReference({}, 11), "");
 }
 
 TEST(PrintList, TitleIsTheRowLessItsFirstCharacter) {

@@ -153,7 +153,7 @@ TEST_F(SillChapterTest, SillCheckOnlyPrintsTheRowsAndTheNotesWithoutTwo) {
     // What both rows share, then what each has of its own.
     for (const char* line : {
              "土台使用樹種      : すぎ   120 * 120",
-             "    短期    fb = 1480 N/c㎡        fs = 120 N/c㎡",
+             "    短期    fb = 1480 N/cm^2        fs = 120 N/cm^2",
              "有効断面積        : Ao = 10.0 * 12.0 = 120.0 cm^2",
              "有効断面係数      : Zo = 10.0 * 12.0 ^2 / 6 = 240.0 cm^3",
              "短期許容曲げﾓｰﾒﾝﾄ : Ma = 1480 * 240.0 = 355200 N･cm",
@@ -410,8 +410,8 @@ TEST_F(SillChapterTest, TheDialogsPrintShowsTheAnchorBoltCheckExactlyWhenItIsOn)
             // Int(3.8 / 2) + 2 = 3 M12 each; Ld 2 m × 1.5 = 3.0 m, Qa 5.88.
             EXPECT_EQ(Count(t, "    5.88       4.000       3       0     22.95      0.26 OK\n"), 2)
                 << t;
-            EXPECT_EQ(Count(t, "土台樹種：すぎ    Fc = 17.70 N/mm2\n"), 1) << t;
-            EXPECT_EQ(Count(t, "Fc>=18.0N/mm2の樹種          M12       7.65\n"), 1) << t;
+            EXPECT_EQ(Count(t, "土台樹種：すぎ    Fc = 17.70 N/m㎡\n"), 1) << t;
+            EXPECT_EQ(Count(t, "Fc>=18.0N/m㎡の樹種          M12       7.65\n"), 1) << t;
         }
         ReportPrintEngine().AbortDoc();
         ErrCollectorResetForTest();
@@ -481,11 +481,11 @@ TEST_F(SillChapterTest, ASillBelowTheRowsFcIsNamed) {
         ErrJobStart();
         EXPECT_GT(SillChapterPrint(0), 0);
         const std::string t = Text();
-        EXPECT_EQ(Count(t, std::string("土台樹種：") + c.species + "    Fc = " + c.fc + " N/mm2\n"),
+        EXPECT_EQ(Count(t, std::string("土台樹種：") + c.species + "    Fc = " + c.fc + " N/m㎡\n"),
                   1)
             << t;
         const std::string finding = std::string("土台樹種 ") + c.species + " の Fc = " + c.fc +
-                                    " N/mm2 は アンカーボルト耐力の適用範囲 Fc>=18.0N/mm2 を下回る";
+                                    " N/m㎡ は アンカーボルト耐力の適用範囲 Fc>=18.0N/m㎡ を下回る";
         EXPECT_EQ(Count(t, "●" + finding + "\n"), c.named ? 1 : 0) << t;
         EXPECT_EQ(ErrCollector()->WarningError().find(finding) != std::string::npos, c.named);
         ReportPrintEngine().AbortDoc();

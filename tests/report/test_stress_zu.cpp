@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "../document/chain_fixture.h"
@@ -255,6 +256,21 @@ TEST_F(StressZuTest, BeamChapterTexts) {
     EXPECT_EQ(Count(items, "2G1"), 2);
     EXPECT_EQ(Count(items, "3G1"), 2);
     EXPECT_EQ(Count(items, "2G2"), 0);
+    // The legend reads the stack from the bottom, where the beam's number
+    // stands: every value of a stack is above its number.
+    EXPECT_EQ(Count(items, "　下段から 梁番号　区間最大曲げモーメント(N・m)　　左端せん断力(N)　　"
+                           "右端せん断力(N)"),
+              1);
+    // 3G1 stands twice (two combinations); over each its three stresses
+    // and its ratios, 3 mm a line.
+    int above = 0;
+    for (const auto& name : items) {
+        if (name.text != "3G1") continue;
+        for (const auto& v : items)
+            if (std::abs(v.x - name.x) < 3.0f && v.y < name.y - 1.0f && v.y > name.y - 26.0f)
+                ++above;
+    }
+    EXPECT_GE(above, 2 * 3) << "values not stacked over 3G1";
 }
 
 // The values stacked over the beams of the top level stay inside their

@@ -207,14 +207,14 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     jiku().SigutiCountClear();
     std::string title;
     jiku().SigutiPrintOut(0, 0, title);
-    EXPECT_EQ(title, "8．仕口金物の仕様");
+    EXPECT_EQ(title, "8. 仕口金物の仕様");
     std::vector<std::string> texts;
     for (const PrintTextItem& t : test::ReportEngine::Texts(engine->Pages().back()))
         if (t.text != " " && !t.text.empty()) texts.push_back(t.text);
     texts.resize(std::min<size_t>(texts.size(), 3));  // the page's footer follows
     EXPECT_EQ(texts,
               (std::vector<std::string>{
-                  "8．仕口金物の仕様", "略称            Ｎの値    告示表三    必要耐力(kN)    仕様",
+                  "8. 仕口金物の仕様", "略称            Ｎの値    告示表三    必要耐力(kN)    仕様",
                   "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}));
     // An entry, and a comment whose "##1" is β1 in this chapter.
     jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),かど金物");
@@ -229,6 +229,26 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     jiku().SigutiPrintOut(0, 0, title);
     EXPECT_EQ(title, "仕口");
     EXPECT_GE(Find("隅柱β=0.5").first, 0);
+}
+
+// A wrap never leaves one character alone on a line: "又は" that the 65th
+// byte would split goes to the next line whole (the sample database's
+// (に): "…横架材にM12ボルト" is 63 bytes, "又" the 64th and 65th), and a
+// part one character too long moves two characters down.
+TEST_F(ShdPrintTest, HardwareTextsWrapBeforeTheWordNotBeforeItsLastCharacter) {
+    const std::string col(44, ' ');
+    EXPECT_EQ(HardwareSpecColumn("鋼板（厚さ3.2mm）の羽子板ボルト 柱にM12ボルト 横架材にM12ボルト又は`"
+                                 "短ざく金物（厚さ3.2mm）で上下の柱にM12ボルト",
+                                 65, 44),
+              "鋼板（厚さ3.2mm）の羽子板ボルト 柱にM12ボルト 横架材にM12ボルト\r\n" + col +
+                  "又は\r\n" + col + "短ざく金物（厚さ3.2mm）で上下の柱にM12ボルト");
+    std::string kana;
+    for (int i = 0; i < 31; ++i) kana += "ア";
+    // 33 full-width characters: 32 fit in 65 bytes, the 33rd would be alone.
+    EXPECT_EQ(HardwareSpecColumn(kana + "イウ", 65, 48),
+              kana + "\r\n" + std::string(48, ' ') + "イウ");
+    // 32 fit exactly: no wrap at all.
+    EXPECT_EQ(HardwareSpecColumn(kana + "イ", 65, 48), kana + "イ");
 }
 
 // The hardware text of the database carries line-break marks ("`"): each

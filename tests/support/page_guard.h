@@ -1,7 +1,12 @@
 // The guard over every page of a printed report: each text lies in the print
 // area (below the header, above the footer), no two texts of a page print
-// over each other, and every drawing stays in the print area. Texts are
-// measured with the platform's font metrics, as the engine measures them.
+// over each other, and every drawing (line, box, shape, image) stays in the
+// print area. A drawing is checked against the print area only: the recorded
+// page does not say which block of the page a drawing belongs to, so a
+// figure that runs into its neighbour's block inside the area passes unless
+// texts meet. Texts are measured with the platform's font metrics, as the
+// engine measures them. Pages the report engine did not lay out (no print
+// area recorded) are not looked at, and are counted.
 #pragma once
 
 #include <algorithm>
@@ -120,17 +125,27 @@ void ItemBox(const PrintItem& item, F&& f) {
 
 }  // namespace page_guard
 
-// One line per fault: the document's label, the page (the PDF's, from 1),
-// the heading it falls under and the texts concerned. Pages not laid out by
-// the report engine are not looked at.
-inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
-                                                  const std::string& label,
-                                                  PageGuardLimits lim = {}) {
+struct PageGuardReport {
+    // One line per fault: the document's label, the page (the PDF's, from
+    // 1), the heading it falls under and the texts concerned.
+    std::vector<std::string> findings;
+    std::size_t pagesChecked = 0;
+    // Pages without a recorded print area, by number (from 1).
+    std::vector<std::size_t> pagesSkipped;
+};
+
+inline PageGuardReport PageGuardRun(const PrintDocument& doc, const std::string& label,
+                                    PageGuardLimits lim = {}) {
     using namespace page_guard;
-    std::vector<std::string> found;
+    PageGuardReport report;
+    std::vector<std::string>& found = report.findings;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const PrintPage& page = doc.pages[p];
-        if (page.frameFrom == static_cast<std::size_t>(-1)) continue;
+        if (page.frameFrom == static_cast<std::size_t>(-1)) {
+            report.pagesSkipped.push_back(p + 1);
+            continue;
+        }
+        ++report.pagesChecked;
         const float left = page.areaLeft, top = page.areaTop;
         const float right = left + page.areaWidth, bottom = top + page.areaHeight;
         const std::string head = label + " p." + std::to_string(p + 1) + " [";
@@ -176,7 +191,14 @@ inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
             }
         }
     }
-    return found;
+    return report;
+}
+
+// The findings alone, for a document whose pages all come from the engine.
+inline std::vector<std::string> PageGuardFindings(const PrintDocument& doc,
+                                                  const std::string& label,
+                                                  PageGuardLimits lim = {}) {
+    return PageGuardRun(doc, label, lim).findings;
 }
 
 }  // namespace zel::test

@@ -119,21 +119,33 @@ public:
             d.PrintJobType(type);
             d.PrintListSet();
             WoodPrintRun()->PageListReset();
-            for (int i = 0; i < 3; ++i) {
-                QRadioButton* option = d.optPrintType[i];
-                if (!option->isEnabled() || option->isHidden()) continue;
-                option->click();
-                if (d.PrintJobType() == 0) continue;
+            auto printed = [&](const std::string& label) {
                 const std::size_t before = out->delivered.size();
                 QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
                 // Findings keep the job waiting behind the answer window:
                 // the user goes on to the pages from there.
                 if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
-                const std::string label = option->text().toStdString();
                 EXPECT_EQ(out->delivered.size(), before + 1)
                     << label << " printed nothing; asked:\n" << AskedAll();
                 if (out->delivered.size() == before + 1)
                     docs.emplace_back(label, out->delivered.back().doc);
+            };
+            // A wall-quantity or housing project opens on its one print
+            // type, chosen by the print check (a housing project's own
+            // chapters with it); clicked, the option chooses again by the
+            // walls drawn (no quasi-bearing wall: the wall-quantity print).
+            const bool conventional = CurrentAppType == 1 || CurrentAppType == 3;
+            const int16_t opened = d.PrintJobType();
+            if (conventional && opened != 0)
+                printed(d.optPrintType[2]->text().toStdString() + " " + std::to_string(opened));
+            for (int i = 0; i < 3; ++i) {
+                QRadioButton* option = d.optPrintType[i];
+                if (!option->isEnabled() || option->isHidden()) continue;
+                option->click();
+                if (d.PrintJobType() == 0) continue;
+                if (conventional && d.PrintJobType() == opened) continue;
+                printed(option->text().toStdString() +
+                        (conventional ? " " + std::to_string(d.PrintJobType()) : ""));
             }
             d.cmdExit->click();
         };
@@ -141,8 +153,23 @@ public:
         return docs;
     }
 
+    // Opens the house and saves it as application type 1 (.zah) or 3
+    // (.hai) with ｱﾌﾟﾘ変更保存, はい to the weight question; the new file.
+    std::string Converted(const std::string& file, const std::string& target) {
+        CurrentAppType = 0;
+        EXPECT_EQ(w->AppFileOpen(file), 1) << file;
+        const int16_t filter = target.ends_with(".zah") ? 2 : 3;
+        platform_->fileDialogs->QueueAnswer(target, filter);
+        messages->QueueAnswer(kResYes);
+        w->MenuClick("mnuFileAppChangeSave");
+        EXPECT_EQ(CurrentAppType, filter == 2 ? kAppVedodiza : kAppVivozorud) << target;
+        return target;
+    }
+
     std::string AskedAll() const {
         std::string all;
+        if (auto* a = dynamic_cast<RecordingAnswerWindow*>(&Answers()))
+            for (const auto& shown : a->shown) all += shown.caption + "| " + shown.text + "\n";
         for (const auto& a : messages->asked()) all += a.title + ": " + a.text + "\n";
         for (const auto& q : messages->questions()) all += q.title + "? " + q.question + "\n";
         return all;
@@ -183,12 +210,19 @@ private:
     std::optional<ScriptedPlatform> platform_;
 };
 
-// Every page of every document guarded; the findings as one failure.
+// Every page of every document guarded; the findings as one failure. A page
+// the guard could not look at (no print area recorded) is a failure too:
+// a report's pages all come from its engine.
 inline void ExpectEveryPageGuarded(const std::string& house,
                                    const EveryPrintTypeRun::Documents& docs) {
     std::vector<std::string> all;
-    for (const auto& [type, doc] : docs)
-        for (auto& f : PageGuardFindings(doc, house + " " + type)) all.push_back(std::move(f));
+    for (const auto& [type, doc] : docs) {
+        PageGuardReport r = PageGuardRun(doc, house + " " + type);
+        for (std::size_t p : r.pagesSkipped)
+            all.push_back(house + " " + type + " p." + std::to_string(p) +
+                          ": not looked at (no print area recorded)");
+        for (auto& f : r.findings) all.push_back(std::move(f));
+    }
     std::string text;
     for (std::size_t i = 0; i < all.size() && i < 80; ++i) text += all[i] + "\n";
     EXPECT_TRUE(all.empty()) << all.size() << " findings:\n" << text;

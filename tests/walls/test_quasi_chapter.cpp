@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/hook.h"
+#include "print/chapter_job.h"
 #include "wall_fixture.h"
 
 namespace zel {
@@ -107,8 +109,8 @@ TEST_F(QuasiChapterPageTest, TitleLegendAndTable) {
     EXPECT_EQ(engine->Mokuji()[0].text, "準耐力壁の仕様と有効壁倍率");
     const auto heading = engine.Text("準耐力壁の仕様と有効壁倍率");
     ASSERT_TRUE(heading);
-    const auto wall =
-        engine.Text("令46の耐力壁を示す。　「５．耐力壁の配置と有効壁長Ldの算定」参照");
+    // Printed outside a report (no chapter to refer to): the legend alone.
+    const auto wall = engine.Text("令46の耐力壁を示す。");
     const auto quasi =
         engine.Text("準耐力壁(腰・垂壁)を示す。　打ち消し線表示は、無効軸組を示す。");
     ASSERT_TRUE(wall && quasi);
@@ -120,6 +122,23 @@ TEST_F(QuasiChapterPageTest, TitleLegendAndTable) {
     EXPECT_NEAR(table->y - SymbolY(engine.Page()), 10, 0.01);
     EXPECT_FLOAT_EQ(table->x - heading->x, 10);
     EXPECT_TRUE(engine.Text(Blanks(52) + "    2     2.400     2.700     2.400      0.89"));
+}
+
+// In a report the legend names the layout chapter as that report numbers
+// it (code 11 of the chapter list), not a fixed "5".
+TEST_F(QuasiChapterPageTest, LegendRefersToTheLayoutChapterAsNumbered) {
+    const HookSnapshot kept;
+    std::vector<int16_t> asked;
+    ChapterReferenceHook = [&asked](int16_t code) {
+        asked.push_back(code);
+        return std::string("2.(2) 耐力壁の配置と有効壁長 Ld の算定");
+    };
+    EXPECT_EQ(VQEJiku::Rei46WallLegend(),
+              "令46の耐力壁を示す。　「2.(2) 耐力壁の配置と有効壁長 Ld の算定」参照");
+    EXPECT_EQ(asked, std::vector<int16_t>{11});
+    ChapterReferenceHook = [](int16_t) { return std::string(); };
+    EXPECT_EQ(VQEJiku::Rei46WallLegend(), "令46の耐力壁を示す。");
+    kept.Restore();
 }
 
 TEST_F(QuasiChapterPageTest, HousingEditionListsTheWallLineKinds) {

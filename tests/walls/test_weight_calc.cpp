@@ -232,6 +232,38 @@ TEST_F(WeightCalcTest, UndirectedTexts) {
     EXPECT_EQ(s2.find("gx = "), std::string::npos);
 }
 
+// The storey lines of the undirected table (what types 1 and 3 print) stand
+// under the rows' W, W*gx and W*gy columns, as its closing line does, and
+// end at the closing line's 108th column. Storey 2: 58400 at (4, 6);
+// storey 1 with it: 75600 + 58400 = 134000, 536000, 804000.
+TEST_F(WeightCalcTest, UndirectedGravityLinesStandUnderTheirColumns) {
+    // Type 1: the members carry their unit weights themselves; those the
+    // finishes give the house above (roof 600, floor and walls 500 N/m²).
+    CurrentAppType = 1;
+    for (int level : {1, 2}) {
+        const float top = level == 1 ? 2.9f : 2.8f;
+        Put(kind::kEyuka, level, {Rec(1, 1, 7, 11, 500)});
+        Put(kind::kWall, level,
+            {Rec(1, 1, 7, 1, 500, top, top), Rec(7, 1, 7, 11, 500, top, top),
+             Rec(1, 11, 7, 11, 500, top, top), Rec(1, 1, 1, 11, 500, top, top)});
+    }
+    Put(kind::kEyane, 3, {Rec(1, 1, 7, 11, 600)});
+    doc->CalcCondition_Hensin(0, 1);
+    ASSERT_EQ(ej().Calc(0), 0);
+    const std::string s1 = Text(1);
+    const std::string lines = std::string(52, ' ') + "2F  " + "       58400" +
+                              std::string(10, ' ') + "    233600" + std::string(10, ' ') +
+                              "    350400\r\n" + std::string(52, ' ') + "1F  " +
+                              "      134000" + std::string(10, ' ') + "    536000" +
+                              std::string(10, ' ') + "    804000\r\n";
+    EXPECT_TRUE(Has(s1, lines)) << s1;
+    EXPECT_TRUE(Has(s1, std::string(65, ' ') + "gx = 536000 / 134000 = 4.000")) << s1;
+    // The closing line of storey 1's own rows has its sums at the same columns.
+    EXPECT_TRUE(Has(s1, std::string(56, ' ') + "       75600" + std::string(10, ' ') +
+                            "    302400" + std::string(10, ' ') + "    453600"))
+        << s1;
+}
+
 TEST_F(WeightCalcTest, GravityLinesOfTheDirections) {
     doc->CalcCondition_Hensin(0, 1);
     BearingWalls(false);

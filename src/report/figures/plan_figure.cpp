@@ -409,8 +409,11 @@ void TilePlacement(PlanFrame& f, VqPrint& prn) {
     float needed = h + f.TopBand + f.BottomBand + f.BottomReserve + 20;
     if (f.TileCounter == -1) needed -= f.BottomReserve + 10;
     const float used = prn.CurrentMaxY();
-    if (f.PrintAreaY - 5 > needed + used) {
-        f.FigureTop = used + (used < h ? 10 : 20);
+    const float top = used + (used < h ? 10 : 20);
+    // The first tile is allowed less room, yet placed 20 mm down below a
+    // tall content: its axis lines would pass the page's foot.
+    if (f.PrintAreaY - 5 > needed + used && top + f.TopBand + h + f.BottomBand <= f.PrintAreaY) {
+        f.FigureTop = top;
     } else {
         prn.EndPage();
         f.FigureTop = 10;

@@ -11,6 +11,7 @@
 #include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "print/chapter_job.h"
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/figures/plan_figure.h"
@@ -251,9 +252,13 @@ float WallLayoutLegend(int16_t kind, int16_t mode) {
     if (mode == 0) return BlockHeight(p, 8, t) + 5;
     FigureFont font(p, 8);
     p.OutPutBox(40, p.CurrentMaxY(), t);
-    if (CurrentAppType == 3)
-        p.OutPutBox(40, p.CurrentMaxY(),
-                    "令46の耐力壁を示す。　準耐力壁は「品確法耐力壁の配置と有効壁長 Ld の算定」参照");
+    if (CurrentAppType == 3) {
+        // 53: the list code of the housing-performance layout chapter, named
+        // with its number when the report being printed has it.
+        std::string ref = ChapterReferenceHook ? ChapterReferenceHook(53) : std::string();
+        if (ref.empty()) ref = "品確法耐力壁の配置と有効壁長 Ld の算定";
+        p.OutPutBox(40, p.CurrentMaxY(), "令46の耐力壁を示す。　準耐力壁は「" + ref + "」参照");
+    }
     const float y = p.CurrentY();
     WallSample(p, y);
     p.SetCurrentY(y + 5);
@@ -339,12 +344,14 @@ float PerfWallLegend(int16_t mode) {
     p.SetPen(1);
     p.VqCircle(20, y, 1, 0);
     p.VqCircle(30, y, 1, 0);
-    p.OutPut(40, y, "令46の耐力壁を示す。　「5．耐力壁の配置と有効壁長Ldの算定」参照");
+    p.OutPut(40, y, VQEJiku::Rei46WallLegend());
     p.AlignPrint("記号", 20, y - 5, 30, y - 1, 7);
     p.SetPen(4);
     p.ArrowLine(21, y, 29, y, 1, 1, 1);
     if (!doc || doc->CalcCondition_V(0) == 0) {
         p.OutPut(40, y + 8, "準耐力壁を考慮しない");
+        // What follows stands under this line, not 2 mm below its top.
+        y += 8;
         t.clear();
     } else {
         p.OutPut(40, y + 8, "準耐力壁(腰・垂壁)を示す。　打ち消し線表示は、無効軸組を示す。");

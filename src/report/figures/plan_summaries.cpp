@@ -63,8 +63,10 @@ size_t CharsOffset(const std::string& t, int n) {
     return std::min(i, t.size());
 }
 
-// Cuts a text into sections starting at "加力方向".
-std::vector<std::string> Sections(const std::string& t, int count) {
+// Cuts a text into sections starting at "加力方向". With `lineBefore` a
+// section starts at the line break before it, which the case brought as its
+// own first line (the Ld column opens each case with one).
+std::vector<std::string> Sections(const std::string& t, int count, bool lineBefore = false) {
     std::vector<std::string> out;
     std::string rest = t;
     for (int k = 0; k < count; ++k) {
@@ -72,7 +74,9 @@ std::vector<std::string> Sections(const std::string& t, int count) {
             out.push_back(rest);
             break;
         }
-        const size_t at = rest.find("加力方向", CharsOffset(rest, 4));
+        size_t at = rest.find("加力方向", CharsOffset(rest, 4));
+        if (lineBefore && at != std::string::npos && at >= 2 && rest.compare(at - 2, 2, kCrLf) == 0)
+            at -= 2;
         if (at == std::string::npos) {
             out.push_back(rest);
             rest.clear();
@@ -434,7 +438,10 @@ void PerfWallSummaryPrint(int16_t s) {
     const std::string t3 = At(f.SummaryText, SummaryCell(static_cast<int16_t>(base + 3), s));
     const bool cases = t1.find("加力方向") != std::string::npos;
     const int count = cases ? 4 : 1;
-    const std::vector<std::string> a = Sections(t1, count), b = Sections(t2, count),
+    // Each case of the Ld column opens with an empty line and its heading:
+    // cut before that line, so that every case keeps its heading beside the
+    // formulas' and each result stands on its formula's row.
+    const std::vector<std::string> a = Sections(t1, count), b = Sections(t2, count, true),
                                    c = Sections(t3, count);
     JobMsgShow("準耐力壁の壁量出力中", "", "");
     VqPrint& p = ReportPrintEngine();
