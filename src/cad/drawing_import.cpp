@@ -40,12 +40,13 @@ bool DrawingImport::Takes(int kind, int level, bool wallOnly) {
         int kind, lo, hi;
         bool framing;
     };
+    // Within the levels the project holds of each kind.
     static constexpr Levels kLevels[] = {
         {kind::kColm, 1, 3, false},  {kind::kTuka, 2, 4, true},   {kind::kGird, 1, 4, true},
         {kind::kCgrd, 2, 4, true},   {kind::kEwall, 1, 3, false}, {kind::kPEwall, 1, 3, false},
         {kind::kWall, 1, 3, false},  {kind::kEv, 1, 3, false},    {kind::kBwall, 2, 3, false},
         {kind::kMune, 2, 4, false},  {kind::kMoya, 2, 4, true},   {kind::kEyuka, 1, 4, false},
-        {kind::kEyane, 1, 4, false}, {kind::kEbalc, 2, 3, false}, {kind::kFlor, 1, 4, true},
+        {kind::kEyane, 2, 4, false}, {kind::kEbalc, 2, 3, false}, {kind::kFlor, 1, 4, true},
         {kind::kBalc, 2, 3, true},   {kind::kRoof, 2, 4, true},
     };
     for (const Levels& l : kLevels)
