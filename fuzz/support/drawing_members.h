@@ -39,6 +39,16 @@ inline void TwoStoreyProject() {
     MemberSet(kind::kGird, 2, 1, MemberRec{1.82f, 1.82f, 3.64f, 1.82f});
 }
 
+// A read project's members; the storey check after a read is answered No,
+// so that it deletes none of them.
+inline void KeepEveryMemberRead() { gYesNoCancel = kResNo; }
+
+// Every member read is in the project.
+inline void CheckMembersHeld(int32_t read) {
+    if (static_cast<int32_t>(AllMembers().size()) != read)
+        Fail("a read drawing left another number of members than it read");
+}
+
 // Kinds a drawing can give, and finite coordinates with a module above 0.
 inline void CheckReadMembers() {
     static const std::vector<int> kinds = {1,  2,  3,  4,  5,  6,  7,  10, 11,

@@ -25,6 +25,9 @@ namespace zel::fuzz {
 
 // Boxes shown since the services were installed.
 inline int gBoxes = 0;
+// The answer to a Yes/No/Cancel box: Yes unless a target asks otherwise
+// after Install.
+inline int gYesNoCancel = kResYes;
 
 // Answers every box with its first button (OK, Yes, Abort) and records
 // only their number; with ZEL_FUZZ_VERBOSE set it prints each box, to see
@@ -42,6 +45,8 @@ public:
                 return kResAbort;
             case kRetryCancel:
                 return kResRetry;
+            case kYesNoCancel:
+                return gYesNoCancel;
             default:
                 return kResYes;
         }
@@ -97,6 +102,7 @@ inline void Install(std::shared_ptr<SettingsStore> settings = nullptr) {
     PlatformServices s;
     s.messages = std::make_shared<QuietMessages>();
     gBoxes = 0;
+    gYesNoCancel = kResYes;
     s.settings = settings ? settings : std::make_shared<MemorySettings>();
     s.fileDialogs = std::make_shared<NoFileDialogs>();
     Platform::Install(s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numrules.h"
 #include "loads/storey_cleanup.h"
 #include "model/member_index.h"
 #include "model/model_reset.h"
@@ -12,17 +13,40 @@
 
 namespace zel {
 
+namespace {
+
+// Whether the store keeps a member whose first point lies at x (metres):
+// x = 0 ends a level's list (the sort keeps points to 0.1 mm), and 999 m
+// or more marks a deleted slot.
+bool KeptX(float x) { return !IsDeletedSlot(x) && RoundHalfEvenF(x, 4) != 0.0f; }
+
+// Members of a kind on a level that the store holds.
+int32_t HeldCount(int kind, int level) {
+    const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
+    if (!a.Created() || !a.HasLevel(level)) return 0;
+    int32_t n = 0;
+    for (int32_t no = 1; no <= a.Capacity(); ++no) {
+        const float x = a.At(level, no).x1;
+        if (IsEmptySlot(x)) break;
+        if (!IsDeletedSlot(x)) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
 bool DrawingImport::Takes(int kind, int level, bool wallOnly) {
     struct Levels {
         int kind, lo, hi;
         bool framing;
     };
+    // Within the levels the project holds of each kind.
     static constexpr Levels kLevels[] = {
         {kind::kColm, 1, 3, false},  {kind::kTuka, 2, 4, true},   {kind::kGird, 1, 4, true},
         {kind::kCgrd, 2, 4, true},   {kind::kEwall, 1, 3, false}, {kind::kPEwall, 1, 3, false},
         {kind::kWall, 1, 3, false},  {kind::kEv, 1, 3, false},    {kind::kBwall, 2, 3, false},
         {kind::kMune, 2, 4, false},  {kind::kMoya, 2, 4, true},   {kind::kEyuka, 1, 4, false},
-        {kind::kEyane, 1, 4, false}, {kind::kEbalc, 2, 3, false}, {kind::kFlor, 1, 4, true},
+        {kind::kEyane, 2, 4, false}, {kind::kEbalc, 2, 3, false}, {kind::kFlor, 1, 4, true},
         {kind::kBalc, 2, 3, true},   {kind::kRoof, 2, 4, true},
     };
     for (const Levels& l : kLevels)
@@ -39,7 +63,7 @@ bool DrawingImport::Add(int kind, int level, float x1, float y1, float x2, float
     r.y1 = y1;
     r.x2 = x2;
     r.y2 = y2;
-    items_.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(level), r});
+    items_.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(level), r, line_});
     ++counts_[static_cast<size_t>(kind)][static_cast<size_t>(level)];
     return true;
 }
@@ -57,9 +81,35 @@ int32_t DrawingImport::Count(int kind, int level) const {
     return counts_[static_cast<size_t>(kind)][static_cast<size_t>(level)];
 }
 
-int16_t DrawingImport::Commit(float module) {
+float DrawingImport::ShiftX(float module) const {
+    const float twoModules = 2.0f * (module > 0 ? module : gModel.ModuleLength);
+    return hasRef_ ? twoModules * 1000.0f - refX_ : 0.0f;
+}
+
+std::string DrawingImport::StoreFault(float module) const {
+    const float dx = ShiftX(module);
+    for (const Item& it : items_) {
+        const float x = DrawingMetres(it.rec.x1 + dx);
+        if (KeptX(x)) continue;
+        return std::to_string(it.line) + " 行目の部材は読み込めません。x 座標 " +
+               ShortestText(it.rec.x1) + " mm は軸 0 から " + ShortestText(x) +
+               " m の位置です（部材の始点の x は 0 m を超え 999 m 未満にしてください）。";
+    }
+    return "";
+}
+
+int16_t DrawingImport::Commit(float module, std::string* why) {
+    if (std::string fault = StoreFault(module); !fault.empty()) {
+        if (why) *why = std::move(fault);
+        return 0;
+    }
     const ModelState modelBefore = gModel;
     const MemberStore membersBefore = gMembers;
+    auto putBack = [&] {
+        gModel = modelBefore;
+        gMembers = membersBefore;
+        ++gMemberEdits;
+    };
 
     ModelInit(0);
     if (module > 0) gModel.ModuleLength = module;
@@ -76,7 +126,7 @@ int16_t DrawingImport::Commit(float module) {
     // Model millimetres: a point at the reference point comes out two
     // modules from axis 0, where the grid origin lies.
     const float twoModules = 2.0f * gModel.ModuleLength;
-    const float dx = hasRef_ ? twoModules * 1000.0f - refX_ : 0.0f;
+    const float dx = ShiftX(0);
     const float dy = hasRef_ ? twoModules * 1000.0f - refY_ : 0.0f;
     for (Item it : items_) {
         it.rec.x1 += dx;
@@ -85,8 +135,6 @@ int16_t DrawingImport::Commit(float module) {
             it.rec.x2 += dx;
             it.rec.y2 += dy;
         }
-        // x1 = 0 ends a member list: such a member cannot be kept.
-        if (it.rec.x1 == 0.0f) continue;
         MemberArray& a = arrays[static_cast<size_t>(it.kind)];
         int32_t& no = next[static_cast<size_t>(it.kind)][static_cast<size_t>(it.level)];
         // The readers keep to the kinds' levels; anything else is no member.
@@ -99,11 +147,23 @@ int16_t DrawingImport::Commit(float module) {
     // The members are measured from axis 0 already.
     gModel.AxisOrigin = {0.0f, 0.0f};
     if (MemberCoordNormalize(0) != -1) {
-        gModel = modelBefore;
-        gMembers = membersBefore;
-        ++gMemberEdits;
+        putBack();
         return 0;
     }
+    // What the read is said to have read is what the project holds.
+    for (int k = 1; k <= 29; ++k)
+        for (int lv = 0; lv <= kMaxLevel; ++lv) {
+            const int32_t read = Count(k, lv);
+            if (read == 0) continue;
+            const int32_t held = IsPlainKind(k) ? HeldCount(k, lv) : 0;
+            if (held == read) continue;
+            putBack();
+            if (why)
+                *why = std::string(MemberKindInfoOf(k).name) + "（ﾚﾍﾞﾙ " + std::to_string(lv) +
+                       "）の部材 " + std::to_string(read) + " 本のうち " +
+                       std::to_string(read - held) + " 本を保持できませんでした。";
+            return 0;
+        }
     gModel.AxisOrigin = {twoModules, twoModules};
     return KaisuuDataCheck(0) == kResCancel ? 2 : -1;
 }

@@ -35,11 +35,16 @@ public:
     // wall-quantity program (wallOnly) takes no framing kinds.
     static bool Takes(int kind, int level, bool wallOnly);
 
+    // The line of the file the members added next come from, named when
+    // one of them cannot be kept.
+    void SourceLine(size_t line) { line_ = line; }
     // Appends a member (drawing millimetres) to a kind and level; false,
     // appending nothing, when that level of the kind holds kMaxMembers.
     bool Add(int kind, int level, float x1, float y1, float x2 = 0, float y2 = 0);
     int32_t Count(int kind, int level) const;
     bool Empty() const { return items_.empty(); }
+    // Members of every kind and level.
+    int32_t Size() const { return static_cast<int32_t>(items_.size()); }
     // Why the next member of the kind and level was refused (Japanese).
     static std::string FullText(int kind, int level);
 
@@ -52,25 +57,35 @@ public:
     }
     bool HasReference() const { return hasRef_; }
 
+    // Why a member cannot be kept once the reference point lands on the
+    // grid origin (Japanese, naming the line and the coordinate); empty when
+    // every one can. The store ends a list at a first point on x = 0 and
+    // takes one at 999 m or more for a deleted slot. module as for Commit.
+    std::string StoreFault(float module) const;
+
     // Puts the members into freshly emptied member arrays and converts them
     // to metres: a point at the reference point lands on the grid origin,
     // two modules from axis 0; without one, drawing millimetres are model
-    // millimetres. A member whose first point would lie at x = 0 cannot be
-    // kept (x1 = 0 ends a member list) and is left out. module is the module length the drawing
-    // asked for (0: keep the model's). Then the storey data check: -1 read, 2 read but the check
-    // was cancelled, 0 when the conversion failed (the model is then put back as it was).
-    int16_t Commit(float module);
+    // millimetres. module is the module length the drawing asked for (0:
+    // keep the model's). Then the storey data check: -1 read, 2 read but the
+    // check was cancelled, 0 when a member cannot be kept or the conversion
+    // failed (the model is then put back as it was, and why says why).
+    int16_t Commit(float module, std::string* why = nullptr);
 
 private:
     struct Item {
         int16_t kind, level;
         MemberRec rec;
+        size_t line;
     };
+    // Where the reference point moves a drawing's x (millimetres).
+    float ShiftX(float module) const;
     std::vector<Item> items_;
     // counts_[kind][level]
     std::array<std::array<int32_t, kMaxLevel + 1>, 30> counts_{};
     float refX_ = 0, refY_ = 0;
     bool hasRef_ = false;
+    size_t line_ = 0;
 };
 
 }  // namespace zel

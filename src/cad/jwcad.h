@@ -148,6 +148,8 @@ public:
     // read but the storey data check was cancelled, 0 not read (the model is
     // then as it was; a file that is not from Jw_cad is told in a box).
     int16_t DataRead(const std::string& fileName);
+    // Members the last read put into the project (0 after a refusal).
+    int32_t MembersRead() const { return membersRead_; }
     // One command line of the file being read; a line it cannot use throws
     // std::runtime_error.
     void JwLineParse(const std::string& line);
@@ -250,6 +252,7 @@ private:
     // State of a read: level, member kind (-1 none yet) and the members.
     int16_t readKai_ = 0, readKind_ = -1;
     std::unique_ptr<DrawingImport> import_;
+    int32_t membersRead_ = 0;
 
     float groupOffX_ = 0, groupOffY_ = 0, groupOffZ_ = 0;
     std::string groupName_;

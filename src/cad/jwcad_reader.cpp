@@ -62,6 +62,7 @@ int16_t jwcad::DataRead(const std::string& fileName) {
     readKai_ = 0;
     readKind_ = -1;
     lastError_.clear();
+    membersRead_ = 0;
     import_ = std::make_unique<DrawingImport>();
     // Drawing (0, 0) is the grid origin until "hp" says otherwise: the
     // echo-back draws from there.
@@ -97,7 +98,10 @@ int16_t jwcad::DataRead(const std::string& fileName) {
             MsgBox(fileName + "は、JW からのファイルではありません。");
             return 0;
         }
-        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) JwLineParse(lines[lineNo - 1]);
+        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
+            import_->SourceLine(lineNo);
+            JwLineParse(lines[lineNo - 1]);
+        }
         if (import_->Empty()) {
             lastError_ = "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。";
             import_.reset();
@@ -113,7 +117,9 @@ int16_t jwcad::DataRead(const std::string& fileName) {
         import_.reset();
         return 0;
     }
-    return read->Commit(0);
+    const int16_t r = read->Commit(0, &lastError_);
+    if (r != 0) membersRead_ = read->Size();
+    return r;
 }
 
 void jwcad::JwLineParse(const std::string& raw) {

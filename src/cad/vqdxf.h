@@ -296,6 +296,8 @@ public:
         std::string settings;
         return DataRead(file, settings);
     }
+    // Members the last read put into the project (0 after a refusal).
+    int32_t MembersRead() const { return membersRead_; }
     // Longest line a drawing may hold (a text value of the longest kind
     // with room to spare).
     static constexpr size_t kMaxDrawingLine = 4096;
@@ -371,6 +373,7 @@ private:
     std::vector<std::string> layerList_;
     std::string topLayer_;
     std::string blocksText_;
+    int32_t membersRead_ = 0;
     bool wallQuantityFlag_ = false;
     bool jikuRefused_ = false;
     ElevationOptions jikuOptions_;

@@ -184,6 +184,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
         if (settingsFile.empty()) settingsFile = file;
     }
 
+    membersRead_ = 0;
     DrawingImport read;
     float module = 0;
     int16_t n = -1;
@@ -237,6 +238,16 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
                kCritical, "DXF DATA READ");
         return 0;
     }
+    // A drawing with nothing to read, or with a member the project cannot
+    // hold, is refused before the storey question: it would empty the project.
+    std::string fault = read.Empty() ? std::string("部材がありません。\r\n") + kReadTakes
+                                     : read.StoreFault(module);
+    if (!fault.empty()) {
+        blocksText_ = blocksBefore;
+        MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + fault, kInformation,
+               kReadTitle);
+        return 0;
+    }
     if (gModel.StoreyCount > 0 && gModel.StoreyCount != n) {
         const int answer =
             MsgBox("このDXFファイルには " + std::to_string(n) + " 階分のデータが存在しますが、" +
@@ -248,8 +259,15 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
             return 0;
         }
     }
-    const int16_t r = read.Commit(module);
-    if (r == 0) blocksText_ = blocksBefore;
+    const int16_t r = read.Commit(module, &fault);
+    if (r == 0) {
+        blocksText_ = blocksBefore;
+        if (!fault.empty())
+            MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + fault, kInformation,
+                   kReadTitle);
+    } else {
+        membersRead_ = read.Size();
+    }
     return r;
 }
 
@@ -329,12 +347,13 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             continue;
         }
         const std::string type(in.value);
+        const size_t typeLine = in.LineNo();
         const bool known = type == "CIRCLE" || type == "LINE" || type == "INSERT" || type == "TEXT";
         std::string layer, lineType, name, text;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int colour = 0;
         bool hasLineType = false;
-        size_t textLine = 0;
+        size_t textLine = 0, x1Line = 0;
         // The entity's items, up to the next group code 0.
         for (in.Need(); in.code != 0; in.Need()) {
             if (!known) continue;
@@ -356,7 +375,10 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     layer = std::string(in.value);
                     break;
                 case 10:
-                    if (type != "TEXT") x1 = in.Coordinate();
+                    if (type != "TEXT") {
+                        x1 = in.Coordinate();
+                        x1Line = in.LineNo();
+                    }
                     break;
                 case 20:
                     if (type != "TEXT") y1 = in.Coordinate();
@@ -408,6 +430,8 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             continue;
         }
         highest = std::max(highest, level);
+        // An entity without a point is named by its type's line.
+        out.SourceLine(x1Line != 0 ? x1Line : typeLine);
         auto point = [&](int kind) {
             if (DrawingImport::Takes(kind, level, wallOnly) && !out.Add(kind, level, x1, y1))
                 throw DxfReadError{DrawingImport::FullText(kind, level)};

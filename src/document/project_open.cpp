@@ -16,6 +16,7 @@
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
+#include "horizontal/wind_force.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_table.h"
@@ -499,6 +500,9 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     const ProjectFileState file = ProjectFile();
     const int16_t appType = CurrentAppType, easy = EasyMode;
     const auto skipPrint = SkipPrintFlags;
+    // The open project's windward/leeward switches: the new document clears
+    // them for the file's.
+    const WindForceState windForce = gWindForce;
     auto restore = [&] {
         gModel = model;
         gMembers = members;
@@ -508,6 +512,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
         CurrentAppType = appType;
         EasyMode = easy;
         SkipPrintFlags = skipPrint;
+        gWindForce = windForce;
     };
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();

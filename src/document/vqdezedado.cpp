@@ -11,6 +11,7 @@
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "document/hardware_calc_links.h"
+#include "document/project_state.h"
 #include "document/wall_calc_links.h"
 #include "document/wall_path.h"
 #include "foundation/kiso_links.h"
@@ -82,8 +83,8 @@ VQdezeDado::VQdezeDado() {
     SkipPrintFlags = {1, 1, 1, 0};
     gModel.ZoningSetting = 0;
     ZoneDataInit();
-    gWindForce.reiWindHoukou = 0;
-    gWindForce.windWindHoukou = 0;
+    // A project begins: nothing of the one before stays.
+    ProjectStateReset();
     condKaberitu_ = 0;
     stressOut_.fill(1);
 }
@@ -325,6 +326,9 @@ void DocumentSet(std::unique_ptr<VQdezeDado> document) {
         if (gLoadTrace.source.gene == old->Gene()) gLoadTrace = LoadTraceContext{};
     }
     DocumentRef().reset();  // the old one ends before the new one is held
+    // A project closed leaves nothing behind (a new one began with its
+    // document).
+    if (!document) ProjectStateReset();
     DocumentRef() = std::move(document);
     DocumentHooksInstall();
 }

@@ -83,6 +83,16 @@ float VQNeda::Weight() {
     return weight_;
 }
 
+float VQNeda::PitDefault() {
+    if (VQGene* g = Gene(); g && Material().empty()) {
+        std::string name;
+        int16_t index = 0, pit = 0;
+        float b = 0, d = 0;
+        if (g->GetMaterial(4, name, index, b, d, pit) > 0 && pit > 0) return pit / 1000.0f;
+    }
+    return Module() / 2;
+}
+
 void VQNeda::GetNedaMaterial() {
     if (Material().empty()) {
         VQGene* g = Gene();

@@ -38,7 +38,10 @@ public:
 
 protected:
     float SpanDefault() override;
-    float PitDefault() override { return Module() / 2; }
+    // The standard joist's spacing of the member parts where it has one,
+    // as GetNedaMaterial takes it, else half a module: the same before and
+    // after a report took it.
+    float PitDefault() override;
     CaseLayout Layout() const override { return {7, 8, 5, 6}; }
     // Only with a section.
     bool StandardListed() override { return BDb() * BDd() > 0; }

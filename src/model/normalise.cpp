@@ -48,10 +48,6 @@ constexpr ConvertRow kConvert[] = {
     {kind::kRcColm, 0, 0, false, kNoDefaults},
 };
 
-float Mm(float c, float origin) {
-    return static_cast<float>(VQmyLib::RoundX(static_cast<double>(c) / 1000.0 - origin, 6));
-}
-
 void ConvertDrawing() {
     // A drawing holds the origin in millimetres.
     std::array<float, 2>& origin = gModel.AxisOrigin;
@@ -65,11 +61,11 @@ void ConvertDrawing() {
             for (int32_t no = 1; a.Has(lv, no) || !a.HasLevel(lv); ++no) {
                 MemberRec& r = a.At(lv, no);  // throws for a level the array lacks
                 if (IsEmptySlot(r.x1)) break;
-                r.x1 = Mm(r.x1, ox);
-                r.y1 = Mm(r.y1, oy);
+                r.x1 = DrawingMetres(r.x1, ox);
+                r.y1 = DrawingMetres(r.y1, oy);
                 if (!row.pointOnly) {
-                    r.x2 = Mm(r.x2, ox);
-                    r.y2 = Mm(r.y2, oy);
+                    r.x2 = DrawingMetres(r.x2, ox);
+                    r.y2 = DrawingMetres(r.y2, oy);
                 }
                 switch (row.defaults) {
                     case kNoDefaults:
@@ -95,8 +91,8 @@ void ConvertDrawing() {
             PolyRec* r = a.LevelData(lv);
             for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
                 for (size_t v = 0; v < r[i].x.size() && r[i].x[v] != 0.0f; ++v) {
-                    r[i].x[v] = Mm(r[i].x[v], ox);
-                    r[i].y[v] = Mm(r[i].y[v], oy);
+                    r[i].x[v] = DrawingMetres(r[i].x[v], ox);
+                    r[i].y[v] = DrawingMetres(r[i].y[v], oy);
                 }
             }
         }
@@ -104,6 +100,11 @@ void ConvertDrawing() {
 }
 
 }  // namespace
+
+float DrawingMetres(float millimetres, float origin) {
+    return static_cast<float>(
+        VQmyLib::RoundX(static_cast<double>(millimetres) / 1000.0 - origin, 6));
+}
 
 int16_t MemberCoordNormalize(int16_t flag) {
     try {

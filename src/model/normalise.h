@@ -12,4 +12,8 @@ namespace zel {
 // after an error (the arrays may then be partly converted).
 int16_t MemberCoordNormalize(int16_t flag);
 
+// A drawing coordinate (millimetres) in model metres from the origin
+// (metres), as flag 0 converts it.
+float DrawingMetres(float millimetres, float origin = 0);
+
 }  // namespace zel

@@ -26,8 +26,8 @@ struct KindLevels {
     bool jw;       // the Jw_cad read takes it too
 };
 
-// What a read keeps, written from the readers' tables. The seismic roof
-// outline may stand on level 1 of a drawing, but its members begin at
+// What a read keeps, written from the readers' tables. A seismic roof
+// outline on level 1 of a drawing is none: the project holds them from
 // level 2.
 constexpr KindLevels kReaderLevels[] = {
     {kind::kColm, 1, 3, false, true},   {kind::kTuka, 2, 4, true, true},
@@ -121,10 +121,22 @@ TEST_F(DrawingLevelsTest, DxfTakesEachKindOnItsLevelsOnly) {
             const std::string path =
                 Write("levels.dxf", DxfPair(0, "SECTION") + DxfPair(2, "ENTITIES") + entities +
                                         DxfPair(0, "ENDSEC") + DxfPair(0, "EOF"));
+            const std::set<Taken> expected = ExpectedTaken(false, app != kAppVqwood, k);
+            if (expected.empty()) {
+                // Nothing the program takes: refused before the storey
+                // question, the project as it was.
+                platform.messages->Clear();
+                EXPECT_EQ(d.DataRead(path), 0) << "kind " << k;
+                ASSERT_EQ(platform.messages->asked().size(), 1u) << "kind " << k;
+                EXPECT_NE(platform.messages->asked()[0].text.find("部材がありません。"),
+                          std::string::npos)
+                    << "kind " << k;
+                EXPECT_TRUE(TakenMembers().empty()) << "kind " << k;
+                continue;
+            }
             platform.messages->QueueAnswer(kResYes);
             ASSERT_EQ(d.DataRead(path), -1) << "kind " << k;
-            EXPECT_EQ(TakenMembers(), ExpectedTaken(false, app != kAppVqwood, k))
-                << "application type " << app << ", kind " << k;
+            EXPECT_EQ(TakenMembers(), expected) << "application type " << app << ", kind " << k;
         }
     }
 }

@@ -98,12 +98,19 @@ TEST_F(DxfReadTest, EntitiesBecomeMembersByLineTypeColourBlockAndLayer) {
         const std::string path =
             Write("a.dxf", Drawing(c.entity + Line("MARK-4", "", 1, 1, 1, 2, 2)));
         VQDxf d;
-        EXPECT_EQ(d.DataRead(path), -1) << c.what;
+        const int16_t r = d.DataRead(path);
         const std::vector<MemberRow> all = AllMembers();
         if (c.kind == 0) {
+            // Nothing read: the drawing is refused.
+            EXPECT_EQ(r, 0) << c.what;
             EXPECT_TRUE(all.empty()) << c.what;
+            ASSERT_EQ(Asked().size(), 1u) << c.what;
+            EXPECT_NE(Asked()[0].text.find(path + "\r\n部材がありません。"), std::string::npos)
+                << c.what;
+            platform.messages->Clear();
             continue;
         }
+        EXPECT_EQ(r, -1) << c.what;
         ASSERT_EQ(all.size(), 1u) << c.what;
         EXPECT_EQ(std::get<0>(all[0]), c.kind) << c.what;
         EXPECT_EQ(std::get<1>(all[0]), c.level) << c.what;
@@ -140,22 +147,38 @@ TEST_F(DxfReadTest, AFiveStoreyDrawingIsRefusedAndTheProjectStaysAsItWas) {
 TEST_F(DxfReadTest, TheStoreyQuestionNamesBothCountsAndNoKeepsTheProject) {
     SomeMembers();
     const std::vector<MemberRow> before = AllMembers();
-    // No entities at all: n = -1.
-    const std::string path = Write("empty.dxf", Drawing(""));
+    // A beam of level 2 only: one storey.
+    const std::string path =
+        Write("one.dxf", Drawing(Line("HARI-2", "CONTINUOUS", 1, 1820, 910, 5460, 910)));
     platform.messages->QueueAnswer(kResNo);
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), 0);
     ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Asked()[0].text,
-              "このDXFファイルには -1 "
+              "このDXFファイルには 1 "
               "階分のデータが存在しますが、一般事項の階数は、2階建てとなっています。"
               "\r\n\r\n続けますか");
     EXPECT_EQ(Asked()[0].style, kYesNo + kInformation);
     EXPECT_EQ(AllMembers(), before);
-    // Yes: the drawing's (no) members replace the project's.
+    // Yes: the drawing's members replace the project's.
     platform.messages->QueueAnswer(kResYes);
     EXPECT_EQ(d.DataRead(path), -1);
-    EXPECT_TRUE(AllMembers().empty());
+    ASSERT_EQ(AllMembers().size(), 1u);
+    EXPECT_EQ(std::get<0>(AllMembers()[0]), kind::kGird);
+
+    // No entities at all (n = -1) asks nothing: refused, the project as it
+    // was.
+    SomeMembers();
+    const std::vector<MemberRow> again = AllMembers();
+    platform.messages->Clear();
+    const std::string empty = Write("empty.dxf", Drawing(""));
+    EXPECT_EQ(d.DataRead(empty), 0);
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_EQ(Asked()[0].text.rfind("このDXFファイルを正しく読み込めませんでした。\r\n\r\n" + empty +
+                                        "\r\n部材がありません。",
+                                    0),
+              0u);
+    EXPECT_EQ(AllMembers(), again);
 }
 
 TEST_F(DxfReadTest, BrokenFilesAreRefusedWithTheLineAndChangeNothing) {
@@ -290,7 +313,8 @@ TEST_F(DxfReadTest, TheColumnAndStrutBlocksAreKeptOnLayerZero) {
         Item(20, "0") + Item(40, "52.5") + Item(62, "1") + Item(0, "ENDBLK") + Item(0, "BLOCK") +
         Item(2, "DOOR") + Item(0, "LINE") + Item(10, "1") + Item(0, "ENDBLK") + Item(0, "BLOCK") +
         Item(2, "TUKA") + Item(0, "ENDBLK");
-    const std::string path = Write("b.dxf", Drawing(kTwoStoreys, blocks));
+    const std::string path =
+        Write("b.dxf", Drawing(Circle("HASIRA-1", 1, 2730, 1820) + kTwoStoreys, blocks));
     VQDxf d;
     EXPECT_EQ(d.DataRead(path), -1);
     EXPECT_EQ(d.BlocksText(),

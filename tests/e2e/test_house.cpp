@@ -1320,6 +1320,21 @@ protected:
         test::WriteFileBytes(five, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\n"
                                    "HARI-6\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", five, "このDXFファイルには 5 階分のデータが存在します。");
+        // Beams the project cannot hold (their first point 999 m or more
+        // from axis 0) and a drawing without a member are refused, naming the
+        // line and the coordinate, before any storey question.
+        const std::string far = HomeFile("far.dxf");
+        test::WriteFileBytes(far, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+                                  "  0\r\nLINE\r\n  8\r\nHARI-2\r\n  6\r\nCONTINUOUS\r\n"
+                                  " 10\r\n1001820\r\n 20\r\n910\r\n 11\r\n1001820\r\n"
+                                  " 21\r\n2730\r\n 62\r\n1\r\n  0\r\nENDSEC\r\n"
+                                  "  0\r\nEOF\r\n");
+        read("DXFﾌｧｲﾙ読み込み(&D)", far,
+             "12 行目の部材は読み込めません。x 座標 1001820 mm は軸 0 から 1001.82 m の位置です");
+        const std::string nothing = HomeFile("nothing.dxf");
+        test::WriteFileBytes(nothing, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n"
+                                      "  0\r\nEOF\r\n");
+        read("DXFﾌｧｲﾙ読み込み(&D)", nothing, "nothing.dxf\r\n部材がありません。");
         read("DXFﾌｧｲﾙ読み込み(&D)", WorkFolder + "/dxfecho.dxf", "read");
         const std::string jw = HomeFile("jw_cad");
         std::string echo, back = "hq\r\n";
@@ -1337,6 +1352,17 @@ protected:
         test::WriteFileBytes(jw + "/jwtovq.vqj", "hq\r\nlg0\r\nly0\r\nci 910 910 105\r\n");
         user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
         user().ExpectBox("/jwtovq.vqj\r\n部材がありません（", QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWﾌｧｲﾙ読み込み(&W)"}));
+        user().ScriptDone();
+        EXPECT_EQ(members(), house);
+        // Columns a metre short of 1,000 m from the reference point lie
+        // beyond 999 m from axis 0: refused, and the house stays.
+        test::WriteFileBytes(jw + "/jwtovq.vqj",
+                             "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 910 910 105\r\n"
+                             "ci 999000 910 105\r\n");
+        user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+        user().ExpectBox("/jwtovq.vqj\r\n6 行目の部材は読み込めません。x 座標 999000 mm は軸 0 から",
+                         QMessageBox::Ok);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWﾌｧｲﾙ読み込み(&W)"}));
         user().ScriptDone();
         EXPECT_EQ(members(), house);

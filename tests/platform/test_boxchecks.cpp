@@ -70,6 +70,56 @@ TEST(BoxChecksTest, LeaveCheckRunsOnTabButNotWhenTheWindowGoes) {
     EXPECT_EQ(calls, 1);
 }
 
+// A window whose base class moves the focus as it ends, as the dialog base
+// classes do while they take their children down: by then the dialog's own
+// part is gone.
+class FocusDroppingBase : public QDialog {
+public:
+    ~FocusDroppingBase() override {
+        if (QWidget* f = focusWidget()) f->clearFocus();
+    }
+};
+
+class DroppedFocusDialog : public FocusDroppingBase {
+public:
+    explicit DroppedFocusDialog(int& calls) : calls_(calls) {
+        auto* layout = new QVBoxLayout(this);
+        box = new QPlainTextEdit(this);
+        other = new QLineEdit(this);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        LeaveCheckInstall(box, [this] {
+            ++calls_;
+            return true;
+        });
+    }
+    QPlainTextEdit* box;
+    QLineEdit* other;
+
+private:
+    int& calls_;
+};
+
+TEST(BoxChecksTest, NoLeaveCheckWhileItsWindowIsDestroyed) {
+    int calls = 0;
+    auto d = std::make_unique<DroppedFocusDialog>(calls);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d->box);
+    // The same focus loss while the dialog lives runs the check ...
+    d->box->clearFocus();
+    EXPECT_EQ(calls, 1);
+    d->box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d->box);
+    // ... but not once the dialog's own part has ended.
+    d.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+}
+
 // A comma pasted, dropped or committed by an input method is refused with
 // the comma key's message; a text without one goes in as usual.
 TEST(BoxChecksTest, CommaRefusedHoweverItComesIn) {

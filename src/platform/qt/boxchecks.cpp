@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <typeinfo>
 
 #include "common/datatag.h"
 
@@ -57,8 +58,11 @@ protected:
             } else if (allow && accepted && key->key() == Qt::Key_Backspace) {
                 accepted();
             }
+        } else if (event->type() == QEvent::FocusIn) {
+            window_ = box_->window();
+            windowClass_ = &typeid(*window_);
         } else if (event->type() == QEvent::FocusOut && leave && !busy_ &&
-                   Leaving(static_cast<QFocusEvent*>(event)->reason())) {
+                   Leaving(static_cast<QFocusEvent*>(event)->reason()) && !WindowGoing()) {
             busy_ = true;
             const bool ok = leave();
             busy_ = false;
@@ -149,8 +153,19 @@ private:
         return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     }
 
+    // Whether the box's window is being destroyed: its own class is gone
+    // (a C++ object takes the class of each base as that base's destructor
+    // runs), and a check would read what is half gone.
+    bool WindowGoing() const {
+        QWidget* window = box_->window();
+        return window == window_ && typeid(*window) != *windowClass_;
+    }
+
     QWidget* box_;
     bool busy_ = false;
+    // The window the box had focus in, and its class then.
+    QWidget* window_ = nullptr;
+    const std::type_info* windowClass_ = nullptr;
 
 public:
     // The viewport of a multi-line box, which gets its mouse and drop events.
