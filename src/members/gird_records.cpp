@@ -216,11 +216,34 @@ void VQBeam::BendGirdBDChange(int16_t level, int32_t number, int16_t b, int16_t 
 
 VQBeam::Registrations VQBeam::RegistrationsTake() const { return {records_, bendGirds_}; }
 
+namespace {
+
+// Puts back the section each entry had in `was`; entries added or removed
+// since are the user's registrations and stay as they are now.
+template <typename Entry>
+bool SectionsPut(std::vector<Entry>& now, const std::vector<Entry>& was) {
+    bool changed = false;
+    for (Entry& e : now)
+        for (const Entry& w : was) {
+            if (w.level != e.level || w.name != e.name || w.number != e.number ||
+                w.x1 != e.x1 || w.y1 != e.y1 || w.x2 != e.x2 || w.y2 != e.y2)
+                continue;
+            if (e.species != w.species || e.b != w.b || e.d != w.d) {
+                e.species = w.species;
+                e.b = w.b;
+                e.d = w.d;
+                changed = true;
+            }
+            break;
+        }
+    return changed;
+}
+
+}  // namespace
+
 void VQBeam::RegistrationsPut(const Registrations& r) {
-    bendGirds_ = r.bendGirds;
-    if (records_ == r.records) return;
-    records_ = r.records;
-    DocumentChanged(owner_);
+    SectionsPut(bendGirds_, r.bendGirds);
+    if (SectionsPut(records_, r.records)) DocumentChanged(owner_);
 }
 
 void VQBeam::BendGirdSort() {

@@ -340,7 +340,8 @@ public:
     // user keeps none of them.
     struct Registrations;
     Registrations RegistrationsTake() const;
-    // Puts them back; the project is marked only when they differed.
+    // Puts back the sections they had; entries added or removed since are
+    // the user's registrations and stay. Marks the project only for a change.
     void RegistrationsPut(const Registrations& r);
 
     // The project document the beams belong to; null for a free object.

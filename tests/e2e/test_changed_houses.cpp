@@ -197,9 +197,9 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
         // need (150 x 600 where 450 does): the search finds less.
         const std::string house =
             Changed("sample_3.vqh", "三階.vqh", [](const std::string& l) -> std::string {
-                for (const char* head : {"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,",
-                                         "GERD-F =2,2,5.46,1.82,5.46,7.28,1,150,",
-                                         "GERD-F =3,2,5.46,1.82,5.46,7.28,1,150,"}) {
+                for (const char* head : {"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,150,",
+                                         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,",
+                                         "GERD-F =3,2,5.46,1.82,5.46,7.28,4,150,"}) {
                     const std::string h = head;
                     if (l.starts_with(h + "450,")) return h + "600," + l.substr(h.size() + 4);
                 }
@@ -207,7 +207,7 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
             });
         const std::string before = test::ReadFileBytes(house);
         ASSERT_EQ(KeyLines(house, "VQGIRD"),
-                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,600,2"});
+                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,150,600,2"});
         Start("\"" + house + "\"");
         user().ScriptDone();
         // The stored results are what the run works out: no change.
@@ -228,7 +228,7 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         EXPECT_EQ(KeyLines(house, "VQGIRD"),
-                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,1,150,600,2"});
+                  std::vector<std::string>{"VQGIRD =2,2G2,5.46,1.82,5.46,7.28,4,150,600,2"});
         EXPECT_EQ(test::ReadFileBytes(house), before);
         const std::string saved = FileIdentity(house);
         // Nothing to save: the end asks nothing.

@@ -136,6 +136,30 @@ TEST_F(GirdDesignTest, ClosingWithNoPutsTheRegisteredBeamBack) {
     EXPECT_NE(B().ListString(1).find(",1,120,180,"), std::string::npos) << B().ListString(1);
 }
 
+// A beam registered for individual design while the dialog is open is the
+// user's registration, not a section: "No" puts back the searched section
+// of the beam registered before and keeps the new one.
+TEST_F(GirdDesignTest, ClosingWithNoKeepsABeamRegisteredMeanwhile) {
+    ThreeSpanBeam(300);
+    WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4}, {Pt(5, 1), Pt(9, 1), 450, 4},
+                {Pt(9, 1), Pt(13, 1), 450, 4}});
+    ASSERT_EQ(B().Add("2,2G1,1,1,5,1,1,120,300,1"), 1);
+    B().KaiB(2, 120);
+    B().KaiD(2, 150);
+    const std::string first = B().ListString(1);
+    GirdDesign& g = Open();
+    g.chkMin = true;
+    platform.messages->QueueAnswer(kResNo);
+    g.AllCalc(0);
+    ASSERT_NE(B().ListString(1), first);
+    ASSERT_EQ(B().Add("2,2G2,5,1,9,1,1,120,240,2"), 2);
+    const std::string added = B().ListString(2);
+    EXPECT_FALSE(g.GirdFormClose(kResNo, 0, {"", "", ""}, {"", "", ""}));
+    ASSERT_EQ(B().Count(), 2);
+    EXPECT_EQ(B().ListString(1), first);
+    EXPECT_EQ(B().ListString(2), added);
+}
+
 // Level 2 of a mixed structure with a wooden storey-2 floor: a beam on an
 // RC beam is a sill row, never calculated nor stored.
 TEST_F(GirdDesignTest, BeamOnAnRcBeamIsListedAsSill) {
