@@ -94,12 +94,12 @@ TEST_F(ProjectSwitchTest, JoistSpacingIsTheMemberListsWhateverRanBefore) {
         ASSERT_NE(at, std::string::npos) << key;
         text.erase(at, text.find("\r\n", at + 2) - at);
     }
-    const std::string listed = Utf8ToCp932(" =4,根太,45x60,1,303\r\n").text;
+    const std::string listed = Utf8ToCp932(" =4,根太,45x120,1,303\r\n").text;
     ASSERT_NE(text.find(listed), std::string::npos);
     const std::string withList = dir.File("with_list.vqh");
     WriteFileBytes(withList, text);
     std::string none = text;
-    none.replace(none.find(listed), listed.size(), Utf8ToCp932(" =4,根太,45x60,1,0\r\n").text);
+    none.replace(none.find(listed), listed.size(), Utf8ToCp932(" =4,根太,45x120,1,0\r\n").text);
     const std::string withoutPitch = dir.File("without_pitch.vqh");
     WriteFileBytes(withoutPitch, none);
 
