@@ -187,7 +187,6 @@ std::string Mutate(std::mt19937& rng) {
     }
 }
 
-}  // namespace
 
 // Random changes to the shipped samples and two fixtures: the check a save
 // runs and the full read-back give the same answer, word for word; a save
@@ -298,5 +297,7 @@ TEST_F(SaveCheckTest, TheCheckStartsWhereAnOpenStarts) {
     EXPECT_EQ(back.x[1], 5.46f);
     EXPECT_EQ(back.y[2], 4.55f);
 }
+
+}  // namespace
 
 }  // namespace zel::test

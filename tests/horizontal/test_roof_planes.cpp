@@ -74,7 +74,6 @@ PlaneAnswers PlaneLookups(int16_t level, const std::vector<std::pair<float, floa
     return a;
 }
 
-}  // namespace
 
 TEST_F(RoofPlaneIndexTest, LookupsAnswerAsTheWalkOverEveryPlane) {
     ASSERT_EQ(ProjectOpenFile(std::string(ZEL_TEST_DATA) + "/../../sample/sample_3.vqh"), -1);
@@ -123,5 +122,7 @@ TEST_F(RoofPlaneIndexTest, LookupsAnswerAsTheWalkOverEveryPlane) {
     for (int16_t c : walked.counts) shared += c > 1;
     EXPECT_GE(shared, 4);
 }
+
+}  // namespace
 
 }  // namespace zel::test
