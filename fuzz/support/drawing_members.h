@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "model/axis_coord.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -43,9 +44,13 @@ inline void TwoStoreyProject() {
 // so that it deletes none of them.
 inline void KeepEveryMemberRead() { gYesNoCancel = kResNo; }
 
-// Every member read is in the project.
+// Every member read is in the project, counted as the store reads its
+// lists (used slots up to a level's end) once the editor has snapped the
+// plan to the axes, as it does after every read.
 inline void CheckMembersHeld(int32_t read) {
-    if (static_cast<int32_t>(AllMembers().size()) != read)
+    gModel.AxisSnap = {2, 2};
+    GosaSnapAll(0, 0);
+    if (MemberTotalCount(1) != read)
         Fail("a read drawing left another number of members than it read");
 }
 

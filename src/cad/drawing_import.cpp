@@ -4,10 +4,13 @@
 
 #include "common/numrules.h"
 #include "loads/storey_cleanup.h"
+#include "model/axis_coord.h"
+#include "model/axis_table.h"
 #include "model/member_index.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/normalise.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/msgbox.h"
 
@@ -15,23 +18,35 @@ namespace zel {
 
 namespace {
 
-// Whether the store keeps a member whose first point lies at x (metres):
-// x = 0 ends a level's list (the sort keeps points to 0.1 mm), and 999 m
-// or more marks a deleted slot.
-bool KeptX(float x) { return !IsDeletedSlot(x) && RoundHalfEvenF(x, 4) != 0.0f; }
-
-// Members of a kind on a level that the store holds.
+// Members of a kind on a level that the store holds: its used slots up to
+// the level's end.
 int32_t HeldCount(int kind, int level) {
     const MemberArray& a = gMembers.plain[static_cast<size_t>(kind)];
     if (!a.Created() || !a.HasLevel(level)) return 0;
     int32_t n = 0;
-    for (int32_t no = 1; no <= a.Capacity(); ++no) {
-        const float x = a.At(level, no).x1;
-        if (IsEmptySlot(x)) break;
-        if (!IsDeletedSlot(x)) ++n;
-    }
+    EachUsedMember(kind, level, [&](int32_t, const MemberRec&) { ++n; });
     return n;
 }
+
+// The axes a read leaves for the snap after it: the project's own, set up
+// for the module and the grid origin two modules from axis 0.
+JikuTable AxesAfterRead(float module) {
+    JikuTable axes = gModel.Axes;
+    std::array<float, 2> origin{2 * module, 2 * module};
+    if (!JikuTableSetUp(axes, module, origin, false)) return gModel.Axes;
+    return axes;
+}
+
+// The editor snaps the whole plan after a read with the snap on.
+void SnapAsTheEditor() {
+    const std::array<int16_t, 2> setting = gModel.AxisSnap;
+    for (int16_t& on : gModel.AxisSnap)
+        if (on == 0) on = 1;
+    GosaSnapAll(0, 0);
+    gModel.AxisSnap = setting;
+}
+
+std::string Millimetres(float v) { return ShortestText(v); }
 
 }  // namespace
 
@@ -86,14 +101,46 @@ float DrawingImport::ShiftX(float module) const {
     return hasRef_ ? twoModules * 1000.0f - refX_ : 0.0f;
 }
 
+float DrawingImport::ShiftY(float module) const {
+    const float twoModules = 2.0f * (module > 0 ? module : gModel.ModuleLength);
+    return hasRef_ ? twoModules * 1000.0f - refY_ : 0.0f;
+}
+
 std::string DrawingImport::StoreFault(float module) const {
-    const float dx = ShiftX(module);
+    const float dx = ShiftX(module), dy = ShiftY(module);
+    AxesScope axes(AxesAfterRead(module > 0 ? module : gModel.ModuleLength));
     for (const Item& it : items_) {
-        const float x = DrawingMetres(it.rec.x1 + dx);
-        if (KeptX(x)) continue;
-        return std::to_string(it.line) + " 行目の部材は読み込めません。x 座標 " +
-               ShortestText(it.rec.x1) + " mm は軸 0 から " + ShortestText(x) +
-               " m の位置です（部材の始点の x は 0 m を超え 999 m 未満にしてください）。";
+        const bool two = HoldsSecondPoint(it.kind);
+        for (int point = 0; point < (two ? 2 : 1); ++point) {
+            const float xmm = point == 0 ? it.rec.x1 : it.rec.x2;
+            const float ymm = point == 0 ? it.rec.y1 : it.rec.y2;
+            // As Commit converts them.
+            const float x = DrawingMetres(xmm + dx), y = DrawingMetres(ymm + dy);
+            const PointFault f = StorePointFault(x, y);
+            if (f == PointFault::kNone) continue;
+            const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
+            std::string where;
+            switch (f) {
+                case PointFault::kXLow:
+                    where = "は作図範囲の左端かその左です（左端から " + ShortestText(x) + " m）";
+                    break;
+                case PointFault::kYLow:
+                    where = "は作図範囲の下端より下です（下端から " + ShortestText(y) + " m）";
+                    break;
+                case PointFault::kXHigh:
+                    where = "は作図範囲の左端から " + ShortestText(x) + " m で、999 m 以上です";
+                    break;
+                default:
+                    where = "は作図範囲の下端から " + ShortestText(y) + " m で、999 m 以上です";
+                    break;
+            }
+            std::string t = std::to_string(it.line) + " 行目の部材は読み込めません。" +
+                            (two ? (point == 0 ? "始点の" : "終点の") : "") +
+                            (inX ? "x 座標 " + Millimetres(xmm) : "y 座標 " + Millimetres(ymm)) +
+                            " mm " + where + "。";
+            if (!wayOut_.empty()) t += "\r\n" + wayOut_;
+            return t;
+        }
     }
     return "";
 }
@@ -126,8 +173,7 @@ int16_t DrawingImport::Commit(float module, std::string* why) {
     // Model millimetres: a point at the reference point comes out two
     // modules from axis 0, where the grid origin lies.
     const float twoModules = 2.0f * gModel.ModuleLength;
-    const float dx = ShiftX(0);
-    const float dy = hasRef_ ? twoModules * 1000.0f - refY_ : 0.0f;
+    const float dx = ShiftX(0), dy = ShiftY(0);
     for (Item it : items_) {
         it.rec.x1 += dx;
         it.rec.y1 += dy;
@@ -150,6 +196,19 @@ int16_t DrawingImport::Commit(float module, std::string* why) {
         putBack();
         return 0;
     }
+    gModel.AxisOrigin = {twoModules, twoModules};
+    std::string axesWhy;
+    if (JikuModuleSet(0, &axesWhy) != -1) {
+        putBack();
+        if (why) *why = axesWhy;
+        return 0;
+    }
+    SnapAsTheEditor();
+    if (const std::vector<StoreRangeFinding> out = StoreRangeScan(gMembers); !out.empty()) {
+        putBack();
+        if (why) *why = StoreRangeReport(out);
+        return 0;
+    }
     // What the read is said to have read is what the project holds.
     for (int k = 1; k <= 29; ++k)
         for (int lv = 0; lv <= kMaxLevel; ++lv) {
@@ -164,7 +223,6 @@ int16_t DrawingImport::Commit(float module, std::string* why) {
                        std::to_string(read - held) + " 本を保持できませんでした。";
             return 0;
         }
-    gModel.AxisOrigin = {twoModules, twoModules};
     return KaisuuDataCheck(0) == kResCancel ? 2 : -1;
 }
 

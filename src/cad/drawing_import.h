@@ -57,19 +57,26 @@ public:
     }
     bool HasReference() const { return hasRef_; }
 
+    // What the reader tells the user to do when a member lands where the
+    // project cannot hold it (the last line of that refusal).
+    void WayOut(std::string text) { wayOut_ = std::move(text); }
+
     // Why a member cannot be kept once the reference point lands on the
-    // grid origin (Japanese, naming the line and the coordinate); empty when
-    // every one can. The store ends a list at a first point on x = 0 and
-    // takes one at 999 m or more for a deleted slot. module as for Commit.
+    // grid origin and the plan is snapped to the axes (Japanese, naming
+    // the line, the point and the coordinate, then the way out); empty
+    // when every one can. Either end of a line counts: the store keeps a
+    // point only where StorePointFault finds nothing. module as for Commit.
     std::string StoreFault(float module) const;
 
     // Puts the members into freshly emptied member arrays and converts them
     // to metres: a point at the reference point lands on the grid origin,
     // two modules from axis 0; without one, drawing millimetres are model
     // millimetres. module is the module length the drawing asked for (0:
-    // keep the model's). Then the storey data check: -1 read, 2 read but the
-    // check was cancelled, 0 when a member cannot be kept or the conversion
-    // failed (the model is then put back as it was, and why says why).
+    // keep the model's). The plan is snapped to the axes as the editor
+    // snaps it after a read, and what the store then holds must be what was
+    // read. Then the storey data check: -1 read, 2 read but the check was
+    // cancelled, 0 when a member cannot be kept or the conversion failed
+    // (the model is then put back as it was, and why says why).
     int16_t Commit(float module, std::string* why = nullptr);
 
 private:
@@ -78,14 +85,16 @@ private:
         MemberRec rec;
         size_t line;
     };
-    // Where the reference point moves a drawing's x (millimetres).
+    // Where the reference point moves a drawing's x and y (millimetres).
     float ShiftX(float module) const;
+    float ShiftY(float module) const;
     std::vector<Item> items_;
     // counts_[kind][level]
     std::array<std::array<int32_t, kMaxLevel + 1>, 30> counts_{};
     float refX_ = 0, refY_ = 0;
     bool hasRef_ = false;
     size_t line_ = 0;
+    std::string wayOut_;
 };
 
 }  // namespace zel

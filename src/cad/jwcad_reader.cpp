@@ -67,6 +67,7 @@ int16_t jwcad::DataRead(const std::string& fileName) {
     // Drawing (0, 0) is the grid origin until "hp" says otherwise: the
     // echo-back draws from there.
     import_->Reference(0, 0);
+    import_->WayOut("基準点（指定がなければ図面の原点）を通り芯の左下の交点に置いてください。");
     std::unique_ptr<DrawingImport> read;
     size_t lineNo = 0;
     try {

@@ -28,6 +28,11 @@ constexpr const char* kReadTakes =
     "読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さの数値だけ）です。"
     "作図の伏図・基礎伏図・軸組図は読み込めません。";
 
+// What moves a drawing whose members land outside the plan: drawing
+// millimetres count from the drawing's origin, or from the module text.
+constexpr const char* kReadWayOut =
+    "図面の原点を通り芯の左下に置くか、ﾓｼﾞｭｰﾙ寸法の文字を原点に置いてください。";
+
 // Why a drawing could not be read (Japanese, naming the line).
 struct DxfReadError {
     std::string why;
@@ -186,6 +191,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
 
     membersRead_ = 0;
     DrawingImport read;
+    read.WayOut(kReadWayOut);
     float module = 0;
     int16_t n = -1;
     std::string blocksBefore = blocksText_;

@@ -8,6 +8,7 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "editor/house_move.h"
 #include "editor/kind_sort.h"
 #include "editor/member_list.h"
 #include "editor/module_change.h"
@@ -120,6 +121,18 @@ void OffsetChangeCommand(CadIn& w) {
         }
     }
     if (!answer[0] && !answer[1]) return;
+    // The members move with the offset: refused before anything changes
+    // when one would leave what the project holds.
+    std::array<float, 2> move{};
+    for (size_t d = 0; d < 2; ++d)
+        if (answer[d] && *answer[d] >= 0) move[d] = R4(*answer[d] - gModel.AxisOrigin[d]);
+    if (move[0] != 0.0f || move[1] != 0.0f) {
+        const std::string fault = HouseMoveFault(move[0], move[1], CoordTransform::kMove);
+        if (!fault.empty()) {
+            MsgBox("ｵﾌｾｯﾄを変更できません。\r\n\r\n" + fault, kExclamation, title);
+            return;
+        }
+    }
     w.BackUpSave("");
     bool moved = false;
     for (size_t d = 0; d < 2; ++d) {

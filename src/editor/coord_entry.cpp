@@ -15,6 +15,7 @@
 #include "model/axis_table.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -233,6 +234,23 @@ int16_t CoordEntryApply(CadIn& w) {
         case kPosOffset: {
             const UiControl& bulk = w.ui.Control("chkMulti");
             if (bulk.value != 0 && bulk.enabled) {
+                // All the rows move or none.
+                for (int32_t row : w.list.SelectedRows()) {
+                    int16_t mk = 0;
+                    int32_t n = 0;
+                    MemberRec m;
+                    if (!ListRowMember(w, row, mk, n) || mk != k ||
+                        MemberGet(k, level, n, m) == 0 || !IsUsedSlot(m.x1))
+                        continue;
+                    const MemberRec moved{m.x1 + v[0], m.y1 + v[1], m.x2 + v[2], m.y2 + v[3]};
+                    PointFault f = PointFault::kNone;
+                    const int point = StoreFaultPoint(k, moved, &f);
+                    if (point < 0) continue;
+                    MsgBox(StoreRangeReport({{k, level, n, point, f, point == 0 ? moved.x1 : moved.x2,
+                                              point == 0 ? moved.y1 : moved.y2, 0}}),
+                           kOkOnly | kExclamation);
+                    return 0;
+                }
                 for (int32_t row : w.list.SelectedRows()) {
                     int16_t mk = 0;
                     int32_t n = 0;

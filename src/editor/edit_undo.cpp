@@ -2,13 +2,16 @@
 // edit history, the undo and redo items and buttons, and applying one step
 // of the history to the member arrays.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/edit_history.h"
 #include "editor/cadin.h"
 #include "model/member_text.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/vqcad.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -99,6 +102,35 @@ void ApplyRows(int16_t direction, const std::vector<Rec>& before, const std::vec
     }
 }
 
+// The first record a step would write where the store cannot hold it.
+template <typename Rec>
+bool WrittenFault(int16_t direction, const std::vector<Rec>& before, const std::vector<Rec>& after,
+                  bool beforeEmpty, bool afterEmpty, int shown, StoreRangeFinding& found) {
+    // An addition redone and a change redone write the after records; a
+    // deletion and a change undone the before ones.
+    const bool writesAfter = beforeEmpty ? direction != 1 : afterEmpty ? false : direction != 1;
+    const bool writes = beforeEmpty ? direction != 1 : afterEmpty ? direction == 1 : true;
+    if (!writes) return false;
+    for (const Rec& r : writesAfter ? after : before) {
+        PointFault f = PointFault::kNone;
+        if constexpr (std::is_same_v<Rec, MemberTextRec>) {
+            if (!IsPlainKind(r.head)) continue;
+            const int point = StoreFaultPoint(r.head, r.rec, &f);
+            if (point < 0) continue;
+            found = {r.head, LevelOf(r.level, shown), r.no, point, f, point == 0 ? r.rec.x1 : r.rec.x2,
+                     point == 0 ? r.rec.y1 : r.rec.y2, 0};
+        } else {
+            if (!IsPolygonKind(r.head) || r.head == kind::kYanemem) continue;
+            const int v = StoreFaultVertex(r.rec, &f);
+            if (v < 0) continue;
+            found = {r.head, LevelOf(r.level, shown), r.no, v, f, r.rec.x[static_cast<size_t>(v)],
+                     r.rec.y[static_cast<size_t>(v)], 0};
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CadIn::UndoEntryAdd(const std::string& before, const std::string& after) {
@@ -126,6 +158,19 @@ void CadIn::UndoRedoExec(int16_t direction) {
     std::vector<PolyTextRec> polysB, polysA;
     MemberTextParse(before, ',', recsB, polysB);
     MemberTextParse(after, ',', recsA, polysA);
+    // A step that would put a member where the store cannot hold it is not
+    // taken: the history stays where it was.
+    StoreRangeFinding found;
+    if (WrittenFault(direction, recsB, recsA, before.empty(), after.empty(), kaiNo_, found) ||
+        WrittenFault(direction, polysB, polysA, before.empty(), after.empty(), kaiNo_, found)) {
+        std::string b, a;
+        UndoPop(direction == 1 ? int16_t{2} : int16_t{1}, b, a);
+        UndoItemsSet();
+        MsgBox(std::string(direction == 1 ? "元に戻せません。" : "やり直せません。") + "\r\n\r\n" +
+                   StoreRangeReport({found}),
+               kOkOnly | kExclamation);
+        return;
+    }
     ApplyRows(direction, recsB, recsA, before.empty(), after.empty(), kaiNo_);
     ApplyRows(direction, polysB, polysA, before.empty(), after.empty(), kaiNo_);
     UndoItemsSet();

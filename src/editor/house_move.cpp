@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/vqwind.h"
 #include "members/vqbeam.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -51,29 +54,62 @@ void EachSlot(LevelArray<T>& a, F f) {
     }
 }
 
+// Every array that holds plan coordinates, transformed; nothing is written.
+struct Moved {
+    std::vector<std::pair<int, MemberArray>> plain;
+    std::vector<std::pair<int, PolyArray>> polys;
+};
+
+Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
+    Moved m;
+    for (int k : kPlainKinds) {
+        MemberArray a;
+        if (MemberArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](MemberRec& r) { MemberCoordTransform(k, r, dX, dY, mode, shift); });
+        m.plain.emplace_back(k, std::move(a));
+    }
+    for (int k : kPolyKinds) {
+        PolyArray a;
+        if (PolyArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](PolyRec& r) { PolyRecTransform(r, dX, dY, mode, shift); });
+        m.polys.emplace_back(k, std::move(a));
+    }
+    return m;
+}
+
+// The moved members the store cannot hold; the axis coordinates of the
+// module change are no plan points and are checked on the whole change.
+std::string MovedFault(const Moved& m, CoordTransform mode) {
+    if (mode != CoordTransform::kMove && mode != CoordTransform::kShift) return "";
+    MemberStore s;
+    for (const auto& [k, a] : m.plain) s.plain[static_cast<size_t>(k)] = a;
+    for (const auto& [k, a] : m.polys) s.polys[static_cast<size_t>(k)] = a;
+    const std::vector<StoreRangeFinding> found = StoreRangeScan(s);
+    return found.empty() ? "" : StoreRangeReport(found);
+}
+
 }  // namespace
+
+std::string HouseMoveFault(float dX, float dY, CoordTransform mode, float shift) {
+    return MovedFault(Transformed(dX, dY, mode, shift), mode);
+}
 
 int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift) {
     if (mode == CoordTransform::kMove && dX == 0.0f && dY == 0.0f) {
         MsgBox("移動値が 両方向とも ゼロですので終了します。", kInformation, kTitle);
         return 0;
     }
+    Moved moved = Transformed(dX, dY, mode, shift);
+    if (const std::string fault = MovedFault(moved, mode); !fault.empty()) {
+        MsgBox("移動できません。\r\n\r\n" + fault, kExclamation, kTitle);
+        return 0;
+    }
     if (warn != 0) {
         std::string w = HouseMoveWarning();
         if (!w.empty() && MsgBox(w + "\r\n実行しますか", kYesNo, kTitle) != kResYes) return 0;
     }
-    for (int k : kPlainKinds) {
-        MemberArray a;
-        if (MemberArrayGet(k, a, 0) <= 0) continue;
-        EachSlot(a, [&](MemberRec& r) { MemberCoordTransform(k, r, dX, dY, mode, shift); });
-        MemberArraySet(k, a);
-    }
-    for (int k : kPolyKinds) {
-        PolyArray a;
-        if (PolyArrayGet(k, a, 0) <= 0) continue;
-        EachSlot(a, [&](PolyRec& r) { PolyRecTransform(r, dX, dY, mode, shift); });
-        PolyArraySet(k, a);
-    }
+    for (const auto& [k, a] : moved.plain) MemberArraySet(k, a);
+    for (const auto& [k, a] : moved.polys) PolyArraySet(k, a);
     return 6;
 }
 

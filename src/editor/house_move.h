@@ -17,8 +17,14 @@ namespace zel {
 // `shift`; kToAxis and kToAbsolute ignore dX, dY. With warn set, the user is
 // asked first when wind, individual beam or individual foundation data
 // refer to member positions. 6 when it ran; 0 when declined, or for a move
-// of (0, 0) (after a message).
+// of (0, 0) or one that would take a member where the store cannot hold it
+// (after a message, nothing moved).
 int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift = 0);
+
+// Why a move or shift cannot be made: the members it would take where the
+// store cannot hold them (StoreRangeReport); empty when it can. Changes
+// nothing; for callers that change more than the members first.
+std::string HouseMoveFault(float dX, float dY, CoordTransform mode, float shift = 0);
 
 // The warnings of a move as far as wind, individual beam or individual
 // foundation data exist, each ending in CR LF (an empty line between

@@ -125,6 +125,16 @@ bool JikuSetForm::cmdOK_Click() {
                             (chkMove ? "以降を移動します。" : "区間内ﾃﾞｰﾀのみ変更します。") +
                             "\r\n\r\n" + HouseMoveWarning() + "\r\n設定しますか?";
     if (MsgBox(ask, kYesNo | kInformation, "データの移動確認") != kResYes) return false;
+    // The members beyond the axis move with it: refused before the axes
+    // change when one would leave what the project holds.
+    if (chkDataMove && delta != 0.0f) {
+        const std::string fault = optXY == 0 ? HouseMoveFault(old, 0, CoordTransform::kShift, delta)
+                                             : HouseMoveFault(0, old, CoordTransform::kShift, delta);
+        if (!fault.empty()) {
+            MsgBox("軸間隔を変更できません。\r\n\r\n" + fault, kExclamation, "軸間設定");
+            return false;
+        }
+    }
 
     if (chkMove) {
         for (size_t s = sb; s < pos.size() && pos[s] != 0.0f; ++s) pos[s] = Round3(pos[s] + delta);

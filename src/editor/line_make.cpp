@@ -17,6 +17,7 @@
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -73,17 +74,31 @@ void CadIn::mnuLineMake_Click(int16_t index) {
     if (LineMakeRun(index, lines) == 0) return;
     std::string title = ui.Menu(MenuName("mnuLineMake", index)).caption;
     title = title.substr(0, title.find('('));
-    BackUpSave(title);
     const int16_t target = kTargets[index];
     int32_t no = MemberNextNo(target, kaiNo_);
     if (no <= 0) return;
-    MemberArrayRedim(target, no + static_cast<int32_t>(lines.size()));
-    for (MemberRec line : lines) {
+    // Lines marked as duplicates (x1 below 0) are left out; every other one
+    // must land where the store holds it, or none is made.
+    for (MemberRec& line : lines) {
         if (!(line.x1 > 0)) continue;
         line.x1 = GosaSnap(0, line.x1);
         line.y1 = GosaSnap(1, line.y1);
         line.x2 = GosaSnap(0, line.x2);
         line.y2 = GosaSnap(1, line.y2);
+        PointFault f = PointFault::kNone;
+        const int point = StoreFaultPoint(target, line, &f);
+        if (point < 0) continue;
+        MsgBox(title + "できません。\r\n\r\n" +
+                   StoreRangeReport({{target, kaiNo_, 0, point, f, point == 0 ? line.x1 : line.x2,
+                                      point == 0 ? line.y1 : line.y2, 0}}),
+               kOkOnly | kExclamation);
+        DrawSanFlor(kaiNo_);
+        return;
+    }
+    BackUpSave(title);
+    MemberArrayRedim(target, no + static_cast<int32_t>(lines.size()));
+    for (const MemberRec& line : lines) {
+        if (!(line.x1 > 0)) continue;
         MemberSet(target, kaiNo_, no++, line);
     }
     MemberSort(target, 0);
@@ -219,8 +234,11 @@ void CadIn::mnuMakePara_Click() {
             MsgBox("入力値が大きすぎます。", kOkOnly | kExclamation, "平行線の作成");
             break;
         }
-        if (!(std::min(line.x1, line.x2) > 0) || !(std::min(line.y1, line.y2) > 0)) {
-            MsgBox("基準軸以上に作図ください", kOkOnly | kExclamation, "平行線の作成");
+        PointFault f = PointFault::kNone;
+        if (const int point = StoreFaultPoint(k, line, &f); point >= 0) {
+            MsgBox(StoreRangeReport({{k, kaiNo_, 0, point, f, point == 0 ? line.x1 : line.x2,
+                                      point == 0 ? line.y1 : line.y2, 0}}),
+                   kOkOnly | kExclamation, "平行線の作成");
             break;
         }
         MemberSet(k, kaiNo_, MemberNextNo(k, kaiNo_), line);

@@ -19,6 +19,7 @@
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
+#include "model/store_range.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -209,6 +210,19 @@ bool CadIn::MemberRegister(int16_t k, int16_t level, int32_t no, float x1, float
                            float y2, bool& swapped, bool silent) {
     swapped = false;
     if (x1 == 0 || no <= 0) return false;
+    {
+        // Either point where the store cannot hold it would lose the member,
+        // or the snap below would move it onto the plan's edge.
+        const MemberRec probe{x1, y1, x2, y2};
+        PointFault f = PointFault::kNone;
+        const int point = StoreFaultPoint(k, probe, &f);
+        if (point >= 0) {
+            const StoreRangeFinding found{k,    level, no, point, f, point == 0 ? x1 : x2,
+                                          point == 0 ? y1 : y2, 0};
+            MsgBox(StoreRangeReport({found}), kOkOnly | kExclamation);
+            return false;
+        }
+    }
     x1 = GosaSnap(0, x1);
     y1 = GosaSnap(1, y1);
     x2 = GosaSnap(0, x2);
@@ -394,7 +408,13 @@ void CadIn::PolyMemberRegister(int32_t no) {
     } else {
         float gx = 0, gy = 0;
         const float area = std::fabs(PolyMemberCentroid(rec, gx, gy));
-        if (area > 0) {
+        PointFault f = PointFault::kNone;
+        const int vertex = StoreFaultVertex(rec, &f);
+        if (vertex >= 0) {
+            const auto v = static_cast<size_t>(vertex);
+            MsgBox(StoreRangeReport({{k, level, no, vertex, f, rec.x[v], rec.y[v], 0}}),
+                   kOkOnly | kExclamation);
+        } else if (area > 0) {
             rec.area = area;
             rec.gx = gx;
             rec.gy = gy;

@@ -10,6 +10,7 @@
 #include "document/vqdezedado.h"
 #include "editor/house_move.h"
 #include "model/axis_table.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -33,7 +34,11 @@ float BaseShift(float least, int16_t d, float oldModule) {
 }
 
 // Members carried to the same axis coordinates of a grid at the new module.
+// A member no axis of the old grid carries (before axis -1, or beyond the
+// last axis) would come back on x = 0 or out of the plan: the change is
+// then taken back as a whole and refused.
 bool CarryMembers(float module, float oldModule) {
+    StoreRangeGuard guard;
     float minX = 0, minY = 0;
     PlanMinCorner(minX, minY);
     const float sx = BaseShift(minX, 0, oldModule), sy = BaseShift(minY, 1, oldModule);
@@ -44,6 +49,10 @@ bool CarryMembers(float module, float oldModule) {
     HouseMoveExec(0, 0, CoordTransform::kToAbsolute, 0);
     gModel.AuxLinesX.assign(1, 0.0f);
     gModel.AuxLinesY.assign(1, 0.0f);
+    if (const std::string why = guard.Settle(); !why.empty()) {
+        MsgBox("ﾓｼﾞｭｰﾙを変更できません。\r\n\r\n" + why, kExclamation, "軸間隔の標準設定");
+        return false;
+    }
     return true;
 }
 

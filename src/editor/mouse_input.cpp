@@ -13,6 +13,7 @@
 #include "model/axis_coord.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -313,6 +314,11 @@ int16_t CadIn::InputPointCheck(float x, float y) {
     std::string text;
     // The first point of an input against the drawing limit, compared at 3 decimals.
     if (in.count == 0) refused = DrawingLimitRefuses(k, x, y, true, text);
+    // Every point where the store can hold it.
+    if (const PointFault f = StorePointFault(x, y); !refused && f != PointFault::kNone) {
+        refused = true;
+        text = StoreRangeReport({{0, kaiNo_, 0, 0, f, x, y, 0}});
+    }
     if (!refused && gModel.CurrentZone > 0) {
         // The rectangles forming the current zone, widened by 2 mm.
         bool inside = false;

@@ -1,5 +1,6 @@
 #include "editor/pos_edit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numrules.h"
@@ -9,6 +10,7 @@
 #include "model/model_store.h"
 #include "model/overlap.h"
 #include "model/polygon.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -120,6 +122,15 @@ int16_t PosEditForm::PosEditApply() {
     if (rec.x[5] != 0.0f) {
         rec.x[6] = rec.x[0];
         rec.y[6] = rec.y[0];
+    }
+    PointFault fault = PointFault::kNone;
+    if (const int v = StoreFaultVertex(rec, &fault); v >= 0) {
+        const auto i = static_cast<size_t>(v);
+        MsgBox(StoreRangeReport({{kind_, level_, no_, v, fault, rec.x[i], rec.y[i], 0}}),
+               kOkOnly | kExclamation);
+        focus = BoxName(fault == PointFault::kYLow || fault == PointFault::kYHigh,
+                        std::min<size_t>(i, 5));
+        return 0;
     }
     std::string found;
     const bool seismicRoof = kind_ == kind::kEyane3;

@@ -17,6 +17,7 @@
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -219,10 +220,14 @@ void RangeMove(CadIn& w) {
         const std::optional<float> dx = AmountAsk(0, title, refused);
         const std::optional<float> dy = refused ? std::nullopt : AmountAsk(1, title, refused);
         if (!refused && (*dx != 0.0f || *dy != 0.0f)) {
+            StoreRangeGuard guard;
             EachScopeKind(
                 *s, [&](int16_t k, int16_t level) { LineMoveKind(k, level, r, *dx, *dy); },
                 [&](int16_t k, int16_t level) { PolyMoveKind(k, level, r, *dx, *dy); });
-            RunFinish(w, *s, "範囲一括移動");
+            if (const std::string why = guard.Settle(); !why.empty())
+                MsgBox("移動できません。\r\n\r\n" + why, kExclamation, title);
+            else
+                RunFinish(w, *s, "範囲一括移動");
         }
     }
     w.DrawSanFlor(w.KaiNo());
@@ -258,10 +263,14 @@ void RangeDeform(CadIn& w) {
             "ﾊﾟﾗﾒﾄﾘｯｸ変形しますか？";
         if (MsgBox(text, kYesNo | kExclamation, title) == kResYes) {
             const float dx = d == 0 ? *amount : 0.0f, dy = d == 1 ? *amount : 0.0f;
+            StoreRangeGuard guard;
             EachScopeKind(
                 *s, [&](int16_t k, int16_t level) { LineDeformKind(k, level, r, dx, dy); },
                 [&](int16_t k, int16_t level) { PolyDeformKind(k, level, r, dx, dy); });
-            RunFinish(w, *s, "パラメトリック変形");
+            if (const std::string why = guard.Settle(); !why.empty())
+                MsgBox("変形できません。\r\n\r\n" + why, kExclamation, title);
+            else
+                RunFinish(w, *s, "パラメトリック変形");
         }
     }
     w.DrawSanFlor(w.KaiNo());

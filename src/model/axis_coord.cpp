@@ -269,15 +269,28 @@ std::string JikuLineName(float x1, float y1, float x2, float y2) {
 }
 
 float GosaSnap(int16_t direction, float v) {
+    return GosaSnapAs(direction, v, Direction(direction) &&
+                                        gModel.AxisSnap[static_cast<size_t>(direction)] != 0);
+}
+
+float GosaSnapAs(int16_t direction, float v, bool snapOn) {
     if (v <= 0.0f) return 0.0f;
     const int last = gModel.Axes.Last();
     float first = 0, end = 0;
-    if (!Direction(direction) || last < 1 || !JikuAxisPos(direction, JikuTable::kFirst, first) ||
-        !JikuAxisPos(direction, last, end) || v < first || v > end ||
-        gModel.AxisSnap[static_cast<size_t>(direction)] == 0)
+    if (!snapOn || !Direction(direction) || last < 1 ||
+        !JikuAxisPos(direction, JikuTable::kFirst, first) || !JikuAxisPos(direction, last, end) ||
+        v < first || v > end)
         return R4(v);
-    const int16_t g = JikuIntervalFind(v, direction);
-    const std::optional<float> lo = Axis(direction, g - 1), hi = Axis(direction, g);
+    int16_t g = JikuIntervalFind(v, direction);
+    std::optional<float> lo = Axis(direction, g - 1), hi = Axis(direction, g);
+    // The search gives the interval ending at axis 0 for anything before
+    // it: a coordinate before that interval lies in an earlier one, and
+    // measured from the wrong axis it would be snapped to a mirrored place.
+    while (lo && hi && v < *lo && g - 1 > JikuTable::kFirst) {
+        --g;
+        lo = Axis(direction, g - 1);
+        hi = Axis(direction, g);
+    }
     if (!lo || !hi) return R4(v);
     const float base = *lo;
     const float len = *hi - *lo;

@@ -69,6 +69,9 @@ std::string JikuLineName(float x1, float y1, float x2, float y2);
 // 1 mm) when the snap setting of its direction is on; otherwise, and for
 // coordinates outside the table, only rounded to 4 decimals. 0 for v <= 0.
 float GosaSnap(int16_t direction, float v);
+// The same with the snap setting given: on as the editor sets it after an
+// open or a drawing read, where the whole plan is snapped.
+float GosaSnapAs(int16_t direction, float v, bool snapOn);
 
 // The coarse fraction snap of the module change: 0, 1, 1/4, 1/3, 1/2, 2/3, 3/4.
 float MoveFractionSnap(float f);

@@ -1,6 +1,7 @@
 #include "model/project_members.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
+#include "model/store_range.h"
 #include "model/struct_line.h"
 #include "platform/platform.h"
 
@@ -399,6 +401,32 @@ public:
     MemberReadReport report;
     const ModelState& Model() const { return m_; }
 
+    // After a read: members the store could not hold, each named, fail the
+    // read; so do those the axis snap after the open would take out of it,
+    // worked out on the axes the open sets up.
+    bool RangeSettled() {
+        if (rangeFaults_.empty()) {
+            JikuTable axes = m_.Axes;
+            std::array<float, 2> origin = m_.AxisOrigin;
+            if (JikuTableSetUp(axes, m_.ModuleLength, origin, false)) {
+                AxesScope scope(std::move(axes));
+                for (const StoreRangeFinding& f : StoreRangeScan(s_, SIZE_MAX)) {
+                    const bool inX = f.fault == PointFault::kXLow || f.fault == PointFault::kXHigh;
+                    rangeFaults_.push_back(
+                        StoreFileFaultText(f.kind, f.no, f.point, f.fault, inX ? f.x : f.y, true));
+                }
+            }
+        }
+        if (rangeFaults_.empty()) return true;
+        std::string t = "部材ﾃﾞｰﾀ読込 : 部材を置けない位置のﾃﾞｰﾀがあります。\r\n";
+        for (size_t i = 0; i < rangeFaults_.size() && i < kRangeShown; ++i)
+            t += rangeFaults_[i] + "\r\n";
+        if (rangeFaults_.size() > kRangeShown)
+            t += "ほか " + std::to_string(rangeFaults_.size() - kRangeShown) + " 件\r\n";
+        report.error = t + "部材の位置は X が 0 を超え、Y が 0 以上、どちらも 999 未満です。";
+        return false;
+    }
+
 private:
     bool Fail(const std::string& why) {
         report.error = Where() + why;
@@ -421,6 +449,13 @@ private:
     }
     std::string Where() const {
         return (check_ ? "" : "部材ﾃﾞｰﾀ読込 : ") + std::to_string(lineNo_) + " 行目 ";
+    }
+    // A record the store cannot hold: a check stops there, a read names
+    // every one and fails at its end.
+    bool OutOfRange(const std::string& what) {
+        if (check_) return Fail(what);
+        rangeFaults_.push_back(std::to_string(lineNo_) + " 行目 " + what);
+        return true;
     }
     bool SkipFor(LineStatus st) {
         if (st == LineStatus::kShort) return Skip("値の数が足りない");
@@ -558,6 +593,16 @@ private:
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
+        // x1 at 999 or more is the deleted mark and stays.
+        if (!IsDeletedSlot(rec.x1)) {
+            PointFault f = PointFault::kNone;
+            const int point = StoreFaultPoint(k, rec, &f, false);
+            if (point >= 0) {
+                const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
+                const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
+                if (!OutOfRange(StoreFileFaultText(k, no, point, f, v))) return false;
+            }
+        }
         MemberRec& slot = a.At(level, no);
         if (values < 11) {
             rec.p4 = slot.p4;
@@ -587,6 +632,18 @@ private:
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
+        // Roof planes hold ridge numbers; a first vertex at x = 0 is a gap
+        // and one at 999 or more the deleted mark.
+        if (k != kind::kYanemem && rec.x[0] != 0.0f && !IsDeletedSlot(rec.x[0])) {
+            PointFault f = PointFault::kNone;
+            const int v = StoreFaultVertex(rec, &f, false);
+            if (v >= 0) {
+                const auto i = static_cast<size_t>(v);
+                const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
+                if (!OutOfRange(StoreFileFaultText(k, no, v, f, inX ? rec.x[i] : rec.y[i])))
+                    return false;
+            }
+        }
         a.At(level, no) = rec;
         return true;
     }
@@ -768,6 +825,8 @@ private:
     int lineNo_ = 0;
     std::string_view key_;  // of the line being read
     bool structSeen_ = false;
+    static constexpr size_t kRangeShown = 20;
+    std::vector<std::string> rangeFaults_;
 
     // The wall values read, handed over only on success.
     struct UnitRead {
@@ -823,7 +882,7 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     PartReader r(walls);
     bool ok = false;
     try {
-        ok = r.Run(bytes);
+        ok = r.Run(bytes) && r.RangeSettled();
     } catch (const std::exception& e) {
         r.report.error = std::string("部材ﾃﾞｰﾀ読込 : ") + e.what();
     }

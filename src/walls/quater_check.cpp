@@ -456,7 +456,8 @@ void VQEJiku::QuaterEWLength(int16_t storey, int16_t strip, float cut, QuaterStr
     double E = 0;
     for (int e = 1; e <= w_.lines.Count(); ++e) {
         const EWallLineInfo* r = w_.lines.At(storey, slot, e);
-        if (!r || !(r->pos > 0) || !(r->ld > 0)) continue;
+        // A line may stand at position 0.
+        if (!r || !(r->pos >= 0) || !(r->ld > 0)) continue;
         const double d = R3(static_cast<double>(r->pos) - cut);
         if (low ? d > 0 : d < 0) continue;
         E += r->ld;

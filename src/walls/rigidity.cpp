@@ -331,9 +331,7 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
             // One line's factors: D from the centre of rigidity, over r².
             auto factors = [&](EWallLineInfo& r, int16_t dir, float centre, float g, float wc,
                                float radius, AlphaTable& te, AlphaTable& tw, int e) {
-                // An entry without a position or a length is no line; a line
-                // may stand at position 0.
-                if (!(r.pos > 0) && !(r.ld > 0)) return;
+                if (!IsWallLine(r)) return;
                 const double d = (static_cast<double>(r.pos) - GridOrigin(dir)) - centre;
                 const double r2 = static_cast<double>(radius) * radius;
                 const float ae = RoundHalfEvenF(static_cast<float>(1 + d * (g - centre) / r2), 3);

@@ -311,6 +311,8 @@ public:
     // Mode 0: of slot dirOrSlot; modes 1 and 2: of the slot of (direction,
     // side = mode); 0 otherwise and outside the table.
     float EWallLinePos(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const;
+    // Whether the entry holds a line; its position may be 0 (IsWallLine).
+    bool EWallLineHas(int16_t storey, int16_t slot, int16_t line) const;
     // As EWallLinePos; 0 also for storey 1 of a mixed structure and for an
     // entry of slot dirOrSlot that is empty.
     float EWallLineLd(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const;

@@ -286,7 +286,7 @@ void VQEJiku::LineYukaLengthSet() {
         for (int16_t s = FirstStorey(); s <= top; ++s)
             for (int e = 1; e <= w_.lines.Count(); ++e) {
                 EWallLineInfo& r = *w_.lines.At(s, slot, e);
-                if (!(r.pos > 0 && r.pos < 900)) continue;
+                if (!IsWallLine(r) || !(r.pos >= 0 && r.pos < 900)) continue;
                 float average = 0, len = 0;
                 YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos, average, len);
                 if (len < 0) {

@@ -332,6 +332,11 @@ float CaseValue(const CaseTable& t, int16_t storey, LoadDirCase c) {
 
 }  // namespace
 
+bool VQEJiku::EWallLineHas(int16_t storey, int16_t slot, int16_t line) const {
+    const EWallLineInfo* e = w_.lines.At(storey, slot, line);
+    return e && IsWallLine(*e);
+}
+
 float VQEJiku::EWallLinePos(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const {
     const EWallLineInfo* e = w_.lines.At(storey, ModeSlot(dirOrSlot, mode), line);
     return e ? e->pos : 0.0f;
@@ -340,7 +345,7 @@ float VQEJiku::EWallLinePos(int16_t storey, int16_t dirOrSlot, int16_t line, int
 float VQEJiku::EWallLineLd(int16_t storey, int16_t dirOrSlot, int16_t line, int16_t mode) const {
     if (storey == 1 && gModel.MixStructureKind != 0) return 0;
     const EWallLineInfo* own = w_.lines.At(storey, dirOrSlot, line);
-    if (!own || own->pos == 0) return 0;
+    if (!own || !IsWallLine(*own)) return 0;
     const EWallLineInfo* e = w_.lines.At(storey, ModeSlot(dirOrSlot, mode), line);
     return e ? e->ld : 0.0f;
 }
@@ -348,7 +353,7 @@ float VQEJiku::EWallLineLd(int16_t storey, int16_t dirOrSlot, int16_t line, int1
 int16_t VQEJiku::EWallLineJiku(int16_t storey, int16_t dirOrSlot, int16_t line,
                                int16_t mode) const {
     const EWallLineInfo* own = w_.lines.At(storey, dirOrSlot, line);
-    if (!own || own->pos == 0) return 0;
+    if (!own || !IsWallLine(*own)) return 0;
     const EWallLineInfo* e = w_.lines.At(storey, ModeSlot(dirOrSlot, mode), line);
     return e ? e->jiku : int16_t{0};
 }

@@ -40,7 +40,7 @@ inline WallLineSlot SideSlot(int16_t direction, int16_t side) {
 }
 
 struct EWallLineInfo {
-    float pos = 0;      // across the line (m); 0 an empty entry
+    float pos = 0;      // across the line (m); may be 0 (IsWallLine)
     float lineLen = 0;  // covered by the floor-rigidity members above
     float ld = 0;       // effective wall length
     EWallLineKind kind = 0;
@@ -51,6 +51,11 @@ struct EWallLineInfo {
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     int16_t wallDir = 0;  // direction code of the walls that built it
 };
+
+// Whether an entry holds a wall line: a line may stand at position 0 (a
+// house on the plan's lower edge), so only an entry without a position and
+// without a length is empty.
+inline bool IsWallLine(const EWallLineInfo& r) { return r.ld != 0 || r.pos != 0; }
 
 // Wall lines by entry 1..n, slot 1..4, storey 1..3; n is common to all.
 class WallLineTable {

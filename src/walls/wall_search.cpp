@@ -330,7 +330,8 @@ void VQEJiku::WallLineSort() {
         for (int s = FirstStorey(); s <= TopStoreyOfGroup(); ++s) {
             for (int e = 1; e <= n; ++e) {
                 EWallLineInfo& r = *w_.lines.At(s, slot, e);
-                if (r.ld != 0 && r.pos != 0)
+                // A line at position 0 keeps its place in the order.
+                if (r.ld != 0)
                     r.ld = RoundHalfEvenF(r.ld, 3);
                 else
                     r.pos = 900;

@@ -1320,9 +1320,11 @@ protected:
         test::WriteFileBytes(five, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\n"
                                    "HARI-6\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", five, "このDXFファイルには 5 階分のデータが存在します。");
-        // Beams the project cannot hold (their first point 999 m or more
-        // from axis 0) and a drawing without a member are refused, naming the
-        // line and the coordinate, before any storey question.
+        // Beams the project cannot hold (999 m or more from the plan's left
+        // edge), a house drawn left of that edge (a DXF without the module
+        // text counts from it) and a drawing without a member are refused,
+        // naming the line, the coordinate and the way out, before any storey
+        // question.
         const std::string far = HomeFile("far.dxf");
         test::WriteFileBytes(far, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
                                   "  0\r\nLINE\r\n  8\r\nHARI-2\r\n  6\r\nCONTINUOUS\r\n"
@@ -1330,7 +1332,19 @@ protected:
                                   " 21\r\n2730\r\n 62\r\n1\r\n  0\r\nENDSEC\r\n"
                                   "  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", far,
-             "12 行目の部材は読み込めません。x 座標 1001820 mm は軸 0 から 1001.82 m の位置です");
+             "12 行目の部材は読み込めません。始点の x 座標 1001820 mm は作図範囲の左端から "
+             "1001.82 m で、999 m 以上です。");
+        const std::string left = HomeFile("left.dxf");
+        std::string box = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+        for (const char* at : {"-5460\r\n 20\r\n1820", "-1820\r\n 20\r\n1820",
+                               "-5460\r\n 20\r\n5460", "-1820\r\n 20\r\n5460"})
+            box += std::string("  0\r\nCIRCLE\r\n  8\r\nHASIRA-1\r\n 10\r\n") + at +
+                   "\r\n 40\r\n50\r\n 62\r\n1\r\n";
+        test::WriteFileBytes(left, box + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+        read("DXFﾌｧｲﾙ読み込み(&D)", left,
+             "left.dxf\r\n10 行目の部材は読み込めません。x 座標 -5460 mm は作図範囲の左端かその左"
+             "です（左端から -5.46 m）。\r\n図面の原点を通り芯の左下に置くか、ﾓｼﾞｭｰﾙ寸法の文字を"
+             "原点に置いてください。");
         const std::string nothing = HomeFile("nothing.dxf");
         test::WriteFileBytes(nothing, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n"
                                       "  0\r\nEOF\r\n");
@@ -1356,12 +1370,14 @@ protected:
         user().ScriptDone();
         EXPECT_EQ(members(), house);
         // Columns a metre short of 1,000 m from the reference point lie
-        // beyond 999 m from axis 0: refused, and the house stays.
+        // beyond 999 m from the plan's edge: refused, and the house stays.
         test::WriteFileBytes(jw + "/jwtovq.vqj",
                              "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 910 910 105\r\n"
                              "ci 999000 910 105\r\n");
         user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
-        user().ExpectBox("/jwtovq.vqj\r\n6 行目の部材は読み込めません。x 座標 999000 mm は軸 0 から",
+        user().ExpectBox("/jwtovq.vqj\r\n6 行目の部材は読み込めません。x 座標 999000 mm は作図範囲"
+                         "の左端から 1000.82 m で、999 m 以上です。\r\n基準点（指定がなければ図面の原点"
+                         "）を通り芯の左下の交点に置いてください。",
                          QMessageBox::Ok);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWﾌｧｲﾙ読み込み(&W)"}));
         user().ScriptDone();

@@ -1,9 +1,11 @@
 // Drawing reads through the main window's commands keep only what the
-// project can hold: a member whose first point the member store cannot keep
-// (at 999 m or more from axis 0, or on x = 0) and a drawing without any
-// member are refused with the file, the line and the coordinate, and the
-// project and its undo step stay as they were. What a read keeps is what it
-// read.
+// project can hold: a member with a point the member store cannot keep
+// (either end, once the reference point and the axis snap have put it in
+// place: x at or left of the plan's left edge, y below its lower edge, 999
+// m or more from them) and a drawing without any member are refused, before
+// any storey question, with the file, the line, the coordinate and the way
+// out, and the project and its undo step stay as they were. What a read
+// keeps is what it read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,9 +52,13 @@ std::string DxfColumn(const std::string& x, const std::string& y) {
     return Pair(0, "CIRCLE") + Pair(8, "HASIRA-1") + Pair(10, x) + Pair(20, y) + Pair(40, "50") +
            Pair(62, "1");
 }
-std::string DxfBeam(const std::string& x1, const std::string& x2, const std::string& y) {
+std::string DxfLine(const std::string& x1, const std::string& y1, const std::string& x2,
+                    const std::string& y2) {
     return Pair(0, "LINE") + Pair(8, "HARI-2") + Pair(6, "CONTINUOUS") + Pair(10, x1) +
-           Pair(20, y) + Pair(11, x2) + Pair(21, y) + Pair(62, "1");
+           Pair(20, y1) + Pair(11, x2) + Pair(21, y2) + Pair(62, "1");
+}
+std::string DxfBeam(const std::string& x1, const std::string& x2, const std::string& y) {
+    return DxfLine(x1, y, x2, y);
 }
 
 // 1-based line of the n-th line that reads value.
@@ -66,9 +72,27 @@ size_t LineOf(const std::string& text, const std::string& value, int n = 1) {
     return 0;
 }
 
-std::string Beyond(size_t line, const std::string& mm, const std::string& m) {
-    return std::to_string(line) + " 行目の部材は読み込めません。x 座標 " + mm +
-           " mm は軸 0 から " + m + " m の位置です（部材の始点の x は 0 m を超え 999 m 未満にしてください）。";
+// What each reader tells the user to do about a drawing off the plan.
+constexpr const char* kRefusalDxfWayOut =
+    "図面の原点を通り芯の左下に置くか、ﾓｼﾞｭｰﾙ寸法の文字を原点に置いてください。";
+constexpr const char* kRefusalJwWayOut =
+    "基準点（指定がなければ図面の原点）を通り芯の左下の交点に置いてください。";
+
+// The refusal of the member on the line: what lands where, then the way out.
+std::string Refused(bool dxf, size_t line, const std::string& what) {
+    return std::to_string(line) + " 行目の部材は読み込めません。" + what + "\r\n" +
+           (dxf ? kRefusalDxfWayOut : kRefusalJwWayOut);
+}
+// A point at or beyond 999 m from the plan's left edge.
+std::string Beyond(const std::string& point, const std::string& mm, const std::string& m) {
+    return point + "x 座標 " + mm + " mm は作図範囲の左端から " + m + " m で、999 m 以上です。";
+}
+// A point on the plan's left edge or left of it.
+std::string LeftOf(const std::string& point, const std::string& mm, const std::string& m) {
+    return point + "x 座標 " + mm + " mm は作図範囲の左端かその左です（左端から " + m + " m）。";
+}
+std::string Below(const std::string& mm, const std::string& m) {
+    return "y 座標 " + mm + " mm は作図範囲の下端より下です（下端から " + m + " m）。";
 }
 
 class DrawingRefusalTest : public CadInTest {
@@ -119,30 +143,69 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
         std::string bytes;
         std::string why;  // after the file
     };
+    // The drawings: a 3.64 m box left of the plan's edge (drawing
+    // millimetres from it, no module text), a beam across the edge, one
+    // across the lower edge, and a beam drawn back to x = 0; in Jw_cad the
+    // same members, the reference point landing 1.82 m in.
+    const std::string box =
+        Dxf(DxfColumn("-5460", "1820") + DxfColumn("-1820", "1820") + DxfColumn("-5460", "5460") +
+            DxfColumn("-1820", "5460") + DxfLine("-5460", "1820", "-1820", "1820") +
+            DxfLine("-5460", "5460", "-1820", "5460") + DxfLine("-5460", "1820", "-5460", "5460") +
+            DxfLine("-1820", "1820", "-1820", "5460"));
+    const std::string acrossX = Dxf(DxfColumn("1820", "1820") + DxfColumn("-1820", "1820") +
+                                    DxfLine("-1820", "1820", "1820", "1820"));
+    const std::string acrossY = Dxf(DxfColumn("1820", "1820") + DxfColumn("1820", "-1820") +
+                                    DxfLine("1820", "-1820", "1820", "1820"));
+    const std::string backToZero = Dxf(DxfColumn("3640", "910") + DxfBeam("3640", "0", "910"));
     const Case cases[] = {
         {"Jw_cad: columns and a beam at x = 1,000,000 mm", false,
          hp + "lg1\r\nly0\r\nci 1000000 910 105\r\nci 1000000 2730 105\r\nlg2\r\nly1\r\n"
               "1000000 910 1000000 2730\r\n",
-         Beyond(5, "1000000", "1001.82")},
+         Refused(false, 5, Beyond("", "1000000", "1001.82"))},
         {"Jw_cad: a beam drawn from 1,500,000 mm back to 1,820", false,
          hp + "lg1\r\nly0\r\nci 1820 910 105\r\nlg2\r\nly1\r\n1500000 910 1820 910\r\n",
-         Beyond(8, "1500000", "1501.82")},
+         Refused(false, 8, Beyond("始点の", "1500000", "1501.82"))},
         {"Jw_cad: the last of four columns at 995 to 998 m", false,
          hp + "lg1\r\nly0\r\nci 995000 910 105\r\nci 996000 910 105\r\nci 997000 910 105\r\n"
               "ci 998000 910 105\r\n",
-         Beyond(8, "998000", "999.82")},
+         Refused(false, 8, Beyond("", "998000", "999.82"))},
         {"Jw_cad: a single column landing on x = 0", false,
-         hp + "lg1\r\nly0\r\nci -1820 910 105\r\n", Beyond(5, "-1820", "0")},
+         hp + "lg1\r\nly0\r\nci -1820 910 105\r\n", Refused(false, 5, LeftOf("", "-1820", "0"))},
+        // 0.1 mm from the edge: the axis snap after every read puts it on 0.
+        {"Jw_cad: a column 0.1 mm from x = 0", false,
+         hp + "lg1\r\nly0\r\nci -1819.9 910 105\r\n",
+         Refused(false, 5, LeftOf("", "-1819.9", "0.0001"))},
+        {"Jw_cad: the box at x = -7.28 .. -3.64 m", false,
+         hp + "lg1\r\nly0\r\nci -9100 0 105\r\nci -5460 0 105\r\nci -9100 3640 105\r\n"
+              "ci -5460 3640 105\r\nlg2\r\nly1\r\n-9100 0 -5460 0\r\n-9100 3640 -5460 3640\r\n",
+         Refused(false, 5, LeftOf("", "-9100", "-7.28"))},
+        {"Jw_cad: columns at x = -1.82 and 1.82 m and the beam between", false,
+         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci -3640 0 105\r\nlg2\r\nly1\r\n-3640 0 0 0\r\n",
+         Refused(false, 6, LeftOf("", "-3640", "-1.82"))},
+        {"Jw_cad: columns at y = 1.82 and -1.82 m and the beam between", false,
+         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci 0 -3640 105\r\nlg2\r\nly1\r\n0 -3640 0 0\r\n",
+         Refused(false, 6, Below("-3640", "-1.82"))},
+        {"Jw_cad: a beam drawn right to left ending on x = 0", false,
+         hp + "lg1\r\nly0\r\nci 1820 0 105\r\nlg2\r\nly1\r\n1820 0 -1820 0\r\n",
+         Refused(false, 8, LeftOf("終点の", "-1820", "0"))},
         {"Jw_cad: only hq", false, "hq\r\n",
          "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。"},
         {"DXF: columns and a beam at x = 1,000,000 mm", true, farColumns,
-         Beyond(LineOf(farColumns, "1000000"), "1000000", "1000")},
+         Refused(true, LineOf(farColumns, "1000000"), Beyond("", "1000000", "1000"))},
         {"DXF: a beam drawn from 1,500,000 mm back to 1,820", true, backBeam,
-         Beyond(LineOf(backBeam, "1500000"), "1500000", "1500")},
+         Refused(true, LineOf(backBeam, "1500000"), Beyond("始点の", "1500000", "1500"))},
         {"DXF: the column at 999 m", true, fourColumns,
-         Beyond(LineOf(fourColumns, "999000"), "999000", "999")},
+         Refused(true, LineOf(fourColumns, "999000"), Beyond("", "999000", "999"))},
         {"DXF: a single column on x = 0", true, Dxf(DxfColumn("0", "910")),
-         Beyond(LineOf(Dxf(DxfColumn("0", "910")), "0"), "0", "0")},
+         Refused(true, LineOf(Dxf(DxfColumn("0", "910")), "0"), LeftOf("", "0", "0"))},
+        {"DXF: the box at x = -5.46 .. -1.82 m", true, box,
+         Refused(true, LineOf(box, "-5460"), LeftOf("", "-5460", "-5.46"))},
+        {"DXF: columns at x = -1.82 and 1.82 m and the beam between", true, acrossX,
+         Refused(true, LineOf(acrossX, "-1820"), LeftOf("", "-1820", "-1.82"))},
+        {"DXF: columns at y = 1.82 and -1.82 m and the beam between", true, acrossY,
+         Refused(true, LineOf(acrossY, "-1820") - 2, Below("-1820", "-1.82"))},
+        {"DXF: a beam drawn right to left ending on x = 0", true, backToZero,
+         Refused(true, LineOf(backToZero, "3640", 2), LeftOf("終点の", "0", "0"))},
         {"DXF: an empty ENTITIES section", true, Dxf(""),
          "部材がありません。\r\n読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
          "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。"},
@@ -181,8 +244,8 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
 }
 
 // Up to the store's limits the members are read, each one of them: a beam
-// drawn out to 1,500 m, a column just short of 999 m and one 0.1 mm from
-// axis 0.
+// drawn out to just short of 999 m, a column there and one 1 mm from the
+// plan's left edge, one on its lower edge (y = 0 is held).
 TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     const auto said = [&](const std::string& file) {
         for (const auto& a : Asked())
@@ -190,8 +253,8 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
         return false;
     };
     // A mark on layer 3 gives the drawing the project's two storeys.
-    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("998999", "910") + DxfColumn("1820", "910") +
-                DxfBeam("1820", "1500000", "910") + Pair(0, "LINE") + Pair(8, "X-3") +
+    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("998999", "910") + DxfColumn("1820", "0") +
+                DxfBeam("1820", "998999", "910") + Pair(0, "LINE") + Pair(8, "X-3") +
                 Pair(10, "1")));
     EXPECT_TRUE(said(DxfFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 3);
@@ -199,11 +262,11 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     MemberRec beam;
     ASSERT_EQ(MemberGet(kind::kGird, 2, 1, beam), 1);
     EXPECT_FLOAT_EQ(beam.x1, 1.82f);
-    EXPECT_FLOAT_EQ(beam.x2, 1500.0f);
+    EXPECT_FLOAT_EQ(beam.x2, 998.999f);
 
     platform.messages->Clear();
-    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 997000 910 105\r\nci -1819.9 910 105\r\n"
-           "lg2\r\nly1\r\n0 910 1500000 910\r\n");
+    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 997000 910 105\r\nci -1819 910 105\r\n"
+           "lg2\r\nly1\r\n0 910 997000 910\r\n");
     EXPECT_TRUE(said(JwFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
     EXPECT_EQ(MemberCount(kind::kGird, 2), 1);

@@ -110,6 +110,11 @@ TEST_F(AxisCoordTest, GosaSnapFitsSimpleFractions) {
         {base + 0.455f, 4.095f, 4.095f},       // a half
         {base + 0.12347f, 3.7635f, 3.7635f},   // no fraction: rounded only
         {200.0f, 200.0f, 200.0f},              // outside the table
+        // Before axis -1 (0.91) the interval from axis -2 (0): half of it
+        // stays where it is, not mirrored about axis -1 to 1.365.
+        {0.455f, 0.455f, 0.455f},
+        {0.3038f, 0.3033f, 0.3038f},  // within 1 mm of a third of it
+        {0.0005f, 0.0f, 0.0005f},     // within 1 mm of 0: the end of a list
     };
     for (const Case& c : cases) {
         gModel.AxisSnap = {2, 2};

@@ -155,6 +155,20 @@ TEST_F(WallLineMarksTest, SpacingChainAlongTheBottom) {
     EXPECT_EQ(got, marks);
 }
 
+// A line at position 0, the plan's left edge, starts the chain as any other.
+TEST_F(WallLineMarksTest, ALineAtPositionZeroStartsTheChain) {
+    Frame().PlanWindow = {0, 0, 10, 10};
+    Frame().PlanClipWindow = {-1, -1, 11, 11};
+    Lines({{0, 1}, {4, 3}});
+    for (int l = 1; l <= 2; ++l) Jiku().StateForTest().lines.At(1, 1, l)->ld = 2;
+    DrawWallLineMarks(1, 1);
+    EXPECT_EQ(TextsOf("4.000").size(), 1u);
+    std::vector<std::string> marks;
+    for (const std::string& t : TextsDrawn())
+        if (t.front() == '(') marks.push_back(t);
+    EXPECT_EQ(marks, (std::vector<std::string>{"(○)", "(●)"}));
+}
+
 // X lines beside the plan: a line in the tile above gets the dimension
 // line to the tile's edge and its lower line the tick, but no value.
 TEST_F(WallLineMarksTest, SpacingChainBesideThePlan) {

@@ -94,6 +94,7 @@ protected:
         w.alphX.Reset(n, 1.0f);
         for (int i = 0; i < n; ++i) {
             w.lines.At(1, 2, i + 1)->pos = lines[static_cast<size_t>(i)].first;
+            w.lines.At(1, 2, i + 1)->ld = 1;
             *w.alphX.At(i + 1, 1, 1) = lines[static_cast<size_t>(i)].second;
         }
     }
@@ -121,6 +122,17 @@ TEST_F(TorsionFactorTest, LowestLineInTheTileBelow) {
     EXPECT_EQ(LinesBetween(140, 145, 140, 70), 1);
     // The line at y = 1 itself has no bar in this tile.
     EXPECT_TRUE(TextsOf("1.000").empty());
+}
+
+// A line may stand at position 0, the plan's lower edge: it gets its bar
+// and its factor as any other.
+TEST_F(TorsionFactorTest, ALineAtPositionZeroHasItsBar) {
+    Frame().PlanWindow = {0, 0, 10, 10};
+    Frame().PlanClipWindow = {-1, -1, 11, 11};
+    XLines({{0, 0.94f}, {6, 1.06f}});
+    DrawTorsionFactors(1, 1);
+    EXPECT_EQ(TextsOf("0.940").size(), 1u);
+    EXPECT_EQ(TextsOf("1.060").size(), 1u);
 }
 
 // The bearing-wall layout shows them when its own switch asks; the wall

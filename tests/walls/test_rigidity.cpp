@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "horizontal/vqhorizon.h"
 #include "wall_fixture.h"
@@ -204,6 +206,29 @@ TEST_F(RigidityTest, AWallLineAtPositionZeroCountsAsALine) {
     EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(),
                     "★1F X方向 偏心率を算定できません（耐力壁線が2つ以上必要です）"))
         << Messages();
+}
+
+// The wall-line table keeps a line at position 0 in its place, before the
+// line at Y = 6, with its Ld; the accessors read it as the line it is.
+TEST_F(RigidityTest, AWallLineAtPositionZeroKeepsItsPlaceAndItsLd) {
+    ModelInit(-1);
+    Storeys(1);
+    gModel.AxisOrigin = {0, 0};
+    Put(17, 1, {Rec(0.5f, 0, 8.5f, 6)});
+    Put(4, 1,
+        {Rec(0.5f, 1, 0.5f, 3, 1), Rec(8.5f, 1, 8.5f, 3, 1), Rec(1, 6, 3, 6, 1),
+         Rec(1, 0, 3, 0, 1)});
+    doc->CalcCondition_Hensin(0, 1);
+    links.gx = 4.5f;
+    links.gy = 3.5f;
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
+    // X-direction lines (slot 2): position and Ld of each line in order.
+    std::vector<std::pair<float, float>> lines;
+    for (int16_t l = 1; l <= jiku().EWallLineCount(); ++l)
+        if (jiku().EWallLineHas(1, 2, l))
+            lines.emplace_back(jiku().EWallLinePos(1, 2, l, 0), jiku().EWallLineLd(1, 2, l, 0));
+    // Each wall 2 m at multiplier 2.0: Ld 4.0.
+    EXPECT_EQ(lines, (std::vector<std::pair<float, float>>{{0.0f, 4.0f}, {6.0f, 4.0f}}));
 }
 
 // Every Y-direction wall on one line: the storey fails by name and reads

@@ -196,7 +196,8 @@ void DrawWallLineMarks(int16_t xy, int16_t storey) {
     };
     for (int16_t i = 1; i <= n - 1; ++i) {
         const float pi = walls->EWallLinePos(storey, xy, i, 0);
-        if (pi <= 0) continue;
+        // A line may stand at position 0.
+        if (!walls->EWallLineHas(storey, xy, i)) continue;
         const int16_t k = kindOf(i);
         const float next = walls->EWallLinePos(storey, xy, static_cast<int16_t>(i + 1), 0);
         const float spacing = RoundTo(next - pi, 3);
@@ -204,7 +205,7 @@ void DrawWallLineMarks(int16_t xy, int16_t storey) {
         if (spacing < 0) break;
         float p1 = 0, p2 = 0;
         b = RangeToPaper(xy, pi, next, p1, p2);
-        if (next > 0 && next < 900) {
+        if (walls->EWallLineHas(storey, xy, static_cast<int16_t>(i + 1))) {
             lastP = p2;
             lastKind = kindOf(static_cast<int16_t>(i + 1));
         }

@@ -101,18 +101,23 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
 
     // X lines: bars to the right of the plan.
     {
+        // A line may stand at position 0.
         float highest = 0, lowest = 0;
+        bool anyLine = false;
         for (int16_t l = 1; l <= n; ++l) {
+            if (!walls->EWallLineHas(storey, 2, l)) continue;
             const float y = walls->EWallLinePos(storey, 2, l, 0);
-            if (y < 900) highest = std::max(highest, y);
-            if (y > 0 && (lowest == 0 || y < lowest)) lowest = y;
+            highest = std::max(highest, y);
+            if (!anyLine || y < lowest) lowest = y;
+            anyLine = true;
         }
         bool any = false, lastMoved = false;
         float lastY = 0, yLow = 0, nLow = 0, yHigh = 0, mHigh = 0;
         for (int16_t l = 1; l <= n; ++l) {
             const float y = walls->EWallLinePos(storey, 2, l, 0);
             float Y = 0, dummy = 0;
-            if (y <= 0 || RangeToPaper(2, y, y, Y, dummy) <= 0) continue;
+            if (!walls->EWallLineHas(storey, 2, l) || RangeToPaper(2, y, y, Y, dummy) <= 0)
+                continue;
             if (unknown) {
                 prn.OutPut(gr + 1, Y, "----");
                 continue;
@@ -146,17 +151,21 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
     {
         const float B = gb + 5;
         float rightmost = 0, leftmost = 0;
+        bool anyLine = false;
         for (int16_t l = 1; l <= n; ++l) {
+            if (!walls->EWallLineHas(storey, 1, l)) continue;
             const float x = walls->EWallLinePos(storey, 1, l, 0);
-            if (x < 900) rightmost = std::max(rightmost, x);
-            if (x > 0 && (leftmost == 0 || x < leftmost)) leftmost = x;
+            rightmost = std::max(rightmost, x);
+            if (!anyLine || x < leftmost) leftmost = x;
+            anyLine = true;
         }
         bool any = false, lastMoved = false;
         float lastX = 0, xLeft = 0, yLeft = 0, xRight = 0, yRight = 0;
         for (int16_t l = 1; l <= n; ++l) {
             const float x = walls->EWallLinePos(storey, 1, l, 0);
             float X = 0, dummy = 0;
-            if (x <= 0 || RangeToPaper(1, x, x, X, dummy) <= 0) continue;
+            if (!walls->EWallLineHas(storey, 1, l) || RangeToPaper(1, x, x, X, dummy) <= 0)
+                continue;
             if (unknown) {
                 prn.OutPut(X + 1, B + 1, "----");
                 continue;

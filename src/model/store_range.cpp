@@ -1,0 +1,233 @@
+#include "model/store_range.h"
+
+#include <cmath>
+
+#include "common/numrules.h"
+#include "model/axis_coord.h"
+#include "model/member_index.h"
+
+namespace zel {
+
+namespace {
+
+PointFault ValueFault(float x, float y) {
+    if (!(x > 0.0f)) return PointFault::kXLow;
+    if (!(y >= 0.0f)) return PointFault::kYLow;
+    if (!(x < kStoreLimit)) return PointFault::kXHigh;
+    if (!(y < kStoreLimit)) return PointFault::kYHigh;
+    return PointFault::kNone;
+}
+
+// Used slots of a level up to its end, as the store reads them.
+int32_t UsedCount(const MemberArray& a, int level) {
+    const MemberRec* r = a.LevelData(level);
+    int32_t n = 0;
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i) n += IsUsedSlot(r[i].x1);
+    return n;
+}
+
+int32_t UsedCount(const PolyArray& a, int level) {
+    const PolyRec* r = a.LevelData(level);
+    int32_t n = 0;
+    for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) n += IsUsedSlot(r[i].x[0]);
+    return n;
+}
+
+bool HoldsPoints(int kind) {
+    return (IsPlainKind(kind) || IsPolygonKind(kind)) && kind != kind::kYanemem;
+}
+
+// Calls f(kind, array) for every created array that holds points.
+template <typename Plain, typename Poly>
+void EachArray(const MemberStore& s, Plain plain, Poly poly) {
+    for (int k = 1; k < static_cast<int>(s.plain.size()); ++k)
+        if (HoldsPoints(k) && s.plain[static_cast<size_t>(k)].Created())
+            plain(k, s.plain[static_cast<size_t>(k)]);
+    for (int k = 1; k < static_cast<int>(s.polys.size()); ++k)
+        if (HoldsPoints(k) && s.polys[static_cast<size_t>(k)].Created())
+            poly(k, s.polys[static_cast<size_t>(k)]);
+}
+
+std::string Metres(float v) { return FormatNumber(v, "0.000"); }
+
+// A coordinate from the plan origin, as the position panel shows it.
+float FromOrigin(int d, float v) {
+    return v - gModel.AxisOrigin[static_cast<size_t>(d)] + gModel.ZuOff[static_cast<size_t>(d)];
+}
+
+}  // namespace
+
+PointFault StoreValueFault(float x, float y) { return ValueFault(x, y); }
+
+PointFault StorePointFault(float x, float y) {
+    const PointFault raw = ValueFault(x, y);
+    if (raw != PointFault::kNone) return raw;
+    return ValueFault(GosaSnapAs(0, x, true), GosaSnapAs(1, y, true));
+}
+
+bool HoldsSecondPoint(int kind) {
+    return IsPlainKind(kind) && MemberKindInfoOf(kind).form != MemberForm::kPoint;
+}
+
+int StoreFaultPoint(int kind, const MemberRec& r, PointFault* fault, bool snap) {
+    const auto check = snap ? StorePointFault : StoreValueFault;
+    PointFault f = check(r.x1, r.y1);
+    int point = 0;
+    if (f == PointFault::kNone && HoldsSecondPoint(kind)) {
+        f = check(r.x2, r.y2);
+        point = 1;
+    }
+    if (fault) *fault = f;
+    return f == PointFault::kNone ? -1 : point;
+}
+
+int StoreFaultVertex(const PolyRec& p, PointFault* fault, bool snap) {
+    const auto check = snap ? StorePointFault : StoreValueFault;
+    if (fault) *fault = PointFault::kNone;
+    size_t v = 0;
+    for (; v < p.x.size() && p.x[v] != 0.0f; ++v) {
+        const PointFault f = check(p.x[v], p.y[v]);
+        if (f == PointFault::kNone) continue;
+        if (fault) *fault = f;
+        return static_cast<int>(v);
+    }
+    // A vertex at x = 0 ends the outline: vertices after it are lost.
+    const size_t end = v;
+    for (v = end + 1; v < p.x.size(); ++v) {
+        if (p.x[v] == 0.0f) continue;
+        if (fault) *fault = PointFault::kXLow;
+        return static_cast<int>(end);
+    }
+    return -1;
+}
+
+std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit) {
+    std::vector<StoreRangeFinding> found;
+    auto add = [&](StoreRangeFinding f) {
+        if (found.size() < limit) found.push_back(f);
+    };
+    EachArray(
+        s,
+        [&](int k, const MemberArray& a) {
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                const MemberRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i) {
+                    if (IsDeletedSlot(r[i].x1)) continue;
+                    PointFault f = PointFault::kNone;
+                    const int point = StoreFaultPoint(k, r[i], &f);
+                    if (point < 0) continue;
+                    add({k, lv, i + 1, point, f, point == 0 ? r[i].x1 : r[i].x2,
+                         point == 0 ? r[i].y1 : r[i].y2, 0});
+                }
+            }
+        },
+        [&](int k, const PolyArray& a) {
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                const PolyRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
+                    if (IsDeletedSlot(r[i].x[0])) continue;
+                    PointFault f = PointFault::kNone;
+                    const int v = StoreFaultVertex(r[i], &f);
+                    if (v < 0) continue;
+                    add({k, lv, i + 1, v, f, r[i].x[static_cast<size_t>(v)],
+                         r[i].y[static_cast<size_t>(v)], 0});
+                }
+            }
+        });
+    return found;
+}
+
+std::string StorePointName(int kind, int point) {
+    if (IsPolygonKind(kind)) return "頂点 " + std::to_string(point + 1);
+    if (!HoldsSecondPoint(kind)) return "位置";
+    return point == 0 ? "始点" : "終点";
+}
+
+std::string StoreRangeText(const StoreRangeFinding& f) {
+    const bool x = f.fault == PointFault::kXLow || f.fault == PointFault::kXHigh;
+    const std::string at =
+        x ? "X = " + Metres(FromOrigin(0, f.x)) : "Y = " + Metres(FromOrigin(1, f.y));
+    if (f.kind == 0) return "この点は作図範囲の外です（" + at + " m）。";
+    const std::string name = std::string(MemberKindInfoOf(f.kind).name) + "（ﾚﾍﾞﾙ " +
+                             std::to_string(f.level) + "）";
+    if (f.lost > 0)
+        return name + "の部材が " + std::to_string(f.lost) + " 本、作図範囲の外に出て失われます。";
+    return name + (f.no > 0 ? "No." + std::to_string(f.no) + " " : "") + "の" +
+           StorePointName(f.kind, f.point) +
+           "が作図範囲の外になります（" + at + " m）。";
+}
+
+std::string StoreRangeNote() {
+    const float lowX = FromOrigin(0, 0), lowY = FromOrigin(1, 0);
+    return "作図範囲は、原点から X が " + Metres(lowX) + " m を超え " +
+           Metres(FromOrigin(0, kStoreLimit)) + " m 未満、Y が " + Metres(lowY) + " m 以上 " +
+           Metres(FromOrigin(1, kStoreLimit)) + " m 未満です。";
+}
+
+std::string StoreRangeReport(const std::vector<StoreRangeFinding>& found) {
+    std::string t;
+    for (const StoreRangeFinding& f : found) t += StoreRangeText(f) + "\r\n";
+    return t + StoreRangeNote();
+}
+
+std::string StoreFileFaultText(int kind, int32_t no, int point, PointFault f, float value,
+                               bool snapped) {
+    std::string what;
+    switch (f) {
+        case PointFault::kXLow:
+            what = snapped ? "X が 0 に近すぎます（軸に合わせると 0 です）" : "X が 0 以下です";
+            break;
+        case PointFault::kYLow:
+            what = "Y が 0 未満です";
+            break;
+        case PointFault::kXHigh:
+            what = "X が 999 以上です";
+            break;
+        default:
+            what = "Y が 999 以上です";
+            break;
+    }
+    const std::string at = IsPolygonKind(kind) ? "頂点 " + std::to_string(point + 1)
+                                               : std::string(point == 0 ? "始点" : "終点");
+    return std::string(MemberKindInfoOf(kind).key) + "-F No." + std::to_string(no) + " の" + at +
+           " " + what + "（" + ShortestText(value) + "）。";
+}
+
+AxesScope::AxesScope(JikuTable axes) : kept_(std::move(gModel.Axes)) {
+    gModel.Axes = std::move(axes);
+}
+
+AxesScope::~AxesScope() { gModel.Axes = std::move(kept_); }
+
+StoreRangeGuard::StoreRangeGuard(bool keepsEveryMember)
+    : model_(gModel), members_(gMembers), keepsEveryMember_(keepsEveryMember) {}
+
+std::string StoreRangeGuard::Settle() {
+    std::vector<StoreRangeFinding> found = StoreRangeScan(gMembers);
+    if (keepsEveryMember_) {
+        const auto lost = [&](int k, int lv, int32_t before, int32_t after) {
+            if (after < before && found.size() < 20)
+                found.push_back({k, lv, 0, 0, PointFault::kXLow, 0, 0, before - after});
+        };
+        EachArray(
+            members_,
+            [&](int k, const MemberArray& a) {
+                const MemberArray& now = gMembers.plain[static_cast<size_t>(k)];
+                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                    lost(k, lv, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+            },
+            [&](int k, const PolyArray& a) {
+                const PolyArray& now = gMembers.polys[static_cast<size_t>(k)];
+                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                    lost(k, lv, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+            });
+    }
+    if (found.empty()) return "";
+    const std::string text = StoreRangeReport(found);
+    gModel = model_;
+    gMembers = members_;
+    ++gMemberEdits;
+    return text;
+}
+
+}  // namespace zel

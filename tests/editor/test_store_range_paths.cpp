@@ -1,0 +1,260 @@
+// Every path that writes a member's coordinates keeps to where the member
+// store holds a point: a step that would put a member at x <= 0, y < 0 or
+// 999 m and beyond (from the plan's lower left corner, two modules before
+// axis 0) is refused with a message, or the path never gets there; the
+// project is then as it was (the bytes of a save) and no member is lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/edit_history.h"
+#include "editor/bulk_commands.h"
+#include "editor/house_move.h"
+#include "editor/jiku_set.h"
+#include "editor/module_change.h"
+#include "editor/move_form.h"
+#include "list_fixture.h"
+#include "model/axis_coord.h"
+#include "model/member_text.h"
+#include "model/store_range.h"
+#include "project/vqgene.h"
+
+namespace zel::test {
+namespace {
+
+// The two-storey house stands on 1.82 .. 9.1 m both ways: its west and
+// south members on the axes X0 and Y0, 1.82 m from the plan's edges.
+class StoreRangePathTest : public ListTest {
+protected:
+    // The project as a save writes it, the open project left as it is.
+    std::string PathSaved() {
+        VQdezeDado* doc = Document();
+        const std::string name = doc->FileName();
+        const int16_t changed = gModel.DataChangedState, modify = doc->Modify(),
+                      gene = doc->Gene()->Modify();
+        std::string target = dir.File("paths_saved.vqh");
+        EXPECT_EQ(doc->Save(target), -1);
+        gModel.DataChangedState = changed;
+        doc->Modify(modify);
+        doc->Gene()->Modify(gene);
+        doc->FileName(name);
+        return ReadFileBytes(target);
+    }
+    // Members of every kind the store reads.
+    static int32_t PathMembers() {
+        int32_t n = MemberTotalCount(1);
+        for (int k = kind::kEyuka3; k <= kind::kMaxKind; ++k)
+            if (IsPolygonKind(k))
+                for (int lv = 1; lv <= 4; ++lv) EachUsedPoly(k, lv, [&](int32_t, const PolyRec&) { ++n; });
+        return n;
+    }
+    // A window dragged on the plan after the menu item.
+    void PathWindow(const std::string& item, float x1, float y1, float x2, float y2) {
+        w->MenuClick(item);
+        w->picDraw_MouseDown(1, 0, x1, y1);
+        w->picDraw_MouseUp(1, 0, x1, y1);
+        w->picDraw_MouseDown(1, 0, x2, y2);
+        w->picDraw_MouseUp(1, 0, x2, y2);
+    }
+    void PathMove(const std::string& dx, const std::string& dy) {
+        w->dialogs.houseMove = [dx, dy](MoveForm& f) {
+            f.txtXY = {dx, dy};
+            f.cmdMove_Click();
+        };
+        HouseMoveCommand(*w);
+    }
+    void PathUndo(int16_t direction, const MemberRec& r) {
+        // A deletion recorded: undone, it stores the record again.
+        const std::string rec = std::to_string(kind::kTempLine) + "/" + MemberText(2, 1, r);
+        if (direction == 1) {
+            w->UndoEntryAdd(rec, "");
+        } else {
+            w->UndoEntryAdd("", rec);
+            std::string b, a;
+            UndoPop(1, b, a);  // taken back already: the redo stores it
+        }
+        w->UndoRedoExec(direction);
+    }
+    bool PathRegister(float x1, float y1, float x2, float y2) {
+        bool swapped = false;
+        return w->MemberRegister(kind::kTempLine, 2, MemberNextNo(kind::kTempLine, 2), x1, y1, x2,
+                                 y2, swapped, false);
+    }
+    void PathParallel(int16_t k, float x1, float y1, float x2, float y2, const std::string& at) {
+        Show(2, k);
+        const int32_t no = MemberNextNo(k, 2);
+        MemberSet(k, 2, no, Rec(x1, y1, x2, y2, 1));
+        w->Input().selected = no;
+        platform.messages->QueueInput(at);
+        w->MenuClick("mnuMakePara");
+    }
+    std::string PathJw() const { return dir.File("jw"); }
+};
+
+TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* path;
+        std::function<void()> setUp;  // what the case needs first
+        std::function<void()> step;
+    };
+    const auto none = [] {};
+    // A temporary line near the plan's lower left corner, which no axis
+    // before axis -1 (0.91 m) carries.
+    const auto tempNearTheCorner = [] {
+        MemberSet(kind::kTempLine, 2, MemberNextNo(kind::kTempLine, 2), Rec(0.3f, 0.3f, 1, 0.3f));
+    };
+    // The house 2 m in from the axes, a temporary line near the corner.
+    const auto houseInward = [&] {
+        ASSERT_EQ(HouseMoveExec(2, 2, CoordTransform::kMove, 0), 6);
+        tempNearTheCorner();
+    };
+    const auto tempFarOut = [] {
+        MemberSet(kind::kTempPoint, 2, MemberNextNo(kind::kTempPoint, 2), Rec(998.7f, 3));
+    };
+    const Case cases[] = {
+        // Range move of the west columns and walls (all levels): left, down,
+        // and out to 999 m.
+        {"範囲一括移動 x", none,
+         [&] {
+             platform.messages->QueueInput("-2");
+             platform.messages->QueueInput("");
+             PathWindow("mnuAreaMoveSub(0)", 1.5f, 1.5f, 2.2f, 9.5f);
+         }},
+        {"範囲一括移動 y", none,
+         [&] {
+             platform.messages->QueueInput("");
+             platform.messages->QueueInput("-2");
+             PathWindow("mnuAreaMoveSub(0)", 1.5f, 1.5f, 9.5f, 2.2f);
+         }},
+        {"範囲一括移動 999", none,
+         [&] {
+             platform.messages->QueueInput("998");
+             platform.messages->QueueInput("");
+             PathWindow("mnuAreaMoveSub(0)", 1.5f, 1.5f, 2.2f, 9.5f);
+         }},
+        // Parametric deform: a tall band stretches in X, a wide one in Y.
+        {"ﾊﾟﾗﾒﾄﾘｯｸ変形 x", none,
+         [&] {
+             platform.messages->QueueInput("-2");
+             platform.messages->QueueAnswer(kResYes);
+             PathWindow("mnuParaKai(0)", 1.5f, 1.5f, 2.2f, 9.5f);
+         }},
+        {"ﾊﾟﾗﾒﾄﾘｯｸ変形 y", none,
+         [&] {
+             platform.messages->QueueInput("-2");
+             platform.messages->QueueAnswer(kResYes);
+             PathWindow("mnuParaKai(0)", 1.5f, 1.5f, 9.5f, 2.2f);
+         }},
+        {"ﾊﾟﾗﾒﾄﾘｯｸ変形 999", none,
+         [&] {
+             platform.messages->QueueInput("998");
+             platform.messages->QueueAnswer(kResYes);
+             PathWindow("mnuParaKai(0)", 1.5f, 1.5f, 2.2f, 9.5f);
+         }},
+        // The whole-building move keeps the house from axis 0 on, and a move
+        // is at most 5 m: the temporary line near the corner goes out.
+        {"建物全体移動 x", houseInward, [&] { PathMove("-0.5", "0"); }},
+        {"建物全体移動 y", houseInward, [&] { PathMove("0", "-0.5"); }},
+        // The offset 0 moves the plan 1.82 m down or left, onto the edges.
+        {"ｵﾌｾｯﾄ変更 x", none,
+         [&] {
+             platform.messages->QueueInput("0");
+             platform.messages->QueueInput("");
+             OffsetChangeCommand(*w);
+         }},
+        {"ｵﾌｾｯﾄ変更 y", none,
+         [&] {
+             platform.messages->QueueInput("");
+             platform.messages->QueueInput("0");
+             OffsetChangeCommand(*w);
+         }},
+        // An interval widened by half a module moves what lies beyond.
+        {"軸間設定 999", tempFarOut,
+         [&] {
+             w->dialogs.jikuSet = [&](JikuSetForm& f) {
+                 f.txtJikuL = "1.365";
+                 platform.messages->QueueAnswer(kResYes);
+                 f.cmdOK_Click();
+             };
+             w->JikuSetDialog(0, 0, 1);
+         }},
+        // The module change carries members by their axes; before axis -1
+        // there is none.
+        {"ﾓｼﾞｭｰﾙ変更", tempNearTheCorner,
+         [&] {
+             platform.messages->QueueAnswer(kResYes);
+             ModuleChange(1.0f);
+         }},
+        // A member stored (drawn, dragged, typed): either end counts.
+        {"部材の登録 x", none, [&] { EXPECT_FALSE(PathRegister(1, 1, -0.5f, 1)); }},
+        {"部材の登録 y", none, [&] { EXPECT_FALSE(PathRegister(1, 1, 1, -0.5f)); }},
+        {"部材の登録 999", none, [&] { EXPECT_FALSE(PathRegister(1, 1, 1000, 1)); }},
+        // Parallel lines: to the right of a line looking to its end.
+        {"平行線の作成 x", none, [&] { PathParallel(kind::kGird, 3, 3, 3, 5, "-5"); }},
+        {"平行線の作成 y", none, [&] { PathParallel(kind::kGird, 3, 3, 5, 3, "5"); }},
+        // Undo and redo of a record the history holds.
+        {"元に戻す x", none, [&] { PathUndo(1, Rec(-0.5f, 1, 1, 1)); }},
+        {"元に戻す y", none, [&] { PathUndo(1, Rec(1, -0.5f, 2, -0.5f)); }},
+        {"やり直し 999", none, [&] { PathUndo(0, Rec(1000, 1, 1001, 1)); }},
+        // The readers: a project, a DXF and a Jw_cad drawing.
+        {"ﾃﾞｰﾀﾌｧｲﾙを開く", none,
+         [&] {
+             std::string bytes = ReadFileBytes(DataPath("project/two_storey.vqh"));
+             // The first column's x read as -1.
+             const size_t at = bytes.find("COLM-F =1,1,");
+             ASSERT_NE(at, std::string::npos);
+             const size_t x = at + 12;
+             bytes.replace(x, bytes.find(',', x) - x, "-1");
+             const std::string path = dir.File("off_the_plan.vqh");
+             WriteFileBytes(path, bytes);
+             platform.messages->QueueAnswer(kResYes);
+             platform.fileDialogs->QueueAnswer(path);
+             w->mnuDataRead_Click();
+         }},
+        {"DXFﾌｧｲﾙ読み込み", none,
+         [&] {
+             const std::string path = dir.File("off_the_plan.dxf");
+             WriteFileBytes(path,
+                            "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nCIRCLE\r\n  8\r\nHASIRA-1\r\n"
+                            " 10\r\n1820\r\n 20\r\n-10\r\n 40\r\n50\r\n 62\r\n1\r\n  0\r\nENDSEC\r\n"
+                            "  0\r\nEOF\r\n");
+             platform.messages->QueueAnswer(kResYes);
+             platform.fileDialogs->QueueAnswer(path);
+             w->mnuDXFRead_Click();
+         }},
+        {"JWﾌｧｲﾙ読み込み", none,
+         [&] {
+             WriteFileBytes(PathJw() + "/jwtovq.vqj", "hq\r\nlg1\r\nly0\r\nci 998000 0 105\r\n");
+             platform.messages->QueueAnswer(kResYes);
+             w->mnuJWRead_Click();
+         }},
+    };
+    std::filesystem::create_directories(PathJw());
+    for (const char* name : {"jw_win.exe", "vq_jw.bat", "jw_vq.bat"})
+        WriteFileBytes(PathJw() + "/" + name, "x");
+    platform.settings->Save("JW", "InitDir", PathJw());
+    const std::string opened = DataPath("project/two_storey.vqh");
+    for (const Case& c : cases) {
+        ASSERT_EQ(w->AppFileOpen(opened), 1) << c.path;
+        c.setUp();
+        const std::string before = PathSaved();
+        const int32_t members = PathMembers();
+        platform.messages->Clear();
+        c.step();
+        std::string said;
+        for (const auto& a : platform.messages->asked())
+            if (a.text.find("作図範囲") != std::string::npos ||
+                a.text.find("部材を置けない位置") != std::string::npos ||
+                a.text.find("読み込めません") != std::string::npos)
+                said = a.text;
+        EXPECT_NE(said, "") << c.path;
+        EXPECT_EQ(PathMembers(), members) << c.path;
+        EXPECT_TRUE(PathSaved() == before) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
