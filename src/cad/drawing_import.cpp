@@ -135,7 +135,7 @@ std::string DrawingImport::StoreFault(float module) const {
                     break;
             }
             std::string t = std::to_string(it.line) + " 行目の部材は読み込めません。" +
-                            (two ? (point == 0 ? "始点の" : "終点の") : "") +
+                            (two ? (point == 0 ? "始点の " : "終点の ") : "") +
                             (inX ? "x 座標 " + Millimetres(xmm) : "y 座標 " + Millimetres(ymm)) +
                             " mm " + where + "。";
             if (!wayOut_.empty()) t += "\r\n" + wayOut_;

@@ -54,44 +54,69 @@ void EachSlot(LevelArray<T>& a, F f) {
     }
 }
 
-// Every array that holds plan coordinates, transformed; nothing is written.
+// Every array that holds plan coordinates, transformed, and the members
+// moved where the store cannot hold them; nothing is written. The axis
+// coordinates of the module change are no plan points: that change is
+// checked as a whole.
 struct Moved {
     std::vector<std::pair<int, MemberArray>> plain;
     std::vector<std::pair<int, PolyArray>> polys;
+    std::vector<StoreRangeFinding> found;
 };
 
 Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
     Moved m;
+    const bool plan = mode == CoordTransform::kMove || mode == CoordTransform::kShift;
+    // Each moved record by itself: one moved onto x = 0 or to 999 m would
+    // read as the end of its list or as deleted.
+    const auto found = [&](StoreRangeFinding f) {
+        if (m.found.size() < 20) m.found.push_back(f);
+    };
     for (int k : kPlainKinds) {
         MemberArray a;
         if (MemberArrayGet(k, a, 0) <= 0) continue;
-        EachSlot(a, [&](MemberRec& r) { MemberCoordTransform(k, r, dX, dY, mode, shift); });
+        for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+            MemberRec* r = a.LevelData(lv);
+            for (int32_t i = 0; i < a.Capacity(); ++i) {
+                const bool used = IsUsedSlot(r[i].x1);
+                MemberCoordTransform(k, r[i], dX, dY, mode, shift);
+                PointFault f = PointFault::kNone;
+                const int point = plan && used ? StoreFaultPoint(k, r[i], &f) : -1;
+                if (point >= 0)
+                    found({k, lv, i + 1, point, f, point == 0 ? r[i].x1 : r[i].x2,
+                           point == 0 ? r[i].y1 : r[i].y2, 0});
+            }
+        }
         m.plain.emplace_back(k, std::move(a));
     }
     for (int k : kPolyKinds) {
         PolyArray a;
         if (PolyArrayGet(k, a, 0) <= 0) continue;
-        EachSlot(a, [&](PolyRec& r) { PolyRecTransform(r, dX, dY, mode, shift); });
+        for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+            PolyRec* r = a.LevelData(lv);
+            for (int32_t i = 0; i < a.Capacity(); ++i) {
+                const bool used = IsUsedSlot(r[i].x[0]);
+                PolyRecTransform(r[i], dX, dY, mode, shift);
+                PointFault f = PointFault::kNone;
+                const int v = plan && used ? StoreFaultVertex(r[i], &f) : -1;
+                if (v >= 0)
+                    found({k, lv, i + 1, v, f, r[i].x[static_cast<size_t>(v)],
+                           r[i].y[static_cast<size_t>(v)], 0});
+            }
+        }
         m.polys.emplace_back(k, std::move(a));
     }
     return m;
 }
 
-// The moved members the store cannot hold; the axis coordinates of the
-// module change are no plan points and are checked on the whole change.
-std::string MovedFault(const Moved& m, CoordTransform mode) {
-    if (mode != CoordTransform::kMove && mode != CoordTransform::kShift) return "";
-    MemberStore s;
-    for (const auto& [k, a] : m.plain) s.plain[static_cast<size_t>(k)] = a;
-    for (const auto& [k, a] : m.polys) s.polys[static_cast<size_t>(k)] = a;
-    const std::vector<StoreRangeFinding> found = StoreRangeScan(s);
-    return found.empty() ? "" : StoreRangeReport(found);
+std::string MovedFault(const Moved& m) {
+    return m.found.empty() ? "" : StoreRangeReport(m.found);
 }
 
 }  // namespace
 
 std::string HouseMoveFault(float dX, float dY, CoordTransform mode, float shift) {
-    return MovedFault(Transformed(dX, dY, mode, shift), mode);
+    return MovedFault(Transformed(dX, dY, mode, shift));
 }
 
 int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift) {
@@ -100,7 +125,7 @@ int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, flo
         return 0;
     }
     Moved moved = Transformed(dX, dY, mode, shift);
-    if (const std::string fault = MovedFault(moved, mode); !fault.empty()) {
+    if (const std::string fault = MovedFault(moved); !fault.empty()) {
         MsgBox("移動できません。\r\n\r\n" + fault, kExclamation, kTitle);
         return 0;
     }

@@ -1,6 +1,8 @@
 #include "model/store_range.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/numrules.h"
 #include "model/axis_coord.h"
@@ -203,25 +205,60 @@ StoreRangeGuard::StoreRangeGuard(bool keepsEveryMember)
     : model_(gModel), members_(gMembers), keepsEveryMember_(keepsEveryMember) {}
 
 std::string StoreRangeGuard::Settle() {
-    std::vector<StoreRangeFinding> found = StoreRangeScan(gMembers);
+    std::vector<StoreRangeFinding> found;
     if (keepsEveryMember_) {
-        const auto lost = [&](int k, int lv, int32_t before, int32_t after) {
-            if (after < before && found.size() < 20)
+        // A member the step took onto x = 0 or to 999 m is no longer read:
+        // named by its slot, which such a step keeps; a level that still
+        // reads fewer members than before, by its count.
+        const auto slots = [&](int k, int lv, int32_t n, auto wasUsed, auto point) {
+            bool named = false;
+            for (int32_t i = 1; i <= n; ++i) {
+                if (!wasUsed(i)) continue;
+                const auto [x, y] = point(i);
+                if (IsUsedSlot(x)) continue;
+                named = true;
+                if (found.size() >= 20) continue;
+                const PointFault f = StorePointFault(x, y);
+                found.push_back(
+                    {k, lv, i, 0, f == PointFault::kNone ? PointFault::kXLow : f, x, y, 0});
+            }
+            return named;
+        };
+        const auto lost = [&](int k, int lv, bool named, int32_t before, int32_t after) {
+            if (!named && after < before && found.size() < 20)
                 found.push_back({k, lv, 0, 0, PointFault::kXLow, 0, 0, before - after});
         };
         EachArray(
             members_,
             [&](int k, const MemberArray& a) {
                 const MemberArray& now = gMembers.plain[static_cast<size_t>(k)];
-                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
-                    lost(k, lv, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                    const int32_t n = now.HasLevel(lv) ? std::min(a.Capacity(), now.Capacity()) : 0;
+                    const bool named = slots(
+                        k, lv, n, [&](int32_t i) { return IsUsedSlot(a.At(lv, i).x1); },
+                        [&](int32_t i) {
+                            const MemberRec& r = now.At(lv, i);
+                            return std::pair{r.x1, r.y1};
+                        });
+                    lost(k, lv, named, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+                }
             },
             [&](int k, const PolyArray& a) {
                 const PolyArray& now = gMembers.polys[static_cast<size_t>(k)];
-                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
-                    lost(k, lv, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                    const int32_t n = now.HasLevel(lv) ? std::min(a.Capacity(), now.Capacity()) : 0;
+                    const bool named = slots(
+                        k, lv, n, [&](int32_t i) { return IsUsedSlot(a.At(lv, i).x[0]); },
+                        [&](int32_t i) {
+                            const PolyRec& r = now.At(lv, i);
+                            return std::pair{r.x[0], r.y[0]};
+                        });
+                    lost(k, lv, named, UsedCount(a, lv), now.HasLevel(lv) ? UsedCount(now, lv) : 0);
+                }
             });
     }
+    for (const StoreRangeFinding& f : StoreRangeScan(gMembers))
+        if (found.size() < 20) found.push_back(f);
     if (found.empty()) return "";
     const std::string text = StoreRangeReport(found);
     gModel = model_;

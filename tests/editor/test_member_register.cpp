@@ -492,7 +492,10 @@ TEST_F(ParallelTest, AnswersMakeLinesOneAfterAnother) {
         {"abc", {}, ""},
         {"0,0.91", {}, ""},
         {"0.91,-1000", {Axis(9)}, "入力値が大きすぎます。"},
-        {"0.91,100", {Axis(9)}, "基準軸以上に作図ください"},
+        // 10.01 - 100 m lies 91.81 m below the origin (1.82).
+        {"0.91,100", {Axis(9)},
+         "梁（ﾚﾍﾞﾙ 1）の始点が作図範囲の外になります（Y = -91.810 m）。\r\n作図範囲は、原点から X が "
+         "-1.820 m を超え 997.180 m 未満、Y が -1.820 m 以上 997.180 m 未満です。"},
     };
     for (const Case& c : cases) {
         Start();

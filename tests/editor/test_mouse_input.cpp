@@ -294,11 +294,17 @@ TEST_F(MouseTest, RoofsMayStartTwoModulesBeforeTheBaseAxis) {
     Kind(kind::kEyane, 3);
     const float base = Axis(0), module = 0.91f;
     EXPECT_EQ(w->InputPointCheck(base - module, base - module), 0);
-    EXPECT_EQ(w->InputPointCheck(base - 2 * module, base), 0);
+    // Two modules before the base axis lies the plan's left edge, x = 0,
+    // where the member store ends a level's list: up to it, not on it.
+    EXPECT_EQ(w->InputPointCheck(base - 2 * module + 0.001f, base), 0);
+    EXPECT_EQ(w->InputPointCheck(base - 2 * module, base), 1);
     EXPECT_EQ(w->InputPointCheck(base - 2 * module - 0.001f, base), 1);
-    ASSERT_EQ(AnswerLog().shown.size(), 1u);
+    ASSERT_EQ(AnswerLog().shown.size(), 2u);
     EXPECT_EQ(AnswerLog().shown[0].caption, MemberKindNameOf(kind::kEyane) + "入力");
-    EXPECT_EQ(AnswerLog().shown[0].text, "基準軸より2ﾓｼﾞｭｰﾙ以内に作図ください\r\n");
+    EXPECT_EQ(AnswerLog().shown[0].text,
+              "この点は作図範囲の外です（X = -1.820 m）。\r\n作図範囲は、原点から X が -1.820 m を超え "
+              "997.180 m 未満、Y が -1.820 m 以上 997.180 m 未満です。");
+    EXPECT_EQ(AnswerLog().shown[1].text, "基準軸より2ﾓｼﾞｭｰﾙ以内に作図ください\r\n");
     // Other kinds start at the base axis.
     Kind(kind::kGird);
     EXPECT_EQ(w->InputPointCheck(base - 0.001f, base), 1);

@@ -18,6 +18,7 @@
 #include "editor/move_form.h"
 #include "list_fixture.h"
 #include "model/axis_coord.h"
+#include "model/vqcad.h"
 #include "model/member_text.h"
 #include "model/store_range.h"
 #include "project/vqgene.h"
@@ -83,14 +84,22 @@ protected:
         return w->MemberRegister(kind::kTempLine, 2, MemberNextNo(kind::kTempLine, 2), x1, y1, x2,
                                  y2, swapped, false);
     }
-    void PathParallel(int16_t k, float x1, float y1, float x2, float y2, const std::string& at) {
-        Show(2, k);
-        const int32_t no = MemberNextNo(k, 2);
-        MemberSet(k, 2, no, Rec(x1, y1, x2, y2, 1));
-        w->Input().selected = no;
+    // A beam of level 2 to make parallel lines to.
+    void PathBaseLine(float x1, float y1, float x2, float y2) {
+        baseLine_ = Rec(x1, y1, x2, y2, 1);
+        MemberSet(kind::kGird, 2, MemberNextNo(kind::kGird, 2), baseLine_);
+    }
+    // The base line picked (the level shown sorts the kind: found by its
+    // points), the spacing answered.
+    void PathParallel(const std::string& at) {
+        Show(2, kind::kGird);
+        const MemberRec& b = baseLine_;
+        w->Input().selected = MemberFindByXY(kind::kGird, 2, b.x1, b.y1, b.x2, b.y2);
+        ASSERT_GT(w->Input().selected, 0);
         platform.messages->QueueInput(at);
         w->MenuClick("mnuMakePara");
     }
+    MemberRec baseLine_;
     std::string PathJw() const { return dir.File("jw"); }
 };
 
@@ -158,14 +167,15 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
         // is at most 5 m: the temporary line near the corner goes out.
         {"建物全体移動 x", houseInward, [&] { PathMove("-0.5", "0"); }},
         {"建物全体移動 y", houseInward, [&] { PathMove("0", "-0.5"); }},
-        // The offset 0 moves the plan 1.82 m down or left, onto the edges.
+        // The offset 0 moves the plan 1.82 m left, the west members onto
+        // the edge, or down, the line near the corner below it.
         {"ｵﾌｾｯﾄ変更 x", none,
          [&] {
              platform.messages->QueueInput("0");
              platform.messages->QueueInput("");
              OffsetChangeCommand(*w);
          }},
-        {"ｵﾌｾｯﾄ変更 y", none,
+        {"ｵﾌｾｯﾄ変更 y", tempNearTheCorner,
          [&] {
              platform.messages->QueueInput("");
              platform.messages->QueueInput("0");
@@ -193,8 +203,8 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
         {"部材の登録 y", none, [&] { EXPECT_FALSE(PathRegister(1, 1, 1, -0.5f)); }},
         {"部材の登録 999", none, [&] { EXPECT_FALSE(PathRegister(1, 1, 1000, 1)); }},
         // Parallel lines: to the right of a line looking to its end.
-        {"平行線の作成 x", none, [&] { PathParallel(kind::kGird, 3, 3, 3, 5, "-5"); }},
-        {"平行線の作成 y", none, [&] { PathParallel(kind::kGird, 3, 3, 5, 3, "5"); }},
+        {"平行線の作成 x", [&] { PathBaseLine(3, 3, 3, 5); }, [&] { PathParallel("-5"); }},
+        {"平行線の作成 y", [&] { PathBaseLine(3, 3, 5, 3); }, [&] { PathParallel("5"); }},
         // Undo and redo of a record the history holds.
         {"元に戻す x", none, [&] { PathUndo(1, Rec(-0.5f, 1, 1, 1)); }},
         {"元に戻す y", none, [&] { PathUndo(1, Rec(1, -0.5f, 2, -0.5f)); }},

@@ -125,12 +125,13 @@ TEST_F(StoreRangeTest, GuardTakesBackAStepThatLosesOrMovesAMemberOut) {
         EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.91f);
     }
     {
-        // x1 = 0 ends the list: both columns would be gone.
+        // x1 = 0 ends the list: both columns would be gone; the one put
+        // there is named, from the origin (1.82, 1.82).
         StoreRangeGuard guard;
         MemberSet(kind::kColm, 1, 1, Rec(0, 1.82f));
         gModel.ModuleLength = 1;
         EXPECT_EQ(guard.Settle(),
-                  "柱（ﾚﾍﾞﾙ 1）の部材が 2 本、作図範囲の外に出て失われます。\r\n" +
+                  "柱（ﾚﾍﾞﾙ 1）No.1 の位置が作図範囲の外になります（X = -1.820 m）。\r\n" +
                       StoreRangeNote());
         EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
         EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.91f);
