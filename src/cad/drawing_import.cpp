@@ -46,8 +46,6 @@ void SnapAsTheEditor() {
     gModel.AxisSnap = setting;
 }
 
-std::string Millimetres(float v) { return ShortestText(v); }
-
 }  // namespace
 
 bool DrawingImport::Takes(int kind, int level, bool wallOnly) {
@@ -136,7 +134,7 @@ std::string DrawingImport::StoreFault(float module) const {
             }
             std::string t = std::to_string(it.line) + " 行目の部材は読み込めません。" +
                             (two ? (point == 0 ? "始点の " : "終点の ") : "") +
-                            (inX ? "x 座標 " + Millimetres(xmm) : "y 座標 " + Millimetres(ymm)) +
+                            (inX ? "x 座標 " + ShortestText(xmm) : "y 座標 " + ShortestText(ymm)) +
                             " mm " + where + "。";
             if (!wayOut_.empty()) t += "\r\n" + wayOut_;
             return t;
