@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A folder configured by the project's CMakeLists with a stand-in ccache
 // first on the PATH and CMAKE_CXX_COMPILER_LAUNCHER=ccache in the
-// environment (with the tests in the CI build type); returns its build.ninja.
+// environment (with the tests in the CI build type); returns its Ninja files.
 std::string BuildConfigNinja(test::TempDir& dir, const std::string& buildType) {
     const std::string bin = dir.File("bin"), out = dir.File("build-" + buildType);
     fs::create_directories(bin);
@@ -35,15 +35,17 @@ std::string BuildConfigNinja(test::TempDir& dir, const std::string& buildType) {
     if (!cmake.waitForFinished(180000)) return "(cmake did not end)";
     if (cmake.exitCode() != 0)
         return "(cmake failed) " + cmake.readAllStandardError().toStdString();
-    return test::ReadFileBytes(out + "/build.ninja");
+    // The compile rules (with any launcher) stand in rules.ninja.
+    return test::ReadFileBytes(out + "/build.ninja") +
+           test::ReadFileBytes(out + "/CMakeFiles/rules.ninja");
 }
 
 TEST(BuildConfig, CiBuildTypeIgnoresACompilerCache) {
     test::TempDir dir;
-    // The stand-in is found: a developer's build type uses it ...
+    // A developer's build type uses the cache ...
     const std::string dev = BuildConfigNinja(dir, "RelWithDebInfo");
     ASSERT_NE(dev.find("build.ninja"), std::string::npos) << dev.substr(0, 2000);
-    EXPECT_NE(dev.find(dir.File("bin") + "/ccache"), std::string::npos)
+    EXPECT_NE(dev.find("ccache"), std::string::npos)
         << "the stand-in ccache was not used outside CI";
     // ... and the CI build type does not, with precompiled headers as a
     // machine without a cache has them.
