@@ -16,6 +16,7 @@
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -308,9 +309,10 @@ std::string GableWallCheck() {
         if (RoundHalfEvenF(to - from - covered, 2) <= 0) continue;
         const char* dir = e.axis == 0 ? "X" : "Y";
         // Named by the wall line, where the gable wall is entered, not by
-        // the roof's end beyond it.
-        text += std::to_string(top) + "F " + dir + "方向 " + dir + "=" +
-                FormatNumber(wallLine, "0.000") + " の妻側に妻壁がありません" + kCrLf;
+        // the roof's end beyond it, in the axis and coordinate the plan shows.
+        text += LevelNameF(top) + " " + dir + "方向 " +
+                PlanPositionName(static_cast<int16_t>(e.axis), wallLine) +
+                " の妻側に妻壁がありません" + kCrLf;
     }
     if (text.empty()) return "";
     return text +

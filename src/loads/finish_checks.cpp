@@ -12,6 +12,7 @@
 #include "materials/finish_lists.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 #include "platform/platform.h"
@@ -62,7 +63,7 @@ std::string TooSmall(const std::string& plainPre, float v) {
     return plainPre + "の重量が小さ過ぎます　： " + V(v) + kCrLf;
 }
 std::string LevelLine(int16_t level, const char* what) {
-    return std::to_string(level) + "階 " + what + kCrLf;
+    return LevelName(level) + " " + what + kCrLf;
 }
 
 bool AnyMember(int16_t k, int16_t level) {
