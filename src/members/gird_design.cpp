@@ -848,7 +848,7 @@ float GirdDesign::GirdListRowSet(int16_t level, int32_t ref, int16_t listRow, fl
         listRow > static_cast<int16_t>(list_.size()))
         return g->ratio;
     std::array<std::string, kGlColumns>& t = list_[static_cast<size_t>(listRow - 1)].text;
-    t[kGlKai] = S(level);
+    t[kGlKai] = LevelNameF(level);
     t[kGlGNo] = S(g->number);
     if (level <= gModel.StoreyCount && g->number > 0 && GirdSameLevelAbove(level, g->number) != 0)
         t[kGlGNo] += "*";

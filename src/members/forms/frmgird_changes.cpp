@@ -59,7 +59,10 @@ void frmGird::cmdStanderdBD_Click() {
         MsgBox("梁巾を選択ください");
         return;
     }
-    if (cmbWoodName->currentIndex() < 0) return;
+    if (cmbWoodName->currentIndex() < 0) {
+        MsgBox("樹種を選択ください");
+        return;
+    }
     const int16_t level = d.SelectedLevel();
     const int s = level - 1;
     optKai[static_cast<size_t>(s)]->setChecked(true);
@@ -155,6 +158,7 @@ void frmGird::cmdEditBD1_Click() {
     const int16_t species = static_cast<int16_t>(cmbWoodName->currentIndex() + 1);
     if (D <= 0) MsgBox("梁背を選択ください");
     else if (B <= 0) MsgBox("梁巾を選択ください");
+    else if (species <= 0) MsgBox("樹種を選択ください");
     if (D > 0 && B > 0 && species > 0) {
         const GirdEditPick pick = EditRowsPick(d, Selection(lstViewGird), B, D, species);
         for (size_t line : pick.unchangedLines)
