@@ -1443,7 +1443,7 @@ protected:
             user().ExpectQuestion("7個のﾃﾞｰﾀを作成しました", "登録(&Y)");
             User::Click(f.cmdMune);
         });
-        user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"});
+        user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"});
         user().ScriptDone();
         // Two eaves, four verges and the ridge.
         EXPECT_EQ(MemberCount(kind::kMune, 3), 7);

@@ -267,7 +267,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().ExpectQuestion("個のﾃﾞｰﾀを作成しました", "登録(&Y)");
             User::Click(f.cmdMune);
         });
-        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"}));
+        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"}));
         user().ScriptDone();
         // The ridge stands 0.4 × 2.73 − 0.15 = 0.942 m above the wall tops.
         user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::Yes);
