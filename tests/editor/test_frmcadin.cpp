@@ -34,6 +34,11 @@
 #include "specs/forms/frmcalc.h"
 #include "foundation/forms/dodai.h"
 #include "members/forms/frmcolm.h"
+#include "members/forms/frmtaruki.h"
+#include "document/vqdezedado.h"
+#include "members/vqmoya.h"
+#include "members/vqneda.h"
+#include "members/vqtaruki.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -434,6 +439,54 @@ TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
         // Closed without a change: nothing to take back, nothing marked.
         EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
         EXPECT_EQ(gModel.DataChangedState, 0);
+        delete guard.data();
+    }
+}
+
+// The joist, rafter and purlin dialogs opened on a project without a case
+// of theirs and closed with their end button: the standard case the dialog
+// shows is not kept, and nothing is left to take back or to save.
+TEST_F(FrmCadInTest, SecondaryMemberDialogsClosedUnchangedLeaveNoStep) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    VQdezeDado* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        int16_t index;
+        const char* title;
+        std::function<SecondaryMemberData*()> member;
+    };
+    const Case cases[] = {
+        {2, "根太の設計", [doc] { return static_cast<SecondaryMemberData*>(doc->Neda()); }},
+        {3, " たる木 の設計 ", [doc] { return static_cast<SecondaryMemberData*>(doc->Taruki()); }},
+        {4, " 母屋の設計", [doc] { return static_cast<SecondaryMemberData*>(doc->VQMoya()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(c.member(), nullptr);
+        c.member()->AddDataClear();
+        form->Core().CmdUndoClear();
+        gModel.DataChangedState = 0;
+        const int16_t modify = doc->AllClassModify();
+        form->Core().MemberDialogShow(c.index, 0);
+        SecondaryCaseDialog* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SecondaryCaseDialog*>(w); d && d->isVisible()) f = d;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle().toStdString(), c.title);
+        // The dialog shows its standard case.
+        EXPECT_GE(c.member()->AddCount(), 1);
+        QPointer<SecondaryCaseDialog> guard(f);
+        QPushButton* end = nullptr;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->text().contains(QString("終"))) end = b;
+        ASSERT_NE(end, nullptr);
+        QTest::mouseClick(end, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(guard && guard->isVisible());
+        EXPECT_EQ(c.member()->AddCount(), 0);
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
+        EXPECT_EQ(gModel.DataChangedState, 0);
+        EXPECT_EQ(doc->AllClassModify(), modify);
         delete guard.data();
     }
 }
