@@ -178,7 +178,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         Start();
         // The general items of the new project: 設定終了 without a name
         // says the same, naming the reason, every time.
-        const std::string refused = "一般事項の設定でエラー\n工事名称を入力してください。";
+        const std::string refused = "一般事項の設定でエラー\n建築物の名称を入力してください。";
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             for (int i = 0; i < 2; ++i) {
                 user().ExpectDialog<QMessageBox>("the refusal", [&](QMessageBox& box) {
