@@ -113,7 +113,7 @@ void OnePass(std::string& text, int16_t& flag) {
         std::string lines;
         const float along = OnOutline(memberKind, level, outline, lines);
         if (RoundHalfEvenF(around - along, 3) <= 0) return;
-        text += zone + std::to_string(level) + what + "  外周=" + Plain(around) + "  " + name +
+        text += zone + LevelLabel(level, what) + "  外周=" + Plain(around) + "  " + name +
                 "=" + Plain(along) + kCrLf + found + kCrLf + lines + kCrLf;
         flag = 1;
     };
@@ -177,6 +177,10 @@ std::string OutlineCloseCheck(int16_t& flag) {
     return text;
 }
 
+const char* const kWindDataMend =
+    "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、「計算ﾃﾞｰﾀ作成」の順に押して"
+    "ください)";
+
 std::string WindInputCheck(int16_t& flag) {
     ZoneStateKeep keep;
     const WindDocObjects doc = WindDoc();
@@ -189,14 +193,21 @@ std::string WindInputCheck(int16_t& flag) {
     for (int16_t s = first; s <= top; ++s) {
         const int32_t walls = MemberCount(kind::kWall, s);
         counted += walls;
-        if (walls < 4) text += std::to_string(s) + "階の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf;
+        if (walls < 4)
+            text += LevelName(s) + "の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf +
+                    "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)" +
+                    kCrLf;
     }
     const bool pitched = Pitch() > 0;
     const auto roofLevel = static_cast<int16_t>(top + 1);
     if (pitched) {
         const int32_t ridges = MemberCount(kind::kMune, roofLevel);
         counted += ridges;
-        if (ridges < 3) text += std::string("棟ﾃﾞｰﾀが設定されていますでしょうか") + kCrLf;
+        if (ridges < 3)
+            text += std::string("棟ﾃﾞｰﾀが設定されていますでしょうか") + kCrLf +
+                    "  (棟がないと見付面積は壁だけになります。R階 → 棟 で 入力支援(L) → "
+                    "棟ﾗｲﾝ作成(M) を使い、屋根面 と 補助壁(妻壁) も入力してください)" +
+                    kCrLf;
     }
     if (easyPlain && counted == 0) {
         flag = -1;

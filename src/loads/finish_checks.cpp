@@ -48,7 +48,7 @@ int16_t Rounded(float v) { return static_cast<int16_t>(RoundHalfEvenF(v, 0)); }
 
 // "<level><label> <n>" (blank number) or "<level><label><n>" (plain).
 std::string Pre(int16_t level, const char* label, int32_t n, bool blank = true) {
-    return std::to_string(level) + label + (blank ? " " : "") + std::to_string(n);
+    return LevelLabel(level, label) + (blank ? " " : "") + std::to_string(n);
 }
 std::string NotSetA(const std::string& pre) { return pre + " の荷重が ｾｯﾄ されていない " + kCrLf; }
 std::string NotSetB(const std::string& pre) { return pre + " の荷重が設定されていません" + kCrLf; }
@@ -189,7 +189,10 @@ std::string WallLoadDataCheck(int16_t a) {
                        "  No." + listed + kCrLf;
             }
         });
-        if (!any && (s > 1 || !Mixed())) out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ");
+        if (!any && (s > 1 || !Mixed()))
+            out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ") +
+                   "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別に要ります)" +
+                   kCrLf;
     }
     return out;
 }

@@ -39,7 +39,7 @@ bool FirstUsed(int16_t k, int16_t level) {
 }
 
 std::string Line(int16_t level, const char* label, int32_t no, const std::string& text) {
-    return std::to_string(level) + label + " " + std::to_string(no) + text + kCrLf;
+    return LevelLabel(level, label) + " " + std::to_string(no) + text + kCrLf;
 }
 std::string LevelLine(int16_t level, const char* text) {
     return LevelName(level) + " " + text + kCrLf;

@@ -35,7 +35,7 @@ int32_t Used(int16_t k, int16_t level) {
     return n;
 }
 std::string Line(int16_t level, const char* label, int32_t no, const char* text) {
-    return std::to_string(level) + label + " " + std::to_string(no) + text + kCrLf;
+    return LevelLabel(level, label) + " " + std::to_string(no) + text + kCrLf;
 }
 const char* EndText(const std::array<bool, 2>& f) {
     if (f[0] && !f[1]) return " の右端支持材がない";

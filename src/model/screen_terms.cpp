@@ -55,6 +55,14 @@ std::string LevelNameF(int16_t level) {
     return IsRoofLevel(level) ? "RF" : std::to_string(level) + "F";
 }
 
+std::string LevelLabel(int16_t level, std::string_view label) {
+    constexpr std::string_view kKai = "階";
+    if (label.substr(0, kKai.size()) == kKai)
+        return LevelName(level) + std::string(label.substr(kKai.size()));
+    if (label.substr(0, 1) == "F") return LevelNameF(level) + std::string(label.substr(1));
+    return std::to_string(level) + std::string(label);
+}
+
 std::string ScreenCoordText(int16_t direction, float p) {
     const size_t d = direction == 1 ? 1 : 0;
     return FormatNumber(RoundTo(p - gModel.AxisOrigin[d], 4), "0.000");

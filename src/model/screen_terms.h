@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zel {
 
@@ -15,6 +16,9 @@ namespace zel {
 std::string LevelName(int16_t level);
 // "2F", or "RF" for the roof level.
 std::string LevelNameF(int16_t level);
+// A level before a label that begins with "階" or "F" ("階 屋根荷重:No."):
+// the level as the screen names it in that form, the rest of the label after.
+std::string LevelLabel(int16_t level, std::string_view label);
 
 // A stored coordinate of direction 0 (x) or 1 (y) as the position panel
 // shows it in relative mode: from the crossing of the first axes, "0.000".
