@@ -1309,8 +1309,8 @@ protected:
             if (answer == "read") {
                 user().ExpectBox(" を読み込みました。", QMessageBox::Ok);
             } else {
+                // One box for a refused read: the reader's.
                 user().ExpectBox(answer, QMessageBox::Ok);
-                user().ExpectBox("DXFﾌｧｲﾙの読み込みに失敗しました。", QMessageBox::Ok);
             }
             EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", command}));
             user().ScriptDone();
