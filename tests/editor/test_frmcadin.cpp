@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QScreen>
@@ -441,6 +442,38 @@ TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
         EXPECT_EQ(gModel.DataChangedState, 0);
         delete guard.data();
     }
+}
+
+// The keyboard in the main window: Tab puts the focus on a control, and
+// the relative mode chosen by its letter (Alt+K) takes typed figures in X1,
+// Tab going on to Y1, as the frame's boxes read.
+TEST_F(FrmCadInTest, CoordinateBoxesTakeTheKeys) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/two_storey.vqh")), 1);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+    auto* relative = form->findChild<QRadioButton*>("optPos(2)");
+    auto* x1 = form->findChild<QLineEdit*>("txtPos(0)");
+    auto* y1 = form->findChild<QLineEdit*>("txtPos(1)");
+    ASSERT_TRUE(relative && x1 && y1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    // The letter clicks the option as a click would, after its press shows.
+    QTRY_VERIFY(relative->isChecked());
+    QTRY_VERIFY(x1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "1.82");
+    EXPECT_EQ(x1->text().toStdString(), "1.82");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(y1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "0.91");
+    EXPECT_EQ(y1->text().toStdString(), "0.91");
+    EXPECT_EQ(form->Core().ui.Control("txtPos(0)").text, "1.82");
+    EXPECT_EQ(form->Core().ui.Control("txtPos(1)").text, "0.91");
+    // Back with Shift+Tab, and the modes before the boxes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(x1->hasFocus());
 }
 
 // The joist, rafter and purlin dialogs opened on a project without a case
