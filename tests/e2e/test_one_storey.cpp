@@ -33,6 +33,8 @@
 #include "members/forms/frmtaruki.h"
 #include "members/gird_design.h"
 #include "members/vqbeam.h"
+#include "materials/vqdatabase.h"
+#include "common/numrules.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/print_output.h"
@@ -227,7 +229,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const auto stop = Answer("the data check of the combined run", "roof load stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        EXPECT_NE(stop->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+        EXPECT_NE(stop->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
                   std::string::npos)
             << *stop;
 
@@ -237,7 +239,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "屋根ﾃﾞｰﾀﾁｪｯｸ (&Y)"}));
         user().ScriptDone();
         EXPECT_NE(
-            roofCheck->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+            roofCheck->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
             std::string::npos)
             << *roofCheck;
 
@@ -303,7 +305,22 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
                     row = r;
             }
             ASSERT_GE(row, 0) << "no loaded beam on the roof level";
+            // The species header names no species before a row is chosen, then
+            // the species of the row, whatever the general beam species is.
+            EXPECT_EQ(d.cmbWoodName->currentIndex(), -1);
+            EXPECT_EQ(d.fraWood->title().toStdString(), "樹種・断面(&W)");
             User::ClickRow(d.lstViewGird, row);
+            const int species = d.lstViewGird->topLevelItem(row)->text(zel::kGlWood).toInt();
+            ASSERT_GE(species, 1);
+            EXPECT_EQ(d.cmbWoodName->currentIndex() + 1, species);
+            const VQ_Wood& wood = MaterialDatabase()->Wood();
+            EXPECT_EQ(d.fraWood->title().toStdString(),
+                      "< 基準強度 > Fb = " + ShortestText(wood.Fb(static_cast<int16_t>(species))) +
+                          " N/cm^2    Fs = " +
+                          ShortestText(wood.Fs(static_cast<int16_t>(species))) +
+                          " N/cm^2    E = " +
+                          ShortestText(wood.Young(static_cast<int16_t>(species))) + " kN/cm^2");
+            user().Shot("beam header of the row");
             user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
             User::Click(d.cmdCalcReg);
             user().Shot("beam registered");
@@ -331,8 +348,13 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().Shot("rafter dialog");
             User::Click(d.MoyaEnd);
         });
+        const std::string stepBefore = Status("cmd");
+        const int16_t markBefore = gModel.DataChangedState;
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
         user().ScriptDone();
+        // Looked at and closed with 終了: no step to take back, nothing to save.
+        EXPECT_EQ(Status("cmd"), stepBefore);
+        EXPECT_EQ(gModel.DataChangedState, markBefore);
 
         // The report, into a PDF.
         const std::string pdf = Folder() + "/佐藤 計算書.pdf";

@@ -138,6 +138,7 @@ TEST(RoofLoadHelpTest, HelpQuotesTheFindingsAndTheirMends) {
         test::ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
     ASSERT_FALSE(help.empty());
     for (const char* text : {"<h2>屋根荷重とその支持材</h2>", "2階 屋根荷重:No. 1   複数支持材あり",
+                             "R階 屋根荷重:No. 1   複数支持材あり",
                              "2階 屋根荷重:No. 1 の支持材がない", "自動割付", "算入階"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
