@@ -29,8 +29,12 @@ TEST_F(ScreenTermsTest, RoofLevelByTheStoreyCount) {
         const char *kai, *f;
     };
     const Case cases[] = {
-        {1, 1, "1階", "1F"}, {1, 2, "R階", "RF"}, {2, 2, "2階", "2F"}, {2, 3, "R階", "RF"},
-        {3, 3, "3階", "3F"}, {3, 4, "R階", "RF"},
+        {1, 1, "1階", "1F"},
+        {1, 2, "R階", "RF"},
+        {2, 2, "2階", "2F"},
+        {2, 3, "R階", "RF"},
+        {3, 3, "3階", "3F"},
+        {3, 4, "R階", "RF"},
         // No storeys yet: nothing is a roof level.
         {0, 1, "1階", "1F"},
     };
