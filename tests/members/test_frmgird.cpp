@@ -93,6 +93,10 @@ TEST_F(FrmGirdTest, SpeciesAndSectionInputs) {
     QApplication::setActiveWindow(f);
     EXPECT_EQ(FromQ(f->cmbGB->currentText()), "135");
     EXPECT_EQ(FromQ(f->cmbGH->currentText()), "120");
+    // No row chosen: no species in the header until one is picked.
+    EXPECT_EQ(FromQ(f->txtWno->text()), "");
+    EXPECT_EQ(FromQ(f->fraWood->title()), "樹種・断面(&W)");
+    f->cmbWoodName->setCurrentIndex(0);
     EXPECT_EQ(FromQ(f->txtWno->text()), "1");
     const VQ_Wood& w = MaterialDatabase()->Wood();
     EXPECT_EQ(FromQ(f->fraWood->title()),
