@@ -150,6 +150,7 @@ std::string WallLoadDataCheck(int16_t a) {
     std::string out;
     const float bound = static_cast<float>(WallCount() + 1);
     const char* label = "階 ｶﾍﾞ荷重:No.";
+    bool bare = false;
     for (int16_t s = gModel.StoreyCount; s >= 1; --s) {
         bool any = false;
         EachUsedMember(kind::kWall, s, [&](int32_t n, const MemberRec& w) {
@@ -189,11 +190,15 @@ std::string WallLoadDataCheck(int16_t a) {
                        "  No." + listed + kCrLf;
             }
         });
-        if (!any && (s > 1 || !Mixed()))
-            out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ") +
-                   "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別に要ります)" +
-                   kCrLf;
+        if (!any && (s > 1 || !Mixed())) {
+            out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ");
+            bare = true;
+        }
     }
+    // Where the outer walls are entered, once after the storeys without them.
+    if (bare)
+        out += std::string("  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは") +
+               "別に要ります)" + kCrLf;
     return out;
 }
 
