@@ -190,14 +190,18 @@ std::string WindInputCheck(int16_t& flag) {
     std::string text;
     const int16_t first = FirstWindStorey(), top = Top();
     int32_t counted = 0;
+    bool fewWalls = false;
     for (int16_t s = first; s <= top; ++s) {
         const int32_t walls = MemberCount(kind::kWall, s);
         counted += walls;
-        if (walls < 4)
-            text += LevelName(s) + "の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf +
-                    "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)" +
-                    kCrLf;
+        if (walls < 4) {
+            text += LevelName(s) + "の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf;
+            fewWalls = true;
+        }
     }
+    if (fewWalls)
+        text += std::string("  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") +
+                kCrLf;
     const bool pitched = Pitch() > 0;
     const auto roofLevel = static_cast<int16_t>(top + 1);
     if (pitched) {
