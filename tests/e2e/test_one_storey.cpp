@@ -6,6 +6,7 @@
 // the stop says, the run ends well and the report goes to a PDF, whose
 // message leaves the scale, grid, date and time in sight.
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
