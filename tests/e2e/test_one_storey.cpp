@@ -30,6 +30,7 @@
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "horizontal/wind_input_check.h"
 #include "members/forms/frmgird.h"
 #include "members/forms/frmtaruki.h"
 #include "members/gird_design.h"
@@ -261,6 +262,61 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_EQ(MemberCount(kind::kRoof, 2), 2);
         user().Shot("roof mended");
 
+        // Run again before the projected areas are made: the run stops on the
+        // missing wind data and says on the next line where they are made.
+        const auto windStop = Answer("the wind stop", "wind stop");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(windStop->find(std::string("風圧力算定ﾃﾞｰﾀが設定されていない\n") + kWindDataMend),
+                  std::string::npos)
+            << *windStop;
+
+        // A gable roof tried first: its ends stand on the first and the last
+        // axis of the plan, X0 and X8 as the new plan numbers them, 0 and
+        // 8 × 0.91 = 7.28 m from the crossing of the first axes as the
+        // position panel shows them. The question before the projected areas
+        // lists both ends; the areas refuse, naming them the same way.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        user().ExpectDialog<frmMune>("the gable's ridge lines", [&](frmMune& f) {
+            User::Type(f.txtSlope[0], "0");
+            User::Type(f.txtSlope[2], "0");
+            user().ExpectQuestion("7個のﾃﾞｰﾀを作成しました", "登録(&Y)");
+            User::Click(f.cmdMune);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"}));
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kMune, 2), 7);
+        const char* const west = "1F X方向 X0 通り (X=0.000) の妻側に妻壁がありません";
+        const char* const east = "1F X方向 X8 通り (X=7.280) の妻側に妻壁がありません";
+        user().ExpectDialog<QMessageBox>("the projected areas' question", [&](QMessageBox& box) {
+            const std::string text = box.text().replace("\r\n", "\n").toStdString();
+            EXPECT_EQ(text.rfind("見付面積・風圧力データチェックがあります", 0), 0u) << text;
+            EXPECT_NE(text.find(west), std::string::npos) << text;
+            EXPECT_NE(text.find(east), std::string::npos) << text;
+            user().Shot("gable question");
+            User::Click(box.button(QMessageBox::Yes));
+        });
+        user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::No);
+        user().ExpectDialog<frmWindTest>("the projected areas refused", [&](frmWindTest& f) {
+            User::Tab(f.SSTab1, "令46見付面積");
+            user().ExpectBox(west, QMessageBox::Ok);
+            User::Click(f.cmdReiCalc);
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+        // The gable's lines picked in the list and deleted: the hip roof follows.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        ASSERT_EQ(Window().LstView->topLevelItemCount(), 7);
+        User::ClickRow(Window().LstView, 0);
+        const QRect last = Window().LstView->visualItemRect(Window().LstView->topLevelItem(6));
+        User::ClickAt(Window().LstView->viewport(), last.center(), Qt::ShiftModifier);
+        User::Click(Window().Panel()->cmdEdit[1]);
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kMune, 2), 0);
+
         // The wind stop next: the hip roof's lines made from the plan, the
         // projected areas and wind items made from the walls and the roof.
         user().Button(Window(), "R階");
@@ -349,12 +405,13 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().Shot("rafter dialog");
             User::Click(d.MoyaEnd);
         });
-        const std::string stepBefore = Status("cmd");
         const int16_t markBefore = gModel.DataChangedState;
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
         user().ScriptDone();
-        // Looked at and closed with 終了: no step to take back, nothing to save.
-        EXPECT_EQ(Status("cmd"), stepBefore);
+        // Looked at and closed with 終了: no step to take back (the one of the
+        // beam dialog went with the new command), nothing more to save.
+        EXPECT_EQ(Status("cmd"), "");
+        EXPECT_FALSE(Window().ButtonAction(UiBar::kToolbar1, "undo")->isEnabled());
         EXPECT_EQ(gModel.DataChangedState, markBefore);
 
         // The report, into a PDF.

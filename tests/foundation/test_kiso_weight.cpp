@@ -422,7 +422,12 @@ TEST_F(KisoPageTest, WhatEndsTheCalculation) {
     Bearing(50);
     K().TentouSpan(0);
     K().Fpage1Calc();
-    EXPECT_TRUE(Has(Messages(), "●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。"));
+    // The finding, and on its next line where the span is entered.
+    EXPECT_TRUE(Has(Messages(),
+                    "●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。\r\n  (計算(C) → "
+                    "部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で 転倒検討ｽﾊﾟﾝ (m) と "
+                    "転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)"))
+        << Messages();
     ErrJobStart();
     K().KisoSyubetu(2);
     K().SetBetaSize({300, 150, 150, 400, 200});
