@@ -104,7 +104,7 @@ TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
     QApplication::sendEvent(f->txtProject, &enter);
     EXPECT_EQ(f->lblMsg->text(), name);
     for (int tab : {1, 2}) {
-        SCOPED_TRACE(FromQ(f->SSTab1->tabText(tab)));
+        SCOPED_TRACE(f->SSTab1->tabText(tab).toStdString());
         QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
                           f->SSTab1->tabBar()->tabRect(tab).center());
         ASSERT_EQ(f->SSTab1->currentIndex(), tab);
