@@ -374,7 +374,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                     (xy == 2 ? " X方向 " : " Y方向 ") +
                     PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j)])) + " ～ " +
                     PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j) + 1])) +
-                    " の区間: その階の 剛(床剛性) ボタンで床構面の仕様を見直してください)";
+                    " の区間:\r\n   その階の 剛(床剛性) ボタンで床構面の仕様を見直してください)";
                 ErrFatalMsg(zone.empty()
                                 ? "存在水平構面倍率が不足している部分があります。" + where
                                 : zone + "で存在水平構面倍率が不足している部分があります。" + where,

@@ -177,9 +177,10 @@ std::string OutlineCloseCheck(int16_t& flag) {
     return text;
 }
 
+// Two lines, each short enough for the report's message page.
 const char* const kWindDataMend =
-    "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、「計算ﾃﾞｰﾀ作成」の順に押して"
-    "ください)";
+    "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、\r\n"
+    "   「計算ﾃﾞｰﾀ作成」の順に押してください)";
 
 std::string WindInputCheck(int16_t& flag) {
     ZoneStateKeep keep;
@@ -200,8 +201,7 @@ std::string WindInputCheck(int16_t& flag) {
         }
     }
     if (fewWalls)
-        text += std::string("  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") +
-                kCrLf;
+        text += std::string("  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") + kCrLf;
     const bool pitched = Pitch() > 0;
     const auto roofLevel = static_cast<int16_t>(top + 1);
     if (pitched) {
@@ -209,8 +209,8 @@ std::string WindInputCheck(int16_t& flag) {
         counted += ridges;
         if (ridges < 3)
             text += std::string("棟ﾃﾞｰﾀが設定されていますでしょうか") + kCrLf +
-                    "  (棟がないと見付面積は壁だけになります。R階 → 棟 で 入力支援(L) → "
-                    "棟ﾗｲﾝ作成(M) を使い、屋根面 と 補助壁(妻壁) も入力してください)" +
+                    "  (棟がないと見付面積は壁だけになります。R階 → 棟 で 入力支援(L) →\r\n"
+                    "   棟ﾗｲﾝ作成(M) を使い、屋根面 と 補助壁(妻壁) も入力してください)" +
                     kCrLf;
     }
     if (easyPlain && counted == 0) {

@@ -197,8 +197,7 @@ std::string WallLoadDataCheck(int16_t a) {
     }
     // Where the outer walls are entered, once after the storeys without them.
     if (bare)
-        out += std::string("  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは") +
-               "別に要ります)" + kCrLf;
+        out += std::string("  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") + kCrLf;
     return out;
 }
 

@@ -185,7 +185,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         // A finding names the case and where its values are set.
         std::string t = label + "：[ " + name + " ]";
         const std::string mend = "  (計算(C) → 部材計算(M) → 根太(N) の [ " + name +
-                                 " ] で断面・根太間隔・荷重を見直してください)";
+                                 " ] で\r\n   断面・根太間隔・荷重を見直してください)";
         if (SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) != 1) return;
         text = "[ " + name + " ]" + kP + "スパン L = " + F(L, "0.000") + kP + "根太間隔 @ = " +
                F(p, "0") + kP + stress + kP;

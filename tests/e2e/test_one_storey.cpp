@@ -267,8 +267,10 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const auto windStop = Answer("the wind stop", "wind stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        EXPECT_NE(windStop->find(std::string("風圧力算定ﾃﾞｰﾀが設定されていない\n") + kWindDataMend),
-                  std::string::npos)
+        std::string mendLines = kWindDataMend;
+        for (size_t at; (at = mendLines.find("\r\n")) != std::string::npos;)
+            mendLines.replace(at, 2, "\n");
+        EXPECT_NE(windStop->find("風圧力算定ﾃﾞｰﾀが設定されていない\n" + mendLines), std::string::npos)
             << *windStop;
 
         // A gable roof tried first: its ends stand on the first and the last

@@ -220,7 +220,7 @@ TEST_F(AreaCompareTest, RoofPlanesAgainstTheSeismicRoof) {
     MemberSet(kind::kEyane, 3, 1, Rec(1, 1, 5, 3.575f, 1));
     d = 1;
     EXPECT_EQ(MensekiCheck(kind::kYanemem, 3, d, 0),
-              "屋根データに地震用と荷重用で誤差があります\r\n仕様番号1 : 3F\r\n"
+              "屋根データに地震用と荷重用で誤差があります\r\n仕様番号1 : RF\r\n"
               "  地震用面積 : 10.300   ﾃﾞｰﾀ数 : 1\r\n  荷重用面積 : 10.000   ﾃﾞｰﾀ数 : 1\r\n"
               "  誤差 : 0.300\r\n\r\n地震用と屋根面で誤差があります\r\n"
               "屋根面面積 : 10.000   ﾃﾞｰﾀ数 : 1\r\n誤差 : 0.300\r\n\r\n");

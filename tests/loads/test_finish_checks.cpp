@@ -124,7 +124,7 @@ TEST_F(FinishCheckTest, WallsStandOnTheLineTheyAreMovedTo) {
     // A storey without walls: named, then where its outer walls are entered.
     EXPECT_EQ(WallLoadDataCheck(0),
               "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
-              "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別に要ります)\r\n");
+              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n");
 }
 
 TEST_F(FinishCheckTest, ColumnsLeaningOtherwiseThanTheWall) {

@@ -67,7 +67,7 @@ TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
               "2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
               "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
               // where the outer walls are entered, once
-              "  (外壁は その階の 壁 ボタンで外周に入力します。耐 の耐力壁とは別に要ります)\r\n\r\n"
+              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n\r\n"
               "R階 束:No. 1 の支持材がない\r\n\r\n"
               "R階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
               "R階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"

@@ -261,7 +261,11 @@ TEST_F(FrmGirdTest, ChangedWallBeamSwitchesMemberDesignOff) {
 // species) are chosen.
 TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
     const VQ_Wood& w = MaterialDatabase()->Wood();
-    ASSERT_NE(w.Fb(1), w.Fb(4));
+    // A second species of the database, of another strength than species 1.
+    int16_t other = 0;
+    for (int16_t s = 2; s <= w.WoodCount() && other == 0; ++s)
+        if (w.Fb(s) != w.Fb(1)) other = s;
+    ASSERT_GT(other, 0);
     // The ratios of the level-2 list with the beams of species `beam` and
     // the general species `general`, without the minimum section search.
     auto ratios = [&](int16_t beam, int16_t general) {
@@ -284,8 +288,8 @@ TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
     };
     const std::vector<std::string> own = ratios(1, 1);
     ASSERT_EQ(own.size(), 3u);
-    EXPECT_EQ(ratios(1, 4), own);
-    EXPECT_NE(ratios(4, 4), own);
+    EXPECT_EQ(ratios(1, other), own);
+    EXPECT_NE(ratios(other, other), own);
 
     // The middle span's bending ratio: M = w L^2 / 8 with the dead and
     // live load 1000 + 500 N/m over 4 m, against the long-term allowable
@@ -297,7 +301,9 @@ TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
     if (middle.rfind("1:(", 0) == 0)
         EXPECT_NEAR(Val(middle.substr(3)), bending(1), 0.006) << middle;
 
-    doc->Gene()->WoodBui(1, "3,梁,120x180,4");
+    // The beams of species 1 again under the other general species.
+    doc->Gene()->WoodBui(1, "3,梁,120x180," + std::to_string(other));
+    MemberSet(kind::kGird, 2, 1, Rec(1, 1, 13, 1, 1, 120, 300));
     QPointer<frmGird> f = Make();
     f->Open(0, [] {});
     QTest::mouseClick(f->optKai[1], Qt::LeftButton);
@@ -312,7 +318,7 @@ TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
                   ShortestText(w.Fs(1)) + " N/cm^2    E = " + ShortestText(w.Young(1)) +
                   " kN/cm^2");
     // Rows of two species name none.
-    f->lstViewGird->topLevelItem(0)->setText(kGlWood, "4");
+    f->lstViewGird->topLevelItem(0)->setText(kGlWood, QString::number(other));
     f->lstViewGird->topLevelItem(0)->setSelected(true);
     EXPECT_EQ(f->cmbWoodName->currentIndex(), -1);
     // Without a species the storey standard asks for one instead of doing nothing.

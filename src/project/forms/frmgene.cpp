@@ -486,6 +486,10 @@ void frmGene::SSTab1_Click(int previousTab) {
             default:
                 break;
         }
+        // The field may have taken the focus with the page, before the line
+        // was emptied.
+        if (QWidget* now = QApplication::focusWidget(); now && help_.contains(now))
+            lblMsg->setText(help_.value(now));
     } catch (const std::exception&) {
         // the handler ends quietly
     }
