@@ -238,7 +238,7 @@ TEST_F(CaseNotCheckedTest, JoistLimitZeroIsTheLimitShown) {
     n.Calc2(1, span, text);
     EXPECT_TRUE(Holds(text, "1.298 cm\r\nδ / L = 1.298 / 273.0 = 1 / 210 > 1 / ")) << text;
     // Named by its case, with where the case is mended on the next line.
-    EXPECT_TRUE(Holds(Ng(), "根太：[ 床根太L ]でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
+    EXPECT_TRUE(Holds(Ng(), "●根太：[ 床根太L ]でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
     EXPECT_TRUE(Holds(Ng(), "  (計算(C) → 部材計算(M) → 根太(N) の [ 床根太L ] で"))
         << Ng();
 }
