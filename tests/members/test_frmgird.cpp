@@ -289,17 +289,16 @@ TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
     const std::vector<std::string> own = ratios(1, 1);
     ASSERT_EQ(own.size(), 3u);
     EXPECT_EQ(ratios(1, other), own);
-    EXPECT_NE(ratios(other, other), own);
 
-    // The middle span's bending ratio: M = w L^2 / 8 with the dead and
-    // live load 1000 + 500 N/m over 4 m, against the long-term allowable
-    // bending stress 1.1 Fb / 3 of the beam's own species, Z = 12 * 30^2 / 6.
-    const double M = 1500.0 * 4 * 4 / 8 * 100;  // N cm
-    const double Z = 12.0 * 30 * 30 / 6;          // cm^3
-    auto bending = [&](int16_t s) { return M / Z / (1.1 * w.Fb(s) / 3); };
-    const std::string& middle = own[1];
-    if (middle.rfind("1:(", 0) == 0)
-        EXPECT_NEAR(Val(middle.substr(3)), bending(1), 0.006) << middle;
+    // The middle span is judged by its long-term deflection (判定 7), which
+    // goes as 1 / E: the beams of the other species show the ratio of
+    // species 1 times E1 / E2, each rounded to two decimals.
+    const std::vector<std::string> others = ratios(other, other);
+    ASSERT_EQ(own[1].rfind("7:(", 0), 0u) << own[1];
+    ASSERT_EQ(others[1].rfind("7:(", 0), 0u) << others[1];
+    EXPECT_NEAR(Val(others[1].substr(3)), Val(own[1].substr(3)) * w.Young(1) / w.Young(other),
+                0.011)
+        << own[1] << " " << others[1];
 
     // The beams of species 1 again under the other general species.
     doc->Gene()->WoodBui(1, "3,梁,120x180," + std::to_string(other));
