@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "common/fileio.h"
+#include "common/numrules.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
 #include "foundation/forms/frmkiso.h"
 #include "members/forms/frmgird.h"
+#include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/print_output.h"
@@ -91,6 +94,28 @@ protected:
         return PdfPageTexts(pdf);
     }
 
+    // A member line with its points' x moved by dx (m); other lines as they are.
+    static std::string MovedInX(const std::string& line, float dx) {
+        const size_t mark = line.find("-F =");
+        if (mark == std::string::npos) return line;
+        int k = 0;
+        for (int i = 1; i <= 29; ++i)
+            if (IsPlainKind(i) && line.compare(0, mark, MemberKindInfoOf(i).key) == 0) k = i;
+        if (k == 0) return line;
+        std::vector<std::string> f;
+        for (size_t at = mark + 4;;) {
+            const size_t comma = line.find(',', at);
+            f.push_back(line.substr(at, comma == std::string::npos ? comma : comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        f[2] = ShortestText(std::stof(f[2]) + dx);
+        if (HoldsSecondPoint(k)) f[4] = ShortestText(std::stof(f[4]) + dx);
+        std::string out = line.substr(0, mark + 4);
+        for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+        return out;
+    }
+
     void Unchanged(const std::string& when) {
         EXPECT_EQ(gModel.DataChangedState, 0) << when;
         EXPECT_NE(Document()->AllClassModify(), -1) << when;
@@ -136,6 +161,41 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
                 onResult = true;
         EXPECT_TRUE(onResult);
         user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+}
+
+// The two-storey sample moved 1.82 m left stands on the plan's left edge,
+// where the store cannot hold a member: read over the house open, it is
+// refused by member and the house stays. Moved 1.80 m it opens, and the
+// combined run finds every support it has.
+TEST_F(EndToEndChangedHouse, HouseOnThePlansLeftEdge) {
+    Phase(1, "a house on the plan's left edge", [&] {
+        const std::string onEdge = Changed("sample_2.vqh", "左端.vqh", [](const std::string& l) {
+            return MovedInX(l, -1.82f);
+        });
+        const std::string near = Changed("sample_2.vqh", "左端近く.vqh", [](const std::string& l) {
+            return MovedInX(l, -1.80f);
+        });
+        const std::string refused = test::ReadFileBytes(onEdge);
+        Start("\"" + near + "\"");
+        user().ScriptDone();
+        const std::string caption = Caption();
+        const int columns = MemberCount(kind::kColm, 1);
+        user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+        user().ExpectFileDialog("ﾃﾞｰﾀﾌｧｲﾙを開く", onEdge);
+        user().ExpectBox("部材を置けない位置のﾃﾞｰﾀがあります。\r\n197 行目 WALL-F No.1 の始点 X が 0 "
+                         "以下です（0）。",
+                         QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙ読み込み (&D)"}));
+        user().ScriptDone();
+        EXPECT_EQ(Caption(), caption);
+        EXPECT_EQ(Document()->FileName(), near);
+        EXPECT_EQ(MemberCount(kind::kColm, 1), columns);
+        EXPECT_EQ(test::ReadFileBytes(onEdge), refused);
+        const auto run = CombinedRun();
+        EXPECT_EQ(run->find("支持材がない"), std::string::npos) << *run;
+        EXPECT_EQ(run->find("上梁がない"), std::string::npos) << *run;
         Quit();
     });
 }

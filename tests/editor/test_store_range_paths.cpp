@@ -12,10 +12,13 @@
 
 #include "common/edit_history.h"
 #include "editor/bulk_commands.h"
+#include "editor/coord_entry.h"
 #include "editor/house_move.h"
 #include "editor/jiku_set.h"
+#include "editor/menu_catalog.h"
 #include "editor/module_change.h"
 #include "editor/move_form.h"
+#include "editor/pos_edit.h"
 #include "list_fixture.h"
 #include "model/axis_coord.h"
 #include "model/vqcad.h"
@@ -99,6 +102,29 @@ protected:
         platform.messages->QueueInput(at);
         w->MenuClick("mnuMakePara");
     }
+    // The position panel's offsets typed for the rows picked (the first
+    // row, then more with the control key), "変換" pressed.
+    void PathOffset(int16_t level, int16_t k, std::vector<int32_t> rows,
+                    const std::vector<std::string>& texts) {
+        Show(level, k);
+        for (size_t i = 0; i < rows.size(); ++i) Click(rows[i], i == 0 ? 0 : 2);
+        optPos_Click(*w, kPosOffset);
+        if (rows.size() > 1) w->ui.ControlValue("chkMulti", 1);
+        for (size_t i = 0; i < texts.size(); ++i)
+            w->ui.ControlText(MenuName("txtPos", static_cast<int>(i)), texts[i]);
+        cmdEdit_Click(*w, 0);
+    }
+    // A floor polygon's vertices all moved by the offsets in its dialog.
+    void PathVertices(const std::string& dx, const std::string& dy) {
+        Show(1, kind::kEyuka3);
+        w->dialogs.posEdit = [dx, dy](PosEditForm& f) {
+            f.optPos_Click(kPosOffset);
+            f.txtPos3X.fill(dx);
+            f.txtPos3Y.fill(dy);
+            f.PosEditApply();
+        };
+        PosEditOpen(*w, kind::kEyuka3, 1);
+    }
     MemberRec baseLine_;
     std::string PathJw() const { return dir.File("jw"); }
 };
@@ -119,6 +145,10 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
     const auto houseInward = [&] {
         ASSERT_EQ(HouseMoveExec(2, 2, CoordTransform::kMove, 0), 6);
         tempNearTheCorner();
+    };
+    const auto floorPolygon = [] {
+        PolyMemberSet(kind::kEyuka3, 1, 1,
+                      Poly({{1.82f, 1.82f}, {3.64f, 1.82f}, {3.64f, 3.64f}, {1.82f, 3.64f}}));
     };
     const auto tempFarOut = [] {
         MemberSet(kind::kTempPoint, 2, MemberNextNo(kind::kTempPoint, 2), Rec(998.7f, 3));
@@ -205,6 +235,21 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
         // Parallel lines: to the right of a line looking to its end.
         {"平行線の作成 x", [&] { PathBaseLine(3, 3, 3, 5); }, [&] { PathParallel("-5"); }},
         {"平行線の作成 y", [&] { PathBaseLine(3, 3, 5, 3); }, [&] { PathParallel("5"); }},
+        // The position panel: one column moved by its offsets, and the two
+        // purlins of level 3 (y 3.185 and 5.915) at once.
+        // (The column's individual settings kept: ｷｬﾝｾﾙ to the question.)
+        {"座標値変換 x", none,
+         [&] {
+             platform.messages->QueueAnswer(kResCancel);
+             PathOffset(1, kind::kColm, {1}, {"-2", "0"});
+         }},
+        {"座標値変換 一括 y", none,
+         [&] { PathOffset(3, kind::kMoya, {1, 2}, {"0", "-3.5", "0", "-3.5"}); }},
+        {"座標値変換 一括 999", none,
+         [&] { PathOffset(3, kind::kMoya, {1, 2}, {"0", "0", "995", "0"}); }},
+        // A floor polygon's vertices in its own dialog.
+        {"頂点の座標 x", floorPolygon, [&] { PathVertices("-2", "0"); }},
+        {"頂点の座標 y", floorPolygon, [&] { PathVertices("0", "-2"); }},
         // Undo and redo of a record the history holds.
         {"元に戻す x", none, [&] { PathUndo(1, Rec(-0.5f, 1, 1, 1)); }},
         {"元に戻す y", none, [&] { PathUndo(1, Rec(1, -0.5f, 2, -0.5f)); }},
