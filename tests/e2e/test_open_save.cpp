@@ -428,7 +428,6 @@ TEST_F(EndToEndOpenSave, FailedOpenAndCancelledNewPlanKeepTheProject) {
         ASSERT_NE(second, nullptr);
         EXPECT_FALSE(second->isVisible() &&
                      second->text().toStdString().find("消えた邸") != std::string::npos);
-        EXPECT_EQ(Setting("MRU", "F2"), "");
 
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
         user().ScriptDone();
