@@ -604,8 +604,12 @@ TEST_F(EndToEndOpenSave, EveryDialogEscapedLeavesTheProjectAsItWas) {
     auto stepLeft = [&] { return undo->isEnabled() || !Status("cmd").empty(); };
 
     // One round over dialogs [from, to): `strict`, nothing may change;
-    // otherwise a change stands only where a save writes other bytes.
+    // otherwise a change stands only where a save writes other bytes. A
+    // save keeps the step of the change it wrote to take back (the sill's
+    // "計算しますか？" はい turns its omission off, with a step): only a step
+    // of the dialog's own counts.
     auto round = [&](size_t from, size_t to, bool strict) {
+        std::string savedStep;
         for (size_t i = from; i < to && i < dialogs.size(); ++i) {
             const EscapedDialog& d = dialogs[i];
             escaped(d);
@@ -616,13 +620,17 @@ TEST_F(EndToEndOpenSave, EveryDialogEscapedLeavesTheProjectAsItWas) {
             const bool marked = gModel.DataChangedState != 0 ||
                                 Document()->AllClassModify() == -1 ||
                                 Window().Core().ModelEdited() != 0;
-            if (!marked && !stepLeft()) continue;
+            const bool ownStep = stepLeft() && Status("cmd") != savedStep;
+            if (!marked && !ownStep) continue;
             EXPECT_TRUE(marked) << name(d) << ": a step to take back without a change";
             const std::string before = test::ReadFileBytes(House());
             SaveAs(House(), true);
             EXPECT_NE(test::ReadFileBytes(House()), before)
                 << name(d) << ": marked changed, saved the same bytes";
-            Unchanged("saved after " + name(d));
+            EXPECT_EQ(gModel.DataChangedState, 0) << "saved after " << name(d);
+            EXPECT_NE(Document()->AllClassModify(), -1) << "saved after " << name(d);
+            EXPECT_EQ(Window().Core().ModelEdited(), 0) << "saved after " << name(d);
+            savedStep = Status("cmd");
         }
     };
     // Both rounds over a part of the table, in a run of the program of its
