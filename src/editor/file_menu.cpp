@@ -238,7 +238,7 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
         JikuModuleSet(0);
         dataFile_ = file;
         EditorProjectSetup();
-    } else {
+    } else if (!failure.empty()) {
         MsgBox(failure);
     }
 }
@@ -306,7 +306,8 @@ void CadIn::mnuDXFRead_Click() {
                 }
                 r = dxf->DataRead(file);
             }
-            DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "DXFﾌｧｲﾙの読み込みに失敗しました。");
+            // The reader told a refusal in its own box; an answered No needs none.
+            DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "");
         }
     };
     ProjectReplace(replace);
