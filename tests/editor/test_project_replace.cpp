@@ -243,7 +243,7 @@ TEST_F(ProjectReplaceTest, AFailedOrCancelledReplacementKeepsTheProject) {
              platform.fileDialogs->QueueAnswer(dxf);
              w->mnuDXFRead_Click();
          },
-         "DXFﾌｧｲﾙの読み込みに失敗しました。", false},
+         "部材がありません。", false},
         {"JWﾌｧｲﾙ読み込み, not a file from Jw_cad",
          [&] {
              const std::string jw = dir.File("jw");
