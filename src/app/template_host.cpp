@@ -9,26 +9,19 @@
 
 namespace zel {
 
-// The project the open command asked about goes once the dialog acts on a
-// chosen file (it stays when the dialog is cancelled).
-int CadInTemplateHost::NewStart(const std::string& iniPath) {
-    window_.FileClosePending();
-    return window_.NewStart(iniPath, 0);
-}
+// The open command holds the project it asked about while the dialog is up:
+// what the dialog opens or starts takes its place only once it is there.
+int CadInTemplateHost::NewStart(const std::string& iniPath) { return window_.NewStart(iniPath, 0); }
 
 int CadInTemplateHost::AppFileOpen(const std::string& path) {
-    window_.FileClosePending();
     return window_.AppFileOpen(path, path);
 }
 
 bool CadInTemplateHost::ProjectHasFile() {
-    // The user has answered for a project that is to be closed.
-    if (window_.ClosePending()) return false;
     return Document() != nullptr && !Document()->FileName().empty();
 }
 
 bool CadInTemplateHost::VqiStart(const std::string& iniPath) {
-    window_.FileClosePending();
     // The settings file on a document of its own; a failed read leaves none.
     auto doc = std::make_unique<VQdezeDado>();
     if (doc->VqiStart(iniPath, "") != -1) {

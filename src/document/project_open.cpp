@@ -14,6 +14,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/project_state.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/wind_force.h"
@@ -492,28 +493,9 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     const int16_t type = readAs >= 1 && readAs <= 4 ? readAs : fileType;
     // One reading of the file serves every reader of this open.
     OpeningScope opening(path);
-    // Everything the read may change, to put back on failure.
-    const ModelState model = gModel;
-    const MemberStore members = gMembers;
-    const ZoneStore zones = Zones();
-    const auto links = ReadFileVersions();
-    const ProjectFileState file = ProjectFile();
-    const int16_t appType = CurrentAppType, easy = EasyMode;
-    const auto skipPrint = SkipPrintFlags;
-    // The open project's windward/leeward switches: the new document clears
-    // them for the file's.
-    const WindForceState windForce = gWindForce;
-    auto restore = [&] {
-        gModel = model;
-        gMembers = members;
-        Zones() = zones;
-        ReadFileVersions() = links;
-        ProjectFile() = file;
-        CurrentAppType = appType;
-        EasyMode = easy;
-        SkipPrintFlags = skipPrint;
-        gWindForce = windForce;
-    };
+    // Everything the read may change, to put back on failure (the new
+    // document clears the open project's wind switches and force sums).
+    const ProjectGlobals before = ProjectGlobals::Copy();
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
@@ -530,7 +512,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
                            AppTagList[static_cast<size_t>(type)] +
                            "では処理できません。\r\nVQWOODで実行ください。",
                        kCritical, "ｱﾌﾟﾘｹｰｼｮﾝの選択");
-            restore();
+            before.PutBack();
             return 0;
         }
         if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
@@ -541,7 +523,7 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
         result = 0;
     }
     if (result == 0) {
-        restore();
+        before.PutBack();
         if (why.empty()) why = doc->ReadError();
         return refuse(why.empty() ? "ファイルの内容が不適当です。" : why);
     }

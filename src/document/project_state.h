@@ -1,6 +1,16 @@
 // What the calculations keep of the open project outside its document.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "horizontal/wind_force.h"
+#include "loads/axial_tables.h"
+#include "model/file_versions.h"
+#include "model/wooddata.h"
+#include "model/zoning.h"
+#include "project/project_file.h"
+
 namespace zel {
 
 // Drops what the calculations keep of a project outside its document: the
@@ -10,5 +20,27 @@ namespace zel {
 // that nothing of one project reaches the next; a cache bound to the open
 // project is dropped here too.
 void ProjectStateReset();
+
+// The open project's part that lives outside its document: the model and
+// its members and zones, what the member part carried, the file's globals,
+// the application type and simplified mode, the report's skip flags, the
+// windward/leeward switches and the column force sums. A read or a new
+// plan overwrites all of it (a new document alone clears the last three),
+// so whoever may have to put the project back copies it first.
+struct ProjectGlobals {
+    ModelState model;
+    MemberStore members;
+    ZoneStore zones;
+    FileVersions links;
+    ProjectFileState file;
+    int16_t appType = 0, easy = 0;
+    std::array<int16_t, 4> skipPrint{};
+    WindForceState windForce;
+    ColumnForceTable columnTotals{};
+
+    static ProjectGlobals Copy();
+    // Everything back as copied; the member caches start afresh.
+    void PutBack() const;
+};
 
 }  // namespace zel

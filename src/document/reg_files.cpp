@@ -99,6 +99,23 @@ void MruListAdd(const std::string& path) {
     if (written > 0) s.Save("MRU", "Count", std::to_string(written));
 }
 
+void MruListRemove(const std::string& path) {
+    SettingsStore& s = Platform::Settings();
+    const int n = StoredCount(s, "MRU");
+    std::vector<std::string> files{""}, names{""};
+    bool found = false;
+    for (int i = 1; i <= n; ++i) {
+        std::string file = s.Get("MRU", "F" + std::to_string(i));
+        if (SameFile(RelPathToFull(file), path) || SameFile(file, path)) {
+            found = true;
+            continue;
+        }
+        files.push_back(std::move(file));
+        names.push_back(s.Get("MRU", "P" + std::to_string(i)));
+    }
+    if (found) RegFileListSave(files, names, "MRU");
+}
+
 int RegFileListRead(const std::string& section, std::vector<std::string>& files,
                     std::vector<std::string>& memos) {
     const std::string sec = Lower(section);

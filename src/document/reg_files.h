@@ -14,6 +14,9 @@ inline constexpr int kProfLimit = 10;
 // project name; nothing when the file does not exist.
 void MruListAdd(const std::string& path);
 
+// Takes a file off the recent list (any case of its name).
+void MruListRemove(const std::string& path);
+
 // Fills files and memos (index 0 unused, entries from 1) from section "Prof"
 // or "MRU" (any case), with the existing sample files after the stored
 // entries, without duplicates or gaps; returns the count. Recent entries

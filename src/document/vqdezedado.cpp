@@ -318,19 +318,33 @@ int16_t VQdezeDado::MitukeCalcFlag() const { return rei46_ ? rei46_->MitukeCalcF
 
 VQdezeDado* Document() { return DocumentRef().get(); }
 
+namespace {
+
+// The checks and the tracing keep what they read of a document; none of it
+// may outlive the document.
+void ReadsOfForget(const VQdezeDado* doc) {
+    if (!doc) return;
+    if (gCheckContext.gene == doc->Gene()) gCheckContext = InputCheckContext{};
+    if (gLoadTrace.source.gene == doc->Gene()) gLoadTrace = LoadTraceContext{};
+}
+
+}  // namespace
+
 void DocumentSet(std::unique_ptr<VQdezeDado> document) {
-    // The checks and the tracing keep what they read of a document; none of
-    // it may outlive the document.
-    if (const VQdezeDado* old = DocumentRef().get()) {
-        if (gCheckContext.gene == old->Gene()) gCheckContext = InputCheckContext{};
-        if (gLoadTrace.source.gene == old->Gene()) gLoadTrace = LoadTraceContext{};
-    }
+    ReadsOfForget(DocumentRef().get());
     DocumentRef().reset();  // the old one ends before the new one is held
     // A project closed leaves nothing behind (a new one began with its
     // document).
     if (!document) ProjectStateReset();
     DocumentRef() = std::move(document);
     DocumentHooksInstall();
+}
+
+std::unique_ptr<VQdezeDado> DocumentTake() { return std::move(DocumentRef()); }
+
+void DocumentDiscard(std::unique_ptr<VQdezeDado> document) {
+    ReadsOfForget(document.get());
+    document.reset();
 }
 
 void DocumentHooksInstall() {

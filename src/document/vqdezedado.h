@@ -322,6 +322,11 @@ private:
 VQdezeDado* Document();
 // Replaces the global document (null releases it).
 void DocumentSet(std::unique_ptr<VQdezeDado> document);
+// Takes the open document out of its place, nothing of it dropped: no
+// document is open until it is set again (DocumentSet) or discarded.
+std::unique_ptr<VQdezeDado> DocumentTake();
+// Ends a document taken out, and what the checks kept of it.
+void DocumentDiscard(std::unique_ptr<VQdezeDado> document);
 // Installs the hooks through which lower areas read the open document (the
 // start-up does, and DocumentSet again).
 void DocumentHooksInstall();

@@ -306,12 +306,52 @@ public:
     // user kept the project) and the close itself.
     int16_t FileCloseAsk();
     int16_t FileClose();
-    // The open command keeps the project it asked about until a file is
-    // chosen: whoever opens the chosen file closes it first through
-    // FileClosePending (the application type and simplified mode chosen
-    // meanwhile stay); nothing chosen, it stays as it was.
-    bool ClosePending() const { return closePending_; }
-    void FileClosePending();
+
+    // ---- replacing the open project (project_replace.cpp) ----
+    // What a command that puts another project in place of the open one
+    // asks and does.
+    struct ProjectReplacement {
+        enum class Question : int16_t {
+            kSave,     // the save question of the open project (FileCloseAsk)
+            kDiscard,  // "現在のﾃﾞｰﾀは、破棄されます。" (DiscardConfirm), Yes goes on
+            kNone,
+        };
+        enum class Way : int16_t {
+            // The open document is set aside; the command makes the new one.
+            kAside,
+            // The command builds in the open document and leaves it as it
+            // was when it fails (the drawing readers).
+            kInPlace,
+            // The command changes the open document itself; when it fails,
+            // the document is read back from a copy written first.
+            kCopy,
+        };
+        Question question = Question::kSave;
+        Way way = Way::kAside;
+        // Refuses the command before anything is asked (it says why); may
+        // be empty.
+        std::function<bool()> refused;
+        // Prepares the replacement; where it is complete it calls
+        // ProjectSwapIn before the editor is set up for it.
+        std::function<void()> prepare;
+    };
+    // The one way the open project is replaced: the refusal, the question,
+    // the open project held while the replacement is prepared, and, when
+    // the preparation did not swap it in, the project put back as it was
+    // (document, name, change mark, application type, simplified mode,
+    // undo steps, wind switches, the editor's state). 1 replaced, 0 the
+    // open project stays.
+    int16_t ProjectReplace(const ProjectReplacement& replacement);
+    // The prepared project takes the place of the held one: the held
+    // document ends and the undo steps of the project before go. Outside
+    // a replacement only the undo steps go.
+    void ProjectSwapIn();
+    // True while a replacement is prepared over an open project, which
+    // comes back when it fails.
+    bool ProjectHeld() const;
+    // A project file handed to the program (its command line), opened
+    // through the save question of the open project; 1 opened.
+    int16_t CommandLineOpen(const std::string& path);
     // mode 0 save, 1 save before closing or ending, 2 save as; -1 the
     // caller must stop (the project stays open), 0 go on.
     int16_t FileSaveJob(int16_t mode);
@@ -337,6 +377,8 @@ public:
     void mnuDXFRead_Click();
     void mnuDXFEcho_Click();
     void mnuDataConv_Click();
+    // The converter's own steps, once the open project is held.
+    void OldDataConvert();
     // The file buttons of the upper toolbar.
     void FileButtonClick(const std::string& key);
     // Rebuilds the recent-files items of the file menu and stores the list.
@@ -825,6 +867,8 @@ public:
     int16_t MemberCalcPreCheck(int16_t index);
     void MemberCalcRun(int16_t index, int16_t check);
     void MemberDialogShow(int16_t index, int16_t minimum);
+    // The same, the project's marks taken before the command changed it.
+    void MemberDialogOpen(int16_t index, int16_t minimum, const StoredMark& before);
     // A member-design dialog closed: its undo (none when it changed
     // nothing, nor a change mark), the window awake again.
     void MemberDialogClosed(const std::string& title);
@@ -911,7 +955,10 @@ private:
     // A backup point was taken for the zone check window now open.
     bool zoneUndoReady_ = false;
     int16_t modelEdited_ = 0;
-    bool closePending_ = false;
+    // The open project while a replacement is prepared (project_replace.cpp).
+    struct HeldProject;
+    std::shared_ptr<HeldProject> held_;
+    void HeldRestore(HeldProject& held);
     // The project as the open member-design dialog found it.
     StoredMark memberDialogMark_;
     // The plan is fitted when the canvas shows (a project opened before).

@@ -85,12 +85,13 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
     const std::string drawing = drawingFile.empty() ? file : drawingFile;
     Busy(true);
     ui.ControlText("txtMsg", kReading);
-    CmdUndoClear();
     const int16_t editingBefore = editingEnabled_;
     int16_t result = 0;
     try {
         const int16_t r = ProjectOpenRead(file, drawing);
         if (r == -1) {
+            // Read whole: the project before and its undo steps go only now.
+            ProjectSwapIn();
             editingEnabled_ = -1;
             // The open has set up the axes (JikuModuleSet (0)).
             EditorMenuReset();
@@ -157,6 +158,7 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
         if (answer == 1) {
             const std::string m = SpecListsLoad();
             if (m.empty()) {
+                ProjectSwapIn();
                 editingEnabled_ = -1;
                 gModel.DataChangedState = 2;
                 JikuModuleSet(1);
@@ -172,7 +174,8 @@ int16_t CadIn::NewStart(const std::string& iniFile, int16_t) {
             }
         } else {
             CurrentAppType = 0;
-            MsgBox("ｷｬﾝｾﾙ終了されました。　ﾃﾞｰﾀ編集は出来ません。");
+            // Over an open project the cancel goes back to it: editing goes on.
+            if (!ProjectHeld()) MsgBox("ｷｬﾝｾﾙ終了されました。　ﾃﾞｰﾀ編集は出来ません。");
             editingEnabled_ = 0;
         }
     } catch (const std::exception& e) {
@@ -223,17 +226,7 @@ int16_t CadIn::FileCloseAsk() {
     }
 }
 
-void CadIn::FileClosePending() {
-    if (!closePending_) return;
-    const int16_t type = CurrentAppType, easy = EasyMode;
-    CmdUndoClear();
-    FileClose();
-    CurrentAppType = type;
-    EasyMode = easy;
-}
-
 int16_t CadIn::FileClose() {
-    closePending_ = false;
     if (!Document()) return -1;
     try {
         OtherFormsUnload();

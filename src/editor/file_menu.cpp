@@ -19,7 +19,6 @@
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "model/axis_table.h"
-#include "model/model_reset.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -58,20 +57,22 @@ void CollectorCaption(const std::string& caption) {
 // ---- new ----
 
 void CadIn::NewProjectStart(int16_t index, int16_t easy) {
-    if (FileIniJob() != -1) return;
-    CanvasEnabledSet(0);
     static const int16_t kTypes[] = {kAppVedodiza, kAppVivozorud, kAppQWood, kAppVqwood};
     if (index < 0 || index > 3) return;
-    CurrentAppType = kTypes[index];
-    EasyMode = easy;
-    CmdUndoClear();
-    const std::string settings = DefaultIniFile();
-    if (!settings.empty()) {
-        NewStart(settings, 0);
-    } else {
-        CurrentAppType = 0;
-        ErrNgMsg(EditionName() + " の設定ﾌｧｲﾙが見つかりません。");
-    }
+    ProjectReplacement r;
+    r.prepare = [this, index, easy] {
+        CanvasEnabledSet(0);
+        // Chosen only now: the project before was saved under its own type.
+        CurrentAppType = kTypes[index];
+        EasyMode = easy;
+        const std::string settings = DefaultIniFile();
+        if (!settings.empty()) {
+            NewStart(settings, 0);
+        } else {
+            ErrNgMsg(EditionName() + " の設定ﾌｧｲﾙが見つかりません。");
+        }
+    };
+    ProjectReplace(r);
 }
 
 void CadIn::mnuFileNewSub_Click(int16_t index) {
@@ -95,24 +96,16 @@ void CadIn::mnuFileNewSub1_Click(int16_t index) {
 // ---- open ----
 
 void CadIn::mnuFileOpen_Click(int16_t index) {
-    // Asked about now, the project is closed only once a file is chosen: a
-    // cancelled choice leaves it open as it was.
-    if (FileCloseAsk() != -1) return;
-    closePending_ = Document() != nullptr;
-    const int16_t type = CurrentAppType, easy = EasyMode;
-    CrossOffMode(0);
-    CanvasEnabledSet(0);
-    FileOpenDialogRun(index);
-    const bool kept = closePending_;
-    if (kept) {
-        closePending_ = false;
-        CurrentAppType = type;
-        EasyMode = easy;
-    }
-    const bool open = CurrentAppType != 0 && editingEnabled_ == -1;
-    if (open && !kept && index == 2) MruListSet();
+    ProjectReplacement r;
+    r.prepare = [this, index] {
+        CrossOffMode(0);
+        CanvasEnabledSet(0);
+        FileOpenDialogRun(index);
+    };
+    const bool opened = ProjectReplace(r) == 1;
+    if (opened && index == 2) MruListSet();
     // The canvas wakes only over a project.
-    if (open) CanvasEnabledSet(-1);
+    if (CurrentAppType != 0 && editingEnabled_ == -1) CanvasEnabledSet(-1);
     DoEvents();
     CrossOffMode(1);
 }
@@ -123,8 +116,6 @@ void CadIn::FileOpenDialogRun(int16_t index) {
         CollectorCaption(ui.Menu(MenuName("mnuFileOpen", index)).caption);
     CurrentAppType = 0;
     EasyMode = 0;
-    // A project kept until a file is chosen keeps its undo steps till then.
-    if (!closePending_) CmdUndoClear();
     if (index == 1 || index == 2) {
         if (dialogs.fileSelect) dialogs.fileSelect(index == 1 ? 1 : 0);
     } else if (index == 4) {
@@ -143,9 +134,7 @@ void CadIn::FileOpenDialogRun(int16_t index) {
             int filterIndex = 1;
             const std::string file = VQmyLib::ShowOpenFileDlg(kFilterProjects, "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの選択",
                                                               folder, filterIndex);
-            if (!file.empty()) {
-                FileClosePending();
-                AppFileOpen(file);
+            if (!file.empty() && AppFileOpen(file) == 1) {
                 if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
                 gModel.DataChangedState = 0;
                 modelEdited_ = 0;
@@ -158,51 +147,81 @@ void CadIn::FileOpenDialogRun(int16_t index) {
     DoEvents();
 }
 
-void CadIn::mnuFileMru_Click(int16_t index) {
-    const std::string file = ui.Menu(MenuName("mnuFileMru", index)).tag;
-    if (file.empty()) return;
-    if (FileIniJob() != -1) return;
-    CmdUndoClear();
-    ErrJobStart();
-    CollectorCaption("mnuFileMRU");
-    ui.ControlText("txtMsg", "データ読み込み中...");
-    // A missing file is told once, with the way out.
-    const int16_t tag = IsFile(file) ? FileAppTag(file) : kTagNone;
-    if (tag < 1 || tag > 5) {
+namespace {
+
+// A recent entry that cannot be opened, told before anything is asked: a
+// file gone from a folder that is there leaves the list; one on storage
+// that is not there now (an unmounted disk) or that is no project stays,
+// and the user removes it when it will not come back.
+bool MruEntryRefused(const std::string& file, int16_t& tag, bool& removed) {
+    removed = false;
+    tag = IsFile(file) ? FileAppTag(file) : kTagNone;
+    if (tag >= 1 && tag <= 5) return false;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!std::filesystem::exists(file, ec) && !folder.empty() &&
+        std::filesystem::is_directory(folder, ec)) {
+        MruListRemove(file);
+        removed = true;
+        MsgBox(file + "\r\n削除されているか、ﾌｧｲﾙが見つかりません。\r\nﾘｽﾄから削除しました。",
+               kCritical);
+    } else {
         MsgBox(file +
                    "\r\n削除されているか、ﾌｧｲﾙが不適当です。\r\n「ﾃﾞｰﾀﾌｧｲﾙを開く」で削除しておいて"
                    "ください。",
                kCritical);
-    } else {
+    }
+    return true;
+}
+
+}  // namespace
+
+void CadIn::mnuFileMru_Click(int16_t index) {
+    const std::string file = ui.Menu(MenuName("mnuFileMru", index)).tag;
+    if (file.empty()) return;
+    int16_t tag = kTagNone;
+    ProjectReplacement r;
+    r.refused = [this, &file, &tag] {
+        bool removed = false;
+        if (!MruEntryRefused(file, tag, removed)) return false;
+        if (removed) MruListSet();
+        return true;
+    };
+    r.prepare = [this, &file, &tag] {
+        ErrJobStart();
+        CollectorCaption("mnuFileMRU");
+        ui.ControlText("txtMsg", "データ読み込み中...");
         CurrentAppType = AppTypeOfTag(tag);
-        // The project was closed: a failed open leaves none.
-        if (AppFileOpen(file, file) != 1) CurrentAppType = kAppNone;
+        AppFileOpen(file, file);
+        ui.ControlText("txtMsg", "");
+        ErrJobEnd();
+    };
+    if (ProjectReplace(r) == 1) {
+        if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
+        gModel.DataChangedState = 0;
+        modelEdited_ = 0;
     }
     MeCaptionSet();
-    ui.ControlText("txtMsg", "");
-    ErrJobEnd();
-    if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
-    gModel.DataChangedState = 0;
-    modelEdited_ = 0;
 }
 
 void CadIn::mnuDataRead_Click() {
-    if (DiscardConfirm() != kResYes) return;
-    CrossOffMode(0);
-    SettingsStore& s = Platform::Settings();
-    int filterIndex = 1;
-    const std::string file = VQmyLib::ShowOpenFileDlg(
-        kFilterProjects, "ﾃﾞｰﾀﾌｧｲﾙを開く", s.Get("File", "DataDir", DataFolder), filterIndex);
-    if (!file.empty()) {
+    ProjectReplacement r;
+    r.question = ProjectReplacement::Question::kDiscard;
+    r.prepare = [this] {
+        CrossOffMode(0);
+        SettingsStore& s = Platform::Settings();
+        int filterIndex = 1;
+        const std::string file = VQmyLib::ShowOpenFileDlg(
+            kFilterProjects, "ﾃﾞｰﾀﾌｧｲﾙを開く", s.Get("File", "DataDir", DataFolder), filterIndex);
+        if (file.empty()) return;
         const int16_t tag = FileAppTag(file);
         if (tag >= 1 && tag <= 5) {
-            // A failed read leaves the project open before as it was.
-            const int16_t before = CurrentAppType;
             CurrentAppType = AppTypeOfTag(tag);
-            if (AppFileOpen(file, file) != 1) CurrentAppType = before;
+            AppFileOpen(file, file);
         }
         s.Save("File", "DataDir", FolderOf(file));
-    }
+    };
+    ProjectReplace(r);
     CrossOffMode(1);
 }
 
@@ -214,7 +233,7 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
         // 2: read, but the storey check was cancelled; the view still shows
         // the drawing's members. The edits before were of another project;
         // a refused read keeps them to undo.
-        CmdUndoClear();
+        ProjectSwapIn();
         if (r == -1) MsgBox(file + kDrawingReadNote, kInformation, title);
         JikuModuleSet(0);
         dataFile_ = file;
@@ -225,63 +244,73 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
 }
 
 void CadIn::mnuJWRead_Click() {
-    if (DiscardConfirm() != kResYes) return;
-    MenuEnabled(0);
-    const std::string folder = JwFolderCheck();
-    if (!folder.empty()) {
-        CrossOffMode(0);
-        const std::string file = folder + "/jwtovq.vqj";
-        std::error_code ec;
-        // A folder or a pipe in its place is the reader's to name.
-        if (!std::filesystem::exists(file, ec)) {
-            MsgBox("JWから渡されたファイルがありません。");
-        } else {
-            int16_t r = 0;
-            std::string why;
-            {
-                BusyPointerScope busy(nullptr);
-                jwcad jw;
-                r = jw.DataRead(file);
-                why = jw.LastError();
+    ProjectReplacement replace;
+    replace.question = ProjectReplacement::Question::kDiscard;
+    replace.way = ProjectReplacement::Way::kInPlace;
+    replace.prepare = [this] {
+        MenuEnabled(0);
+        const std::string folder = JwFolderCheck();
+        if (!folder.empty()) {
+            CrossOffMode(0);
+            const std::string file = folder + "/jwtovq.vqj";
+            std::error_code ec;
+            // A folder or a pipe in its place is the reader's to name.
+            if (!std::filesystem::exists(file, ec)) {
+                MsgBox("JWから渡されたファイルがありません。");
+            } else {
+                int16_t r = 0;
+                std::string why;
+                {
+                    BusyPointerScope busy(nullptr);
+                    jwcad jw;
+                    r = jw.DataRead(file);
+                    why = jw.LastError();
+                }
+                std::string failure = "JWから渡されたファイルの読み込みに失敗しました。";
+                if (!why.empty()) failure += "\r\n\r\n" + file + "\r\n" + why;
+                DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure);
             }
-            std::string failure = "JWから渡されたファイルの読み込みに失敗しました。";
-            if (!why.empty()) failure += "\r\n\r\n" + file + "\r\n" + why;
-            DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure);
         }
-    }
+    };
+    ProjectReplace(replace);
     MenuEnabled(-1);
     CrossOffMode(1);
 }
 
 void CadIn::mnuDXFRead_Click() {
-    if (DiscardConfirm() != kResYes) return;
-    MenuEnabled(0);
-    CrossOffMode(0);
-    int filterIndex = 1;
-    const std::string file =
-        VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
-    if (file.empty()) {
-        // Cancelled: nothing to say, nothing changed.
-    } else if (!IsFile(file)) {
-        MsgBox("ファイルがありません。");
-    } else {
-        int16_t r = 0;
-        {
-            BusyPointerScope busy(nullptr);
-            // The document's settings object keeps the drawing's blocks for
-            // the next floor plan.
-            VQdezeDado* doc = Document();
-            std::unique_ptr<VQDxf> fresh;
-            VQDxf* dxf = doc ? doc->DXF() : nullptr;
-            if (!dxf) {
-                fresh = std::make_unique<VQDxf>();
-                dxf = fresh.get();
+    ProjectReplacement replace;
+    replace.question = ProjectReplacement::Question::kDiscard;
+    replace.way = ProjectReplacement::Way::kInPlace;
+    replace.prepare = [this] {
+        MenuEnabled(0);
+        CrossOffMode(0);
+        int filterIndex = 1;
+        const std::string file = VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み",
+                                                          ProgramFolder(), filterIndex);
+        if (file.empty()) {
+            // Cancelled: nothing to say, nothing changed.
+        } else if (!IsFile(file)) {
+            MsgBox("ファイルがありません。");
+        } else {
+            int16_t r = 0;
+            {
+                BusyPointerScope busy(nullptr);
+                // The document's settings object keeps the drawing's blocks for
+                // the next floor plan.
+                VQdezeDado* doc = Document();
+                std::unique_ptr<VQDxf> fresh;
+                VQDxf* dxf = doc ? doc->DXF() : nullptr;
+                if (!dxf) {
+                    fresh = std::make_unique<VQDxf>();
+                    dxf = fresh.get();
+                }
+                r = dxf->DataRead(file);
             }
-            r = dxf->DataRead(file);
+            // The reader told a refusal in its own box; an answered No needs none.
+            DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "");
         }
-        // The reader told a refusal in its own box; an answered No needs none.
-        DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "");
-    }
+    };
+    ProjectReplace(replace);
     MenuEnabled(-1);
     CrossOffMode(1);
 }
@@ -357,7 +386,14 @@ void CadIn::mnuJWfolder_Click() {
 // ---- old-data converter ----
 
 void CadIn::mnuDataConv_Click() {
-    if (DiscardConfirm() != kResYes) return;
+    ProjectReplacement replace;
+    replace.question = ProjectReplacement::Question::kDiscard;
+    replace.prepare = [this] { OldDataConvert(); };
+    // A conversion that does not come about leaves the project as it was.
+    ProjectReplace(replace);
+}
+
+void CadIn::OldDataConvert() {
     SettingsStore& s = Platform::Settings();
     const std::string startFolder = s.Get("File", "OldDataDir", DataFolder);
     int filterIndex = 1;
@@ -409,15 +445,6 @@ void CadIn::mnuDataConv_Click() {
         AppFileOpen(target, target);
     } else {
         MsgBox(m, kInformation, "旧ﾃﾞｰﾀｺﾝﾊﾞｰﾀｰ");
-        // The data were given up for the conversion: no document and no
-        // project until the next open or new.
-        DocumentSet(nullptr);
-        ModelInit(-1);
-        CurrentAppType = 0;
-        editingEnabled_ = 0;
-        CanvasEnabledSet(0);
-        CanvasClear();
-        MeCaptionSet();
     }
 }
 

@@ -267,6 +267,9 @@ void CadIn::mnuCalcGird_Click(int16_t index) {
 
 void CadIn::MemberCalcRun(int16_t index, int16_t check) {
     BackUpSave("");
+    // The project as it was before the "calculate" answer turns the
+    // omission off: that switch is a change the dialog's step takes back.
+    const StoredMark before = StoredMarkTake();
     VQdezeDado* doc = Document();
     if (check < 0 && doc) {
         auto clear = [doc](int16_t i) {
@@ -280,10 +283,14 @@ void CadIn::MemberCalcRun(int16_t index, int16_t check) {
         FojyoMenuSet();
     }
     CrossOffMode(0);
-    MemberDialogShow(index, 0);
+    MemberDialogOpen(index, 0, before);
 }
 
 void CadIn::MemberDialogShow(int16_t index, int16_t minimum) {
+    MemberDialogOpen(index, minimum, StoredMarkTake());
+}
+
+void CadIn::MemberDialogOpen(int16_t index, int16_t minimum, const StoredMark& before) {
     gModel.ZoneCalcOn = 0;
     saveTimer_->SetEnabled(false);
     ui.ControlText("txtMsg", "");
@@ -291,7 +298,7 @@ void CadIn::MemberDialogShow(int16_t index, int16_t minimum) {
     // The dialogs are modeless: the window's state is set before one shows,
     // so that a dialog closing at once leaves it as its close sets it; what
     // the project was goes back when the dialog changed nothing.
-    memberDialogMark_ = StoredMarkTake();
+    memberDialogMark_ = before;
     if (VQdezeDado* doc = Document()) doc->Modify(-1);
     gModel.DataChangedState = 2;
     Busy(false);

@@ -220,8 +220,7 @@ void mnuGosaGridSub_Click(CadIn& w, int16_t index) {
 // ---- the application change ----
 
 void AppChangeSave(CadIn& w) {
-    VQdezeDado* doc = Document();
-    if (doc == nullptr) return;
+    if (Document() == nullptr) return;
     FileDialogRequest req;
     req.title = "変更ｱﾌﾟﾘの「ﾌｧｲﾙの種類」を選択して、ﾌｧｲﾙ名を付けてください";
     req.filter =
@@ -244,50 +243,61 @@ void AppChangeSave(CadIn& w) {
     if (!ext.empty()) ext.erase(0, 1);
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ext == "vqh") {
-        CurrentAppType = kAppQWood;
-        doc->AppChangeClsSet();
-    } else if (ext == "zah") {
-        CurrentAppType = kAppVedodiza;
-    } else if (ext == "hai") {
-        CurrentAppType = kAppVivozorud;
-    }
-    const bool stress = CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood;
-    w.AppToolbarSet();
 
-    // The file is written once the weights are settled: written before the
-    // question, it would keep the other type's finish numbers as unit
-    // weights.
-    if (stress) {
-        if (MsgBox("参考の既存設定ファイルまたはプロジェクトファイルを読み込みますか?",
-                   kYesNo | kInformation, "ｱﾌﾟﾘ変更") == kResYes) {
-            if (IniAddRead(nullptr) > 0) WeightPropInit(w);
-        } else if (MsgBox("一般事項設定フォームを表示しますか?", kYesNo | kInformation,
-                          "ｱﾌﾟﾘ変更") == kResYes) {
-            GeneEditRun(w);
+    // The project becomes the other edition only once the file of it is
+    // written: a save that fails leaves it in its own.
+    CadIn::ProjectReplacement replace;
+    replace.question = CadIn::ProjectReplacement::Question::kNone;
+    replace.way = CadIn::ProjectReplacement::Way::kCopy;
+    replace.prepare = [&w, &path, &ext] {
+        VQdezeDado* doc = Document();
+        if (ext == "vqh") {
+            CurrentAppType = kAppQWood;
+            doc->AppChangeClsSet();
+        } else if (ext == "zah") {
+            CurrentAppType = kAppVedodiza;
+        } else if (ext == "hai") {
+            CurrentAppType = kAppVivozorud;
         }
-    } else {
-        WeightPropInit(w);
-    }
-    if (stress) {
-        if (VQRei46* rei = doc->Rei46()) rei->MitukeCalcFlag(0);
-        EasyMode = 0;
-    } else {
-        gModel.MixStructureKind = 0;
-        if (VQGene* gene = doc->Gene()) gene->MixStructure(0);
-    }
-    // What is written is the project as it stands: nothing left to save.
-    const bool saved = doc->Save(path) == -1;
-    if (saved) {
+        const bool stress = CurrentAppType == kAppQWood || CurrentAppType == kAppVqwood;
+        w.AppToolbarSet();
+
+        // The file is written once the weights are settled: written before the
+        // question, it would keep the other type's finish numbers as unit
+        // weights.
+        if (stress) {
+            if (MsgBox("参考の既存設定ファイルまたはプロジェクトファイルを読み込みますか?",
+                       kYesNo | kInformation, "ｱﾌﾟﾘ変更") == kResYes) {
+                if (IniAddRead(nullptr) > 0) WeightPropInit(w);
+            } else if (MsgBox("一般事項設定フォームを表示しますか?", kYesNo | kInformation,
+                              "ｱﾌﾟﾘ変更") == kResYes) {
+                GeneEditRun(w);
+            }
+        } else {
+            WeightPropInit(w);
+        }
+        if (stress) {
+            if (VQRei46* rei = doc->Rei46()) rei->MitukeCalcFlag(0);
+            EasyMode = 0;
+        } else {
+            gModel.MixStructureKind = 0;
+            if (VQGene* gene = doc->Gene()) gene->MixStructure(0);
+        }
+        // What is written is the project as it stands: nothing left to save.
+        if (doc->Save(path) != -1) return;
         doc->FileName(path);
         doc->AllClassModify(0);
         w.ModelEdited(0);
+        gModel.DataChangedState = 0;
+        w.ProjectSwapIn();
+    };
+    if (w.ProjectReplace(replace) == 1) {
+        // The menus, toolbars and panel of the edition the project is in now.
+        w.MeCaptionSet();
+        w.MemberSelect(w.Member());
+        w.MenuVisibleSet();
+        w.KaiToolbarSet();
     }
-    gModel.DataChangedState = saved ? 0 : 1;
-    w.MeCaptionSet();
-    w.MemberSelect(w.Member());
-    w.MenuVisibleSet();
-    w.KaiToolbarSet();
     PropertyPanelSet(w);
 }
 

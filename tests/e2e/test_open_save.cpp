@@ -4,6 +4,7 @@
 // save; the save question cancelled; the design dialogs looked at and
 // escaped. Whatever the view shows, a save writes the same file, and the
 // file opens again.
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/apptype.h"
 #include "common/fileio.h"
 #include "app/forms/frmtemplete.h"
 #include "app/template_logic.h"
@@ -30,6 +32,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "members/forms/frmgird.h"
 #include "model/axis_coord.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "print/qt/print_preview.h"
@@ -352,6 +355,91 @@ TEST_F(EndToEndOpenSave, CancelledOpenKeepsTheProject) {
     });
 }
 
+// Over a changed house, the replacements that do not come about: a cut
+// file chosen in ﾃﾞｰﾀﾌｧｲﾙを開く (いいえ to the save question), a new VQWOOD
+// plan whose general items are escaped, and a recent entry whose file was
+// deleted (told before anything is asked, and taken off the list). The
+// house stays in the window as it was, changed, with its step to take
+// back; 保存 then writes the change.
+TEST_F(EndToEndOpenSave, FailedOpenAndCancelledNewPlanKeepTheProject) {
+    Phase(1, "the failed open and the cancelled new plan", [&] {
+        HouseCopied();
+        const std::string whole = test::ReadFileBytes(House());
+        const std::string cut = Folder() + "/切れた邸.vqh";
+        test::WriteFileBytes(cut, whole.substr(0, whole.size() / 2));
+        const std::string gone = Folder() + "/消えた邸.vqh";
+        {
+            QSettings ini(QString::fromStdString(SettingsFile()), QSettings::IniFormat);
+            ini.setValue("MRU/Count", 1);
+            ini.setValue("MRU/F1", QString::fromStdString(gone));
+            ini.setValue("MRU/P1", QString::fromStdString("消えた邸"));
+            ini.sync();
+        }
+        Start(Quoted(House()));
+        user().ScriptDone();
+        const std::string written = FileIdentity(House());
+        const int members = static_cast<int>(MemberLines(House()).size());
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Type(g.txtProject, "変更した");
+            User::Leave(g.txtProject);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
+        user().ScriptDone();
+        ASSERT_EQ(gModel.DataChangedState, 2);
+        const std::string caption = Caption(), step = Status("cmd");
+        auto kept = [&](const std::string& how) {
+            EXPECT_EQ(Caption(), caption) << how;
+            EXPECT_TRUE(Document()->Gene()->Project().starts_with("変更した"))
+                << how << ": " << Document()->Gene()->Project();
+            EXPECT_EQ(gModel.DataChangedState, 2) << how;
+            EXPECT_EQ(Document()->FileName(), House()) << how;
+            EXPECT_EQ(CurrentAppType, kAppQWood) << how;
+            EXPECT_EQ(Window().Core().EditingEnabled(), -1) << how;
+            EXPECT_TRUE(Window().picDraw->isEnabled()) << how;
+            EXPECT_EQ(Status("cmd"), step) << how;
+            EXPECT_GT(MemberCount(kind::kColm, 1), 0) << how;
+            EXPECT_EQ(FileIdentity(House()), written) << how;
+        };
+
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        user().ExpectDialog<frmTemplete>("the file choice", [&](frmTemplete& t) {
+            user().ExpectFileDialog("", cut);
+            User::Click(t.cmdFileOpen[kTabRecent]);
+            user().ExpectBox("ファイルが途中で切れています。", QMessageBox::Ok);
+            User::Click(t.cmdOK[kTabRecent]);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙを開く(&L)"}));
+        user().ScriptDone();
+        user().Shot("after the failed open");
+        kept("the failed open");
+
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        user().ExpectDialog<frmGene>("the general items of the new plan",
+                                     [](frmGene& g) { User::Keys(&g, Qt::Key_Escape); });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD    (&V)"}));
+        user().ScriptDone();
+        kept("the cancelled new plan");
+
+        user().ExpectBox("ﾘｽﾄから削除しました。", QMessageBox::Ok);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "&2: 消えた邸  (消えた邸.vqh)"}));
+        user().ScriptDone();
+        kept("the deleted recent file");
+        QAction* second = Window().MenuAction("mnuFileMru(2)");
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(second->isVisible() &&
+                     second->text().toStdString().find("消えた邸") != std::string::npos);
+
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
+        user().ScriptDone();
+        EXPECT_NE(FileIdentity(House()), written);
+        EXPECT_EQ(static_cast<int>(MemberLines(House()).size()), members);
+        ASSERT_EQ(LinesOf(House(), "TOPPAGE").size(), 1u);
+        EXPECT_NE(LinesOf(House(), "TOPPAGE")[0].find("変更した"), std::string::npos);
+        Quit();
+    });
+}
+
 // The foundation, sill and beam dialogs and the projected-area dialog of a
 // calculated and saved house, opened and escaped: once they have filled in
 // what they fill in on a first look (saved then), no step to take back, no
@@ -517,8 +605,12 @@ TEST_F(EndToEndOpenSave, EveryDialogEscapedLeavesTheProjectAsItWas) {
     auto stepLeft = [&] { return undo->isEnabled() || !Status("cmd").empty(); };
 
     // One round over dialogs [from, to): `strict`, nothing may change;
-    // otherwise a change stands only where a save writes other bytes.
+    // otherwise a change stands only where a save writes other bytes. A
+    // save keeps the step of the change it wrote to take back (the sill's
+    // "計算しますか？" はい turns its omission off, with a step): only a step
+    // of the dialog's own counts.
     auto round = [&](size_t from, size_t to, bool strict) {
+        std::string savedStep;
         for (size_t i = from; i < to && i < dialogs.size(); ++i) {
             const EscapedDialog& d = dialogs[i];
             escaped(d);
@@ -529,13 +621,17 @@ TEST_F(EndToEndOpenSave, EveryDialogEscapedLeavesTheProjectAsItWas) {
             const bool marked = gModel.DataChangedState != 0 ||
                                 Document()->AllClassModify() == -1 ||
                                 Window().Core().ModelEdited() != 0;
-            if (!marked && !stepLeft()) continue;
+            const bool ownStep = stepLeft() && Status("cmd") != savedStep;
+            if (!marked && !ownStep) continue;
             EXPECT_TRUE(marked) << name(d) << ": a step to take back without a change";
             const std::string before = test::ReadFileBytes(House());
             SaveAs(House(), true);
             EXPECT_NE(test::ReadFileBytes(House()), before)
                 << name(d) << ": marked changed, saved the same bytes";
-            Unchanged("saved after " + name(d));
+            EXPECT_EQ(gModel.DataChangedState, 0) << "saved after " << name(d);
+            EXPECT_NE(Document()->AllClassModify(), -1) << "saved after " << name(d);
+            EXPECT_EQ(Window().Core().ModelEdited(), 0) << "saved after " << name(d);
+            savedStep = Status("cmd");
         }
     };
     // Both rounds over a part of the table, in a run of the program of its

@@ -182,7 +182,8 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path,
     Expect(
         "the file dialog 「" + title + "」",
         [caption](QWidget* w) {
-            return qobject_cast<QFileDialog*>(w) && w->windowTitle() == caption;
+            return qobject_cast<QFileDialog*>(w) &&
+                   (caption.isEmpty() || w->windowTitle() == caption);
         },
         [file, kind](QWidget* w) {
             if (!kind.isEmpty()) {

@@ -49,7 +49,8 @@ public:
             [act](QWidget* w) { act(*qobject_cast<T*>(w)); });
     }
     // The file choice: types `path` into the name box and presses Enter.
-    // `title` is the dialog's caption as the program sets it.
+    // `title` is the dialog's caption as the program sets it ("" where it
+    // sets none, and the dialog shows its own).
     // With `type`, the entry of the file-type list that holds it (as
     // "*.vqh") is chosen first, as the user does for a file the first type
     // does not show.

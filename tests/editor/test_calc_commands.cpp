@@ -342,6 +342,38 @@ TEST_F(CalcCommandTest, OmittedJoistsAskFirst) {
     EXPECT_EQ(doc->FojyoCalc(0), 0);
 }
 
+// "計算しますか？" answered はい turns the omission off for good: a change
+// of the project like any edit, marked and with the dialog's step to take
+// it back, also when the dialog is closed at once (the switch is what a
+// save then writes).
+TEST_F(CalcCommandTest, CalculatingAnOmittedItemIsAChangeToTakeBack) {
+    const struct {
+        int16_t index;
+        std::vector<int16_t> switches;  // FojyoCalc items the command asks about
+    } cases[] = {{2, {0}}, {3, {1}}, {4, {2}}, {7, {3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MemberDesignTitle(c.index));
+        VQdezeDado* doc = Document();
+        w->CalcEnabledSet(-1, -1, 0);
+        for (int16_t i : c.switches) doc->FojyoCalc(i, 1);
+        doc->AllClassModify(0);
+        gModel.DataChangedState = 0;
+        w->ModelEdited(0);
+        w->CmdUndoClear();
+        platform.messages->Clear();
+        designCalls.clear();
+        for (size_t n = 0; n < c.switches.size(); ++n) platform.messages->QueueAnswer(kResYes);
+        w->mnuCalcMember_Click(c.index);
+        ASSERT_EQ(designCalls.size(), 1u) << (Boxes().empty() ? "" : Boxes().back().text);
+        for (int16_t i : c.switches) EXPECT_EQ(doc->FojyoCalc(i), 0) << i;
+        EXPECT_EQ(gModel.DataChangedState, 2);
+        EXPECT_EQ(w->ui.Panel("cmd"), MemberDesignTitle(c.index) + "(元に戻す)");
+        w->Toolbar1_ButtonClick("undo");
+        for (int16_t i : c.switches) EXPECT_EQ(Document()->FojyoCalc(i), 1) << i;
+        EXPECT_EQ(w->ui.Panel("cmd"), "");
+    }
+}
+
 TEST_F(CalcCommandTest, DirectBelowRatioWithoutReport) {
     // One storey: there is no storey pair to report.
     gModel.StoreyCount = 1;

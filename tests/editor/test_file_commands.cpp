@@ -411,24 +411,26 @@ TEST_F(FileCommandTest, RecentListShowsEightWithTheCurrentFirstAndNeverTheBackup
 TEST_F(FileCommandTest, RecentEntryReopensAndABrokenOneIsToldAndKept) {
     const std::string path = Copy("project/type4.vqh");
     ASSERT_EQ(OpenFile(path), 1);
-    const std::string gone = dir.File("gone.vqh");
+    // A file of that name that is no project.
+    const std::string broken = dir.File("broken.vqh");
+    WriteFileBytes(broken, "x\r\n");
     auto& s = *platform.settings;
     s.Save("MRU", "Count", "2");
     s.Save("MRU", "F1", path);
     s.Save("MRU", "P1", "テスト邸新築工事");
-    s.Save("MRU", "F2", gone);
-    s.Save("MRU", "P2", "消えた邸");
+    s.Save("MRU", "F2", broken);
+    s.Save("MRU", "P2", "壊れた邸");
     ASSERT_EQ(w->FileIniJob(), -1);
     w->MruListSet();
-    ASSERT_EQ(Item("mnuFileMru(2)").tag, gone);
+    ASSERT_EQ(Item("mnuFileMru(2)").tag, broken);
 
     w->MenuClick("mnuFileMru(2)");
     EXPECT_EQ(Asked().back().text,
-              gone +
+              broken +
                   "\r\n削除されているか、ﾌｧｲﾙが不適当です。\r\n「ﾃﾞｰﾀﾌｧｲﾙを開く」で削除しておいて"
                   "ください。");
     EXPECT_EQ(CurrentAppType, kAppNone);
-    EXPECT_EQ(s.Get("MRU", "F2"), gone);
+    EXPECT_EQ(s.Get("MRU", "F2"), broken);
 
     w->MenuClick("mnuFileMru(1)");
     EXPECT_EQ(CurrentAppType, kAppVqwood);
@@ -532,8 +534,11 @@ TEST_F(FileCommandTest, ConverterTurnsAnOldWallFileIntoAProject) {
     platform.messages->QueueAnswer(kResYes);  // 破棄されます
     w->MenuClick("mnuDataConv(1)");
     EXPECT_EQ(Asked().back().text, "旧ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました。");
-    EXPECT_EQ(Document(), nullptr);
-    EXPECT_EQ(CurrentAppType, kAppNone);
+    // The conversion did not come about: the project open before stays.
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->FileName(), dir.File("新.zah"));
+    EXPECT_EQ(CurrentAppType, kAppVedodiza);
+    EXPECT_EQ(w->EditingEnabled(), -1);
 }
 
 // ---- plan offset ----

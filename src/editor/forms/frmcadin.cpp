@@ -320,7 +320,7 @@ frmCadIn::~frmCadIn() {
     core_.CanvasAttach(nullptr, nullptr, nullptr, nullptr);
 }
 
-int16_t frmCadIn::OpenProject(const std::string& path) { return core_.AppFileOpen(path, path); }
+int16_t frmCadIn::OpenProject(const std::string& path) { return core_.CommandLineOpen(path); }
 
 QAction* frmCadIn::MenuAction(const std::string& name) const {
     auto it = menuActions_.find(name);
