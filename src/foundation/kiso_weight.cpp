@@ -137,7 +137,10 @@ float VQKiso::FGweightCalc(int16_t save) {
 }
 
 float VQKiso::MtCalc(int16_t store) {
-    if (calcChangeFlag_[3] != 0 && mtValue_ > 0) return mtValue_;
+    if (calcChangeFlag_[3] != 0 && mtValue_ > 0) {
+        mtLowerBound_ = false;  // the user's own moment
+        return mtValue_;
+    }
     VQGene* g = owner_ ? owner_->Gene() : nullptr;
     const HorizonDocObjects links = HorizonDoc(owner_);
     const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
@@ -159,28 +162,41 @@ float VQKiso::MtCalc(int16_t store) {
     std::array<std::vector<double>, 4> q;
     for (auto& v : q) v.assign(static_cast<size_t>(top) + 2, 0.0);
     const double grade = links.ejiku && links.ejiku->WindRank() == 2 ? 1.2 : 1.0;
+    // A factor not worked out is taken at the neutral 1: the forces of its
+    // storey, and so the moment, are then lower bounds, and the text says so.
+    std::string unknownStoreys;
+    auto factor = [&](const WorkedFigure& a, int16_t k) {
+        if (a.Known()) return static_cast<double>(a.Value());
+        const std::string name = std::to_string(k) + "F";
+        if (unknownStoreys.find(name) == std::string::npos)
+            unknownStoreys += (unknownStoreys.empty() ? "" : "・") + name;
+        return 1.0;
+    };
     for (int16_t k = first; k <= top; ++k) {
         const size_t i = static_cast<size_t>(k);
         if (links.wind && links.ejiku) {
             q[0][i] = RoundHalfEven(links.wind->XKaiWindP(k) *
-                                    static_cast<double>(links.ejiku->ELAlphX_W(-1, k, 0)) * grade);
+                                    factor(links.ejiku->ELAlphX_W(-1, k, 0), k) * grade);
             q[1][i] = RoundHalfEven(links.wind->YKaiWindP(k) *
-                                    static_cast<double>(links.ejiku->ELAlphY_W(-1, k, 0)) * grade);
+                                    factor(links.ejiku->ELAlphY_W(-1, k, 0), k) * grade);
         }
         if (links.earthP && links.ejiku) {
             const double eq = links.earthP->EQ(k);
             q[2][i] =
                 RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaX(k))) *
-                              static_cast<double>(links.ejiku->ELAlphX(-1, k, 0)));
+                              factor(links.ejiku->ELAlphX(-1, k, 0), k));
             q[3][i] =
                 RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaY(k))) *
-                              static_cast<double>(links.ejiku->ELAlphY(-1, k, 0)));
+                              factor(links.ejiku->ELAlphY(-1, k, 0), k));
         }
     }
+    mtLowerBound_ = !unknownStoreys.empty();
     const bool oneSeismic = q[2][static_cast<size_t>(top)] == q[3][static_cast<size_t>(top)];
     std::string text;
     if (owner_ && owner_->CalcCondition_Hensin(0) != 0)
         text = std::string("各階最大ねじれ補正値を考慮した水平力で検討する") + kCrLf;
+    if (mtLowerBound_)
+        text += unknownStoreys + " のねじれ補正値は算定不能 : 1.000 とした下限値" + kCrLf;
     static const char* const kLabels[4] = {"風圧力 X ", "風圧力 Y ", "地震力 X ", "地震力 Y "};
     double most = -1;
     std::string governing;
@@ -336,6 +352,7 @@ std::string VQKiso::Fpage1Calc1() {
         } else {
             mtValue_ = stored;
             mtValueStr_ = FieldText(tentouMomentStr_[k]);
+            mtLowerBound_ = false;  // the user keeps a moment of their own
         }
     }
     if (kind == 2) return "";

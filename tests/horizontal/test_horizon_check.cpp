@@ -152,8 +152,8 @@ TEST_F(HorizonCheckTest, SeismicCheckOfOneStorey) {
     EXPECT_FLOAT_EQ(horizon().StressYPos(1, 1, 1), 0.91f);
     EXPECT_FLOAT_EQ(horizon().StressYPos(1, 1, 2), 8.91f);
     EXPECT_FLOAT_EQ(horizon().StressYEarth(1, 1, 1), 6000);
-    EXPECT_NEAR(horizon().StressXValue(1, 1, 1), 1.25 / 1.96, 1e-6);
-    EXPECT_FLOAT_EQ(horizon().StressXValue(2, 1, 1), 0);  // above the top storey
+    EXPECT_NEAR(horizon().StressXValue(1, 1, 1).Value(), 1.25 / 1.96, 1e-6);
+    EXPECT_FLOAT_EQ(horizon().StressXValue(2, 1, 1).Value(), 0);  // above the top storey
     EXPECT_EQ(Messages(), "");
 
     // Wind after it keeps the larger ratio of each section.
@@ -169,11 +169,70 @@ TEST_F(HorizonCheckTest, SeismicCheckOfOneStorey) {
     horizon().SetWindZone(1, 1, 1, {8.91f, 999, 500, 0, ""});
     ASSERT_EQ(horizon().HorizonSubOut(2, 1, out), 0) << Messages();
     EXPECT_EQ(out[0].cases[0].fText, " F = 40 / 40 = 1.000");
-    EXPECT_NEAR(horizon().StressXValue(1, 1, 1), 2.5 / 1.96, 1e-6);  // wind larger
-    EXPECT_NEAR(horizon().StressYValue(1, 1, 1), 1.0 / 1.96, 1e-6);  // seismic larger
+    EXPECT_NEAR(horizon().StressXValue(1, 1, 1).Value(), 2.5 / 1.96, 1e-6);  // wind larger
+    EXPECT_NEAR(horizon().StressYValue(1, 1, 1).Value(), 1.0 / 1.96, 1e-6);  // seismic larger
     EXPECT_FLOAT_EQ(horizon().StressXWind(1, 1, 1), 20000);
     // The open end 999 goes to the section after the last axis.
     EXPECT_EQ(out[1].cases[0].sec[2].W, 500);
+}
+
+// With the seismic eccentricity: centre of gravity (4.5, 3.0) from the grid
+// origin, Lx 4.0, rey 5.0: the Y lines' factors 1 + (0 - 4) x 0.5 / 25 =
+// 0.92 at 0.91 and 1.08 at 8.91. The storey shear is shared by Ld and the
+// factor, never below 1: V = 20 000 x 4 x 1.0 / 8 = 10 000 and
+// 20 000 x 4 x 1.08 / 8 = 10 800, F = 20.8 / 100; P = 20 000 x 0.208 =
+// 4 160, W = 60 000 x 0.208 = 12 480: Q1 = 4 160 - 10 000, Q2 = -5 840 +
+// 12 480.
+TEST_F(HorizonCheckTest, LinesShareByTheirFactorNeverBelowOne) {
+    doc->CalcCondition_Hensin(0, 1);
+    doc->Ejuryo()->JyuusinX(1, 4.5f);
+    doc->Ejuryo()->JyuusinY(1, 3.0f);
+    Calculate();
+    horizon().SetZoneWeight(0, 1, 3, {});
+    Weight(1, 1, -0.91f, -0.91f, 20000);
+    Weight(1, 2, 0.91f, 8.91f, 60000);
+    Weight(1, 3, 999, 999, 20000);
+    Weight(2, 1, 0.91f, 6.91f, 100000);
+    ASSERT_EQ(horizon().HorizonSubOut(1, 1, out), 0) << Messages();
+    const HorizonCaseCheck& y = out.at(1).cases.at(0);
+    EXPECT_FALSE(y.factorsUnknown);
+    EXPECT_FLOAT_EQ(y.axis[1].alpha.Value(), 0.92f);
+    EXPECT_FLOAT_EQ(y.axis[2].alpha.Value(), 1.08f);
+    EXPECT_EQ(y.fText, " F = 20.8 / 100 = 0.208");
+    EXPECT_EQ(y.axis[1].V, 10000);
+    EXPECT_EQ(y.axis[2].V, 10800);
+    EXPECT_EQ(y.axis[1].P, 4160);
+    EXPECT_EQ(y.sec[1].Q1, -5840);
+    EXPECT_EQ(y.sec[1].Q2, 6640);
+}
+
+// Every Y wall on x = 8.91: the storey's eccentricity is not worked out, in
+// either direction. The X check is still laid out, with the shares at the
+// neutral 1, but no axis has a factor and no section is judged, not even
+// one whose ratio at 1 exceeds 1.0.
+TEST_F(HorizonCheckTest, AStoreyWithoutFactorsIsNotJudged) {
+    doc->CalcCondition_Hensin(0, 1);
+    doc->Ejuryo()->JyuusinX(1, 4.5f);
+    doc->Ejuryo()->JyuusinY(1, 3.0f);
+    Walls({8.91f});
+    MemberSet(4, 1, 4, Rec(8.91f, 4.0f, 8.91f, 6.0f, 1));
+    // ⊿Qa 0.5: 10 000 N over 8 m would be 1.25 / 0.5.
+    Put(25, 2, {Rec(0.91f, 0.91f, 8.91f, 6.91f, 0.5f, 1, 0)});
+    Calculate();
+    ASSERT_TRUE(jiku().HensinUnknown(1, 1));
+    horizon().SetZoneWeight(0, 1, 3, {});
+    Weight(2, 1, 0.91f, 6.91f, 100000);
+    horizon().StressTableReset();
+    horizon().HorizonSubOut(1, 1, out);
+    ASSERT_GE(out.size(), 1u) << Messages();
+    const HorizonCaseCheck& x = out[0].cases.at(0);
+    EXPECT_TRUE(x.factorsUnknown);
+    EXPECT_FALSE(x.axis[1].alpha.Known());
+    EXPECT_EQ(x.fText, " F = 20 / 100 = 0.200");
+    EXPECT_GT(x.sec[1].ratio, 1.0);
+    EXPECT_FALSE(x.sec[1].ng);
+    EXPECT_FALSE(Has(Messages(), "存在水平構面倍率が不足している")) << Messages();
+    EXPECT_FALSE(horizon().StressXValue(1, 1, 1).Known());
 }
 
 TEST_F(HorizonCheckTest, RecordAcrossAnInnerLineIsSharedByLength) {
