@@ -8,6 +8,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "common/worked_figure.h"
 #include "foundation/kiso_form_link.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/horizon_links.h"
@@ -229,7 +230,11 @@ float VQKiso::MtCalc(int16_t store) {
         tentouMoment_[k] = result;
         tentouMomentStr_[k] = text;
     }
-    if (result != mtValue_ || store != 0) {
+    // The note on a factor not worked out is part of the text even when the
+    // moment is the same.
+    const bool noteChanged =
+        mtLowerBound_ || mtValueStr_.find(kNotWorkedOut) != std::string::npos;
+    if (result != mtValue_ || store != 0 || noteChanged) {
         mtValue_ = result;
         mtValueStr_ = FieldText(text);
     }
@@ -337,6 +342,16 @@ std::string VQKiso::Fpage1Calc1() {
         tentouMoment_[k] = current;
         tentouMomentStr_[k] = MarkToBreaks(mtValueStr_);
         stored = current;
+        DocumentChanged(owner_);
+        KisoFormRefresh(4);
+    }
+    // The same moment, but taken with a torsion factor not worked out (or
+    // worked out again since): the stored text takes this run's note.
+    const std::string now = MarkToBreaks(mtValueStr_);
+    if (RoundHalfEven(static_cast<double>(current) - stored, 2) == 0 &&
+        now != tentouMomentStr_[k] &&
+        (mtLowerBound_ || tentouMomentStr_[k].find(kNotWorkedOut) != std::string::npos)) {
+        tentouMomentStr_[k] = now;
         DocumentChanged(owner_);
         KisoFormRefresh(4);
     }

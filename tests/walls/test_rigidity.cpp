@@ -106,6 +106,7 @@ protected:
             {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(8.91f, 1.0f, 8.91f, 3.0f, 1),
              Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 2.0f, 6.91f, 1)});
         doc->CalcCondition_Hensin(0, 1);
+        doc->Gene()->NejireValue(0.3f);
         links.gx = 4.5f;
         links.gy = 3.0f;
     }
@@ -148,9 +149,8 @@ TEST_F(RigidityUnequalTest, RadiiRatiosAndFactorsByHand) {
     EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, false).Value(), 1.091f);
 }
 
-// The default limit 0.3 (a limit of 0 in the general items): Rex 0.323 with
-// gy = 3.75 (ey 1.75 / 5.416) is filed; a ratio exactly at a limit passes
-// and reads so.
+// The limit 0.3: Rex 0.323 with gy = 3.75 (ey 1.75 / 5.416) is filed as an
+// error; a ratio exactly at a limit passes and reads so.
 TEST_F(RigidityUnequalTest, TheLimitAndARatioExactlyAtIt) {
     doc->CalcCondition_Hensin(2, 1);
     links.gy = 3.75f;
