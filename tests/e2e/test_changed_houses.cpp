@@ -155,7 +155,7 @@ TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
     Phase(1, "a soil bearing never set", [&] {
         const std::string house =
             Changed("sample_2.vqh", "地耐力なし.vqh", [](const std::string& l) -> std::string {
-                return l == "KISO =1,1,1.5" ? "KISO =1,0,1.5" : l;
+                return l == "KISO =1,9,1.5" ? "KISO =1,0,1.5" : l;
             });
         ASSERT_EQ(KeyLines(house, "KISO"), std::vector<std::string>{"KISO =1,0,1.5"});
         Start("\"" + house + "\"");
