@@ -231,7 +231,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         p.OutPutBox(25, y + 5, t);
         // The moment computed with a torsion factor not worked out is a
         // lower bound: a check it fails, fails; one it passes is not judged.
-        const bool lowerBound = mtLowerBound_ && RoundHalfEven(static_cast<double>(mo) - mtValue_, 2) == 0;
+        const bool lowerBound =
+            mtLowerBound_ && RoundHalfEven(static_cast<double>(mo) - mtValue_, 2) == 0;
         mtValue_ = mo;
         // Without a span there is no ratio and no uplift force to show.
         if (lt > 0) {

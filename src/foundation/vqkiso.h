@@ -257,9 +257,6 @@ public:
     float FGweightCalc(int16_t save);
     // Overturning moment (kN·m); store -1 keeps it for the kind.
     float MtCalc(int16_t store);
-    // True when the last computed moment took a storey force whose torsion
-    // factor was not worked out at the neutral 1: a lower bound.
-    bool MtLowerBound() const { return mtLowerBound_; }
     // First-page quantities; "" on success.
     std::string Fpage1Calc();
     // Prints the chapter's first page; the text of Fpage1Calc.
@@ -501,6 +498,8 @@ private:
     float fgMomentH_ = 0, totalW_ = 0, nunoWeight_ = 0, flength_ = 0;
     std::string nunoWeightStr_, flengthStr_;
     float mtValue_ = 0;
+    // The last computed moment took a storey force whose torsion factor was
+    // not worked out at the neutral 1: a lower bound.
     bool mtLowerBound_ = false;
     std::string mtValueStr_;
     std::array<float, 3> tentouMoment_{};         // by kind 1 strip, 2 mat

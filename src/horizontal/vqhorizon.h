@@ -237,8 +237,12 @@ public:
     float StressYWind(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 2); }
     // The larger ratio of seismic and wind force; not worked out where a
     // check of the section had no torsion factor to work with.
-    WorkedFigure StressXValue(int16_t s, int16_t c, int16_t i) const { return StressRatio(2, s, c, i); }
-    WorkedFigure StressYValue(int16_t s, int16_t c, int16_t i) const { return StressRatio(1, s, c, i); }
+    WorkedFigure StressXValue(int16_t s, int16_t c, int16_t i) const {
+        return StressRatio(2, s, c, i);
+    }
+    WorkedFigure StressYValue(int16_t s, int16_t c, int16_t i) const {
+        return StressRatio(1, s, c, i);
+    }
     // One entry of the stress tables (direction 1 Y, 2 X) as the check
     // leaves it (tests of the figures).
     void StressEntryForTest(int16_t storey, int16_t xy, int16_t c, int16_t index, float pos,

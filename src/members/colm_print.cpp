@@ -123,7 +123,8 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
     t += kCrLf;
     t += "   細長比　　　　　　  λ = " + Plain(h100) + " / " + F(s.i, "0.00") + " = " +
          Plain(s.lambda) + (s.lambda > 150.0f ? " > 150  NG" : " <= 150  ") + kCrLf;
-    t += "   有効断面積　　　　  Ae = " + F(s.bearB / 10.0, "0.0") + " * " + F(s.bearD / 10.0, "0.0") +
+    t += "   有効断面積　　　　  Ae = " + F(s.bearB / 10.0, "0.0") + " * " +
+         F(s.bearD / 10.0, "0.0") +
          " - " + F(s.b / 10.0, "0.0") + " * " + F(s.d / 10.0, "0.0") + " = " + F(s.An, "0.00") +
          " cm^2" + kCrLf + kCrLf;
 

@@ -241,7 +241,9 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
     windAlpha_ = wind != 0;
 
     // A ratio at the limit passes (only one above it is filed) and reads so.
-    auto mark = [&](float ratio) { return ratio > limit ? " > " : ratio < limit ? " < " : " ≦ "; };
+    auto mark = [&](float ratio) {
+        return ratio > limit ? " > " : ratio < limit ? " < " : " ≦ ";
+    };
     for (int16_t s = first; s <= TopStoreyOfGroup(); ++s) {
         const size_t si = static_cast<size_t>(s);
         if (seismic != 0) {

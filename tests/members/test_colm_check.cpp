@@ -111,6 +111,10 @@ TEST_F(ColmCheckTest, BearingOnANarrowerSillOrBeam) {
     doc->VQGird()->KaiB(2, 90);
     Run();
     EXPECT_EQ(C().StandardOf(2).Pm, 20250);
+    // The report's bearing strengths say on what each storey bears.
+    const std::string list = C().MerikomiList(0);
+    EXPECT_NE(list.find("N/cm^2  (巾 90 : 接触面で検討)\r\n土台: "), std::string::npos) << list;
+    EXPECT_TRUE(list.ends_with("N/cm^2  (巾 90 : 接触面で検討)")) << list;
 }
 
 // η = 1 up to λ 30, 1.3 - 0.01 λ up to 100, 3000 / λ² above; with i 3.03.

@@ -57,7 +57,8 @@ void DrawWallLineForceTexts(int16_t direction, const std::vector<float>& seismic
         const bool be = (lowerBounds & kSeismicLowerBound) != 0,
                    bw = wind[i] != 0 && (lowerBounds & kWindLowerBound) != 0;
         const std::string e = (be ? "≧" : "") + Decimals3(seismic[i] / 1000.0);
-        const std::string w = wind[i] == 0 ? "***" : (bw ? "≧" : "") + Decimals3(wind[i] / 1000.0);
+        const std::string w =
+            wind[i] == 0 ? "***" : (bw ? "≧" : "") + Decimals3(wind[i] / 1000.0);
         const std::string ratio =
             (be || bw ? "≧" : "") +
             Decimals3(std::max(seismic[i], wind[i]) / (static_cast<double>(ld[i]) * kShearPerMetre));
