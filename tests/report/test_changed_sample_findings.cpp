@@ -104,9 +104,15 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     EXPECT_TRUE(Holds(t, "ねじり補正値 算定不能 : 力は α = 1 として算出 (検定比は算定不能)"))
         << Lines(t, "ねじり補正値");
     EXPECT_FALSE(Holds(t, "2.290")) << Lines(t, "2.290");
-    // The figures mark the shares of storey 1 as lower bounds; the
-    // foundation's storey forces say which storey was taken at 1.
-    EXPECT_TRUE(Holds(t, "≧")) << Lines(t, "≧");
+    // The figures mark the shares of storey 1 as lower bounds: its one Y
+    // line at X = 9.1 carries the whole storey shear, 27080 N seismic and
+    // 36218 N wind, at a ratio of 36218 / 28538 = 1.269 at least; its two
+    // X lines of equal Ld half of it, 13540 N. The foundation's storey
+    // forces say which storey was taken at 1.
+    for (const char* bound : {"≧27.080", "≧36.218", "≧1.269", "≧13.540"})
+        EXPECT_TRUE(Holds(t, bound)) << bound << "\n" << Lines(t, "≧");
+    EXPECT_FALSE(Holds(t, " 27.080")) << Lines(t, "27.080");
+    EXPECT_FALSE(Holds(t, " 1.269")) << Lines(t, "1.269");
     EXPECT_TRUE(Holds(t, "1F のねじれ補正値は算定不能 : 1.000 とした下限値"))
         << Lines(t, "ねじれ補正値");
     // The overturning moment, a lower bound, passes the uplift check but
