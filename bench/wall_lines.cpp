@@ -86,7 +86,7 @@ void BM_WallLineCalc(benchmark::State& state) {
     }
     if (result != 9) state.SkipWithError(("unexpected result " + std::to_string(result)).c_str());
     state.counters["lines"] = j.EWallLineCount();
-    state.counters["Rey"] = j.HensinRituY(1, 1);
+    state.counters["Rey"] = j.HensinRituY(1, 1).Value();
 }
 BENCHMARK(BM_WallLineCalc)->Unit(benchmark::kMillisecond);
 

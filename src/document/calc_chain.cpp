@@ -191,8 +191,6 @@ void VQdezeDado::WallQuantitySummary() {
         v.RwY = walls->HensinRituY_W(i, 1);
         v.awX = walls->ELAlphX_W(1, i, 0);
         v.awY = walls->ELAlphY_W(1, i, 0);
-        v.reUnknown = walls->HensinUnknown(i, 1);
-        v.rwUnknown = walls->HensinUnknown(i, 2);
         storeys.push_back(v);
     }
     if (storeys.empty()) return;

@@ -45,6 +45,9 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     auto pair = [](double x, double y, const char* pattern) {
         return Field(FormatNumber(x, pattern)) + Field(FormatNumber(y, pattern));
     };
+    auto figure = [](const WorkedFigure& v) {
+        return Field(v.Known() ? FormatNumber(v.Value(), "0.000") : "----");
+    };
     // Ln / Ld of both directions; a direction without walls has no field
     // and is reported.
     auto ratio = [](double need, double ld, int16_t i, const char* dir) -> std::string {
@@ -55,16 +58,19 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
         return Field(FormatNumber(need / ld, "0.00"));
     };
     // Passes when the walls carry the demand, need * alpha <= Ld, compared
-    // unrounded; the figure never reads the other way.
-    auto judge = [](double need, double ld, double alpha) -> std::string {
+    // unrounded; the figure never reads the other way. A factor not worked
+    // out is at least 1: failing even so, the ratio is a lower bound ("≧");
+    // else there is no verdict.
+    auto judge = [](double need, double ld, const WorkedFigure& alpha) -> std::string {
         if (!(ld > 0)) return Field("?");
-        const bool ok = need * alpha <= ld;
-        return Field(VerdictRatioText(need / ld * alpha, 2, ok, RatioSense::kDemand) +
+        if (!alpha.Known()) {
+            if (!(need > ld)) return Field("----");
+            return Field("≧" + VerdictRatioText(need / ld, 2, false, RatioSense::kDemand) + "NG");
+        }
+        const bool ok = need * alpha.Value() <= ld;
+        return Field(VerdictRatioText(need / ld * alpha.Value(), 2, ok, RatioSense::kDemand) +
                      (ok ? "OK" : "NG"));
     };
-    // A storey whose eccentricity could not be worked out has no ratio,
-    // factor or verdict in either direction.
-    const std::string unknown = Field("----") + Field("----");
     row("設計壁量 Ld         ", true,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.LdX, v.LdY, "0.000"); });
     out += kCrLf;
@@ -85,14 +91,13 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
     const bool centres = T.GX * T.KX != 0;
     row(" 偏心率             ", centres, [&](const WallSummaryStorey& v, int16_t) {
-        return v.reUnknown ? unknown : pair(v.ReX, v.ReY, "0.000");
+        return figure(v.ReX) + figure(v.ReY);
     });
     row(" 割増率             ", centres, [&](const WallSummaryStorey& v, int16_t) {
-        return v.reUnknown ? unknown : pair(v.aX, v.aY, "0.000");
+        return figure(v.aX) + figure(v.aY);
     });
     row(" 判定              ", centres, [&](const WallSummaryStorey& v, int16_t) {
-        return v.reUnknown ? unknown
-                           : judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
+        return judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
     });
     out += kCrLf;
     row("風圧力              ", true,
@@ -109,16 +114,14 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     row(" 剛芯               ", T.KX != 0,
         [&](const WallSummaryStorey& v, int16_t) { return pair(v.KX, v.KY, "0.000"); });
     row(" 偏心率             ", T.KX * T.WX != 0, [&](const WallSummaryStorey& v, int16_t) {
-        return v.rwUnknown ? unknown : pair(v.RwX, v.RwY, "0.000");
+        return figure(v.RwX) + figure(v.RwY);
     });
     const bool windFactors = T.WX * T.LdX != 0;
     row(" 割増率             ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
-        return v.rwUnknown ? unknown : pair(v.awX, v.awY, "0.000");
+        return figure(v.awX) + figure(v.awY);
     });
     row(" 判定              ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
-        return v.rwUnknown ? unknown
-                           : judge(v.QwX * K / 1960, v.LdX, v.awX) +
-                                 judge(v.QwY * K / 1960, v.LdY, v.awY);
+        return judge(v.QwX * K / 1960, v.LdX, v.awX) + judge(v.QwY * K / 1960, v.LdY, v.awY);
     });
     if (!factors.empty()) out += kCrLf + factors;
     return out;

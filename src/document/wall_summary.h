@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_figure.h"
+
 namespace zel {
 
 // What the table shows of one storey (case 1 of the wall analysis).
@@ -15,15 +17,15 @@ struct WallSummaryStorey {
     double Qi = 0;            // seismic storey shear (N, whole)
     double GX = 0, GY = 0;    // centre of gravity
     double KX = 0, KY = 0;    // centre of rigidity
-    double ReX = 0, ReY = 0;  // eccentricity ratios
-    double aX = 0, aY = 0;    // torsion factors
-    double QwX = 0, QwY = 0;  // wind storey shears (N)
-    double WX = 0, WY = 0;    // position of the wind resultant
-    double RwX = 0, RwY = 0;  // wind eccentricity ratios
-    double awX = 0, awY = 0;  // wind torsion factors
-    // Eccentricity considered but not worked out (seismic, wind): its
-    // ratios, factors and verdicts read "----".
-    bool reUnknown = false, rwUnknown = false;
+    // Eccentricity ratios and torsion factors; where they were not worked
+    // out they read "----", and so does a verdict unless it fails even at
+    // the neutral factor 1.
+    WorkedFigure ReX{0.0f}, ReY{0.0f};  // eccentricity ratios
+    WorkedFigure aX{0.0f}, aY{0.0f};    // torsion factors
+    double QwX = 0, QwY = 0;            // wind storey shears (N)
+    double WX = 0, WY = 0;              // position of the wind resultant
+    WorkedFigure RwX{0.0f}, RwY{0.0f};  // wind eccentricity ratios
+    WorkedFigure awX{0.0f}, awY{0.0f};  // wind torsion factors
 };
 
 // The table of the storeys (lowest first; the conditions of its rows look

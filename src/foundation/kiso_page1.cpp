@@ -229,6 +229,10 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         }
         put(0, y, "転倒モーメント");
         p.OutPutBox(25, y + 5, t);
+        // The moment computed with a torsion factor not worked out is a
+        // lower bound: a check it fails, fails; one it passes is not judged.
+        const bool lowerBound =
+            mtLowerBound_ && RoundHalfEven(static_cast<double>(mo) - mtValue_, 2) == 0;
         mtValue_ = mo;
         // Without a span there is no ratio and no uplift force to show.
         if (lt > 0) {
@@ -248,7 +252,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             std::string line = "Mo / L = " + F(mo, "0.000") + " / " + F(lt, "0.000") + " = " +
                                Pad(c.value, 6) + " kN" + c.sign + "ΣW / 2 = " + Pad(c.bound, 6) +
                                " kN";
-            if (held)
+            if (held && lowerBound)
+                line += "     浮き上がりは 算定不能";
+            else if (held)
                 line += "     浮き上がりは 生じない";
             else
                 ErrNgMsg("転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる");
@@ -269,6 +275,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
                        RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/m^2" + c.sign +
                        "fe'= " + Pad(c.bound, 6) + " kN/m^2";
+                if (ok && lowerBound) box += "  算定不能";
                 p.SetFontColor(ok ? kBlack : kRed);
                 p.OutPutBox(25, last + 5, box);
             }

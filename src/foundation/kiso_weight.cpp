@@ -8,6 +8,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "common/worked_figure.h"
 #include "foundation/kiso_form_link.h"
 #include "foundation/vqkiso.h"
 #include "horizontal/horizon_links.h"
@@ -137,7 +138,10 @@ float VQKiso::FGweightCalc(int16_t save) {
 }
 
 float VQKiso::MtCalc(int16_t store) {
-    if (calcChangeFlag_[3] != 0 && mtValue_ > 0) return mtValue_;
+    if (calcChangeFlag_[3] != 0 && mtValue_ > 0) {
+        mtLowerBound_ = false;  // the user's own moment
+        return mtValue_;
+    }
     VQGene* g = owner_ ? owner_->Gene() : nullptr;
     const HorizonDocObjects links = HorizonDoc(owner_);
     const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
@@ -159,28 +163,41 @@ float VQKiso::MtCalc(int16_t store) {
     std::array<std::vector<double>, 4> q;
     for (auto& v : q) v.assign(static_cast<size_t>(top) + 2, 0.0);
     const double grade = links.ejiku && links.ejiku->WindRank() == 2 ? 1.2 : 1.0;
+    // A factor not worked out is taken at the neutral 1: the forces of its
+    // storey, and so the moment, are then lower bounds, and the text says so.
+    std::string unknownStoreys;
+    auto factor = [&](const WorkedFigure& a, int16_t k) {
+        if (a.Known()) return static_cast<double>(a.Value());
+        const std::string name = std::to_string(k) + "F";
+        if (unknownStoreys.find(name) == std::string::npos)
+            unknownStoreys += (unknownStoreys.empty() ? "" : "・") + name;
+        return 1.0;
+    };
     for (int16_t k = first; k <= top; ++k) {
         const size_t i = static_cast<size_t>(k);
         if (links.wind && links.ejiku) {
             q[0][i] = RoundHalfEven(links.wind->XKaiWindP(k) *
-                                    static_cast<double>(links.ejiku->ELAlphX_W(-1, k, 0)) * grade);
+                                    factor(links.ejiku->ELAlphX_W(-1, k, 0), k) * grade);
             q[1][i] = RoundHalfEven(links.wind->YKaiWindP(k) *
-                                    static_cast<double>(links.ejiku->ELAlphY_W(-1, k, 0)) * grade);
+                                    factor(links.ejiku->ELAlphY_W(-1, k, 0), k) * grade);
         }
         if (links.earthP && links.ejiku) {
             const double eq = links.earthP->EQ(k);
             q[2][i] =
                 RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaX(k))) *
-                              static_cast<double>(links.ejiku->ELAlphX(-1, k, 0)));
+                              factor(links.ejiku->ELAlphX(-1, k, 0), k));
             q[3][i] =
                 RoundHalfEven(RoundHalfEven(eq * static_cast<double>(links.earthP->BetaY(k))) *
-                              static_cast<double>(links.ejiku->ELAlphY(-1, k, 0)));
+                              factor(links.ejiku->ELAlphY(-1, k, 0), k));
         }
     }
+    mtLowerBound_ = !unknownStoreys.empty();
     const bool oneSeismic = q[2][static_cast<size_t>(top)] == q[3][static_cast<size_t>(top)];
     std::string text;
     if (owner_ && owner_->CalcCondition_Hensin(0) != 0)
         text = std::string("各階最大ねじれ補正値を考慮した水平力で検討する") + kCrLf;
+    if (mtLowerBound_)
+        text += unknownStoreys + " のねじれ補正値は算定不能 : 1.000 とした下限値" + kCrLf;
     static const char* const kLabels[4] = {"風圧力 X ", "風圧力 Y ", "地震力 X ", "地震力 Y "};
     double most = -1;
     std::string governing;
@@ -213,7 +230,11 @@ float VQKiso::MtCalc(int16_t store) {
         tentouMoment_[k] = result;
         tentouMomentStr_[k] = text;
     }
-    if (result != mtValue_ || store != 0) {
+    // The note on a factor not worked out is part of the text even when the
+    // moment is the same.
+    const bool noteChanged =
+        mtLowerBound_ || mtValueStr_.find(kNotWorkedOut) != std::string::npos;
+    if (result != mtValue_ || store != 0 || noteChanged) {
         mtValue_ = result;
         mtValueStr_ = FieldText(text);
     }
@@ -328,6 +349,16 @@ std::string VQKiso::Fpage1Calc1() {
         DocumentChanged(owner_);
         KisoFormRefresh(4);
     }
+    // The same moment, but taken with a torsion factor not worked out (or
+    // worked out again since): the stored text takes this run's note.
+    const std::string now = MarkToBreaks(mtValueStr_);
+    if (RoundHalfEven(static_cast<double>(current) - stored, 2) == 0 &&
+        now != tentouMomentStr_[k] &&
+        (mtLowerBound_ || tentouMomentStr_[k].find(kNotWorkedOut) != std::string::npos)) {
+        tentouMomentStr_[k] = now;
+        DocumentChanged(owner_);
+        KisoFormRefresh(4);
+    }
     if (RoundHalfEven(static_cast<double>(current) - stored, 2) > 0) {
         const std::string q =
             std::string("転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります。") + kCrLf +
@@ -340,6 +371,7 @@ std::string VQKiso::Fpage1Calc1() {
         } else {
             mtValue_ = stored;
             mtValueStr_ = FieldText(tentouMomentStr_[k]);
+            mtLowerBound_ = false;  // the user keeps a moment of their own
         }
     }
     if (kind == 2) return "";

@@ -498,6 +498,9 @@ private:
     float fgMomentH_ = 0, totalW_ = 0, nunoWeight_ = 0, flength_ = 0;
     std::string nunoWeightStr_, flengthStr_;
     float mtValue_ = 0;
+    // The last computed moment took a storey force whose torsion factor was
+    // not worked out at the neutral 1: a lower bound.
+    bool mtLowerBound_ = false;
     std::string mtValueStr_;
     std::array<float, 3> tentouMoment_{};         // by kind 1 strip, 2 mat
     std::array<std::string, 3> tentouMomentStr_;  // CR LF form

@@ -353,13 +353,12 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         if (epHensinValue_ != 3 && jiku) {
             std::string ex, ey;
             for (int16_t s = top; s >= lowest; --s) {
-                const bool unknown = jiku->HensinUnknown(s, 1);
-                auto text = [&](float re) {
-                    std::string t = std::to_string(s) + "F : Re = " +
-                                    (unknown ? "算定不能" : FormatNumber(re, "0.000"));
+                auto text = [&](const WorkedFigure& re) {
+                    std::string t = std::to_string(s) + "F : Re = " + re.Text("0.000");
                     if (epHensinValue_ == 2)
                         t += "  ∴Fe = " +
-                             (unknown ? "算定不能" : FormatNumber(EccentricityFe(re), "0.000"));
+                             (re.Known() ? FormatNumber(EccentricityFe(re.Value()), "0.000")
+                                         : std::string(kNotWorkedOut));
                     return t;
                 };
                 const std::string sep = s == top ? "" : "\r\n";

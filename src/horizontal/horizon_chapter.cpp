@@ -73,8 +73,8 @@ void VQHorizon::HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseChe
             if (ax.pos < 900)
                 p.OutPutA(JikuName(static_cast<int16_t>(xy - 1), ax.pos), 13 + col, row(0), kLeftA);
             if (a > end) break;
-            std::string alpha = F3(ax.alpha);
-            if (ax.alpha < 1) alpha += "(1.0)";
+            std::string alpha = ax.alpha.Text("0.000");
+            if (ax.alpha.Known() && ax.alpha.Value() < 1) alpha += "(1.0)";
             p.OutPutA(alpha, 17 + col, row(2), kLeftA);
             if (ax.P > 0) p.OutPutA(F0(ax.P), 17 + col, row(3), kLeftA);
             if (ax.Vp > 0) p.OutPutA(F0(ax.Vp), 17 + col, row(4), kLeftA);
@@ -94,7 +94,9 @@ void VQHorizon::HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseChe
             if (s.ng) p.SetFontColor(kRed);
             if (s.Ha > 0) p.OutPutA(F3(s.Ha), 27 + col, row(12), kLeftA);
             if (s.Lh > 0 && s.Ha > 0)
-                p.OutPutA(F3(s.ratio) + (s.ng ? " > 1.0" : " < 1.0"), 27 + col, row(13), kLeftA);
+                p.OutPutA(c.factorsUnknown ? std::string(kNotWorkedOut)
+                                           : F3(s.ratio) + (s.ng ? " > 1.0" : " < 1.0"),
+                          27 + col, row(13), kLeftA);
             p.SetFontColor(kBlack);
             if (s.Qa != 0) p.OutPutA(F0(s.Qa), 27 + col, row(14), kLeftA);
             if (!joints) continue;
@@ -142,6 +144,8 @@ void VQHorizon::HorizonStoreyPrint(VqPrint& p, int16_t ew, int16_t storey) {
                 Line(p, 0, "");
             }
             Line(p, 5, c.fText);
+            if (c.factorsUnknown)
+                Line(p, 5, "ねじり補正値 算定不能 : 力は α = 1 として算出 (検定比は算定不能)");
             Line(p, 0, "");
             HorizonSectionTable(p, d.xy, c, joints);
         }

@@ -72,29 +72,45 @@ void VQHorizon::StressTableSet(int16_t storey, int16_t xy, int kind, int16_t ind
     } else if (kind == 2) {
         (ew == 1 ? cell.earth : cell.wind) = Force(value);
     } else if (kind == 3) {
+        if (ew == 1) cell.unknown = false;
         if (ew == 1 || value > cell.value) cell.value = static_cast<float>(value);
+    } else if (kind == 4) {
+        // Whatever the other force gives, the larger ratio is not known.
+        cell.unknown = true;
     }
 }
 
-float VQHorizon::Stress(int16_t xy, int16_t storey, int16_t c, int16_t i, int field) const {
+const VQHorizon::StressCell* VQHorizon::StressAt(int16_t xy, int16_t storey, int16_t c,
+                                                 int16_t i) const {
     const int top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
     if (storey < std::max<int>(gModel.FirstWoodStorey, 1) || storey > top || storey > 3 || c < 1 ||
         c > 4 || i < 1 || i > stressCount_[static_cast<size_t>(xy)])
-        return 0;
+        return nullptr;
     const auto& v =
         stress_[static_cast<size_t>(xy)][static_cast<size_t>(storey)][static_cast<size_t>(c)];
-    if (static_cast<size_t>(i) >= v.size()) return 0;
-    const StressCell& cell = v[static_cast<size_t>(i)];
+    if (static_cast<size_t>(i) >= v.size()) return nullptr;
+    return &v[static_cast<size_t>(i)];
+}
+
+float VQHorizon::Stress(int16_t xy, int16_t storey, int16_t c, int16_t i, int field) const {
+    const StressCell* cell = StressAt(xy, storey, c, i);
+    if (!cell) return 0;
     switch (field) {
         case 0:
-            return cell.pos;
+            return cell->pos;
         case 1:
-            return static_cast<float>(std::abs(cell.earth));
+            return static_cast<float>(std::abs(cell->earth));
         case 2:
-            return static_cast<float>(std::abs(cell.wind));
+            return static_cast<float>(std::abs(cell->wind));
         default:
-            return cell.value;
+            return cell->value;
     }
+}
+
+WorkedFigure VQHorizon::StressRatio(int16_t xy, int16_t storey, int16_t c, int16_t i) const {
+    const StressCell* cell = StressAt(xy, storey, c, i);
+    if (!cell) return WorkedFigure(0.0f);
+    return cell->unknown ? WorkedFigure::NotWorkedOut() : WorkedFigure(cell->value);
 }
 
 // ---- the check ----
@@ -176,14 +192,15 @@ float VQHorizon::HorizonFactorF(int16_t storey, int16_t xy, int16_t c, int16_t e
         if (!o.wind) return 0;
         return xy == 2 ? o.wind->XWindP(s) : o.wind->YWindP(s);
     };
-    // ΣV of a storey: the storey shear shared over its lines by Ld and α.
+    // ΣV of a storey: the storey shear shared over its lines by Ld and α (a
+    // factor not worked out at the neutral 1; the caller says so).
     auto shares = [&](int16_t s) {
         double ld = 0, weighted = 0;
         for (int16_t l = 1; l <= lineCount_; ++l) {
             const HorizonLineRec* r = HorizonLine(c, s, xy, l);
             if (!r || r->ld <= 0) continue;
             ld += r->ld;
-            weighted += static_cast<double>(r->ld) * std::max(ew == 1 ? r->alphE : r->alphW, 1.0f);
+            weighted += static_cast<double>(r->ld) * (ew == 1 ? r->alphE : r->alphW).AtLeast(1);
         }
         return ld > 0 ? q(s) * weighted / ld : 0.0;
     };
@@ -252,6 +269,13 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
             if (j >= 1 && pos[j] < 900)
                 k.axis[j].alpha = jiku->NejireAlphValue(storey, xy, c, ew, std::fabs(pos[j]));
         }
+        // The shares of this storey's lines and of those above take their
+        // torsion factors: one not worked out leaves the case unjudged.
+        for (int16_t s = storey; s <= (above ? storey + 1 : storey); ++s)
+            for (int16_t l = 1; l <= lineCount_; ++l)
+                if (const HorizonLineRec* r = HorizonLine(c, s, xy, l);
+                    r && r->ld > 0 && !(ew == 1 ? r->alphE : r->alphW).Known())
+                    k.factorsUnknown = true;
         k.first = k.last = 0;
         for (int16_t j = 1; j < static_cast<int16_t>(pos.size()); ++j) {
             const float p = pos[static_cast<size_t>(j)];
@@ -337,7 +361,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                 if (!r || r->ld <= 0) continue;
                 const int16_t j = HorizonPosIndex(k.axis, std::fabs(r->pos));
                 if (j < 1) continue;
-                const float a = std::max(ew == 1 ? r->alphE : r->alphW, 1.0f);
+                const float a = (ew == 1 ? r->alphE : r->alphW).AtLeast(1);
                 const int32_t v = Force(static_cast<double>(r->ld) * a / sum * q(s));
                 (upper ? k.axis[static_cast<size_t>(j)].Vp : k.axis[static_cast<size_t>(j)].V) += v;
             }
@@ -355,6 +379,8 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
             s.Dj = dj;
         }
         HorizonSectionEval(k);
+        if (k.factorsUnknown)
+            for (HorizonSectionValues& s : k.sec) s.ng = false;
         for (int16_t j = k.first; j >= 1 && j <= k.last; ++j) {
             StressTableSet(storey, xy, 1, j, ew, std::fabs(pos[static_cast<size_t>(j)]), c);
             if (j == k.last) break;
@@ -381,7 +407,8 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                             "エラーメッセージ");
             }
             StressTableSet(storey, xy, 2, j, ew, std::max(std::abs(s.Q1), std::abs(s.Q2)), c);
-            if (s.Lh > 0 && s.Ha > 0) StressTableSet(storey, xy, 3, j, ew, s.ratio, c);
+            if (s.Lh > 0 && s.Ha > 0)
+                StressTableSet(storey, xy, k.factorsUnknown ? 4 : 3, j, ew, s.ratio, c);
         }
         out.cases.push_back(std::move(k));
     }

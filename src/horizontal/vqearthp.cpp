@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/horizon_links.h"
@@ -34,9 +35,6 @@ int32_t Newtons(double v) {
 }
 
 float Half3(double v) { return VQmyLib::Round(v, 53); }
-
-// The torsion factor of a storey whose eccentricity could not be worked out.
-constexpr float kFactorUnknown = -1;
 
 }  // namespace
 
@@ -213,21 +211,10 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     if (g <= 0) g = 1.0f;
     const int16_t first = static_cast<int16_t>(std::clamp<int>(gModel.FirstWoodStorey, 1, 3));
 
+    // Under option 3 Co is already at least 0.3 in both directions, whatever
+    // the eccentricity ratios: a raise to 0.3 for a ratio above 0.15 would
+    // change nothing, and a project Co above 0.3 is never lowered.
     coX_ = coY_ = co;
-    if (option == 3) {
-        float reX = 0, reY = 0;
-        bool unknown = false;
-        for (LoadDirCase c = 1; c <= 4 && jiku; ++c)
-            for (int16_t s = first; s <= top; ++s) {
-                reX = std::max(reX, jiku->HensinRituX(s, c));
-                reY = std::max(reY, jiku->HensinRituY(s, c));
-                if (c == 1) unknown = unknown || jiku->HensinUnknown(s, 1);
-            }
-        // "At least 0.3": a project Co above 0.3 is never lowered. A ratio
-        // that could not be worked out is never taken as a small one.
-        if (unknown || RoundHalfEven(reX, 3) > 0.15) coX_ = std::max(co, 0.3f);
-        if (unknown || RoundHalfEven(reY, 3) > 0.15) coY_ = std::max(co, 0.3f);
-    }
 
     mErr.clear();
     if (!WeightSet()) {
@@ -257,26 +244,24 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     }
     calculated_ = true;
 
-    std::array<float, 4> feX{1, 1, 1, 1}, feY{1, 1, 1, 1};
+    const WorkedFigure one(1.0f);
+    std::array<WorkedFigure, 4> feX{one, one, one, one}, feY{one, one, one, one};
+    // The factor of a direction by the option; not worked out where the
+    // storey's eccentricity could not be.
+    auto factor = [&](const WorkedFigure& largest, const WorkedFigure& re) {
+        if (option == 3) return one;
+        if (!largest.Known() || !re.Known()) return WorkedFigure::NotWorkedOut();
+        if (option == 1) return re.Value() <= 0.15f ? one : largest;
+        if (option == 2) return WorkedFigure(EccentricityFe(re.Value()));
+        return largest;
+    };
     for (int16_t s = first; s <= top; ++s) {
         const size_t k = static_cast<size_t>(s);
         qiX_[k] = Newtons(static_cast<double>(qiX0_[k]) * c * g);
         qiY_[k] = Newtons(static_cast<double>(qiY0_[k]) * c * g);
         if (!jiku) continue;
-        float fx = jiku->ELAlphX(caseNo, s, 0), fy = jiku->ELAlphY(caseNo, s, 0);
-        if (option == 1) {
-            if (jiku->HensinRituX(s, caseNo) <= 0.15f) fx = 1.0f;
-            if (jiku->HensinRituY(s, caseNo) <= 0.15f) fy = 1.0f;
-        } else if (option == 2) {
-            fx = EccentricityFe(jiku->HensinRituX(s, caseNo));
-            fy = EccentricityFe(jiku->HensinRituY(s, caseNo));
-        } else if (option == 3) {
-            fx = fy = 1.0f;
-        }
-        // Not worked out: no factor to multiply with (the check line says so).
-        if (option != 3 && jiku->HensinUnknown(s, 1)) fx = fy = kFactorUnknown;
-        feX[k] = fx;
-        feY[k] = fy;
+        feX[k] = factor(jiku->ELAlphX(caseNo, s, 0), jiku->HensinRituX(s, caseNo));
+        feY[k] = factor(jiku->ELAlphY(caseNo, s, 0), jiku->HensinRituY(s, caseNo));
     }
 
     const size_t cs = static_cast<size_t>(std::clamp<int>(caseNo, 0, 4));
@@ -284,16 +269,24 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     int16_t countX = 0, countY = 0;
     // One direction's line of a storey: the ratio, the drift and their NG
     // messages; false when its capacity is 0.
-    auto check = [&](int16_t s, const char* dir, int16_t dirCode, int32_t qi, float fe, float P,
-                     std::string& line, int32_t& drift, int64_t& sum, int16_t& count) {
+    auto check = [&](int16_t s, const char* dir, int16_t dirCode, int32_t qi,
+                     const WorkedFigure& fe, float P, std::string& line, int32_t& drift,
+                     int64_t& sum, int16_t& count) {
         line = FormatNumber(qi, "0");
-        if (option != 3 && fe == kFactorUnknown) {
-            line += " * 算定不能";
+        if (!fe.Known()) {
+            line += std::string(" * ") + kNotWorkedOut;
+            // The factor is at least the neutral 1: a check that fails even
+            // so fails with its ratio; otherwise it is not judged.
+            const float bound = P != 0 ? static_cast<float>(qi) / P : 0.0f;
+            if (!(bound > 1)) return;
+            line += " (≧1.000) / " + FormatNumber(P, "0") + " ≧ " +
+                    VerdictRatioText(bound, 2, false, RatioSense::kDemand) + " > 1.0";
+            ErrEwallNgMsg(2, msgCase, s, dir, grade, bound);
             return;
         }
-        if (option != 3) line += " * " + FormatNumber(fe, "0.000");
+        if (option != 3) line += " * " + FormatNumber(fe.Value(), "0.000");
         if (P == 0) return;
-        const float r = static_cast<float>(qi) * fe / P;
+        const float r = static_cast<float>(qi) * fe.Value() / P;
         if (r == 0) return;
         if (gModel.ZoneCalcOn != 0) ZoneRatioStore(s, dirCode, r);
         line += " / " + FormatNumber(P, "0") + " = " + FormatNumber(r, "0.00");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_figure.h"
 #include "model/records.h"
 #include "project/doc_property.h"
 #include "walls/wall_links.h"
@@ -52,7 +53,7 @@ struct HorizonSiyou {
 struct HorizonAxisValues {
     float pos = 0;
     int32_t P = 0, V = 0, Vp = 0;
-    float alpha = 1;
+    WorkedFigure alpha{1.0f};
 };
 struct HorizonSectionValues {
     float Lj = 0;
@@ -80,6 +81,10 @@ struct HorizonCaseCheck {
     int32_t Qc = 0;
     float S = 0;
     bool joints = false;
+    // A torsion factor of the storey or of the storey above was not worked
+    // out: the forces are shared at the neutral 1, which bounds neither the
+    // shears nor the ratios, so no section is judged.
+    bool factorsUnknown = false;
 };
 struct HorizonDirectionCheck {
     int16_t xy = 2;
@@ -230,8 +235,14 @@ public:
     float StressYEarth(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 1); }
     float StressXWind(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 2); }
     float StressYWind(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 2); }
-    float StressXValue(int16_t s, int16_t c, int16_t i) const { return Stress(2, s, c, i, 3); }
-    float StressYValue(int16_t s, int16_t c, int16_t i) const { return Stress(1, s, c, i, 3); }
+    // The larger ratio of seismic and wind force; not worked out where a
+    // check of the section had no torsion factor to work with.
+    WorkedFigure StressXValue(int16_t s, int16_t c, int16_t i) const {
+        return StressRatio(2, s, c, i);
+    }
+    WorkedFigure StressYValue(int16_t s, int16_t c, int16_t i) const {
+        return StressRatio(1, s, c, i);
+    }
     // One entry of the stress tables (direction 1 Y, 2 X) as the check
     // leaves it (tests of the figures).
     void StressEntryForTest(int16_t storey, int16_t xy, int16_t c, int16_t index, float pos,
@@ -285,6 +296,7 @@ private:
         float pos = 0;
         int32_t earth = 0, wind = 0;
         float value = 0;
+        bool unknown = false;  // a ratio that could not be judged
     };
     struct InfoEntry {
         float span = 0;
@@ -301,9 +313,12 @@ private:
     // their texts; NG files a warning.
     void InformalCriteria(int16_t storey, int16_t xy, double L, double start, double end, double qa,
                           double H, double& alpha, std::string& crit2, std::string& crit3) const;
+    // The cell of the stress tables; null outside them.
+    const StressCell* StressAt(int16_t xy, int16_t storey, int16_t c, int16_t i) const;
     float Stress(int16_t xy, int16_t storey, int16_t c, int16_t i, int field) const;
+    WorkedFigure StressRatio(int16_t xy, int16_t storey, int16_t c, int16_t i) const;
     void StressTableSize(int16_t xy, int16_t n);
-    // kind 1 position, 2 shear, 3 ratio.
+    // kind 1 position, 2 shear, 3 ratio, 4 a ratio that could not be judged.
     void StressTableSet(int16_t storey, int16_t xy, int kind, int16_t index, int16_t ew,
                         double value, int16_t c);
     // F of a storey, direction and case with its text; 0 when it cannot be

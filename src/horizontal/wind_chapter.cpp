@@ -110,19 +110,33 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                 ys[row] = FormatNumber(qy, "0");
                 continue;
             }
-            auto cell = [&](double q, int32_t P, float Re, float maxAlpha, const char* dir) {
-                // Without the storey's eccentricity there is no factor to
-                // check with.
-                if (E && jiku->HensinUnknown(k, 2)) return FormatNumber(q, "0") + " * 算定不能";
-                double alpha = 1.0;
+            auto cell = [&](double q, int32_t P, const WorkedFigure& Re,
+                            const WorkedFigure& maxAlpha, const char* dir) {
+                WorkedFigure factor(1.0f);
                 if (E) {
-                    if (m == 0 || m == 3)
-                        alpha = maxAlpha;
+                    if (!Re.Known() || !maxAlpha.Known())
+                        factor = WorkedFigure::NotWorkedOut();
+                    else if (m == 0 || m == 3)
+                        factor = maxAlpha;
                     else if (m == 1)
-                        alpha = Re > 0.15f ? maxAlpha : 1.0;
+                        factor = Re.Value() > 0.15f ? maxAlpha : WorkedFigure(1.0f);
                     else if (m == 2)
-                        alpha = EccentricityFe(Re);
+                        factor = WorkedFigure(EccentricityFe(Re.Value()));
                 }
+                if (!factor.Known()) {
+                    // The factor is at least the neutral 1: a check that
+                    // fails even so fails with its ratio; otherwise it is not
+                    // judged.
+                    std::string t = FormatNumber(q, "0") + " * " + kNotWorkedOut;
+                    const double bound = q / P;
+                    if (!(bound > 1)) return t;
+                    t += " (≧1.000) / " + FormatNumber(P, "0") + " ≧ " +
+                         VerdictRatioText(bound, 2, false, RatioSense::kDemand) + " > 1.0";
+                    ErrEwallNgMsg(-2, c, k, dir, static_cast<float>(jiku->WindRank()),
+                                  static_cast<float>(bound));
+                    return t;
+                }
+                const double alpha = factor.Value();
                 const double r = q * alpha / P;
                 std::string t = FormatNumber(q, "0");
                 if (E) t += " * " + FormatNumber(alpha, "0.000");
@@ -154,13 +168,12 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
         if (E && jiku) {
             std::string ex, ey;
             for (int16_t k = top; k >= std::max<int16_t>(gModel.FirstWoodStorey, 1); --k) {
-                const bool unknown = jiku->HensinUnknown(k, 2);
-                auto text = [&](float re) {
-                    std::string t = std::to_string(k) + "F : Re = " +
-                                    (unknown ? "算定不能" : FormatNumber(re, "0.000"));
+                auto text = [&](const WorkedFigure& re) {
+                    std::string t = std::to_string(k) + "F : Re = " + re.Text("0.000");
                     if (m == 2)
                         t += "  ∴Fe = " +
-                             (unknown ? "算定不能" : FormatNumber(EccentricityFe(re), "0.000"));
+                             (re.Known() ? FormatNumber(EccentricityFe(re.Value()), "0.000")
+                                         : std::string(kNotWorkedOut));
                     return t;
                 };
                 const std::string sep = k == top ? "" : "\r\n";

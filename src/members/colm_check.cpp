@@ -126,7 +126,21 @@ int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
     // A section without area (or a negative one from a file) has nothing
     // to check.
     if (!(s.A > 0.0f)) return fail(-1, "  柱の断面積が 0");
-    s.An = s.A - s.b * s.d / 100.0f;
+    // A column bears only where it meets the member under it: on a sill or
+    // beam narrower than itself, the width of that member across it (the
+    // orientation is not known, so the smaller face), less the tenon.
+    const float under = c == 0 ? UnderWidth(k) : rec->underB;
+    s.bearB = s.B;
+    s.bearD = s.D;
+    if (under > 0 && under < std::max(s.B, s.D)) {
+        if (std::min(under, s.B) * s.D <= std::min(under, s.D) * s.B) {
+            s.bearB = std::min(under, s.B);
+        } else {
+            s.bearB = std::min(under, s.D);
+            s.bearD = s.B;
+        }
+    }
+    s.An = s.bearB * s.bearD / 100.0f - s.b * s.d / 100.0f;
     s.Z = s.A * s.D / 60.0f;
     s.i = static_cast<float>(GyrationRadius(s.D));
     if (!(s.i > 0.0f)) return fail(-1, "  柱の断面積が 0");

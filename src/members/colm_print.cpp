@@ -106,9 +106,13 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
     t += "   樹種　　　　　　　　　 : " + WoodName(species) + "  " + Plain(v(3)) + " * " + Plain(v(4));
     if (glulamFlag == 1) t += "  集成材寸法調整係数 = " + F(s.glulam, "0.00");
     t += kCrLf;
-    t += "   受材　　　　　　　　　 : " + WoodName(SpeciesOf(v(7))) + kCrLf;
+    // On a narrower sill or beam the column bears on that member's width.
+    const bool narrow = s.bearB != s.B || s.bearD != s.D;
+    t += "   受材　　　　　　　　　 : " + WoodName(SpeciesOf(v(7)));
+    if (narrow) t += "  巾 " + Plain(s.bearB) + " mm (接触面で検討)";
+    t += kCrLf;
     t += "   断面積　　　　　　　 A = " + F(s.A, "0.00") + " cm^2";
-    if (v(8) != HozoKaiB(k) || v(9) != HozoKaiD(k))
+    if (!narrow && (v(8) != HozoKaiB(k) || v(9) != HozoKaiD(k)))
         t += "   　　有効断面積　Ae = " + F(s.A, "0.00") + " - " + F(s.b / 10.0, "0.0") + " * " +
              F(s.d / 10.0, "0.0") + " = " + F(s.An, "0.00") + " cm^2";
     t += kCrLf;
@@ -119,7 +123,8 @@ std::string VQColm::OneColmPrint(int16_t k, int32_t c) {
     t += kCrLf;
     t += "   細長比　　　　　　  λ = " + Plain(h100) + " / " + F(s.i, "0.00") + " = " +
          Plain(s.lambda) + (s.lambda > 150.0f ? " > 150  NG" : " <= 150  ") + kCrLf;
-    t += "   有効断面積　　　　  Ae = " + F(s.B / 10.0, "0.0") + " * " + F(s.D / 10.0, "0.0") +
+    t += "   有効断面積　　　　  Ae = " + F(s.bearB / 10.0, "0.0") + " * " +
+         F(s.bearD / 10.0, "0.0") +
          " - " + F(s.b / 10.0, "0.0") + " * " + F(s.d / 10.0, "0.0") + " = " + F(s.An, "0.00") +
          " cm^2" + kCrLf + kCrLf;
 

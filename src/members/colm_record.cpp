@@ -111,18 +111,26 @@ void VQColm::RecordMake(int16_t s, int32_t c, const ColmWallIndex* index) {
     MemberRec col;
     const bool placed = MemberGet(kind::kColm, s, c, col) == 1 && IsUsedSlot(col.x1);
     int16_t under = 0;
+    float underB = 0;
     if (placed) {
         int32_t g = GirdUnderColumnTop(c, s);
         if (g == 0) g = GirdOrCantiAtPoint(col.x1, col.y1, s);
         MemberRec m;
-        if (g >= 1 && g <= 999 && s > gModel.FirstWoodStorey) {
-            if (MemberGet(kind::kGird, s, g, m) == 1) under = SpeciesOf(m.p1);
-        } else if (g < 0) {
-            if (MemberGet(kind::kCgrd, s, -g, m) == 1) under = SpeciesOf(m.p1);
+        bool found = false;
+        if (g >= 1 && g <= 999 && s > gModel.FirstWoodStorey)
+            found = MemberGet(kind::kGird, s, g, m) == 1;
+        else if (g < 0)
+            found = MemberGet(kind::kCgrd, s, -g, m) == 1;
+        if (found) {
+            under = SpeciesOf(m.p1);
+            underB = m.p2;
         }
     }
     if (under == 0) under = GirdKaiMaterial(s);
     set(7, under);
+    // The width it bears on: the beam's own, else the storey's sill or
+    // standard beam.
+    r.underB = underB > 0 ? underB : UnderWidth(s);
     set(3, ColmKaiB(s));
     set(4, ColmKaiB(s));
     set(8, HozoKaiB(s));

@@ -162,17 +162,23 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
 std::string VQColm::MerikomiList(int16_t group) {
     std::string out;
     const int16_t first = First();
+    // A member narrower than the storey's column: the area is its contact.
+    auto narrow = [&](int16_t k) {
+        const float w = UnderWidth(k);
+        return w > 0 && w < ColmKaiB(k) ? "  (巾 " + F(w, "0") + " : 接触面で検討)" : std::string();
+    };
     for (int16_t k = Top(); k > first; --k) {
         const int16_t g = girdKaiMaterial_[static_cast<size_t>(k)];
         std::string name = g > 0 ? WoodName(GirdKaiMaterial(k)) : GirdMaterial();
         const float factor = MerikomiFactor(group, k);
         const float Fm = stress_[static_cast<size_t>(k)].Fm;
         out += std::to_string(k) + "F  : " + name + "  fm = " + F(factor, "0.00") + " * " +
-               F(Fm, "0") + " / 3 = " + F(double(factor) * Fm / 3.0, "0") + " N/cm^2" + kCrLf;
+               F(Fm, "0") + " / 3 = " + F(double(factor) * Fm / 3.0, "0") + " N/cm^2" + narrow(k) +
+               kCrLf;
     }
     const float factor = MerikomiFactor(group, first);
     out += "土台: " + DodaiMaterial() + "  fm = " + F(factor, "0.00") + " * " + F(dodaiFm_, "0") +
-           " / 3 = " + F(double(factor) * dodaiFm_ / 3.0, "0") + " N/cm^2";
+           " / 3 = " + F(double(factor) * dodaiFm_ / 3.0, "0") + " N/cm^2" + narrow(first);
     return out;
 }
 

@@ -28,6 +28,19 @@ std::string VQColm::PartMaterial(int32_t part) const {
     return name;
 }
 
+float VQColm::UnderWidth(int16_t storey) const {
+    if (storey == std::max<int16_t>(gModel.FirstWoodStorey, 1)) {
+        const VQGene* g = owner_ ? owner_->Gene() : nullptr;
+        if (!g) return 0.0f;
+        if (g->DodaiB() > 0) return g->DodaiB();
+        std::string name;
+        int16_t index = 0, pit = 0;
+        float b = 0, d = 0;
+        return g->GetMaterial(1, name, index, b, d, pit) != 0 && b > 0 ? b : 0.0f;
+    }
+    return beam_ ? beam_->KaiB(storey) : 0.0f;
+}
+
 int16_t VQColm::WoodIndex(const std::string& name) const {
     VQdatabase* db = MaterialDatabase();
     return db && !name.empty() ? db->Wood().NameIndex(name) : int16_t{0};

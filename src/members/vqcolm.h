@@ -168,6 +168,9 @@ public:
     // The working section of the last set-up (mm, cm², cm³, cm, m, N/cm²).
     struct ColmSection {
         float B = 0, D = 0, b = 0, d = 0;
+        // The sides of the column's face that bears on the member under it
+        // (mm): B and D, or the member's width and D where it is narrower.
+        float bearB = 0, bearD = 0;
         float A = 0, An = 0, Z = 0, i = 0, h = 0, lambda = 0, eta = 0;
         float Fc = 0, Fb = 0, Fs = 0, Fm = 0;
         double fcL = 0, fcS = 0;
@@ -482,12 +485,18 @@ private:
     struct ColmRecord {
         std::array<float, 26> v{};
         float sx = 0, sy = 0;
+        // Width of the sill or beam the column stands on (mm); 0 not known.
+        float underB = 0;
         // Value 15 exactly: NG bits or a section error code.
         int32_t status = 0;
     };
     std::array<std::vector<ColmRecord>, 4> records_;
     int32_t recordColumns_ = 0;
     const ColmRecord* Record(int16_t storey, int32_t column) const;
+    // Width (mm) of the member under the storey's columns: the project's
+    // sill on the first timber storey, the storey's standard beams above;
+    // 0 when not known.
+    float UnderWidth(int16_t storey) const;
     void RecordMake(int16_t storey, int32_t column, const ColmWallIndex* index);
     WallSpan SpanOf(int16_t storey, int32_t column, const ColmWallIndex* index) const;
 

@@ -240,7 +240,10 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
     if (wind != 0 && wx0 * wy0 == 0) wind = 0;
     windAlpha_ = wind != 0;
 
-    auto mark = [&](float ratio) { return limit > ratio ? " < " : " > "; };
+    // A ratio at the limit passes (only one above it is filed) and reads so.
+    auto mark = [&](float ratio) {
+        return ratio > limit ? " > " : ratio < limit ? " < " : " ≦ ";
+    };
     for (int16_t s = first; s <= TopStoreyOfGroup(); ++s) {
         const size_t si = static_cast<size_t>(s);
         if (seismic != 0) {
@@ -312,15 +315,16 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
     for (int16_t c = 1; c <= cases; ++c)
         for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s) {
             if (WallLineShort(s) != 0) {
-                // No factor was worked out: the tables keep the neutral 1,
-                // and the chapters say the storey could not be worked out.
+                // No factor was worked out: the accessors answer "not worked
+                // out" for the storey; the tables keep the neutral 1 only so
+                // that nothing left by an earlier run survives.
                 for (int e = 0; e <= n; ++e)
                     for (AlphaTable* t : {&w_.alphX, &w_.alphY, &w_.alphXW, &w_.alphYW})
                         if (float* v = t->At(e, s, c)) *v = 1;
                 for (int e = 1; e <= n; ++e)
                     for (int16_t slot : {SlotX(c), SlotY(c)}) {
                         EWallLineInfo& r = *w_.lines.At(s, slot, e);
-                        r.alphE = r.alphW = 1;
+                        r.alphE = r.alphW = WorkedFigure::NotWorkedOut();
                     }
                 continue;
             }
@@ -337,8 +341,10 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
                 const float ae = RoundHalfEvenF(static_cast<float>(1 + d * (g - centre) / r2), 3);
                 const float aw =
                     wind ? RoundHalfEvenF(static_cast<float>(1 + d * (wc - centre) / r2), 3) : 1.0f;
-                *te.At(e, s, c) = r.alphE = ae;
-                *tw.At(e, s, c) = r.alphW = aw;
+                *te.At(e, s, c) = ae;
+                *tw.At(e, s, c) = aw;
+                r.alphE = WorkedFigure(ae);
+                r.alphW = WorkedFigure(aw);
             };
             for (int e = 1; e <= n; ++e) {
                 factors(*w_.lines.At(s, SlotX(c), e), 2, ly, w_.gy[si], w_.wy[si], rex, w_.alphX,
@@ -349,15 +355,17 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
         }
 }
 
-float VQEJiku::AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases) {
+WorkedFigure VQEJiku::AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases) {
     const bool seismic = loadType == 1 || loadType == 2;
-    if (!owner_ || owner_->CalcCondition_Hensin(seismic ? 0 : 1) == 0) return 1;
+    const WorkedFigure one(1.0f);
+    if (!owner_ || owner_->CalcCondition_Hensin(seismic ? 0 : 1) == 0) return one;
+    if (HensinUnknown(storey, seismic ? 1 : 2)) return WorkedFigure::NotWorkedOut();
     MemberRec w;
     if (wall == 0 ||
         MemberGet(wall > 0 ? kind::kEwall : kind::kPEwall, storey, std::abs(wall), w) == 0)
-        return 1;
+        return one;
     const int16_t c = MemberDirection(w);
-    if (c != 1 && c != 2) return 1;  // an oblique wall
+    if (c != 1 && c != 2) return one;  // an oblique wall
     const float p = c == 1 ? w.x1 : w.y1;
     int16_t slot = c, caseIndex = 1;
     if (fourCases && (loadType == 2 || loadType == 4)) {
@@ -373,16 +381,18 @@ float VQEJiku::AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fo
     const AlphaTable& t =
         seismic ? (c == 1 ? w_.alphY : w_.alphX) : (c == 1 ? w_.alphYW : w_.alphXW);
     const float* v = t.At(line, storey, caseIndex);
-    return v && *v > 0 ? RoundHalfEvenF(*v, 3) : 1.0f;
+    return v && *v > 0 ? WorkedFigure(RoundHalfEvenF(*v, 3)) : one;
 }
 
-float VQEJiku::NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c, int16_t loadKind,
-                               float position) {
+WorkedFigure VQEJiku::NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c,
+                                      int16_t loadKind, float position) {
     const bool seismic = loadKind == 1;
-    if (!owner_ || owner_->CalcCondition_Hensin(seismic ? 0 : 1) == 0) return 1;
-    if (storey < 1 || storey > kWallStoreys) return 1;
+    const WorkedFigure one(1.0f);
+    if (!owner_ || owner_->CalcCondition_Hensin(seismic ? 0 : 1) == 0) return one;
+    if (storey < 1 || storey > kWallStoreys) return one;
+    if (HensinUnknown(storey, seismic ? 1 : 2)) return WorkedFigure::NotWorkedOut();
     const int16_t cc = std::min<int16_t>(c, CaseCount(c));
-    if (cc < 0 || cc > 4) return 1;
+    if (cc < 0 || cc > 4) return one;
     const size_t si = static_cast<size_t>(storey);
     float r, g, l;
     if (direction == 1) {
@@ -394,9 +404,9 @@ float VQEJiku::NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c,
         g = seismic ? w_.gy[si] : w_.wy[si];
         l = At(w_.ly, cc, storey);
     }
-    if (r == 0) return 1;
+    if (r == 0) return one;
     const double d = (static_cast<double>(position) - GridOrigin(direction)) - l;
-    return RoundHalfEvenF(static_cast<float>(1 + d * (g - l) / (double(r) * r)), 3);
+    return WorkedFigure(RoundHalfEvenF(static_cast<float>(1 + d * (g - l) / (double(r) * r)), 3));
 }
 
 }  // namespace zel

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_figure.h"
 #include "model/project_members.h"
 #include "print/vq_print.h"
 #include "project/doc_property.h"
@@ -147,12 +148,13 @@ public:
     // its ratios and torsion factors are not to be read as values.
     bool HensinUnknown(int16_t storey, int16_t loadKind) const;
     // Torsion factor of a wall for load type 1, 2 (seismic) or 3, 4 (wind);
-    // 1 when that eccentricity is not considered.
-    float AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases);
+    // 1 when that eccentricity is not considered; not worked out on a
+    // storey of HensinUnknown.
+    WorkedFigure AlphValue(int16_t loadType, int16_t storey, int32_t wall, bool fourCases);
     // Torsion factor at a position (m) of direction 1 (x) or 2 (y); load kind
-    // 1 seismic, any other wind.
-    float NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c, int16_t loadKind,
-                          float position);
+    // 1 seismic, any other wind; as AlphValue.
+    WorkedFigure NejireAlphValue(int16_t storey, int16_t direction, LoadDirCase c,
+                                 int16_t loadKind, float position);
 
     // ---- report texts and hand-over to the diaphragm check ----
     // Texts by case 1..4 and storey 1..3 (index 0 unused).
@@ -327,16 +329,19 @@ public:
     float EWLength(int16_t storey, int16_t direction, LoadDirCase c) const;
     float GousinX(int16_t storey, LoadDirCase c) const;
     float GousinY(int16_t storey, LoadDirCase c) const;
-    float HensinRituX(int16_t storey, LoadDirCase c) const;
-    float HensinRituY(int16_t storey, LoadDirCase c) const;
-    float HensinRituX_W(int16_t storey, LoadDirCase c) const;
-    float HensinRituY_W(int16_t storey, LoadDirCase c) const;
+    // Eccentricity ratios (seismic, and wind with _W); not worked out for a
+    // storey of HensinUnknown.
+    WorkedFigure HensinRituX(int16_t storey, LoadDirCase c) const;
+    WorkedFigure HensinRituY(int16_t storey, LoadDirCase c) const;
+    WorkedFigure HensinRituX_W(int16_t storey, LoadDirCase c) const;
+    WorkedFigure HensinRituY_W(int16_t storey, LoadDirCase c) const;
     // Torsion factors: a line of a case; line 0 the largest of the case; a
-    // negative case or line the largest over cases 1..4; 1 outside.
-    float ELAlphX(int16_t c, int16_t storey, int16_t line) const;
-    float ELAlphY(int16_t c, int16_t storey, int16_t line) const;
-    float ELAlphX_W(int16_t c, int16_t storey, int16_t line) const;
-    float ELAlphY_W(int16_t c, int16_t storey, int16_t line) const;
+    // negative case or line the largest over cases 1..4; 1 outside. Not
+    // worked out for a storey of HensinUnknown (seismic, and wind with _W).
+    WorkedFigure ELAlphX(int16_t c, int16_t storey, int16_t line) const;
+    WorkedFigure ELAlphY(int16_t c, int16_t storey, int16_t line) const;
+    WorkedFigure ELAlphX_W(int16_t c, int16_t storey, int16_t line) const;
+    WorkedFigure ELAlphY_W(int16_t c, int16_t storey, int16_t line) const;
     // Outer bound 1 (smallest) or 2 (largest) of range 1 (x) or 2 (y); -1
     // for another bound.
     float OutSideWall(int16_t storey, int16_t range, int16_t bound) const;
@@ -606,6 +611,9 @@ private:
     // The eccentricity text of a storey whose ratios could not be worked out.
     std::string HensinShortText(int16_t storey, bool seismic, bool wind) const;
     void NejireAlphCalc(int16_t calcType);
+    // The value as a figure, not worked out when the storey's eccentricity
+    // of the load kind could not be.
+    WorkedFigure Worked(int16_t storey, int16_t loadKind, float value) const;
     float ZoneLineLd(int16_t storey, int16_t direction, int16_t entry, int16_t side,
                      int16_t flag) const;
     int16_t GousinKaiCalc(int16_t storey, int16_t calcType);

@@ -391,30 +391,36 @@ float VQEJiku::EWLength(int16_t storey, int16_t direction, LoadDirCase c) const 
 
 float VQEJiku::GousinX(int16_t storey, LoadDirCase c) const { return CaseValue(w_.lx, storey, c); }
 float VQEJiku::GousinY(int16_t storey, LoadDirCase c) const { return CaseValue(w_.ly, storey, c); }
-float VQEJiku::HensinRituX(int16_t storey, LoadDirCase c) const {
-    return CaseValue(w_.hensinX, storey, c);
-}
-float VQEJiku::HensinRituY(int16_t storey, LoadDirCase c) const {
-    return CaseValue(w_.hensinY, storey, c);
-}
-float VQEJiku::HensinRituX_W(int16_t storey, LoadDirCase c) const {
-    return CaseValue(w_.hensinXW, storey, c);
-}
-float VQEJiku::HensinRituY_W(int16_t storey, LoadDirCase c) const {
-    return CaseValue(w_.hensinYW, storey, c);
+// A ratio or factor of a storey whose eccentricity of that kind (1 seismic,
+// 2 wind) could not be worked out is no number, whatever the tables hold.
+WorkedFigure VQEJiku::Worked(int16_t storey, int16_t loadKind, float value) const {
+    return HensinUnknown(storey, loadKind) ? WorkedFigure::NotWorkedOut() : WorkedFigure(value);
 }
 
-float VQEJiku::ELAlphX(int16_t c, int16_t storey, int16_t line) const {
-    return Alpha(w_.alphX, c, storey, line);
+WorkedFigure VQEJiku::HensinRituX(int16_t storey, LoadDirCase c) const {
+    return Worked(storey, 1, CaseValue(w_.hensinX, storey, c));
 }
-float VQEJiku::ELAlphY(int16_t c, int16_t storey, int16_t line) const {
-    return Alpha(w_.alphY, c, storey, line);
+WorkedFigure VQEJiku::HensinRituY(int16_t storey, LoadDirCase c) const {
+    return Worked(storey, 1, CaseValue(w_.hensinY, storey, c));
 }
-float VQEJiku::ELAlphX_W(int16_t c, int16_t storey, int16_t line) const {
-    return Alpha(w_.alphXW, c, storey, line);
+WorkedFigure VQEJiku::HensinRituX_W(int16_t storey, LoadDirCase c) const {
+    return Worked(storey, 2, CaseValue(w_.hensinXW, storey, c));
 }
-float VQEJiku::ELAlphY_W(int16_t c, int16_t storey, int16_t line) const {
-    return Alpha(w_.alphYW, c, storey, line);
+WorkedFigure VQEJiku::HensinRituY_W(int16_t storey, LoadDirCase c) const {
+    return Worked(storey, 2, CaseValue(w_.hensinYW, storey, c));
+}
+
+WorkedFigure VQEJiku::ELAlphX(int16_t c, int16_t storey, int16_t line) const {
+    return Worked(storey, 1, Alpha(w_.alphX, c, storey, line));
+}
+WorkedFigure VQEJiku::ELAlphY(int16_t c, int16_t storey, int16_t line) const {
+    return Worked(storey, 1, Alpha(w_.alphY, c, storey, line));
+}
+WorkedFigure VQEJiku::ELAlphX_W(int16_t c, int16_t storey, int16_t line) const {
+    return Worked(storey, 2, Alpha(w_.alphXW, c, storey, line));
+}
+WorkedFigure VQEJiku::ELAlphY_W(int16_t c, int16_t storey, int16_t line) const {
+    return Worked(storey, 2, Alpha(w_.alphYW, c, storey, line));
 }
 
 float VQEJiku::OutSideWall(int16_t storey, int16_t range, int16_t bound) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_figure.h"
 #include "model/polygon.h"
 #include "model/records.h"
 
@@ -47,7 +48,8 @@ struct EWallLineInfo {
     std::string ldText;
     int16_t jiku = 0;  // merge mark of the line merging
     std::string rowText;
-    float alphE = 0, alphW = 0;
+    // The torsion factors of the last torsion step.
+    WorkedFigure alphE{0.0f}, alphW{0.0f};
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     int16_t wallDir = 0;  // direction code of the walls that built it
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/worked_figure.h"
+
 namespace zel {
 
 // One wall line handed to the diaphragm check, in the order it takes them.
@@ -18,7 +20,9 @@ struct HorizonLineRec {
     std::string ldText;
     int16_t jiku = 0;
     std::string rowText;
-    float alphE = 0, alphW = 0;
+    // Torsion factors (seismic, wind); not worked out on a storey whose
+    // eccentricity could not be.
+    WorkedFigure alphE{0.0f}, alphW{0.0f};
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 

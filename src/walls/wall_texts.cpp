@@ -144,8 +144,8 @@ void VQEJiku::SetToHorizon(int16_t sendType) {
                     h.rowText = r.rowText;
                     const float* ve = ae.At(e, s, c);
                     const float* vw = aw.At(e, s, c);
-                    h.alphE = ve && *ve != 0 ? *ve : 1.0f;
-                    h.alphW = vw && *vw != 0 ? *vw : 1.0f;
+                    h.alphE = Worked(s, 1, ve && *ve != 0 ? *ve : 1.0f);
+                    h.alphW = Worked(s, 2, vw && *vw != 0 ? *vw : 1.0f);
                     h.x1 = r.x1;
                     h.y1 = r.y1;
                     h.x2 = r.x2;

@@ -199,15 +199,15 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
         v.GY = GY;
         v.KX = KX;
         v.KY = KY;
-        v.ReX = ReX;
-        v.ReY = ReY;
+        v.ReX = WorkedFigure(static_cast<float>(ReX));
+        v.ReY = WorkedFigure(static_cast<float>(ReY));
         v.QwX = QwX;
         v.QwY = QwY;
         v.WX = WX;
         v.WY = WY;
-        v.RwX = RwX;
-        v.RwY = RwY;
-        v.aX = v.aY = v.awX = v.awY = 1;
+        v.RwX = WorkedFigure(static_cast<float>(RwX));
+        v.RwY = WorkedFigure(static_cast<float>(RwY));
+        v.aX = v.aY = v.awX = v.awY = WorkedFigure(1.0f);
         return v;
     };
     const std::string text = WallSummaryText(
@@ -262,7 +262,7 @@ TEST_F(ChainTest, WallSummaryJudgementAtTheEdges) {
         v.LdX = v.LdY = 1;
         v.Qi = c.r * 1960;
         v.GX = v.GY = v.KX = v.KY = 1;
-        v.aX = v.aY = 1;
+        v.aX = v.aY = WorkedFigure(1.0f);
         const std::vector<std::string> lines = Lines(WallSummaryText({v}, false, 1.0, ""));
         ASSERT_GE(lines.size(), 14u);
         EXPECT_EQ(lines[13], std::string(" 判定              ") + c.judged + c.judged) << c.r;
@@ -270,28 +270,34 @@ TEST_F(ChainTest, WallSummaryJudgementAtTheEdges) {
 }
 
 // A storey whose eccentricity could not be worked out shows "----" for its
-// ratios, factors and verdicts, never 0.000 / 1.000 / OK; the other storey
-// reads as ever.
+// ratios and factors, never 0.000 / 1.000; its verdict is "----" unless the
+// walls fail even at the neutral factor 1, which reads as the lower bound
+// it is. The other storey reads as ever.
 TEST_F(ChainTest, WallSummaryOfAStoreyWithoutEccentricity) {
     WallSummaryStorey one;
     one.storey = 1;
-    one.LdX = one.LdY = 10;
+    // X: Ln = 9800 / 1960 = 5.0 m on Ld 4.0, 1.25 at α = 1; Y on 10.0, 0.50.
+    one.LdX = 4;
+    one.LdY = 10;
     one.Qi = 9800;
     one.GX = one.GY = one.KX = one.KY = 1;
     one.QwX = one.QwY = 1960;
     one.WX = one.WY = 1;
-    one.reUnknown = one.rwUnknown = true;
+    one.ReX = one.ReY = one.aX = one.aY = WorkedFigure::NotWorkedOut();
+    one.RwX = one.RwY = one.awX = one.awY = WorkedFigure::NotWorkedOut();
     WallSummaryStorey two = one;
     two.storey = 2;
-    two.reUnknown = two.rwUnknown = false;
-    two.aX = two.aY = two.awX = two.awY = 1;
+    two.LdX = 10;
+    two.ReX = two.ReY = two.RwX = two.RwY = WorkedFigure(0.0f);
+    two.aX = two.aY = two.awX = two.awY = WorkedFigure(1.0f);
     const std::vector<std::string> lines = Lines(WallSummaryText({one, two}, false, 1.0, ""));
     ASSERT_GE(lines.size(), 23u);
     const std::string none = "----      ----      ";
     EXPECT_EQ(lines[11], " 偏心率             " + none + "0.000     0.000     ");
     EXPECT_EQ(lines[12], " 割増率             " + none + "1.000     1.000     ");
-    EXPECT_EQ(lines[13], " 判定              " + none + "0.50OK    0.50OK    ");
+    EXPECT_EQ(lines[13], " 判定              ≧1.25NG ----      0.50OK    0.50OK    ");
     EXPECT_EQ(lines[20], " 偏心率             " + none + "0.000     0.000     ");
+    // Wind: 1960 / 1960 on 4.0 and 10.0 passes at α = 1, so no verdict.
     EXPECT_EQ(lines[22], " 判定              " + none + "0.10OK    0.10OK    ");
 }
 

@@ -143,6 +143,8 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
         EXPECT_NE(run->find("★" + finding), std::string::npos) << *run;
         EXPECT_EQ(run->find("2F X方向 偏心率を"), std::string::npos) << *run;
         EXPECT_EQ(run->find("2F Y方向 偏心率を"), std::string::npos) << *run;
+        // The summary's wind verdict of 1F Y: 36218 / 28538 at the least.
+        EXPECT_NE(run->find("≧1.27NG"), std::string::npos) << *run;
 
         // The house also fails on wind and in its diaphragms: the user goes
         // on past each chapter that stops (the eccentricity stops the wall,
@@ -157,9 +159,17 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
         bool onResult = false;
         for (const std::string& p : pages)
             if (p.find("計算処理結果") != std::string::npos &&
-                p.find("★" + finding) != std::string::npos)
+                p.find("★" + finding) != std::string::npos &&
+                p.find("風圧力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.27 >") !=
+                    std::string::npos)
                 onResult = true;
         EXPECT_TRUE(onResult);
+        // The factor is at least 1: the wind check of 1F Y fails even so,
+        // with its ratio; the overturning check it passes is not judged.
+        EXPECT_NE(all.find("36218 * 算定不能 (≧1.000) / 28538 ≧ 1.27 > 1.0"), std::string::npos);
+        EXPECT_NE(all.find("浮き上がりは 算定不能"), std::string::npos);
+        EXPECT_NE(all.find("1F のねじれ補正値は算定不能"), std::string::npos);
+        EXPECT_NE(all.find("ねじり補正値 算定不能 : 力は α = 1 として算出"), std::string::npos);
         user().ExpectBox("を保存しますか", QMessageBox::No);
         Quit();
     });
@@ -205,7 +215,7 @@ TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
     Phase(1, "a soil bearing never set", [&] {
         const std::string house =
             Changed("sample_2.vqh", "地耐力なし.vqh", [](const std::string& l) -> std::string {
-                return l == "KISO =1,1,1.5" ? "KISO =1,0,1.5" : l;
+                return l == "KISO =1,9,1.5" ? "KISO =1,0,1.5" : l;
             });
         ASSERT_EQ(KeyLines(house, "KISO"), std::vector<std::string>{"KISO =1,0,1.5"});
         Start("\"" + house + "\"");

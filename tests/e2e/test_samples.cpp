@@ -34,6 +34,8 @@ struct ShippedSample {
     std::string file;    // below sample/
     std::string recent;  // the entry of the recent files on a fresh start
     std::string pdf;
+    // The footing's width as worked on the sample's soil.
+    std::string footing;
 };
 
 // The words of a line of the PDF's text, split at blanks (also the
@@ -149,6 +151,8 @@ protected:
         EXPECT_NE(all.find("2G2 [ ( X4 - Y0) -- ( X4 - Y6) ]"), std::string::npos);
         EXPECT_NE(all.find("スパン L = 1.820"), std::string::npos);
         EXPECT_EQ(all.find("出力を省略します"), std::string::npos);
+        // Both samples stand on 堅いローム層, fe 100 kN/m², not on rock.
+        EXPECT_NE(all.find(s.footing), std::string::npos) << s.footing;
         ColumnsAsListed(pages);
         // The result page comes before the contents, which name it too.
         for (const std::string& p : pages)
@@ -161,7 +165,10 @@ protected:
 TEST_F(ShippedSampleWalk, TwoStoreys) {
     Phase(1, "the two-storey sample", [&] {
         const std::string result =
-            Walked({"sample_2.vqh", "&2: Q-WOOD 2F建てサンプル  (sample_2.vqh)", "sample_2.pdf"});
+            // σe' = 186.9 / 25.48 x 1.5 = 11.00 kN/m; fe' = 100 - 10.28 = 89.72;
+            // B = 11.00 / 89.72 = 0.12, at least the footing's 0.500 m.
+            Walked({"sample_2.vqh", "&2: Q-WOOD 2F建てサンプル  (sample_2.vqh)", "sample_2.pdf",
+                    "B = 11.00 / ( 100.0 - 10.28 ) = 0.12 --> 0.500 m"});
         EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
     });
 }
@@ -169,7 +176,12 @@ TEST_F(ShippedSampleWalk, TwoStoreys) {
 TEST_F(ShippedSampleWalk, ThreeStoreys) {
     Phase(1, "the three-storey sample", [&] {
         const std::string result =
-            Walked({"sample_3.vqh", "&1: VQWOOD 3F建てサンプル  (sample_3.vqh)", "sample_3.pdf"});
+            // σe' = 297.8 / 25.48 x 1.5 = 17.53 kN/m; W of the 600 mm footing
+            // 0.60 x 0.36 x 20 + 0.16 x 0.40 x 24 = 5.86 kN/m = 9.77 kN/m²; B =
+            // 17.53 / 90.23 = 0.19. Its short-term 17.53 + 76.46 / 0.910 =
+            // 101.55 kN/m would be 203.1 kN/m² on 500 mm, above 189.72.
+            Walked({"sample_3.vqh", "&1: VQWOOD 3F建てサンプル  (sample_3.vqh)", "sample_3.pdf",
+                    "B = 17.53 / ( 100.0 - 9.77 ) = 0.19 --> 0.600 m"});
         EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
     });
 }

@@ -133,8 +133,10 @@ TEST_F(SeismicTest, EccentricityOptions) {
         {1, 0.151f, "20400 * 1.200", 0.2f},
         {2, 0.15f, "20400 * 1.000", 0.2f},
         {2, 0.30f, "20400 * 1.500", 0.2f},
-        // Co at least 0.3 whatever the eccentricity: Q2 = 80 000 · 0.383.
+        // Co at least 0.3 whatever the eccentricity (below 0.15 as between
+        // 0.15 and 0.2): Q2 = 80 000 · 0.383.
         {3, 0.0f, "30640", 0.3f},
+        {3, 0.18f, "30640", 0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option * 1000 + c.re * 1000);

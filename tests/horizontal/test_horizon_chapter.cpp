@@ -69,7 +69,7 @@ HorizonCaseCheck Case(int n) {
 
 TEST_F(HorizonPrintTest, SixAxesPrintInTwoBlocks) {
     HorizonCaseCheck c = Case(6);
-    c.axis[2].alpha = 0.95f;
+    c.axis[2].alpha = WorkedFigure(0.95f);
     prn->SetCurrentY(20);
     const float cr = prn->CRheight();
     VQHorizon::HorizonSectionTable(*prn, 1, c, false);
@@ -98,6 +98,29 @@ TEST_F(HorizonPrintTest, SixAxesPrintInTwoBlocks) {
     ASSERT_NE(q1, nullptr);
     EXPECT_NEAR(q1->x - left, 17, 0.01);
     EXPECT_GT(cr, 0);
+}
+
+// A case whose torsion factors were not worked out: "算定不能" where α and
+// the ratio's verdict stand; the shears, worked at the neutral 1, are shown.
+TEST_F(HorizonPrintTest, FactorsNotWorkedOutReadSo) {
+    HorizonCaseCheck c = Case(3);
+    c.factorsUnknown = true;
+    for (HorizonAxisValues& a : c.axis) a.alpha = WorkedFigure::NotWorkedOut();
+    c.sec[1].Ha = 0.2f;  // 0.25 / 0.2 at the neutral 1, which bounds nothing
+    VQHorizon::HorizonSectionEval(c);
+    for (HorizonSectionValues& s : c.sec) s.ng = false;
+    VQHorizon::HorizonSectionTable(*prn, 1, c, false);
+    int unknown = 0;
+    for (const PrintTextItem& t : Texts()) {
+        unknown += t.text == "算定不能";
+        EXPECT_EQ(t.text.find("< 1.0"), std::string::npos) << t.text;
+        EXPECT_EQ(t.text.find("> 1.0"), std::string::npos) << t.text;
+        EXPECT_EQ(t.text.find("(1.0)"), std::string::npos) << t.text;
+    }
+    // α at the three axes, the verdicts of the two sections.
+    EXPECT_EQ(unknown, 5);
+    EXPECT_TRUE(Item("(-1000)"));
+    EXPECT_TRUE(Item("0.250"));  // Hn
 }
 
 TEST_F(HorizonPrintTest, JointRowsAndAnNgSectionInRed) {
@@ -176,7 +199,7 @@ TEST_F(HorizonPrintTest, ChapterFrameOfBothForces) {
     EXPECT_TRUE(Item("Y方向"));
     EXPECT_TRUE(Item(" F = 20 / 100 = 0.200"));
     EXPECT_FALSE(Item("CASE 1"));
-    const float seismicY = h.StressYValue(1, 1, 1);
+    const float seismicY = h.StressYValue(1, 1, 1).Value();
     EXPECT_GT(seismicY, 0);
     // Wind after it: the larger ratio stays.
     VQWind& w = *doc->Wind();
@@ -189,17 +212,17 @@ TEST_F(HorizonPrintTest, ChapterFrameOfBothForces) {
     h.SetWindZone(1, 1, 0, {0.91f, 8.91f, 1000, 0, ""});
     EXPECT_GE(h.PrintOut(0, 0, 2, "(2) 風圧力に対する検討", ""), 1);
     EXPECT_TRUE(Item("(2) 風圧力に対する検討"));
-    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1), seismicY);
+    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1).Value(), seismicY);
     // A wind chapter printed alone does not keep an earlier seismic ratio.
     h.PrintOut(0, 0, 2, "", "");
-    EXPECT_LT(h.StressYValue(1, 1, 1), seismicY);
-    EXPECT_GT(h.StressYValue(1, 1, 1), 0);
-    const float windY = h.StressYValue(1, 1, 1);
+    EXPECT_LT(h.StressYValue(1, 1, 1).Value(), seismicY);
+    EXPECT_GT(h.StressYValue(1, 1, 1).Value(), 0);
+    const float windY = h.StressYValue(1, 1, 1).Value();
     // Nor does a wind print of its own after a seismic print of its own.
     EXPECT_GE(h.PrintOut(-1, 0, 1, "", ""), 1);
-    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1), seismicY);
+    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1).Value(), seismicY);
     EXPECT_GE(h.PrintOut(-1, 0, 2, "", ""), 1);
-    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1), windY);
+    EXPECT_FLOAT_EQ(h.StressYValue(1, 1, 1).Value(), windY);
     // A job that cannot be opened prints nothing.
     openResult = 11;
     EXPECT_EQ(h.PrintOut(-1, 0, 1, "", ""), 0);

@@ -152,8 +152,8 @@ TEST_F(HorizonCheckTest, SeismicCheckOfOneStorey) {
     EXPECT_FLOAT_EQ(horizon().StressYPos(1, 1, 1), 0.91f);
     EXPECT_FLOAT_EQ(horizon().StressYPos(1, 1, 2), 8.91f);
     EXPECT_FLOAT_EQ(horizon().StressYEarth(1, 1, 1), 6000);
-    EXPECT_NEAR(horizon().StressXValue(1, 1, 1), 1.25 / 1.96, 1e-6);
-    EXPECT_FLOAT_EQ(horizon().StressXValue(2, 1, 1), 0);  // above the top storey
+    EXPECT_NEAR(horizon().StressXValue(1, 1, 1).Value(), 1.25 / 1.96, 1e-6);
+    EXPECT_FLOAT_EQ(horizon().StressXValue(2, 1, 1).Value(), 0);  // above the top storey
     EXPECT_EQ(Messages(), "");
 
     // Wind after it keeps the larger ratio of each section.
@@ -169,11 +169,75 @@ TEST_F(HorizonCheckTest, SeismicCheckOfOneStorey) {
     horizon().SetWindZone(1, 1, 1, {8.91f, 999, 500, 0, ""});
     ASSERT_EQ(horizon().HorizonSubOut(2, 1, out), 0) << Messages();
     EXPECT_EQ(out[0].cases[0].fText, " F = 40 / 40 = 1.000");
-    EXPECT_NEAR(horizon().StressXValue(1, 1, 1), 2.5 / 1.96, 1e-6);  // wind larger
-    EXPECT_NEAR(horizon().StressYValue(1, 1, 1), 1.0 / 1.96, 1e-6);  // seismic larger
+    EXPECT_NEAR(horizon().StressXValue(1, 1, 1).Value(), 2.5 / 1.96, 1e-6);  // wind larger
+    EXPECT_NEAR(horizon().StressYValue(1, 1, 1).Value(), 1.0 / 1.96, 1e-6);  // seismic larger
     EXPECT_FLOAT_EQ(horizon().StressXWind(1, 1, 1), 20000);
     // The open end 999 goes to the section after the last axis.
     EXPECT_EQ(out[1].cases[0].sec[2].W, 500);
+}
+
+// Torsion factors 0.92 on the Y line at 0.91 and 1.08 on the one at 8.91
+// (as a centre of gravity 0.5 m off the rigidity centre gives them). The
+// storey shear is shared by Ld and the factor, never below 1: V = 20 000 x
+// 4 x 1.0 / 8 = 10 000 and 20 000 x 4 x 1.08 / 8 = 10 800, F = 20.8 / 100;
+// P = 20 000 x 0.208 = 4 160, W = 60 000 x 0.208 = 12 480: Q1 = 4 160 -
+// 10 000, Q2 = -5 840 + 12 480.
+TEST_F(HorizonCheckTest, LinesShareByTheirFactorNeverBelowOne) {
+    Calculate();
+    WallLineState& st = jiku().StateForTest();
+    st.alphY.Widen(jiku().EWallLineCount());
+    for (int16_t l = 1; l <= jiku().EWallLineCount(); ++l) {
+        float pos = 0;
+        if (jiku().XYCaseNoLineLd(1, 1, 1, l, pos) > 0)
+            *st.alphY.At(l, 1, 1) = pos < 1 ? 0.92f : 1.08f;
+    }
+    jiku().SetToHorizon(2);
+    horizon().SetZoneWeight(0, 1, 3, {});
+    Weight(1, 1, -0.91f, -0.91f, 20000);
+    Weight(1, 2, 0.91f, 8.91f, 60000);
+    Weight(1, 3, 999, 999, 20000);
+    Weight(2, 1, 0.91f, 6.91f, 100000);
+    ASSERT_EQ(horizon().HorizonSubOut(1, 1, out), 0) << Messages();
+    const HorizonCaseCheck& y = out.at(1).cases.at(0);
+    EXPECT_FALSE(y.factorsUnknown);
+    EXPECT_EQ(y.fText, " F = 20.8 / 100 = 0.208");
+    EXPECT_EQ(y.axis[1].V, 10000);
+    EXPECT_EQ(y.axis[2].V, 10800);
+    EXPECT_EQ(y.axis[1].P, 4160);
+    EXPECT_EQ(y.sec[1].Q1, -5840);
+    EXPECT_EQ(y.sec[1].Q2, 6640);
+}
+
+// Every Y wall on x = 8.91 with the seismic eccentricity considered: the
+// storey's eccentricity is not worked out, in either direction. The X check
+// is still laid out, with the shares at the neutral 1, but no axis has a
+// factor and no section is judged, not even one whose ratio at 1 exceeds
+// 1.0.
+TEST_F(HorizonCheckTest, AStoreyWithoutFactorsIsNotJudged) {
+    doc->CalcCondition_Hensin(0, 1);
+    Walls({8.91f});
+    MemberSet(4, 1, 4, Rec(8.91f, 4.0f, 8.91f, 6.0f, 1));
+    // ⊿Qa 0.5: 10 000 N over 8 m is 1.25 / 0.5 at the neutral 1.
+    Put(25, 2, {Rec(0.91f, 0.91f, 8.91f, 6.91f, 0.5f, 1, 0)});
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    ASSERT_TRUE(jiku().HensinUnknown(1, 1));
+    jiku().SetToHorizon(2);
+    Weights({100000});  // the centre of gravity's run left none
+    ASSERT_EQ(earth().Calc(4, 1), 0);
+    ErrJobStart();
+    horizon().SetZoneWeight(0, 1, 3, {});
+    Weight(2, 1, 0.91f, 6.91f, 100000);
+    horizon().StressTableReset();
+    horizon().HorizonSubOut(1, 1, out);
+    ASSERT_GE(out.size(), 1u) << Messages();
+    const HorizonCaseCheck& x = out[0].cases.at(0);
+    EXPECT_TRUE(x.factorsUnknown);
+    EXPECT_FALSE(x.axis[1].alpha.Known());
+    EXPECT_EQ(x.fText, " F = 20 / 100 = 0.200");
+    EXPECT_NEAR(x.sec[1].ratio, 2.5, 1e-6);
+    EXPECT_FALSE(x.sec[1].ng);
+    EXPECT_FALSE(Has(Messages(), "存在水平構面倍率が不足している")) << Messages();
+    EXPECT_FALSE(horizon().StressXValue(1, 1, 1).Known());
 }
 
 TEST_F(HorizonCheckTest, RecordAcrossAnInnerLineIsSharedByLength) {

@@ -29,8 +29,8 @@ protected:
     static std::string Fatal() { return ErrCollector() ? ErrCollector()->VQ_FatalError() : ""; }
 
     // The house; snow mode 1 (heavy snow, sL 0.7, sS 0.35) when asked.
-    void House(bool snow = false) {
-        for (const char* r : {"1,土台,105x105,3", "2,柱,105x105,1", "3,梁,105x240,3"})
+    void House(bool snow = false, const char* sill = "1,土台,105x105,3") {
+        for (const char* r : {sill, "2,柱,105x105,1", "3,梁,105x240,3"})
             ASSERT_TRUE(doc->Gene()->WoodBuiAdd(r));
         if (snow) doc->Gene()->SnowZone(1);
         for (int lv : {1, 2}) Put(kind::kColm, lv, {Rec(1, 1), Rec(5, 1), Rec(1, 5), Rec(5, 5)});
@@ -86,6 +86,35 @@ TEST_F(ColmCheckTest, StandardSectionByHand) {
     EXPECT_EQ(C().GetColmSection(2, 3), 3);
     EXPECT_FLOAT_EQ(C().WorkSection().An, 83.25f);
     EXPECT_FLOAT_EQ(C().WorkSection().lambda, 92.4f);
+}
+
+// A column bears only where it meets the member under it: on a 90 mm sill
+// or beam the 105 x 105 column (tenon 30 x 90) touches 9.0 x 10.5 cm, An =
+// 94.5 - 27 = 67.5 cm², Pm = 67.5 x 300 = 20 250 N (not the 24 975 N of its
+// own face).
+TEST_F(ColmCheckTest, BearingOnANarrowerSillOrBeam) {
+    House(false, "1,土台,90x90,3");
+    // The beams under the storey-2 columns: べいまつ 90 x 240.
+    Put(kind::kGird, 2,
+        {Rec(1, 1, 5, 1, 3, 90, 240), Rec(1, 5, 5, 5, 3, 90, 240), Rec(1, 1, 1, 5, 3, 90, 240),
+         Rec(5, 1, 5, 5, 3, 90, 240)});
+    Run();
+    EXPECT_EQ(C().StandardOf(1).Pm, 20250);  // the project's sill
+    EXPECT_EQ(C().GetColmSection(1, 1), 1);
+    EXPECT_FLOAT_EQ(C().WorkSection().An, 67.5f);
+    EXPECT_EQ(C().GetColmSection(2, 1), 1);  // the beam under it
+    EXPECT_FLOAT_EQ(C().WorkSection().An, 67.5f);
+    // The storey's standard beam as wide as the column: its whole face.
+    doc->VQGird()->KaiB(2, 105);
+    Run();
+    EXPECT_EQ(C().StandardOf(2).Pm, 24975);
+    doc->VQGird()->KaiB(2, 90);
+    Run();
+    EXPECT_EQ(C().StandardOf(2).Pm, 20250);
+    // The report's bearing strengths say on what each storey bears.
+    const std::string list = C().MerikomiList(0);
+    EXPECT_NE(list.find("N/cm^2  (巾 90 : 接触面で検討)\r\n土台: "), std::string::npos) << list;
+    EXPECT_TRUE(list.ends_with("N/cm^2  (巾 90 : 接触面で検討)")) << list;
 }
 
 // η = 1 up to λ 30, 1.3 - 0.01 λ up to 100, 3000 / λ² above; with i 3.03.

@@ -414,6 +414,19 @@ TEST_F(ColmPrintTest, IndividualTextOfAColumn) {
     EXPECT_FALSE(Has(t, "風圧力の曲げ")) << t;
 }
 
+// On a sill of 90 mm the 105 mm column bears on 9.0 x 10.5 cm less its
+// tenon: 67.5 cm², Pm = 67.5 x 330 = 22 275 N; the text says on what.
+TEST_F(ColmPrintTest, IndividualTextOnANarrowerSill) {
+    House();
+    doc->Gene()->DodaiB(90);
+    Run();
+    const std::string t = Text(1, 1);
+    EXPECT_TRUE(Has(t, "   受材　　　　　　　　　 : べいまつ  巾 90 mm (接触面で検討)\r\n")) << t;
+    EXPECT_TRUE(Has(t, "   有効断面積　　　　  Ae = 9.0 * 10.5 - 3.0 * 9.0 = 67.50 cm^2")) << t;
+    EXPECT_TRUE(Has(t, "   許容めり込み軸力　　Pm = 67.50 * 330.0 = 22275    検定比 = 5000 / 22275 = "))
+        << t;
+}
+
 // The fk line by slenderness; the length set by the beam-depth deduction
 // (λ 25: h 0.7575, λ 60: h 1.818) or by a longer column (λ 120: 3.636).
 TEST_F(ColmPrintTest, FkLineBySlenderness) {

@@ -266,6 +266,32 @@ TEST_F(MessageBoxPlaceTest, QuestionBoxShowsItsLinesWhole) {
 
 // A short text under a long title: the box leaves the title bar room for
 // the whole title, for each kind of box.
+// The window a box stands over (the answer window, say) may close while
+// the box is open and take the box with it: the question then answers as
+// closed, and nothing is freed twice.
+TEST_F(MessageBoxPlaceTest, AWindowClosedUnderItsBoxTakesTheBoxAlong) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind);
+        QPointer<QWidget> under = new QWidget;
+        under->setWindowTitle("answers");
+        under->show();
+        under->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(under));
+        QPointer<QWidget> seen;
+        WhenBoxUp([&](QWidget* box) {
+            seen = box;
+            EXPECT_EQ(box->parentWidget(), under.data());
+            delete under.data();
+        });
+        if (kind == 0)
+            EXPECT_EQ(messages.MsgBox("続けますか", kYesNo, ""), kResNo);
+        else
+            EXPECT_FALSE(messages.InputBox("縮尺を入力ください", "スケール変更", "100"));
+        EXPECT_TRUE(under.isNull());
+        EXPECT_TRUE(seen.isNull());
+    }
+}
+
 TEST_F(MessageBoxPlaceTest, EveryBoxIsWideEnoughForItsTitle) {
     const std::string title = "保存ﾌｧｲﾙ名の設定 - 梁許容荷重ﾌｧｲﾙ";
     const std::pair<const char*, std::function<void()>> kinds[] = {

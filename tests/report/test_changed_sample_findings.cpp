@@ -94,6 +94,31 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     // with its ratios.
     EXPECT_TRUE(Holds(t, "偏心率      Rex = 算定不能")) << Lines(t, "偏心率");
     EXPECT_TRUE(Holds(t, finding)) << Lines(t, "偏心率");
+    // The wind check of 1F Y fails even at the neutral factor 1: 36218 /
+    // 28538 = 1.27, with its ratio and its finding.
+    EXPECT_TRUE(Holds(t, "36218 * 算定不能 (≧1.000) / 28538 ≧ 1.27 > 1.0")) << Lines(t, "36218");
+    EXPECT_TRUE(Holds(t, "★1 階のY方向の風圧力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.27 >"))
+        << Lines(t, "★");
+    // The diaphragm chapter: no α of storey 1 (the 2.290 the factors of a
+    // storey without two lines gave), no verdict on its sections.
+    EXPECT_TRUE(Holds(t, "ねじり補正値 算定不能 : 力は α = 1 として算出 (検定比は算定不能)"))
+        << Lines(t, "ねじり補正値");
+    EXPECT_FALSE(Holds(t, "2.290")) << Lines(t, "2.290");
+    // The figures mark the shares of storey 1 as lower bounds: its one Y
+    // line at X = 9.1 carries the whole storey shear, 27080 N seismic and
+    // 36218 N wind, at a ratio of 36218 / 28538 = 1.269 at least; its two
+    // X lines of equal Ld half of it, 13540 N. The foundation's storey
+    // forces say which storey was taken at 1.
+    for (const char* bound : {"≧27.080", "≧36.218", "≧1.269", "≧13.540"})
+        EXPECT_TRUE(Holds(t, bound)) << bound << "\n" << Lines(t, "≧");
+    EXPECT_FALSE(Holds(t, " 27.080")) << Lines(t, "27.080");
+    EXPECT_FALSE(Holds(t, " 1.269")) << Lines(t, "1.269");
+    EXPECT_TRUE(Holds(t, "1F のねじれ補正値は算定不能 : 1.000 とした下限値"))
+        << Lines(t, "ねじれ補正値");
+    // The overturning moment, a lower bound, passes the uplift check but
+    // cannot say that nothing lifts.
+    EXPECT_TRUE(Holds(t, "浮き上がりは 算定不能")) << Lines(t, "浮き上がり");
+    EXPECT_FALSE(Holds(t, "浮き上がりは 生じない")) << Lines(t, "浮き上がり");
     ExpectEveryPageGuarded("one_line", docs);
     // With ZEL_GUARD_PDF_DIR set, the report is also written there, for a look.
     if (const char* dir = std::getenv("ZEL_GUARD_PDF_DIR")) {

@@ -65,7 +65,9 @@ TEST_F(PlanSummaryTest, DiaphragmTableRowsAndWhereItStops) {
     const std::vector<std::vector<float>> pos = {{}, {0, 1, 4, 8}, {0, 1, 4, 8}};
     std::vector<std::vector<float>> eq = {{}, {0, 1200, 800}, {0, 1500, 700}};
     const std::vector<std::vector<float>> wq = {{}, {0, 900, 600}, {0, 950, 650}};
-    const std::vector<std::vector<float>> ratio = {{}, {0, 0.456f, 0.2f}, {0, 0.5f, 0.25f}};
+    auto R2 = [](float v) { return WorkedFigure(v); };
+    std::vector<std::vector<WorkedFigure>> ratio = {
+        {}, {R2(0), R2(0.456f), R2(0.2f)}, {R2(0), R2(0.5f), R2(0.25f)}};
     const std::string header = L("通り") + R("Case1") + R("Case2");
     const std::string x1 = L(JikuName(0, 1)), x4 = L(JikuName(0, 4)), x8 = L(JikuName(0, 8));
     EXPECT_EQ(x8, L("X8"));
@@ -83,6 +85,10 @@ TEST_F(PlanSummaryTest, DiaphragmTableRowsAndWhereItStops) {
                             R("900") + R("950") + "\r\n" + blank + R("0.46") + R("0.50") + "\r\n" + x4 +
                             "\r\n";
     EXPECT_EQ(DiaphragmTableText(1, 3, eq, wq, ratio, pos), cut);
+    // A section that could not be judged reads "----", never a ratio.
+    ratio[2][1] = WorkedFigure::NotWorkedOut();
+    EXPECT_NE(DiaphragmTableText(1, 3, eq, wq, ratio, pos).find(blank + R("0.46") + R("----")),
+              std::string::npos);
 }
 
 TEST_F(PlanSummaryTest, BreakdownUnderTheColumnJointFigureOnlyOnStoreyOneWithCodeTen) {

@@ -8,6 +8,7 @@
 #include "common/apptype.h"
 #include "figure_tile_fixture.h"
 #include "report/figures/plan_columns_walls.h"
+#include "report/figures/plan_summaries.h"
 #include "report/figures/plan_wall_lines.h"
 
 namespace zel::test {
@@ -70,6 +71,16 @@ TEST_F(WallLineForcesTest, YLinesBelowThePlan) {
     // 2450 / (1.25 x 1960) = 1.000.
     EXPECT_EQ(TextsOf("1.000").size(), 1u);
     EXPECT_EQ(TextsOf("1.225").size(), 1u);
+}
+
+// Shares worked at the neutral torsion factor (the storey's factors were
+// not worked out) read as the lower bounds they are, and so does the ratio.
+TEST_F(WallLineForcesTest, LowerBoundsReadSo) {
+    DrawWallLineForceTexts(1, {0, 2450}, {0, 1225}, {0, 1.25f}, {0, 4}, kSeismicLowerBound);
+    EXPECT_EQ(TextsOf("≧2.450").size(), 1u);
+    EXPECT_EQ(TextsOf("1.225").size(), 1u);  // the wind's factor was worked out
+    EXPECT_EQ(TextsOf("≧1.000").size(), 1u);
+    EXPECT_TRUE(TextsOf("2.450").empty());
 }
 
 // A line with Ld 0 or outside the tile is left out.

@@ -193,6 +193,9 @@ TEST_F(NValueTest, LabelsOfN) {
         const char* label;
     } const cases[] = {
         {0.6f, 530, "B"},  // looked up as 0.7: not above the entry of 0.7
+        {0.6f, 529, "A"},  // 0.6 + 529 / 5300 = 0.6998
+        {0.5f, 2650, "C"},  // 0.5 + 2650 / 5300 = 1.0: not above B's 1.0
+        {0.5f, 2649, "B"},
         {0.6f, 0, "A"},
         {1.0f, 0, "C"},  // at a listed value the next larger one
         {2.0f, 0, "必要耐力 = 2.000 * 5.3 = 10.600"},

@@ -3,6 +3,8 @@
 // the horizontal-force messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,19 +61,19 @@ TEST_F(RigidityTest, CentreStiffnessAndRadiiOfOneCase) {
     ASSERT_EQ(j.Calc(4, 0, 1), 0);
     EXPECT_FLOAT_EQ(j.GousinX(1, 1), 4.0f);
     EXPECT_FLOAT_EQ(j.GousinY(1, 1), 3.0f);
-    EXPECT_FLOAT_EQ(j.HensinRituX(1, 1), 0);
-    EXPECT_FLOAT_EQ(j.HensinRituY(1, 1), 0.1f);
+    EXPECT_FLOAT_EQ(j.HensinRituX(1, 1).Value(), 0);
+    EXPECT_FLOAT_EQ(j.HensinRituY(1, 1).Value(), 0.1f);
     EXPECT_EQ(links.weightRuns, 0);  // the centre was there
     // The Y line at X = 8: 1 + 4.0 x 0.5 / 25.
-    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 2), 1.08f);
-    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 1), 0.92f);
-    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 1), 1);
+    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 2).Value(), 1.08f);
+    EXPECT_FLOAT_EQ(j.ELAlphY(1, 1, 1).Value(), 0.92f);
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 1).Value(), 1);
     // One case: the torsion factor of a wall is that of case 1.
-    EXPECT_FLOAT_EQ(j.AlphValue(1, 1, 2, false), 1.08f);
-    EXPECT_FLOAT_EQ(j.AlphValue(2, 1, 2, false), 1.08f);
-    EXPECT_FLOAT_EQ(j.AlphValue(3, 1, 2, false), 1);  // wind eccentricity off
-    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 1, 8.91f), 1.08f);
-    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 2, 8.91f), 1);
+    EXPECT_FLOAT_EQ(j.AlphValue(1, 1, 2, false).Value(), 1.08f);
+    EXPECT_FLOAT_EQ(j.AlphValue(2, 1, 2, false).Value(), 1.08f);
+    EXPECT_FLOAT_EQ(j.AlphValue(3, 1, 2, false).Value(), 1);  // wind eccentricity off
+    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 1, 8.91f).Value(), 1.08f);
+    EXPECT_FLOAT_EQ(j.NejireAlphValue(1, 1, 1, 2, 8.91f).Value(), 1);
 
     VQEJiku::CaseTexts answers, combined;
     ASSERT_EQ(j.CalcAns(4, answers, combined), 1);
@@ -88,6 +90,95 @@ TEST_F(RigidityTest, CentreStiffnessAndRadiiOfOneCase) {
     EXPECT_EQ(Messages(), "");
 }
 
+// A storey whose two directions differ: X-direction lines of Ld 4.0 at
+// Y = 0 and 2.0 at Y = 6 (ΣLd 6.0), Y-direction lines of 4.0 at X = 0 and
+// X = 8 (ΣLd 8.0); centre of gravity (4.5, 3.0). By hand:
+//   Ly = 12 / 6 = 2.000, Kx = 72 - 6 x 2^2 = 48; Lx = 4.000, Ky = 128;
+//   KR = 176, rex = SQR(176 / 6) = 5.416, rey = SQR(176 / 8) = 4.690;
+//   ey = 1.000: Rex = 1.000 / 5.416 = 0.185; ex = 0.500: Rey = 0.5 / 4.690
+//   = 0.107;
+//   αe of the X lines 1 + D x 1.0 / 5.416^2: Y = 0 (D -2) 0.932, Y = 6
+//   (D 4) 1.136; of the Y lines 1 + D x 0.5 / 4.690^2: X = 0 0.909, X = 8
+//   1.091.
+class RigidityUnequalTest : public RigidityTest {
+protected:
+    void SetUp() override {
+        RigidityTest::SetUp();
+        Put(4, 1,
+            {Rec(0.91f, 1.0f, 0.91f, 3.0f, 1), Rec(8.91f, 1.0f, 8.91f, 3.0f, 1),
+             Rec(1.0f, 0.91f, 3.0f, 0.91f, 1), Rec(1.0f, 6.91f, 2.0f, 6.91f, 1)});
+        doc->CalcCondition_Hensin(0, 1);
+        doc->Gene()->NejireValue(0.3f);
+        links.gx = 4.5f;
+        links.gy = 3.0f;
+    }
+    std::string Combined() {
+        VQEJiku::CaseTexts answers, combined;
+        EXPECT_EQ(jiku().CalcAns(4, answers, combined), 1);
+        return combined[1][1];
+    }
+    // The factor of the line of a slot at a position (absolute).
+    float LineAlpha(int16_t direction, float pos) {
+        for (int16_t l = 1; l <= jiku().EWallLineCount(); ++l) {
+            float p = 0;
+            if (jiku().XYCaseNoLineLd(1, direction, 1, l, p) > 0 && std::fabs(p - pos) < 0.001f)
+                return (direction == 1 ? jiku().ELAlphY(1, 1, l) : jiku().ELAlphX(1, 1, l)).Value();
+        }
+        ADD_FAILURE() << "no line at " << pos;
+        return 0;
+    }
+};
+
+TEST_F(RigidityUnequalTest, RadiiRatiosAndFactorsByHand) {
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
+    EXPECT_FLOAT_EQ(jiku().EWLength(1, 2, 1), 6.0f);
+    EXPECT_FLOAT_EQ(jiku().EWLength(1, 1, 1), 8.0f);
+    EXPECT_FLOAT_EQ(jiku().HensinRituX(1, 1).Value(), 0.185f);
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1).Value(), 0.107f);
+    const std::string t = Combined();
+    EXPECT_TRUE(Has(t, "ねじり剛性   Kx = 72 - 6.000 * 2.000^2 = 48")) << t;
+    EXPECT_TRUE(Has(t, "弾力半径    rex = SQR( 176 / 6.000 ) = 5.416")) << t;
+    EXPECT_TRUE(Has(t, "rey = SQR( 176 / 8.000 ) = 4.690")) << t;
+    EXPECT_TRUE(Has(t, "Rex = 1.000 / 5.416 = 0.185 < 0.30")) << t;
+    EXPECT_TRUE(Has(t, "Rey = 0.500 / 4.690 = 0.107 < 0.30")) << t;
+    const struct {
+        int16_t direction;
+        float pos, alpha;
+    } lines[] = {{2, 0.91f, 0.932f}, {2, 6.91f, 1.136f}, {1, 0.91f, 0.909f}, {1, 8.91f, 1.091f}};
+    for (const auto& l : lines) EXPECT_FLOAT_EQ(LineAlpha(l.direction, l.pos), l.alpha) << l.pos;
+    // A wall's factor is its line's, below 1 as well (the Y wall at X = 0).
+    EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 1, false).Value(), 0.909f);
+    EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, false).Value(), 1.091f);
+}
+
+// The limit 0.3: Rex 0.323 with gy = 3.75 (ey 1.75 / 5.416) is filed as an
+// error; a ratio exactly at a limit passes and reads so.
+TEST_F(RigidityUnequalTest, TheLimitAndARatioExactlyAtIt) {
+    doc->CalcCondition_Hensin(2, 1);
+    links.gy = 3.75f;
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_FLOAT_EQ(jiku().HensinRituX(1, 1).Value(), 0.323f);
+    EXPECT_TRUE(Has(Combined(), "Rex = 1.750 / 5.416 = 0.323 > 0.30")) << Combined();
+    EXPECT_TRUE(
+        Has(Messages(), "1 階のX方向の地震力[令用]に対する偏心率が 0.3 を超えている。< 0.32 > "))
+        << Messages();
+    // The limit set to the ratio 0.185 itself: not above it, no message.
+    ErrJobStart();
+    links.gy = 3.0f;
+    doc->Gene()->NejireValue(0.185f);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_TRUE(Has(Combined(), "Rex = 1.000 / 5.416 = 0.185 ≦ 0.19")) << Combined();
+    EXPECT_FALSE(Has(Messages(), "偏心率が")) << Messages();
+    EXPECT_FALSE(Has(ErrCollector()->List(ErrMsgKind::Check), "偏心率が"));
+    // One thousandth below it: above the limit.
+    ErrJobStart();
+    doc->Gene()->NejireValue(0.184f);
+    ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
+    EXPECT_TRUE(Has(Combined(), "Rex = 1.000 / 5.416 = 0.185 > 0.18")) << Combined();
+    EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Check), "X方向の地震力[令用]に対する偏心率が 0.184"))
+        << Messages();
+}
+
 TEST_F(RigidityTest, EccentricityAboveTheLimitIsFiledByCases) {
     doc->CalcCondition_Hensin(0, 1);
     doc->Gene()->NejireValue(0.3f);
@@ -95,7 +186,7 @@ TEST_F(RigidityTest, EccentricityAboveTheLimitIsFiledByCases) {
     links.gy = 3.0f;
     // One case: the Article 46 switch off, nothing filed.
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
-    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0.4f);
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1).Value(), 0.4f);
     EXPECT_EQ(Messages(), "");
     doc->CalcCondition_Hensin(2, 1);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
@@ -111,7 +202,7 @@ TEST_F(RigidityTest, EccentricityAboveTheLimitIsFiledByCases) {
     EXPECT_TRUE(
         Has(Messages(), "1 階のY方向の地震力に対する偏心率が 0.3 を超えている。< 0.40 > [CASE 4 ]"))
         << Messages();
-    EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, true), jiku().ELAlphY(1, 1, 2));
+    EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, true).Value(), jiku().ELAlphY(1, 1, 2).Value());
     // The default limit 0.15 files a check message, not an error.
     ErrJobStart();
     doc->Gene()->NejireValue(0.15f);
@@ -124,7 +215,7 @@ TEST_F(RigidityTest, CentreNotComputedSwitchesEccentricityOff) {
     doc->CalcCondition_Hensin(0, 1);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
     EXPECT_EQ(links.weightRuns, 1);  // asked to compute it
-    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0);
+    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1).Value(), 0);
     // Wind: nothing computed from the drawing.
     doc->CalcCondition_Hensin(1, 1);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0);
@@ -180,7 +271,7 @@ TEST_F(RigidityTest, AWallLineAtPositionZeroCountsAsALine) {
     // Lx = (0.5 x 4 + 8.5 x 4) / 8 = 4.5, Ky = 290 - 8 x 20.25 = 128;
     // rex = SQR(200 / 8) = 5.0; ey = 3.5 - 3.0: Rex = 0.5 / 5.0 = 0.1.
     EXPECT_FLOAT_EQ(jiku().GousinY(1, 1), 3.0f);
-    EXPECT_FLOAT_EQ(jiku().HensinRituX(1, 1), 0.1f);
+    EXPECT_FLOAT_EQ(jiku().HensinRituX(1, 1).Value(), 0.1f);
     // The line at Y = 0 gets its factor: 1 + (0 - 3.0) x 0.5 / 25 = 0.94;
     // the one at Y = 6: 1.06.
     int lines = 0;
@@ -188,10 +279,10 @@ TEST_F(RigidityTest, AWallLineAtPositionZeroCountsAsALine) {
         float y = 0;
         if (!(jiku().XYCaseNoLineLd(1, 2, 1, l, y) > 0)) continue;
         ++lines;
-        EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, l), y == 0 ? 0.94f : 1.06f) << y;
+        EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, l).Value(), y == 0 ? 0.94f : 1.06f) << y;
     }
     EXPECT_EQ(lines, 2);
-    EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, 0), 1.06f);
+    EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, 0).Value(), 1.06f);
     // Both X-direction walls on Y = 0: a single line, whichever its position.
     ModelInit(-1);
     Storeys(1);
@@ -254,10 +345,18 @@ TEST_F(RigidityTest, StoreyWithOneLineFailsByName) {
     EXPECT_EQ(jiku().WallLineShort(1), 1);
     EXPECT_TRUE(jiku().HensinUnknown(1, 1));
     EXPECT_TRUE(jiku().HensinUnknown(1, 2));
-    EXPECT_FLOAT_EQ(jiku().HensinRituY(1, 1), 0);
-    // The factors are the neutral 1, never 0 nor the 1.3 left before.
-    EXPECT_FLOAT_EQ(jiku().ELAlphY(1, 1, 0), 1);
-    EXPECT_FLOAT_EQ(jiku().ELAlphX(1, 1, 0), 1);
+    // Ratios and factors are no number at all, neither 0, nor the neutral
+    // 1, nor the 1.3 left before: every accessor says so, seismic and wind.
+    for (const WorkedFigure& f :
+         {jiku().HensinRituY(1, 1), jiku().HensinRituX(1, 1), jiku().HensinRituY_W(1, 1),
+          jiku().ELAlphY(1, 1, 0), jiku().ELAlphX(1, 1, 0), jiku().ELAlphY(1, 1, 1),
+          jiku().ELAlphY_W(1, 1, 0), jiku().ELAlphX(-1, 1, 0), jiku().AlphValue(1, 1, 1, false),
+          jiku().AlphValue(3, 1, 1, false), jiku().NejireAlphValue(1, 1, 1, 1, 8.91f),
+          jiku().NejireAlphValue(1, 2, 1, 2, 0.91f)})
+        EXPECT_FALSE(f.Known());
+    EXPECT_THROW(jiku().ELAlphY(1, 1, 0).Value(), std::logic_error);
+    EXPECT_EQ(jiku().ELAlphY(1, 1, 0).AtLeast(1), 1.0f);  // the bound a check may use
+    EXPECT_EQ(jiku().ELAlphY(1, 1, 0).Text("0.000"), "算定不能");
 
     VQEJiku::CaseTexts answers, combined;
     ASSERT_EQ(jiku().CalcAns(4, answers, combined), 1);
@@ -295,7 +394,7 @@ TEST_F(RigidityTest, ReportTablesOfOneCaseWithoutEccentricity) {
     // One row per line with Ld: the axis label, the formula and Ld.
     EXPECT_TRUE(Has(a, ":2.0 * 2.000")) << a;
     EXPECT_TRUE(Has(a, " =   4.000\r\n")) << a;
-    EXPECT_FLOAT_EQ(jiku().ELAlphY(1, 1, 1), 1);  // set to 1
+    EXPECT_FLOAT_EQ(jiku().ELAlphY(1, 1, 1).Value(), 1);  // set to 1
     EXPECT_TRUE(answers[2][1].empty());
 }
 
@@ -331,8 +430,8 @@ TEST_F(RigidityTest, LinesAreHandedToTheDiaphragmCheck) {
     EXPECT_FLOAT_EQ(r->pos, 8.91f);
     EXPECT_FLOAT_EQ(r->ld, 4.0f);
     EXPECT_EQ(r->ldText, "2.0 * 2.000");
-    EXPECT_FLOAT_EQ(r->alphE, 1.0f);  // 0 in the table: sent as 1
-    EXPECT_FLOAT_EQ(r->alphW, 1.0f);
+    EXPECT_FLOAT_EQ(r->alphE.Value(), 1.0f);  // 0 in the table: sent as 1
+    EXPECT_FLOAT_EQ(r->alphW.Value(), 1.0f);
     EXPECT_FLOAT_EQ(r->x1, 8.91f);
     EXPECT_FLOAT_EQ(r->y1, 0.91f);  // the extent runs over the storey's floor
     EXPECT_FLOAT_EQ(r->y2, 6.91f);

@@ -31,14 +31,14 @@ protected:
 TEST_F(WallModelTest, BeforeAnyCalculation) {
     VQEJiku& j = jiku();
     EXPECT_EQ(j.EWallLineCount(), 0);
-    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 1), 1);
-    EXPECT_FLOAT_EQ(j.ELAlphY_W(4, 3, 0), 1);
-    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 5), 1);  // outside: 1
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 1).Value(), 1);
+    EXPECT_FLOAT_EQ(j.ELAlphY_W(4, 3, 0).Value(), 1);
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 1, 5).Value(), 1);  // outside: 1
     EXPECT_EQ(j.CalcTypeCase(), 0);
     EXPECT_FLOAT_EQ(j.EWallLinePos(1, 1, 1, 0), 0);
     EXPECT_FLOAT_EQ(j.EWallLineLd(1, 2, 1, 1), 0);
     EXPECT_FLOAT_EQ(j.GousinX(1, 1), 0);
-    EXPECT_FLOAT_EQ(j.HensinRituY_W(9, 1), 0);
+    EXPECT_FLOAT_EQ(j.HensinRituY_W(9, 1).Value(), 0);
     EXPECT_EQ(j.StateForTest().h, -1);
     EXPECT_STREQ(VQEJiku::EWallLineKindMark(0), "×");
     EXPECT_STREQ(VQEJiku::EWallLineKindMark(-2), "◎");
@@ -99,12 +99,12 @@ TEST_F(WallModelTest, LargestTorsionFactors) {
     *w.alphX.At(3, 2, 4) = 1.31249f;
     *w.alphX.At(1, 1, 4) = 2.0f;  // another storey
     const VQEJiku& j = jiku();
-    EXPECT_FLOAT_EQ(j.ELAlphX(-1, 2, 0), 1.312f);  // over cases 1..4, 3 decimals
-    EXPECT_FLOAT_EQ(j.ELAlphX(2, 2, 0), 1.2f);     // of case 2
-    EXPECT_FLOAT_EQ(j.ELAlphX(3, 2, 0), 0);        // start value 0
-    EXPECT_FLOAT_EQ(j.ELAlphX(2, 2, -1), 1.312f);
-    EXPECT_FLOAT_EQ(j.ELAlphX(1, 2, 1), 1.0404f);  // one line as it stands
-    EXPECT_FLOAT_EQ(j.ELAlphX(1, 2, 4), 1);        // beyond the lines
+    EXPECT_FLOAT_EQ(j.ELAlphX(-1, 2, 0).Value(), 1.312f);  // over cases 1..4, 3 decimals
+    EXPECT_FLOAT_EQ(j.ELAlphX(2, 2, 0).Value(), 1.2f);     // of case 2
+    EXPECT_FLOAT_EQ(j.ELAlphX(3, 2, 0).Value(), 0);        // start value 0
+    EXPECT_FLOAT_EQ(j.ELAlphX(2, 2, -1).Value(), 1.312f);
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 2, 1).Value(), 1.0404f);  // one line as it stands
+    EXPECT_FLOAT_EQ(j.ELAlphX(1, 2, 4).Value(), 1);        // beyond the lines
 }
 
 TEST_F(WallModelTest, OuterBoundsAndOtherBound) {

@@ -626,8 +626,11 @@ void frmWindTest::cmdCalc_Click() {
             end();
             return;
         }
-        if (doc.ejiku && doc.ejiku->HensinRituX_W(gModel.StoreyCount, 1) == 0.0f)
-            doc.ejiku->Calc(app, 0, 1);
+        // Not computed yet (0), or not worked out last time: once more.
+        if (doc.ejiku) {
+            const WorkedFigure re = doc.ejiku->HensinRituX_W(gModel.StoreyCount, 1);
+            if (!re.Known() || re.Value() == 0.0f) doc.ejiku->Calc(app, 0, 1);
+        }
     }
     if (doc.wind)
         doc.wind->PrintOut(-1, reinterpret_cast<intptr_t>(this), app,

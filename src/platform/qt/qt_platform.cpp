@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QStringList>
@@ -54,6 +55,22 @@ protected:
     }
 };
 
+// A box owned here, not only by the window it stands over: that window (the
+// answer window) may close while the box is open and delete it with itself,
+// which a box on the stack would not survive.
+template <class Box>
+class OwnedBox {
+public:
+    explicit OwnedBox(QWidget* parent) : box_(new CentredBox<Box>(parent)) {}
+    ~OwnedBox() { delete box_.data(); }
+    OwnedBox(const OwnedBox&) = delete;
+    OwnedBox& operator=(const OwnedBox&) = delete;
+    CentredBox<Box>& Get() { return *box_; }
+
+private:
+    QPointer<CentredBox<Box>> box_;
+};
+
 // A short text would leave the title bar too narrow for the title: the
 // box's layout, which sets its size, keeps room for it.
 void TitleRoomKeep(QWidget& box) {
@@ -70,7 +87,8 @@ void TitleRoomKeep(QWidget& box) {
 }  // namespace
 
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
-    CentredBox<QMessageBox> box(QApplication::activeWindow());
+    OwnedBox<QMessageBox> owned(QApplication::activeWindow());
+    CentredBox<QMessageBox>& box = owned.Get();
     box.setWindowTitle(TitleOr(title));
     box.setText(ToQ(text));
     switch (style & 0x70) {
@@ -135,7 +153,8 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
 
 std::optional<std::string> QtMessages::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    CentredBox<QInputDialog> box(QApplication::activeWindow());
+    OwnedBox<QInputDialog> owned(QApplication::activeWindow());
+    CentredBox<QInputDialog>& box = owned.Get();
     box.setWindowTitle(TitleOr(title));
     box.setLabelText(ToQ(prompt));
     box.setInputMode(QInputDialog::TextInput);

@@ -44,6 +44,9 @@ std::string Decimals2(float v) {
     return buf;
 }
 
+// A section's ratio; "----" where it could not be judged.
+std::string RatioText(const WorkedFigure& r) { return r.Known() ? Decimals2(r.Value()) : "----"; }
+
 // Where the texts of the figure's areas stand, so that the labels of a
 // floor area keep clear of those drawn before.
 struct TextBoxes {
@@ -203,7 +206,7 @@ void DrawDiaphragmStresses(int16_t storey) {
         const float xr = f.GridRight + 8 + 8.0f * k, m = (p + q) / 2;
         prn.AlignPrint(std::to_string(e), xr, m - 1.4f, xr, m - 1.4f, 8);
         prn.AlignPrint(std::to_string(w), xr, m, xr, m, 5);
-        prn.AlignPrint(Decimals2(h->StressXValue(storey, 1, i)), xr, m + 1.4f, xr, m + 1.4f, 2);
+        prn.AlignPrint(RatioText(h->StressXValue(storey, 1, i)), xr, m + 1.4f, xr, m + 1.4f, 2);
         prn.ArrowLine(xr + 1, p, xr + 1, q, 1, 2, code);
     }
     ShiftRule ys{8};
@@ -226,7 +229,7 @@ void DrawDiaphragmStresses(int16_t storey) {
         const float yb = f.GridBottom + 10 + 10.0f * k, x = (p + q) / 2 + 3;
         prn.AlignPrint(std::to_string(e), x, yb - 7, x, yb - 7, 5);
         prn.AlignPrint(std::to_string(w), x, yb - 4.5f, x, yb - 4.5f, 5);
-        prn.AlignPrint(Decimals2(h->StressYValue(storey, 1, i)), x, yb - 2, x, yb - 2, 5);
+        prn.AlignPrint(RatioText(h->StressYValue(storey, 1, i)), x, yb - 2, x, yb - 2, 5);
     }
     prn.PopFont();
 }

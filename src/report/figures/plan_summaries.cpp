@@ -36,6 +36,10 @@ std::string At(const std::vector<std::string>& v, size_t i) { return i < v.size(
 
 std::string Label(const std::string& t) { return VQmyLib::ChrFormat(t, 10, 0); }
 std::string Cell(double v, const char* pattern) { return VQmyLib::ChrFormat(FormatNumber(v, pattern), 10, 2); }
+// A value that is only a lower bound reads "≧" before it.
+std::string BoundCell(double v, const char* pattern, bool lowerBound) {
+    return VQmyLib::ChrFormat((lowerBound ? "≧" : "") + FormatNumber(v, pattern), 10, 2);
+}
 std::string Blank() { return VQmyLib::ChrFormat("", 10, 0); }
 
 template <typename Texts>
@@ -102,6 +106,7 @@ size_t SummaryCell(int16_t row, int16_t storey) {
 
 int16_t WallLineData(int16_t storey, int16_t direction, int16_t loadCase, std::vector<float>& seismic,
                      std::vector<float>& wind, std::vector<float>& ld, std::vector<float>& position) {
+    int16_t bounds = 0;
     seismic.assign(1, 0);
     wind.assign(1, 0);
     ld.assign(1, 0);
@@ -128,12 +133,15 @@ int16_t WallLineData(int16_t storey, int16_t direction, int16_t loadCase, std::v
         total += v;
     }
     for (const Line& l : lines) {
-        const float ae = direction == 1 ? jiku->ELAlphY(loadCase, storey, l.no)
-                                        : jiku->ELAlphX(loadCase, storey, l.no);
-        const float aw = direction == 1 ? jiku->ELAlphY_W(loadCase, storey, l.no)
-                                        : jiku->ELAlphX_W(loadCase, storey, l.no);
-        double e = Q * l.ld * std::max(ae, 1.0f);
-        double w = W * l.ld * std::max(aw, 1.0f);
+        const WorkedFigure ae = direction == 1 ? jiku->ELAlphY(loadCase, storey, l.no)
+                                               : jiku->ELAlphX(loadCase, storey, l.no);
+        const WorkedFigure aw = direction == 1 ? jiku->ELAlphY_W(loadCase, storey, l.no)
+                                               : jiku->ELAlphX_W(loadCase, storey, l.no);
+        // A factor not worked out shares at the neutral 1: a lower bound.
+        if (!ae.Known()) bounds |= kSeismicLowerBound;
+        if (!aw.Known()) bounds |= kWindLowerBound;
+        double e = Q * l.ld * ae.AtLeast(1);
+        double w = W * l.ld * aw.AtLeast(1);
         if (total > 0) {
             e /= total;
             w /= total;
@@ -143,15 +151,15 @@ int16_t WallLineData(int16_t storey, int16_t direction, int16_t loadCase, std::v
         ld.push_back(l.ld);
         position.push_back(l.pos);
     }
-    return 0;
+    return bounds;
 }
 
 int16_t HorizonStressData(int16_t storey, int16_t direction, int16_t loadCase,
-                          std::vector<float>& eq, std::vector<float>& wq, std::vector<float>& ratio,
-                          std::vector<float>& position) {
+                          std::vector<float>& eq, std::vector<float>& wq,
+                          std::vector<WorkedFigure>& ratio, std::vector<float>& position) {
     eq.assign(1, 0);
     wq.assign(1, 0);
-    ratio.assign(1, 0);
+    ratio.assign(1, WorkedFigure(0.0f));
     position.assign(1, 0);
     if (direction != 1 && direction != 2) return 0;
     VQdezeDado* doc = Document();
@@ -179,9 +187,10 @@ int16_t VerticalPlaneSummary(std::vector<std::string>& textX, std::vector<std::s
     for (const int16_t d : {int16_t{1}, int16_t{2}}) {
         for (int16_t s = FirstStorey(); s <= top; ++s) {
             std::vector<std::vector<float>> e(static_cast<size_t>(n) + 1), w(e), ld(e), pos(e);
+            std::vector<int16_t> bounds(static_cast<size_t>(n) + 1, 0);
             for (int16_t c = 1; c <= n; ++c) {
                 const auto k = static_cast<size_t>(c);
-                WallLineData(s, d, c, e[k], w[k], ld[k], pos[k]);
+                bounds[k] = WallLineData(s, d, c, e[k], w[k], ld[k], pos[k]);
                 for (auto* v : {&e[k], &w[k]})
                     for (float& x : *v) x /= 1000;
             }
@@ -200,18 +209,22 @@ int16_t VerticalPlaneSummary(std::vector<std::string>& textX, std::vector<std::s
                     const bool has = i < e[k].size();
                     const double se = has ? e[k][i] : 0, sw = has ? w[k][i] : 0;
                     const double lv = has ? ld[k][i] : 0;
+                    const bool be = (bounds[k] & kSeismicLowerBound) != 0,
+                               bw = (bounds[k] & kWindLowerBound) != 0;
                     sumE[k] += se;
                     sumW[k] += sw;
-                    l1 += Cell(se, "0.000");
-                    l2 += Cell(sw, "0.000");
-                    l3 += Cell(lv > 0 ? std::max(se, sw) / lv / 1.96 : 0.0, "0.000");
+                    l1 += BoundCell(se, "0.000", be);
+                    l2 += BoundCell(sw, "0.000", bw);
+                    l3 += BoundCell(lv > 0 ? std::max(se, sw) / lv / 1.96 : 0.0, "0.000",
+                                    lv > 0 && (be || bw));
                 }
                 body += l1 + kCrLf + l2 + kCrLf + l3 + kCrLf;
             }
             std::string t1 = Label("合計"), t2 = Blank();
             for (int16_t c = 1; c <= n; ++c) {
-                t1 += Cell(sumE[static_cast<size_t>(c)], "0.000");
-                t2 += Cell(sumW[static_cast<size_t>(c)], "0.000");
+                const auto k = static_cast<size_t>(c);
+                t1 += BoundCell(sumE[k], "0.000", (bounds[k] & kSeismicLowerBound) != 0);
+                t2 += BoundCell(sumW[k], "0.000", (bounds[k] & kWindLowerBound) != 0);
             }
             body += t1 + kCrLf + t2 + kCrLf;
             const std::string text =
@@ -225,7 +238,7 @@ int16_t VerticalPlaneSummary(std::vector<std::string>& textX, std::vector<std::s
 std::string DiaphragmTableText(int16_t direction, int16_t count,
                                const std::vector<std::vector<float>>& eq,
                                const std::vector<std::vector<float>>& wq,
-                               const std::vector<std::vector<float>>& ratio,
+                               const std::vector<std::vector<WorkedFigure>>& ratio,
                                const std::vector<std::vector<float>>& position) {
     const auto n = static_cast<int16_t>(eq.size() - 1);
     const int16_t axisDir = direction == 1 ? 0 : 1;
@@ -254,7 +267,12 @@ std::string DiaphragmTableText(int16_t direction, int16_t count,
             const auto k = static_cast<size_t>(c);
             l1 += Cell(val(eq[k], i), "0");
             l2 += Cell(val(wq[k], i), "0");
-            l3 += Cell(val(ratio[k], i), "0.00");
+            const std::vector<WorkedFigure>& r = ratio[k];
+            const auto ri = static_cast<size_t>(i);
+            if (ri < r.size() && !r[ri].Known())
+                l3 += VQmyLib::ChrFormat("----", 10, 2);
+            else
+                l3 += Cell(ri < r.size() ? r[ri].Value() : 0.0, "0.00");
         }
         body += l1 + kCrLf + l2 + kCrLf + l3 + kCrLf;
     }
@@ -270,7 +288,8 @@ int16_t DiaphragmSummary(std::vector<std::string>& textX, std::vector<std::strin
     textY = textX;
     for (const int16_t d : {int16_t{1}, int16_t{2}}) {
         for (int16_t s = FirstStorey(); s <= top; ++s) {
-            std::vector<std::vector<float>> eq(static_cast<size_t>(n) + 1), wq(eq), ratio(eq), pos(eq);
+            std::vector<std::vector<float>> eq(static_cast<size_t>(n) + 1), wq(eq), pos(eq);
+            std::vector<std::vector<WorkedFigure>> ratio(static_cast<size_t>(n) + 1);
             int16_t count = 0;
             for (int16_t c = 1; c <= n; ++c) {
                 const auto k = static_cast<size_t>(c);

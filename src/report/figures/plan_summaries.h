@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_figure.h"
+
 namespace zel {
 
 // Fills the frame's summary texts for its figure kind; above 0 when a
@@ -34,20 +36,24 @@ int16_t DiaphragmSummary(std::vector<std::string>& textX, std::vector<std::strin
 std::string DiaphragmTableText(int16_t direction, int16_t count,
                                const std::vector<std::vector<float>>& eq,
                                const std::vector<std::vector<float>>& wq,
-                               const std::vector<std::vector<float>>& ratio,
+                               const std::vector<std::vector<WorkedFigure>>& ratio,
                                const std::vector<std::vector<float>>& position);
 
 // The shares of the lines with Ld above 0 of a storey, direction (1 Y, 2 X)
 // and case, from index 1 in line order: seismic and wind (N), Ld and
-// position (m). Always 0.
+// position (m). The shares whose torsion factors were not worked out are
+// taken at the neutral 1, lower bounds: the kinds so taken
+// (kSeismicLowerBound | kWindLowerBound), 0 for none.
+inline constexpr int16_t kSeismicLowerBound = 1, kWindLowerBound = 2;
 int16_t WallLineData(int16_t storey, int16_t direction, int16_t loadCase, std::vector<float>& seismic,
                      std::vector<float>& wind, std::vector<float>& ld, std::vector<float>& position);
 // The diaphragm stress table of a storey, direction (1 Y, 2 X) and case:
-// EQ, WQ (N) and the ratio of sections 1..count-1 and the positions 1..count
-// (index 0 unused). The count; 0 for another direction.
+// EQ, WQ (N) and the ratio (not worked out where no section could be
+// judged) of sections 1..count-1 and the positions 1..count (index 0
+// unused). The count; 0 for another direction.
 int16_t HorizonStressData(int16_t storey, int16_t direction, int16_t loadCase,
-                          std::vector<float>& eq, std::vector<float>& wq, std::vector<float>& ratio,
-                          std::vector<float>& position);
+                          std::vector<float>& eq, std::vector<float>& wq,
+                          std::vector<WorkedFigure>& ratio, std::vector<float>& position);
 
 // Quasi-wall quantities of a storey (kinds 10 and 11, application type 3).
 void PerfWallSummaryPrint(int16_t storey);

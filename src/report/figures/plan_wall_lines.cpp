@@ -34,7 +34,7 @@ constexpr double kShearPerMetre = 1960;
 
 void DrawWallLineForceTexts(int16_t direction, const std::vector<float>& seismic,
                             const std::vector<float>& wind, const std::vector<float>& ld,
-                            const std::vector<float>& position) {
+                            const std::vector<float>& position, int16_t lowerBounds) {
     VqPrint& prn = ReportPrintEngine();
     const PlanFrame& f = Frame();
     const int16_t axis = direction == 1 ? 1 : 2;
@@ -52,9 +52,15 @@ void DrawWallLineForceTexts(int16_t direction, const std::vector<float>& seismic
         // Values of lines close together alternate between two columns.
         const int k = i > 1 && std::fabs(q - p) < limit && !lastShifted ? 1 : 0;
         lastShifted = k == 1;
-        const std::string e = Decimals3(seismic[i] / 1000.0);
-        const std::string w = wind[i] == 0 ? "***" : Decimals3(wind[i] / 1000.0);
+        // A share worked at the neutral torsion factor reads as the lower
+        // bound it is, and so does the ratio taken from it.
+        const bool be = (lowerBounds & kSeismicLowerBound) != 0,
+                   bw = wind[i] != 0 && (lowerBounds & kWindLowerBound) != 0;
+        const std::string e = (be ? "≧" : "") + Decimals3(seismic[i] / 1000.0);
+        const std::string w =
+            wind[i] == 0 ? "***" : (bw ? "≧" : "") + Decimals3(wind[i] / 1000.0);
         const std::string ratio =
+            (be || bw ? "≧" : "") +
             Decimals3(std::max(seismic[i], wind[i]) / (static_cast<double>(ld[i]) * kShearPerMetre));
         if (axis == 2) {
             const float xr = f.GridRight + 10 + 10.0f * k;
@@ -75,12 +81,12 @@ void DrawWallLineForces(int16_t storey, int16_t direction) {
     prn.PushFont("", 7, 0);
     std::vector<float> e, w, ld, pos;
     if (direction == 0 || direction == 2) {
-        WallLineData(storey, 2, 1, e, w, ld, pos);
-        DrawWallLineForceTexts(2, e, w, ld, pos);
+        const int16_t bounds = WallLineData(storey, 2, 1, e, w, ld, pos);
+        DrawWallLineForceTexts(2, e, w, ld, pos, bounds);
     }
     if (direction == 0 || direction == 1) {
-        WallLineData(storey, 1, 1, e, w, ld, pos);
-        DrawWallLineForceTexts(1, e, w, ld, pos);
+        const int16_t bounds = WallLineData(storey, 1, 1, e, w, ld, pos);
+        DrawWallLineForceTexts(1, e, w, ld, pos, bounds);
     }
     prn.PopFont();
 }
@@ -94,9 +100,6 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
     const PlanRect& win = f.PlanWindow;
     const float gr = f.GridRight, gb = f.GridBottom;
     const int16_t n = walls->EWallLineCount();
-    // A storey whose eccentricity could not be worked out has no factors:
-    // each line reads "----" and no bar is drawn.
-    const bool unknown = walls->HensinUnknown(storey, 1);
     prn.PushFont("", 7, 0);
 
     // X lines: bars to the right of the plan.
@@ -118,14 +121,16 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
             float Y = 0, dummy = 0;
             if (!walls->EWallLineHas(storey, 2, l) || RangeToPaper(2, y, y, Y, dummy) <= 0)
                 continue;
-            if (unknown) {
+            // A factor not worked out reads "----" and has no bar.
+            const WorkedFigure alpha = walls->ELAlphX(loadCase, storey, l);
+            if (!alpha.Known()) {
                 prn.OutPut(gr + 1, Y, "----");
                 continue;
             }
-            const float end = gr + 5 * walls->ELAlphX(loadCase, storey, l);
+            const float end = gr + 5 * alpha.Value();
             prn.VqLine(gr, Y, end, Y);
             const bool moved = any && std::fabs(Y - lastY) <= 4 && !lastMoved;
-            prn.OutPut(end + (moved ? 8.0f : 1.0f), Y, Decimals3(walls->ELAlphX(loadCase, storey, l)));
+            prn.OutPut(end + (moved ? 8.0f : 1.0f), Y, Decimals3(alpha.Value()));
             lastMoved = moved;
             lastY = Y;
             if (!any || Y > yLow) yLow = Y, nLow = end;
@@ -166,11 +171,12 @@ void DrawTorsionFactors(int16_t storey, int16_t loadCase) {
             float X = 0, dummy = 0;
             if (!walls->EWallLineHas(storey, 1, l) || RangeToPaper(1, x, x, X, dummy) <= 0)
                 continue;
-            if (unknown) {
+            const WorkedFigure alpha = walls->ELAlphY(loadCase, storey, l);
+            if (!alpha.Known()) {
                 prn.OutPut(X + 1, B + 1, "----");
                 continue;
             }
-            const float a = walls->ELAlphY(loadCase, storey, l);
+            const float a = alpha.Value();
             const float end = B - 5 * a;
             prn.VqLine(X, B, X, end);
             const bool moved = any && X - lastX <= 8 && !lastMoved;

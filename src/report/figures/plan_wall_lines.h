@@ -12,10 +12,11 @@ namespace zel {
 // 0 both, 2 the X lines right of the plan, 1 the Y lines below it.
 void DrawWallLineForces(int16_t storey, int16_t direction);
 // The texts of one direction (1 Y, 2 X) from the line data, from index 1:
-// seismic and wind shares (N), Ld and position (m).
+// seismic and wind shares (N), Ld and position (m); the kinds of shares
+// that are lower bounds as WallLineData gives them.
 void DrawWallLineForceTexts(int16_t direction, const std::vector<float>& seismic,
                             const std::vector<float>& wind, const std::vector<float>& ld,
-                            const std::vector<float>& position);
+                            const std::vector<float>& position, int16_t lowerBounds = 0);
 // Torsion factor of each wall line of a case as a bar of 5 mm per unit with
 // its value, joined by a straight line; only with the eccentricity check
 // under seismic load on and outside the simplified mode.
