@@ -98,6 +98,10 @@ const std::vector<PlanStep> kOneStoreyPlan = {
 };
 // clang-format on
 
+const char* const kRoofKindNotice =
+    "屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。"
+    "一般事項設定の「規模 構造」で確認してください。";
+
 const char* const kMultiMend =
     "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
 
@@ -240,6 +244,11 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             roofCheck->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
             std::string::npos)
             << *roofCheck;
+        // The new plan's roof kind stands at 軽い屋根 while its roof takes
+        // the first finish of the list, a heavy one: said, not changed.
+        EXPECT_NE(roofCheck->find(std::string("●") + kRoofKindNotice), std::string::npos)
+            << *roofCheck;
+        EXPECT_EQ(Document()->Gene()->YaneKind(), 1);
 
         // Mended as the line says: the roof load picked in the list and
         // deleted, then drawn again with "自動割付", which divides it
@@ -288,6 +297,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos) << *run;
+        EXPECT_NE(run->find(std::string("●") + kRoofKindNotice), std::string::npos) << *run;
 
         // The report wants a beam designed on its own: the first loaded beam
         // of the roof level registered in the beam dialog.
@@ -364,6 +374,13 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             << *findings;
         const std::vector<std::string> pages = PdfPageTexts(pdf);
         EXPECT_GT(pages.size(), 20u);
+        // The result page says it too, whole, on a line of its own.
+        bool told = false;
+        for (const std::string& p : pages)
+            if (p.find("計算処理結果") != std::string::npos &&
+                p.find(std::string("●") + kRoofKindNotice) != std::string::npos)
+                told = true;
+        EXPECT_TRUE(told);
         ASSERT_FALSE(pages.empty());
         EXPECT_NE(pages.front().find("佐藤 邸"), std::string::npos) << pages.front();
         // The written file's message keeps to its own section: the scale,
