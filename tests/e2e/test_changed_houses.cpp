@@ -260,14 +260,14 @@ TEST_F(EndToEndChangedHouse, StandardShearOfZero) {
         const auto run = AnswerText("the data check of the combined run", true);
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        EXPECT_EQ(*run, "データチェック\n" + finding) << *run;
+        EXPECT_EQ(*run, "データチェック\n" + finding + "\n") << *run;
         EXPECT_EQ(Window().Core().CalcFlag(), 0);
 
         // 一貫印刷: the print data check says the same; nothing is printed.
         const auto check = AnswerText("the print data check", true);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
         user().ScriptDone();
-        EXPECT_EQ(*check, "印刷ﾃﾞｰﾀﾁｪｯｸ\n" + finding) << *check;
+        EXPECT_EQ(*check, "印刷ﾃﾞｰﾀﾁｪｯｸ\n" + finding + "\n") << *check;
 
         // The general items show the 0 and refuse it where it stands, by
         // the same rule; 0.2 is taken.
@@ -277,14 +277,18 @@ TEST_F(EndToEndChangedHouse, StandardShearOfZero) {
             user().ExpectBox("入力値は 0 です。", QMessageBox::Ok);
             User::Type(g.txtCo, "0");
             User::Leave(g.txtCo);
-            user().ScriptDone();
             User::Type(g.txtCo, "0.2");
             User::Leave(g.txtCo);
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
         user().ScriptDone();
-        const auto mended = CombinedRun();
+        // The stair question was answered in this session.
+        const auto mended = AnswerText("the combined run");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
         EXPECT_NE(mended->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *mended;
         EXPECT_EQ(mended->find("★"), std::string::npos) << *mended;
