@@ -79,9 +79,7 @@ const char* FieldName(int16_t kind, int field) {
     return kind == 7 ? "剛性EI" : "地震用重量";
 }
 
-std::string ListName(int16_t kind) {
-    return FinishKindText(kind) + (kind <= 6 ? "仕上げ" : "");
-}
+std::string ListName(int16_t kind) { return FinishKindText(kind) + (kind <= 6 ? "仕上げ" : ""); }
 
 // The column of a row of FinishRowsOf holding a field of the dialog.
 size_t ColumnOf(int16_t kind, int field) {
@@ -115,8 +113,10 @@ std::vector<bool> RowsUsed(const ListUse& u, size_t count) {
             used[static_cast<size_t>(v)] = true;
     };
     for (int level = 0; level <= 4; ++level) {
-        for (int k : u.plain) EachUsedMember(k, level, [&](int32_t, const MemberRec& m) { mark(m.p1); });
-        for (int k : u.polys) EachUsedPoly(k, level, [&](int32_t, const PolyRec& p) { mark(p.p1); });
+        for (int k : u.plain)
+            EachUsedMember(k, level, [&](int32_t, const MemberRec& m) { mark(m.p1); });
+        for (int k : u.polys)
+            EachUsedPoly(k, level, [&](int32_t, const PolyRec& p) { mark(p.p1); });
     }
     return used;
 }
@@ -159,7 +159,8 @@ std::vector<std::string> DesignValueFindings(VQdezeDado& doc) {
     if (!g) return out;
     const DesignSwitches s = SwitchesOf(*g);
     Held(out, DesignRuleOf(DesignItem::kStandardCo), g->StanderdCo());
-    if (s.softGround) Held(out, DesignRuleOf(DesignItem::kSoftGroundFactor, s), g->EJibanWarimasi());
+    if (s.softGround)
+        Held(out, DesignRuleOf(DesignItem::kSoftGroundFactor, s), g->EJibanWarimasi());
     Held(out, DesignRuleOf(DesignItem::kWindWallQuantity), g->StanderdWindLn());
     Held(out, DesignRuleOf(DesignItem::kRoughness), static_cast<float>(g->WZoneSodoKubun()));
     Held(out, DesignRuleOf(DesignItem::kWindSpeed), g->WZoneVoValue());
@@ -212,7 +213,8 @@ std::vector<std::string> DesignValueNotices(VQdezeDado& doc, bool roofOnly) {
         const int16_t finish = roofs.FinishKind(n);
         if ((finish != 1 && finish != 2) || finish == kind || !RoofRowUsed(roofsUsed, n)) continue;
         out.push_back("屋根仕上げ " + roofs.Name(n) + " は" + names[finish] + "ですが、壁量は" +
-                      names[kind] + "で計算しています。一般事項設定の「規模 構造」で確認してください。");
+                      names[kind] +
+                      "で計算しています。一般事項設定の「規模 構造」で確認してください。");
     }
     // The lists whose dialog takes a weight of 0: a row in use that weighs
     // nothing brings nothing into the weights.
@@ -223,8 +225,9 @@ std::vector<std::string> DesignValueNotices(VQdezeDado& doc, bool roofOnly) {
             if (FinishFieldOpen(list, field) && c < row.size() && Val(TrimText(row[c])) != 0)
                 return;
         }
-        out.push_back(ListName(list) + " " + TrimText(row[1]) +
-                      " は重量が 0 のまま使われています。一般事項設定の「仕上げ・荷重」で確認してください。");
+        out.push_back(
+            ListName(list) + " " + TrimText(row[1]) +
+            " は重量が 0 のまま使われています。一般事項設定の「仕上げ・荷重」で確認してください。");
     });
     return out;
 }

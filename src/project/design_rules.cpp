@@ -72,13 +72,13 @@ std::string DesignRule::RangeText() const {
     const bool open = lowerOpen || (forbidden && lower && *forbidden == *lower);
     if (lower && upper)
         t = open ? Bound(*lower, decimals) + " を超え " + Bound(*upper, decimals) + " 以下"
-                      : Bound(*lower, decimals) + "～" + Bound(*upper, decimals);
+                 : Bound(*lower, decimals) + "～" + Bound(*upper, decimals);
     else if (lower)
         t = Bound(*lower, decimals) + (open ? " を超える値" : " 以上");
     else if (upper)
         t = Bound(*upper, decimals) + " 以下";
-    const bool inside = forbidden && (!lower || *forbidden > *lower) &&
-                        (!upper || *forbidden <= *upper);
+    const bool inside =
+        forbidden && (!lower || *forbidden > *lower) && (!upper || *forbidden <= *upper);
     if (inside) t += " (" + ShortestTextD(*forbidden) + " を除く)";
     return t;
 }

@@ -51,7 +51,6 @@ std::string MixNote() {
     return mix == 2 ? "鉄筋コンクリート造部の設計は別図書による" : "鉄骨造部の設計の設計は別図書による";
 }
 
-
 // The bytes of the character a UTF-8 lead byte begins.
 size_t CharBytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -71,8 +70,8 @@ std::vector<std::string> FittedLines(VqPrint& prn, const std::string& line, floa
         size_t fit = 0, period = 0, comma = 0, blank = 0;
         if (w > width) {
             for (size_t at = start; at < rest.size();) {
-                const size_t n = std::min(CharBytes(static_cast<unsigned char>(rest[at])),
-                                          rest.size() - at);
+                const size_t n =
+                    std::min(CharBytes(static_cast<unsigned char>(rest[at])), rest.size() - at);
                 prn.GetTextSize(rest.substr(0, at + n), w, h);
                 if (w > width) break;
                 const std::string c = rest.substr(at, n);

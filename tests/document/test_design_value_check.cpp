@@ -62,8 +62,7 @@ const DesignValueLine kDesignValueLines[] = {
     {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,0,50",
      "基準風速 Vo が範囲外です (0 : 30,32,34,36,38,40,42,44,46)"},
     {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,0,34,50", "地表面粗度区分が範囲外です (0 : 1,2,3,4)"},
-    {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,34,0.6",
-     "風圧力に対する所要壁量が範囲外です (0.6 : 50 以上)"},
+    {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,34,0.6", "風圧力に対する所要壁量が範囲外です (0.6 : 50 以上)"},
     {"SZONE =0,0,20,0,70,35,1", "SZONE =1,0,20,0,70,35,1",
      "積雪荷重 (積雪量 × 単位重量) が範囲外です (0 : 0 を超える値)"},
     {"SZONE =0,0,20,0,70,35,1", "SZONE =1,100,20,1,70,35,1",
@@ -137,9 +136,10 @@ TEST_F(DesignValueCheckTest, RoofKindAgainstTheRoofFinish) {
 TEST_F(DesignValueCheckTest, FinishWeightsOfZero) {
     OpenChanged("ROOF =瓦ぶき(ふき土なし),640,640,640,0,,2", "ROOF =瓦ぶき(ふき土なし),0,0,0,0,,2");
     EXPECT_TRUE(DesignValueFindings(*Document()).empty());
-    EXPECT_EQ(DesignValueNotices(*Document()),
-              std::vector<std::string>{"屋根仕上げ 瓦ぶき(ふき土なし) は重量が 0 のまま使われています。"
-                                       "一般事項設定の「仕上げ・荷重」で確認してください。"});
+    EXPECT_EQ(
+        DesignValueNotices(*Document()),
+        std::vector<std::string>{"屋根仕上げ 瓦ぶき(ふき土なし) は重量が 0 のまま使われています。"
+                                 "一般事項設定の「仕上げ・荷重」で確認してください。"});
     VQGene& g = *Document()->Gene();
     g.FinishBalc().Add("ﾊﾞﾙｺﾆｰA,0,600,600,1,,0");
     EXPECT_TRUE(DesignValueFindings(*Document()).empty());

@@ -326,8 +326,8 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const std::vector<std::string> before = WindRatioLines(*windCheck);
         ASSERT_EQ(before.size(), 2u) << *windCheck;
         for (const std::string& line : before) {
-            EXPECT_TRUE(line.ends_with(" / 57075 = " +
-                                       FormatNumber(WindForceOf(line) / 57075.0, "0.00")))
+            EXPECT_TRUE(
+                line.ends_with(" / 57075 = " + FormatNumber(WindForceOf(line) / 57075.0, "0.00")))
                 << line;
             EXPECT_GT(WindForceOf(line), 0) << line;
         }
@@ -438,7 +438,8 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         for (const std::string& p : pages) {
             if (p.find("計算処理結果") == std::string::npos) continue;
             const size_t first = p.find(
-                "●屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。\n");
+                "●屋根仕上げ 瓦ぶき(ふき土なし) "
+                "は重い屋根ですが、壁量は軽い屋根で計算しています。\n");
             const size_t second = p.find("一般事項設定の「規模 構造」で確認してください。");
             // The second part on the line right below the first.
             if (first != std::string::npos && second != std::string::npos && second > first)

@@ -1,8 +1,6 @@
 // The projected-area dialog, driven offscreen on a two-storey project.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,13 +14,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "../project/project_fixture.h"
 #include "../walls/wall_fixture.h"
 #include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
-#include "mnemonics.h"
 #include "document/project_open.h"
 #include "editor/mune_make.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -32,6 +30,7 @@
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_lists.h"
+#include "mnemonics.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"

@@ -22,6 +22,7 @@ struct DesignRuleCase {
 
 // The bounds the dialog's fields give (the general items' site, scale,
 // foundation and assumption tabs), at and beyond each bound.
+// clang-format off
 const DesignRuleCase kDesignRuleCases[] = {
     {DesignItem::kStandardCo, {}, 0.2, true, ""},
     {DesignItem::kStandardCo, {}, 1.0, true, ""},
@@ -70,6 +71,7 @@ const DesignRuleCase kDesignRuleCases[] = {
     {DesignItem::kColumnLength, {}, 0, false,
      "柱の長さ (階高 - 梁せい) が範囲外です (0 : 0 を超える値)"},
 };
+// clang-format on
 
 TEST_F(DesignRulesTest, EachItemTakesItsRangeAndNamesIt) {
     for (const DesignRuleCase& c : kDesignRuleCases) {
@@ -92,10 +94,10 @@ TEST_F(DesignRulesTest, TypedValuesMeetTheDialogsRefusal) {
     EXPECT_EQ(DesignRuleOf(DesignItem::kStandardCo).InputCheck("1"), 0);
     std::vector<std::string> told;
     for (const auto& a : platform.messages->asked()) told.push_back(a.text);
-    EXPECT_EQ(told, (std::vector<std::string>{
-                        "入力値は 0.1 です。\r\n0.2 より大きい値としてください。",
-                        "入力値は 6 です。\r\n5 より小さい値としてください。",
-                        "入力値は 0 です。\r\n1 より大きい値としてください。"}));
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"入力値は 0.1 です。\r\n0.2 より大きい値としてください。",
+                                        "入力値は 6 です。\r\n5 より小さい値としてください。",
+                                        "入力値は 0 です。\r\n1 より大きい値としてください。"}));
     EXPECT_TRUE(DesignRuleOf(DesignItem::kStandardCo).Accepts(DesignValueOf(0.2f)));
     EXPECT_TRUE(DesignRuleOf(DesignItem::kBeta2).Accepts(DesignValueOf(0.8f)));
 }

@@ -1,7 +1,5 @@
 #include "project/forms/frmcalcdata.h"
 
-#include <optional>
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/apptype.h"
 #include "common/datatag.h"

@@ -23,8 +23,8 @@
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
-#include "project/forms/frmcomment.h"
 #include "project/design_rules.h"
+#include "project/forms/frmcomment.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
 

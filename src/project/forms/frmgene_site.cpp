@@ -293,31 +293,30 @@ void frmGene::chkSnowZone_Click() {
 }
 
 bool frmGene::txtSnowH_Validate() {
-    if (DesignRuleOf(DesignItem::kSnowDepth).InputCheck(FromQ(txtSnowH->text())) != 0)
-        return false;
+    if (DesignRuleOf(DesignItem::kSnowDepth).InputCheck(FromQ(txtSnowH->text())) != 0) return false;
     if (VQGene* g = Gene()) g->SnowHeight(Num(txtSnowH));
     return true;
 }
 
 bool frmGene::txtSnowL_Validate() {
-    if (DesignRuleOf(DesignItem::kSnowLongShare, Switches())
-            .InputCheck(FromQ(txtSnowL->text())) != 0)
+    if (DesignRuleOf(DesignItem::kSnowLongShare, Switches()).InputCheck(FromQ(txtSnowL->text())) !=
+        0)
         return false;
     if (VQGene* g = Gene()) g->SnowLpercent(Num(txtSnowL));
     return true;
 }
 
 bool frmGene::txtSnowS_Validate() {
-    if (DesignRuleOf(DesignItem::kSnowShortShare, Switches())
-            .InputCheck(FromQ(txtSnowS->text())) != 0)
+    if (DesignRuleOf(DesignItem::kSnowShortShare, Switches()).InputCheck(FromQ(txtSnowS->text())) !=
+        0)
         return false;
     if (VQGene* g = Gene()) g->SnowSpercent(Num(txtSnowS));
     return true;
 }
 
 bool frmGene::txtSnowW_Validate() {
-    if (DesignRuleOf(DesignItem::kSnowUnitWeight, Switches())
-            .InputCheck(FromQ(txtSnowW->text())) != 0)
+    if (DesignRuleOf(DesignItem::kSnowUnitWeight, Switches()).InputCheck(FromQ(txtSnowW->text())) !=
+        0)
         return false;
     if (VQGene* g = Gene()) g->SnowUnitWeight(Num(txtSnowW));
     return true;
