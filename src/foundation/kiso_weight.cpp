@@ -311,7 +311,11 @@ std::string VQKiso::Fpage1Calc1() {
 
     if (kisoTMcheck_ <= 0) return "";
     if (tentouSpan_ == 0 || tentouWidth_ == 0) {
-        if (kind != 2) ErrNgMsg("転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。");
+        if (kind != 2)
+            // Two lines, kept unmarked by the collector: marked here.
+            ErrNgMsg(std::string("●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。") +
+                     "\r\n  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で"
+                     "\r\n   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)");
         return "";
     }
     const size_t k = kind == 1 ? 1 : 2;
