@@ -130,6 +130,34 @@ TEST_F(DesignValueCheckTest, RoofKindAgainstTheRoofFinish) {
     EXPECT_TRUE(DesignValueFindings(*Document()).empty());
 }
 
+// The notices reach the findings of the combined run, each once and as a
+// finding of its own; the run is not stopped by them.
+TEST_F(DesignValueCheckTest, NoticesGoWithTheRunThatEnds) {
+    OpenChanged("YANE =4.000,2.000,0.942", "YANE =4.000,1.000,0.942");
+    Document()->Gene()->FinishRoof().Add("金属板ぶき,0,0,0,0,,1");
+    const int16_t light = Document()->Gene()->FinishRoof().Count();
+    // The second roof of the sample on the new finish.
+    MemberSet(kind::kRoof, 3, 2, Rec(1.82f, 4.55f, 9.1f, 7.28f, light));
+    const std::vector<std::string> notices = DesignValueNotices(*Document());
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1],
+              "屋根仕上げ 金属板ぶき は重量が 0 のまま使われています。"
+              "一般事項設定の「仕上げ・荷重」で確認してください。");
+    ErrJobStart();
+    Document()->CalcAll(4, -1, 0);
+    const std::string told = ErrCollector()->WarningError();
+    EXPECT_EQ(ErrCollector()->VQ_FatalError(), "");
+    EXPECT_NE(ErrCollector()->AnsMsg().find("軸力・金物一貫計算は 正常に 終了しました"),
+              std::string::npos)
+        << told;
+    for (const std::string& n : notices) {
+        const size_t at = told.find(n);
+        EXPECT_NE(at, std::string::npos) << n << "\n" << told;
+        EXPECT_EQ(told.find(n, at + 1), std::string::npos) << n;
+    }
+    ErrCollectorResetForTest();
+}
+
 // A roof finish whose weights are all 0 (the roof list takes 0) is
 // calculated, with a notice; a balcony finish in use (its list refuses 0)
 // is refused. Rows no member names are not looked at.
