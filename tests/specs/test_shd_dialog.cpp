@@ -176,7 +176,22 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     ASSERT_FALSE(platform.messages->asked().empty());
     EXPECT_EQ(platform.messages->asked().back().text,
               "不適当な文字が含まれています。　数値で入力してください。");
+    // A β the general items refuse is refused here by the same rule: 出隅
+    // 0.8 to 1.0.
     f->txtKanamonoB1->setText("0.55");
+    f->txtKanamonoB2->setFocus();
+    f->txtKanamonoB2->selectAll();
+    QTest::keyClicks(f->txtKanamonoB2, "0.6");
+    QTest::keyClick(f->txtKanamonoB2, Qt::Key_Tab);
+    EXPECT_EQ(platform.messages->asked().back().text,
+              "入力値は 0.6 です。\r\n0.8 より大きい値としてください。");
+    EXPECT_TRUE(f->txtKanamonoB2->hasFocus());
+    f->txtKanamonoB2->selectAll();
+    QTest::keyClicks(f->txtKanamonoB2, "0.9");
+    const size_t told = platform.messages->asked().size();
+    QTest::keyClick(f->txtKanamonoB2, Qt::Key_Tab);
+    EXPECT_EQ(platform.messages->asked().size(), told);
+    EXPECT_FALSE(f->txtKanamonoB2->hasFocus());
 
     // The print stores both places and calls no combined calculation.
     f->txtPlus->setText("650.5");
@@ -215,7 +230,7 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     QTest::mouseClick(f->cmdCalc, Qt::LeftButton);
     EXPECT_EQ(combined, 1);
     EXPECT_EQ(jobs.size(), 1u);
-    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.8f);  // not stored first
+    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.9f);  // not stored first: the 0.9 printed with
     // 終了 stores and closes.
     f->chkKanamonoC->setChecked(true);
     QTest::mouseClick(f->Command3, Qt::LeftButton);
