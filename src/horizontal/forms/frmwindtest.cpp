@@ -48,6 +48,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/listops.h"
 #include "print/qt/bitmap_pic.h"
+#include "project/design_rules.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
@@ -184,7 +185,8 @@ void frmWindTest::BuildSettingsTab() {
     cmbWind = new QComboBox;
     for (const char* c : {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"}) cmbWind->addItem(c);
     cmbVo = new QComboBox;
-    for (int v = 30; v <= 46; v += 2) cmbVo->addItem(QString::number(v), v);
+    for (double v : DesignRuleOf(DesignItem::kWindSpeed).list)
+        cmbVo->addItem(QString::number(v), static_cast<int>(v));
     txtGL = new QLineEdit;
     // Shown only: the average GL is one of the general items.
     txtGL->setReadOnly(true);
