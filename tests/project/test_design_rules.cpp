@@ -78,7 +78,9 @@ TEST_F(DesignRulesTest, EachItemTakesItsRangeAndNamesIt) {
         const DesignRule r = DesignRuleOf(c.item, c.switches);
         SCOPED_TRACE(r.name + " " + std::to_string(c.value));
         EXPECT_EQ(r.Accepts(c.value), c.taken);
-        if (!c.taken) EXPECT_EQ(r.Finding(c.value), c.finding);
+        if (!c.taken) {
+            EXPECT_EQ(r.Finding(c.value), c.finding);
+        }
     }
     // A storey's item is named with the storey.
     EXPECT_EQ(DesignRuleOf(DesignItem::kStoreyHeight).Finding(0, 1),
