@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "common/app_folders.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/project_open.h"
 #include "loads/input_checks.h"
+#include "loads/work_files.h"
 #include "member_builders.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
@@ -23,8 +25,16 @@ namespace {
 
 class DesignValueCheckTest : public ProjectTest {
 protected:
+    // A run's work files go to a folder of the test's own.
+    void SetUp() override {
+        ProjectTest::SetUp();
+        savedWork_ = WorkFolder;
+        WorkFolder = work_.path();
+    }
     void TearDown() override {
         DocumentSet(nullptr);
+        LoadWorkFilesAbandon();
+        WorkFolder = savedWork_;
         ProjectTest::TearDown();
     }
     // sample_2.vqh with the line `from` replaced by `to`, opened.
@@ -39,6 +49,8 @@ protected:
         platform.messages->Clear();
     }
     TempDir dir;
+    TempDir work_;
+    std::string savedWork_;
 };
 
 struct DesignValueLine {
