@@ -75,9 +75,12 @@ FrmCalc::FrmCalc(QWidget* owner, CombinedCalc combined, std::function<void()> cl
     const std::pair<QLineEdit*, DesignItem> betas[] = {{txtKanamonoB1, DesignItem::kBeta1},
                                                        {txtKanamonoB2, DesignItem::kBeta2},
                                                        {txtKanamonoB3, DesignItem::kBeta3}};
-    for (const auto& [box, item] : betas)
+    for (const auto& beta : betas) {
+        QLineEdit* box = beta.first;
+        const DesignItem item = beta.second;
         LeaveCheckInstall(
             box, [box, item] { return DesignRuleOf(item).InputCheck(FromQ(box->text())) == 0; });
+    }
 
     connect(cmdCalc, &QPushButton::clicked, this, &FrmCalc::cmdCalc_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmCalc::Command3_Click);
