@@ -12,6 +12,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
+#include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "document/wall_summary.h"
@@ -45,6 +46,12 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     const WallGatherScope wallLines;
     if (sortFlag == -1) MemberSort(0, 0);
     LoadContextsFromDocument(*this);
+    // A value no dialog would take stops the run by name before any number
+    // is worked out on it.
+    if (const std::vector<std::string> refused = DesignValueFindings(*this); !refused.empty()) {
+        for (const std::string& f : refused) ErrFatalMsg(f, "");
+        return 0;
+    }
 
     std::string input, overlap;
     switch (std::abs(type)) {
@@ -71,6 +78,7 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     }
     Modify(-1);
     CalcError(0);
+    DesignValueNoticesTell(*this);
 
     if (type == 1) return CalcPnn(0);
     bool vertical = false;
@@ -127,6 +135,10 @@ std::string VQdezeDado::ZaiDataCheck(int16_t& code) {
     }
     MemberSort(0, 0);
     LoadContextsFromDocument(*this);
+    if (std::string refused = DesignValueCheckText(*this); !refused.empty()) {
+        code = -1;
+        return refused;
+    }
     VQEJiku* j = VIVozorud();
     if (!j || j->BraceCount() == 0) {
         code = -1;

@@ -2,6 +2,7 @@
 
 #include "common/apptype.h"
 #include "common/jobmsg.h"
+#include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
@@ -132,6 +133,9 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
     VQdezeDado* doc = Document();
     if (!doc) return 1;
     LoadContextsFromDocument(*doc);
+    // A value no dialog would take: nothing else is worth checking on it.
+    text = DesignValueCheckText(*doc);
+    if (!text.empty()) return 0;
     const int16_t s = SpeciesCount();
     if (CheckPrinter("") != 0) return 0;
     const int16_t app = AppKind();

@@ -1,5 +1,6 @@
 #include "document/load_context.h"
 
+#include "document/design_value_check.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
 #include "loads/input_checks.h"
@@ -37,6 +38,7 @@ void LoadContextsFromDocument(VQdezeDado& doc) {
     gCheckContext.gaibuKaidan = [d] { return d->GaibuKaidan(); };
     gCheckContext.gaibuKaidanSet = [d](int16_t v) { d->GaibuKaidan(v); };
     gCheckContext.documentCheck = [d] { return d->DezeDadoClsCheck(); };
+    gCheckContext.valueCheck = [d] { return DesignValueCheckText(*d); };
     if (ejiku) {
         WallSpecSource& w = gCheckContext.walls;
         w.braceCount = [ejiku] {

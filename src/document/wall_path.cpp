@@ -7,6 +7,7 @@
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
+#include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "horizontal/mituke_chapter.h"
@@ -166,10 +167,15 @@ int16_t WallCalcDataCheck(int16_t step) {
     {
         Busy busy;
         LoadContextsFromDocument(*doc);
-        text = StepFindings(*doc, step);
+        // A value no dialog would take stops every step by name.
+        text = DesignValueCheckText(*doc);
+        if (text.empty()) text = StepFindings(*doc, step);
     }
     if (text == "\x01") return 0;  // the wall-ratio check refused
-    if (text.empty()) return 1;
+    if (text.empty()) {
+        DesignValueNoticesTell(*doc);
+        return 1;
+    }
     ErrNgMsg(text);
     return 0;
 }

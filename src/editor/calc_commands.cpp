@@ -11,6 +11,7 @@
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
+#include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "document/wall_path.h"
@@ -266,6 +267,7 @@ void CadIn::mnuLnCalc_Click() {
             if (!text.empty()) {
                 ErrNgMsg(text);
             } else if (VQEJiku* walls = doc ? doc->VIVozorud() : nullptr) {
+                DesignValueNoticesTell(*doc);
                 std::string check;
                 if (walls->Rei46Check(check, 0) == 0) ErrCheckMsg(check);
             }
@@ -386,6 +388,11 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
         float difference = 1.0f;
         return MensekiCheck(k, 0, difference, 0);
     };
+    // Each its own "●" line.
+    auto NoticesAdd = [&add](bool roofOnly) {
+        if (VQdezeDado* doc = Document())
+            for (const std::string& n : DesignValueNotices(*doc, roofOnly)) add(n);
+    };
     std::string caption;
     try {
         MemberSort(0, 0);
@@ -397,6 +404,7 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
                 add(EwallBairituCheck() + AreaRatioCheck() + EwallAngleCheck());
                 std::string text;
                 if (CalcDataCheck(text, 2) != 1) add(text);
+                NoticesAdd(false);
                 break;
             }
             case 2:
@@ -408,6 +416,7 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
                     add(MemberDataCheck(-kind::kRoof));
                 }
                 add(area(kind::kYanemem));
+                NoticesAdd(true);
                 break;
             case 3:
                 caption = "床ﾃﾞｰﾀ ﾁｪｯｸ";

@@ -136,6 +136,9 @@ public:
     // pages printed, 0 for none.
     int16_t PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                      const std::string& title);
+    // Whether every storey the chapter prints has its wind forces of both
+    // directions worked out (above 0).
+    bool StoreyForcesHeld() const;
 
 private:
     using Texts = std::array<std::array<std::string, 2>, 4>;

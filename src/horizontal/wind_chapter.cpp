@@ -45,6 +45,15 @@ int16_t VQWind::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
     }
 }
 
+bool VQWind::StoreyForcesHeld() const {
+    const int16_t first = calc1F_ == 1 ? int16_t{1} : std::max<int16_t>(gModel.FirstWoodStorey, 1);
+    const int16_t top = MitukeTopStorey();
+    if (top < first) return false;
+    for (int16_t k = first; k <= top; ++k)
+        if (XWindP(k) <= 0 || YWindP(k) <= 0) return false;
+    return true;
+}
+
 int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType,
                             const std::string& title) {
     const int16_t first = calc1F_ == 1 ? int16_t{1} : std::max<int16_t>(gModel.FirstWoodStorey, 1);

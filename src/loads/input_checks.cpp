@@ -178,6 +178,8 @@ std::string CalcInputCheck(int16_t scope, float areaFlag) {
     if (gModel.StoreyCount == 0) return "階数が設定されていません";
     std::optional<MemberIndexScope> index(std::in_place);
     std::string out;
+    // The design values first: nothing may be worked out on a refused one.
+    if (scope >= 0 && gCheckContext.valueCheck) out += gCheckContext.valueCheck();
     if (scope < 2) {
         for (const int16_t k : {19, 17, 18, -6, -7, 47, 48, 49}) out += MemberDataCheck(k);
         // Bearing walls for the horizontal forces and the wall quantity.

@@ -51,6 +51,9 @@ struct InputCheckContext {
     // The document's own check of specification lists, hardware and wind
     // data; none when not set.
     std::function<std::string()> documentCheck;
+    // The project's design values against their rules, one "★" line per
+    // refused value; none when not set.
+    std::function<std::string()> valueCheck;
 };
 extern InputCheckContext gCheckContext;
 

@@ -10,6 +10,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "project/design_rules.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr std::array<const char*, 8> kTabNames = {"一般事項", "規模構造", "建設地", "仕上げ",
                                                   "設計方針", "使用材料", "基礎",   "計算仮定"};
-constexpr float kVoFirst = 30;
-constexpr int kVoEntries = 9;
 constexpr int kVoDefaultEntry = 2;  // "34"
 
 float Round3(float v) { return RoundHalfEvenF(v, 3); }
@@ -170,27 +169,28 @@ int16_t GeneSiteCommit(ProjectData& doc, const GeneSiteTab& t,
 }
 
 int GeneSiteLeaveCheck(const GeneSiteTab& t) {
-    if (t.snowInWeight && t.snowH * t.snowW == 0) return 1;
-    if (t.heavySnow && t.snowL * t.snowS == 0) return 2;
+    const DesignSwitches s{t.heavySnow, t.snowInWeight, false};
+    if (t.snowInWeight && !DesignRuleOf(DesignItem::kSnowLoad, s).Accepts(t.snowH * t.snowW))
+        return 1;
+    if (t.heavySnow && (!DesignRuleOf(DesignItem::kSnowLongShare, s).Accepts(t.snowL) ||
+                        !DesignRuleOf(DesignItem::kSnowShortShare, s).Accepts(t.snowS)))
+        return 2;
     return 0;
 }
 
 int GeneVoEntry(float vo) {
-    if (vo < kVoFirst || vo > kVoFirst + 2 * (kVoEntries - 1)) return kVoDefaultEntry;
-    return static_cast<int>((vo - kVoFirst) / 2);
+    const std::vector<double> list = DesignRuleOf(DesignItem::kWindSpeed).list;
+    // A speed between two entries shows the lower one, as the list did.
+    for (size_t i = list.size(); i-- > 0;)
+        if (vo >= list[i] && vo <= list.back()) return static_cast<int>(i);
+    return kVoDefaultEntry;
 }
 
 float GeneVoOfEntry(int index) {
-    if (index < 0 || index >= kVoEntries) index = kVoDefaultEntry;
-    return kVoFirst + 2.0f * static_cast<float>(index);
+    const std::vector<double> list = DesignRuleOf(DesignItem::kWindSpeed).list;
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) index = kVoDefaultEntry;
+    return static_cast<float>(list[static_cast<size_t>(index)]);
 }
-
-double GeneSnowLLower(bool heavySnow) { return heavySnow ? 70 : 0; }
-double GeneSnowSLower(bool heavySnow, bool snowInWeight) {
-    return heavySnow || snowInWeight ? 35 : 0;
-}
-double GeneSnowWLower(bool heavySnow) { return heavySnow ? 30 : 20; }
-double GeneSoftFactorLower(bool soft) { return soft ? 1.5 : 1.0; }
 
 // ---- tab 7 ----
 

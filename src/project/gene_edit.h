@@ -112,19 +112,15 @@ struct GeneSiteTab {
 // special zone (index 4) comes from the zone table.
 int16_t GeneSiteCommit(ProjectData& doc, const GeneSiteTab& t,
                        const std::vector<GeneZoneEntry>& zones);
-// The check made when tab 2 is left: 0 passes, 1 snow depth or unit weight
-// is 0 with snow in the seismic weight, 2 a heavy-snow ratio is 0.
+// The check made when tab 2 is left: 0 passes, 1 no snow load (depth or
+// unit weight 0) with snow in the seismic weight, 2 a heavy-snow share
+// refused.
 int GeneSiteLeaveCheck(const GeneSiteTab& t);
 // The entry of the wind-speed list ("30" .. "46") shown for a stored
 // speed; entry 2 ("34") outside [30, 46].
 int GeneVoEntry(float vo);
 // Value of an entry of the wind-speed list; entry 2 ("34") for none.
 float GeneVoOfEntry(int index);
-// Lower bounds of the site fields by the boxes that decide them.
-double GeneSnowLLower(bool heavySnow);
-double GeneSnowSLower(bool heavySnow, bool snowInWeight);
-double GeneSnowWLower(bool heavySnow);
-double GeneSoftFactorLower(bool soft);
 
 // ---- tab 7 (part): eccentricity switches into the design conditions ----
 void GeneHensinCommit(ProjectData& doc, const std::array<bool, 4>& boxes);

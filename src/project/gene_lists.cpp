@@ -8,6 +8,7 @@
 #include "common/vqmylib_text.h"
 #include "materials/finish_lists.h"
 #include "platform/platform.h"
+#include "project/design_rules.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 
@@ -142,9 +143,7 @@ bool FinishFieldOpen(int16_t kind, int field) {
 }
 
 bool FinishNumberRefused(int16_t kind, const std::string& text) {
-    const bool zeroAllowed = kind == 1 || kind == 2 || kind == 4;
-    return InputNumCheck(text, 0.0, 30000.0,
-                         zeroAllowed ? std::nullopt : std::optional<double>(0.0)) != 0;
+    return FinishWeightRule(kind).InputCheck(text) != 0;
 }
 
 std::string FinishFieldHelp(int16_t kind, int field) {

@@ -9,6 +9,7 @@
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
+#include "document/design_value_check.h"
 #include "document/vqdezedado.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqwind.h"
@@ -334,6 +335,7 @@ bool PrintRun::PrintCalcRun() {
             }
             VQEJiku* walls = doc->VIVozorud();
             if (!walls) return false;
+            DesignValueNoticesTell(*doc);
             walls->ReiJisin46();
             if (gModel.ZoningSetting != 0) MitukeModelMake();
             std::string check;

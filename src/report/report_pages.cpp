@@ -1,5 +1,6 @@
 #include "report/report_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <exception>
@@ -48,6 +49,48 @@ std::string MixNote() {
     const int16_t mix = doc && doc->Gene() ? doc->Gene()->MixStructure() : 0;
     if (mix == 0) return "";
     return mix == 2 ? "鉄筋コンクリート造部の設計は別図書による" : "鉄骨造部の設計の設計は別図書による";
+}
+
+// The bytes of the character a UTF-8 lead byte begins.
+size_t CharBytes(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// A line wider than `width`, in parts that fit: each broken after the last
+// "。" that fits, else the last "、", else the last blank, else after the
+// last character that fits; the parts after the first indented.
+std::vector<std::string> FittedLines(VqPrint& prn, const std::string& line, float width) {
+    const std::string indent = "　　";
+    std::vector<std::string> out;
+    std::string rest = line;
+    size_t start = 0;  // the indent of a continued part is no place to break
+    for (;;) {
+        float w = 0, h = 0;
+        prn.GetTextSize(rest, w, h);
+        size_t fit = 0, period = 0, comma = 0, blank = 0;
+        if (w > width) {
+            for (size_t at = start; at < rest.size();) {
+                const size_t n =
+                    std::min(CharBytes(static_cast<unsigned char>(rest[at])), rest.size() - at);
+                prn.GetTextSize(rest.substr(0, at + n), w, h);
+                if (w > width) break;
+                const std::string c = rest.substr(at, n);
+                at += n;
+                fit = at;
+                if (c == "。") period = at;
+                if (c == "、") comma = at;
+                if (c == " " || c == "　") blank = at;
+            }
+        }
+        if (fit == 0) {
+            out.push_back(rest);
+            return out;
+        }
+        const size_t cut = period > 0 ? period : comma > 0 ? comma : blank > 0 ? blank : fit;
+        out.push_back(rest.substr(0, cut));
+        rest = indent + rest.substr(cut);
+        start = indent.size();
+    }
 }
 
 }  // namespace
@@ -188,7 +231,11 @@ int16_t PrintResultPage() {
             if (line.empty()) continue;
             if (!first) y = prn.CurrentY() + 10;
             first = false;
-            prn.OutOneLine(10, y, line);
+            // A finding wider than the page goes on below itself.
+            for (const std::string& part : FittedLines(prn, line, prn.PrintAreaX() - 10)) {
+                prn.OutOneLine(10, y, part);
+                y = prn.CurrentY();
+            }
         }
         float pos = prn.CurrentY();
         if (!note.empty()) {

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "common/jobmsg.h"
 #include "common/vqerror.h"
 #include "print/chapter_job.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
 
@@ -78,6 +80,21 @@ bool ShdPrintJob(VQShd& shd, VQGene* gene, const ShdOptions& o, intptr_t window,
     if (VQError* e = ErrCollector()) e->SetCaption("金物計算");
     JobMsgStart(std::move(progress));
     ShdOptionsStore(shd, gene, o);
+    // The factors the general items would refuse are not printed with.
+    bool refused = false;
+    const std::pair<DesignItem, float> betas[] = {{DesignItem::kBeta1, shd.beta1()},
+                                                  {DesignItem::kBeta2, shd.beta2()},
+                                                  {DesignItem::kBeta3, shd.beta3()}};
+    for (const auto& [item, value] : betas) {
+        const DesignRule r = DesignRuleOf(item);
+        if (r.Accepts(DesignValueOf(value))) continue;
+        ErrFatalMsg(r.Finding(DesignValueOf(value)), "金物計算");
+        refused = true;
+    }
+    if (refused) {
+        JobMsgEnd();
+        return false;
+    }
     bool opened = ChapterJobOpen && ChapterJobOpen(-1, window, "金物計算") <= 10;
     if (opened) shd.PrintOut(-1, window, "", 0);
     JobMsgEnd();

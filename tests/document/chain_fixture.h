@@ -56,11 +56,18 @@ protected:
         MaterialDatabase()->LL().LLAdd("屋上,1000,650,300");
         MaterialDatabase()->LL().LLAdd("居室,1800,1300,600");
         VQGene& g = *doc->Gene();
+        // The site values a new project's settings give: a calculation
+        // refuses the zeros of a bare document.
+        g.StanderdCo(0.2f);
+        g.StanderdWindLn(50);
+        g.WZoneSodoKubun(3);
+        g.WZoneVoValue(34);
+        g.SnowUnitWeight(20);
         g.FinishFlor().Add("床1,0,600,600,2,,0");
         g.FinishRoof().Add("屋1,0,900,900,0,,1");
         g.FinishBalc().Add("バ1,0,400,400,1,,0");
         g.FinishWall().Add("外壁,600,600,,0");
-        g.Load_P().push_back("P1,1000");
+        g.Load_P().push_back("P1,1000,1000");
     }
     void TearDown() override {
         LoadWorkFilesAbandon();

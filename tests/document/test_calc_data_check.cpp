@@ -43,6 +43,13 @@ protected:
     static bool Has(const std::string& text, const std::string& line) {
         return text.find(line) != std::string::npos;
     }
+    // A model emptied of its members keeps the fixture's storey heights,
+    // which every check needs first.
+    static void MembersCleared() {
+        const auto heights = gModel.StoreyHeights;
+        ModelInit(-1);
+        gModel.StoreyHeights = heights;
+    }
 };
 
 TEST_F(CalcDataCheckTest, DataCheckCommandOfType4) {
@@ -89,7 +96,7 @@ TEST_F(CalcDataCheckTest, FoundationLengthOfTheStripFoundation) {
     g.BaseH(100);
     VQKiso& k = *Document()->Kiso();
     // No ground beams: the length computed for the empty formula is 0.
-    ModelInit(-1);
+    MembersCleared();
     k.SetFLength(0, "");
     std::string text;
     CalcDataCheck(text, 1);
@@ -217,7 +224,7 @@ TEST_F(CalcDataCheckTest, FloorCoverIsAskedInType4) {
     CalcDataCheck(text, 0);
     EXPECT_TRUE(Has(text, cover + "\r\n"));
     // Missing seismic-weight input comes first and leaves the question out.
-    ModelInit(-1);
+    MembersCleared();
     Put(kind::kEyuka, 2, {Rec(1, 1, 7, 11)});
     CalcDataCheck(text, 0);
     EXPECT_TRUE(Has(text, "地震力用重量算定には、\r\n1F に地震床がありません\r\n")) << text;

@@ -421,7 +421,7 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
             EXPECT_EQ(colm.ColmQw(2), 0.0f);
         } else {
             EXPECT_EQ(colm.ColmB(), 105.0f);
-            EXPECT_FLOAT_EQ(colm.GirdHei(2), 2.8f);
+            EXPECT_FLOAT_EQ(colm.GirdHei(2), 0.3f);
         }
         if (key == "VQCOLM2") {
             EXPECT_EQ(colm.ColmKaiB(1), 105);

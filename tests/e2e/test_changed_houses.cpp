@@ -5,6 +5,7 @@
 // and the report refuse it by name while the file keeps it unset; the
 // beam dialog answered "No" leaves the house as it was.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "platform/encoding.h"
 #include "platform/print_output.h"
 #include "print/qt/print_preview.h"
+#include "project/forms/frmgene.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/wood_print_settings.h"
 #include "test_support.h"
@@ -304,6 +306,66 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
         // Nothing to save: the end asks nothing.
         Quit();
         EXPECT_EQ(FileIdentity(house), saved);
+    });
+}
+
+// "EZONE =一般地域,1,1,0": a standard shear coefficient of 0, which the
+// general items refuse, stops the combined run and the report by name
+// before a number is worked out on it; typed in the general items, the
+// value meets the same rule; mended there, the run goes on.
+TEST_F(EndToEndChangedHouse, StandardShearOfZero) {
+    Phase(1, "Co = 0 in the file", [&] {
+        const std::string house =
+            Changed("sample_2.vqh", "Co0.vqh", [](const std::string& l) -> std::string {
+                if (!l.starts_with("EZONE =") || !l.ends_with(",0.2")) return l;
+                return l.substr(0, l.size() - 2);
+            });
+        ASSERT_EQ(KeyLines(house, "EZONE"), std::vector<std::string>{"EZONE =一般地域,1,1,0"});
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        const std::string finding = "★標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)";
+
+        // 軸力・金物一貫計算: stopped by the data check, by name.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        const auto run = AnswerText("the data check of the combined run", true);
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_EQ(*run, "データチェック\n" + finding + "\n") << *run;
+        EXPECT_EQ(Window().Core().CalcFlag(), 0);
+
+        // 一貫印刷: the print data check says the same; nothing is printed.
+        const auto check = AnswerText("the print data check", true);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        EXPECT_EQ(*check, "印刷ﾃﾞｰﾀﾁｪｯｸ\n" + finding + "\n") << *check;
+
+        // The general items show the 0 and refuse it where it stands, by
+        // the same rule; 0.2 is taken.
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Tab(g.SSTab1, "建設地");
+            EXPECT_EQ(g.txtCo->text().toStdString(), "0");
+            user().ExpectBox("入力値は 0 です。", QMessageBox::Ok);
+            User::Type(g.txtCo, "0");
+            User::Leave(g.txtCo);
+            User::Type(g.txtCo, "0.2");
+            User::Leave(g.txtCo);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
+        user().ScriptDone();
+        // The stair question was answered in this session.
+        const auto mended = AnswerText("the combined run");
+        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
+                                                [](PrintPreviewWindow& p) { p.reject(); });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        EXPECT_NE(mended->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
+            << *mended;
+        EXPECT_EQ(mended->find("★"), std::string::npos) << *mended;
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+        // The file keeps what the user saved.
+        EXPECT_EQ(KeyLines(house, "EZONE"), std::vector<std::string>{"EZONE =一般地域,1,1,0"});
     });
 }
 

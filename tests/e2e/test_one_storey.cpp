@@ -21,9 +21,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/forms/frmans.h"
+#include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/frmmune.h"
@@ -39,6 +42,7 @@
 #include "common/numrules.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "platform/print_document.h"
 #include "platform/print_output.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
@@ -102,8 +106,28 @@ const std::vector<PlanStep> kOneStoreyPlan = {
 };
 // clang-format on
 
+const char* const kRoofKindNotice =
+    "屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。"
+    "一般事項設定の「規模 構造」で確認してください。";
+
 const char* const kMultiMend =
     "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)";
+
+// The ratio lines of the wind check ("9121 / 57075 = 0.16"), and the force
+// a line divides.
+std::vector<std::string> WindRatioLines(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        if (line.find(" / ") != std::string::npos && line.find(" = ") != std::string::npos)
+            out.push_back(line);
+        at = end + 1;
+    }
+    return out;
+}
+double WindForceOf(const std::string& line) { return std::atof(line.c_str()); }
 
 class EndToEndOneStorey : public EndToEnd {
 protected:
@@ -244,6 +268,11 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             roofCheck->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
             std::string::npos)
             << *roofCheck;
+        // The new plan's roof kind stands at 軽い屋根 while its roof takes
+        // the first finish of the list, a heavy one: said, not changed.
+        EXPECT_NE(roofCheck->find(std::string("●") + kRoofKindNotice), std::string::npos)
+            << *roofCheck;
+        EXPECT_EQ(Document()->Gene()->YaneKind(), 1);
 
         // Mended as the line says: the roof load picked in the list and
         // deleted, then drawn again with "自動割付", which divides it
@@ -332,16 +361,37 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         user().ScriptDone();
         // The ridge stands 0.4 × 2.73 − 0.15 = 0.942 m above the wall tops.
         user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::Yes);
-        user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
+        auto windCheck = std::make_shared<std::string>();
+        user().ExpectDialog<frmWindTest>("the projected areas", [&, this](frmWindTest& f) {
             User::Tab(f.SSTab1, "令46見付面積");
             User::Click(f.cmdReiCalc);
             user().Shot("projected areas");
             User::Tab(f.SSTab1, "風圧力算定用見付面積");
             User::Click(f.cmdAreaCalc);
+            // The wind check before the whole calculation has run: the
+            // storey forces it divides are worked out for it, so that no
+            // ratio stands over a force of 0.
+            user().ExpectDialog<PrintPreviewWindow>("the wind check", [&](PrintPreviewWindow& p) {
+                for (const PrintPage& page : p.Shown().pages)
+                    for (const std::string& t : PageTexts(page)) *windCheck += t + "\n";
+                user().Shot("wind check before the calculation");
+                p.reject();
+            });
+            User::Click(f.cmdCalc);
             User::Click(f.cmdExit);
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
         user().ScriptDone();
+        // The walls of each direction: four braced walls of 1.82 m at 4.0,
+        // 29.12 m x 1960 N/m = 57075 N; the force over them worked out.
+        const std::vector<std::string> before = WindRatioLines(*windCheck);
+        ASSERT_EQ(before.size(), 2u) << *windCheck;
+        for (const std::string& line : before) {
+            EXPECT_TRUE(
+                line.ends_with(" / 57075 = " + FormatNumber(WindForceOf(line) / 57075.0, "0.00")))
+                << line;
+            EXPECT_GT(WindForceOf(line), 0) << line;
+        }
 
         const auto run = Answer("the combined run", "combined run");
         user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
@@ -349,6 +399,24 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
         EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos) << *run;
+        EXPECT_NE(run->find(std::string("●") + kRoofKindNotice), std::string::npos) << *run;
+
+        // The same button after the whole calculation shows what it showed
+        // before: it had worked out the forces as the calculation does.
+        auto windAfter = std::make_shared<std::string>();
+        user().ExpectDialog<frmWindTest>("the projected areas again", [&](frmWindTest& f) {
+            User::Tab(f.SSTab1, "風圧力算定用見付面積");
+            user().ExpectDialog<PrintPreviewWindow>("the wind check", [&](PrintPreviewWindow& p) {
+                for (const PrintPage& page : p.Shown().pages)
+                    for (const std::string& t : PageTexts(page)) *windAfter += t + "\n";
+                p.reject();
+            });
+            User::Click(f.cmdCalc);
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(WindRatioLines(*windAfter), before) << *windAfter;
 
         // The report wants a beam designed on its own: the first loaded beam
         // of the roof level registered in the beam dialog.
@@ -446,6 +514,21 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             << *findings;
         const std::vector<std::string> pages = PdfPageTexts(pdf);
         EXPECT_GT(pages.size(), 20u);
+        // The result page says it too, broken after its first sentence to
+        // keep within the page.
+        bool told = false;
+        for (const std::string& p : pages) {
+            if (p.find("計算処理結果") == std::string::npos) continue;
+            const size_t first = p.find(
+                "●屋根仕上げ 瓦ぶき(ふき土なし) "
+                "は重い屋根ですが、壁量は軽い屋根で計算しています。\n");
+            const size_t second = p.find("一般事項設定の「規模 構造」で確認してください。");
+            // The second part on the line right below the first.
+            if (first != std::string::npos && second != std::string::npos && second > first)
+                told = std::count(p.begin() + static_cast<std::ptrdiff_t>(first),
+                                  p.begin() + static_cast<std::ptrdiff_t>(second), '\n') == 1;
+        }
+        EXPECT_TRUE(told);
         ASSERT_FALSE(pages.empty());
         EXPECT_NE(pages.front().find("佐藤 邸"), std::string::npos) << pages.front();
         // The written file's message keeps to its own section: the scale,

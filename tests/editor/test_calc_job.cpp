@@ -19,7 +19,7 @@
 namespace zel::test {
 namespace {
 
-// The program's document over a house that every calculation passes.
+// The program's document over a house every calculation runs through.
 class CalcJobTest : public ChainTest {
 protected:
     void SetUp() override {
@@ -35,8 +35,10 @@ protected:
         ReportPrintEngineSet(nullptr);
         ChainTest::TearDown();
     }
-    // Runs command n; the flags start at 5.
+    // Runs command n with a collector of its own, as the window's commands
+    // do; the flags start at 5.
     std::vector<int16_t> Run(int16_t n) {
+        ErrJobStart();
         std::vector<int16_t> f{5, 5, 5};
         target = std::make_shared<RecordingProgressTarget>();
         RunCalcJob(n, target, f[0], f[1], f[2], 0);

@@ -1,8 +1,6 @@
 // The projected-area dialog, driven offscreen on a two-storey project.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +14,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "../project/project_fixture.h"
 #include "../walls/wall_fixture.h"
+#include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/numrules.h"
-#include "mnemonics.h"
 #include "document/project_open.h"
 #include "editor/mune_make.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -31,6 +30,7 @@
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
 #include "horizontal/wind_lists.h"
+#include "mnemonics.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -458,6 +458,50 @@ TEST_F(WindTestFormTest, WindForceWithoutEccentricityPrintsTheHeldShears) {
     // No wind-force run: its areas stay empty.
     for (const auto& d : gWindForce.area)
         for (float a : d) EXPECT_EQ(a, 0.0f);
+}
+
+// Before the whole calculation the storeys have no wind force: the button
+// works out what it divides (the walk of a house drawn from nothing shows
+// it); where it cannot, it says what to run first and prints no ratio. A
+// value the general items refuse stops it by name.
+TEST_F(WindTestFormTest, WindForceNeverDividesAForceNotWorkedOut) {
+    ReportEngine engine(platform);
+    ChapterJobOpen = [](int16_t, intptr_t, const std::string&) -> int16_t { return 0; };
+    frmWindTest& f = Load();
+    VQWind& wind = *Document()->Wind();
+    auto printed = [&] {
+        size_t n = ReportEngine::Texts(engine.Page()).size();
+        for (const PrintPage& p : engine.Pages()) n += ReportEngine::Texts(p).size();
+        return n;
+    };
+    Document()->CalcCondition_Hensin(1, 0);
+    for (int16_t k = 1; k <= 3; ++k) {
+        wind.XWindP(k, 0);
+        wind.YWindP(k, 0);
+    }
+    ASSERT_FALSE(wind.StoreyForcesHeld());
+    EasyMode = 1;
+    const size_t asked = Boxes().size();
+    f.cmdCalc_Click();
+    ASSERT_EQ(Boxes().size(), asked + 1);
+    EXPECT_EQ(Boxes().back().text, "先に軸力・金物一貫計算を実行してください");
+    EXPECT_EQ(Boxes().back().style, kExclamation);
+    EXPECT_EQ(printed(), 0u);
+
+    gene->StanderdCo(0);
+    ResetAnswerWindow();
+    f.cmdCalc_Click();
+    EXPECT_EQ(Boxes().size(), asked + 1);
+    bool told = false;
+    for (const auto& w : dynamic_cast<RecordingAnswerWindow&>(Answers()).shown)
+        told = told || (w.caption == "エラーメッセージ" &&
+                        w.text.find("★標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)\r\n") !=
+                            std::string::npos);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(printed(), 0u);
+    ResetAnswerWindow();
+    EasyMode = 0;
+    ChapterJobOpen = {};
 }
 
 TEST_F(WindTestFormTest, ALookAtAMixedHouseChangesNothing) {

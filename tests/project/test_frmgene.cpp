@@ -419,6 +419,21 @@ TEST_F(GeneDialogTest, SiteFieldsAndBoxes) {
     EZoneSpecialDialog = nullptr;
 }
 
+// A negative snow depth or roof shape factor would lighten the building:
+// refused as the data check refuses it from a file.
+TEST_F(GeneDialogTest, NegativeSnowDepthAndRoofFactorAreRefused) {
+    Open();
+    auto f = Load();
+    f->TabSelect(2);
+    EXPECT_FALSE(Enter(*f, f->txtSnowH, "-10"));
+    EXPECT_EQ(Texts().back(), "入力値は -10 です。\r\n0 より大きい値としてください。");
+    EXPECT_TRUE(Enter(*f, f->txtSnowH, "0"));
+    EXPECT_TRUE(Enter(*f, f->txtSnowH, "30"));
+    EXPECT_FLOAT_EQ(G().SnowHeight(), 30.0f);
+    EXPECT_FALSE(Enter(*f, f->txtSnowRoof, "-0.5"));
+    EXPECT_TRUE(Enter(*f, f->txtSnowRoof, "0"));
+}
+
 TEST_F(GeneDialogTest, StoredWindSpeedOutsideTheListIs34) {
     for (float vo : {28.0f, 48.0f}) {
         SCOPED_TRACE(vo);

@@ -158,7 +158,7 @@ TEST_F(GeneEditTest, WindSpeedEntries) {
     EXPECT_FLOAT_EQ(GeneVoOfEntry(GeneVoEntry(48)), 34.0f);
 }
 
-TEST_F(GeneEditTest, SiteLeaveCheckAndBounds) {
+TEST_F(GeneEditTest, SiteLeaveCheck) {
     GeneSiteTab t;
     EXPECT_EQ(GeneSiteLeaveCheck(t), 0);
     t.snowInWeight = true;
@@ -171,14 +171,6 @@ TEST_F(GeneEditTest, SiteLeaveCheckAndBounds) {
     EXPECT_EQ(GeneSiteLeaveCheck(t), 2);  // short-term share 0
     t.snowS = 35;
     EXPECT_EQ(GeneSiteLeaveCheck(t), 0);
-
-    EXPECT_EQ(GeneSnowLLower(true), 70);
-    EXPECT_EQ(GeneSnowLLower(false), 0);
-    EXPECT_EQ(GeneSnowSLower(false, true), 35);
-    EXPECT_EQ(GeneSnowSLower(false, false), 0);
-    EXPECT_EQ(GeneSnowWLower(true), 30);
-    EXPECT_EQ(GeneSnowWLower(false), 20);
-    EXPECT_EQ(GeneSoftFactorLower(true), 1.5);
 }
 
 TEST_F(GeneEditTest, ZoneTableWithoutDatabaseIsTold) {

@@ -189,6 +189,40 @@ TEST_F(ReportPagesTest, ResultPageListsMessagesBetweenBannersAndTheMixedNote) {
     }
 }
 
+// A finding wider than the page is broken where a sentence or a phrase
+// ends and goes on, indented, on the next line: every part inside the
+// print area, nothing of it lost.
+TEST_F(ReportPagesTest, ResultPageBreaksAFindingWiderThanThePage) {
+    ErrJobStart();
+    const std::string notice =
+        "屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。"
+        "一般事項設定の「規模 構造」で確認してください。";
+    ErrNgMsg(notice);
+    ErrNgMsg("短い所見");
+    PrintResultPage();
+    // The findings: between the banners, at the findings' margin.
+    std::vector<PrintTextItem> parts;
+    float margin = -1;
+    for (const PrintTextItem& t : Items(0))
+        if (t.text.find("計算処理結果") != std::string::npos) margin = t.x;
+    for (const PrintTextItem& t : Items(0))
+        if (t.x == margin && t.text.find("計算処理結果") == std::string::npos) parts.push_back(t);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].text,
+              "●屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。");
+    EXPECT_EQ(parts[1].text, "　　一般事項設定の「規模 構造」で確認してください。");
+    EXPECT_EQ(parts[2].text, "●短い所見");
+    // The second part right below the first; the next finding a gap below.
+    EXPECT_GT(parts[1].y, parts[0].y);
+    EXPECT_GT(parts[2].y - parts[1].y, parts[1].y - parts[0].y);
+    for (const PrintTextItem& t : parts) {
+        float w = 0, h = 0;
+        Prn().GetTextSize(t.text, w, h);
+        EXPECT_LE(t.x + w, Prn().PrintAreaX() + 0.01f) << t.text;
+    }
+    ErrCollectorResetForTest();
+}
+
 struct LoadPropTest : ReportPagesTest {
     void SetUp() override {
         ReportPagesTest::SetUp();

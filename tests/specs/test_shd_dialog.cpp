@@ -100,19 +100,32 @@ TEST_F(ShdDialogTest, PrintJobStoresAndTheNextSelectionUsesIt) {
     House();
     Forces(1, 1, -3000, -1000, 1000);
     ShdOptions o;
-    o.beta2 = "0.6";  // every column of the square is a corner
+    o.beta2 = "0.9";  // every column of the square is a corner
     ErrJobStart();
     EXPECT_TRUE(ShdPrintJob(shd(), doc->Gene(), o, 0, nullptr));
     EXPECT_EQ(jobs, std::vector<std::string>{"金物計算"});
     EXPECT_EQ(ErrCollector()->Caption(), "金物計算");
-    EXPECT_NE(Work(kShdCalcFile).find("No. 1\r\n0.6\r\n"), std::string::npos);
-    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.6f);
+    EXPECT_NE(Work(kShdCalcFile).find("No. 1\r\n0.9\r\n"), std::string::npos);
+    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.9f);
     EXPECT_EQ(shd().Calc(0), 1);
-    EXPECT_NE(Work(kShdCalcFile).find("No. 1\r\n0.6\r\n"), std::string::npos);
+    EXPECT_NE(Work(kShdCalcFile).find("No. 1\r\n0.9\r\n"), std::string::npos);
 
     jobResult = 11;
     std::filesystem::remove(work.File(kShdCalcFile));
     EXPECT_FALSE(ShdPrintJob(shd(), doc->Gene(), o, 0, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(work.File(kShdCalcFile)));
+}
+
+// A β the general items would refuse: named, and nothing printed with it.
+TEST_F(ShdDialogTest, PrintJobRefusesAFactorTheGeneralItemsRefuse) {
+    House();
+    Forces(1, 1, -3000, -1000, 1000);
+    ShdOptions o;
+    o.beta2 = "0.6";
+    ErrJobStart();
+    EXPECT_FALSE(ShdPrintJob(shd(), doc->Gene(), o, 0, nullptr));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(ErrCollector()->VQ_FatalError(), "★出隅柱 β が範囲外です (0.6 : 0.8～1.0)\r\n");
     EXPECT_FALSE(std::filesystem::exists(work.File(kShdCalcFile)));
 }
 
@@ -163,7 +176,22 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     ASSERT_FALSE(platform.messages->asked().empty());
     EXPECT_EQ(platform.messages->asked().back().text,
               "不適当な文字が含まれています。　数値で入力してください。");
-    f->txtKanamonoB1->setText("0.45");
+    // A β the general items refuse is refused here by the same rule: 出隅
+    // 0.8 to 1.0.
+    f->txtKanamonoB1->setText("0.55");
+    f->txtKanamonoB2->setFocus();
+    f->txtKanamonoB2->selectAll();
+    QTest::keyClicks(f->txtKanamonoB2, "0.6");
+    QTest::keyClick(f->txtKanamonoB2, Qt::Key_Tab);
+    EXPECT_EQ(platform.messages->asked().back().text,
+              "入力値は 0.6 です。\r\n0.8 より大きい値としてください。");
+    EXPECT_TRUE(f->txtKanamonoB2->hasFocus());
+    f->txtKanamonoB2->selectAll();
+    QTest::keyClicks(f->txtKanamonoB2, "0.9");
+    const size_t told = platform.messages->asked().size();
+    QTest::keyClick(f->txtKanamonoB2, Qt::Key_Tab);
+    EXPECT_EQ(platform.messages->asked().size(), told);
+    EXPECT_FALSE(f->txtKanamonoB2->hasFocus());
 
     // The print stores both places and calls no combined calculation.
     f->txtPlus->setText("650.5");
@@ -171,7 +199,7 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     EXPECT_EQ(combined, 0);
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_EQ(shd().VtPlus(), 651);
-    EXPECT_FLOAT_EQ(doc->Gene()->beta1(), 0.45f);
+    EXPECT_FLOAT_EQ(doc->Gene()->beta1(), 0.55f);
     EXPECT_EQ(f->lblMsg->text(), "");
     EXPECT_EQ(f->txtPlus->text(), "651");
 
@@ -202,7 +230,7 @@ TEST_F(ShdDialogTest, TheWindowByKeyboardAndMouse) {
     QTest::mouseClick(f->cmdCalc, Qt::LeftButton);
     EXPECT_EQ(combined, 1);
     EXPECT_EQ(jobs.size(), 1u);
-    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.8f);  // not stored first
+    EXPECT_FLOAT_EQ(doc->Gene()->beta2(), 0.9f);  // not stored first: the 0.9 printed with
     // 終了 stores and closes.
     f->chkKanamonoC->setChecked(true);
     QTest::mouseClick(f->Command3, Qt::LeftButton);

@@ -25,6 +25,7 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "document/design_value_check.h"
 #include "document/vqdezedado.h"
 #include "horizontal/forms/wind_list_views.h"
 #include "horizontal/mituke_chapter.h"
@@ -47,6 +48,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/listops.h"
 #include "print/qt/bitmap_pic.h"
+#include "project/design_rules.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
@@ -57,6 +59,8 @@ namespace zel {
 
 namespace {
 
+// What the wind check needs that only the whole calculation works out.
+constexpr const char* kRunCombinedFirst = "先に軸力・金物一貫計算を実行してください";
 constexpr const char* kCrLf = "\r\n";
 // The formula boxes' type size in pixels, and the least it shrinks to: even,
 // so that a half-width glyph is exactly half a full-width one.
@@ -181,7 +185,8 @@ void frmWindTest::BuildSettingsTab() {
     cmbWind = new QComboBox;
     for (const char* c : {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"}) cmbWind->addItem(c);
     cmbVo = new QComboBox;
-    for (int v = 30; v <= 46; v += 2) cmbVo->addItem(QString::number(v), v);
+    for (double v : DesignRuleOf(DesignItem::kWindSpeed).list)
+        cmbVo->addItem(QString::number(v), static_cast<int>(v));
     txtGL = new QLineEdit;
     // Shown only: the average GL is one of the general items.
     txtGL->setReadOnly(true);
@@ -599,6 +604,16 @@ void frmWindTest::cmdCalc_Click() {
         ErrJobEnd();
         QApplication::restoreOverrideCursor();
     };
+    // Nothing is worked out on a value the general items would refuse.
+    if (VQdezeDado* project = Document()) {
+        const std::string refused = DesignValueCheckText(*project);
+        if (!refused.empty()) {
+            if (VQError* e = ErrCollector()) e->SetCaption("エラーメッセージ");
+            ErrNgMsg(refused);
+            end();
+            return;
+        }
+    }
     if (EasyMode == 0) {
         const std::string t = EwallDataCheck();
         if (!t.empty()) {
@@ -630,6 +645,20 @@ void frmWindTest::cmdCalc_Click() {
         if (doc.ejiku) {
             const WorkedFigure re = doc.ejiku->HensinRituX_W(gModel.StoreyCount, 1);
             if (!re.Known() || re.Value() == 0.0f) doc.ejiku->Calc(app, 0, 1);
+        }
+    }
+    // The forces the chapter divides by the walls' capacity: worked out here
+    // on a plan that has none yet, as the calculation's wind step works
+    // them out; never a ratio over a force that is not there.
+    if (doc.wind && !doc.wind->StoreyForcesHeld()) {
+        if (doc.wind->CalcType() == 1)
+            doc.wind->WindCalc();
+        else
+            WindForceCalc(calcType);
+        if (!doc.wind->StoreyForcesHeld()) {
+            MsgBox(kRunCombinedFirst, kExclamation);
+            end();
+            return;
         }
     }
     if (doc.wind)

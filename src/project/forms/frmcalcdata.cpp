@@ -1,7 +1,5 @@
 #include "project/forms/frmcalcdata.h"
 
-#include <optional>
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/apptype.h"
 #include "common/datatag.h"
@@ -28,6 +27,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -521,8 +521,7 @@ QWidget* frmCalcData::BuildSeismicTab() {
     lblNejire = new QLabel("偏芯率判定基準", page);
     txtNejire = Text(page, f_.txtNejire, [this] {
         const std::string t = FromQ(txtNejire->text());
-        const double v = Val(t);
-        if (!IsNumeric(t) || !(v > 0) || v > 0.3) {
+        if (!IsNumeric(t) || !DesignRuleOf(DesignItem::kEccentricityLimit).Accepts(Val(t))) {
             QApplication::beep();
             return false;
         }

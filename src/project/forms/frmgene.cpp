@@ -37,6 +37,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/forms/frmcalcdata.h"
 #include "project/forms/frmroomname.h"
 #include "project/gene_edit.h"
@@ -351,7 +352,8 @@ void frmGene::GeneIniSet(const std::string&) {
         cmbArea[1]->clear();
         cmbArea[1]->addItems({"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"});
         cmbArea[2]->clear();
-        for (int v = 30; v <= 46; v += 2) cmbArea[2]->addItem(QString::number(v));
+        for (double v : DesignRuleOf(DesignItem::kWindSpeed).list)
+            cmbArea[2]->addItem(QString::number(v));
     });
     const bool memberEdition = CurrentAppType == 2 || CurrentAppType == 4;
     guarded([&] {

@@ -33,6 +33,7 @@ namespace zel {
 class VQGene;
 class VQdezeDado;
 struct GeneKisoTab;
+struct DesignSwitches;
 
 class frmGene : public QDialog {
     Q_OBJECT
@@ -112,6 +113,8 @@ public:
     bool txtSnowS_Validate();
     bool txtSnowW_Validate();
     bool txtSnowRoof_Validate();
+    // The boxes of the site tab that move the bounds of its values.
+    DesignSwitches Switches() const;
     void cmdSnowComment_Click();
 
     // ---- tab 0 and tab 4 ----

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/editor_hooks.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmweight.h"
@@ -256,8 +257,7 @@ void frmGene::cmdFileOpen_Click() {
 
 bool frmGene::txtNejire_Validate() {
     const std::string text = FromQ(txtNejire->text());
-    const double v = Val(text);
-    if (!IsNumeric(text) || v <= 0 || v > 0.3) {
+    if (!IsNumeric(text) || !DesignRuleOf(DesignItem::kEccentricityLimit).Accepts(Val(text))) {
         QApplication::beep();
         return false;
     }
@@ -265,11 +265,9 @@ bool frmGene::txtNejire_Validate() {
 }
 
 bool frmGene::txtKanamonoB_Validate(int index) {
-    const double lower[] = {0.5, 0.8, 0.8};
-    const std::string text = FromQ(txtKanamonoB[index]->text());
-    const int refused =
-        index < 2 ? InputNumCheck(text, lower[index], 1.0) : InputNumCheck(text, lower[index]);
-    if (refused != 0) return false;
+    const DesignItem items[] = {DesignItem::kBeta1, DesignItem::kBeta2, DesignItem::kBeta3};
+    if (DesignRuleOf(items[index]).InputCheck(FromQ(txtKanamonoB[index]->text())) != 0)
+        return false;
     VQGene* g = Gene();
     if (!g) return true;
     const float v = Num(txtKanamonoB[index]);

@@ -23,6 +23,7 @@
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/forms/frmcomment.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
@@ -253,7 +254,8 @@ void frmGene::cmbKiso_Click() {
 
 bool frmGene::txtKisoHensin_Validate() {
     if (InputNumCheck(FromQ(txtKisoHensin->text())) != 0) return false;
-    if (chkKisoHensin->isChecked() && Num(txtKisoHensin) <= 0) {
+    if (chkKisoHensin->isChecked() &&
+        !DesignRuleOf(DesignItem::kEccentricFooting).Accepts(Num(txtKisoHensin))) {
         VQmyLib::MsgLabelShow("正の数値を入力してください。", lblMsg, true);
         return false;
     }
@@ -263,7 +265,8 @@ bool frmGene::txtKisoHensin_Validate() {
 
 bool frmGene::txtBousitu_Validate() {
     if (!chkKisoBousitu->isChecked()) return true;
-    if (InputNumCheck(FromQ(txtBousitu->text()), 0.0) != 0) return false;
+    if (DesignRuleOf(DesignItem::kSlabWeight).InputCheck(FromQ(txtBousitu->text())) != 0)
+        return false;
     if (VQGene* g = Gene()) g->KisoBousituWeight(Num(txtBousitu));
     return true;
 }

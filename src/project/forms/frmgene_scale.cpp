@@ -23,6 +23,7 @@
 #include "platform/qt/boxchecks.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/forms/frmgene.h"
 #include "project/forms/frmmixstruct.h"
 #include "project/gene_edit.h"
@@ -354,7 +355,7 @@ void frmGene::cmdMixStruct_Click() {
 void frmGene::cmdModuleChange_Click() { ModuleChange(Num(txtModule)); }
 
 bool frmGene::txtModule_Validate() {
-    if (InputNumCheck(FromQ(txtModule->text()), 0.8, 1.2, 0.0) != 0) return false;
+    if (DesignRuleOf(DesignItem::kModule).InputCheck(FromQ(txtModule->text())) != 0) return false;
     const float v = Num(txtModule);
     txtModule->setText(Fixed3(v));
     VQGene* g = Gene();
@@ -366,9 +367,9 @@ bool frmGene::txtHei_Validate(int index) {
     const std::string text = FromQ(txtHei[index]->text());
     const bool bounded = index == 1 || (index == 2 && kaisuu_ >= 2) || (index == 3 && kaisuu_ >= 3);
     if (index == 0) {
-        if (InputNumCheck(text, 0.0) != 0) return false;
+        if (DesignRuleOf(DesignItem::kSillHeight).InputCheck(text) != 0) return false;
     } else if (bounded) {
-        if (InputNumCheck(text, 1.0, 5.0, 0.0) != 0) return false;
+        if (DesignRuleOf(DesignItem::kStoreyHeight).InputCheck(text) != 0) return false;
     } else if (InputNumCheck(text) != 0) {
         return false;
     }
@@ -405,7 +406,8 @@ bool frmGene::txtRoof_Validate() {
 }
 
 bool frmGene::txtYaneKobai_Validate() {
-    if (InputNumCheck(FromQ(txtYaneKobai->text()), 0.0) != 0) return false;
+    if (DesignRuleOf(DesignItem::kRoofPitch).InputCheck(FromQ(txtYaneKobai->text())) != 0)
+        return false;
     const float v = Num(txtYaneKobai);
     txtYaneKobai->setText(ToQ(FormatNumber(v, "0.0")));
     pitch_ = v;

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/editor_hooks.h"
 #include "project/forms/frmcomment.h"
 #include "project/forms/frmgene.h"
@@ -237,7 +238,7 @@ void frmGene::cmdEZone_Click() {
 }
 
 bool frmGene::txtCo_Validate() {
-    if (InputNumCheck(FromQ(txtCo->text()), 0.2, 1.0) != 0) {
+    if (DesignRuleOf(DesignItem::kStandardCo).InputCheck(FromQ(txtCo->text())) != 0) {
         TabSelect(kGeneTabSite);
         return false;
     }
@@ -261,14 +262,16 @@ void frmGene::chkNanjaku_Click() {
 }
 
 bool frmGene::txtJibanV_Validate() {
-    if (InputNumCheck(FromQ(txtJibanV->text()), GeneSoftFactorLower(chkNanjaku->isChecked())) != 0)
+    if (DesignRuleOf(DesignItem::kSoftGroundFactor, Switches())
+            .InputCheck(FromQ(txtJibanV->text())) != 0)
         return false;
     if (VQGene* g = Gene()) g->EJibanWarimasi(Num(txtJibanV));
     return true;
 }
 
 bool frmGene::txtWo_Validate() {
-    if (InputNumCheck(FromQ(txtWo->text()), 50.0) != 0) return false;
+    if (DesignRuleOf(DesignItem::kWindWallQuantity).InputCheck(FromQ(txtWo->text())) != 0)
+        return false;
     if (VQGene* g = Gene()) g->StanderdWindLn(Num(txtWo));
     return true;
 }
@@ -290,13 +293,13 @@ void frmGene::chkSnowZone_Click() {
 }
 
 bool frmGene::txtSnowH_Validate() {
-    if (InputNumCheck(FromQ(txtSnowH->text())) != 0) return false;
+    if (DesignRuleOf(DesignItem::kSnowDepth).InputCheck(FromQ(txtSnowH->text())) != 0) return false;
     if (VQGene* g = Gene()) g->SnowHeight(Num(txtSnowH));
     return true;
 }
 
 bool frmGene::txtSnowL_Validate() {
-    if (InputNumCheck(FromQ(txtSnowL->text()), GeneSnowLLower(chkSnowZone->isChecked()), 100.0) !=
+    if (DesignRuleOf(DesignItem::kSnowLongShare, Switches()).InputCheck(FromQ(txtSnowL->text())) !=
         0)
         return false;
     if (VQGene* g = Gene()) g->SnowLpercent(Num(txtSnowL));
@@ -304,20 +307,28 @@ bool frmGene::txtSnowL_Validate() {
 }
 
 bool frmGene::txtSnowS_Validate() {
-    const double lower = GeneSnowSLower(chkSnowZone->isChecked(), chkSnow[0]->isChecked());
-    if (InputNumCheck(FromQ(txtSnowS->text()), lower, 100.0) != 0) return false;
+    if (DesignRuleOf(DesignItem::kSnowShortShare, Switches()).InputCheck(FromQ(txtSnowS->text())) !=
+        0)
+        return false;
     if (VQGene* g = Gene()) g->SnowSpercent(Num(txtSnowS));
     return true;
 }
 
 bool frmGene::txtSnowW_Validate() {
-    if (InputNumCheck(FromQ(txtSnowW->text()), GeneSnowWLower(chkSnowZone->isChecked())) != 0)
+    if (DesignRuleOf(DesignItem::kSnowUnitWeight, Switches()).InputCheck(FromQ(txtSnowW->text())) !=
+        0)
         return false;
     if (VQGene* g = Gene()) g->SnowUnitWeight(Num(txtSnowW));
     return true;
 }
 
-bool frmGene::txtSnowRoof_Validate() { return InputNumCheck(FromQ(txtSnowRoof->text())) == 0; }
+bool frmGene::txtSnowRoof_Validate() {
+    return DesignRuleOf(DesignItem::kSnowRoofFactor).InputCheck(FromQ(txtSnowRoof->text())) == 0;
+}
+
+DesignSwitches frmGene::Switches() const {
+    return {chkSnowZone->isChecked(), chkSnow[0]->isChecked(), chkNanjaku->isChecked()};
+}
 
 void frmGene::cmdSnowComment_Click() {
     frmComment form(this);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "common/datatag.h"
 #include "common/vqerror.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_progress.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 #include "specs/shd_dialog.h"
 #include "specs/vqshd.h"
@@ -67,8 +69,18 @@ FrmCalc::FrmCalc(QWidget* owner, CombinedCalc combined, std::function<void()> cl
                        static_cast<QWidget*>(txtKanamonoB3), static_cast<QWidget*>(Command3)})
         w->installEventFilter(this);
     // A box left holding no number would be selected with 0.
-    for (QLineEdit* box : {txtPlus, txtKanamonoB1, txtKanamonoB2, txtKanamonoB3})
-        LeaveCheckInstall(box, [box] { return InputNumCheck(FromQ(box->text())) == 0; });
+    LeaveCheckInstall(txtPlus, [this] { return InputNumCheck(FromQ(txtPlus->text())) == 0; });
+    // The β the general items refuse is refused here too: the hardware
+    // table is not printed with it.
+    const std::pair<QLineEdit*, DesignItem> betas[] = {{txtKanamonoB1, DesignItem::kBeta1},
+                                                       {txtKanamonoB2, DesignItem::kBeta2},
+                                                       {txtKanamonoB3, DesignItem::kBeta3}};
+    for (const auto& beta : betas) {
+        QLineEdit* box = beta.first;
+        const DesignItem item = beta.second;
+        LeaveCheckInstall(
+            box, [box, item] { return DesignRuleOf(item).InputCheck(FromQ(box->text())) == 0; });
+    }
 
     connect(cmdCalc, &QPushButton::clicked, this, &FrmCalc::cmdCalc_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmCalc::Command3_Click);

@@ -1,0 +1,31 @@
+// The design values a project holds, checked against the rules the dialogs
+// use (project/design_rules.h) before anything is calculated or printed: a
+// file may hold a value no dialog would take. Every calculation, print and
+// data check asks this one routine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zel {
+
+class VQdezeDado;
+
+// One finding per refused value, naming the item and, where it has one,
+// the storey ("標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)"); the lengths
+// worked out from the values (a column's length) are held to theirs too.
+// Nothing may be calculated on such a value.
+std::vector<std::string> DesignValueFindings(VQdezeDado& doc);
+
+// The findings as the data checks list them: each line "★" + finding + CR LF.
+std::string DesignValueCheckText(VQdezeDado& doc);
+
+// What a run goes on with but a checker must see: a roof finish whose kind
+// (light or heavy) is not the roof kind the wall quantities are worked
+// with; a roof, floor or wall finish in use that weighs nothing.
+// `roofOnly`: those of the roof finishes alone.
+std::vector<std::string> DesignValueNotices(VQdezeDado& doc, bool roofOnly = false);
+// The notices to the collector of the command, each a "●" line.
+void DesignValueNoticesTell(VQdezeDado& doc);
+
+}  // namespace zel

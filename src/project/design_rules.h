@@ -1,0 +1,76 @@
+// The rules of the design values of the general items, in one table: the
+// general-items dialog checks a typed value against them, and the data check
+// before a calculation or a print checks the values the project holds
+// (a file may hold what no dialog would take). A rule added here is
+// enforced at both doors.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+enum class DesignItem : int16_t {
+    kStandardCo,         // 標準せん断力係数 Co
+    kSoftGroundFactor,   // 軟弱地盤の割増係数
+    kWindWallQuantity,   // 風圧力に対する所要壁量
+    kWindSpeed,          // 基準風速 Vo (a list)
+    kRoughness,          // 地表面粗度区分 (a list)
+    kSnowDepth,          // 積雪量
+    kSnowLoad,           // 積雪量 × 単位重量, with the snow in the seismic weight
+    kSnowUnitWeight,     // 積雪の単位重量
+    kSnowLongShare,      // 積雪の長期荷重割合
+    kSnowShortShare,     // 積雪の短期荷重割合
+    kSnowRoofFactor,     // 積雪の屋根形状係数
+    kModule,             // ﾓｼﾞｭｰﾙ
+    kSillHeight,         // 土台天端高さ
+    kStoreyHeight,       // 階高 of a storey that exists
+    kRoofPitch,          // 屋根勾配
+    kEccentricFooting,   // 偏芯基礎の偏心量 (with 偏芯基礎あり)
+    kSlabWeight,         // 防湿ｺﾝｸﾘｰﾄなどの重量 (with its box)
+    kEccentricityLimit,  // 偏芯率判定基準
+    kBeta1,              // その他柱 β
+    kBeta2,              // 出隅柱 β
+    kBeta3,              // 独立耐力壁β
+    kColumnLength,       // 柱の長さ (階高 - 梁せい), worked out from the values
+};
+
+// The boxes of the general items that move a bound.
+struct DesignSwitches {
+    bool heavySnow = false;     // 多雪地域
+    bool snowInWeight = false;  // 積雪荷重を地震重量に考慮する
+    bool softGround = false;    // 軟弱地盤
+};
+
+struct DesignRule {
+    std::string name;  // the item as a finding names it
+    std::optional<double> lower;
+    bool lowerOpen = false;  // the lower bound itself refused
+    std::optional<double> upper;
+    std::optional<double> forbidden;
+    std::vector<double> list;  // the values a list offers; empty: typed
+    int decimals = 0;          // of the bounds in the range text
+
+    bool Accepts(double value) const;
+    // "0.2～1.0", "50 以上", "0 を超える値", "30,32,…"
+    std::string RangeText() const;
+    // "標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)"; a storey above 0
+    // goes in front ("1階 階高が範囲外です (0 : 1.0～5.0)").
+    std::string Finding(double value, int16_t storey = 0) const;
+    // A typed text as the dialog checks it: 0 when taken, -1 after the
+    // message of the refusal.
+    int InputCheck(const std::string& text) const;
+};
+
+DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s = {});
+
+// A weight of a row of finish or load list `kind` (1 屋根 .. 10 集中荷重):
+// 0 to 30000, and 0 only in the roof, floor and outer-wall lists.
+DesignRule FinishWeightRule(int16_t kind);
+
+// A stored single-precision value as the dialog would read its text.
+double DesignValueOf(float stored);
+
+}  // namespace zel
