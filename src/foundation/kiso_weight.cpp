@@ -89,7 +89,7 @@ float VQKiso::FGweightCalc(int16_t save) {
         if (text.size() > 85 && text.find(kCrLf) == std::string::npos)
             text += std::string(kCrLf) + " ";
         const double perArea = R2(w / B);
-        text += " = " + F(perArea, "0.00") + " kN/m^2";
+        text += " = " + F(perArea, "0.00") + " kN/㎡";
         if (store) {
             nunoWeight_ = static_cast<float>(w);
             kisoWeightArea_ = static_cast<float>(perArea);
@@ -116,7 +116,7 @@ float VQKiso::FGweightCalc(int16_t save) {
             floor = true;
         }
         w = R2(w);
-        text += " = " + F(w, "0.00") + " kN/m^2";
+        text += " = " + F(w, "0.00") + " kN/㎡";
         if (store) betaWeight_ = static_cast<float>(w);
     } else {
         ErrNgMsg("基礎種別が設定されていません。");
@@ -310,8 +310,10 @@ std::string VQKiso::Fpage1Calc1() {
     if (kisoFSnowS_ > sfe_) ErrNgMsg("短期積雪の地反力が許容支持力度を超えています。");
 
     if (kisoTMcheck_ <= 0) return "";
-    if (tentouSpan_ == 0 || tentouWidth_ == 0) {
-        if (kind != 2) ErrNgMsg("転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。");
+    if (!(tentouSpan_ > 0) || !(tentouWidth_ > 0)) {
+        // A mat needs no resisting width; without a span its check is not
+        // made either, and says so as a strip's does.
+        if (kind != 2 || !(tentouSpan_ > 0)) ErrNgMsg(kTentouSpanMissing);
         return "";
     }
     const size_t k = kind == 1 ? 1 : 2;

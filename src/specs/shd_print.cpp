@@ -191,7 +191,17 @@ int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::str
         SigutiPrintOut(static_cast<int16_t>(p.pageCount()), hWnd, "");
     p.SetFontSize(8);
     printY_ = p.CurrentY() + 2;
-    p.OutOneLine(10, printY_, "柱の引き抜き力は「水平荷重時柱軸力一覧表」金物算定用参照");
+    // 52: the horizontal axial-force table, as the report being printed
+    // numbers it; printed from the hardware dialog, by its title.
+    const std::string ref = ChapterReferenceHook ? ChapterReferenceHook(52) : std::string();
+    p.OutOneLine(10, printY_, "柱の引き抜き力は「" + (ref.empty() ? "水平荷重時柱軸力一覧表" : ref) +
+                                  "」金物算定用参照");
+    // Without automatic selection the method names no hardware: the chapter
+    // says so above its empty column, and so does the result page.
+    if (checkKanamono_ == 0) {
+        p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
+        ErrNgMsg(kNoHardwareChosen);
+    }
     float row = 0;
     bool storeyPrinted = false;
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
@@ -212,8 +222,9 @@ int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::str
     for (size_t i = 0; i < lines.size();) {
         if (lines[i].find("階") != std::string::npos) {
             if (storeyPrinted) p.EndPage();
-            Kanamonotable(0);
-            row = storeyPrinted ? 10.0f : 18.0f;
+            const float top = Kanamonotable(0);
+            // The first rows under the head wherever the head stands.
+            row = storeyPrinted ? 10.0f : std::max(18.0f, top + 8.0f);
             if (!storeyPrinted) printY_ = 0;
             storeyPrinted = true;
             p.OutOneLine(kData[1], row, lines[i]);
@@ -234,9 +245,13 @@ int16_t VQShd::DetailKanamonoPrint(int16_t, intptr_t, const std::string& title) 
     std::string shd;
     if (!title.empty()) ChapterTitle(title);
     p.SetFontSize(8);
+    if (checkKanamono_ == 0) {
+        p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
+        ErrNgMsg(kNoHardwareChosen);
+    }
     printY_ = p.CurrentY();
-    Kanamonotable(1);
-    float row = 10;
+    const float top = Kanamonotable(1);
+    float row = std::max(10.0f, top + 8.0f);
     auto tdu = [this](int16_t k, int16_t d, int16_t s, int32_t c, int16_t end) {
         return links_ ? links_->ColmTDU(k, d, s, c, end) : 0;
     };

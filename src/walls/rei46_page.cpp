@@ -124,7 +124,7 @@ void VQEJiku::Rei46Table(VqPrint& p, int16_t roofKind) {
     Column(p, {"階", "2", "1"}, 55, 79, 65, 10);
     Column(p, {"階", "2", "1"}, 55, 113, 65, 10);
     // (3) ratios
-    RatioFrame(p, {"階", "2", "1"}, "(3) 令４６条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
+    RatioFrame(p, {"階", "2", "1"}, "(3) 令46条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
 }
 
 void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
@@ -144,7 +144,7 @@ void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
     Column(p, {"階", "3", "2", "1"}, 55, 91, 65, 8);
     Column(p, {"階", "3", "2", "1"}, 55, 129, 65, 8);
     RatioFrame(p, {"階", "3", "2", "1"},
-               "(iii) 令４６条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
+               "(iii) 令46条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
 }
 
 void VQRei46::PrintValues(VqPrint& p, bool three) const {

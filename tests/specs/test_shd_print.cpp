@@ -152,6 +152,44 @@ TEST_F(ShdPrintTest, DetailedTable) {
     shd().Links(nullptr);
 }
 
+// 金物自動選定 off (a new plan's general items): the method names no hardware.
+// Both tables say so above their empty hardware column, before the head, and
+// the result page has the same line; with the selection on, neither does.
+TEST_F(ShdPrintTest, WithoutAutomaticSelectionTheChapterSaysSo) {
+    DetailLinks links;
+    links.tdu[{2, 1, 1, 1, 1}] = 9600;
+    for (int16_t method : {0, 1}) {
+        for (int16_t check : {0, 1}) {
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(check));
+            engine = std::make_unique<test::ReportEngine>(platform);
+            ErrJobStart();
+            House();
+            Forces(2, 1, -9500, 0, 0);
+            shd().Links(method == 1 ? &links : nullptr);
+            doc->CalcCondition_Kanamono(method);
+            doc->Gene()->KanamonoCheck(check);
+            shd().Calc(0);
+            EXPECT_GE(shd().PrintOut(0, 0, "柱の引き抜き", 0), 1);
+            const auto line = Find(kNoHardwareChosen);
+            const auto head = Find("使用金物");
+            const bool finding =
+                ErrCollector()->GetErrMsg(0).find(std::string("●") + kNoHardwareChosen) !=
+                std::string::npos;
+            EXPECT_EQ(finding, check == 0);
+            EXPECT_EQ(Find("B").first >= 0, check != 0) << "the 9500 / 9600 N column's label";
+            if (check != 0) {
+                EXPECT_EQ(line.first, -1);
+                continue;
+            }
+            ASSERT_EQ(line.first, 0);
+            ASSERT_EQ(head.first, 0);
+            EXPECT_LT(line.second.y + 3, head.second.y);
+            EXPECT_GT(line.second.y, Find("柱の引き抜き").second.y);
+        }
+    }
+    shd().Links(nullptr);
+}
+
 TEST_F(ShdPrintTest, ThroughColumnsMarkOneEnd) {
     House();
     DetailLinks links;
