@@ -468,9 +468,12 @@ namespace zel {
 
 namespace {
 
-// A cell of the width table: 8 characters, longer texts cut.
+// A cell of the width table: 8 columns. A text that fills them keeps a
+// blank towards its neighbour and is never cut (a cut force reads as
+// another number).
 std::string Cell8(const std::string& text, int align) {
-    return VQmyLib::ChrFormat(text.size() > 8 ? text.substr(0, 8) : text, 8, align);
+    if (VQmyLib::LenA(text) < 8) return VQmyLib::ChrFormat(text, 8, align);
+    return align == 2 ? " " + text : text + " ";
 }
 
 }  // namespace

@@ -132,15 +132,45 @@ std::string HardwareSpecColumn(const std::string& text, int width, int indent) {
 
 namespace {
 
-// One joint-hardware entry of the N-value lists.
-std::string NValueEntry(const SigutiSpec& e) {
-    return VQmyLib::ChrFormat(e.name, 15, 0) +
-           VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
-           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
-           std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, 48);
+// The N-value list's columns, from the name column's width: the N value
+// right-aligned in 8, the notification's class in 10, the required
+// strength in 14 (its heading is 12 wide), five blanks, the specification.
+struct NValueLayout {
+    int name;
+    int Spec() const { return name + 37; }
+};
+
+NValueLayout NValueLayoutOf(const std::vector<const SigutiSpec*>& entries) {
+    // Fifteen columns, as long as every name leaves a blank before the N
+    // value (its column is always full).
+    int name = 15;
+    for (const SigutiSpec* e : entries) name = std::max(name, VQmyLib::LenA(e->name) + 1);
+    return {name};
 }
 
-constexpr const char* kNValueHeading = "略称            Ｎの値    告示表三    必要耐力(kN)    仕様";
+// One joint-hardware entry of the N-value lists.
+std::string NValueEntry(const SigutiSpec& e, const NValueLayout& l) {
+    return VQmyLib::ChrFormat(e.name, l.name, 0) +
+           VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
+           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 14, 2) +
+           std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, l.Spec());
+}
+
+// Each heading right-aligned over its column, "仕様" over the specification.
+std::string NValueHeading(const NValueLayout& l) {
+    const auto over = [](std::string& line, const std::string& label, int end) {
+        line += std::string(static_cast<size_t>(std::max(0, end - VQmyLib::LenA(label) -
+                                                                VQmyLib::LenA(line))),
+                            ' ') +
+                label;
+    };
+    std::string h = "略称";
+    over(h, "Ｎの値", l.name + 8);
+    over(h, "告示表三", l.name + 18);
+    over(h, "必要耐力(kN)", l.name + 32);
+    over(h, "仕様", l.Spec() + 4);
+    return h;
+}
 
 }  // namespace
 
@@ -377,10 +407,22 @@ int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
     return static_cast<int16_t>(p.pageCount());
 }
 
+namespace {
+
+std::vector<const SigutiSpec*> NValueEntries(VQEJiku& jiku) {
+    std::vector<const SigutiSpec*> v;
+    for (int16_t i = 1; i <= jiku.SigutiCount(); ++i)
+        if (const SigutiSpec* e = jiku.SigutiRecord(i)) v.push_back(e);
+    return v;
+}
+
+}  // namespace
+
 std::string VQEJiku::ZaiKanamonoStr() {
-    std::string out = kNValueHeading;
-    for (int16_t i = 1; i <= SigutiCount(); ++i)
-        if (const SigutiSpec* e = SigutiRecord(i)) out += kCrLf + NValueEntry(*e);
+    const std::vector<const SigutiSpec*> entries = NValueEntries(*this);
+    const NValueLayout layout = NValueLayoutOf(entries);
+    std::string out = NValueHeading(layout);
+    for (const SigutiSpec* e : entries) out += kCrLf + NValueEntry(*e, layout);
     return out;
 }
 
@@ -391,9 +433,12 @@ int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
     p.PageMarker(title, 0, -1);
     p.PushFont(p.FontName(), 9, 0);
     p.OutOneLine(0, p.CurrentMaxY(), title);
-    for (const char* l : {"", "", kNValueHeading, "", ""}) p.OneLinePrint(l);
-    for (int16_t i = 1; i <= SigutiCount(); ++i)
-        if (const SigutiSpec* e = SigutiRecord(i)) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e));
+    const std::vector<const SigutiSpec*> entries = NValueEntries(*this);
+    const NValueLayout layout = NValueLayoutOf(entries);
+    for (const std::string& l : {std::string(), std::string(), NValueHeading(layout),
+                                 std::string(), std::string()})
+        p.OneLinePrint(l);
+    for (const SigutiSpec* e : entries) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e, layout));
     p.OneLinePrint("");
     p.OneLinePrint("");
     std::string text = "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。";

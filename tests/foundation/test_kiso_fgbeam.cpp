@@ -412,6 +412,14 @@ TEST_F(FGBeamTest, StripWidthTable) {
     K().NunoWidthTable(50, 100);
     EXPECT_FLOAT_EQ(K().ColmNunoB(1, 1), b1);
     EXPECT_EQ(K().NunoLtype(), 11);
+
+    // A force that fills its eight columns keeps a blank before it, and a
+    // longer one is never cut (120000000 once printed as 12000000).
+    Colm().ColmLN(1, 1, 1, 60000000);
+    Colm().ColmLN(1, 1, 2, 60000000);
+    const std::string big = K().NunoWidthTable(50, 100);
+    EXPECT_NE(big.find("No. 1    60000000 "), std::string::npos) << big;
+    EXPECT_NE(big.find("Total    120000000\r\n"), std::string::npos) << big;
 }
 
 TEST_F(FGBeamTest, FootingAgainstTheStandardWidth) {

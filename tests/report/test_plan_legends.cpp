@@ -135,8 +135,9 @@ TEST_F(PlanLegendTest, HousingLegendRefersOnlyToAChapterOfThisReport) {
         WallLayoutLegend(4, 1);
         const std::vector<std::string> lines = NewLines();
         EXPECT_TRUE(Has(lines, c.line)) << c.line;
-        if (c.ref.empty())
+        if (c.ref.empty()) {
             for (const std::string& l : lines) EXPECT_EQ(l.find("参照"), std::string::npos) << l;
+        }
         EXPECT_EQ(asked, std::vector<int16_t>{53});
     }
     CurrentAppType = 0;

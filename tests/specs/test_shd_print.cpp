@@ -252,17 +252,27 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     texts.resize(std::min<size_t>(texts.size(), 3));  // the page's footer follows
     EXPECT_EQ(texts,
               (std::vector<std::string>{
-                  "8. 仕口金物の仕様", "略称            Ｎの値    告示表三    必要耐力(kN)    仕様",
+                  "8. 仕口金物の仕様", "略称             Ｎの値  告示表三  必要耐力(kN)     仕様",
                   "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}));
     // An entry, and a comment whose "##1" is β1 in this chapter.
     jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),かど金物");
     jiku().KanamonoComment("隅柱β=##1");
     doc->Gene()->beta1(0.5f);
+    // Each heading over its column: the values right-aligned under theirs,
+    // "仕様" over the specification.
     EXPECT_EQ(jiku().ZaiKanamonoStr(),
-              "略称            Ｎの値    告示表三    必要耐力(kN)    仕様\r\n"
+              "略称             Ｎの値  告示表三  必要耐力(kN)     仕様\r\n"
               "CP-T" +
                   std::string(11, ' ') + "1.00以下" + std::string(6, ' ') + "(は)" +
-                  std::string(6, ' ') + "6.00" + std::string(5, ' ') + "かど金物");
+                  std::string(10, ' ') + "6.00" + std::string(5, ' ') + "かど金物");
+    // A name of fifteen columns or more widens the name column of every row
+    // and the heading with it: a blank before the N value whatever the name.
+    jiku().SigutiListSet(1, "引寄せ15kNダブル,5.6,30.0,(ぬ),二組");
+    const std::string wide = jiku().ZaiKanamonoStr();
+    EXPECT_EQ(wide.substr(0, wide.find("\r\n")),
+              "略称               Ｎの値  告示表三  必要耐力(kN)     仕様");
+    EXPECT_NE(wide.find("\r\nCP-T" + std::string(13, ' ') + "1.00以下"), std::string::npos) << wide;
+    EXPECT_NE(wide.find("\r\n引寄せ15kNダブル 5.60以下"), std::string::npos) << wide;
     title = "仕口";
     jiku().SigutiPrintOut(0, 0, title);
     EXPECT_EQ(title, "仕口");

@@ -240,11 +240,18 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             const std::vector<Field> labels = Labels(h.text);
             const float line = h.sizePt * 25.4f / 72.0f;
             float last = h.y;
+            bool rows = false;
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const PrintTextItem& r = *texts[j];
                 if (r.x != h.x || r.y < last || r.y > last + 2.5f * line) break;
                 last = r.y;
-                if (r.text.empty() || r.text[0] == ' ' || StartsWith(r.text, 0, "　")) continue;
+                // Blank lines part the heading from its rows, and end them.
+                if (Trimmed(r.text).empty()) {
+                    if (rows) break;
+                    continue;
+                }
+                if (r.text[0] == ' ' || StartsWith(r.text, 0, "　")) continue;
+                rows = true;
                 const std::vector<Field> fields = Fields(r.text);
                 for (std::size_t k = 1; k < labels.size(); ++k) {
                     const bool under = std::any_of(fields.begin(), fields.end(), [&](const Field& f) {
