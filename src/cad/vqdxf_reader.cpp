@@ -262,9 +262,9 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     const int16_t r = read.Commit(module, &fault);
     if (r == 0) {
         blocksText_ = blocksBefore;
-        if (!fault.empty())
-            MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + fault, kInformation,
-                   kReadTitle);
+        // Every refusal is told here, in one box: the command adds none.
+        MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + (fault.empty() ? "" : "\r\n" + fault),
+               kInformation, kReadTitle);
     } else {
         membersRead_ = read.Size();
     }

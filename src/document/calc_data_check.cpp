@@ -47,8 +47,19 @@ bool Zoned() { return gModel.ZoningSetting != 0; }
 
 void Line(std::string& text, const std::string& line) { text += line + kCrLf; }
 
-// The wind data of each zone, or of the building.
+void WindDataLinesOnly(VQdezeDado& doc, std::string& text);
+
+// The wind data of each zone, or of the building; a missing one is followed
+// by where they are made, once.
 void WindDataLines(VQdezeDado& doc, std::string& text) {
+    std::string lines;
+    WindDataLinesOnly(doc, lines);
+    text += lines;
+    if (lines.find("風圧力算定ﾃﾞｰﾀが設定されていない") != std::string::npos)
+        Line(text, kWindDataMend);
+}
+
+void WindDataLinesOnly(VQdezeDado& doc, std::string& text) {
     if (Zoned()) {
         for (int16_t z = 1; z <= gModel.ZoneCount + 1; ++z) {
             const std::string head = "ゾーニングNo" + std::to_string(z);

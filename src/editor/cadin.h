@@ -879,7 +879,8 @@ private:
     void BackUpReload();
     void MemberSnapshotRestore();
     void AutoAllocUndo();
-    // The end of a drawing read: the box and, after a read, the project set-up.
+    // The end of a drawing read: the box and, after a read, the project set-up;
+    // an empty failure shows none (the reader told it).
     void DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
                          const std::string& failure);
     // Clears the canvas and the rulers.

@@ -175,14 +175,14 @@ void CadIn::ProjectedAreaCommand() {
     }
     int answer = 0;
     if (!text.empty() && !ui.Menu("mnuToolsDataCheck(9)").checked) {
-        answer = MsgBox(
-            "見付面積・風圧力データチェックがあります\r\n\r\n確認後、算定フォームを表示しますか？",
-            kYesNo + kInformation + kDefaultButton2, "見付面積・風圧力データチェック");
-        if (CountBreaks(text) < 6) {
-            MsgBox(text);
-        } else {
-            AnsShow("見付面積・風圧力データチェック", text);
-        }
+        // The findings come with the question, so that it is answered knowing
+        // them: in the box when they are few, else in the answer window first.
+        const bool few = CountBreaks(text) < 6;
+        if (!few) AnsShow("見付面積・風圧力データチェック", text);
+        answer = MsgBox(std::string("見付面積・風圧力データチェックがあります\r\n\r\n") +
+                            (few ? text : "（一覧は別のウィンドウに示しています）\r\n") +
+                            "\r\n確認後、算定フォームを表示しますか？",
+                        kYesNo + kInformation + kDefaultButton2, "見付面積・風圧力データチェック");
     }
     if (status != 0 && answer != kResYes) {
         MenuEnabled(-1);

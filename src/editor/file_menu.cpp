@@ -219,7 +219,7 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
         JikuModuleSet(0);
         dataFile_ = file;
         EditorProjectSetup();
-    } else {
+    } else if (!failure.empty()) {
         MsgBox(failure);
     }
 }
@@ -279,7 +279,8 @@ void CadIn::mnuDXFRead_Click() {
             }
             r = dxf->DataRead(file);
         }
-        DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "DXFﾌｧｲﾙの読み込みに失敗しました。");
+        // The reader told a refusal in its own box; an answered No needs none.
+        DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "");
     }
     MenuEnabled(-1);
     CrossOffMode(1);

@@ -34,6 +34,9 @@ void CadIn::MemberSelect(int16_t k) {
     VQdezeDado* doc = Document();
     VQGene* gene = doc ? doc->Gene() : nullptr;
     const PanelListState lists = zel::PanelLists(*this);
+    // The message pane speaks of the mode chosen: a hint of the mode before
+    // (the bearing-wall specification under the pointer) does not stay.
+    ui.ControlText("txtMsg", "");
     switch (k) {
         case kind::kMune:
             ui.ControlText("txtMsg",

@@ -198,7 +198,7 @@ std::vector<MenuDef> Build() {
     b.Array("mnuParaKai", "mnuPara", scope3);
     b.Add("mnuLineSp1", "mnuLine", "-", S);
     b.Array("mnuLineMake", "mnuLine",
-            {"壁ﾗｲﾝ作成(&K)", "根太作成(&N)", "垂木作成(&T)", "軒先ﾗｲﾝ作成(&R)", "棟ﾗｲﾝ作成(M)",
+            {"壁ﾗｲﾝ作成(&K)", "根太作成(&N)", "垂木作成(&T)", "軒先ﾗｲﾝ作成(&R)", "棟ﾗｲﾝ作成(&M)",
              "手摺壁ﾗｲﾝ作成(&T)"});
     b.items[b.items.size() - 5].flags |= H;  // 根太作成
     b.items[b.items.size() - 4].flags |= H;  // 垂木作成

@@ -8,6 +8,7 @@
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -67,9 +68,8 @@ void AreaLabelFill(PolyRec& p) {
     p.gy = gy;
 }
 
-std::string PointLabel(float x, float y) {
-    return "(" + JikuName(0, x) + "," + JikuName(1, y) + ")";
-}
+// As the screen names a point: its axes, or the panel's coordinates.
+std::string PointLabel(float x, float y) { return PlanPointName(x, y); }
 
 }  // namespace
 

@@ -312,8 +312,12 @@ std::string VQKiso::Fpage1Calc1() {
     if (kisoTMcheck_ <= 0) return "";
     if (!(tentouSpan_ > 0) || !(tentouWidth_ > 0)) {
         // A mat needs no resisting width; without a span its check is not
-        // made either, and says so as a strip's does.
-        if (kind != 2 || !(tentouSpan_ > 0)) ErrNgMsg(kTentouSpanMissing);
+        // made either, and says so as a strip's does. Two lines, kept
+        // unmarked by the collector: marked here.
+        if (kind != 2 || !(tentouSpan_ > 0))
+            ErrNgMsg(std::string("●") + kTentouSpanMissing +
+                     "\r\n  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で"
+                     "\r\n   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)");
         return "";
     }
     const size_t k = kind == 1 ? 1 : 2;

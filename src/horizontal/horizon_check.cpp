@@ -17,6 +17,7 @@
 #include "horizontal/vqwind.h"
 #include "loads/derived_values.h"
 #include "loads/floor_rigidity.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "walls/vqejiku.h"
@@ -359,15 +360,26 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
             if (j == k.last) break;
             const HorizonSectionValues& s = k.sec[static_cast<size_t>(j)];
             if (std::max(std::abs(s.Q1), std::abs(s.Q2)) > 0 && s.Ha * s.Lh == 0) {
-                const std::string level = std::to_string(storey + 1) + "F に床剛性が０の区間がある";
+                const std::string level =
+                    LevelNameF(static_cast<int16_t>(storey + 1)) + " に床剛性が０の区間がある";
                 ErrNgMsg(zone.empty() ? std::string(xy == 2 ? "X方向 " : "Y方向 ") + level
                                       : zone + "で " + level);
             }
-            if (s.ng)
+            if (s.ng) {
+                // Where: the floor or roof between two wall lines, and where its
+                // rating is set.
+                const auto across = static_cast<int16_t>(xy == 2 ? 1 : 0);
+                const std::string where =
+                    std::string("\r\n  (") + LevelNameF(static_cast<int16_t>(storey + 1)) +
+                    (xy == 2 ? " X方向 " : " Y方向 ") +
+                    PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j)])) + " ～ " +
+                    PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j) + 1])) +
+                    " の区間:\r\n   その階の 剛(床剛性) ボタンで床構面の仕様を見直してください)";
                 ErrFatalMsg(zone.empty()
-                                ? std::string("存在水平構面倍率が不足している部分があります。")
-                                : zone + "で存在水平構面倍率が不足している部分があります。",
+                                ? "存在水平構面倍率が不足している部分があります。" + where
+                                : zone + "で存在水平構面倍率が不足している部分があります。" + where,
                             "エラーメッセージ");
+            }
             StressTableSet(storey, xy, 2, j, ew, std::max(std::abs(s.Q1), std::abs(s.Q2)), c);
             if (s.Lh > 0 && s.Ha > 0) StressTableSet(storey, xy, 3, j, ew, s.ratio, c);
         }

@@ -15,6 +15,7 @@
 #include "horizontal/vqhorizon.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "walls/vqejiku.h"
@@ -256,9 +257,9 @@ void VQHorizon::InformalDirection(int16_t storey, int16_t xy, std::string& text)
                     criteriaLines(qa, c2, c3);
                     hmin = x.h;
                 } else {
-                    ErrFatalMsg(
-                        std::to_string(storey) + "階 " + JikuName(axis, x.pos) + "で床倍率が０",
-                        "エラーメッセージ");
+                    ErrFatalMsg(std::to_string(storey) + "階 " + PlanPositionName(axis, x.pos) +
+                                    " で床倍率が０",
+                                "エラーメッセージ");
                 }
                 start = x.pos;
             }

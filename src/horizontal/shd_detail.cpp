@@ -18,6 +18,7 @@
 #include "model/member_lookup.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
 #include "print/chapter_job.h"
@@ -757,6 +758,7 @@ void VQHorizon::SHDKaiCalc(int16_t k, int16_t d) {
                 if (sec.v == 0) {
                     // Without vertical load the lever arm is undefined.
                     ErrNgMsg(std::to_string(k) + "階 " + DirText(d) + " 壁線" + std::to_string(l) +
+                             " (" + PlanPositionName(d == 1 ? 0 : 1, b) + ")" +
                              " : 梁区間の柱に鉛直荷重がないため柱接合部の検討ができない");
                     continue;
                 }

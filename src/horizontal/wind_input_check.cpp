@@ -16,6 +16,7 @@
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "model/outline_loops.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -112,7 +113,7 @@ void OnePass(std::string& text, int16_t& flag) {
         std::string lines;
         const float along = OnOutline(memberKind, level, outline, lines);
         if (RoundHalfEvenF(around - along, 3) <= 0) return;
-        text += zone + std::to_string(level) + what + "  外周=" + Plain(around) + "  " + name +
+        text += zone + LevelLabel(level, what) + "  外周=" + Plain(around) + "  " + name +
                 "=" + Plain(along) + kCrLf + found + kCrLf + lines + kCrLf;
         flag = 1;
     };
@@ -176,6 +177,11 @@ std::string OutlineCloseCheck(int16_t& flag) {
     return text;
 }
 
+// Two lines, each short enough for the report's message page.
+const char* const kWindDataMend =
+    "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、\r\n"
+    "   「計算ﾃﾞｰﾀ作成」の順に押してください)";
+
 std::string WindInputCheck(int16_t& flag) {
     ZoneStateKeep keep;
     const WindDocObjects doc = WindDoc();
@@ -185,17 +191,27 @@ std::string WindInputCheck(int16_t& flag) {
     std::string text;
     const int16_t first = FirstWindStorey(), top = Top();
     int32_t counted = 0;
+    bool fewWalls = false;
     for (int16_t s = first; s <= top; ++s) {
         const int32_t walls = MemberCount(kind::kWall, s);
         counted += walls;
-        if (walls < 4) text += std::to_string(s) + "階の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf;
+        if (walls < 4) {
+            text += LevelName(s) + "の壁ﾃﾞｰﾀが設定されていますでしょうか" + kCrLf;
+            fewWalls = true;
+        }
     }
+    if (fewWalls)
+        text += std::string("  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") + kCrLf;
     const bool pitched = Pitch() > 0;
     const auto roofLevel = static_cast<int16_t>(top + 1);
     if (pitched) {
         const int32_t ridges = MemberCount(kind::kMune, roofLevel);
         counted += ridges;
-        if (ridges < 3) text += std::string("棟ﾃﾞｰﾀが設定されていますでしょうか") + kCrLf;
+        if (ridges < 3)
+            text += std::string("棟ﾃﾞｰﾀが設定されていますでしょうか") + kCrLf +
+                    "  (棟がないと見付面積は壁だけになります。R階 → 棟 で 入力支援(L) →\r\n"
+                    "   棟ﾗｲﾝ作成(M) を使い、屋根面 と 補助壁(妻壁) も入力してください)" +
+                    kCrLf;
     }
     if (easyPlain && counted == 0) {
         flag = -1;
@@ -308,9 +324,10 @@ std::string GableWallCheck() {
         if (RoundHalfEvenF(to - from - covered, 2) <= 0) continue;
         const char* dir = e.axis == 0 ? "X" : "Y";
         // Named by the wall line, where the gable wall is entered, not by
-        // the roof's end beyond it.
-        text += std::to_string(top) + "F " + dir + "方向 " + dir + "=" +
-                FormatNumber(wallLine, "0.000") + " の妻側に妻壁がありません" + kCrLf;
+        // the roof's end beyond it, in the axis and coordinate the plan shows.
+        text += LevelNameF(top) + " " + dir + "方向 " +
+                PlanPositionName(static_cast<int16_t>(e.axis), wallLine) +
+                " の妻側に妻壁がありません" + kCrLf;
     }
     if (text.empty()) return "";
     return text +

@@ -15,6 +15,9 @@ namespace zel {
 // -1 the easy mode has nothing to check, else 0. The caller's zone state is
 // kept.
 std::string WindInputCheck(int16_t& flag);
+// Where the wind data are made, the line after a finding that they are
+// missing.
+extern const char* const kWindDataMend;
 // Gable ends of the roof over the top storey (sloping roof lines along a
 // plan axis at an outer wall line, not of a mono-pitch plane) that lack the
 // auxiliary wall, its temporary line or the roof planes over it: one line

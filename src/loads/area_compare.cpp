@@ -10,6 +10,7 @@
 #include "materials/finish_lists.h"
 #include "model/extents.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/vqgene.h"
 
@@ -120,7 +121,7 @@ std::string MensekiCheck(int16_t k, int16_t level, float& difference, int16_t re
             const int16_t lc = load.count[static_cast<size_t>(i)];
             if (sc == 0 && lc == 0) continue;
             if (m > 0.2f) loadFlag = true;
-            main += "仕様番号" + std::to_string(i) + " : " + std::to_string(L) + "F" + kCrLf +
+            main += "仕様番号" + std::to_string(i) + " : " + LevelNameF(L) + kCrLf +
                     "  地震用面積 : " + F3(sa) + "   ﾃﾞｰﾀ数 : " + std::to_string(sc) + kCrLf +
                     "  荷重用面積 : " + F3(la) + "   ﾃﾞｰﾀ数 : " + std::to_string(lc) + kCrLf +
                     "  誤差 : " + F3(std::fabs(R3(sa) - R3(la))) + kCrLf + kCrLf;
@@ -128,8 +129,8 @@ std::string MensekiCheck(int16_t k, int16_t level, float& difference, int16_t re
         if (!withPlanes) continue;
         const std::string broken = YaneMemListCheck(L);
         if (!broken.empty()) {
-            main += std::to_string(L) + "階の屋根面を構成する棟データに連続性がありません" + kCrLf +
-                    broken;
+            main +=
+                LevelName(L) + "の屋根面を構成する棟データに連続性がありません" + kCrLf + broken;
             planeFlag = true;
             continue;
         }

@@ -12,6 +12,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_data.h"
@@ -92,7 +93,7 @@ std::string CantiGirdCheck() {
     for (int16_t l = from; l <= TopLevel(); ++l)
         EachUsedMember(kind::kCgrd, l, [&](int32_t n, const MemberRec& c) {
             if (GirdExtensionFind(l, c, 2) == 0)
-                out += std::to_string(l) + "F  片持梁No." + std::to_string(n) +
+                out += LevelNameF(l) + "  片持梁No." + std::to_string(n) +
                        " が梁の延長となっていない" + kCrLf;
         });
     return out;
@@ -126,8 +127,7 @@ int32_t GirdSpanList(int16_t level, int32_t n, std::vector<MemberRec>& spans) {
         Mixed() && level < 3 ? GirdSupportPointsMix(n, level) : GirdSupportPoints(n, level, 0);
     if (found < 2) {
         if (!(level == 2 && TimberSecondFloor()))
-            ErrNgMsg(std::to_string(level) + "F 梁No." + std::to_string(n) +
-                     " のｽﾊﾟﾝ計算で支点検索ｴﾗｰ");
+            ErrNgMsg(LevelNameF(level) + " 梁No." + std::to_string(n) + " のｽﾊﾟﾝ計算で支点検索ｴﾗｰ");
         return 0;
     }
     return SpansFromSupports(CrossBeamSupportAdd(level, n), spans);

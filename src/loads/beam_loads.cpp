@@ -15,6 +15,7 @@
 #include "model/cadfunc.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/sort.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
@@ -197,7 +198,7 @@ int32_t CrossBeamSupportAdd(int16_t level, int32_t ref) {
             e.x = e.y = kGone;
         }
     }
-    const std::string head = std::to_string(level) + "階のNo" + std::to_string(std::abs(ref));
+    const std::string head = LevelName(level) + "のNo" + std::to_string(std::abs(ref));
     auto fail = [&](const char* end) {
         ErrNgMsg(head + end);
         gLoadTrace.calcError = 1;

@@ -5,6 +5,7 @@
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -29,7 +30,7 @@ void LevelCheck(int16_t i, std::string& out) {
     const bool rcUnder = i == 2 && gModel.MixStructureKind != 0 && gModel.Mix2FlorKind == 1;
     EachUsedMember(kind::kGird, i, [&](int32_t j, const MemberRec& g) {
         const float b = g.p2, d = g.p3;
-        const std::string head = std::to_string(i) + "F";
+        const std::string head = LevelNameF(i);
         for (const int16_t e : {int16_t{1}, int16_t{2}}) {
             if (rcUnder && RcHariAtPoint(e == 1 ? g.x1 : g.x2, e == 1 ? g.y1 : g.y2) > 0) continue;
             int f = i;
@@ -37,7 +38,7 @@ void LevelCheck(int16_t i, std::string& out) {
             float cw = 0, cd = 0;
             if (c == 0 || !Section(f, c, cw, cd) || !(d > cd)) continue;
             if (!GirdJointLevelCheck(f, c, j, e, i)) continue;
-            const std::string tail = " " + std::to_string(f) + "F" + kCrLf;
+            const std::string tail = " " + LevelNameF(f) + kCrLf;
             if (c > 0)
                 out += head + " GNo." + std::to_string(j) + " H=" + N(d) + " GNo." +
                        std::to_string(c) + " H=" + N(cd) + tail;

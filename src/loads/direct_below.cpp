@@ -4,6 +4,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -95,7 +96,7 @@ void WallRatio(std::string& out, int16_t k, int16_t skip, const char* axis) {
 void WallRatios(std::string& out) {
     for (int16_t k = gModel.StoreyCount; k >= gModel.FirstWoodStorey + 1; --k) {
         if (UsedCount(kind::kEwall, k) == 0) {
-            out += std::to_string(k) + "Fの耐力壁が入力されていません" + kCrLf;
+            out += LevelNameF(k) + "の耐力壁が入力されていません" + kCrLf;
             continue;
         }
         WallRatio(out, k, 2, "Y");

@@ -12,6 +12,7 @@
 #include "materials/finish_lists.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 #include "platform/platform.h"
@@ -47,7 +48,7 @@ int16_t Rounded(float v) { return static_cast<int16_t>(RoundHalfEvenF(v, 0)); }
 
 // "<level><label> <n>" (blank number) or "<level><label><n>" (plain).
 std::string Pre(int16_t level, const char* label, int32_t n, bool blank = true) {
-    return std::to_string(level) + label + (blank ? " " : "") + std::to_string(n);
+    return LevelLabel(level, label) + (blank ? " " : "") + std::to_string(n);
 }
 std::string NotSetA(const std::string& pre) { return pre + " の荷重が ｾｯﾄ されていない " + kCrLf; }
 std::string NotSetB(const std::string& pre) { return pre + " の荷重が設定されていません" + kCrLf; }
@@ -62,7 +63,7 @@ std::string TooSmall(const std::string& plainPre, float v) {
     return plainPre + "の重量が小さ過ぎます　： " + V(v) + kCrLf;
 }
 std::string LevelLine(int16_t level, const char* what) {
-    return std::to_string(level) + "階 " + what + kCrLf;
+    return LevelName(level) + " " + what + kCrLf;
 }
 
 bool AnyMember(int16_t k, int16_t level) {
@@ -149,6 +150,7 @@ std::string WallLoadDataCheck(int16_t a) {
     std::string out;
     const float bound = static_cast<float>(WallCount() + 1);
     const char* label = "階 ｶﾍﾞ荷重:No.";
+    bool bare = false;
     for (int16_t s = gModel.StoreyCount; s >= 1; --s) {
         bool any = false;
         EachUsedMember(kind::kWall, s, [&](int32_t n, const MemberRec& w) {
@@ -188,8 +190,14 @@ std::string WallLoadDataCheck(int16_t a) {
                        "  No." + listed + kCrLf;
             }
         });
-        if (!any && (s > 1 || !Mixed())) out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ");
+        if (!any && (s > 1 || !Mixed())) {
+            out += LevelLine(s, " の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない ");
+            bare = true;
+        }
     }
+    // Where the outer walls are entered, once after the storeys without them.
+    if (bare)
+        out += std::string("  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)") + kCrLf;
     return out;
 }
 

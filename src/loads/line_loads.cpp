@@ -17,6 +17,7 @@
 #include "model/cadfunc.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 #include "platform/platform.h"
@@ -144,7 +145,7 @@ void ShiftedWallLoadPlace(int16_t s, int32_t w, int32_t we) {
     const float slope = len > 0 ? (h2 - h1) / len : 0.0f;
     const double weight = static_cast<double>(we) * len * (h1 + h2) / 2.0;
     if (MemberDirection(m) >= 3) {
-        ErrNgMsg(std::to_string(s) + "F No." + std::to_string(w) +
+        ErrNgMsg(LevelNameF(s) + " No." + std::to_string(w) +
                  " 斜め方向壁で柱頭移動量が設定されている");
         LoadLost(s, kind::kWall, w, weight);
         return;
@@ -390,7 +391,7 @@ std::string StoreyLoadTotalsText(int16_t mix1FOut) {
                        [&](int32_t, const MemberRec& m) { sum += PointLoadValue(m); });
         sum += JisinAreaLoadSum(gLoadTrace.source, s, kCaseG);
         running += sum;
-        text += std::to_string(s) + "階 Total = " + std::to_string(sum);
+        text += LevelName(s) + " Total = " + std::to_string(sum);
         if (s < top) text += "    " + std::to_string(running);
         text += "\r\n";
     }

@@ -4,6 +4,7 @@
 #include "model/member_relation.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -119,7 +120,7 @@ std::string AreaMemberDupCheck(int16_t k) {
                                      (c1 == 1 && c3 == 2) || (c2 == 1 && c4 == 2) ||
                                      (c1 == 4 && c2 == 8) || (c3 == 4 && c4 == 8);
                 if (!overlap) continue;
-                out += std::to_string(level) + "階 " + MemberKindNameOf(k) + ":No." +
+                out += LevelName(level) + " " + MemberKindNameOf(k) + ":No." +
                        std::to_string(ms[j].first) + " と " + std::to_string(ms[q].first) +
                        " と重複\r\n";
             }

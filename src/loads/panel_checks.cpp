@@ -7,6 +7,7 @@
 #include "loads/trace_context.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "project/vqgene.h"
@@ -38,10 +39,10 @@ bool FirstUsed(int16_t k, int16_t level) {
 }
 
 std::string Line(int16_t level, const char* label, int32_t no, const std::string& text) {
-    return std::to_string(level) + label + " " + std::to_string(no) + text + kCrLf;
+    return LevelLabel(level, label) + " " + std::to_string(no) + text + kCrLf;
 }
 std::string LevelLine(int16_t level, const char* text) {
-    return std::to_string(level) + "階 " + text + kCrLf;
+    return LevelName(level) + " " + text + kCrLf;
 }
 std::string TooBig(int32_t spec) { return " の仕様番号が大き過ぎます　： " + std::to_string(spec); }
 

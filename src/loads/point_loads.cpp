@@ -12,6 +12,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/member_search.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 #include "platform/platform.h"
@@ -184,7 +185,7 @@ void LoadTransferIterate(int16_t level, int32_t first, int32_t last, const std::
         for (int32_t r = first; r <= last; ++r) {
             ++running;
             JobMsgShow(progress1, progress2,
-                       std::to_string(level) + "階　再帰計算回数 " + std::to_string(pass) + "：" +
+                       LevelName(level) + "　再帰計算回数 " + std::to_string(pass) + "：" +
                            std::to_string(given) + " <--- " + std::to_string(running));
             std::string error;
             if (!gLoadWork.breakdown.Get(r, rec, &error))

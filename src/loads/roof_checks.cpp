@@ -6,6 +6,7 @@
 #include "model/cadfunc.h"
 #include "model/extents.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "project/project_file.h"
@@ -31,7 +32,7 @@ bool Ridge(int16_t level, int32_t no, MemberRec& out) {
 }
 
 std::string LowerHalfText(int16_t s, int16_t hint) {
-    std::string t = std::to_string(s) + "階の階高1/2以上の負値は不可:" + kCrLf + std::to_string(s) +
+    std::string t = LevelName(s) + "の階高1/2以上の負値は不可:" + kCrLf + std::to_string(s) +
                     "階階高=" + FormatNumber(H(s), "0.000") + kCrLf;
     if (hint == 1) t += "地震屋根の範囲を階の中央で分けてください";
     return t;
@@ -56,8 +57,8 @@ std::string MuneLevelCheck(int16_t L, float v, float eaves, int16_t hint) {
     std::string t;
     if (RoundTo(v + H(L - 1) / 2, 3) < 0.0f) t += LowerHalfText(static_cast<int16_t>(L - 1), hint);
     if (RoundTo(v - 0.25f - H(L) / 2, 3) > 0.0f) {
-        t += std::to_string(L) + "階の階高1/2(+" + "0.25" + "m)以上は不可:" + kCrLf +
-             std::to_string(L) + "階階高=" + FormatNumber(H(L), "0.000") + kCrLf;
+        t += LevelName(L) + "の階高1/2(+" + "0.25" + "m)以上は不可:" + kCrLf + LevelName(L) +
+             "階高=" + FormatNumber(H(L), "0.000") + kCrLf;
         if (hint == 1) t += "地震屋根の範囲を階の中央で分けてください";
     }
     return t;
@@ -76,7 +77,7 @@ std::string MuneListCheck(int16_t L, const std::string& list) {
     const bool listInZone = inZone * 2 > n;
 
     std::string out;
-    const std::string head = std::to_string(L) + "F 棟:";
+    const std::string head = LevelNameF(L) + " 棟:";
     int32_t compared = 0;
     bool lastInZone = false;
     for (int32_t j = 0; j + 1 < n; ++j) {
@@ -155,8 +156,7 @@ std::string YaneMemMuneCheck() {
     for (int16_t L = 2; L <= gModel.StoreyCount + 1; ++L) {
         const std::string t = YaneMemListCheck(L);
         if (!t.empty())
-            out +=
-                std::to_string(L) + "階の屋根面を構成する棟データに連続性がありません" + kCrLf + t;
+            out += LevelName(L) + "の屋根面を構成する棟データに連続性がありません" + kCrLf + t;
     }
     return out;
 }

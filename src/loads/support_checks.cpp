@@ -11,6 +11,7 @@
 #include "model/member_lookup.h"
 #include "model/member_search.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
 
@@ -34,7 +35,7 @@ int32_t Used(int16_t k, int16_t level) {
     return n;
 }
 std::string Line(int16_t level, const char* label, int32_t no, const char* text) {
-    return std::to_string(level) + label + " " + std::to_string(no) + text + kCrLf;
+    return LevelLabel(level, label) + " " + std::to_string(no) + text + kCrLf;
 }
 const char* EndText(const std::array<bool, 2>& f) {
     if (f[0] && !f[1]) return " の右端支持材がない";
@@ -171,7 +172,7 @@ std::string GirdDataCheck(const SupportCheckSwitches& sw) {
     if (Types1Or3()) {
         if (sw.zaiFuseZuOut == 0 && sw.zaiJikuGumiOut == 0) return "";
         for (int16_t l = top; l >= 1; --l)
-            if (!HasFirst(kind::kGird, l)) out += std::to_string(l) + "階の梁がない" + kCrLf;
+            if (!HasFirst(kind::kGird, l)) out += LevelName(l) + "の梁がない" + kCrLf;
         if (!out.empty()) return out;
     }
     for (int16_t l = top; l >= gModel.FirstWoodStorey + 1; --l) {
@@ -253,7 +254,7 @@ std::string TukaDataCheck() {
                 out += Line(l, "階 束:No.", n, " の支持材がない");
         });
         if (HasFirst(kind::kMoya, l) && !HasFirst(kind::kTuka, l))
-            out += std::to_string(l) + "階 " + " の 束ﾃﾞｰﾀが ｾｯﾄ されていない " + kCrLf;
+            out += LevelName(l) + " " + " の 束ﾃﾞｰﾀが ｾｯﾄ されていない " + kCrLf;
     }
     return out;
 }
@@ -274,7 +275,7 @@ std::string MoyaDataCheck() {
             if (!supported(p.x2, p.y2)) out += Line(l, "階 ﾓﾔ:No.", n, " 右の支持点がない");
         });
         if (HasFirst(kind::kTuka, l) && !HasFirst(kind::kMoya, l))
-            out += std::to_string(l) + "階 " + " の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない " + kCrLf;
+            out += LevelName(l) + " " + " の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない " + kCrLf;
     }
     SupportListReset(2);
     return out;

@@ -5,6 +5,7 @@
 
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -24,7 +25,7 @@ void LoadLost(int16_t level, int16_t kind, int32_t number, double force,
     if (p == 0) return;
     gLoadTrace.lostLoad += p;
     if (reason.empty()) return;
-    std::string text = std::to_string(level) + "F " + MemberKindNameOf(kind);
+    std::string text = LevelNameF(level) + " " + MemberKindNameOf(kind);
     if (number > 0) text += " No." + std::to_string(number);
     text += " : " + reason + "（" + std::to_string(p) + " N が伝わりません）";
     ErrNgMsg(text);

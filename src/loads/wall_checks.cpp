@@ -12,6 +12,7 @@
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_data.h"
@@ -123,9 +124,9 @@ float EwallSameBoardLength(int16_t s, int32_t n, int16_t k) {
 std::string EwallRuleCheck(int16_t s, int32_t n, const MemberRec& m, int16_t k) {
     std::string header;
     if (k == kind::kEwall)
-        header = std::to_string(s) + "階 耐力壁:No. " + std::to_string(n);
+        header = LevelName(s) + " 耐力壁:No. " + std::to_string(n);
     else if (k == kind::kPEwall)
-        header = std::to_string(s) + "階 準耐力壁:No. " + std::to_string(n);
+        header = LevelName(s) + " 準耐力壁:No. " + std::to_string(n);
     else
         return "";
     const int16_t count = k == kind::kEwall ? BraceCount() : HinBraceCount();
@@ -239,7 +240,7 @@ std::string EwallDataCheck() {
             y |= dir == 1 || dir == 3 || dir == 4;
             x |= dir == 2 || dir == 3 || dir == 4;
             if (!beamTests) return;
-            const std::string prefix = std::to_string(s) + "階 耐力壁:No." + std::to_string(n);
+            const std::string prefix = LevelName(s) + " 耐力壁:No." + std::to_string(n);
             const int32_t above = BeamUnder(w, static_cast<int16_t>(s + 1));
             if (above == 0) {
                 out += prefix + " の上梁がない" + kCrLf;
@@ -258,8 +259,8 @@ std::string EwallDataCheck() {
             if (s > lowest && (s > 2 || !Mixed() || MixSwitchOn()) && BeamUnder(w, s) == 0)
                 out += prefix + " の下梁がない" + kCrLf;
         });
-        if (!x) out += "耐力壁  X方向　" + std::to_string(s) + "階 に設定されていません" + kCrLf;
-        if (!y) out += "耐力壁  Y方向　" + std::to_string(s) + "階 に設定されていません" + kCrLf;
+        if (!x) out += "耐力壁  X方向　" + LevelName(s) + " に設定されていません" + kCrLf;
+        if (!y) out += "耐力壁  Y方向　" + LevelName(s) + " に設定されていません" + kCrLf;
     }
     return out;
 }
@@ -276,12 +277,12 @@ std::string PEwallDataCheck() {
             any = true;
             out += EwallRuleCheck(s, n, w, kind::kPEwall);
             if (app != 2 && app != 4) return;
-            const std::string prefix = std::to_string(s) + "階 準耐力壁:No. " + std::to_string(n);
+            const std::string prefix = LevelName(s) + " 準耐力壁:No. " + std::to_string(n);
             if (BeamUnder(w, static_cast<int16_t>(s + 1)) == 0)
                 out += prefix + " の上梁がない" + kCrLf;
             if (s > lowest && BeamUnder(w, s) == 0) out += prefix + " の下梁がない" + kCrLf;
         });
-        if (!any) out += "準耐力壁が " + std::to_string(s) + "階 に設定されていません" + kCrLf;
+        if (!any) out += "準耐力壁が " + LevelName(s) + " に設定されていません" + kCrLf;
     }
     return out;
 }
@@ -297,7 +298,7 @@ std::string EwallGirdEffectCheck() {
                                                 " は下梁上梁が有効でない"};
             const int16_t r = EwallGirdCheck(s, w, a);
             if (r >= 1 && r <= 3)
-                out += std::to_string(s) + "階 耐力壁:No. " + std::to_string(n) + kText[r] + kCrLf;
+                out += LevelName(s) + " 耐力壁:No. " + std::to_string(n) + kText[r] + kCrLf;
         });
     }
     return out;
@@ -319,8 +320,7 @@ std::string EwallBairituCheck() {
             const int32_t qn = gCheckContext.calcPEwall != 0 ? PEwallAlongEwall(s, n) : 0;
             if (qn > 0 && src.hinBraceWallValue) q = src.hinBraceWallValue(s, qn);
             if (!(m + q > 7.0f)) return;
-            lines +=
-                std::to_string(s) + "F 耐力壁No." + std::to_string(n) + "(" + ShortestText(m) + ")";
+            lines += LevelNameF(s) + " 耐力壁No." + std::to_string(n) + "(" + ShortestText(m) + ")";
             if (qn > 0)
                 lines += " + 準耐力壁No." + std::to_string(qn) + "(" + ShortestText(q) + ")";
             lines += kCrLf;
@@ -339,7 +339,7 @@ std::string EwallAngleCheck() {
             EachWall(k, s, [&](int32_t n, const MemberRec&) {
                 float offset = 0;
                 if (src.keisyaJikuFactor(s, k == kind::kEwall ? n : -n, offset) != 0.0f) return;
-                list += " " + std::to_string(s) + "F-No." + std::to_string(n) + "(" +
+                list += " " + LevelNameF(s) + "-No." + std::to_string(n) + "(" +
                         FormatNumber(offset, "0.000") + ")";
             });
         }

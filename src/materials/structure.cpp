@@ -562,7 +562,8 @@ std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor
 }
 
 int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, float E, float A,
-                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN) {
+                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN,
+                        const std::string& mend) {
     const bool cantilever = type == 1;
     const double l = L, wl = w;
     const double l4 = std::pow(100.0 * l, 4);
@@ -601,8 +602,12 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
          " ) = " + F(bend, "0.00") + judge(bend) + blank;
     t += "τ/fs = 1.5 * " + F(out.Q, "0.0") + " / ( " + F(A, "0.0") + " * " + F(fs, "0") +
          " ) = " + F(shear, "0.00") + judge(shear) + blank;
-    if (bend >= 1.0f) ErrNgMsg(name + "で曲げ応力度がｵｰﾊﾞｰしている。");
-    if (shear >= 1.0f) ErrNgMsg(name + "でせん断応力度がｵｰﾊﾞｰしている。");
+    // A finding with its mend is two lines, which the collector keeps
+    // unmarked: it carries its own mark, as a one-line finding gets it.
+    const std::string before = mend.empty() ? std::string() : std::string("●");
+    const std::string after = mend.empty() ? std::string() : std::string(kCrLf) + mend;
+    if (bend >= 1.0f) ErrNgMsg(before + name + "で曲げ応力度がｵｰﾊﾞｰしている。" + after);
+    if (shear >= 1.0f) ErrNgMsg(before + name + "でせん断応力度がｵｰﾊﾞｰしている。" + after);
     out.over = bend >= 1.0f || shear >= 1.0f;
     if (limitN > 0) {
         int32_t k;
@@ -629,7 +634,7 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
                             : " < 1 / ") +
              F(limitN, "0");
         if (k < limitN) {
-            ErrNgMsg(name + "でたわみが制限値をｵｰﾊﾞｰしている。");
+            ErrNgMsg(before + name + "でたわみが制限値をｵｰﾊﾞｰしている。" + after);
             out.over = true;
         }
     }

@@ -156,8 +156,10 @@ struct BeamCheckResult {
 };
 // type 0 simple beam, 1 cantilever; label in, report text out (unless "No");
 // limitN: deflection limit span/n, 0 or less for none. Returns 1 when the
-// values were computed, 0 when a check could not be made.
+// values were computed, 0 when a check could not be made. mend, when given,
+// is the line after each finding: where the user mends it.
 int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, float E, float A,
-                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN);
+                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN,
+                        const std::string& mend = "");
 
 }  // namespace zel

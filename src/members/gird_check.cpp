@@ -15,6 +15,7 @@
 #include "members/vqbeam.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
@@ -45,9 +46,10 @@ std::string Judged(double r) {
 
 std::string VQBeam::CheckLabel() const {
     if (!checkName_.empty()) return checkName_;
-    return std::to_string(checkLevel_) + "F 梁 (" + FormatNumber(seg_[0], "0.000") + "," +
-           FormatNumber(seg_[1], "0.000") + ")-(" + FormatNumber(seg_[2], "0.000") + "," +
-           FormatNumber(seg_[3], "0.000") + ")";
+    // Coordinates as the position panel shows them, not with the plan's offset.
+    return LevelNameF(checkLevel_) + " 梁 (" + ScreenCoordText(0, seg_[0]) + "," +
+           ScreenCoordText(1, seg_[1]) + ")-(" + ScreenCoordText(0, seg_[2]) + "," +
+           ScreenCoordText(1, seg_[3]) + ")";
 }
 
 std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, int32_t Qb,

@@ -20,6 +20,7 @@
 #include "model/member_index.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "platform/platform.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
@@ -370,7 +371,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
     standard_ = KaiStandardSection(level);
     beam->SearchBDMode(search ? int16_t{1} : int16_t{-1});
     const std::string title = "梁の断面算定";
-    const std::string levelText = " " + S(level) + "階　 ";
+    const std::string levelText = " " + LevelName(level) + "　 ";
     const size_t l = static_cast<size_t>(level);
     if (girdUsed_.size() <= l) girdUsed_.resize(l + 1, 0);
     if (cantiUsed_.size() <= l) cantiUsed_.resize(l + 1, 0);
@@ -403,7 +404,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         if (CalcErrorRaised()) return 0;
         // A beam the batch cannot calculate is not in its list: named, so
         // that its absence is not taken for a pass.
-        const std::string left = S(level) + "F 梁No." + S(i) + " は";
+        const std::string left = LevelNameF(level) + " 梁No." + S(i) + " は";
         if (pieces < 1) {
             ErrNgMsg(left + "スパンが求まらないため算定されていません（梁の一覧にありません）");
             continue;
@@ -434,7 +435,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
             if (species * B > 0 && D > 0)
                 GirdRowCalc(level, -i, B, D, species, true);
             else
-                ErrNgMsg(S(level) + "F 片持梁No." + S(i) +
+                ErrNgMsg(LevelNameF(level) + " 片持梁No." + S(i) +
                          " は樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
         }
     }
@@ -847,7 +848,7 @@ float GirdDesign::GirdListRowSet(int16_t level, int32_t ref, int16_t listRow, fl
         listRow > static_cast<int16_t>(list_.size()))
         return g->ratio;
     std::array<std::string, kGlColumns>& t = list_[static_cast<size_t>(listRow - 1)].text;
-    t[kGlKai] = S(level);
+    t[kGlKai] = LevelNameF(level);
     t[kGlGNo] = S(g->number);
     if (level <= gModel.StoreyCount && g->number > 0 && GirdSameLevelAbove(level, g->number) != 0)
         t[kGlGNo] += "*";
@@ -915,12 +916,13 @@ std::string GirdDesign::OverRatioText() const {
         for (int32_t r = 1; r <= GirdRowCount(level); ++r) {
             const GirdResultRow& g = self.GirdRow(level, r);
             if (g.x1 != 0 && g.ratio > 1)
-                out += kCrLf + S(level) + "F No." + S(r) + " (GNo." + S(g.number) + ")";
+                out += kCrLf + LevelNameF(level) + " No." + S(r) + " (GNo." + S(g.number) + ")";
         }
         for (int32_t r = 1; r <= CantiRowCount(level); ++r) {
             const GirdResultRow& g = self.CantiRow(level, r);
             if (g.x1 != 0 && g.ratio > 1)
-                out += kCrLf + S(level) + "F No." + S(r) + " (cGNo." + S(std::abs(g.number)) + ")";
+                out += kCrLf + LevelNameF(level) + " No." + S(r) + " (cGNo." +
+                       S(std::abs(g.number)) + ")";
         }
     }
     return out.empty() ? out : "以下の梁の検定比が 1 を超えています" + out;

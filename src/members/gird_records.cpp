@@ -10,6 +10,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
@@ -142,7 +143,7 @@ int16_t VQBeam::OptionGirdCheck(std::string& message, bool reset) {
     for (size_t i = 0; i < count; ++i) {
         const GirdRecord r = records_[i];
         const int32_t c = GirdSpanMatch(r.level, r.number, Segment(r.x1, r.y1, r.x2, r.y2));
-        const std::string head = std::to_string(r.level) + "F:No" + std::to_string(r.number) + " " +
+        const std::string head = LevelNameF(r.level) + ":No" + std::to_string(r.number) + " " +
                                  JikuLineName(r.x1, r.y1, r.x2, r.y2);
         if (c != 0 && c != r.number) {
             ++k;

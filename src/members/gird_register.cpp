@@ -10,6 +10,7 @@
 #include "model/axis_coord.h"
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/project_file.h"
 
@@ -170,7 +171,7 @@ std::string RegListFill(GirdDesign& d) {
         try {
             const int32_t ref = RowFind(d, level, number, x1, y1, x2, y2);
             if (ref == 0) {
-                left += S(level) + "階 " + name + " は移動されている。" +
+                left += LevelName(level) + " " + name + " は移動されている。" +
                         "  個別計算登録から削除しました。" + kCrLf;
                 continue;
             }
@@ -187,7 +188,8 @@ std::string RegListFill(GirdDesign& d) {
                 r = calc();
             }
             if (r == "Err") {
-                left += S(level) + "階 " + name + " の断面・樹種が設定されていないか無荷重です。" +
+                left += LevelName(level) + " " + name +
+                        " の断面・樹種が設定されていないか無荷重です。" +
                         "  個別計算登録から削除しました。" + kCrLf;
                 continue;
             }

@@ -182,8 +182,11 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         }
         const float w = VQmyLib::Round(static_cast<double>(W) * p / 1000, 52);
         BeamCheckResult r;
-        std::string t = label;
-        if (SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) != 1) return;
+        // A finding names the case and where its values are set.
+        std::string t = label + "：[ " + name + " ]";
+        const std::string mend = "  (計算(C) → 部材計算(M) → 根太(N) の [ " + name +
+                                 " ] で\r\n   断面・根太間隔・荷重を見直してください)";
+        if (SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) != 1) return;
         text = "[ " + name + " ]" + kP + "スパン L = " + F(L, "0.000") + kP + "根太間隔 @ = " +
                F(p, "0") + kP + stress + kP;
         if (condition != 0)

@@ -45,7 +45,7 @@ std::string GeneTabRefusal(int tab) { return GeneTabName(tab) + "の設定でエ
 
 int16_t GeneCoverCommit(VQGene& g, const GeneCoverTab& t, int16_t openType) {
     if (openType == -1 && t.project.empty()) {
-        MsgBox("工事名称を入力してください。");
+        MsgBox("建築物の名称を入力してください。");
         return 0;
     }
     g.Project(t.project);

@@ -12,6 +12,7 @@
 #include "document/vqdezedado.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_input_check.h"
 #include "loads/derived_values.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -325,7 +326,8 @@ bool PrintRun::PrintCalcRun() {
             } else if (doc->Rei46() && doc->Rei46()->MitukeCalcFlag() == 0) {
                 if (!doc->Wind() || doc->Wind()->WindDataCount() == 0) {
                     if (!text.empty()) text += kCrLf;
-                    text += "風圧力算定ﾃﾞｰﾀが設定されていない。";
+                    text += std::string("風圧力算定ﾃﾞｰﾀが設定されていない。") + kCrLf +
+                            kWindDataMend;
                 }
                 if (!text.empty()) {
                     if (MsgBox(text + kCrLf + kCrLf + "精算しないで続けますか",

@@ -113,7 +113,7 @@ TEST_F(TemplateHostTest, OpenCommandKeepsTheProjectUntilAFileIsChosen) {
     EXPECT_EQ(gModel.DataChangedState, 2);
     EXPECT_EQ(CurrentAppType, type);
     EXPECT_EQ(window->EditingEnabled(), -1);
-    EXPECT_NE(window->ui.Caption().find("( " + path + " )"), std::string::npos)
+    EXPECT_NE(window->ui.Caption().find("( " + CaptionPath(path) + " )"), std::string::npos)
         << window->ui.Caption();
     EXPECT_EQ(test::ReadFileBytes(path), bytes);
 

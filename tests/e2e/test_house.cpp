@@ -681,7 +681,8 @@ protected:
         // The house has no stair opening, and the user says there should be one.
         const char* stairs = "屋外階段などで階段の床抜けがない場合、「はい」を押してください。";
         const char* missing[] = {"2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない",
-                                 "3階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない",
+                                 // the roof level, as its storey button names it
+                                 "R階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない",
                                  "2階  の 階段(吹抜け) ﾃﾞｰﾀが ｾｯﾄ されていない"};
         user().ExpectBox(stairs, QMessageBox::No);
         const auto basic = ExpectAnswer("the basic data check", "basic data check");
@@ -755,11 +756,12 @@ protected:
     // a wind item added by hand and taken away again is no change, and the
     // close leaves nothing to take back.
     void ProjectedAreas() {
-        // The house has no outer walls: the check lists them and the user
-        // goes on to the dialog all the same.
-        user().ExpectBox("見付面積・風圧力データチェックがあります", QMessageBox::Yes);
+        // The house has no outer walls: the check lists them (in the answer
+        // window, being many) before it asks, and the user goes on to the
+        // dialog all the same.
         const auto findings =
             ExpectAnswer("the projected-area findings", "projected-area findings");
+        user().ExpectBox("見付面積・風圧力データチェックがあります", QMessageBox::Yes);
         user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
             User::Tab(f.SSTab1, "令46見付面積");
             // Two storeys: the third storey's boxes are out of use.
@@ -774,6 +776,10 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
         user().ScriptDone();
         EXPECT_NE(findings->find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
+            << *findings;
+        // Where the outer walls are entered, on the line after the storeys.
+        EXPECT_NE(findings->find("2階の壁ﾃﾞｰﾀが設定されていますでしょうか\n  (外壁は 壁 ボタンで"),
+                  std::string::npos)
             << *findings;
         EXPECT_EQ(Status("cmd"), "");
     }
@@ -1309,8 +1315,8 @@ protected:
             if (answer == "read") {
                 user().ExpectBox(" を読み込みました。", QMessageBox::Ok);
             } else {
+                // One box for a refused read: the reader's.
                 user().ExpectBox(answer, QMessageBox::Ok);
-                user().ExpectBox("DXFﾌｧｲﾙの読み込みに失敗しました。", QMessageBox::Ok);
             }
             EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", command}));
             user().ScriptDone();
@@ -1443,7 +1449,7 @@ protected:
             user().ExpectQuestion("7個のﾃﾞｰﾀを作成しました", "登録(&Y)");
             User::Click(f.cmdMune);
         });
-        user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"});
+        user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"});
         user().ScriptDone();
         // Two eaves, four verges and the ridge.
         EXPECT_EQ(MemberCount(kind::kMune, 3), 7);

@@ -168,7 +168,9 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
         Start("\"" + sample + "\"");
         user().ScriptDone();
         Calculated();
-        user().ExpectBox("3F X方向 X=9.100 の妻側に妻壁がありません", QMessageBox::Ok);
+        // The east wall line of the plan's 9.10 m: axis X8 of the sample (axes
+        // from 0, every 0.91 m from 1.82 m), 7.28 m as the panel shows it.
+        user().ExpectBox("3F X方向 X8 通り (X=7.280) の妻側に妻壁がありません", QMessageBox::Ok);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
         user().ScriptDone();
         // Calculated, the house is saved before it is closed.

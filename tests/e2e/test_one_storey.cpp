@@ -6,6 +6,7 @@
 // the stop says, the run ends well and the report goes to a PDF, whose
 // message leaves the scale, grid, date and time in sight.
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,13 @@
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "horizontal/forms/frmwindtest.h"
+#include "horizontal/wind_input_check.h"
 #include "members/forms/frmgird.h"
 #include "members/forms/frmtaruki.h"
 #include "members/gird_design.h"
 #include "members/vqbeam.h"
+#include "materials/vqdatabase.h"
+#include "common/numrules.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/print_output.h"
@@ -178,7 +182,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         Start();
         // The general items of the new project: 設定終了 without a name
         // says the same, naming the reason, every time.
-        const std::string refused = "一般事項の設定でエラー\n工事名称を入力してください。";
+        const std::string refused = "一般事項の設定でエラー\n建築物の名称を入力してください。";
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
             for (int i = 0; i < 2; ++i) {
                 user().ExpectDialog<QMessageBox>("the refusal", [&](QMessageBox& box) {
@@ -227,7 +231,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const auto stop = Answer("the data check of the combined run", "roof load stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        EXPECT_NE(stop->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+        EXPECT_NE(stop->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
                   std::string::npos)
             << *stop;
 
@@ -237,7 +241,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "屋根ﾃﾞｰﾀﾁｪｯｸ (&Y)"}));
         user().ScriptDone();
         EXPECT_NE(
-            roofCheck->find(std::string("2階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+            roofCheck->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
             std::string::npos)
             << *roofCheck;
 
@@ -258,6 +262,63 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_EQ(MemberCount(kind::kRoof, 2), 2);
         user().Shot("roof mended");
 
+        // Run again before the projected areas are made: the run stops on the
+        // missing wind data and says on the next line where they are made.
+        const auto windStop = Answer("the wind stop", "wind stop");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+        user().ScriptDone();
+        std::string mendLines = kWindDataMend;
+        for (size_t at; (at = mendLines.find("\r\n")) != std::string::npos;)
+            mendLines.replace(at, 2, "\n");
+        EXPECT_NE(windStop->find("風圧力算定ﾃﾞｰﾀが設定されていない\n" + mendLines), std::string::npos)
+            << *windStop;
+
+        // A gable roof tried first: its ends stand on the first and the last
+        // axis of the plan, X0 and X8 as the new plan numbers them, 0 and
+        // 8 × 0.91 = 7.28 m from the crossing of the first axes as the
+        // position panel shows them. The question before the projected areas
+        // lists both ends; the areas refuse, naming them the same way.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        user().ExpectDialog<frmMune>("the gable's ridge lines", [&](frmMune& f) {
+            User::Type(f.txtSlope[0], "0");
+            User::Type(f.txtSlope[2], "0");
+            user().ExpectQuestion("7個のﾃﾞｰﾀを作成しました", "登録(&Y)");
+            User::Click(f.cmdMune);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"}));
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kMune, 2), 7);
+        const char* const west = "1F X方向 X0 通り (X=0.000) の妻側に妻壁がありません";
+        const char* const east = "1F X方向 X8 通り (X=7.280) の妻側に妻壁がありません";
+        user().ExpectDialog<QMessageBox>("the projected areas' question", [&](QMessageBox& box) {
+            const std::string text = box.text().replace("\r\n", "\n").toStdString();
+            EXPECT_EQ(text.rfind("見付面積・風圧力データチェックがあります", 0), 0u) << text;
+            EXPECT_NE(text.find(west), std::string::npos) << text;
+            EXPECT_NE(text.find(east), std::string::npos) << text;
+            user().Shot("gable question");
+            User::Click(box.button(QMessageBox::Yes));
+        });
+        user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::No);
+        user().ExpectDialog<frmWindTest>("the projected areas refused", [&](frmWindTest& f) {
+            User::Tab(f.SSTab1, "令46見付面積");
+            user().ExpectBox(west, QMessageBox::Ok);
+            User::Click(f.cmdReiCalc);
+            User::Click(f.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
+        user().ScriptDone();
+        // The gable's lines picked in the list and deleted: the hip roof follows.
+        user().Button(Window(), "R階");
+        user().Button(Window(), "棟");
+        ASSERT_EQ(Window().LstView->topLevelItemCount(), 7);
+        User::ClickRow(Window().LstView, 0);
+        const QRect last = Window().LstView->visualItemRect(Window().LstView->topLevelItem(6));
+        User::ClickAt(Window().LstView->viewport(), last.center(), Qt::ShiftModifier);
+        User::Click(Window().Panel()->cmdEdit[1]);
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kMune, 2), 0);
+
         // The wind stop next: the hip roof's lines made from the plan, the
         // projected areas and wind items made from the walls and the roof.
         user().Button(Window(), "R階");
@@ -267,7 +328,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().ExpectQuestion("個のﾃﾞｰﾀを作成しました", "登録(&Y)");
             User::Click(f.cmdMune);
         });
-        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(M)"}));
+        EXPECT_TRUE(user().Menu(Window(), {"入力支援(&L)", "棟ﾗｲﾝ作成(&M)"}));
         user().ScriptDone();
         // The ridge stands 0.4 × 2.73 − 0.15 = 0.942 m above the wall tops.
         user().ExpectBox("棟ﾃﾞｰﾀの屋根高さ　: 0.942  と異なります。", QMessageBox::Yes);
@@ -303,7 +364,22 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
                     row = r;
             }
             ASSERT_GE(row, 0) << "no loaded beam on the roof level";
+            // The species header names no species before a row is chosen, then
+            // the species of the row, whatever the general beam species is.
+            EXPECT_EQ(d.cmbWoodName->currentIndex(), -1);
+            EXPECT_EQ(d.fraWood->title().toStdString(), "樹種・断面(&W)");
             User::ClickRow(d.lstViewGird, row);
+            const int species = d.lstViewGird->topLevelItem(row)->text(zel::kGlWood).toInt();
+            ASSERT_GE(species, 1);
+            EXPECT_EQ(d.cmbWoodName->currentIndex() + 1, species);
+            const VQ_Wood& wood = MaterialDatabase()->Wood();
+            EXPECT_EQ(d.fraWood->title().toStdString(),
+                      "< 基準強度 > Fb = " + ShortestText(wood.Fb(static_cast<int16_t>(species))) +
+                          " N/cm^2    Fs = " +
+                          ShortestText(wood.Fs(static_cast<int16_t>(species))) +
+                          " N/cm^2    E = " +
+                          ShortestText(wood.Young(static_cast<int16_t>(species))) + " kN/cm^2");
+            user().Shot("beam header of the row");
             user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
             User::Click(d.cmdCalcReg);
             user().Shot("beam registered");
@@ -331,8 +407,14 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
             user().Shot("rafter dialog");
             User::Click(d.MoyaEnd);
         });
+        const int16_t markBefore = gModel.DataChangedState;
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
         user().ScriptDone();
+        // Looked at and closed with 終了: no step to take back (the one of the
+        // beam dialog went with the new command), nothing more to save.
+        EXPECT_EQ(Status("cmd"), "");
+        EXPECT_FALSE(Window().ButtonAction(UiBar::kToolbar1, "undo")->isEnabled());
+        EXPECT_EQ(gModel.DataChangedState, markBefore);
 
         // The report, into a PDF.
         const std::string pdf = Folder() + "/佐藤 計算書.pdf";

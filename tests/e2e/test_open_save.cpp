@@ -22,6 +22,7 @@
 #include "app/template_logic.h"
 #include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
+#include "editor/cadin.h"
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
 #include "foundation/forms/dodai.h"
@@ -161,7 +162,7 @@ TEST_F(EndToEndOpenSave, StartedWithAHouseAtTwoWindowSizes) {
             Start(Quoted(House()));
             user().ScriptDone();
             EXPECT_NEAR(Window().width(), size.width, 40) << tag;
-            EXPECT_TRUE(Caption().ends_with("( " + House() + " )")) << Caption();
+            EXPECT_TRUE(Caption().ends_with("( " + CaptionPath(House()) + " )")) << Caption();
             ShownFitted("started at " + tag);
             user().Shot("started with the house");
             SaveAs(saved);
@@ -174,7 +175,7 @@ TEST_F(EndToEndOpenSave, StartedWithAHouseAtTwoWindowSizes) {
             WindowSizeKept(size.width, size.height);
             Start(Quoted(saved));
             user().ScriptDone();
-            EXPECT_TRUE(Caption().ends_with("( " + saved + " )")) << Caption();
+            EXPECT_TRUE(Caption().ends_with("( " + CaptionPath(saved) + " )")) << Caption();
             ShownFitted("reopened at " + tag);
             const std::string first = HomeFile("first-" + tag);
             fs::copy_file(saved, first, fs::copy_options::overwrite_existing);
@@ -249,7 +250,7 @@ TEST_F(EndToEndOpenSave, FarViewChangesNothingSaved) {
     Phase(2, "the far save opened", [&] {
         Start(Quoted(far));
         user().ScriptDone();
-        EXPECT_TRUE(Caption().ends_with("( " + far + " )")) << Caption();
+        EXPECT_TRUE(Caption().ends_with("( " + CaptionPath(far) + " )")) << Caption();
         EXPECT_EQ(LinesOf(far, "MODULEDIM"), std::vector<std::string>{kSampleModuleDim});
         Quit();
     });

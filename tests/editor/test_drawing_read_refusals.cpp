@@ -169,8 +169,7 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
         // refusal, before any storey question.
         const std::vector<std::string> expected =
             c.dxf ? std::vector<std::string>{"現在のﾃﾞｰﾀは、破棄されます。\r\n\r\nよろしいですか？",
-                                             dxfHead + DxfFile() + "\r\n" + c.why,
-                                             "DXFﾌｧｲﾙの読み込みに失敗しました。"}
+                                             dxfHead + DxfFile() + "\r\n" + c.why}
                   : std::vector<std::string>{"現在のﾃﾞｰﾀは、破棄されます。\r\n\r\nよろしいですか？",
                                              jwHead + JwFile() + "\r\n" + c.why};
         EXPECT_EQ(boxes, expected) << c.what;

@@ -478,9 +478,10 @@ TEST_F(FileCommandTest, DrawingReadCommandsSayWhyAFileIsNotRead) {
     w->cmdUndo.kind = 1;  // an edit to undo: a refused read keeps it
     w->mnuDXFRead_Click();
     EXPECT_EQ(w->cmdUndo.kind, 1);
-    ASSERT_GE(Asked().size(), 2u);
-    EXPECT_EQ(Asked()[Asked().size() - 2].text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u);
-    EXPECT_EQ(Asked().back().text, "DXFﾌｧｲﾙの読み込みに失敗しました。");
+    // One box: the reader's, naming the file and why.
+    ASSERT_GE(Asked().size(), 1u);
+    EXPECT_EQ(Asked().back().text.rfind("このDXFファイルを正しく読み込めませんでした。", 0), 0u);
+    EXPECT_NE(Asked().back().text.find(dxf), std::string::npos);
     // A complete Jw_cad folder.
     for (const char* name : {"jw_win.exe", "vq_jw.bat", "jw_vq.bat"})
         WriteFileBytes(dir.File(name), "x");

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QScreen>
@@ -34,6 +35,11 @@
 #include "specs/forms/frmcalc.h"
 #include "foundation/forms/dodai.h"
 #include "members/forms/frmcolm.h"
+#include "members/forms/frmtaruki.h"
+#include "document/vqdezedado.h"
+#include "members/vqmoya.h"
+#include "members/vqneda.h"
+#include "members/vqtaruki.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -434,6 +440,86 @@ TEST_F(FrmCadInTest, HardwareDesignOpensItsDialog) {
         // Closed without a change: nothing to take back, nothing marked.
         EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
         EXPECT_EQ(gModel.DataChangedState, 0);
+        delete guard.data();
+    }
+}
+
+// The keyboard in the main window: Tab puts the focus on a control, and
+// the relative mode chosen by its letter (Alt+K) takes typed figures in X1,
+// Tab going on to Y1, as the frame's boxes read.
+TEST_F(FrmCadInTest, CoordinateBoxesTakeTheKeys) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/two_storey.vqh")), 1);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+    auto* relative = form->findChild<QRadioButton*>("optPos(2)");
+    auto* x1 = form->findChild<QLineEdit*>("txtPos(0)");
+    auto* y1 = form->findChild<QLineEdit*>("txtPos(1)");
+    ASSERT_TRUE(relative && x1 && y1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    // The letter clicks the option as a click would, after its press shows.
+    QTRY_VERIFY(relative->isChecked());
+    QTRY_VERIFY(x1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "1.82");
+    EXPECT_EQ(x1->text().toStdString(), "1.82");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(y1->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "0.91");
+    EXPECT_EQ(y1->text().toStdString(), "0.91");
+    EXPECT_EQ(form->Core().ui.Control("txtPos(0)").text, "1.82");
+    EXPECT_EQ(form->Core().ui.Control("txtPos(1)").text, "0.91");
+    // Back with Shift+Tab, and the modes before the boxes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(x1->hasFocus());
+}
+
+// The joist, rafter and purlin dialogs opened on a project without a case
+// of theirs and closed with their end button: the standard case the dialog
+// shows is not kept, and nothing is left to take back or to save.
+TEST_F(FrmCadInTest, SecondaryMemberDialogsClosedUnchangedLeaveNoStep) {
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    VQdezeDado* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        int16_t index;
+        const char* title;
+        std::function<SecondaryMemberData*()> member;
+    };
+    const Case cases[] = {
+        {2, "根太の設計", [doc] { return static_cast<SecondaryMemberData*>(doc->Neda()); }},
+        {3, " たる木 の設計 ", [doc] { return static_cast<SecondaryMemberData*>(doc->Taruki()); }},
+        {4, " 母屋の設計", [doc] { return static_cast<SecondaryMemberData*>(doc->VQMoya()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(c.member(), nullptr);
+        c.member()->AddDataClear();
+        form->Core().CmdUndoClear();
+        gModel.DataChangedState = 0;
+        const int16_t modify = doc->AllClassModify();
+        form->Core().MemberDialogShow(c.index, 0);
+        SecondaryCaseDialog* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SecondaryCaseDialog*>(w); d && d->isVisible()) f = d;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle().toStdString(), c.title);
+        // The dialog shows its standard case.
+        EXPECT_GE(c.member()->AddCount(), 1);
+        QPointer<SecondaryCaseDialog> guard(f);
+        QPushButton* end = nullptr;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->text().contains(QString("終"))) end = b;
+        ASSERT_NE(end, nullptr);
+        QTest::mouseClick(end, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(guard && guard->isVisible());
+        EXPECT_EQ(c.member()->AddCount(), 0);
+        EXPECT_EQ(form->Core().ui.Panel("cmd"), "");
+        EXPECT_EQ(gModel.DataChangedState, 0);
+        EXPECT_EQ(doc->AllClassModify(), modify);
         delete guard.data();
     }
 }

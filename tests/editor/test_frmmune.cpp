@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -120,6 +122,37 @@ TEST_F(FrmMuneTest, RidgeLineMenuOfTheMainWindow) {
               "5個のﾃﾞｰﾀを作成しました。\r\n1個のﾃﾞｰﾀは既存と同じか重複しま す。");
     EXPECT_EQ(MemberCount(kind::kMune, 3), ridges + 4);
     EXPECT_EQ(window.Core().ui.Panel("cmd"), "棟ﾗｲﾝ作成(元に戻す)");
+}
+
+// The menu's letter M opens the dialog from the open menu, and the dialog
+// stands centred on the main window, not over its menu bar.
+TEST_F(FrmMuneTest, MenuLetterOpensTheDialogCentredOnTheWindow) {
+    frmCadIn window(start);
+    ASSERT_EQ(window.OpenProject(DataPath("project/two_storey.vqh")), 1);
+    window.setGeometry(100, 80, 1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Core().KaiChange(3);
+    window.Core().MemberSelect(kind::kMune);
+    int opened = 0;
+    QPoint centre;
+    ModalExecRunner() = [&](QDialog* dialog) {
+        ++opened;
+        centre = dialog->geometry().center();
+        return 0;
+    };
+    QMenu* menu = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->text() == "入力支援(&L)") menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window.geometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_M);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    const QPoint off = centre - window.geometry().center();
+    EXPECT_LE(std::abs(off.x()), 20) << off.x();
+    EXPECT_LE(std::abs(off.y()), 40) << off.y();
 }
 
 }  // namespace

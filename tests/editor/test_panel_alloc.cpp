@@ -128,13 +128,14 @@ TEST_F(PanelRangeTest, WalksThatCannotGoOnStopWithWhatTheyMade) {
                               Line(2, 5, 6, 5, 2)},
                              region, panels),
               1);
-    // Two apexes in a row: the message names both points; nothing more is made.
+    // Two apexes in a row: the message names both points, as the position
+    // panel gives them (no axis here, no origin offset); nothing more is made.
     ScriptedPlatform platform;
     EXPECT_EQ(PanelRangeMake({Line(2, 2, 2, 2, 999), Line(6, 2, 6, 2, 999), Line(2, 5, 6, 5, 2)},
                              region, panels),
               0);
     ASSERT_EQ(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].text, "(X0,Y0)-(X0,Y0)を含まない範囲を再設定ください");
+    EXPECT_EQ(platform.messages->asked()[0].text, "(X=2.000, Y=2.000)-(X=6.000, Y=2.000)を含まない範囲を再設定ください");
 }
 
 TEST_F(PanelRangeTest, MoreThanTwentyPanelsAreRefused) {

@@ -78,6 +78,33 @@ TEST_F(ListTest, SpecificationListsByKind) {
     EXPECT_EQ(Items("lstProperty").size(), 7u);
 }
 
+// The message pane speaks of the mode chosen: the bearing-wall
+// specification under the pointer does not stay in the seismic floor or the
+// beam mode; the ridge mode gives its own line.
+TEST_F(ListTest, MessagePaneFollowsTheMode) {
+    Show(1, kind::kEwall);
+    lstProperty_MouseMove(*w, 1);
+    ASSERT_EQ(w->ui.Control("txtMsg").text.rfind("基準法用:", 0), 0u) << w->ui.Control("txtMsg").text;
+    struct Mode {
+        int16_t level, kind;
+        const char* start;
+    };
+    const Mode modes[] = {{1, kind::kEyuka, ""},
+                          {2, kind::kGird, ""},
+                          {3, kind::kMune, "棟レベルの一括設定は"}};
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.kind);
+        Show(1, kind::kEwall);
+        lstProperty_MouseMove(*w, 1);
+        Show(m.level, m.kind);
+        const std::string& text = w->ui.Control("txtMsg").text;
+        if (*m.start == '\0')
+            EXPECT_EQ(text, "");
+        else
+            EXPECT_EQ(text.rfind(m.start, 0), 0u) << text;
+    }
+}
+
 TEST_F(ListTest, FreeBraceDirectionKeepsOneOrTwo) {
     Walls().BraceCountClear();
     Walls().BraceListSet(0, "片筋かい,1.5,3,1,0,45x90");

@@ -423,7 +423,15 @@ TEST_F(KisoPageTest, WhatEndsTheCalculation) {
     Bearing(50);
     K().TentouSpan(0);
     K().Fpage1Calc();
-    EXPECT_TRUE(Has(Messages(), "●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。"));
+    // The finding, and on its next line where the span is entered.
+    const std::string said = Messages();
+    const size_t finding = said.find("●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。");
+    const size_t mend = said.find(
+        "  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で\r\n"
+        "   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)");
+    ASSERT_NE(finding, std::string::npos) << said;
+    ASSERT_NE(mend, std::string::npos) << said;
+    EXPECT_LT(finding, mend);
     ErrJobStart();
     K().KisoSyubetu(2);
     K().SetBetaSize({300, 150, 150, 400, 200});

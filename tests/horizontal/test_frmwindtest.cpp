@@ -278,10 +278,14 @@ TEST_F(WindTestFormTest, GableEndsWithoutGableWallsStopBothCommands) {
     QTest::mouseClick(f.cmdReiCalc, Qt::LeftButton);
     ASSERT_EQ(Boxes().size(), before + 1);
     EXPECT_EQ(Boxes().back().title, "妻壁の確認");
-    EXPECT_NE(Boxes().back().text.find("2F X方向 X=" + FormatNumber(x0, "0.000") +
-                                       " の妻側に妻壁がありません"),
-              std::string::npos)
-        << Boxes().back().text;
+    // Named as the screen shows them: the walls at 1.82 and 9.10 m of the
+    // plan stand on the first and the ninth axis (module 0.91 m, numbered
+    // from 1), at 0 and 8 × 0.91 = 7.28 m from the crossing of the first axes.
+    ASSERT_FLOAT_EQ(x0, 1.82f);
+    ASSERT_FLOAT_EQ(x1, 9.10f);
+    for (const char* end : {"2F X方向 X1 通り (X=0.000) の妻側に妻壁がありません",
+                            "2F X方向 X9 通り (X=7.280) の妻側に妻壁がありません"})
+        EXPECT_NE(Boxes().back().text.find(end), std::string::npos) << Boxes().back().text;
     EXPECT_FLOAT_EQ(rei->ReiWax(2), 12.25f);
     QTest::mouseClick(f.cmdAreaCalc, Qt::LeftButton);
     ASSERT_EQ(Boxes().size(), before + 2);

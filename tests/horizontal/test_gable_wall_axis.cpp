@@ -6,6 +6,7 @@
 
 #include "editor/mune_make.h"
 #include "horizontal/wind_input_check.h"
+#include "model/axis_table.h"
 #include "project/vqgene.h"
 #include "wind_fixture.h"
 
@@ -22,6 +23,10 @@ class GableAxisTest : public test::WindModelTest {
 protected:
     void SetUp() override {
         WindModelTest::SetUp();
+        // Axes every 0.91 m from the plan's 1.82 m, numbered from 1.
+        gModel.ModuleLength = 0.91f;
+        gModel.XYBase = 1;
+        ASSERT_EQ(JikuModuleSet(-1), -1);
         gene.Yanekoubai(4);
         WindDocumentHook = [this] {
             WindDocObjects d;
@@ -46,13 +51,19 @@ protected:
 };
 
 // The verges end at X = 1.22 and 6.97; the gable walls go on the wall
-// lines X = 1.82 and 6.37, and that is what the message names.
+// lines X = 1.82 and 6.37, and that is what the message names: by the axes
+// the rulers label there (the first, and the sixth 5 × 0.91 = 4.55 m on)
+// and the coordinates the position panel shows, not the plan's own.
 TEST_F(GableAxisTest, MissingGableWallIsNamedByItsWallLine) {
     const std::string text = GableWallCheck();
-    EXPECT_NE(text.find("2F X方向 X=1.820 の妻側に妻壁がありません\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("2F X方向 X=6.370 の妻側に妻壁がありません\r\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("X=1.220"), std::string::npos) << text;
-    EXPECT_EQ(text.find("X=6.970"), std::string::npos) << text;
+    EXPECT_NE(text.find("2F X方向 X1 通り (X=0.000) の妻側に妻壁がありません\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("2F X方向 X6 通り (X=4.550) の妻側に妻壁がありません\r\n"),
+              std::string::npos)
+        << text;
+    for (const char* plan : {"X=1.820", "X=6.370", "X=1.220", "X=6.970", "X=-0.600", "X=5.150"})
+        EXPECT_EQ(text.find(plan), std::string::npos) << plan << "\n" << text;
 }
 
 }  // namespace

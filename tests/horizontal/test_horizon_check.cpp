@@ -230,8 +230,10 @@ TEST_F(HorizonCheckTest, FloorWithoutRigidityAndAnNgSection) {
         float qa;  // ⊿Qa of the floor; 0 none
         const char* message;
     };
-    for (const Case& c : {Case{0, "X方向 2F に床剛性が０の区間がある"},
-                          Case{0, "Y方向 2F に床剛性が０の区間がある"},
+    // One storey: its floor over it is the roof level, RF as the storey
+    // buttons name it.
+    for (const Case& c : {Case{0, "X方向 RF に床剛性が０の区間がある"},
+                          Case{0, "Y方向 RF に床剛性が０の区間がある"},
                           // Y: 10 000 N over 6 m is 1.67 kN/m against 0.5.
                           Case{0.5f, "存在水平構面倍率が不足している部分があります。"}}) {
         SCOPED_TRACE(c.message);

@@ -79,6 +79,7 @@ TEST_F(WindInputCheckTest, AMissingWallOpensTheOutline) {
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(text,
               "2階の壁ﾃﾞｰﾀが設定されていますでしょうか\r\n"
+              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n"
               "2F 外壁が閉じていない可能性があります  外周=16.38  外壁=12.74\r\n"
               "検索された壁\r\n"
               "2F No.1  4.55\r\n"

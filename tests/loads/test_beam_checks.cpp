@@ -166,7 +166,7 @@ TEST_F(AreaCompareTest, DifferenceOverTheToleranceStaysFlagged) {
     const std::string t = MensekiCheck(kind::kEyuka, 0, d, 0);
     EXPECT_EQ(t.substr(0, t.find("仕様番号")), "床データに地震用と荷重用で誤差があります\r\n");
     EXPECT_NEAR(d, 0.3f, 1e-5);
-    EXPECT_NE(t.find("仕様番号1 : 3F"), std::string::npos);  // listed though it agrees
+    EXPECT_NE(t.find("仕様番号1 : RF"), std::string::npos);  // listed though it agrees
     // A finish number outside the list is counted on neither side.
     MemberSet(kind::kFlor, 2, 1, Rec(1, 1, 5, 3.575f, 2));
     d = 1;
@@ -206,7 +206,7 @@ TEST_F(AreaCompareTest, RoofPlanesAgainstTheSeismicRoof) {
     PolyMemberSet(kind::kYanemem, 3, 1, p);
     float d = 1;
     const std::string t = MensekiCheck(kind::kYanemem, 3, d, 0);
-    EXPECT_NE(t.find("3階の屋根面を構成する棟データに連続性がありません\r\n"), std::string::npos)
+    EXPECT_NE(t.find("R階の屋根面を構成する棟データに連続性がありません\r\n"), std::string::npos)
         << t;
     EXPECT_EQ(t.find("屋根面面積"), std::string::npos);
 
@@ -220,7 +220,7 @@ TEST_F(AreaCompareTest, RoofPlanesAgainstTheSeismicRoof) {
     MemberSet(kind::kEyane, 3, 1, Rec(1, 1, 5, 3.575f, 1));
     d = 1;
     EXPECT_EQ(MensekiCheck(kind::kYanemem, 3, d, 0),
-              "屋根データに地震用と荷重用で誤差があります\r\n仕様番号1 : 3F\r\n"
+              "屋根データに地震用と荷重用で誤差があります\r\n仕様番号1 : RF\r\n"
               "  地震用面積 : 10.300   ﾃﾞｰﾀ数 : 1\r\n  荷重用面積 : 10.000   ﾃﾞｰﾀ数 : 1\r\n"
               "  誤差 : 0.300\r\n\r\n地震用と屋根面で誤差があります\r\n"
               "屋根面面積 : 10.000   ﾃﾞｰﾀ数 : 1\r\n誤差 : 0.300\r\n\r\n");

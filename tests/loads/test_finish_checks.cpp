@@ -121,7 +121,10 @@ TEST_F(FinishCheckTest, WallsStandOnTheLineTheyAreMovedTo) {
     EXPECT_EQ(WallLoadDataCheck(1), "1階 ｶﾍﾞ荷重:No. 1 斜め壁で移動量が設定されている\r\n");
     // A storey without walls.
     MemberSet(kind::kWall, 1, 1, MemberRec{});
-    EXPECT_EQ(WallLoadDataCheck(0), "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
+    // A storey without walls: named, then where its outer walls are entered.
+    EXPECT_EQ(WallLoadDataCheck(0),
+              "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n");
 }
 
 TEST_F(FinishCheckTest, ColumnsLeaningOtherwiseThanTheWall) {
@@ -180,7 +183,7 @@ TEST_F(FinishCheckTest, SimplifiedModeKeepsOnlyTheLevelLines) {
     EXPECT_EQ(FinishDataCheck(1), "");
     EXPECT_EQ(WallLoadDataCheck(1), "");
     EXPECT_EQ(EyukaDataCheck(), "");
-    EXPECT_EQ(EyaneDataCheck(), "3階  の 屋根地震荷重ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
+    EXPECT_EQ(EyaneDataCheck(), "R階  の 屋根地震荷重ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
     EXPECT_EQ(EbalcDataCheck(), "2階  の ﾊﾞﾙｺﾆｰ地震荷重ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
 }
 
@@ -200,18 +203,18 @@ TEST_F(FinishCheckTest, StorageCeilingsAndOverlapsOfSeismicFloors) {
     Put(kind::kEyuka, 3,
         {Rec(1, 1, 3, 3, 1, 0), Rec(4, 1, 6, 3, 2, 1.0f), Rec(2, 2, 5, 5, 1, 1.6f)});
     EXPECT_EQ(EyukaDataCheck(),
-              "3階 地震床荷重:No. 3 の物置天井高が1.4m超です。\r\n"
-              "3階 地震床荷重:No. 1 の物置天井高が設定されていません。(物置のみ可能)\r\n"
-              "3階 地震床荷重:No. 3 の物置天井高が1.4m超です。\r\n"
-              "3階 地震用床:No.2 と 3 と重複\r\n");
+              "R階 地震床荷重:No. 3 の物置天井高が1.4m超です。\r\n"
+              "R階 地震床荷重:No. 1 の物置天井高が設定されていません。(物置のみ可能)\r\n"
+              "R階 地震床荷重:No. 3 の物置天井高が1.4m超です。\r\n"
+              "R階 地震用床:No.2 と 3 と重複\r\n");
 }
 
 TEST_F(FinishCheckTest, FloorRigidity) {
     gModel.ZoningSetting = 0;
     Put(kind::kYukaGousei, 3, {Rec(1, 1, 3, 3, 0, 1, 0), Rec(1, 1, 3, 3, 2, 0, 0)});
     EXPECT_EQ(YukaGouseiDataCheck(),
-              "3階 床剛性:No. 1 の倍率が設定されていません\r\n"
-              "3階 床剛性:No. 2 の床および火打ちの種別が設定されていません\r\n"
+              "R階 床剛性:No. 1 の倍率が設定されていません\r\n"
+              "R階 床剛性:No. 2 の床および火打ちの種別が設定されていません\r\n"
               "2階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
     CurrentAppType = 1;  // type 1 without zoning has no floor rigidity
     EXPECT_EQ(YukaGouseiDataCheck(), "");

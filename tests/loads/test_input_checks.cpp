@@ -65,10 +65,12 @@ TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
               "耐力壁  X方向　1階 に設定されていません\r\n"
               "耐力壁  Y方向　1階 に設定されていません\r\n\r\n"
               "2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
-              "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
-              "3階 束:No. 1 の支持材がない\r\n\r\n"
-              "3階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
-              "3階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+              "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+              // where the outer walls are entered, once
+              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n\r\n"
+              "R階 束:No. 1 の支持材がない\r\n\r\n"
+              "R階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
+              "R階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
               "2階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
               // stairs: the scripted box answers "Yes" (outdoor stairs)
               // the finish lists last, then the whole result's own empty line
@@ -86,18 +88,20 @@ TEST_F(InputCheckTest, FailingKindCheckIsOneLineAndTheOthersStillRun) {
     EXPECT_EQ(MemberDataCheck(4), "耐力壁 にて ｴﾗｰ : 壊れた壁\r\n\r\n");
     const std::string all = MemberDataCheck(0);
     EXPECT_NE(all.find("耐力壁 にて ｴﾗｰ : 壊れた壁\r\n"), std::string::npos);
-    EXPECT_NE(all.find("3階 束:No. 1"), std::string::npos);
+    EXPECT_NE(all.find("R階 束:No. 1"), std::string::npos);
     EXPECT_LT(all.find("梁:No. 2"), all.find("耐力壁"));
 }
 
 TEST_F(InputCheckTest, WhatEachScopeRuns) {
     FindingsOfSeveralKinds();
     // No bearing walls at all: the wall check reports both directions.
+    // (The outer walls' mend line names bearing walls too: the wall check's
+    // own lines are looked for.)
     const std::string s2 = CalcInputCheck(2, 0);
-    EXPECT_EQ(s2.find("耐力壁"), std::string::npos) << s2;
+    EXPECT_EQ(s2.find("耐力壁  X方向"), std::string::npos) << s2;
     EXPECT_NE(s2.find("梁:No. 2"), std::string::npos);
     const std::string s1 = CalcInputCheck(1, 0);
-    EXPECT_NE(s1.find("耐力壁"), std::string::npos);
+    EXPECT_NE(s1.find("耐力壁  X方向"), std::string::npos);
     // Scope 1 leaves out the application-type items: level 1 has beams here,
     // so remove them to provoke the foundation line.
     gMembers.plain[kind::kGird].At(1, 1).x1 = 0;

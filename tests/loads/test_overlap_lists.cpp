@@ -54,10 +54,10 @@ TEST_F(OverlapListTest, OverlappingAreaPairs) {
     Put(kind::kEyuka, 3,
         {Rec(1, 1, 3, 3), Rec(3, 1, 5, 3), Rec(1.5f, 1.5f, 2, 2), Rec(7, 7, 8, 8),
          Rec(6, 6, 9, 9)});
-    EXPECT_EQ(AreaMemberDupCheck(kind::kEyuka), "3階 地震用床:No.1 と 3 と重複\r\n");
+    EXPECT_EQ(AreaMemberDupCheck(kind::kEyuka), "R階 地震用床:No.1 と 3 と重複\r\n");
     // A storage floor (ceiling height above 0) over an ordinary one is not reported.
     Put(kind::kEyuka, 2, {Rec(1, 1, 3, 3), Rec(2, 2, 4, 4, 0, 1.4f)});
-    EXPECT_EQ(AreaMemberDupCheck(kind::kEyuka), "3階 地震用床:No.1 と 3 と重複\r\n");
+    EXPECT_EQ(AreaMemberDupCheck(kind::kEyuka), "R階 地震用床:No.1 と 3 と重複\r\n");
     // An edge crossing from side to side.
     Put(kind::kFlor, 2, {Rec(2, 1, 4, 5), Rec(1, 2, 5, 4)});
     EXPECT_EQ(AreaMemberDupCheck(kind::kFlor), "2階 床:No.1 と 2 と重複\r\n");

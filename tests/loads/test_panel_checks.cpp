@@ -84,14 +84,14 @@ TEST_F(PanelCheckTest, RoofMultiSupportFindingsComeFirst) {
     Put(kind::kRoof, 3, {Rec(1, 5, 2, 1, 1), Rec(1, 5, 3, 1, 5)});
     Put(kind::kEyane, 3, {Rec(1, 1, 5, 5)});
     EXPECT_EQ(RoofDataCheck(0, &gene, 0),
-              "3階 屋根荷重:No. 2   複数支持材あり\r\n"
+              "R階 屋根荷重:No. 2   複数支持材あり\r\n"
               "  (屋根荷重は 1 本の梁・母屋で支持される範囲ごとに入力してください)\r\n"
               "\r\n"
-              "3階 屋根荷重:No. 2 の仕様番号が大き過ぎます　： 5\r\n");
+              "R階 屋根荷重:No. 2 の仕様番号が大き過ぎます　： 5\r\n");
     // A roof without seismic roof.
     gMembers.plain[kind::kEyane].Reset(2, 4, 1);
     Put(kind::kRoof, 3, {Rec(1, 5, 2, 1, 1), Rec(999, 5, 3, 1, 5)});
-    EXPECT_EQ(RoofDataCheck(0, &gene, 0), "3階  の 地震屋根ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
+    EXPECT_EQ(RoofDataCheck(0, &gene, 0), "R階  の 地震屋根ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
 }
 
 // Each support finding of a roof says how it is mended on the next line;
@@ -112,14 +112,14 @@ TEST_F(PanelCheckTest, RoofSupportFindingsSayHowToMendThem) {
         {Rec(1, 5, 3, 1, 1), Rec(1, 5, 3, 1, 1), Rec(1.5f, 5, 2.5f, 1, 1), Rec(6, 5, 7, 1, 1),
          Rec(4.5f, 5, 5.5f, 1, 1), zoned});
     EXPECT_EQ(RoofDataCheck(0, &gene, 0),
-              "3階 屋根荷重:No. 1   複数支持材あり\r\n"
-              "3階 屋根荷重:No. 2   複数支持材あり\r\n" +
+              "R階 屋根荷重:No. 1   複数支持材あり\r\n"
+              "R階 屋根荷重:No. 2   複数支持材あり\r\n" +
                   multiMend +
                   "\r\n"
-                  "3階 屋根荷重:No. 3 の支持材がない\r\n"
-                  "3階 屋根荷重:No. 4 の支持材がない\r\n"
-                  "3階 屋根荷重:No. 6 の支持材がない\r\n" +
-                  noneMend + "3階 屋根荷重:No. 6　複数ゾーンは不可\r\n");
+                  "R階 屋根荷重:No. 3 の支持材がない\r\n"
+                  "R階 屋根荷重:No. 4 の支持材がない\r\n"
+                  "R階 屋根荷重:No. 6 の支持材がない\r\n" +
+                  noneMend + "R階 屋根荷重:No. 6　複数ゾーンは不可\r\n");
     // Polygonal roofs: each finding with its mend. One over two purlins,
     // one away from every member.
     gMembers.plain[kind::kRoof].Reset(2, 4, 1);
@@ -127,8 +127,8 @@ TEST_F(PanelCheckTest, RoofSupportFindingsSayHowToMendThem) {
     PolyMemberSet(kind::kYane3, 3, 1, Poly({{6, 1}, {6, 5}, {8, 5}, {8, 1}, {6, 1}}, 1));
     PolyMemberSet(kind::kYane3, 3, 2, Poly({{9, 1}, {9, 5}, {10, 5}, {10, 1}, {9, 1}}, 1));
     EXPECT_EQ(RoofDataCheck(0, &gene, 0),
-              "3階 多角形屋根荷重:No. 1   複数支持材あり\r\n" + multiMend +
-                  "3階 多角形屋根荷重:No. 2 の支持材がない\r\n" + noneMend);
+              "R階 多角形屋根荷重:No. 1   複数支持材あり\r\n" + multiMend +
+                  "R階 多角形屋根荷重:No. 2 の支持材がない\r\n" + noneMend);
 }
 
 // The help page's section on roof loads quotes the findings as the check
@@ -138,6 +138,7 @@ TEST(RoofLoadHelpTest, HelpQuotesTheFindingsAndTheirMends) {
         test::ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
     ASSERT_FALSE(help.empty());
     for (const char* text : {"<h2>屋根荷重とその支持材</h2>", "2階 屋根荷重:No. 1   複数支持材あり",
+                             "R階 屋根荷重:No. 1   複数支持材あり",
                              "2階 屋根荷重:No. 1 の支持材がない", "自動割付", "算入階"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
@@ -150,7 +151,7 @@ TEST_F(PanelCheckTest, PanelSizeAgainstTwoModules) {
               "2階 床荷重:No. 2 の荷重の大きさがﾓｼﾞｭｰﾙの2倍を超えている\r\n");
     Put(kind::kRoof, 3, {Rec(1, 5, 2.83f, 1)});
     EXPECT_EQ(RoofDataCheck(1, &gene, 0),
-              "3階 ﾔﾈ荷重:No. 1 の荷重の大きさがﾓｼﾞｭｰﾙの2倍を超えている\r\n");
+              "R階 ﾔﾈ荷重:No. 1 の荷重の大きさがﾓｼﾞｭｰﾙの2倍を超えている\r\n");
 }
 
 TEST_F(PanelCheckTest, TypesOneAndThreeAndTheMixedSecondFloor) {

@@ -51,19 +51,19 @@ TEST_F(RoofCheckTest, RidgeListsOfRoofPlanes) {
          Rec(20, 20, 25, 20)});
     EXPECT_EQ(MuneListCheck(3, "1,2"), "");
     EXPECT_EQ(MuneListCheck(3, "2,1"), "");
-    EXPECT_EQ(MuneListCheck(3, "1,3"), "3F 棟:No1の終点とNo3の始点のレベルが合わない\r\n");
-    EXPECT_EQ(MuneListCheck(3, "1,4"), "3F 棟:No1とNo4の端点が合わない\r\n");
+    EXPECT_EQ(MuneListCheck(3, "1,3"), "RF 棟:No1の終点とNo3の始点のレベルが合わない\r\n");
+    EXPECT_EQ(MuneListCheck(3, "1,4"), "RF 棟:No1とNo4の端点が合わない\r\n");
     EXPECT_EQ(MuneListCheck(3, "1,0,2"), "屋根面棟リストに無効データがある");
     EXPECT_EQ(MuneListCheck(3, "7,1"), "屋根面棟リスト指定番号の棟が無効データがある");
 
     Plane(1, {1, 2, 4});
     Plane(2, {1, 3, 2});
     EXPECT_EQ(YaneMemListCheck(3),
-              "3F 棟:No2とNo4の端点が合わない\r\n\r\n"
-              "3F 棟:No1の終点とNo3の始点のレベルが合わない\r\n"
-              "3F 棟:No3の始点とNo2の始点のレベルが合わない\r\n\r\n");
+              "RF 棟:No2とNo4の端点が合わない\r\n\r\n"
+              "RF 棟:No1の終点とNo3の始点のレベルが合わない\r\n"
+              "RF 棟:No3の始点とNo2の始点のレベルが合わない\r\n\r\n");
     EXPECT_EQ(YaneMemMuneCheck(),
-              "3階の屋根面を構成する棟データに連続性がありません\r\n" + YaneMemListCheck(3));
+              "R階の屋根面を構成する棟データに連続性がありません\r\n" + YaneMemListCheck(3));
     EXPECT_EQ(YaneMemListCheck(2), "");
 }
 
@@ -79,7 +79,7 @@ TEST_F(RoofCheckTest, RidgeListOfAZoneWiseCalculation) {
     gModel.CurrentZone = 0;
     EXPECT_EQ(MuneListCheck(3, "1,2"), "");
     EXPECT_EQ(MuneListCheck(3, "1,2,3"),
-              "3F 棟:ゾーニングNo.1で設定が合わない(棟リスト=1,2,3)\r\n");
+              "RF 棟:ゾーニングNo.1で設定が合わない(棟リスト=1,2,3)\r\n");
     // The list belongs to zone 2 only through one ridge of three: not compared.
     gModel.CurrentZone = 1;
     EXPECT_EQ(MuneListCheck(3, "1,2,3"), "");

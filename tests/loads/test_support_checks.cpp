@@ -102,7 +102,7 @@ TEST_F(SupportCheckTest, TypesOneAndThreeWithoutFiguresCheckNoBeams) {
     sw.zaiJikuGumiOut = 0;
     EXPECT_EQ(GirdDataCheck(sw), "");
     sw.zaiJikuGumiOut = 1;
-    EXPECT_EQ(GirdDataCheck(sw), "3階の梁がない\r\n2階の梁がない\r\n1階の梁がない\r\n");
+    EXPECT_EQ(GirdDataCheck(sw), "R階の梁がない\r\n2階の梁がない\r\n1階の梁がない\r\n");
 }
 
 TEST_F(SupportCheckTest, ColumnsBelowAboveAndThroughColumns) {
@@ -131,13 +131,13 @@ TEST_F(SupportCheckTest, CantileverRootStrutsAndPurlins) {
     Put(kind::kGird, 3, {Rec(1, 1, 5, 1)});
     Put(kind::kTuka, 3, {Rec(2, 1), Rec(2, 5)});
     Put(kind::kMoya, 3, {Rec(2, 1, 2, 5), Rec(4, 2, 4, 6)});
-    EXPECT_EQ(TukaDataCheck(), "3階 束:No. 2 の支持材がない\r\n");
+    EXPECT_EQ(TukaDataCheck(), "R階 束:No. 2 の支持材がない\r\n");
     EXPECT_EQ(MoyaDataCheck(),
-              "3階 ﾓﾔ:No. 2 左の支持点がない\r\n"
-              "3階 ﾓﾔ:No. 2 右の支持点がない\r\n");
+              "R階 ﾓﾔ:No. 2 左の支持点がない\r\n"
+              "R階 ﾓﾔ:No. 2 右の支持点がない\r\n");
     // Purlins without struts, struts without purlins.
     gMembers.plain[kind::kTuka].Reset(2, 4, 1);
-    EXPECT_EQ(TukaDataCheck(), "3階  の 束ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
+    EXPECT_EQ(TukaDataCheck(), "R階  の 束ﾃﾞｰﾀが ｾｯﾄ されていない \r\n");
     CurrentAppType = 3;
     EXPECT_EQ(TukaDataCheck(), "");
     EXPECT_EQ(MoyaDataCheck(), "");

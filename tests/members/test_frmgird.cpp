@@ -93,6 +93,10 @@ TEST_F(FrmGirdTest, SpeciesAndSectionInputs) {
     QApplication::setActiveWindow(f);
     EXPECT_EQ(FromQ(f->cmbGB->currentText()), "135");
     EXPECT_EQ(FromQ(f->cmbGH->currentText()), "120");
+    // No row chosen: no species in the header until one is picked.
+    EXPECT_EQ(FromQ(f->txtWno->text()), "");
+    EXPECT_EQ(FromQ(f->fraWood->title()), "樹種・断面(&W)");
+    f->cmbWoodName->setCurrentIndex(0);
     EXPECT_EQ(FromQ(f->txtWno->text()), "1");
     const VQ_Wood& w = MaterialDatabase()->Wood();
     EXPECT_EQ(FromQ(f->fraWood->title()),
@@ -171,7 +175,7 @@ TEST_F(FrmGirdTest, BatchStoreAndClose) {
     EXPECT_TRUE(f->lstViewGird->isColumnHidden(kGlIndex));
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(Cell(f->lstViewGird, r, kGlNo), std::to_string(r + 1));
-        EXPECT_EQ(Cell(f->lstViewGird, r, kGlKai), "2");
+        EXPECT_EQ(Cell(f->lstViewGird, r, kGlKai), "2F");
         EXPECT_EQ(Cell(f->lstViewGird, r, kGlMinD), "240");
         EXPECT_EQ(Cell(f->lstViewGird, r, kGlD), "180");
         EXPECT_EQ(f->lstViewGird->topLevelItem(r)->foreground(0).color(), QColor(Qt::black));
@@ -249,6 +253,81 @@ TEST_F(FrmGirdTest, ChangedWallBeamSwitchesMemberDesignOff) {
     EXPECT_EQ(off, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Member(kind::kGird, 2, 1).p3, 240);
+}
+
+// Beams of one species under a general beam species of another: every
+// ratio is worked with the beam's own species, and the species header
+// names the species of the rows chosen, none while no row (or rows of two
+// species) are chosen.
+TEST_F(FrmGirdTest, RatiosUseEachBeamsSpeciesAndTheHeaderTheChosenRows) {
+    const VQ_Wood& w = MaterialDatabase()->Wood();
+    // A second species of the database, of another strength than species 1.
+    int16_t other = 0;
+    for (int16_t s = 2; s <= w.WoodCount() && other == 0; ++s)
+        if (w.Fb(s) != w.Fb(1)) other = s;
+    ASSERT_GT(other, 0);
+    // The ratios of the level-2 list with the beams of species `beam` and
+    // the general species `general`, without the minimum section search.
+    auto ratios = [&](int16_t beam, int16_t general) {
+        doc->Gene()->WoodBui(1, "3,梁,120x180," + std::to_string(general));
+        ThreeSpanBeam(300);
+        MemberSet(kind::kGird, 2, 1, Rec(1, 1, 13, 1, static_cast<float>(beam), 120, 300));
+        WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4}, {Pt(5, 1), Pt(9, 1), 1000, 4},
+                    {Pt(9, 1), Pt(13, 1), 450, 4}});
+        QPointer<frmGird> f = Make();
+        f->Open(0, [] {});
+        QTest::mouseClick(f->optKai[1], Qt::LeftButton);
+        std::vector<std::string> out;
+        for (int r = 0; r < f->lstViewGird->topLevelItemCount(); ++r) {
+            EXPECT_EQ(Cell(f->lstViewGird, r, kGlWood), std::to_string(beam)) << r;
+            out.push_back(Cell(f->lstViewGird, r, kGlJudge));
+        }
+        f->Design().stored = true;
+        delete f;
+        return out;
+    };
+    const std::vector<std::string> own = ratios(1, 1);
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(ratios(1, other), own);
+
+    // The middle span is judged by its long-term deflection (判定 7), which
+    // goes as 1 / E: the beams of the other species show the ratio of
+    // species 1 times E1 / E2, each rounded to two decimals.
+    const std::vector<std::string> others = ratios(other, other);
+    ASSERT_EQ(own[1].rfind("7:(", 0), 0u) << own[1];
+    ASSERT_EQ(others[1].rfind("7:(", 0), 0u) << others[1];
+    EXPECT_NEAR(Val(others[1].substr(3)), Val(own[1].substr(3)) * w.Young(1) / w.Young(other),
+                0.011)
+        << own[1] << " " << others[1];
+
+    // The beams of species 1 again under the other general species.
+    doc->Gene()->WoodBui(1, "3,梁,120x180," + std::to_string(other));
+    MemberSet(kind::kGird, 2, 1, Rec(1, 1, 13, 1, 1, 120, 300));
+    QPointer<frmGird> f = Make();
+    f->Open(0, [] {});
+    QTest::mouseClick(f->optKai[1], Qt::LeftButton);
+    ASSERT_EQ(f->lstViewGird->topLevelItemCount(), 3);
+    EXPECT_EQ(f->cmbWoodName->currentIndex(), -1);
+    EXPECT_EQ(FromQ(f->fraWood->title()), "樹種・断面(&W)");
+    EXPECT_EQ(FromQ(f->txtWno->text()), "");
+    f->lstViewGird->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(f->cmbWoodName->currentIndex(), 0);
+    EXPECT_EQ(FromQ(f->fraWood->title()),
+              "< 基準強度 > Fb = " + ShortestText(w.Fb(1)) + " N/cm^2    Fs = " +
+                  ShortestText(w.Fs(1)) + " N/cm^2    E = " + ShortestText(w.Young(1)) +
+                  " kN/cm^2");
+    // Rows of two species name none.
+    f->lstViewGird->topLevelItem(0)->setText(kGlWood, QString::number(other));
+    f->lstViewGird->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(f->cmbWoodName->currentIndex(), -1);
+    // Without a species the storey standard asks for one instead of doing nothing.
+    f->lstViewGird->clearSelection();
+    platform.messages->Clear();
+    QTest::mouseClick(f->cmdStanderdBD, Qt::LeftButton);
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text, "樹種を選択ください");
+    f->Design().stored = true;
+    delete f;
 }
 
 // "梁検定比" stores the minimum depths and previews the ratio list on a

@@ -237,7 +237,10 @@ TEST_F(CaseNotCheckedTest, JoistLimitZeroIsTheLimitShown) {
     std::string text;
     n.Calc2(1, span, text);
     EXPECT_TRUE(Holds(text, "1.298 cm\r\nδ / L = 1.298 / 273.0 = 1 / 210 > 1 / ")) << text;
-    EXPECT_TRUE(Holds(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
+    // Named by its case, with where the case is mended on the next line.
+    EXPECT_TRUE(Holds(Ng(), "●根太：[ 床根太L ]でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
+    EXPECT_TRUE(Holds(Ng(), "  (計算(C) → 部材計算(M) → 根太(N) の [ 床根太L ] で"))
+        << Ng();
 }
 
 // The batch of the beam design names the beams it leaves out of its list.

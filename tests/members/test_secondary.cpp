@@ -463,8 +463,12 @@ TEST_F(SecondaryTest, JoistCaseAgainstHandCalculation) {
     const std::string limit = std::to_string(N().Delta_GL());
     EXPECT_TRUE(Has(text, "= 1.374 cm\r\nδ / L = 1.374 / 182.0 = 1 / 132 > 1 / " + limit))
         << text;
-    EXPECT_TRUE(Has(Ng(), "根太で曲げ応力度がｵｰﾊﾞｰしている。")) << Ng();
-    EXPECT_TRUE(Has(Ng(), "根太でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
+    // Each finding names its case and where the case is mended.
+    EXPECT_TRUE(Has(Ng(), "●根太：[ 床根太A ]で曲げ応力度がｵｰﾊﾞｰしている。\r\n  (計算(C) → "
+                          "部材計算(M) → 根太(N) の [ 床根太A ] で\r\n   断面・根太間隔・荷重を"
+                          "見直してください)"))
+        << Ng();
+    EXPECT_TRUE(Has(Ng(), "●根太：[ 床根太A ]でたわみが制限値をｵｰﾊﾞｰしている。")) << Ng();
     // Load kind 2 with the plywood factor 1.25: 0.8 × 1480 × 1.25 = 1480,
     // 0.8 × 120 × 1.25 = 120, and the short-term snow limit.
     Document()->CalcCondition_Neda(1);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -70,7 +71,7 @@ TEST_F(GeneDialogTest, NewProjectNeedsItsName) {
     f->txtProject->clear();
     f->TabSelect(2);
     // One box naming the tab and the reason, the same each time it is tried.
-    const std::string refused = "一般事項の設定でエラー\r\n工事名称を入力してください。";
+    const std::string refused = "一般事項の設定でエラー\r\n建築物の名称を入力してください。";
     f->GeneEndSet();
     EXPECT_EQ(Texts(), (std::vector<std::string>{refused}));
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
@@ -88,6 +89,33 @@ TEST_F(GeneDialogTest, NewProjectNeedsItsName) {
     t->GeneEndSet();
     EXPECT_EQ(t->ReturnType, 1);
     EXPECT_TRUE(Texts().empty());
+}
+
+// The hint line speaks of the page in sight: the name's hint does not stay
+// on the other tabs, and a field reached by the keyboard gives its own.
+TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
+    Open();
+    auto f = Load();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const QString name = "建築物の名称を入力してください。表紙および各ﾍﾟｰｼﾞのﾍｯﾀﾞｰに使用します。";
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f->txtProject, &enter);
+    EXPECT_EQ(f->lblMsg->text(), name);
+    for (int tab : {1, 2}) {
+        SCOPED_TRACE(f->SSTab1->tabText(tab).toStdString());
+        QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
+                          f->SSTab1->tabBar()->tabRect(tab).center());
+        ASSERT_EQ(f->SSTab1->currentIndex(), tab);
+        EXPECT_NE(f->lblMsg->text(), name);
+        EXPECT_FALSE(f->lblMsg->text().contains("建築物の名称"));
+    }
+    QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
+                      f->SSTab1->tabBar()->tabRect(0).center());
+    ASSERT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f->txtProject->hasFocus());
+    EXPECT_EQ(f->lblMsg->text(), name);
 }
 
 TEST_F(GeneDialogTest, SettingsFileNameTakesOnlyVqi) {

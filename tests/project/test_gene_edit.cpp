@@ -229,7 +229,7 @@ TEST_F(GeneEditTest, RoomNamesAndMixedStructureStores) {
 TEST_F(GeneEditTest, CoverCommitNeedsNameAndTitle) {
     GeneCoverTab t;
     EXPECT_EQ(GeneCoverCommit(*g, t, -1), 0);
-    EXPECT_EQ(Texts().back(), "工事名称を入力してください。");
+    EXPECT_EQ(Texts().back(), "建築物の名称を入力してください。");
     EXPECT_EQ(GeneCoverCommit(*g, t, 0), 0);  // a settings file takes an empty name
     EXPECT_EQ(Texts().back(), "タイトルを入力してください。");
     t.project = "山田邸";

@@ -3,6 +3,7 @@
 #include "common/app_folders.h"
 #include "common/print_job_state.h"
 #include "horizontal/vqwind.h"
+#include "horizontal/wind_input_check.h"
 #include "print/vq_print.h"
 #include "report/open_print_job.h"
 #include "report/print_run.h"
@@ -77,7 +78,9 @@ TEST_F(ConventionalRunTest, WithoutWindDataAsksToPrintSimplified) {
     std::string all;
     for (const auto& a : platform.messages->asked()) all += a.title + ": " + a.text + "\n";
     ASSERT_NE(asked, nullptr) << all;
-    EXPECT_NE(asked->text.find("風圧力算定ﾃﾞｰﾀが設定されていない。\r\n\r\n精算しないで続けますか"),
+    // The finding, where the wind data are made, then the question.
+    EXPECT_NE(asked->text.find(std::string("風圧力算定ﾃﾞｰﾀが設定されていない。\r\n") + kWindDataMend +
+                               "\r\n\r\n精算しないで続けますか"),
               std::string::npos)
         << asked->text;
     EXPECT_EQ(asked->style & kYesNo, kYesNo);

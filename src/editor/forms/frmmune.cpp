@@ -5,12 +5,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/qt/boxchecks.h"
@@ -140,9 +138,8 @@ bool frmMune::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMune::Run(QWidget* owner, MuneForm& form) {
     frmMune dialog(form, owner);
-    // The dialog opens at the top-left of the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        dialog.move(screen->availableGeometry().topLeft());
+    // Centred on the main window as the other dialogs, not over its menu bar.
+    FitOnScreen(&dialog, dialog.sizeHint(), owner);
     ModalExec(&dialog);
 }
 

@@ -25,8 +25,14 @@ PositionFrame::PositionFrame(CadIn& core, QGroupBox* frame) : QObject(frame), co
         optPos[k] = new QRadioButton(ToQ(PosModeCaption(static_cast<int16_t>(i))), frame);
         optPos[k]->setObjectName(ToQ(MenuName("optPos", i)));
         grid->addWidget(optPos[k], i / 2, i % 2 * 2, 1, 2);
-        connect(optPos[k], &QRadioButton::clicked, this,
-                [this, i] { optPos_Click(core_, static_cast<int16_t>(i)); });
+        connect(optPos[k], &QRadioButton::clicked, this, [this, i] {
+            optPos_Click(core_, static_cast<int16_t>(i));
+            // The mode chosen (also by its letter), the figures go to X1.
+            if (txtPos[0]->isEnabled() && txtPos[0]->isVisible()) {
+                txtPos[0]->setFocus(Qt::OtherFocusReason);
+                txtPos[0]->selectAll();
+            }
+        });
 
         auto* label = new QLabel(kLabels[i], frame);
         txtPos[k] = new QLineEdit(frame);
@@ -44,10 +50,16 @@ PositionFrame::PositionFrame(CadIn& core, QGroupBox* frame) : QObject(frame), co
     grid->setColumnStretch(3, 1);
     auto* outer = static_cast<QVBoxLayout*>(frame->layout());
     outer->insertLayout(0, grid);
-    // The boxes pass the focus on in reading order.
-    QWidget::setTabOrder(txtPos[0], txtPos[1]);
-    QWidget::setTabOrder(txtPos[1], txtPos[2]);
-    QWidget::setTabOrder(txtPos[2], txtPos[3]);
+    // The modes, then the boxes in reading order: Tab from the chosen mode
+    // reaches X1.
+    QWidget* before = optPos[0];
+    for (QWidget* w : {static_cast<QWidget*>(optPos[1]), static_cast<QWidget*>(optPos[2]),
+                       static_cast<QWidget*>(optPos[3]), static_cast<QWidget*>(txtPos[0]),
+                       static_cast<QWidget*>(txtPos[1]), static_cast<QWidget*>(txtPos[2]),
+                       static_cast<QWidget*>(txtPos[3])}) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
 }
 
 bool PositionFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -481,6 +481,8 @@ void frmGird::Build() {
     }
     connect(cmbWoodName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { cmbWoodName_Click(); });
+    connect(lstViewGird, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SelectedRowsSpecies(); });
     connect(cmbGB, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbGB_Click(); });
     connect(cmbGH, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbGH_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) { SSTab1_Click(t); });
@@ -528,7 +530,21 @@ void frmGird::Lock(bool on) {
 int16_t frmGird::SpeciesCount() const { return static_cast<int16_t>(cmbWoodName->count()); }
 
 void frmGird::SpeciesSelect(int16_t n) {
-    if (n >= 1 && n <= SpeciesCount()) cmbWoodName->setCurrentIndex(n - 1);
+    cmbWoodName->setCurrentIndex(n >= 1 && n <= SpeciesCount() ? n - 1 : -1);
+}
+
+void frmGird::SelectedRowsSpecies() {
+    // The header names the species of the rows chosen, so that it is never
+    // read as the species of beams that have another.
+    int16_t species = 0;
+    bool mixed = false;
+    for (const QTreeWidgetItem* it : lstViewGird->selectedItems()) {
+        const auto n = static_cast<int16_t>(it->text(kGlWood).toInt());
+        if (n < 1) continue;
+        if (species != 0 && species != n) mixed = true;
+        species = n;
+    }
+    SpeciesSelect(mixed ? int16_t{0} : species);
 }
 
 void frmGird::FormLoad() {
@@ -604,7 +620,8 @@ void frmGird::FormLoad() {
         const QSignalBlocker block(cmbWoodName);
         for (const std::string& w : woods.items) cmbWoodName->addItem(Q(w));
     }
-    SpeciesSelect(species);
+    // No row is chosen yet: the header names no species.
+    SpeciesSelect(0);
     cmbWoodName_Click();
 
     // The batch list columns.
@@ -620,7 +637,7 @@ void frmGird::FormLoad() {
     for (int c = 0; c < kGlColumns; ++c) {
         int w = 62;
         if (c == kGlNo) w = 44;
-        if (c == kGlKai) w = 30;
+        if (c == kGlKai) w = 36;
         if (c == kGlSpan || c == kGlLoad || c == kGlDelta || c == kGlJudge) w = 80;
         if (c == kGlB || c == kGlD) w = 44;
         lstViewGird->setColumnWidth(c, w);
@@ -665,6 +682,7 @@ void frmGird::GirdListShow() {
     }
     lstViewGird->addTopLevelItems(items);
     lstViewGird->setUpdatesEnabled(true);
+    if (SSTab1->currentIndex() == 0) SelectedRowsSpecies();
     const bool any = design_->ListLevel() > 0;
     if (any)
         for (QPushButton* b : {cmdBDStore, cmdEditBD[0], cmdEditBD[1], cmdReCalcGird})
@@ -676,12 +694,9 @@ void frmGird::optKai_Click(int s) {
     if (!design_->loaded) return;
     // The storey is chosen: the hint asking for one has done its work.
     lblMsg->clear();
+    // The refilled list has no row chosen, so the header names no species;
+    // the storey's standard species stays in its own box of the storey frame.
     design_->GirdListFill(static_cast<int16_t>(s + 1));
-    const int16_t n = static_cast<int16_t>(Val(S(txtMaterial[s]->text())));
-    if (n >= 1 && n <= SpeciesCount())
-        SpeciesSelect(n);
-    else if (design_->GeneralSpecies() >= 1 && design_->GeneralSpecies() <= SpeciesCount())
-        SpeciesSelect(design_->GeneralSpecies());
 }
 
 void frmGird::txtKaiBD_DblClick(int s) {
@@ -693,13 +708,15 @@ void frmGird::txtKaiBD_DblClick(int s) {
         b->KaiD(level, 0);
         b->KaiMaterial(level, 0.0f);
     }
-    const int16_t g = design_->GeneralSpecies();
-    if (g >= 1 && g <= SpeciesCount()) SpeciesSelect(g);
 }
 
 void frmGird::cmbWoodName_Click() {
     const int i = cmbWoodName->currentIndex();
-    if (i < 0) return;
+    if (i < 0) {
+        txtWno->clear();
+        fraWood->setTitle(woodCaption_);
+        return;
+    }
     const int16_t n = static_cast<int16_t>(i + 1);
     txtWno->setText(QString::number(n));
     VQdatabase* db = MaterialDatabase();
@@ -737,6 +754,7 @@ void frmGird::cmbGH_Click() {
 void frmGird::SSTab1_Click(int tab) {
     const bool batch = tab == 0;
     for (QPushButton* b : {cmdStanderdBD, cmdGBChange, cmdGDChange}) b->setEnabled(batch);
+    if (batch) SelectedRowsSpecies();
 }
 
 void frmGird::cmdCrossG_Click() {

@@ -154,7 +154,11 @@ private:
     void Hint(QWidget* w, const std::string& text);
     void MessageBlue(bool blue);
     void Lock(bool on);
+    // Species n in the list, none for a number outside it.
     void SpeciesSelect(int16_t n);
+    // The species of the chosen batch rows, none when they differ or no row
+    // is chosen.
+    void SelectedRowsSpecies();
     int16_t SpeciesCount() const;
     // Closing: the question, the store or restore, the hand-back. False
     // when the user cancelled.

@@ -59,7 +59,10 @@ void frmGird::cmdStanderdBD_Click() {
         MsgBox("梁巾を選択ください");
         return;
     }
-    if (cmbWoodName->currentIndex() < 0) return;
+    if (cmbWoodName->currentIndex() < 0) {
+        MsgBox("樹種を選択ください");
+        return;
+    }
     const int16_t level = d.SelectedLevel();
     const int s = level - 1;
     optKai[static_cast<size_t>(s)]->setChecked(true);
@@ -153,9 +156,13 @@ void frmGird::cmdEditBD1_Click() {
     const int16_t D = cmbGH->currentIndex() < 0 ? int16_t{0} : Whole(cmbGH->currentText());
     const int16_t B = cmbGB->currentIndex() < 0 ? int16_t{0} : Whole(cmbGB->currentText());
     const int16_t species = static_cast<int16_t>(cmbWoodName->currentIndex() + 1);
+    // The species list names the chosen rows' species; none is chosen while
+    // their species differ, and then the user picks the one to give them.
+    const bool chosen = !lstViewGird->selectedItems().isEmpty();
     if (D <= 0) MsgBox("梁背を選択ください");
     else if (B <= 0) MsgBox("梁巾を選択ください");
-    if (D > 0 && B > 0 && species > 0) {
+    else if (species <= 0 && chosen) MsgBox("樹種を選択ください");
+    if (D > 0 && B > 0 && (species > 0 || !chosen)) {
         const GirdEditPick pick = EditRowsPick(d, Selection(lstViewGird), B, D, species);
         for (size_t line : pick.unchangedLines)
             if (QTreeWidgetItem* it = lstViewGird->topLevelItem(static_cast<int>(line)))

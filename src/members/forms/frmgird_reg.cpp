@@ -18,6 +18,7 @@
 #include "members/gird_register.h"
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "platform/qt/formops.h"
@@ -83,7 +84,7 @@ void frmGird::RegListShow() {
         const GirdRegLine& l = d.RegLines[i];
         auto* it = new QTreeWidgetItem;
         it->setText(kRNo, QString::number(i + 1));
-        it->setText(kRKai, QString::number(l.level));
+        it->setText(kRKai, ToQ(LevelNameF(l.level)));
         it->setText(kRName, ToQ(l.name));
         for (int k = 0; k < 4; ++k) it->setText(kRX1 + k, ToQ(l.axis[static_cast<size_t>(k)]));
         it->setText(kRWood, QString::number(l.species));

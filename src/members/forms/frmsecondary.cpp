@@ -125,6 +125,7 @@ void SecondaryCaseDialog::StrengthsShow(float fb, float fs, float young) {
 }
 
 void SecondaryCaseDialog::CalculatingRun(const std::function<void()>& run) {
+    Acted();
     busy_ = true;
     lblMsg->setText("計算中．．．");
     run();
@@ -244,6 +245,7 @@ std::string SecondaryCaseDialog::Checked(const QCheckBox* box) {
 void SecondaryCaseDialog::cmdAddData_Click(int index) {
     SecondaryMemberData* m = Member();
     if (!m) return;
+    Acted();
     auto build = [&]() {
         const std::string text = SecondaryCaseText(kind_, BoxFields());
         if (text.empty()) {
@@ -308,6 +310,8 @@ void SecondaryCaseDialog::closeEvent(QCloseEvent* event) {
 void SecondaryCaseDialog::Finish() {
     if (closedSent_) return;
     closedSent_ = true;
+    if (!acted_ && restore_) restore_();
+    restore_ = nullptr;
     if (closed) closed();
 }
 

@@ -75,6 +75,17 @@ protected:
     // Runs a calculation with "計算中．．．" on the message line, kept there
     // by the hovers until it is done.
     void CalculatingRun(const std::function<void()>& run);
+    // The member as the dialog found it, put back at the close when the
+    // user neither printed nor added, changed or deleted a case: the case
+    // and the values the load fills in are no change of the user's.
+    template <class M>
+    void KeepAsOpened(M* m) {
+        if (m) restore_ = [this, m, was = *m] {
+            if (Member() == m) *m = was;
+        };
+    }
+    // A print or a case written: the member stays as the dialog left it.
+    void Acted() { acted_ = true; }
 
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
@@ -92,6 +103,8 @@ private:
     std::array<QLineEdit*, 3> strengths_{};
     bool closing_ = false;
     bool closedSent_ = false;
+    std::function<void()> restore_;
+    bool acted_ = false;
 };
 
 }  // namespace zel

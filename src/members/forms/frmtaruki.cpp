@@ -221,6 +221,7 @@ frmTaruki::frmTaruki(QWidget* parent) : RoofCaseDialog(SecondaryKind::kRafter, p
     HoverFixed(TarukiSpan, "たる木水平スパンを m単位で入力してください。");
 
     if (VQGene* gene = ProjectGene(); gene && gene->Module() == 0) gene->Module(0.91f);
+    KeepAsOpened(Taruki());
     GetTarukiCls();
     LoadCommon();
     SnowChecksFollowProject();
@@ -377,6 +378,7 @@ frmMoya::frmMoya(QWidget* parent) : RoofCaseDialog(SecondaryKind::kPurlin, paren
     HoverFixed(MoyaSpan, "母屋のスパンを m単位で入力してください。");
     HoverFixed(txtTarukiSpan, "母屋の受ける荷重巾を m単位で入力してください。");
 
+    KeepAsOpened(Moya());
     GetMoyaCls();
     lblWH->hide();
     txtWH->hide();
@@ -465,6 +467,7 @@ void frmMoya::MoyaPrint_Click() {
     zel::VQMoya* m = Moya();
     if (!m) return;
     BusyCursor hourglass;
+    Acted();
     ErrJobStart();
     SetMoyaCls();
     m->PrintOut(-1, static_cast<intptr_t>(winId()), "");
@@ -529,6 +532,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     HoverFixed(txtSpan, "根太スパンを m単位で入力してください。");
     HoverFixed(txtWeit, Q(std::string("根太設計荷重を ") + kAreaUnit + " 単位で入力してください。"));
 
+    KeepAsOpened(Neda());
     GetNedaCls();
     LoadCommon();
 }

@@ -250,6 +250,9 @@ bool frmGene::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
             if (selectAll_.contains(watched)) TextSelectAll(static_cast<QWidget*>(watched));
+            // A field reached by the keyboard gives its hint as the pointer does.
+            if (help_.contains(watched) && !help_.value(watched).isEmpty())
+                lblMsg->setText(help_.value(watched));
             break;
         case QEvent::MouseButtonPress:
             // Another tab is chosen only when the field being edited takes its value.
@@ -449,6 +452,9 @@ void frmGene::SSTab1_Click(int previousTab) {
             default:
                 break;
         }
+        // The hint line speaks of the page in sight: the field that takes
+        // the focus gives its own hint, one without a hint leaves it empty.
+        lblMsg->clear();
         switch (SSTab1->currentIndex()) {
             case kGeneTabGeneral:
                 txtProject->setFocus();
@@ -480,6 +486,10 @@ void frmGene::SSTab1_Click(int previousTab) {
             default:
                 break;
         }
+        // The field may have taken the focus with the page, before the line
+        // was emptied.
+        if (QWidget* now = QApplication::focusWidget(); now && help_.contains(now))
+            lblMsg->setText(help_.value(now));
     } catch (const std::exception&) {
         // the handler ends quietly
     }
@@ -496,7 +506,7 @@ int16_t frmGene::GeneDataReSet(int tab) {
         switch (tab) {
             case kGeneTabGeneral: {
                 if (openType_ == -1 && txtProject->text().isEmpty()) {
-                    MsgBox("工事名称を入力してください。");
+                    MsgBox("建築物の名称を入力してください。");
                     return 0;
                 }
                 if (openType_ == -1)

@@ -195,7 +195,7 @@ QWidget* frmGene::BuildCoverTab() {
     for (int i = 0; i < 2; ++i)
         connect(cmdDBreg[i], &QPushButton::clicked, this, [this, i] { cmdDBreg_Click(i); });
 
-    HelpSet(txtProject, "工事名称を入力してください。表紙および各ﾍﾟｰｼﾞのﾍｯﾀﾞｰに使用します。");
+    HelpSet(txtProject, "建築物の名称を入力してください。表紙および各ﾍﾟｰｼﾞのﾍｯﾀﾞｰに使用します。");
     HelpSet(txtGene[0], "この設定ﾌｧｲﾙに関する覚え書きなど");
     HelpSet(txtGene[1], "既定値は ’構造計算書’ です。");
     HelpSet(txtGene[2], "設計者が 表紙の下部に印刷されます。");

@@ -1,0 +1,69 @@
+// The help page has a section under the words each stop shows, and each
+// section names the menu, tab, button or field that mends it, as the
+// program's texts spell them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace zel::test {
+namespace {
+
+std::string HelpSectionsPage() {
+    return ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
+}
+
+// The text of the section under a heading, up to the next heading.
+std::string HelpSectionText(const std::string& page, const std::string& heading) {
+    const std::string open = "<h2>" + heading + "</h2>";
+    const size_t at = page.find(open);
+    if (at == std::string::npos) return "";
+    const size_t end = page.find("<h2>", at + open.size());
+    return page.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
+    const std::string page = HelpSectionsPage();
+    ASSERT_FALSE(page.empty());
+    struct Section {
+        const char* heading;
+        std::vector<const char*> says;
+    };
+    const Section sections[] = {
+        {"ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない",
+         {"2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない", "2階の壁ﾃﾞｰﾀが設定されていますでしょうか",
+          "部材ボタンの 壁", "耐 のボタン"}},
+        {"風圧力算定ﾃﾞｰﾀが設定されていない",
+         {"編集(E) → 見付面積・風圧力(W)", "「見付面積計算式設定」", "「計算ﾃﾞｰﾀ作成」"}},
+        {"見付面積・風圧力データチェック",
+         {"見付面積・風圧力データチェックがあります", "棟ﾃﾞｰﾀが設定されていますでしょうか",
+          "棟ﾗｲﾝ作成(M)", "R階 → 屋根面", "R階 → 補助壁"}},
+        {"存在水平構面倍率が不足している部分があります", {"剛（床剛性）", "の区間"}},
+        {"根太で曲げ応力度がｵｰﾊﾞｰしている",
+         {"●根太：[ 標準根太 ]で曲げ応力度がｵｰﾊﾞｰしている。", "計算(C) → 部材計算(M) → 根太(N)"}},
+        {"転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません",
+         {"計算(C) → 部材計算(M) → 基礎(F)", "「転倒ﾓｰﾒﾝﾄ・短期」", "転倒検討ｽﾊﾟﾝ (m)",
+          "転倒ﾓｰﾒﾝﾄ負担長さ ( m )"}},
+        {"令46の屋根の種類（軽い屋根・重い屋根）", {"「規模 構造」タブ", "軽い屋根", "重い屋根"}},
+        {"開口（窓・出入口・吹抜け）", {"ﾂｰﾙ(O) → 準耐力壁仕様編集(P)", "開口高", "階段・吹抜"}},
+        {"DXF ファイルの読み込み",
+         {"DXFﾌｧｲﾙ読み込み(D)", "DXFｴｺｰﾊﾞｯｸ(F)", "単位は mm", "HARI-2", "CONTINUOUS",
+          "ﾂｰﾙ(O) → DXFの設定(X)", "910", "1 つの箱"}},
+        {"位置と階の呼び方", {"X3 通り (X=2.730)", "R階", "相対値入力"}},
+    };
+    for (const Section& s : sections) {
+        const std::string text = HelpSectionText(page, s.heading);
+        ASSERT_FALSE(text.empty()) << "no section 「" << s.heading << "」";
+        for (const char* said : s.says)
+            EXPECT_NE(text.find(said), std::string::npos) << s.heading << ": " << said;
+    }
+    // The wind stop is quoted as the screen shows it, not as another text.
+    EXPECT_EQ(page.find("見付面積が 0 である"), std::string::npos);
+    // The gable stop's example names its axis.
+    EXPECT_NE(page.find("2F X方向 X9 通り (X=7.280) の妻側に妻壁がありません"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zel::test
