@@ -416,9 +416,10 @@ void PrintRun::ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
     take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
     std::vector<std::string> lines;
-    for (const std::string& raised : c->RaisedSince(raisedFrom)) {
+    for (const std::string& entry : c->RaisedSince(raisedFrom)) {
+        // A finding with its mend line: the finding is its first line.
+        const std::string raised = entry.substr(0, entry.find(kCrLf));
         if (!raised.starts_with("★") && !raised.starts_with("●")) continue;
-        if (raised.find(kCrLf) != std::string::npos) continue;
         const std::string key = Unblanked(raised.substr(3));
         if (key.empty() ||
             std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
