@@ -133,11 +133,11 @@ std::string HardwareSpecColumn(const std::string& text, int width, int indent) {
 namespace {
 
 // The N-value list's columns, from the name column's width: the N value
-// right-aligned in 8, the notification's class in 10, the required
-// strength in 14 (its heading is 12 wide), five blanks, the specification.
+// right-aligned in 8, the notification's class and the required strength
+// right-aligned in 10 each, five blanks, the specification.
 struct NValueLayout {
     int name;
-    int Spec() const { return name + 37; }
+    int Spec() const { return name + 33; }
 };
 
 NValueLayout NValueLayoutOf(const std::vector<const SigutiSpec*>& entries) {
@@ -152,11 +152,11 @@ NValueLayout NValueLayoutOf(const std::vector<const SigutiSpec*>& entries) {
 std::string NValueEntry(const SigutiSpec& e, const NValueLayout& l) {
     return VQmyLib::ChrFormat(e.name, l.name, 0) +
            VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
-           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 14, 2) +
+           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
            std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, l.Spec());
 }
 
-// Each heading right-aligned over its column, "仕様" over the specification.
+// Each heading over its column's values, "仕様" over the specification.
 std::string NValueHeading(const NValueLayout& l) {
     const auto over = [](std::string& line, const std::string& label, int end) {
         line += std::string(static_cast<size_t>(std::max(0, end - VQmyLib::LenA(label) -
@@ -165,10 +165,12 @@ std::string NValueHeading(const NValueLayout& l) {
                 label;
     };
     std::string h = "略称";
-    over(h, "Ｎの値", l.name + 8);
+    // Two blanks at least between labels: the strength's label is wider
+    // than its values and leans left of them.
+    over(h, "Ｎの値", l.name + 7);
     over(h, "告示表三", l.name + 18);
     over(h, "必要耐力(kN)", l.name + 32);
-    over(h, "仕様", l.Spec() + 4);
+    over(h, "仕様", l.Spec() + 5);
     return h;
 }
 

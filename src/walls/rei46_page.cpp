@@ -237,6 +237,32 @@ int16_t VQRei46::ReiTable(int16_t startPage, intptr_t window, const std::string&
     }
     if (!notes.empty()) p.OutPutBox(20, three ? 56 : 52, notes);
     ReiEVout(p);
+    // A storey short of walls says so on this page too, in the words of
+    // the result page's finding.
+    std::string shortfalls;
+    const std::string zone = ZoneIn("で");
+    for (int16_t s : three ? std::vector<int16_t>{3, 2, 1} : std::vector<int16_t>{2, 1}) {
+        const StoreyTexts& t = Texts(s);
+        const auto add = [&](const std::string& exist, double req, const char* dir,
+                             const char* load) {
+            if (!(req > 0) || exist.find('*') != std::string::npos || !(Val(exist) < req)) return;
+            if (!shortfalls.empty()) shortfalls += "\r\n";
+            shortfalls += zone + "令46の" + dir + "方向の" + load + "に対する設計壁量が不足しています( " +
+                          std::to_string(s) + " F 必要L=" + FormatNumber(req, "0.000") + " )";
+        };
+        const auto si = static_cast<size_t>(s);
+        if (t.reqX.find('*') == std::string::npos) {
+            add(t.existX, Val(t.reqX), "X", "地震");
+            add(t.existY, Val(t.reqY), "Y", "地震");
+        }
+        add(t.existX, windReqX_[si], "X", "風圧力");
+        add(t.existY, windReqY_[si], "Y", "風圧力");
+    }
+    if (!shortfalls.empty()) {
+        p.SetFontColor(kRed);
+        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, 256.0f), shortfalls);
+        p.SetFontColor(kBlack);
+    }
     p.EndPage();
     return static_cast<int16_t>(p.pageCount());
 }

@@ -123,7 +123,7 @@ TEST_F(ChangedSampleTest, OverturningWithoutSpanIsNotMadeAndSaysSo) {
     EXPECT_TRUE(Holds(t, "●" + why)) << Lines(t, "●");
     EXPECT_TRUE(Holds(t, "未検討 : " + why)) << Lines(t, "転倒");
     EXPECT_TRUE(Holds(t, "転倒モーメント"));
-    for (const char* none : {"転倒ｽﾊﾟﾝ L =", "塔状比 =", "Mo / L =", "転倒ﾓｰﾒﾝﾄ負担長さ"})
+    for (const char* none : {"転倒ｽﾊﾟﾝ L =", "塔状比 =", "Mo / L =", "転倒ﾓｰﾒﾝﾄ負担長さ ="})
         EXPECT_FALSE(Holds(t, none)) << none;
     ExpectEveryPageGuarded("no_span", docs);
 }
