@@ -154,8 +154,9 @@ TEST_F(ChangedSampleTest, HardwareNotChosenIsSaidInItsChapter) {
         };
         const size_t head = at("(2) 引き抜き力の算定と接合部金物"), said = at(line),
                      table = at("緊結力 Vt");
+        // The contents page names the heading too, without the line.
         if (head == p.size()) continue;
-        inChapter = said < table && head < said;
+        inChapter = inChapter || (said < table && head < said);
     }
     EXPECT_TRUE(inChapter);
     EXPECT_TRUE(Holds(Texts(*full), "●" + line)) << Lines(Texts(*full), "●");
