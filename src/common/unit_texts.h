@@ -20,10 +20,14 @@ enum UnitTextIndex : int16_t {
     kUnitKN,         // " kN"
     kUnitKNcm,       // " kN/cm"
     kUnitKNm,        // " kN/m"
-    kUnitKNm2,       // " kN/m^2"
+    kUnitKNm2,       // " kN/㎡"
     kUnitKNmMoment,  // " kN･m"
     kUnitKNcmMoment  // " kN･cm"
 };
+
+// A text stored by an older file (a foundation formula kept by the user) in
+// the notation the report prints: "kN/m^2" as "kN/㎡", "N・m" as "N･m".
+std::string ReportUnitNotation(std::string text);
 
 // Filled before anything reads them and again by UnitTextsSet at start-up.
 extern std::array<std::string, 14> UnitText;

@@ -111,9 +111,21 @@ void VQError::ErrClear() {
     ng_.clear();
 }
 
+void VQError::Raise(const std::string& entry) {
+    if (entry.empty()) return;
+    raised_.push_back(EndsWithCrLf(entry) ? entry.substr(0, entry.size() - 2) : entry);
+}
+
+std::vector<std::string> VQError::RaisedSince(std::size_t count) const {
+    if (count >= raised_.size()) return {};
+    return {raised_.begin() + static_cast<std::ptrdiff_t>(count), raised_.end()};
+}
+
 void VQError::VQ_ErrMsg(const std::string& text, int16_t mark) {
-    if (!ngOn_ || text.empty() || Contains(ng_, text)) return;
+    if (!ngOn_ || text.empty()) return;
     const std::string entry = mark != 0 ? "●" + text : text;
+    Raise(entry);
+    if (Contains(ng_, text)) return;
     ng_.push_back(EndsWithCrLf(entry) ? entry : entry + kCrLf);
 }
 

@@ -40,7 +40,10 @@ public:
     void VQ_Error(int16_t storey, int16_t kind, int32_t memberNo, const std::string& message);
 
     std::string VQ_FatalError() const { return Join(fatal_); }
-    void VQ_FatalError(const std::string& text) { AddEntry(fatal_, text); }
+    void VQ_FatalError(const std::string& text) {
+        Raise(text);
+        AddEntry(fatal_, text);
+    }
     void FatalErrorClear();
 
     // Adds a CR LF to the caller's text when it does not end with one
@@ -71,6 +74,12 @@ public:
     // The text of one list, for callers that look at a single kind.
     std::string List(ErrMsgKind kind) const;
 
+    // Every fatal error and NG message as raised, in order, a repeat too
+    // (the lists keep the first): what a stretch of a run raised, from a
+    // count taken before it. Entries with their mark, without the CR LF.
+    std::size_t RaisedCount() const { return raised_.size(); }
+    std::vector<std::string> RaisedSince(std::size_t count) const;
+
 private:
     using Entries = std::vector<std::string>;  // every entry ends with CR LF
     static std::string Join(const Entries& list);
@@ -79,6 +88,8 @@ private:
     static void AddEntry(Entries& list, const std::string& text);
 
     Entries fatal_, fatalKept_, ng_, info_, element_, answer_, check_;
+    std::vector<std::string> raised_;
+    void Raise(const std::string& entry);
     std::string caption_;
     FormRef owner_ = nullptr;
     bool ngOn_ = true;

@@ -78,7 +78,7 @@ std::string VQKiso::BetaCalc() {
             SlabMoments m;
             const bool bars = code != 0;
             const int kind = std::abs(code);
-            const std::string wLine = "w = " + F(w1, "0.00") + " kN/m^2" + kCrLf;
+            const std::string wLine = "w = " + F(w1, "0.00") + " kN/㎡" + kCrLf;
             if (kind >= 1 && kind <= 3) {
                 const float ax = std::fabs(x), ay = std::fabs(y);
                 const float lx = kind == 1 ? std::min(x, y) : std::min(ax, ay);
@@ -88,10 +88,10 @@ std::string VQKiso::BetaCalc() {
                     if (w1 != w2)
                         out += std::string(y > x ? "短辺に対して不等分布荷重   "
                                                  : "長辺に対して不等分布荷重   ") +
-                               "w1 = " + F(w1, "0.00") + " kN/m^2   w2 = " + F(w2, "0.00");
+                               "w1 = " + F(w1, "0.00") + " kN/㎡   w2 = " + F(w2, "0.00");
                     else
                         out += "w = " + F(w1, "0.00");
-                    out += std::string(" kN/m^2") + kCrLf + kCrLf;
+                    out += std::string(" kN/㎡") + kCrLf + kCrLf;
                 } else {
                     out += wLine;
                 }

@@ -241,7 +241,9 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                     break;
             }
             if (text.empty()) continue;
-            p.OutPutBox(0, p.CurrentY() + 5, text);
+            // Each beam's or column's block whole on a page: its table
+            // head never stays behind, its verdict never goes on alone.
+            p.OutPutBlocks(0, p.CurrentY() + 5, text);
             if (p.CurrentY() + 50 > p.PrintAreaY())
                 p.EndPage();
             else

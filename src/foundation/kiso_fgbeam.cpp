@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/numrules.h"
+#include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "foundation/kiso_links.h"
@@ -161,8 +162,16 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
                     " cm^2";
     if (a > 0) s += " ( " + FGBarSelectName(at) + " )";
     s += kCrLf;
+    // The shear stress against the concrete's allowable of the same term,
+    // as the footing's lines compare theirs.
+    // Equal fails, as for the footing: "≧", never "90.0 > fs = 90".
+    const double fs = AllowFs(term);
+    const bool passed = t < fs;
     s += "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") + " * " +
-         FormatNumber(d, "0.0") + " * 7/8 ) = " + FormatNumber(t, "0.0") + " N/cm^2" + kCrLf;
+         FormatNumber(d, "0.0") + " * 7/8 ) = " +
+         VerdictValueText(t, fs, 1, passed, RatioSense::kDemand, true) +
+         (passed ? " < " : t > fs ? " > " : " ≧ ") + "fs = " +
+         ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
     return s;
 }
 
@@ -328,11 +337,11 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
             const double sigma = load / sumL / B;
             t += "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") + " / ( " +
                  FormatNumber(sumL, "0.000") + " * " + FormatNumber(B, "0.000") + " ) = " +
-                 FormatNumber(sigma, "0.000") + " kN/m^2";
+                 FormatNumber(sigma, "0.000") + " kN/㎡";
             if (feLong > sigma) {
-                t += " < " + FormatNumber(feLong, "0.00") + " kN/m^2";
+                t += " < " + FormatNumber(feLong, "0.00") + " kN/㎡";
             } else {
-                t += " > " + FormatNumber(feLong, "0.00") + " kN/m^2";
+                t += " > " + FormatNumber(feLong, "0.00") + " kN/㎡";
                 ErrNgMsg("通り平均地反力が長期有効地耐力度を超えている通りがある。");
             }
         } else {
@@ -459,9 +468,12 @@ namespace zel {
 
 namespace {
 
-// A cell of the width table: 8 characters, longer texts cut.
+// A cell of the width table: 8 columns. A text that fills them keeps a
+// blank towards its neighbour and is never cut (a cut force reads as
+// another number).
 std::string Cell8(const std::string& text, int align) {
-    return VQmyLib::ChrFormat(text.size() > 8 ? text.substr(0, 8) : text, 8, align);
+    if (VQmyLib::LenA(text) < 8) return VQmyLib::ChrFormat(text, 8, align);
+    return align == 2 ? " " + text : text + " ";
 }
 
 }  // namespace
@@ -642,8 +654,8 @@ std::string VQKiso::FGWcalc() {
     if (ChapterEngine) {
         VqPrint& p = ChapterEngine();
         std::string block = std::string("地中梁の計算") + kCrLf + kCrLf;
-        block += "   長期有効地耐力度 " + FormatNumber(lfe_, "0.00") + " kN/m^2" +
-                 "         短期有効地耐力度 " + FormatNumber(sfe_, "0.00") + " kN/m^2" + kCrLf +
+        block += "   長期有効地耐力度 " + FormatNumber(lfe_, "0.00") + " kN/㎡" +
+                 "         短期有効地耐力度 " + FormatNumber(sfe_, "0.00") + " kN/㎡" + kCrLf +
                  kCrLf;
         block += std::string("   外ｽﾊﾟﾝは、外端ﾋﾟﾝ　　内ｽﾊﾟﾝは、両端固定　として算定する。") + kCrLf;
         block += std::string("   地反力 w は、区間の平均値による等分布荷重とする。 w = σe' * "

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/unit_texts.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -91,8 +92,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
     else if (kind == 2 || kind == 3)
         BetaSectionDraw(35, y0 + 15, betaTB_, betaTH_, betaD_, betaFH_, betaMH_);
     const float fe = kisoFLong_, fs = kisoFShort_;
-    put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/m^2");
-    put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/m^2");
+    put(80, y0 + 25, "長期許容支持力度    " + F(fe, "0.0") + " kN/㎡");
+    put(80, y0 + 40, "短期許容支持力度    " + F(fs, "0.0") + " kN/㎡");
     if (kind == 3)
         put(80, y0 + 55,
             "標準布巾    " + F(B * 1000, "0") + " mm  (防湿ﾍﾞﾀ基礎として布基礎に準じ算定する)");
@@ -108,7 +109,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         y = 0;
     }
     put(0, y, "基礎自重");
-    p.OutPutBox(25, y, kind == 1 ? NunoWeightStr() : BetaWeightStr());
+    p.OutPutBox(25, y, ReportUnitNotation(kind == 1 ? NunoWeightStr() : BetaWeightStr()));
 
     const bool snow = snowCheck_ == 1;
     const float W = TotalW(), WL = SnowWL(), WS = SnowWS();
@@ -137,7 +138,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         const double L = flength_, w = kisoWeightArea_;
         y = next();
         put(0, y, "基礎延長");
-        p.OutPutBox(25, y, FLengthStr());
+        p.OutPutBox(25, y, ReportUnitNotation(FLengthStr()));
         weights("0.0", next());
         // One reaction line: weight, line load, reaction against fe - w.
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
@@ -151,8 +152,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             put(25, y,
                 "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
                     (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
-                    " kN/m = " + c.value + " kN/m^2" + c.sign + feText + F(cap, "0.0") + " - " +
-                    F(w, "0.00") + " = " + c.bound + " kN/m^2");
+                    " kN/m = " + c.value + " kN/㎡" + c.sign + feText + F(cap, "0.0") + " - " +
+                    F(w, "0.00") + " = " + c.bound + " kN/㎡");
             return sigma + w;
         };
         sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
@@ -204,7 +205,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             put(25, y,
                 "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
                     " = " + c.value + c.sign + "fe'= " + F(cap, "0.0") + " - " + F(w, "0.00") +
-                    " = " + c.bound + " kN/m^2");
+                    " = " + c.bound + " kN/㎡");
             p.SetFontColor(kBlack);
             return sigma + w;
         };
@@ -222,20 +223,51 @@ void VQKiso::Fpage1Print(VqPrint& p) {
     if (kisoTMcheck_ > 0) {
         const std::string t = TentouMomentStr(-1);
         const float mo = TentouMoment(), lt = tentouSpan_, lw = tentouWidth_;
+        const bool strip = kind == 1 || kind == 3;
+        // Without the span (and, for a strip, its resisting length) there
+        // is no ratio and no uplift to show: the chapter says where the
+        // check would stand that it was not made, and why.
+        const bool made = lt > 0 && (!strip || lw > 0);
+        // The moment computed with a torsion factor not worked out is a
+        // lower bound: a check it fails, fails; one it passes is not judged.
+        const bool lowerBound =
+            mtLowerBound_ && RoundHalfEven(static_cast<double>(mo) - mtValue_, 2) == 0;
+        std::string box;
+        bool boxOk = true;
+        if (made) tentouN_ = VQmyLib::Round(static_cast<double>(mo) / lt, 52);
+        if (made && strip) {
+            if (snow)
+                box = "G + P + " + F(ss, "0.00") + "S = " + F(weightSnowTM_, "0.0") + " kN" +
+                      "   ( " + F(weightSnowTM_, "0.0") + " / " + F(flength_, "0.00") + " * " +
+                      F(alpha, "0.0") + " = " + RF(lineLoadSnowTM_, 5) + " kN/m )" + kCrLf +
+                      "短期σe' = " + RF(lineLoadSnowTM_, 5);
+            else
+                box = "短期σe' = " + RF(lineLoadL_, 5);
+            const float rest = fs - kisoWeightArea_;
+            boxOk = kisoSFValue_ < rest;
+            const Compared c = Compare(kisoSFValue_, rest, 2);
+            box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
+                   RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/㎡" + c.sign +
+                   "fe'= " + Pad(c.bound, 6) + " kN/㎡";
+            if (boxOk && lowerBound) box += "  算定不能";
+        }
+        // The check is one block: it moves to the next page whole rather
+        // than leave its verdict apart from its span.
+        const float line = p.TextHeigh("転");
+        const float need = 5 + p.TextHeigh(t) + 5 +
+                           (!made ? line : 2 * line + 5 + line + (strip ? 10 + p.TextHeigh(box) : 0));
         y = next();
-        if (y + p.TextHeigh(t) + 10 > bottom) {
+        if (y + need > bottom) {
             p.EndPage();
             y = 0;
         }
         put(0, y, "転倒モーメント");
         p.OutPutBox(25, y + 5, t);
-        // The moment computed with a torsion factor not worked out is a
-        // lower bound: a check it fails, fails; one it passes is not judged.
-        const bool lowerBound =
-            mtLowerBound_ && RoundHalfEven(static_cast<double>(mo) - mtValue_, 2) == 0;
         mtValue_ = mo;
-        // Without a span there is no ratio and no uplift force to show.
-        if (lt > 0) {
+        if (!made) {
+            p.SetFontColor(kRed);
+            put(25, next(), std::string("未検討 : ") + kTentouSpanMissing);
+        } else {
             const double H = g ? g->NokiHei() : 0.0;
             put(25, next(), "転倒ｽﾊﾟﾝ L = " + F(lt, "0.000") + " m");
             const double ratio = H / lt;
@@ -244,39 +276,23 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 "塔状比 = " + F(H, "0.000") + " / " + F(lt, "0.000") + " = " + F(ratio, "0.000") +
                     (tall ? " > 4.0" : " =< 4.0"));
             if (tall) ErrNgMsg("塔状比が 4 を超えている");
-            tentouN_ = VQmyLib::Round(static_cast<double>(mo) / lt, 52);
             const double half = W / 2.0;
             // Below half the weight, the overturning lifts nothing.
             const bool held = tentouN_ < half;
             const Compared c = Compare(tentouN_, half, 2);
-            std::string line = "Mo / L = " + F(mo, "0.000") + " / " + F(lt, "0.000") + " = " +
+            std::string text = "Mo / L = " + F(mo, "0.000") + " / " + F(lt, "0.000") + " = " +
                                Pad(c.value, 6) + " kN" + c.sign + "ΣW / 2 = " + Pad(c.bound, 6) +
                                " kN";
             if (held && lowerBound)
-                line += "     浮き上がりは 算定不能";
+                text += "     浮き上がりは 算定不能";
             else if (held)
-                line += "     浮き上がりは 生じない";
+                text += "     浮き上がりは 生じない";
             else
                 ErrNgMsg("転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる");
-            put(25, p.CurrentY() + 5, line);
-            if (kind == 1 || kind == 3) {
-                put(25, last + 5, "転倒ﾓｰﾒﾝﾄ負担長さ = " + F(lw, "0.000"));
-                std::string box;
-                if (snow)
-                    box = "G + P + " + F(ss, "0.00") + "S = " + F(weightSnowTM_, "0.0") + " kN" +
-                          "   ( " + F(weightSnowTM_, "0.0") + " / " + F(flength_, "0.00") + " * " +
-                          F(alpha, "0.0") + " = " + RF(lineLoadSnowTM_, 5) + " kN/m )" + kCrLf +
-                          "短期σe' = " + RF(lineLoadSnowTM_, 5);
-                else
-                    box = "短期σe' = " + RF(lineLoadL_, 5);
-                const float rest = fs - kisoWeightArea_;
-                const bool ok = kisoSFValue_ < rest;
-                const Compared c = Compare(kisoSFValue_, rest, 2);
-                box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
-                       RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/m^2" + c.sign +
-                       "fe'= " + Pad(c.bound, 6) + " kN/m^2";
-                if (ok && lowerBound) box += "  算定不能";
-                p.SetFontColor(ok ? kBlack : kRed);
+            put(25, p.CurrentY() + 5, text);
+            if (strip) {
+                put(25, last + 5, "転倒ﾓｰﾒﾝﾄ負担長さ = " + F(lw, "0.000") + " m");
+                p.SetFontColor(boxOk ? kBlack : kRed);
                 p.OutPutBox(25, last + 5, box);
             }
         }

@@ -107,7 +107,7 @@ std::string VQKiso::FootingOptionCalc() {
         stressIndex_ = k;
         const float w = Num(f, 2), d = Num(f, 3) / 10, l = Num(f, 4);
         std::string t = Heading(At(f, 5), At(f, 6));
-        t += "w = " + F(w, "0.00") + "kN/m^2" + (k == 2 ? " ( 短期 )" : " ( 長期 )") + kCrLf;
+        t += "w = " + F(w, "0.00") + "kN/㎡" + (k == 2 ? " ( 短期 )" : " ( 長期 )") + kCrLf;
         const std::string section = BaseCalc(w, l, d, AllowFt(k), AllowFa(k));
         if (!section.empty()) t += section + kCrLf + kCrLf;
         out += t;

@@ -90,7 +90,7 @@ float VQKiso::FGweightCalc(int16_t save) {
         if (text.size() > 85 && text.find(kCrLf) == std::string::npos)
             text += std::string(kCrLf) + " ";
         const double perArea = R2(w / B);
-        text += " = " + F(perArea, "0.00") + " kN/m^2";
+        text += " = " + F(perArea, "0.00") + " kN/㎡";
         if (store) {
             nunoWeight_ = static_cast<float>(w);
             kisoWeightArea_ = static_cast<float>(perArea);
@@ -117,7 +117,7 @@ float VQKiso::FGweightCalc(int16_t save) {
             floor = true;
         }
         w = R2(w);
-        text += " = " + F(w, "0.00") + " kN/m^2";
+        text += " = " + F(w, "0.00") + " kN/㎡";
         if (store) betaWeight_ = static_cast<float>(w);
     } else {
         ErrNgMsg("基礎種別が設定されていません。");
@@ -331,10 +331,12 @@ std::string VQKiso::Fpage1Calc1() {
     if (kisoFSnowS_ > sfe_) ErrNgMsg("短期積雪の地反力が許容支持力度を超えています。");
 
     if (kisoTMcheck_ <= 0) return "";
-    if (tentouSpan_ == 0 || tentouWidth_ == 0) {
-        if (kind != 2)
-            // Two lines, kept unmarked by the collector: marked here.
-            ErrNgMsg(std::string("●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。") +
+    if (!(tentouSpan_ > 0) || !(tentouWidth_ > 0)) {
+        // A mat needs no resisting width; without a span its check is not
+        // made either, and says so as a strip's does. Two lines, kept
+        // unmarked by the collector: marked here.
+        if (kind != 2 || !(tentouSpan_ > 0))
+            ErrNgMsg(std::string("●") + kTentouSpanMissing +
                      "\r\n  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で"
                      "\r\n   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)");
         return "";

@@ -15,6 +15,11 @@ namespace zel {
 
 class VqPrint;
 
+// The finding of an overturning check without its span or resisting width;
+// the chapter prints it where the check would stand.
+inline constexpr const char* kTentouSpanMissing =
+    "転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。";
+
 class VQKiso {
 public:
     explicit VQKiso(ProjectData* owner = nullptr) : owner_(owner) {}

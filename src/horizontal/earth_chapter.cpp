@@ -222,7 +222,7 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         const int16_t zone = gene ? gene->EZoneIndex() : int16_t{0};
         // The calculation takes Rt as 1.0: the report states what was used.
         const std::string rt = "振動特性係数 Rt = " + FormatNumber(1.0, "0.00");
-        const std::string h = "H = " + FormatNumber(H, "0.000");
+        const std::string h = "H = " + FormatNumber(H, "0.000") + " m";
         const std::string coHead = "標準せん断力係数 Co = ";
         if (zone == 5) {
             Line(p, 5, y, "Ci = Zs * I * Rt * Ai * Co");

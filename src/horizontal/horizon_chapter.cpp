@@ -232,7 +232,7 @@ int16_t VQHorizon::KoumenHanrei() {
           "W  :区間水平力 (N)  換算係数Fを乗じた値(注1)",
           "V  :階の通り鉛直構面負担せん断力 (N)　グレー本(2.4.6.2)式のΣP下",
           "Q1 :通り右(上)せん断力 (N)", "Q2 :通り左(下)せん断力 (N)",
-          "M  :Q1,Q2のせん断力による軸端のﾓｰﾒﾝﾄ(最終軸はねじれﾓｰﾒﾝﾄMe) (N・m)",
+          "M  :Q1,Q2のせん断力による軸端のﾓｰﾒﾝﾄ(最終軸はねじれﾓｰﾒﾝﾄMe) (N･m)",
           "Lh :水平構面奥行き (m) 　( )内は継手用　　(注2)", "Hn :必要⊿Qa(kN/m) = Q/Lh    ",
           "Ha :存在⊿Qa(kN/m)　　      (注2)", "n/a:床検定比 = Hn/Ha",
           "Qa :水平構面許容耐力 (N) = Ha*Lh     　　(注2)", ""})
@@ -241,15 +241,20 @@ int16_t VQHorizon::KoumenHanrei() {
         for (const char* t : {"水平構面外周部横架材接合部の引張引抜力",
                               "Q1':通り右(上)補正せん断力 (N) = (Q1-Me/補正ｽﾊﾟﾝ)",
                               "Q2':通り左(下)補正せん断力 (N) = (Q2-Me/補正ｽﾊﾟﾝ)",
-                              "M' :軸端の補正ﾓｰﾒﾝﾄ (N・m)　　　中間最大は中央表示",
+                              "M' :軸端の補正ﾓｰﾒﾝﾄ (N･m)　　　中間最大は中央表示",
                               "Tn :横架材接合部の継手必要耐力 (N) = M'/Lh", ""})
             Line(p, 5, t);
-    for (const char* t :
-         {"(注1) "
+    // 43: the list code of the vertical planes' stress figures, named as the
+    // report being printed numbers and titles it.
+    const std::string ref = ChapterReferenceHook ? ChapterReferenceHook(43) : std::string();
+    const std::string stressRef = ref.empty() ? "     ΣV ・ ΣVp は鉛直構面の応力図・検定比図に示す"
+                                              : "     ΣV ・ ΣVp は「" + ref + "」参照";
+    for (const std::string& t :
+         std::vector<std::string>{"(注1) "
           "グレー本(2.4.6.2)式より　水平構面に作用する水平力(Σw・l=ΣP下-ΣP上)を面積割合に代わり",
           "     (階の地震重量または階の風圧力)We割合により算出する換算係数Fを求めると",
           "     F = (ΣP下-ΣP上) / We = ( ΣV - ΣVp ) / We",
-          "     ΣV ・ ΣVp は「鉛直構面の応力図・検定比図」参照",
+          stressRef,
           "     "
           "地震用算定の階の通り重量・区間重量または風圧力算定の階の通り・区間風圧力に上記係数Fを乗"
           "じた値",

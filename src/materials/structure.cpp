@@ -178,7 +178,7 @@ float ExposureFactorEr(int16_t category, float H, std::string& text) {
         return 0;
     }
     text = "Zb = " + F(r->zb, "0") + " m" + "   Zg = " + F(r->zg, "0") + " m" +
-           "   α = " + F(r->alpha, "0.00") + "    H = " + F(H, "0.000");
+           "   α = " + F(r->alpha, "0.00") + "    H = " + F(H, "0.000") + " m";
     double er;
     if (r->zb >= H) {
         er = 1.7 * std::pow(static_cast<double>(r->zb) / r->zg, static_cast<double>(r->alpha));

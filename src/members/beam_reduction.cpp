@@ -148,21 +148,22 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
         own.p3 = deepest;
         MemberSet(k, level, std::abs(ref), own);
     }
-    // Text.
+    // Text. The whole steps of 90 mm stand in Gauss brackets ([x], the
+    // integer part), the notation a reader of the report knows.
     std::string t =
         (A == 0 ? std::string("0+") : ShortestText(g1) + "*" + std::to_string(sidesA) + "+") +
         (C == 0 ? std::string("0+") : ShortestText(g3) + "+");
     auto term = [&](int sd) {
         if (depth - dmax[sd] < 90) return ShortestText(g2);
-        return "(" + ShortestText(g2) + "-0.05*(" + ShortestText(depth) + "-" +
-               ShortestText(dmax[sd]) + ")\\90" + ")";
+        return "(" + ShortestText(g2) + "-0.05*[(" + ShortestText(depth) + "-" +
+               ShortestText(dmax[sd]) + ")/90]" + ")";
     };
     if (B == 0) {
         t += "0";
     } else if (bothB && dmax[1] == dmax[2]) {
         t += depth - dmax[1] < 90 ? ShortestText(g2) + "*2"
-                                  : "(" + ShortestText(g2) + "-0.05*(" + ShortestText(depth) + "-" +
-                                        ShortestText(dmax[1]) + ")\\90)* 2";
+                                  : "(" + ShortestText(g2) + "-0.05*[(" + ShortestText(depth) + "-" +
+                                        ShortestText(dmax[1]) + ")/90])* 2";
     } else {
         if (side[1] && dmax[1] > 0) t += term(1);
         if (side[1] && side[2] && dmax[1] > 0 && dmax[2] > 0) t += "+";

@@ -300,13 +300,21 @@ int16_t VQColm::PrintOut(int16_t& startPage, intptr_t window, int16_t errMessage
         p.OutOneLine(10, y + 2, "標準検討");
         y = p.CurrentY();
     }
+    // In a report the tables referred to are named as it numbers and titles
+    // them (52: the horizontal axial-force table, 55: the pull-out table).
+    const auto ref = [](int16_t code, const char* alone) {
+        const std::string r = ChapterReferenceHook ? ChapterReferenceHook(code) : std::string();
+        return r.empty() ? std::string(alone) : "(「" + r + "」参照)";
+    };
     std::string notes = "標準材料・断面で各階の組み合わせ軸力の最大軸力により検討する";
     notes += kCrLf;
-    notes += "短期断面算定の K は、耐力壁による方向別の断面用最大軸力にて検討する(水平時柱軸力一覧表参照)";
+    notes += "短期断面算定の K は、耐力壁による方向別の断面用最大軸力にて検討する" +
+             ref(52, "(水平時柱軸力一覧表参照)");
     notes += kCrLf;
     notes += hardwareMethod_ == 0
-                 ? "短期断面算定のﾒﾘｺﾐは、耐力壁による方向別の金物算定用最大軸力にて検討する"
-                 : "短期断面算定のﾒﾘｺﾐは、金物詳細計算の最大軸力にて検討する(引抜金物算定一覧表参照)";
+                 ? std::string("短期断面算定のﾒﾘｺﾐは、耐力壁による方向別の金物算定用最大軸力にて検討する")
+                 : "短期断面算定のﾒﾘｺﾐは、金物詳細計算の最大軸力にて検討する" +
+                       ref(55, "(引抜金物算定一覧表参照)");
     notes += kCrLf;
     notes += "各検討項目で NG のある場合または応力が大きいもの、標準材料・断面以外のものは、個別検討する";
     p.OutPutBox(10, y + 3, notes);

@@ -138,7 +138,7 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
         case 3:
         case -3:
             labels = {"柱高さ(m)",      "速度圧(N/㎡)", "風力係数",
-                      "負担巾(m)",      "曲げﾓｰﾒﾝﾄ(N・m)", "せん断力(N)",
+                      "負担巾(m)",      "曲げﾓｰﾒﾝﾄ(N･m)", "せん断力(N)",
                       kind == 3 ? "長期軸力(N)" : "短期軸力(N)", "fk(N/cm^2)",
                       "σb/fb + σc/fk", "τ/fs",          "判  定"};
             break;

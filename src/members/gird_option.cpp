@@ -46,7 +46,7 @@ std::string OptionLegend(const ProjectData* doc) {
     line("");
     line("　　　荷重   Pno : 集中荷重（柱は積載荷重を含む)  単位：N");
     line("　　　       Wno : 分布荷重  単位：N/m");
-    line("　　　応力   Mmax : ｽﾊﾟﾝ内曲げﾓｰﾒﾝﾄの最大  単位：N・m");
+    line("　　　応力   Mmax : ｽﾊﾟﾝ内曲げﾓｰﾒﾝﾄの最大  単位：N･m");
     line("　　　       Qa : 左端のせん断力   Qb : 右端のせん断力  単位：N");
     line("　　　       δ : たわみ  単位：cm ( )内 G+L2");
     line("　　　断面   A : 断面積  単位：cm^2");

@@ -151,7 +151,7 @@ void VQBeam::GirdTableHeader() {
                        {"Z(低減)", 72, 93, kRight},
                        {"I(低減)", 87, 110, kRight},
                        {"荷重", 106, 122, kRight},
-                       {"曲げ(N・m)", 116, 143, kRight},
+                       {"曲げ(N･m)", 116, 143, kRight},
                        {"せん断(N)", 139, 164, kRight},
                        {"たわみ(cm)", 162, right, kRight}};
     for (const H& h : cells) p.AlignPrint(h.text, h.x1, y, h.x2, y + 5, h.a);

@@ -216,7 +216,7 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
                     (f > 1 ? " * " + F(f, "0.0") : std::string()) + " = " + F(w, "0") + " N/m");
     const std::string wText = ShortestTextD(w);
     lines.push_back("Mo = " + wText + " * " + F(L, "0.000") +
-                    (canti == 1 ? "^2 / 2 = " : "^2 / 8 = ") + F(M, "0") + " N・m");
+                    (canti == 1 ? "^2 / 2 = " : "^2 / 8 = ") + F(M, "0") + " N･m");
     lines.push_back("Q  = " + wText + " * " + F(L, "0.000") + (canti == 1 ? " = " : " / 2 = ") +
                     F(Q, "0") + " N");
     lines.push_back(

@@ -191,6 +191,10 @@ public:
     void OutOneLine(float X1, float Y1, const std::string& Txt);
     void OutPut(float X1, float Y1, const std::string& Txt);
     void OutPutBox(float X1, float Y1, const std::string& Txt);
+    // As OutPutBox, each block of the text kept on one page where it fits
+    // on one: a block starts at an unindented line after an empty one, and
+    // a block of a single line (a heading) stays with the block after it.
+    void OutPutBlocks(float X1, float Y1, const std::string& Txt);
     void LinePrint(const std::string& OneLine, float PrnH, float Xpos);
     void OutPutA(const std::string& Txt, float Xpos, float yPos, int16_t Align);
     void AlignPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,

@@ -1,6 +1,7 @@
 // Line output, placed and aligned text, tables, templates and the lines
 // they draw.
 #include <cmath>
+#include <vector>
 
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
@@ -208,6 +209,51 @@ void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) {
             Txt.substr(at, p == std::string::npos ? std::string::npos : p - at);
         at = p == std::string::npos ? Txt.size() : p + 2;
         LinePrint(line, lineHeight_, X1);
+    }
+}
+
+void VqPrint::OutPutBlocks(float X1, float Y1, const std::string& Txt) {
+    currentY_ = printY_ = Y1;
+    printX_ = currentX_ = X1;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < Txt.size();) {
+        const auto p = Txt.find("\r\n", at);
+        lines.push_back(Txt.substr(at, p == std::string::npos ? std::string::npos : p - at));
+        at = p == std::string::npos ? Txt.size() : p + 2;
+    }
+    const auto indented = [](const std::string& l) {
+        return l.starts_with(" ") || l.starts_with("　");
+    };
+    // Where each block starts.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (i == 0 || (lines[i - 1].empty() && !lines[i].empty() && !indented(lines[i])))
+            starts.push_back(i);
+    starts.push_back(lines.size());
+    const float pitch = lineHeight_ * CarriageReturnHeight;
+    // Lines from `from` to the last one with ink before `to`.
+    const auto inked = [&](size_t from, size_t to) {
+        size_t n = 0;
+        for (size_t i = from; i < to; ++i)
+            if (!lines[i].empty()) n = i - from + 1;
+        return n;
+    };
+    for (size_t b = 0; b + 1 < starts.size();) {
+        const size_t first = starts[b];
+        size_t next = b + 1;
+        // A heading alone goes with what it heads.
+        while (inked(first, starts[next]) == 1 && next + 1 < starts.size()) ++next;
+        const size_t end = starts[next];
+        const size_t n = inked(first, end);
+        // From the first line's top to the last line's foot.
+        const float height = n == 0 ? 0.0f : static_cast<float>(n - 1) * pitch + lineHeight_;
+        if (printY_ > 0 && printY_ + height > printAreaY_ && height <= printAreaY_) {
+            EndPage();
+            printX_ = currentX_ = X1;
+            printY_ = currentY_;
+        }
+        for (size_t i = first; i < end; ++i) LinePrint(lines[i], lineHeight_, X1);
+        b = next;
     }
 }
 

@@ -261,15 +261,12 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
         }
         case 15: {
             if (EJikuCalc(r, r.appType, 0, 1) < 0) return 0;
-            const ChapterList& list = r.dlg.List();
-            const bool has39 = std::any_of(list.begin(), list.end(),
-                                           [](const ChapterRow& row) { return row.code == 39; });
-            std::string figTitle = r.T;
-            if (!has39) {
-                ChapterTitleSet(r.T);
-                figTitle = r.H;
-            }
-            const int16_t res = Figure(r, figTitle, 3);
+            // Its own title, whatever row stands above it: the chapter
+            // heading has been printed by then, and the row above is a
+            // sub-row with a printer of its own (a one-storey house has no
+            // reduction row, and the wall specifications would head the
+            // weights a second time).
+            const int16_t res = Figure(r, r.T, 3);
             HorizonCalcFlagSet(res > 0 ? 1 : 0);
             return res;
         }

@@ -21,6 +21,7 @@
 #include "model/extents.h"
 #include "model/member_index.h"
 #include "model/wooddata.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
@@ -126,8 +127,17 @@ std::vector<std::string> LabelLines(VqPrint& prn, const std::string& text, float
             const std::string ch = p.substr(i, CharBytes(p, i));
             i += ch.size();
             if (!line.empty() && prn.TextWidth(line + ch) > width) {
+                // A closing bracket never starts a line: the character
+                // before it goes down with it.
+                std::string carried;
+                if ((ch == ")" || ch == "）") && Utf8CharCount(line) > 1) {
+                    size_t last = 0;
+                    for (size_t k = 0; k < line.size(); k += CharBytes(line, k)) last = k;
+                    carried = line.substr(last);
+                    line.erase(last);
+                }
                 lines.push_back(line);
-                line.clear();
+                line = carried;
             }
             line += ch;
         }
@@ -282,8 +292,9 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
             prn.OriginReSet();
             prn.SetFontSize(8);
             if (slot > 0.0f && slot + W <= prn.PrintAreaX()) {
-                // Beside the left one, its label 5 mm lower.
-                prn.OutPut(slot, rowTop + 5.0f, label);
+                // Beside the left one, its label on the same line: 5 mm
+                // lower it would stand on the left frame's top-level label.
+                prn.OutPut(slot, rowTop, label);
                 frame.JikuFrameDraw(sink, lines[i], slot, ground, s, from, to, widthFlag, true);
                 rowOpen = true;
                 slot = 0;
@@ -413,7 +424,7 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         notes += kCrLf;
         notes += std::string("・応力  (曲げモーメント・せん断力・たわみ）") + kCrLf;
         // The values stack upward from the beam's number.
-        notes += std::string("　下段から 梁番号　区間最大曲げモーメント(N・m)　　左端せん断力(N)　　右端せん断力(N)") + kCrLf;
+        notes += std::string("　下段から 梁番号　区間最大曲げモーメント(N･m)　　左端せん断力(N)　　右端せん断力(N)") + kCrLf;
         notes += std::string("　最大曲げモーメント検定比　　左端せん断力検定比　　右端せん断力検定比　　たわみ(mm)　　たわみｽﾊﾟﾝ比(1/2000超----)") + kCrLf;
         notes += std::string("　床荷重は根太方向の1方向版として応力算定しているので梁が根太方向と同じとき梁際の床荷重による応力は０") + kCrLf;
         if (gModel.ZoneCount > 1)
@@ -424,7 +435,7 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         if (!ownList) notes += std::string("・耐力壁線の通りのみ出力する") + kCrLf;
         notes += std::string("・上段から 柱No　断面算定軸方向力(N)　検定比 = 軸方向力 / 許容軸力") +
                  "　めり込み軸方向力(N)　めり込み検定比" + kCrLf;
-        notes += std::string("　(G+P)鉛直荷重時応力のみ　風圧力曲げﾓｰﾒﾝﾄ(kN・m)　検定比(N/σc+M/σb)") + kCrLf;
+        notes += std::string("　(G+P)鉛直荷重時応力のみ　風圧力曲げﾓｰﾒﾝﾄ(kN･m)　検定比(N/σc+M/σb)") + kCrLf;
         if (colm) notes += colm->MerikomiComment() + kCrLf + colm->OptionComment();
     }
 
@@ -479,7 +490,7 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
         float hy = r;
         if (i == 5) {
             hy = prn.CurrentY() + 2.0f;
-            prn.OutPutBox(10, hy, "・上段から 柱No　断面算定軸方向力(N)　風圧力曲げﾓｰﾒﾝﾄ(kN・m)　検定比(N/σc+M/σb)");
+            prn.OutPutBox(10, hy, "・上段から 柱No　断面算定軸方向力(N)　風圧力曲げﾓｰﾒﾝﾄ(kN･m)　検定比(N/σc+M/σb)");
         }
         r = g = hy + 5.0f;
         for (const std::string& text : lines) {

@@ -221,7 +221,7 @@ PrintListResult PrintListZai(int16_t printType, const PrintListSettings& s, int1
     chapterRow("見付面積の算定", 33);
     chapterRow("耐力壁の仕様", 34);
     chapterRow("耐力壁の配置と有効壁長 Ld の算定", 11);
-    chapterRow("令４６条に定める壁量の算定", 14);
+    chapterRow("令46条に定める壁量の算定", 14);
     if (s.condKaberitu == 0) chapterRow("壁率比の算定", 36);
     chapterRow("仕口金物の仕様", 37);
     if (s.zaiFuseZuOut == 0 && s.zaiJikuGumiOut > 0) chapterRow("軸組図", 47);

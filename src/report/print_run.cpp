@@ -196,6 +196,14 @@ void PrintRun::Print() {
                     // The page after the cover is page 1; the cover has no number.
                     prn->SetStartPage(0);
                     nonError_ = 0;
+                    findingsShown_.clear();
+                    balanceChecked_ = false;
+                    balanceCode_ = 0;
+                    for (int i = 1; i < panel_.RowCount(); ++i) {
+                        const int16_t rowCode = panel_.RowCode(i);
+                        if (rowCode == 36 || (rowCode == 14 && balanceCode_ == 0))
+                            balanceCode_ = rowCode;
+                    }
                     ReportOmittedChapters().clear();
                     ReportPrinting = true;
                     bool stopped = false;
@@ -226,7 +234,7 @@ void PrintRun::Print() {
                             PrintChapter(code, startPage, lastPage, static_cast<int16_t>(i));
                         } else {
                             if (code == chapter::kResultPage && !resultChecked) {
-                                ResultCheckCollect(EwallQuaterCheck());
+                                if (!balanceChecked_) ResultCheckCollect(EwallQuaterCheck());
                                 resultChecked = true;
                             }
                             const int16_t r =
@@ -372,13 +380,95 @@ bool PrintRun::PrintCalcRun() {
     }
 }
 
+namespace {
+
+// Without blanks of either width: a text compared across its padding.
+std::string Unblanked(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == ' ') {
+            ++i;
+        } else if (s.compare(i, 3, "　") == 0) {
+            i += 3;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A finding raised while a chapter printed stands in that chapter too, under
+// what it printed, unless the chapter (or one before it) already says it:
+// the result page never names a failure the chapters do not show.
+void PrintRun::ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std::size_t itemFrom) {
+    VQError* c = ErrCollector();
+    if (!c) return;
+    VqPrint& prn = ReportPrintEngine();
+    const PrintDocument& doc = prn.Library().Document();
+    std::vector<std::string> printed;
+    const auto take = [&](const PrintPage& page, std::size_t from) {
+        const std::size_t to = std::min(page.items.size(), page.frameFrom);
+        for (std::size_t i = from; i < to; ++i)
+            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark)
+                printed.push_back(Unblanked(t->text));
+    };
+    for (std::size_t p = pageFrom; p < doc.pages.size(); ++p)
+        take(doc.pages[p], p == pageFrom ? itemFrom : 0);
+    take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
+    std::vector<std::string> lines;
+    for (const std::string& entry : c->RaisedSince(raisedFrom)) {
+        // A finding with its mend line: the finding is its first line.
+        const std::string raised = entry.substr(0, entry.find(kCrLf));
+        if (!raised.starts_with("★") && !raised.starts_with("●")) continue;
+        const std::string key = Unblanked(raised.substr(3));
+        if (key.empty() ||
+            std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
+            continue;
+        findingsShown_.push_back(key);
+        const bool shown = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
+            return t.find(key) != std::string::npos;
+        });
+        if (!shown) lines.push_back(raised);
+    }
+    if (lines.empty()) return;
+    prn.SetFontSize(9);
+    prn.SetFontColor(255);
+    float y = prn.PageHasContent() ? prn.CurrentMaxY() + 5 : 0.0f;
+    for (const std::string& line : lines) {
+        if (y + prn.LineHeight() > prn.PrintAreaY()) {
+            prn.EndPage();
+            y = 0;
+        }
+        prn.OutOneLine(0, y, line);
+        y = prn.CurrentY();
+    }
+    prn.SetFontColor(0);
+    prn.SetCurrentY(y + 5);
+}
+
 int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
     int16_t r = 0;
     ChapterOmitReasonTake();
+    const VQError* collector = ErrCollector();
+    const std::size_t raisedFrom = collector ? collector->RaisedCount() : 0;
+    const PrintLibrary& lib = ReportPrintEngine().Library();
+    const std::size_t pageFrom = lib.Document().pages.size(),
+                      itemFrom = lib.CurrentPage().items.size();
     if (PrintJobType == 1 || PrintJobType == 3) {
         if (zai) r = zai(code, startPage, lastPage, row);
     } else if (IntegratedType(PrintJobType)) {
         if (ikkan) r = ikkan(code, startPage, lastPage, row);
+    }
+    if (r > 0 && code == balanceCode_ && !balanceChecked_) {
+        ResultCheckCollect(EwallQuaterCheck());
+        balanceChecked_ = true;
+    }
+    if (r > 0 && code != chapter::kResultPage && code != 50) {
+        const int32_t before = ReportPrintEngine().pageCount();
+        ChapterFindings(raisedFrom, pageFrom, itemFrom);
+        r = static_cast<int16_t>(r + (ReportPrintEngine().pageCount() - before));
     }
     lastPage = static_cast<int16_t>(r + startPage - 1);
     if (r > 0) return r;

@@ -129,6 +129,14 @@ private:
     int16_t nonError_ = 0;
     int selectedRow_ = -1;
     std::vector<std::string> pages_;
+    // Findings a chapter of this run has shown (without blanks).
+    std::vector<std::string> findingsShown_;
+    // The chapter the wall-balance findings (結果チェック) are collected in,
+    // so that they stand in it: the wall-ratio chapter, else the Article 46
+    // wall quantities; 0 none (collected for the result page).
+    int16_t balanceCode_ = 0;
+    bool balanceChecked_ = false;
+    void ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std::size_t itemFrom);
 };
 
 // A page number as the page column shows it: right-aligned in six.

@@ -132,15 +132,47 @@ std::string HardwareSpecColumn(const std::string& text, int width, int indent) {
 
 namespace {
 
-// One joint-hardware entry of the N-value lists.
-std::string NValueEntry(const SigutiSpec& e) {
-    return VQmyLib::ChrFormat(e.name, 15, 0) +
-           VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
-           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
-           std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, 48);
+// The N-value list's columns, from the name column's width: the N value
+// right-aligned in 8, the notification's class and the required strength
+// right-aligned in 10 each, five blanks, the specification.
+struct NValueLayout {
+    int name;
+    int Spec() const { return name + 33; }
+};
+
+NValueLayout NValueLayoutOf(const std::vector<const SigutiSpec*>& entries) {
+    // Fifteen columns, as long as every name leaves a blank before the N
+    // value (its column is always full).
+    int name = 15;
+    for (const SigutiSpec* e : entries) name = std::max(name, VQmyLib::LenA(e->name) + 1);
+    return {name};
 }
 
-constexpr const char* kNValueHeading = "略称            Ｎの値    告示表三    必要耐力(kN)    仕様";
+// One joint-hardware entry of the N-value lists.
+std::string NValueEntry(const SigutiSpec& e, const NValueLayout& l) {
+    return VQmyLib::ChrFormat(e.name, l.name, 0) +
+           VQmyLib::ChrFormat(F(e.nValue, "0.00") + "以下", 8, 2) +
+           VQmyLib::ChrFormat(e.kubun, 10, 2) + VQmyLib::ChrFormat(F(e.value, "0.00"), 10, 2) +
+           std::string(5, ' ') + HardwareSpecColumn(e.siyou, 65, l.Spec());
+}
+
+// Each heading over its column's values, "仕様" over the specification.
+std::string NValueHeading(const NValueLayout& l) {
+    const auto over = [](std::string& line, const std::string& label, int end) {
+        line += std::string(static_cast<size_t>(std::max(0, end - VQmyLib::LenA(label) -
+                                                                VQmyLib::LenA(line))),
+                            ' ') +
+                label;
+    };
+    std::string h = "略称";
+    // Two blanks at least between labels: the strength's label is wider
+    // than its values and leans left of them.
+    over(h, "Ｎの値", l.name + 7);
+    over(h, "告示表三", l.name + 18);
+    over(h, "必要耐力(kN)", l.name + 32);
+    over(h, "仕様", l.Spec() + 5);
+    return h;
+}
 
 }  // namespace
 
@@ -191,7 +223,17 @@ int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::str
         SigutiPrintOut(static_cast<int16_t>(p.pageCount()), hWnd, "");
     p.SetFontSize(8);
     printY_ = p.CurrentY() + 2;
-    p.OutOneLine(10, printY_, "柱の引き抜き力は「水平荷重時柱軸力一覧表」金物算定用参照");
+    // 52: the horizontal axial-force table, as the report being printed
+    // numbers it; printed from the hardware dialog, by its title.
+    const std::string ref = ChapterReferenceHook ? ChapterReferenceHook(52) : std::string();
+    p.OutOneLine(10, printY_, "柱の引き抜き力は「" + (ref.empty() ? "水平荷重時柱軸力一覧表" : ref) +
+                                  "」金物算定用参照");
+    // Without automatic selection the method names no hardware: the chapter
+    // says so above its empty column, and so does the result page.
+    if (checkKanamono_ == 0) {
+        p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
+        ErrNgMsg(kNoHardwareChosen);
+    }
     float row = 0;
     bool storeyPrinted = false;
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
@@ -212,8 +254,9 @@ int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::str
     for (size_t i = 0; i < lines.size();) {
         if (lines[i].find("階") != std::string::npos) {
             if (storeyPrinted) p.EndPage();
-            Kanamonotable(0);
-            row = storeyPrinted ? 10.0f : 18.0f;
+            const float top = Kanamonotable(0);
+            // The first rows under the head wherever the head stands.
+            row = storeyPrinted ? 10.0f : std::max(18.0f, top + 8.0f);
             if (!storeyPrinted) printY_ = 0;
             storeyPrinted = true;
             p.OutOneLine(kData[1], row, lines[i]);
@@ -234,9 +277,13 @@ int16_t VQShd::DetailKanamonoPrint(int16_t, intptr_t, const std::string& title) 
     std::string shd;
     if (!title.empty()) ChapterTitle(title);
     p.SetFontSize(8);
+    if (checkKanamono_ == 0) {
+        p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
+        ErrNgMsg(kNoHardwareChosen);
+    }
     printY_ = p.CurrentY();
-    Kanamonotable(1);
-    float row = 10;
+    const float top = Kanamonotable(1);
+    float row = std::max(10.0f, top + 8.0f);
     auto tdu = [this](int16_t k, int16_t d, int16_t s, int32_t c, int16_t end) {
         return links_ ? links_->ColmTDU(k, d, s, c, end) : 0;
     };
@@ -362,10 +409,22 @@ int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
     return static_cast<int16_t>(p.pageCount());
 }
 
+namespace {
+
+std::vector<const SigutiSpec*> NValueEntries(VQEJiku& jiku) {
+    std::vector<const SigutiSpec*> v;
+    for (int16_t i = 1; i <= jiku.SigutiCount(); ++i)
+        if (const SigutiSpec* e = jiku.SigutiRecord(i)) v.push_back(e);
+    return v;
+}
+
+}  // namespace
+
 std::string VQEJiku::ZaiKanamonoStr() {
-    std::string out = kNValueHeading;
-    for (int16_t i = 1; i <= SigutiCount(); ++i)
-        if (const SigutiSpec* e = SigutiRecord(i)) out += kCrLf + NValueEntry(*e);
+    const std::vector<const SigutiSpec*> entries = NValueEntries(*this);
+    const NValueLayout layout = NValueLayoutOf(entries);
+    std::string out = NValueHeading(layout);
+    for (const SigutiSpec* e : entries) out += kCrLf + NValueEntry(*e, layout);
     return out;
 }
 
@@ -376,9 +435,12 @@ int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
     p.PageMarker(title, 0, -1);
     p.PushFont(p.FontName(), 9, 0);
     p.OutOneLine(0, p.CurrentMaxY(), title);
-    for (const char* l : {"", "", kNValueHeading, "", ""}) p.OneLinePrint(l);
-    for (int16_t i = 1; i <= SigutiCount(); ++i)
-        if (const SigutiSpec* e = SigutiRecord(i)) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e));
+    const std::vector<const SigutiSpec*> entries = NValueEntries(*this);
+    const NValueLayout layout = NValueLayoutOf(entries);
+    for (const std::string& l : {std::string(), std::string(), NValueHeading(layout),
+                                 std::string(), std::string()})
+        p.OneLinePrint(l);
+    for (const SigutiSpec* e : entries) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e, layout));
     p.OneLinePrint("");
     p.OneLinePrint("");
     std::string text = "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。";

@@ -1,5 +1,6 @@
 // Bearing-wall specification rows of fixed columns, the bearing-wall list
 // printout and the questions whether specifications are used in the plan.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,20 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// The first n characters of a text, padded with blanks to n characters.
-std::string CharsFixed(const std::string& text, std::size_t n) {
+// The short name as the row shows it: its first 8 characters.
+std::string ShortName(const std::string& text) {
     std::size_t end = 0, count = 0;
-    while (end < text.size() && count < n) {
+    while (end < text.size() && count < 8) {
         end += Utf8CharLen(text, end);
         ++count;
     }
-    return text.substr(0, end) + std::string(n - count, ' ');
+    return text.substr(0, end);
+}
+
+// A text padded with blanks to `width` columns (a full-width character
+// takes two).
+std::string PadColumns(const std::string& text, int width) {
+    return text + std::string(static_cast<std::size_t>(std::max(0, width - VQmyLib::LenA(text))), ' ');
 }
 
 std::string Multiplier(float value) { return VQmyLib::ValFormat(value, "0.0", 0, 0); }
@@ -52,9 +59,26 @@ bool WideRow(int16_t outType) {
 
 }  // namespace
 
+int VQEJiku::SujikaiNameWidth() {
+    // Eight columns, as long as every name leaves a blank before the
+    // multiplier; a wider name widens the column of every row.
+    int width = 8;
+    for (int16_t i = 1; i <= BraceCount(); ++i)
+        width = std::max(width, VQmyLib::LenA(ShortName(BraceName(i))) + 1);
+    return width;
+}
+
+std::string VQEJiku::SujikaiHeading(int16_t outType) {
+    // The multiplier's heading starts two columns before the multiplier.
+    const std::string name = PadColumns("略称", SujikaiNameWidth() - 2);
+    return WideRow(outType) ? name + "基本倍率  区分  ﾎﾞｰﾄﾞ類    倍率    仕様"
+                            : name + "壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様";
+}
+
 std::string VQEJiku::SujikaiSiyou(int16_t outType, int16_t braceNo) {
     const bool wide = WideRow(outType);
-    std::string row = CharsFixed(BraceName(braceNo), 8);
+    const int nameWidth = SujikaiNameWidth();
+    std::string row = PadColumns(ShortName(BraceName(braceNo)), nameWidth);
     row += (wide ? "  " : "") + Multiplier(BraceValue(braceNo)) + "  ";
     const int16_t kubun = BraceKubun(braceNo);
     row += "  " + std::to_string(kubun);
@@ -66,7 +90,7 @@ std::string VQEJiku::SujikaiSiyou(int16_t outType, int16_t braceNo) {
     if (wide)
         row += Multiplier(EwallBairituGet(braceNo, 1, 0, 0)) + "(" +
                Multiplier(EwallBairituGet(braceNo, 2, 0, 0)) + ")  ";
-    const std::string indent(wide ? 41 : 29, ' ');
+    const std::string indent(static_cast<std::size_t>(nameWidth + (wide ? 33 : 21)), ' ');
     const std::vector<std::string> pieces = SpecPieces(BraceSiyou(braceNo), wide ? 68 : 79);
     for (std::size_t k = 0; k < pieces.size(); ++k)
         row += (k ? kCrLf + indent : std::string()) + pieces[k];
@@ -92,10 +116,8 @@ int32_t VQEJiku::SujikaiPrintOut(int16_t, intptr_t, int16_t outType, int16_t) {
             "倍率は引張(圧縮)を示す。");
         p.OneLinePrint("");
         p.OneLinePrint("");
-        p.OneLinePrint("略称  基本倍率  区分  ﾎﾞｰﾄﾞ類    倍率    仕様");
-    } else {
-        p.OneLinePrint("略称  壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様");
     }
+    p.OneLinePrint(SujikaiHeading(outType));
     p.OneLinePrint("");
     for (int16_t i = 1; i <= BraceCount(); ++i)
         p.OutPutBox(0, p.CurrentY(), SujikaiSiyou(outType, i));

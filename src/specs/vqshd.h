@@ -45,6 +45,10 @@ private:
 };
 inline ColmVtTableData ColmVtTable;
 
+// The chapter's line (and the finding) where automatic selection is off.
+inline constexpr const char* kNoHardwareChosen =
+    "金物自動選定をしない設定のため、柱の接合部金物は選定していません。";
+
 class VQShd {
 public:
     explicit VQShd(ProjectData* owner = nullptr) : owner_(owner) {}

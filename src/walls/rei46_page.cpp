@@ -124,7 +124,7 @@ void VQEJiku::Rei46Table(VqPrint& p, int16_t roofKind) {
     Column(p, {"階", "2", "1"}, 55, 79, 65, 10);
     Column(p, {"階", "2", "1"}, 55, 113, 65, 10);
     // (3) ratios
-    RatioFrame(p, {"階", "2", "1"}, "(3) 令４６条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
+    RatioFrame(p, {"階", "2", "1"}, "(3) 令46条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
 }
 
 void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
@@ -144,7 +144,7 @@ void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
     Column(p, {"階", "3", "2", "1"}, 55, 91, 65, 8);
     Column(p, {"階", "3", "2", "1"}, 55, 129, 65, 8);
     RatioFrame(p, {"階", "3", "2", "1"},
-               "(iii) 令４６条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
+               "(iii) 令46条に定める所要壁量 Ln に対する有効壁量 Ld の比率");
 }
 
 void VQRei46::PrintValues(VqPrint& p, bool three) const {
@@ -237,6 +237,32 @@ int16_t VQRei46::ReiTable(int16_t startPage, intptr_t window, const std::string&
     }
     if (!notes.empty()) p.OutPutBox(20, three ? 56 : 52, notes);
     ReiEVout(p);
+    // A storey short of walls says so on this page too, in the words of
+    // the result page's finding.
+    std::string shortfalls;
+    const std::string zone = ZoneIn("で");
+    for (int16_t s : three ? std::vector<int16_t>{3, 2, 1} : std::vector<int16_t>{2, 1}) {
+        const StoreyTexts& t = Texts(s);
+        const auto add = [&](const std::string& exist, double req, const char* dir,
+                             const char* load) {
+            if (!(req > 0) || exist.find('*') != std::string::npos || !(Val(exist) < req)) return;
+            if (!shortfalls.empty()) shortfalls += "\r\n";
+            shortfalls += zone + "令46の" + dir + "方向の" + load + "に対する設計壁量が不足しています( " +
+                          std::to_string(s) + " F 必要L=" + FormatNumber(req, "0.000") + " )";
+        };
+        const auto si = static_cast<size_t>(s);
+        if (t.reqX.find('*') == std::string::npos) {
+            add(t.existX, Val(t.reqX), "X", "地震");
+            add(t.existY, Val(t.reqY), "Y", "地震");
+        }
+        add(t.existX, windReqX_[si], "X", "風圧力");
+        add(t.existY, windReqY_[si], "Y", "風圧力");
+    }
+    if (!shortfalls.empty()) {
+        p.SetFontColor(kRed);
+        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, 256.0f), shortfalls);
+        p.SetFontColor(kBlack);
+    }
     p.EndPage();
     return static_cast<int16_t>(p.pageCount());
 }

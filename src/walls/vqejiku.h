@@ -473,6 +473,11 @@ public:
     // -2, -4 the wide row with both effective multipliers, any other the
     // plain row; a long spec continues on indented lines.
     std::string SujikaiSiyou(int16_t outType, int16_t braceNo);
+    // The column heading over those rows for the output type.
+    std::string SujikaiHeading(int16_t outType);
+    // Columns of the rows' name column: 8, or the widest short name and a
+    // blank.
+    int SujikaiNameWidth();
     // The bearing-wall list on the report's engine, in the job the caller
     // opened; the page count. Start page, window and use-only flag unused.
     int32_t SujikaiPrintOut(int16_t startP, intptr_t hWnd, int16_t outType, int16_t useOnly);

@@ -74,16 +74,16 @@ int16_t VQEJiku::PrintWallSpecTable(const std::string& heading, const std::strin
     p.OneLinePrint("");
     p.OneLinePrint("耐力壁の仕様");
     p.OneLinePrint("");
-    if (outType == 1 || outType == 3) {
-        p.OneLinePrint("略称  壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様");
-    } else {
+    if (outType != 1 && outType != 3) {
         p.OneLinePrint(
             "       区分は「筋かい等の区分」を示し( )内は片筋かい又はたすき掛けの別を示す。"
             "倍率は引張(圧縮)を示す。");
         p.OneLinePrint("");
         p.OneLinePrint("");
-        p.OneLinePrint("略称  基本倍率  区分  ﾎﾞｰﾄﾞ類    倍率    仕様");
     }
+    // The heading over the columns of the rows below, however wide the
+    // names make them.
+    p.OneLinePrint(SujikaiHeading(outType));
     p.OneLinePrint("");
     for (int16_t n = 1; n <= BraceCount(); ++n) {
         if (usedOnly != 0 && SiyouUse(n) != n) continue;

@@ -2163,7 +2163,7 @@ protected:
         EXPECT_EQ(Status("cmd"), "基礎の算定(元に戻す)");
         ASSERT_TRUE(chapter);
         const std::string& t = *chapter;
-        for (const char* part : {"基礎断面", "基礎自重", "基礎延長", "長期地反力", "100.0 kN/m^2"})
+        for (const char* part : {"基礎断面", "基礎自重", "基礎延長", "長期地反力", "100.0 kN/㎡"})
             EXPECT_NE(t.find(part), std::string::npos) << part << "\n" << t;
         ASSERT_TRUE(widths);
         EXPECT_NE(widths->find("北側布巾"), std::string::npos) << *widths;

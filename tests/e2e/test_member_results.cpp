@@ -142,7 +142,7 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
         EXPECT_TRUE(onFigure) << "the figure does not print 39534 under 1G1";
         bool pressure = false;
         for (const std::string& l : chapter)
-            pressure |= l.find("σe' = 39.534 / ( 5.460 * 0.500 ) = 14.481 kN/m^2 <") !=
+            pressure |= l.find("σe' = 39.534 / ( 5.460 * 0.500 ) = 14.481 kN/㎡ <") !=
                         std::string::npos;
         EXPECT_TRUE(pressure) << "no line reaction of 1G1 in kN/m²";
 

@@ -38,7 +38,7 @@ TEST_F(KisoChapterTest, StripChapterPrintsTheGroupsInOrder) {
     EXPECT_EQ(IndexOf("ﾍﾞﾀ基礎の計算"), -1);
     EXPECT_EQ(IndexOf("基礎の設計"), -1);
     // fe' = 50 - 11.70 long-term, 100 - 11.70 short-term.
-    EXPECT_GE(IndexOf("長期有効地耐力度 38.30 kN/m^2      短期有効地耐力度 88.30 kN/m^2"), 0);
+    EXPECT_GE(IndexOf("長期有効地耐力度 38.30 kN/㎡      短期有効地耐力度 88.30 kN/㎡"), 0);
     EXPECT_GT(K().NunoColmCount(), 0);
     // The footings are designed with the bond of Fc 21 (2.1 N/mm² for bars
     // other than top bars) and SD295 (295 / 1.5 = 196.7 N/mm²).
@@ -59,7 +59,7 @@ TEST_F(KisoChapterTest, LegendTakesTheNetBearingsComputedByTheChapter) {
     ASSERT_FLOAT_EQ(K().LFE(), 0);
     ASSERT_GT(K().PrintOut2(-1, 0, 2, ""), 0) << Messages();
     EXPECT_EQ(IndexOf("基礎断面"), -1);
-    EXPECT_GE(IndexOf("長期有効地耐力度 38.30 kN/m^2      短期有効地耐力度 88.30 kN/m^2"), 0);
+    EXPECT_GE(IndexOf("長期有効地耐力度 38.30 kN/㎡      短期有効地耐力度 88.30 kN/㎡"), 0);
     EXPECT_EQ(IndexOf("LFE"), -1);
     EXPECT_EQ(IndexOf("地中梁の計算"), -1);
 }
@@ -292,7 +292,7 @@ TEST_F(KisoChapterTest, StripChapterRendersToPdf) {
     ASSERT_TRUE(RenderPrintPdf(engine->out->delivered[0].doc, pdf, &error)) << error;
     const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
     for (const char* want :
-         {"基礎断面", "塔状比", "柱別布巾とフーチングの計算", "長期有効地耐力度 38.30 kN/m^2",
+         {"基礎断面", "塔状比", "柱別布巾とフーチングの計算", "長期有効地耐力度 38.30 kN/㎡",
           "地中梁の計算", "引き抜き力による地中梁の計算"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }

@@ -127,11 +127,11 @@ TEST_F(FGBeamTest, SingleSpanLine) {
         "   15.000\r\n" +
         std::string(26, ' ') + "    20000\r\n" +
         "     Total           4.000    40000\r\n"
-        "\r\n     通り平均地反力 σe' = 40.000 / ( 4.000 * 1.000 ) = 10.000 kN/m^2 < 20.00 kN/m^2"
+        "\r\n     通り平均地反力 σe' = 40.000 / ( 4.000 * 1.000 ) = 10.000 kN/㎡ < 20.00 kN/㎡"
         "\r\n"
         "     長期   Mmax = 20.000     Qmax = 25.000\r\n"
         "     at = 2000.0 / ( 19.5 * 53.0 * 7/8 ) = 2.21 cm^2 ( 2-D13 )\r\n"
-        "     τ = 25000 / (30.0 * 53.0 * 7/8 ) = 18.0 N/cm^2\r\n\r\n";
+        "     τ = 25000 / (30.0 * 53.0 * 7/8 ) = 18.0 < fs = 70 N/cm^2\r\n\r\n";
     EXPECT_EQ(t, expected);
     EXPECT_EQ(beam, 1);
     EXPECT_FLOAT_EQ(K().FGSpan(), 4.0f);
@@ -179,7 +179,7 @@ TEST_F(FGBeamTest, ShortTermLineUnderHorizontalLoad) {
         "\r\n"
         "     短期   Mmax = 5.000 + 1.000 = 6.000     Qmax = 12.500 + 1.5 * 0.500 = 13.250\r\n"
         "     at = 600.0 / ( 29.5 * 53.0 * 7/8 ) = 0.44 cm^2 ( 2-D13 )\r\n"
-        "     τ = 13250 / (30.0 * 53.0 * 7/8 ) = 9.5 N/cm^2\r\n\r\n";
+        "     τ = 13250 / (30.0 * 53.0 * 7/8 ) = 9.5 < fs = 105 N/cm^2\r\n\r\n";
     const size_t at = t.find("   短期 :  ");
     ASSERT_NE(at, std::string::npos) << t;
     EXPECT_EQ(t.substr(at), shortPart);
@@ -202,8 +202,8 @@ TEST_F(FGBeamTest, JoinedLineAndAverageReactionAtTheLimit) {
     const std::string t = K().FGWCalcOne(beam, 10, 20);
     EXPECT_EQ(t.rfind("1G1--1G3" + JikuLineName(1, 1, 7, 1) + "\r\n\r\n", 0), 0u) << t;
     EXPECT_EQ(beam, -3);  // the caller goes on with beam 4
-    EXPECT_NE(t.find("     通り平均地反力 σe' = 60.000 / ( 6.000 * 1.000 ) = 10.000 kN/m^2 > "
-                     "10.00 kN/m^2\r\n"),
+    EXPECT_NE(t.find("     通り平均地反力 σe' = 60.000 / ( 6.000 * 1.000 ) = 10.000 kN/㎡ > "
+                     "10.00 kN/㎡\r\n"),
               std::string::npos)
         << t;
     EXPECT_NE(ErrCollector()->List(ErrMsgKind::Ng).find(
@@ -278,7 +278,7 @@ TEST_F(FGBeamTest, BarAndShearText) {
     // tau = 30000 / (30 * 55 * 7/8) = 20.8 N/cm².
     EXPECT_EQ(K().FGBarCalc(-20, 30, 30, 60, 1, at, tau),
               "     at = 2000.0 / ( 19.5 * 55.0 * 7/8 ) = 2.13 cm^2 ( 2-D13 )\r\n"
-              "     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 N/cm^2\r\n");
+              "     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 < fs = 70 N/cm^2\r\n");
     EXPECT_NEAR(at, 2.1312f, 1e-3);
     EXPECT_NEAR(tau, 20.779f, 1e-3);
     // Bottom bars: d = 60 - 7 = 53 cm; at = 2000 / (19.5 * 53 * 7/8) = 2.21.
@@ -292,7 +292,14 @@ TEST_F(FGBeamTest, BarAndShearText) {
     // No moment: no bar at all.
     EXPECT_EQ(K().FGBarCalc(0, 0, 30, 60, 1),
               "     at = 0.0 / ( 19.5 * 53.0 * 7/8 ) = 0.00 cm^2\r\n"
-              "     τ = 0 / (30.0 * 53.0 * 7/8 ) = 0.0 N/cm^2\r\n");
+              "     τ = 0 / (30.0 * 53.0 * 7/8 ) = 0.0 < fs = 70 N/cm^2\r\n");
+
+    // The shear stress stands against the allowable of its term: above it,
+    // the comparison says so (20.8 > 20).
+    K().AllowStress(1, 20, 19.5f);
+    EXPECT_NE(K().FGBarCalc(-20, 30, 30, 60, 1)
+                  .find("     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 > fs = 20 N/cm^2\r\n"),
+              std::string::npos);
 
     // Without an allowable stress the text is empty and a fatal error says why.
     ErrJobStart();
@@ -405,6 +412,14 @@ TEST_F(FGBeamTest, StripWidthTable) {
     K().NunoWidthTable(50, 100);
     EXPECT_FLOAT_EQ(K().ColmNunoB(1, 1), b1);
     EXPECT_EQ(K().NunoLtype(), 11);
+
+    // A force that fills its eight columns keeps a blank before it, and a
+    // longer one is never cut (120000000 once printed as 12000000).
+    Colm().ColmLN(1, 1, 1, 60000000);
+    Colm().ColmLN(1, 1, 2, 60000000);
+    const std::string big = K().NunoWidthTable(50, 100);
+    EXPECT_NE(big.find("No. 1    60000000 "), std::string::npos) << big;
+    EXPECT_NE(big.find("Total    120000000\r\n"), std::string::npos) << big;
 }
 
 TEST_F(FGBeamTest, FootingAgainstTheStandardWidth) {

@@ -83,20 +83,20 @@ TEST_F(KisoPage1Test, StripPage) {
         EXPECT_EQ(t->color, colour) << text;
         return;
     };
-    at("長期許容支持力度    50.0 kN/m^2", 80);
-    at("短期許容支持力度    100.0 kN/m^2", 80);
+    at("長期許容支持力度    50.0 kN/㎡", 80);
+    at("短期許容支持力度    100.0 kN/㎡", 80);
     EXPECT_GT(
-        Find("短期許容支持力度    100.0 kN/m^2")->y - Find("長期許容支持力度    50.0 kN/m^2")->y,
+        Find("短期許容支持力度    100.0 kN/㎡")->y - Find("長期許容支持力度    50.0 kN/㎡")->y,
         14.9f);
     at("基礎自重", 0);
-    at("W = 0.50 * 0.22 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.85 kN/m = 11.70 kN/m^2",
+    at("W = 0.50 * 0.22 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.85 kN/m = 11.70 kN/㎡",
        25);
     at("基礎延長", 0);
     at("L = 3.000 + 3.000 = 6.000 m", 25);
     at("G + P         = 100.0 kN             基礎反力表 Total参照", 25);
     // σ = 100 / 6 · 1.5 / 0.5 = 50.00 > 50 - 11.70: red, label too.
     at("長期地反力", 0, 255);
-    at("σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/m^2 > fe' = 50.0 - 11.70 = 38.30 kN/m^2", 25,
+    at("σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ > fe' = 50.0 - 11.70 = 38.30 kN/㎡", 25,
        255);
     // The width label keeps the colour of the last reaction line.
     at("基礎布巾", 0, 255);
@@ -108,9 +108,9 @@ TEST_F(KisoPage1Test, StripPage) {
     at("塔状比 = 6.430 / 6.000 = 1.072 =< 4.0", 25);
     // N = 216.36 / 6 = 36.06 < 100 / 2.
     at("Mo / L = 216.360 / 6.000 =  36.06 kN < ΣW / 2 =  50.00 kN     浮き上がりは 生じない", 25);
-    at("転倒ﾓｰﾒﾝﾄ負担長さ = 10.000", 25);
+    at("転倒ﾓｰﾒﾝﾄ負担長さ = 10.000 m", 25);
     // 25.00 + 36.06 / 10 = 28.606 -> 28.61; / 0.5 = 57.22 < 100 - 11.70.
-    at("短期σe' = 25.00 +  36.06 / 10.000 =  28.61 kN/m =  57.22 kN/m^2 < fe'=  88.30 kN/m^2", 25);
+    at("短期σe' = 25.00 +  36.06 / 10.000 =  28.61 kN/m =  57.22 kN/㎡ < fe'=  88.30 kN/㎡", 25);
     EXPECT_FALSE(AnyPart("積雪"));
     EXPECT_FLOAT_EQ(K().TentouN(), 36.06f);
     // Each line below the one before.
@@ -132,7 +132,7 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     K().Fpage1("");
     // Equal figures of a failed check read "≧", never "50.00 > 50.00".
     const auto t = Find(
-        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/m^2 ≧ fe' = 61.7 - 11.70 = 50.00 kN/m^2");
+        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.00 kN/㎡ ≧ fe' = 61.7 - 11.70 = 50.00 kN/㎡");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->color, 255);
     EXPECT_FALSE(Has(Messages(), "浮き上がり"));
@@ -150,7 +150,7 @@ TEST_F(KisoPage1Test, ANearPassPrintsTheDecimalThatTellsIt) {
     Bearing(61.7049f);
     K().Fpage1("");
     const auto t = Find(
-        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.000 kN/m^2 < fe' = 61.7 - 11.70 = 50.005 kN/m^2");
+        "σe' = 100.0 / 6.00 * 1.5 = 25.00 kN/m = 50.000 kN/㎡ < fe' = 61.7 - 11.70 = 50.005 kN/㎡");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->color, 0);
 }
@@ -163,10 +163,10 @@ TEST_F(KisoPage1Test, FactorOfOne) {
     K().SnowCheck(1);
     K().Fpage1("");
     EXPECT_TRUE(
-        Find("σe' = 100.0 / 6.00 = 16.67 kN/m = 33.34 kN/m^2 < fe' = 50.0 - 11.70 = 38.30 kN/m^2")
+        Find("σe' = 100.0 / 6.00 = 16.67 kN/m = 33.34 kN/㎡ < fe' = 50.0 - 11.70 = 38.30 kN/㎡")
             .has_value());
     EXPECT_TRUE(
-        Find("σe' = 100.0 / 6.00 * 1 = 16.67 kN/m = 33.34 kN/m^2 < fe'= 50.0 - 11.70 = 38.30 kN/m^2")
+        Find("σe' = 100.0 / 6.00 * 1 = 16.67 kN/m = 33.34 kN/㎡ < fe'= 50.0 - 11.70 = 38.30 kN/㎡")
             .has_value());
 }
 
@@ -201,14 +201,14 @@ TEST_F(KisoPage1Test, SnowLinesAndTheirWidthCase) {
           "G + P + 0.70S = 120.0 kN             基礎反力表 Total参照",
           "G + P + S     = 140.0 kN             長期柱軸力 1階 柱軸力一覧 参照",
           // 120 / 6 · 1.5 = 30.00, / 0.5 = 60.00; 140 / 6 · 1.5 = 35.00.
-          "σe' = 120.0 / 6.00 * 1.5 = 30.00 kN/m = 60.00 kN/m^2 > fe'= 50.0 - 11.70 = 38.30 kN/m^2",
-          "σe' = 140.0 / 6.00 * 1.5 = 35.00 kN/m = 70.00 kN/m^2 < fe'= 100.0 - 11.70 = 88.30 kN/m^2",
+          "σe' = 120.0 / 6.00 * 1.5 = 30.00 kN/m = 60.00 kN/㎡ > fe'= 50.0 - 11.70 = 38.30 kN/㎡",
+          "σe' = 140.0 / 6.00 * 1.5 = 35.00 kN/m = 70.00 kN/㎡ < fe'= 100.0 - 11.70 = 88.30 kN/㎡",
           // 50 + 11.7 < 60 + 11.7 and 2 · 71.7 > 81.7: the long-term snow.
           "B = 30.00 / ( 50.0 - 11.70 ) = 0.78 --> 0.500 m",
           // Ws = 100 + 40 000 · 35 / 100 000 = 114.0; 114 / 6 · 1.5 = 28.50;
           // 28.50 + 3.606 = 32.106 -> 32.11; / 0.5 = 64.22.
           "G + P + 0.35S = 114.0 kN   ( 114.0 / 6.00 * 1.5 = 28.50 kN/m )",
-          "短期σe' = 28.50 +  36.06 / 10.000 =  32.11 kN/m =  64.22 kN/m^2 < fe'=  88.30 kN/m^2"})
+          "短期σe' = 28.50 +  36.06 / 10.000 =  32.11 kN/m =  64.22 kN/㎡ < fe'=  88.30 kN/㎡"})
         EXPECT_TRUE(Find(t).has_value()) << t;
     EXPECT_EQ(Find("長期積雪地反力")->color, 255);
     EXPECT_EQ(Find("短期積雪地反力")->color, 0);
@@ -218,17 +218,53 @@ TEST_F(KisoPage1Test, SnowLinesAndTheirWidthCase) {
     EXPECT_EQ(K().GoverningCase(), 2);
 }
 
-TEST_F(KisoPage1Test, NoSpanPrintsTheMomentAndTheComment) {
-    House();
-    K().TentouSpan(0);
-    K().SComment("追加コメント\r\n二行目");
-    EXPECT_EQ(K().Fpage1(""), "");
-    EXPECT_TRUE(Find("転倒モーメント").has_value());
-    EXPECT_TRUE(Find("地震力   にて検討する").has_value());
-    EXPECT_TRUE(Find("追加コメント").has_value());
-    EXPECT_TRUE(Find("二行目").has_value());
-    for (const char* none : {"転倒ｽﾊﾟﾝ", "塔状比", "Mo / L", "負担長さ", "inf", "nan"})
-        EXPECT_FALSE(AnyPart(none)) << none;
+// An overturning check without its span (or, for a strip, its resisting
+// length) is not made: the chapter says so in red where it would stand, with
+// the finding's own words, and prints no figure of it.
+TEST_F(KisoPage1Test, NoSpanSaysTheCheckWasNotMade) {
+    const std::string notMade = "未検討 : 転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。";
+    struct Case {
+        int16_t kind;
+        float span, width;
+        bool made;
+    } const cases[] = {
+        {1, 0, 10, false}, {1, 6, 0, false}, {1, -6, 10, false},
+        {2, 0, 10, false},
+        // A mat has no resisting length: its check needs the span alone.
+        {2, 6, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.span) + " " +
+                     std::to_string(c.width));
+        engine.reset();
+        PrintSetUp();
+        ErrJobStart();
+        House();
+        if (c.kind == 2) {
+            K().KisoSyubetu(2);
+            K().SetBetaSize({300, 150, 150, 400, 200});
+            Put(kind::kEyuka, 1, {Rec(1, 1, 11, 9)});
+        }
+        K().TentouSpan(c.span);
+        K().TentouWidth(c.width);
+        K().SComment("追加コメント\r\n二行目");
+        EXPECT_EQ(K().Fpage1(""), "");
+        EXPECT_TRUE(Find("転倒モーメント").has_value());
+        EXPECT_TRUE(Find("追加コメント").has_value());
+        EXPECT_TRUE(Find("二行目").has_value());
+        const auto line = Find(notMade);
+        EXPECT_EQ(line.has_value(), !c.made);
+        EXPECT_EQ(Has(Messages(), "●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。"), !c.made);
+        if (c.made) {
+            EXPECT_TRUE(AnyPart("Mo / L = "));
+            continue;
+        }
+        EXPECT_EQ(line->color, 255);
+        EXPECT_FLOAT_EQ(line->x, Find("転倒モーメント")->x + 25);
+        EXPECT_GT(line->y, Find("転倒モーメント")->y);
+        for (const char* none : {"転倒ｽﾊﾟﾝ L", "塔状比", "Mo / L", "負担長さ", "inf", "nan"})
+            EXPECT_FALSE(AnyPart(none)) << none;
+    }
 }
 
 TEST_F(KisoPage1Test, MatPage) {
@@ -242,7 +278,7 @@ TEST_F(KisoPage1Test, MatPage) {
     EXPECT_TRUE(Find("G + P         = 100.000 kN             基礎反力表 Total参照").has_value());
     // 100 · 1.5 / 80 = 1.875 -> 1.88; 50 - 5.04 = 44.96.
     EXPECT_TRUE(
-        Find("σe' = 100.000 / 80.00 * 1.5 = 1.88 < fe'= 50.0 - 5.04 = 44.96 kN/m^2").has_value());
+        Find("σe' = 100.000 / 80.00 * 1.5 = 1.88 < fe'= 50.0 - 5.04 = 44.96 kN/㎡").has_value());
     EXPECT_TRUE(Find("転倒ｽﾊﾟﾝ L = 6.000 m").has_value());
     EXPECT_TRUE(AnyPart("Mo / L = "));
     for (const char* none : {"基礎布巾", "負担長さ", "短期σe'"})

@@ -46,14 +46,14 @@ protected:
 };
 
 // Less than a page long: wherever the chapter starts, the page breaks at
-// most once, and each overturning line goes 5 mm below the one before, or
-// to the top of the next page when it does not fit there (each of them
-// used to start a page of its own once the first had gone over the bottom).
-TEST_F(KisoPageBreakTest, OverturningLinesFollowOneAnother) {
+// most once, and the overturning check is one block: from its heading to
+// its short-term line on one page, each line 5 mm below the one before
+// (its verdict once stood at the top of a page, away from its span).
+TEST_F(KisoPageBreakTest, OverturningCheckStaysOnOnePage) {
     StripHouse();
     const float area = prn->PrintAreaY();
-    const float line = prn->CRheight(), top = prn->TopMargin();
-    int broken = 0;
+    const float top = prn->TopMargin();
+    int moved = 0;
     for (int start = 0; start <= static_cast<int>(area); ++start) {
         SCOPED_TRACE(start);
         engine.reset();
@@ -75,22 +75,18 @@ TEST_F(KisoPageBreakTest, OverturningLinesFollowOneAnother) {
             }
             return at;
         };
-        const At lines[] = {find("Mo / L = "), find("転倒ﾓｰﾒﾝﾄ負担長さ = "), find("短期σe' = ")};
-        for (size_t i = 1; i < 3; ++i) {
-            const At &a = lines[i - 1], &b = lines[i];
-            ASSERT_LT(b.page, 2u) << i;
-            if (b.page == a.page) {
-                EXPECT_NEAR(b.y - a.y, 5.0f, 1e-3f) << i;
-            } else {
-                ++broken;
-                EXPECT_EQ(b.page, a.page + 1) << i;
-                EXPECT_NEAR(b.y, top, 1e-3f) << i;
-                EXPECT_GT(a.y - top + 5 + line, area) << i;
-            }
+        const At head = find("転倒モーメント"), width = find("基礎布巾");
+        const At lines[] = {find("転倒ｽﾊﾟﾝ L = "), find("Mo / L = "), find("転倒ﾓｰﾒﾝﾄ負担長さ = "),
+                            find("短期σe' = ")};
+        for (const At& a : lines) ASSERT_EQ(a.page, head.page);
+        for (size_t i = 2; i < 4; ++i) EXPECT_NEAR(lines[i].y - lines[i - 1].y, 5.0f, 1e-3f) << i;
+        if (head.page != width.page) {
+            ++moved;
+            EXPECT_NEAR(head.y, top, 1e-3f);
         }
     }
-    // The sweep met the break between these lines.
-    EXPECT_GT(broken, 0);
+    // The sweep met a start where the block went to the next page whole.
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace

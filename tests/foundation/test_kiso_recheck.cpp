@@ -80,7 +80,7 @@ TEST_F(KisoRecheckTest, FootingSection) {
     // w 50 kN/m², D 22 cm, arm 0.6 m: M = 50 * 0.36 / 2 = 9.000.
     const std::string t = One("1,1,50,220,0.6,底版A,", [&] { return K().FootingOptionCalc(); });
     EXPECT_EQ(
-        t.rfind("底版A\r\n\r\nw = 50.00kN/m^2 ( 短期 )\r\n    M = 50.00 * 0.600 ^2 / 2 = 9.000", 0),
+        t.rfind("底版A\r\n\r\nw = 50.00kN/㎡ ( 短期 )\r\n    M = 50.00 * 0.600 ^2 / 2 = 9.000", 0),
         0u)
         << t;
     EXPECT_EQ(K().StressIndex(), 2);
@@ -189,7 +189,7 @@ TEST_F(BetaTest, SquarePanelWithDoubleBars) {
     const std::string t = Beta("2,0,3,3,200,10,10,1,床版A,");
     EXPECT_EQ(
         t.rfind(
-            "ﾍﾞﾀ基礎の計算\r\n\r\n床版A\r\n\r\nLx = 3.000   Ly = 3.000\r\nw = 10.00 kN/m^2\r\n\r\n"
+            "ﾍﾞﾀ基礎の計算\r\n\r\n床版A\r\n\r\nLx = 3.000   Ly = 3.000\r\nw = 10.00 kN/㎡\r\n\r\n"
             "四辺固定版　　　λ = 3.000 / 3.000 = 1.000\r\n"
             "Mx1 = 0.042 * 10.00 * 3.000^2 = 3.780\r\n",
             0),
@@ -214,12 +214,12 @@ TEST_F(BetaTest, PanelCases) {
     const Case cases[] = {
         {"unequal loads print the long form",
          "2,0,3,4.5,200,20,10,1,床版,",
-         {"短辺に対して不等分布荷重   w1 = 20.00 kN/m^2   w2 = 10.00 kN/m^2\r\n",
+         {"短辺に対して不等分布荷重   w1 = 20.00 kN/㎡   w2 = 10.00 kN/㎡\r\n",
           "Mx1 = ( 0.070 * 10.00 + 0.046 * 10.00 ) * 3.000^2 = 10.440"},
          {}},
         {"three edges with both spans positive: no moments, the bar header only",
          "2,0,3,4,200,10,10,2,床版,",
-         {"Lx = 3.000   Ly = 4.000\r\nw = 10.00 kN/m^2\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0  "
+         {"Lx = 3.000   Ly = 4.000\r\nw = 10.00 kN/㎡\r\n\r\nﾀﾞﾌﾞﾙ配筋   D = 20.0    dt下 = 13.0  "
           "  "
           "dt上 = 15.0\r\n\r\n"},
          {"Mx1", "Ax"}},
@@ -237,7 +237,7 @@ TEST_F(BetaTest, PanelCases) {
         // One way, both ends fixed: wl²/12 = 7.5, wl²/24 = 3.75.
         {"one way",
          "2,0,3,3,200,10,10,4,床版,",
-         {"両端固定版    L = 3.000\r\nw = 10.00 kN/m^2\r\n", "Ax1 = 750.0 / ", "Ax2 = 375.0 / "},
+         {"両端固定版    L = 3.000\r\nw = 10.00 kN/㎡\r\n", "Ax1 = 750.0 / ", "Ax2 = 375.0 / "},
          {"Ay1", "Ay2", "Mx1"}},
         {"one way pinned: no end moment",
          "2,0,3,3,200,10,10,5,床版,",

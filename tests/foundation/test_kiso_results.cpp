@@ -70,18 +70,18 @@ TEST_F(LineReactionTest, LineLoadOverTheStripAgainstTheBearing) {
     const Case cases[] = {
         // ΣN / ΣL = 80 / 4 = 20 kN/m on a 0.45 m strip: 20 / 0.45 = 44.444 > 30.
         {"strip, 20 kN/m", 1, 0.5f, 0.5f, 40000,
-         "σe' = 80.000 / ( 4.000 * 0.450 ) = 44.444 kN/m^2 > 30.00 kN/m^2", true},
+         "σe' = 80.000 / ( 4.000 * 0.450 ) = 44.444 kN/㎡ > 30.00 kN/㎡", true},
         // 40 / 4 = 10 kN/m: 10 / 0.45 = 22.222 < 30 (as a line load 10 < 30
         // passed also, and so did 20 < 30 above: 2.2 times too lenient).
         {"strip, 10 kN/m", 1, 0.5f, 0.5f, 20000,
-         "σe' = 40.000 / ( 4.000 * 0.450 ) = 22.222 kN/m^2 < 30.00 kN/m^2", false},
+         "σe' = 40.000 / ( 4.000 * 0.450 ) = 22.222 kN/㎡ < 30.00 kN/㎡", false},
         // The moisture-proof slab on its standard width 0.8 m: 20 / 0.8 = 25.
         {"moisture-proof slab", 3, 0.5f, 0.5f, 40000,
-         "σe' = 80.000 / ( 4.000 * 0.800 ) = 25.000 kN/m^2 < 30.00 kN/m^2", false},
+         "σe' = 80.000 / ( 4.000 * 0.800 ) = 25.000 kN/㎡ < 30.00 kN/㎡", false},
         // A mat: the mean of the column widths (0.6 + 0.4) / 2 = 0.5;
         // 20 / 0.5 = 40 > 30.
         {"mat", 2, 0.6f, 0.4f, 40000,
-         "σe' = 80.000 / ( 4.000 * 0.500 ) = 40.000 kN/m^2 > 30.00 kN/m^2", true},
+         "σe' = 80.000 / ( 4.000 * 0.500 ) = 40.000 kN/㎡ > 30.00 kN/㎡", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -238,7 +238,7 @@ TEST_F(UpliftLineTest, UpliftSpanTextOfALine) {
     // at = 400 / (30 * 53 * 7/8) = 0.29 cm², tau = 3000 / (15 * 53 * 7/8) = 4.3.
     const std::string bars =
         "     at = 400.0 / ( 30.0 * 53.0 * 7/8 ) = 0.29 cm^2 ( " + K().FGBarSelectName(0.2875f) +
-        " )\r\n     τ = 3000 / (15.0 * 53.0 * 7/8 ) = 4.3 N/cm^2\r\n";
+        " )\r\n     τ = 3000 / (15.0 * 53.0 * 7/8 ) = 4.3 < fs = 100 N/cm^2\r\n";
     const std::string expected = text(bars);
     EXPECT_EQ(t, expected);  // nothing lifts under sense 2: no second text
     EXPECT_FLOAT_EQ(x2, 5.0f);
@@ -251,7 +251,7 @@ TEST_F(UpliftLineTest, UpliftSpanTextOfALine) {
     EXPECT_EQ(page.rfind("引き抜き力による地中梁の計算\r\n\r\n", 0), 0u);
     const std::string own =
         "     at = 400.0 / ( 30.0 * 53.0 * 7/8 ) = 0.29 cm^2 ( " + K().FGBarSelectName(0.2875f) +
-        " )\r\n     τ = 3000 / (12.0 * 53.0 * 7/8 ) = 5.4 N/cm^2\r\n";
+        " )\r\n     τ = 3000 / (12.0 * 53.0 * 7/8 ) = 5.4 < fs = 100 N/cm^2\r\n";
     EXPECT_NE(page.find("X方向\r\n\r\n柱　No. 2" + text(own) + "\r\nY方向\r\n\r\n"),
               std::string::npos)
         << page;

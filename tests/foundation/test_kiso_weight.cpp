@@ -227,7 +227,7 @@ TEST_F(KisoCalcTest, RequiredStripWidth) {
     const std::string legend = VQKiso::NunoTableLegend();
     EXPECT_EQ(legend.substr(0, legend.find("\r\n")),
               "基礎種別を問わず、布基礎としての布巾を検討する");
-    EXPECT_TRUE(Has(legend, "長期有効地耐力度 LFE kN/m^2      短期有効地耐力度 SFE kN/m^2\r\n"));
+    EXPECT_TRUE(Has(legend, "長期有効地耐力度 LFE kN/㎡      短期有効地耐力度 SFE kN/㎡\r\n"));
 }
 
 // ---- self-weight ----
@@ -238,7 +238,7 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     EXPECT_FLOAT_EQ(K().FGweightCalc(0), 5.37f);
     EXPECT_EQ(K().NunoWeightStr(),
               "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.37 kN/m = "
-              "10.74 kN/m^2");
+              "10.74 kN/㎡");
     EXPECT_FLOAT_EQ(K().NunoWeight(), 5.37f);
     EXPECT_FLOAT_EQ(K().KisoWeightArea(), 10.74f);
     EXPECT_FLOAT_EQ(K().LFE(), 100 - 10.74f);
@@ -255,16 +255,16 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     const Case cases[] = {
         {1, 0.5f, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 0.50 + 0.34 * "
-         "1.00\r\n  = 5.88 kN/m = 11.76 kN/m^2  (防湿・1F床を含む)"},
+         "1.00\r\n  = 5.88 kN/m = 11.76 kN/㎡  (防湿・1F床を含む)"},
         {0, 0, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 1.00 = 5.71 "
-         "kN/m\r\n  = 11.42 kN/m^2  (1F床を含む)"},
+         "kN/m\r\n  = 11.42 kN/㎡  (1F床を含む)"},
         {1, 0, 1.0f,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 + 0.34 * 1.00 = 5.71 "
-         "kN/m\r\n  = 11.42 kN/m^2  (防湿・1F床を含む)"},
+         "kN/m\r\n  = 11.42 kN/㎡  (防湿・1F床を含む)"},
         {1, 0, 0,
          "W = 0.50 * 0.18 * 24.0 + 0.16 * 0.58 * 24.0 + 0.34 * 0.18 * 16.0 = 5.37 kN/m = 10.74 "
-         "kN/m^2"},
+         "kN/㎡"},
     };
     for (const Case& c : cases) {
         K().KisoBousitu(c.moist);
@@ -282,7 +282,7 @@ TEST_F(KisoCalcTest, StripSelfWeight) {
     K().SetKisoSize(250, 180, 160, 180, 400);
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 3.7f);
     EXPECT_EQ(K().NunoWeightStr(),
-              "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/m^2");
+              "W = 0.30 * 0.36 * 20.0 + 0.16 * 0.40 * 24.0 = 3.70 kN/m = 12.33 kN/㎡");
 
     // A kept formula is computed but not stored, unless stored on purpose.
     K().CalcChangeFlag(1, 1);
@@ -299,12 +299,12 @@ TEST_F(KisoCalcTest, SlabSelfWeightAndUnknownKind) {
     K().SetBetaSize({300, 150, 150, 400, 200});
     // 0.15 · 24 + 0.15 · 0.40 · 24 = 3.6 + 1.44
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 5.04f);
-    EXPECT_EQ(K().BetaWeightStr(), "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 = 5.04 kN/m^2");
+    EXPECT_EQ(K().BetaWeightStr(), "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 = 5.04 kN/㎡");
     K().KisoBousitu(1);
     K().KisoBousituWeight(1.2f);
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 6.24f);
     EXPECT_EQ(K().BetaWeightStr(),
-              "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 + 1.20 = 6.24 kN/m^2  (防湿を含む)");
+              "W = 0.15 * 24.0 + 0.15 * 0.40 * 24.0 + 1.20 = 6.24 kN/㎡  (防湿を含む)");
     K().SetBetaSize({300, 0, 0, 0, 200});
     EXPECT_FLOAT_EQ(K().FGweightCalc(-1), 0.0f);
     EXPECT_TRUE(Has(Messages(), "ﾍﾞﾀ基礎の自重計算でエラー : サイズが設定されていないものがある"));
@@ -417,7 +417,8 @@ TEST_F(KisoPageTest, WhatEndsTheCalculation) {
     EXPECT_FALSE(t.empty());
     EXPECT_TRUE(Has(Fatal(), t)) << Fatal();
 
-    // Overturning span 0: a strip warns, a mat does not.
+    // Overturning span 0: neither a strip's nor a mat's check can be made,
+    // and both say so.
     House();
     Bearing(50);
     K().TentouSpan(0);
@@ -436,7 +437,7 @@ TEST_F(KisoPageTest, WhatEndsTheCalculation) {
     K().SetBetaSize({300, 150, 150, 400, 200});
     Put(kind::kEyuka, 1, {Rec(1, 1, 11, 9)});
     EXPECT_EQ(K().Fpage1Calc(), "");
-    EXPECT_FALSE(Has(Messages(), "転倒ｽﾊﾟﾝ"));
+    EXPECT_TRUE(Has(Messages(), "●転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。"));
     EXPECT_FLOAT_EQ(K().LineLoadTM(), 0.0f);
     // A = 80 m²: 100 · 1.5 / 80 = 1.875 -> 1.88 (ties to even: 1.88).
     EXPECT_FLOAT_EQ(K().KisoFValue(), 1.88f);

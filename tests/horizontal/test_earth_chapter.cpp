@@ -43,7 +43,7 @@ TEST_F(EarthChapterTest, HandCalculationPrintsItsTables) {
     EXPECT_TRUE(earth().CalcOK);
     EXPECT_TRUE(Bookmarked());
     for (const char* line :
-         {"地域係数 Z = 1.00", "振動特性係数 Rt = 1.00", "標準せん断力係数 Co = 0.20", "H = 6.000",
+         {"地域係数 Z = 1.00", "振動特性係数 Rt = 1.00", "標準せん断力係数 Co = 0.20", "H = 6.000 m",
           "1次固有周期 T = 0.03 * 6.000 = 0.180 sec",
           "標準せん断力係数　　　　　　 Ci = Z * Rt * Ai * Co", "地震力算定表",
           " 地震力の許容耐力に対する検定比", "方向別最大ねじり補正係数を考慮して検討する"})

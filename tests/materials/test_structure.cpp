@@ -98,7 +98,7 @@ TEST(Structure, CategoryFourUpToTenMetres) {
     const float er = ExposureFactorEr(4, 10, text);
     EXPECT_NEAR(er, 1.7 * std::pow(10.0 / 550, 0.27), 1e-6);
     EXPECT_EQ(text,
-              "Zb = 10 m   Zg = 550 m   α = 0.27    H = 10.000 <= Zb   ∴Er =1.7 * (Zb / Zg)^α = " +
+              "Zb = 10 m   Zg = 550 m   α = 0.27    H = 10.000 m <= Zb   ∴Er =1.7 * (Zb / Zg)^α = " +
                   FormatNumber(er, "0.000"));
     EXPECT_NEAR(ExposureFactorEr(4, 8, text), er, 1e-7);
     EXPECT_FLOAT_EQ(GustFactorGf(4, 10, text), 3.1f);
@@ -155,7 +155,7 @@ TEST(Structure, VelocityPressureByHand) {
     const std::string er = FormatNumber(1.7 * std::pow(6.0 / 450, 0.2), "0.000");
     EXPECT_EQ(text,
               "地表面粗度区分 Ⅲ  Vo = 30 m/sec\r\n"
-              "Zb = 5 m   Zg = 450 m   α = 0.20    H = 6.000 > Zb   ∴Er =1.7 * (H / Zg)^α = " +
+              "Zb = 5 m   Zg = 450 m   α = 0.20    H = 6.000 m > Zb   ∴Er =1.7 * (H / Zg)^α = " +
                   er +
                   "\r\n"
                   "ガスト影響係数   H <= 10  ∴ Gf = 2.5\r\n"

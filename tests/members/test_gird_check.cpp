@@ -190,7 +190,7 @@ TEST_F(GirdReductionTest, OneSideHousedBeam) {
     std::string text;
     EXPECT_FLOAT_EQ(Reduce(300, i, text), 0.8f);
     EXPECT_FLOAT_EQ(i, 0.9f);
-    EXPECT_EQ(text, " Z低減率：1-(0+0+(0.25-0.05*(300-150)\\90))=0.8\r\n I低減率：0.9 (その他)");
+    EXPECT_EQ(text, " Z低減率：1-(0+0+(0.25-0.05*[(300-150)/90]))=0.8\r\n I低減率：0.9 (その他)");
     // A column below the junction takes the side away.
     Put(kind::kColm, 1, {Rec(3, 2)});
     EXPECT_FLOAT_EQ(Reduce(300, i, text), 1.0f);
@@ -228,7 +228,7 @@ TEST_F(GirdReductionTest, IFactorOfBothSidesAndColumnAbove) {
         EXPECT_FLOAT_EQ(i, c.i);
         EXPECT_NE(text.find(std::string(" I低減率：") + c.iText), std::string::npos) << text;
         const std::string d = c.D == 240 ? "240" : "210";
-        EXPECT_NE(text.find("(0.25-0.05*(" + d + "-105)\\90)* 2"), std::string::npos) << text;
+        EXPECT_NE(text.find("(0.25-0.05*[(" + d + "-105)/90])* 2"), std::string::npos) << text;
     }
 }
 

@@ -294,7 +294,7 @@ TEST_F(WindBeamCalcTest, SpanBraceAndLoadLines) {
     EXPECT_EQ(Line(r.text, "Q  = "),
               "Q  = " + FormatNumber(w, "0") + " * 4.000 / 2 = " + FormatNumber(w * 2, "0") + " N");
     EXPECT_EQ(Line(r.text, "Mo = "), "Mo = " + FormatNumber(w, "0") +
-                                         " * 4.000^2 / 8 = " + FormatNumber(w * 2, "0") + " N・m");
+                                         " * 4.000^2 / 8 = " + FormatNumber(w * 2, "0") + " N･m");
     EXPECT_FALSE(Has(r.text, "耐風等級"));
     EXPECT_FALSE(Has(r.text, "(片持)"));
 
@@ -308,7 +308,7 @@ TEST_F(WindBeamCalcTest, SpanBraceAndLoadLines) {
     EXPECT_EQ(Line(c.text, "Q  = "),
               "Q  = " + FormatNumber(w, "0") + " * 2.000 = " + FormatNumber(w * 2, "0") + " N");
     EXPECT_EQ(Line(c.text, "Mo = "), "Mo = " + FormatNumber(w, "0") +
-                                         " * 2.000^2 / 2 = " + FormatNumber(w * 2, "0") + " N・m");
+                                         " * 2.000^2 / 2 = " + FormatNumber(w * 2, "0") + " N･m");
     EXPECT_TRUE(Has(Line(c.text, "δ = "), "^4 / 8EI = "));
 }
 

@@ -126,6 +126,42 @@ TEST_F(PrintFixture, OutPutPositionsAndPageBreak) {
     EXPECT_FLOAT_EQ(texts[0].y, 15);
 }
 
+// A text of blocks (a beam's table, a column's pull-out lines): a block
+// whose tail would pass the page foot starts the next page, and a heading
+// alone on its line goes with the block it heads. A block taller than a page
+// breaks where the page ends.
+TEST_F(PrintFixture, OutPutBlocksKeepsEachBlockOnOnePage) {
+    ASSERT_EQ(Start(), 0);
+    const std::string a = "1G1\r\n\r\n     a1\r\n     a2\r\n\r\n";
+    const std::string b = "X方向\r\n\r\n柱　No. 14\r\n     b1\r\n     b2\r\n     b3\r\n";
+    // Room for the first block and the heading, not for the second block.
+    prn->OutPutBlocks(0, prn->PrintAreaY() - 7 * kTenLines, a + b);
+    EXPECT_EQ(prn->CurrentPageNo(), 1);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    for (const char* t : {"1G1", "     a1", "     a2"}) EXPECT_TRUE(HasText(Doc().pages[0], t)) << t;
+    for (const char* t : {"X方向", "柱　No. 14", "     b1", "     b3"}) {
+        EXPECT_FALSE(HasText(Doc().pages[0], t)) << t;
+        EXPECT_TRUE(HasText(Page(), t)) << t;
+    }
+    const auto texts = ItemsOf<PrintTextItem>(Page());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "X方向");
+    EXPECT_FLOAT_EQ(texts[0].y, 15);
+    prn->AbortDoc();
+
+    // At the top of a page nothing moves; a block longer than a page goes
+    // on over the break.
+    ASSERT_EQ(Start(), 0);
+    std::string tall = "1G9\r\n";
+    const int lines = static_cast<int>(prn->PrintAreaY() / kTenLines) + 5;
+    for (int i = 0; i < lines; ++i) tall += "     row\r\n";
+    prn->OutPutBlocks(0, 0, tall);
+    EXPECT_EQ(prn->CurrentPageNo(), 1);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    EXPECT_TRUE(HasText(Doc().pages[0], "1G9"));
+    prn->AbortDoc();
+}
+
 TEST_F(PrintFixture, OutPutAAlignsAndNeverDropsContent) {
     ASSERT_EQ(Start(), 0);
     prn->OutPutA("ABCD", 100, 10, 3);

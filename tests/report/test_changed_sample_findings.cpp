@@ -127,5 +127,66 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     }
 }
 
+// The overturning span left out (0): the foundation chapter says where the
+// check would stand that it was not made and why, in the words of the
+// result page's finding, and prints no span, ratio or uplift of it.
+TEST_F(ChangedSampleTest, OverturningWithoutSpanIsNotMadeAndSaysSo) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = Changed("no_span.vqh", [](const std::string& l) -> std::string {
+        const size_t at = l.find(",5.46,0.91,");
+        if (!l.starts_with("KISOA =") || at == std::string::npos) return l;
+        return l.substr(0, at) + ",0,0.91," + l.substr(at + 11);
+    });
+    const auto docs = run.Print(file);
+    const PrintDocument* full = nullptr;
+    for (const auto& [type, doc] : docs)
+        if (type.find("一貫") != std::string::npos) full = &doc;
+    ASSERT_NE(full, nullptr);
+    const std::vector<std::string> t = Texts(*full);
+    const std::string why = "転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。";
+    EXPECT_TRUE(Holds(t, "●" + why)) << Lines(t, "●");
+    EXPECT_TRUE(Holds(t, "未検討 : " + why)) << Lines(t, "転倒");
+    EXPECT_TRUE(Holds(t, "転倒モーメント"));
+    for (const char* none : {"転倒ｽﾊﾟﾝ L =", "塔状比 =", "Mo / L =", "転倒ﾓｰﾒﾝﾄ負担長さ ="})
+        EXPECT_FALSE(Holds(t, none)) << none;
+    ExpectEveryPageGuarded("no_span", docs);
+}
+
+// 金物自動選定 off, as a new plan's general items leave it: the pull-out
+// chapter names no hardware and says why above its table, and the result
+// page says so too; every page guarded.
+TEST_F(ChangedSampleTest, HardwareNotChosenIsSaidInItsChapter) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = Changed("no_hardware.vqh", [](const std::string& l) -> std::string {
+        return l.starts_with("CALCKANAMONO =1,") ? "CALCKANAMONO =0," + l.substr(16) : l;
+    });
+    const auto docs = run.Print(file);
+    const PrintDocument* full = nullptr;
+    for (const auto& [type, doc] : docs)
+        if (type.find("一貫") != std::string::npos) full = &doc;
+    ASSERT_NE(full, nullptr);
+    const std::string line = "金物自動選定をしない設定のため、柱の接合部金物は選定していません。";
+    // The chapter's page: its heading, the line, then the table.
+    bool inChapter = false;
+    for (const PrintPage& page : full->pages) {
+        const std::vector<std::string> p = PageTexts(page);
+        const auto at = [&](const std::string& part) {
+            for (size_t i = 0; i < p.size(); ++i)
+                if (p[i].find(part) != std::string::npos) return i;
+            return p.size();
+        };
+        const size_t head = at("(2) 引き抜き力の算定と接合部金物"), said = at(line),
+                     table = at("緊結力 Vt");
+        // The contents page names the heading too, without the line.
+        if (head == p.size()) continue;
+        inChapter = inChapter || (said < table && head < said);
+    }
+    EXPECT_TRUE(inChapter);
+    EXPECT_TRUE(Holds(Texts(*full), "●" + line)) << Lines(Texts(*full), "●");
+    ExpectEveryPageGuarded("no_hardware", docs);
+}
+
 }  // namespace
 }  // namespace zel::test

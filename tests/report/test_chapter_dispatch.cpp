@@ -214,6 +214,29 @@ TEST_F(DispatchTest, EveryRowOfTheIntegratedListsCallsItsPrinter) {
     }
 }
 
+// A one-storey house has no reduction row (39): the weight figure keeps its
+// own title, never the row above it ("(1) 耐力壁の仕様" printed a second time,
+// empty, and listed twice in the contents).
+TEST_F(DispatchTest, OneStoreyWeightChapterHasItsOwnTitleOnce) {
+    OpenHouse();
+    PrintListSettings s;
+    s.firstWoodStorey = 1;
+    s.topStorey = 1;
+    UseList(4, PrintListIkkan(4, s, dlg.out));
+    const ChapterList rows = dlg.List();
+    size_t weights = rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NE(rows[i].code, 39) << rows[i].text;
+        if (rows[i].code == 15) weights = i;
+    }
+    ASSERT_LT(weights, rows.size());
+    ASSERT_EQ(ChapterTitle(rows[weights - 1].text), "　(1) 耐力壁の仕様");
+    const std::string T = ChapterTitle(rows[weights].text);
+    EXPECT_EQ(Dispatch(weights),
+              (std::vector<std::string>{"VQEJiku.Calc|4,0,1", "PrintPlanFigure|" + T + "|3,0",
+                                        "HorizonCalcFlag|0"}));
+}
+
 TEST_F(DispatchTest, EveryRowOfTheConventionalListsCallsItsPrinter) {
     OpenHouse();
     CurrentAppType = 1;

@@ -110,7 +110,9 @@ TEST_F(JikugumiTest, TwoShortLinesShareARow) {
     ASSERT_TRUE(Where("Y3通り", p2, x2, y2));
     EXPECT_EQ(p1, p2);
     EXPECT_NEAR(x2 - x1, Prn().PrintAreaX() / 2, 1e-3);
-    EXPECT_NEAR(y2 - y1, 5, 1e-3);
+    // Both titles on the row's top line: 5 mm lower the right one stood on
+    // the left frame's "桁天端".
+    EXPECT_NEAR(y2 - y1, 0, 1e-3);
     // The heading as given, its bookmark, and both notes (application type 4).
     const auto texts = Texts(0);
     EXPECT_TRUE(Has(texts, "　(6) 軸組図"));
@@ -294,6 +296,10 @@ TEST_F(JikugumiTest, LabelLinesCutAtTheKindOfCharacter) {
         {"(筋かい45x90+構造用合板)", 13.2f, {"(筋かい45x90+", "構造用合板)"}},
         {"(筋かい45x90+構造用合板)", 8, {"(筋かい", "45x90+", "構造用合", "板)"}},
         {"(ﾀﾞﾌﾞﾙ45x90)", 8, {"(ﾀﾞﾌﾞﾙ45", "x90)"}},
+        // Room for all but the closing bracket: it takes the character
+        // before it along, never a line of its own.
+        {"(構造用合板)", 11.5f, {"(構造用合", "板)"}},
+        {"(構造用合板)", 13.2f, {"(構造用合板)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " / " + std::to_string(c.halves));

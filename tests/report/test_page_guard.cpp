@@ -1,7 +1,8 @@
 // Every page of the whole report of the shipped sample houses, in every print
 // type the print dialog offers, read from the recorded document: no text
-// outside the print area, no text over text, no drawing outside the area;
-// and the contents and outline keep every "(n)" row under its chapter.
+// outside the print area, no text over text, no drawing outside the area,
+// what the text says (report_text_check.h); and the contents and outline
+// keep every "(n)" row under its chapter.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,32 +57,6 @@ protected:
         }
     }
 
-    // One notation per unit across every page: kN/m^2, N/㎡, N/m㎡, N/cm^2,
-    // cm^2 and ㎡, never their other forms.
-    static void ExpectOneNotationPerUnit(const std::string& house,
-                                         const EveryPrintTypeRun::Documents& docs) {
-        std::vector<std::string> mixed;
-        for (const auto& [type, doc] : docs)
-            for (std::size_t p = 0; p < doc.pages.size(); ++p)
-                for (const PrintItem& item : doc.pages[p].items) {
-                    const auto* t = std::get_if<PrintTextItem>(&item);
-                    if (!t) continue;
-                    const std::string& s = t->text;
-                    bool bad = false;
-                    for (const char* other : {"kN/㎡", "c㎡", "mm^2", " m^2"})
-                        bad = bad || s.find(other) != std::string::npos;
-                    for (std::size_t at = s.find("N/m^2"); at != std::string::npos;
-                         at = s.find("N/m^2", at + 1))
-                        bad = bad || at == 0 || s[at - 1] != 'k';
-                    if (bad)
-                        mixed.push_back(house + " " + type + " p." + std::to_string(p + 1) +
-                                        ": " + s);
-                }
-        std::string text;
-        for (std::size_t i = 0; i < mixed.size() && i < 20; ++i) text += mixed[i] + "\n";
-        EXPECT_TRUE(mixed.empty()) << mixed.size() << " texts:\n" << text;
-    }
-
     TempDir work;
 };
 
@@ -97,7 +72,6 @@ TEST_F(PageGuardTest, TwoStoreySampleEveryPrintType) {
     }
     EXPECT_EQ(run.Asked("出力を省略します").size(), 0u) << run.Asked("出力を省略します")[0];
     ExpectEveryPageGuarded("sample_2", docs);
-    ExpectOneNotationPerUnit("sample_2", docs);
     KeepPdfs("sample_2", docs);
 
     // The integrated report as a PDF: in its outline each "(n)" under its
@@ -141,7 +115,6 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
         ExpectSubHeadingsNested(type, doc);
     }
     ExpectEveryPageGuarded("sample_3", docs);
-    ExpectOneNotationPerUnit("sample_3", docs);
     KeepPdfs("sample_3", docs);
 }
 
@@ -165,7 +138,6 @@ TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
             ExpectSubHeadingsNested(type, doc);
         }
         ExpectEveryPageGuarded(std::string("sample_2 ") + target, docs);
-        ExpectOneNotationPerUnit(std::string("sample_2 ") + target, docs);
         KeepPdfs(std::string("sample_2-") + target, docs);
     }
 }
@@ -186,7 +158,6 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
         ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
         for (const auto& [type, doc] : docs) EXPECT_GT(doc.pages.size(), 5u) << type;
         ExpectEveryPageGuarded(house, docs);
-        ExpectOneNotationPerUnit(house, docs);
         KeepPdfs(house, docs);
     }
     EveryPrintTypeRun run(Source(), work.path());
@@ -196,8 +167,115 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
     const auto docs = run.Print(run.Converted(file, work.File("small.hai")));
     ASSERT_EQ(docs.size(), 2u);
     ExpectEveryPageGuarded("small.hai", docs);
-    ExpectOneNotationPerUnit("small.hai", docs);
     KeepPdfs("small.hai", docs);
+}
+
+// The text checks of the guarded run, each on the fault it names and on its
+// mend: a table of small documents, one page of chapters and a result page.
+TEST(ReportTextSelfTest, EachCheckFindsItsFaultAndPassesItsMend) {
+    ScriptedPlatform mine;
+    mine.InstallTestPrinter(std::make_shared<ScriptedPrintOutput>());
+    const auto doc = [](std::vector<std::string> marks, std::vector<std::string> texts,
+                        std::vector<std::string> result = {}) {
+        PrintDocument d;
+        PrintPage page;
+        page.areaLeft = 10, page.areaTop = 20, page.areaWidth = 190, page.areaHeight = 250;
+        float y = 20;
+        for (const std::string& t : texts) {
+            PrintTextItem item;
+            item.x = 10, item.y = y, item.text = t, item.sizePt = 9;
+            page.items.push_back(item);
+            y += 4;
+        }
+        page.frameFrom = page.items.size();
+        d.pages.push_back(page);
+        for (const std::string& m : marks) {
+            int level = 0;
+            for (std::size_t at = 0; m.compare(at, 3, "　") == 0; at += 3) ++level;
+            d.bookmarks.push_back({m, 0, level, 20});
+        }
+        if (!result.empty()) {
+            PrintPage last = page;
+            last.items.clear();
+            y = 30;
+            for (const std::string& t : result) {
+                PrintTextItem item;
+                item.x = 10, item.y = y, item.text = t, item.sizePt = 9;
+                last.items.push_back(item);
+                y += 10;
+            }
+            last.frameFrom = last.items.size();
+            d.pages.push_back(last);
+            d.bookmarks.push_back({"計算処理結果", 1, 0, 0});
+        }
+        return d;
+    };
+    const std::vector<std::string> chapter3 = {"　3. 水平力に対する鉛直構面の検討",
+                                               "　　(1) 耐力壁の仕様",
+                                               "　　(8) 鉛直構面応力図および検定比図",
+                                               "　5. 各部の設計", "　　5.1 軸力の算定",
+                                               "　　　(5) 水平荷重時柱軸力一覧表"};
+    const std::string spec = "略称  壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様";
+    const std::string missing = "転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。";
+    const struct {
+        const char* what;
+        PrintDocument d;
+        std::string finding;  // "" none
+    } cases[] = {
+        {"a reference by another name",
+         doc(chapter3, {"     ΣV ・ ΣVp は「鉛直構面の応力図・検定比図」参照"}),
+         "reference to no heading of this report: 「鉛直構面の応力図・検定比図」"},
+        {"a reference to a chapter the report has not",
+         doc(chapter3, {"令46の耐力壁を示す。　準耐力壁は「品確法耐力壁の配置と有効壁長 Ld の算定」参照"}),
+         "reference to no heading of this report"},
+        {"a reference by number and title",
+         doc(chapter3, {"     ΣV ・ ΣVp は「3.(8) 鉛直構面応力図および検定比図」参照",
+                        "柱の引き抜き力は「5.1(5) 水平荷重時柱軸力一覧表」金物算定用参照"}),
+         ""},
+        {"a heading twice under one chapter",
+         doc({"　3. 水平力に対する鉛直構面の検討", "　　(1) 耐力壁の仕様", "　　(1) 耐力壁の仕様",
+              "　　(2) 地震力用重量の算定"},
+             {}),
+         "contents: \"(1) 耐力壁の仕様\" twice under \"3. 水平力に対する鉛直構面の検討\""},
+        {"one title under two chapters", doc(chapter3 , {}), ""},
+        {"a finding no chapter shows", doc({}, {"転倒モーメント"}, {"●" + missing}),
+         "finding without its line in a chapter: \"●" + missing},
+        {"a finding its chapter shows", doc({}, {"未検討 : " + missing}, {"●" + missing}), ""},
+        {"a chapter left out", doc({}, {}, {"●5.3 梁の設計 : 出力を省略しました。"}), ""},
+        {"a name run into its multiplier",
+         doc({}, {spec, "筋かい45x902.0    3(1)    0     S"}),
+         "column 2 of \"" + spec + "\" has no value under it"},
+        {"a heading not over its columns",
+         doc({}, {spec, "筋かい45x90 2.0    3(1)    0     S"}),
+         "column 2 of \"" + spec + "\" has no value under it"},
+        {"a row under its heading",
+         doc({}, {"略称      壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様", "筋かい45x90 2.0    3(1)    0     S",
+                  "                                 構造用合板"}),
+         ""},
+        {"a note below the rows",
+         doc({}, {spec, " ", "AB      2.5    3(1)   10     S", " ", " ",
+                  "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}),
+         ""},
+        {"two notations of square metres", doc({}, {"σe' = 25.00 kN/m = 50.00 kN/m^2"}),
+         "unit written \"m^2\""},
+        {"a square metre as m2", doc({}, {"平均負担面積2.5m2以下"}), "unit written \"m2\""},
+        {"a moment with the full-width dot", doc({}, {"曲げ(N・m)"}), "unit written \"N・m\""},
+        {"full-width digits", doc({}, {"令４６条に定める壁量の算定"}), "unit written \"令４６\""},
+        {"the report's notations",
+         doc({}, {"50.00 kN/㎡ < fe' = 38.30 kN/㎡", "τ = 9.5 < fs = 105 N/cm^2", "A = 80.000 ㎡",
+                  "M = 4.500  kN･m", "fb = 1034 N/m㎡"}),
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> found = ReportTextFindings("doc", c.d);
+        if (c.finding.empty()) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : found[1]);
+        EXPECT_NE(found[0].find(c.finding), std::string::npos) << found[0];
+    }
 }
 
 // The guard says what it looked at: a page the engine did not lay out is

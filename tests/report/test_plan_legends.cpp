@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/hook.h"
+#include "print/chapter_job.h"
 #include "model/axis_table.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -105,6 +107,41 @@ TEST_F(PlanLegendTest, WallLayoutNotesFollowStoreysAndTorsionSwitches) {
     WallLayoutLegend(6, 1);
     EXPECT_EQ(NewLines().at(1), "αe : 地震力ねじれ補正係数");
     EXPECT_EQ(NewLines().size(), 3u);
+}
+
+// Type 3: the quasi-bearing walls are referred to the layout chapter of the
+// housing grades (code 53) as the report being printed numbers it; a report
+// without that chapter (the wall-quantity print) refers to nothing.
+TEST_F(PlanLegendTest, HousingLegendRefersOnlyToAChapterOfThisReport) {
+    const HookSnapshot kept;
+    CurrentAppType = 3;
+    EasyMode = 0;
+    gModel.StoreyCount = 1;
+    for (int16_t i = 3; i >= 0; --i) Doc().CalcCondition_Hensin(i, 0);
+    const struct {
+        std::string ref, line;
+    } cases[] = {
+        {"7. 品確法耐力壁の配置と有効壁長 Ld の算定",
+         "令46の耐力壁を示す。　準耐力壁は「7. 品確法耐力壁の配置と有効壁長 Ld の算定」参照"},
+        {"", "令46の耐力壁を示す。"},
+    };
+    for (const auto& c : cases) {
+        std::vector<int16_t> asked;
+        ChapterReferenceHook = [&asked, &c](int16_t code) {
+            asked.push_back(code);
+            return c.ref;
+        };
+        from_ = Page().size();
+        WallLayoutLegend(4, 1);
+        const std::vector<std::string> lines = NewLines();
+        EXPECT_TRUE(Has(lines, c.line)) << c.line;
+        if (c.ref.empty()) {
+            for (const std::string& l : lines) EXPECT_EQ(l.find("参照"), std::string::npos) << l;
+        }
+        EXPECT_EQ(asked, std::vector<int16_t>{53});
+    }
+    CurrentAppType = 0;
+    kept.Restore();
 }
 
 TEST_F(PlanLegendTest, FramingPlanLegendByApplicationType) {

@@ -258,7 +258,7 @@ TEST_F(StressZuTest, BeamChapterTexts) {
     EXPECT_EQ(Count(items, "2G2"), 0);
     // The legend reads the stack from the bottom, where the beam's number
     // stands: every value of a stack is above its number.
-    EXPECT_EQ(Count(items, "　下段から 梁番号　区間最大曲げモーメント(N・m)　　左端せん断力(N)　　"
+    EXPECT_EQ(Count(items, "　下段から 梁番号　区間最大曲げモーメント(N･m)　　左端せん断力(N)　　"
                            "右端せん断力(N)"),
               1);
     // 3G1 stands twice (two combinations); over each its three stresses

@@ -251,7 +251,7 @@ TEST_F(JointEditorTest, PrintMenuPrintsTheChapterOfEachEdition) {
     EXPECT_EQ(capture.titles.back(), "金物仕様");
     std::string t = capture.Texts(0);
     EXPECT_NE(t.find("仕口金物の仕様\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("略称            Ｎの値    告示表三    必要耐力(kN)    仕様"),
+    EXPECT_NE(t.find("略称            Ｎの値   告示表三  必要耐力(kN)  仕様"),
               std::string::npos);
     // Name in 15 bytes, "0.50以下" in 8, class in 10, capacity in 10, five
     // blanks, the text.

@@ -152,6 +152,50 @@ TEST_F(ShdPrintTest, DetailedTable) {
     shd().Links(nullptr);
 }
 
+// 金物自動選定 off (a new plan's general items): the method names no hardware.
+// Both tables say so above their empty hardware column, before the head, and
+// the result page has the same line; with the selection on, neither does.
+TEST_F(ShdPrintTest, WithoutAutomaticSelectionTheChapterSaysSo) {
+    DetailLinks links;
+    links.tdu[{2, 1, 1, 1, 1}] = 9600;
+    for (int16_t method : {0, 1}) {
+        for (int16_t check : {1, 0}) {
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(check));
+            // The old engine puts its hooks back before the new one sets them.
+            engine.reset();
+            engine = std::make_unique<test::ReportEngine>(platform);
+            ErrJobStart();
+            House();
+            Forces(2, 1, -9500, 0, 0);
+            shd().Links(method == 1 ? &links : nullptr);
+            doc->CalcCondition_Kanamono(method);
+            doc->Gene()->KanamonoCheck(check);
+            shd().Calc(0);
+            EXPECT_GE(shd().PrintOut(0, 0, "柱の引き抜き", 0), 1);
+            const auto line = Find(kNoHardwareChosen);
+            const auto head = Find("使用金物");
+            const bool finding =
+                ErrCollector()->GetErrMsg(0).find(std::string("●") + kNoHardwareChosen) !=
+                std::string::npos;
+            EXPECT_EQ(finding, check == 0);
+            // No label where nothing is chosen; the detailed table's 9600 N
+            // column labelled B where it is.
+            if (check == 0 || method == 1) {
+                EXPECT_EQ(Find("B").first >= 0, check != 0) << "the 9600 N column's label";
+            }
+            if (check != 0) {
+                EXPECT_EQ(line.first, -1);
+                continue;
+            }
+            ASSERT_EQ(line.first, 0);
+            ASSERT_EQ(head.first, 0);
+            EXPECT_LT(line.second.y + 3, head.second.y);
+            EXPECT_GT(line.second.y, Find("柱の引き抜き").second.y);
+        }
+    }
+    shd().Links(nullptr);
+}
+
 TEST_F(ShdPrintTest, ThroughColumnsMarkOneEnd) {
     House();
     DetailLinks links;
@@ -214,17 +258,27 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     texts.resize(std::min<size_t>(texts.size(), 3));  // the page's footer follows
     EXPECT_EQ(texts,
               (std::vector<std::string>{
-                  "8. 仕口金物の仕様", "略称            Ｎの値    告示表三    必要耐力(kN)    仕様",
+                  "8. 仕口金物の仕様", "略称            Ｎの値   告示表三  必要耐力(kN)  仕様",
                   "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}));
     // An entry, and a comment whose "##1" is β1 in this chapter.
     jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),かど金物");
     jiku().KanamonoComment("隅柱β=##1");
     doc->Gene()->beta1(0.5f);
+    // Each heading over its column: the values right-aligned under theirs,
+    // "仕様" over the specification.
     EXPECT_EQ(jiku().ZaiKanamonoStr(),
-              "略称            Ｎの値    告示表三    必要耐力(kN)    仕様\r\n"
+              "略称            Ｎの値   告示表三  必要耐力(kN)  仕様\r\n"
               "CP-T" +
                   std::string(11, ' ') + "1.00以下" + std::string(6, ' ') + "(は)" +
                   std::string(6, ' ') + "6.00" + std::string(5, ' ') + "かど金物");
+    // A name of fifteen columns or more widens the name column of every row
+    // and the heading with it: a blank before the N value whatever the name.
+    jiku().SigutiListSet(0, "引寄せ15kNダブル,5.6,30.0,(ぬ),二組");
+    const std::string wide = jiku().ZaiKanamonoStr();
+    EXPECT_EQ(wide.substr(0, wide.find("\r\n")),
+              "略称              Ｎの値   告示表三  必要耐力(kN)  仕様");
+    EXPECT_NE(wide.find("\r\nCP-T" + std::string(13, ' ') + "1.00以下"), std::string::npos) << wide;
+    EXPECT_NE(wide.find("\r\n引寄せ15kNダブル 5.60以下"), std::string::npos) << wide;
     title = "仕口";
     jiku().SigutiPrintOut(0, 0, title);
     EXPECT_EQ(title, "仕口");

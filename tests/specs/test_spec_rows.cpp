@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../walls/wall_fixture.h"
+#include "common/vqmylib_text.h"
 #include "platform/encoding.h"
 
 namespace zel {
@@ -16,20 +17,40 @@ using test::Rec;
 class SpecRowTest : public test::WallTest {};
 
 TEST_F(SpecRowTest, RowsKeepTheirColumns) {
-    BraceSpecs({"AB,2.5,3,1,10,S", "AB,2.5,3,3,10,S", "AB,2.5,6,1,10,S", "ABCDEFGHIJ,1.0,0,0,0,S",
-                "柱間ab,2.0,1,1,22,S"});
+    BraceSpecs({"AB,2.5,3,1,10,S", "AB,2.5,3,3,10,S", "AB,2.5,6,1,10,S", "柱間ab,2.0,1,1,22,S"});
     struct Case {
         int16_t no;
         const char* row;
     } const cases[] = {
         {1, "AB      2.5    3(1)   10     S"},   {2, "AB      2.5    3(2)   10     S"},  // crossed
         {3, "AB      2.5    6      10     S"},    // no brace direction for a mud wall
-        {4, "ABCDEFGH1.0    0       0     S"},    // name cut to 8 characters
-        {5, "柱間ab    2.0    1(1)   22     S"},  // padded in characters
+        {4, "柱間ab  2.0    1(1)   22     S"},    // padded in columns: a kanji takes two
     };
     for (const Case& c : cases) EXPECT_EQ(jiku().SujikaiSiyou(1, c.no), c.row) << c.no;
     EXPECT_EQ(jiku().SujikaiSiyou(0, 1), cases[0].row);  // the drawing exports' type
     EXPECT_EQ(jiku().SujikaiSiyou(-3, 1), cases[0].row);
+    EXPECT_EQ(jiku().SujikaiHeading(1), "略称  壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様");
+    EXPECT_EQ(jiku().SujikaiHeading(4), "略称  基本倍率  区分  ﾎﾞｰﾄﾞ類    倍率    仕様");
+}
+
+// A short name of eight columns or more ("筋かい45x90" is eleven, a name cut
+// at eight characters eight) never runs into the multiplier: the name column
+// of every row widens to the widest name and a blank, and the heading and
+// the continuation lines move with it.
+TEST_F(SpecRowTest, AWideNameWidensTheNameColumn) {
+    BraceSpecs({"筋かい45x90,2.0,3,1,0,S", "AB,2.5,3,3,10,S", "ABCDEFGHIJ,1.0,0,0,0," +
+                                                               std::string(100, 'x')});
+    EXPECT_EQ(jiku().SujikaiSiyou(1, 1), "筋かい45x90 2.0    3(1)    0     S");
+    EXPECT_EQ(jiku().SujikaiSiyou(1, 2), "AB          2.5    3(2)   10     S");
+    EXPECT_EQ(jiku().SujikaiSiyou(1, 3), "ABCDEFGH    1.0    0       0     " +
+                                             std::string(79, 'x') + "\r\n" +
+                                             std::string(33, ' ') + std::string(21, 'x'));
+    EXPECT_EQ(jiku().SujikaiSiyou(4, 1), "筋かい45x90   2.0    3(1)    0     1.5(2.5)  S");
+    // Each heading starts two columns before its values, as at eight.
+    EXPECT_EQ(jiku().SujikaiHeading(1), "略称      壁倍率  区分  ﾎﾞｰﾄﾞ類  仕様");
+    EXPECT_EQ(jiku().SujikaiHeading(4), "略称      基本倍率  区分  ﾎﾞｰﾄﾞ類    倍率    仕様");
+    const std::string head = jiku().SujikaiHeading(1);
+    EXPECT_EQ(VQmyLib::LenA(head.substr(0, head.find("仕様"))), 33);
 }
 
 // The wide row carries the effective multipliers of both loading cases: a

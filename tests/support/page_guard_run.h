@@ -27,6 +27,7 @@
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "page_guard.h"
+#include "report_text_check.h"
 #include "platform/timer.h"
 #include "print/vq_print.h"
 #include "report/forms/frmwoodprint.h"
@@ -210,9 +211,10 @@ private:
     std::optional<ScriptedPlatform> platform_;
 };
 
-// Every page of every document guarded; the findings as one failure. A page
-// the guard could not look at (no print area recorded) is a failure too:
-// a report's pages all come from its engine.
+// Every page of every document guarded, and its text checked
+// (report_text_check.h); the findings as one failure. A page the guard could
+// not look at (no print area recorded) is a failure too: a report's pages
+// all come from its engine.
 inline void ExpectEveryPageGuarded(const std::string& house,
                                    const EveryPrintTypeRun::Documents& docs) {
     std::vector<std::string> all;
@@ -222,6 +224,8 @@ inline void ExpectEveryPageGuarded(const std::string& house,
             all.push_back(house + " " + type + " p." + std::to_string(p) +
                           ": not looked at (no print area recorded)");
         for (auto& f : r.findings) all.push_back(std::move(f));
+        // What the pages say, as a checking engineer reads it.
+        for (auto& f : ReportTextFindings(house + " " + type, doc)) all.push_back(std::move(f));
     }
     std::string text;
     for (std::size_t i = 0; i < all.size() && i < 80; ++i) text += all[i] + "\n";

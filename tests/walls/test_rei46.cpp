@@ -346,7 +346,7 @@ TEST_F(Rei46PageTest, ThreeStoreyPageAndNotes) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
     EXPECT_TRUE(has("(i) 地震力に対する所要壁量 Ln"));
-    EXPECT_TRUE(has("(iii) 令４６条に定める所要壁量 Ln に対する有効壁量 Ld の比率"));
+    EXPECT_TRUE(has("(iii) 令46条に定める所要壁量 Ln に対する有効壁量 Ld の比率"));
     EXPECT_TRUE(has("見出し"));
     EXPECT_TRUE(has("( )内は令46の規定壁量に割増率を乗じた所要壁量を示す"));
     EXPECT_TRUE(has("地震地域係数 Zs = 1.200"));

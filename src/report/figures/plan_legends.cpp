@@ -254,10 +254,12 @@ float WallLayoutLegend(int16_t kind, int16_t mode) {
     p.OutPutBox(40, p.CurrentMaxY(), t);
     if (CurrentAppType == 3) {
         // 53: the list code of the housing-performance layout chapter, named
-        // with its number when the report being printed has it.
-        std::string ref = ChapterReferenceHook ? ChapterReferenceHook(53) : std::string();
-        if (ref.empty()) ref = "品確法耐力壁の配置と有効壁長 Ld の算定";
-        p.OutPutBox(40, p.CurrentMaxY(), "令46の耐力壁を示す。　準耐力壁は「" + ref + "」参照");
+        // with its number when the report being printed has it; a report
+        // without it (the wall-quantity print) refers to nothing.
+        const std::string ref = ChapterReferenceHook ? ChapterReferenceHook(53) : std::string();
+        p.OutPutBox(40, p.CurrentMaxY(),
+                    "令46の耐力壁を示す。" +
+                        (ref.empty() ? std::string() : "　準耐力壁は「" + ref + "」参照"));
     }
     const float y = p.CurrentY();
     WallSample(p, y);
