@@ -234,14 +234,17 @@ int16_t CoordEntryApply(CadIn& w) {
         case kPosOffset: {
             const UiControl& bulk = w.ui.Control("chkMulti");
             if (bulk.value != 0 && bulk.enabled) {
+                // Polygon rows are edited in their own dialog.
+                auto rowMember = [&](int32_t row, int32_t& n, MemberRec& m) {
+                    int16_t mk = 0;
+                    return ListRowMember(w, row, mk, n) && mk == k &&
+                           MemberGet(k, level, n, m) != 0 && IsUsedSlot(m.x1);
+                };
                 // All the rows move or none.
                 for (int32_t row : w.list.SelectedRows()) {
-                    int16_t mk = 0;
                     int32_t n = 0;
                     MemberRec m;
-                    if (!ListRowMember(w, row, mk, n) || mk != k ||
-                        MemberGet(k, level, n, m) == 0 || !IsUsedSlot(m.x1))
-                        continue;
+                    if (!rowMember(row, n, m)) continue;
                     const MemberRec moved{m.x1 + v[0], m.y1 + v[1], m.x2 + v[2], m.y2 + v[3]};
                     PointFault f = PointFault::kNone;
                     const int point = StoreFaultPoint(k, moved, &f);
@@ -252,13 +255,9 @@ int16_t CoordEntryApply(CadIn& w) {
                     return 0;
                 }
                 for (int32_t row : w.list.SelectedRows()) {
-                    int16_t mk = 0;
                     int32_t n = 0;
                     MemberRec m;
-                    // Polygon rows are edited in their own dialog.
-                    if (!ListRowMember(w, row, mk, n) || mk != k ||
-                        MemberGet(k, level, n, m) == 0 || !IsUsedSlot(m.x1))
-                        continue;
+                    if (!rowMember(row, n, m)) continue;
                     store(n, m.x1 + v[0], m.y1 + v[1], m.x2 + v[2], m.y2 + v[3]);
                 }
                 w.ui.ControlValue("chkMulti", 0);
