@@ -49,6 +49,8 @@ namespace {
 constexpr int kTickMs = 15;
 // A program that keeps putting up windows nobody expects is stuck in a loop.
 constexpr int kUnexpectedLimit = 20;
+// How long the user waits for a window the script expects.
+constexpr int kWindowWaitMs = 30000;
 
 QString& ShotDir() {
     static QString dir;
@@ -125,7 +127,7 @@ User::~User() = default;
 void User::PointerMove(const QPoint& global) {
     QCursor::setPos(global);
     // Until the display has moved it.
-    if (!QTest::qWaitFor([global] { return QCursor::pos() == global; }, 1000))
+    if (!QTest::qWaitFor([global] { return QCursor::pos() == global; }, kWindowWaitMs))
         ADD_FAILURE() << "the pointer did not move to " << global.x() << "," << global.y();
 }
 
@@ -212,7 +214,7 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path,
                     if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = b;
             // The folder's listing comes in the background: the button
             // wakes once the file is known there, as the user waits for it.
-            if (ok) (void)QTest::qWaitFor([ok] { return ok->isEnabled(); }, 3000);
+            if (ok) (void)QTest::qWaitFor([ok] { return ok->isEnabled(); }, kWindowWaitMs);
             if (!ok || !ok->isEnabled()) {
                 ADD_FAILURE() << "the file dialog cannot accept 「" << file.toStdString() << "」";
                 return;
@@ -224,9 +226,15 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path,
 void User::ScriptDone() {
     Settle();
     // A window that does not block (the answer window with the messages of
-    // a command) is met once the step has ended.
-    for (QWidget* w : OtherWindows())
-        if (!script_.empty() && script_.front().matches(w)) Meet(w);
+    // a command) is met once the step has ended. On a busy machine a window
+    // may come late: the user waits for it, up to a deadline.
+    (void)QTest::qWaitFor(
+        [this] {
+            for (QWidget* w : OtherWindows())
+                if (!script_.empty() && script_.front().matches(w)) Meet(w);
+            return script_.empty();
+        },
+        kWindowWaitMs);
     Settle();
     for (const Expected& e : script_) ADD_FAILURE() << e.what << " did not come up";
     script_.clear();

@@ -110,12 +110,12 @@ bool ProgramStart(const StartupEnvironment& env, StartupHost& host) {
     InstallQtAnswerWindow();
     HooksInstall();
     KisoFormRefreshHook = [](int16_t group) { frmKiso::Refresh(group); };
-    BeamTableEditor = [] { return frmBeam::Run(QApplication::activeWindow()); };
+    BeamTableEditor = [] { return frmBeam::Run(OwnerWindow()); };
     EZoneSpecialDialog = [](bool& special) {
-        return frmEZone::Run(QApplication::activeWindow(), special);
+        return frmEZone::Run(OwnerWindow(), special);
     };
     SpecListEditorOpen = [](int16_t index) {
-        QWidget* owner = QApplication::activeWindow();
+        QWidget* owner = OwnerWindow();
         if (index == 1) frmREwallSet::Run(owner);
         if (index == 2) frmKanamono::Run(owner);
         if (index == 3) frmHinEWall::Run(owner);

@@ -92,6 +92,13 @@ QWidget* MainWindowWidget() {
     return nullptr;
 }
 
+QWidget* OwnerWindow() {
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible()) return w;
+    QWidget* main = MainWindowWidget();
+    return main && main->isVisible() ? main : nullptr;
+}
+
 void MoveToTopLeftOf(QWidget* window, QWidget* of) {
     if (!window) return;
     if (!of) of = MainWindowWidget();

@@ -16,6 +16,11 @@ namespace zel {
 
 // The program's main window (the first top-level QMainWindow), or null.
 QWidget* MainWindowWidget();
+// The window a new box or dialog stands over: the shown modal window, else
+// the shown active one, else the main window. A window that has just closed
+// may still count as active until the window system says otherwise (on a
+// busy machine, for a while): a box owned by it would go when it is deleted.
+QWidget* OwnerWindow();
 // Moves a window to the top-left corner of another (none: the main window;
 // no main window: left where it is).
 void MoveToTopLeftOf(QWidget* window, QWidget* of);

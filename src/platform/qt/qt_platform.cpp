@@ -87,7 +87,7 @@ void TitleRoomKeep(QWidget& box) {
 }  // namespace
 
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
-    OwnedBox<QMessageBox> owned(QApplication::activeWindow());
+    OwnedBox<QMessageBox> owned(OwnerWindow());
     CentredBox<QMessageBox>& box = owned.Get();
     box.setWindowTitle(TitleOr(title));
     box.setText(ToQ(text));
@@ -153,7 +153,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
 
 std::optional<std::string> QtMessages::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    OwnedBox<QInputDialog> owned(QApplication::activeWindow());
+    OwnedBox<QInputDialog> owned(OwnerWindow());
     CentredBox<QInputDialog>& box = owned.Get();
     box.setWindowTitle(TitleOr(title));
     box.setLabelText(ToQ(prompt));
@@ -238,7 +238,7 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& r) {
 }
 
 std::optional<FileDialogAnswer> QtFileDialogs::ChooseWithFilter(const FileDialogRequest& r) {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = OwnerWindow();
     QString result;
     int index = r.filterIndex;
     if (r.folder) {

@@ -460,7 +460,7 @@ PrintOutputResult QtPrintOutput::Output(const PrintDocument& doc, const std::str
 
 std::optional<std::string> QtPrintOutput::ChoosePrinter(const std::string& current) {
     QPrinter printer(QPrinterInfo::printerInfo(ToQ(current)), QPrinter::HighResolution);
-    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    QPrintDialog dlg(&printer, OwnerWindow());
     dlg.setWindowTitle("プリンターの設定");
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     if (printer.outputFormat() == QPrinter::PdfFormat) return PdfName();
