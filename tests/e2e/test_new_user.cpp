@@ -108,13 +108,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
         User::Settle();
         // The pointer itself too: on a display the menu hears where it is.
-        const QPoint on = menu->actionGeometry(item).center();
-        const QPoint global = menu->mapToGlobal(on);
-        User::PointerMove(global);
-        // Until the display has told the menu.
-        QTest::qWait(50);
-        QTest::mouseMove(menu, on);
-        User::Settle();
+        User::PointInto(menu, menu->actionGeometry(item).center());
         user().Shot("pointed at " + CaptionRead(captions.back()).toStdString());
         Pointed p{item->isEnabled(), Status("msg")};
         menu->hide();

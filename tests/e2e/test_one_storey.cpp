@@ -175,11 +175,7 @@ protected:
         menu->popup(Window().mapToGlobal(QPoint(300, 120)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
         User::Settle();
-        const QPoint on = menu->actionGeometry(item).center();
-        User::PointerMove(menu->mapToGlobal(on));
-        QTest::qWait(50);
-        QTest::mouseMove(menu, on);
-        User::Settle();
+        User::PointInto(menu, menu->actionGeometry(item).center());
         user().Shot("pointed at " + plain(captions.back()).toStdString());
         const std::string said = Status("msg");
         menu->hide();

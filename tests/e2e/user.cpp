@@ -131,6 +131,34 @@ void User::PointerMove(const QPoint& global) {
         ADD_FAILURE() << "the pointer did not move to " << global.x() << "," << global.y();
 }
 
+void User::PointInto(QWidget* w, const QPoint& at) {
+    // A move the display reports reaches the widget after every event it
+    // reported before, so once the widget has heard of the pointer at `at`
+    // nothing older can move it elsewhere.
+    class Heard : public QObject {
+    public:
+        Heard(QWidget* w, QPoint at) : at_(at) { w->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseMove && e->spontaneous() &&
+                static_cast<QMouseEvent*>(e)->position().toPoint() == at_)
+                heard = true;
+            return false;
+        }
+        bool heard = false;
+
+    private:
+        QPoint at_;
+    } heard(w, at);
+    // A pointer already there would not move, and the display tell nothing.
+    if (QCursor::pos() == w->mapToGlobal(at)) PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
+    PointerMove(w->mapToGlobal(at));
+    if (RealDisplay() && !QTest::qWaitFor([&heard] { return heard.heard; }, kWindowWaitMs))
+        ADD_FAILURE() << "the display did not tell the widget of the pointer at " << at.x() << ","
+                      << at.y();
+    QTest::mouseMove(w, at);
+    Settle();
+}
+
 void User::Expect(const std::string& what, std::function<bool(QWidget*)> matches,
                   std::function<void(QWidget*)> act) {
     script_.push_back({what, std::move(matches), std::move(act)});

@@ -101,6 +101,11 @@ public:
     static void Settle();
     // Moves the display's pointer to `global` and waits until it is there.
     static void PointerMove(const QPoint& global);
+    // Points at `at` of a widget shown (an item of an open menu): the
+    // display's pointer moved there and the widget told of it. On a display
+    // the widget first hears what the display told it before (where the
+    // pointer stood when it opened), however late that comes.
+    static void PointInto(QWidget* w, const QPoint& at);
 
     // ---- eyes ----
     // Writes a picture of the screen to the shot folder, under a real
