@@ -156,13 +156,14 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
         found.push_back(label + ": the result page is clean, yet p." +
                         std::to_string(failures.front().page + 1) + " prints a failed check (" +
                         failures.front().why + "): \"" + failures.front().text + "\"");
-    // The chapters: the pages of each heading of the two upper levels
-    // ("5." and "5.2"), as the print list runs them.
+    // The chapters: the pages of each numbered heading ("3.", "5.2"); a
+    // "(n)" row belongs to the chapter above it.
     int top = 1 << 30;
     for (const PrintBookmark& b : doc.bookmarks) top = std::min(top, b.level);
     std::vector<std::size_t> starts;
     for (const PrintBookmark& b : doc.bookmarks)
-        if (b.level <= top + 1) starts.push_back(static_cast<std::size_t>(b.page));
+        if (b.level == top || (b.level == top + 1 && !HeadingNumber(Trimmed(b.title)).empty()))
+            starts.push_back(static_cast<std::size_t>(b.page));
     std::sort(starts.begin(), starts.end());
     const std::vector<std::string> findings = ResultPageFindings(doc);
     for (const PrintedFailure& f : failures) {
