@@ -131,6 +131,12 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
         // Floor joists 45 x 45.
         {"thin_joists", "sample_2.vqh", Edit("NEDA2 =", ",45,120,1,", ",45,45,1,"),
          "σb/fb = 26848 / ( 15.1 * 814 ) = 2.18 > 1.0", "で曲げ応力度がｵｰﾊﾞｰしている。"},
+        // Rafters 45 x 20.
+        {"thin_rafters", "sample_2.vqh", Edit("TARUKI2 =", ",45,60,1,", ",45,20,1,"), "> 1.0",
+         "で曲げ応力度がｵｰﾊﾞｰしている。"},
+        // An overturning span of 1.2 m: 6.500 / 1.200 = 5.417 over 4.0.
+        {"short_span", "sample_2.vqh", Edit("KISOA =", ",5.46,0.91,", ",1.2,0.91,"),
+         "塔状比 = 6.500 / 1.200 = 5.417 > 4.0", "塔状比が 4 を超えている"},
         // The registered beam 2G2 105 x 150.
         {"thin_beam", "sample_2.vqh", Edit("VQGIRD =2,2G2,", ",4,150,450,", ",4,105,150,"),
          "> 1.0", "梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"},
