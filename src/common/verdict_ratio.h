@@ -43,9 +43,7 @@ struct DemandVerdict {
     double value = 0, bound = 0;
     bool passed = false;
 
-    static DemandVerdict Of(double value, double bound) {
-        return {value, bound, value < bound};
-    }
+    static DemandVerdict Of(double value, double bound) { return {value, bound, value < bound}; }
     // " < " for a pass; " > " or " ≧ " for a failure.
     std::string Sign() const { return passed ? " < " : value > bound ? " > " : " ≧ "; }
     std::string Figure(int decimals) const {

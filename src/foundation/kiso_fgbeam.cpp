@@ -168,8 +168,8 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
     const double fs = AllowFs(term);
     const DemandVerdict shear = DemandVerdict::Of(t, fs);
     s += "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") + " * " +
-         FormatNumber(d, "0.0") + " * 7/8 ) = " + shear.Figure(1) + shear.Sign() + "fs = " +
-         ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
+         FormatNumber(d, "0.0") + " * 7/8 ) = " + shear.Figure(1) + shear.Sign() +
+         "fs = " + ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
     shear.Raise(std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
                 "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
     return s;
@@ -457,8 +457,8 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
     // from one verdict.
     const DemandVerdict shear = DemandVerdict::Of(tau, fs);
     t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
-         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + shear.Sign() + "fs = " +
-         ShortestText(fs) + " N/cm^2" + kCrLf;
+         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + shear.Sign() + "fs = " + ShortestText(fs) +
+         " N/cm^2" + kCrLf;
     shear.Raise("基礎底版のせん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
     t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
          FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;

@@ -158,14 +158,14 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                     F(w, "0.00") + " = " + c.bound + " kN/㎡");
             return sigma + w;
         };
-        sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ",
-                        kReactionLongOver);
+        sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1,
+                        "fe' = ", kReactionLongOver);
         if (snow) {
-            sumSL = reaction("長期積雪地反力", WL, lineLoadSnowL_, kisoFSnowL_, fe, true, "fe'= ",
-                             kReactionLongOver);
+            sumSL = reaction("長期積雪地反力", WL, lineLoadSnowL_, kisoFSnowL_, fe, true,
+                             "fe'= ", kReactionLongOver);
             p.SetFontColor(kBlack);
-            sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true, "fe'= ",
-                             kReactionSnowShortOver);
+            sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true,
+                             "fe'= ", kReactionSnowShortOver);
             p.SetFontColor(kBlack);
         }
         const int16_t c = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;

@@ -126,19 +126,19 @@ TEST_F(ColmCheckTest, BearingOnANarrowerSillOrBeam) {
 // standard width, else the general items' beam.
 TEST_F(ColmCheckTest, BearingWidthOneRuleForTheStoreyTableAndEachColumn) {
     const struct {
-        float beamB;      // the beams under the storey-2 columns (0: none given)
-        int16_t kaiB;     // the storey's standard beam width (0: not set)
-        float columnAn;   // cm²
-        int32_t storeyPm; // N, the storey table's An x 300
-        bool noted;       // the storey's bearing strength says "接触面"
+        float beamB;       // the beams under the storey-2 columns (0: none given)
+        int16_t kaiB;      // the storey's standard beam width (0: not set)
+        float columnAn;    // cm²
+        int32_t storeyPm;  // N, the storey table's An x 300
+        bool noted;        // the storey's bearing strength says "接触面"
     } cases[] = {
-        {115, 0, 11.5f * 12 - 27, 29700, true},  // 111; storey on 105: (10.5 x 12 - 27) x 300
-        {120, 0, 12.0f * 12 - 27, 29700, true},  // 117: the whole face
-        {130, 0, 12.0f * 12 - 27, 29700, true},  // a wider beam: the whole face too
-        {0, 0, 10.5f * 12 - 27, 29700, true},    // 99 as the storey
-        {0, 115, 11.5f * 12 - 27, 33300, true},  // 111 both
-        {0, 120, 12.0f * 12 - 27, 35100, false}, // 117 both, no note
-        {90, 120, 9.0f * 12 - 27, 35100, false}, // 81 on its own beam
+        {115, 0, 11.5f * 12 - 27, 29700, true},   // 111; storey on 105: (10.5 x 12 - 27) x 300
+        {120, 0, 12.0f * 12 - 27, 29700, true},   // 117: the whole face
+        {130, 0, 12.0f * 12 - 27, 29700, true},   // a wider beam: the whole face too
+        {0, 0, 10.5f * 12 - 27, 29700, true},     // 99 as the storey
+        {0, 115, 11.5f * 12 - 27, 33300, true},   // 111 both
+        {0, 120, 12.0f * 12 - 27, 35100, false},  // 117 both, no note
+        {90, 120, 9.0f * 12 - 27, 35100, false},  // 81 on its own beam
     };
     House(false, "1,土台,120x120,3", "2,柱,120x120,1");
     for (const auto& c : cases) {

@@ -55,10 +55,12 @@ TEST_F(SampleColumnBearingTest, StoreyTableAndFigureBearOnTheNarrowerMember) {
     ASSERT_NE(table, std::string::npos);
     EXPECT_EQ(report_text::Trimmed(t[table + 1]),
               "2F  : べいまつ 無等級  fm = 1.10 * 900 / 3 = 330 N/cm^2  (巾 105 : 接触面で検討)");
-    EXPECT_EQ(report_text::Trimmed(t[table + 2]), "土台: べいまつ 無等級  fm = 1.10 * 900 / 3 = 330 N/cm^2");
+    EXPECT_EQ(report_text::Trimmed(t[table + 2]),
+              "土台: べいまつ 無等級  fm = 1.10 * 900 / 3 = 330 N/cm^2");
     // The storey table: 2F, then 1F.
-    EXPECT_NE(RunAt(t, {"30 * 90", "99.00", "32,670", "OK", "30 * 90", "117.00", "38,610", "OK"}, table),
-              std::string::npos);
+    EXPECT_NE(
+        RunAt(t, {"30 * 90", "99.00", "32,670", "OK", "30 * 90", "117.00", "38,610", "OK"}, table),
+        std::string::npos);
     const std::size_t shortTerm = RunAt(t, {"ii) 短期荷重 (G + P + K )"}, table);
     ASSERT_NE(shortTerm, std::string::npos);
     EXPECT_EQ(report_text::Trimmed(t[shortTerm + 1]),

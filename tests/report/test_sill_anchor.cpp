@@ -469,7 +469,8 @@ TEST_F(SillChapterTest, ARowPrintedNgIsAFinding) {
     CheckedHouse();
     doc->VIVozorud()->BraceListSet(0, "片筋かい,5.0,3,1,0,");
     Put(kind::kEwall, 1,
-        {Rec(1, 1, 3, 1, 2, 1), Rec(3, 1, 5, 1, 2, 1), Rec(1, 1, 1, 3, 2, 2), Rec(1, 3, 1, 5, 2, 2)});
+        {Rec(1, 1, 3, 1, 2, 1), Rec(3, 1, 5, 1, 2, 1), Rec(1, 1, 1, 3, 2, 2),
+         Rec(1, 3, 1, 5, 2, 2)});
     doc->CalcCondition_V(5, 1);
     VQdezeDado& d = Open();
     d.VQColm()->DodaiMaterial("すぎ");
@@ -477,8 +478,10 @@ TEST_F(SillChapterTest, ARowPrintedNgIsAFinding) {
     ErrJobStart();
     EXPECT_GT(SillChapterPrint(0), 0);
     const std::string t = Text();
-    EXPECT_EQ(Count(t, "   39.20       4.000       3       0     22.95      1.71 NG  (M12 = 6"), 2) << t;
-    EXPECT_NE(ErrCollector()->WarningError().find("●アンカーボルトのせん断耐力の検定で NG の通りがあります。"),
+    EXPECT_EQ(Count(t, "   39.20       4.000       3       0     22.95      1.71 NG  (M12 = 6"), 2)
+        << t;
+    EXPECT_NE(ErrCollector()->WarningError().find(
+                  "●アンカーボルトのせん断耐力の検定で NG の通りがあります。"),
               std::string::npos);
     ErrCollectorResetForTest();
 }

@@ -24,7 +24,8 @@ TEST(VerdictCheckTest, FailedLinesAreToldFromPassedOnes) {
     } cases[] = {
         {"     τ = 11187 / (3.0 * 58.0 * 7/8 ) = 73.5 > fs = 60 N/cm^2", false, "over its bound"},
         {"     τ = 11187 / (12.0 * 58.0 * 7/8 ) = 18.4 < fs = 60 N/cm^2", false, ""},
-        {"    τ = 9000.0 / ( 100 * 11.0 * 7 / 8 ) = 90.00 ≧ fs = 90 N/cm^2", false, "over its bound"},
+        {"    τ = 9000.0 / ( 100 * 11.0 * 7 / 8 ) = 90.00 ≧ fs = 90 N/cm^2", false,
+         "over its bound"},
         {"σb/fb = 2636331 / ( 197 * 1034) = 12.98 > 1.0", false, "over its bound"},
         {"σb/fb = 26848 / ( 15.1 * 814 ) = 0.99 < 1.0", false, ""},
         {"δ / L = 13.685 / 546 = 1 / 40 > 1 / 600", false, "over its bound"},
@@ -37,20 +38,22 @@ TEST(VerdictCheckTest, FailedLinesAreToldFromPassedOnes) {
         {"塔状比 = 6.500 / 5.460 = 1.190 =< 4.0", false, ""},
         {"塔状比 = 9.100 / 1.820 = 5.000 > 4.0", false, "over its bound"},
         {"壁率比         0.400 / 1.200 = 0.333 < 0.5", false, "under its bound"},
-        {"壁率比         0.400 / 1.200 = 0.333 < 0.5    いずれの側端部分の壁量充足率も 1 を超えている。",
+        {"壁率比         0.400 / 1.200 = 0.333 < 0.5    いずれの側端部分の壁量充足率も 1 "
+         "を超えている。",
          false, ""},
         {"壁率比         0.800 / 1.200 = 0.667 > 0.5", false, ""},
         {"壁量充足率     1.200 / 1.000 = 1.200 > 1.0 ", false, ""},
         // Formula choices, arrows and notes are no verdicts.
         {"H = 7.442 > Zb   ∴Er =1.7 * (H / Zg)^α = 1.000", false, ""},
         {"B = 11.00 / ( 100.0 - 10.28 ) = 0.12 --> 0.500 m", false, ""},
-        {"各検討項目で NG のある場合または応力が大きいもの、標準材料・断面以外のものは、個別検討する",
+        {"各検討項目で NG "
+         "のある場合または応力が大きいもの、標準材料・断面以外のものは、個別検討する",
          false, ""},
-        {"2m毎にM12を配置するものとして金物算定のM16の本数を減ずる(NGの場合M12を追加する)", false, ""},
+        {"2m毎にM12を配置するものとして金物算定のM16の本数を減ずる(NGの場合M12を追加する)", false,
+         ""},
         {"PNG 画像", false, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FailedVerdictReason(c.line, c.red), c.why) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(FailedVerdictReason(c.line, c.red), c.why) << c.line;
 }
 
 class VerdictFindingsTest : public ::testing::Test {
@@ -122,7 +125,8 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
         // Soil row 8 (粘土質地盤, 20 kN/m²): 22.00 kN/m² on the 0.500 m strip
         // against 20.0 - 10.28 = 9.72; the strip would need 11.00 / 9.72 = 1.13 m.
         {"soft_soil", "sample_2.vqh", Edit("KISO =", "1,9,1.5", "1,8,1.5"),
-         "= 22.00 kN/㎡ > fe' = 20.0 - 10.28 = 9.72 kN/㎡", "長期地反力が許容支持力度を超えています。"},
+         "= 22.00 kN/㎡ > fe' = 20.0 - 10.28 = 9.72 kN/㎡",
+         "長期地反力が許容支持力度を超えています。"},
         {"soft_soil_width", "sample_2.vqh", Edit("KISO =", "1,9,1.5", "1,8,1.5"),
          "B = 11.00 / ( 20.0 - 10.28 ) = 1.13 --> 0.500 m", "基礎巾が必要な布巾に満たない。"},
         // The first storey's standard column 75 mm: its buckling fails.
@@ -138,8 +142,8 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
         {"short_span", "sample_2.vqh", Edit("KISOA =", ",5.46,0.91,", ",1.2,0.91,"),
          "塔状比 = 6.500 / 1.200 = 5.417 > 4.0", "塔状比が 4 を超えている"},
         // The registered beam 2G2 105 x 150.
-        {"thin_beam", "sample_2.vqh", Edit("VQGIRD =2,2G2,", ",4,150,450,", ",4,105,150,"),
-         "> 1.0", "梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"},
+        {"thin_beam", "sample_2.vqh", Edit("VQGIRD =2,2G2,", ",4,150,450,", ",4,105,150,"), "> 1.0",
+         "梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。"},
     };
     for (const auto& h : houses) {
         SCOPED_TRACE(h.name);
@@ -148,7 +152,8 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
         const auto docs = run.Print(Changed(h.sample, std::string(h.name) + ".vqh", h.edit));
         ASSERT_FALSE(docs.empty());
         for (const auto& [type, doc] : docs) {
-            const std::vector<std::string> faults = VerdictFindingFaults(h.name + (" " + type), doc);
+            const std::vector<std::string> faults =
+                VerdictFindingFaults(h.name + (" " + type), doc);
             std::string text;
             for (const std::string& f : faults) text += f + "\n";
             EXPECT_TRUE(faults.empty()) << text;
@@ -162,9 +167,9 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
         EXPECT_TRUE(seen) << "not recognised as failed: " << h.failed;
         const std::vector<std::string> findings = ResultPageFindings(*full);
         const std::string want = report_text::Squeezed(h.finding);
-        EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
-                                [&](const std::string& f) { return f.find(want) != std::string::npos; }))
-            << h.finding;
+        EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const std::string& f) {
+            return f.find(want) != std::string::npos;
+        })) << h.finding;
         EXPECT_FALSE(Holds(Texts(*full), "正常に計算処理されました"));
     }
 }
@@ -177,11 +182,13 @@ TEST_F(VerdictFindingsTest, EveryFailedCheckOfAHouseHasItsFinding) {
 TEST_F(VerdictFindingsTest, NarrowGroundBeamFailsByItsFinding) {
     EveryPrintTypeRun run(Source(), work.path());
     ASSERT_TRUE(run.loaded);
-    const auto docs = run.Print(Changed(
-        "sample_3.vqh", "narrow.vqh", Edit("GERD-F =1,1,1.82,1.82,1.82,7.28,", ",120,650,", ",30,650,")));
+    const auto docs =
+        run.Print(Changed("sample_3.vqh", "narrow.vqh",
+                          Edit("GERD-F =1,1,1.82,1.82,1.82,7.28,", ",120,650,", ",30,650,")));
     const PrintDocument* full = Integrated(docs);
     ASSERT_NE(full, nullptr);
-    const std::string finding = "地中梁の長期せん断応力度が許容せん断応力度を超えている個所があります。要個別検討";
+    const std::string finding =
+        "地中梁の長期せん断応力度が許容せん断応力度を超えている個所があります。要個別検討";
     const std::size_t result = report_text::ResultPage(*full);
     bool line = false, inChapter = false, onResult = false, clean = false;
     for (std::size_t p = 0; p < full->pages.size(); ++p)

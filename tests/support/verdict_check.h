@@ -31,9 +31,8 @@ inline bool Holds(const std::string& s, const char* part) {
 // Lines whose ">" or "<" is no verdict: a choice of formula, a count, an
 // arrow; or a check whose pass reads ">" (a capacity over its need).
 inline bool NoDemandVerdict(const std::string& s) {
-    for (const char* part :
-         {"∴", "-->", "<--", "物置", "割増率", "°", "壁率比", "壁量充足率", "剛性率", "存在壁量",
-          "2倍を越え", "2 *", "( 1/", "◎", "○", "→"})
+    for (const char* part : {"∴", "-->", "<--", "物置", "割増率", "°", "壁率比", "壁量充足率",
+                             "剛性率", "存在壁量", "2倍を越え", "2 *", "( 1/", "◎", "○", "→"})
         if (Holds(s, part)) return true;
     return false;
 }
