@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 
 namespace zel {
 
@@ -82,6 +83,11 @@ VerdictFigures VerdictPairText(double value, double bound, int decimals, bool pa
     f.value = FormatNumber(Cut(value, d, valueDown), Pattern(d));
     f.bound = FormatNumber(Cut(bound, d, !valueDown), Pattern(d));
     return done();
+}
+
+bool DemandVerdict::Raise(const std::string& finding) const {
+    if (!passed) ErrNgMsg(finding);
+    return passed;
 }
 
 }  // namespace zel

@@ -36,4 +36,21 @@ struct VerdictFigures {
 VerdictFigures VerdictPairText(double value, double bound, int decimals, bool passed,
                                RatioSense sense);
 
+// A stress or force against its allowable, judged once: the printed figure,
+// the sign between it and the bound, and the finding all come from `passed`,
+// so that a line printed as failing always has its finding. Equal fails.
+struct DemandVerdict {
+    double value = 0, bound = 0;
+    bool passed = false;
+
+    static DemandVerdict Of(double value, double bound) { return {value, bound, value < bound}; }
+    // " < " for a pass; " > " or " ≧ " for a failure.
+    std::string Sign() const { return passed ? " < " : value > bound ? " > " : " ≧ "; }
+    std::string Figure(int decimals) const {
+        return VerdictValueText(value, bound, decimals, passed, RatioSense::kDemand, true);
+    }
+    // Raises `finding` among the run's findings when it failed; the verdict.
+    bool Raise(const std::string& finding) const;
+};
+
 }  // namespace zel

@@ -163,15 +163,15 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
     if (a > 0) s += " ( " + FGBarSelectName(at) + " )";
     s += kCrLf;
     // The shear stress against the concrete's allowable of the same term,
-    // as the footing's lines compare theirs.
-    // Equal fails, as for the footing: "≧", never "90.0 > fs = 90".
+    // as the footing's lines compare theirs; the line and the finding from
+    // one verdict.
     const double fs = AllowFs(term);
-    const bool passed = t < fs;
+    const DemandVerdict shear = DemandVerdict::Of(t, fs);
     s += "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") + " * " +
-         FormatNumber(d, "0.0") + " * 7/8 ) = " +
-         VerdictValueText(t, fs, 1, passed, RatioSense::kDemand, true) +
-         (passed ? " < " : t > fs ? " > " : " ≧ ") + "fs = " +
-         ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
+         FormatNumber(d, "0.0") + " * 7/8 ) = " + shear.Figure(1) + shear.Sign() +
+         "fs = " + ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
+    shear.Raise(std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
+                "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
     return s;
 }
 
@@ -453,10 +453,13 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
         t += "    ( " + db->BaseBarName(bar) + "  At = " + FormatNumber(db->BaseBarArea(bar), "0.00") +
              "  φ = " + FormatNumber(db->BaseBarF(bar), "0.00") + " ) ";
     t += kCrLf;
+    // Compared as printed (rounded to 2 decimals); the line and the finding
+    // from one verdict.
+    const DemandVerdict shear = DemandVerdict::Of(tau, fs);
     t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
-         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") +
-         (tau < fs ? " < " : tau > fs ? " > " : " ≧ ") + "fs = " +
-         ShortestText(fs) + " N/cm^2" + kCrLf;
+         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + shear.Sign() + "fs = " + ShortestText(fs) +
+         " N/cm^2" + kCrLf;
+    shear.Raise("基礎底版のせん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
     t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
          FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;
     return t;

@@ -142,10 +142,12 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         weights("0.0", next());
         // One reaction line: weight, line load, reaction against fe - w.
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
-                            bool factor, const char* feText) {
+                            bool factor, const char* feText, const char* finding) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
             const bool ok = sigma < rest;
             const Compared c = Compare(sigma, rest, 2);
+            // The red line and its finding from the one verdict.
+            if (!ok) ErrNgMsg(finding);
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
@@ -156,11 +158,14 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                     F(w, "0.00") + " = " + c.bound + " kN/㎡");
             return sigma + w;
         };
-        sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1, "fe' = ");
+        sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1,
+                        "fe' = ", kReactionLongOver);
         if (snow) {
-            sumSL = reaction("長期積雪地反力", WL, lineLoadSnowL_, kisoFSnowL_, fe, true, "fe'= ");
+            sumSL = reaction("長期積雪地反力", WL, lineLoadSnowL_, kisoFSnowL_, fe, true,
+                             "fe'= ", kReactionLongOver);
             p.SetFontColor(kBlack);
-            sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true, "fe'= ");
+            sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true,
+                             "fe'= ", kReactionSnowShortOver);
             p.SetFontColor(kBlack);
         }
         const int16_t c = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
@@ -177,6 +182,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         // The width as printed against the width needed.
         const double width = Val(F(B, "0.000"));
         const bool wide = !(nunoReqWidth_ > width);
+        if (!wide) ErrNgMsg("基礎巾が必要な布巾に満たない。");
         p.SetFontColor(wide ? kBlack : kRed);
         put(25, Y + 5,
             "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " ) = " +
@@ -195,10 +201,12 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             y = 0;
         }
         weights("0.000", y);
-        auto reaction = [&](const char* label, double weight, double sigma, double cap) {
+        auto reaction = [&](const char* label, double weight, double sigma, double cap,
+                            const char* finding) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
             const bool ok = sigma < rest;
             const Compared c = Compare(sigma, rest, 2);
+            if (!ok) ErrNgMsg(finding);
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
@@ -209,10 +217,10 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             p.SetFontColor(kBlack);
             return sigma + w;
         };
-        sumL = reaction("長期地反力", W, kisoFValue_, fe);
+        sumL = reaction("長期地反力", W, kisoFValue_, fe, kReactionLongOver);
         if (snow) {
-            sumSL = reaction("長期積雪地反力", WL, kisoFSnowL_, fe);
-            sumSS = reaction("短期積雪地反力", WS, kisoFSnowS_, fs);
+            sumSL = reaction("長期積雪地反力", WL, kisoFSnowL_, fe, kReactionLongOver);
+            sumSS = reaction("短期積雪地反力", WS, kisoFSnowS_, fs, kReactionSnowShortOver);
         }
     } else {
         ErrNgMsg("基礎種別が不明です。");
@@ -245,6 +253,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 box = "短期σe' = " + RF(lineLoadL_, 5);
             const float rest = fs - kisoWeightArea_;
             boxOk = kisoSFValue_ < rest;
+            if (!boxOk) ErrNgMsg(kReactionTentouOver);
             const Compared c = Compare(kisoSFValue_, rest, 2);
             box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
                    RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/㎡" + c.sign +

@@ -326,9 +326,10 @@ std::string VQKiso::Fpage1Calc1() {
         ErrNgMsg("基礎種別が設定されていません。");
         return "";
     }
-    if ((snowCheck_ == 1 && kisoFSnowL_ > lfe_) || (snowCheck_ == 0 && kisoFValue_ > lfe_))
-        ErrNgMsg("長期地反力が許容支持力度を超えています。");
-    if (kisoFSnowS_ > sfe_) ErrNgMsg("短期積雪の地反力が許容支持力度を超えています。");
+    // Equal fails, as the chapter's lines judge it.
+    if ((snowCheck_ == 1 && kisoFSnowL_ >= lfe_) || (snowCheck_ == 0 && kisoFValue_ >= lfe_))
+        ErrNgMsg(kReactionLongOver);
+    if (kisoFSnowS_ >= sfe_) ErrNgMsg(kReactionSnowShortOver);
 
     if (kisoTMcheck_ <= 0) return "";
     if (!(tentouSpan_ > 0) || !(tentouWidth_ > 0)) {
@@ -388,7 +389,7 @@ std::string VQKiso::Fpage1Calc1() {
     }
     lineLoadTM_ = Up2(base + tentouN_ / static_cast<double>(tentouWidth_));
     kisoSFValue_ = Up2(lineLoadTM_ / static_cast<double>(t));
-    if (kisoSFValue_ > sfe_) ErrNgMsg("転倒ﾓｰﾒﾝﾄによる短期地反力が許容支持力度を超えています。");
+    if (kisoSFValue_ >= sfe_) ErrNgMsg(kReactionTentouOver);
     return "";
 }
 

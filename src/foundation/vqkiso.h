@@ -20,6 +20,14 @@ class VqPrint;
 inline constexpr const char* kTentouSpanMissing =
     "転倒ｽﾊﾟﾝ　または　その負担巾が設定されていません。";
 
+// The findings of the reaction checks: raised by the calculation and by the
+// chapter's lines, on the same verdict.
+inline constexpr const char* kReactionLongOver = "長期地反力が許容支持力度を超えています。";
+inline constexpr const char* kReactionSnowShortOver =
+    "短期積雪の地反力が許容支持力度を超えています。";
+inline constexpr const char* kReactionTentouOver =
+    "転倒ﾓｰﾒﾝﾄによる短期地反力が許容支持力度を超えています。";
+
 class VQKiso {
 public:
     explicit VQKiso(ProjectData* owner = nullptr) : owner_(owner) {}

@@ -360,7 +360,16 @@ int16_t VQColm::PrintOut(int16_t& startPage, intptr_t window, int16_t errMessage
         collect(SectionSnowWind(y, no));
     }
     p.SetCurrentY(y + 5);
-    if (ngRecord && !msgs.empty() && errMessage != 0) ErrNgMsg(msgs);
+    // One finding a failed section, so that each stands marked in this
+    // chapter under the table that prints its NG.
+    if (ngRecord && !msgs.empty() && errMessage != 0) {
+        for (std::size_t from = 0; from < msgs.size();) {
+            std::size_t end = msgs.find(kCrLf, from);
+            if (end == std::string::npos) end = msgs.size();
+            ErrNgMsg(msgs.substr(from, end - from));
+            from = end + 2;
+        }
+    }
     return static_cast<int16_t>(p.pageCount());
 }
 

@@ -38,7 +38,15 @@ float VQColm::UnderWidth(int16_t storey) const {
         float b = 0, d = 0;
         return g->GetMaterial(1, name, index, b, d, pit) != 0 && b > 0 ? b : 0.0f;
     }
-    return beam_ ? beam_->KaiB(storey) : 0.0f;
+    if (beam_ && beam_->KaiB(storey) > 0) return beam_->KaiB(storey);
+    // No standard width set: the beams the storey is designed with, never
+    // the column's own face.
+    const VQGene* g = owner_ ? owner_->Gene() : nullptr;
+    std::string name;
+    int16_t index = 0, pit = 0;
+    float b = 0, d = 0;
+    if (g && g->GetMaterial(3, name, index, b, d, pit) != 0 && b > 0) return b;
+    return 105.0f;
 }
 
 int16_t VQColm::WoodIndex(const std::string& name) const {

@@ -493,9 +493,11 @@ private:
     std::array<std::vector<ColmRecord>, 4> records_;
     int32_t recordColumns_ = 0;
     const ColmRecord* Record(int16_t storey, int32_t column) const;
-    // Width (mm) of the member under the storey's columns: the project's
-    // sill on the first timber storey, the storey's standard beams above;
-    // 0 when not known.
+    // Width (mm) of the member under the storey's columns, the one rule of
+    // the storey table and of every column without a beam of its own: the
+    // project's sill on the first timber storey (0 when not known); above,
+    // the storey's standard beam as the beam design takes it (its set width,
+    // else the general items' beam, else 105).
     float UnderWidth(int16_t storey) const;
     void RecordMake(int16_t storey, int32_t column, const ColmWallIndex* index);
     WallSpan SpanOf(int16_t storey, int32_t column, const ColmWallIndex* index) const;

@@ -464,6 +464,11 @@ AnchorBolts AnchorBoltCount(int32_t sill) {
     return SillPlan().Single(m);
 }
 
+bool AnchorRowPasses(float ld, double aqa) {
+    const double ratio = aqa > 0 ? kLineShear * ld / aqa : 0;
+    return RoundHalfEven(ratio, 2) < 1;
+}
+
 std::string AnchorRowText(const std::string& label, float ld, double length, int32_t m12,
                           int32_t m16, double aqa) {
     const double qa = kLineShear * ld;
@@ -475,7 +480,7 @@ std::string AnchorRowText(const std::string& label, float ld, double length, int
     row += Right(m16, "0", 0, 8);
     row += Right(aqa, "0.00", 2, 10);
     row += Right(ratio, "0.00", 2, 10);
-    row += RoundHalfEven(ratio, 2) < 1 ? " OK" : " NG";
+    row += AnchorRowPasses(ld, aqa) ? " OK" : " NG";
     return row;
 }
 
@@ -558,6 +563,8 @@ void PrintAnchorBolts(const std::string& title) {
     auto row = [&](const std::string& label, float ld, const AnchorBolts& n) -> std::string {
         const double aqa = c.c12 * n.m12 + c.c16 * n.m16;
         if (aqa <= 0) return "";
+        if (!AnchorRowPasses(ld, aqa))
+            ErrNgMsg("アンカーボルトのせん断耐力の検定で NG の通りがあります。");
         return AnchorRowText(label, ld, n.length, n.m12, n.m16, aqa) +
                AnchorRemedyText(ld, n.m12, n.m16, c) + kCrLf;
     };

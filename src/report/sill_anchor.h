@@ -66,6 +66,9 @@ AnchorCapacity AnchorBoltCapacity();
 AnchorBolts AnchorBoltCount(int16_t direction, float position);
 // One oblique sill by its number.
 AnchorBolts AnchorBoltCount(int32_t sill);
+// The verdict of a row: the ratio Qa / A-Qa below 1.00 as printed. The
+// row's "OK"/"NG" and the chapter's finding both come from it.
+bool AnchorRowPasses(float ld, double aqa);
 // One row of the table: label, Qa, Σl, m12, m16, A-Qa, ratio and verdict.
 std::string AnchorRowText(const std::string& label, float ld, double length, int32_t m12,
                           int32_t m16, double aqa);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
@@ -277,8 +278,11 @@ void VQRei46::ReiEVout(VqPrint& p) {
         if (enough) {
             p.OutOneLine(10, 250, "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が存在する。");
         } else {
+            // The red line is the check's finding.
+            const char* need = "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。";
+            ErrNgMsg(need);
             p.SetFontColor(kRed);
-            p.OutOneLine(10, 250, "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。");
+            p.OutOneLine(10, 250, need);
             p.SetFontColor(kBlack);
         }
         return;
@@ -304,6 +308,9 @@ void VQRei46::ReiEVout(VqPrint& p) {
                                  " = " + FormatNumber(f, "0.00") + (below ? " < X = " : " > X = ") +
                                  VQmyLib::DelSpace(Texts(s).ratioX, 3) +
                                  "  Y = " + VQmyLib::DelSpace(Texts(s).ratioY, 3);
+        if (!below)
+            ErrNgMsg(std::to_string(s) + " F EVに対して 壁量の倍率 " + FormatNumber(f, "0.00") +
+                     " を超える壁量が必要です。");
         p.SetFontColor(below ? kBlack : kRed);
         p.OutOneLine(10, y, line);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/verdict_ratio.h"
+#include "common/vqerror.h"
 
 namespace zel::test {
 namespace {
@@ -74,6 +75,30 @@ TEST(VerdictRatio, BothSidesOfAComparison) {
         EXPECT_EQ(f.value, c.v) << c.value << " " << c.bound;
         EXPECT_EQ(f.bound, c.b) << c.value << " " << c.bound;
         EXPECT_EQ(f.order, c.order) << c.value << " " << c.bound;
+    }
+}
+
+// One verdict gives the figure, the sign and the finding: a line never
+// prints a failure its run does not count, nor the other way. Equal fails.
+TEST(VerdictRatio, DemandVerdictSignFigureAndFindingAgree) {
+    const struct {
+        double value, bound;
+        const char* line;  // figure + sign
+        bool raised;
+    } cases[] = {
+        {73.48, 60, "73.5 > ", true},
+        {60.0, 60, "60.00 ≧ ", true},
+        {59.96, 60, "59.96 < ", false},  // never "60.0 < fs = 60"
+        {18.4, 60, "18.4 < ", false},
+    };
+    for (const auto& c : cases) {
+        ErrJobStart();
+        const DemandVerdict v = DemandVerdict::Of(c.value, c.bound);
+        EXPECT_EQ(v.Figure(1) + v.Sign(), c.line) << c.value;
+        EXPECT_EQ(v.Raise("over"), !c.raised);
+        EXPECT_EQ(ErrCollector()->WarningError().find("over") != std::string::npos, c.raised)
+            << c.value;
+        ErrCollectorResetForTest();
     }
 }
 

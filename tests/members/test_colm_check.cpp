@@ -29,8 +29,9 @@ protected:
     static std::string Fatal() { return ErrCollector() ? ErrCollector()->VQ_FatalError() : ""; }
 
     // The house; snow mode 1 (heavy snow, sL 0.7, sS 0.35) when asked.
-    void House(bool snow = false, const char* sill = "1,土台,105x105,3") {
-        for (const char* r : {sill, "2,柱,105x105,1", "3,梁,105x240,3"})
+    void House(bool snow = false, const char* sill = "1,土台,105x105,3",
+               const char* column = "2,柱,105x105,1") {
+        for (const char* r : {sill, column, "3,梁,105x240,3"})
             ASSERT_TRUE(doc->Gene()->WoodBuiAdd(r));
         if (snow) doc->Gene()->SnowZone(1);
         for (int lv : {1, 2}) Put(kind::kColm, lv, {Rec(1, 1), Rec(5, 1), Rec(1, 5), Rec(5, 5)});
@@ -115,6 +116,51 @@ TEST_F(ColmCheckTest, BearingOnANarrowerSillOrBeam) {
     const std::string list = C().MerikomiList(0);
     EXPECT_NE(list.find("N/cm^2  (巾 90 : 接触面で検討)\r\n土台: "), std::string::npos) << list;
     EXPECT_TRUE(list.ends_with("N/cm^2  (巾 90 : 接触面で検討)")) << list;
+}
+
+// One rule for the member a column bears on, in the storey table and for
+// each column: the narrower one's width, however little narrower. Columns
+// 120 x 120 (tenon 30 x 90, 27 cm²) on べいまつ (fm 900 / 3 = 300 N/cm²);
+// the general items' beam is 105 wide. A column bears on its own beam, or
+// without a width of its own on the storey's standard beam: the set
+// standard width, else the general items' beam.
+TEST_F(ColmCheckTest, BearingWidthOneRuleForTheStoreyTableAndEachColumn) {
+    const struct {
+        float beamB;       // the beams under the storey-2 columns (0: none given)
+        int16_t kaiB;      // the storey's standard beam width (0: not set)
+        float columnAn;    // cm²
+        int32_t storeyPm;  // N, the storey table's An x 300
+        bool noted;        // the storey's bearing strength says "接触面"
+    } cases[] = {
+        {115, 0, 11.5f * 12 - 27, 29700, true},   // 111; storey on 105: (10.5 x 12 - 27) x 300
+        {120, 0, 12.0f * 12 - 27, 29700, true},   // 117: the whole face
+        {130, 0, 12.0f * 12 - 27, 29700, true},   // a wider beam: the whole face too
+        {0, 0, 10.5f * 12 - 27, 29700, true},     // 99 as the storey
+        {0, 115, 11.5f * 12 - 27, 33300, true},   // 111 both
+        {0, 120, 12.0f * 12 - 27, 35100, false},  // 117 both, no note
+        {90, 120, 9.0f * 12 - 27, 35100, false},  // 81 on its own beam
+    };
+    House(false, "1,土台,120x120,3", "2,柱,120x120,1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beamB << " / " << c.kaiB);
+        Put(kind::kGird, 2,
+            {Rec(1, 1, 5, 1, 3, c.beamB, 240), Rec(1, 5, 5, 5, 3, c.beamB, 240),
+             Rec(1, 1, 1, 5, 3, c.beamB, 240), Rec(5, 1, 5, 5, 3, c.beamB, 240)});
+        doc->VQGird()->KaiB(2, c.kaiB);
+        C().HozoKaiB(2, 30);
+        C().HozoKaiD(2, 90);
+        Run();
+        EXPECT_EQ(C().StandardOf(2).Pm, c.storeyPm);
+        ASSERT_EQ(C().GetColmSection(2, 1), 1);
+        EXPECT_NEAR(C().WorkSection().An, c.columnAn, 1e-3);
+        const std::string list = C().MerikomiList(0);
+        EXPECT_EQ(list.find("2F  : ") != std::string::npos &&
+                      list.find("接触面で検討)\r\n土台: ") != std::string::npos,
+                  c.noted)
+            << list;
+    }
+    // The sill as wide as the columns: their whole face on storey 1.
+    EXPECT_EQ(C().StandardOf(1).Pm, 35100);
 }
 
 // η = 1 up to λ 30, 1.3 - 0.01 λ up to 100, 3000 / λ² above; with i 3.03.

@@ -462,6 +462,30 @@ TEST_F(SillChapterTest, EachLineTakesTheLargerLoadingSide) {
     EXPECT_EQ(Count(t, "    5.88"), 0) << t;
 }
 
+// A row printed NG is the run's finding: two braced walls of 2 m and 5.0 on
+// each line, Ld = 2 x 2 m x 5.0 = 20.0, Qa = 20.0 x 1.96 = 39.20 kN against
+// 3 x 7.65 = 22.95 kN, 1.708 -> 1.71.
+TEST_F(SillChapterTest, ARowPrintedNgIsAFinding) {
+    CheckedHouse();
+    doc->VIVozorud()->BraceListSet(0, "片筋かい,5.0,3,1,0,");
+    Put(kind::kEwall, 1,
+        {Rec(1, 1, 3, 1, 2, 1), Rec(3, 1, 5, 1, 2, 1), Rec(1, 1, 1, 3, 2, 2),
+         Rec(1, 3, 1, 5, 2, 2)});
+    doc->CalcCondition_V(5, 1);
+    VQdezeDado& d = Open();
+    d.VQColm()->DodaiMaterial("すぎ");
+    Flags(1, 0);
+    ErrJobStart();
+    EXPECT_GT(SillChapterPrint(0), 0);
+    const std::string t = Text();
+    EXPECT_EQ(Count(t, "   39.20       4.000       3       0     22.95      1.71 NG  (M12 = 6"), 2)
+        << t;
+    EXPECT_NE(ErrCollector()->WarningError().find(
+                  "●アンカーボルトのせん断耐力の検定で NG の通りがあります。"),
+              std::string::npos);
+    ErrCollectorResetForTest();
+}
+
 // The capacity rows hold from the sill Fc they name: a weaker sill species
 // is named beside them and among the findings; the check goes on.
 TEST_F(SillChapterTest, ASillBelowTheRowsFcIsNamed) {

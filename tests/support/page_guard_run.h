@@ -28,6 +28,7 @@
 #include "model/wooddata.h"
 #include "page_guard.h"
 #include "report_text_check.h"
+#include "verdict_check.h"
 #include "platform/timer.h"
 #include "print/vq_print.h"
 #include "report/forms/frmwoodprint.h"
@@ -211,8 +212,9 @@ private:
     std::optional<ScriptedPlatform> platform_;
 };
 
-// Every page of every document guarded, and its text checked
-// (report_text_check.h); the findings as one failure. A page the guard could
+// Every page of every document guarded, its text checked
+// (report_text_check.h) and its failed checks matched with their findings
+// (verdict_check.h); the findings as one failure. A page the guard could
 // not look at (no print area recorded) is a failure too: a report's pages
 // all come from its engine.
 inline void ExpectEveryPageGuarded(const std::string& house,
@@ -226,6 +228,8 @@ inline void ExpectEveryPageGuarded(const std::string& house,
         for (auto& f : r.findings) all.push_back(std::move(f));
         // What the pages say, as a checking engineer reads it.
         for (auto& f : ReportTextFindings(house + " " + type, doc)) all.push_back(std::move(f));
+        // Every check it prints as failed has its finding (verdict_check.h).
+        for (auto& f : VerdictFindingFaults(house + " " + type, doc)) all.push_back(std::move(f));
     }
     std::string text;
     for (std::size_t i = 0; i < all.size() && i < 80; ++i) text += all[i] + "\n";

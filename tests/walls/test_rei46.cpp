@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/vqerror.h"
 #include "loads/axial_tables.h"
 #include "print/chapter_job.h"
 #include "print/vq_print.h"
@@ -369,18 +370,23 @@ TEST_F(Rei46PageTest, ElevatorLines) {
     doc->Gene()->YaneKind(1);
     ASSERT_EQ(rei().Calc(0), 0);
     ASSERT_EQ(rei().Texts(1).ratioX, "  1.100");
+    const std::string finding = "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。";
+    ErrJobStart();
     rei().ReiEVout(*prn);
     const PrintTextItem* ok = Text("EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が存在する。");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->color, kPrintBlack);
-    // Below 1.1: the red line, then black again.
+    EXPECT_EQ(ErrCollector()->WarningError().find(finding), std::string::npos);
+    // Below 1.1: the red line, then black again; the red line is the run's
+    // finding too.
     Put(4, 1, {Rec(1, 1, 1, 9, 1), Rec(11, 1, 11, 5.7f, 1)});
     ASSERT_EQ(rei().Calc(0), 0);
     rei().ReiEVout(*prn);
-    const PrintTextItem* need =
-        Text("EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。");
+    const PrintTextItem* need = Text(finding);
     ASSERT_NE(need, nullptr);
     EXPECT_EQ(need->color, 255u);
+    EXPECT_NE(ErrCollector()->WarningError().find("●" + finding), std::string::npos);
+    ErrCollectorResetForTest();
     prn->OutOneLine(10, 260, "後");
     EXPECT_EQ(Text("後")->color, kPrintBlack);
     // Three storeys before the vertical calculation.

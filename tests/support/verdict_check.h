@@ -1,0 +1,193 @@
+// A printed verdict and its finding come from one value: every line a report
+// prints as a failed check (in red, with "NG", or a value over its bound
+// where "<" passes) stands in a chapter that also prints a finding of the
+// result page, and a report that prints one never ends in
+// "正常に計算処理されました".
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/print_document.h"
+#include "report_text_check.h"
+
+namespace zel::test {
+
+namespace verdict_check {
+
+using report_text::StartsWith;
+
+// The red a chapter prints a failed check in.
+inline constexpr PrintColor kFailedRed = 255;
+
+inline bool Digit(char c) { return c >= '0' && c <= '9'; }
+inline bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+inline bool Holds(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+
+// Lines whose ">" or "<" is no verdict: a choice of formula, a count, an
+// arrow; or a check whose pass reads ">" (a capacity over its need).
+inline bool NoDemandVerdict(const std::string& s) {
+    for (const char* part : {"∴", "-->", "<--", "物置", "割増率", "°", "壁率比", "壁量充足率",
+                             "剛性率", "存在壁量", "2倍を越え", "2 *", "( 1/", "◎", "○", "→"})
+        if (Holds(s, part)) return true;
+    return false;
+}
+
+// A comparison that reads as failed where "<" passes: a figure (or a closing
+// bracket) then ">", "≧" or ">=", then the bound.
+inline bool DemandOverBound(const std::string& s) {
+    if (NoDemandVerdict(s)) return false;
+    for (const char* sign : {" > ", " ≧ ", " >= "}) {
+        for (std::size_t at = s.find(sign); at != std::string::npos; at = s.find(sign, at + 1)) {
+            std::size_t before = at;
+            while (before > 0 && s[before - 1] == ' ') --before;
+            if (before == 0) continue;
+            const char left = s[before - 1];
+            if (!Digit(left) && left != ')') continue;
+            std::size_t after = at + std::char_traits<char>::length(sign);
+            while (after < s.size() && s[after] == ' ') ++after;
+            if (after < s.size()) return true;
+        }
+    }
+    return false;
+}
+
+// "NG" standing as a word, not in a sentence that only explains it.
+inline bool NgWord(const std::string& s) {
+    if (Holds(s, "NGの場合") || Holds(s, "NG のある場合") || Holds(s, "NGのある場合")) return false;
+    for (std::size_t at = s.find("NG"); at != std::string::npos; at = s.find("NG", at + 2)) {
+        const bool open = at == 0 || !Letter(s[at - 1]);
+        const bool close = at + 2 >= s.size() || !Letter(s[at + 2]);
+        if (open && close) return true;
+    }
+    return false;
+}
+
+// A capacity check printed as failed: the wall-ratio below 0.5 unless both
+// strips have more than they need.
+inline bool CapacityUnderBound(const std::string& s) {
+    return Holds(s, "壁率比") && Holds(s, " < 0.5") && !Holds(s, "いずれの側端部分");
+}
+
+}  // namespace verdict_check
+
+// Why a printed line reads as a failed check, or "" when it does not.
+inline std::string FailedVerdictReason(const std::string& text, bool red) {
+    using namespace verdict_check;
+    const std::string s = report_text::Trimmed(text);
+    if (s.empty()) return "";
+    if (red) return "red";
+    if (NgWord(s)) return "NG";
+    if (DemandOverBound(s)) return "over its bound";
+    if (CapacityUnderBound(s)) return "under its bound";
+    return "";
+}
+
+struct PrintedFailure {
+    std::size_t page = 0;  // from 0
+    std::string text, why;
+};
+
+// The lines of the chapters (the pages before the result page) printed as
+// failed checks; a finding printed in its chapter is not one.
+inline std::vector<PrintedFailure> PrintedFailures(const PrintDocument& doc) {
+    using namespace report_text;
+    std::vector<PrintedFailure> out;
+    const std::size_t result = ResultPage(doc);
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p >= result) return;
+        const std::string s = Trimmed(t.text);
+        if (StartsWith(s, 0, "●") || StartsWith(s, 0, "★")) return;
+        const std::string why = FailedVerdictReason(t.text, t.color == verdict_check::kFailedRed);
+        if (!why.empty()) out.push_back({p, t.text, why});
+    });
+    return out;
+}
+
+// The findings of the result page (the lines between its banners), without
+// their marks and blanks; a block of several lines gives each.
+inline std::vector<std::string> ResultPageFindings(const PrintDocument& doc) {
+    using namespace report_text;
+    std::vector<std::string> out;
+    const std::size_t result = ResultPage(doc);
+    // The result page runs on to the next heading (the contents).
+    std::size_t end = doc.pages.size();
+    for (const PrintBookmark& b : doc.bookmarks)
+        if (static_cast<std::size_t>(b.page) > result)
+            end = std::min(end, static_cast<std::size_t>(b.page));
+    std::size_t banners = 0;
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p < result || p >= end) return;
+        std::string s = Trimmed(t.text);
+        if (verdict_check::Holds(s, "計算処理結果")) {
+            ++banners;
+            return;
+        }
+        if (banners != 1 || s.empty() || verdict_check::Holds(s, "正常に計算処理されました"))
+            return;
+        if (StartsWith(s, 0, "●") || StartsWith(s, 0, "★")) s = s.substr(3);
+        // The frame of the clean box is no finding.
+        if (Squeezed(s).find_first_not_of('*') != std::string::npos) out.push_back(Squeezed(s));
+    });
+    return out;
+}
+
+// Every printed failure has a finding of the result page printed in its
+// chapter (the pages from its top-level heading to the next), and the
+// result page is not clean.
+inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
+                                                     const PrintDocument& doc) {
+    using namespace report_text;
+    std::vector<std::string> found;
+    const std::vector<PrintedFailure> failures = PrintedFailures(doc);
+    if (failures.empty()) return found;
+    const std::size_t result = ResultPage(doc);
+    if (result >= doc.pages.size()) return found;  // a report without a result page
+    bool clean = false;
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p >= result && verdict_check::Holds(t.text, "正常に計算処理されました")) clean = true;
+    });
+    if (clean)
+        found.push_back(label + ": the result page is clean, yet p." +
+                        std::to_string(failures.front().page + 1) + " prints a failed check (" +
+                        failures.front().why + "): \"" + failures.front().text + "\"");
+    // The chapters: the pages of each numbered heading ("3.", "5.2"); a
+    // "(n)" row belongs to the chapter above it.
+    int top = 1 << 30;
+    for (const PrintBookmark& b : doc.bookmarks) top = std::min(top, b.level);
+    std::vector<std::size_t> starts;
+    for (const PrintBookmark& b : doc.bookmarks)
+        if (b.level == top || (b.level == top + 1 && !HeadingNumber(Trimmed(b.title)).empty()))
+            starts.push_back(static_cast<std::size_t>(b.page));
+    std::sort(starts.begin(), starts.end());
+    const std::vector<std::string> findings = ResultPageFindings(doc);
+    for (const PrintedFailure& f : failures) {
+        std::size_t from = 0, to = result;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (starts[i] > f.page) {
+                to = std::min(to, starts[i]);
+                break;
+            }
+            from = starts[i];
+        }
+        bool held = false;
+        EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            if (held || p < from || p >= to) return;
+            const std::string s = Squeezed(t.text);
+            held = std::any_of(findings.begin(), findings.end(), [&](const std::string& k) {
+                return !k.empty() && s.find(k) != std::string::npos;
+            });
+        });
+        if (!held)
+            found.push_back(label + " p." + std::to_string(f.page + 1) + ": a failed check (" +
+                            f.why + ") with no finding of the result page in its chapter: \"" +
+                            f.text + "\"");
+    }
+    return found;
+}
+
+}  // namespace zel::test
