@@ -80,7 +80,8 @@ GirdRef GirdLevelDiffer(int level, GirdRef r, float wallDiff) {
         };
         MemberRec nb;
         GirdRef n = 0;
-        if (r > 1 && MemberGet(kind::kGird, level, r - 1, nb) && !IsDeletedSlot(nb.x1) && joined(nb, m))
+        if (r > 1 && MemberGet(kind::kGird, level, r - 1, nb) && !IsDeletedSlot(nb.x1) &&
+            joined(nb, m))
             n = r - 1;
         else if (MemberGet(kind::kGird, level, r + 1, nb) && !IsDeletedSlot(nb.x1) && joined(m, nb))
             n = r + 1;
@@ -123,7 +124,8 @@ int16_t EwallGirdCheck(int storey, const MemberRec& m, [[maybe_unused]] int16_t 
         if (c.HasLevel(storey)) {
             const MemberRec* s = c.LevelData(storey);
             for (int32_t i = 1; i <= c.Capacity() && !IsEmptySlot(s[i - 1].x1); ++i)
-                if (!IsDeletedSlot(s[i - 1].x1) && PointOnMember(s[i - 1], m.x1, m.y1) != 0) return 0;
+                if (!IsDeletedSlot(s[i - 1].x1) && PointOnMember(s[i - 1], m.x1, m.y1) != 0)
+                    return 0;
         }
     }
     const int16_t dir = MemberDirection(m);

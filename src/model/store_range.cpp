@@ -31,7 +31,8 @@ int32_t UsedCount(const MemberArray& a, int level) {
 int32_t UsedCount(const PolyArray& a, int level) {
     const PolyRec* r = a.LevelData(level);
     int32_t n = 0;
-    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) n += IsUsedSlot(r[i].x[0]);
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i)
+        n += IsUsedSlot(r[i].x[0]);
     return n;
 }
 
