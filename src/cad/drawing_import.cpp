@@ -123,7 +123,7 @@ std::string DrawingImport::StoreFault(float module) const {
                     where = "は作図範囲の左端かその左です（左端から " + ShortestText(x) + " m）";
                     break;
                 case PointFault::kYLow:
-                    where = "は作図範囲の下端より下です（下端から " + ShortestText(y) + " m）";
+                    where = "は作図範囲の下端かその下です（下端から " + ShortestText(y) + " m）";
                     break;
                 case PointFault::kXHigh:
                     where = "は作図範囲の左端から " + ShortestText(x) + " m で、999 m 以上です";

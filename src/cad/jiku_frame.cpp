@@ -65,7 +65,7 @@ void Scan(int k, int level, F f) {
     const MemberRec* s = a.LevelData(level);
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = s[i - 1];
-        if (m.x1 == 0.0f || m.x1 > 9999.0f) return;
+        if (IsEmptySlot(m.x1) || m.x1 > 9999.0f) return;
         if (IsUsedSlot(m.x1)) f(i, m);
     }
 }
@@ -207,7 +207,7 @@ std::string DiagonalLineList() {
         for (int level = first; level <= top; ++level) {
             if (!walls.HasLevel(level)) break;
             const MemberRec& w = walls.At(level, i);
-            if (w.x1 == 0.0f) break;
+            if (IsEmptySlot(w.x1)) break;
             if (!IsUsedSlot(w.x1)) continue;
             const int16_t d = MemberDirection(w);
             if (d > 2 && d != 9) {

@@ -286,7 +286,7 @@ void jwcad::ColmFuseWrite(JwFile& file, int16_t level, int16_t mode) const {
     const float o = m + 20.0f;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& c = a.At(b, i);
-        if (c.x1 == 0.0f) break;
+        if (IsEmptySlot(c.x1)) break;
         // A deleted slot holds no column: nothing to draw.
         if (IsDeletedSlot(c.x1)) continue;
         const float X = DX(c.x1), Y = DY(c.y1);
@@ -323,7 +323,7 @@ void jwcad::TukaFuseWrite(JwFile& file, int16_t level, int16_t mode) const {
     const float r = tukaB_ / 2.0f;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& t = a.At(b, i);
-        if (t.x1 == 0.0f) break;
+        if (IsEmptySlot(t.x1)) break;
         if (IsDeletedSlot(t.x1)) continue;
         const float X = DX(t.x1), Y = DY(t.y1);
         if (mode == -1) {
@@ -348,7 +348,7 @@ void jwcad::LineMemberWrite(JwFile& file, int16_t level, const MemberArray& memb
     const MemberRec* recs = members.LevelData(level);
     const int32_t n = members.Capacity();
     int32_t end = 0;
-    while (end < n && recs[end].x1 != 0.0f) ++end;
+    while (end < n && !IsEmptySlot(recs[end].x1)) ++end;
     for (int32_t i = 0; i < end; ++i) {
         const MemberRec& m = recs[i];
         if (IsDeletedSlot(m.x1)) continue;

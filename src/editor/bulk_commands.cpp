@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -17,6 +18,7 @@
 #include "horizontal/wind_force.h"
 #include "loads/roof_checks.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -51,7 +53,7 @@ void PairAdd(int16_t k, int16_t level, float MemberRec::*a, float MemberRec::*b,
     if (MemberArrayGet(k, arr, level) <= 0) return;
     for (int32_t i = 1; i <= arr.Capacity(); ++i) {
         MemberRec& m = arr.At(level, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (!IsUsedSlot(m.x1)) continue;
         m.*a = R4(m.*a + v);
         m.*b = R4(m.*b + v);
@@ -127,7 +129,19 @@ void OffsetChangeCommand(CadIn& w) {
     for (size_t d = 0; d < 2; ++d)
         if (answer[d] && *answer[d] >= 0) move[d] = R4(*answer[d] - gModel.AxisOrigin[d]);
     if (move[0] != 0.0f || move[1] != 0.0f) {
-        const std::string fault = HouseMoveFault(move[0], move[1], CoordTransform::kMove);
+        // Checked on the axes moved along, to the millimetre as the next
+        // open sets them up: the snap of a member that moves with its axis
+        // finds the axis there, and a save never writes a plan its open
+        // refuses.
+        std::string fault;
+        {
+            JikuTable axes = gModel.Axes;
+            for (size_t d = 0; d < 2; ++d)
+                for (float& p : axes.pos[d])
+                    p = static_cast<float>(RoundHalfEven(static_cast<double>(p) + move[d], 3));
+            AxesScope scope(std::move(axes));
+            fault = HouseMoveFault(move[0], move[1], CoordTransform::kMove);
+        }
         if (!fault.empty()) {
             MsgBox("ｵﾌｾｯﾄを変更できません。\r\n\r\n" + fault, kExclamation, title);
             return;

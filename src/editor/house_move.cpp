@@ -109,11 +109,40 @@ Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
     return m;
 }
 
-std::string MovedFault(const Moved& m) {
-    return m.found.empty() ? "" : StoreRangeReport(m.found);
-}
+std::string MovedFault(const Moved& m) { return m.found.empty() ? "" : StoreRangeReport(m.found); }
 
 }  // namespace
+
+void PlanCoordsEach(const std::function<void(int16_t, float&)>& f, bool write) {
+    for (int k : kPlainKinds) {
+        MemberArray a;
+        if (MemberArrayGet(k, a, 0) <= 0) continue;
+        const bool point = IsPointMemberKind(k);
+        EachSlot(a, [&](MemberRec& r) {
+            if (!IsUsedSlot(r.x1)) return;
+            f(0, r.x1);
+            f(1, r.y1);
+            if (point) return;
+            f(0, r.x2);
+            f(1, r.y2);
+        });
+        if (write) MemberArraySet(k, a);
+    }
+    for (int k : kPolyKinds) {
+        PolyArray a;
+        if (PolyArrayGet(k, a, 0) <= 0) continue;
+        EachSlot(a, [&](PolyRec& r) {
+            if (!IsUsedSlot(r.x[0])) return;
+            size_t n = 0;
+            while (n < r.x.size() && r.x[n] != 0.0f) ++n;
+            for (size_t v = 0; v < n; ++v) {
+                f(0, r.x[v]);
+                f(1, r.y[v]);
+            }
+        });
+        if (write) PolyArraySet(k, a);
+    }
+}
 
 std::string HouseMoveFault(float dX, float dY, CoordTransform mode, float shift) {
     return MovedFault(Transformed(dX, dY, mode, shift));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/axis_coord.h"
@@ -20,6 +21,13 @@ namespace zel {
 // of (0, 0) or one that would take a member where the store cannot hold it
 // (after a message, nothing moved).
 int16_t HouseMoveExec(float dX, float dY, CoordTransform mode, int16_t warn, float shift = 0);
+
+// Every coordinate of every used member record that HouseMoveExec moves,
+// through f(direction, value) in one fixed order; with write set, what f
+// left is stored. The module change reads the plan's axis numbers in one
+// pass and writes the carried coordinates in a second, so that no axis
+// number ever stands in the store (axis 0 would read as a list's end).
+void PlanCoordsEach(const std::function<void(int16_t, float&)>& f, bool write);
 
 // Why a move or shift cannot be made: the members it would take where the
 // store cannot hold them (StoreRangeReport); empty when it can. Changes

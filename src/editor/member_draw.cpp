@@ -274,7 +274,7 @@ void CadIn::DrawOneSan(int16_t k, int16_t level, int32_t no, int16_t mode) {
     MemberRec m;
     PolyRec p;
     if (polygon) {
-        if (!PolyMemberGet(k, level, no, p) || p.x[0] == 0 || p.x[0] >= 999) return;
+        if (!PolyMemberGet(k, level, no, p) || IsEmptySlot(p.x[0]) || IsDeletedSlot(p.x[0])) return;
     } else {
         const int16_t arrayLevel = k == kind::kZoning ? 1 : level;
         if (!IsPlainKind(k) || !MemberArrayRef(k).HasLevel(arrayLevel)) return;

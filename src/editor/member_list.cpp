@@ -162,7 +162,7 @@ int32_t ListRowsFill(CadIn& w, int16_t k, const std::vector<std::string>& names)
     std::vector<std::string> cells(names.size());
     for (int32_t j = 1; j <= a.Capacity(); ++j) {
         const MemberRec& m = a.At(level, j);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         for (size_t i = 0; i < names.size(); ++i) cells[i] = MemberCell(names[i], j, m);
         if (ListRowSet(w, j, cells) != 0 && !DummyRow(k, m.p1)) ++refused;
     }

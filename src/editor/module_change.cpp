@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
 #include "document/vqdezedado.h"
 #include "editor/house_move.h"
 #include "model/axis_table.h"
+#include "model/cadfunc.h"
 #include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -33,20 +36,47 @@ float BaseShift(float least, int16_t d, float oldModule) {
     return static_cast<float>(VQmyLib::RoundX(k * oldModule, 4));
 }
 
+// The axis number of a coordinate on the grid as it stands; none before
+// axis -1 or beyond the last axis, where no interval holds it.
+std::optional<float> AxisNumberOf(int16_t d, float v) {
+    float first = 0, last = 0;
+    if (!(v > 0.0f) || !JikuAxisPos(d, -1, first) || !JikuAxisPos(d, gModel.Axes.Last(), last) ||
+        RoundTo(v - first, 3) < 0.0f || v > last)
+        return std::nullopt;
+    return JikuPosition(d, v);
+}
+
+// An axis number back on the grid as it stands: whole axes kept, the
+// fraction of an interval snapped coarsely (ends of eaves and the like are
+// fitted by hand afterwards); 0 when the grid lacks the axis.
+float AxisNumberToAbs(int16_t d, float n) {
+    const float r = static_cast<float>(VQmyLib::RoundX(n, 4));
+    const float whole = static_cast<float>(Int(r));
+    return JikuToAbs(d, whole + MoveFractionSnap(r - whole));
+}
+
 // Members carried to the same axis coordinates of a grid at the new module.
-// A member no axis of the old grid carries (before axis -1, or beyond the
-// last axis) would come back on x = 0 or out of the plan: the change is
-// then taken back as a whole and refused.
+// The axis numbers are held aside, never in the store: the number of axis 0
+// is 0, the end of a level's list. A member no axis of the old grid carries
+// (beyond the last axis) would come back at 0 or out of the plan: the
+// change is then taken back as a whole and refused.
 bool CarryMembers(float module, float oldModule) {
     StoreRangeGuard guard;
     float minX = 0, minY = 0;
     PlanMinCorner(minX, minY);
     const float sx = BaseShift(minX, 0, oldModule), sy = BaseShift(minY, 1, oldModule);
     if (sx + sy > 0.0f && HouseMoveExec(sx, sy, CoordTransform::kMove, 1) != 6) return false;
-    HouseMoveExec(0, 0, CoordTransform::kToAxis, 0);
+    std::vector<std::optional<float>> numbers;
+    PlanCoordsEach([&](int16_t d, float& v) { numbers.push_back(AxisNumberOf(d, v)); }, false);
     gModel.ModuleLength = module;
     JikuModuleSet(-1);
-    HouseMoveExec(0, 0, CoordTransform::kToAbsolute, 0);
+    size_t next = 0;
+    PlanCoordsEach(
+        [&](int16_t d, float& v) {
+            const std::optional<float>& n = numbers[next++];
+            v = n ? AxisNumberToAbs(d, *n) : 0.0f;
+        },
+        true);
     gModel.AuxLinesX.assign(1, 0.0f);
     gModel.AuxLinesY.assign(1, 0.0f);
     if (const std::string why = guard.Settle(); !why.empty()) {

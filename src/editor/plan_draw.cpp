@@ -194,7 +194,7 @@ void CadIn::PolyFillDraw(int16_t k, int16_t level, int32_t no, int32_t colour) {
         k == 47 || k == 50 || k == 51 || k == 52 || ((k == 48 || k == 49) && level >= 2);
     if (!filled) return;
     PolyRec r;
-    if (!PolyMemberGet(k, level, no, r) || r.x[0] == 0 || r.x[0] >= 999) return;
+    if (!PolyMemberGet(k, level, no, r) || IsEmptySlot(r.x[0]) || IsDeletedSlot(r.x[0])) return;
     const int n = VertexCount(r);
     if (n < 2) return;
     std::vector<float> xs(r.x.begin(), r.x.begin() + n), ys(r.y.begin(), r.y.begin() + n);

@@ -313,7 +313,7 @@ void InitPlain(const PanelContext& c, int k, int16_t mode, const std::array<floa
     if (MemberArrayGet(k, a, level) <= 0) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (!IsUsedSlot(m.x1)) continue;
         switch (k) {
             case 2:
@@ -405,7 +405,7 @@ void InitPolys(const PanelContext& c, int k, int16_t mode, const std::array<floa
     if (PolyArrayGet(k, a, c.level) <= 0) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         PolyRec& p = a.At(c.level, i);
-        if (p.x[0] == 0.0f) break;
+        if (IsEmptySlot(p.x[0])) break;
         if (!IsUsedSlot(p.x[0])) continue;
         switch (k - 30) {
             case 19:

@@ -135,7 +135,7 @@ void EachRecord(int16_t k, int16_t level, const std::function<bool(MemberRec&)>&
     bool changed = false;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (IsUsedSlot(m.x1) && f(m)) changed = true;
     }
     if (changed) MemberArraySet(k, a);
@@ -146,7 +146,7 @@ void EachPoly(int16_t k, int16_t level, const std::function<bool(PolyRec&)>& f) 
     if (PolyArrayGet(k, a, level) <= 0) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         PolyRec& p = a.At(level, i);
-        if (p.x[0] == 0.0f) break;
+        if (IsEmptySlot(p.x[0])) break;
         if (IsUsedSlot(p.x[0]) && f(p)) PolyMemberSet(k, level, i, p);
     }
 }
@@ -319,7 +319,7 @@ void LineDeleteKind(int16_t k, int16_t level, const SegmentRec& r) {
     bool changed = false;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec m = a.At(level, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         const bool gone =
             IsUsedSlot(m.x1) && Inside(r, m.x1, m.y1) && (point || Inside(r, m.x2, m.y2));
         if (gone) {
@@ -329,7 +329,7 @@ void LineDeleteKind(int16_t k, int16_t level, const SegmentRec& r) {
         a.At(level, ++to) = m;
     }
     if (!changed) return;
-    for (int32_t i = to + 1; i <= a.Capacity() && a.At(level, i).x1 != 0.0f; ++i)
+    for (int32_t i = to + 1; i <= a.Capacity() && !IsEmptySlot(a.At(level, i).x1); ++i)
         a.At(level, i) = MemberRec{};
     MemberArraySet(k, a);
 }
@@ -341,7 +341,7 @@ void PolyDeleteKind(int16_t k, int16_t level, const SegmentRec& r) {
     bool changed = false;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const PolyRec p = a.At(level, i);
-        if (p.x[0] == 0.0f) break;
+        if (IsEmptySlot(p.x[0])) break;
         bool all = IsUsedSlot(p.x[0]);
         for (int v = 0; all && v < VertexCount(p); ++v)
             all = Inside(r, p.x[static_cast<size_t>(v)], p.y[static_cast<size_t>(v)]);
@@ -352,7 +352,7 @@ void PolyDeleteKind(int16_t k, int16_t level, const SegmentRec& r) {
         a.At(level, ++to) = p;
     }
     if (!changed) return;
-    for (int32_t i = to + 1; i <= a.Capacity() && a.At(level, i).x[0] != 0.0f; ++i)
+    for (int32_t i = to + 1; i <= a.Capacity() && !IsEmptySlot(a.At(level, i).x[0]); ++i)
         a.At(level, i) = PolyRec{};
     PolyArraySet(k, a);
     gModel.DataChangedState = 2;

@@ -68,7 +68,7 @@ uint64_t VQKiso::NunoTableStamp() {
     if (colms.HasLevel(1)) {
         for (int32_t c = 1; c <= colms.Capacity(); ++c) {
             const MemberRec& m = colms.At(1, c);
-            if (m.x1 == 0.0f) break;
+            if (IsEmptySlot(m.x1)) break;
             s.Add(c);
             s.Add(m.x1);
             s.Add(m.y1);
@@ -82,7 +82,7 @@ uint64_t VQKiso::NunoTableStamp() {
     if (beams.HasLevel(1)) {
         for (int32_t b = 1; b <= beams.Capacity(); ++b) {
             const MemberRec& m = beams.At(1, b);
-            if (m.x1 == 0.0f) break;
+            if (IsEmptySlot(m.x1)) break;
             s.Add(m.x1);
             s.Add(m.y1);
             s.Add(m.x2);

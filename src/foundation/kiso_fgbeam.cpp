@@ -678,7 +678,7 @@ std::string VQKiso::FGWcalc() {
     if (!beams.HasLevel(1)) return t;
     for (int32_t i = 1; i <= beams.Capacity(); ++i) {
         const MemberRec& m = beams.At(1, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (!IsUsedSlot(m.x1)) continue;
         int32_t beam = i;
         t += FGWCalcOne(beam, lfe_, sfe_) + kCrLf;

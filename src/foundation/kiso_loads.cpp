@@ -75,7 +75,7 @@ void VQKiso::FGAxialSum() {
     std::vector<int32_t> columns;
     for (int32_t n = 1; n <= beams.Capacity(); ++n) {
         MemberRec& b = beams.At(1, n);
-        if (b.x1 == 0.0f) return;
+        if (IsEmptySlot(b.x1)) return;
         if (!IsUsedSlot(b.x1)) continue;
         ColumnsOnLine(b.x1, b.y1, b.x2, b.y2, 1, columns);
         int64_t sum = 0;

@@ -397,7 +397,7 @@ std::string VQKiso::FGVtCalc() {
             std::vector<char> taken(static_cast<size_t>(beams.Capacity()) + 1, 0);
             for (int32_t i = 1; i <= beams.Capacity(); ++i) {
                 const MemberRec& m = beams.At(1, i);
-                if (m.x1 == 0.0f) break;
+                if (IsEmptySlot(m.x1)) break;
                 if (!IsUsedSlot(m.x1) || taken[static_cast<size_t>(i)]) continue;
                 const int16_t code = MemberDirection(m);
                 if (code <= 2 && code != direction) continue;
@@ -559,7 +559,7 @@ std::string VQKiso::HorizonReactionCalc(int16_t print) {
         std::vector<char> taken(static_cast<size_t>(beams.Capacity()) + 1, 0);
         for (int32_t i = 1; i <= beams.Capacity(); ++i) {
             const MemberRec& b = beams.At(1, i);
-            if (b.x1 == 0.0f) break;
+            if (IsEmptySlot(b.x1)) break;
             if (!IsUsedSlot(b.x1) || taken[static_cast<size_t>(i)]) continue;
             const std::string one = HorizonReactionOne(i, print);
             if (print == 1) t += one;

@@ -44,7 +44,7 @@ PointList Outline(const PolyRec& p) {
     return pl;
 }
 
-bool Empty(const PolyRec& p) { return p.x[0] == 0.0f || p.x[0] >= 9999.0f; }
+bool Empty(const PolyRec& p) { return IsEmptySlot(p.x[0]) || p.x[0] >= 9999.0f; }
 
 }  // namespace
 

@@ -310,7 +310,7 @@ int32_t SupportLineCount(const std::vector<int16_t>& kinds, const SupportTable& 
     int32_t count = 1;
     for (int32_t i = 2; i <= list.Capacity(); ++i) {
         const MemberRec& m = list.At(1, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (MemberDirection(m) == kDirNone) continue;
         if (m.x1 != first.x2 || m.y1 != first.y2) ++count;
     }

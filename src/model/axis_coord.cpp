@@ -107,7 +107,7 @@ void GosaSnapPolyKind(int kind, int16_t level) {
     PolyArray a;
     if (PolyArrayGet(kind, a, 0) <= 0) return;
     if (GosaSnapArray(
-            a, level, [](const PolyRec& p) { return p.x[0] == 0.0f; },
+            a, level, [](const PolyRec& p) { return IsEmptySlot(p.x[0]); },
             [](PolyRec& p) { GosaSnapPoly(p); }))
         PolyArraySet(kind, a);
 }

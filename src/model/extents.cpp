@@ -157,7 +157,7 @@ int32_t YaneMemCount() {
     for (int lv = 2; lv <= gModel.StoreyCount + 1; ++lv) {
         if (!a.HasLevel(lv)) continue;
         const PolyRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i)
+        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i)
             if (!IsDeletedSlot(r[i].x[0])) ++n;
     }
     return n;

@@ -80,9 +80,10 @@ GirdRef GirdLevelDiffer(int level, GirdRef r, float wallDiff) {
         };
         MemberRec nb;
         GirdRef n = 0;
-        if (r > 1 && MemberGet(kind::kGird, level, r - 1, nb) && nb.x1 < 999.0f && joined(nb, m))
+        if (r > 1 && MemberGet(kind::kGird, level, r - 1, nb) && !IsDeletedSlot(nb.x1) &&
+            joined(nb, m))
             n = r - 1;
-        else if (MemberGet(kind::kGird, level, r + 1, nb) && nb.x1 < 999.0f && joined(m, nb))
+        else if (MemberGet(kind::kGird, level, r + 1, nb) && !IsDeletedSlot(nb.x1) && joined(m, nb))
             n = r + 1;
         if (n == 0 || !R3Equal(nb.p4, nb.p5)) return -1;
         compared = nb.p4;
@@ -122,8 +123,9 @@ int16_t EwallGirdCheck(int storey, const MemberRec& m, [[maybe_unused]] int16_t 
         const MemberArray& c = gMembers.plain[kind::kCgrd];
         if (c.HasLevel(storey)) {
             const MemberRec* s = c.LevelData(storey);
-            for (int32_t i = 1; i <= c.Capacity() && s[i - 1].x1 != 0.0f; ++i)
-                if (s[i - 1].x1 < 999.0f && PointOnMember(s[i - 1], m.x1, m.y1) != 0) return 0;
+            for (int32_t i = 1; i <= c.Capacity() && !IsEmptySlot(s[i - 1].x1); ++i)
+                if (!IsDeletedSlot(s[i - 1].x1) && PointOnMember(s[i - 1], m.x1, m.y1) != 0)
+                    return 0;
         }
     }
     const int16_t dir = MemberDirection(m);
@@ -134,8 +136,8 @@ int16_t EwallGirdCheck(int storey, const MemberRec& m, [[maybe_unused]] int16_t 
         bool start = false, end = false;
         for (int32_t i = 1; i <= a.Capacity(); ++i) {
             const MemberRec& g = s[i - 1];
-            if (g.x1 == 0.0f) break;
-            if (g.x1 >= 999.0f || MemberDirection(g) != dir) continue;
+            if (IsEmptySlot(g.x1)) break;
+            if (IsDeletedSlot(g.x1) || MemberDirection(g) != dir) continue;
             const bool hs = PointOnMember(g, m.x1, m.y1) != 0;
             const bool he = PointOnMember(g, m.x2, m.y2) != 0;
             if (hs && he) return true;

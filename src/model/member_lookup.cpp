@@ -98,7 +98,7 @@ int32_t SiyouInUse(int kind, int32_t spec) {
         if (!a.HasLevel(s)) continue;
         const MemberRec* w = a.LevelData(s);
         for (int32_t i = 1; i <= a.Capacity(); ++i) {
-            if (w[i - 1].x1 == 0.0f || w[i - 1].x1 > 9999.0f) break;
+            if (IsEmptySlot(w[i - 1].x1) || w[i - 1].x1 > 9999.0f) break;
             if (w[i - 1].p1 == static_cast<float>(spec)) return spec;
         }
     }
@@ -122,7 +122,7 @@ namespace zel {
 
 namespace {
 
-inline bool Deleted(const MemberRec& m) { return m.x1 >= 999.0f; }
+inline bool Deleted(const MemberRec& m) { return IsDeletedSlot(m.x1); }
 
 inline bool Within001(float ax, float ay, float bx, float by) {
     return std::fabs(ax - bx) < 0.001f && std::fabs(ay - by) < 0.001f;
@@ -152,7 +152,7 @@ void ScanLevel(int kind, int level, F f) {
     const MemberRec* s = a.LevelData(level);
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = s[i - 1];
-        if (m.x1 == 0.0f) return;
+        if (IsEmptySlot(m.x1)) return;
         if (Deleted(m)) continue;
         if (f(i, m)) return;
     }
@@ -318,7 +318,7 @@ int32_t GirdCrossAtPoint(int level, float x, float y, int16_t direction, int32_t
     const int16_t want = static_cast<int16_t>(3 - direction);
     for (int32_t i = 1; i <= cap; ++i) {
         const MemberRec& g = s[i - 1];
-        if (g.x1 == 0.0f) break;
+        if (IsEmptySlot(g.x1)) break;
         if (Deleted(g) || MemberDirection(g) != want) continue;
         const int16_t pos = PointOnMember(g, x, y);
         if (pos == 2) return i;
@@ -335,7 +335,7 @@ int32_t GirdCrossAtPoint(int level, float x, float y, int16_t direction, int32_t
         if (pos == 3) {
             if (i < cap) {
                 const MemberRec& n = s[i];
-                if (n.x1 != 0.0f && !Deleted(n) && R3Zero(n.x1 - x) && R3Zero(n.y1 - y))
+                if (!IsEmptySlot(n.x1) && !Deleted(n) && R3Zero(n.x1 - x) && R3Zero(n.y1 - y))
                     second = i + 1;
             }
             return i;
@@ -434,7 +434,7 @@ int32_t EwallAlongMember(int storey, const MemberRec& m) {
     const MemberArray& a = gMembers.plain[kind::kEwall];
     for (int32_t i = 1; i <= n; ++i) {
         const MemberRec& w = a.At(storey, i);
-        if (w.x1 == 0.0f || Deleted(w)) continue;
+        if (IsEmptySlot(w.x1) || Deleted(w)) continue;
         if (Along(m, w)) return i;
     }
     return 0;
@@ -499,8 +499,8 @@ void ScanPolys(int kind, int level, F f) {
     if (!a.HasLevel(level)) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const PolyRec& p = a.At(level, i);
-        if (p.x[0] == 0.0f) return;
-        if (p.x[0] >= 999.0f) continue;
+        if (IsEmptySlot(p.x[0])) return;
+        if (IsDeletedSlot(p.x[0])) continue;
         if (f(i, p)) return;
     }
 }

@@ -182,7 +182,7 @@ int32_t ColumnSlotCount(int16_t level) {
     const MemberArray& a = gMembers.plain[kind::kColm];
     if (!a.HasLevel(level)) return 0;
     for (int32_t i = a.Capacity(); i >= 1; --i)
-        if (a.At(level, i).x1 != 0.0f) return i;
+        if (!IsEmptySlot(a.At(level, i).x1)) return i;
     return 0;
 }
 

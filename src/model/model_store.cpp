@@ -190,7 +190,7 @@ int32_t MemberNextNo(int kind, int level) {
         if (!a.Created()) return 1;
         const MemberRec* s = a.LevelData(1);
         for (int32_t i = 1; i <= a.Capacity(); ++i)
-            if (s[i - 1].x1 == 0.0f) return i;
+            if (IsEmptySlot(s[i - 1].x1)) return i;
         return a.Capacity() + 1;
     } else if (IsPlainKind(kind)) {
         n = ArrayGetResult(gMembers.plain[static_cast<size_t>(kind)], level);
@@ -325,7 +325,7 @@ void RidgeTidy() {
         if (!a.HasLevel(l)) continue;
         MemberRec* s = a.LevelData(l);
         int32_t i = 0;
-        while (i < cap && s[i].x1 != 0.0f) {
+        while (i < cap && !IsEmptySlot(s[i].x1)) {
             MemberRec& m = s[i];
             m.x1 = RoundHalfEvenF(m.x1, 4);
             m.y1 = RoundHalfEvenF(m.y1, 4);
@@ -335,7 +335,7 @@ void RidgeTidy() {
             if (d == 9) {
                 // Remove it; the ridge moved into this slot is looked at next.
                 int32_t end = i + 1;
-                while (end < cap && s[end].x1 != 0.0f) ++end;
+                while (end < cap && !IsEmptySlot(s[end].x1)) ++end;
                 for (int32_t j = i; j + 1 < end; ++j) s[j] = s[j + 1];
                 s[end - 1] = MemberRec{};
                 continue;

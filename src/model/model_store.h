@@ -79,7 +79,7 @@ void EachUsedMember(int kind, int level, F f) {
     if (!a.HasLevel(level)) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) return;
+        if (IsEmptySlot(m.x1)) return;
         if (IsUsedSlot(m.x1)) f(i, m);
     }
 }
@@ -91,7 +91,7 @@ void EachUsedMemberWhile(int kind, int level, F f) {
     if (!a.HasLevel(level)) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) return;
+        if (IsEmptySlot(m.x1)) return;
         if (IsUsedSlot(m.x1) && !f(i, m)) return;
     }
 }
@@ -103,7 +103,7 @@ void EachUsedPoly(int kind, int level, F f) {
     if (!a.HasLevel(level)) return;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const PolyRec& p = a.At(level, i);
-        if (p.x[0] == 0.0f) return;
+        if (IsEmptySlot(p.x[0])) return;
         if (p.x[0] > 0.0f && p.x[0] < 9999.0f) f(i, p);
     }
 }

@@ -89,7 +89,7 @@ void ConvertDrawing() {
         PolyArray& a = PolyArrayRef(k);
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
             PolyRec* r = a.LevelData(lv);
-            for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
+            for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) {
                 for (size_t v = 0; v < r[i].x.size() && r[i].x[v] != 0.0f; ++v) {
                     r[i].x[v] = DrawingMetres(r[i].x[v], ox);
                     r[i].y[v] = DrawingMetres(r[i].y[v], oy);

@@ -560,7 +560,7 @@ int BalconyOutlineMake(int16_t level, SegmentList& list) {
     MemberArray rects;
     if (MemberArrayGet(kind::kEbalc, rects, level) > 0) {
         const MemberRec* slots = rects.LevelData(level);
-        for (int32_t i = 0; i < rects.Capacity() && slots[i].x1 != 0; ++i) {
+        for (int32_t i = 0; i < rects.Capacity() && !IsEmptySlot(slots[i].x1); ++i) {
             const MemberRec& b = slots[i];
             const bool counts = stressTypes ? b.p2 == 1 : IsBothOnes(b.p2, b.p3);
             if (!counts) continue;
@@ -571,7 +571,7 @@ int BalconyOutlineMake(int16_t level, SegmentList& list) {
     PolyArray polys;
     if (PolyArrayGet(kind::kEbalc3, polys, level) > 0) {
         const PolyRec* slots = polys.LevelData(level);
-        for (int32_t i = 0; i < polys.Capacity() && slots[i].x[0] != 0; ++i) {
+        for (int32_t i = 0; i < polys.Capacity() && !IsEmptySlot(slots[i].x[0]); ++i) {
             if (!IsBothOnes(slots[i].p2, slots[i].p3)) continue;
             AreaEdgeSegments(kind::kEbalc3, level, i + 1, edges, false, 1);
             merged.Add(edges);

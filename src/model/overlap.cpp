@@ -124,7 +124,7 @@ LevelMembers UsedMembers(const MemberArray& a, int level) {
     LevelMembers out;
     if (!a.HasLevel(level)) return out;
     const MemberRec* slots = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity() && slots[i].x1 != 0; ++i) {
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(slots[i].x1); ++i) {
         if (!IsUsedSlot(slots[i].x1)) continue;
         out.no.push_back(i + 1);
         out.rec.push_back(&slots[i]);
@@ -397,7 +397,7 @@ std::string PolygonOverlapWith(int16_t kind, int16_t level, int32_t index, const
     PolyArray a;
     if (PolyArrayGet(r, a, level) <= 0) return std::string();
     const PolyRec* slots = a.LevelData(level);
-    for (int32_t fi = 0; fi < a.Capacity() && slots[fi].x[0] != 0; ++fi) {
+    for (int32_t fi = 0; fi < a.Capacity() && !IsEmptySlot(slots[fi].x[0]); ++fi) {
         const PolyRec& f = slots[fi];
         if (!IsUsedSlot(f.x[0])) continue;
         if (kind == r && fi + 1 == index) continue;

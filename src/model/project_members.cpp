@@ -84,7 +84,7 @@ bool EachWrittenPoly(const PolyArray& a, F f) {
     if (!a.Created()) return true;
     for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
         const PolyRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
+        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) {
             if (IsDeletedSlot(r[i].x[0])) continue;  // its number stays missing
             if (!f(static_cast<int16_t>(lv), i + 1, r[i])) return false;
         }
@@ -348,19 +348,29 @@ public:
         });
     }
 
-    // The writer leaves deleted polygons out, so their numbers come back as
-    // gaps; marking a gap deleted keeps the records after it in the list.
-    void MarkPolygonGaps() {
-        for (auto& a : s_.polys) {
-            if (!a.Created()) continue;
+    // The writer leaves deleted members out, and the read skips a line it
+    // cannot take: their numbers come back as gaps. A gap marked deleted
+    // keeps the records after it in the list, for the range check as for
+    // the store (the sort after the open closes it).
+    void MarkGaps() {
+        const auto mark = [](auto& a, auto empty, auto del) {
+            if (!a.Created()) return;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-                PolyRec* r = a.LevelData(lv);
+                auto* r = a.LevelData(lv);
                 int32_t last = a.Capacity() - 1;
-                while (last >= 0 && r[last].x[0] == 0.0f) --last;
+                while (last >= 0 && empty(r[last])) --last;
                 for (int32_t i = 0; i < last; ++i)
-                    if (r[i].x[0] == 0.0f) r[i].x[0] = kDeletedX;
+                    if (empty(r[i])) del(r[i]);
             }
-        }
+        };
+        for (auto& a : s_.plain)
+            mark(
+                a, [](const MemberRec& r) { return IsEmptySlot(r.x1); },
+                [](MemberRec& r) { r.x1 = kDeletedX; });
+        for (auto& a : s_.polys)
+            mark(
+                a, [](const PolyRec& r) { return IsEmptySlot(r.x[0]); },
+                [](PolyRec& r) { r.x[0] = kDeletedX; });
     }
 
     // The mixed-structure rules of the sections, once more on what was read:
@@ -385,7 +395,7 @@ public:
 
     void Commit() {
         MixedStructureFilter();
-        MarkPolygonGaps();
+        MarkGaps();
         gModel = std::move(m_);
         std::swap(gMembers, s_);
         ReadFileVersions() = std::move(L_);
@@ -405,6 +415,7 @@ public:
     // read; so do those the axis snap after the open would take out of it,
     // worked out on the axes the open sets up.
     bool RangeSettled() {
+        MarkGaps();
         if (rangeFaults_.empty()) {
             JikuTable axes = m_.Axes;
             std::array<float, 2> origin = m_.AxisOrigin;
@@ -423,7 +434,7 @@ public:
             t += rangeFaults_[i] + "\r\n";
         if (rangeFaults_.size() > kRangeShown)
             t += "ほか " + std::to_string(rangeFaults_.size() - kRangeShown) + " 件\r\n";
-        report.error = t + "部材の位置は X が 0 を超え、Y が 0 以上、どちらも 999 未満です。";
+        report.error = t + "部材の位置は X、Y とも 0 を超え 999 未満です。";
         return false;
     }
 

@@ -7,13 +7,13 @@ namespace zel {
 namespace {
 
 int16_t SlotDirection(const MemberRec& m) {
-    if (m.x1 == 0.0f || m.x1 >= 999.0f) return 9;
+    if (IsEmptySlot(m.x1) || IsDeletedSlot(m.x1)) return 9;
     return SegmentDirection(m.x1, m.y1, m.x2, m.y2);
 }
 
 void ClearDeleted(MemberRec* recs, size_t n) {
     for (size_t i = 0; i < n; ++i) {
-        if (recs[i].x1 >= 999.0f) recs[i].x1 = recs[i].y1 = recs[i].x2 = recs[i].y2 = 0.0f;
+        if (IsDeletedSlot(recs[i].x1)) recs[i].x1 = recs[i].y1 = recs[i].x2 = recs[i].y2 = 0.0f;
     }
 }
 
@@ -157,7 +157,7 @@ int16_t PolygonArraySort(int kind) {
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
         PolyRec* recs = a.LevelData(l);
         for (size_t i = 0; i < n; ++i)
-            if (recs[i].x[0] == 0.0f) recs[i].x[0] = 9999.0f;
+            if (IsEmptySlot(recs[i].x[0])) recs[i].x[0] = 9999.0f;
         std::vector<size_t> idx(n);
         std::iota(idx.begin(), idx.end(), size_t{0});
         std::stable_sort(idx.begin(), idx.end(), [&](size_t i, size_t j) {
@@ -166,7 +166,7 @@ int16_t PolygonArraySort(int kind) {
         });
         sort_detail::Permute(recs, idx);
         for (size_t i = 0; i < n; ++i) {
-            if (recs[i].x[0] >= 999.0f) {
+            if (IsDeletedSlot(recs[i].x[0])) {
                 recs[i].x[0] = 0.0f;
                 recs[i].y[0] = 0.0f;
             }

@@ -14,7 +14,7 @@ namespace {
 
 PointFault ValueFault(float x, float y) {
     if (!(x > 0.0f)) return PointFault::kXLow;
-    if (!(y >= 0.0f)) return PointFault::kYLow;
+    if (!(y > 0.0f)) return PointFault::kYLow;
     if (!(x < kStoreLimit)) return PointFault::kXHigh;
     if (!(y < kStoreLimit)) return PointFault::kYHigh;
     return PointFault::kNone;
@@ -31,7 +31,8 @@ int32_t UsedCount(const MemberArray& a, int level) {
 int32_t UsedCount(const PolyArray& a, int level) {
     const PolyRec* r = a.LevelData(level);
     int32_t n = 0;
-    for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) n += IsUsedSlot(r[i].x[0]);
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i)
+        n += IsUsedSlot(r[i].x[0]);
     return n;
 }
 
@@ -126,7 +127,7 @@ std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit
         [&](int k, const PolyArray& a) {
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 const PolyRec* r = a.LevelData(lv);
-                for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) {
+                for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) {
                     if (IsDeletedSlot(r[i].x[0])) continue;
                     PointFault f = PointFault::kNone;
                     const int v = StoreFaultVertex(r[i], &f);
@@ -162,7 +163,7 @@ std::string StoreRangeText(const StoreRangeFinding& f) {
 std::string StoreRangeNote() {
     const float lowX = FromOrigin(0, 0), lowY = FromOrigin(1, 0);
     return "作図範囲は、原点から X が " + Metres(lowX) + " m を超え " +
-           Metres(FromOrigin(0, kStoreLimit)) + " m 未満、Y が " + Metres(lowY) + " m 以上 " +
+           Metres(FromOrigin(0, kStoreLimit)) + " m 未満、Y が " + Metres(lowY) + " m を超え " +
            Metres(FromOrigin(1, kStoreLimit)) + " m 未満です。";
 }
 
@@ -180,7 +181,7 @@ std::string StoreFileFaultText(int kind, int32_t no, int point, PointFault f, fl
             what = snapped ? "X が 0 に近すぎます（軸に合わせると 0 です）" : "X が 0 以下です";
             break;
         case PointFault::kYLow:
-            what = "Y が 0 未満です";
+            what = snapped ? "Y が 0 に近すぎます（軸に合わせると 0 です）" : "Y が 0 以下です";
             break;
         case PointFault::kXHigh:
             what = "X が 999 以上です";

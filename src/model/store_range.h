@@ -2,9 +2,10 @@
 // the first slot whose first point has x = 0, a first point at 999 m or
 // more marks a deleted slot, and the axis snap turns a coordinate at or
 // below 0 into 0 (and one within 1 mm of an axis onto it): a point is held
-// where, snapped as the editor snaps the whole plan, x lies above 0 and y
-// at 0 or above, both below 999 m. Every path that writes member
-// coordinates asks here.
+// where, snapped as the editor snaps the whole plan, x and y lie above 0
+// and below 999 m. The checks read a coordinate or a wall line at 0 as
+// none, as the store reads x = 0, so y = 0 is outside too. Every path that
+// writes member coordinates asks here.
 #pragma once
 
 #include <cstdint>

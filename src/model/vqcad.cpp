@@ -118,7 +118,7 @@ int32_t MemberFindByXY(int k, int level, float x1, float y1, float x2, float y2)
     if (!a.HasLevel(level)) return 0;
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const MemberRec& m = a.At(level, i);
-        if (m.x1 == 0.0f) break;
+        if (IsEmptySlot(m.x1)) break;
         if (IsUsedSlot(m.x1) && SameAt3(m.x1, m.y1, x1, y1) && SameAt3(m.x2, m.y2, x2, y2))
             return i;
     }
@@ -144,7 +144,7 @@ int32_t ColumnFindOrAdd(int storey, float x, float y, int16_t, int16_t) {
     }
     for (int32_t i = 1; i <= a.Capacity() && slot == 0; ++i) {
         MemberRec& c = a.At(storey, i);
-        if (c.x1 == 0.0f) {
+        if (IsEmptySlot(c.x1)) {
             slot = i;
         } else if (IsDeletedSlot(c.x1)) {
             // A deleted column's values (through-column partner, head

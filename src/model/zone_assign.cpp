@@ -255,7 +255,7 @@ int32_t ZoneMaskAssign(std::vector<MemberCode>& out, int16_t mode) {
             PolyRec* r = copy.LevelData(lv);
             if (mode == 0)
                 for (int32_t i = 0; i < copy.Capacity(); ++i) r[i].zone = 1;
-            for (int32_t i = 0; i < copy.Capacity() && r[i].x[0] != 0.0f; ++i) {
+            for (int32_t i = 0; i < copy.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) {
                 float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
                 PolyMemberValidBounds(r[i], x0, y0, x1, y1);
                 const PointZones s = ZonesAt(rects, x0, y0);
@@ -268,7 +268,7 @@ int32_t ZoneMaskAssign(std::vector<MemberCode>& out, int16_t mode) {
         if (mode == 0) PolyArraySet(k, copy);
         for (int lv = copy.LevelLo(); lv <= copy.LevelHi(); ++lv) {
             const PolyRec* r = copy.LevelData(lv);
-            for (int32_t i = 0; i < copy.Capacity() && r[i].x[0] != 0.0f; ++i)
+            for (int32_t i = 0; i < copy.Capacity() && !IsEmptySlot(r[i].x[0]); ++i)
                 if (r[i].zone > 1) out.push_back({k, static_cast<int16_t>(lv), i + 1, r[i].zone});
         }
     }

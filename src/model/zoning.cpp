@@ -123,7 +123,7 @@ void ZoneMaskClear() {
         if (PolyArrayGet(k, a, 0) <= 0) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
             PolyRec* r = a.LevelData(lv);
-            for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i) r[i].zone = 0;
+            for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i) r[i].zone = 0;
         }
         PolyArraySet(k, a);
     }

@@ -53,8 +53,8 @@ template <class Fn>
 bool AnyPolyOnLevel(const PolyArray& a, int level, Fn&& fn) {
     if (!a.HasLevel(level)) return false;
     const PolyRec* r = a.LevelData(level);
-    for (int32_t i = 0; i < a.Capacity() && r[i].x[0] != 0.0f; ++i)
-        if (r[i].x[0] < 999.0f && fn(r[i])) return true;
+    for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x[0]); ++i)
+        if (!IsDeletedSlot(r[i].x[0]) && fn(r[i])) return true;
     return false;
 }
 

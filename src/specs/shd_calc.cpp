@@ -145,7 +145,7 @@ int16_t VQShd::StdShdCalc(int16_t) {
         calcText += " " + std::to_string(k) + "階" + kCrLf;
         for (int32_t i = 1; i <= capacity; ++i) {
             MemberRec c;
-            if (!MemberGet(kind::kColm, k, i, c) || c.x1 == 0.0f) break;
+            if (!MemberGet(kind::kColm, k, i, c) || IsEmptySlot(c.x1)) break;
             JobMsgShow(title, " " + std::to_string(k) + "階  ",
                        "柱     No. " + std::to_string(capacity) + " <--- " + std::to_string(i));
             const int32_t g = vn(1, k, 2, i), l = vn(1, k, 1, i);

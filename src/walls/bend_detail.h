@@ -47,7 +47,7 @@ inline double Dist(float ax, float ay, float bx, float by) {
 }
 
 inline DirectionCode Direction(const MemberRec& m) {
-    return m.x1 >= 999.0f ? kDirNone : SegmentDirection(m.x1, m.y1, m.x2, m.y2);
+    return IsDeletedSlot(m.x1) ? kDirNone : SegmentDirection(m.x1, m.y1, m.x2, m.y2);
 }
 
 }  // namespace zel::bend

@@ -88,7 +88,7 @@ float VQEJiku::YukaAreaText(int16_t storey, std::string& rows, std::string& loft
     if (polys.HasLevel(storey))
         for (int32_t i = 1; i <= polys.Capacity(); ++i) {
             PolyRec& p = polys.At(storey, i);
-            if (p.x[0] == 0) break;
+            if (IsEmptySlot(p.x[0])) break;
             if (p.x[0] >= 9999 || !InCurrentZone(p.zone) ||
                 FinishDamyIndex(kind::kEyuka3, CInt(p.p1), gene) <= 0)
                 continue;

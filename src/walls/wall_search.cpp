@@ -318,7 +318,7 @@ bool VQEJiku::KatamotiBalc(int32_t index, int16_t level) const {
         out += outside(r.x2, r.y2, 1);
     } else {
         PolyRec p;
-        if (!PolyMemberGet(kind::kEyuka3, level, -index, p) || p.x[0] == 0) return false;
+        if (!PolyMemberGet(kind::kEyuka3, level, -index, p) || IsEmptySlot(p.x[0])) return false;
         for (size_t v = 0; v < p.x.size() && p.x[v] != 0; ++v) out += outside(p.x[v], p.y[v], 0);
     }
     return out > 1;

@@ -1,7 +1,7 @@
 // Drawing reads through the main window's commands keep only what the
 // project can hold: a member with a point the member store cannot keep
 // (either end, once the reference point and the axis snap have put it in
-// place: x at or left of the plan's left edge, y below its lower edge, 999
+// place: x at or left of the plan's left edge, y at or below its lower edge, 999
 // m or more from them) and a drawing without any member are refused, before
 // any storey question, with the file, the line, the coordinate and the way
 // out, and the project and its undo step stay as they were. What a read
@@ -92,7 +92,7 @@ std::string LeftOf(const std::string& point, const std::string& mm, const std::s
     return point + "x 座標 " + mm + " mm は作図範囲の左端かその左です（左端から " + m + " m）。";
 }
 std::string Below(const std::string& mm, const std::string& m) {
-    return "y 座標 " + mm + " mm は作図範囲の下端より下です（下端から " + m + " m）。";
+    return "y 座標 " + mm + " mm は作図範囲の下端かその下です（下端から " + m + " m）。";
 }
 
 class DrawingRefusalTest : public CadInTest {
@@ -244,7 +244,7 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
 
 // Up to the store's limits the members are read, each one of them: a beam
 // drawn out to just short of 999 m, a column there and one 1 mm from the
-// plan's left edge, one on its lower edge (y = 0 is held).
+// plan's left edge, one 1 mm above its lower edge.
 TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     const auto said = [&](const std::string& file) {
         for (const auto& a : Asked())
@@ -252,7 +252,7 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
         return false;
     };
     // A mark on layer 3 gives the drawing the project's two storeys.
-    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("998999", "910") + DxfColumn("1820", "0") +
+    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("998999", "910") + DxfColumn("1820", "1") +
                 DxfBeam("1820", "998999", "910") + Pair(0, "LINE") + Pair(8, "X-3") +
                 Pair(10, "1")));
     EXPECT_TRUE(said(DxfFile()));

@@ -83,7 +83,7 @@ TEST_F(ProjectRangeOpenTest, AHouseOnXZeroIsRefusedNamingEachMember) {
                                            "197 行目 WALL-F No.1 の始点 X が 0 以下です（0）。\r\n"
                                            "199 行目 WALL-F No.3 の始点 X が 0 以下です（0）。\r\n"))
         << refusal;
-    EXPECT_NE(refusal.find(" 件\r\n部材の位置は X が 0 を超え、Y が 0 以上、どちらも 999 未満です。"),
+    EXPECT_NE(refusal.find(" 件\r\n部材の位置は X、Y とも 0 を超え 999 未満です。"),
               std::string::npos)
         << refusal;
     // Nothing of it came in: the project before stays, whole.

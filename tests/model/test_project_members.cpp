@@ -208,8 +208,8 @@ TEST_F(ProjectMembersTest, AxisDistancesWithinOneMillimetreAreNotWritten) {
 
 TEST_F(ProjectMembersTest, ElevenValuesSetP4AndP5ButNotTheZone) {
     const std::string text =
-        "GERDDIM = 10\r\nGERD-F =2,1,0.91,0,1.82,0,0.1,0.2,0.3,7,8\r\n"
-        "GERD-F =2,2,0.91,0,1.82,0,0,0,0,7\r\nGERD-F =2,2,0.91,0,2.73,0,0,0,0,5,6,4\r\n";
+        "GERDDIM = 10\r\nGERD-F =2,1,0.91,0.91,1.82,0.91,0.1,0.2,0.3,7,8\r\n"
+        "GERD-F =2,2,0.91,0.91,1.82,0.91,0,0,0,7\r\nGERD-F =2,2,0.91,0.91,2.73,0.91,0,0,0,5,6,4\r\n";
     MemberSet(kind::kGird, 2, 1, Rec(0, 0, 0.91f, 0));  // not the file's, replaced
     ASSERT_EQ(MemberPartReadText(text), 1);
     const MemberRec& a = gMembers.plain[kind::kGird].At(2, 1);

@@ -41,12 +41,13 @@ TEST_F(StoreRangeTest, PointsTheStoreHoldsWhateverTheSnapSetting) {
     };
     const Case cases[] = {
         {1.82f, 1.82f, PointFault::kNone},
-        {0.001f, 0, PointFault::kNone},         // 1 mm from 0: snapped nowhere
+        {0.001f, 0.001f, PointFault::kNone},    // 1 mm from 0: snapped nowhere
         {0.0005f, 1.82f, PointFault::kXLow},    // within 1 mm of axis -2: on 0
         {0, 1.82f, PointFault::kXLow},          // 0 ends a level's list
         {-1.82f, 1.82f, PointFault::kXLow},
         {nan, 1.82f, PointFault::kXLow},
-        {1.82f, 0, PointFault::kNone},          // y may be 0
+        {1.82f, 0, PointFault::kYLow},          // a line at 0 reads as none
+        {1.82f, 0.0005f, PointFault::kYLow},    // within 1 mm of axis -2: on 0
         {1.82f, -0.0001f, PointFault::kYLow},   // the snap would put it on 0
         {998.5f, 998.5f, PointFault::kNone},
         {999, 1.82f, PointFault::kXHigh},       // a first point there is deleted
@@ -110,7 +111,7 @@ TEST_F(StoreRangeTest, ScanNamesWhatTheStoreWouldNotRead) {
               "梁（ﾚﾍﾞﾙ 2）No.3 の終点が作図範囲の外になります（Y = -2.320 m）。");
     // 0 - 1.82 and 999 - 1.82.
     EXPECT_EQ(StoreRangeNote(),
-              "作図範囲は、原点から X が -1.820 m を超え 997.180 m 未満、Y が -1.820 m 以上 "
+              "作図範囲は、原点から X が -1.820 m を超え 997.180 m 未満、Y が -1.820 m を超え "
               "997.180 m 未満です。");
 }
 
@@ -120,7 +121,7 @@ TEST_F(StoreRangeTest, GuardTakesBackAStepThatLosesOrMovesAMemberOut) {
     {
         // A step within the range stays.
         StoreRangeGuard guard;
-        MemberSet(kind::kColm, 1, 1, Rec(0.91f, 0));
+        MemberSet(kind::kColm, 1, 1, Rec(0.91f, 0.91f));
         EXPECT_EQ(guard.Settle(), "");
         EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.91f);
     }
@@ -149,7 +150,7 @@ TEST_F(StoreRangeTest, FileTermsNameTheKeyTheNumberAndThePoint) {
     EXPECT_EQ(StoreFileFaultText(kind::kColm, 1, 0, PointFault::kXLow, 0),
               "COLM-F No.1 の始点 X が 0 以下です（0）。");
     EXPECT_EQ(StoreFileFaultText(kind::kGird, 3, 1, PointFault::kYLow, -1.82f),
-              "GERD-F No.3 の終点 Y が 0 未満です（-1.82）。");
+              "GERD-F No.3 の終点 Y が 0 以下です（-1.82）。");
     EXPECT_EQ(StoreFileFaultText(kind::kYuka3, 2, 4, PointFault::kXHigh, 1000),
               "YUKA3-F No.2 の頂点 5 X が 999 以上です（1000）。");
     EXPECT_EQ(StoreFileFaultText(kind::kColm, 7, 0, PointFault::kXLow, 0.0004f, true),

@@ -189,7 +189,7 @@ void DrawPolyMember(int16_t kind, int16_t level, int32_t number, int16_t& labelN
     // the stored floor number (none with the dummy word).
     const std::string word = PolyLabelWord(kind, labelNumber);
     if (kind == kind::kEyuka3) labelNumber = word == "*ﾀﾞﾐｰ" ? int16_t{0} : rec.i3;
-    if (rec.x[0] == 0.0f || rec.x[0] >= 999.0f) return;
+    if (IsEmptySlot(rec.x[0]) || IsDeletedSlot(rec.x[0])) return;
     PaperPolygon paper;
     std::array<float, 4> bounds{};
     const int16_t r = PolyToPaper(rec, paper, bounds);
