@@ -2,6 +2,7 @@
 // loads and ground reactions, each with its printed formula.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -300,11 +301,18 @@ std::string VQKiso::Fpage1Calc1() {
         }
         lfe_ = kisoFLong_ - kisoWeightArea_;
         sfe_ = kisoFShort_ - kisoWeightArea_;
-        nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
         lineLoadSnowS_ = SnowWS() / length * alpha;
         kisoFSnowS_ = static_cast<float>(R2(lineLoadSnowS_ / t));
-        const double shortWidth = Div(lineLoadSnowS_, sfe_, "短期有効地耐力度");
-        if (shortWidth > lineLoadSnowL_ / lfe_) nunoReqWidth_ = static_cast<float>(shortWidth);
+        if (!(lfe_ > 0) || !(sfe_ > 0)) {
+            // A footing that weighs what the soil bears: no width serves,
+            // never a negative one.
+            nunoReqWidth_ = std::numeric_limits<float>::infinity();
+            ErrNgMsg("基礎の自重が許容地耐力度以上です。基礎の寸法と地耐力度を見直してください。");
+        } else {
+            nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
+            const double shortWidth = Div(lineLoadSnowS_, sfe_, "短期有効地耐力度");
+            if (shortWidth > lineLoadSnowL_ / lfe_) nunoReqWidth_ = static_cast<float>(shortWidth);
+        }
     } else if (kind == 2) {
         if (BetaAreaCalc(0) != fbetaA_) {
             BetaAreaCalc(-1);
