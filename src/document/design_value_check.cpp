@@ -175,11 +175,6 @@ DesignRule Named(DesignRule r, const std::string& name) {
 // A stored single as its text reads (3e9f as 3000000000, not 2999999744).
 double Shown(float v) { return std::isfinite(v) ? DesignValueOf(v) : static_cast<double>(v); }
 
-int16_t WoodCount() {
-    VQdatabase* db = MaterialDatabase();
-    return db ? db->Wood().WoodCount() : int16_t{0};
-}
-
 // The joist, rafter and purlin cases: each number a case takes, by the
 // case's name.
 struct CaseField {
@@ -192,8 +187,8 @@ void CaseFindings(const char* member, const SecondaryMemberData* m,
                   std::initializer_list<CaseField> fields, int speciesAt,
                   std::vector<std::string>& out) {
     if (!m) return;
-    const int16_t woods = WoodCount();
-    const DesignRule species = RowRule("樹種番号", 1, woods > 0 ? woods : 32767);
+    // A row beyond the database: told by the data check's species look-up.
+    const DesignRule species = RowRule("樹種番号", 1, 32767);
     for (const std::string& record : m->AddDataList()) {
         const CaseFields f(record);
         const std::string pre = std::string(member) + " [ " + f.Text(1) + " ] の";

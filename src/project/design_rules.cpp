@@ -159,10 +159,9 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
             return Range("独立耐力壁 β", 0.8, std::nullopt, 1);
         case DesignItem::kColumnLength:
             return Above("柱の長さ (階高 - 梁せい)", 0.0, 0);
-        case DesignItem::kRoofKind: {
-            DesignRule r = Listed("屋根種別", 1, 2, 1);
-            return r;
-        }
+        case DesignItem::kRoofKind:
+            // 0: never chosen, which the general items show as light.
+            return Listed("屋根種別", 0, 2, 1);
         case DesignItem::kSpecialZoneFactor:
             return Above("地域係数 Z", 0.0, 0);
         case DesignItem::kFoundationFactor:

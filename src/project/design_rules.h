@@ -35,7 +35,7 @@ enum class DesignItem : int16_t {
     kBeta2,              // 出隅柱 β
     kBeta3,              // 独立耐力壁β
     kColumnLength,       // 柱の長さ (階高 - 梁せい), worked out from the values
-    kRoofKind,           // 屋根種別 (1 軽い屋根, 2 重い屋根)
+    kRoofKind,           // 屋根種別 (1 軽い屋根, 2 重い屋根; 0 never chosen)
     kSpecialZoneFactor,  // 地域係数 Z of the special zone, its own dialog's
     kFoundationFactor,   // 長期地反力検討に対する安全率
     kCaseSpan,           // スパン of a joist, rafter or purlin case (0: not checked, told)
