@@ -17,8 +17,8 @@
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
-#include "model/screen_terms.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/design_rules.h"
 #include "project/gene_lists.h"
@@ -282,7 +282,8 @@ void BeamFindings(std::vector<std::string>& out) {
             const std::string pre = MemberPre(l, "階 梁:No.", n);
             if (ground) {
                 // A ground beam: its width and depth.
-                if (!size.Accepts(m.p1)) out.push_back(Named(size, pre + "巾").Finding(Shown(m.p1)));
+                if (!size.Accepts(m.p1))
+                    out.push_back(Named(size, pre + "巾").Finding(Shown(m.p1)));
                 if (!size.Accepts(m.p2))
                     out.push_back(Named(size, pre + "せい").Finding(Shown(m.p2)));
                 return;
@@ -290,8 +291,7 @@ void BeamFindings(std::vector<std::string>& out) {
             if (!rc && !species.Accepts(m.p1))
                 out.push_back(Named(species, pre + "樹種番号").Finding(Shown(m.p1)));
             if (!size.Accepts(m.p2)) out.push_back(Named(size, pre + "巾").Finding(Shown(m.p2)));
-            if (!size.Accepts(m.p3))
-                out.push_back(Named(size, pre + "せい").Finding(Shown(m.p3)));
+            if (!size.Accepts(m.p3)) out.push_back(Named(size, pre + "せい").Finding(Shown(m.p3)));
         });
         if (ground) continue;
         EachUsedMember(kind::kCgrd, l, [&](int32_t n, const MemberRec& m) {
@@ -300,8 +300,7 @@ void BeamFindings(std::vector<std::string>& out) {
             if (!species.Accepts(m.p1))
                 out.push_back(Named(species, pre + "樹種番号").Finding(Shown(m.p1)));
             if (!size.Accepts(m.p2)) out.push_back(Named(size, pre + "巾").Finding(Shown(m.p2)));
-            if (!size.Accepts(m.p3))
-                out.push_back(Named(size, pre + "せい").Finding(Shown(m.p3)));
+            if (!size.Accepts(m.p3)) out.push_back(Named(size, pre + "せい").Finding(Shown(m.p3)));
         });
     }
 }
@@ -327,9 +326,9 @@ void RoofPlaneFindings(std::vector<std::string>& out) {
             }
             const int n = static_cast<int>(p.p1);
             for (int k = 1; k <= n; ++k) {
-                const float e = k <= 7 ? p.x[static_cast<size_t>(k - 1)]
-                                       : k <= 14 ? p.y[static_cast<size_t>(k - 8)]
-                                                 : p.z[static_cast<size_t>(k - 15)];
+                const float e = k <= 7    ? p.x[static_cast<size_t>(k - 1)]
+                                : k <= 14 ? p.y[static_cast<size_t>(k - 8)]
+                                          : p.z[static_cast<size_t>(k - 15)];
                 if (!slot.Accepts(e)) {
                     out.push_back(Named(slot, pre + "棟番号").Finding(Shown(e)));
                     break;
@@ -359,8 +358,8 @@ void LoadRowFindings(VQGene& g, std::vector<std::string>& out) {
         for (int16_t l = 1; l <= gModel.StoreyCount + 1; ++l) {
             auto held = [&](int32_t n, float p1) {
                 if (!r.Accepts(RoundHalfEven(p1)))
-                    out.push_back(Named(r, MemberPre(l, a.label, n) + "仕様番号")
-                                      .Finding(Shown(p1)));
+                    out.push_back(
+                        Named(r, MemberPre(l, a.label, n) + "仕様番号").Finding(Shown(p1)));
             };
             if (a.poly)
                 EachUsedPoly(a.kind, l, [&](int32_t n, const PolyRec& p) { held(n, p.p1); });
@@ -385,8 +384,7 @@ void LoadRowFindings(VQGene& g, std::vector<std::string>& out) {
             };
             for (int k : u.plain)
                 if (!ruled(k))
-                    EachUsedMember(k, l,
-                                   [&](int32_t n, const MemberRec& m) { held(k, n, m.p1); });
+                    EachUsedMember(k, l, [&](int32_t n, const MemberRec& m) { held(k, n, m.p1); });
             for (int k : u.polys)
                 if (!ruled(k))
                     EachUsedPoly(k, l, [&](int32_t n, const PolyRec& p) { held(k, n, p.p1); });

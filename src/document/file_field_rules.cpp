@@ -38,8 +38,7 @@ constexpr std::string_view kAnyNumber = "any number is a value its dialog takes"
 
 using E = FileFieldEntry;
 
-E Rule(std::string_view key, int first, int last, std::string_view rule,
-       std::string_view refused) {
+E Rule(std::string_view key, int first, int last, std::string_view rule, std::string_view refused) {
     return E{key, first, last, rule, {}, refused};
 }
 E Why(std::string_view key, int first, int last, std::string_view reason) {
@@ -57,8 +56,9 @@ void GeneralEntries(std::vector<E>& t) {
         Why("DATABASE", 1, 0, kText),
         Why("XYBASE", 1, 0, kSwitch),
         Why("STRUCT", 1, 1, kText),
-        Why("STRUCT", 2, 3, "the storeys and the mixed structure: the reader refuses the file "
-                            "outside 1 to 3 and 0 to 2"),
+        Why("STRUCT", 2, 3,
+            "the storeys and the mixed structure: the reader refuses the file "
+            "outside 1 to 3 and 0 to 2"),
         Rule("STRUCT", 4, 4, "ﾓｼﾞｭｰﾙ", "1.5"),
         Why("STRUCT", 5, 5, kAnyNumber),
         Why("STRUCT", 6, 6, kSwitch),
@@ -85,14 +85,16 @@ void GeneralEntries(std::vector<E>& t) {
         Rule("SZONE", 6, 6, "積雪の短期荷重割合", "101"),
         Rule("SZONE", 7, 7, "積雪の屋根形状係数", "-1"),
         Why("EZONESPECIAL", 1, 2, kText),
-        Why("EZONESPECIAL", 3, 3, "the use factor I of the special zone's own dialog, which "
-                                  "takes any number above 0"),
+        Why("EZONESPECIAL", 3, 3,
+            "the use factor I of the special zone's own dialog, which "
+            "takes any number above 0"),
         Rule("EZONESPECIAL", 4, 4, "軟弱地盤の割増係数", ""),
         Why("EZONESPECIAL", 5, 5, kSwitch),
         Why("EZONESPECIAL", 6, 7, "the eccentricity factors of the special zone's own dialog"),
         Why("EZONESPECIAL", 8, 8, kText),
-        Why("EZONESPECIAL", 9, 9, "a further factor of the special zone, printed with its "
-                                  "name"),
+        Why("EZONESPECIAL", 9, 9,
+            "a further factor of the special zone, printed with its "
+            "name"),
         Why("EZONESPECIAL", 10, 10, kSwitch),
         Rule("KISODIM", 1, 1, "ﾍﾞｰｽ幅 B", "1e30"),
         Rule("KISODIM", 2, 2, "ﾍﾞｰｽ厚 BD", "-1"),
@@ -113,8 +115,9 @@ void GeneralEntries(std::vector<E>& t) {
         Rule("KISO", 3, 3, "長期地反力検討に対する安全率", "-1.5"),
         Rule("KISOCS", 1, 1, "ｺﾝｸﾘｰﾄ F28", "-1"),
         Rule("KISOCS", 2, 2, "鉄筋の種類", "-1"),
-        Why("BARINDEX", 1, 0, "the bar rows of the foundation dialog: the ground beam's and the "
-                              "base's own checks look them up"),
+        Why("BARINDEX", 1, 0,
+            "the bar rows of the foundation dialog: the ground beam's and the "
+            "base's own checks look them up"),
         Why("EWALL", 1, 0, kSpecList),
         Why("CALCHEIGHT", 1, 0, kResult),
         Why("CALCEWALL", 1, 1, kSwitch),
@@ -165,8 +168,9 @@ void GeneralEntries(std::vector<E>& t) {
         Why("ROOMNAME", 1, 0, kText),
         Why("WOODBUI", 1, 0, "a row of the material summary of the report"),
         Why("DODAI", 1, 0, "the sill of the material summary of the report"),
-        Why("EWEIGHT", 1, 0, "the unit weights of the wall-quantity editions, chosen in their "
-                             "dialog from its list"),
+        Why("EWEIGHT", 1, 0,
+            "the unit weights of the wall-quantity editions, chosen in their "
+            "dialog from its list"),
         Why("ZAIFINISH", 1, 0, kSwitch),
         Why("EASYZH", 1, 0, kSwitch),
         Why("PROJECTTEI", 1, 0, kSwitch),
@@ -179,8 +183,9 @@ void GeneralEntries(std::vector<E>& t) {
         // The finish and load lists: their weights.
         Why("ROOF", 1, 1, kText),
         Rule("ROOF", 2, 4, "重量", "-1"),
-        Why("ROOF", 5, 0, "the finish's kind and note: a light or heavy roof is told when it "
-                          "is not the roof kind"),
+        Why("ROOF", 5, 0,
+            "the finish's kind and note: a light or heavy roof is told when it "
+            "is not the roof kind"),
         Why("FLOR", 1, 1, kText),
         Rule("FLOR", 2, 4, "重量", "-1"),
         Why("FLOR", 5, 0, kSwitch),
@@ -205,8 +210,9 @@ void GeneralEntries(std::vector<E>& t) {
         Why("EZONESPECIAL", 11, 0, kText),
         // The calculation sections.
         Why("EJYURYOU", 1, 0, kResult),
-        Why("PLUSWEIGHT", 1, 0, "the weights added to the storeys in the seismic-weight dialog, "
-                                "which takes any number"),
+        Why("PLUSWEIGHT", 1, 0,
+            "the weights added to the storeys in the seismic-weight dialog, "
+            "which takes any number"),
         Why("HOSEIWEIGHT", 1, 0, kAnyNumber),
         Why("HENSINEPVALUE", 1, 0, kResult),
         Why("SUJIKAIVALUE", 1, 0, kResult),
@@ -228,12 +234,15 @@ void GeneralEntries(std::vector<E>& t) {
         Why("REIWIND", 1, 0, kResult),
         Why("REIMITUKESIKI", 1, 0, kResult),
         Why("REI46SNOWJISIN", 1, 0, kSwitch),
-        Why("NEDA", 1, 0, "the joists' standard member, from which the standard case is made; "
-                          "the cases are ruled"),
-        Why("TARUKI", 1, 0, "the rafters' standard member, from which the standard case is "
-                            "made; the cases are ruled"),
-        Why("MOYA", 1, 0, "the purlins' standard member, from which the standard case is "
-                          "made; the cases are ruled"),
+        Why("NEDA", 1, 0,
+            "the joists' standard member, from which the standard case is made; "
+            "the cases are ruled"),
+        Why("TARUKI", 1, 0,
+            "the rafters' standard member, from which the standard case is "
+            "made; the cases are ruled"),
+        Why("MOYA", 1, 0,
+            "the purlins' standard member, from which the standard case is "
+            "made; the cases are ruled"),
         Why("NEDA2", 1, 1, kText),
         Rule("NEDA2", 2, 2, "スパン", "-1"),
         Rule("NEDA2", 3, 3, "根太間隔", "0"),
@@ -279,8 +288,9 @@ void GeneralEntries(std::vector<E>& t) {
         Why("TARUKISNOW", 1, 0, kSwitch),
         Why("MOYASNOW", 1, 0, kSwitch),
         Why("VQCOLM", 1, 1, kText),
-        Why("VQCOLM", 2, 3, "the standard column's section: a value not above 0 keeps the "
-                            "standard, and the column check refuses a section without area"),
+        Why("VQCOLM", 2, 3,
+            "the standard column's section: a value not above 0 keeps the "
+            "standard, and the column check refuses a section without area"),
         Why("VQCOLM", 4, 5, kText),
         Why("VQCOLM", 6, 7, "the standard tenon: a value not above 0 keeps the standard"),
         // Per storey: the standard beam depth, the wind width and
@@ -291,38 +301,47 @@ void GeneralEntries(std::vector<E>& t) {
         Why("VQCOLM", 12, 13, kResult),
         Rule("VQCOLM", 14, 14, "柱の長さ (階高 - 梁せい)", ""),
         Why("VQCOLM", 15, 0, kResult),
-        Why("VQCOLM2", 1, 0, "the storeys' columns and tenons of the column dialog; the column "
-                             "check refuses a section without area"),
-        Why("VQCOLM3", 1, 0, "the storeys' column species, looked up by the column check, "
-                             "which refuses one the database lacks"),
+        Why("VQCOLM2", 1, 0,
+            "the storeys' columns and tenons of the column dialog; the column "
+            "check refuses a section without area"),
+        Why("VQCOLM3", 1, 0,
+            "the storeys' column species, looked up by the column check, "
+            "which refuses one the database lacks"),
         Why("VQCOLMNG", 1, 0, kResult),
-        Why("VQCOLM_KAIMAT", 1, 0, "the storeys' species, looked up by the column check, which "
-                                   "refuses one the database lacks"),
+        Why("VQCOLM_KAIMAT", 1, 0,
+            "the storeys' species, looked up by the column check, which "
+            "refuses one the database lacks"),
         Why("VQCOLM_DODAIFMCHECK", 1, 0, kSwitch),
         Why("VQCOLM_GIRDFMCHECK", 1, 0, kSwitch),
-        Why("VQGIRD", 1, 0, "a beam designed on its own, named by its beam; the beam dialog "
-                            "moves or deletes one that names no beam"),
+        Why("VQGIRD", 1, 0,
+            "a beam designed on its own, named by its beam; the beam dialog "
+            "moves or deletes one that names no beam"),
         Why("VQGIRDMINB", 1, 0, "the least beam widths of the beam dialog: 0 is none"),
         Why("VQGIRDMIND", 1, 0, "the least beam depths of the beam dialog: 0 is none"),
-        Why("VQGIRDJYUSYU", 1, 0, "the levels' beam species, looked up by the beam check, which "
-                                  "refuses one the database lacks"),
+        Why("VQGIRDJYUSYU", 1, 0,
+            "the levels' beam species, looked up by the beam check, which "
+            "refuses one the database lacks"),
         Why("VQGIRDSTRESSMINVALUE", 1, 0, kSwitch),
-        Why("WINDBEAM", 1, 0, "a wind beam named by its beam; the beam dialog moves or deletes "
-                              "one that names no beam"),
+        Why("WINDBEAM", 1, 0,
+            "a wind beam named by its beam; the beam dialog moves or deletes "
+            "one that names no beam"),
         Why("KISOA", 1, 0, kResult),
-        Why("KISO2", 1, 0, "a strip section of its own, named by its place; the foundation "
-                           "dialog moves or deletes one off the strips"),
+        Why("KISO2", 1, 0,
+            "a strip section of its own, named by its place; the foundation "
+            "dialog moves or deletes one off the strips"),
         Why("KISO3", 1, 0, kResult),
         Why("KISOTM", 1, 0, kSwitch),
         Why("SHD", 1, 0, kResult),
-        Why("DODAIA", 1, 0, "a sill section of its own, chosen in the sill dialog; the sill "
-                            "check refuses a species the database lacks"),
+        Why("DODAIA", 1, 0,
+            "a sill section of its own, chosen in the sill dialog; the sill "
+            "check refuses a species the database lacks"),
         Why("FOJOCALC", 1, 0, kSwitch),
         Why("MIX1FOUT", 1, 0, kSwitch),
         Why("SNOW60CHECK", 1, 0, kSwitch),
         Why("STRESSOUT", 1, 0, kPrintOnly),
-        Why("WIND_ZONEDATA", 1, 0, "the projected areas of the zoned plan, worked out again "
-                                   "from the plan by the wind calculation"),
+        Why("WIND_ZONEDATA", 1, 0,
+            "the projected areas of the zoned plan, worked out again "
+            "from the plan by the wind calculation"),
         Why("SKIPWIND_ZONEDATA", 1, 0, kResult),
         Why("MITUKEOPTION", 1, 0, kSwitch),
         Why("SKIPWINDREIAX", 1, 0, kResult),
@@ -332,8 +351,9 @@ void GeneralEntries(std::vector<E>& t) {
         Why("SKIPMATAGICOUNT", 1, 0, kResult),
         Why("ZAIFUSEJIKUOUT", 1, 0, kPrintOnly),
         // The member part's own keys.
-        Why("F-CEILNG-H", 1, 0, "the ceiling heights of the wall-quantity editions, any number "
-                                "their dialog takes"),
+        Why("F-CEILNG-H", 1, 0,
+            "the ceiling heights of the wall-quantity editions, any number "
+            "their dialog takes"),
         Why("EWALLUNIT321", 1, 0, "the unit wall quantities of the special zone's own dialog"),
         Why("EWALLUNIT", 1, 0, "the unit wall quantities of the special zone's own dialog"),
         Why("MODULEDIM", 1, 0, kAxes),
@@ -394,8 +414,9 @@ void MemberEntries(std::vector<E>& t) {
         if (IsPolygonKind(k)) {
             // i2, i1, i3, p1..p3, area and centre, the corners, the zone.
             t.push_back(Why(rec, 3, 8, kProperty));
-            t.push_back(Why(rec, 9, 11, "the area and its centre, worked out again from the "
-                                        "corners"));
+            t.push_back(Why(rec, 9, 11,
+                            "the area and its centre, worked out again from the "
+                            "corners"));
             t.push_back(Why(rec, 12, 32, kPosition));
             t.push_back(Why(rec, 33, 0, kZoneCode));
         } else {
@@ -429,8 +450,7 @@ const std::vector<FileFieldEntry>& FileFieldTable() {
 
 const FileFieldEntry* FileFieldOf(std::string_view key, int field) {
     for (const FileFieldEntry& e : FileFieldTable())
-        if (SameKey(e.key, key) && field >= e.first && (e.last == 0 || field <= e.last))
-            return &e;
+        if (SameKey(e.key, key) && field >= e.first && (e.last == 0 || field <= e.last)) return &e;
     return nullptr;
 }
 

@@ -333,10 +333,10 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
     CheckContextsFill();
     // A value no dialog would take stops the design dialogs by name, as it
     // stops every other calculation.
-    if (const std::vector<std::string> refused = DesignValueFindings(*doc); !refused.empty()) {
+    if (const std::string refused = DesignValueCheckText(*doc); !refused.empty()) {
         ErrJobStart();
         ErrCollector()->SetCaption("部材計算");
-        for (const std::string& f : refused) ErrFatalMsg(f, "");
+        ErrNgMsg(refused);
         ErrJobEnd();
         return 0;
     }

@@ -181,8 +181,8 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             // (the reaction finding says so), never a negative one.
             nunoReqWidth_ = std::numeric_limits<float>::infinity();
             p.SetFontColor(kRed);
-            put(25, Y + 5, head + " : 基礎自重が地耐力度以上のため算定できません --> " +
-                               F(B, "0.000") + " m");
+            put(25, Y + 5,
+                head + " : 基礎自重が地耐力度以上のため算定できません --> " + F(B, "0.000") + " m");
             p.SetFontColor(kBlack);
         } else {
             nunoReqWidth_ = static_cast<float>(q / rest);
@@ -191,8 +191,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             const bool wide = !(nunoReqWidth_ > width);
             p.SetFontColor(wide ? kBlack : kRed);
             put(25, Y + 5,
-                head + " = " + VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) +
-                    " --> " + F(B, "0.000") + " m");
+                head + " = " +
+                    VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) + " --> " +
+                    F(B, "0.000") + " m");
             p.SetFontColor(kBlack);
         }
     } else if (kind == 2) {

@@ -303,16 +303,16 @@ std::string VQKiso::Fpage1Calc1() {
         sfe_ = kisoFShort_ - kisoWeightArea_;
         lineLoadSnowS_ = SnowWS() / length * alpha;
         kisoFSnowS_ = static_cast<float>(R2(lineLoadSnowS_ / t));
-        if (!(lfe_ > 0) || !(sfe_ > 0)) {
-            // A footing that weighs what the soil bears: no width serves,
-            // never a negative one.
-            nunoReqWidth_ = std::numeric_limits<float>::infinity();
-            ErrNgMsg("基礎の自重が許容地耐力度以上です。基礎の寸法と地耐力度を見直してください。");
-        } else {
-            nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
-            const double shortWidth = Div(lineLoadSnowS_, sfe_, "短期有効地耐力度");
-            if (shortWidth > lineLoadSnowL_ / lfe_) nunoReqWidth_ = static_cast<float>(shortWidth);
-        }
+        // A footing that weighs what the soil bears leaves no width that
+        // serves: said as a net bearing of 0 is, never a negative width.
+        nunoReqWidth_ = std::numeric_limits<float>::infinity();
+        if (!(lfe_ > 0))
+            throw std::runtime_error("長期有効地耐力度 が 0 以下です (基礎自重が地耐力度以上)");
+        if (!(sfe_ > 0))
+            throw std::runtime_error("短期有効地耐力度 が 0 以下です (基礎自重が地耐力度以上)");
+        nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
+        const double shortWidth = Div(lineLoadSnowS_, sfe_, "短期有効地耐力度");
+        if (shortWidth > lineLoadSnowL_ / lfe_) nunoReqWidth_ = static_cast<float>(shortWidth);
     } else if (kind == 2) {
         if (BetaAreaCalc(0) != fbetaA_) {
             BetaAreaCalc(-1);

@@ -186,8 +186,7 @@ int16_t YaneMemPointList(int level, int32_t face, PointList& out) {
         const float e = RidgeEntry(f, k);
         MemberRec& m = r[static_cast<size_t>(k - 1)];
         if (!(e >= 1.0f && e <= 1.0e9f) ||
-            MemberGet(kind::kMune, level, static_cast<int32_t>(e), m) != 1 ||
-            !IsUsedSlot(m.x1))
+            MemberGet(kind::kMune, level, static_cast<int32_t>(e), m) != 1 || !IsUsedSlot(m.x1))
             return 0;  // a listed ridge is missing: no outline rather than a wrong one
     }
     auto same = [](float ax, float ay, float bx, float by) {

@@ -43,9 +43,9 @@ std::string Upper(std::string s) {
 std::set<std::string> ReaderKeys() {
     std::set<std::string> keys;
     const std::regex compared(R"re((?:key == |SameUpper\(key, )"([^"]+)")re");
-    for (const char* file : {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
-                             "src/document/calc_condition_lines.cpp",
-                             "src/model/project_members.cpp"}) {
+    for (const char* file :
+         {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
+          "src/document/calc_condition_lines.cpp", "src/model/project_members.cpp"}) {
         const std::string text = Source(file);
         EXPECT_FALSE(text.empty()) << file;
         for (std::sregex_iterator it(text.begin(), text.end(), compared), end; it != end; ++it)
@@ -151,7 +151,8 @@ TEST_F(FileFieldRulesTest, EveryListedRuleRefusesByName) {
         std::string from;
         for (const std::string& l : raw) {
             const size_t eq = l.find('=');
-            if (eq != std::string::npos && Upper(TrimText(l.substr(0, eq))) == Upper(std::string(e.key))) {
+            if (eq != std::string::npos &&
+                Upper(TrimText(l.substr(0, eq))) == Upper(std::string(e.key))) {
                 from = l;
                 break;
             }

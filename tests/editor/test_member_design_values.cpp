@@ -18,9 +18,9 @@ protected:
     RecordingAnswerWindow& AnswerLog() { return dynamic_cast<RecordingAnswerWindow&>(Answers()); }
     // sample_2.vqh with the line `from` replaced by `to`, opened in the window.
     void OpenChanged(const std::string& from, const std::string& to) {
-        std::string text = Cp932ToUtf8(ReadFileBytes(std::string(ZEL_TEST_DATA) +
-                                                     "/../../sample/sample_2.vqh"))
-                               .text;
+        std::string text =
+            Cp932ToUtf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh"))
+                .text;
         const size_t at = text.find("\r\n" + from + "\r\n");
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at + 2, from.size(), to);
@@ -50,6 +50,41 @@ TEST_F(MemberDesignValuesTest, EveryDesignItemRefusesByName) {
     }
     w->mnuCalcMember_Click(3);
     w->mnuCalcGird_Click(0);
+    EXPECT_TRUE(designCalls.empty());
+}
+
+// The examples of the project file the other doors refuse, one line each:
+// the beam and rafter items refuse them by the same finding.
+TEST_F(MemberDesignValuesTest, FileValuesOfTheOtherDoors) {
+    struct Line {
+        const char* from;
+        const char* to;
+        const char* finding;
+    };
+    const Line lines[] = {
+        {"EZONE =一般地域,1,1,0.2", "EZONE =一般地域,1,0.1,0.2",
+         "★地域係数 Z (一般地域) が範囲外です (0.1 : 1)"},
+        {"ROOF-F =3,1,1.82,1.82,9.1,4.55,1,0,0,0,0,0", "ROOF-F =3,1,1.82,1.82,9.1,4.55,0,0,0,0,0,0",
+         "★R階 屋根荷重:No.1 の仕様番号が範囲外です (0 : 1～2 の整数)"},
+        {"KISO =1,9,1.5", "KISO =1,9,-1.5",
+         "★長期地反力検討に対する安全率が範囲外です (-1.5 : 1.0 以上)"},
+        {"YANE =4.000,2.000,0.942", "YANE =4.000,9,0.942", "★屋根種別が範囲外です (9 : 0,1,2)"},
+        {"GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0",
+         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,1e30,0,0,0",
+         "★2階 梁:No.2 のせいが範囲外です (1E+30 : 0～3000)"},
+    };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.to);
+        OpenChanged(l.from, l.to);
+        for (int16_t index : {1, 3}) {
+            AnswerLog().shown.clear();
+            EXPECT_EQ(w->MemberCalcPreCheck(index), 0);
+            ASSERT_EQ(AnswerLog().shown.size(), 1u);
+            EXPECT_NE(AnswerLog().shown[0].text.find(std::string(l.finding) + "\r\n"),
+                      std::string::npos)
+                << AnswerLog().shown[0].text;
+        }
+    }
     EXPECT_TRUE(designCalls.empty());
 }
 
