@@ -334,10 +334,7 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
     // A value no dialog would take stops the design dialogs by name, as it
     // stops every other calculation.
     if (const std::string refused = DesignValueCheckText(*doc); !refused.empty()) {
-        ErrJobStart();
-        ErrCollector()->SetCaption("部材計算");
-        ErrNgMsg(refused);
-        ErrJobEnd();
+        AnsShow("部材計算", refused);
         return 0;
     }
     VQGene* gene = doc->Gene();

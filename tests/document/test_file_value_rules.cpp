@@ -16,7 +16,9 @@
 #include "document/project_open.h"
 #include "loads/input_checks.h"
 #include "loads/work_files.h"
+#include "loads/roof_checks.h"
 #include "members/vqcolm.h"
+#include "model/extents.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
@@ -157,6 +159,22 @@ TEST_F(FileValueRulesTest, RefusedFileValueStopsEveryDoorByName) {
         EXPECT_EQ(ErrCollector()->VQ_FatalError(), line);
         EXPECT_EQ(ErrCollector()->AnsMsg().find("正常"), std::string::npos);
         ErrCollectorResetForTest();
+        DocumentSet(nullptr);
+    }
+}
+
+// A ridge slot beyond any store opened as it stands: the plan's outline and
+// the roof checks find no such ridge, and no conversion goes out of range
+// (the sanitized build stops on one).
+TEST_F(FileValueRulesTest, RidgeSlotBeyondTheStoreIsNoRidge) {
+    for (const char* slot : {"3e9", "1e38", "-3e9"}) {
+        SCOPED_TRACE(slot);
+        OpenChanged(kPlane1, std::string("YANEMEM-F =3,1,0,0,3,4,0,0,0,0,0,1,0,0,") + slot +
+                                 ",0,0,7,0,0,6,0,0,0,0,0,0,0,0,0,0,0,0");
+        PointList outline(0);
+        EXPECT_EQ(YaneMemPointList(3, 1, outline), 0);
+        EXPECT_NE(MuneListCheck(3, YaneMemText(3, 1)).find("無効データがある"),
+                  std::string::npos);
         DocumentSet(nullptr);
     }
 }
