@@ -1,8 +1,10 @@
-// The rules of the design values of the general items, in one table: the
-// general-items dialog checks a typed value against them, and the data check
-// before a calculation or a print checks the values the project holds
-// (a file may hold what no dialog would take). A rule added here is
-// enforced at both doors.
+// The rules of the values the calculation takes from a project, in one
+// table: the general items, the zone, the finish and load rows, the joist,
+// rafter and purlin cases, the foundation, the roof planes and the members'
+// sections. The general-items dialog checks a typed value against them, and
+// the data check before a calculation or a print checks the values the
+// project holds (a file may hold what no dialog would take). A rule added
+// here is enforced at both doors.
 #pragma once
 
 #include <cstdint>
