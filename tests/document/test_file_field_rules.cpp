@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,14 +41,17 @@ std::string Upper(std::string s) {
 // The keys the project readers compare a line's key with.
 std::set<std::string> ReaderKeys() {
     std::set<std::string> keys;
-    const std::regex compared(R"re((?:key == |SameUpper\(key, )"([^"]+)")re");
-    for (const char* file :
-         {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
-          "src/document/calc_condition_lines.cpp", "src/model/project_members.cpp"}) {
+    for (const char* file : {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
+                             "src/document/calc_condition_lines.cpp",
+                             "src/model/project_members.cpp"}) {
         const std::string text = Source(file);
         EXPECT_FALSE(text.empty()) << file;
-        for (std::sregex_iterator it(text.begin(), text.end(), compared), end; it != end; ++it)
-            keys.insert(Upper((*it)[1].str()));
+        for (const std::string compared : {"key == \"", "SameUpper(key, \""})
+            for (size_t at = text.find(compared); at != std::string::npos;
+                 at = text.find(compared, at + 1)) {
+                const size_t from = at + compared.size(), to = text.find('"', from);
+                if (to != std::string::npos) keys.insert(Upper(text.substr(from, to - from)));
+            }
     }
     MemberKindNameSet();
     for (int k = 1; k <= kind::kMaxKind; ++k) {
