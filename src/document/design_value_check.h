@@ -1,7 +1,8 @@
-// The design values a project holds, checked against the rules the dialogs
-// use (project/design_rules.h) before anything is calculated or printed: a
-// file may hold a value no dialog would take. Every calculation, print and
-// data check asks this one routine.
+// The values a project holds, checked against the one rule table
+// (project/design_rules.h) before anything is calculated or printed: a file
+// may hold a value no dialog would take. Every calculation, print, data
+// check and the member design door ask this one routine; which field of the
+// file each rule holds is listed in document/file_field_rules.h.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
 #include "common/vqerror.h"
+#include "document/design_value_check.h"
 #include "document/vqdezedado.h"
 #include "document/wall_path.h"
 #include "editor/cadin.h"
@@ -330,6 +331,12 @@ int16_t CadIn::MemberCalcPreCheck(int16_t index) {
     });
     MemberSort(0, 0);
     CheckContextsFill();
+    // A value no dialog would take stops the design dialogs by name, as it
+    // stops every other calculation.
+    if (const std::string refused = DesignValueCheckText(*doc); !refused.empty()) {
+        AnsShow("部材計算", refused);
+        return 0;
+    }
     VQGene* gene = doc->Gene();
     auto species = [gene](int16_t part) { return CheckPartSpecies(gene, part) != 6; };
     auto skipAsk = [](const std::string& what) {

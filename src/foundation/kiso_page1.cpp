@@ -4,6 +4,7 @@
 // from the top-left of the print area; a failing check prints red.
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "common/numrules.h"
@@ -178,17 +179,29 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         const double q = c == 1 ? lineLoadL_ : c == 2 ? lineLoadSnowL_ : lineLoadSnowS_;
         const double cap = c == 3 ? fs : fe;
         const float rest = static_cast<float>(cap) - static_cast<float>(w);
-        nunoReqWidth_ = static_cast<float>(rest != 0 ? q / rest : 0);
-        // The width as printed against the width needed.
-        const double width = Val(F(B, "0.000"));
-        const bool wide = !(nunoReqWidth_ > width);
-        if (!wide) ErrNgMsg("基礎巾が必要な布巾に満たない。");
-        p.SetFontColor(wide ? kBlack : kRed);
-        put(25, Y + 5,
-            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " ) = " +
-                VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) + " --> " +
-                F(B, "0.000") + " m");
-        p.SetFontColor(kBlack);
+        const std::string head =
+            "B = " + F(q, "0.00") + " / ( " + F(cap, "0.0") + " - " + F(w, "0.00") + " )";
+        if (!(rest > 0)) {
+            // A footing that weighs what the soil bears: no width serves
+            // (the reaction finding says so), never a negative one.
+            nunoReqWidth_ = std::numeric_limits<float>::infinity();
+            p.SetFontColor(kRed);
+            put(25, Y + 5,
+                head + " : 基礎自重が地耐力度以上のため算定できません --> " + F(B, "0.000") + " m");
+            p.SetFontColor(kBlack);
+        } else {
+            nunoReqWidth_ = static_cast<float>(q / rest);
+            // The width as printed against the width needed.
+            const double width = Val(F(B, "0.000"));
+            const bool wide = !(nunoReqWidth_ > width);
+            if (!wide) ErrNgMsg("基礎巾が必要な布巾に満たない。");
+            p.SetFontColor(wide ? kBlack : kRed);
+            put(25, Y + 5,
+                head + " = " +
+                    VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) + " --> " +
+                    F(B, "0.000") + " m");
+            p.SetFontColor(kBlack);
+        }
     } else if (kind == 2) {
         const double A = fbetaA_, w = betaWeight_;
         alpha = KisoFFactor();

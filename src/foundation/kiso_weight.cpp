@@ -2,6 +2,7 @@
 // loads and ground reactions, each with its printed formula.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -300,9 +301,16 @@ std::string VQKiso::Fpage1Calc1() {
         }
         lfe_ = kisoFLong_ - kisoWeightArea_;
         sfe_ = kisoFShort_ - kisoWeightArea_;
-        nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
         lineLoadSnowS_ = SnowWS() / length * alpha;
         kisoFSnowS_ = static_cast<float>(R2(lineLoadSnowS_ / t));
+        // A footing that weighs what the soil bears leaves no width that
+        // serves: said as a net bearing of 0 is, never a negative width.
+        nunoReqWidth_ = std::numeric_limits<float>::infinity();
+        if (!(lfe_ > 0))
+            throw std::runtime_error("長期有効地耐力度 が 0 以下です (基礎自重が地耐力度以上)");
+        if (!(sfe_ > 0))
+            throw std::runtime_error("短期有効地耐力度 が 0 以下です (基礎自重が地耐力度以上)");
+        nunoReqWidth_ = static_cast<float>(Div(lineLoadSnowL_, lfe_, "長期有効地耐力度"));
         const double shortWidth = Div(lineLoadSnowS_, sfe_, "短期有効地耐力度");
         if (shortWidth > lineLoadSnowL_ / lfe_) nunoReqWidth_ = static_cast<float>(shortWidth);
     } else if (kind == 2) {

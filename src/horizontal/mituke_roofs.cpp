@@ -76,7 +76,8 @@ std::vector<int32_t> RidgesRead(int16_t level, int32_t plane) {
         size_t end = text.find(',', start);
         if (end == std::string::npos) end = text.size();
         const double v = Val(text.substr(start, end - start));
-        if (v >= 1) out.push_back(static_cast<int32_t>(v));
+        // Beyond any ridge store: no ridge (and no conversion out of range).
+        if (v >= 1 && v <= 1.0e9) out.push_back(static_cast<int32_t>(v));
         start = end + 1;
     }
     return out;

@@ -24,7 +24,9 @@ float H(int i) {
 }
 
 int32_t RidgeNo(const std::string& entry) {
-    return static_cast<int32_t>(RoundHalfEven(Val(entry), 0));
+    // Beyond any ridge store: no ridge (and no conversion out of range).
+    const double v = RoundHalfEven(Val(entry), 0);
+    return v >= 1 && v <= 1.0e9 ? static_cast<int32_t>(v) : 0;
 }
 
 bool Ridge(int16_t level, int32_t no, MemberRec& out) {

@@ -18,6 +18,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -186,7 +187,11 @@ int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
             }
         }
     }
-    if (!(RoundHalfEven(h, 3) > 0)) return 0;
+    // A column with no length left is said by name, never dropped unseen;
+    // the rule is the one the data check holds the storey's length to.
+    if (const DesignRule length = DesignRuleOf(DesignItem::kColumnLength);
+        !length.Accepts(RoundHalfEven(h, 3)))
+        return fail(-16, ("  " + length.Finding(RoundHalfEven(h, 3))).c_str());
     s.h = static_cast<float>(h);
 
     // Species and strengths.

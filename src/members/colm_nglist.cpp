@@ -54,8 +54,9 @@ constexpr BitText kBitTexts[] = {
     {23, "G+P+0.35S+W 軸方向N", kSnow},
     {24, "細長比150超", kAll},
 };
-constexpr const char* kErrorTexts[4] = {"柱の断面積が 0エラー", "柱樹種指定エラー",
-                                        "受材樹種指定エラー", "長柱ヨコ支持がない"};
+constexpr const char* kErrorTexts[5] = {"柱の断面積が 0エラー", "柱樹種指定エラー",
+                                        "受材樹種指定エラー", "長柱ヨコ支持がない",
+                                        "柱の長さが 0 以下"};
 
 }  // namespace
 
@@ -250,7 +251,7 @@ std::string VQColm::NGstring(int16_t storey, int32_t column) const {
     }
     if (error < 0) {
         const int32_t e = -error;
-        for (int b = 0; b < 4; ++b)
+        for (int b = 0; b < 5; ++b)
             if (e & (1 << b)) out += kErrorTexts[b];
     }
     return out;

@@ -44,7 +44,8 @@ float RidgeEntry(const PolyRec& f, int k) {
 bool FaceRidges(int level, int32_t face, PolyRec& f, int& n) {
     if (!PolyMemberGet(kind::kYanemem, level, face, f)) return false;
     if (!(f.x[0] > 0.0f && f.x[0] < 9999.0f)) return false;
-    n = std::clamp(static_cast<int>(f.p1), 0, 21);
+    // A count from a file may be anything: compared before it is converted.
+    n = f.p1 >= 21.0f ? 21 : f.p1 >= 0.0f ? static_cast<int>(f.p1) : 0;
     return n >= 3;
 }
 
@@ -184,8 +185,8 @@ int16_t YaneMemPointList(int level, int32_t face, PointList& out) {
     for (int k = 1; k <= n; ++k) {
         const float e = RidgeEntry(f, k);
         MemberRec& m = r[static_cast<size_t>(k - 1)];
-        if (e < 1.0f || MemberGet(kind::kMune, level, static_cast<int32_t>(e), m) != 1 ||
-            !IsUsedSlot(m.x1))
+        if (!(e >= 1.0f && e <= 1.0e9f) ||
+            MemberGet(kind::kMune, level, static_cast<int32_t>(e), m) != 1 || !IsUsedSlot(m.x1))
             return 0;  // a listed ridge is missing: no outline rather than a wrong one
     }
     auto same = [](float ax, float ay, float bx, float by) {

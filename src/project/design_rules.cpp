@@ -1,10 +1,12 @@
 #include "project/design_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "materials/vqezone.h"
 
 namespace zel {
 
@@ -56,6 +58,7 @@ bool DesignRule::Accepts(double v) const {
             if (v == x) return true;
         return false;
     }
+    if (whole && v != std::floor(v)) return false;
     if (lower && (v < *lower || (lowerOpen && v == *lower))) return false;
     if (upper && v > *upper) return false;
     return !(forbidden && v == *forbidden);
@@ -80,6 +83,7 @@ std::string DesignRule::RangeText() const {
     const bool inside =
         forbidden && (!lower || *forbidden > *lower) && (!upper || *forbidden <= *upper);
     if (inside) t += " (" + ShortestTextD(*forbidden) + " を除く)";
+    if (whole) t += " の整数";
     return t;
 }
 
@@ -132,7 +136,8 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
         case DesignItem::kModule:
             return Range("ﾓｼﾞｭｰﾙ", 0.8, 1.2, 1, 0.0);
         case DesignItem::kSillHeight:
-            return Range("土台天端高さ", 0.0, std::nullopt, 0);
+            // The eaves are worked out from every height; 0 is no height.
+            return Above("土台天端高さ", 0.0, 0);
         case DesignItem::kStoreyHeight:
             return Range("階高", 1.0, 5.0, 1, 0.0);
         case DesignItem::kRoofPitch:
@@ -154,6 +159,77 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
             return Range("独立耐力壁 β", 0.8, std::nullopt, 1);
         case DesignItem::kColumnLength:
             return Above("柱の長さ (階高 - 梁せい)", 0.0, 0);
+        case DesignItem::kRoofKind:
+            // 0: never chosen, which the general items show as light.
+            return Listed("屋根種別", 0, 2, 1);
+        case DesignItem::kSpecialZoneFactor:
+            return Above("地域係数 Z", 0.0, 0);
+        case DesignItem::kFoundationFactor:
+            return Range("長期地反力検討に対する安全率", 1.0, std::nullopt, 1);
+        case DesignItem::kCaseSpan:
+            return Range("スパン", 0.0, 30.0, 0);
+        case DesignItem::kCasePitch: {
+            DesignRule r = Above("間隔", 0.0, 0);
+            r.upper = 10000.0;
+            return r;
+        }
+        case DesignItem::kCaseLoad: {
+            DesignRule r = Above("荷重", 0.0, 0);
+            r.upper = 30000.0;
+            return r;
+        }
+        case DesignItem::kCaseWind:
+            return Range("風圧力", 0.0, 30000.0, 0);
+        case DesignItem::kCaseSnow:
+            return Range("積雪", 0.0, 10000.0, 0);
+        case DesignItem::kCaseSlope:
+            return Range("勾配", 0.0, 100.0, 0);
+        case DesignItem::kWindFactor:
+            return Range("風力係数", -10.0, 10.0, 0);
+        case DesignItem::kSectionSize:
+            // No timber section is wider or deeper than 3 m; beyond, the
+            // whole-number conversions of the checks overflow.
+            return Range("断面寸法", 0.0, 3000.0, 0);
+    }
+    return {};
+}
+
+DesignRule RowRule(const std::string& name, int first, int count) {
+    DesignRule r;
+    r.name = name;
+    r.lower = first;
+    r.upper = std::max(first, count);
+    r.whole = true;
+    return r;
+}
+
+DesignRule ZoneFactorRule(int16_t zone) {
+    const VQEZone zones;
+    // The last zone of the list is the special one, whose factor its own
+    // dialog sets.
+    if (zone < 1 || zone >= zones.EZoneCount()) return DesignRuleOf(DesignItem::kSpecialZoneFactor);
+    DesignRule r;
+    r.name = "地域係数 Z (" + zones.EZoneName(zone) + ")";
+    r.list = {DesignValueOf(zones.EZoneValue(zone))};
+    return r;
+}
+
+DesignRule FoundationSizeRule(FoundationSize size) {
+    // The general items' boxes; no footing is 5 m wide or high.
+    switch (size) {
+        case FoundationSize::kWidth: {
+            DesignRule r = Above("ﾍﾞｰｽ幅 B", 0.0, 0);
+            r.upper = 5000.0;
+            return r;
+        }
+        case FoundationSize::kBaseDepth:
+            return Range("ﾍﾞｰｽ厚 BD", 0.0, 5000.0, 0);
+        case FoundationSize::kWallWidth:
+            return Range("立上り巾 TB", 100.0, 5000.0, 0);
+        case FoundationSize::kCover:
+            return Range("土かぶり NH", 0.0, 5000.0, 0);
+        case FoundationSize::kWallHeight:
+            return Range("立上り高 TH", 0.0, 5000.0, 0);
     }
     return {};
 }

@@ -1,8 +1,10 @@
-// The rules of the design values of the general items, in one table: the
-// general-items dialog checks a typed value against them, and the data check
-// before a calculation or a print checks the values the project holds
-// (a file may hold what no dialog would take). A rule added here is
-// enforced at both doors.
+// The rules of the values the calculation takes from a project, in one
+// table: the general items, the zone, the finish and load rows, the joist,
+// rafter and purlin cases, the foundation, the roof planes and the members'
+// sections. The general-items dialog checks a typed value against them, and
+// the data check before a calculation or a print checks the values the
+// project holds (a file may hold what no dialog would take). A rule added
+// here is enforced at both doors.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,21 @@ enum class DesignItem : int16_t {
     kBeta2,              // 出隅柱 β
     kBeta3,              // 独立耐力壁β
     kColumnLength,       // 柱の長さ (階高 - 梁せい), worked out from the values
+    kRoofKind,           // 屋根種別 (1 軽い屋根, 2 重い屋根; 0 never chosen)
+    kSpecialZoneFactor,  // 地域係数 Z of the special zone, its own dialog's
+    kFoundationFactor,   // 長期地反力検討に対する安全率
+    kCaseSpan,           // スパン of a joist, rafter or purlin case (0: not checked, told)
+    kCasePitch,          // 間隔 (or 負担巾) of a case
+    kCaseLoad,           // 荷重 of a case
+    kCaseWind,           // 風圧力 of a rafter or purlin case
+    kCaseSnow,           // 積雪の単位重量 or 積雪量 of a case
+    kCaseSlope,          // 勾配 of a rafter case
+    kWindFactor,         // 風力係数 of a case
+    kSectionSize,        // 巾 or せい of a member's section, mm (0: not set, told)
 };
+
+// The sizes of the strip footing, in the order of the general items' boxes.
+enum class FoundationSize : int16_t { kWidth, kBaseDepth, kWallWidth, kCover, kWallHeight };
 
 // The boxes of the general items that move a bound.
 struct DesignSwitches {
@@ -52,6 +68,7 @@ struct DesignRule {
     std::optional<double> forbidden;
     std::vector<double> list;  // the values a list offers; empty: typed
     int decimals = 0;          // of the bounds in the range text
+    bool whole = false;        // a row or count: whole numbers only
 
     bool Accepts(double value) const;
     // "0.2～1.0", "50 以上", "0 を超える値", "30,32,…"
@@ -65,6 +82,16 @@ struct DesignRule {
 };
 
 DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s = {});
+
+// A row of a list of `count` rows (or a count of at most `count`), from
+// `first`: "地震地域が範囲外です (9 : 1～5 の整数)".
+DesignRule RowRule(const std::string& name, int first, int count);
+
+// The zone factor Z of zone `zone` of the program's zone list: the listed
+// zone's own value; the special zone's, above 0.
+DesignRule ZoneFactorRule(int16_t zone);
+
+DesignRule FoundationSizeRule(FoundationSize size);
 
 // A weight of a row of finish or load list `kind` (1 屋根 .. 10 集中荷重):
 // 0 to 30000, and 0 only in the roof, floor and outer-wall lists.

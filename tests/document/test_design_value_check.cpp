@@ -65,7 +65,7 @@ const DesignValueLine kDesignValueLines[] = {
      "標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)"},
     {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0.4,0,2.8", "1階 階高が範囲外です (0 : 1.0～5.0)"},
     {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0.4,2.9,5.5", "2階 階高が範囲外です (5.5 : 1.0～5.0)"},
-    {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0,2.9,2.8", "軒高を算定できません (土台天端高さ が 0 です)"},
+    {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0,2.9,2.8", "土台天端高さが範囲外です (0 : 0 を超える値)"},
     // The storey-1 beam depth of the column data as deep as the storey:
     // 2.9 - 2.9 leaves no column.
     {"VQCOLM =すぎ 無等級,120,120,べいまつ 無等級,,30,90,0.000,1.820,0.900,0.000,2.730,0.900",

@@ -144,6 +144,22 @@ TEST_F(KisoPage1Test, EqualValuesFail) {
     EXPECT_TRUE(Has(Messages(), "●転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる"));
 }
 
+// A footing heavier than the soil bears: fe 10 less w 11.70 leaves no width
+// that serves. The page says so in red, never "B = … = -14.71", and the
+// calculation stops by name as on a net bearing of 0.
+TEST_F(KisoPage1Test, FootingHeavierThanTheSoilBears) {
+    House();
+    Bearing(10);
+    EXPECT_EQ(K().Fpage1(""), "基礎算定 : 長期有効地耐力度 が 0 以下です (基礎自重が地耐力度以上)");
+    const auto t = Find(
+        "B = 25.00 / ( 10.0 - 11.70 ) : 基礎自重が地耐力度以上のため算定できません --> 0.500 m");
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->color, 255);
+    EXPECT_FALSE(AnyPart(") = -"));
+    EXPECT_TRUE(Has(Messages(), "長期有効地耐力度 が 0 以下です")) << Messages();
+    EXPECT_FALSE(K().NunoReqWidth() <= 0.5f);
+}
+
 TEST_F(KisoPage1Test, ANearPassPrintsTheDecimalThatTellsIt) {
     House();
     // fe 61.7049: fe - w = 50.0049 passes σ = 50.00 and is no "50.00".

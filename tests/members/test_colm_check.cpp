@@ -194,13 +194,17 @@ TEST_F(ColmCheckTest, LengthErrorsAndTheThroughColumn) {
     Run();
     ErrCollectorResetForTest();
     ErrJobStart();
-    // A beam-depth deduction longer than the column: no length, no message.
+    // A beam-depth deduction longer than the column: no length, said by the
+    // rule the data check holds the storey's column to.
     VQColm::NGRecord r{};
     for (int16_t v = 3; v <= 9; ++v) r[static_cast<size_t>(v - 1)] = C().ColmData(2, v, 1);
     r[5] = 3000;
     EXPECT_EQ(C().CalcColm(r, 2, 1), -1);
-    EXPECT_EQ(C().GetColmSection(2, 1), 0);
-    EXPECT_EQ(Fatal(), "");
+    EXPECT_EQ(C().GetColmSection(2, 1), -16);
+    // 2.8 m less 3 m.
+    EXPECT_EQ(Fatal(), "★2F No.1  柱の長さ (階高 - 梁せい) が範囲外です (-0.2 : 0 を超える値)\r\n");
+    ErrCollectorResetForTest();
+    ErrJobStart();
     // A through column on the top storey has nothing holding it sideways.
     MemberSet(kind::kColm, 2, 2, Rec(5, 1, 0, 0, 1));
     EXPECT_EQ(C().GetColmSection(2, 2), -8);

@@ -58,7 +58,17 @@ const DesignRuleCase kDesignRuleCases[] = {
     {DesignItem::kModule, {}, 0, false, "ﾓｼﾞｭｰﾙが範囲外です (0 : 0.8～1.2)"},
     {DesignItem::kStoreyHeight, {}, 6, false, "階高が範囲外です (6 : 1.0～5.0)"},
     {DesignItem::kStoreyHeight, {}, 5, true, ""},
-    {DesignItem::kSillHeight, {}, 0, true, ""},
+    // The eaves are worked out from the sill top: 0 is no height.
+    {DesignItem::kSillHeight, {}, 0, false, "土台天端高さが範囲外です (0 : 0 を超える値)"},
+    {DesignItem::kSillHeight, {}, 0.05, true, ""},
+    {DesignItem::kRoofKind, {}, 2, true, ""},
+    {DesignItem::kRoofKind, {}, 0, true, ""},
+    {DesignItem::kRoofKind, {}, 3, false, "屋根種別が範囲外です (3 : 0,1,2)"},
+    {DesignItem::kFoundationFactor, {}, 1.0, true, ""},
+    {DesignItem::kFoundationFactor, {}, 0.9, false,
+     "長期地反力検討に対する安全率が範囲外です (0.9 : 1.0 以上)"},
+    {DesignItem::kSectionSize, {}, 3000, true, ""},
+    {DesignItem::kSectionSize, {}, 3001, false, "断面寸法が範囲外です (3001 : 0～3000)"},
     {DesignItem::kRoofPitch, {}, -1, false, "屋根勾配が範囲外です (-1 : 0 以上)"},
     {DesignItem::kEccentricFooting, {}, 0, false,
      "偏芯基礎の偏心量が範囲外です (0 : 0 を超える値)"},
@@ -102,6 +112,21 @@ TEST_F(DesignRulesTest, TypedValuesMeetTheDialogsRefusal) {
                                         "入力値は 0 です。\r\n1 より大きい値としてください。"}));
     EXPECT_TRUE(DesignRuleOf(DesignItem::kStandardCo).Accepts(DesignValueOf(0.2f)));
     EXPECT_TRUE(DesignRuleOf(DesignItem::kBeta2).Accepts(DesignValueOf(0.8f)));
+}
+
+// The zone factor is the listed zone's own (as stored, 0.9f reads 0.9);
+// the special zone's is its own dialog's, above 0. A row is a whole number.
+TEST_F(DesignRulesTest, ZoneFactorAndRows) {
+    EXPECT_TRUE(ZoneFactorRule(1).Accepts(DesignValueOf(1.0f)));
+    EXPECT_TRUE(ZoneFactorRule(2).Accepts(DesignValueOf(0.9f)));
+    EXPECT_FALSE(ZoneFactorRule(2).Accepts(1.0));
+    EXPECT_EQ(ZoneFactorRule(4).Finding(0.1), "地域係数 Z (0.7地域) が範囲外です (0.1 : 0.7)");
+    EXPECT_TRUE(ZoneFactorRule(5).Accepts(0.45));
+    EXPECT_FALSE(ZoneFactorRule(5).Accepts(0));
+    const DesignRule row = RowRule("棟番号", 1, 10);
+    for (double v : {1.0, 10.0}) EXPECT_TRUE(row.Accepts(v)) << v;
+    for (double v : {0.0, 11.0, 2.5, 3e9, -1.0}) EXPECT_FALSE(row.Accepts(v)) << v;
+    EXPECT_EQ(row.Finding(2.5), "棟番号が範囲外です (2.5 : 1～10 の整数)");
 }
 
 // Finish weights: 0 is taken only in the roof, floor and outer-wall lists.

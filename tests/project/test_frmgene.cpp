@@ -211,12 +211,11 @@ TEST_F(GeneDialogTest, StoreyHeightFieldsAndLeavingTheScaleTab) {
     EXPECT_FLOAT_EQ(G().FLHeight(2), 2.8f);
     ASSERT_TRUE(Enter(*f, f->txtHei[2], "2.8"));
 
-    // A sill top of 0 passes its field but not the tab.
+    // A sill top of 0 is refused in its field: the eaves are worked out
+    // from it, by the rule the data check holds a file's value to.
     Forget();
-    EXPECT_TRUE(Enter(*f, f->txtHei[0], "0"));
-    f->SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"階高をﾁｪｯｸしてください。"});
-    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(Enter(*f, f->txtHei[0], "0"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"0 の入力は許されません。"});
     ASSERT_TRUE(Enter(*f, f->txtHei[0], "0.4"));
     Forget();
     f->SSTab1->setCurrentIndex(2);
