@@ -48,6 +48,8 @@ TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
         user().ScriptDone();
 
         const std::string pdf = folder + "/屋根0 計算書.pdf";
+        // The print's own data check first, as for the shipped sample.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
         user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
             d.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
