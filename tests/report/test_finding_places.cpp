@@ -5,6 +5,7 @@
 // type as the user prints them: each finding stands at the end of its
 // check's chapter, below the chapter's last block, and the pages stay
 // guarded (the text checks place every finding of these houses).
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -183,6 +184,36 @@ TEST_F(FindingPlaceTest, OneWallLineInAStoreyOfThree) {
     }
     EXPECT_GT(bounds, 0u) << "no storey check with a lower-bound factor printed";
     KeepPdf(full, "one_line_3");
+}
+
+// The one-storey house's ground-beam sketch near the foot of a page: the
+// notes that end "下図の…" and the whole sketch (three spans, their titles
+// and labels) move to the next page together, instead of one page for each
+// label below the print area.
+TEST_F(FindingPlaceTest, GroundBeamSketchOnOnePage) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("small_house.vqh");
+    WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    const PrintDocument& full = Integrated(docs);
+    const std::vector<Placed> notes = Where(full, "下図の応力図を以って個々の応力図を省略する");
+    ASSERT_EQ(notes.size(), 1u);
+    std::size_t labels = 0;
+    const std::vector<std::string> parts = {"左外スパン", "内スパン", "右外スパン", "(QL)",
+                                            "ML(QL)",   "MC",       "MR(QR)",     "(QR)"};
+    report_text::EachText(full, [&](std::size_t p, const PrintTextItem& t) {
+        if (p < notes[0].page || p > notes[0].page + 6) return;
+        if (std::find(parts.begin(), parts.end(), report_text::Trimmed(t.text)) == parts.end())
+            return;
+        EXPECT_EQ(p, notes[0].page) << t.text;
+        EXPECT_GT(t.y, notes[0].y) << t.text;
+        ++labels;
+    });
+    // 3 titles, and "MC" over each curve with its two end labels.
+    EXPECT_EQ(labels, 12u);
+    KeepPdf(full, "small_house");
 }
 
 }  // namespace
