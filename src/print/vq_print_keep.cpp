@@ -107,7 +107,8 @@ std::vector<PrintItem> TakeFrom(PrintPage& page, float y) {
     const std::size_t end = AreaEnd(page);
     std::vector<PrintItem> kept, taken;
     for (std::size_t i = 0; i < end; ++i)
-        (SpanOf(page.items[i]).top >= y - kTouch ? taken : kept).push_back(std::move(page.items[i]));
+        (SpanOf(page.items[i]).top >= y - kTouch ? taken : kept)
+            .push_back(std::move(page.items[i]));
     const std::size_t frame = kept.size();
     for (std::size_t i = end; i < page.items.size(); ++i) kept.push_back(std::move(page.items[i]));
     const bool framed = page.frameFrom != static_cast<std::size_t>(-1);
@@ -201,13 +202,15 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
     // Onto the finished page, before its frame; the page being composed
     // stays as it was.
     PrintPage& page = lib_.ComposingPage();
-    std::vector<PrintItem> moved(std::make_move_iterator(page.items.begin() + static_cast<std::ptrdiff_t>(from)),
-                                 std::make_move_iterator(page.items.end()));
+    std::vector<PrintItem> moved(
+        std::make_move_iterator(page.items.begin() + static_cast<std::ptrdiff_t>(from)),
+        std::make_move_iterator(page.items.end()));
     page.items.resize(from);
     for (PrintItem& item : moved) Shift(item, last->areaTop - oy);
     const std::size_t at = AreaEnd(*last);
     last->items.insert(last->items.begin() + static_cast<std::ptrdiff_t>(at),
-                       std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+                       std::make_move_iterator(moved.begin()),
+                       std::make_move_iterator(moved.end()));
     if (last->frameFrom != static_cast<std::size_t>(-1)) last->frameFrom += moved.size();
     pageHasContent_ = false;
     currentX_ = keptX, currentY_ = keptY, printX_ = keptPX, printY_ = keptPY;

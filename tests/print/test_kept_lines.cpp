@@ -30,7 +30,8 @@ struct KeptLinesTest : PrintFixture {
         prn->SetFontSize(9);
         prn->OutOneLine(0, y, "(3) 見出し");
         prn->PageMarker("(3) 見出し", y, 1);
-        for (int i = 0; i < rows; ++i) prn->OutOneLine(0, prn->CurrentY(), "本文 " + std::to_string(i));
+        for (int i = 0; i < rows; ++i)
+            prn->OutOneLine(0, prn->CurrentY(), "本文 " + std::to_string(i));
         prn->OutOneLine(0, prn->CurrentY() + prn->LineHeight(), "末尾 1");
         prn->OutOneLine(0, prn->CurrentY(), "末尾 2");
         prn->OutOneLine(0, prn->CurrentY(), "末尾 3");

@@ -80,12 +80,13 @@ protected:
 TEST_F(FindingPlaceTest, RoofFinishOfNoWeight) {
     EveryPrintTypeRun run(Source(), work.path());
     ASSERT_TRUE(run.loaded);
-    const std::string file = Changed(
-        Source() + "/sample/sample_2.vqh", "roof_0.vqh", [](const std::string& l) -> std::string {
-            const size_t at = l.find(",640,640,640,");
-            if (!l.starts_with("ROOF =") || at == std::string::npos) return l;
-            return l.substr(0, at) + ",0,0,0," + l.substr(at + 13);
-        });
+    const std::string file = Changed(Source() + "/sample/sample_2.vqh", "roof_0.vqh",
+                                     [](const std::string& l) -> std::string {
+                                         const size_t at = l.find(",640,640,640,");
+                                         if (!l.starts_with("ROOF =") || at == std::string::npos)
+                                             return l;
+                                         return l.substr(0, at) + ",0,0,0," + l.substr(at + 13);
+                                     });
     const auto docs = run.Print(file);
     ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
     ExpectEveryPageGuarded("roof_0", docs);
@@ -122,12 +123,11 @@ TEST_F(FindingPlaceTest, RoofFinishOfNoWeight) {
 TEST_F(FindingPlaceTest, HeavyFinishUnderTheLightRoofKind) {
     EveryPrintTypeRun run(Source(), work.path());
     ASSERT_TRUE(run.loaded);
-    const std::string file =
-        Changed(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh", "light.vqh",
-                [](const std::string& l) -> std::string {
-                    return l.starts_with("YANE =4.000,2.000,") ? "YANE =4.000,1.000," + l.substr(18)
-                                                               : l;
-                });
+    const std::string file = Changed(
+        std::string(ZEL_TEST_DATA) + "/report/small_house.vqh", "light.vqh",
+        [](const std::string& l) -> std::string {
+            return l.starts_with("YANE =4.000,2.000,") ? "YANE =4.000,1.000," + l.substr(18) : l;
+        });
     const auto docs = run.Print(file);
     ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
     ExpectEveryPageGuarded("light_roof", docs);
@@ -149,10 +149,10 @@ TEST_F(FindingPlaceTest, HeavyFinishUnderTheLightRoofKind) {
 TEST_F(FindingPlaceTest, OneWallLineInAStoreyOfThree) {
     EveryPrintTypeRun run(Source(), work.path());
     ASSERT_TRUE(run.loaded);
-    const std::string file = Changed(
-        Source() + "/sample/sample_3.vqh", "one_line_3.vqh", [](const std::string& l) {
+    const std::string file =
+        Changed(Source() + "/sample/sample_3.vqh", "one_line_3.vqh", [](const std::string& l) {
             return l.starts_with("EWALL-F =3,9,") || l.starts_with("EWALL-F =3,10,") ? std::string()
-                                                                                    : l;
+                                                                                     : l;
         });
     const auto docs = run.Print(file);
     ASSERT_EQ(docs.size(), 2u) << run.AskedAll();
@@ -202,7 +202,7 @@ TEST_F(FindingPlaceTest, GroundBeamSketchOnOnePage) {
     ASSERT_EQ(notes.size(), 1u);
     std::size_t labels = 0;
     const std::vector<std::string> parts = {"左外スパン", "内スパン", "右外スパン", "(QL)",
-                                            "ML(QL)",   "MC",       "MR(QR)",     "(QR)"};
+                                            "ML(QL)",     "MC",       "MR(QR)",     "(QR)"};
     report_text::EachText(full, [&](std::size_t p, const PrintTextItem& t) {
         if (p < notes[0].page || p > notes[0].page + 6) return;
         if (std::find(parts.begin(), parts.end(), report_text::Trimmed(t.text)) == parts.end())
