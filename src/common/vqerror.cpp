@@ -111,9 +111,30 @@ void VQError::ErrClear() {
     ng_.clear();
 }
 
+namespace {
+std::vector<std::vector<int16_t>>& ChapterStack() {
+    static std::vector<std::vector<int16_t>> stack;
+    return stack;
+}
+}  // namespace
+
+FindingChapter::FindingChapter(std::initializer_list<int16_t> codes) {
+    ChapterStack().emplace_back(codes);
+}
+FindingChapter::~FindingChapter() { ChapterStack().pop_back(); }
+
 void VQError::Raise(const std::string& entry) {
     if (entry.empty()) return;
     raised_.push_back(EndsWithCrLf(entry) ? entry.substr(0, entry.size() - 2) : entry);
+    raisedChapters_.push_back(ChapterStack().empty() ? std::vector<int16_t>{}
+                                                      : ChapterStack().back());
+}
+
+std::vector<VQError::Raised> VQError::RaisedWithChapters(std::size_t count) const {
+    std::vector<Raised> out;
+    for (std::size_t i = count; i < raised_.size(); ++i)
+        out.push_back({raised_[i], raisedChapters_[i]});
+    return out;
 }
 
 std::vector<std::string> VQError::RaisedSince(std::size_t count) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ public:
     // count taken before it. Entries with their mark, without the CR LF.
     std::size_t RaisedCount() const { return raised_.size(); }
     std::vector<std::string> RaisedSince(std::size_t count) const;
+    // The same with the report chapters the check named when it raised
+    // each (FindingChapter; none: where the report was when it was raised).
+    struct Raised {
+        std::string text;
+        std::vector<int16_t> chapters;
+    };
+    std::vector<Raised> RaisedWithChapters(std::size_t count) const;
 
 private:
     using Entries = std::vector<std::string>;  // every entry ends with CR LF
@@ -89,10 +97,23 @@ private:
 
     Entries fatal_, fatalKept_, ng_, info_, element_, answer_, check_;
     std::vector<std::string> raised_;
+    std::vector<std::vector<int16_t>> raisedChapters_;
     void Raise(const std::string& entry);
     std::string caption_;
     FormRef owner_ = nullptr;
     bool ngOn_ = true;
+};
+
+// Names the report chapters of the findings a check raises while it lives,
+// by their chapter-list codes (common/report_chapter.h) in order: the report
+// prints each finding at the end of the first of them the report has,
+// whenever it was raised. The innermost names.
+class FindingChapter {
+public:
+    explicit FindingChapter(std::initializer_list<int16_t> codes);
+    ~FindingChapter();
+    FindingChapter(const FindingChapter&) = delete;
+    FindingChapter& operator=(const FindingChapter&) = delete;
 };
 
 // ---- front end (ErrBas) ----

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/undo_list.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
@@ -483,7 +484,20 @@ std::vector<std::string> DesignValueNotices(VQdezeDado& doc, bool roofOnly) {
 }
 
 void DesignValueNoticesTell(VQdezeDado& doc) {
-    for (const std::string& n : DesignValueNotices(doc)) ErrNgMsg(n);
+    // No chapter checks these: they stand where the report shows the value
+    // they are about, the roof kind with the wall quantities, a weight with
+    // the finishes and the load table.
+    for (const std::string& n : DesignValueNotices(doc)) {
+        if (n.find("ですが、壁量は") != std::string::npos) {
+            const FindingChapter where{report_chapter::kRei46Walls,
+                                       report_chapter::kBuildingOutline};
+            ErrNgMsg(n);
+        } else {
+            const FindingChapter where{report_chapter::kBuildingOutline,
+                                       report_chapter::kAssumedLoads};
+            ErrNgMsg(n);
+        }
+    }
 }
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 #include "common/numrules.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
+#include "common/vqmylib_text.h"
 
 namespace zel {
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// A value in a field of 10 characters, left-aligned.
+// A value in a field of 10 columns, left-aligned: columns as printed (a
+// full-width "≧" takes two), and a value as wide as the field or wider
+// keeps a blank before the next.
 std::string Field(const std::string& text) {
-    return text.size() >= 10 ? text : text + std::string(10 - text.size(), ' ');
+    const int width = VQmyLib::LenA(text);
+    return text + std::string(static_cast<size_t>(width >= 10 ? 1 : 10 - width), ' ');
 }
 
 }  // namespace
@@ -96,7 +100,9 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     row(" 割増率             ", centres, [&](const WallSummaryStorey& v, int16_t) {
         return figure(v.aX) + figure(v.aY);
     });
-    row(" 判定              ", centres, [&](const WallSummaryStorey& v, int16_t) {
+    // Twenty columns as every other label, so that its values stand under
+    // their headings.
+    row(" 判定               ", centres, [&](const WallSummaryStorey& v, int16_t) {
         return judge(v.Qi / 1960, v.LdX, v.aX) + judge(v.Qi / 1960, v.LdY, v.aY);
     });
     out += kCrLf;
@@ -120,7 +126,7 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     row(" 割増率             ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
         return figure(v.awX) + figure(v.awY);
     });
-    row(" 判定              ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
+    row(" 判定               ", windFactors, [&](const WallSummaryStorey& v, int16_t) {
         return judge(v.QwX * K / 1960, v.LdX, v.awX) + judge(v.QwY * K / 1960, v.LdY, v.awY);
     });
     if (!factors.empty()) out += kCrLf + factors;

@@ -610,7 +610,9 @@ std::string VQKiso::NunoWidthTable(float feLong, float feShort) {
 namespace zel {
 
 void VQKiso::FGMomentDraw(VqPrint& p) {
-    const float y0 = p.CurrentMaxY();
+    // The sketch (titles, curves, labels: 25 mm) on one page.
+    float y0 = p.CurrentMaxY();
+    p.KeepWhole(y0, 25);
     // The span's title above the "MC" over the curve's top.
     const float yb = y0 + 15;
     struct Fig {
@@ -670,7 +672,11 @@ std::string VQKiso::FGWcalc() {
         block += std::string("   断面算定は、検討区間の長期または短期の最大値にて検討する。") + kCrLf +
                  kCrLf;
         block += std::string("   下図の応力図を以って個々の応力図を省略する") + kCrLf + kCrLf;
-        p.OutPutBox(0, p.CurrentY(), block);
+        // The notes end on "下図の…": they stand on the page of the sketch.
+        float y = p.CurrentY();
+        const auto lines = static_cast<float>(std::count(block.begin(), block.end(), '\n'));
+        p.KeepWhole(y, lines * p.LineHeight() + 25);
+        p.OutPutBox(0, y, block);
         FGMomentDraw(p);
     }
     std::string t;

@@ -346,8 +346,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         const float first = PrintDriftTable(p, top, tableY, stiffness ? int16_t{2} : int16_t{1});
         for (int16_t s = top; s >= 1; --s) {
             const float ry = first + static_cast<float>(top - s) * 10;
-            p.AlignPrint(LineX(s), 20, ry, 92.5f, ry + 10, kLeft);
-            p.AlignPrint(LineY(s), 95, ry, 170, ry + 10, kLeft);
+            p.CellPrint(LineX(s), 20, ry, 92.5f, ry + 10, kLeft);
+            p.CellPrint(LineY(s), 95, ry, 170, ry + 10, kLeft);
         }
         y += static_cast<float>(top) * 10 + 35;
         if (epHensinValue_ != 3 && jiku) {

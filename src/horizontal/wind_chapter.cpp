@@ -171,8 +171,12 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
         const float rowY = PrintDriftTable(p, top, tableY, 0);
         if (mixedNoFirst)
             xs[static_cast<size_t>(top - 1)].clear(), ys[static_cast<size_t>(top - 1)].clear();
-        p.AlignRowPrint(xs, 20, rowY, 95, 10, kLeft);
-        p.AlignRowPrint(ys, 95, rowY, 170, 10, kLeft);
+        // A cell too wide for its column breaks, a blank short of the next.
+        for (size_t row = 0; row < xs.size(); ++row) {
+            const float ry = rowY + 10 * static_cast<float>(row);
+            p.CellPrint(xs[row], 20, ry, 93.5f, ry + 10, kLeft);
+            p.CellPrint(ys[row], 95, ry, 170, ry + 10, kLeft);
+        }
         b += static_cast<float>(top * 10 + 20 + 15);
         if (E && jiku) {
             std::string ex, ey;

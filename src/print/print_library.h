@@ -90,6 +90,7 @@ public:
     void PR_SetFontSize(int32_t height, int32_t width);
     int32_t PR_Point(double points) const;
     void PR_SetFontColor(PrintColor color) { fontColor_ = color; }
+    PrintColor PR_FontColor() const { return fontColor_; }
     void PR_GetTextSize(const std::string& text, int16_t& width, int16_t& height);
     void PR_Output(float x, float y, const std::string& text);
     // A text placed in the rectangle by an alignment code (0-8).
@@ -173,6 +174,12 @@ public:
     bool JobOpen() const { return jobOpen_; }
     const PrintDocument& Document() const { return doc_; }
     const PrintPage& CurrentPage() const { return page_; }
+    // The page being composed and the last finished one (null none), for
+    // the engine's moves of a block between them.
+    PrintPage& ComposingPage() { return page_; }
+    PrintPage* LastFinishedPage() { return doc_.pages.empty() ? nullptr : &doc_.pages.back(); }
+    // The top of the print area on the paper (mm): the engine's y 0.
+    float OriginY() const { return originY_; }
     // The finished document of the last PR_EndDoc.
     const PrintDocument& LastDocument() const { return lastDoc_; }
     const std::string& FontFace() const { return face_; }

@@ -335,6 +335,9 @@ void VqPrint::EndPage() {
         return;
     }
     PushFont("", headFootSize_, 0);
+    // The frame is black whatever colour the page's text was left in.
+    const PrintColor fontColor = lib_.PR_FontColor();
+    lib_.PR_SetFontColor(kPrintBlack);
     const int32_t pen = penWidth_;
     const PrintColor penColor = penColor_;
     const FillPen fill = fill_;
@@ -376,6 +379,7 @@ void VqPrint::EndPage() {
     lib_.PR_SetPen(pen);
     lib_.PR_SetPenColor(penColor);
     PopFont();
+    lib_.PR_SetFontColor(fontColor);
     fill_ = fill;
     lib_.PR_SetBrush(fill.brushStyle, fill.brushColor);
     drawMode_ = mode;

@@ -195,10 +195,28 @@ public:
     // on one: a block starts at an unindented line after an empty one, and
     // a block of a single line (a heading) stays with the block after it.
     void OutPutBlocks(float X1, float Y1, const std::string& Txt);
+    // Lines that close a section, kept with it: below the section's last
+    // block, on the page that block stands on. Where that page has no room,
+    // the block (below the page's last heading, from its last blank line
+    // down, at most half a page) moves to the next page and the lines follow
+    // it there, so that they never open a page above the next section. A
+    // section that ended its page (its last finished page is at index
+    // ownPagesFrom or later) gets them on that page. In `colour`; the
+    // engine's colour is as before after them.
+    void OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
+                      std::size_t ownPagesFrom, float gap = 5);
+    // Room for a figure or block of `height` mm from y: a new page when it
+    // would not fit on this one and fits on a page (y becomes 0).
+    void KeepWhole(float& y, float height);
     void LinePrint(const std::string& OneLine, float PrnH, float Xpos);
     void OutPutA(const std::string& Txt, float Xpos, float yPos, int16_t Align);
     void AlignPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,
                     AlignCode alignV);
+    // As AlignPrint, for a table cell: a text wider than its cell breaks
+    // into lines that fit (before a " / " where that does, else at blanks),
+    // placed together as the one line would be: never into the next cell.
+    void CellPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,
+                   AlignCode alignV);
     void AlignRowPrint(const std::vector<std::string>& items, float Px1, float Py1, float Px2,
                        float Pit, AlignCode alignV);
     void AlignRowPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Pit,

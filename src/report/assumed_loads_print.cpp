@@ -201,7 +201,8 @@ float PrintFloorLoads() {
                           auto liveOf) {
         const int16_t n = conv ? std::min<int16_t>(list.Count(), 1) : list.Count();
         for (int16_t row = 1; row <= n; ++row) {
-            if (list.DamyIndex(row) != row || FinishRowInUse(kind, row, mode) != 1) continue;
+            // A row in use stands in the table as the weights used it, 0 too.
+            if (FinishRowInUse(kind, row, mode) != 1) continue;
             std::array<int16_t, 3> ll{};
             LLValuesGet(liveOf(row), ll);
             const std::string name = list.Name(row);

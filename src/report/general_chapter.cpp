@@ -93,9 +93,9 @@ struct Lists {
     bool InUse(int16_t kind, int16_t row) const { return FinishRowInUse(kind, row, mode) == 1; }
 };
 
-// Prints the in-use, non-dummy rows of a list below a label at 35 mm, each
-// at 60 mm; a list with rows but none in use keeps its label on a line of
-// its own.
+// Prints the in-use rows of a list below a label at 35 mm, each at 60 mm
+// (a row that weighs 0 too: the calculation used it so); a list with rows
+// but none in use keeps its label on a line of its own.
 void ListRows(VqPrint& p, float& y, const FinishList& list, int16_t kind, const char* label,
               const Lists& l, float restart) {
     const int16_t n = l.Rows(list.Count());
@@ -103,7 +103,7 @@ void ListRows(VqPrint& p, float& y, const FinishList& list, int16_t kind, const 
     p.OutPut(35, y, label);
     bool printed = false;
     for (int16_t row = 1; row <= n; ++row) {
-        if (list.DamyIndex(row) != row || !l.InUse(kind, row)) continue;
+        if (!l.InUse(kind, row)) continue;
         p.OutPut(60, y, list.Name(row));
         printed = true;
         y += kStep;
@@ -244,7 +244,7 @@ void PrintFinishes() {
         const VQRoof& roof = g.FinishRoof();
         bool printed = false;
         for (int16_t row = 1; row <= l.Rows(roof.Count()); ++row) {
-            if (roof.DamyIndex(row) != row || !l.InUse(kind::kEyane, row)) continue;
+            if (!l.InUse(kind::kEyane, row)) continue;
             p.OutPut(60, y, roof.Name(row) + "    " + F(gModel.RoofSlope, "0.0") + "寸勾配");
             printed = true;
             y += kStep;
@@ -264,7 +264,7 @@ void PrintFinishes() {
         p.OutPut(35, y, label);
         bool printed = false;
         for (int16_t row = 1; row <= l.Rows(list.Count()); ++row) {
-            if (list.DamyIndex(row) != row || !l.InUse(kind, row)) continue;
+            if (!l.InUse(kind, row)) continue;
             p.OutPut(60, y, list.Name(row));
             printed = true;
             y += kStep;

@@ -197,6 +197,8 @@ void PrintRun::Print() {
                     prn->SetStartPage(0);
                     nonError_ = 0;
                     findingsShown_.clear();
+                    pending_.clear();
+                    raisedTaken_ = 0;
                     balanceChecked_ = false;
                     balanceCode_ = 0;
                     for (int i = 1; i < panel_.RowCount(); ++i) {
@@ -399,12 +401,47 @@ std::string Unblanked(const std::string& s) {
 
 }  // namespace
 
-// A finding raised while a chapter printed stands in that chapter too, under
-// what it printed, unless the chapter (or one before it) already says it:
-// the result page never names a failure the chapters do not show.
-void PrintRun::ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std::size_t itemFrom) {
+void PrintRun::FindingsTake(int row) {
     VQError* c = ErrCollector();
     if (!c) return;
+    const auto raised = c->RaisedWithChapters(raisedTaken_);
+    raisedTaken_ = c->RaisedCount();
+    for (const VQError::Raised& r : raised) {
+        // A finding with its mend line: the finding is its first line.
+        const std::string line = r.text.substr(0, r.text.find(kCrLf));
+        if (!line.starts_with("★") && !line.starts_with("●")) continue;
+        const std::string key = Unblanked(line.substr(3));
+        if (key.empty()) continue;
+        // The first of the chapters its check named that this report has;
+        // else where it was raised.
+        int at = row;
+        for (const int16_t code : r.chapters) {
+            int found = -1;
+            for (int i = 1; i < panel_.RowCount() && found < 0; ++i)
+                if (panel_.RowCode(i) == code) found = i;
+            if (found > 0) {
+                at = found;
+                break;
+            }
+        }
+        const auto same = [&](const PendingFinding& p) { return p.key == key; };
+        const auto held = std::find_if(pending_.begin(), pending_.end(), same);
+        if (held != pending_.end()) {
+            // Raised again where it can be placed: it waits for that chapter.
+            if (held->row < 0) held->row = at;
+            continue;
+        }
+        if (std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
+            continue;
+        pending_.push_back({line, key, at});
+    }
+}
+
+// A finding stands in the chapter of its check, under what that chapter
+// printed, unless the chapter already says it: the result page never names
+// a failure the chapters do not show. A chapter takes the findings of its
+// row and of rows before it that printed nothing to hold them.
+void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom) {
     VqPrint& prn = ReportPrintEngine();
     const PrintDocument& doc = prn.Library().Document();
     std::vector<std::string> printed;
@@ -418,41 +455,38 @@ void PrintRun::ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
     take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
     std::vector<std::string> lines;
-    for (const std::string& entry : c->RaisedSince(raisedFrom)) {
-        // A finding with its mend line: the finding is its first line.
-        const std::string raised = entry.substr(0, entry.find(kCrLf));
-        if (!raised.starts_with("★") && !raised.starts_with("●")) continue;
-        const std::string key = Unblanked(raised.substr(3));
-        if (key.empty() ||
-            std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->row < 0 || it->row > row) {
+            ++it;
+            continue;
+        }
+        const std::string key = it->key;
+        const std::string line = it->line;
+        it = pending_.erase(it);
+        if (std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
             continue;
         findingsShown_.push_back(key);
         const bool shown = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
             return t.find(key) != std::string::npos;
         });
-        if (!shown) lines.push_back(raised);
+        if (!shown) lines.push_back(line);
     }
     if (lines.empty()) return;
     prn.SetFontSize(9);
-    prn.SetFontColor(255);
-    float y = prn.PageHasContent() ? prn.CurrentMaxY() + 5 : 0.0f;
-    for (const std::string& line : lines) {
-        if (y + prn.LineHeight() > prn.PrintAreaY()) {
-            prn.EndPage();
-            y = 0;
-        }
-        prn.OutOneLine(0, y, line);
-        y = prn.CurrentY();
-    }
-    prn.SetFontColor(0);
-    prn.SetCurrentY(y + 5);
+    // A finding wider than the page goes on below itself, as on the result
+    // page.
+    std::vector<std::string> parts;
+    for (const std::string& line : lines)
+        for (std::string& part : FittedLines(prn, line, prn.PrintAreaX()))
+            parts.push_back(std::move(part));
+    prn.OutLinesKept(parts, 255, pageFrom);
 }
 
 int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
     int16_t r = 0;
     ChapterOmitReasonTake();
-    const VQError* collector = ErrCollector();
-    const std::size_t raisedFrom = collector ? collector->RaisedCount() : 0;
+    // What was raised before this chapter waits for the chapter it names.
+    FindingsTake(-1);
     const PrintLibrary& lib = ReportPrintEngine().Library();
     const std::size_t pageFrom = lib.Document().pages.size(),
                       itemFrom = lib.CurrentPage().items.size();
@@ -467,7 +501,8 @@ int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPa
     }
     if (r > 0 && code != chapter::kResultPage && code != 50) {
         const int32_t before = ReportPrintEngine().pageCount();
-        ChapterFindings(raisedFrom, pageFrom, itemFrom);
+        FindingsTake(row);
+        ChapterFindings(row, pageFrom, itemFrom);
         r = static_cast<int16_t>(r + (ReportPrintEngine().pageCount() - before));
     }
     lastPage = static_cast<int16_t>(r + startPage - 1);

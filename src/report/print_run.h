@@ -136,7 +136,20 @@ private:
     // wall quantities; 0 none (collected for the result page).
     int16_t balanceCode_ = 0;
     bool balanceChecked_ = false;
-    void ChapterFindings(std::size_t raisedFrom, std::size_t pageFrom, std::size_t itemFrom);
+    // Findings waiting for the end of their chapter: the finding (its
+    // first line), compared without blanks, and the row of the chapter it
+    // stands in (-1: raised before the chapters by a check that names none;
+    // the result page alone has it).
+    struct PendingFinding {
+        std::string line, key;
+        int row = -1;
+    };
+    std::vector<PendingFinding> pending_;
+    std::size_t raisedTaken_ = 0;
+    // The findings raised since the last look: row is the chapter printing
+    // (-1 between chapters).
+    void FindingsTake(int row);
+    void ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom);
 };
 
 // A page number as the page column shows it: right-aligned in six.

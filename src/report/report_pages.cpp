@@ -56,9 +56,9 @@ size_t CharBytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
-// A line wider than `width`, in parts that fit: each broken after the last
-// "。" that fits, else the last "、", else the last blank, else after the
-// last character that fits; the parts after the first indented.
+
+}  // namespace
+
 std::vector<std::string> FittedLines(VqPrint& prn, const std::string& line, float width) {
     const std::string indent = "　　";
     std::vector<std::string> out;
@@ -92,8 +92,6 @@ std::vector<std::string> FittedLines(VqPrint& prn, const std::string& line, floa
         start = indent.size();
     }
 }
-
-}  // namespace
 
 std::string EraDateText(int year, int month, int day, bool withDay) {
     std::string head = std::to_string(year);

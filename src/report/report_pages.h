@@ -10,6 +10,8 @@
 
 namespace zel {
 
+class VqPrint;
+
 // Today's date (or the given one) in the Japanese era: "令和 8 年 12 月",
 // with " 14 日" when withDay. Dates before the first era of the table
 // keep the western year.
@@ -36,6 +38,11 @@ int16_t PrintResultPage();
 // the run's own box has told the user already, and the pages go to the
 // preview as after any run. The print run empties it at its start and end.
 std::vector<std::string>& ReportOmittedChapters();
+// A finding wider than `width` (mm, the engine's current font), in parts
+// that fit: each broken after the last "。" that fits, else the last "、",
+// else the last blank, else after the last character that fits; the parts
+// after the first indented.
+std::vector<std::string> FittedLines(VqPrint& prn, const std::string& line, float width);
 // The table of contents at the end of the document; nonError 1 leaves out
 // the page numbers (a chapter was omitted).
 void PrintMokuji(int16_t nonError);

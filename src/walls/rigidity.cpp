@@ -10,6 +10,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -194,9 +195,14 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         if (seismic != 0) w_.hensinShort[0][static_cast<size_t>(s)] = directions;
         if (wind != 0) w_.hensinShort[1][static_cast<size_t>(s)] = directions;
         // Collected only: outside a command nobody asked for the finding.
-        if (VQError* c = ErrCollector())
+        if (VQError* c = ErrCollector()) {
+            // Worked out while the weights print; it belongs with the walls'
+            // eccentricity, else the storey check that uses it.
+            const FindingChapter where{report_chapter::kEccentricity, report_chapter::kSeismicCheck,
+                                       report_chapter::kWindCheck};
             for (int16_t d = 1; d <= 2; ++d)
                 if ((directions & d) != 0) c->VQ_FatalError("★" + WallLineShortText(s, d));
+        }
     }
     const int16_t cases = CaseCount(calcType);
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -78,11 +79,14 @@ int16_t VQEJiku::CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combin
     // A storey without two lines in a direction fails by name; the tables
     // and the other storeys' eccentricity are printed all the same.
     if (kinds >= 1)
-        if (VQError* e = ErrCollector())
+        if (VQError* e = ErrCollector()) {
+            const FindingChapter where{report_chapter::kEccentricity,
+                                       report_chapter::kSeismicCheck, report_chapter::kWindCheck};
             for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
                 for (int16_t d = 1; d <= 2; ++d)
                     if ((WallLineShort(s) & d) != 0)
                         e->VQ_FatalError("★" + WallLineShortText(s, d));
+        }
     const std::string common = Repeat(' ', 5) + "α * L" + Repeat(' ', 52) + "      Ld";
     std::string headX = common, headY = common;
     if (kinds >= 1) {

@@ -2,6 +2,7 @@
 // runs, its checks and messages, the wall-quantity summary and the data
 // checks of the document and of the wall-quantity path.
 #include "chain_fixture.h"
+#include "common/vqmylib_text.h"
 #include "document/wall_summary.h"
 #include "horizontal/vqwind.h"
 #include "walls/vqejuryo.h"
@@ -228,7 +229,7 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
         " 剛芯               4.000     3.000     3.500     2.500     ",
         " 偏心率             0.125     0.250     0.100     0.200     ",
         " 割増率             1.000     1.000     1.000     1.000     ",
-        " 判定              1.00OK    1.25NG    1.00OK    ?         ",
+        " 判定               1.00OK    1.25NG    1.00OK    ?         ",
         "",
         "風圧力              11760     4704      2352      1176      ",
         "必要壁量 Ln         6.        2.4       1.2       .6        ",
@@ -237,7 +238,7 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
         " 剛芯               4.000     3.000     3.500     2.500     ",
         " 偏心率             0.050     0.150     0.075     0.000     ",
         " 割増率             1.000     1.000     1.000     1.000     ",
-        " 判定              0.60OK    0.30OK    0.24OK    ?         ",
+        " 判定               0.60OK    0.30OK    0.24OK    ?         ",
         "",
         "係数",
     };
@@ -265,7 +266,7 @@ TEST_F(ChainTest, WallSummaryJudgementAtTheEdges) {
         v.aX = v.aY = WorkedFigure(1.0f);
         const std::vector<std::string> lines = Lines(WallSummaryText({v}, false, 1.0, ""));
         ASSERT_GE(lines.size(), 14u);
-        EXPECT_EQ(lines[13], std::string(" 判定              ") + c.judged + c.judged) << c.r;
+        EXPECT_EQ(lines[13], std::string(" 判定               ") + c.judged + c.judged) << c.r;
     }
 }
 
@@ -295,10 +296,16 @@ TEST_F(ChainTest, WallSummaryOfAStoreyWithoutEccentricity) {
     const std::string none = "----      ----      ";
     EXPECT_EQ(lines[11], " 偏心率             " + none + "0.000     0.000     ");
     EXPECT_EQ(lines[12], " 割増率             " + none + "1.000     1.000     ");
-    EXPECT_EQ(lines[13], " 判定              ≧1.25NG ----      0.50OK    0.50OK    ");
+    // "≧" prints two columns wide: the field is ten columns as printed, so
+    // the next value stands under its heading.
+    EXPECT_EQ(lines[13], " 判定               ≧1.25NG  ----      0.50OK    0.50OK    ");
+    EXPECT_EQ(VQmyLib::LenA(lines[13].substr(0, lines[13].find("----"))),
+              VQmyLib::LenA(lines[12].substr(0, lines[12].find("1.000"))) - 10);
+    EXPECT_EQ(VQmyLib::LenA(lines[13].substr(0, lines[13].find("0.50OK"))),
+              VQmyLib::LenA(lines[12].substr(0, lines[12].find("1.000"))));
     EXPECT_EQ(lines[20], " 偏心率             " + none + "0.000     0.000     ");
     // Wind: 1960 / 1960 on 4.0 and 10.0 passes at α = 1, so no verdict.
-    EXPECT_EQ(lines[22], " 判定              " + none + "0.10OK    0.10OK    ");
+    EXPECT_EQ(lines[22], " 判定               " + none + "0.10OK    0.10OK    ");
 }
 
 // The document's summary reads its objects: a mixed structure lists its

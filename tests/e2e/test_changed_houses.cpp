@@ -168,7 +168,9 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
         EXPECT_TRUE(onResult);
         // The factor is at least 1: the wind check of 1F Y fails even so,
         // with its ratio; the overturning check it passes is not judged.
-        EXPECT_NE(all.find("36218 * 算定不能 (≧1.000) / 28538 ≧ 1.27 > 1.0"), std::string::npos);
+        // Wider than its column, the cell breaks before its divisor.
+        EXPECT_NE(all.find("36218 * 算定不能 (≧1.000)"), std::string::npos);
+        EXPECT_NE(all.find("/ 28538 ≧ 1.27 > 1.0"), std::string::npos);
         EXPECT_NE(all.find("浮き上がりは 算定不能"), std::string::npos);
         EXPECT_NE(all.find("1F のねじれ補正値は算定不能"), std::string::npos);
         EXPECT_NE(all.find("ねじり補正値 算定不能 : 力は α = 1 として算出"), std::string::npos);

@@ -95,8 +95,13 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     EXPECT_TRUE(Holds(t, "偏心率      Rex = 算定不能")) << Lines(t, "偏心率");
     EXPECT_TRUE(Holds(t, finding)) << Lines(t, "偏心率");
     // The wind check of 1F Y fails even at the neutral factor 1: 36218 /
-    // 28538 = 1.27, with its ratio and its finding.
-    EXPECT_TRUE(Holds(t, "36218 * 算定不能 (≧1.000) / 28538 ≧ 1.27 > 1.0")) << Lines(t, "36218");
+    // 28538 = 1.27, with its ratio and its finding. Wider than its column,
+    // the cell breaks before its divisor.
+    bool broken = false;
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        broken = broken ||
+                 (t[i] == "36218 * 算定不能 (≧1.000)" && t[i + 1] == "/ 28538 ≧ 1.27 > 1.0");
+    EXPECT_TRUE(broken) << Lines(t, "36218") << Lines(t, "28538");
     EXPECT_TRUE(Holds(t, "★1 階のY方向の風圧力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.27 >"))
         << Lines(t, "★");
     // The diaphragm chapter: no α of storey 1 (the 2.290 the factors of a

@@ -278,6 +278,108 @@ TEST(ReportTextSelfTest, EachCheckFindsItsFaultAndPassesItsMend) {
     }
 }
 
+// The checks of where findings stand and of thin pages, each on the fault
+// it names and on its mend: small documents of a few pages, with headings
+// where the report prints them and findings in red as the report adds them.
+TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
+    struct Line {
+        std::size_t page;
+        float y;
+        std::string text;
+        PrintColor color = kPrintBlack;
+    };
+    struct Mark {
+        std::string title;
+        std::size_t page;
+        float y;
+    };
+    const auto doc = [](const std::vector<Mark>& marks, const std::vector<Line>& lines) {
+        PrintDocument d;
+        for (const Line& l : lines) {
+            while (d.pages.size() <= l.page) {
+                PrintPage page;
+                page.areaLeft = 10, page.areaTop = 20, page.areaWidth = 190, page.areaHeight = 250;
+                d.pages.push_back(page);
+            }
+            PrintTextItem item;
+            item.x = 10, item.y = l.y, item.text = l.text, item.sizePt = 9, item.color = l.color;
+            d.pages[l.page].items.push_back(item);
+        }
+        for (PrintPage& page : d.pages) page.frameFrom = page.items.size();
+        for (const Mark& m : marks) {
+            int level = 0;
+            for (std::size_t at = 0; m.title.compare(at, 3, "　") == 0; at += 3) ++level;
+            d.bookmarks.push_back({m.title, static_cast<int>(m.page), level, m.y});
+        }
+        return d;
+    };
+    constexpr PrintColor red = 255;
+    const std::string quarter = "●1F Y方向 四分割法の壁率比 0.042 < 0.5";
+    const std::string eccentric = "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）";
+    const std::string weight =
+        "●屋根仕上げ 瓦ぶき(ふき土なし) は重量が 0 のまま使われています。";
+    const std::vector<Mark> two = {{"　2. 令46条の検討", 0, 20},
+                                   {"　　(5) 令46条に定める所要壁長", 0, 30},
+                                   {"　3. 水平力に対する鉛直構面の検討", 1, 30}};
+    const std::vector<Mark> three = {{"　3. 水平力に対する鉛直構面の検討", 0, 20},
+                                     {"　　(3) 地震力用重量の算定", 0, 25},
+                                     {"　　(5) 加力方向別耐力壁の耐力と偏心率の算定", 0, 60}};
+    const std::vector<Mark> one = {{"　1. 一般事項", 0, 20},
+                                   {"　　(1) 建物概要", 0, 25},
+                                   {"　　(2) 設計方針", 0, 60}};
+    const std::vector<Line> sketch = {{0, 20, "地中梁の計算"}, {0, 30, "左外スパン"},
+                                      {0, 30, "内スパン"},    {0, 30, "右外スパン"},
+                                      {0, 45, "(QL)"},       {0, 35, "MC"}};
+    const struct {
+        const char* what;
+        PrintDocument d;
+        std::vector<std::string> finding;  // none: passes
+    } cases[] = {
+        {"a finding alone above the next section's heading",
+         doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {0, 40, "1F  X  1.20"},
+                   {1, 20, quarter, red}, {1, 30, "3. 水平力に対する鉛直構面の検討"},
+                   {1, 40, "(1) 耐力壁の仕様"}}),
+         {"finding above the first heading of the page: \"" + quarter}},
+        {"the finding below its chapter's last block",
+         doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {1, 10, "1F  X  1.20"},
+                   {1, 20, quarter, red}, {1, 30, "3. 水平力に対する鉛直構面の検討"},
+                   {1, 40, "(1) 耐力壁の仕様"}}),
+         {}},
+        {"a finding in the chapter that worked it out",
+         doc(three, {{0, 25, "(3) 地震力用重量の算定"}, {0, 40, "★" + eccentric, red},
+                     {0, 60, "(5) 加力方向別耐力壁の耐力と偏心率の算定"}, {0, 70, eccentric}}),
+         {"finding in a chapter other than its check's (偏心率の算定)",
+          "finding in a chapter other than its check's: \"★" + eccentric +
+              "\" under \"(3) 地震力用重量の算定\", said by \"(5)"}},
+        {"the finding its own chapter says",
+         doc(three, {{0, 25, "(3) 地震力用重量の算定"}, {0, 40, "Wi = 26122"},
+                     {0, 60, "(5) 加力方向別耐力壁の耐力と偏心率の算定"}, {0, 70, eccentric}}),
+         {}},
+        {"a notice under a chapter that does not show its value",
+         doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
+                   {0, 60, "(2) 設計方針"}, {0, 70, weight, red}}),
+         {"finding in a chapter other than its check's (建物概要|仮定荷重)"}},
+        {"the notice with the finishes",
+         doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
+                   {0, 35, weight, red}, {0, 60, "(2) 設計方針"}}),
+         {}},
+        {"a sketch torn over pages",
+         doc({{"　6. 基礎の設計", 0, 20}},
+             {{0, 20, "6. 基礎の設計"}, {0, 30, "地中梁の計算"}, {0, 240, "左外スパン"},
+              {1, 5, "(QL)"}, {1, 10, "MC"}, {2, 5, "MR(QR)"}}),
+         {"a page holding only \"(QL)\" and \"MC\"", "a page holding only \"MR(QR)\""}},
+        {"the sketch on one page", doc({{"　6. 基礎の設計", 0, 20}}, sketch), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> found = ReportTextFindings("doc", c.d);
+        std::string all;
+        for (const std::string& f : found) all += f + "\n";
+        EXPECT_EQ(found.size(), c.finding.size()) << all;
+        for (const std::string& f : c.finding) EXPECT_NE(all.find(f), std::string::npos) << f;
+    }
+}
+
 // The guard says what it looked at: a page the engine did not lay out is
 // not looked at but counted, and the faults of a page it did are named.
 TEST(PageGuardSelfTest, CountsWhatItSkipsAndNamesWhatItChecks) {

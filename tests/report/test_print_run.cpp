@@ -1,7 +1,10 @@
 // The report print run with a scripted dialog and scripted chapter printers.
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include "common/print_job_state.h"
+#include "common/vqerror.h"
 #include "print/chapter_job.h"
 #include "report/print_run.h"
 #include "walls/vqejiku.h"
@@ -144,6 +147,73 @@ TEST_F(PrintRunTest, HeadingsTakeThePageOfTheirFirstChapter) {
     for (const auto& b : Report().doc.bookmarks) outline.push_back(b.title);
     EXPECT_EQ(outline, (std::vector<std::string>{"表紙", "1.1 建物概要", "2.1 略伏図",
                                                  "2.2 有効壁長", "計算処理結果", "目次"}));
+}
+
+// A finding stands at the end of the chapter its check names, whenever it
+// was raised: in the calculation before any chapter, or while another
+// chapter prints; named chapters the report lacks give way to the next
+// named; a finding of no named chapter stands where it was raised, and one
+// raised before the chapters by such a check on the result page alone.
+TEST_F(PrintRunTest, FindingsStandAtTheEndOfTheChapterTheirCheckNames) {
+    for (const int16_t code : {3, 15, 17, 18}) chapters[code] = Chapter(1);
+    panel.rows = {{kCover, 1},
+                  {"　1.1 建物概要", 3},
+                  {"　(3) 地震力用重量", 15},
+                  {"　(5) 偏心率", 17},
+                  {"　(6) 地震層せん断力", 18},
+                  {kResult, 61}};
+    run.calculations = [] {
+        {
+            const FindingChapter where{17};
+            ErrNgMsg("偏心率の所見");
+        }
+        {
+            const FindingChapter where{99, 3};
+            ErrNgMsg("屋根の所見");
+        }
+        ErrNgMsg("計算の所見");
+        return true;
+    };
+    chapters[15].during = [] {
+        ErrNgMsg("重量の所見");
+        const FindingChapter where{18};
+        ErrNgMsg("せん断力の所見");
+    };
+    run.Print();
+    // The findings keep the job waiting behind the answer window: the user
+    // goes on to the pages from there.
+    if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    // Cover, four chapters of one page each (the findings on their last
+    // page), result, contents.
+    ASSERT_EQ(Report().doc.pages.size(), 7u);
+    const std::map<std::size_t, std::vector<std::string>> at = {
+        {1, {"●屋根の所見"}},
+        {2, {"●重量の所見"}},
+        {3, {"●偏心率の所見"}},
+        {4, {"●せん断力の所見"}},
+    };
+    const std::vector<std::string> all = {"●屋根の所見", "●重量の所見", "●偏心率の所見",
+                                          "●せん断力の所見", "●計算の所見"};
+    for (const auto& [page, here] : at) {
+        const auto texts = ReportTexts(page);
+        for (const std::string& f : all)
+            EXPECT_EQ(Has(texts, f), std::find(here.begin(), here.end(), f) != here.end())
+                << f << " on page " << page;
+    }
+    for (const std::string& f : all) EXPECT_TRUE(Has(ReportTexts(5), f)) << f;
+    // Red below the chapter's text; the page frame black.
+    const PrintPage& page = Report().doc.pages[3];
+    bool red = false;
+    for (std::size_t i = 0; i < page.items.size(); ++i) {
+        const auto* t = std::get_if<PrintTextItem>(&page.items[i]);
+        if (!t) continue;
+        if (t->text == "●偏心率の所見") red = t->color != kPrintBlack && i < page.frameFrom;
+        if (i >= page.frameFrom) {
+            EXPECT_EQ(t->color, kPrintBlack) << t->text;
+        }
+    }
+    EXPECT_TRUE(red);
 }
 
 TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {

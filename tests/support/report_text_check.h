@@ -1,9 +1,10 @@
 // Checks of what a printed report says, beside the guard of where it says
 // it: every 「…」参照 names a heading of the same report by the number and
 // title printed there; no contents row stands twice under one heading;
-// every finding of the result page has its line in a chapter; and in the
-// fixed-width tables every value stands under its column, apart from the
-// one before it.
+// every finding of the result page has its line in a chapter, the chapter
+// of its check, never alone above the next section's heading; no page holds
+// only a label or two; and in the fixed-width tables every value stands
+// under its column, apart from the one before it.
 #pragma once
 
 #include <algorithm>
@@ -149,7 +150,59 @@ inline std::vector<Field> Labels(const std::string& heading) {
     return out;
 }
 
+inline bool IsFinding(const std::string& text) {
+    const std::string s = Trimmed(text);
+    return StartsWith(s, 0, "●") || StartsWith(s, 0, "★");
+}
+
+// The headings a text stands under: the last heading printed before it and
+// the headings that one stands under, by level.
+inline std::vector<std::string> SectionPath(const PrintDocument& doc, std::size_t page, float y) {
+    std::size_t at = doc.bookmarks.size();
+    for (std::size_t i = 0; i < doc.bookmarks.size(); ++i) {
+        const PrintBookmark& b = doc.bookmarks[i];
+        const auto p = static_cast<std::size_t>(b.page);
+        if (p < page || (p == page && b.y <= y + 0.5f)) at = i;
+    }
+    std::vector<std::string> path;
+    if (at == doc.bookmarks.size()) return path;
+    int level = doc.bookmarks[at].level + 1;
+    for (std::size_t i = at + 1; i-- > 0;) {
+        if (doc.bookmarks[i].level >= level) continue;
+        level = doc.bookmarks[i].level;
+        path.push_back(Trimmed(doc.bookmarks[i].title));
+    }
+    return path;
+}
+
+// One of the parts ("a|b") in one of the headings.
+inline bool PathHolds(const std::vector<std::string>& path, const std::string& parts) {
+    for (std::size_t from = 0; from <= parts.size();) {
+        std::size_t bar = parts.find('|', from);
+        if (bar == std::string::npos) bar = parts.size();
+        const std::string part = parts.substr(from, bar - from);
+        if (std::any_of(path.begin(), path.end(),
+                        [&](const std::string& t) { return t.find(part) != std::string::npos; }))
+            return true;
+        from = bar + 1;
+    }
+    return false;
+}
+
 }  // namespace report_text
+
+// The findings whose check has no chapter of its own, or works them out
+// while another chapter prints: a part of the finding and the headings of
+// the chapters that show what it is about, in order ("a|b": either); the
+// first the report has is its home.
+inline const std::vector<std::pair<std::string, std::vector<std::string>>>& FindingHomes() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> v = {
+        {"偏心率を算定できません", {"偏心率の算定", "地震層せん断力の算定"}},
+        {"は重量が 0 のまま使われています", {"建物概要|仮定荷重", "1. 一般事項"}},
+        {"ですが、壁量は", {"令46条に定める", "建物概要", "1. 一般事項"}},
+    };
+    return v;
+}
 
 // The fixed-width tables whose rows are checked against their heading: a
 // heading is known by the text it starts with.
@@ -267,6 +320,82 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             }
         }
     }
+    // 6. Findings where a reader takes them for their own chapter's: never
+    // all that stands above the first heading of a page (they would read
+    // as the next section's); in the chapter of their check, not where the
+    // calculation happened to raise them (a chapter that prints the same
+    // sentence itself, or the home FindingHomes names).
+    std::vector<std::pair<std::vector<std::string>, std::string>> plain;  // section, text
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p < result && t.color == kPrintBlack)
+            plain.push_back({SectionPath(doc, p, t.y), Squeezed(t.text)});
+    });
+    std::set<std::string> homes;
+    for (const PrintBookmark& b : doc.bookmarks) homes.insert(Trimmed(b.title));
+    const auto reportHas = [&](const std::string& parts) {
+        return PathHolds(std::vector<std::string>(homes.begin(), homes.end()), parts);
+    };
+    for (std::size_t p = 0; p < doc.pages.size() && p < result; ++p) {
+        float heading = -1;
+        for (const PrintBookmark& b : doc.bookmarks)
+            if (static_cast<std::size_t>(b.page) == p && (heading < 0 || b.y < heading))
+                heading = b.y;
+        std::vector<std::string> above;
+        bool onlyFindings = true;
+        EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
+            if (q != p || Trimmed(t.text).empty()) return;
+            if (heading >= 0 && t.y < heading - 0.5f) {
+                above.push_back(t.text);
+                onlyFindings = onlyFindings && IsFinding(t.text);
+            }
+            if (!IsFinding(t.text) || t.color == kPrintBlack) return;
+            const std::vector<std::string> path = SectionPath(doc, p, t.y);
+            const std::string s = Trimmed(t.text);
+            const std::string key = Squeezed(s.substr(3));
+            for (const auto& [part, places] : FindingHomes()) {
+                if (s.find(part) == std::string::npos) continue;
+                for (const std::string& place : places) {
+                    if (!reportHas(place)) continue;
+                    if (!PathHolds(path, place))
+                        found.push_back(where(p) + "finding in a chapter other than its check's (" +
+                                        place + "): \"" + s + "\" under \"" +
+                                        (path.empty() ? std::string("(none)") : path.front()) +
+                                        "\"");
+                    break;
+                }
+            }
+            // Another section: neither stands under the other's heading.
+            const auto apart = [&](const std::vector<std::string>& other) {
+                return !other.empty() && !path.empty() && !PathHolds(path, other.front()) &&
+                       !PathHolds(other, path.front());
+            };
+            for (const auto& [section, text] : plain)
+                if (apart(section) && text.find(key) != std::string::npos) {
+                    found.push_back(where(p) + "finding in a chapter other than its check's: \"" +
+                                    s + "\" under \"" +
+                                    (path.empty() ? std::string("(none)") : path.front()) +
+                                    "\", said by \"" + section.front() + "\"");
+                    break;
+                }
+        });
+        if (!above.empty() && onlyFindings)
+            found.push_back(where(p) + "finding above the first heading of the page: \"" +
+                            above.front() + "\"");
+    }
+
+    // 7. No page holds only a label or two (a figure torn over pages, a
+    // finding on its own): the cover and the result page aside.
+    for (std::size_t p = 1; p < doc.pages.size(); ++p) {
+        if (p == result) continue;
+        std::vector<std::string> texts;
+        EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
+            if (q == p && !Trimmed(t.text).empty()) texts.push_back(Trimmed(t.text));
+        });
+        if (texts.empty() || texts.size() > 2) continue;
+        found.push_back(where(p) + "a page holding only \"" + texts.front() + "\"" +
+                        (texts.size() > 1 ? " and \"" + texts[1] + "\"" : std::string()));
+    }
+
     // 5. One notation per unit: ㎡ (kN/㎡, N/㎡), m㎡ (N/m㎡), cm^2 (N/cm^2),
     // N･m and kN･m; never m^2, m2, c㎡, mm^2 or N・m beside them, nor 令４６
     // beside 令46.

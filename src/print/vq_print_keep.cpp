@@ -1,0 +1,267 @@
+// Keeping what closes a section with the section: the closing lines stand
+// below its last block, and where its page is full the block moves to the
+// next page with them.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+#include "print/vq_print.h"
+
+namespace zel {
+
+namespace {
+
+struct Span {
+    float top = 0, bottom = 0;
+};
+
+Span YSpan(float a, float b) { return {std::min(a, b), std::max(a, b)}; }
+
+Span SpanOf(const PrintItem& item) {
+    if (const auto* t = std::get_if<PrintTextItem>(&item))
+        return {t->y, t->y + t->sizePt * 25.4f / 72.0f};
+    if (const auto* l = std::get_if<PrintLineItem>(&item)) return YSpan(l->y1, l->y2);
+    if (const auto* r = std::get_if<PrintRectItem>(&item)) return YSpan(r->y1, r->y2);
+    if (const auto* i = std::get_if<PrintImageItem>(&item)) return YSpan(i->y1, i->y2);
+    const auto& s = std::get<PrintShapeItem>(item);
+    if (s.kind != PrintShapeItem::Polygon && s.kind != PrintShapeItem::Polyline)
+        return YSpan(s.y1, s.y2);
+    Span out{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (std::size_t k = 1; k < s.points.size(); k += 2) {
+        out.top = std::min(out.top, s.points[k]);
+        out.bottom = std::max(out.bottom, s.points[k]);
+    }
+    return out.top > out.bottom ? Span{} : out;
+}
+
+void Shift(PrintItem& item, float dy) {
+    std::visit(
+        [dy](auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, PrintTextItem>) {
+                it.y += dy;
+            } else {
+                it.y1 += dy;
+                it.y2 += dy;
+                if constexpr (std::is_same_v<T, PrintShapeItem>)
+                    for (std::size_t k = 1; k < it.points.size(); k += 2) it.points[k] += dy;
+            }
+        },
+        item);
+}
+
+constexpr float kTouch = 0.2f;  // mm: items closer than this share a line
+
+// The items of a page's print area: all before its frame.
+std::size_t AreaEnd(const PrintPage& page) { return std::min(page.frameFrom, page.items.size()); }
+
+float Bottom(const PrintPage& page) {
+    float b = 0;
+    for (std::size_t i = 0; i < AreaEnd(page); ++i) b = std::max(b, SpanOf(page.items[i]).bottom);
+    return b;
+}
+
+// Where the last block of a page starts (paper mm), NaN when none may move:
+// a line below the page's last heading (floor), no item cut through, at
+// most maxHeight tall, something left above it. The block runs from the
+// last blank line; without one within reach, the last three lines.
+float LastBlockTop(const PrintPage& page, float floor, float maxHeight, float lineHeight) {
+    const std::size_t end = AreaEnd(page);
+    std::vector<Span> spans;
+    std::vector<float> tops;
+    float bottom = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        const Span s = SpanOf(page.items[i]);
+        spans.push_back(s);
+        bottom = std::max(bottom, s.bottom);
+        if (std::holds_alternative<PrintTextItem>(page.items[i])) tops.push_back(s.top);
+    }
+    std::sort(tops.begin(), tops.end(), std::greater<>());
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    float lines = none;
+    int valid = 0;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        const float c = tops[k];
+        if (k > 0 && tops[k - 1] - c < kTouch) continue;
+        if (c <= floor || bottom - c > maxHeight) break;
+        bool cut = false, above = false;
+        float aboveBottom = std::numeric_limits<float>::lowest();
+        for (const Span& s : spans) {
+            if (s.top >= c - kTouch) continue;
+            above = true;
+            aboveBottom = std::max(aboveBottom, s.bottom);
+            if (s.bottom > c + kTouch) cut = true;
+        }
+        if (!above) break;
+        if (cut) continue;
+        if (c - aboveBottom >= 0.6f * lineHeight) return c;
+        if (++valid <= 3) lines = c;
+    }
+    return lines;
+}
+
+// Takes the items of the page's area from y on (paper mm).
+std::vector<PrintItem> TakeFrom(PrintPage& page, float y) {
+    const std::size_t end = AreaEnd(page);
+    std::vector<PrintItem> kept, taken;
+    for (std::size_t i = 0; i < end; ++i)
+        (SpanOf(page.items[i]).top >= y - kTouch ? taken : kept)
+            .push_back(std::move(page.items[i]));
+    const std::size_t frame = kept.size();
+    for (std::size_t i = end; i < page.items.size(); ++i) kept.push_back(std::move(page.items[i]));
+    const bool framed = page.frameFrom != static_cast<std::size_t>(-1);
+    page.items = std::move(kept);
+    if (framed) page.frameFrom = frame;
+    return taken;
+}
+
+}  // namespace
+
+void VqPrint::KeepWhole(float& y, float height) {
+    if (y > 0 && pageHasContent_ && y + height > printAreaY_ && height <= printAreaY_) {
+        EndPage();
+        y = 0;
+    }
+}
+
+void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
+                           std::size_t ownPagesFrom, float gap) {
+    if (lines.empty()) return;
+    const float need = lineHeight_ * static_cast<float>(lines.size());
+    const float oy = lib_.OriginY();
+    // The last heading of the page at index `index`: a block starts below it.
+    const auto floorOf = [&](std::size_t index) {
+        float f = std::numeric_limits<float>::lowest();
+        for (const PrintBookmark& b : lib_.Document().bookmarks)
+            if (b.page == static_cast<int>(index)) f = std::max(f, b.y + kTouch);
+        return f;
+    };
+    // The block moved onto the page being composed, at its top.
+    const auto placeBlock = [&](std::vector<PrintItem> block, float top) {
+        float bottom = 0;
+        for (PrintItem& item : block) {
+            Shift(item, oy - top);
+            bottom = std::max(bottom, SpanOf(item).bottom - oy);
+            lib_.ComposingPage().items.push_back(std::move(item));
+        }
+        pageHasContent_ = true;
+        currentY_ = printY_ = currentGraphicsY_ = bottom;
+        return bottom + gap;
+    };
+
+    float y = 0;
+    PrintPage* last = nullptr;  // the lines go onto this finished page
+    const std::size_t finished = lib_.Document().pages.size();
+    if (pageHasContent_) {
+        y = CurrentMaxY() + gap;
+        if (y + need > printAreaY_) {
+            PrintPage& page = lib_.ComposingPage();
+            const float cut = LastBlockTop(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
+            if (std::isnan(cut)) {
+                EndPage();
+                y = 0;
+            } else {
+                std::vector<PrintItem> block = TakeFrom(page, cut);
+                EndPage();
+                y = placeBlock(std::move(block), cut);
+            }
+        }
+    } else if (finished > ownPagesFrom && lib_.ComposingPage().items.empty()) {
+        PrintPage* page = lib_.LastFinishedPage();
+        const float onLast = Bottom(*page) - page->areaTop + gap;
+        if (onLast + need <= page->areaHeight) {
+            last = page;
+            y = onLast;
+        } else {
+            const float cut =
+                LastBlockTop(*page, floorOf(finished - 1), page->areaHeight / 2, lineHeight_);
+            if (!std::isnan(cut)) y = placeBlock(TakeFrom(*page, cut), cut);
+        }
+    }
+
+    const float keptX = currentX_, keptY = currentY_, keptPX = printX_, keptPY = printY_,
+                keptG = currentGraphicsY_;
+    const std::size_t from = lib_.ComposingPage().items.size();
+    const PrintColor keptColour = lib_.PR_FontColor();
+    lib_.PR_SetFontColor(colour);
+    for (const std::string& line : lines) {
+        if (!last && y + lineHeight_ > printAreaY_) {
+            EndPage();
+            y = 0;
+        }
+        OutOneLine(0, y, line);
+        y = currentY_;
+    }
+    lib_.PR_SetFontColor(keptColour);
+    if (!last) {
+        SetCurrentY(y + gap);
+        return;
+    }
+    // Onto the finished page, before its frame; the page being composed
+    // stays as it was.
+    PrintPage& page = lib_.ComposingPage();
+    std::vector<PrintItem> moved(
+        std::make_move_iterator(page.items.begin() + static_cast<std::ptrdiff_t>(from)),
+        std::make_move_iterator(page.items.end()));
+    page.items.resize(from);
+    for (PrintItem& item : moved) Shift(item, last->areaTop - oy);
+    const std::size_t at = AreaEnd(*last);
+    last->items.insert(last->items.begin() + static_cast<std::ptrdiff_t>(at),
+                       std::make_move_iterator(moved.begin()),
+                       std::make_move_iterator(moved.end()));
+    if (last->frameFrom != static_cast<std::size_t>(-1)) last->frameFrom += moved.size();
+    pageHasContent_ = false;
+    currentX_ = keptX, currentY_ = keptY, printX_ = keptPX, printY_ = keptPY;
+    currentGraphicsY_ = keptG;
+}
+
+void VqPrint::CellPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,
+                        AlignCode alignV) {
+    const float width = Px2 - Px1;
+    if (TextWidth(txtT) <= width) {
+        AlignPrint(txtT, Px1, Py1, Px2, Py2, alignV);
+        return;
+    }
+    std::vector<std::string> lines;
+    // Before the last " / " that leaves both parts fitting: a ratio's
+    // numerator on one line, its divisor and verdict on the next.
+    for (std::size_t at = txtT.rfind(" / "); at != std::string::npos && at > 0;
+         at = txtT.rfind(" / ", at - 1)) {
+        const std::string a = txtT.substr(0, at), b = txtT.substr(at + 1);
+        if (TextWidth(a) <= width && TextWidth(b) <= width) {
+            lines = {a, b};
+            break;
+        }
+    }
+    if (lines.empty()) {
+        std::string line;
+        for (std::size_t from = 0; from < txtT.size();) {
+            std::size_t end = txtT.find(' ', from + 1);
+            if (end == std::string::npos) end = txtT.size();
+            const std::string word = txtT.substr(from, end - from);
+            if (!line.empty() && TextWidth(line + word) > width) {
+                lines.push_back(line);
+                line = word.substr(word.find_first_not_of(' ') == std::string::npos
+                                       ? word.size()
+                                       : word.find_first_not_of(' '));
+            } else {
+                line += word;
+            }
+            from = end;
+        }
+        if (!line.empty()) lines.push_back(line);
+    }
+    float w = 0, h = 0;
+    GetTextSize(txtT, w, h);
+    const float total = h * static_cast<float>(lines.size());
+    float y = Py1 + (Py2 - Py1 - total) * static_cast<float>(alignV / 3) / 2;
+    for (const std::string& line : lines) {
+        const float x = Px1 + (width - TextWidth(line)) * static_cast<float>(alignV % 3) / 2;
+        Out(std::max(Px1, x), y, line);
+        y += h;
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,100 @@
+// A finding the calculation raises before any chapter prints, as a user
+// meets it: the two-storey sample with its tile roof weighing 0, opened
+// from the command line and printed through ﾌｧｲﾙ → 一貫印刷 to a PDF. The
+// notice stands on the result page and in 1.(1), below the finishes that
+// name the roof, never alone at the top of a page.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "end_to_end.h"
+#include "platform/print_output.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EndToEndFindingPlace : public EndToEnd {};
+
+TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
+    Phase(1, "a roof finish weighing 0, printed through the menu", [&] {
+        const std::string folder = HomeFile("屋根 0");
+        fs::create_directories(folder);
+        const std::string bytes =
+            test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh");
+        std::string out;
+        for (size_t at = 0; at < bytes.size();) {
+            size_t end = bytes.find("\r\n", at);
+            if (end == std::string::npos) end = bytes.size();
+            std::string line = bytes.substr(at, end - at);
+            const size_t w = line.find(",640,640,640,");
+            if (line.starts_with("ROOF =") && w != std::string::npos)
+                line = line.substr(0, w) + ",0,0,0," + line.substr(w + 13);
+            out += line + "\r\n";
+            at = end + 2;
+        }
+        const std::string house = folder + "/屋根0.vqh";
+        test::WriteFileBytes(house, out);
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+
+        const std::string pdf = folder + "/屋根0 計算書.pdf";
+        // The print's own data check first, as for the shipped sample.
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            User::Tab(d.SSTab1, "印刷項目");
+            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+            User::Click(d.optMode[1]);
+            AnswerText("the report's findings");
+            user().ExpectFileDialog("PDF ファイルの保存", pdf);
+            User::Click(d.cmdPrint);
+            User::Settle();
+            User::Click(d.cmdExit);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::vector<std::string> pages = PdfPageTexts(pdf);
+
+        const std::string notice = "は重量が 0 のまま使われています。";
+        int inChapter = 0, onResult = 0;
+        for (const std::string& p : pages) {
+            const size_t at = p.find(notice);
+            if (at == std::string::npos) continue;
+            if (p.find("計算処理結果") != std::string::npos) {
+                ++onResult;
+                continue;
+            }
+            ++inChapter;
+            // 1.(1), with the roof named by the finishes above the notice;
+            // the next heading, if on the page, below it.
+            const size_t head = p.find("(1) 建物概要"), roof = p.find("瓦ぶき(ふき土なし)");
+            EXPECT_LT(head, at) << p;
+            EXPECT_LT(roof, at) << p;
+            const size_t next = p.find("(2) 設計方針");
+            if (next != std::string::npos) {
+                EXPECT_GT(next, at) << p;
+            }
+            // Something of the chapter stands above it on its page.
+            EXPECT_NE(p.substr(0, at).find_first_not_of(" \n"), std::string::npos) << p;
+        }
+        EXPECT_EQ(inChapter, 1);
+        EXPECT_EQ(onResult, 1);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e

@@ -1,0 +1,190 @@
+// Lines that close a section stand with its last block, never on their own
+// above the next section; the page frame stays black whatever colour the
+// page's text was left in; a table cell too wide breaks within its column.
+#include "print_fixture.h"
+
+namespace zel::test {
+namespace {
+
+constexpr PrintColor kFindingRed = 255;
+
+// The report area's texts of a page (its frame aside).
+std::vector<PrintTextItem> KeptAreaTexts(const PrintPage& page) {
+    std::vector<PrintTextItem> v;
+    for (std::size_t i = 0; i < page.items.size() && i < page.frameFrom; ++i)
+        if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark)
+            v.push_back(*t);
+    return v;
+}
+
+const PrintTextItem* KeptFind(const std::vector<PrintTextItem>& texts, const std::string& text) {
+    for (const PrintTextItem& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+struct KeptLinesTest : PrintFixture {
+    // A section: its heading, a paragraph of `rows` lines, a blank line and
+    // a last block of three lines, from y.
+    void Section(float y, int rows) {
+        prn->SetFontSize(9);
+        prn->OutOneLine(0, y, "(3) 見出し");
+        prn->PageMarker("(3) 見出し", y, 1);
+        for (int i = 0; i < rows; ++i)
+            prn->OutOneLine(0, prn->CurrentY(), "本文 " + std::to_string(i));
+        prn->OutOneLine(0, prn->CurrentY() + prn->LineHeight(), "末尾 1");
+        prn->OutOneLine(0, prn->CurrentY(), "末尾 2");
+        prn->OutOneLine(0, prn->CurrentY(), "末尾 3");
+    }
+    // Paragraph lines that leave less than `room` mm under the last block.
+    int RowsLeaving(float room) const {
+        return static_cast<int>((prn->PrintAreaY() - room) / prn->LineHeight()) - 5;
+    }
+};
+
+TEST_F(KeptLinesTest, ClosingLinesStandBelowTheLastBlockOnItsPage) {
+    const std::vector<std::string> findings = {"●所見 1", "●所見 2"};
+    // Room below the section: on its page, red, the next output below them.
+    ASSERT_EQ(Start(), 0);
+    Section(0, 10);
+    prn->OutLinesKept(findings, kFindingRed, 0);
+    EXPECT_TRUE(Doc().pages.empty());
+    auto texts = KeptAreaTexts(Page());
+    const PrintTextItem* f = KeptFind(texts, "●所見 1");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->color, kFindingRed);
+    EXPECT_GT(f->y, KeptFind(texts, "末尾 3")->y);
+    EXPECT_EQ(KeptFind(texts, "●所見 2")->color, kFindingRed);
+    EXPECT_GT(prn->CurrentY(), f->y - prn->Library().OriginY());
+    EXPECT_EQ(prn->Library().PR_FontColor(), kPrintBlack);
+    prn->AbortDoc();
+
+    // A full page: the last block (from its blank line) moves to the next
+    // page and the findings follow it there; the heading and the paragraph
+    // stay, and the page's frame is black.
+    ASSERT_EQ(Start(), 0);
+    prn->SetFontSize(9);
+    Section(0, RowsLeaving(0));
+    ASSERT_GT(prn->CurrentY() + 2 * prn->LineHeight() + 5, prn->PrintAreaY());
+    prn->OutLinesKept(findings, kFindingRed, 0);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    const auto first = KeptAreaTexts(Doc().pages[0]);
+    EXPECT_NE(KeptFind(first, "(3) 見出し"), nullptr);
+    EXPECT_NE(KeptFind(first, "本文 0"), nullptr);
+    EXPECT_EQ(KeptFind(first, "末尾 1"), nullptr);
+    for (std::size_t i = Doc().pages[0].frameFrom; i < Doc().pages[0].items.size(); ++i)
+        if (const auto* t = std::get_if<PrintTextItem>(&Doc().pages[0].items[i])) {
+            EXPECT_EQ(t->color, kPrintBlack) << t->text;
+        }
+    texts = KeptAreaTexts(Page());
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, "末尾 1");
+    EXPECT_FLOAT_EQ(texts[0].y, prn->Library().OriginY());
+    EXPECT_EQ(texts[3].text, "●所見 1");
+    EXPECT_GT(texts[3].y, texts[2].y);
+    prn->AbortDoc();
+
+    // A section that ended its page: the findings go onto that page when
+    // they fit below its last block; the page being composed stays empty.
+    ASSERT_EQ(Start(), 0);
+    Section(0, 10);
+    prn->EndPage();
+    prn->OutLinesKept(findings, kFindingRed, 0);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    const PrintPage& ended = Doc().pages[0];
+    const auto onIt = KeptAreaTexts(ended);
+    ASSERT_NE(KeptFind(onIt, "●所見 2"), nullptr);
+    EXPECT_GT(KeptFind(onIt, "●所見 1")->y, KeptFind(onIt, "末尾 3")->y);
+    EXPECT_TRUE(Page().items.empty());
+    EXPECT_FALSE(prn->PageHasContent());
+    prn->AbortDoc();
+
+    // ... and when they do not fit there, its last block comes over with
+    // them; what the section printed before stays on its page.
+    ASSERT_EQ(Start(), 0);
+    prn->SetFontSize(9);
+    Section(0, RowsLeaving(0));
+    prn->EndPage();
+    prn->OutLinesKept(findings, kFindingRed, 0);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    EXPECT_EQ(KeptFind(KeptAreaTexts(Doc().pages[0]), "末尾 1"), nullptr);
+    EXPECT_NE(KeptFind(KeptAreaTexts(Doc().pages[0]), "本文 0"), nullptr);
+    texts = KeptAreaTexts(Page());
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, "末尾 1");
+    EXPECT_EQ(texts[4].text, "●所見 2");
+    prn->AbortDoc();
+
+    // A section from an earlier page than the one ended: nothing of it to
+    // stand with, the findings open the next page as before.
+    ASSERT_EQ(Start(), 0);
+    Section(0, 10);
+    prn->EndPage();
+    prn->OutLinesKept(findings, kFindingRed, 1);
+    EXPECT_EQ(KeptAreaTexts(Doc().pages[0]).size(), 14u);
+    EXPECT_NE(KeptFind(KeptAreaTexts(Page()), "●所見 1"), nullptr);
+    prn->AbortDoc();
+}
+
+// Text left red when a page ends: the header, footer and page number are
+// black, and the text after them red again.
+TEST_F(KeptLinesTest, PageFrameIsBlackWhateverTheTextColour) {
+    ASSERT_EQ(Start(), 0);
+    prn->SetFooter("Page -- &P --");
+    prn->OutOneLine(0, 0, "本文");
+    prn->SetFontColor(kFindingRed);
+    prn->OutOneLine(0, prn->CurrentY(), "●所見");
+    prn->EndPage();
+    const PrintPage& page = Doc().pages[0];
+    int frame = 0;
+    for (std::size_t i = page.frameFrom; i < page.items.size(); ++i)
+        if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->text.empty()) {
+            EXPECT_EQ(t->color, kPrintBlack) << t->text;
+            ++frame;
+        }
+    EXPECT_GT(frame, 0);
+    prn->OutOneLine(0, 0, "●続き");
+    EXPECT_EQ(KeptAreaTexts(Page()).back().color, kFindingRed);
+    prn->AbortDoc();
+}
+
+// A cell as wide as its column or narrower is one line; wider, it breaks
+// before its " / " (else at blanks) and every line ends within the column.
+TEST_F(KeptLinesTest, CellWiderThanItsColumnBreaksWithinIt) {
+    ASSERT_EQ(Start(), 0);
+    prn->SetFontSize(9);
+    const float em = 9 * 25.4f / 72;
+    const std::string wide = "16190 * 算定不能 (≧1.000) / 10702 ≧ 1.51 > 1.0";  // 48 columns
+    ASSERT_FLOAT_EQ(prn->TextWidth(wide), 48 * em / 2);
+    const struct {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {wide, 48 * em / 2, {wide}},
+        {wide, 72.5f, {"16190 * 算定不能 (≧1.000)", "/ 10702 ≧ 1.51 > 1.0"}},
+        {"1234 5678 9012", 5 * em / 2, {"1234", "5678", "9012"}},
+    };
+    float y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t from = Page().items.size();
+        prn->CellPrint(c.text, 20, y, 20 + c.width, y + 10, 3);
+        std::vector<PrintTextItem> got;
+        for (std::size_t i = from; i < Page().items.size(); ++i)
+            if (const auto* t = std::get_if<PrintTextItem>(&Page().items[i])) got.push_back(*t);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, c.lines[i]);
+            EXPECT_LE(prn->TextWidth(got[i].text), c.width + 0.01f);
+            if (i > 0) {
+                EXPECT_GT(got[i].y, got[i - 1].y);
+            }
+        }
+        y += 12;
+    }
+    prn->AbortDoc();
+}
+
+}  // namespace
+}  // namespace zel::test
