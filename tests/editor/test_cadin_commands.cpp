@@ -233,21 +233,35 @@ TEST_F(CommandTest, ProjectedAreaCommandOpensTheWindForm) {
 
 TEST_F(CommandTest, ProjectedAreaCheckFindingsAreShownBeforeTheForm) {
     // The fixture has no walls: every storey is reported; no outline can be
-    // open, so the form comes after the findings.
-    Document()->Rei46()->MitukeCalcFlag(0);
-    bool shown = false;
-    w->dialogs.windForm = [&shown](int16_t) { shown = true; };
-    platform.messages->QueueAnswer(kResNo);
-    w->mnuEditSub_Click(2);
-    ASSERT_GE(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
-    std::string findings;
-    for (const auto& b : platform.messages->asked()) findings += b.text;
-    for (const auto& a : AnswerLog().shown) findings += a.text;
-    EXPECT_NE(findings.find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
-        << findings;
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(Menu("mnuToolsDataCheck(9)").checked);
+    // open, so the form comes after the findings — on はい only: the
+    // question's いいえ leaves the form closed, though the findings do not
+    // stop it of themselves.
+    for (const int answer : {kResNo, kResYes}) {
+        SCOPED_TRACE(answer == kResYes ? "はい" : "いいえ");
+        Document()->Rei46()->MitukeCalcFlag(0);
+        w->ui.MenuChecked("mnuToolsDataCheck(9)", false);
+        w->MenuEnabled(-1);
+        platform.messages->Clear();
+        AnswerLog().shown.clear();
+        bool shown = false;
+        w->dialogs.windForm = [&shown](int16_t) { shown = true; };
+        platform.messages->QueueAnswer(answer);
+        w->mnuEditSub_Click(2);
+        ASSERT_GE(platform.messages->asked().size(), 1u);
+        EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
+        std::string findings;
+        for (const auto& b : platform.messages->asked()) findings += b.text;
+        for (const auto& a : AnswerLog().shown) findings += a.text;
+        EXPECT_NE(findings.find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
+            << findings;
+        EXPECT_EQ(shown, answer == kResYes);
+        EXPECT_EQ(Menu("mnuToolsDataCheck(9)").checked, answer == kResYes);
+        // Declined: the menus are back and the canvas awake.
+        if (answer == kResNo) {
+            EXPECT_TRUE(Menu("mnuFile").enabled);
+            EXPECT_EQ(w->EditMode(), 1);
+        }
+    }
 }
 
 TEST_F(CommandTest, ProjectedAreaRefusedOverUnsetZonesLeavesTheProjectUnchanged) {
