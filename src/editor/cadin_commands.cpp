@@ -408,6 +408,21 @@ void CadIn::RegisterMenuHandlers() {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
         if (view.relayout) view.relayout();
     };
+    // The storey and member-kind buttons from the keyboard: the item does
+    // what a click on its button does, when the button can be clicked.
+    auto byButton = [this](const std::string& base) {
+        return [this, base](int i) {
+            const std::string name = MenuName(base, i);
+            for (const ButtonMenu& m : ButtonMenus()) {
+                if (m.menu != name) continue;
+                const UiButton* b = ui.Button(UiBar::kToolbar1, m.key);
+                if (b && b->visible && b->enabled && ui.Control("Toolbar1").enabled)
+                    Toolbar1_ButtonClick(m.key);
+            }
+        };
+    };
+    menuHandlers["mnuKaiSub"] = byButton("mnuKaiSub");
+    menuHandlers["mnuKindSub"] = byButton("mnuKindSub");
     RegisterFileHandlers();
     RegisterZoneHandlers();
     RegisterCalcHandlers();
