@@ -110,7 +110,10 @@ TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
         ASSERT_EQ(f->SSTab1->currentIndex(), tab);
         EXPECT_NE(f->lblMsg->text(), name);
         EXPECT_FALSE(f->lblMsg->text().contains("建築物の名称"));
+        // The field the page gives the focus says what it takes.
+        EXPECT_FALSE(f->lblMsg->text().isEmpty());
     }
+    EXPECT_EQ(f->lblMsg->text().toStdString(), "建築場所（建設地の住所）を入力してください。");
     QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
                       f->SSTab1->tabBar()->tabRect(0).center());
     ASSERT_EQ(f->SSTab1->currentIndex(), 0);

@@ -148,6 +148,7 @@ QWidget* frmGene::BuildSiteTab() {
         return true;
     });
 
+    HelpSet(txtHouseAddress, "建築場所（建設地の住所）を入力してください。");
     HelpSet(txtCo, "標準せん断力係数を入力してください。");
     HelpSet(txtWo, "風圧力に対する所要壁量をｾﾝﾁﾒｰﾄﾙ単位で入力してください。");
     HelpSet(chkSnowZone, "多雪地域のときﾁｪｯｸﾏｰｸを付けてください。");
