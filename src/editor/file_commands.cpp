@@ -279,7 +279,7 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
         bool failed = false;
         if (gModel.DataChangedState > 0 || modelEdited_ == -1 || doc->AllClassModify() == -1 ||
             mode == 2)
-            answer = ProjectSaveAsk(nullptr, askFirst ? kSaveAskThenNewName : mode, &failed,
+            answer = ProjectSaveAsk(nullptr, askFirst ? int16_t{kSaveAskThenNewName} : mode, &failed,
                                     [this] { ui.ControlText("txtMsg", kSaving); });
         if (failed) {
             // The project stays open and marked changed: nothing is lost.
