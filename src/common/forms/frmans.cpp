@@ -170,17 +170,19 @@ void frmAns::FileShow(const std::string& fileName, const std::string& caption) {
     ShowNow(true);
 }
 
-frmAns::FitSize frmAns::FitToText(double w, double h, double screenHeight) {
+frmAns::FitSize frmAns::FitToText(double w, double h, double screenHeight, double share) {
     FitSize f{kDesignTextWidth, 0, kDesignWidth, 0};
-    const double quarter = screenHeight / 4;
+    // Two thirds of the screen by default, so that a list of findings is
+    // read whole where it can be (a quarter showed a handful of thirty lines).
+    const double most = screenHeight * share;
     const double b = 2.0 * kTextLeft + w;
     if (b >= kDesignWidth) {
         // room for the scroll bar when the text will scroll
-        const double bar = h > quarter ? 250 : 0;
+        const double bar = h > most ? 250 : 0;
         f.textWidth = w + bar;
         f.windowWidth = b + bar;
     }
-    f.textHeight = h > 1469 ? std::min(h, quarter) : 1470;
+    f.textHeight = h > 1469 ? std::min(h, most) : 1470;
     const double buttonTop = kTextLeft + f.textHeight + 120;
     f.windowHeight = buttonTop + kButtonHeight + 500;
     return f;
@@ -193,7 +195,8 @@ void frmAns::ApplyFit() {
     const QScreen* s = screen();
     const double screenHeight = PixelsToTwips(this, s ? s->geometry().height() : 768);
     const FitSize f =
-        FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight);
+        FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight,
+                  fileView_ ? 0.25 : 2.0 / 3);
     // the old window height counted the title bar; here the frame is outside
     const int margin = TwipsToPixels(this, kTextLeft);
     const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
@@ -219,6 +222,15 @@ void frmAns::ApplyFit() {
                 QSize(std::max(TwipsToPixels(this, f.windowWidth), textWidth + 2 * margin),
                       margin + textHeight + margin + Command1->height() + margin),
                 parentWidget());
+    // A text longer than the box says how long it is.
+    if (!fileView_) {
+        const int lines = txtAns->document()->blockCount();
+        const bool scrolls = r.height() > textHeight;
+        if (scrolls)
+            lblMsg->setText(QString("全 %1 行です。続きはｽｸﾛｰﾙしてください。").arg(lines));
+        else if (lblMsg->text().startsWith("全 "))
+            lblMsg->clear();
+    }
 }
 
 void frmAns::ShowNow(bool modal) {
