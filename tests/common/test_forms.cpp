@@ -226,9 +226,13 @@ TEST_F(FormsTest, LongAndWideTextsStayWithinTheScreen) {
         QCoreApplication::processEvents();
         const QRect area = w->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(w->frameGeometry()));
-        EXPECT_LE(w->txtAns->height(), area.height() * 2 / 3 + 1);
+        // Two thirds of the screen for the text, besides the box's frame,
+        // margins and a line of room.
+        EXPECT_LE(w->txtAns->height(), area.height() * 2 / 3 + 40);
         // How long the list is, where it does not show whole.
-        if (c.text == lines) EXPECT_TRUE(w->lblMsg->text().startsWith("全 3")) << w->lblMsg->text().toStdString();
+        if (c.text == lines) {
+            EXPECT_TRUE(w->lblMsg->text().startsWith("全 3")) << w->lblMsg->text().toStdString();
+        }
         // What does not fit scrolls (a wide line wraps first).
         EXPECT_GT(w->txtAns->verticalScrollBar()->maximum() +
                       w->txtAns->horizontalScrollBar()->maximum(),

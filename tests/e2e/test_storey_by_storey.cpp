@@ -137,7 +137,11 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         // The second storey by the letters of 表示 → 表示階 → 2階: its columns.
         MenuKeys({Qt::Key_V, Qt::Key_K, Qt::Key_2});
         EXPECT_EQ(Window().Core().KaiNo(), 2);
+        // The panel keeps the through column of the storey below, which the
+        // top storey refuses (and the column is drawn as a plain one).
+        user().ExpectBox("最上階では設定不可", QMessageBox::Ok);
         MenuKeys({Qt::Key_L, Qt::Key_I, Qt::Key_B, Qt::Key_C});
+        user().ScriptDone();
         for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {8, 0}, {8, 6}, {0, 6}})
             User::ClickAt(Window().picDraw, Grid(x, y));
         EXPECT_EQ(MemberCount(kind::kColm, 2), 4);
@@ -179,13 +183,15 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
 
         // The projected areas with the plan as it is: the question lists
         // what is missing; いいえ leaves the form closed.
+        user().ExpectDialog<frmAns>("the projected areas' findings", [&](frmAns& a) {
+            EXPECT_TRUE(a.txtAns->toPlainText().contains("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"));
+            User::Click(a.Command1);
+        });
         user().ExpectDialog<QMessageBox>("the projected areas' question", [&](QMessageBox& box) {
             EXPECT_TRUE(box.text().startsWith("見付面積・風圧力データチェックがあります"))
                 << box.text().toStdString();
+            user().Shot("projected areas question");
             User::Click(box.button(QMessageBox::No));
-        });
-        user().ExpectDialog<frmAns>("the projected areas' findings", [&](frmAns& a) {
-            User::Click(a.Command1);
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
         user().ScriptDone();

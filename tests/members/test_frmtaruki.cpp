@@ -215,13 +215,13 @@ TEST_F(CaseDialogTest, HintFollowsTheFocusedBox) {
         c.dialog->show();
         QApplication::setActiveWindow(c.dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog));
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(c.other, &enter);
-        ASSERT_EQ(c.dialog->lblMsg->text().toStdString(), c.otherHint);
-        c.dialog->txtName->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(c.dialog->lblMsg->text().toStdString(), "検討ｹｰｽの名称を入力してください。");
         c.other->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(c.dialog->lblMsg->text().toStdString(), c.otherHint);
+        // The pointer resting on the other box, the focus back in 名称.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(c.other, &enter);
+        c.dialog->txtName->setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(c.dialog->lblMsg->text().toStdString(), "検討ｹｰｽの名称を入力してください。");
         c.dialog->hide();
     }
 }

@@ -210,7 +210,15 @@ void frmAns::ApplyFit() {
     }
     // Within the screen; a text cut by it scrolls.
     const int textWidth = std::clamp(fitted, 60, std::max(60, area.width() - 2 * margin - 16));
-    const int textHeight = TwipsToPixels(this, f.textHeight);
+    // The box holds its text beside its frame and margins, or it would
+    // scroll by a line where the text was meant to show whole.
+    const int margins = static_cast<int>(std::ceil(txtAns->document()->documentMargin()));
+    const int textHeight =
+        std::min(TwipsToPixels(this, f.textHeight) +
+                     (fileView_ ? 0
+                                : 2 * txtAns->frameWidth() + 2 * margins +
+                                      QFontMetrics(txtAns->font()).lineSpacing()),
+                 std::max(40, area.height() - 3 * margin - Command1->height() - 40));
     if (fileView_) {
         txtAns->setFixedSize(textWidth, textHeight);
     } else {
@@ -225,7 +233,9 @@ void frmAns::ApplyFit() {
     // A text longer than the box says how long it is.
     if (!fileView_) {
         const int lines = txtAns->document()->blockCount();
-        const bool scrolls = r.height() > textHeight;
+        const int room = (textHeight - 2 * txtAns->frameWidth() - 2 * margins) /
+                         std::max(1, QFontMetrics(txtAns->font()).lineSpacing());
+        const bool scrolls = lines > room;
         if (scrolls)
             lblMsg->setText(QString("全 %1 行です。続きはｽｸﾛｰﾙしてください。").arg(lines));
         else if (lblMsg->text().startsWith("全 "))

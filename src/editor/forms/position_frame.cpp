@@ -78,8 +78,11 @@ bool PositionFrame::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (figure && (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
-            txtPos[0]->setFocus(Qt::OtherFocusReason);
-            txtPos[0]->selectAll();
+            // The first figure starts the box afresh, the next ones follow it.
+            if (!txtPos[0]->hasFocus()) {
+                txtPos[0]->setFocus(Qt::OtherFocusReason);
+                txtPos[0]->selectAll();
+            }
             QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), text);
             QCoreApplication::sendEvent(txtPos[0], &again);
             return true;
