@@ -25,8 +25,11 @@
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
 #include "model/model_store.h"
+#include "document/vqdezedado.h"
+#include "members/forms/frmtaruki.h"
 #include "model/wooddata.h"
 #include "project/forms/frmgene.h"
+#include "project/vqgene.h"
 
 namespace zel::e2e {
 namespace {
@@ -197,11 +200,43 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         user().ScriptDone();
         EXPECT_TRUE(User::MenuItemEnabled(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
 
+        // The site of a heavy-snow area: ticking 多雪地域 offers the least
+        // unit weight its rule takes, and the page says what its first
+        // field takes.
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Tab(g.SSTab1, "建設地");
+            EXPECT_EQ(g.lblMsg->text().toStdString(), "建築場所（建設地の住所）を入力してください。");
+            EXPECT_EQ(g.txtSnowW->text().toStdString(), "20");
+            User::Click(g.chkSnowZone);
+            EXPECT_EQ(g.txtSnowW->text().toStdString(), "30");
+            user().Shot("heavy snow");
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
+        user().ScriptDone();
+        EXPECT_EQ(Document()->Gene()->SnowZone(), 1);
+        EXPECT_FLOAT_EQ(Document()->Gene()->SnowUnitWeight(), 30.0f);
+
+        // The rafter dialog's hint speaks of the box the focus is in.
+        user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            // Tab on to the span, Shift+Tab back to 名称.
+            User::Keys(&d, Qt::Key_Tab);
+            EXPECT_EQ(d.lblMsg->text().toStdString(), "たる木水平スパンを m単位で入力してください。");
+            User::Keys(&d, Qt::Key_Backtab);
+            ASSERT_TRUE(d.txtName->hasFocus());
+            EXPECT_EQ(d.lblMsg->text().toStdString(), "検討ｹｰｽの名称を入力してください。");
+            user().Shot("rafter hint");
+            User::Click(d.MoyaEnd);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "垂木(&T)..."}));
+        user().ScriptDone();
+
         // Another file opened over the unsaved plan: asked first whether to
         // save it at all; キャンセル keeps the plan.
         user().ExpectDialog<QMessageBox>("the save question", [&](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle().toStdString(), "保存確認");
             EXPECT_TRUE(box.text().contains("を保存しますか")) << box.text().toStdString();
+            user().Shot("save question");
             User::Click(box.button(QMessageBox::Cancel));
         });
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙを開く(&L)"}));
