@@ -38,7 +38,8 @@ class EndToEndStoreyByStorey : public EndToEnd {
 protected:
     // Letters typed into the menus: Alt with the first, then each in the
     // menu that opened.
-    void MenuKeys(const std::vector<Qt::Key>& keys) {
+    // With `shot`, a picture of the menus open before the last letter.
+    void MenuKeys(const std::vector<Qt::Key>& keys, const std::string& shot = "") {
         User::Keys(&Window(), keys.front(), Qt::AltModifier);
         for (size_t i = 1; i < keys.size(); ++i) {
             QWidget* popup = nullptr;
@@ -47,6 +48,7 @@ protected:
                 if (!popup) QTest::qWait(10);
             }
             ASSERT_NE(popup, nullptr) << "no menu open for the letter " << i;
+            if (i + 1 == keys.size() && !shot.empty()) user().Shot(shot);
             QTest::keyClick(popup, keys[i]);
             User::Settle();
         }
@@ -103,7 +105,7 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         EXPECT_EQ(MemberCount(kind::kEyuka, 1), 1);
 
         // Columns by the letters: 部材 → 柱.
-        MenuKeys({Qt::Key_L, Qt::Key_I, Qt::Key_B, Qt::Key_C});
+        MenuKeys({Qt::Key_L, Qt::Key_I, Qt::Key_B, Qt::Key_C}, "member kinds by their letters");
         ASSERT_EQ(Window().Core().Member(), kind::kColm);
         for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {4, 0}, {8, 0}, {8, 6}, {4, 6}, {0, 6}})
             User::ClickAt(Window().picDraw, Grid(x, y));
@@ -138,7 +140,7 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         EXPECT_EQ(MemberCount(kind::kEwall, 1), 2);
 
         // The second storey by the letters of 表示 → 表示階 → 2階: its columns.
-        MenuKeys({Qt::Key_V, Qt::Key_K, Qt::Key_2});
+        MenuKeys({Qt::Key_V, Qt::Key_K, Qt::Key_2}, "storeys by their letters");
         EXPECT_EQ(Window().Core().KaiNo(), 2);
         // The panel keeps the through column of the storey below, which the
         // top storey refuses (and the column is drawn as a plain one).
