@@ -308,6 +308,34 @@ TEST_F(CommandTest, StoreyButtonsSwitchTheLevel) {
     EXPECT_TRUE(Pressed(UiBar::kToolbar1, "rf"));
 }
 
+// Each storey and member-kind button has its menu item: shown and greyed
+// with the button, doing what a click on it does, and nothing while the
+// button cannot be clicked.
+TEST_F(CommandTest, StoreyAndKindMenuItemsFollowTheirButtons) {
+    ASSERT_EQ(ButtonMenus().size(), 4u + 32u);
+    for (const ButtonMenu& m : ButtonMenus()) {
+        const UiButton* b = w->ui.Button(UiBar::kToolbar1, m.key);
+        ASSERT_NE(b, nullptr) << m.key;
+        EXPECT_EQ(Menu(m.menu).visible, b->visible) << m.key;
+        EXPECT_EQ(Menu(m.menu).enabled, b->enabled) << m.key;
+    }
+    w->MenuClick(ButtonMenuOf("2f"));
+    EXPECT_EQ(w->KaiNo(), 2);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "2f"));
+    w->MenuClick(ButtonMenuOf("hari"));
+    EXPECT_EQ(w->Member(), kind::kGird);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "hari"));
+    // A button taken away or greyed takes its item along.
+    w->ui.ButtonVisible(UiBar::kToolbar1, "hasira", false);
+    EXPECT_FALSE(Menu(ButtonMenuOf("hasira")).visible);
+    w->MenuClick(ButtonMenuOf("hasira"));
+    EXPECT_EQ(w->Member(), kind::kGird);
+    w->ui.ButtonEnabled(UiBar::kToolbar1, "1f", false);
+    EXPECT_FALSE(Menu(ButtonMenuOf("1f")).enabled);
+    w->MenuClick(ButtonMenuOf("1f"));
+    EXPECT_EQ(w->KaiNo(), 2);
+}
+
 TEST_F(CommandTest, EndingAnUnchangedProjectAsksNothing) {
     bool ended = false;
     w->view.endProgram = [&ended] { ended = true; };
