@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -374,6 +375,12 @@ private:
     std::string topLayer_;
     std::string blocksText_;
     int32_t membersRead_ = 0;
+    // Entities of the last read that became no member, by type, and how
+    // many of them lay on a layer without a storey digit.
+    std::map<std::string, int32_t> entitiesLeft_;
+    int32_t entitiesWithoutLevel_ = 0;
+    // What the read looked for and what it left, for a drawing with no member.
+    std::string LookedForText() const;
     bool wallQuantityFlag_ = false;
     bool jikuRefused_ = false;
     ElevationOptions jikuOptions_;

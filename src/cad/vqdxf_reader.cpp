@@ -246,8 +246,9 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     }
     // A drawing with nothing to read, or with a member the project cannot
     // hold, is refused before the storey question: it would empty the project.
-    std::string fault = read.Empty() ? std::string("部材がありません。\r\n") + kReadTakes
-                                     : read.StoreFault(module);
+    std::string fault = read.Empty()
+                            ? std::string("部材がありません。\r\n") + kReadTakes + LookedForText()
+                            : read.StoreFault(module);
     if (!fault.empty()) {
         blocksText_ = blocksBefore;
         MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + fault, kInformation,
@@ -336,7 +337,33 @@ void VQDxf::BlocksRead(DxfItemReader& in) {
     blocksText_ = std::move(text);
 }
 
+std::string VQDxf::LookedForText() const {
+    auto colourOf = [this](int kind) { return std::to_string(MemberLine(kind) % 100); };
+    std::string t = "\r\n\r\n探した画層: 名前の最後の文字が階の数字 1～4 のもの（例: HARI-2 は 2階）";
+    t += "\r\n探した図形: 部材の線種と色の LINE（梁は " + LineName(MemberLine(kind::kGird) / 100) +
+         "・色 " + colourOf(kind::kGird) + "、耐力壁は " +
+         LineName(MemberLine(kind::kEwall) / 100) + "・色 " + colourOf(kind::kEwall) +
+         " など）、柱は色 " + colourOf(kind::kColm) + " の CIRCLE かブロック " +
+         s_.blockName[0] + " の INSERT、束は色 " + colourOf(kind::kTuka) +
+         " の CIRCLE かブロック " + s_.blockName[2] + " の INSERT";
+    int32_t left = 0;
+    std::string byType;
+    for (const auto& [type, count] : entitiesLeft_) {
+        left += count;
+        byType += (byType.empty() ? "" : ", ") + Shown(type) + " " + std::to_string(count);
+    }
+    t += "\r\n部材にしなかった図形: " + std::to_string(left) + " 個";
+    if (!byType.empty()) t += "（" + byType + "）";
+    if (entitiesWithoutLevel_ > 0)
+        t += "\r\nうち画層名の最後が階の数字でないもの: " + std::to_string(entitiesWithoutLevel_) +
+             " 個";
+    t += "\r\n変換のしかたはﾍﾙﾌﾟの「DXF ファイルの読み込み」にあります。";
+    return t;
+}
+
 int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& module) {
+    entitiesLeft_.clear();
+    entitiesWithoutLevel_ = 0;
     const bool wallOnly = wallQuantityFlag_;
     const std::string block0 = Cp932Of(s_.blockName[0]);
     const std::string block2 = Cp932Of(s_.blockName[2]);
@@ -402,8 +429,16 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     break;
             }
         }
-        if (!known) continue;
         const int level = LayerLevel(layer);
+        // What becomes no member is counted for the refusal of an empty read.
+        auto left = [&] {
+            ++entitiesLeft_[type];
+            if (level == 0) ++entitiesWithoutLevel_;
+        };
+        if (!known) {
+            left();
+            continue;
+        }
         if (type == "TEXT") {
             out.Reference(x2, y2);
             if (!text.empty()) {
@@ -439,7 +474,8 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
         // An entity without a point is named by its type's line.
         out.SourceLine(x1Line != 0 ? x1Line : typeLine);
         auto point = [&](int kind) {
-            if (DrawingImport::Takes(kind, level, wallOnly) && !out.Add(kind, level, x1, y1))
+            if (!DrawingImport::Takes(kind, level, wallOnly)) return left();
+            if (!out.Add(kind, level, x1, y1))
                 throw DxfReadError{DrawingImport::FullText(kind, level)};
         };
         if (type == "CIRCLE") {
@@ -447,11 +483,15 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                 point(kind::kColm);
             else if (colour == tukaColour)
                 point(kind::kTuka);
+            else
+                left();
         } else if (type == "INSERT") {
             if (!name.empty() && name == block0)
                 point(kind::kColm);
             else if (!name.empty() && name == block2)
                 point(kind::kTuka);
+            else
+                left();
         } else if (hasLineType) {
             int lineNo = 0;
             for (size_t i = 0; i < lineNames.size(); ++i)
@@ -459,7 +499,10 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     lineNo = static_cast<int>(i) + 1;
                     break;
                 }
-            if (lineNo == 0) continue;
+            if (lineNo == 0) {
+                left();
+                continue;
+            }
             const int code = lineNo * 100 + std::abs(colour);
             int k = 0;
             for (int c = 2; c <= kMemberLineCount; ++c)
@@ -467,8 +510,14 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
                     k = c;
                     break;
                 }
-            if (DrawingImport::Takes(k, level, wallOnly) && !out.Add(k, level, x1, y1, x2, y2))
+            if (!DrawingImport::Takes(k, level, wallOnly)) {
+                left();
+                continue;
+            }
+            if (!out.Add(k, level, x1, y1, x2, y2))
                 throw DxfReadError{DrawingImport::FullText(k, level)};
+        } else {
+            left();
         }
     }
     return static_cast<int16_t>(highest - 1);

@@ -134,7 +134,8 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed,
                    const std::function<void()>& saving) {
     if (failed) *failed = false;
     if (CurrentAppType < 0) return kResNo;
-    if (mode == kSaveAskFirst || (mode == kSaveAskIfChanged && gModel.DataChangedState > 0)) {
+    if (mode == kSaveAskFirst || mode == kSaveAskThenNewName ||
+        (mode == kSaveAskIfChanged && gModel.DataChangedState > 0)) {
         const int answer = SaveQuestion();
         if (answer != kResYes) return answer;
         if (ProjectName().empty() && !AskProjectName()) return kResNo;
@@ -143,7 +144,8 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed,
     if (!doc) return kResNo;
 
     std::string name = doc->FileName();
-    if (mode == kSaveAsNewName || name.empty() || FolderOf(name).empty()) {
+    if (mode == kSaveAsNewName || mode == kSaveAskThenNewName || name.empty() ||
+        FolderOf(name).empty()) {
         name.clear();
     } else if (mode == kSaveNoQuestion && gModel.DataChangedState == 0 &&
                doc->AllClassModify() != -1) {

@@ -15,6 +15,9 @@ enum SaveAskMode : int16_t {
     kSaveNoQuestion = 0,
     kSaveAskFirst = 1,
     kSaveAsNewName = 2,
+    // before closing a project that has no name of its own yet: asks
+    // whether to save at all, then for the name
+    kSaveAskThenNewName = 3,
 };
 
 // Asks and saves as the mode says. 6 saved or nothing to save, 7 "no" or a

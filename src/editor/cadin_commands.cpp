@@ -174,7 +174,9 @@ void CadIn::ProjectedAreaCommand() {
         if (drawMode == 0 && status >= 0) drawMode = -1;
     }
     int answer = 0;
+    bool asked = false;
     if (!text.empty() && !ui.Menu("mnuToolsDataCheck(9)").checked) {
+        asked = true;
         // The findings come with the question, so that it is answered knowing
         // them: in the box when they are few, else in the answer window first.
         const bool few = CountBreaks(text) < 6;
@@ -184,7 +186,9 @@ void CadIn::ProjectedAreaCommand() {
                             "\r\n確認後、算定フォームを表示しますか？",
                         kYesNo + kInformation + kDefaultButton2, "見付面積・風圧力データチェック");
     }
-    if (status != 0 && answer != kResYes) {
+    // A question asked is honoured whatever the findings: いいえ leaves the
+    // form closed.
+    if ((asked || status != 0) && answer != kResYes) {
         MenuEnabled(-1);
         CrossOffMode(1);
         return;
@@ -404,6 +408,21 @@ void CadIn::RegisterMenuHandlers() {
         ui.MenuChecked("mnuViewStatusBar", !ui.Menu("mnuViewStatusBar").checked);
         if (view.relayout) view.relayout();
     };
+    // The storey and member-kind buttons from the keyboard: the item does
+    // what a click on its button does, when the button can be clicked.
+    auto byButton = [this](const std::string& base) {
+        return [this, base](int i) {
+            const std::string name = MenuName(base, i);
+            for (const ButtonMenu& m : ButtonMenus()) {
+                if (m.menu != name) continue;
+                const UiButton* b = ui.Button(UiBar::kToolbar1, m.key);
+                if (b && b->visible && b->enabled && ui.Control("Toolbar1").enabled)
+                    Toolbar1_ButtonClick(m.key);
+            }
+        };
+    };
+    menuHandlers["mnuKaiSub"] = byButton("mnuKaiSub");
+    menuHandlers["mnuKindSub"] = byButton("mnuKindSub");
     RegisterFileHandlers();
     RegisterZoneHandlers();
     RegisterCalcHandlers();

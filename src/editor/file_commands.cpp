@@ -219,7 +219,8 @@ int16_t CadIn::FileCloseAsk() {
     VQdezeDado* doc = Document();
     if (!doc) return -1;
     try {
-        return FileSaveJob(doc->FileName().empty() ? 2 : 1) == -1 ? 0 : -1;
+        // Mode 1 for an unnamed project too: it is asked before its name.
+        return FileSaveJob(1) == -1 ? 0 : -1;
     } catch (const std::exception& e) {
         MsgBox(e.what(), kCritical, "FileIniJob");
         return 0;
@@ -260,20 +261,25 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
     VQdezeDado* doc = Document();
     if (doc && CurrentAppType != 0) {
         if (modelEdited_ == -1) gModel.DataChangedState = 1;
+        // Closing or ending a project that has no name of its own yet asks
+        // first whether to save it at all, as a named project is asked.
+        bool askFirst = false;
         if (mode != 2) {
             // A backup keeps its name until the user gives the project one;
             // a file of another type's extension is saved under a new name.
             const std::string& name = doc->FileName();
             if (name.empty() || IsBackUpFileName(name) ||
-                LowerExtension(name) != AppTypeExtension(CurrentAppType))
+                LowerExtension(name) != AppTypeExtension(CurrentAppType)) {
+                askFirst = mode == 1;
                 mode = 2;
+            }
         }
         if (mode == 2) gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
         int answer = 0;
         bool failed = false;
         if (gModel.DataChangedState > 0 || modelEdited_ == -1 || doc->AllClassModify() == -1 ||
             mode == 2)
-            answer = ProjectSaveAsk(nullptr, mode, &failed,
+            answer = ProjectSaveAsk(nullptr, askFirst ? int16_t{kSaveAskThenNewName} : mode, &failed,
                                     [this] { ui.ControlText("txtMsg", kSaving); });
         if (failed) {
             // The project stays open and marked changed: nothing is lost.

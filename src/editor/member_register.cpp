@@ -19,6 +19,7 @@
 #include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
+#include "model/screen_terms.h"
 #include "model/store_range.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
@@ -33,6 +34,20 @@ namespace {
 constexpr UiBar kBar2 = UiBar::kToolbar2;
 
 bool IsPointKind(int k) { return k == 1 || k == 12 || k == 15 || k == 23 || k == 27; }
+
+// A wall the rules refuse, named as the plan shows it: its storey, its ends
+// by axis and its length; over 2 m, what to draw instead.
+std::string WallRefusalText(const std::string& rule, const char* kindName, int16_t level,
+                            float x1, float y1, float x2, float y2) {
+    const float length = RoundTo(PointDistance(x1, y1, x2, y2) * 100.0f, 0);
+    std::string text = rule + "\r\n\r\n" + LevelName(level) + " " + kindName + " " +
+                       PlanPointName(x1, y1) + " ～ " + PlanPointName(x2, y2) + "  長さ " +
+                       ShortestText(length) + "cm";
+    if (rule.find("200cm") != std::string::npos)
+        text += std::string("\r\n\r\n") + "200cm ごとに柱が要ります。間の通り芯の交点に柱を置くか、" +
+                "200cm 以下の" + kindName + " 2 本に分けて入力してください。";
+    return text;
+}
 
 bool IsRectKind(int k) { return k == 10 || (k >= 17 && k <= 22) || k == 25 || k == 26 || k == 29; }
 
@@ -258,7 +273,9 @@ bool CadIn::MemberRegister(int16_t k, int16_t level, int32_t no, float x1, float
                     std::string text;
                     const int16_t code = EwallShapeCheck(level, m, text);
                     if (!text.empty() && code != 0) {
-                        if (!silent) MsgBox(text, kOkOnly | kCritical);
+                        if (!silent)
+                            MsgBox(WallRefusalText(text, "耐力壁", level, x1, y1, x2, y2),
+                                   kOkOnly | kCritical, "耐力壁の長さ等");
                         return false;
                     }
                     if (!text.empty() && MsgBox(text + "\r\n\r\n配置しますか？",
@@ -268,8 +285,9 @@ bool CadIn::MemberRegister(int16_t k, int16_t level, int32_t no, float x1, float
                 } else {
                     const float len = RoundTo(PointDistance(x1, y1, x2, y2), 3);
                     if (len > 2.0f) {
-                        MsgBox(" 準耐力壁の長さが 200cm を超えています。", kOkOnly | kExclamation,
-                               "準耐力壁の長さ");
+                        MsgBox(WallRefusalText(" 準耐力壁の長さが 200cm を超えています。",
+                                               "準耐力壁", level, x1, y1, x2, y2),
+                               kOkOnly | kExclamation, "準耐力壁の長さ");
                         return false;
                     }
                     if (len < 0.6f &&

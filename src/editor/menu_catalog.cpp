@@ -1,5 +1,6 @@
 #include "editor/menu_catalog.h"
 
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -16,6 +17,65 @@ std::string MenuName(const std::string& base, int index) {
 }
 
 namespace {
+
+struct KindItem {
+    const char* key;
+    const char* caption;
+};
+struct KindGroup {
+    const char* caption;
+    std::vector<KindItem> items;
+};
+
+// The member-kind buttons by group, each with the kind's name and a letter
+// of its own within its group.
+const std::vector<KindGroup>& KindGroups() {
+    static const std::vector<KindGroup> groups{
+        {"部材(&B)",
+         {{"hasira", "柱(&C)"},
+          {"hari", "梁(&G)"},
+          {"katamoti", "片持梁(&K)"},
+          {"ewall", "耐力壁(&E)"},
+          {"pewall", "準耐力壁(&P)"},
+          {"tuka", "束(&T)"},
+          {"moya", "母屋(&M)"},
+          {"mune", "棟(&R)"},
+          {"roofmem", "屋根面(&Y)"},
+          {"rchari", "混構造梁(&B)"},
+          {"rchasira", "混構造柱(&H)"}}},
+        {"荷重(&L)",
+         {{"yuka", "床(&F)"},
+          {"balc", "バルコニー(&B)"},
+          {"yane", "屋根(&R)"},
+          {"wall", "壁(&W)"},
+          {"tesuri", "手摺(&T)"},
+          {"tumakabe", "補助壁(&H)"},
+          {"inwall", "内壁(&I)"},
+          {"pload", "集中荷重(&P)"},
+          {"wload", "線荷重(&L)"}}},
+        {"地震荷重(&S)",
+         {{"eyuka", "地震床荷重(&F)"},
+          {"ebalc", "地震バルコニー荷重(&B)"},
+          {"eyane", "地震屋根荷重(&R)"},
+          {"eev", "地震EV荷重(&E)"},
+          {"3eyuka", "多角形地震床(&1)"},
+          {"3ebalc", "多角形地震ﾊﾞﾙｺﾆｰ(&2)"},
+          {"3eyane", "多角形地震ﾔﾈ(&3)"}}},
+        {"その他(&O)",
+         {{"yukagousei", "床剛性(&G)"},
+          {"kaidan", "階段・吹抜(&K)"},
+          {"zone", "ｿﾞｰﾆﾝｸﾞ(&Z)"},
+          {"temppoint", "仮点(&P)"},
+          {"templine", "仮線(&L)"}}},
+    };
+    return groups;
+}
+
+std::string ButtonMenuCaption(const std::string& key) {
+    static const std::map<std::string, std::string> storeys{
+        {"1f", "1階(&1)"}, {"2f", "2階(&2)"}, {"3f", "3階(&3)"}, {"rf", "R階(&R)"}};
+    return storeys.at(key);
+}
 
 constexpr uint8_t S = kMenuSeparator;
 constexpr uint8_t C = kMenuCheckable;
@@ -168,6 +228,9 @@ std::vector<MenuDef> Build() {
              "任意縮尺(&N)..."},
             C);
     b.Add("mnuAllDraw", "mnuView", "再描画 (&R)");
+    b.Add("mnuKai", "mnuView", "表示階(&K)");
+    for (const ButtonMenu& m : ButtonMenus())
+        if (m.menu.starts_with("mnuKaiSub")) b.Add(m.menu, "mnuKai", ButtonMenuCaption(m.key));
     b.Add("mnuViewSp1", "mnuView", "-", S);
     b.Add("mnuViewGrid", "mnuView", "ｸﾞﾘｯﾄﾞ(&G)", C);
     b.Add("mnuGridSub", "mnuView", "ｸﾞﾘｯﾄﾞ間隔(&I)");
@@ -190,6 +253,16 @@ std::vector<MenuDef> Build() {
 
     // ---- 入力支援 ----
     b.Add("mnuLine", "", "入力支援(&L)");
+    b.Add("mnuKind", "mnuLine", "入力部材(&I)");
+    {
+        int group = -1;
+        for (const KindGroup& g : KindGroups()) {
+            b.Add(MenuName("mnuKindGroup", ++group), "mnuKind", g.caption);
+            for (const KindItem& k : g.items)
+                b.Add(ButtonMenuOf(k.key), MenuName("mnuKindGroup", group), k.caption);
+        }
+    }
+    b.Add("mnuLineSp0", "mnuLine", "-", S);
     b.Add("mnuAreaDel", "mnuLine", "範囲一括削除(&D)");
     b.Array("mnuAreaDelSub", "mnuAreaDel", scope3);
     b.Add("mnuAreaMove", "mnuLine", "範囲一括移動(&V)");
@@ -274,6 +347,30 @@ std::vector<MenuDef> Build() {
 const std::vector<MenuDef>& MenuCatalog() {
     static const std::vector<MenuDef> items = Build();
     return items;
+}
+
+const std::vector<ButtonMenu>& ButtonMenus() {
+    static const std::vector<ButtonMenu> menus = [] {
+        std::vector<ButtonMenu> m;
+        int i = 0;
+        for (const char* key : {"1f", "2f", "3f", "rf"}) m.push_back({key, MenuName("mnuKaiSub", i++)});
+        i = 0;
+        for (const KindGroup& g : KindGroups())
+            for (const KindItem& k : g.items) m.push_back({k.key, MenuName("mnuKindSub", i++)});
+        return m;
+    }();
+    return menus;
+}
+
+const std::string& ButtonMenuOf(const std::string& key) {
+    static const std::map<std::string, std::string> byKey = [] {
+        std::map<std::string, std::string> m;
+        for (const ButtonMenu& b : ButtonMenus()) m[b.key] = b.menu;
+        return m;
+    }();
+    static const std::string none;
+    const auto it = byKey.find(key);
+    return it == byKey.end() ? none : it->second;
 }
 
 const std::vector<ButtonDef>& Toolbar1Catalog() {

@@ -56,6 +56,17 @@ struct ButtonDef {
     bool hidden = false;
 };
 
+// The toolbar buttons a menu item stands for, so that the keyboard reaches
+// them: the storeys under 表示, the member kinds under 入力支援. The item is
+// shown and greyed with its button and does what a click on it does.
+struct ButtonMenu {
+    std::string key;   // of Toolbar1
+    std::string menu;  // "mnuKaiSub(0)", "mnuKindSub(5)"
+};
+const std::vector<ButtonMenu>& ButtonMenus();
+// The menu item of a Toolbar1 button; "" for none.
+const std::string& ButtonMenuOf(const std::string& key);
+
 // Toolbar1, left to right; Toolbar2, top to bottom.
 const std::vector<ButtonDef>& Toolbar1Catalog();
 const std::vector<ButtonDef>& Toolbar2Catalog();

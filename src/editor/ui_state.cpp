@@ -35,6 +35,11 @@ UiState::UiState() {
     }
     FillBar(Toolbar1Catalog(), bar1_.buttons, bar1_.groups, bar1_.order);
     FillBar(Toolbar2Catalog(), bar2_.buttons, bar2_.groups, bar2_.order);
+    for (const ButtonMenu& m : ButtonMenus()) {
+        const UiButton* b = Button(UiBar::kToolbar1, m.key);
+        menus_[m.menu].visible = b && b->visible;
+        menus_[m.menu].enabled = b && b->enabled;
+    }
     for (const std::string& key : StatusPanelKeys()) panels_[key] = "";
 }
 
@@ -109,6 +114,9 @@ void UiState::ButtonVisible(UiBar bar, const std::string& key, bool on) {
     UiButton* b = ButtonRef(bar, key);
     if (!b) return;
     ZEL_UI_SET(*b, visible, on, ButtonChanged(bar, *b));
+    // The menu item of a storey or kind button comes and goes with it.
+    if (bar == UiBar::kToolbar1)
+        if (const std::string& menu = ButtonMenuOf(key); !menu.empty()) MenuVisible(menu, on);
 }
 
 void UiState::ButtonEnabled(UiBar bar, const std::string& key, bool on) {
@@ -118,6 +126,8 @@ void UiState::ButtonEnabled(UiBar bar, const std::string& key, bool on) {
     // The Edit menu's undo and redo (Ctrl+Z, Ctrl+Y) follow the buttons.
     if (bar == UiBar::kToolbar1 && (key == "undo" || key == "redo"))
         MenuEnabled(key == "undo" ? "mnuEditUndo" : "mnuEditRedo", on);
+    if (bar == UiBar::kToolbar1)
+        if (const std::string& menu = ButtonMenuOf(key); !menu.empty()) MenuEnabled(menu, on);
 }
 
 void UiState::ButtonPressed(UiBar bar, const std::string& key, bool on) {

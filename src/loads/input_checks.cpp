@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "loads/area_compare.h"
+#include "loads/check_places.h"
 #include "loads/finish_checks.h"
 #include "loads/panel_checks.h"
 #include "loads/support_checks.h"
@@ -171,7 +172,7 @@ std::string MemberDataCheck(int16_t k) {
         }
     }
     if (!out.empty()) out += kCrLf;
-    return out;
+    return PlacedFindings(out);
 }
 
 std::string CalcInputCheck(int16_t scope, float areaFlag) {
@@ -215,7 +216,7 @@ std::string CalcInputCheck(int16_t scope, float areaFlag) {
         out += std::string("混構造梁が設定されていない") + kCrLf;
     index.reset();  // the document's own check may change what it finds
     if (scope == 0 && gCheckContext.documentCheck) out += gCheckContext.documentCheck();
-    return TrimBlanks(out);
+    return TrimBlanks(PlacedFindings(out));
 }
 
 }  // namespace zel

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "cad/draw_settings.h"
 #include "cad/jwcad.h"
@@ -122,6 +124,76 @@ TEST_F(DxfReadTest, EntitiesBecomeMembersByLineTypeColourBlockAndLayer) {
         }
     }
     EXPECT_TRUE(Asked().empty()) << Asked().front().text;
+}
+
+// The help's table of how to bring a plan from another CAD program into the
+// form the reader takes: each row drawn as it says (layer, shape, line type,
+// colour) on the lowest and the highest storey digit it gives is read as
+// that member there, one storey beyond is not; and every kind the reader
+// takes has its row.
+TEST_F(DxfReadTest, TheHelpsConversionTableIsWhatTheReaderTakes) {
+    const std::string page =
+        ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../help/doc/zelwood3.html");
+    const std::map<std::string, int> kinds{
+        {"柱", kind::kColm},         {"束", kind::kTuka},          {"梁", kind::kGird},
+        {"片持梁", kind::kCgrd},     {"耐力壁", kind::kEwall},     {"準耐力壁", kind::kPEwall},
+        {"壁", kind::kWall},         {"手摺", kind::kBwall},       {"地震EV荷重", kind::kEv},
+        {"棟", kind::kMune},         {"母屋", kind::kMoya},        {"地震床荷重", kind::kEyuka},
+        {"地震バルコニー荷重", kind::kEbalc}, {"地震屋根荷重", kind::kEyane},
+        {"床", kind::kFlor},         {"バルコニー", kind::kBalc},  {"屋根", kind::kRoof}};
+    std::set<int> rows;
+    for (size_t at = page.find("<tr><td>"); at != std::string::npos;
+         at = page.find("<tr><td>", at + 1)) {
+        std::vector<std::string> cells;
+        const size_t end = page.find("</tr>", at);
+        for (size_t c = page.find("<td>", at); c != std::string::npos && c < end;
+             c = page.find("<td>", c + 1)) {
+            const size_t close = page.find("</td>", c);
+            cells.push_back(page.substr(c + 4, close - c - 4));
+        }
+        if (cells.size() != 6) continue;
+        SCOPED_TRACE(cells[0]);
+        ASSERT_EQ(kinds.count(cells[0]), 1u);
+        const int k = kinds.at(cells[0]);
+        rows.insert(k);
+        const std::string layerBase = cells[1].substr(0, cells[1].find('-') + 1);
+        const int colour = std::stoi(cells[4]);
+        const int lo = cells[5][0] - '0', hi = cells[5].substr(cells[5].size() - 1)[0] - '0';
+        for (int level = lo - 1; level <= hi + 1; ++level) {
+            if (level < 1 || level > 4) continue;
+            SCOPED_TRACE(level);
+            ModelInit(1);
+            gModel.StoreyCount = 3;
+            const std::string layer = layerBase + std::to_string(level);
+            // An area member is the diagonal of its rectangle.
+            const bool area = k == kind::kEv || (k >= kind::kEyuka && k <= kind::kRoof);
+            const std::string entity =
+                cells[2].starts_with("CIRCLE")
+                    ? Circle(layer, colour, 1820, 910)
+                    : Line(layer, cells[3], colour, 1820, 910, 3640, area ? 1820 : 910);
+            const std::string path =
+                Write("row.dxf", Drawing(entity + Line("MARK-4", "", 1, 1, 1, 2, 2)));
+            VQDxf d;
+            d.DataRead(path);
+            platform.messages->Clear();
+            const bool within = level >= lo && level <= hi;
+            EXPECT_EQ(MemberCount(k, level) > 0, within);
+        }
+        // The block the row names for a point member.
+        if (cells[2].find("INSERT") != std::string::npos) {
+            const std::string block = k == kind::kColm ? "COLUMN" : "TUKA";
+            EXPECT_NE(cells[2].find(block), std::string::npos);
+            ModelInit(1);
+            gModel.StoreyCount = 3;
+            VQDxf d;
+            d.DataRead(Write("block.dxf", Drawing(Insert(layerBase + std::to_string(hi), block,
+                                                          910, 910) +
+                                                   Line("MARK-4", "", 1, 1, 1, 2, 2))));
+            platform.messages->Clear();
+            EXPECT_GT(MemberCount(k, hi), 0);
+        }
+    }
+    for (const auto& [name, k] : kinds) EXPECT_EQ(rows.count(k), 1u) << name;
 }
 
 TEST_F(DxfReadTest, AFiveStoreyDrawingIsRefusedAndTheProjectStaysAsItWas) {

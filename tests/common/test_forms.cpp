@@ -226,7 +226,13 @@ TEST_F(FormsTest, LongAndWideTextsStayWithinTheScreen) {
         QCoreApplication::processEvents();
         const QRect area = w->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(w->frameGeometry()));
-        EXPECT_LE(w->txtAns->height(), area.height() / 4 + 1);
+        // Two thirds of the screen for the text, besides the box's frame,
+        // margins and a line of room.
+        EXPECT_LE(w->txtAns->height(), area.height() * 2 / 3 + 40);
+        // How long the list is, where it does not show whole.
+        if (c.text == lines) {
+            EXPECT_TRUE(w->lblMsg->text().startsWith("全 3")) << w->lblMsg->text().toStdString();
+        }
         // What does not fit scrolls (a wide line wraps first).
         EXPECT_GT(w->txtAns->verticalScrollBar()->maximum() +
                       w->txtAns->horizontalScrollBar()->maximum(),
@@ -324,7 +330,7 @@ TEST_F(FormsTest, LinesWiderThanTheDesignStandWhole) {
 }
 
 TEST_F(FormsTest, WindowFittedToItsText) {
-    // form units; screen 16200 (a quarter is 4050)
+    // form units; screen 16200 (two thirds are 10800)
     struct Case {
         double w, h;
         frmAns::FitSize expected;
@@ -332,10 +338,12 @@ TEST_F(FormsTest, WindowFittedToItsText) {
     const Case cases[] = {
         // narrow, short text: design width, the short text box
         {3000, 500, {5145, 1470, 5385, 120 + 1470 + 120 + 375 + 500}},
-        // wider than the design, shorter than a quarter of the screen
+        // wider than the design, shorter than two thirds of the screen
         {6000, 2000, {6000, 2000, 6240, 120 + 2000 + 120 + 375 + 500}},
-        // wide and tall: a quarter of the screen and room for the scroll bar
-        {8000, 6000, {8250, 4050, 8490, 120 + 4050 + 120 + 375 + 500}},
+        // thirty lines of findings (6000): shown whole, no scroll bar
+        {8000, 6000, {8000, 6000, 8240, 120 + 6000 + 120 + 375 + 500}},
+        // wide and tall: two thirds of the screen and room for the scroll bar
+        {8000, 12000, {8250, 10800, 8490, 120 + 10800 + 120 + 375 + 500}},
         // just at the design width
         {5145, 1469, {5145, 1470, 5385, 2585}},
     };

@@ -369,7 +369,7 @@ TEST_F(ZaiDataCheckTest, WallFindingsFirstThenProjectedAreas) {
     int16_t code = 0;
     const std::string text = Check(code);
     EXPECT_EQ(code, 1) << text;
-    const size_t walls = text.find("1階 耐力壁:No. 1\r\n");
+    const size_t walls = text.find("1階 耐力壁:No. 1 (");
     const size_t areas = text.find("2階の見付面積が 0 である。");
     ASSERT_NE(walls, std::string::npos) << text;
     ASSERT_NE(areas, std::string::npos) << text;

@@ -251,7 +251,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         const auto stop = Answer("the data check of the combined run", "roof load stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
         user().ScriptDone();
-        EXPECT_NE(stop->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+        EXPECT_NE(stop->find(std::string("R階 屋根荷重:No. 1 (X0 通り, Y0 通り)～(X8 通り, Y6 通り)   複数支持材あり\n") + kMultiMend),
                   std::string::npos)
             << *stop;
 
@@ -261,7 +261,7 @@ TEST_F(EndToEndOneStorey, DrawnStoppedMendedAndReported) {
         EXPECT_TRUE(user().Menu(Window(), {"ﾃﾞｰﾀﾁｪｯｸ(&T)", "屋根ﾃﾞｰﾀﾁｪｯｸ (&Y)"}));
         user().ScriptDone();
         EXPECT_NE(
-            roofCheck->find(std::string("R階 屋根荷重:No. 1   複数支持材あり\n") + kMultiMend),
+            roofCheck->find(std::string("R階 屋根荷重:No. 1 (X0 通り, Y0 通り)～(X8 通り, Y6 通り)   複数支持材あり\n") + kMultiMend),
             std::string::npos)
             << *roofCheck;
         // The new plan's roof kind stands at 軽い屋根 while its roof takes

@@ -233,21 +233,35 @@ TEST_F(CommandTest, ProjectedAreaCommandOpensTheWindForm) {
 
 TEST_F(CommandTest, ProjectedAreaCheckFindingsAreShownBeforeTheForm) {
     // The fixture has no walls: every storey is reported; no outline can be
-    // open, so the form comes after the findings.
-    Document()->Rei46()->MitukeCalcFlag(0);
-    bool shown = false;
-    w->dialogs.windForm = [&shown](int16_t) { shown = true; };
-    platform.messages->QueueAnswer(kResNo);
-    w->mnuEditSub_Click(2);
-    ASSERT_GE(platform.messages->asked().size(), 1u);
-    EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
-    std::string findings;
-    for (const auto& b : platform.messages->asked()) findings += b.text;
-    for (const auto& a : AnswerLog().shown) findings += a.text;
-    EXPECT_NE(findings.find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
-        << findings;
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(Menu("mnuToolsDataCheck(9)").checked);
+    // open, so the form comes after the findings — on はい only: the
+    // question's いいえ leaves the form closed, though the findings do not
+    // stop it of themselves.
+    for (const int answer : {kResNo, kResYes}) {
+        SCOPED_TRACE(answer == kResYes ? "はい" : "いいえ");
+        Document()->Rei46()->MitukeCalcFlag(0);
+        w->ui.MenuChecked("mnuToolsDataCheck(9)", false);
+        w->MenuEnabled(-1);
+        platform.messages->Clear();
+        AnswerLog().shown.clear();
+        bool shown = false;
+        w->dialogs.windForm = [&shown](int16_t) { shown = true; };
+        platform.messages->QueueAnswer(answer);
+        w->mnuEditSub_Click(2);
+        ASSERT_GE(platform.messages->asked().size(), 1u);
+        EXPECT_EQ(platform.messages->asked()[0].title, "見付面積・風圧力データチェック");
+        std::string findings;
+        for (const auto& b : platform.messages->asked()) findings += b.text;
+        for (const auto& a : AnswerLog().shown) findings += a.text;
+        EXPECT_NE(findings.find("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"), std::string::npos)
+            << findings;
+        EXPECT_EQ(shown, answer == kResYes);
+        EXPECT_EQ(Menu("mnuToolsDataCheck(9)").checked, answer == kResYes);
+        // Declined: the menus are back and the canvas awake.
+        if (answer == kResNo) {
+            EXPECT_TRUE(Menu("mnuFile").enabled);
+            EXPECT_EQ(w->EditMode(), 1);
+        }
+    }
 }
 
 TEST_F(CommandTest, ProjectedAreaRefusedOverUnsetZonesLeavesTheProjectUnchanged) {
@@ -292,6 +306,34 @@ TEST_F(CommandTest, StoreyButtonsSwitchTheLevel) {
     w->Toolbar1_ButtonClick("rf");
     EXPECT_EQ(w->KaiNo(), 4);
     EXPECT_TRUE(Pressed(UiBar::kToolbar1, "rf"));
+}
+
+// Each storey and member-kind button has its menu item: shown and greyed
+// with the button, doing what a click on it does, and nothing while the
+// button cannot be clicked.
+TEST_F(CommandTest, StoreyAndKindMenuItemsFollowTheirButtons) {
+    ASSERT_EQ(ButtonMenus().size(), 4u + 32u);
+    for (const ButtonMenu& m : ButtonMenus()) {
+        const UiButton* b = w->ui.Button(UiBar::kToolbar1, m.key);
+        ASSERT_NE(b, nullptr) << m.key;
+        EXPECT_EQ(Menu(m.menu).visible, b->visible) << m.key;
+        EXPECT_EQ(Menu(m.menu).enabled, b->enabled) << m.key;
+    }
+    w->MenuClick(ButtonMenuOf("2f"));
+    EXPECT_EQ(w->KaiNo(), 2);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "2f"));
+    w->MenuClick(ButtonMenuOf("hari"));
+    EXPECT_EQ(w->Member(), kind::kGird);
+    EXPECT_TRUE(Pressed(UiBar::kToolbar1, "hari"));
+    // A button taken away or greyed takes its item along.
+    w->ui.ButtonVisible(UiBar::kToolbar1, "hasira", false);
+    EXPECT_FALSE(Menu(ButtonMenuOf("hasira")).visible);
+    w->MenuClick(ButtonMenuOf("hasira"));
+    EXPECT_EQ(w->Member(), kind::kGird);
+    w->ui.ButtonEnabled(UiBar::kToolbar1, "1f", false);
+    EXPECT_FALSE(Menu(ButtonMenuOf("1f")).enabled);
+    w->MenuClick(ButtonMenuOf("1f"));
+    EXPECT_EQ(w->KaiNo(), 2);
 }
 
 TEST_F(CommandTest, EndingAnUnchangedProjectAsksNothing) {

@@ -157,6 +157,15 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
     const std::string acrossY = Dxf(DxfColumn("1820", "1820") + DxfColumn("1820", "-1820") +
                                     DxfLine("1820", "-1820", "1820", "1820"));
     const std::string backToZero = Dxf(DxfColumn("3640", "910") + DxfBeam("3640", "0", "910"));
+    // What a drawing with no member is told it was searched for, from the
+    // standard settings: 梁 CONTINUOUS colour 1, 耐力壁 CONTINUOUS colour
+    // 3, columns colour 1 or COLUMN, struts colour 3 or TUKA.
+    const std::string lookedFor =
+        "\r\n\r\n探した画層: 名前の最後の文字が階の数字 1～4 のもの（例: HARI-2 は 2階）"
+        "\r\n探した図形: 部材の線種と色の LINE（梁は CONTINUOUS・色 1、耐力壁は CONTINUOUS・色 3 "
+        "など）、柱は色 1 の CIRCLE かブロック COLUMN の INSERT、束は色 3 の CIRCLE かブロック TUKA "
+        "の INSERT";
+    const std::string helpLine = "\r\n変換のしかたはﾍﾙﾌﾟの「DXF ファイルの読み込み」にあります。";
     const Case cases[] = {
         {"Jw_cad: columns and a beam at x = 1,000,000 mm", false,
          hp + "lg1\r\nly0\r\nci 1000000 910 105\r\nci 1000000 2730 105\r\nlg2\r\nly1\r\n"
@@ -208,12 +217,24 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
          Refused(true, LineOf(backToZero, "3640", 2), LeftOf("終点の ", "0", "0"))},
         {"DXF: an empty ENTITIES section", true, Dxf(""),
          "部材がありません。\r\n読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
-         "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。"},
+         "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
+             lookedFor + "\r\n部材にしなかった図形: 0 個" + helpLine},
         {"DXF: its only line has no line type", true,
          Dxf(Pair(0, "LINE") + Pair(8, "HARI-2") + Pair(10, "1820") + Pair(20, "910") +
              Pair(11, "3640") + Pair(21, "910") + Pair(62, "1")),
          "部材がありません。\r\n読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
-         "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。"},
+         "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
+             lookedFor + "\r\n部材にしなかった図形: 1 個（LINE 1）" + helpLine},
+        // A plan from another program: its own layer names and polylines.
+        {"DXF: polylines on layers without a storey", true,
+         Dxf(Pair(0, "LWPOLYLINE") + Pair(8, "WALL") + Pair(10, "0") + Pair(20, "0") +
+             Pair(0, "LWPOLYLINE") + Pair(8, "WALL") + Pair(10, "0") + Pair(20, "0") +
+             Pair(0, "CIRCLE") + Pair(8, "COL") + Pair(62, "1") + Pair(10, "910") +
+             Pair(20, "910") + Pair(40, "50")),
+         "部材がありません。\r\n読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
+         "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
+             lookedFor + "\r\n部材にしなかった図形: 3 個（CIRCLE 1, LWPOLYLINE 2）" +
+             "\r\nうち画層名の最後が階の数字でないもの: 3 個" + helpLine},
     };
     const auto before = HeldMembers();
     ASSERT_FALSE(before.empty());

@@ -460,9 +460,12 @@ TEST_F(FrmCadInTest, CoordinateBoxesTakeTheKeys) {
     auto* y1 = form->findChild<QLineEdit*>("txtPos(1)");
     ASSERT_TRUE(relative && x1 && y1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    // The letter clicks the option as a click would, after its press shows.
+    // The letter clicks the option as a click would, after its press shows;
+    // the option keeps the focus, and Tab goes on to X1.
     QTRY_VERIFY(relative->isChecked());
-    QTRY_VERIFY(x1->hasFocus());
+    EXPECT_TRUE(relative->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(x1->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), "1.82");
     EXPECT_EQ(x1->text().toStdString(), "1.82");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -474,6 +477,11 @@ TEST_F(FrmCadInTest, CoordinateBoxesTakeTheKeys) {
     // Back with Shift+Tab, and the modes before the boxes.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_TRUE(x1->hasFocus());
+    // A figure typed on the chosen mode starts X1 afresh.
+    relative->setFocus(Qt::ShortcutFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "3.64");
+    EXPECT_TRUE(x1->hasFocus());
+    EXPECT_EQ(x1->text().toStdString(), "3.64");
 }
 
 // The joist, rafter and purlin dialogs opened on a project without a case

@@ -199,7 +199,22 @@ TEST_F(RegisterTest, BearingWallLengthsAndProportions) {
         y += 1;
         EXPECT_EQ(Register(kind::kEwall, 1, Axis(12), y, Axis(12) + c.length, y), c.stored)
             << c.spec << " " << c.length << " " << c.run;
-        EXPECT_EQ(LastBox(), c.box) << c.spec << " " << c.length << " " << c.run;
+        // A refusal names the wall after its rule, the question is the rule's.
+        const std::string box = LastBox();
+        if (c.stored || c.answer != 0) {
+            EXPECT_EQ(box, c.box) << c.spec << " " << c.length << " " << c.run;
+        } else {
+            EXPECT_EQ(box.rfind(std::string(c.box) + "\r\n\r\n1階 耐力壁 (", 0), 0u) << box;
+            // 0.85 m, 2.1 m, 0.91 m as the user drew them.
+            const std::string length =
+                "  長さ " + ShortestText(RoundTo(c.length * 100.0f, 0)) + "cm";
+            EXPECT_NE(box.find(length), std::string::npos) << box;
+            // Over 2 m: where a column goes, or two walls.
+            EXPECT_EQ(box.find("間の通り芯の交点に柱を置くか、200cm 以下の耐力壁 2 本に分けて") !=
+                          std::string::npos,
+                      c.length > 2.0f)
+                << box;
+        }
         EXPECT_EQ(MemberCount(kind::kEwall, 1), before + (c.stored ? 1 : 0));
         if (c.stored) {
             // Columns stand at both ends.
@@ -214,7 +229,10 @@ TEST_F(RegisterTest, QuasiBearingWallLengths) {
     // 2.0004 m rounds to 2.000 and is taken; 2.002 m is refused.
     EXPECT_TRUE(Register(kind::kPEwall, 1, Axis(12), Axis(10), Axis(12) + 2.0004f, Axis(10)));
     EXPECT_FALSE(Register(kind::kPEwall, 1, Axis(12), Axis(11), Axis(12) + 2.002f, Axis(11)));
-    EXPECT_EQ(LastBox(), " 準耐力壁の長さが 200cm を超えています。");
+    EXPECT_EQ(LastBox().rfind(" 準耐力壁の長さが 200cm を超えています。\r\n\r\n1階 準耐力壁 (", 0),
+              0u)
+        << LastBox();
+    EXPECT_NE(LastBox().find("200cm 以下の準耐力壁 2 本に分けて"), std::string::npos);
     EXPECT_EQ(platform.messages->asked().back().title, "準耐力壁の長さ");
     // 0.5 m asks; Yes stores it with columns at both ends.
     platform.messages->QueueAnswer(kResYes);

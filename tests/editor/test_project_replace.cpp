@@ -372,6 +372,48 @@ TEST_F(ProjectReplaceTest, AReplacementThatComesAboutTakesThePlaceAndTheUndoStep
     EXPECT_EQ(gWindForce.windWindHoukou, 0);
 }
 
+// A new plan never saved, then 開く: first the question whether to save it
+// at all, as for a named project; only はい goes on to the name. いいえ opens
+// the other file with nothing written, ｷｬﾝｾﾙ keeps the plan.
+TEST_F(ProjectReplaceTest, AnUnsavedNewPlanIsAskedBeforeItsName) {
+    const std::string other = dir.File("別の邸.vqh");
+    fs::copy_file(DataPath("project/type4.vqh"), other);
+    const std::string named = dir.File("新築邸.vqh");
+    for (const int answer : {kResCancel, kResNo, kResYes}) {
+        SCOPED_TRACE(answer);
+        CurrentAppType = kAppNone;
+        ASSERT_EQ(w->AppFileOpen(house, house), 1);
+        gModel.DataChangedState = 0;
+        w->dialogs.geneOpen = [](const GeneOpenRequest&) {
+            Document()->Gene()->Project("新築邸");
+            return int16_t{1};
+        };
+        w->MenuClick("mnuFileNewSub(3)");
+        ASSERT_EQ(Document()->FileName(), "");
+        platform.messages->Clear();
+        const size_t dialogsBefore = platform.fileDialogs->asked().size();
+        platform.messages->QueueAnswer(answer);
+        if (answer == kResYes) platform.fileDialogs->QueueAnswer(named);
+        w->dialogs.fileSelect = [this, &other](int16_t) {
+            CurrentAppType = kAppNone;
+            w->AppFileOpen(other, other);
+        };
+        w->MenuClick("mnuFileOpen(2)");
+        ASSERT_FALSE(platform.messages->asked().empty());
+        EXPECT_EQ(platform.messages->asked()[0].title, "保存確認");
+        EXPECT_NE(platform.messages->asked()[0].text.find("を保存しますか"), std::string::npos);
+        EXPECT_EQ(platform.fileDialogs->asked().size() - dialogsBefore,
+                  answer == kResYes ? 1u : 0u);
+        EXPECT_EQ(fs::exists(named), answer == kResYes);
+        if (answer == kResCancel) {
+            EXPECT_EQ(Document()->FileName(), "");
+            EXPECT_EQ(Document()->Gene()->Project(), "新築邸");
+        } else {
+            EXPECT_EQ(Document()->FileName(), other);
+        }
+    }
+}
+
 // A save killed between writing and renaming left its temporary copy beside
 // the house: the next 保存 of the house removes it.
 TEST_F(ProjectReplaceTest, TheNextSaveRemovesATemporaryCopyAKilledSaveLeft) {

@@ -6,6 +6,7 @@
 
 #include "../model/model_fixture.h"
 #include "common/apptype.h"
+#include "loads/check_places.h"
 #include "loads/input_checks.h"
 #include "project/vqgene.h"
 #include "test_support.h"
@@ -55,28 +56,46 @@ TEST_F(InputCheckTest, KindsWithoutACheck) {
 
 TEST_F(InputCheckTest, AllKindsInKindOrderEachFollowedByAnEmptyLine) {
     FindingsOfSeveralKinds();
-    EXPECT_EQ(MemberDataCheck(2), "2階 梁:No. 2 の左右端支持材がない\r\n\r\n");
-    EXPECT_EQ(MemberDataCheck(0),
-              "2階 梁:No. 2 の左右端支持材がない\r\n\r\n"
-              "2階 片持梁:No. 1 の元端支持点が不明  \r\n\r\n"
-              // no bearing walls at all
-              "耐力壁  X方向　2階 に設定されていません\r\n"
-              "耐力壁  Y方向　2階 に設定されていません\r\n"
-              "耐力壁  X方向　1階 に設定されていません\r\n"
-              "耐力壁  Y方向　1階 に設定されていません\r\n\r\n"
-              "2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
-              "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
-              // where the outer walls are entered, once
-              "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n\r\n"
-              "R階 束:No. 1 の支持材がない\r\n\r\n"
-              "R階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
-              "R階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
-              "2階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n\r\n"
-              // stairs: the scripted box answers "Yes" (outdoor stairs)
-              // the finish lists last, then the whole result's own empty line
-              "屋根仕上げが登録されていません\r\n"
-              "床仕上げが登録されていません\r\n"
-              "壁仕上げが登録されていません\r\n\r\n");
+    // Each member named by its place (no axes here: the coordinates of the
+    // records above), each kind of finding followed once by its mend.
+    const std::string beamMend =
+        "  (梁の端を受ける柱を一つ下の階に 柱 ボタンで置くか、端が他の梁に載るように梁を"
+        "入力してください)\r\n";
+    EXPECT_EQ(MemberDataCheck(2),
+              "2階 梁:No. 2 (X=1.000, Y=8.000)～(X=5.000, Y=8.000) の左右端支持材がない\r\n" +
+                  beamMend + "\r\n");
+    const std::string all = MemberDataCheck(0);
+    EXPECT_EQ(all,
+              "2階 梁:No. 2 (X=1.000, Y=8.000)～(X=5.000, Y=8.000) の左右端支持材がない\r\n" +
+                  beamMend +
+                  "\r\n"
+                  "2階 片持梁:No. 1 (X=8.000, Y=8.000)～(X=9.000, Y=8.000) の元端支持点が不明  \r\n"
+                  "  (片持梁の元端を柱か梁の上に置いてください)\r\n\r\n"
+                  // no bearing walls at all
+                  "耐力壁  X方向　2階 に設定されていません\r\n"
+                  "耐力壁  Y方向　2階 に設定されていません\r\n"
+                  "耐力壁  X方向　1階 に設定されていません\r\n"
+                  "耐力壁  Y方向　1階 に設定されていません\r\n"
+                  "  (その階に切り替え、耐 ボタンでその方向の耐力壁を入力してください)\r\n\r\n"
+                  "2階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+                  "1階  の ｶﾍﾞﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+                  // where the outer walls are entered, once
+                  "  (外壁は 壁 ボタンで外周に入力します。耐 の耐力壁とは別です)\r\n\r\n"
+                  "R階 束:No. 1 (X=3.000, Y=5.000) の支持材がない\r\n"
+                  "  (束の下を通る梁を、同じ階に 梁 ボタンで入力してください)\r\n\r\n"
+                  "R階  の ﾓﾔ ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+                  "  (その階に切り替え、母 ボタンで束の上に母屋を入力してください)\r\n\r\n"
+                  "R階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+                  "2階  の 床剛性ﾃﾞｰﾀが ｾｯﾄ されていない \r\n"
+                  "  (その階に切り替え、剛 ボタンで床・屋根の構面の範囲を入力し倍率を設定してくだ"
+                  "さい)\r\n\r\n"
+                  // stairs: the scripted box answers "Yes" (outdoor stairs)
+                  // the finish lists last, then the whole result's own empty line
+                  "屋根仕上げが登録されていません\r\n"
+                  "床仕上げが登録されていません\r\n"
+                  "壁仕上げが登録されていません\r\n\r\n");
+    // A second pass over the text adds nothing.
+    EXPECT_EQ(PlacedFindings(all), all);
     ASSERT_EQ(platform.messages->asked().size(), 1u);
 }
 

@@ -194,6 +194,38 @@ TEST_F(CaseDialogTest, ButtonKeysReadAlikeInTheThreeDialogs) {
     for (const auto& [button, caption] : buttons) EXPECT_EQ(FromQ(button->text()), caption);
 }
 
+// The hint line speaks of the box the focus is in, whatever the pointer
+// passed over last: the name box, then the spacing reached by Tab.
+TEST_F(CaseDialogTest, HintFollowsTheFocusedBox) {
+    auto rafters = Make<frmTaruki>();
+    auto purlins = Make<frmMoya>();
+    auto joists = Make<frmNeda>();
+    struct Case {
+        SecondaryCaseDialog* dialog;
+        QLineEdit* other;
+        const char* otherHint;
+    };
+    const Case cases[] = {
+        {rafters.get(), rafters->TarukiPitch, "たる木間隔を mm単位で入力してください。"},
+        {purlins.get(), purlins->MoyaSpan, "母屋のスパンを m単位で入力してください。"},
+        {joists.get(), joists->txtPit, "根太間隔を mm単位で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.otherHint);
+        c.dialog->show();
+        QApplication::setActiveWindow(c.dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog));
+        c.other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(c.dialog->lblMsg->text().toStdString(), c.otherHint);
+        // The pointer resting on the other box, the focus back in 名称.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(c.other, &enter);
+        c.dialog->txtName->setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(c.dialog->lblMsg->text().toStdString(), "検討ｹｰｽの名称を入力してください。");
+        c.dialog->hide();
+    }
+}
+
 TEST_F(CaseDialogTest, NameBoxRefusesTheCommaAndTheProjectRoundTrips) {
     auto d = Make<frmTaruki>();
     d->txtName->clear();

@@ -27,6 +27,8 @@
 #include "platform/qt/frminfo.h"
 #include "platform/qt/qt_platform.h"
 
+#include <xcb/xcb.h>
+
 namespace zel {
 namespace {
 
@@ -336,6 +338,45 @@ TEST(FrameTitleTest, TitleEndingInAFullWidthBracketIsWhole) {
     page.resize(200, 200);
     QCoreApplication::processEvents();
     EXPECT_LE(FrameTitleWidth(frame), frame->width());
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// A click on the main window while a box blocks it gives the sign (the box
+// to the front, the bell); a click in the box itself, another event or no
+// box gives none.
+TEST(BlockedClickTest, AClickOnTheBlockedWindowBringsTheBoxForward) {
+    QMainWindow main;
+    main.resize(400, 300);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto press = [](QWidget& w) {
+        xcb_button_press_event_t e{};
+        e.response_type = XCB_BUTTON_PRESS;
+        e.event = static_cast<xcb_window_t>(w.winId());
+        return e;
+    };
+    xcb_button_press_event_t onMain = press(main);
+    const QByteArray type("xcb_generic_event_t");
+    EXPECT_FALSE(BlockedClickSign(type, &onMain));  // no box
+    QMessageBox box(QMessageBox::Information, "t", "x", QMessageBox::Ok, &main);
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    const int before = BlockedClickSigns();
+    EXPECT_TRUE(BlockedClickSign(type, &onMain));
+    EXPECT_EQ(BlockedClickSigns(), before + 1);
+    xcb_button_press_event_t onBox = press(box);
+    EXPECT_FALSE(BlockedClickSign(type, &onBox));
+    xcb_button_press_event_t release = onMain;
+    release.response_type = XCB_BUTTON_RELEASE;
+    EXPECT_FALSE(BlockedClickSign(type, &release));
+    EXPECT_FALSE(BlockedClickSign("windows_generic_MSG", &onMain));
+    box.close();
 }
 
 }  // namespace

@@ -110,7 +110,10 @@ TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
         ASSERT_EQ(f->SSTab1->currentIndex(), tab);
         EXPECT_NE(f->lblMsg->text(), name);
         EXPECT_FALSE(f->lblMsg->text().contains("建築物の名称"));
+        // The field the page gives the focus says what it takes.
+        EXPECT_FALSE(f->lblMsg->text().isEmpty());
     }
+    EXPECT_EQ(f->lblMsg->text().toStdString(), "建築場所（建設地の住所）を入力してください。");
     QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
                       f->SSTab1->tabBar()->tabRect(0).center());
     ASSERT_EQ(f->SSTab1->currentIndex(), 0);
@@ -416,6 +419,40 @@ TEST_F(GeneDialogTest, SiteFieldsAndBoxes) {
     f->cmdEZone_Click();
     EXPECT_EQ(f->cmbArea[0]->currentIndex(), 0);
     EZoneSpecialDialog = nullptr;
+}
+
+// Ticking 多雪地域 raises what the heavy-snow rule refuses to its least
+// (unit weight 30, long share 70 %, short share 35 %) and keeps a value it
+// takes; unticking changes no value.
+TEST_F(GeneDialogTest, HeavySnowBoxRaisesTheValuesItsRuleRefuses) {
+    struct Case {
+        const char *weight, *longShare, *shortShare;
+        const char *wantWeight, *wantLong, *wantShort;
+    };
+    const Case cases[] = {
+        {"20", "0", "0", "30", "70", "35"},    // the general area's defaults
+        {"25", "60", "30", "30", "70", "35"},  // each just under its least
+        {"35", "80", "50", "35", "80", "50"},  // taken as they stand
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        Open();
+        auto f = Load();
+        f->TabSelect(2);
+        f->chkSnowZone->setChecked(false);
+        f->txtSnowW->setText(c.weight);
+        f->txtSnowL->setText(c.longShare);
+        f->txtSnowS->setText(c.shortShare);
+        f->chkSnowZone->click();
+        EXPECT_EQ(f->txtSnowW->text().toStdString(), c.wantWeight);
+        EXPECT_EQ(f->txtSnowL->text().toStdString(), c.wantLong);
+        EXPECT_EQ(f->txtSnowS->text().toStdString(), c.wantShort);
+        EXPECT_FLOAT_EQ(G().SnowUnitWeight(), std::stof(c.wantWeight));
+        // What the box offers, its own check takes.
+        EXPECT_TRUE(Enter(*f, f->txtSnowW, f->txtSnowW->text()));
+        f->chkSnowZone->click();
+        EXPECT_EQ(f->txtSnowW->text().toStdString(), c.wantWeight);
+    }
 }
 
 // A negative snow depth or roof shape factor would lighten the building:

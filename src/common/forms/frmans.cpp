@@ -170,17 +170,19 @@ void frmAns::FileShow(const std::string& fileName, const std::string& caption) {
     ShowNow(true);
 }
 
-frmAns::FitSize frmAns::FitToText(double w, double h, double screenHeight) {
+frmAns::FitSize frmAns::FitToText(double w, double h, double screenHeight, double share) {
     FitSize f{kDesignTextWidth, 0, kDesignWidth, 0};
-    const double quarter = screenHeight / 4;
+    // Two thirds of the screen by default, so that a list of findings is
+    // read whole where it can be (a quarter showed a handful of thirty lines).
+    const double most = screenHeight * share;
     const double b = 2.0 * kTextLeft + w;
     if (b >= kDesignWidth) {
         // room for the scroll bar when the text will scroll
-        const double bar = h > quarter ? 250 : 0;
+        const double bar = h > most ? 250 : 0;
         f.textWidth = w + bar;
         f.windowWidth = b + bar;
     }
-    f.textHeight = h > 1469 ? std::min(h, quarter) : 1470;
+    f.textHeight = h > 1469 ? std::min(h, most) : 1470;
     const double buttonTop = kTextLeft + f.textHeight + 120;
     f.windowHeight = buttonTop + kButtonHeight + 500;
     return f;
@@ -193,7 +195,8 @@ void frmAns::ApplyFit() {
     const QScreen* s = screen();
     const double screenHeight = PixelsToTwips(this, s ? s->geometry().height() : 768);
     const FitSize f =
-        FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight);
+        FitToText(PixelsToTwips(this, r.width()), PixelsToTwips(this, r.height()), screenHeight,
+                  fileView_ ? 0.25 : 2.0 / 3);
     // the old window height counted the title bar; here the frame is outside
     const int margin = TwipsToPixels(this, kTextLeft);
     const QRect area = AvailableArea(parentWidget() ? parentWidget() : this);
@@ -207,7 +210,15 @@ void frmAns::ApplyFit() {
     }
     // Within the screen; a text cut by it scrolls.
     const int textWidth = std::clamp(fitted, 60, std::max(60, area.width() - 2 * margin - 16));
-    const int textHeight = TwipsToPixels(this, f.textHeight);
+    // The box holds its text beside its frame and margins, or it would
+    // scroll by a line where the text was meant to show whole.
+    const int margins = static_cast<int>(std::ceil(txtAns->document()->documentMargin()));
+    const int textHeight =
+        std::min(TwipsToPixels(this, f.textHeight) +
+                     (fileView_ ? 0
+                                : 2 * txtAns->frameWidth() + 2 * margins +
+                                      QFontMetrics(txtAns->font()).lineSpacing()),
+                 std::max(40, area.height() - 3 * margin - Command1->height() - 40));
     if (fileView_) {
         txtAns->setFixedSize(textWidth, textHeight);
     } else {
@@ -219,6 +230,17 @@ void frmAns::ApplyFit() {
                 QSize(std::max(TwipsToPixels(this, f.windowWidth), textWidth + 2 * margin),
                       margin + textHeight + margin + Command1->height() + margin),
                 parentWidget());
+    // A text longer than the box says how long it is.
+    if (!fileView_) {
+        const int lines = txtAns->document()->blockCount();
+        const int room = (textHeight - 2 * txtAns->frameWidth() - 2 * margins) /
+                         std::max(1, QFontMetrics(txtAns->font()).lineSpacing());
+        const bool scrolls = lines > room;
+        if (scrolls)
+            lblMsg->setText(QString("全 %1 行です。続きはｽｸﾛｰﾙしてください。").arg(lines));
+        else if (lblMsg->text().startsWith("全 "))
+            lblMsg->clear();
+    }
 }
 
 void frmAns::ShowNow(bool modal) {

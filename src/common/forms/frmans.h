@@ -47,7 +47,9 @@ public:
     struct FitSize {
         double textWidth, textHeight, windowWidth, windowHeight;
     };
-    static FitSize FitToText(double w, double h, double screenHeight);
+    // share: how much of the screen's height the text may take (a file
+    // shown keeps the quarter it always had).
+    static FitSize FitToText(double w, double h, double screenHeight, double share = 2.0 / 3);
 
     static constexpr int kDesignWidth = 5385;
     static constexpr int kDesignHeight = 3420;

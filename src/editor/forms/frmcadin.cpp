@@ -485,6 +485,9 @@ void frmCadIn::BuildAreas() {
     txtMsg = new QPlainTextEdit(fraProp);
     txtMsg->setObjectName("txtMsg");
     txtMsg->setReadOnly(true);
+    // A pane to read, not a stop of Tab: it shows no caret, so a focus
+    // there would be nowhere to be seen. A click still reaches it.
+    txtMsg->setFocusPolicy(Qt::ClickFocus);
     txtMsg->viewport()->installEventFilter(this);
     // The help line is blue.
     QPalette blue = txtMsg->palette();

@@ -1,6 +1,9 @@
 #include "editor/forms/position_frame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,14 +28,11 @@ PositionFrame::PositionFrame(CadIn& core, QGroupBox* frame) : QObject(frame), co
         optPos[k] = new QRadioButton(ToQ(PosModeCaption(static_cast<int16_t>(i))), frame);
         optPos[k]->setObjectName(ToQ(MenuName("optPos", i)));
         grid->addWidget(optPos[k], i / 2, i % 2 * 2, 1, 2);
-        connect(optPos[k], &QRadioButton::clicked, this, [this, i] {
-            optPos_Click(core_, static_cast<int16_t>(i));
-            // The mode chosen (also by its letter), the figures go to X1.
-            if (txtPos[0]->isEnabled() && txtPos[0]->isVisible()) {
-                txtPos[0]->setFocus(Qt::OtherFocusReason);
-                txtPos[0]->selectAll();
-            }
-        });
+        connect(optPos[k], &QRadioButton::clicked, this,
+                [this, i] { optPos_Click(core_, static_cast<int16_t>(i)); });
+        // The chosen mode keeps the focus where it can be seen; Tab or the
+        // first figure typed goes on to X1.
+        optPos[k]->installEventFilter(this);
 
         auto* label = new QLabel(kLabels[i], frame);
         txtPos[k] = new QLineEdit(frame);
@@ -65,6 +65,28 @@ PositionFrame::PositionFrame(CadIn& core, QGroupBox* frame) : QObject(frame), co
 bool PositionFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         MsgShow(core_, "");
+    }
+    const bool mode = std::find(optPos.begin(), optPos.end(), watched) != optPos.end();
+    if (mode && event->type() == QEvent::KeyPress && txtPos[0]->isEnabled() &&
+        txtPos[0]->isVisible()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool figure =
+            text.size() == 1 && (text[0].isDigit() || text[0] == '.' || text[0] == '-');
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+            txtPos[0]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (figure && (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+            // The first figure starts the box afresh, the next ones follow it.
+            if (!txtPos[0]->hasFocus()) {
+                txtPos[0]->setFocus(Qt::OtherFocusReason);
+                txtPos[0]->selectAll();
+            }
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), text);
+            QCoreApplication::sendEvent(txtPos[0], &again);
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

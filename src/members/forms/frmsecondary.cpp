@@ -156,7 +156,9 @@ void SecondaryCaseDialog::HoverFixed(QWidget* w, const QString& text) {
 }
 
 bool SecondaryCaseDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
+    // The hint follows the pointer and the focus alike, so that it speaks of
+    // the box being typed into.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
         for (const auto& [w, text] : hover_)
             if (w == watched) lblMsg->setText(text());
     }

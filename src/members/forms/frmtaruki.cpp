@@ -218,6 +218,7 @@ frmTaruki::frmTaruki(QWidget* parent) : RoofCaseDialog(SecondaryKind::kRafter, p
     HoverFixed(TarukiBD[1], "たる木断面を mm単位で入力してください。");
     StrengthBoxesSet(TarukiFb, TarukiFs, TarukiE, "ﾔﾝｸﾞ係数。( ");
     HoverFixed(TarukiPitch, "たる木間隔を mm単位で入力してください。");
+    HoverFixed(txtName, "検討ｹｰｽの名称を入力してください。");
     HoverFixed(TarukiSpan, "たる木水平スパンを m単位で入力してください。");
 
     if (VQGene* gene = ProjectGene(); gene && gene->Module() == 0) gene->Module(0.91f);
@@ -376,6 +377,7 @@ frmMoya::frmMoya(QWidget* parent) : RoofCaseDialog(SecondaryKind::kPurlin, paren
     StrengthBoxesSet(MoyaFb, MoyaFs, MoyaE, "ﾔﾝｸﾞ係数。 ( ");
     HoverFixed(MoyaB, "部材巾寸法を mm単位で入力してください。巾 ");
     HoverFixed(MoyaSpan, "母屋のスパンを m単位で入力してください。");
+    HoverFixed(txtName, "検討ｹｰｽの名称を入力してください。");
     HoverFixed(txtTarukiSpan, "母屋の受ける荷重巾を m単位で入力してください。");
 
     KeepAsOpened(Moya());
@@ -529,6 +531,7 @@ frmNeda::frmNeda(QWidget* parent) : SecondaryCaseDialog(SecondaryKind::kJoist, p
     HoverFixed(txtBDb, "根太断面の巾を mm単位で入力してください。");
     HoverFixed(txtBDd, "根太断面の高さを mm単位で入力してください。");
     HoverFixed(txtPit, "根太間隔を mm単位で入力してください。");
+    HoverFixed(txtName, "検討ｹｰｽの名称を入力してください。");
     HoverFixed(txtSpan, "根太スパンを m単位で入力してください。");
     HoverFixed(txtWeit, Q(std::string("根太設計荷重を ") + kAreaUnit + " 単位で入力してください。"));
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_platform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+
+#include <xcb/xcb.h>
 
 #include "platform/qt/formops.h"
 #include "platform/qt/frminfo.h"
@@ -84,9 +87,51 @@ void TitleRoomKeep(QWidget& box) {
         layout->addItem(room);
 }
 
+int& SignCount() {
+    static int n = 0;
+    return n;
+}
+
+class BlockedClickFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        BlockedClickSign(eventType, message);
+        return false;  // the click goes on as Qt handles it
+    }
+};
+
 }  // namespace
 
+bool BlockedClickSign(const QByteArray& eventType, void* message) {
+    if (eventType != "xcb_generic_event_t" || !message) return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_BUTTON_PRESS) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return false;
+    const auto* press = static_cast<const xcb_button_press_event_t*>(message);
+    // A click in the box (or a window of its own) is the box's.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->internalWinId() == press->event && (top == modal || modal->isAncestorOf(top)))
+            return false;
+    ++SignCount();
+    QApplication::beep();
+    modal->raise();
+    modal->activateWindow();
+    QApplication::alert(modal);
+    return true;
+}
+
+void BlockedClickSignInstall() {
+    static bool installed = false;
+    if (installed || !qApp || QGuiApplication::platformName() != "xcb") return;
+    installed = true;
+    qApp->installNativeEventFilter(new BlockedClickFilter);
+}
+
+int BlockedClickSigns() { return SignCount(); }
+
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
+    BlockedClickSignInstall();
     OwnedBox<QMessageBox> owned(OwnerWindow());
     CentredBox<QMessageBox>& box = owned.Get();
     box.setWindowTitle(TitleOr(title));

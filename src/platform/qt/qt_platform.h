@@ -1,6 +1,7 @@
 // Qt implementations of the platform services.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/platform.h"
@@ -11,6 +12,15 @@ namespace zel {
 
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
+
+// A click on a window that a box keeps blocked is not lost without a sign:
+// the box comes to the front with the bell. `eventType` and `message` as a
+// native event filter receives them; true when the sign was given.
+bool BlockedClickSign(const QByteArray& eventType, void* message);
+// Watches the display's clicks for the rule above (once; X displays only).
+void BlockedClickSignInstall();
+// How many signs were given, for tests.
+int BlockedClickSigns();
 
 class QtMessages : public MessageService {
 public:

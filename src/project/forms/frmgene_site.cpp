@@ -148,6 +148,7 @@ QWidget* frmGene::BuildSiteTab() {
         return true;
     });
 
+    HelpSet(txtHouseAddress, "建築場所（建設地の住所）を入力してください。");
     HelpSet(txtCo, "標準せん断力係数を入力してください。");
     HelpSet(txtWo, "風圧力に対する所要壁量をｾﾝﾁﾒｰﾄﾙ単位で入力してください。");
     HelpSet(chkSnowZone, "多雪地域のときﾁｪｯｸﾏｰｸを付けてください。");
@@ -290,6 +291,25 @@ void frmGene::chkSnowZone_Click() {
         if (chkSnow[1]->isEnabled()) chkSnow[1]->setChecked(true);
     }
     if (VQGene* g = Gene()) g->SnowZone(chkSnowZone->isChecked() ? 1 : 0);
+    if (!chkSnowZone->isChecked()) return;
+    // A value the heavy-snow rule refuses (the general area's 20 N/㎡/cm)
+    // is raised to the rule's least, so the ticked box does not offer a
+    // value it would then refuse.
+    const DesignSwitches s = Switches();
+    const std::pair<QLineEdit*, DesignItem> boxes[] = {
+        {txtSnowW, DesignItem::kSnowUnitWeight},
+        {txtSnowL, DesignItem::kSnowLongShare},
+        {txtSnowS, DesignItem::kSnowShortShare}};
+    for (const auto& [box, item] : boxes) {
+        const DesignRule rule = DesignRuleOf(item, s);
+        if (!rule.lower || rule.Accepts(Val(FromQ(box->text())))) continue;
+        box->setText(QString::number(*rule.lower));
+    }
+    if (VQGene* g = Gene()) {
+        g->SnowUnitWeight(Num(txtSnowW));
+        g->SnowLpercent(Num(txtSnowL));
+        g->SnowSpercent(Num(txtSnowS));
+    }
 }
 
 bool frmGene::txtSnowH_Validate() {
