@@ -176,7 +176,7 @@ std::string FormerFormatNumber(double value, std::string_view pattern) {
 
 // ---- the values
 
-std::vector<double> Values() {
+std::vector<double> FixedDigitValues() {
     std::vector<double> v;
     std::mt19937_64 rng(17503);
     // Whole numbers: forces, weights and counts of every size.
@@ -241,7 +241,7 @@ TEST(FixedDigitsTest, TextsAreTheFormerTextsForEveryPatternAndValue) {
                                     "0.00;-0.00;zero", "0;(0)", "0.0000000",
                                     "000000000000000000000000", "0."};
     int differing = 0;
-    for (const double d : Values()) {
+    for (const double d : FixedDigitValues()) {
         for (const char* p : patterns) {
             // The former conversion read past its text on a percentage
             // beyond the largest double (see PercentPastTheLargestDoubleAndTheSmallestDoubles).

@@ -18,7 +18,7 @@ namespace zel {
 namespace {
 
 // The conversion as one call over the whole text.
-Conversion Whole(const char* to, const char* from, const std::string& in) {
+Conversion IconvWhole(const char* to, const char* from, const std::string& in) {
     Conversion r;
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return r;
@@ -39,7 +39,7 @@ Conversion Whole(const char* to, const char* from, const std::string& in) {
     return r;
 }
 
-std::vector<std::string> Utf8Texts() {
+std::vector<std::string> EncodingUtf8Texts() {
     const std::vector<std::string> pieces = {
         "柱  No.12  ( X = 1.820    Y = 3.640 )", "\r\n", "   1234", " = L   567",
         "ﾊｼﾗ", "ﾊﾞﾙｺﾆｰ(片)", "２階", "鉛直時柱軸力　印刷", "～", "＼", "¥", "‾", "\\", "~",
@@ -59,10 +59,10 @@ std::vector<std::string> Utf8Texts() {
     return v;
 }
 
-std::vector<std::string> Cp932Texts() {
+std::vector<std::string> EncodingCp932Texts() {
     std::vector<std::string> v;
-    for (const std::string& u : Utf8Texts()) {
-        const Conversion c = Whole("CP932", "UTF-8", u);
+    for (const std::string& u : EncodingUtf8Texts()) {
+        const Conversion c = IconvWhole("CP932", "UTF-8", u);
         if (c.ok) v.push_back(c.text);
     }
     std::mt19937 rng(9320);
@@ -79,20 +79,20 @@ std::vector<std::string> Cp932Texts() {
     return v;
 }
 
-void ExpectSame(const Conversion& got, const Conversion& want, const std::string& in) {
+void ExpectSameConversion(const Conversion& got, const Conversion& want, const std::string& in) {
     EXPECT_EQ(got.ok, want.ok) << in;
     EXPECT_EQ(got.text, want.text) << in;
     if (!want.ok) EXPECT_EQ(got.errorOffset, want.errorOffset) << in;
 }
 
 TEST(EncodingTest, Utf8ToCp932AsOneIconvCall) {
-    for (const std::string& s : Utf8Texts())
-        ExpectSame(Utf8ToCp932(s), Whole("CP932", "UTF-8", s), s);
+    for (const std::string& s : EncodingUtf8Texts())
+        ExpectSameConversion(Utf8ToCp932(s), IconvWhole("CP932", "UTF-8", s), s);
 }
 
 TEST(EncodingTest, Cp932ToUtf8AsOneIconvCall) {
-    for (const std::string& s : Cp932Texts())
-        ExpectSame(Cp932ToUtf8(s), Whole("UTF-8", "CP932", s), s);
+    for (const std::string& s : EncodingCp932Texts())
+        ExpectSameConversion(Cp932ToUtf8(s), IconvWhole("UTF-8", "CP932", s), s);
 }
 
 }  // namespace
