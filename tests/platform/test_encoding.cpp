@@ -40,11 +40,37 @@ Conversion IconvWhole(const char* to, const char* from, const std::string& in) {
 }
 
 std::vector<std::string> EncodingUtf8Texts() {
-    const std::vector<std::string> pieces = {
-        "柱  No.12  ( X = 1.820    Y = 3.640 )", "\r\n", "   1234", " = L   567",
-        "ﾊｼﾗ", "ﾊﾞﾙｺﾆｰ(片)", "２階", "鉛直時柱軸力　印刷", "～", "＼", "¥", "‾", "\\", "~",
-        "é", "😀", "\xE3\x81", "\xFF", "\x80", "\xC3", "A", " ", "\t", "0.000", "\x7F", "\x01",
-        "①", "髙", "―", "−", "∥"};
+    const std::vector<std::string> pieces = {"柱  No.12  ( X = 1.820    Y = 3.640 )",
+                                             "\r\n",
+                                             "   1234",
+                                             " = L   567",
+                                             "ﾊｼﾗ",
+                                             "ﾊﾞﾙｺﾆｰ(片)",
+                                             "２階",
+                                             "鉛直時柱軸力　印刷",
+                                             "～",
+                                             "＼",
+                                             "¥",
+                                             "‾",
+                                             "\\",
+                                             "~",
+                                             "é",
+                                             "😀",
+                                             "\xE3\x81",
+                                             "\xFF",
+                                             "\x80",
+                                             "\xC3",
+                                             "A",
+                                             " ",
+                                             "\t",
+                                             "0.000",
+                                             "\x7F",
+                                             "\x01",
+                                             "①",
+                                             "髙",
+                                             "―",
+                                             "−",
+                                             "∥"};
     std::vector<std::string> v = pieces;
     std::mt19937 rng(932);
     for (int i = 0; i < 4000; ++i) {
@@ -66,9 +92,9 @@ std::vector<std::string> EncodingCp932Texts() {
         if (c.ok) v.push_back(c.text);
     }
     std::mt19937 rng(9320);
-    const std::string bytes[] = {"\x81", "\x40", "\x5C", "\x7E", "\x82\xA0", "\x88\x9F", "\xA0",
-                                 "\xDF", "\xFD", "\xFF", "\x80", "\xE0", "\xFC\x4B", "A", " ",
-                                 "\x81\x20", "\x9F\x7F", "\xEF"};
+    const std::string bytes[] = {"\x81",     "\x40", "\x5C", "\x7E",     "\x82\xA0", "\x88\x9F",
+                                 "\xA0",     "\xDF", "\xFD", "\xFF",     "\x80",     "\xE0",
+                                 "\xFC\x4B", "A",    " ",    "\x81\x20", "\x9F\x7F", "\xEF"};
     for (int i = 0; i < 4000; ++i) {
         std::string s;
         const int n = static_cast<int>(rng() % 10);
@@ -82,7 +108,9 @@ std::vector<std::string> EncodingCp932Texts() {
 void ExpectSameConversion(const Conversion& got, const Conversion& want, const std::string& in) {
     EXPECT_EQ(got.ok, want.ok) << in;
     EXPECT_EQ(got.text, want.text) << in;
-    if (!want.ok) EXPECT_EQ(got.errorOffset, want.errorOffset) << in;
+    if (!want.ok) {
+        EXPECT_EQ(got.errorOffset, want.errorOffset) << in;
+    }
 }
 
 TEST(EncodingTest, Utf8ToCp932AsOneIconvCall) {
