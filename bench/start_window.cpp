@@ -13,8 +13,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -128,6 +133,17 @@ BENCHMARK(BM_StartBareQtWindow)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// The bare main window with menus, tool bar and status bar.
+void BM_StartBareQtWindowWithBars(benchmark::State& state) {
+    Timed(state, {g_self, "--bare-window-bars"});
+}
+BENCHMARK(BM_StartBareQtWindowWithBars)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // Once the event loop runs: the word, and the windows closed.
 void SayShownAndClose(QApplication& app) {
     QTimer::singleShot(0, &app, [] {
@@ -141,6 +157,28 @@ int BareWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(800, 600);
+    window.show();
+    SayShownAndClose(app);
+    return app.exec();
+}
+
+// A bare main window with what every main window of a desktop program
+// has: menus, a tool bar of icons and a status bar, all with text to lay out.
+int BareMainWindowWithBars(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(800, 600);
+    for (const char* title : {"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "入力(&I)", "計算(&C)",
+                              "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(title));
+        for (int i = 1; i <= 8; ++i) menu->addAction(QString::fromUtf8("項目 %1").arg(i));
+    }
+    QToolBar* bar = window.addToolBar("bar");
+    for (int i = 0; i < 20; ++i)
+        bar->addAction(window.style()->standardIcon(
+                           static_cast<QStyle::StandardPixmap>(QStyle::SP_FileIcon + i % 10)),
+                       QString::fromUtf8("ボタン %1").arg(i));
+    window.statusBar()->addWidget(new QLabel(QString::fromUtf8("準備完了")));
     window.show();
     SayShownAndClose(app);
     return app.exec();
@@ -165,6 +203,8 @@ int ProgramWindow(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(1, argv);
+    if (argc > 1 && std::string(argv[1]) == "--bare-window-bars")
+        return BareMainWindowWithBars(1, argv);
     if (argc > 1 && std::string(argv[1]) == "--program-window") return ProgramWindow(1, argv);
     g_self = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
