@@ -329,8 +329,10 @@ void BM_PlanChapters(benchmark::State& state) {
     house.chapterMs.clear();
     std::size_t pages = 0;
     for (auto _ : state) pages = house.Print();
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    for (int code : {8, 43, 44}) state.counters["ch" + std::to_string(code)] = house.chapterMs[code] / n;
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    for (int code : {8, 43, 44})
+        state.counters["ch" + std::to_string(code)] = house.chapterMs[code] / n;
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_PlanChapters)

@@ -168,8 +168,8 @@ int BareMainWindowWithBars(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(800, 600);
-    for (const char* title : {"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "入力(&I)", "計算(&C)",
-                              "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}) {
+    for (const char* title :
+         {"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "入力(&I)", "計算(&C)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(title));
         for (int i = 1; i <= 8; ++i) menu->addAction(QString::fromUtf8("項目 %1").arg(i));
     }

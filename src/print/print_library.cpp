@@ -365,8 +365,7 @@ void PrintLibrary::PR_Line(float x1, float y1, float x2, float y2) {
     curY_ = y2;
 }
 
-void PrintLibrary::PR_DashLine(float x1, float y1, float x2, float y2, float dashMm,
-                               float endMm) {
+void PrintLibrary::PR_DashLine(float x1, float y1, float x2, float y2, float dashMm, float endMm) {
     if (pen_ <= -1 && pen_ >= -4) {
         // A patterned pen draws each dash in its own pattern.
         PrintLineItem here{x1, y1, x2, y2};

@@ -154,7 +154,6 @@ std::string FormerFormatSection(double value, std::string_view pat) {
     return (neg ? "-" : "") + prefix + out + suffix;
 }
 
-
 std::string FormerFormatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value))
         return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
@@ -203,12 +202,12 @@ std::vector<double> FixedDigitValues() {
         for (int i = 0; i < 500; ++i) {
             const double k = static_cast<double>(rng() % 200000);
             const double h = (k + 0.5) * unit;
-            for (double x : {h, std::nextafter(h, 0.0), std::nextafter(h, 1e300),
-                             static_cast<double>(static_cast<float>(h)),
-                             h + 1e-15 * h, h - 1e-15 * h, h + 5e-15 * h, h - 5e-15 * h,
-                             h + 1e-10 * unit, h - 1e-10 * unit, k * unit,
-                             // just outside the band the quick route leaves alone
-                             h + 1.01e-4 * unit, h - 1.01e-4 * unit})
+            for (double x :
+                 {h, std::nextafter(h, 0.0), std::nextafter(h, 1e300),
+                  static_cast<double>(static_cast<float>(h)), h + 1e-15 * h, h - 1e-15 * h,
+                  h + 5e-15 * h, h - 5e-15 * h, h + 1e-10 * unit, h - 1e-10 * unit, k * unit,
+                  // just outside the band the quick route leaves alone
+                  h + 1.01e-4 * unit, h - 1.01e-4 * unit})
                 v.push_back(x);
         }
     }
@@ -235,11 +234,15 @@ std::vector<double> FixedDigitValues() {
 }
 
 TEST(FixedDigitsTest, TextsAreTheFormerTextsForEveryPatternAndValue) {
-    const char* const patterns[] = {"####", "###0", "##", "###", "0", "0.0", "0.00", "0.000",
-                                    "0.0000", "#0.0", "#0.00", "#,##0", "#,##0.00", "0.00E+0",
-                                    "0.000E+00", "0%", "0.0%", "#.###", "00.00", "0.000000",
-                                    "0.00;-0.00;zero", "0;(0)", "0.0000000",
-                                    "000000000000000000000000", "0."};
+    const char* const patterns[] = {"####",     "###0",      "##",
+                                    "###",      "0",         "0.0",
+                                    "0.00",     "0.000",     "0.0000",
+                                    "#0.0",     "#0.00",     "#,##0",
+                                    "#,##0.00", "0.00E+0",   "0.000E+00",
+                                    "0%",       "0.0%",      "#.###",
+                                    "00.00",    "0.000000",  "0.00;-0.00;zero",
+                                    "0;(0)",    "0.0000000", "000000000000000000000000",
+                                    "0."};
     int differing = 0;
     for (const double d : FixedDigitValues()) {
         for (const char* p : patterns) {
@@ -269,10 +272,17 @@ TEST(FixedDigitsTest, HalvesAwayFromZero) {
         const char* pattern;
         const char* want;
     } cases[] = {
-        {2.5, "0", "3"},          {-2.5, "0", "-3"},         {0.0005, "0.000", "0.001"},
-        {1.0005, "0.000", "1.001"}, {-0.0004, "0.000", "0.000"}, {1234.5, "####", "1235"},
-        {0.5, "###0", "1"},       {0.4, "###0", "0"},        {0.4, "####", ""},
-        {1.2345f, "0.000", "1.235"}, {9999.9995, "0.000", "10000.000"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.0005, "0.000", "0.001"},
+        {1.0005, "0.000", "1.001"},
+        {-0.0004, "0.000", "0.000"},
+        {1234.5, "####", "1235"},
+        {0.5, "###0", "1"},
+        {0.4, "###0", "0"},
+        {0.4, "####", ""},
+        {1.2345f, "0.000", "1.235"},
+        {9999.9995, "0.000", "10000.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.v, c.pattern), c.want) << c.v;
 }
