@@ -2,17 +2,17 @@
 // Qt main window of the same kind. Each run is a process started afresh,
 // offscreen: this benchmark itself, started with --program-window (main()
 // of the program: the QApplication, the program's start-up, the window)
-// or --bare-window (the QApplication and a QMainWindow). Once the event
-// loop runs with the window shown, it says so on its output, closes the
-// window and ends; the time is the wall time from starting the process to
-// that word. The program runs with a settings and data folder of its own,
-// made by a first run that is not timed, as on a second start.
+// or --bare-window (the QApplication and a QMainWindow). When its window
+// is first painted, it says so on its output, closes the window and ends;
+// the time is the wall time from starting the process to that word. The program runs with a
+// settings and data folder of its own, made by a first run that is not timed, as on a second start.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -144,13 +144,29 @@ BENCHMARK(BM_StartBareQtWindowWithBars)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// Once the event loop runs: the word, and the windows closed.
+// At the first paint of a window: the word, and the windows closed once
+// the event loop comes round again. A window never painted says nothing.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!said_ && e->type() == QEvent::Paint && w && w->isWindow()) {
+            said_ = true;
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QApplication::closeAllWindows);
+        }
+        return false;
+    }
+
+private:
+    bool said_ = false;
+};
+
 void SayShownAndClose(QApplication& app) {
-    QTimer::singleShot(0, &app, [] {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-        QApplication::closeAllWindows();
-    });
+    static FirstPaint filter;
+    app.installEventFilter(&filter);
+    QTimer::singleShot(5000, &app, &QApplication::closeAllWindows);
 }
 
 int BareWindow(int argc, char** argv) {
