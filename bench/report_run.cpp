@@ -12,7 +12,8 @@
 //
 // ZEL_REPORT_DUMP=<folder> writes every recorded item of each report as
 // text (report_<sample>x<copies>.txt), to compare the output of a change
-// that must not change it.
+// that must not change it; ZEL_REPORT_PDF=<folder> the first report of each
+// house as a PDF file (report_<sample>x<copies>.pdf), to look at.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,9 +75,15 @@ void Dump(const PrintDocument& doc, std::ostream& o) {
             if (const auto* t = std::get_if<PrintTextItem>(&item)) {
                 o << "T " << F(t->x) << " " << F(t->y) << " " << t->face << " " << F(t->sizePt)
                   << " " << t->style << " " << t->color << " " << t->bookmark << " " << t->text;
-            } else if (const auto* l = std::get_if<PrintLineItem>(&item)) {
-                o << "L " << F(l->x1) << " " << F(l->y1) << " " << F(l->x2) << " " << F(l->y2)
-                  << " " << F(l->widthMm) << " " << l->color;
+            } else if (const auto* line = std::get_if<PrintLineItem>(&item)) {
+                // A dashed line as the dashes it draws.
+                const std::vector<PrintLineItem> dashes = LineDashes(*line);
+                for (std::size_t k = 0; k < dashes.size(); ++k) {
+                    const PrintLineItem* l = &dashes[k];
+                    if (k > 0) o << "\n";
+                    o << "L " << F(l->x1) << " " << F(l->y1) << " " << F(l->x2) << " " << F(l->y2)
+                      << " " << F(l->widthMm) << " " << l->color;
+                }
             } else if (const auto* r = std::get_if<PrintRectItem>(&item)) {
                 o << "R " << F(r->x1) << " " << F(r->y1) << " " << F(r->x2) << " " << F(r->y2)
                   << " " << r->outline << " " << F(r->penWidthMm) << " " << r->penColor << " "
@@ -185,6 +192,10 @@ struct House {
         if (main->AppFileOpen(kSource + "/sample/sample_" + std::to_string(sample) + ".vqh") != 1)
             return;
         bench::CopySideBySide(copies);
+        if (const char* dir = std::getenv("ZEL_REPORT_PDF")) {
+            pdfFile = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
+                      std::to_string(copies) + ".pdf";
+        }
         if (const char* dir = std::getenv("ZEL_REPORT_DUMP")) {
             dumpBase = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
                        std::to_string(copies);
@@ -207,6 +218,7 @@ struct House {
         std::filesystem::remove_all(work);
     }
     std::string dumpBase;
+    std::string pdfFile;
     int reports = 0;
     // Chapters of the last report left out with "エラー".
     int leftOut = 0;
@@ -230,6 +242,7 @@ struct House {
             out->dump = dumpBase + (reports == 0 ? ".txt" : ".again.txt");
             std::filesystem::remove(out->dump);
         }
+        if (!pdfFile.empty() && reports == 0) out->pdf = pdfFile;
         ++reports;
         out->delivered = 0;
         messages->Clear();
@@ -241,6 +254,7 @@ struct House {
         if (out->delivered == 0 && ReportPrintEngine().CurrentPageNo() > 0)
             ReportPrintEngine().EndDoc();
         out->dump.clear();
+        if (!pdfFile.empty() && reports == 1) out->pdf.clear();
         return out->delivered == 0 ? 0 : out->pages;
     }
 };
@@ -298,6 +312,67 @@ BENCHMARK(BM_ReportFirst)
     ->Args({3, 4})
     ->Args({3, 10})
     ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The plan chapters that draw the axis grid on every tile: the column
+// numbers (8), the stress figures of the vertical planes (43) and the
+// stress figures of the frames (44), their CPU time in one report (ms,
+// counters ch<code>). Over the copies the growth of a chapter is
+// log(t16 / t4) / log(4).
+void BM_PlanChapters(benchmark::State& state) {
+    House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!house.run) {
+        state.SkipWithError("the sample house did not open");
+        return;
+    }
+    house.Print();
+    house.chapterMs.clear();
+    std::size_t pages = 0;
+    for (auto _ : state) pages = house.Print();
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    for (int code : {8, 43, 44})
+        state.counters["ch" + std::to_string(code)] = house.chapterMs[code] / n;
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_PlanChapters)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 1})
+    ->Args({3, 4})
+    ->Args({3, 16})
+    ->Args({2, 1})
+    ->Args({2, 4})
+    ->Args({2, 16})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The first report of the process and the one after it, both of the same
+// house (counters first and next, CPU ms; ratio first / next). Run it
+// alone (--benchmark_filter=BM_ReportFirstAndNext) so that its first
+// report is the process's first.
+void BM_ReportFirstAndNext(benchmark::State& state) {
+    House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!house.run) {
+        state.SkipWithError("the sample house did not open");
+        return;
+    }
+    double first = 0, next = 0;
+    for (auto _ : state) {
+        std::clock_t t0 = std::clock();
+        house.Print();
+        first = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+        t0 = std::clock();
+        house.Print();
+        next = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+    }
+    state.counters["first"] = first;
+    state.counters["next"] = next;
+    state.counters["ratio"] = next > 0 ? first / next : 0;
+}
+BENCHMARK(BM_ReportFirstAndNext)
+    ->ArgNames({"sample", "copies"})
+    ->Args({3, 16})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReportToPdf(benchmark::State& state) {

@@ -198,10 +198,11 @@ bool Main(const StartupEnvironment& env, StartupHost& host) {
     } else if (appPath != ProgramFolder()) {
         settings.Save("App", "Path", ProgramFolder());
     }
-    auto engine = std::make_unique<VqPrint>();
-    const std::string printer = engine->GetPrinter(0);
-    ReportPrintEngineSet(std::move(engine));
-    if (printer.empty()) MsgBox("プリンタが設定されていますでしょうか？", kOkOnly);
+    ReportPrintEngineSet(std::make_unique<VqPrint>());
+    // Whether there is a printer at all; which one is the default is asked
+    // when the first job starts.
+    if (!Platform::PrintOutput().AnyPrinter())
+        MsgBox("プリンタが設定されていますでしょうか？", kOkOnly);
     MemberKindNameSet();
     if (!project.empty()) host.OpenProject(project);
     host.ShowMainWindow();

@@ -118,9 +118,50 @@ double Val(std::string_view text) {
 
 namespace {
 
+// |v| * 10^decimals rounded half away from zero as FixedDigits rounds it,
+// worked out in a double where that gives the same digits: the product
+// below 10^9 and not within 10^-4 of a half. There the product is off by
+// less than 2 * 10^-7 and the 15-digit form moves the value by less than
+// 10^-5, so neither carries it across the half that decides the last
+// digit. False where the decimal form must decide.
+bool QuickRound(double v, int decimals, uint64_t& r) {
+    if (decimals < 0 || decimals > 6) return false;
+    const double s = std::fabs(v) * kTens[decimals];
+    if (!(s < 1e9)) return false;
+    const double whole = std::floor(s);
+    const double frac = s - whole;
+    if (std::fabs(frac - 0.5) < 1e-4) return false;
+    r = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
+    return true;
+}
+
+// The text of a rounded value r of `decimals` places, its whole part at
+// least minInt digits (with zeros before), written backwards from end.
+char* PlacesText(uint64_t r, int decimals, int minInt, char* end) {
+    const uint64_t unit = static_cast<uint64_t>(kTens[decimals]);
+    uint64_t ip = r / unit, fp = r % unit;
+    char* p = end;
+    for (int k = 0; k < decimals; ++k) {
+        *--p = static_cast<char>('0' + fp % 10);
+        fp /= 10;
+    }
+    if (decimals > 0) *--p = '.';
+    int digits = 0;
+    for (; ip != 0; ip /= 10, ++digits) *--p = static_cast<char>('0' + ip % 10);
+    for (; digits < minInt; ++digits) *--p = '0';
+    return p;
+}
+
 // Decimal digits of |v| rounded half away from zero at `decimals` places,
 // taken from the value's 15-digit decimal form as the platform does.
 std::string FixedDigits(double v, int decimals) {
+    if (uint64_t r = 0; QuickRound(v, decimals, r)) {
+        char buf[48];
+        char* end = buf + sizeof buf;
+        char* p = PlacesText(r, decimals, 0, end);
+        // FixedDigits keeps the point also when no decimals follow.
+        return decimals == 0 ? std::string(p, end) + "." : std::string(p, end);
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
     // mantissa digits and exponent
@@ -186,6 +227,8 @@ std::string FormatSection(double value, std::string_view pat) {
     std::string_view num = pat.substr(first, last - first + 1);
     bool percent = suffix.find('%') != std::string::npos || prefix.find('%') != std::string::npos;
     if (percent) value *= 100.0;
+    // A percentage past the largest double: as FormatNumber gives the infinities.
+    if (!std::isfinite(value)) return value > 0 ? "Infinity" : "-Infinity";
 
     // scientific
     const size_t epos = suffix.find_first_of("Ee");
@@ -204,10 +247,15 @@ std::string FormatSection(double value, std::string_view pat) {
         int exp = 0;
         double a = std::fabs(value);
         if (a != 0.0) exp = static_cast<int>(std::floor(std::log10(a)));
-        std::string mant = FixedDigits(a / std::pow(10.0, exp), decimals);
+        // Below 1e-300 the power of ten is no longer a normal double (or
+        // is 0): the value is brought up first.
+        auto mantissa = [a](int e) {
+            return e < -300 ? a * 1e300 / std::pow(10.0, e + 300) : a / std::pow(10.0, e);
+        };
+        std::string mant = FixedDigits(mantissa(exp), decimals);
         if (mant.rfind("10.", 0) == 0) {
             ++exp;
-            mant = FixedDigits(a / std::pow(10.0, exp), decimals);
+            mant = FixedDigits(mantissa(exp), decimals);
         }
         if (mant[0] == '.') mant.insert(mant.begin(), '0');
         if (decimals == 0) mant.pop_back();
@@ -248,12 +296,44 @@ std::string FormatSection(double value, std::string_view pat) {
     return (neg ? "-" : "") + prefix + out + suffix;
 }
 
+// A pattern of digit places only ("####", "##0", "0.000"): how many places
+// must show a digit before the point and how many follow it.
+bool PlacesOnly(std::string_view pat, int& minInt, int& decimals) {
+    size_t i = 0;
+    minInt = 0;
+    decimals = 0;
+    while (i < pat.size() && (pat[i] == '#' || pat[i] == '0')) minInt += pat[i++] == '0';
+    if (i == 0) return false;
+    if (i < pat.size() && pat[i] == '.') {
+        ++i;
+        while (i < pat.size() && pat[i] == '0') ++decimals, ++i;
+        if (decimals == 0) return false;
+    }
+    return i == pat.size();
+}
+
+// FormatSection of such a pattern where a double gives the digits (see
+// QuickRound); the work files are written number by number.
+bool QuickPlaces(double value, int minInt, int decimals, std::string& out) {
+    uint64_t r = 0;
+    if (minInt > 20 || !QuickRound(value, decimals, r)) return false;
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = PlacesText(r, decimals, minInt, end);
+    if (value < 0 && r != 0) *--p = '-';
+    out.assign(p, end);
+    return true;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value))
         return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     if (pattern.empty()) return ShortestTextD(value);
+    if (int minInt = 0, decimals = 0; PlacesOnly(pattern, minInt, decimals)) {
+        if (std::string quick; QuickPlaces(value, minInt, decimals, quick)) return quick;
+    }
     // sections: positive;negative;zero
     const size_t semi = pattern.find(';');
     if (semi != std::string_view::npos) {

@@ -561,6 +561,9 @@ public:
     void PlanFit();
     // The window shows the canvas at its size for the first time.
     void CanvasShown();
+    // The window has shown: what waited for it (the print button's tip,
+    // which names the default printer) is done now.
+    void WindowShown();
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
@@ -963,6 +966,11 @@ private:
     StoredMark memberDialogMark_;
     // The plan is fitted when the canvas shows (a project opened before).
     bool planFitPending_ = false;
+    // Reading the system's print queues for the tip waits until the window
+    // shows: start-up does not wait for the print system.
+    bool windowShown_ = false;
+    bool printTipPending_ = false;
+    void PrintButtonTip();
     int16_t allowableStress_ = 0;
     int16_t buttonsAppType_ = 0;
     int16_t jikuBase_ = 0;

@@ -369,8 +369,23 @@ void CadIn::MruListSet() {
     }
     // The current project first in the store.
     if (!current.empty() && !project.empty()) MruListAdd(current);
+    if (windowShown_)
+        PrintButtonTip();
+    else
+        printTipPending_ = true;
+}
+
+void CadIn::PrintButtonTip() {
     const std::string printer = ReportPrintEngine().GetPrinter(0);
     if (!printer.empty()) ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
+}
+
+void CadIn::WindowShown() {
+    windowShown_ = true;
+    if (printTipPending_) {
+        printTipPending_ = false;
+        PrintButtonTip();
+    }
 }
 
 // ---- ending ----

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -9,55 +10,71 @@ namespace zel {
 
 namespace {
 
-Conversion Convert(const char* to, const char* from, std::string_view in) {
+bool Cp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Bytes below 0x80 are the same characters in UTF-8 and CP932, and in both
+// they never stand inside another character: they are copied as they are,
+// and only the runs of other characters go through iconv. A work file is
+// mostly figures and blanks.
+Conversion Convert(const char* to, const char* from, std::string_view in, bool fromCp932) {
     Conversion r;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return r;
     std::string out;
-    out.resize(in.size() * 2 + 16);
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = out.data();
-    std::size_t dstLeft = out.size();
+    out.reserve(in.size() + in.size() / 4 + 16);
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
     bool ok = true;
-    while (srcLeft > 0) {
-        const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        if (rc != static_cast<std::size_t>(-1)) {
-            // A reversible conversion reports irreversible counts as > 0:
-            // something was substituted, which we refuse.
-            if (rc > 0) {
-                ok = false;
-                r.errorOffset = static_cast<std::size_t>(src - in.data());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        std::size_t j = i;
+        while (j < in.size() && static_cast<unsigned char>(in[j]) < 0x80) ++j;
+        out.append(in.data() + i, j - i);
+        if (j == in.size()) break;
+        // A CP932 lead byte takes the next byte with it, whatever it is.
+        std::size_t k = j;
+        while (k < in.size() && static_cast<unsigned char>(in[k]) >= 0x80)
+            k += fromCp932 && Cp932Lead(static_cast<unsigned char>(in[k])) ? 2 : 1;
+        k = std::min(k, in.size());
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            cd = iconv_open(to, from);
+            if (cd == reinterpret_cast<iconv_t>(-1)) return r;
+        }
+        char* src = const_cast<char*>(in.data() + j);
+        std::size_t srcLeft = k - j;
+        char buf[1024];
+        while (ok && srcLeft > 0) {
+            char* dst = buf;
+            std::size_t dstLeft = sizeof buf;
+            const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+            const int err = errno;
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (rc != static_cast<std::size_t>(-1)) {
+                // A reversible conversion reports irreversible counts as > 0:
+                // something was substituted, which we refuse.
+                if (rc > 0) {
+                    ok = false;
+                    r.errorOffset = in.size();
+                }
+                break;
             }
-            break;
+            if (err == E2BIG) continue;
+            ok = false;  // EILSEQ or EINVAL
+            r.errorOffset = static_cast<std::size_t>(src - in.data());
         }
-        if (errno == E2BIG) {
-            const std::size_t used = static_cast<std::size_t>(dst - out.data());
-            out.resize(out.size() * 2);
-            dst = out.data() + used;
-            dstLeft = out.size() - used;
-            continue;
-        }
-        ok = false;  // EILSEQ or EINVAL
-        r.errorOffset = static_cast<std::size_t>(src - in.data());
-        break;
+        if (!ok) break;
+        i = k;
     }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     if (ok) {
-        // flush shift state
-        iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-        out.resize(static_cast<std::size_t>(dst - out.data()));
         r.ok = true;
         r.text = std::move(out);
     }
-    iconv_close(cd);
     return r;
 }
 
 }  // namespace
 
-Conversion Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+Conversion Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, false); }
 
-Conversion Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932); }
+Conversion Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, true); }
 
 std::size_t Utf8CharLen(std::string_view s, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);

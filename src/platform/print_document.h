@@ -41,6 +41,11 @@ struct PrintLineItem {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float widthMm = 0;  // 0: the thinnest line the device draws
     PrintColor color = kPrintBlack;
+    // A dashed line (dashMm > 0): a dash of endMm at each end, and between
+    // them gaps and dashes of dashMm in turn. One item however long the
+    // line: a plan's grid has thousands of them.
+    float dashMm = 0;
+    float endMm = 0;
 };
 
 // Rectangle between two corners, outlined and/or filled.
@@ -111,5 +116,9 @@ struct PrintDocument {
 
 // Every text of a page in item order (tests and searches).
 std::vector<std::string> PageTexts(const PrintPage& page);
+
+// The dashes of a line as solid lines, from its first end to its second;
+// a solid line is its own one dash.
+std::vector<PrintLineItem> LineDashes(const PrintLineItem& line);
 
 }  // namespace zel

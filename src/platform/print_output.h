@@ -64,6 +64,9 @@ public:
     // Installed printers' names; the first is the default one. The PDF
     // printer is included.
     virtual std::vector<std::string> Printers() = 0;
+    // Whether Printers() holds any: an output whose list always holds its
+    // PDF printer answers without asking the system for its queues.
+    virtual bool AnyPrinter() { return !Printers().empty(); }
     // Paper of a printer; nothing for an unknown name.
     virtual std::optional<PaperInfo> Paper(const std::string& printer) = 0;
     virtual PrintOutputResult Output(const PrintDocument& doc, const std::string& printer,

@@ -37,6 +37,39 @@ std::vector<std::string> PageTexts(const PrintPage& page) {
     return out;
 }
 
+std::vector<PrintLineItem> LineDashes(const PrintLineItem& line) {
+    const double dx = static_cast<double>(line.x2) - line.x1;
+    const double dy = static_cast<double>(line.y2) - line.y1;
+    const double length = std::hypot(dx, dy);
+    if (!(line.dashMm > 0) || !(length > 0)) return {line};
+    const double d = line.dashMm, e = line.endMm;
+    const double ux = dx / length, uy = dy / length;
+    // The line is two ends, m dashes and m + 1 gaps long.
+    const long m = std::max(0L, std::lround((length - 2 * e - d) / (2 * d)));
+    std::vector<PrintLineItem> out;
+    out.reserve(static_cast<std::size_t>(m) + 2);
+    auto piece = [&](double from, double to) {
+        PrintLineItem p = line;
+        p.dashMm = p.endMm = 0;
+        p.x1 = static_cast<float>(line.x1 + ux * from);
+        p.y1 = static_cast<float>(line.y1 + uy * from);
+        p.x2 = static_cast<float>(line.x1 + ux * to);
+        p.y2 = static_cast<float>(line.y1 + uy * to);
+        out.push_back(p);
+    };
+    piece(0, e);
+    double t = e;
+    for (long k = 0; k < m; ++k) {
+        t += d;
+        piece(t, t + d);
+        t += d;
+    }
+    piece(t + d, length);
+    out.back().x2 = line.x2;
+    out.back().y2 = line.y2;
+    return out;
+}
+
 int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& printerName,
                                int32_t mode, int32_t, int32_t) {
     auto& out = Platform::PrintOutput();
@@ -172,7 +205,7 @@ std::string PrintLibrary::PR_GetErrMsg(int16_t errNo) const {
     }
 }
 
-std::string PrintLibrary::PR_GetPrinter(int16_t index) {
+std::string PrintLibrary::PR_GetPrinter(int16_t index) const {
     const auto names = Platform::PrintOutput().Printers();
     if (index == 0) return names.empty() ? std::string() : names.front();
     if (index < 0 || static_cast<std::size_t>(index) > names.size()) return "";
@@ -327,6 +360,21 @@ void PrintLibrary::PR_Line(float x1, float y1, float x2, float y2) {
             Add(PrintLineItem{Ox() + d[0], Oy() + d[1], Ox() + d[2], Oy() + d[3], 0.0f, penColor_});
     } else if (pen_ != kPrPenNone) {
         Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_});
+    }
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void PrintLibrary::PR_DashLine(float x1, float y1, float x2, float y2, float dashMm, float endMm) {
+    if (pen_ <= -1 && pen_ >= -4) {
+        // A patterned pen draws each dash in its own pattern.
+        PrintLineItem here{x1, y1, x2, y2};
+        here.dashMm = dashMm;
+        here.endMm = endMm;
+        for (const PrintLineItem& p : LineDashes(here)) PR_Line(p.x1, p.y1, p.x2, p.y2);
+    } else if (pen_ != kPrPenNone) {
+        Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_, dashMm,
+                          endMm});
     }
     curX_ = x2;
     curY_ = y2;

@@ -62,7 +62,7 @@ public:
 
     // --- printers
     // 0: the default printer, 1..n: each printer, "" past the last.
-    std::string PR_GetPrinter(int16_t index);
+    std::string PR_GetPrinter(int16_t index) const;
     // Printer data: "name,paper width,paper height" in mm, "" past the last.
     std::string PR_GetPrinterDat(int16_t index);
     // Handle of the library's current printer (its place in the printer
@@ -102,6 +102,9 @@ public:
     void PR_SetPenColor(PrintColor color) { penColor_ = color; }
     void PR_SetBrush(int32_t style, PrintColor color);
     void PR_Line(float x1, float y1, float x2, float y2);
+    // A dashed line as one item: an end dash of endMm at each end and
+    // dashes and gaps of dashMm between (see PrintLineItem).
+    void PR_DashLine(float x1, float y1, float x2, float y2, float dashMm, float endMm);
     void PR_MoveTo(float x, float y);
     void PR_LineTo(float x, float y);
     void PR_Box(float x1, float y1, float x2, float y2);

@@ -246,9 +246,15 @@ bool PrintLibrary::WriteMetaFile(std::string* error) const {
                     ' ');
                 out += "T," + Num(t->x) + "," + Num(t->y) + "," + Num(t->sizePt) + "," +
                        std::to_string(t->style) + "," + c(t->color) + "," + face + "," + text;
-            } else if (const auto* l = std::get_if<PrintLineItem>(&item)) {
-                out += "L," + Num(l->x1) + "," + Num(l->y1) + "," + Num(l->x2) + "," + Num(l->y2) +
-                       "," + Num(l->widthMm) + "," + c(l->color);
+            } else if (const auto* line = std::get_if<PrintLineItem>(&item)) {
+                // A dashed line goes into the file as its dashes.
+                const std::vector<PrintLineItem> dashes = LineDashes(*line);
+                for (std::size_t k = 0; k < dashes.size(); ++k) {
+                    const PrintLineItem* l = &dashes[k];
+                    if (k > 0) out += "\r\n";
+                    out += "L," + Num(l->x1) + "," + Num(l->y1) + "," + Num(l->x2) + "," +
+                           Num(l->y2) + "," + Num(l->widthMm) + "," + c(l->color);
+                }
             } else if (const auto* r = std::get_if<PrintRectItem>(&item)) {
                 out += "R," + Num(r->x1) + "," + Num(r->y1) + "," + Num(r->x2) + "," + Num(r->y2) +
                        "," + area(*r);

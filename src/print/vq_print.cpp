@@ -103,9 +103,17 @@ VqPrint::VqPrint() {
     markerFontStyle_ = settings.Get("Print", "PageMakerFontStyle", "2");
     whiteChr_ = Val(settings.Get("Print", "WhiteChr", "0")) != 0 ? 1 : 0;
     printer_ = settings.Get("Print", "PrinterName", "");
-    if (printer_.empty()) printer_ = lib_.PR_GetPrinter(0);
+    printerDefault_ = printer_.empty();
     footer_ = AppTitle;
     AppVersionTitleSource = AppVersionTitle;
+}
+
+const std::string& VqPrint::Printer() const {
+    if (printerDefault_) {
+        printer_ = lib_.PR_GetPrinter(0);
+        printerDefault_ = false;
+    }
+    return printer_;
 }
 
 VqPrint::~VqPrint() {
@@ -130,7 +138,7 @@ int16_t VqPrint::VqPrintStart(intptr_t hWnd, std::string& DocName, const std::st
                               float FontSizePoint, PrintMode& printMode, int32_t& StartPageNo,
                               std::string& PrinterName) {
     footerTitle_ = AppTitle + "   " + (AppVersionTitleSource ? AppVersionTitleSource() : "");
-    if (PrinterName.empty()) PrinterName = printer_;
+    if (PrinterName.empty()) PrinterName = Printer();
     const int16_t code = lib_.PR_Start(hWnd, DocName, PrinterName, printMode + kPrModeBase, 0, 0);
     if (code > 10) return code;
     currentPageNo_ = 0;

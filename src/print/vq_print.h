@@ -136,8 +136,13 @@ public:
     void SetStartPage(int32_t v);
     bool PageChangeEvent() const { return pageChangeEvent_; }
     void SetPageChangeEvent(bool v) { pageChangeEvent_ = v; }
-    const std::string& Printer() const { return printer_; }
-    void SetPrinter(const std::string& v) { printer_ = v; }
+    // The printer of the engine's jobs: the stored choice, else the default
+    // printer as the system names it when first asked.
+    const std::string& Printer() const;
+    void SetPrinter(const std::string& v) {
+        printer_ = v;
+        printerDefault_ = false;
+    }
     int16_t RogoOff() const { return rogoOff_; }
     void SetRogoOff(bool v) { rogoOff_ = v ? 1 : 0; }
     const std::string& RogoMark() const { return rogoMark_; }
@@ -418,7 +423,10 @@ private:
     int32_t currentPageNo_ = 0;
     int32_t startPage_ = 0;
     bool pageChangeEvent_ = false;
-    std::string printer_;
+    // Without a stored choice the default printer is asked for when first
+    // wanted, not at start-up: the system's print queues take long to read.
+    mutable std::string printer_;
+    mutable bool printerDefault_ = false;
     std::string footerTitle_;
     std::string rogoMark_, rogoName_;
     std::string bitmapFile_;

@@ -544,23 +544,17 @@ void VqPrint::DashLine(float X1, float Y1, float X2, float Y2) {
         VqLine(X1, Y1, X2, Y2, 0);
         return;
     }
-    const double ux = dx / L, uy = dy / L;
+    // n gaps between two equal end dashes of s / 2; dashes of d between.
     const long twoD = std::lround(RoundHalfEven(2 * d, 0));
     const long n = twoD == 0 ? 0 : static_cast<long>(RoundHalfEven(L - d, 0)) / twoD;
     const double s = n != 0 ? L - 2 * d * static_cast<double>(n) + d : L - d;
-    auto dash = [&](double from, double to) {
-        VqLine(static_cast<float>(X1 + ux * from), static_cast<float>(Y1 + uy * from),
-               static_cast<float>(X1 + ux * to), static_cast<float>(Y1 + uy * to), 0);
-    };
-    double t = s / 2;
-    dash(0, t);
-    for (long k = 0; k + 1 < n; ++k) {
-        t += d;
-        dash(t, t + d);
-        t += d;
-    }
-    t += d;
-    VqLine(static_cast<float>(X1 + ux * t), static_cast<float>(Y1 + uy * t), X2, Y2, 0);
+    float ax = 0, ay = 0, bx = 0, by = 0;
+    PagePoint(X1, Y1, ax, ay);
+    PagePoint(X2, Y2, bx, by);
+    lib_.PR_DashLine(ax, ay, bx, by, static_cast<float>(d), static_cast<float>(s / 2));
+    penX_ = bx;
+    penY_ = by;
+    pageHasContent_ = true;
 }
 
 void VqPrint::DashDotLine(float X1, float Y1, float X2, float Y2) {

@@ -14,6 +14,8 @@
 #include "common/vqerror.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
+#include "platform/platform.h"
+#include "platform/print_output.h"
 #include "report/open_print_job.h"
 #include "test_support.h"
 
@@ -100,6 +102,42 @@ TEST_F(StartupTest, FirstRunTakesTheDefaults) {
     // error collector.
     ASSERT_TRUE(MemberKindNameHook);
     EXPECT_EQ(MemberKindNameHook(1), "柱");
+}
+
+// An output whose list always holds a printer, as the program's own: its
+// list is read when the first job wants the default printer, not at start.
+struct CountingPrintOutput : ScriptedPrintOutput {
+    std::vector<std::string> Printers() override {
+        ++listed;
+        return ScriptedPrintOutput::Printers();
+    }
+    bool AnyPrinter() override { return true; }
+    int listed = 0;
+};
+
+TEST_F(StartupTest, PrintersAreListedWhenFirstWantedAndTheirAbsenceIsSaid) {
+    auto counting = std::make_shared<CountingPrintOutput>();
+    counting->printers = {{"Office", PaperInfo{}}, {kPdfPrinterName, PaperInfo{}}};
+    PlatformServices s = Platform::Installed();
+    s.printOutput = counting;
+    Platform::Install(s);
+    ASSERT_TRUE(Main(env, host));
+    EXPECT_TRUE(Asked().empty());
+    EXPECT_EQ(counting->listed, 0);
+    EXPECT_EQ(ReportPrintEngine().Printer(), "Office");
+    EXPECT_EQ(counting->listed, 1);
+
+    // Without any printer the start says so, and goes on.
+    MaterialDatabaseReset();
+    auto none = std::make_shared<ScriptedPrintOutput>();
+    none->printers.clear();
+    s.printOutput = none;
+    Platform::Install(s);
+    ASSERT_TRUE(Main(env, host));
+    ASSERT_EQ(Asked().size(), 1u);
+    EXPECT_EQ(Asked()[0].text, "プリンタが設定されていますでしょうか？");
+    EXPECT_EQ(Asked()[0].style, kOkOnly);
+    EXPECT_EQ(host.shown, 2);
 }
 
 TEST_F(StartupTest, OldInstallFolderIsRewritten) {

@@ -149,6 +149,34 @@ TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
     EXPECT_TRUE(gene);
 }
 
+// The print button names the default printer; the system's print queues
+// are read for it once the window has shown, not while it starts.
+TEST_F(SettingsTest, PrintButtonTipNamesTheDefaultPrinterOnceTheWindowShows) {
+    struct Counting : ScriptedPrintOutput {
+        std::vector<std::string> Printers() override {
+            ++listed;
+            return ScriptedPrintOutput::Printers();
+        }
+        int listed = 0;
+    };
+    auto out = std::make_shared<Counting>();
+    out->printers = {{"Office", PaperInfo{}}, {kPdfPrinterName, PaperInfo{}}};
+    PlatformServices s = Platform::Installed();
+    s.printOutput = out;
+    Platform::Install(s);
+    w->MruListSet();
+    ASSERT_NE(w->ui.Button(UiBar::kToolbar1, "print"), nullptr);
+    EXPECT_EQ(out->listed, 0);
+    EXPECT_NE(w->ui.Button(UiBar::kToolbar1, "print")->tooltip, "一貫印刷(Office)");
+    w->WindowShown();
+    EXPECT_EQ(out->listed, 1);
+    EXPECT_EQ(w->ui.Button(UiBar::kToolbar1, "print")->tooltip, "一貫印刷(Office)");
+    // Shown, the list is set at once.
+    out->printers.front().first = "Studio";
+    w->MruListSet();
+    EXPECT_EQ(w->ui.Button(UiBar::kToolbar1, "print")->tooltip, "一貫印刷(Studio)");
+}
+
 TEST_F(SettingsTest, GeneralItemsTakeTheCalculationsBack) {
     w->CalcFlag(110);
     w->dialogs.gene = [] {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QSettings>
@@ -53,6 +54,29 @@ TEST(SettingsTest, QtStoreWritesIniUnderApplicationTitle) {
     s.DeleteSection("File");
     EXPECT_FALSE(s.Has("File", "データ"));
     EXPECT_EQ(s.Get("App", "Nope", "d"), "d");
+}
+
+// Each write of the file syncs it to disk: a value the file already holds
+// is not written again (the file stays the one it was), a changed one is.
+TEST(SettingsTest, QtStoreWritesOnlyChangedValues) {
+    QtSettingsStore s;
+    const std::string path = QtSettingsStore::FilePath().toStdString();
+    auto inode = [&path] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    s.Save("Cad", "Unchanged", "1");
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t{0});
+    s.Save("Cad", "Unchanged", "1");
+    EXPECT_EQ(inode(), first);
+    s.Save("Cad", "Unchanged", "2");
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(s.Get("Cad", "Unchanged"), "2");
+    // An empty value is a value of its own.
+    s.Save("Cad", "Empty", "");
+    EXPECT_TRUE(s.Has("Cad", "Empty"));
+    s.DeleteSection("Cad");
 }
 
 TEST(FileDialogTest, FilterConversion) {

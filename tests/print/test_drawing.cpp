@@ -29,14 +29,50 @@ struct DrawingTest : PrintFixture {
 TEST_F(DrawingTest, DashedLineEndsWithEqualDashes) {
     prn->DashDotLength = 1;
     prn->DashLine(0, 5, 10.4f, 5);
+    // One item, however many dashes it draws.
     const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FLOAT_EQ(lines[0].dashMm, 1);
     // n = 9 div 2 = 4, s = 10.4 - 8 + 1 = 3.4: 1.7, three of 1, 1.7.
+    EXPECT_NEAR(lines[0].endMm, 1.7, 1e-5);
+    const auto dashes = LineDashes(lines[0]);
     const float want[][2] = {{0, 1.7f}, {2.7f, 3.7f}, {4.7f, 5.7f}, {6.7f, 7.7f}, {8.7f, 10.4f}};
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(dashes.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_NEAR(lines[i].x1, want[i][0], 1e-4) << i;
-        EXPECT_NEAR(lines[i].x2, want[i][1], 1e-4) << i;
+        EXPECT_NEAR(dashes[i].x1, want[i][0], 1e-4) << i;
+        EXPECT_NEAR(dashes[i].x2, want[i][1], 1e-4) << i;
+        EXPECT_FLOAT_EQ(dashes[i].dashMm, 0) << i;
     }
+    // Dashes of 2 (L - d = 18.4, n = 18 div 4 = 4, s = 20.4 - 16 + 2 = 6.4):
+    // 3.2, three of 2, 3.2; downwards and slanted alike.
+    prn->DashDotLength = 2;
+    prn->DashLine(5, 30, 5, 9.6f);
+    prn->DashLine(0, 0, 12.24f, 16.32f);
+    for (std::size_t k : {1u, 2u}) {
+        const auto d = LineDashes(Lines()[k]);
+        ASSERT_EQ(d.size(), 5u) << k;
+        EXPECT_NEAR(Len(d.front()), 3.2, 1e-4) << k;
+        EXPECT_NEAR(Len(d.back()), 3.2, 1e-4) << k;
+        for (std::size_t i = 1; i + 1 < d.size(); ++i) EXPECT_NEAR(Len(d[i]), 2, 1e-4) << k;
+        EXPECT_EQ(d.back().x2, Lines()[k].x2) << k;
+        EXPECT_EQ(d.back().y2, Lines()[k].y2) << k;
+    }
+}
+
+// Pens that draw patterns of their own break each dash into its pattern,
+// as they do any line; the pen that draws nothing draws no dashes.
+TEST_F(DrawingTest, DashedLineWithAPatternedPenOrNoPen) {
+    prn->DashDotLength = 1;
+    prn->SetPen(-1);  // dashes of 2 and gaps of 1
+    prn->DashLine(0, 0, 10.4f, 0);
+    const auto lines = Lines();
+    // The end dashes of 1.7 whole, the dashes of 1 whole.
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& l : lines) EXPECT_FLOAT_EQ(l.dashMm, 0);
+    EXPECT_NEAR(Len(lines.front()), 1.7, 1e-4);
+    prn->SetPen(kPrPenNone);
+    prn->DashLine(0, 0, 10.4f, 0);
+    EXPECT_EQ(Lines().size(), 5u);
 }
 
 TEST_F(DrawingTest, DashedLineNoLongerThanOneDashIsSolid) {
@@ -46,6 +82,7 @@ TEST_F(DrawingTest, DashedLineNoLongerThanOneDashIsSolid) {
         const auto lines = Lines();
         ASSERT_EQ(lines.size(), before + 1) << len;
         EXPECT_NEAR(Len(lines.back()), len, 1e-5);
+        EXPECT_FLOAT_EQ(lines.back().dashMm, 0);
     }
 }
 

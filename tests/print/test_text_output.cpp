@@ -62,14 +62,15 @@ TEST_F(PrintFixture, DashedTableLinesComeOutInDashes) {
     ASSERT_EQ(Start(), 0);
     // 10.4 mm dashed with 1 mm dashes: 1.7 at both ends and three of 1 between.
     prn->TypeLine(0, 0, 10.4f, 0, 1);
-    const auto lines = ItemsOf<PrintLineItem>(Page());
+    ASSERT_EQ(ItemsOf<PrintLineItem>(Page()).size(), 1u);
+    const auto lines = LineDashes(ItemsOf<PrintLineItem>(Page())[0]);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_NEAR(lines.front().x2 - lines.front().x1, 1.7, 1e-4);
     EXPECT_NEAR(lines.back().x2 - lines.back().x1, 1.7, 1e-4);
     for (std::size_t i = 1; i + 1 < lines.size(); ++i)
         EXPECT_NEAR(lines[i].x2 - lines[i].x1, 1.0, 1e-4);
     prn->TypeLine(0, 0, 10, 0, 5);  // unknown type: nothing
-    EXPECT_EQ(ItemsOf<PrintLineItem>(Page()).size(), 5u);
+    EXPECT_EQ(ItemsOf<PrintLineItem>(Page()).size(), 1u);
 }
 
 TEST_F(PrintFixture, PrintTextWrapsAtTheByteWidth) {

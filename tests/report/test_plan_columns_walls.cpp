@@ -163,12 +163,15 @@ TEST_F(ColumnsWallsTest, LabelsOfInclinedWallsAndModesWithoutLabels) {
         Mark();
         DrawBearingWalls(1, 2, mode);
         EXPECT_TRUE(Drawn<PrintTextItem>().empty()) << mode;
-        // Mode 4 dashes: more pieces than walls.
-        if (mode == 3) {
-            EXPECT_EQ(Drawn<PrintLineItem>().size(), 3u);
-        }
-        if (mode == 4) {
-            EXPECT_GT(Drawn<PrintLineItem>().size(), 3u);
+        // One line a wall; mode 4 dashes them.
+        const auto lines = Drawn<PrintLineItem>();
+        EXPECT_EQ(lines.size(), 3u) << mode;
+        for (const PrintLineItem& l : lines) {
+            if (mode == 3) {
+                EXPECT_FLOAT_EQ(l.dashMm, 0);
+            } else {
+                EXPECT_GT(LineDashes(l).size(), 1u);
+            }
         }
     }
 }

@@ -109,12 +109,14 @@ TEST_F(PlanDrawTest, CutRectangleLeavesOutTheCutSides) {
         DrawCutRect(c.code, 20, 150, 80, 90, false);
         EXPECT_EQ(Lines(from).size(), c.sides) << c.code;
     }
-    // Dashed sides are made of several short lines.
+    // A dashed side is one dashed line of several dashes.
     from = Items().size();
     DrawCutRect(510, 20, 150, 80, 90, true);
     EXPECT_TRUE(Lines(from).empty());
     DrawCutRect(502, 20, 150, 80, 90, true);
-    EXPECT_GT(Lines(from).size(), 3u);
+    ASSERT_EQ(Lines(from).size(), 1u);
+    EXPECT_GT(Lines(from)[0].dashMm, 0);
+    EXPECT_GT(LineDashes(Lines(from)[0]).size(), 3u);
 }
 
 TEST_F(PlanDrawTest, RangesAndSegments) {

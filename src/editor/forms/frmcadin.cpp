@@ -672,7 +672,9 @@ void frmCadIn::showEvent(QShowEvent* event) {
     // opened before (a start with a file) is fitted once the show is done.
     if (loaded_)
         QTimer::singleShot(0, this, [this] {
-            if (isVisible()) core_.CanvasShown();
+            if (!isVisible()) return;
+            core_.WindowShown();
+            core_.CanvasShown();
         });
 }
 

@@ -225,7 +225,13 @@ std::string QtSettingsStore::Read(const std::string& section, const std::string&
 void QtSettingsStore::Save(const std::string& section, const std::string& key,
                            const std::string& value) {
     auto s = Store();
-    s.setValue(Key(section, key), ToQ(value));
+    // A value the user's file already holds is not written again: each
+    // write syncs the file to disk, and start-up and closing save many
+    // settings that have not changed.
+    const QString k = Key(section, key), v = ToQ(value);
+    s.setFallbacksEnabled(false);
+    if (const QVariant old = s.value(k); old.isValid() && old.toString() == v) return;
+    s.setValue(k, v);
     s.sync();
 }
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "common/fileio.h"
 #include "common/progfolder.h"
@@ -137,6 +138,25 @@ void PaintArea(QPainter& painter, const QPainterPath& path, bool filled, PrintCo
     }
 }
 
+// The two end dashes as lines, the dashes between them as one line in the
+// pen's dash pattern. The painter's pen is `pen`.
+void PaintDashedLine(QPainter& painter, const PrintLineItem& line, QPen pen, double k) {
+    const std::vector<PrintLineItem> dashes = LineDashes(line);
+    auto from = [k](const PrintLineItem& l) { return QPointF(l.x1 * k, l.y1 * k); };
+    auto to = [k](const PrintLineItem& l) { return QPointF(l.x2 * k, l.y2 * k); };
+    if (dashes.size() <= 3) {
+        for (const PrintLineItem& d : dashes) painter.drawLine(from(d), to(d));
+        return;
+    }
+    painter.drawLine(from(dashes.front()), to(dashes.front()));
+    painter.drawLine(from(dashes.back()), to(dashes.back()));
+    // Dash pattern lengths count in pen widths.
+    const double dash = line.dashMm * k / pen.widthF();
+    pen.setDashPattern({dash, dash});
+    painter.setPen(pen);
+    painter.drawLine(from(dashes[1]), to(dashes[dashes.size() - 2]));
+}
+
 QRectF Box(float x1, float y1, float x2, float y2, double k) {
     return QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized();
 }
@@ -222,7 +242,11 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, double k, PaintJob
                     QPen pen = OutlinePen(it.color, it.widthMm, k);
                     pen.setCapStyle(Qt::FlatCap);
                     painter.setPen(pen);
-                    painter.drawLine(QPointF(it.x1 * k, it.y1 * k), QPointF(it.x2 * k, it.y2 * k));
+                    if (it.dashMm > 0)
+                        PaintDashedLine(painter, it, pen, k);
+                    else
+                        painter.drawLine(QPointF(it.x1 * k, it.y1 * k),
+                                         QPointF(it.x2 * k, it.y2 * k));
                 } else if constexpr (std::is_same_v<T, PrintRectItem>) {
                     const QRectF r = Box(it.x1, it.y1, it.x2, it.y2, k);
                     if (it.filled && it.hatch == 0) painter.fillRect(r, ToQColor(it.fillColor));

@@ -67,6 +67,9 @@ std::string BuiltinPdfPrinterName(const std::vector<std::string>& systemQueues);
 class QtPrintOutput : public PrintOutputService {
 public:
     std::vector<std::string> Printers() override;
+    // The built-in PDF printer is always there: the system's queues (the
+    // print plug-in, a print server) are not asked at start-up.
+    bool AnyPrinter() override { return true; }
     std::optional<PaperInfo> Paper(const std::string& printer) override;
     PrintOutputResult Output(const PrintDocument& doc, const std::string& printer,
                              PrintDelivery delivery) override;
