@@ -190,6 +190,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     }
 
     membersRead_ = 0;
+    moveText_.clear();
     DrawingImport read;
     read.WayOut(kReadWayOut);
     float module = 0;
@@ -246,8 +247,8 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     }
     // A drawing with nothing to read, or with a member the project cannot
     // hold, is refused before the storey question: it would empty the project.
-    std::string fault = read.Empty() ? std::string("部材がありません。\r\n") + kReadTakes
-                                     : read.StoreFault(module);
+    std::string fault =
+        read.Empty() ? std::string("部材がありません。\r\n") + kReadTakes : read.StoreFault(module);
     if (!fault.empty()) {
         blocksText_ = blocksBefore;
         MsgBox(std::string(kReadFailed) + "\r\n\r\n" + file + "\r\n" + fault, kInformation,
@@ -273,6 +274,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
                kInformation, kReadTitle);
     } else {
         membersRead_ = read.Size();
+        moveText_ = read.MoveText();
     }
     return r;
 }
