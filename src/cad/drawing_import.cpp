@@ -193,7 +193,8 @@ void DrawingImport::WholeMoveFind(float module) {
     steps_ = {};
 }
 
-std::string DrawingImport::StoreFault(float module) const {
+std::string DrawingImport::StoreFault(float module) {
+    WholeMoveFind(module);
     AxesScope axes(AxesAfterRead(module > 0 ? module : gModel.ModuleLength, steps_));
     std::string t;
     EachPoint(module, [&](const Item& it, int point, float xmm, float ymm, float x, float y) {
@@ -228,7 +229,6 @@ std::string DrawingImport::StoreFault(float module) const {
 
 int16_t DrawingImport::Commit(float module, std::string* why) {
     moveText_.clear();
-    WholeMoveFind(module);
     if (std::string fault = StoreFault(module); !fault.empty()) {
         if (why) *why = std::move(fault);
         return 0;

@@ -63,11 +63,13 @@ public:
     void WayOut(std::string text) { wayOut_ = std::move(text); }
 
     // Why a member cannot be kept once the reference point lands on the
-    // grid origin and the plan is snapped to the axes (Japanese, naming
-    // the line, the point and the coordinate, then the way out); empty
-    // when every one can. Either end of a line counts: the store keeps a
-    // point only where StorePointFault finds nothing. module as for Commit.
-    std::string StoreFault(float module) const;
+    // grid origin, the drawing has moved in as a whole by whole modules
+    // where such a move brings every point inside, and the plan is snapped
+    // to the axes (Japanese, naming the line, the point and the coordinate
+    // as drawn, then the way out); empty when every one can. Either end of
+    // a line counts: the store keeps a point only where StorePointFault
+    // finds nothing. module as for Commit.
+    std::string StoreFault(float module);
 
     // Puts the members into freshly emptied member arrays and converts them
     // to metres: a point at the reference point lands on the grid origin,
