@@ -216,7 +216,9 @@ TEST_F(EndToEndChangedHouse, HouseOnThePlansLeftEdge) {
         EXPECT_EQ(run->find("支持材がない"), std::string::npos) << *run;
         EXPECT_EQ(run->find("上梁がない"), std::string::npos) << *run;
 
-        const std::string saved = Folder() + "/左端 保存.vqh";
+        // A folder of its own: the open dialog lists it afresh.
+        fs::create_directories(HomeFile("保存先"));
+        const std::string saved = HomeFile("保存先") + "/左端.vqh";
         user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", saved);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
         user().ScriptDone();
