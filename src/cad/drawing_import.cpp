@@ -30,15 +30,18 @@ int32_t HeldCount(int kind, int level) {
     return n;
 }
 
-// The project's axes moved by whole modules, with the drawing: positions
-// where the table holds them already (a table of spacings follows the
-// origin).
-void AxesMove(JikuTable& axes, const std::array<int, 2>& steps, float module) {
+// The project's axes with axis 0 on the origin a read sets, where the
+// table holds positions already (a table of spacings follows the origin):
+// the reference point lands on axis 0 whatever origin the project had, and
+// the axes move with a drawing moved in by whole modules.
+void AxesOnOrigin(JikuTable& axes, const std::array<float, 2>& origin) {
     constexpr size_t kZero = static_cast<size_t>(-JikuTable::kFirst);
     for (size_t d = 0; d < 2; ++d) {
         std::vector<float>& p = axes.pos[d];
-        if (steps[d] == 0 || kZero >= p.size() || p[kZero] == 0.0f) continue;
-        for (float& v : p) v += static_cast<float>(steps[d]) * module;
+        if (kZero >= p.size() || p[kZero] == 0.0f) continue;
+        const float shift = origin[d] - p[kZero];
+        if (shift == 0.0f) continue;
+        for (float& v : p) v += shift;
     }
 }
 
@@ -54,8 +57,8 @@ std::array<float, 2> OriginAfterRead(const std::array<int, 2>& steps, float modu
 // drawing's move).
 JikuTable AxesAfterRead(float module, const std::array<int, 2>& steps) {
     JikuTable axes = gModel.Axes;
-    AxesMove(axes, steps, module);
     std::array<float, 2> origin = OriginAfterRead(steps, module);
+    AxesOnOrigin(axes, origin);
     if (!JikuTableSetUp(axes, module, origin, false)) return gModel.Axes;
     return axes;
 }
@@ -280,7 +283,7 @@ int16_t DrawingImport::Commit(float module, std::string* why) {
         return 0;
     }
     gModel.AxisOrigin = OriginAfterRead(steps_, gModel.ModuleLength);
-    AxesMove(gModel.Axes, steps_, gModel.ModuleLength);
+    AxesOnOrigin(gModel.Axes, gModel.AxisOrigin);
     std::string axesWhy;
     if (JikuModuleSet(0, &axesWhy) != -1) {
         putBack();

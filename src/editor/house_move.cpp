@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "document/vqdezedado.h"
-#include "foundation/vqkiso.h"
-#include "horizontal/vqwind.h"
-#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 #include "model/wooddata.h"

@@ -7,9 +7,9 @@
 
 #include "common/datatag.h"
 #include "common/numrules.h"
-#include "editor/cadin.h"
 #include "editor/coord_entry.h"
 #include "editor/range_commands.h"
+#include "editor/cadin.h"
 #include "model/axis_coord.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/fileio.h"
-#include "common/forms/frmans.h"
 #include "common/numrules.h"
+#include "common/forms/frmans.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
