@@ -11,6 +11,7 @@
 #include "cad/drawing_import.h"
 #include "drawing_read_fixture.h"
 #include "model/axis_coord.h"
+#include "model/axis_table.h"
 
 namespace zel::test {
 namespace {
@@ -83,6 +84,29 @@ TEST_F(DrawingSnapTest, ADrawingOffTheEdgesMovesInByWholeModules) {
         EXPECT_NEAR(y0, c.axisY, 1e-4f) << c.what;
         EXPECT_EQ(read.MoveText(), c.told) << c.what;
     }
+}
+
+// A project whose axes were set up at another origin (an offset change to
+// 2.73 m) before the read: the reference point still lands on axis 0, and
+// the axes with it, at the origin the read sets (1.82 m).
+TEST_F(DrawingSnapTest, TheReferencePointLandsOnAxisZeroWhateverTheOffsetWas) {
+    gModel.AxisOrigin = {2.73f, 2.73f};
+    ASSERT_EQ(JikuModuleSet(0), -1);
+    float x0 = 0;
+    ASSERT_TRUE(JikuAxisPos(0, 0, x0));
+    ASSERT_FLOAT_EQ(x0, 2.73f);
+    DrawingImport read;
+    read.Reference(5000, 3000);
+    ASSERT_TRUE(read.Add(kind::kColm, 1, 5000 + 910, 3000));
+    std::string why;
+    ASSERT_EQ(read.Commit(0, &why), -1) << why;
+    ASSERT_TRUE(JikuAxisPos(0, 0, x0));
+    EXPECT_FLOAT_EQ(x0, 1.82f);
+    EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 1.82f);
+    // One module right of the reference point: axis 1.
+    float x1 = 0;
+    ASSERT_TRUE(JikuAxisPos(0, 1, x1));
+    EXPECT_FLOAT_EQ(At(kind::kColm, 1, 1).x1, x1);
 }
 
 // A drawing wider than the plan holds: no whole move brings both ends in.
