@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,11 +63,13 @@ public:
     void WayOut(std::string text) { wayOut_ = std::move(text); }
 
     // Why a member cannot be kept once the reference point lands on the
-    // grid origin and the plan is snapped to the axes (Japanese, naming
-    // the line, the point and the coordinate, then the way out); empty
-    // when every one can. Either end of a line counts: the store keeps a
-    // point only where StorePointFault finds nothing. module as for Commit.
-    std::string StoreFault(float module) const;
+    // grid origin, the drawing has moved in as a whole by whole modules
+    // where such a move brings every point inside, and the plan is snapped
+    // to the axes (Japanese, naming the line, the point and the coordinate
+    // as drawn, then the way out); empty when every one can. Either end of
+    // a line counts: the store keeps a point only where StorePointFault
+    // finds nothing. module as for Commit.
+    std::string StoreFault(float module);
 
     // Puts the members into freshly emptied member arrays and converts them
     // to metres: a point at the reference point lands on the grid origin,
@@ -78,6 +81,10 @@ public:
     // cancelled, 0 when a member cannot be kept or the conversion failed
     // (the model is then put back as it was, and why says why).
     int16_t Commit(float module, std::string* why = nullptr);
+    // What the user is told of a drawing that Commit moved as a whole (by
+    // whole modules, with the axes) to bring every member into the plan;
+    // "" when it moved none.
+    const std::string& MoveText() const { return moveText_; }
 
 private:
     struct Item {
@@ -85,9 +92,20 @@ private:
         MemberRec rec;
         size_t line;
     };
-    // Where the reference point moves a drawing's x and y (millimetres).
+    // Where the reference point (and the whole move) takes a drawing's x
+    // and y (millimetres).
     float ShiftX(float module) const;
     float ShiftY(float module) const;
+    // Each point of each member: the item, the point (0, 1), drawing
+    // millimetres and metres as Commit converts them; stops when f returns
+    // false (false then).
+    using PointVisit =
+        std::function<bool(const Item&, int, float xmm, float ymm, float x, float y)>;
+    bool EachPoint(float module, const PointVisit& f) const;
+    // The fewest whole modules that move every point inside the plan, the
+    // axis snap after the read included, into steps_; none when no such move
+    // brings every point in.
+    void WholeMoveFind(float module);
     std::vector<Item> items_;
     // counts_[kind][level]
     std::array<std::array<int32_t, kMaxLevel + 1>, 30> counts_{};
@@ -95,6 +113,10 @@ private:
     bool hasRef_ = false;
     size_t line_ = 0;
     std::string wayOut_;
+    // The whole modules the drawing moves by in x and y to lie inside the
+    // plan, worked out by Commit before anything else.
+    std::array<int, 2> steps_{};
+    std::string moveText_;
 };
 
 }  // namespace zel

@@ -150,6 +150,8 @@ public:
     int16_t DataRead(const std::string& fileName);
     // Members the last read put into the project (0 after a refusal).
     int32_t MembersRead() const { return membersRead_; }
+    // What the last read tells of a drawing it moved into the plan; "" none.
+    const std::string& MoveText() const { return moveText_; }
     // One command line of the file being read; a line it cannot use throws
     // std::runtime_error.
     void JwLineParse(const std::string& line);
@@ -253,6 +255,7 @@ private:
     int16_t readKai_ = 0, readKind_ = -1;
     std::unique_ptr<DrawingImport> import_;
     int32_t membersRead_ = 0;
+    std::string moveText_;
 
     float groupOffX_ = 0, groupOffY_ = 0, groupOffZ_ = 0;
     std::string groupName_;

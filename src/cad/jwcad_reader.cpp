@@ -35,7 +35,11 @@ std::string Trimmed(const std::string& s) {
 }
 
 // A coordinate (drawing millimetres) within the plan the axis system holds.
+// A field that is no number ("nan", "inf", "12abc") is refused: Val would
+// read it as 0 and put the member on the grid's first axis.
 float Coordinate(const std::string& field) {
+    if (!IsNumeric(field))
+        throw std::runtime_error("値 \"" + field.substr(0, 40) + "\" は数値ではありません。");
     const double v = Val(field);
     if (!(std::fabs(v) <= DrawingImport::kMaxCoordinate))
         throw std::runtime_error("数値 \"" + field.substr(0, 40) + "\" が範囲外です（±" +
@@ -63,6 +67,7 @@ int16_t jwcad::DataRead(const std::string& fileName) {
     readKind_ = -1;
     lastError_.clear();
     membersRead_ = 0;
+    moveText_.clear();
     import_ = std::make_unique<DrawingImport>();
     // Drawing (0, 0) is the grid origin until "hp" says otherwise: the
     // echo-back draws from there.
@@ -119,7 +124,10 @@ int16_t jwcad::DataRead(const std::string& fileName) {
         return 0;
     }
     const int16_t r = read->Commit(0, &lastError_);
-    if (r != 0) membersRead_ = read->Size();
+    if (r != 0) {
+        membersRead_ = read->Size();
+        moveText_ = read->MoveText();
+    }
     return r;
 }
 

@@ -299,6 +299,8 @@ public:
     }
     // Members the last read put into the project (0 after a refusal).
     int32_t MembersRead() const { return membersRead_; }
+    // What the last read tells of a drawing it moved into the plan; "" none.
+    const std::string& MoveText() const { return moveText_; }
     // Longest line a drawing may hold (a text value of the longest kind
     // with room to spare).
     static constexpr size_t kMaxDrawingLine = 4096;
@@ -381,6 +383,7 @@ private:
     int32_t entitiesWithoutLevel_ = 0;
     // What the read looked for and what it left, for a drawing with no member.
     std::string LookedForText() const;
+    std::string moveText_;
     bool wallQuantityFlag_ = false;
     bool jikuRefused_ = false;
     ElevationOptions jikuOptions_;

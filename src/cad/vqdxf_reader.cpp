@@ -190,6 +190,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
     }
 
     membersRead_ = 0;
+    moveText_.clear();
     DrawingImport read;
     read.WayOut(kReadWayOut);
     float module = 0;
@@ -274,6 +275,7 @@ int16_t VQDxf::DataRead(const std::string& file, std::string& settingsFile) {
                kInformation, kReadTitle);
     } else {
         membersRead_ = read.Size();
+        moveText_ = read.MoveText();
     }
     return r;
 }

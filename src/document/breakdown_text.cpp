@@ -19,6 +19,7 @@
 #include "document/vqdezedado.h"
 #include "loads/derived_values.h"
 #include "loads/work_files.h"
+#include "model/axis_coord.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
@@ -107,8 +108,8 @@ std::string ColumnHeading(int16_t s, int32_t col) {
     const MemberArray& a = gMembers.plain[kind::kColm];
     if (a.Has(s, col)) {
         const MemberRec& m = a.At(s, col);
-        x = m.x1 - gModel.AxisOrigin[0];
-        y = m.y1 - gModel.AxisOrigin[1];
+        x = ScreenCoord(0, m.x1);
+        y = ScreenCoord(1, m.y1);
         top = m.p2;
     }
     const float h = s >= 1 && s <= 3 ? gModel.StoreyHeights[static_cast<size_t>(s)] : 0.0f;

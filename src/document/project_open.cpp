@@ -414,6 +414,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
 int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& memberFile) {
     readError_.clear();
     readWarnings_.clear();
+    readMoveText_.clear();
     structLineNo_ = 0;
     try {
         if (!StructPreRead(fileName)) {
@@ -438,6 +439,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         MemberReadReport members;
         const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
+        readMoveText_ = MemberMoveText(members);
         // The listed columns take their positions in the plan as read.
         if (colm_ && (CurrentAppType == 4 || CurrentAppType == 2)) colm_->NGdataColmPosCheck();
         if (read > 0) return -1;
@@ -529,10 +531,15 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     }
     if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);
-    gModel.DataChangedState = 0;
+    // A plan the open moved into the store's range is no longer the file's.
+    std::string moved = doc->ReadMoveText();
+    if (const std::string again = doc->PlanMoveWarning(); !moved.empty() && !again.empty())
+        moved += "\r\n\r\n" + again;
+    gModel.DataChangedState = moved.empty() ? 0 : 2;
     const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));
     ReadWarningsShow(path, note, warnings);
+    if (!moved.empty()) MsgBox(path + "\r\n" + moved, kInformation, kReadTitle);
     return -1;
 }
 

@@ -406,4 +406,18 @@ void CalcObjectNew() {
     Document()->SetAllClass();
 }
 
+std::string VQdezeDado::PlanMoveWarning() const {
+    std::string w;
+    if (Wind() && Wind()->WindDataCount() > 0)
+        w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
+             "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
+    if (VQGird() && VQGird()->Count() > 0)
+        w += "梁個別検討ﾃﾞｰﾀが設定されています。\r\n"
+             "削除される場合がありますので、必ず再設定してください。\r\n\r\n";
+    if (Kiso() && !Kiso()->AddDataRecords().empty())
+        w += "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n"
+             "削除される場合がありますので、必ず再設定してください。\r\n";
+    return w;
+}
+
 }  // namespace zel

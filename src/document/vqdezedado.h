@@ -194,6 +194,13 @@ public:
     int16_t VqiStart(const std::string& fileName, const std::string& memberFile);
     const std::string& ReadError() const { return readError_; }
     const std::vector<std::string>& ReadWarnings() const { return readWarnings_; }
+    // What the open tells of a plan it moved into the store's range; ""
+    // when it moved nothing.
+    const std::string& ReadMoveText() const { return readMoveText_; }
+    // What must be set again after the whole plan moved, as far as wind,
+    // individual beam or individual foundation data exist, each ending in
+    // CR LF (an empty line between them); "" when none.
+    std::string PlanMoveWarning() const;
     bool StructPreRead(const std::string& fileName);
     // Imports an old wall-quantity file (".zai") as the project, given that
     // the settings file exists ("" the program's zaisample.vqi); -1
@@ -308,6 +315,7 @@ private:
     // STRUCT line the pre-read took (line number from 1; 0 none yet).
     std::string readError_;
     std::vector<std::string> readWarnings_;
+    std::string readMoveText_;
     StructLine structLine_;
     size_t structLineNo_ = 0;
     // Fails the current group: the writer's message goes to the collector.

@@ -373,6 +373,10 @@ int16_t OldDataImport(const std::string& path, std::string* error) {
         result = MemberPartRead(file, &report, doc ? doc->VIVozorud() : nullptr);
         for (const std::string& s : report.skipped) ErrNgMsg(s);
         if (result <= 0 && error) *error = report.error;
+        if (const std::string moved = MemberMoveText(report); result > 0 && !moved.empty()) {
+            gModel.DataChangedState = 2;
+            MsgBox(file + "\r\n" + moved, kInformation);
+        }
     } else if (ext == "zai") {
         result = ZaiFileRead(file, error);
     }

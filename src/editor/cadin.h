@@ -927,9 +927,10 @@ private:
     void MemberSnapshotRestore();
     void AutoAllocUndo();
     // The end of a drawing read: the box and, after a read, the project set-up;
-    // an empty failure shows none (the reader told it).
+    // an empty failure shows none (the reader told it). moved: what the
+    // reader tells of a drawing it moved into the plan.
     void DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
-                         const std::string& failure);
+                         const std::string& failure, const std::string& moved = "");
     // Clears the canvas and the rulers.
     void CanvasClear();
     // The grid pitch of one direction (0 X, 1 Y) from its submenu.

@@ -98,8 +98,10 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
             dataFile_ = file;
             if (VQdezeDado* doc = Document()) doc->FileName(file);
             EditorProjectSetup();
-            if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
-            gModel.DataChangedState = 0;
+            VQdezeDado* doc = Document();
+            if (doc) doc->AllClassModify(0);
+            // A plan the open moved stays marked changed.
+            gModel.DataChangedState = doc && !doc->ReadMoveText().empty() ? 2 : 0;
             modelEdited_ = 0;
             result = 1;
         } else if (editingBefore == -1) {

@@ -228,13 +228,17 @@ void CadIn::mnuDataRead_Click() {
 // ---- drawings exchanged with Jw_cad and DXF ----
 
 void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
-                            const std::string& failure) {
+                            const std::string& failure, const std::string& moved) {
     if (r == -1 || r == 2) {
         // 2: read, but the storey check was cancelled; the view still shows
         // the drawing's members. The edits before were of another project;
         // a refused read keeps them to undo.
         ProjectSwapIn();
-        if (r == -1) MsgBox(file + kDrawingReadNote, kInformation, title);
+        if (r == -1)
+            MsgBox(file + kDrawingReadNote + (moved.empty() ? "" : "\r\n\r\n" + moved),
+                   kInformation, title);
+        else if (!moved.empty())
+            MsgBox(file + "\r\n" + moved, kInformation, title);
         JikuModuleSet(0);
         dataFile_ = file;
         EditorProjectSetup();
@@ -259,16 +263,17 @@ void CadIn::mnuJWRead_Click() {
                 MsgBox("JWから渡されたファイルがありません。");
             } else {
                 int16_t r = 0;
-                std::string why;
+                std::string why, moved;
                 {
                     BusyPointerScope busy(nullptr);
                     jwcad jw;
                     r = jw.DataRead(file);
                     why = jw.LastError();
+                    moved = jw.MoveText();
                 }
                 std::string failure = "JWから渡されたファイルの読み込みに失敗しました。";
                 if (!why.empty()) failure += "\r\n\r\n" + file + "\r\n" + why;
-                DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure);
+                DrawingReadDone(r, file, "JW-CADﾌｧｲﾙ 読み込み", failure, moved);
             }
         }
     };
@@ -285,14 +290,15 @@ void CadIn::mnuDXFRead_Click() {
         MenuEnabled(0);
         CrossOffMode(0);
         int filterIndex = 1;
-        const std::string file = VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み",
-                                                          ProgramFolder(), filterIndex);
+        const std::string file =
+            VQmyLib::ShowOpenFileDlg(kFilterDxf, "DXFﾌｧｲﾙの読み込み", ProgramFolder(), filterIndex);
         if (file.empty()) {
             // Cancelled: nothing to say, nothing changed.
         } else if (!IsFile(file)) {
             MsgBox("ファイルがありません。");
         } else {
             int16_t r = 0;
+            std::string moved;
             {
                 BusyPointerScope busy(nullptr);
                 // The document's settings object keeps the drawing's blocks for
@@ -305,9 +311,10 @@ void CadIn::mnuDXFRead_Click() {
                     dxf = fresh.get();
                 }
                 r = dxf->DataRead(file);
+                moved = dxf->MoveText();
             }
             // The reader told a refusal in its own box; an answered No needs none.
-            DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "");
+            DrawingReadDone(r, file, "DXFﾌｧｲﾙ 読み込み", "", moved);
         }
     };
     ProjectReplace(replace);
@@ -484,11 +491,11 @@ void CadIn::RegisterFileHandlers() {
     menuHandlers["mnuRedo"] = [this](int) { mnuRedo_Click(); };
     // The keyboard's undo and redo do what the toolbar's buttons do.
     for (const char* key : {"undo", "redo"}) {
-        menuHandlers[key == std::string("undo") ? "mnuEditUndo" : "mnuEditRedo"] =
-            [this, key](int) {
-                const UiButton* b = ui.Button(UiBar::kToolbar1, key);
-                if (b && b->enabled) Toolbar1_ButtonClick(key);
-            };
+        menuHandlers[key == std::string("undo") ? "mnuEditUndo" : "mnuEditRedo"] = [this,
+                                                                                    key](int) {
+            const UiButton* b = ui.Button(UiBar::kToolbar1, key);
+            if (b && b->enabled) Toolbar1_ButtonClick(key);
+        };
     }
 }
 

@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "document/vqdezedado.h"
-#include "foundation/vqkiso.h"
-#include "horizontal/vqwind.h"
-#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 #include "model/wooddata.h"
@@ -30,18 +27,7 @@ constexpr int kPolyKinds[] = {47, 48, 49, 50, 51, 52, 55, 56};
 
 std::string HouseMoveWarning() {
     const VQdezeDado* doc = Document();
-    if (doc == nullptr) return "";
-    std::string w;
-    if (doc->Wind() && doc->Wind()->WindDataCount() > 0)
-        w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
-             "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
-    if (doc->VQGird() && doc->VQGird()->Count() > 0)
-        w += "梁個別検討ﾃﾞｰﾀが設定されています。\r\n"
-             "削除される場合がありますので、必ず再設定してください。\r\n\r\n";
-    if (doc->Kiso() && !doc->Kiso()->AddDataRecords().empty())
-        w += "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n"
-             "削除される場合がありますので、必ず再設定してください。\r\n";
-    return w;
+    return doc ? doc->PlanMoveWarning() : std::string();
 }
 
 namespace {

@@ -157,15 +157,15 @@ void CadIn::picDraw_MouseMove(int16_t button, int16_t, float x, float y) {
         }
         // The status bar: the cursor, or the first point and the cursor.
         if (in.count == 0) {
-            ui.PanelSet("x1", " X1 = " + Coord(x));
-            ui.PanelSet("y1", " Y1 = " + Coord(y));
+            ui.PanelSet("x1", " X1 = " + Coord(ScreenCoord(0, x)));
+            ui.PanelSet("y1", " Y1 = " + Coord(ScreenCoord(1, y)));
             ui.PanelSet("x2", "");
             ui.PanelSet("y2", "");
         } else {
-            ui.PanelSet("x1", " X1 = " + Coord(in.x1));
-            ui.PanelSet("y1", " Y1 = " + Coord(in.y1));
-            ui.PanelSet("x2", " X2 = " + Coord(x));
-            ui.PanelSet("y2", " Y2 = " + Coord(y));
+            ui.PanelSet("x1", " X1 = " + Coord(ScreenCoord(0, in.x1)));
+            ui.PanelSet("y1", " Y1 = " + Coord(ScreenCoord(1, in.y1)));
+            ui.PanelSet("x2", " X2 = " + Coord(ScreenCoord(0, x)));
+            ui.PanelSet("y2", " Y2 = " + Coord(ScreenCoord(1, y)));
         }
         return;
     }
@@ -267,8 +267,8 @@ int16_t CadIn::InputPointAdd(int16_t button, int16_t shift, float x, float y) {
                 std::string list;
                 for (int16_t i = 0; i <= n; ++i) {
                     const Point& p = in.points[static_cast<size_t>(i)];
-                    list += "No" + std::to_string(i) + "  X=" + Coord(p.x) + "  Y=" + Coord(p.y) +
-                            "\r\n";
+                    list += "No" + std::to_string(i) + "  X=" + Coord(ScreenCoord(0, p.x)) +
+                            "  Y=" + Coord(ScreenCoord(1, p.y)) + "\r\n";
                 }
                 ui.ControlText("txtMsg", list);
             } else if (n > 2) {

@@ -203,6 +203,16 @@ std::string JikuName(int16_t direction, float p) {
     return s;
 }
 
+float ScreenCoord(int16_t direction, float p) {
+    const size_t d = direction == 1 ? 1 : 0;
+    return R4(p - gModel.AxisOrigin[d] + gModel.ZuOff[d]);
+}
+
+float StoredCoord(int16_t direction, float shown) {
+    const size_t d = direction == 1 ? 1 : 0;
+    return R4(shown + gModel.AxisOrigin[d] - gModel.ZuOff[d]);
+}
+
 void JikuCoordConvert(int16_t mode, float& x1, float& y1, float& x2, float& y2) {
     std::array<float*, 4> v{&x1, &y1, &x2, &y2};
     for (size_t i = 0; i < v.size(); ++i) {
@@ -211,9 +221,9 @@ void JikuCoordConvert(int16_t mode, float& x1, float& y1, float& x2, float& y2) 
         if (mode == 0)
             c = JikuPosition(d, c);
         else if (mode == 2)
-            c = R4(c - gModel.AxisOrigin[d] + gModel.ZuOff[d]);
+            c = ScreenCoord(d, c);
         else if (mode == -2)
-            c = R4(c + gModel.AxisOrigin[d] - gModel.ZuOff[d]);
+            c = StoredCoord(d, c);
         else
             c = R4(c);
     }
@@ -238,10 +248,9 @@ bool JikuFractionCoord(float& x1, float& y1, float& x2, float& y2) {
         else
             relative = true;
     }
-    for (size_t i = 0; i < v.size(); ++i) {
-        const float c = relative ? *v[i] - gModel.AxisOrigin[i % 2] : axis[i];
-        *v[i] = static_cast<float>(VQmyLib::RoundX(c, 4));
-    }
+    for (size_t i = 0; i < v.size(); ++i)
+        *v[i] = relative ? ScreenCoord(static_cast<int16_t>(i % 2), *v[i])
+                         : static_cast<float>(VQmyLib::RoundX(axis[i], 4));
     return relative;
 }
 
@@ -269,8 +278,8 @@ std::string JikuLineName(float x1, float y1, float x2, float y2) {
 }
 
 float GosaSnap(int16_t direction, float v) {
-    return GosaSnapAs(direction, v, Direction(direction) &&
-                                        gModel.AxisSnap[static_cast<size_t>(direction)] != 0);
+    return GosaSnapAs(direction, v,
+                      Direction(direction) && gModel.AxisSnap[static_cast<size_t>(direction)] != 0);
 }
 
 float GosaSnapAs(int16_t direction, float v, bool snapOn) {

@@ -49,9 +49,17 @@ float JikuToAbs(int16_t direction, float n);
 // negative axis number. A coordinate outside the table is "X0" / "Y0".
 std::string JikuName(int16_t direction, float p);
 
+// A stored coordinate as the screen shows it: from the crossing of the
+// first axes (plus a pending offset change), rounded to 4 decimals. The
+// position panel, the status bar, the range texts and every message that
+// names a coordinate go through here.
+float ScreenCoord(int16_t direction, float p);
+// The stored coordinate of one the screen shows.
+float StoredCoord(int16_t direction, float shown);
+
 // Converts a segment in place for the position panels: mode 0 to axis
-// coordinates, 2 absolute to relative to the plan origin (plus the pending
-// offset change), -2 back; every mode rounds to 4 decimals.
+// coordinates, 2 absolute to as the screen shows it (ScreenCoord), -2 back;
+// every mode rounds to 4 decimals.
 void JikuCoordConvert(int16_t mode, float& x1, float& y1, float& x2, float& y2);
 
 // Naming aid of a segment: when each of the four coordinates lies on an

@@ -1,8 +1,10 @@
 #include "model/project_members.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -11,12 +13,14 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
+#include "model/axis_coord.h"
 #include "model/axis_table.h"
 #include "model/extents.h"
 #include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
+#include "model/polygon.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"
 #include "platform/platform.h"
@@ -411,34 +415,283 @@ public:
     MemberReadReport report;
     const ModelState& Model() const { return m_; }
 
-    // After a read: members the store could not hold, each named, fail the
-    // read; so do those the axis snap after the open would take out of it,
-    // worked out on the axes the open sets up.
+    // After a read: a plan the store cannot hold as it stands (members
+    // outside the range, or taken out of it by the axis snap after the
+    // open, worked out on the axes the open sets up) moves as a whole by
+    // whole modules, members, axes and auxiliary lines together, and the
+    // report says by how much. Only a plan no such move brings inside fails
+    // the read, each member named.
     bool RangeSettled() {
         MarkGaps();
-        if (rangeFaults_.empty()) {
-            JikuTable axes = m_.Axes;
-            std::array<float, 2> origin = m_.AxisOrigin;
-            if (JikuTableSetUp(axes, m_.ModuleLength, origin, false)) {
-                AxesScope scope(std::move(axes));
-                for (const StoreRangeFinding& f : StoreRangeScan(s_, SIZE_MAX)) {
-                    const bool inX = f.fault == PointFault::kXLow || f.fault == PointFault::kXHigh;
-                    rangeFaults_.push_back(
-                        StoreFileFaultText(f.kind, f.no, f.point, f.fault, inX ? f.x : f.y, true));
-                }
-            }
-        }
+        for (const StoreRangeFinding& f : SnapFindings()) rangeFaults_.push_back(FaultText(f, {}));
         if (rangeFaults_.empty()) return true;
-        std::string t = "部材ﾃﾞｰﾀ読込 : 部材を置けない位置のﾃﾞｰﾀがあります。\r\n";
-        for (size_t i = 0; i < rangeFaults_.size() && i < kRangeShown; ++i)
-            t += rangeFaults_[i] + "\r\n";
-        if (rangeFaults_.size() > kRangeShown)
-            t += "ほか " + std::to_string(rangeFaults_.size() - kRangeShown) + " 件\r\n";
-        report.error = t + "部材の位置は X、Y とも 0 を超え 999 未満です。";
-        return false;
+        const float m = m_.ModuleLength;
+        std::array<float, 2> lo{}, hi{};
+        const bool finite = Extremes(lo, hi);
+        std::array<int, 2> steps{};
+        bool ok = finite;
+        for (int d = 0; ok && d < 2; ++d)
+            ok = WholeModuleSteps(d, lo[static_cast<size_t>(d)], hi[static_cast<size_t>(d)], m,
+                                  steps[static_cast<size_t>(d)]);
+        ok = ok && OriginKept(steps, m);
+        if (!ok) return RangeRefused(rangeFaults_);
+        MoveAll(steps, m);
+        PlaceOutside();
+        // The snap may still take a point onto an edge: one module more that
+        // way, as long as the whole plan stays inside.
+        std::array<int, 2> done = steps;
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<StoreRangeFinding> left = SnapFindings();
+            if (left.empty()) break;
+            std::array<int, 2> more{};
+            for (const StoreRangeFinding& f : left) {
+                const bool inX = f.fault == PointFault::kXLow || f.fault == PointFault::kXHigh;
+                const bool low = f.fault == PointFault::kXLow || f.fault == PointFault::kYLow;
+                int& step = more[inX ? 0 : 1];
+                if (step != 0 && step != (low ? 1 : -1)) return RangeRefused(Texts(left, done, m));
+                step = low ? 1 : -1;
+            }
+            bool inside = round < 2 && OriginKept(more, m);
+            for (size_t d = 0; inside && d < 2; ++d) {
+                const float shift = static_cast<float>(done[d] + more[d]) * m;
+                inside = StoreCoordInside(static_cast<int>(d), lo[d] + shift) &&
+                         StoreCoordInside(static_cast<int>(d), hi[d] + shift);
+            }
+            if (!inside) return RangeRefused(Texts(left, done, m));
+            MoveAll(more, m);
+            for (size_t d = 0; d < 2; ++d) done[d] += more[d];
+        }
+        report.moved = {static_cast<float>(done[0]) * m, static_cast<float>(done[1]) * m};
+        report.outside = std::move(rangeFaults_);
+        rangeFaults_.clear();
+        return true;
     }
 
 private:
+    // Records the store cannot hold as they stand, kept aside until the
+    // whole plan has been read: a move may yet take them in.
+    struct OutsideRec {
+        MemberKind kind;
+        int16_t level;
+        int32_t no;
+        MemberRec rec;
+    };
+    struct OutsidePoly {
+        MemberKind kind;
+        int16_t level;
+        int32_t no;
+        PolyRec rec;
+    };
+    std::vector<OutsideRec> outside_;
+    std::vector<OutsidePoly> outsidePolys_;
+    // Slot key -> index in outside_ / outsidePolys_: a later line of the
+    // same slot replaces an earlier one, as it does in the store.
+    std::unordered_map<uint64_t, size_t> outsideAt_;
+
+    static uint64_t SlotKey(MemberKind k, int16_t level, int32_t no) {
+        return (static_cast<uint64_t>(static_cast<uint16_t>(k)) << 48) |
+               (static_cast<uint64_t>(static_cast<uint16_t>(level)) << 32) |
+               static_cast<uint32_t>(no);
+    }
+    // A record line written into the store drops what was kept aside for
+    // its slot.
+    void SlotWritten(MemberKind k, int16_t level, int32_t no) {
+        if (outsideAt_.empty()) return;
+        const auto it = outsideAt_.find(SlotKey(k, level, no));
+        if (it == outsideAt_.end()) return;
+        if (IsPolygonKind(k))
+            outsidePolys_[it->second].kind = 0;
+        else
+            outside_[it->second].kind = 0;
+        outsideAt_.erase(it);
+    }
+    template <typename V, typename R>
+    void KeepAside(V& list, MemberKind k, int16_t level, int32_t no, const R& rec) {
+        const auto [it, fresh] = outsideAt_.emplace(SlotKey(k, level, no), list.size());
+        if (fresh)
+            list.push_back({k, level, no, rec});
+        else
+            list[it->second] = {k, level, no, rec};
+    }
+
+    // The vertices of a polygon line: up to the last one that is not at
+    // (0, 0); a vertex on x = 0 before it is a vertex like any other.
+    static size_t PolyVertices(const PolyRec& p) {
+        size_t n = p.x.size();
+        while (n > 0 && p.x[n - 1] == 0.0f && p.y[n - 1] == 0.0f) --n;
+        return n;
+    }
+
+    // The lowest and highest coordinate by direction of every member the
+    // read holds, also those after a gap and those kept aside; false when
+    // one is not a finite number.
+    bool Extremes(std::array<float, 2>& lo, std::array<float, 2>& hi) const {
+        lo = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        hi = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        bool finite = true;
+        const auto take = [&](float x, float y) {
+            finite = finite && std::isfinite(x) && std::isfinite(y);
+            lo[0] = std::min(lo[0], x);
+            hi[0] = std::max(hi[0], x);
+            lo[1] = std::min(lo[1], y);
+            hi[1] = std::max(hi[1], y);
+        };
+        const auto rec = [&](MemberKind k, const MemberRec& r) {
+            take(r.x1, r.y1);
+            if (HoldsSecondPoint(k)) take(r.x2, r.y2);
+        };
+        for (int k = 1; k < static_cast<int>(s_.plain.size()); ++k) {
+            const MemberArray& a = s_.plain[static_cast<size_t>(k)];
+            if (!IsPlainKind(k) || !a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                const MemberRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity(); ++i)
+                    if (IsUsedSlot(r[i].x1)) rec(static_cast<MemberKind>(k), r[i]);
+            }
+        }
+        for (int k = 1; k < static_cast<int>(s_.polys.size()); ++k) {
+            const PolyArray& a = s_.polys[static_cast<size_t>(k)];
+            if (!IsPolygonKind(k) || k == kind::kYanemem || !a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                const PolyRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity(); ++i) {
+                    if (!IsUsedSlot(r[i].x[0])) continue;
+                    for (size_t v = 0; v < r[i].x.size() && r[i].x[v] != 0.0f; ++v)
+                        take(r[i].x[v], r[i].y[v]);
+                }
+            }
+        }
+        for (const OutsideRec& o : outside_)
+            if (o.kind != 0) rec(o.kind, o.rec);
+        for (const OutsidePoly& o : outsidePolys_)
+            if (o.kind != 0)
+                for (size_t v = 0; v < PolyVertices(o.rec); ++v) take(o.rec.x[v], o.rec.y[v]);
+        return finite;
+    }
+
+    // Everything the read holds that lies in the plan, moved by whole
+    // modules: the members in the store, the axes (through the origin,
+    // where the table holds spacings) and the auxiliary lines.
+    void MoveAll(const std::array<int, 2>& steps, float module) {
+        const float dx = static_cast<float>(steps[0]) * module;
+        const float dy = static_cast<float>(steps[1]) * module;
+        if (dx == 0.0f && dy == 0.0f) return;
+        for (int k = 1; k < static_cast<int>(s_.plain.size()); ++k) {
+            MemberArray& a = s_.plain[static_cast<size_t>(k)];
+            if (!IsPlainKind(k) || !a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                MemberRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity(); ++i)
+                    MemberCoordTransform(k, r[i], dx, dy, CoordTransform::kMove);
+            }
+        }
+        for (int k = 1; k < static_cast<int>(s_.polys.size()); ++k) {
+            PolyArray& a = s_.polys[static_cast<size_t>(k)];
+            if (!IsPolygonKind(k) || k == kind::kYanemem || !a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                PolyRec* r = a.LevelData(lv);
+                for (int32_t i = 0; i < a.Capacity(); ++i)
+                    PolyRecTransform(r[i], dx, dy, CoordTransform::kMove);
+            }
+        }
+        for (OutsideRec& o : outside_) {
+            o.rec.x1 += dx;
+            o.rec.y1 += dy;
+            if (!IsPointMemberKind(o.kind)) {
+                o.rec.x2 += dx;
+                o.rec.y2 += dy;
+            }
+        }
+        for (OutsidePoly& o : outsidePolys_) {
+            for (size_t v = 0; v < PolyVertices(o.rec); ++v) {
+                o.rec.x[v] += dx;
+                o.rec.y[v] += dy;
+            }
+        }
+        const std::array<float, 2> d{dx, dy};
+        for (size_t i = 0; i < 2; ++i) {
+            if (d[i] == 0.0f) continue;
+            std::vector<float>& axes = m_.Axes.pos[i];
+            const size_t zero = static_cast<size_t>(-JikuTable::kFirst);
+            if (zero < axes.size() && axes[zero] != 0.0f) {
+                // A table that holds positions already.
+                for (float& v : axes) v += d[i];
+            } else {
+                // An origin of 0 stands for two modules.
+                float& o = m_.AxisOrigin[i];
+                o = (o == 0.0f ? 2 * module : o) + d[i];
+            }
+            for (float& v : i == 0 ? m_.AuxLinesX : m_.AuxLinesY)
+                if (v != 0.0f) v += d[i];
+        }
+    }
+
+    // Whether axis 0, moved by whole modules from where the read put it,
+    // stays above the plan's zero: an origin of 0 reads as two modules.
+    bool OriginKept(const std::array<int, 2>& steps, float module) const {
+        for (size_t d = 0; d < 2; ++d) {
+            if (steps[d] == 0) continue;
+            const std::vector<float>& axes = m_.Axes.pos[d];
+            const size_t zero = static_cast<size_t>(-JikuTable::kFirst);
+            const float o = zero < axes.size() && axes[zero] != 0.0f ? axes[zero]
+                            : m_.AxisOrigin[d] == 0.0f               ? 2 * module
+                                                                     : m_.AxisOrigin[d];
+            if (!(o + static_cast<float>(steps[d]) * module > 0.0f)) return false;
+        }
+        return true;
+    }
+
+    // The records kept aside, moved in now, into their slots.
+    void PlaceOutside() {
+        for (const OutsideRec& o : outside_)
+            if (o.kind != 0) s_.plain[static_cast<size_t>(o.kind)].At(o.level, o.no) = o.rec;
+        for (OutsidePoly& o : outsidePolys_) {
+            if (o.kind == 0) continue;
+            o.rec.area = std::fabs(PolyMemberCentroid(o.rec, o.rec.gx, o.rec.gy));
+            s_.polys[static_cast<size_t>(o.kind)].At(o.level, o.no) = o.rec;
+        }
+        outside_.clear();
+        outsidePolys_.clear();
+        outsideAt_.clear();
+    }
+
+    // The members the axis snap after the open would take out of the
+    // store, worked out on the axes the open sets up.
+    std::vector<StoreRangeFinding> SnapFindings() {
+        JikuTable axes = m_.Axes;
+        std::array<float, 2> origin = m_.AxisOrigin;
+        if (!JikuTableSetUp(axes, m_.ModuleLength, origin, false)) return {};
+        AxesScope scope(std::move(axes));
+        return StoreRangeScan(s_, SIZE_MAX);
+    }
+
+    // A finding as the file holds it: the value before the move.
+    static std::string FaultText(const StoreRangeFinding& f, std::array<float, 2> moved) {
+        const bool inX = f.fault == PointFault::kXLow || f.fault == PointFault::kXHigh;
+        return StoreFileFaultText(f.kind, f.no, f.point, f.fault,
+                                  inX ? f.x - moved[0] : f.y - moved[1], true);
+    }
+    static std::vector<std::string> Texts(const std::vector<StoreRangeFinding>& found,
+                                          const std::array<int, 2>& steps, float module) {
+        std::vector<std::string> t;
+        for (const StoreRangeFinding& f : found)
+            t.push_back(FaultText(
+                f, {static_cast<float>(steps[0]) * module, static_cast<float>(steps[1]) * module}));
+        return t;
+    }
+
+    bool RangeRefused(const std::vector<std::string>& faults) {
+        std::string t = "部材ﾃﾞｰﾀ読込 : 部材を置けない位置のﾃﾞｰﾀがあります。\r\n";
+        for (size_t i = 0; i < faults.size() && i < kRangeShown; ++i) t += faults[i] + "\r\n";
+        if (faults.size() > kRangeShown)
+            t += "ほか " + std::to_string(faults.size() - kRangeShown) + " 件\r\n";
+        report.error =
+            t +
+            "建物全体をﾓｼﾞｭｰﾙ単位で移動しても、すべての部材を作図範囲に収めることが"
+            "できません。部材の位置は X、Y とも 0 を超え 999 未満です。";
+        return false;
+    }
+
     bool Fail(const std::string& why) {
         report.error = Where() + why;
         return false;
@@ -604,6 +857,12 @@ private:
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
+        MemberRec& slot = a.At(level, no);
+        if (values < 11) {
+            rec.p4 = slot.p4;
+            rec.p5 = slot.p5;
+        }
+        if (values < 12) rec.zone = slot.zone;
         // x1 at 999 or more is the deleted mark and stays.
         if (!IsDeletedSlot(rec.x1)) {
             PointFault f = PointFault::kNone;
@@ -612,14 +871,11 @@ private:
                 const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
                 const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
                 if (!OutOfRange(StoreFileFaultText(k, no, point, f, v))) return false;
+                KeepAside(outside_, k, level, no, rec);
+                return true;
             }
         }
-        MemberRec& slot = a.At(level, no);
-        if (values < 11) {
-            rec.p4 = slot.p4;
-            rec.p5 = slot.p5;
-        }
-        if (values < 12) rec.zone = slot.zone;
+        SlotWritten(k, level, no);
         slot = rec;
         return true;
     }
@@ -643,18 +899,26 @@ private:
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
-        // Roof planes hold ridge numbers; a first vertex at x = 0 is a gap
-        // and one at 999 or more the deleted mark.
-        if (k != kind::kYanemem && rec.x[0] != 0.0f && !IsDeletedSlot(rec.x[0])) {
+        // Roof planes hold ridge numbers; a line of no vertex is a gap and a
+        // first vertex at 999 or more the deleted mark. A first vertex on
+        // x = 0 with others after it is a polygon on that line.
+        if (k != kind::kYanemem && PolyVertices(rec) > 0 && !IsDeletedSlot(rec.x[0])) {
             PointFault f = PointFault::kNone;
-            const int v = StoreFaultVertex(rec, &f, false);
+            int v = StoreFaultVertex(rec, &f, false);
+            if (v < 0 && rec.x[0] == 0.0f) {
+                v = 0;
+                f = PointFault::kXLow;
+            }
             if (v >= 0) {
                 const auto i = static_cast<size_t>(v);
                 const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
                 if (!OutOfRange(StoreFileFaultText(k, no, v, f, inX ? rec.x[i] : rec.y[i])))
                     return false;
+                KeepAside(outsidePolys_, k, level, no, rec);
+                return true;
             }
         }
+        SlotWritten(k, level, no);
         a.At(level, no) = rec;
         return true;
     }
@@ -904,10 +1168,36 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     return 1;
 }
 
+std::string MemberMoveText(const MemberReadReport& report) {
+    if (report.moved[0] == 0.0f && report.moved[1] == 0.0f) return "";
+    std::string by;
+    for (size_t d = 0; d < 2; ++d) {
+        if (report.moved[d] == 0.0f) continue;
+        if (!by.empty()) by += "、";
+        by += std::string(d == 0 ? "X" : "Y") + " 方向に " + (report.moved[d] > 0 ? "+" : "") +
+              FormatNumber(report.moved[d], "0.000") + " m";
+    }
+    std::string t =
+        "作図範囲の外に部材があったため、建物全体（部材・通り芯・補助線）を " + by +
+        " 移動しました（ﾓｼﾞｭｰﾙ単位の移動で、部材と通り芯の位置関係は変わりません）。\r\n"
+        "変更として扱います。保存すると移動した位置で保存されます。";
+    if (report.outside.empty()) return t;
+    constexpr size_t kShown = 10;
+    t += "\r\n\r\n作図範囲の外にあった部材：\r\n";
+    for (size_t i = 0; i < report.outside.size() && i < kShown; ++i)
+        t += report.outside[i] + "\r\n";
+    if (report.outside.size() > kShown)
+        t += "ほか " + std::to_string(report.outside.size() - kShown) + " 件\r\n";
+    return t;
+}
+
 int32_t MemberPartRead(const std::string& path, MemberReadReport* report, MemberPartWalls* walls) {
     std::string bytes, error;
     if (!ReadFileAll(path, bytes, &error)) {
-        if (report) *report = MemberReadReport{{}, error};
+        if (report) {
+            *report = MemberReadReport{};
+            report->error = error;
+        }
         return -1;
     }
     return MemberPartReadText(bytes, report, walls);

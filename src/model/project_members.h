@@ -4,6 +4,7 @@
 // Text is ASCII, lines end with CR LF; the file as a whole is CP932.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,7 +56,16 @@ bool MemberPartFileWrite(const std::string& path, std::string* error = nullptr,
 struct MemberReadReport {
     std::vector<std::string> skipped;  // one per member line that was skipped
     std::string error;                 // why the read failed
+    // A plan that lay outside the store's range, moved into it as a whole
+    // (members, axes and auxiliary lines) by whole modules: the move by
+    // direction (m) and the points that lay outside, one a line.
+    std::array<float, 2> moved{};
+    std::vector<std::string> outside;
 };
+
+// What the user is told of such a move (Japanese); "" when the read moved
+// nothing.
+std::string MemberMoveText(const MemberReadReport& report);
 
 // Reads the member keys of a whole project file (raw CP932 bytes); other
 // keys pass. The model and the wall values (handed to walls, when given)

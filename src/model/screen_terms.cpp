@@ -64,8 +64,7 @@ std::string LevelLabel(int16_t level, std::string_view label) {
 }
 
 std::string ScreenCoordText(int16_t direction, float p) {
-    const size_t d = direction == 1 ? 1 : 0;
-    return FormatNumber(RoundTo(p - gModel.AxisOrigin[d], 4), "0.000");
+    return FormatNumber(ScreenCoord(direction, p), "0.000");
 }
 
 std::string PlanPositionName(int16_t direction, float p) {

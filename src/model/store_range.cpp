@@ -54,9 +54,7 @@ void EachArray(const MemberStore& s, Plain plain, Poly poly) {
 std::string Metres(float v) { return FormatNumber(v, "0.000"); }
 
 // A coordinate from the plan origin, as the position panel shows it.
-float FromOrigin(int d, float v) {
-    return v - gModel.AxisOrigin[static_cast<size_t>(d)] + gModel.ZuOff[static_cast<size_t>(d)];
-}
+float FromOrigin(int d, float v) { return ScreenCoord(static_cast<int16_t>(d), v); }
 
 }  // namespace
 
@@ -65,7 +63,69 @@ PointFault StoreValueFault(float x, float y) { return ValueFault(x, y); }
 PointFault StorePointFault(float x, float y) {
     const PointFault raw = ValueFault(x, y);
     if (raw != PointFault::kNone) return raw;
+    // The snap moves a coordinate by a millimetre at most (and its rounding
+    // to 0.1 mm): a point farther than this from every edge keeps the
+    // verdict of its values, and the search of the axes is spared for the
+    // few points near an edge. The range is a rectangle, so two corners of
+    // the square around the point tell.
+    constexpr float kSnapReach = 0.01f;
+    if (ValueFault(x - kSnapReach, y - kSnapReach) == PointFault::kNone &&
+        ValueFault(x + kSnapReach, y + kSnapReach) == PointFault::kNone)
+        return PointFault::kNone;
     return ValueFault(GosaSnapAs(0, x, true), GosaSnapAs(1, y, true));
+}
+
+namespace {
+
+// The fault of one coordinate, the other one set where every rule holds it.
+PointFault CoordFault(int direction, double v) {
+    constexpr float kInside = 1.0f;
+    const auto f = static_cast<float>(v);
+    return direction == 0 ? ValueFault(f, kInside) : ValueFault(kInside, f);
+}
+
+bool Low(PointFault f) { return f == PointFault::kXLow || f == PointFault::kYLow; }
+bool High(PointFault f) { return f == PointFault::kXHigh || f == PointFault::kYHigh; }
+
+}  // namespace
+
+bool StoreCoordInside(int direction, float v) {
+    return CoordFault(direction, v) == PointFault::kNone;
+}
+
+bool WholeModuleSteps(int direction, float lo, float hi, float module, int& steps) {
+    steps = 0;
+    if (!(module > 0.0f) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(module))
+        return false;
+    const double m = module;
+    const PointFault atLo = CoordFault(direction, lo), atHi = CoordFault(direction, hi);
+    if (atLo == PointFault::kNone && atHi == PointFault::kNone) return true;
+    if ((Low(atLo) || Low(atHi)) && (High(atLo) || High(atHi))) return false;
+    // Up for a coordinate too low, down for one too high: the fewest steps
+    // that bring the end in, found by doubling and halving.
+    const int sign = Low(atLo) || Low(atHi) ? 1 : -1;
+    const double end = sign > 0 ? lo : hi;
+    const auto out = [&](int64_t k) {
+        const PointFault f = CoordFault(direction, end + static_cast<double>(sign * k) * m);
+        return sign > 0 ? Low(f) : High(f);
+    };
+    constexpr int64_t kMostSteps = int64_t{1} << 24;
+    int64_t k = 1;
+    while (out(k)) {
+        if (k >= kMostSteps) return false;
+        k *= 2;
+    }
+    int64_t below = k / 2;  // out, or 0
+    while (k - below > 1) {
+        const int64_t mid = below + (k - below) / 2;
+        (out(mid) ? below : k) = mid;
+    }
+    const double shift = static_cast<double>(sign * k) * m;
+    if (CoordFault(direction, lo + shift) != PointFault::kNone ||
+        CoordFault(direction, hi + shift) != PointFault::kNone)
+        return false;
+    steps = static_cast<int>(sign * k);
+    return true;
 }
 
 bool HoldsSecondPoint(int kind) {
@@ -151,13 +211,12 @@ std::string StoreRangeText(const StoreRangeFinding& f) {
     const std::string at =
         x ? "X = " + Metres(FromOrigin(0, f.x)) : "Y = " + Metres(FromOrigin(1, f.y));
     if (f.kind == 0) return "この点は作図範囲の外です（" + at + " m）。";
-    const std::string name = std::string(MemberKindInfoOf(f.kind).name) + "（ﾚﾍﾞﾙ " +
-                             std::to_string(f.level) + "）";
+    const std::string name =
+        std::string(MemberKindInfoOf(f.kind).name) + "（ﾚﾍﾞﾙ " + std::to_string(f.level) + "）";
     if (f.lost > 0)
         return name + "の部材が " + std::to_string(f.lost) + " 本、作図範囲の外に出て失われます。";
     return name + (f.no > 0 ? "No." + std::to_string(f.no) + " " : "") + "の" +
-           StorePointName(f.kind, f.point) +
-           "が作図範囲の外になります（" + at + " m）。";
+           StorePointName(f.kind, f.point) + "が作図範囲の外になります（" + at + " m）。";
 }
 
 std::string StoreRangeNote() {

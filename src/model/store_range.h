@@ -30,6 +30,14 @@ inline bool StorablePoint(float x, float y) { return StorePointFault(x, y) == Po
 // tell before the axes are set up.
 PointFault StoreValueFault(float x, float y);
 
+// Whether a coordinate of direction 0 (x) or 1 (y) lies where the store
+// can hold it, on its value alone.
+bool StoreCoordInside(int direction, float v);
+// The fewest whole modules (up when positive) that take every coordinate of
+// a direction from lo to hi where the store can hold it; false when no
+// whole move brings both inside.
+bool WholeModuleSteps(int direction, float lo, float hi, float module, int& steps);
+
 // The points of a record that hold coordinates: x1, y1 alone for the point
 // kinds (and the second point too for every other plain kind); none for
 // roof planes, whose vertex slots hold ridge numbers.

@@ -129,6 +129,12 @@ TEST_F(JwReadTest, BrokenFilesAreRefusedWithTheirReasonAndChangeNothing) {
          "7 行目の数値 \"2000001\" が範囲外です（±2000000 mm まで）"},
         {"a reference point beyond the plan", Jw(members + "hp 0 0 -3e6 0"),
          "5 行目の数値 \"-3e6\" が範囲外です"},
+        {"a circle at no number", Jw(members + "ci NaN 910 105"),
+         "5 行目の値 \"NaN\" は数値ではありません。"},
+        {"a line end at infinity", Jw(members + "lg2\r\nly1\r\n0 0 -inf 0"),
+         "7 行目の値 \"-inf\" は数値ではありません。"},
+        {"a reference point in hex", Jw(members + "hp 0 0 0 0x10"),
+         "5 行目の値 \"0x10\" は数値ではありません。"},
         {"no member", Jw("lg5\r\nly0\r\nci 910 910 105\r\nlg1\r\nly9\r\n910 0 910 910\r\n"),
          "部材がありません"},
         {"a folder in its place", "", "はフォルダーです。", "folder.vqj"},
@@ -215,12 +221,15 @@ TEST_F(JwReadTest, TheSeedFixturesGiveTheirMembersOrTheirReason) {
         {"elevation_in_group_5.vqj", "", 1, 1},
         {"empty.vqj", "ファイルが空です。", 0, 0},
         {"hp_short.vqj", "5 行目の項目が足りません（hp は 5 項目必要です）。", 0, 0},
-        {"no_member.vqj",
-         "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。", 0, 0},
+        // Not a number is no 0: the beam would land on the grid's first axis.
+        {"nan_coordinate.vqj", "7 行目の値 \"nan\" は数値ではありません。", 0, 0},
+        {"inf_reference.vqj", "2 行目の値 \"inf\" は数値ではありません。", 0, 0},
+        {"no_member.vqj", "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。",
+         0, 0},
         {"utf16.vqj", "UTF-16 のファイルです（JW から渡されるファイルは CP932 のテキストです）。",
          0, 0},
-        {"utf8_bom.vqj",
-         "UTF-8 のファイルです（JW から渡されるファイルは CP932 のテキストです）。", 0, 0},
+        {"utf8_bom.vqj", "UTF-8 のファイルです（JW から渡されるファイルは CP932 のテキストです）。",
+         0, 0},
     };
     for (const Case& c : cases) {
         ModelInit(1);

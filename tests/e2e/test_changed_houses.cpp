@@ -24,6 +24,7 @@
 #include "end_to_end.h"
 #include "foundation/forms/frmkiso.h"
 #include "members/forms/frmgird.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 #include "model/wooddata.h"
@@ -180,36 +181,58 @@ TEST_F(EndToEndChangedHouse, StoreyWithOneWallLine) {
 }
 
 // The two-storey sample moved 1.82 m left stands on the plan's left edge,
-// where the store cannot hold a member: read over the house open, it is
-// refused by member and the house stays. Moved 1.80 m it opens, and the
-// combined run finds every support it has.
+// where the store cannot hold a member: read over the house open, it opens
+// with the whole plan moved one module (0.91 m) right, axes and all, told
+// in a box and marked changed; the file stays as it was. The combined run
+// finds every support it has; saved under a name and read again, the house
+// opens as saved, with no box and no change.
 TEST_F(EndToEndChangedHouse, HouseOnThePlansLeftEdge) {
     Phase(1, "a house on the plan's left edge", [&] {
-        const std::string onEdge = Changed("sample_2.vqh", "左端.vqh", [](const std::string& l) {
-            return MovedInX(l, -1.82f);
-        });
-        const std::string near = Changed("sample_2.vqh", "左端近く.vqh", [](const std::string& l) {
-            return MovedInX(l, -1.80f);
-        });
-        const std::string refused = test::ReadFileBytes(onEdge);
+        const std::string onEdge = Changed(
+            "sample_2.vqh", "左端.vqh", [](const std::string& l) { return MovedInX(l, -1.82f); });
+        const std::string near = Changed("sample_2.vqh", "左端近く.vqh",
+                                         [](const std::string& l) { return MovedInX(l, -1.80f); });
+        const std::string file = test::ReadFileBytes(onEdge);
         Start("\"" + near + "\"");
         user().ScriptDone();
-        const std::string caption = Caption();
         const int columns = MemberCount(kind::kColm, 1);
+        const float column = gMembers.plain[kind::kColm].At(1, 1).x1;  // 0.02
         user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
         user().ExpectFileDialog("ﾃﾞｰﾀﾌｧｲﾙを開く", onEdge);
-        user().ExpectBox("部材を置けない位置のﾃﾞｰﾀがあります。\r\n197 行目 WALL-F No.1 の始点 X が 0 "
-                         "以下です（0）。",
-                         QMessageBox::Ok);
+        user().ExpectBox(
+            "作図範囲の外に部材があったため、建物全体（部材・通り芯・補助線）を X "
+            "方向に +0.910 m 移動しました",
+            QMessageBox::Ok);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙ読み込み (&D)"}));
         user().ScriptDone();
-        EXPECT_EQ(Caption(), caption);
-        EXPECT_EQ(Document()->FileName(), near);
+        EXPECT_EQ(Document()->FileName(), onEdge);
         EXPECT_EQ(MemberCount(kind::kColm, 1), columns);
-        EXPECT_EQ(test::ReadFileBytes(onEdge), refused);
+        // 1.82 m left of the sample, then one module right.
+        EXPECT_NEAR(gMembers.plain[kind::kColm].At(1, 1).x1, column - 0.02f + 0.91f, 1e-4f);
+        float axis0 = 0;
+        ASSERT_TRUE(JikuAxisPos(0, 0, axis0));
+        EXPECT_NEAR(axis0, 2.73f, 1e-4f);
+        EXPECT_EQ(gModel.DataChangedState, 2);
+        EXPECT_EQ(test::ReadFileBytes(onEdge), file);
         const auto run = CombinedRun();
         EXPECT_EQ(run->find("支持材がない"), std::string::npos) << *run;
         EXPECT_EQ(run->find("上梁がない"), std::string::npos) << *run;
+
+        // A folder of its own: the open dialog lists it afresh.
+        fs::create_directories(HomeFile("保存先"));
+        const std::string saved = HomeFile("保存先") + "/左端.vqh";
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", saved);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+        user().ScriptDone();
+        ASSERT_TRUE(fs::exists(saved));
+        user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+        user().ExpectFileDialog("ﾃﾞｰﾀﾌｧｲﾙを開く", saved);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙ読み込み (&D)"}));
+        user().ScriptDone();
+        EXPECT_EQ(Document()->FileName(), saved);
+        EXPECT_EQ(MemberCount(kind::kColm, 1), columns);
+        EXPECT_NEAR(gMembers.plain[kind::kColm].At(1, 1).x1, column - 0.02f + 0.91f, 1e-4f);
+        EXPECT_EQ(gModel.DataChangedState, 0);
         Quit();
     });
 }
@@ -237,8 +260,8 @@ TEST_F(EndToEndChangedHouse, SoilBearingNeverSet) {
             User::Click(f.cmdPrint);
             User::Settle();
             if (frmAns* a = frmAns::LoadedInstance(); a && a->isVisible()) {
-                refused = a->windowTitle().toStdString() + "\n" +
-                          a->txtAns->toPlainText().toStdString();
+                refused =
+                    a->windowTitle().toStdString() + "\n" + a->txtAns->toPlainText().toStdString();
                 User::Click(a->Command1);
             }
             User::Keys(&f, Qt::Key_Escape);
@@ -293,8 +316,8 @@ TEST_F(EndToEndChangedHouse, BeamDialogAnsweredNo) {
             user().ExpectBox("断面ﾃﾞｰﾀを保存しますか？", QMessageBox::No);
             User::Keys(&f, Qt::Key_Escape);
         });
-        EXPECT_TRUE(user().Menu(
-            Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする"}));
+        EXPECT_TRUE(
+            user().Menu(Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする"}));
         user().ScriptDone();
         Unchanged("the beam dialog answered No");
         // A save writes what the file held: the registered beam 2G2 and the

@@ -1327,10 +1327,9 @@ protected:
                                    "HARI-6\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", five, "このDXFファイルには 5 階分のデータが存在します。");
         // Beams the project cannot hold (999 m or more from the plan's left
-        // edge), a house drawn left of that edge (a DXF without the module
-        // text counts from it) and a drawing without a member are refused,
-        // naming the line, the coordinate and the way out, before any storey
-        // question.
+        // edge, more than a whole move of the drawing brings in) and a
+        // drawing without a member are refused, naming the line, the
+        // coordinate and the way out, before any storey question.
         const std::string far = HomeFile("far.dxf");
         test::WriteFileBytes(far, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
                                   "  0\r\nLINE\r\n  8\r\nHARI-2\r\n  6\r\nCONTINUOUS\r\n"
@@ -1340,6 +1339,15 @@ protected:
         read("DXFﾌｧｲﾙ読み込み(&D)", far,
              "12 行目の部材は読み込めません。始点の x 座標 1001820 mm は作図範囲の左端から "
              "1001.82 m で、999 m 以上です。");
+        const std::string nothing = HomeFile("nothing.dxf");
+        test::WriteFileBytes(nothing, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n"
+                                      "  0\r\nEOF\r\n");
+        read("DXFﾌｧｲﾙ読み込み(&D)", nothing, "nothing.dxf\r\n部材がありません。");
+        // Columns drawn left of the plan's edge (a DXF without the module
+        // text counts from it): the drawing moves in by seven modules of
+        // 0.91 m with the axes, the box says so, and the columns stand
+        // 0.91 and 4.55 m from the edge. The echo read next brings the
+        // house back.
         const std::string left = HomeFile("left.dxf");
         std::string box = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
         for (const char* at : {"-5460\r\n 20\r\n1820", "-1820\r\n 20\r\n1820",
@@ -1347,14 +1355,20 @@ protected:
             box += std::string("  0\r\nCIRCLE\r\n  8\r\nHASIRA-1\r\n 10\r\n") + at +
                    "\r\n 40\r\n50\r\n 62\r\n1\r\n";
         test::WriteFileBytes(left, box + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-        read("DXFﾌｧｲﾙ読み込み(&D)", left,
-             "left.dxf\r\n10 行目の部材は読み込めません。x 座標 -5460 mm は作図範囲の左端かその左"
-             "です（左端から -5.46 m）。\r\n図面の原点を通り芯の左下に置くか、ﾓｼﾞｭｰﾙ寸法の文字を"
-             "原点に置いてください。");
-        const std::string nothing = HomeFile("nothing.dxf");
-        test::WriteFileBytes(nothing, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n"
-                                      "  0\r\nEOF\r\n");
-        read("DXFﾌｧｲﾙ読み込み(&D)", nothing, "nothing.dxf\r\n部材がありません。");
+        user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
+        user().ExpectFileDialog("DXFﾌｧｲﾙの読み込み", left);
+        user().ExpectBox("階分のデータが存在しますが", QMessageBox::Yes);
+        user().ExpectBox("図面全体を通り芯とともに X 方向に +6.370 m 移動して読み込みました",
+                         QMessageBox::Ok);
+        EXPECT_TRUE(
+            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "DXFﾌｧｲﾙ読み込み(&D)"}));
+        user().ScriptDone();
+        std::vector<long> columns;
+        EachUsedMember(kind::kColm, 1, [&](int32_t, const MemberRec& m) {
+            columns.push_back(std::lround(m.x1 * 1000));
+        });
+        std::sort(columns.begin(), columns.end());
+        EXPECT_EQ(columns, (std::vector<long>{910, 910, 4550, 4550}));
         read("DXFﾌｧｲﾙ読み込み(&D)", WorkFolder + "/dxfecho.dxf", "read");
         const std::string jw = HomeFile("jw_cad");
         std::string echo, back = "hq\r\n";

@@ -1,11 +1,13 @@
 // Drawing reads through the main window's commands keep only what the
-// project can hold: a member with a point the member store cannot keep
+// project can hold: a drawing with a point the member store cannot keep
 // (either end, once the reference point and the axis snap have put it in
 // place: x at or left of the plan's left edge, y at or below its lower edge, 999
-// m or more from them) and a drawing without any member are refused, before
-// any storey question, with the file, the line, the coordinate and the way
-// out, and the project and its undo step stay as they were. What a read
-// keeps is what it read.
+// m or more from them) moves in as a whole by whole modules, with the
+// axes, and the box of the read says so; one no such move brings inside
+// and a drawing without any member are refused, before any storey
+// question, with the file, the line, the coordinate and the way out, and
+// the project and its undo step stay as they were. What a read keeps is
+// what it read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "cadin_fixture.h"
 #include "model/model_store.h"
+#include "model/store_range.h"
 
 namespace zel::test {
 namespace {
@@ -45,8 +48,7 @@ std::string Pair(int code, const std::string& value) {
 // A DXF drawing of the entities, without a reference point: drawing
 // millimetres are model millimetres from axis 0.
 std::string Dxf(const std::string& entities) {
-    return Pair(0, "SECTION") + Pair(2, "ENTITIES") + entities + Pair(0, "ENDSEC") +
-           Pair(0, "EOF");
+    return Pair(0, "SECTION") + Pair(2, "ENTITIES") + entities + Pair(0, "ENDSEC") + Pair(0, "EOF");
 }
 std::string DxfColumn(const std::string& x, const std::string& y) {
     return Pair(0, "CIRCLE") + Pair(8, "HASIRA-1") + Pair(10, x) + Pair(20, y) + Pair(40, "50") +
@@ -87,14 +89,6 @@ std::string Refused(bool dxf, size_t line, const std::string& what) {
 std::string Beyond(const std::string& point, const std::string& mm, const std::string& m) {
     return point + "x 座標 " + mm + " mm は作図範囲の左端から " + m + " m で、999 m 以上です。";
 }
-// A point on the plan's left edge or left of it.
-std::string LeftOf(const std::string& point, const std::string& mm, const std::string& m) {
-    return point + "x 座標 " + mm + " mm は作図範囲の左端かその左です（左端から " + m + " m）。";
-}
-std::string Below(const std::string& mm, const std::string& m) {
-    return "y 座標 " + mm + " mm は作図範囲の下端かその下です（下端から " + m + " m）。";
-}
-
 class DrawingRefusalTest : public CadInTest {
 protected:
     void SetUp() override {
@@ -125,6 +119,8 @@ protected:
     std::string jw;
 };
 
+// A drawing no whole move brings inside the plan (wider than it, or one
+// that would take axis 0 to the plan's edge) and one without a member.
 TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
     const std::string dxfHead = "このDXFファイルを正しく読み込めませんでした。\r\n\r\n";
     const std::string jwHead = "JWから渡されたファイルの読み込みに失敗しました。\r\n\r\n";
@@ -134,29 +130,12 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
     const std::string farColumns = Dxf(DxfColumn("1000000", "910") + DxfColumn("1000000", "2730") +
                                        DxfBeam("1000000", "1000000", "910"));
     const std::string backBeam = Dxf(DxfColumn("1820", "910") + DxfBeam("1500000", "1820", "910"));
-    const std::string fourColumns =
-        Dxf(DxfColumn("995000", "910") + DxfColumn("996000", "910") + DxfColumn("997000", "910") +
-            DxfColumn("999000", "910"));
     struct Case {
         const char* what;
         bool dxf;
         std::string bytes;
         std::string why;  // after the file
     };
-    // The drawings: a 3.64 m box left of the plan's edge (drawing
-    // millimetres from it, no module text), a beam across the edge, one
-    // across the lower edge, and a beam drawn back to x = 0; in Jw_cad the
-    // same members, the reference point landing 1.82 m in.
-    const std::string box =
-        Dxf(DxfColumn("-5460", "1820") + DxfColumn("-1820", "1820") + DxfColumn("-5460", "5460") +
-            DxfColumn("-1820", "5460") + DxfLine("-5460", "1820", "-1820", "1820") +
-            DxfLine("-5460", "5460", "-1820", "5460") + DxfLine("-5460", "1820", "-5460", "5460") +
-            DxfLine("-1820", "1820", "-1820", "5460"));
-    const std::string acrossX = Dxf(DxfColumn("1820", "1820") + DxfColumn("-1820", "1820") +
-                                    DxfLine("-1820", "1820", "1820", "1820"));
-    const std::string acrossY = Dxf(DxfColumn("1820", "1820") + DxfColumn("1820", "-1820") +
-                                    DxfLine("1820", "-1820", "1820", "1820"));
-    const std::string backToZero = Dxf(DxfColumn("3640", "910") + DxfBeam("3640", "0", "910"));
     // What a drawing with no member is told it was searched for, from the
     // standard settings: 梁 CONTINUOUS colour 1, 耐力壁 CONTINUOUS colour
     // 3, columns colour 1 or COLUMN, struts colour 3 or TUKA.
@@ -174,47 +153,12 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
         {"Jw_cad: a beam drawn from 1,500,000 mm back to 1,820", false,
          hp + "lg1\r\nly0\r\nci 1820 910 105\r\nlg2\r\nly1\r\n1500000 910 1820 910\r\n",
          Refused(false, 8, Beyond("始点の ", "1500000", "1501.82"))},
-        {"Jw_cad: the last of four columns at 995 to 998 m", false,
-         hp + "lg1\r\nly0\r\nci 995000 910 105\r\nci 996000 910 105\r\nci 997000 910 105\r\n"
-              "ci 998000 910 105\r\n",
-         Refused(false, 8, Beyond("", "998000", "999.82"))},
-        {"Jw_cad: a single column landing on x = 0", false,
-         hp + "lg1\r\nly0\r\nci -1820 910 105\r\n", Refused(false, 5, LeftOf("", "-1820", "0"))},
-        // 0.1 mm from the edge: the axis snap after every read puts it on 0.
-        {"Jw_cad: a column 0.1 mm from x = 0", false,
-         hp + "lg1\r\nly0\r\nci -1819.9 910 105\r\n",
-         Refused(false, 5, LeftOf("", "-1819.9", "0.0001"))},
-        {"Jw_cad: the box at x = -7.28 .. -3.64 m", false,
-         hp + "lg1\r\nly0\r\nci -9100 0 105\r\nci -5460 0 105\r\nci -9100 3640 105\r\n"
-              "ci -5460 3640 105\r\nlg2\r\nly1\r\n-9100 0 -5460 0\r\n-9100 3640 -5460 3640\r\n",
-         Refused(false, 5, LeftOf("", "-9100", "-7.28"))},
-        {"Jw_cad: columns at x = -1.82 and 1.82 m and the beam between", false,
-         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci -3640 0 105\r\nlg2\r\nly1\r\n-3640 0 0 0\r\n",
-         Refused(false, 6, LeftOf("", "-3640", "-1.82"))},
-        {"Jw_cad: columns at y = 1.82 and -1.82 m and the beam between", false,
-         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci 0 -3640 105\r\nlg2\r\nly1\r\n0 -3640 0 0\r\n",
-         Refused(false, 6, Below("-3640", "-1.82"))},
-        {"Jw_cad: a beam drawn right to left ending on x = 0", false,
-         hp + "lg1\r\nly0\r\nci 1820 0 105\r\nlg2\r\nly1\r\n1820 0 -1820 0\r\n",
-         Refused(false, 8, LeftOf("終点の ", "-1820", "0"))},
         {"Jw_cad: only hq", false, "hq\r\n",
          "部材がありません（レイヤグループ 1～4 の部材の線と円を読み込みます）。"},
         {"DXF: columns and a beam at x = 1,000,000 mm", true, farColumns,
          Refused(true, LineOf(farColumns, "1000000"), Beyond("", "1000000", "1000"))},
         {"DXF: a beam drawn from 1,500,000 mm back to 1,820", true, backBeam,
          Refused(true, LineOf(backBeam, "1500000"), Beyond("始点の ", "1500000", "1500"))},
-        {"DXF: the column at 999 m", true, fourColumns,
-         Refused(true, LineOf(fourColumns, "999000"), Beyond("", "999000", "999"))},
-        {"DXF: a single column on x = 0", true, Dxf(DxfColumn("0", "910")),
-         Refused(true, LineOf(Dxf(DxfColumn("0", "910")), "0"), LeftOf("", "0", "0"))},
-        {"DXF: the box at x = -5.46 .. -1.82 m", true, box,
-         Refused(true, LineOf(box, "-5460"), LeftOf("", "-5460", "-5.46"))},
-        {"DXF: columns at x = -1.82 and 1.82 m and the beam between", true, acrossX,
-         Refused(true, LineOf(acrossX, "-1820"), LeftOf("", "-1820", "-1.82"))},
-        {"DXF: columns at y = 1.82 and -1.82 m and the beam between", true, acrossY,
-         Refused(true, LineOf(acrossY, "-1820") - 2, Below("-1820", "-1.82"))},
-        {"DXF: a beam drawn right to left ending on x = 0", true, backToZero,
-         Refused(true, LineOf(backToZero, "3640", 2), LeftOf("終点の ", "0", "0"))},
         {"DXF: an empty ENTITIES section", true, Dxf(""),
          "部材がありません。\r\n読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
          "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
@@ -263,6 +207,94 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
     }
 }
 
+// A drawing off the plan's edges, whole, moves in by whole modules of
+// 0.91 m, its axes with it: read, every member kept, and the box of the
+// read says by how much. Jw_cad's reference point lands 1.82 m in; a DXF
+// drawing without one is read in the plan's own millimetres.
+TEST_F(DrawingRefusalTest, ADrawingOffThePlanMovesInByWholeModules) {
+    const std::string hp = "hq\r\nhp 0 0 0 0\r\n";
+    const std::string fourColumns = Dxf(DxfColumn("995000", "910") + DxfColumn("996000", "910") +
+                                        DxfColumn("997000", "910") + DxfColumn("999000", "910"));
+    // The drawings: a 3.64 m box left of the plan's edge (drawing
+    // millimetres from it, no module text), a beam across the edge, one
+    // across the lower edge, and a beam drawn back to x = 0; in Jw_cad the
+    // same members, the reference point landing 1.82 m in.
+    const std::string box =
+        Dxf(DxfColumn("-5460", "1820") + DxfColumn("-1820", "1820") + DxfColumn("-5460", "5460") +
+            DxfColumn("-1820", "5460") + DxfLine("-5460", "1820", "-1820", "1820") +
+            DxfLine("-5460", "5460", "-1820", "5460") + DxfLine("-5460", "1820", "-5460", "5460") +
+            DxfLine("-1820", "1820", "-1820", "5460"));
+    const std::string acrossX = Dxf(DxfColumn("1820", "1820") + DxfColumn("-1820", "1820") +
+                                    DxfLine("-1820", "1820", "1820", "1820"));
+    const std::string acrossY = Dxf(DxfColumn("1820", "1820") + DxfColumn("1820", "-1820") +
+                                    DxfLine("1820", "-1820", "1820", "1820"));
+    const std::string backToZero = Dxf(DxfColumn("3640", "910") + DxfBeam("3640", "0", "910"));
+    struct Case {
+        const char* what;
+        bool dxf;
+        std::string bytes;
+        int32_t columns;
+        std::string by;  // the move the box tells
+    };
+    // -1.82 m: two modules reach y = 0, held or not as the store's rule says.
+    const std::string yBy = StoreCoordInside(1, 0.0f) ? "Y 方向に +1.820 m" : "Y 方向に +2.730 m";
+    const Case cases[] = {
+        // 998 m + 1.82: beyond 999 m, one module back.
+        {"Jw_cad: the last of four columns at 995 to 998 m", false,
+         hp + "lg1\r\nly0\r\nci 995000 910 105\r\nci 996000 910 105\r\nci 997000 910 105\r\n"
+              "ci 998000 910 105\r\n",
+         4, "X 方向に -0.910 m"},
+        {"Jw_cad: a single column landing on x = 0", false,
+         hp + "lg1\r\nly0\r\nci -1820 910 105\r\n", 1, "X 方向に +0.910 m"},
+        // 0.1 mm from the edge: the axis snap after every read puts it on 0.
+        {"Jw_cad: a column 0.1 mm from x = 0", false, hp + "lg1\r\nly0\r\nci -1819.9 910 105\r\n",
+         1, "X 方向に +0.910 m"},
+        // -7.28 m: eight modules reach 0, nine go past it.
+        {"Jw_cad: the box at x = -7.28 .. -3.64 m", false,
+         hp + "lg1\r\nly0\r\nci -9100 0 105\r\nci -5460 0 105\r\nci -9100 3640 105\r\n"
+              "ci -5460 3640 105\r\nlg2\r\nly1\r\n-9100 0 -5460 0\r\n-9100 3640 -5460 3640\r\n",
+         4, "X 方向に +8.190 m"},
+        {"Jw_cad: columns at x = -1.82 and 1.82 m and the beam between", false,
+         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci -3640 0 105\r\nlg2\r\nly1\r\n-3640 0 0 0\r\n", 2,
+         "X 方向に +2.730 m"},
+        {"Jw_cad: columns at y = 1.82 and -1.82 m and the beam between", false,
+         hp + "lg1\r\nly0\r\nci 0 0 105\r\nci 0 -3640 105\r\nlg2\r\nly1\r\n0 -3640 0 0\r\n", 2,
+         yBy},
+        {"Jw_cad: a beam drawn right to left ending on x = 0", false,
+         hp + "lg1\r\nly0\r\nci 1820 0 105\r\nlg2\r\nly1\r\n1820 0 -1820 0\r\n", 1,
+         "X 方向に +0.910 m"},
+        {"DXF: the column at 999 m", true, fourColumns, 4, "X 方向に -0.910 m"},
+        {"DXF: a single column on x = 0", true, Dxf(DxfColumn("0", "910")), 1, "X 方向に +0.910 m"},
+        // -5.46 m: six modules reach 0, seven go past it.
+        {"DXF: the box at x = -5.46 .. -1.82 m", true, box, 4, "X 方向に +6.370 m"},
+        {"DXF: columns at x = -1.82 and 1.82 m and the beam between", true, acrossX, 2,
+         "X 方向に +2.730 m"},
+        {"DXF: columns at y = 1.82 and -1.82 m and the beam between", true, acrossY, 2, yBy},
+        {"DXF: a beam drawn right to left ending on x = 0", true, backToZero, 1,
+         "X 方向に +0.910 m"},
+    };
+    for (const Case& c : cases) {
+        Open("project/members.vqh");
+        platform.messages->Clear();
+        if (c.dxf)
+            ReadDxf(c.bytes);
+        else
+            ReadJw(c.bytes);
+        const std::string file = c.dxf ? DxfFile() : JwFile();
+        std::string box, all;
+        for (const auto& a : Asked()) {
+            all += a.text + "\n--\n";
+            if (a.text.starts_with(file + " を読み込みました。")) box = a.text;
+        }
+        EXPECT_NE(
+            box.find(std::string("図面全体を通り芯とともに ") + c.by + " 移動して読み込みました"),
+            std::string::npos)
+            << c.what << ": " << all;
+        EXPECT_EQ(MemberCount(kind::kColm, 1), c.columns) << c.what;
+        EXPECT_TRUE(StoreRangeScan(gMembers).empty()) << c.what;
+    }
+}
+
 // Up to the store's limits the members are read, each one of them: a beam
 // drawn out to just short of 999 m, a column there and one 1 mm from the
 // plan's left edge, one 1 mm above its lower edge.
@@ -285,8 +317,9 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     EXPECT_FLOAT_EQ(beam.x2, 998.999f);
 
     platform.messages->Clear();
-    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 997000 910 105\r\nci -1819 910 105\r\n"
-           "lg2\r\nly1\r\n0 910 997000 910\r\n");
+    ReadJw(
+        "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 997000 910 105\r\nci -1819 910 105\r\n"
+        "lg2\r\nly1\r\n0 910 997000 910\r\n");
     EXPECT_TRUE(said(JwFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
     EXPECT_EQ(MemberCount(kind::kGird, 2), 1);

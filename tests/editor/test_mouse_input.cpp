@@ -11,6 +11,8 @@
 
 #include "canvas_input_fixture.h"
 #include "common/numrules.h"
+#include "editor/bulk_commands.h"
+#include "editor/coord_entry.h"
 #include "editor/jiku_set.h"
 #include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
@@ -18,6 +20,8 @@
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
+#include "model/store_range.h"
 #include "model/vqcad.h"
 #include "project/vqgene.h"
 
@@ -139,9 +143,9 @@ TEST_F(MouseTest, ModifierClosesAPolygonAndTheSeventhVertexStaysInTheList) {
     EXPECT_EQ(In().points[7].x, Axis(7));
     EXPECT_EQ(In().poly.x[6], Axis(6));
     EXPECT_EQ(In().count, 8);
-    // The hint box lists the vertices given so far.
-    EXPECT_NE(w->ui.Control("txtMsg").text.find("No7  X=" + FormatNumber(Axis(7), "0.0000")),
-              std::string::npos);
+    // The hint box lists the vertices given so far, as the screen counts
+    // them: seven modules from axis 0.
+    EXPECT_NE(w->ui.Control("txtMsg").text.find("No7  X=6.3700  Y=0.9100"), std::string::npos);
 }
 
 TEST_F(MouseTest, TwoPointsCompleteALineAndOneAPoint) {
@@ -477,17 +481,77 @@ TEST_F(MouseTest, RulersPanButNotBeyondTheExtent) {
     EXPECT_EQ(shown, 1);
 }
 
+// A point is named by one coordinate of the screen wherever it shows: the
+// status bar, the position panel in relative mode, the texts of messages
+// and of the plan's range. A click on axis 0 reads 0 in each, before and
+// after the offset change moves the plan and its axes.
+TEST_F(MouseTest, StatusBarPanelAndMessagesShowOneCoordinate) {
+    Kind(kind::kGird);
+    w->picDraw_MouseMove(0, 0, Axis(0), Axis(0));
+    EXPECT_EQ(w->ui.Panel("x1"), " X1 = 0.0000");
+    EXPECT_EQ(w->ui.Panel("y1"), " Y1 = 0.0000");
+
+    // ｵﾌｾｯﾄ変更 to 2.73 (three modules) in X and 0.91 in Y: the plan and
+    // its axes move by +0.91 and -0.91.
+    platform.messages->QueueInput(std::string("2.73"));
+    platform.messages->QueueInput(std::string("0.91"));
+    OffsetChangeCommand(*w);
+    float x0 = 0, y0 = 0;
+    ASSERT_TRUE(JikuAxisPos(0, 0, x0));
+    ASSERT_TRUE(JikuAxisPos(1, 0, y0));
+    ASSERT_FLOAT_EQ(x0, 2.73f);
+    ASSERT_FLOAT_EQ(y0, 0.91f);
+    optPos_Click(*w, kPosRelative);
+    ASSERT_EQ(PosPanelMode(*w), kPosRelative);
+    struct Case {
+        float i, j;  // axis numbers (with fraction) in X and Y
+        const char* x;
+        const char* y;  // as the screen shows them: modules of 0.91 m from axis 0
+    };
+    const Case cases[] = {
+        {0, 0, "0.0000", "0.0000"},
+        {2, 3, "1.8200", "2.7300"},
+        {2.5f, 0.5f, "2.2750", "0.4550"},
+        {-1, -1, "-0.9100", "-0.9100"},
+    };
+    for (const Case& c : cases) {
+        const float x = x0 + 0.91f * c.i, y = y0 + 0.91f * c.j;
+        w->picDraw_MouseMove(0, 0, x, y);
+        EXPECT_EQ(w->ui.Panel("x1"), std::string(" X1 = ") + c.x) << c.i;
+        EXPECT_EQ(w->ui.Panel("y1"), std::string(" Y1 = ") + c.y) << c.j;
+        PosPanelSet(*w, x, y, x, y);
+        EXPECT_EQ(w->ui.Control("txtPos(0)").text, c.x) << c.i;
+        EXPECT_EQ(w->ui.Control("txtPos(1)").text, c.y) << c.j;
+        // Messages and the range texts at three decimals.
+        const std::string x3 = std::string(c.x).substr(0, std::string(c.x).size() - 1);
+        const std::string y3 = std::string(c.y).substr(0, std::string(c.y).size() - 1);
+        EXPECT_EQ(ScreenCoordText(0, x), x3) << c.i;
+        EXPECT_EQ(ScreenCoordText(1, y), y3) << c.j;
+        StoreRangeFinding f;
+        f.fault = PointFault::kXLow;
+        f.x = x;
+        f.y = y;
+        EXPECT_EQ(StoreRangeText(f), "この点は作図範囲の外です（X = " + x3 + " m）。");
+        f.fault = PointFault::kYLow;
+        EXPECT_EQ(StoreRangeText(f), "この点は作図範囲の外です（Y = " + y3 + " m）。");
+    }
+}
+
 TEST_F(MouseTest, RubberBandAndStatusFollowTheMouse) {
     Kind(kind::kGird);
     RecordingCanvas& c = dynamic_cast<RecordingCanvas&>(w->Canvas());
+    // The status bar counts from axis 0 as the position panel does:
+    // 12 modules of 0.91 m.
     w->picDraw_MouseMove(0, 0, Axis(12), Axis(10));
-    EXPECT_EQ(w->ui.Panel("x1"), " X1 = " + FormatNumber(Axis(12), "0.0000"));
+    EXPECT_EQ(w->ui.Panel("x1"), " X1 = 10.9200");
+    EXPECT_EQ(w->ui.Panel("y1"), " Y1 = 9.1000");
     EXPECT_EQ(w->ui.Panel("x2"), "");
     Click(Axis(12), Axis(10));
     w->picDraw_MouseMove(0, 0, Axis(13), Axis(11));
     w->picDraw_MouseMove(0, 0, Axis(14), Axis(11));
-    EXPECT_EQ(w->ui.Panel("x2"), " X2 = " + FormatNumber(Axis(14), "0.0000"));
-    EXPECT_EQ(w->ui.Panel("y2"), " Y2 = " + FormatNumber(Axis(11), "0.0000"));
+    EXPECT_EQ(w->ui.Panel("x1"), " X1 = 10.9200");
+    EXPECT_EQ(w->ui.Panel("x2"), " X2 = 12.7400");
+    EXPECT_EQ(w->ui.Panel("y2"), " Y2 = 10.0100");
     // One band in the overlay, from the cursor to the first point.
     int bands = 0;
     for (const CanvasItem& i : c.Overlay())

@@ -254,38 +254,8 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
         {"元に戻す x", none, [&] { PathUndo(1, Rec(-0.5f, 1, 1, 1)); }},
         {"元に戻す y", none, [&] { PathUndo(1, Rec(1, -0.5f, 2, -0.5f)); }},
         {"やり直し 999", none, [&] { PathUndo(0, Rec(1000, 1, 1001, 1)); }},
-        // The readers: a project, a DXF and a Jw_cad drawing.
-        {"ﾃﾞｰﾀﾌｧｲﾙを開く", none,
-         [&] {
-             std::string bytes = ReadFileBytes(DataPath("project/two_storey.vqh"));
-             // The first column's x read as -1.
-             const size_t at = bytes.find("COLM-F =1,1,");
-             ASSERT_NE(at, std::string::npos);
-             const size_t x = at + 12;
-             bytes.replace(x, bytes.find(',', x) - x, "-1");
-             const std::string path = dir.File("off_the_plan.vqh");
-             WriteFileBytes(path, bytes);
-             platform.messages->QueueAnswer(kResYes);
-             platform.fileDialogs->QueueAnswer(path);
-             w->mnuDataRead_Click();
-         }},
-        {"DXFﾌｧｲﾙ読み込み", none,
-         [&] {
-             const std::string path = dir.File("off_the_plan.dxf");
-             WriteFileBytes(path,
-                            "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nCIRCLE\r\n  8\r\nHASIRA-1\r\n"
-                            " 10\r\n1820\r\n 20\r\n-10\r\n 40\r\n50\r\n 62\r\n1\r\n  0\r\nENDSEC\r\n"
-                            "  0\r\nEOF\r\n");
-             platform.messages->QueueAnswer(kResYes);
-             platform.fileDialogs->QueueAnswer(path);
-             w->mnuDXFRead_Click();
-         }},
-        {"JWﾌｧｲﾙ読み込み", none,
-         [&] {
-             WriteFileBytes(PathJw() + "/jwtovq.vqj", "hq\r\nlg1\r\nly0\r\nci 998000 0 105\r\n");
-             platform.messages->QueueAnswer(kResYes);
-             w->mnuJWRead_Click();
-         }},
+        // The readers move a project or a drawing outside the range in as a
+        // whole: test_project_range_open.cpp, test_drawing_store_range.cpp.
     };
     std::filesystem::create_directories(PathJw());
     for (const char* name : {"jw_win.exe", "vq_jw.bat", "jw_vq.bat"})
