@@ -409,6 +409,7 @@ TEST_F(FileCommandTest, RecentEntryReopensAndABrokenOneIsToldAndKept) {
     s.Save("MRU", "P2", "壊れた邸");
     // A fresh start: no project open.
     w.reset();
+    Reset();
     Load();
     w->MruListSet();
     ASSERT_EQ(Item("mnuFileMru(2)").tag, broken);

@@ -68,6 +68,23 @@ protected:
                 out.push_back(e.path().string());
         return out;
     }
+    using Way = CadIn::ProjectReplacement::Way;
+    // A replacement whose preparation sets the whole editor state to that
+    // of a new window, then fails or throws.
+    void Wiped(Way way, bool throws) {
+        CadIn::ProjectReplacement r;
+        r.question = CadIn::ProjectReplacement::Question::kNone;
+        r.way = way;
+        r.prepare = [this, throws] {
+            w->ProjectState(EditorProjectState{});
+            if (throws) throw std::runtime_error("準備の失敗");
+        };
+        if (throws) {
+            EXPECT_THROW(w->ProjectReplace(r), std::runtime_error);
+        } else {
+            EXPECT_EQ(w->ProjectReplace(r), 0);
+        }
+    }
     std::string house, drawing, tmp;
 };
 
@@ -86,6 +103,11 @@ TEST_F(ReplaceOutcomeTest, BackupRunsAfterEveryReplacementThatComesAbout) {
              platform.fileDialogs->QueueAnswer(dir.File("変更.zah"), 2);
              AppChangeSave(*w);
              ASSERT_EQ(Document()->FileName(), dir.File("変更.zah"));
+             // The weights set afresh for the edition can be taken back
+             // from the backup: the periodic one waits until the next edit
+             // drops that step.
+             EXPECT_EQ(w->ui.Panel("cmd"), "ﾌﾟﾛﾊﾟﾃｨの初期化(元に戻す)");
+             w->CmdUndoClear();
          },
          kAppVedodiza},
         {"ﾃﾞｰﾀﾌｧｲﾙを開く",
@@ -218,9 +240,9 @@ TEST_F(ReplaceOutcomeTest, TheCopyOfAProjectChangedInPlaceGoesOnEveryPath) {
 
 // Every field of the editor's state of the project set apart from what any
 // command leaves; a replacement that fails puts the whole of it back, by
-// each way a project is replaced. (The redraw that follows erases the
-// cross-hair, and the toolbar of the edition sets its allowable-stress
-// mark: those two stay as the project has them.)
+// each way a project is replaced and by commands of each way. (The redraw
+// that follows erases the cross-hair, and the toolbar of the edition sets
+// its allowable-stress mark: those two stay as the project has them.)
 TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
     const std::string cut = dir.File("切れた邸.vqh");
     const std::string whole = ReadFileBytes(house);
@@ -247,20 +269,13 @@ TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
              platform.fileDialogs->QueueAnswer(empty);
              w->mnuDXFRead_Click();
          }},
-        {"ｱﾌﾟﾘ変更保存, cannot be written",
-         [&] {
-             const std::string target = dir.File("読み取り専用.zah");
-             WriteFileBytes(target, "old");
-             ASSERT_EQ(chmod(target.c_str(), 0444), 0);
-             platform.fileDialogs->QueueAnswer(target, 2);
-             AppChangeSave(*w);
-             fs::remove(target);
-         }},
+        {"aside, the preparation fails", [&] { Wiped(Way::kAside, false); }},
+        {"aside, the preparation throws", [&] { Wiped(Way::kAside, true); }},
+        {"in place, the preparation fails", [&] { Wiped(Way::kInPlace, false); }},
+        {"copy, the preparation fails", [&] { Wiped(Way::kCopy, false); }},
+        {"copy, the preparation throws", [&] { Wiped(Way::kCopy, true); }},
         {"a cut file opened outside a command",
-         [&] {
-             CurrentAppType = kAppNone;
-             EXPECT_EQ(w->AppFileOpen(cut, cut), 0);
-         }},
+         [&] { EXPECT_EQ(w->AppFileOpen(cut, cut), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +284,7 @@ TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
         s.kaiNo_ = 2;
         s.member_ = kind::kGird;
         s.modelEdited_ = -1;
-        s.calcFlag_ = 7;
+        s.calcFlag_ = 111;
         s.calcEwvFlag_ = 70;
         s.horizonState_ = "計算済";
         s.dataFile_ = dir.File("前の.vqh");
