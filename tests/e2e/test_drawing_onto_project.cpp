@@ -53,12 +53,12 @@ TEST_F(EndToEndDrawingOntoProject, SaveAfterADrawingReadAsksForAName) {
         user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", named);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "保存(&S)"}));
         user().ScriptDone();
-        EXPECT_EQ(test::ReadFileBytes(House()), before);
+        EXPECT_TRUE(test::ReadFileBytes(House()) == before) << "the project file was written";
         ASSERT_TRUE(fs::exists(named));
         EXPECT_EQ(Document()->FileName(), named);
         EXPECT_TRUE(Caption().ends_with("( " + CaptionPath(named) + " )")) << Caption();
         Quit();
-        EXPECT_EQ(test::ReadFileBytes(House()), before);
+        EXPECT_TRUE(test::ReadFileBytes(House()) == before) << "the project file was written";
     });
 }
 

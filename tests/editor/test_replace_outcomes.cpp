@@ -172,14 +172,14 @@ TEST_F(ReplaceOutcomeTest, ADrawingReadOntoANamedProjectIsSavedUnderANewName) {
     w->mnuFileSave_Click();
     ASSERT_EQ(platform.fileDialogs->asked().size(), 2u);
     EXPECT_TRUE(platform.fileDialogs->asked()[1].save);
-    EXPECT_EQ(ReadFileBytes(house), before);
+    EXPECT_TRUE(ReadFileBytes(house) == before) << "the project file was written";
     ASSERT_TRUE(fs::exists(named));
     EXPECT_EQ(Document()->FileName(), named);
     // Saved under its name, the next 保存 writes there without a question.
     gModel.DataChangedState = 2;
     w->mnuFileSave_Click();
     EXPECT_EQ(platform.fileDialogs->asked().size(), 2u);
-    EXPECT_EQ(ReadFileBytes(house), before);
+    EXPECT_TRUE(ReadFileBytes(house) == before) << "the project file was written";
 }
 
 // The change of edition works on a private copy of the project in the
