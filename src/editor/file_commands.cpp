@@ -16,7 +16,6 @@
 #include "editor/file_names.h"
 #include "horizontal/vqhorizon.h"
 #include "model/axis_table.h"
-#include "model/model_reset.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
