@@ -519,14 +519,15 @@ public:
     float lastOffsetX = -0.1f, lastOffsetY = -0.1f;
     double pixelsPerCmX = 37.8, pixelsPerCmY = 37.8;
 
+    // The parts of the project's editor state the other windows use.
+    using EditorProjectState::cmdUndo;
+    using EditorProjectState::CommandUndo;
+    using EditorProjectState::list;
     using EditorProjectState::MemberDefaults;
     using EditorProjectState::memberDefaults;
-    using EditorProjectState::unitWeights;
-    using EditorProjectState::roomList;
-    using EditorProjectState::list;
     using EditorProjectState::panel;
-    using EditorProjectState::CommandUndo;
-    using EditorProjectState::cmdUndo;
+    using EditorProjectState::roomList;
+    using EditorProjectState::unitWeights;
 
     // ---- plan canvas ----
     // (plan_view.cpp: scale, zoom, grid, rulers, cross-hair and the view

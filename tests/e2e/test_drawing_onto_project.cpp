@@ -41,8 +41,7 @@ TEST_F(EndToEndDrawingOntoProject, SaveAfterADrawingReadAsksForAName) {
         user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
         user().ExpectFileDialog("DXFﾌｧｲﾙの読み込み", drawing);
         user().ExpectBox(" を読み込みました。", QMessageBox::Ok);
-        EXPECT_TRUE(
-            user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "DXFﾌｧｲﾙ読み込み(&D)"}));
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "DXFﾌｧｲﾙ読み込み(&D)"}));
         user().ScriptDone();
         EXPECT_EQ(MemberCount(kind::kColm, 1) + MemberCount(kind::kColm, 2), 3);
         EXPECT_TRUE(Caption().ends_with("( 未保存 )")) << Caption();

@@ -4,7 +4,6 @@
 // of a project changed in place is gone however the change ends; and a
 // replacement that fails puts the editor's state of the project back whole.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -27,7 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Source(const std::string& path) { return std::string(ZEL_TEST_DATA) + "/../../" + path; }
+std::string Source(const std::string& path) {
+    return std::string(ZEL_TEST_DATA) + "/../../" + path;
+}
 
 class ReplaceOutcomeTest : public CadInTest {
 protected:
@@ -274,8 +275,7 @@ TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
         {"in place, the preparation fails", [&] { Wiped(Way::kInPlace, false); }},
         {"copy, the preparation fails", [&] { Wiped(Way::kCopy, false); }},
         {"copy, the preparation throws", [&] { Wiped(Way::kCopy, true); }},
-        {"a cut file opened outside a command",
-         [&] { EXPECT_EQ(w->AppFileOpen(cut, cut), 0); }},
+        {"a cut file opened outside a command", [&] { EXPECT_EQ(w->AppFileOpen(cut, cut), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
