@@ -69,6 +69,8 @@ protected:
                 out.push_back(e.path().string());
         return out;
     }
+    // The file the next file dialog is answered with.
+    void FileChosen(const std::string& path) { platform.fileDialogs->QueueAnswer(path); }
     using Way = CadIn::ProjectReplacement::Way;
     // A replacement whose preparation sets the whole editor state to that
     // of a new window, then fails or throws.
@@ -130,14 +132,14 @@ TEST_F(ReplaceOutcomeTest, BackupRunsAfterEveryReplacementThatComesAbout) {
          kAppVqwood},
         {"DXFﾌｧｲﾙ読み込み",
          [&] {
-             platform.fileDialogs->QueueAnswer(drawing);
+             FileChosen(drawing);
              w->mnuDXFRead_Click();
          },
          kAppQWood},
         {"旧ﾃﾞｰﾀｺﾝﾊﾞｰﾀｰ",
          [&] {
-             platform.fileDialogs->QueueAnswer(zai);
-             platform.fileDialogs->QueueAnswer(dir.File("変換"));
+             FileChosen(zai);
+             FileChosen(dir.File("変換"));
              w->MenuClick("mnuDataConv(1)");
              ASSERT_EQ(Document()->FileName(), dir.File("変換.zah"));
          },
@@ -160,7 +162,7 @@ TEST_F(ReplaceOutcomeTest, ADrawingReadOntoANamedProjectIsSavedUnderANewName) {
     HouseOpen();
     const std::string before = ReadFileBytes(house);
     platform.messages->QueueAnswer(kResYes);  // 現在のﾃﾞｰﾀは、破棄されます
-    platform.fileDialogs->QueueAnswer(drawing);
+    FileChosen(drawing);
     w->mnuDXFRead_Click();
     ASSERT_EQ(MemberCount(kind::kColm, 1), 2);
     EXPECT_EQ(Document()->FileName(), "");
@@ -169,7 +171,7 @@ TEST_F(ReplaceOutcomeTest, ADrawingReadOntoANamedProjectIsSavedUnderANewName) {
     EXPECT_EQ(w->DataFile(), drawing);
 
     const std::string named = dir.File("図面の邸.vqh");
-    platform.fileDialogs->QueueAnswer(named);
+    FileChosen(named);
     w->mnuFileSave_Click();
     ASSERT_EQ(platform.fileDialogs->asked().size(), 2u);
     EXPECT_TRUE(platform.fileDialogs->asked()[1].save);
@@ -267,7 +269,7 @@ TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
         {"DXFﾌｧｲﾙ読み込み, no member",
          [&] {
              platform.messages->QueueAnswer(kResYes);  // 破棄されます
-             platform.fileDialogs->QueueAnswer(empty);
+             FileChosen(empty);
              w->mnuDXFRead_Click();
          }},
         {"aside, the preparation fails", [&] { Wiped(Way::kAside, false); }},
