@@ -481,6 +481,15 @@ void ReadWarningsShow(const std::string& path, const std::string& note,
 }  // namespace
 
 int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
+    // Everything the read may change, to put back on failure (the new
+    // document clears the open project's wind switches and force sums).
+    const ProjectGlobals before = ProjectGlobals::Copy();
+    const int16_t read = ProjectReadIn(path, readAs);
+    if (read != -1) before.PutBack();
+    return read;
+}
+
+int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
     const bool exists = VQmyLib::ExistFile(path, false);
     const int16_t tag = FileAppTag(path);  // tells of a missing file itself
     if (!exists) return 0;
@@ -495,9 +504,6 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     const int16_t type = readAs >= 1 && readAs <= 4 ? readAs : fileType;
     // One reading of the file serves every reader of this open.
     OpeningScope opening(path);
-    // Everything the read may change, to put back on failure (the new
-    // document clears the open project's wind switches and force sums).
-    const ProjectGlobals before = ProjectGlobals::Copy();
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
@@ -514,7 +520,6 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
                            AppTagList[static_cast<size_t>(type)] +
                            "では処理できません。\r\nVQWOODで実行ください。",
                        kCritical, "ｱﾌﾟﾘｹｰｼｮﾝの選択");
-            before.PutBack();
             return 0;
         }
         if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
@@ -525,7 +530,6 @@ int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
         result = 0;
     }
     if (result == 0) {
-        before.PutBack();
         if (why.empty()) why = doc->ReadError();
         return refuse(why.empty() ? "ファイルの内容が不適当です。" : why);
     }

@@ -15,6 +15,11 @@ namespace zel {
 // read as application type readAs (1..4), or as its tag says for 0. -1
 // opened, 0 not.
 int16_t ProjectOpenFile(const std::string& path, int16_t readAs = 0);
+// The same read for a caller that holds the open project itself (a copy
+// of ProjectGlobals) and puts it back when the read fails: a failed read
+// keeps the open document but leaves the model, the application type and
+// the other globals as far as it got.
+int16_t ProjectReadIn(const std::string& path, int16_t readAs = 0);
 
 // The file as UTF-8 lines; false (nothing read, `error` says why) when it
 // cannot be read, is cut inside a line, is not CP932 text or holds a line

@@ -282,9 +282,7 @@ void CadIn::EditorProjectSetup() {
     AppToolbarSet();
     ui.ButtonPressed(kBar1, "1f", true);
 
-    backUpTime_ = BackUpMinutes();
-    saveTimer_->SetInterval(static_cast<int32_t>(backUpTime_) * 6000);
-    lastBackUp_ = Platform::Timers().WallClock();
+    BackUpTimerStart();
 
     CanvasEnabledSet(-1);
     crossHair_ = ui.Menu("mnuCursor").checked ? -1 : 0;

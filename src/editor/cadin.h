@@ -63,6 +63,7 @@ struct PlanView {
     int16_t zoomEditMode = 0, zoomInputShape = 0;
     // The point of the last pick search hit.
     float pickX = 0, pickY = 0;
+    bool operator==(const PlanView&) const = default;
 };
 
 // What the window tells the core of the desktop (twips).
@@ -201,7 +202,86 @@ inline constexpr const char* kDiagonalPermissionText = "VEDODIZAで斜めを許�
 // (section "App", key "DataShow" = "1").
 bool DataShowEnabled();
 
-class CadIn {
+// The editor's state that belongs to the open project: held as a whole
+// while another project is prepared in its place and put back as a whole
+// when that fails, so that a field added here is kept without more code.
+// The window's wiring and settings stay outside.
+struct EditorProjectState {
+    // Member defaults offered to new members.
+    struct MemberDefaults {
+        int16_t species = -1;                  // index into the species list; -1 not yet set
+        int16_t beamWidth = 0, beamDepth = 0;  // mm
+        float eavesHeight = 0;                 // m
+        int16_t groundBeamWidth = 0, groundBeamHeight = 0;  // mm
+        bool operator==(const MemberDefaults&) const = default;
+    };
+    // The changed marks and the stored text before a step that may only
+    // look at the project (a dialog's OK, a calculation).
+    struct StoredMark {
+        std::string text;
+        int16_t dataChanged = 0, modelEdited = 0, docModify = 0, geneModify = 0;
+        bool operator==(const StoredMark&) const = default;
+    };
+    // Pending command undo (at most one).
+    struct CommandUndo {
+        int16_t kind = 0;
+        std::string title;
+        std::string backupPath;
+        std::string updatedFile;
+        std::string projectFileName;
+        int16_t projectDatabase = 0;
+        std::vector<MemberRec> allocatedRects;
+        std::vector<PolyRec> allocatedPolys;
+        // Snapshot of kind 2: line, polygon, column and roof-plane arrays,
+        // each with the count of the shown level (-1 for none, 0 not taken).
+        enum : size_t { kLine, kPoly, kColumn, kRoof };
+        std::array<int32_t, 4> snapshotFlags{};
+        MemberArray lineSnapshot, columnSnapshot;
+        PolyArray polySnapshot, roofSnapshot;
+        bool operator==(const CommandUndo&) const = default;
+    };
+
+    int16_t kaiNo_ = 0;
+    int16_t member_ = 17;
+    int16_t editingEnabled_ = 0;
+    int16_t modelEdited_ = 0;
+    int16_t calcFlag_ = 0;
+    int32_t calcEwvFlag_ = 0;
+    std::string horizonState_;
+    std::string dataFile_;
+    std::string curFileName_;
+    int16_t zoneMatagari_ = 0;
+    // A backup point was taken for the zone check window now open.
+    bool zoneUndoReady_ = false;
+    // The project as the open member-design dialog found it.
+    StoredMark memberDialogMark_;
+    int16_t allowableStress_ = 0;
+    int16_t jikuBase_ = 0;
+    // The view of the plan: its scale, and a fit due when the canvas shows
+    // (a project opened before).
+    PlanView plan;
+    float scale_ = 100;
+    bool planFitPending_ = false;
+    // The backup: its folder, minutes and last time.
+    std::string backUpPath_;
+    int16_t backUpTime_ = 10;
+    std::time_t lastBackUp_ = 0;
+    // Either "VEDODIZAで斜めを許可" (the setting File/VEDODIZAdeform) or "".
+    std::string diagonalPermission;
+    MemberDefaults memberDefaults;
+    // Seismic unit weights: floor, balcony, roof, wall, handrail wall, EV, inner wall.
+    std::array<float, 7> unitWeights{};
+    std::vector<std::string> roomList;
+    // The member list LstView and the property panel's own state
+    // (member_list.h, property_panel.h).
+    MemberListView list;
+    PropertyPanelState panel;
+    CommandUndo cmdUndo;
+
+    bool operator==(const EditorProjectState&) const = default;
+};
+
+class CadIn : private EditorProjectState {
 public:
     CadIn();
     ~CadIn();
@@ -300,12 +380,9 @@ public:
     // A new project from a settings file through the general-items dialog;
     // 1 finished (also after a failed read), 0 cancelled or failed.
     int16_t NewStart(const std::string& iniFile, int16_t flag);
-    // Closes the open project; -1 closed (or none open), 0 kept.
-    int16_t FileIniJob();
-    // The two halves of FileIniJob: the save question (-1 go on, 0 the
-    // user kept the project) and the close itself.
+    // The save question of the open project before another takes its
+    // place: -1 go on, 0 the user kept the project.
     int16_t FileCloseAsk();
-    int16_t FileClose();
 
     // ---- replacing the open project (project_replace.cpp) ----
     // What a command that puts another project in place of the open one
@@ -349,6 +426,12 @@ public:
     // True while a replacement is prepared over an open project, which
     // comes back when it fails.
     bool ProjectHeld() const;
+    // The editor's state of the open project as a whole (tests compare and
+    // set it).
+    const EditorProjectState& ProjectState() const { return *this; }
+    void ProjectState(const EditorProjectState& state) {
+        static_cast<EditorProjectState&>(*this) = state;
+    }
     // A project file handed to the program (its command line), opened
     // through the save question of the open project; 1 opened.
     int16_t CommandLineOpen(const std::string& path);
@@ -389,8 +472,7 @@ public:
     // The end of the program (title-bar close: mode 1): the save question,
     // then the close; true when the program may end.
     bool AppEndAsk(int16_t mode = 1);
-    // Either "VEDODIZAで斜めを許可" (the setting File/VEDODIZAdeform) or "".
-    std::string diagonalPermission;
+    using EditorProjectState::diagonalPermission;
 
     // ---- plan offset (plan_offset.cpp) ----
     // The pending offset change (m), set by the offset command.
@@ -410,12 +492,7 @@ public:
     int16_t HelpHint() const { return helpHint_; }
     // Set by the help command when the help window opens over the cross-hair.
     void HelpHint(int16_t value) { helpHint_ = value; }
-    // The changed marks and the stored text before a step that may only
-    // look at the project (a dialog's OK, a calculation).
-    struct StoredMark {
-        std::string text;
-        int16_t dataChanged = 0, modelEdited = 0, docModify = 0, geneModify = 0;
-    };
+    using EditorProjectState::StoredMark;
     StoredMark StoredMarkTake() const;
     // After the step: true and marked changed when the stored text differs;
     // otherwise the marks go back to what they were.
@@ -442,39 +519,15 @@ public:
     float lastOffsetX = -0.1f, lastOffsetY = -0.1f;
     double pixelsPerCmX = 37.8, pixelsPerCmY = 37.8;
 
-    // Member defaults offered to new members.
-    struct MemberDefaults {
-        int16_t species = -1;                  // index into the species list; -1 not yet set
-        int16_t beamWidth = 0, beamDepth = 0;  // mm
-        float eavesHeight = 0;                 // m
-        int16_t groundBeamWidth = 0, groundBeamHeight = 0;  // mm
-    } memberDefaults;
-    // Seismic unit weights: floor, balcony, roof, wall, handrail wall, EV, inner wall.
-    std::array<float, 7> unitWeights{};
-    std::vector<std::string> roomList;
-
-    // The member list LstView and the property panel's own state
-    // (member_list.h, property_panel.h).
-    MemberListView list;
-    PropertyPanelState panel;
-
-    // Pending command undo (at most one).
-    struct CommandUndo {
-        int16_t kind = 0;
-        std::string title;
-        std::string backupPath;
-        std::string updatedFile;
-        std::string projectFileName;
-        int16_t projectDatabase = 0;
-        std::vector<MemberRec> allocatedRects;
-        std::vector<PolyRec> allocatedPolys;
-        // Snapshot of kind 2: line, polygon, column and roof-plane arrays,
-        // each with the count of the shown level (-1 for none, 0 not taken).
-        enum : size_t { kLine, kPoly, kColumn, kRoof };
-        std::array<int32_t, 4> snapshotFlags{};
-        MemberArray lineSnapshot, columnSnapshot;
-        PolyArray polySnapshot, roofSnapshot;
-    } cmdUndo;
+    // The parts of the project's editor state the other windows use.
+    using EditorProjectState::cmdUndo;
+    using EditorProjectState::CommandUndo;
+    using EditorProjectState::list;
+    using EditorProjectState::MemberDefaults;
+    using EditorProjectState::memberDefaults;
+    using EditorProjectState::panel;
+    using EditorProjectState::roomList;
+    using EditorProjectState::unitWeights;
 
     // ---- plan canvas ----
     // (plan_view.cpp: scale, zoom, grid, rulers, cross-hair and the view
@@ -482,7 +535,7 @@ public:
     // member_draw.cpp: one kind, one member, context and temporary members;
     // plan_pick.cpp: the pick searches.)
     CadColorTable colours{};
-    PlanView plan;
+    using EditorProjectState::plan;
     // The canvas picDraw and the rulers picScale(0) (X), (1) (Y), (2) (the
     // corner box). Until the window attaches its widgets the core draws on
     // recording canvases of its own.
@@ -942,44 +995,24 @@ private:
     void PanelSupportMemoCheck();
     int16_t PanelSupportLines(int16_t kind, int16_t level, int32_t no, const MemberRec& panel);
 
-    int16_t kaiNo_ = 0;
-    int16_t member_ = 17;
-    int16_t editingEnabled_ = 0;
-    int16_t calcFlag_ = 0;
-    int32_t calcEwvFlag_ = 0;
-    std::string horizonState_;
-    std::string dataFile_;
-    std::string curFileName_;
     std::string baseCaption_;
     std::string lastCaption_;
     int16_t otherWindow_ = 0;
     int16_t crossHair_ = 0;
     int16_t helpHint_ = 0;
-    int16_t zoneMatagari_ = 0;
-    // A backup point was taken for the zone check window now open.
-    bool zoneUndoReady_ = false;
-    int16_t modelEdited_ = 0;
     // The open project while a replacement is prepared (project_replace.cpp).
     struct HeldProject;
     std::shared_ptr<HeldProject> held_;
     void HeldRestore(HeldProject& held);
-    // The project as the open member-design dialog found it.
-    StoredMark memberDialogMark_;
-    // The plan is fitted when the canvas shows (a project opened before).
-    bool planFitPending_ = false;
     // Reading the system's print queues for the tip waits until the window
     // shows: start-up does not wait for the print system.
     bool windowShown_ = false;
     bool printTipPending_ = false;
     void PrintButtonTip();
-    int16_t allowableStress_ = 0;
+    // The backup timer with the interval of the settings, counted from now.
+    void BackUpTimerStart();
     int16_t buttonsAppType_ = 0;
-    int16_t jikuBase_ = 0;
-    float scale_ = 100;
-    std::string backUpPath_;
     std::string defaultBackUpFolder_;
-    int16_t backUpTime_ = 10;
-    std::time_t lastBackUp_ = 0;
     ScreenInfo screen_;
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;

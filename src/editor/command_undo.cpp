@@ -131,6 +131,12 @@ bool CadIn::BackUpSave(const std::string& title) {
     return saved;
 }
 
+void CadIn::BackUpTimerStart() {
+    backUpTime_ = BackUpMinutes();
+    saveTimer_->SetInterval(static_cast<int32_t>(backUpTime_) * 6000);
+    lastBackUp_ = Platform::Timers().WallClock();
+}
+
 void CadIn::SaveTimer_Timer() {
     if (!ui.Panel("cmd").empty()) return;
     // Minute boundaries passed since the last backup.
@@ -258,7 +264,16 @@ void CadIn::BackUpReload() {
     const std::string backup = cmdUndo.backupPath;  // the open clears the pending undo
     const std::string projectFile = cmdUndo.projectFileName;
     const std::string dataFile = dataFile_;
-    if (AppFileOpen(backup) != 1) return;
+    // The backup takes the project's place as any open does: one that
+    // cannot be read leaves the project as it is.
+    const int16_t type = CurrentAppType;
+    ProjectReplacement r;
+    r.question = ProjectReplacement::Question::kNone;
+    r.prepare = [this, &backup, type] {
+        CurrentAppType = type;
+        AppFileOpen(backup);
+    };
+    if (ProjectReplace(r) != 1) return;
     if (VQdezeDado* doc = Document()) doc->FileName(projectFile);
     dataFile_ = dataFile;
     MeCaptionSet();

@@ -16,7 +16,6 @@
 #include "editor/file_names.h"
 #include "horizontal/vqhorizon.h"
 #include "model/axis_table.h"
-#include "model/model_reset.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
@@ -64,7 +63,10 @@ int16_t CadIn::ProjectOpenRead(const std::string& path, const std::string&) {
     const int16_t chosen = CurrentAppType >= kAppVedodiza && CurrentAppType <= kAppVqwood
                                ? CurrentAppType
                                : int16_t{kAppNone};
-    if (ProjectOpenFile(path, chosen) != -1) return 0;
+    // Within a replacement the read keeps no copy of its own: the
+    // replacement puts the project back.
+    const int16_t read = held_ ? ProjectReadIn(path, chosen) : ProjectOpenFile(path, chosen);
+    if (read != -1) return 0;
     VQdezeDado* doc = Document();
     if (CurrentAppType == kAppVedodiza) {
         for (int16_t i = 0; i <= 4; ++i) doc->CalcCondition_V(i, 0);
@@ -79,13 +81,24 @@ int16_t CadIn::ProjectOpenRead(const std::string& path, const std::string&) {
 }
 
 int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFile) {
-    const int32_t interval = saveTimer_->Interval();
-    saveTimer_->SetInterval(0);
+    // Outside a command that replaces the project, the open is a
+    // replacement of its own, so that a failed read keeps the project.
+    if (!held_) {
+        const int16_t chosen = CurrentAppType;
+        int16_t opened = 0;
+        ProjectReplacement r;
+        r.question = ProjectReplacement::Question::kNone;
+        r.prepare = [this, &file, &drawingFile, chosen, &opened] {
+            CurrentAppType = chosen;
+            opened = AppFileOpen(file, drawingFile);
+        };
+        ProjectReplace(r);
+        return opened;
+    }
     ui.PanelSet("msg", "");
     const std::string drawing = drawingFile.empty() ? file : drawingFile;
     Busy(true);
     ui.ControlText("txtMsg", kReading);
-    const int16_t editingBefore = editingEnabled_;
     int16_t result = 0;
     try {
         const int16_t r = ProjectOpenRead(file, drawing);
@@ -104,9 +117,6 @@ int16_t CadIn::AppFileOpen(const std::string& file, const std::string& drawingFi
             gModel.DataChangedState = doc && !doc->ReadMoveText().empty() ? 2 : 0;
             modelEdited_ = 0;
             result = 1;
-        } else if (editingBefore == -1) {
-            // The project open before is still there: nothing was half-loaded.
-            saveTimer_->SetInterval(interval);
         }
     } catch (const std::exception& e) {
         MsgBox(e.what(), kCritical, "AppFileOpen");
@@ -212,43 +222,12 @@ void CadIn::OtherFormsUnload() {
     if (view.otherFormsUnload) view.otherFormsUnload();
 }
 
-int16_t CadIn::FileIniJob() {
-    if (FileCloseAsk() != -1) return 0;
-    return FileClose();
-}
-
 int16_t CadIn::FileCloseAsk() {
     VQdezeDado* doc = Document();
     if (!doc) return -1;
     try {
         // Mode 1 for an unnamed project too: it is asked before its name.
         return FileSaveJob(1) == -1 ? 0 : -1;
-    } catch (const std::exception& e) {
-        MsgBox(e.what(), kCritical, "FileIniJob");
-        return 0;
-    }
-}
-
-int16_t CadIn::FileClose() {
-    if (!Document()) return -1;
-    try {
-        OtherFormsUnload();
-        CalcObjectNew();
-        ModelInit(-1);
-        CanvasClear();
-        member_ = 17;
-        // The next project takes its panel values from its own template.
-        memberDefaults = MemberDefaults{};
-        zel::ListViewDataSet(*this);
-        gModel.ProjectName.clear();
-        dataFile_.clear();
-        // No project to edit until the next open or new (which sets the type).
-        CurrentAppType = kAppNone;
-        editingEnabled_ = 0;
-        CanvasEnabledSet(0);
-        saveTimer_->SetInterval(0);
-        MeCaptionSet();
-        return -1;
     } catch (const std::exception& e) {
         MsgBox(e.what(), kCritical, "FileIniJob");
         return 0;

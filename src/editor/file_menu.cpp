@@ -240,6 +240,10 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
         else if (!moved.empty())
             MsgBox(file + "\r\n" + moved, kInformation, title);
         JikuModuleSet(0);
+        // A house of its own, as a new plan: 保存 asks for its name rather
+        // than writing it over the project file it was read onto. The
+        // drawing stays the data file for the next read.
+        if (VQdezeDado* doc = Document()) doc->FileName("");
         dataFile_ = file;
         EditorProjectSetup();
     } else if (!failure.empty()) {

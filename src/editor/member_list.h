@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/gosa_command.h"
+#include "editor/window_link.h"
 
 namespace zel {
 
@@ -21,6 +22,7 @@ class CadIn;
 struct ListColumn {
     std::string title;
     int32_t width = 0;
+    bool operator==(const ListColumn&) const = default;
 };
 
 // A row: texts[0] is the item text (the row number), texts[1..] the
@@ -28,6 +30,7 @@ struct ListColumn {
 struct ListRow {
     std::vector<std::string> texts;
     bool selected = false;
+    bool operator==(const ListRow&) const = default;
 };
 
 // What changed, for the window that shows the list.
@@ -58,8 +61,8 @@ struct MemberListView {
     bool crossRestore = false;
 
     // The window's mirror and its beep.
-    std::function<void(ListChange what, int32_t row)> changed;
-    std::function<void()> beep;
+    WindowLink<void(ListChange what, int32_t row)> changed;
+    WindowLink<void()> beep;
 
     int32_t Count() const { return static_cast<int32_t>(rows.size()); }
     // Text of a row (1-based) and column (0 the item text); "" outside.
@@ -80,6 +83,8 @@ struct MemberListView {
     };
     int holds = 0;
     bool pending = false;
+
+    bool operator==(const MemberListView&) const = default;
 };
 
 // A column entry of ListColumnsSet: a property field 0..4 (titled with

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "common/apptype.h"
 #include "common/edit_history.h"
@@ -29,6 +31,23 @@ std::string CopyFolderMake() {
     return mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
 
+// Removes that folder however the replacement ends: it holds a copy of the
+// user's project.
+class CopyFolderRemoval {
+public:
+    explicit CopyFolderRemoval(std::string folder) : folder_(std::move(folder)) {}
+    ~CopyFolderRemoval() {
+        if (folder_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    CopyFolderRemoval(const CopyFolderRemoval&) = delete;
+    CopyFolderRemoval& operator=(const CopyFolderRemoval&) = delete;
+
+private:
+    std::string folder_;
+};
+
 }  // namespace
 
 struct CadIn::HeldProject {
@@ -42,19 +61,13 @@ struct CadIn::HeldProject {
     std::string copyFolder, copyFile;
     std::string fileName;
     int16_t docModify = 0, geneModify = 0;
+    // The project outside its document, and the editor's state of it.
     ProjectGlobals globals;
-    // The editor's state of the project.
-    int16_t editingEnabled = 0, modelEdited = 0, member = 17, kaiNo = 0;
-    int16_t calcFlag = 0, zoneMatagari = 0;
-    int32_t calcEwvFlag = 0;
-    std::string horizonState, dataFile, curFileName, diagonalPermission;
-    MemberDefaults memberDefaults;
-    std::array<float, 7> unitWeights{};
-    std::vector<std::string> roomList;
+    EditorProjectState editor;
+    // The window's part: the backup timer, the canvas, the steps to take
+    // back and how the window offers them.
     int32_t backUpInterval = 0;
     bool canvasEnabled = false;
-    // The steps to take back, and how the window offers them.
-    CommandUndo undo;
     EditHistory history;
     std::string undoPanel, undoTip, redoTip;
     bool undoButton = false, redoButton = false;
@@ -102,6 +115,10 @@ int16_t CadIn::ProjectReplace(const ProjectReplacement& r) {
             MsgBox("作業用のﾌｫﾙﾀﾞｰを作れないため、実行できません。", kCritical);
             return 0;
         }
+    }
+    const CopyFolderRemoval removal(h.copyFolder);
+    if (r.way == Way::kCopy) {
+        VQdezeDado* doc = Document();
         h.copyFile = h.copyFolder + "/project." + AppTypeExtension(CurrentAppType);
         h.fileName = doc->FileName();
         h.docModify = doc->Modify();
@@ -113,31 +130,15 @@ int16_t CadIn::ProjectReplace(const ProjectReplacement& r) {
         doc->FileName(h.fileName);
         doc->Modify(h.docModify);
         doc->Gene()->Modify(h.geneModify);
-        if (saved != -1) {
-            std::error_code ec;
-            std::filesystem::remove_all(h.copyFolder, ec);
-            return 0;
-        }
+        if (saved != -1) return 0;
         h.copyFile = target;
     }
+    // The one copy of the project to put back: the reads that prepare the
+    // replacement keep none of their own.
     h.globals = ProjectGlobals::Copy();
-    h.editingEnabled = editingEnabled_;
-    h.modelEdited = modelEdited_;
-    h.member = member_;
-    h.kaiNo = kaiNo_;
-    h.calcFlag = calcFlag_;
-    h.calcEwvFlag = calcEwvFlag_;
-    h.horizonState = horizonState_;
-    h.zoneMatagari = zoneMatagari_;
-    h.dataFile = dataFile_;
-    h.curFileName = curFileName_;
-    h.diagonalPermission = diagonalPermission;
-    h.memberDefaults = memberDefaults;
-    h.unitWeights = unitWeights;
-    h.roomList = roomList;
+    h.editor = ProjectState();
     h.backUpInterval = saveTimer_->Interval();
     h.canvasEnabled = ui.Control("picDraw").enabled;
-    h.undo = cmdUndo;
     h.history = TheEditHistory();
     h.undoPanel = ui.Panel("cmd");
     if (const UiButton* b = ui.Button(UiBar::kToolbar1, "undo")) {
@@ -161,19 +162,22 @@ int16_t CadIn::ProjectReplace(const ProjectReplacement& r) {
         CanvasEnabledSet(0);
     }
     held_ = held;
+    const auto settle = [this, &h] {
+        held_.reset();
+        if (!h.swapped) {
+            HeldRestore(h);
+        } else if (Document() && CurrentAppType != kAppNone && editingEnabled_ == -1) {
+            // Whatever way the project came, its backup runs again.
+            BackUpTimerStart();
+        }
+    };
     try {
         if (r.prepare) r.prepare();
     } catch (...) {
-        held_.reset();
-        if (!h.swapped) HeldRestore(h);
+        settle();
         throw;
     }
-    held_.reset();
-    if (!h.swapped) HeldRestore(h);
-    if (!h.copyFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(h.copyFolder, ec);
-    }
+    settle();
     return h.swapped ? 1 : 0;
 }
 
@@ -194,7 +198,7 @@ void CadIn::ProjectSwapIn() {
         CanvasClear();
     }
     // A template edited meanwhile keeps its step.
-    const bool templateStep = TemplateStepSince(cmdUndo, h.undo);
+    const bool templateStep = TemplateStepSince(cmdUndo, h.editor.cmdUndo);
     const CommandUndo step = templateStep ? cmdUndo : CommandUndo{};
     CmdUndoClear();
     if (templateStep) {
@@ -211,7 +215,8 @@ void CadIn::HeldRestore(HeldProject& h) {
         DocumentSet(std::move(h.document));
     } else if (h.way == Way::kCopy) {
         // Read back under its own type; should even that fail, the document
-        // stays as the change left it, with the model that goes with it.
+        // stays as the change left it, with the model that goes with it
+        // (which that open puts back itself).
         const int16_t changedType = CurrentAppType;
         CurrentAppType = h.globals.appType;
         if (ProjectOpenFile(h.copyFile, h.globals.appType) != -1) {
@@ -225,28 +230,18 @@ void CadIn::HeldRestore(HeldProject& h) {
         }
     }
     h.globals.PutBack();
-    editingEnabled_ = h.editingEnabled;
-    modelEdited_ = h.modelEdited;
-    member_ = h.member;
-    kaiNo_ = h.kaiNo;
-    calcFlag_ = h.calcFlag;
-    calcEwvFlag_ = h.calcEwvFlag;
-    horizonState_ = h.horizonState;
-    zoneMatagari_ = h.zoneMatagari;
-    dataFile_ = h.dataFile;
-    curFileName_ = h.curFileName;
-    diagonalPermission = h.diagonalPermission;
-    memberDefaults = h.memberDefaults;
-    unitWeights = h.unitWeights;
-    roomList = h.roomList;
+    // The editor's state as a whole; a template edited meanwhile keeps its
+    // step.
+    const bool templateStep = TemplateStepSince(cmdUndo, h.editor.cmdUndo);
+    const CommandUndo step = cmdUndo;
+    ProjectState(h.editor);
+    if (templateStep) cmdUndo = step;
     // The toolbars of its own edition again, when another one's were shown.
     if (h.open && buttonsAppType_ != CurrentAppType) {
         AppToolbarSet();
         KaiToolbarSet();
     }
-    // The steps of the project, unless a template was edited meanwhile.
-    if (!TemplateStepSince(cmdUndo, h.undo)) {
-        cmdUndo = h.undo;
+    if (!templateStep) {
         TheEditHistory() = h.history;
         ui.PanelSet("cmd", h.undoPanel);
         ui.ButtonEnabled(UiBar::kToolbar1, "undo", h.undoButton);
@@ -261,6 +256,7 @@ void CadIn::HeldRestore(HeldProject& h) {
     CanvasEnabledSet(h.canvasEnabled ? -1 : 0);
     MeCaptionSet();
     MenuVisibleSet();
+    list.Notify(ListChange::kAll);
     if (h.open) DrawSanFlor(kaiNo_);
 }
 

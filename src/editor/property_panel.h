@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/window_link.h"
+
 namespace zel {
 
 class CadIn;
@@ -26,7 +28,9 @@ struct PropertyPanelState {
     int16_t focusedField = 0;
     // The window puts the focus into a field (a check corrected another
     // field than the one being left).
-    std::function<void(int16_t field)> focus;
+    WindowLink<void(int16_t field)> focus;
+
+    bool operator==(const PropertyPanelState&) const = default;
 };
 
 // The kind and level the panel works on, and the project facts its rules

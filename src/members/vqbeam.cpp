@@ -44,23 +44,28 @@ bool VQBeam::DataCheck(const std::string& record, std::vector<std::string>& f) {
     f[0] = TrimText(f[0]);
     if (Val(f[0]) == 0 || f.size() < 2 || f[1].empty()) return false;
     if (f.size() < 9) return false;
+    const std::string& name = f[1];
+    const bool canti = name.find("CG") != std::string::npos;
+    // The number written after "G" in the name wins over the field: a
+    // substring test would let the level digit of 2G3 pass for 2.
+    const size_t g = name.find('G');
+    size_t end = g == std::string::npos ? g : g + 1;
+    while (end != std::string::npos && end < name.size() &&
+           std::isdigit(static_cast<unsigned char>(name[end])))
+        ++end;
+    const std::string digits =
+        g != std::string::npos && end > g + 1 ? name.substr(g + 1, end - g - 1) : std::string();
     if (f.size() >= 10) {
         const int16_t a = Whole(f[9]);
-        const std::string& name = f[1];
-        const bool canti = name.find("CG") != std::string::npos;
-        // The number written after "G" in the name wins over the field: a
-        // substring test would let the level digit of 2G3 pass for 2.
-        const size_t g = name.find('G');
-        size_t end = g == std::string::npos ? g : g + 1;
-        while (end != std::string::npos && end < name.size() &&
-               std::isdigit(static_cast<unsigned char>(name[end])))
-            ++end;
-        if (g != std::string::npos && end > g + 1) {
-            const std::string digits = name.substr(g + 1, end - g - 1);
+        if (!digits.empty()) {
             f[9] = canti ? "-" + digits : digits;
         } else if (canti && a > 0) {
             f[9] = std::to_string(-a);
         }
+    } else if (!digits.empty()) {
+        // An older record without its number: the name's, as the number a
+        // save writes is read back, so that a reopened project keeps it.
+        f.push_back(canti ? "-" + digits : digits);
     }
     return true;
 }

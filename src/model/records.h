@@ -14,6 +14,7 @@ struct MemberRec {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
     int16_t zone = 0;  // ZoneMask; for kind 29 the zone number
+    bool operator==(const MemberRec&) const = default;
 };
 
 // One slot of a kind 14 or 47..56 array (roof faces and polygon areas).
@@ -24,6 +25,7 @@ struct PolyRec {
     float p1 = 0, p2 = 0, p3 = 0;
     std::array<float, 7> x{}, y{}, z{};
     int16_t zone = 0;
+    bool operator==(const PolyRec&) const = default;
 };
 
 // Entry of the span-point table (kind code 30) of the load tracing;

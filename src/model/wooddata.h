@@ -143,6 +143,8 @@ public:
     // must exist.
     T* LevelData(int level) { return data_.data() + Index(level, 1); }
     const T* LevelData(int level) const { return data_.data() + Index(level, 1); }
+    // The same levels and slots holding the same records.
+    bool operator==(const LevelArray&) const = default;
 
 private:
     size_t Index(int level, int32_t no) const {

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "common/answer_window.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "document/project_open.h"
 #include "document/reg_files.h"
 #include "members/vqbeam.h"
@@ -521,6 +522,39 @@ TEST_F(UnusualFileTest, BeamLinesOfTheWrongShapeAreLeftOut) {
         EXPECT_EQ(b.Delta(0), 600);
         const std::string saved = SaveAs("g2.vqh");
         EXPECT_TRUE(saved == reference) << saved.size() << " bytes against " << reference.size();
+    }
+}
+
+// A beam line of the older layout, without the number of its member (nine
+// values), reads to the number a save writes: the name's, or for a name
+// without one the 0 of a member not yet found. Saved twice, it is the
+// same, and the beam design finds the registration under that number.
+TEST_F(UnusualFileTest, NineValueBeamLineSavesTheSameTwice) {
+    const struct {
+        const char* line;
+        const char* saved;
+        int32_t number;
+    } cases[] = {
+        {"2,G2,1.82,6,0,4,15,0,0", "VQGIRD =2,G2,1.82,6,0,4,15,0,0,2", 2},
+        {"3,3CG4,1.82,1.82,1.82,0.91,3,105,180", "VQGIRD =3,3CG4,1.82,1.82,1.82,0.91,3,105,180,-4",
+         -4},
+        {"2,梁,1.82,6,0,4,15,0,0", "VQGIRD =2,梁,1.82,6,0,4,15,0,0,0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string text = WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "1,1,1,1,1,1",
+                                          {std::string("VQGIRD =") + c.line});
+        ASSERT_EQ(ProjectOpenFile(Put("old.vqh", text)), -1);
+        const std::string first = SaveAs("first.vqh");
+        EXPECT_EQ(KeyLines(first, "VQGIRD"), std::vector<std::string>{c.saved});
+        ASSERT_EQ(ProjectOpenFile(dir.File("first.vqh")), -1);
+        const std::string second = SaveAs("second.vqh");
+        EXPECT_EQ(KeyLines(second, "VQGIRD"), std::vector<std::string>{c.saved});
+        EXPECT_TRUE(second == first);
+        const std::vector<std::string> v = SplitFields(c.line);
+        EXPECT_EQ(Document()->VQGird()->DataIndex(static_cast<int16_t>(Val(v[0])), Val(v[2]),
+                                                  Val(v[3]), Val(v[4]), Val(v[5]), c.number),
+                  1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
@@ -1415,8 +1416,16 @@ protected:
         EXPECT_TRUE(user().Menu(Window(), {"ﾂｰﾙ (&O)", "DXFの設定(&X)..."}));
         user().ScriptDone();
         EXPECT_EQ(Platform::Settings().Get("File", "DXFDEF", ""), registered);
-        // The drawings read are not saved over the completed house.
-        user().ExpectBox("を保存しますか", QMessageBox::No);
+        // The drawings read are not saved over the completed house: the
+        // house read from them has no project file, so the end asks for a
+        // name, which the user declines.
+        user().ExpectDialog<QFileDialog>("the name of the house read from the drawings",
+                                         [](QFileDialog& d) {
+                                             EXPECT_EQ(d.windowTitle(), "保存ﾌｧｲﾙ名の設定");
+                                             User::Keys(&d, Qt::Key_Escape);
+                                         });
+        user().ExpectBox("再度実行しますか？", QMessageBox::No);
+        user().ExpectBox("ﾃﾞｰﾀ保存をしなくてよろしいですか", QMessageBox::Ok);
     }
 
     // The views now are those that were kept.

@@ -221,29 +221,16 @@ TEST_F(FileCommandTest, FailedSaveKeepsTheProgramRunningAndTheProject) {
     EXPECT_EQ(Document()->FileName(), path);
 }
 
-TEST_F(FileCommandTest, ClosingASavedProjectLeavesNone) {
-    ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
-    EXPECT_EQ(w->FileIniJob(), -1);
-    EXPECT_EQ(w->EditingEnabled(), 0);
-    EXPECT_EQ(w->DataFile(), "");
-    EXPECT_EQ(Document()->FileName(), "");
-    EXPECT_EQ(w->Member(), 17);
-    EXPECT_EQ(MemberCount(kind::kColm, 1), 0);
-    EXPECT_FALSE(w->ui.Control("picDraw").enabled);
-    EXPECT_TRUE(Asked().empty());
-}
-
 // ---- new projects ----
 
-// After a project is closed, a new one starts from its template alone:
-// neither the template's own memo (its description in the template list)
-// nor the closed project's panel values come along.
+// A new project over another starts from its template alone: neither the
+// template's own memo (its description in the template list) nor the panel
+// values of the project before come along.
 TEST_F(FileCommandTest, NewProjectAfterAnotherStartsFromItsTemplateOnly) {
     ASSERT_EQ(OpenFile(Copy("project/type4.vqh")), 1);
     w->memberDefaults.beamWidth = 180;
     w->memberDefaults.beamDepth = 999;
     gModel.DataChangedState = 0;
-    ASSERT_EQ(w->FileIniJob(), -1);
     std::string memo = "(not asked)";
     w->dialogs.geneOpen = [&memo](const GeneOpenRequest&) {
         memo = Document()->Gene()->TopPageMemo();
@@ -420,7 +407,10 @@ TEST_F(FileCommandTest, RecentEntryReopensAndABrokenOneIsToldAndKept) {
     s.Save("MRU", "P1", "テスト邸新築工事");
     s.Save("MRU", "F2", broken);
     s.Save("MRU", "P2", "壊れた邸");
-    ASSERT_EQ(w->FileIniJob(), -1);
+    // A fresh start: no project open.
+    w.reset();
+    Reset();
+    Load();
     w->MruListSet();
     ASSERT_EQ(Item("mnuFileMru(2)").tag, broken);
 

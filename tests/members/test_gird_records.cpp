@@ -45,15 +45,27 @@ TEST_F(GirdRecordTest, RecordNumberFollowsTheName) {
         const char* text;
         const char* number;
     } cases[] = {
-        {"2,2G3,1,1,5,1,1,120,240,2", "3"},    {"2,2CG5,1,1,5,1,1,120,240,3", "-5"},
-        {"2,2CG5,1,1,5,1,1,120,240,5", "-5"},  {"2,2CG5,1,1,5,1,1,120,240,-5", "-5"},
+        {"2,2G3,1,1,5,1,1,120,240,2", "3"},
+        {"2,2CG5,1,1,5,1,1,120,240,3", "-5"},
+        {"2,2CG5,1,1,5,1,1,120,240,5", "-5"},
+        {"2,2CG5,1,1,5,1,1,120,240,-5", "-5"},
         {"3,3G12,1,1,5,1,1,120,240,12", "12"},
+        // The older layout without the number takes the name's.
+        {"2,2G3,1,1,5,1,1,120,240", "3"},
+        {"2,2CG5,1,1,5,1,1,120,240", "-5"},
+        {"2,G2,1.82,6,0,4,15,0,0", "2"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> f;
         ASSERT_TRUE(VQBeam::DataCheck(c.text, f)) << c.text;
         ASSERT_EQ(f.size(), 10u);
         EXPECT_EQ(f[9], c.number) << c.text;
+    }
+    {
+        // A name without a number leaves the number to the plan.
+        std::vector<std::string> f;
+        ASSERT_TRUE(VQBeam::DataCheck("2,梁,1,1,5,1,1,120,240", f));
+        EXPECT_EQ(f.size(), 9u);
     }
     for (const char* refused :
          {"", "0,2G1,1,1,5,1,1,120,240,1", "2,,1,1,5,1,1,120,240,1", "2,2G1,1,1,5,1,1,120"}) {
