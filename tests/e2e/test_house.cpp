@@ -1417,15 +1417,9 @@ protected:
         user().ScriptDone();
         EXPECT_EQ(Platform::Settings().Get("File", "DXFDEF", ""), registered);
         // The drawings read are not saved over the completed house: the
-        // house read from them has no project file, so the end asks for a
-        // name, which the user declines.
-        user().ExpectDialog<QFileDialog>("the name of the house read from the drawings",
-                                         [](QFileDialog& d) {
-                                             EXPECT_EQ(d.windowTitle(), "保存ﾌｧｲﾙ名の設定");
-                                             User::Keys(&d, Qt::Key_Escape);
-                                         });
-        user().ExpectBox("再度実行しますか？", QMessageBox::No);
-        user().ExpectBox("ﾃﾞｰﾀ保存をしなくてよろしいですか", QMessageBox::Ok);
+        // house read from them has no project file, so the end asks whether
+        // to save it at all (before any name), and the user says no.
+        user().ExpectBox("東山 邸 を保存しますか", QMessageBox::No);
     }
 
     // The views now are those that were kept.

@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "common/forms/frmans.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
@@ -211,6 +210,9 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "20");
             User::Click(g.chkSnowZone);
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "30");
+            // A metre of snow: the member design refuses a snow load of 0.
+            User::Type(g.txtSnowH, "100");
+            User::Leave(g.txtSnowH);
             user().Shot("heavy snow");
             user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了"});
         });

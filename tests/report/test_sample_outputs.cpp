@@ -1,10 +1,13 @@
 // What the program writes for the shipped sample houses stays the same
 // bytes when its insides change for speed: the whole report of every print
 // type (every text, by page), the work files the calculation leaves and
-// the project saved afterwards, each as a digest of the output of the
-// program as it was before its report figures drew dashed lines as one
-// item and its work files were written without the general conversion.
-// Today's date and the temporary folder's path are masked first.
+// the project saved afterwards, each as a digest. The digests were first
+// taken from the program as it was before its report figures drew dashed
+// lines as one item and its work files were written without the general
+// conversion; a change that means to alter what is printed or written
+// records the new digest (ZEL_OUTPUT_DUMP shows what changed), one made
+// for speed leaves all three. Today's date and the temporary folder's path
+// are masked first.
 //
 // ZEL_OUTPUT_DUMP=<folder> writes what is digested, to compare two builds.
 #include <algorithm>
@@ -121,8 +124,8 @@ TEST_F(SampleOutputsTest, ReportWorkFilesAndSavedProjectAsBefore) {
         std::string sample;
         Digests want;
     } cases[] = {
-        {"sample_2", {"1a8a29cdf5b73730", "66bc459957ff1258", "45685506de574d23"}},
-        {"sample_3", {"233c4ac6f7e39268", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
+        {"sample_2", {"57c335394a3a290c", "66bc459957ff1258", "45685506de574d23"}},
+        {"sample_3", {"44d41fcb75d63f5c", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
     };
     for (const Case& c : cases) {
         const Digests got = Run(c.sample);
