@@ -10,9 +10,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +29,10 @@
 #include "model/axis_coord.h"
 #include "platform/encoding.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/print_output.h"
 #include "print/qt/print_preview.h"
+#include "report/forms/frmwoodprint.h"
+#include "report/forms/wood_print_settings.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -264,6 +270,27 @@ std::shared_ptr<std::string> EndToEnd::AnswerText(const std::string& what, bool 
         User::Click(a.Command1);
     });
     return text;
+}
+
+std::shared_ptr<std::string> EndToEnd::ReportToPdf(const std::string& pdf,
+                                                   const std::function<void()>& before) {
+    std::shared_ptr<std::string> findings;
+    user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        User::Tab(d.SSTab1, "印刷項目");
+        User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
+        User::Click(d.optMode[1]);
+        if (before) before();
+        findings = AnswerText("the report's findings");
+        user().ExpectFileDialog("PDF ファイルの保存", pdf);
+        User::Click(d.cmdPrint);
+        User::Settle();
+        User::Click(d.cmdExit);
+    });
+    EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+    user().ScriptDone();
+    return findings ? findings : std::make_shared<std::string>();
 }
 
 std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool withTitle) {

@@ -105,6 +105,11 @@ protected:
     // The answer window the next step opens: its text (after its caption
     // with `withTitle`), read before OK closes it.
     std::shared_ptr<std::string> AnswerText(const std::string& what, bool withTitle = false);
+    // ﾌｧｲﾙ → 一貫印刷 of the whole report to `pdf` through the print
+    // dialog's PDF printer; `before` scripts what comes between the print
+    // button and the findings (a question). The findings' text.
+    std::shared_ptr<std::string> ReportToPdf(const std::string& pdf,
+                                             const std::function<void()>& before = {});
     // The combined run of the calculation menu on the open house (the stair
     // question answered Yes, the hardware chapter's preview closed); the
     // text of the answer window it opens, named `what`.

@@ -28,20 +28,7 @@ protected:
 
     // The whole report to a PDF through the print dialog; the text a page.
     std::vector<std::string> Printed(const std::string& pdf) {
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
-            AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
+        ReportToPdf(pdf);
         EXPECT_TRUE(fs::exists(pdf));
         return PdfPageTexts(pdf);
     }

@@ -50,20 +50,7 @@ TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
         const std::string pdf = folder + "/屋根0 計算書.pdf";
         // The print's own data check first, as for the shipped sample.
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
-            AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
+        ReportToPdf(pdf);
         ASSERT_TRUE(fs::exists(pdf));
         const std::vector<std::string> pages = PdfPageTexts(pdf);
 

@@ -76,23 +76,9 @@ TEST_F(MemberResultsWalk, SampleReportFiguresAndStops) {
         Calculated();
 
         const std::string pdf = Folder() + "/サンプル 計算書.pdf";
-        std::shared_ptr<std::string> findings;
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
-            // The registered beam 2G2 fails its checks: the user goes on.
-            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
+        // The registered beam 2G2 fails its checks: the user goes on.
+        const std::shared_ptr<std::string> findings = ReportToPdf(
+            pdf, [&] { user().ExpectQuestion("致命的エラーがあります", "継続(&N)"); });
         ASSERT_TRUE(fs::exists(pdf));
         const auto pages = MemberWalkPages(pdf);
 
