@@ -245,7 +245,9 @@ TEST_F(ReplaceOutcomeTest, TheCopyOfAProjectChangedInPlaceGoesOnEveryPath) {
 // command leaves; a replacement that fails puts the whole of it back, by
 // each way a project is replaced and by commands of each way. (The redraw
 // that follows erases the cross-hair, and the toolbar of the edition sets
-// its allowable-stress mark: those two stay as the project has them.)
+// its allowable-stress mark: those two stay as the project has them; so do
+// editing on and a list neither held nor waiting, without which no command
+// is there to replace the project.)
 TEST_F(ReplaceOutcomeTest, AFailedReplacementPutsTheEditorsStateBackWhole) {
     const std::string cut = dir.File("切れた邸.vqh");
     const std::string whole = ReadFileBytes(house);
