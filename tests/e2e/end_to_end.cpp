@@ -286,6 +286,8 @@ std::shared_ptr<std::string> EndToEnd::ReportToPdf(const std::string& pdf,
         user().ExpectFileDialog("PDF ファイルの保存", pdf);
         User::Click(d.cmdPrint);
         User::Settle();
+        // Once printed, the dialog's cancel button ends it.
+        EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
         User::Click(d.cmdExit);
     });
     EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));

@@ -77,22 +77,10 @@ protected:
     // The whole report to a PDF through the print dialog; `stops`: the
     // chapters that stop on a fatal finding, each answered "継続".
     std::vector<std::string> Printed(const std::string& pdf, int stops) {
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
+        ReportToPdf(pdf, [this, stops] {
             for (int i = 0; i < stops; ++i)
                 user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
         });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
         EXPECT_TRUE(fs::exists(pdf));
         return PdfPageTexts(pdf);
     }

@@ -211,28 +211,14 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
         EXPECT_NE(check->find(line), std::string::npos) << *check;
 
         const std::string pdf = Folder() + "/南壁なし 計算書.pdf";
-        std::shared_ptr<std::string> findings;
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
-            // Without its south walls the first storey fails its wall
-            // checks (drift and capacity under earthquake and wind) and the
-            // beam 2G2 its own: the user goes on past each chapter's stop.
+        // Without its south walls the first storey fails its wall checks
+        // (drift and capacity under earthquake and wind) and the beam 2G2
+        // its own: the user goes on past each chapter's stop.
+        const std::shared_ptr<std::string> findings = ReportToPdf(pdf, [this] {
             for (int i = 0; i < 5; ++i)
                 user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            User::Click(d.cmdExit);
         });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
         ASSERT_TRUE(fs::exists(pdf));
-        ASSERT_TRUE(findings);
         EXPECT_NE(findings->find(line.substr(std::string("●").size())), std::string::npos)
             << *findings;
         // The result page of the report lists it once.

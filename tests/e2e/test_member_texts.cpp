@@ -62,24 +62,7 @@ protected:
         Start("\"" + saved + "\"");
         user().ScriptDone();
         CombinedRun();
-        std::shared_ptr<std::string> findings;
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
-            user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
-            findings = AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", Pdf());
-            User::Click(d.cmdPrint);
-            User::Settle();
-            EXPECT_EQ(d.cmdExit->text(), "終了 (&X)");
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
-        ASSERT_NE(findings, nullptr);
+        ReportToPdf(Pdf(), [this] { user().ExpectQuestion("致命的エラーがあります", "継続(&N)"); });
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         Quit();
