@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "sample_change_fixture.h"
 #include "common/app_folders.h"
 #include "common/numrules.h"
 #include "document/design_value_check.h"
@@ -84,26 +85,7 @@ std::vector<KeyLine> KeyLinesOf(const std::string& text) {
     return out;
 }
 
-class FileFieldRulesTest : public ProjectTest {
-protected:
-    void SetUp() override {
-        ProjectTest::SetUp();
-        savedWork_ = WorkFolder;
-        WorkFolder = work_.path();
-    }
-    void TearDown() override {
-        DocumentSet(nullptr);
-        LoadWorkFilesAbandon();
-        WorkFolder = savedWork_;
-        ProjectTest::TearDown();
-    }
-    static std::string Sample(const std::string& name) {
-        return Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/" + name));
-    }
-    TempDir dir;
-    TempDir work_;
-    std::string savedWork_;
-};
+class FileFieldRulesTest : public SampleChangeTest {};
 
 TEST_F(FileFieldRulesTest, EveryEntryHasARuleOrAReason) {
     for (const FileFieldEntry& e : FileFieldTable()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "sample_change_fixture.h"
 #include "common/app_folders.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
@@ -26,34 +27,7 @@
 namespace zel::test {
 namespace {
 
-class FileValueRulesTest : public ProjectTest {
-protected:
-    void SetUp() override {
-        ProjectTest::SetUp();
-        savedWork_ = WorkFolder;
-        WorkFolder = work_.path();
-    }
-    void TearDown() override {
-        DocumentSet(nullptr);
-        LoadWorkFilesAbandon();
-        WorkFolder = savedWork_;
-        ProjectTest::TearDown();
-    }
-    // sample_2.vqh with the line `from` replaced by `to`, opened.
-    void OpenChanged(const std::string& from, const std::string& to) {
-        std::string text =
-            Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh"));
-        const size_t at = text.find("\r\n" + from + "\r\n");
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at + 2, from.size(), to);
-        WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(text).text);
-        ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh")), -1);
-        platform.messages->Clear();
-    }
-    TempDir dir;
-    TempDir work_;
-    std::string savedWork_;
-};
+class FileValueRulesTest : public SampleChangeTest {};
 
 struct FileValueLine {
     const char* from;
