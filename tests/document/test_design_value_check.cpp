@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
-#include "sample_change_fixture.h"
 #include "common/app_folders.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
@@ -20,6 +19,7 @@
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
+#include "sample_change_fixture.h"
 
 namespace zel::test {
 namespace {

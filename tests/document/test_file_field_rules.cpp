@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
-#include "sample_change_fixture.h"
 #include "common/app_folders.h"
 #include "common/numrules.h"
 #include "document/design_value_check.h"
@@ -22,6 +21,7 @@
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
+#include "sample_change_fixture.h"
 
 namespace zel::test {
 namespace {
@@ -42,9 +42,9 @@ std::string Upper(std::string s) {
 // The keys the project readers compare a line's key with.
 std::set<std::string> ReaderKeys() {
     std::set<std::string> keys;
-    for (const char* file : {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
-                             "src/document/calc_condition_lines.cpp",
-                             "src/model/project_members.cpp"}) {
+    for (const char* file :
+         {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
+          "src/document/calc_condition_lines.cpp", "src/model/project_members.cpp"}) {
         const std::string text = Source(file);
         EXPECT_FALSE(text.empty()) << file;
         for (const std::string compared : {"key == \"", "SameUpper(key, \""})

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
-#include "sample_change_fixture.h"
 #include "common/app_folders.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
@@ -16,13 +15,14 @@
 #include "document/load_context.h"
 #include "document/project_open.h"
 #include "loads/input_checks.h"
-#include "loads/work_files.h"
 #include "loads/roof_checks.h"
+#include "loads/work_files.h"
 #include "members/vqcolm.h"
 #include "model/extents.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/vqgene.h"
+#include "sample_change_fixture.h"
 
 namespace zel::test {
 namespace {
@@ -147,8 +147,7 @@ TEST_F(FileValueRulesTest, RidgeSlotBeyondTheStoreIsNoRidge) {
                                  ",0,0,7,0,0,6,0,0,0,0,0,0,0,0,0,0,0,0");
         PointList outline(0);
         EXPECT_EQ(YaneMemPointList(3, 1, outline), 0);
-        EXPECT_NE(MuneListCheck(3, YaneMemText(3, 1)).find("無効データがある"),
-                  std::string::npos);
+        EXPECT_NE(MuneListCheck(3, YaneMemText(3, 1)).find("無効データがある"), std::string::npos);
         DocumentSet(nullptr);
     }
 }
