@@ -8,11 +8,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QCompleter>
-#include <QDialogButtonBox>
+#include <QCursor>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -150,11 +151,22 @@ void User::PointInto(QWidget* w, const QPoint& at) {
         QPoint at_;
     } heard(w, at);
     // A pointer already there would not move, and the display tell nothing.
-    if (QCursor::pos() == w->mapToGlobal(at)) PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
-    PointerMove(w->mapToGlobal(at));
-    if (RealDisplay() && !QTest::qWaitFor([&heard] { return heard.heard; }, kWindowWaitMs))
-        ADD_FAILURE() << "the display did not tell the widget of the pointer at " << at.x() << ","
-                      << at.y();
+    // On a busy display a move made while a new window was still being
+    // placed may reach the window below it: the user moves again, to where
+    // the widget stands now, until it hears or the deadline passes.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (QCursor::pos() == w->mapToGlobal(at)) PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
+        PointerMove(w->mapToGlobal(at));
+        if (!RealDisplay() || QTest::qWaitFor([&heard] { return heard.heard; }, 2000)) break;
+        if (waited.elapsed() > kWindowWaitMs) {
+            ADD_FAILURE() << "the display did not tell the widget of the pointer at " << at.x()
+                          << "," << at.y();
+            break;
+        }
+        PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
+    }
     QTest::mouseMove(w, at);
     Settle();
 }
@@ -220,7 +232,8 @@ void User::ExpectFileDialog(const std::string& title, const std::string& path,
                 auto* types = w->findChild<QComboBox*>("fileTypeCombo");
                 const int at = types ? types->findText(kind, Qt::MatchContains) : -1;
                 if (at < 0) {
-                    ADD_FAILURE() << "the file dialog lists no type 「" << kind.toStdString() << "」";
+                    ADD_FAILURE() << "the file dialog lists no type 「" << kind.toStdString()
+                                  << "」";
                     return;
                 }
                 Choose(types, types->itemText(at));
