@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../project/project_fixture.h"
 #include "common/app_folders.h"
+#include "common/vqerror.h"
+#include "document/calc_data_check.h"
+#include "document/design_value_check.h"
+#include "document/load_context.h"
 #include "document/project_open.h"
+#include "loads/input_checks.h"
 #include "loads/work_files.h"
 
 namespace zel::test {
@@ -39,6 +45,32 @@ protected:
         WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(text).text);
         ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh")), -1);
         platform.messages->Clear();
+    }
+    // The open project's one refused value stops, with its ★ `finding`,
+    // every door a calculation or a print passes: the data check of the
+    // calculation and print commands, the checks before the chain and of
+    // the print dialog, and the chain itself before anything is worked out.
+    static void ExpectStoppedAtEveryDoor(const std::string& finding) {
+        const std::string line = "★" + finding + "\r\n";
+        EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{finding});
+        std::string text;
+        EXPECT_EQ(CalcDataCheck(text, 1), 0);
+        EXPECT_EQ(text, line);
+        EXPECT_EQ(CalcDataCheck(text, 2), 0);
+        EXPECT_EQ(text, line);
+        LoadContextsFromDocument(*Document());
+        for (int16_t scope : {0, 1, 2})
+            EXPECT_NE(CalcInputCheck(scope, 0).find(line), std::string::npos) << scope;
+        int16_t code = 0;
+        EXPECT_NE(Document()->ZaiDataCheck(code).find(line), std::string::npos);
+        EXPECT_EQ(code, -1);
+        ErrJobStart();
+        EXPECT_EQ(Document()->CalcAll(4, -1, 0), 0);
+        EXPECT_EQ(ErrCollector()->VQ_FatalError(), line);
+        // Stopped before the input checks of the members had their say.
+        EXPECT_EQ(ErrCollector()->WarningError(), "");
+        EXPECT_EQ(ErrCollector()->AnsMsg().find("正常"), std::string::npos);
+        ErrCollectorResetForTest();
     }
     TempDir dir;
     TempDir work_;

@@ -72,25 +72,7 @@ TEST_F(DesignValueCheckTest, RefusedFileValueStopsEveryDoorByName) {
     for (const DesignValueLine& c : kDesignValueLines) {
         SCOPED_TRACE(c.to);
         OpenChanged(c.from, c.to);
-        const std::string line = std::string("★") + c.finding + "\r\n";
-        EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{c.finding});
-        std::string text;
-        EXPECT_EQ(CalcDataCheck(text, 1), 0);
-        EXPECT_EQ(text, line);
-        EXPECT_EQ(CalcDataCheck(text, 2), 0);
-        EXPECT_EQ(text, line);
-        LoadContextsFromDocument(*Document());
-        for (int16_t scope : {0, 1, 2})
-            EXPECT_NE(CalcInputCheck(scope, 0).find(line), std::string::npos) << scope;
-        int16_t code = 0;
-        EXPECT_NE(Document()->ZaiDataCheck(code).find(line), std::string::npos);
-        EXPECT_EQ(code, -1);
-        ErrJobStart();
-        EXPECT_EQ(Document()->CalcAll(4, -1, 0), 0);
-        EXPECT_EQ(ErrCollector()->VQ_FatalError(), line);
-        // Stopped before the input checks of the members had their say.
-        EXPECT_EQ(ErrCollector()->WarningError(), "");
-        ErrCollectorResetForTest();
+        ExpectStoppedAtEveryDoor(c.finding);
         DocumentSet(nullptr);
     }
 }

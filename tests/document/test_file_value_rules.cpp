@@ -118,21 +118,7 @@ TEST_F(FileValueRulesTest, RefusedFileValueStopsEveryDoorByName) {
     for (const FileValueLine& c : kFileValueLines) {
         SCOPED_TRACE(c.to);
         OpenChanged(c.from, c.to);
-        const std::string line = std::string("★") + c.finding + "\r\n";
-        EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{c.finding});
-        std::string text;
-        EXPECT_EQ(CalcDataCheck(text, 1), 0);
-        EXPECT_EQ(text, line);
-        EXPECT_EQ(CalcDataCheck(text, 2), 0);
-        EXPECT_EQ(text, line);
-        int16_t code = 0;
-        EXPECT_NE(Document()->ZaiDataCheck(code).find(line), std::string::npos);
-        EXPECT_EQ(code, -1);
-        ErrJobStart();
-        EXPECT_EQ(Document()->CalcAll(4, -1, 0), 0);
-        EXPECT_EQ(ErrCollector()->VQ_FatalError(), line);
-        EXPECT_EQ(ErrCollector()->AnsMsg().find("正常"), std::string::npos);
-        ErrCollectorResetForTest();
+        ExpectStoppedAtEveryDoor(c.finding);
         DocumentSet(nullptr);
     }
 }
