@@ -9,12 +9,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -28,8 +28,8 @@
 #include "editor/forms/frmcadin.h"
 #include "model/axis_coord.h"
 #include "platform/encoding.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/print_output.h"
+#include "platform/qt/qt_platform.h"
 #include "print/qt/print_preview.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/wood_print_settings.h"
@@ -295,8 +295,9 @@ std::shared_ptr<std::string> EndToEnd::ReportToPdf(const std::string& pdf,
     return findings ? findings : std::make_shared<std::string>();
 }
 
-std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool withTitle) {
-    user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool withTitle,
+                                                   bool stairQuestion) {
+    if (stairQuestion) user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
     auto run = AnswerText(what, withTitle);
     user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
                                             [](PrintPreviewWindow& p) { p.reject(); });

@@ -111,10 +111,11 @@ protected:
     std::shared_ptr<std::string> ReportToPdf(const std::string& pdf,
                                              const std::function<void()>& before = {});
     // The combined run of the calculation menu on the open house (the stair
-    // question answered Yes, the hardware chapter's preview closed); the
-    // text of the answer window it opens, named `what`.
+    // question answered Yes where the session has not answered it yet, the
+    // hardware chapter's preview closed); the text of the answer window it
+    // opens, named `what`.
     std::shared_ptr<std::string> CombinedRun(const std::string& what = "the combined run",
-                                             bool withTitle = false);
+                                             bool withTitle = false, bool stairQuestion = true);
 
 private:
     // The end of a run: the main window must be gone.

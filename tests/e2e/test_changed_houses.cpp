@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/fileio.h"
-#include "common/numrules.h"
 #include "common/forms/frmans.h"
+#include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
@@ -367,11 +367,7 @@ TEST_F(EndToEndChangedHouse, StandardShearOfZero) {
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
         user().ScriptDone();
         // The stair question was answered in this session.
-        const auto mended = AnswerText("the combined run");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        const auto mended = CombinedRun("the combined run", false, false);
         EXPECT_NE(mended->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *mended;
         EXPECT_EQ(mended->find("★"), std::string::npos) << *mended;

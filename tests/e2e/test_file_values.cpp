@@ -88,11 +88,8 @@ TEST_F(EndToEndFileValues, ZoneFactorNotTheZonesOwn) {
         });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "一般事項(&G)..."}));
         user().ScriptDone();
-        const auto mended = AnswerText("the combined run");
-        user().ExpectDialog<PrintPreviewWindow>("the hardware chapter",
-                                                [](PrintPreviewWindow& p) { p.reject(); });
-        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
-        user().ScriptDone();
+        // The stair question was answered in this session.
+        const auto mended = CombinedRun("the combined run", false, false);
         EXPECT_NE(mended->find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << *mended;
         EXPECT_EQ(mended->find("★"), std::string::npos) << *mended;
