@@ -49,19 +49,12 @@ protected:
     // (a line that comes back empty is dropped).
     std::string Changed(const std::string& sample, const std::string& name,
                         const std::function<std::string(const std::string&)>& edit) {
-        const std::string bytes =
-            test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/" + sample);
-        std::string out;
-        for (size_t at = 0; at < bytes.size();) {
-            size_t end = bytes.find("\r\n", at);
-            if (end == std::string::npos) end = bytes.size();
-            const std::string line = edit(bytes.substr(at, end - at));
-            if (!line.empty()) out += line + "\r\n";
-            at = end + 2;
-        }
         fs::create_directories(Folder());
         const std::string file = Folder() + "/" + name;
-        test::WriteFileBytes(file, out);
+        test::WriteFileBytes(
+            file,
+            test::LinesEdited(
+                test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/" + sample), edit));
         return file;
     }
 

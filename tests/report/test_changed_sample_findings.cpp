@@ -18,18 +18,8 @@ protected:
     // comes back, dropped when it comes back empty).
     std::string Changed(const std::string& name,
                         const std::function<std::string(const std::string&)>& edit) {
-        const std::string bytes = ReadFileBytes(Source() + "/sample/sample_2.vqh");
-        std::string out;
-        size_t at = 0;
-        while (at < bytes.size()) {
-            size_t end = bytes.find("\r\n", at);
-            if (end == std::string::npos) end = bytes.size();
-            const std::string line = edit(bytes.substr(at, end - at));
-            if (!line.empty()) out += line + "\r\n";
-            at = end + 2;
-        }
         const std::string file = work.File(name);
-        WriteFileBytes(file, out);
+        WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"), edit));
         return file;
     }
     // Every text of every page of a document, in order.
@@ -99,10 +89,11 @@ TEST_F(ChangedSampleTest, StoreyWithOneWallLineFailsByName) {
     // the cell breaks before its divisor.
     bool broken = false;
     for (size_t i = 0; i + 1 < t.size(); ++i)
-        broken = broken ||
-                 (t[i] == "36218 * 算定不能 (≧1.000)" && t[i + 1] == "/ 28538 ≧ 1.27 > 1.0");
+        broken =
+            broken || (t[i] == "36218 * 算定不能 (≧1.000)" && t[i + 1] == "/ 28538 ≧ 1.27 > 1.0");
     EXPECT_TRUE(broken) << Lines(t, "36218") << Lines(t, "28538");
-    EXPECT_TRUE(Holds(t, "★1 階のY方向の風圧力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.27 >"))
+    EXPECT_TRUE(Holds(
+        t, "★1 階のY方向の風圧力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.27 >"))
         << Lines(t, "★");
     // The diaphragm chapter: no α of storey 1 (the 2.290 the factors of a
     // storey without two lines gave), no verdict on its sections.

@@ -24,17 +24,8 @@ protected:
     // line that comes back empty is dropped).
     std::string Changed(const std::string& from, const std::string& name,
                         const std::function<std::string(const std::string&)>& edit) {
-        const std::string bytes = ReadFileBytes(from);
-        std::string out;
-        for (size_t at = 0; at < bytes.size();) {
-            size_t end = bytes.find("\r\n", at);
-            if (end == std::string::npos) end = bytes.size();
-            const std::string line = edit(bytes.substr(at, end - at));
-            if (!line.empty()) out += line + "\r\n";
-            at = end + 2;
-        }
         const std::string file = work.File(name);
-        WriteFileBytes(file, out);
+        WriteFileBytes(file, LinesEdited(ReadFileBytes(from), edit));
         return file;
     }
     static const PrintDocument& Integrated(const EveryPrintTypeRun::Documents& docs) {

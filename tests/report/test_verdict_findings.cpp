@@ -62,17 +62,8 @@ protected:
     // A copy of a shipped sample with every line passed through `edit`.
     std::string Changed(const std::string& sample, const std::string& name,
                         const std::function<std::string(const std::string&)>& edit) {
-        const std::string bytes = ReadFileBytes(Source() + "/sample/" + sample);
-        std::string out;
-        for (std::size_t at = 0; at < bytes.size();) {
-            std::size_t end = bytes.find("\r\n", at);
-            if (end == std::string::npos) end = bytes.size();
-            const std::string line = edit(bytes.substr(at, end - at));
-            if (!line.empty()) out += line + "\r\n";
-            at = end + 2;
-        }
         const std::string file = work.File(name);
-        WriteFileBytes(file, out);
+        WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/" + sample), edit));
         return file;
     }
     // The line that starts with `head` with `from` replaced by `to` in it.

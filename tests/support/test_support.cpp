@@ -3,12 +3,11 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +61,19 @@ std::string ReadFileBytes(const std::string& path) {
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string LinesEdited(const std::string& bytes,
+                        const std::function<std::string(const std::string&)>& edit) {
+    std::string out;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = edit(bytes.substr(at, end - at));
+        if (!line.empty()) out += line + "\r\n";
+        at = end + 2;
+    }
+    return out;
 }
 
 void WithFileSizeLimit(long bytes, const std::function<void()>& f) {
@@ -125,16 +137,16 @@ testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs) {
 
 testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at, int timeoutMs) {
     if (!QTest::qWaitForWindowExposed(w->window(), timeoutMs))
-        return testing::AssertionFailure() << Describe(w->window()).toStdString()
-                                           << " is not on the screen";
+        return testing::AssertionFailure()
+               << Describe(w->window()).toStdString() << " is not on the screen";
     const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
     if (QCursor::pos() == global) {
         // No move comes for a pointer already there (a window shown where the
         // last one was): step aside one pixel, toward the window's centre, first.
         QWidget* window = w->window();
         const QPoint centre = window->mapToGlobal(window->rect().center());
-        const QPoint aside = global + QPoint(global.x() < centre.x() ? 1 : -1,
-                                             global.y() < centre.y() ? 1 : -1);
+        const QPoint aside =
+            global + QPoint(global.x() < centre.x() ? 1 : -1, global.y() < centre.y() ? 1 : -1);
         MoveWatch stepped(window);
         QTest::mouseMove(window, window->mapFromGlobal(aside));
         (void)QTest::qWaitFor([&stepped] { return stepped.seen; }, timeoutMs);
@@ -143,9 +155,10 @@ testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at, int timeoutMs) 
     QTest::mouseMove(w, at);
     if (QTest::qWaitFor([&watch] { return watch.seen; }, timeoutMs))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the mouse move never reached "
-                                       << Describe(w).toStdString() << "; under the pointer is "
-                                       << Describe(QApplication::widgetAt(QCursor::pos())).toStdString();
+    return testing::AssertionFailure()
+           << "the mouse move never reached " << Describe(w).toStdString()
+           << "; under the pointer is "
+           << Describe(QApplication::widgetAt(QCursor::pos())).toStdString();
 }
 
 }  // namespace zel::test

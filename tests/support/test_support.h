@@ -31,12 +31,12 @@ inline bool InCi() {
 // A test that needs something of the machine (a PDF tool, the database
 // folder beside the built program) is skipped where it is missing, except
 // in CI, where the machine must have it and the test fails instead.
-#define ZEL_NEEDS(present, what)                                               \
-    do {                                                                       \
-        if (!(present)) {                                                      \
-            if (::zel::test::InCi()) FAIL() << "missing in CI: " << (what);    \
-            GTEST_SKIP() << (what);                                            \
-        }                                                                      \
+#define ZEL_NEEDS(present, what)                                            \
+    do {                                                                    \
+        if (!(present)) {                                                   \
+            if (::zel::test::InCi()) FAIL() << "missing in CI: " << (what); \
+            GTEST_SKIP() << (what);                                         \
+        }                                                                   \
     } while (0)
 
 // The sample database the program ships.
@@ -78,6 +78,10 @@ std::string ReadFileBytes(const std::string& path);
 // full disk.
 void WithFileSizeLimit(long bytes, const std::function<void()>& f);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// `bytes` with each CRLF line passed through `edit`; a line that comes back
+// empty is dropped.
+std::string LinesEdited(const std::string& bytes,
+                        const std::function<std::string(const std::string&)>& edit);
 
 // Window helpers that behave alike under offscreen Qt and on an X display,
 // where activation and pointer moves come back from the server later.
@@ -87,7 +91,6 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 testing::AssertionResult ActivateAndWait(QWidget* w, int timeoutMs = 2000);
 // Moves the mouse pointer over `w` (its centre unless `at`) and waits until
 // the move has been delivered to `w` or a child of it.
-testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at = QPoint(),
-                                          int timeoutMs = 2000);
+testing::AssertionResult MouseMoveAndWait(QWidget* w, QPoint at = QPoint(), int timeoutMs = 2000);
 
 }  // namespace zel::test
