@@ -12,6 +12,7 @@
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/project_state.h"
@@ -473,7 +474,7 @@ void ReadWarningsShow(const std::string& path, const std::string& note,
     if (warnings.size() > kShown)
         text += "ほか " + std::to_string(warnings.size() - kShown) + " 行\r\n";
     if (ErrCollector())
-        ErrNgMsg(text);
+        ErrNgMsg(home::kRun, text);
     else
         Answers().AnswerSet(kReadTitle, text, nullptr, 0);
 }

@@ -59,12 +59,13 @@ std::string CaseSectionText(float B, float D, const CaseSection& s) {
            FormatNumber(s.I, "0.0");
 }
 
-std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
-                          const CaseSection& s, int16_t limit, const std::string& label,
-                          bool* over) {
+std::string CaseCheckText(const FindingHome& home, float L, float w, int16_t canti, float fb,
+                          float fs, float E, const CaseSection& s, int16_t limit,
+                          const std::string& label, bool* over) {
     BeamCheckResult r;
     std::string t = label;
-    const bool made = SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
+    const bool made =
+        SimpleBeamCheck(home, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
     if (over) *over = made && r.over;
     return made ? t : std::string();
 }
@@ -378,12 +379,12 @@ std::string SecondaryMemberData::InputFault(float L, float load) {
     return "";
 }
 
-std::string SecondaryMemberData::NotChecked(const std::string& label, const std::string& name,
-                                            float L, float B, float D, float E,
-                                            const std::string& fault) {
+std::string SecondaryMemberData::NotChecked(const FindingHome& home, const std::string& label,
+                                            const std::string& name, float L, float B, float D,
+                                            float E, const std::string& fault) {
     const std::string why =
         fault.empty() ? "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。" : fault;
-    ErrNgMsg(label + "：[ " + name + " ] の" + why);
+    ErrNgMsg(Finding(home, label + "：[ " + name + " ] の" + why, {0, name}));
     const std::string p = std::string(kCrLf) + kCrLf;
     return "スパン L = " + FormatNumber(L, "0.000") + p + "B * D = " + ShortestText(B) + " * " +
            ShortestText(D) + "   E = " + FormatNumber(E, "0") + p + "未検討 : " + why;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -105,7 +106,7 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const float gamma = f.Num(11), depth = f.Num(12);
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
         if (species > SpeciesCount()) {
-            ErrNgMsg("母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMsg(home::kPurlins, "母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
             return;
         }
         if (f.Count() >= 16) {
@@ -128,13 +129,13 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const CaseSection s = CaseSectionOf(B, D);
         const std::string fault = InputFault(L, G);
         if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
-            text = NotChecked("母屋", name, L, B, D, E, fault);
+            text = NotChecked(home::kPurlins, "母屋", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
         auto check = [&](float w, float fb, float fs, int16_t limit, const char* label,
                          bool* over = nullptr) {
-            return CaseCheckText(L, w, canti, fb, fs, E, s, limit, label, over);
+            return CaseCheckText(home::kPurlins, L, w, canti, fb, fs, E, s, limit, label, over);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP + "垂木スパン L = " + F(b, "0.000") + kP;
@@ -175,7 +176,7 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
 int16_t VQMoya::PrintOut(int16_t startPage, intptr_t window, const std::string& title) {
     if (!ChapterOpen(startPage, window, kHeading)) return 0;
     if (Material().empty()) {
-        ErrFatalMsg("母屋使用材料 が登録されていません。", "エラーメッセージ");
+        ErrFatalMsg(home::kPurlins, "母屋使用材料 が登録されていません。", "エラーメッセージ");
         return 0;
     }
     VqPrint& p = ChapterEngine();

@@ -52,13 +52,18 @@ std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
     return t;
 }
 
-void ErrEwallNgMsg(EwallNgKind kind, int16_t caseNo, int16_t storey, const std::string& direction,
-                   float limit, float value) {
+void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, int16_t storey,
+                   const std::string& direction, float limit, float value,
+                   std::vector<std::string> shows) {
+    constexpr float kLooseLimit = 0.3f;
+    const auto below = [](double a, double b) { return RoundHalfEven(a - b, 3) < 0; };
+    if (Eccentricity(kind) && below(kLooseLimit, value)) limit = kLooseLimit;
     const std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
-    if (Eccentricity(kind) && RoundHalfEven(static_cast<double>(limit) - 0.3, 3) < 0)
-        ErrCheckMsg(t);
+    const Finding f(home, t, {storey, direction}, std::move(shows));
+    if (Eccentricity(kind) && below(limit, kLooseLimit))
+        ErrCheckMsg(f);
     else
-        ErrFatalMsg(t, "エラーメッセージ");
+        ErrFatalMsg(f, "エラーメッセージ");
 }
 
 }  // namespace zel
