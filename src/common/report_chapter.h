@@ -43,6 +43,9 @@ inline constexpr FindingHome kWindCheck{"風圧力の検定", 20, 18};
 
 // 4. The diaphragms and the end joints of horizontal members.
 inline constexpr FindingHome kDiaphragms{"水平構面の検討", 19, 21, 57};
+// A floor or roof section's check against one force: that force's study.
+inline constexpr FindingHome kDiaphragmsSeismic{"水平構面の地震力に対する検討", 19, 57};
+inline constexpr FindingHome kDiaphragmsWind{"水平構面の風圧力に対する検討", 21, 57};
 
 // 5. The design of the parts.
 inline constexpr FindingHome kVerticalAxial{"鉛直荷重時柱軸力の算定", 23, 51};

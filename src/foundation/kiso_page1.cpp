@@ -142,6 +142,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         put(0, y, "基礎延長");
         p.OutPutBox(25, y, ReportUnitNotation(FLengthStr()));
         weights("0.0", next());
+        // The finding of the last reaction printed red: the label below
+        // keeps its colour, and so shows it.
+        const char* redFinding = nullptr;
         // One reaction line: weight, line load, reaction against fe - w.
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
                             bool factor, const char* feText, const char* finding) {
@@ -156,6 +159,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             // The red line and its finding from the one verdict.
             if (!ok) ErrNgMsg(Finding(home::kFoundation, finding, {0, label}, {line}));
             p.SetFontColor(ok ? kBlack : kRed);
+            redFinding = ok ? nullptr : finding;
             y = next();
             put(0, y, label);
             put(25, y, line);
@@ -170,6 +174,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true,
                              "fe'= ", kReactionSnowShortOver);
             p.SetFontColor(kBlack);
+            redFinding = nullptr;
         }
         const int16_t c = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
         float Y = p.CurrentY() + 10;
@@ -177,7 +182,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             p.EndPage();
             Y = 0;
         }
+        if (redFinding) p.SetShows(redFinding);
         put(0, Y, c == 1 ? "基礎布巾" : c == 2 ? "基礎布巾 : 長期積雪" : "基礎布巾 : 短期積雪");
+        if (redFinding) p.SetShows("");
         const double q = c == 1 ? lineLoadL_ : c == 2 ? lineLoadSnowL_ : lineLoadSnowS_;
         const double cap = c == 3 ? fs : fe;
         const float rest = static_cast<float>(cap) - static_cast<float>(w);

@@ -244,9 +244,15 @@ TEST_F(FindingPlaceTest, EccentricityAboveThreeTenthsInItsSection) {
                 EXPECT_FALSE(report_text::PathHolds(w.under, "地震力用重量")) << Under(w);
                 EXPECT_NE(w.color, kPrintBlack);
             }
-            EXPECT_NE(report_text::ResultPageText(doc).find(
-                          report_text::Squeezed("★1 階のY方向の地震力に対する偏心率が 0.3 を超えている。")),
-                      std::string::npos);
+            // On the result page as the error (★), not a notice.
+            bool listed = false;
+            const std::size_t result = report_text::ResultPage(doc);
+            report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+                listed = listed ||
+                         (p >= result && report_text::Trimmed(t.text).starts_with(
+                                             "★1 階のY方向の地震力に対する偏心率が 0.3 を超えている。"));
+            });
+            EXPECT_TRUE(listed);
             // No check message stands for it: the stricter limit gives the
             // same error.
             for (const PrintFinding& f : doc.findings)

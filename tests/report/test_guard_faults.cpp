@@ -97,9 +97,9 @@ TEST(GuardFaults, FindingWithItsMendLineAboveTheNextHeading) {
         d.findings[0].page = 2;
         d.findings[0].y = 15;
         const auto faults = ReportTextFindings("pushed", d);
+        // Read in order it is still 1.(1)'s tail: what is wrong is that it
+        // stands apart from the block it closes.
         EXPECT_TRUE(Holds(faults, "p.3: finding opening the page")) << All(faults);
-        // And it no longer stands in its home.
-        EXPECT_TRUE(Holds(faults, "finding in a chapter other than its home")) << All(faults);
     }
 }
 

@@ -213,7 +213,22 @@ struct Spot {
 struct ChapterAt {
     const PrintChapterMark* mark = nullptr;
     Spot from;
+    int level = -1;  // of the heading that opens it (-1: none)
 };
+
+// The level of the heading a text prints (-1: not a heading): a mark of its
+// page set just below it, with its title.
+inline int HeadingLevel(const PrintDocument& doc, std::size_t page, const PrintTextItem& t) {
+    const std::string text = Squeezed(Trimmed(t.text));
+    if (text.empty()) return -1;
+    for (const PrintBookmark& b : doc.bookmarks) {
+        if (static_cast<std::size_t>(b.page) != page || b.y < t.y - 0.5f || b.y > t.y + 8.0f)
+            continue;
+        const std::string title = Squeezed(Trimmed(b.title));
+        if (!title.empty() && text.find(title) != std::string::npos) return b.level;
+    }
+    return -1;
+}
 inline std::vector<ChapterAt> ChaptersAt(const PrintDocument& doc) {
     std::vector<ChapterAt> out;
     std::size_t next = 0;  // bookmarks are in print order, as the chapters
@@ -226,7 +241,17 @@ inline std::vector<ChapterAt> ChaptersAt(const PrintDocument& doc) {
             if (b.page > c.lastPage) break;
             const std::string t = Squeezed(Trimmed(b.title));
             if (title.empty() || t.empty() || t.find(title) == std::string::npos) continue;
+            // The mark is set below its heading: the chapter opens at the
+            // heading's own text.
             at.from = {static_cast<std::size_t>(b.page), b.y};
+            float heading = -1e9f;
+            EachText(doc, [&](std::size_t p, const PrintTextItem& h) {
+                if (p == static_cast<std::size_t>(b.page) && h.y <= b.y + 0.5f && h.y > heading &&
+                    Squeezed(Trimmed(h.text)).find(title) != std::string::npos)
+                    heading = h.y;
+            });
+            if (heading > -1e9f) at.from.y = heading;
+            at.level = b.level;
             next = i + 1;
             break;
         }
@@ -446,8 +471,15 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
         const auto first = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
             return !(t.first < at);
         });
+        int homeLevel = -1;
+        for (const ChapterAt& c : chapters)
+            if (c.mark == home) homeLevel = c.level;
         for (auto it = first; it != texts.end(); ++it) {
             if (ChapterOf(chapters, it->first) != home) break;
+            // A heading at or above the chapter's own opens what follows it.
+            if (const int level = HeadingLevel(doc, it->first.page, *it->second);
+                level >= 0 && homeLevel >= 0 && level <= homeLevel)
+                break;
             if (it->second->color != kPrintBlack || FindingKey(it->second->text).empty()) continue;
             found.push_back(where(it->first.page) + "finding above the chapter's last block: " +
                             said + " above \"" + it->second->text + "\"");

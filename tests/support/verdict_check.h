@@ -103,10 +103,21 @@ inline std::vector<PrintedFailure> PrintedFailures(const PrintDocument& doc) {
     using namespace report_text;
     std::vector<PrintedFailure> out;
     const std::size_t result = ResultPage(doc);
+    // A finding's mend lines, and the tail of a finding wrapped over lines,
+    // are the finding's own text.
+    const auto findingsOwn = [&](const std::string& s) {
+        const std::string q = Squeezed(s);
+        return std::any_of(doc.findings.begin(), doc.findings.end(), [&](const PrintFinding& f) {
+            for (const std::string& m : f.more)
+                if (Squeezed(m) == q) return true;
+            return Characters(s) >= 8 && FindingKey(f.text).find(q) != std::string::npos;
+        });
+    };
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
         if (p >= result) return;
         const std::string s = Trimmed(t.text);
         if (StartsWith(s, 0, "●") || StartsWith(s, 0, "★")) return;
+        if (findingsOwn(s)) return;
         const std::string why = FailedVerdictReason(t.text, t.color == verdict_check::kFailedRed);
         if (!why.empty()) out.push_back({p, t.text, why, t.y, t.x, t.shows});
     });
