@@ -349,9 +349,9 @@ void SecondaryMemberData::CaseName(VqPrint& p, const std::string& name) {
 }
 
 void SecondaryMemberData::RoofChapterTop(VqPrint& p, const std::string& title,
-                                         const std::string& heading) {
+                                         const std::string& heading, float room) {
     p.SetFontSize(9);
-    if (p.CurrentMaxY() + 120 > p.PrintAreaY())
+    if (p.CurrentMaxY() + room > p.PrintAreaY())
         p.EndPage();
     else if (p.PageHasContent())
         p.SetCurrentY(p.CurrentMaxY() + 20);
@@ -367,6 +367,13 @@ void SecondaryMemberData::RoofCaseBlock(VqPrint& p, const std::string& name, flo
     p.TarukiDraw(1, 5, y + 15, span, slope, scale, hiuti);
     p.OutPutBox(55, y, text);
     p.SetCurrentY(p.CurrentMaxY());
+}
+
+float SecondaryMemberData::RoofCaseHeight(const VqPrint& p, const std::string& text) {
+    std::size_t lines = 2;
+    for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at + 2))
+        ++lines;
+    return static_cast<float>(lines) * p.LineHeight();
 }
 
 bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {

@@ -171,7 +171,11 @@ protected:
     static float SketchScale(float span, float slope, bool alongSlope);
     // The top of a rafter or purlin chapter: a new page where less than
     // 120 mm is left, else 20 mm below what stands, and the heading.
-    static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading);
+    // The heading on a page with `room` mm left below it (else a new page).
+    static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading,
+                               float room = 120);
+    // The height a case block prints to: its lines below a blank one.
+    static float RoofCaseHeight(const VqPrint& p, const std::string& text);
     // A rafter or purlin case: its name, its span figure at `scale` and its
     // text beside them.
     static void RoofCaseBlock(VqPrint& p, const std::string& name, float span, float slope,

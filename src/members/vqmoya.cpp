@@ -1,7 +1,10 @@
 #include "members/vqmoya.h"
 
 #include <cmath>
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "common/numrules.h"
 #include "common/report_chapter.h"
@@ -181,15 +184,30 @@ int16_t VQMoya::PrintOut(int16_t startPage, intptr_t window, const std::string& 
     }
     VqPrint& p = ChapterEngine();
     try {
-        RoofChapterTop(p, title, kHeading);
         MoyaCalcInit();
         if (AddCount() == 0) AddDataInit();
-        for (int16_t n = 1; n <= AddCount(); ++n) {
+        struct Case {
             float span = 0;
             std::string name, text;
-            Calc2(n, span, name, text);
-            if (text.empty()) continue;
-            RoofCaseBlock(p, name, span, 0, 10, text);
+        };
+        std::vector<Case> cases;
+        for (int16_t n = 1; n <= AddCount(); ++n) {
+            Case c;
+            Calc2(n, c.span, c.name, c.text);
+            if (!c.text.empty()) cases.push_back(std::move(c));
+        }
+        // A case's last lines never open a page alone: a case that fits on
+        // a page starts on one where it fits, the first with the heading.
+        const float page = p.PrintAreaY();
+        const auto fits = [&](float h) { return h < page - 40; };
+        float room = 120;
+        if (!cases.empty() && fits(RoofCaseHeight(p, cases.front().text) + 20))
+            room = std::max(room, RoofCaseHeight(p, cases.front().text) + 20);
+        RoofChapterTop(p, title, kHeading, room);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const float h = RoofCaseHeight(p, cases[i].text);
+            if (i > 0 && p.PageHasContent() && fits(h) && NearBottom(p, h)) p.EndPage();
+            RoofCaseBlock(p, cases[i].name, cases[i].span, 0, 10, cases[i].text);
             if (NearBottom(p, 50)) p.EndPage();
         }
         // The next chapter starts on a page of its own.

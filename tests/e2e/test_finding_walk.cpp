@@ -117,7 +117,15 @@ TEST_F(EndToEndFindingPlace, EccentricityInItsOwnSection) {
         user().ScriptDone();
         const std::string pdf = HomeFile("偏心") + "/偏心 計算書.pdf";
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        ReportToPdf(pdf);
+        // The errors stop the report at each chapter that raises them: the
+        // eccentricity, the wall quantities, the storey and wind checks, the
+        // diaphragms; the user goes on past each.
+        ReportToPdf(pdf, [this] {
+            for (int i = 0; i < 7; ++i) user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            // The weaker walls change the overturning moment the foundation
+            // was set with: the user keeps the one set.
+            user().ExpectBox("転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります", QMessageBox::No);
+        });
         ASSERT_TRUE(fs::exists(pdf));
         // The chapters' text in order, the result page apart.
         std::string chapters;
