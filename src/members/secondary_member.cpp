@@ -370,8 +370,13 @@ void SecondaryMemberData::RoofCaseBlock(VqPrint& p, const std::string& name, flo
 }
 
 float SecondaryMemberData::RoofCaseHeight(const VqPrint& p, const std::string& text) {
-    std::size_t lines = 2;
-    for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at + 2))
+    // Blank lines at its end print nothing that could be torn off.
+    const std::size_t end = text.find_last_not_of(" \r\n");
+    const std::string printed = end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    // The blank line above, each line, and room for the last one's foot.
+    std::size_t lines = 3;
+    for (std::size_t at = printed.find(kCrLf); at != std::string::npos;
+         at = printed.find(kCrLf, at + 2))
         ++lines;
     return static_cast<float>(lines) * p.LineHeight();
 }

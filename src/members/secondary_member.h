@@ -174,7 +174,7 @@ protected:
     // The heading on a page with `room` mm left below it (else a new page).
     static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading,
                                float room = 120);
-    // The height a case block prints to: its lines below a blank one.
+    // The height a case block needs: its lines below a blank one.
     static float RoofCaseHeight(const VqPrint& p, const std::string& text);
     // A rafter or purlin case: its name, its span figure at `scale` and its
     // text beside them.
