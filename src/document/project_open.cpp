@@ -10,6 +10,7 @@
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
+#include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
@@ -48,12 +49,14 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
 namespace {
 
-bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+               ContentStamp* stamp = nullptr) {
     std::string bytes, why;
     if (!ReadFileAll(path, bytes, &why)) {
         if (error) *error = why;
         return false;
     }
+    if (stamp) *stamp = ContentStampOf(bytes);
     // Every line the program writes ends with CR LF: a file that stops
     // inside a line was cut short.
     if (bytes.empty() || bytes.back() != '\n') {
@@ -83,12 +86,14 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 struct FileReading {
     std::shared_ptr<const std::vector<std::string>> lines;
     std::string error;
+    // The bytes the lines were read from.
+    ContentStamp stamp;
 };
 
 FileReading Read(const std::string& path) {
     FileReading r;
     auto lines = std::make_shared<std::vector<std::string>>();
-    if (ReadLines(path, *lines, &r.error)) r.lines = std::move(lines);
+    if (ReadLines(path, *lines, &r.error, &r.stamp)) r.lines = std::move(lines);
     return r;
 }
 
@@ -108,6 +113,10 @@ public:
     ~OpeningScope() { gOpening = nullptr; }
     OpeningScope(const OpeningScope&) = delete;
     OpeningScope& operator=(const OpeningScope&) = delete;
+    // The file as the open read it; none when it was not read whole.
+    const ContentStamp* Stamp() const {
+        return file_.reading && file_.reading->lines ? &file_.reading->stamp : nullptr;
+    }
 
 private:
     OpeningFile file_;
@@ -542,6 +551,9 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
     gModel.DataChangedState = moved.empty() ? 0 : 2;
     const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));
+    // What this window read: a save asks before it overwrites what another
+    // writer put there since.
+    if (const ContentStamp* stamp = opening.Stamp()) FileStampKeep(path, *stamp);
     ReadWarningsShow(path, note, warnings);
     if (!moved.empty()) MsgBox(path + "\r\n" + moved, kInformation, kReadTitle);
     return -1;

@@ -212,8 +212,8 @@ public:
     // The calculation sections in save order (UTF-8); false when a group failed.
     bool CalcSectionsSaveText(std::string& out);
     // -1 saved, 0 not, 2 no name given and none chosen. The name may change
-    // to the file actually written.
-    int16_t Save(std::string& fileName);
+    // to the file actually written; `written`, when given, gets its bytes.
+    int16_t Save(std::string& fileName, std::string* written = nullptr);
     // The text a save would write now, without writing or sorting anything:
     // what tells a real change from a look (empty when it cannot be made).
     std::string StoredText();

@@ -16,6 +16,7 @@
 #include "document/project_title.h"
 #include "document/reg_files.h"
 #include "document/vqdezedado.h"
+#include "editor/backup_slot.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "model/axis_table.h"
@@ -127,7 +128,8 @@ void CadIn::FileOpenDialogRun(int16_t index) {
         if (IsFolder(folder)) {
             for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
                 const std::string name = entry.path().filename().string();
-                if (entry.is_regular_file(ec) && name.rfind("バックアップ.", 0) == 0) found = true;
+                // Every run's backup: a second window's is numbered.
+                if (entry.is_regular_file(ec) && IsBackUpSlotFileName(name)) found = true;
             }
         }
         if (found) {
