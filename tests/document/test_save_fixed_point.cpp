@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Upper(std::string s) {
+std::string KeyUpper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return s;
@@ -35,7 +35,7 @@ std::vector<std::string> ProjectFiles() {
     for (const std::string& root :
          {std::string(ZEL_TEST_DATA), std::string(ZEL_TEST_DATA) + "/../../sample"})
         for (const auto& e : fs::recursive_directory_iterator(root)) {
-            const std::string ext = Upper(e.path().extension().string());
+            const std::string ext = KeyUpper(e.path().extension().string());
             if (e.is_regular_file() && (ext == ".VQH" || ext == ".ZAH" || ext == ".HAI"))
                 out.push_back(fs::path(e.path()).lexically_normal().string());
         }
@@ -44,28 +44,28 @@ std::vector<std::string> ProjectFiles() {
 }
 
 // The keys the readers take, as the file-field table lists them.
-std::set<std::string> ReaderKeys() {
+std::set<std::string> TableKeys() {
     std::set<std::string> keys;
-    for (const FileFieldEntry& e : FileFieldTable()) keys.insert(Upper(std::string(e.key)));
+    for (const FileFieldEntry& e : FileFieldTable()) keys.insert(KeyUpper(std::string(e.key)));
     return keys;
 }
 
 // A file's lines (UTF-8) in groups: a keyed line and the lines without a
 // key that go on its list.
-struct Group {
+struct KeyGroup {
     std::string key;  // upper case; "" for the lines before the first key
     std::vector<std::string> lines;
 };
 
 std::string KeyOf(const std::string& line) {
     const size_t eq = line.find('=');
-    return eq == std::string::npos ? std::string() : Upper(TrimText(line.substr(0, eq)));
+    return eq == std::string::npos ? std::string() : KeyUpper(TrimText(line.substr(0, eq)));
 }
 
-std::vector<Group> GroupsOf(const std::string& utf8) {
+std::vector<KeyGroup> GroupsOf(const std::string& utf8) {
     std::vector<std::string> lines;
     SplitLines(utf8, lines);
-    std::vector<Group> out(1);
+    std::vector<KeyGroup> out(1);
     for (const std::string& l : lines) {
         const std::string k = KeyOf(l);
         if (!k.empty()) out.push_back({k, {}});
@@ -74,15 +74,16 @@ std::vector<Group> GroupsOf(const std::string& utf8) {
     return out;
 }
 
-std::string TextOf(const std::vector<Group>& groups) {
+std::string GroupsText(const std::vector<KeyGroup>& groups) {
     std::string t;
-    for (const Group& g : groups)
+    for (const KeyGroup& g : groups)
         for (const std::string& l : g.lines) t += l + "\r\n";
     return t;
 }
 
-bool Has(const std::vector<Group>& groups, const std::string& key) {
-    return std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.key == key; });
+bool HoldsKey(const std::vector<KeyGroup>& groups, const std::string& key) {
+    return std::any_of(groups.begin(), groups.end(),
+                       [&](const KeyGroup& g) { return g.key == key; });
 }
 
 // The count of a member kind's records ("COLMDIM") for its record key
@@ -96,20 +97,20 @@ std::string DimKeyOf(const std::string& key) {
 // `file` with every key of `keys` it lacks, each taken with its list from
 // the first file of `donors` that has it, after the key it follows there;
 // records come with the donor's count of them.
-std::string WithEveryKey(const std::vector<Group>& file, const std::set<std::string>& keys,
-                         const std::vector<std::vector<Group>>& donors) {
-    std::vector<Group> out = file;
+std::string WithEveryKey(const std::vector<KeyGroup>& file, const std::set<std::string>& keys,
+                         const std::vector<std::vector<KeyGroup>>& donors) {
+    std::vector<KeyGroup> out = file;
     for (const std::string& key : keys) {
-        if (Has(out, key)) continue;
-        for (const std::vector<Group>& donor : donors) {
+        if (HoldsKey(out, key)) continue;
+        for (const std::vector<KeyGroup>& donor : donors) {
             const auto at = std::find_if(donor.begin(), donor.end(),
-                                         [&](const Group& g) { return g.key == key; });
+                                         [&](const KeyGroup& g) { return g.key == key; });
             if (at == donor.end()) continue;
             // After the nearest key before it in the donor that the file has.
             auto where = out.end();
             for (auto before = at; before != donor.begin();) {
                 --before;
-                const auto found = std::find_if(out.begin(), out.end(), [&](const Group& g) {
+                const auto found = std::find_if(out.begin(), out.end(), [&](const KeyGroup& g) {
                     return !g.key.empty() && g.key == before->key;
                 });
                 if (found != out.end()) {
@@ -119,10 +120,10 @@ std::string WithEveryKey(const std::vector<Group>& file, const std::set<std::str
             }
             const std::string dim = DimKeyOf(key);
             const auto donorDim = std::find_if(donor.begin(), donor.end(),
-                                               [&](const Group& g) { return g.key == dim; });
+                                               [&](const KeyGroup& g) { return g.key == dim; });
             if (!dim.empty() && donorDim != donor.end()) {
                 const auto ownDim = std::find_if(out.begin(), out.end(),
-                                                 [&](const Group& g) { return g.key == dim; });
+                                                 [&](const KeyGroup& g) { return g.key == dim; });
                 if (ownDim != out.end()) {
                     *ownDim = *donorDim;
                     where = ownDim + 1;
@@ -134,22 +135,22 @@ std::string WithEveryKey(const std::vector<Group>& file, const std::set<std::str
             break;
         }
     }
-    return TextOf(out);
+    return GroupsText(out);
 }
 
 // `file` with two more values on every line of a key the readers take but
 // the type tag of its first line, the member records (whose readers refuse
 // a record of another count) and the keys `kept`.
-std::string WithMoreValues(const std::vector<Group>& file, const std::set<std::string>& keys,
+std::string WithMoreValues(const std::vector<KeyGroup>& file, const std::set<std::string>& keys,
                            const std::set<std::string>& kept) {
-    std::vector<Group> out = file;
+    std::vector<KeyGroup> out = file;
     for (size_t i = 0; i < out.size(); ++i) {
-        Group& g = out[i];
+        KeyGroup& g = out[i];
         if (!keys.count(g.key) || kept.count(g.key) || !DimKeyOf(g.key).empty()) continue;
         const bool tag = i == 1 && file[0].lines.empty();
         for (size_t l = tag ? 1 : 0; l < g.lines.size(); ++l) g.lines[l] += ",0,0";
     }
-    return TextOf(out);
+    return GroupsText(out);
 }
 
 // The line a refusal of the open names ("12 行目: …"), 0 for none.
@@ -217,11 +218,11 @@ protected:
 
 TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
     const int saves = 10;
-    const std::set<std::string> keys = ReaderKeys();
+    const std::set<std::string> keys = TableKeys();
     ASSERT_GT(keys.size(), 150u);
     // The files the program opens are the donors of the keys.
     std::vector<std::string> opened;
-    std::vector<std::vector<Group>> donors;
+    std::vector<std::vector<KeyGroup>> donors;
     for (const std::string& path : ProjectFiles()) {
         SCOPED_TRACE(path);
         if (ProjectOpenFile(path) != -1) continue;
@@ -231,8 +232,9 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
     ASSERT_GT(opened.size(), 15u);
     // Each key the readers take is in a file to take it from.
     for (const std::string& key : keys) {
-        const bool held = std::any_of(donors.begin(), donors.end(),
-                                      [&](const std::vector<Group>& d) { return Has(d, key); });
+        const bool held =
+            std::any_of(donors.begin(), donors.end(),
+                        [&](const std::vector<KeyGroup>& d) { return HoldsKey(d, key); });
         EXPECT_TRUE(held) << key << ": no project file under tests/data holds this key";
     }
     for (size_t i = 0; i < opened.size(); ++i) {
@@ -266,7 +268,7 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
                 SplitLines(text, lines);
                 const size_t n = RefusedLine(why);
                 std::string key = n >= 1 && n <= lines.size() ? KeyOf(lines[n - 1]) : "";
-                for (const Group& g : donors[i]) {
+                for (const KeyGroup& g : donors[i]) {
                     if (!key.empty()) break;
                     if (g.key.empty() || kept.count(g.key)) continue;
                     std::set<std::string> tried = kept;
