@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <filesystem>
+#include <set>
 
 #include "common/progfolder.h"
 
@@ -116,6 +118,39 @@ TEST_F(PreviewTest, ZoomsByButtonsKeysWheelAndTypedFactor) {
     EXPECT_LT(Zoom(), 2.0);
     win.actFitWidth->trigger();
     EXPECT_NEAR(Zoom(), fitWidth, 1e-6);
+}
+
+// Ten Tabs from the page: the focus goes round the page, the page box,
+// the zoom box and the two buttons, each in sight, and the page shows when
+// it has the focus.
+TEST_F(PreviewTest, TabGoesRoundAndThePageShowsItsFocus) {
+    auto* page = win.view->findChild<QGraphicsView*>();
+    ASSERT_NE(page, nullptr);
+    page->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(page->hasFocus());
+    const QImage focused = page->grab().toImage();
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr) << "press " << i + 1;
+        EXPECT_TRUE(now->isVisible()) << now->metaObject()->className();
+        reached.insert(now);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(page), static_cast<QWidget*>(win.txtPage),
+                       static_cast<QWidget*>(win.cmbZoom->lineEdit()),
+                       static_cast<QWidget*>(win.findChild<QPushButton*>("cmdPrint")),
+                       static_cast<QWidget*>(win.findChild<QPushButton*>("cmdClose"))})
+        EXPECT_TRUE(reached.count(w)) << (w ? w->metaObject()->className() : "none");
+    // Shift+Tab back onto the page from the box after it.
+    win.txtPage->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(page->grab().toImage(), focused);
+    QTest::keyClick(win.txtPage, Qt::Key_Backtab);
+    EXPECT_TRUE(page->hasFocus());
+    EXPECT_EQ(page->grab().toImage(), focused);
+    EXPECT_EQ(printed, 0);
 }
 
 TEST_F(PreviewTest, PrintAndEscape) {
