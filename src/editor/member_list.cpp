@@ -599,7 +599,10 @@ void RefusedRowsTell(CadIn& w, const PanelContext& c, const RefusedRows& rows) {
         }
         if (list.size() > kNamed)
             members += " ほか " + std::to_string(list.size() - kNamed) + " 本";
-        text += std::string("\r\n") + LevelNameF(c.level) + " " + MemberKindNameOf(c.kind) + " " +
+        // The kind by the name of its button.
+        const int k = c.kind > 30 ? c.kind - 30 : c.kind;
+        text += std::string("\r\n") + LevelNameF(c.level) + " " +
+                w.kindTable[static_cast<size_t>(k)].name + " " +
                 members + " の " + (caption.empty() ? std::string("ﾌﾟﾛﾊﾟﾃｨ") : caption) +
                 (why.empty() ? "" : ": " + why);
     }

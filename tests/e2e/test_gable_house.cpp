@@ -6,6 +6,7 @@
 // program put into a field blocks no switch of the member kind, and after
 // a drawing read the storey switch says once which property of which beams
 // to set.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -415,6 +416,82 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
         user().ScriptDone();
         EXPECT_EQ(Window().Core().KaiNo(), 2);
         EXPECT_EQ(Window().Core().Member(), kind::kColm);
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e
+
+namespace zel::e2e {
+namespace {
+
+class EndToEndBoxClicks : public EndToEnd {
+protected:
+    // A click as the window system gives it: through the window, where a
+    // window that a modal box blocks does not take it.
+    static void WindowClick(QWidget* w, QPoint at) {
+        QWidget* top = w->window();
+        const QPoint p = w->mapTo(top, at);
+        QTest::mouseMove(top->windowHandle(), p);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
+        User::Settle();
+    }
+    void PlanClick(float x, float y) { WindowClick(Window().picDraw, Grid(x, y)); }
+};
+
+// The question a wall drawn right to left asks is answered with a click on
+// its button; the clicks of the next wall are the next wall's. A purlin
+// drawn where no seismic roof is gets the refusal in the answer window; a
+// click on the plan while it stands is no plan click, and Return closes it
+// ("閉じる" has its letter).
+TEST_F(EndToEndBoxClicks, TheClicksAroundABoxAreNotLost) {
+    Phase(1, "walls and a purlin", [&] {
+        Start();
+        user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            User::Type(g.txtProject, "箱");
+            User::Leave(g.txtProject);
+            user().Menu(g, {"ﾌｧｲﾙ(&F)", "設定終了(&S)"});
+        });
+        user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD (&V)"});
+        user().ScriptDone();
+        user().Button(Window(), "1階");
+        user().Button(Window(), "地震床荷重");
+        PlanClick(0, 0);
+        PlanClick(8, 6);
+        user().Button(Window(), "壁");
+        user().ExpectDialog<QMessageBox>("the direction question", [&](QMessageBox& b) {
+            EXPECT_TRUE(b.text().contains("始点終点を入れ替えます。変換していいですか？"));
+            QAbstractButton* yes = b.button(QMessageBox::Yes);
+            ASSERT_NE(yes, nullptr);
+            WindowClick(yes, yes->rect().center());
+        });
+        PlanClick(8, 0);
+        PlanClick(0, 0);
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kWall, 1), 1);
+        PlanClick(0, 6);
+        PlanClick(8, 6);
+        user().ScriptDone();
+        EXPECT_EQ(MemberCount(kind::kWall, 1), 2);
+
+        user().Button(Window(), "R階");
+        user().Button(Window(), "母屋");
+        bool onlyTheBox = false;
+        user().ExpectDialog<frmAns>("the purlin refused", [&](frmAns& a) {
+            EXPECT_TRUE(a.txtAns->toPlainText().contains("の中に作図ください"))
+                << a.txtAns->toPlainText().toStdString();
+            EXPECT_EQ(a.Command1->text().toStdString(), "閉じる(&C)");
+            // A click on the plan meanwhile: the window stays the only one.
+            PlanClick(4, 3);
+            onlyTheBox = QApplication::topLevelWidgets().count(&a) == 1 && a.isVisible();
+            user().Shot("purlin refused");
+            QTest::keyClick(a.txtAns, Qt::Key_Return);
+        });
+        PlanClick(2, 2);
+        user().ScriptDone();
+        EXPECT_TRUE(onlyTheBox);
+        EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
+        EXPECT_EQ(MemberCount(kind::kMoya, 4), 0);
     });
 }
 

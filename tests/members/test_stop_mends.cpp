@@ -90,8 +90,10 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
                          {Pt(9, 1), Pt(13, 1), 450, 4}});
              GirdDesign& g = Open();
              g.chkMin = true;
+             // The batch is a command of its own: it shows what it collected.
              g.AllCalc(0);
-             return Collected(ErrMsgKind::Ng);
+             const std::vector<std::string> shown = Shown();
+             return shown.empty() ? std::string() : shown.back();
          },
          "以下の梁の検定比が 1 を超えています\r\n2F No.2 (GNo.1)",
          "  (最小断面検定をする で最も大きい背まで探しても足りない梁です。その梁の巾を大きくする"

@@ -139,16 +139,20 @@ TEST_F(PreviewTest, TabGoesRoundAndThePageShowsItsFocus) {
         reached.insert(now);
     }
     for (QWidget* w : {static_cast<QWidget*>(page), static_cast<QWidget*>(win.txtPage),
-                       static_cast<QWidget*>(win.cmbZoom->lineEdit()),
+                       static_cast<QWidget*>(win.cmbZoom),
                        static_cast<QWidget*>(win.findChild<QPushButton*>("cmdPrint")),
                        static_cast<QWidget*>(win.findChild<QPushButton*>("cmdClose"))})
         EXPECT_TRUE(reached.count(w)) << (w ? w->metaObject()->className() : "none");
-    // Shift+Tab back onto the page from the box after it.
-    win.txtPage->setFocus();
+    // Shift+Tab back onto the page from the zoom box, the stop before it.
+    win.cmbZoom->setFocus();
     QApplication::processEvents();
     EXPECT_NE(page->grab().toImage(), focused);
-    QTest::keyClick(win.txtPage, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(page->hasFocus());
+    QTest::keyClick(page, Qt::Key_Backtab);
+    EXPECT_TRUE(win.cmbZoom->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(page->hasFocus());
     EXPECT_EQ(page->grab().toImage(), focused);
     EXPECT_EQ(printed, 0);
 }
