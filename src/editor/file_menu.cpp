@@ -11,6 +11,7 @@
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
@@ -19,13 +20,12 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
-#include "common/numrules.h"
 #include "model/axis_table.h"
 #include "model/model_store.h"
-#include "project/vqgene.h"
-#include "walls/vqejiku.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "project/vqgene.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -66,9 +66,8 @@ std::string DrawingValuesNote() {
     std::map<int32_t, int32_t> braces, finishes;
     int32_t beams = 0;
     for (int16_t level = 1; level <= gModel.StoreyCount + 1; ++level) {
-        EachUsedMember(kind::kEwall, level, [&](int32_t, const MemberRec& m) {
-            ++braces[static_cast<int32_t>(m.p1)];
-        });
+        EachUsedMember(kind::kEwall, level,
+                       [&](int32_t, const MemberRec& m) { ++braces[static_cast<int32_t>(m.p1)]; });
         EachUsedMember(kind::kWall, level, [&](int32_t, const MemberRec& m) {
             ++finishes[static_cast<int32_t>(m.p1)];
         });
@@ -92,8 +91,7 @@ std::string DrawingValuesNote() {
         if (gene && finish >= 1 && finish <= gene->FinishWall().Count())
             t += " (" + gene->FinishWall().Name(static_cast<int16_t>(finish)) + ")";
     }
-    if (beams > 0)
-        t += "\r\n  梁 " + std::to_string(beams) + " 本: 樹種・巾・背 0 (未設定)";
+    if (beams > 0) t += "\r\n  梁 " + std::to_string(beams) + " 本: 樹種・巾・背 0 (未設定)";
     if (t.empty()) return "";
     return "\r\n\r\n図面にない値は次のとおり読み込みました:" + t +
            "\r\n耐力壁・壁の仕様は一覧で確かめ、梁は各階の 梁 で樹種・巾・背を設定してください。";

@@ -594,16 +594,17 @@ void RefusedRowsTell(CadIn& w, const PanelContext& c, const RefusedRows& rows) {
         std::string members;
         for (size_t i = 0; i < list.size() && i < kNamed; ++i) {
             const std::string& tag = w.list.LastText(list[i]);
-            members += (i > 0 ? ", " : "") +
-                       (IsTaggedKind(c.kind) && !tag.empty() ? tag : "No." + std::to_string(list[i]));
+            members +=
+                (i > 0 ? ", " : "") +
+                (IsTaggedKind(c.kind) && !tag.empty() ? tag : "No." + std::to_string(list[i]));
         }
         if (list.size() > kNamed)
             members += " ほか " + std::to_string(list.size() - kNamed) + " 本";
         // The kind by the name of its button.
         const int k = c.kind > 30 ? c.kind - 30 : c.kind;
         text += std::string("\r\n") + LevelNameF(c.level) + " " +
-                w.kindTable[static_cast<size_t>(k)].name + " " +
-                members + " の " + (caption.empty() ? std::string("ﾌﾟﾛﾊﾟﾃｨ") : caption) +
+                w.kindTable[static_cast<size_t>(k)].name + " " + members + " の " +
+                (caption.empty() ? std::string("ﾌﾟﾛﾊﾟﾃｨ") : caption) +
                 (why.empty() ? "" : ": " + why);
     }
     text += "\r\n  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの " + (caption.empty() ? std::string("値") : caption) +

@@ -429,8 +429,8 @@ void CadIn::RoofChainHint() {
         for (const int32_t no : in.chain)
             picked += (picked.empty() ? "No." : ", No.") + std::to_string(no);
         text = "屋根面の線: " + picked + " (" + std::to_string(in.chain.size()) + " 本)\r\n" +
-               "Shift+クリックで次の線、\r\n囲んだら最初の No." +
-               std::to_string(in.chain.front()) + " をクリック(3 本以上)";
+               "Shift+クリックで次の線、\r\n囲んだら最初の No." + std::to_string(in.chain.front()) +
+               " をクリック(3 本以上)";
     }
     ui.ControlText("txtMsg", text);
 }

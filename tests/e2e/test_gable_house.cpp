@@ -9,8 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -396,10 +396,11 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
         // The beams of 2F: one box naming the property and the beam.
         user().Button(Window(), "2階");
         user().ExpectDialog<QMessageBox>("the beams to set", [&](QMessageBox& b) {
-            EXPECT_EQ(b.text().replace("\r\n", "\n").toStdString(),
-                      "プロパティをチェックください\n"
-                      "2F 梁 No.1 の 樹種番号: ゼロ以下 は許されません\n"
-                      "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)");
+            EXPECT_EQ(
+                b.text().replace("\r\n", "\n").toStdString(),
+                "プロパティをチェックください\n"
+                "2F 梁 No.1 の 樹種番号: ゼロ以下 は許されません\n"
+                "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)");
             user().Shot("beams to set");
             User::Click(b.button(QMessageBox::Ok));
         });

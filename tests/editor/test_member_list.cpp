@@ -270,9 +270,11 @@ TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
     MemberSet(kind::kEyuka, 1, 1, Rec(1, 1, 3, 3, 5));
     MemberSet(kind::kEyuka, 1, 2, Rec(3, 1, 5, 3, 6));
     Show(1, kind::kEyuka);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           ask + "1F 地震床荷重 矩/1, 矩/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
-                           mend}));
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{
+            ask + "1F 地震床荷重 矩/1, 矩/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
+            mend}));
     // The same list again: nothing new to say.
     platform.messages->Clear();
     ListViewDataSet(*w);
@@ -286,9 +288,11 @@ TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
     PolyMemberSet(kind::kEyuka3, 1, 1, a);
     PolyMemberSet(kind::kEyuka3, 1, 2, b);
     ListViewDataSet(*w);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           ask + "1F 地震床荷重 多/1, 多/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
-                           mend}));
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{
+            ask + "1F 地震床荷重 多/1, 多/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
+            mend}));
     platform.messages->Clear();
     a.p1 = b.p1 = 1;
     PolyMemberSet(kind::kEyuka3, 1, 1, a);

@@ -2,8 +2,6 @@
 // driven by mouse and keyboard through the widgets.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "cadin_fixture.h"
 #include "editor/forms/frmcadin.h"
@@ -173,11 +172,9 @@ TEST_F(PropertyFrameTest, AValueTheProgramPutThereHoldsNoSwitch) {
             for (int f = 0; f < 5; ++f) {
                 QLineEdit* field = Panel().txtProperty[static_cast<size_t>(f)];
                 if (!field->isVisible() || !field->isEnabled()) continue;
-                const std::string where = std::string(storey) + " " + kinds[i] + " field " +
-                                          std::to_string(f) + " " +
-                                          Panel().lblProperty[static_cast<size_t>(f)]
-                                              ->text()
-                                              .toStdString();
+                const std::string where =
+                    std::string(storey) + " " + kinds[i] + " field " + std::to_string(f) + " " +
+                    Panel().lblProperty[static_cast<size_t>(f)]->text().toStdString();
                 // The field checks tell under the field's caption.
                 std::vector<std::string> captions;
                 for (QLabel* l : Panel().lblProperty)

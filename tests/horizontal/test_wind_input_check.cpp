@@ -156,9 +156,8 @@ TEST_F(WindInputCheckTest, GableEndsWithoutGableWallsAreFound) {
     // The whole west gable without its line: only the line is asked for.
     MemberSet(kind::kTumakabe, 3, 4, Rec(1.82f, 3.64f, 1.82f, 5.46f, 0, 0.728f, 0, 0, 0));
     MemberSet(kind::kTempLine, 3, 2, MemberRec{});
-    EXPECT_EQ(GableWallCheck(),
-              west + "  (補助壁・屋根面はあります。仮線がありません)\r\n" + head +
-                  "補助壁に沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)" + tail);
+    EXPECT_EQ(GableWallCheck(), west + "  (補助壁・屋根面はあります。仮線がありません)\r\n" + head +
+                                    "補助壁に沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)" + tail);
     MemberSet(kind::kTempLine, 3, 2, Rec(1.82f, 1.82f, 1.82f, 5.46f, 2));
     EXPECT_EQ(GableWallCheck(), "");
     text = Check(flag);

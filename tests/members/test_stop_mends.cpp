@@ -86,7 +86,8 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
              ModelInit(-1);
              gModel.StoreyCount = 2;
              ThreeSpanBeam(240);
-             WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4}, {Pt(5, 1), Pt(9, 1), 40000, 4},
+             WriteLoads({{Pt(1, 1), Pt(5, 1), 450, 4},
+                         {Pt(5, 1), Pt(9, 1), 40000, 4},
                          {Pt(9, 1), Pt(13, 1), 450, 4}});
              GirdDesign& g = Open();
              g.chkMin = true;

@@ -4,22 +4,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QTest>
-#include <QWheelEvent>
-#include <QDir>
 #include <QMainWindow>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <set>
 
 #include "common/progfolder.h"
-
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"

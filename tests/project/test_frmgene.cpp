@@ -122,9 +122,9 @@ TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
                           f->SSTab1->tabBar()->tabRect(tab).center());
         ASSERT_EQ(f->SSTab1->currentIndex(), tab);
         EXPECT_FALSE(f->lblMsg->text().isEmpty())
-            << "focus in " << (QApplication::focusWidget()
-                                   ? QApplication::focusWidget()->metaObject()->className()
-                                   : "nothing");
+            << "focus in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
     }
     QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
                       f->SSTab1->tabBar()->tabRect(0).center());

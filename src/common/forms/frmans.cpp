@@ -351,7 +351,8 @@ void frmAns::changeEvent(QEvent* event) {
 void frmAns::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (PrintJobReady() && !isMinimized())
-        lblMsg->setText("最小化または「" + CaptionRead(Command1->text()) + "」でﾌﾟﾚﾋﾞｭｰ表示します。");
+        lblMsg->setText("最小化または「" + CaptionRead(Command1->text()) +
+                        "」でﾌﾟﾚﾋﾞｭｰ表示します。");
 }
 
 std::string QtAnswerWindow::AnswerSet(const std::string& caption, const std::string& text,

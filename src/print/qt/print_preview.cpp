@@ -99,8 +99,9 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
         // Tab goes on to the boxes and buttons (the page items would keep
         // it), and the page shows when it has the focus.
         gv->installEventFilter(this);
-        gv->setStyleSheet("QGraphicsView { border: 2px solid transparent; }"
-                          "QGraphicsView:focus { border: 2px solid palette(highlight); }");
+        gv->setStyleSheet(
+            "QGraphicsView { border: 2px solid transparent; }"
+            "QGraphicsView:focus { border: 2px solid palette(highlight); }");
         gv->setFocus();  // the arrow keys scroll the page at once
     }
 
