@@ -42,25 +42,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One thing drawn: the storey and kind buttons pressed first (none: as
-// before), the entry picked and the fields typed, then the clicks at the
-// crossings of the axes X, Y; `question` is answered "登録(Y)".
-struct GableStroke {
-    const char* level;
-    const char* button;
-    std::vector<std::pair<float, float>> points;
-    const char* question = nullptr;
-    const char* pick = nullptr;
-    std::vector<std::pair<int, const char*>> fields = {};
-};
-
 // A house of 8 by 6 modules (7.28 × 5.46 m) of three storeys: columns
 // every two modules round the outside, crossed braces (4.0) between them on
 // every storey, floor beams round the outside and across the middle, the
 // floors and the roof divided between their beams by the program.
 // clang-format off
-std::vector<GableStroke> ThreeStoreyStrokes(const char* level, bool floorBeams) {
-    std::vector<GableStroke> s;
+std::vector<PlanStroke> ThreeStoreyStrokes(const char* level, bool floorBeams) {
+    std::vector<PlanStroke> s;
     if (floorBeams) {
         s.push_back({level, "梁", {{0, 0}, {8, 0}}, nullptr, nullptr, {{2, "240"}}});
         for (const auto& line : std::vector<std::vector<std::pair<float, float>>>{
@@ -90,16 +78,16 @@ std::vector<GableStroke> ThreeStoreyStrokes(const char* level, bool floorBeams) 
     return s;
 }
 
-std::vector<GableStroke> ThreeStoreyHouse() {
-    std::vector<GableStroke> all;
+std::vector<PlanStroke> ThreeStoreyHouse() {
+    std::vector<PlanStroke> all;
     // The ground beams under the outer walls first: the foundation.
     all.push_back({"1階", "梁", {{0, 0}, {8, 0}}});
     for (const auto& line : std::vector<std::vector<std::pair<float, float>>>{
              {{8, 0}, {8, 6}}, {{0, 6}, {8, 6}}, {{0, 0}, {0, 6}}})
         all.push_back({nullptr, nullptr, line});
-    for (const GableStroke& s : ThreeStoreyStrokes(nullptr, false)) all.push_back(s);
-    for (const GableStroke& s : ThreeStoreyStrokes("2階", true)) all.push_back(s);
-    for (const GableStroke& s : ThreeStoreyStrokes("3階", true)) all.push_back(s);
+    for (const PlanStroke& s : ThreeStoreyStrokes(nullptr, false)) all.push_back(s);
+    for (const PlanStroke& s : ThreeStoreyStrokes("2階", true)) all.push_back(s);
+    for (const PlanStroke& s : ThreeStoreyStrokes("3階", true)) all.push_back(s);
     // The roof level: its beams, the seismic roof, the roof panels and its
     // floor rigidity.
     all.push_back({"R階", "梁", {{0, 0}, {8, 0}}});
@@ -116,7 +104,7 @@ std::vector<GableStroke> ThreeStoreyHouse() {
 // walls split at the ridge (y = 3), rising from the wall top to the ridge
 // 0.4 × 2.73 − 0.15 = 0.942 m above it, and a temporary line along them
 // faced east (1) or west (2).
-const std::vector<GableStroke> kGableWallStrokes = {
+const std::vector<PlanStroke> kGableWallStrokes = {
     {"R階", "補助壁", {{8, 0}, {8, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
     {nullptr, nullptr, {{8, 3}, {8, 6}}, nullptr, nullptr, {{1, "0.942"}, {2, "0"}}},
     {nullptr, nullptr, {{0, 0}, {0, 3}}, nullptr, nullptr, {{1, "0"}, {2, "0.942"}}},
@@ -130,21 +118,6 @@ class EndToEndGableHouse : public EndToEnd {
 protected:
     std::string Folder() const { return HomeFile("三階 建て"); }
     std::string Project() const { return Folder() + "/gable.vqh"; }
-
-    void Draw(const std::vector<GableStroke>& strokes) {
-        for (const GableStroke& st : strokes) {
-            if (st.level) user().Button(Window(), st.level);
-            if (st.button) user().Button(Window(), st.button);
-            if (st.question) user().ExpectQuestion(st.question, "登録(&Y)");
-            if (st.pick) User::Pick(Window().Panel()->lstProperty, st.pick);
-            for (const auto& [i, text] : st.fields) {
-                User::Type(Window().Panel()->txtProperty[static_cast<size_t>(i)], text);
-                User::Leave(Window().Panel()->txtProperty[static_cast<size_t>(i)]);
-            }
-            for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
-        }
-        user().ScriptDone();
-    }
 
     std::string HelpLine() { return Window().txtMsg->toPlainText().toStdString(); }
 
@@ -196,7 +169,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VQWOOD (&V)"});
         user().ScriptDone();
         ASSERT_EQ(gModel.StoreyCount, 3);
-        Draw(ThreeStoreyHouse());
+        DrawStrokes(ThreeStoreyHouse());
         user().Shot("three storeys drawn");
 
         // The gable's lines from the ridge-line dialog: 7 lines.
@@ -227,7 +200,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         EXPECT_EQ(Window().LstView->topLevelItemCount(), 2);
         user().Shot("roof faces made");
 
-        Draw(kGableWallStrokes);
+        DrawStrokes(kGableWallStrokes);
         EXPECT_EQ(MemberCount(kind::kTumakabe, 4), 4);
         // In the auxiliary-wall mode the help line follows the field the
         // focus is in.
