@@ -316,8 +316,10 @@ void CadIn::EditorProjectSetup() {
 
 void CadIn::EditorStateReset() {
     zel::ListSelectNone(*this);
-    // Nothing of the project before stays in the panel.
+    // Nothing of the project before stays in the panel, nor what its lists
+    // told.
     MemberMeasureClear(*this);
+    list.refusedTold.clear();
     member_ = 17;
     FloorButtonsSet();
     MemberDefaultsSet();

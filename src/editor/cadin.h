@@ -806,6 +806,9 @@ public:
     // A roof plane over the chain's ridges, its list starting at chain
     // position `first` (1-based; 0: the lowest ridge across the fall).
     void RoofPlaneFromChain(int32_t first);
+    // The help line of the roof-plane mode: how a face is picked, or the
+    // lines of the face picked so far.
+    void RoofChainHint();
 
     // ---- axis spacing (jiku_set.cpp) ----
     // The axis-spacing dialog inside the command frame ("軸間設定"): its

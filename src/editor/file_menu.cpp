@@ -2,6 +2,7 @@
 // new, open, recent files, reading a data file, drawings exchanged with
 // Jw_cad and DXF, and the old-data converter.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
@@ -20,8 +22,11 @@
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "model/axis_table.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "project/vqgene.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -51,6 +56,46 @@ std::string WithExtension(const std::string& path, const std::string& ext) {
 
 void CollectorCaption(const std::string& caption) {
     if (VQError* e = ErrCollector()) e->SetCaption(caption);
+}
+
+// What a drawing read gave the members a drawing has no values for: the
+// specification of the bearing walls, the finish of the walls, the beams'
+// sections. Counted from the members as read, so that the box says what
+// the plan now holds.
+std::string DrawingValuesNote() {
+    VQdezeDado* doc = Document();
+    std::map<int32_t, int32_t> braces, finishes;
+    int32_t beams = 0;
+    for (int16_t level = 1; level <= gModel.StoreyCount + 1; ++level) {
+        EachUsedMember(kind::kEwall, level,
+                       [&](int32_t, const MemberRec& m) { ++braces[static_cast<int32_t>(m.p1)]; });
+        EachUsedMember(kind::kWall, level, [&](int32_t, const MemberRec& m) {
+            ++finishes[static_cast<int32_t>(m.p1)];
+        });
+        // Above the ground beams: species, width and depth.
+        if (level > 1)
+            EachUsedMember(kind::kGird, level, [&](int32_t, const MemberRec& m) {
+                if (m.p1 <= 0 || m.p2 <= 0 || m.p3 <= 0) ++beams;
+            });
+    }
+    std::string t;
+    VQEJiku* walls = doc ? doc->VIVozorud() : nullptr;
+    for (const auto& [spec, n] : braces) {
+        t += "\r\n  耐力壁 " + std::to_string(n) + " 本: 仕様 " + std::to_string(spec);
+        if (walls && spec >= 1 && spec <= walls->BraceCount())
+            t += " (" + walls->BraceName(static_cast<int16_t>(spec)) + " 倍率 " +
+                 ShortestText(walls->BraceValue(static_cast<int16_t>(spec))) + ")";
+    }
+    VQGene* gene = doc ? doc->Gene() : nullptr;
+    for (const auto& [finish, n] : finishes) {
+        t += "\r\n  壁 " + std::to_string(n) + " 本: 仕上げ " + std::to_string(finish);
+        if (gene && finish >= 1 && finish <= gene->FinishWall().Count())
+            t += " (" + gene->FinishWall().Name(static_cast<int16_t>(finish)) + ")";
+    }
+    if (beams > 0) t += "\r\n  梁 " + std::to_string(beams) + " 本: 樹種・巾・背 0 (未設定)";
+    if (t.empty()) return "";
+    return "\r\n\r\n図面にない値は次のとおり読み込みました:" + t +
+           "\r\n耐力壁・壁の仕様は一覧で確かめ、梁は各階の 梁 で樹種・巾・背を設定してください。";
 }
 
 }  // namespace
@@ -237,7 +282,8 @@ void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::strin
         // a refused read keeps them to undo.
         ProjectSwapIn();
         if (r == -1)
-            MsgBox(file + kDrawingReadNote + (moved.empty() ? "" : "\r\n\r\n" + moved),
+            MsgBox(file + kDrawingReadNote + DrawingValuesNote() +
+                       (moved.empty() ? "" : "\r\n\r\n" + moved),
                    kInformation, title);
         else if (!moved.empty())
             MsgBox(file + "\r\n" + moved, kInformation, title);

@@ -54,7 +54,13 @@ std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
 
 void ErrEwallNgMsg(EwallNgKind kind, int16_t caseNo, int16_t storey, const std::string& direction,
                    float limit, float value) {
-    const std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
+    std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
+    // The drift and the walls' ratio are mended by the walls of that storey
+    // and direction.
+    if (kind == 1 || std::abs(kind) == 2)
+        t += "\r\n  (" + std::to_string(storey) + "F の " + direction +
+             "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
+             "入力します)";
     if (Eccentricity(kind) && RoundHalfEven(static_cast<double>(limit) - 0.3, 3) < 0)
         ErrCheckMsg(t);
     else

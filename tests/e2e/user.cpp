@@ -60,10 +60,12 @@ QString& ShotDir() {
 
 bool RealDisplay() { return QGuiApplication::platformName() != "offscreen"; }
 
-// A caption as the user reads it: without the '&' of a mnemonic, runs of
-// blanks as one.
+// A caption as the user reads it: without the '&' of a mnemonic (and
+// without the letter in brackets, "設定終了(&S)", that only shows it), runs
+// of blanks as one.
 QString Plain(QString s) {
     s.replace("&&", "\x01");
+    s.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)")));
     s.remove('&');
     s.replace("\x01", "&");
     return s.simplified();

@@ -144,7 +144,20 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
         "\r\n探した図形: 部材の線種と色の LINE（梁は CONTINUOUS・色 1、耐力壁は CONTINUOUS・色 3 "
         "など）、柱は色 1 の CIRCLE かブロック COLUMN の INSERT、束は色 3 の CIRCLE かブロック TUKA "
         "の INSERT";
-    const std::string helpLine = "\r\n変換のしかたはﾍﾙﾌﾟの「DXF ファイルの読み込み」にあります。";
+    const std::string helpLine =
+        "\r\n変換のしかたと変換の表はﾍﾙﾌﾟの「DXF ファイルの読み込み」の"
+        "「ほかの CAD の平面図を読める形にする」にあります。";
+    const std::string takes =
+        "読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
+        "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。";
+    // A plan of another program: its title first, a polyline and a column
+    // circle of its own layers after it.
+    const std::string titled =
+        Dxf(Pair(0, "TEXT") + Pair(8, "TITLE") + Pair(10, "0") + Pair(20, "0") +
+            Pair(1, "1F PLAN") + Pair(0, "LWPOLYLINE") + Pair(8, "WALL") + Pair(10, "0") +
+            Pair(20, "0") + Pair(0, "TEXT") + Pair(8, "TITLE") + Pair(1, "X1") +
+            Pair(0, "CIRCLE") + Pair(8, "COL") + Pair(62, "1") + Pair(10, "910") +
+            Pair(20, "910") + Pair(40, "50"));
     const Case cases[] = {
         {"Jw_cad: columns and a beam at x = 1,000,000 mm", false,
          hp + "lg1\r\nly0\r\nci 1000000 910 105\r\nci 1000000 2730 105\r\nlg2\r\nly1\r\n"
@@ -179,6 +192,13 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
          "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
              lookedFor + "\r\n部材にしなかった図形: 3 個（CIRCLE 1, LWPOLYLINE 2）" +
              "\r\nうち画層名の最後が階の数字でないもの: 3 個" + helpLine},
+        // Its first title refuses it, with the same summary of the whole
+        // drawing as a drawing without members gets.
+        {"DXF: a plan with its titles", true, titled,
+         std::to_string(LineOf(titled, "1F PLAN")) +
+             " 行目の文字 \"1F PLAN\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + takes + lookedFor +
+             "\r\n部材にしなかった図形: 4 個（CIRCLE 1, LWPOLYLINE 1, TEXT 2）" +
+             "\r\nうち画層名の最後が階の数字でないもの: 4 個" + helpLine},
     };
     const auto before = HeldMembers();
     ASSERT_FALSE(before.empty());
