@@ -1,7 +1,7 @@
 // Drawing reads through the main window's commands keep only what the
 // project can hold: a drawing with a point the member store cannot keep
 // (either end, once the reference point and the axis snap have put it in
-// place: x at or left of the plan's left edge, y at or below its lower edge, 999
+// place: x at or left of the plan's left edge, y at or below its lower edge, 100
 // m or more from them) moves in as a whole by whole modules, with the
 // axes, and the box of the read says so; one no such move brings inside
 // and a drawing without any member are refused, before any storey
@@ -10,12 +10,15 @@
 // what it read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "cadin_fixture.h"
+#include "document/plan_move.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 
@@ -323,6 +326,43 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     EXPECT_TRUE(said(JwFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
     EXPECT_EQ(MemberCount(kind::kGird, 2), 1);
+}
+
+// A drawing read makes a new plan: none of the discarded plan's records
+// that name a place or a member stays (registered and wind beams,
+// foundation stretches, framing lines, wind items), and the box says what
+// went. A refused read keeps them all.
+TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords) {
+    const auto counts = [] {
+        std::vector<int> n;
+        for (const PlacedRecordKind& k : PlacedRecordKinds()) n.push_back(k.count(*Document()));
+        return n;
+    };
+    Open("report/placed_records.vqh");
+    const std::vector<int> held = counts();
+    for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "WIND_ZONEDATA"}) {
+        const auto& kinds = PlacedRecordKinds();
+        const auto it = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const PlacedRecordKind& k) { return k.key == key; });
+        ASSERT_NE(it, kinds.end());
+        EXPECT_GT(held[static_cast<size_t>(it - kinds.begin())], 0) << key;
+    }
+    // Refused: a member far beyond the plan.
+    platform.messages->Clear();
+    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 0 0 105\r\nci 1500000 0 105\r\n");
+    EXPECT_EQ(counts(), held);
+
+    platform.messages->Clear();
+    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 0 0 105\r\nci 3640 0 105\r\n");
+    EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
+    for (int n : counts()) EXPECT_EQ(n, 0);
+    std::string box;
+    for (const auto& a : Asked())
+        if (a.text.starts_with(JwFile() + " を読み込みました。")) box = a.text;
+    EXPECT_NE(box.find("読み込む前の平面の梁個別検討ﾃﾞｰﾀ、耐風梁ﾃﾞｰﾀ、基礎個別検討ﾃﾞｰﾀ、"
+                       "略軸組図の通り、風圧力用ﾃﾞｰﾀは、新しい平面の部材に合わないため削除しました。"),
+              std::string::npos)
+        << box;
 }
 
 }  // namespace
