@@ -10,26 +10,16 @@
 #include "model/axis_coord.h"
 #include "model/member_index.h"
 #include "model/model_store.h"
-#include "model/plan_move.h"
+#include "model/whole_move.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
+#include "project/project_file.h"
 #include "project/vqgene.h"
 
 namespace zel {
 
 namespace {
-
-std::vector<std::string> Fields(const std::string& text) {
-    std::vector<std::string> f;
-    for (size_t b = 0;;) {
-        const size_t c = text.find(',', b);
-        f.push_back(text.substr(b, c == std::string::npos ? std::string::npos : c - b));
-        if (c == std::string::npos) break;
-        b = c + 1;
-    }
-    return f;
-}
 
 std::string Joined(const std::vector<std::string>& f) {
     std::string out;
@@ -62,7 +52,7 @@ void GirdPlaces(VQdezeDado& d, const PlaceVisit& visit) {
     std::vector<std::string> records = b->Records();
     bool changed = false;
     for (std::string& r : records) {
-        std::vector<std::string> f = Fields(r);
+        std::vector<std::string> f = SplitFields(r);
         if (!FieldsVisit(f, 2, 5, visit)) continue;
         r = Joined(f);
         changed = true;
@@ -80,7 +70,7 @@ void WindBeamPlaces(VQdezeDado& d, const PlaceVisit& visit) {
     std::vector<std::string> records = b->WindBeams();
     bool changed = false;
     for (std::string& r : records) {
-        std::vector<std::string> f = Fields(r);
+        std::vector<std::string> f = SplitFields(r);
         if (!FieldsVisit(f, 8, 11, visit)) continue;
         r = Joined(f);
         changed = true;
@@ -110,12 +100,13 @@ void KisoPlaces(VQdezeDado& d, const PlaceVisit& visit) {
     const std::vector<std::string> records = k->AddDataRecords();
     for (size_t i = 0; i < records.size(); ++i) {
         if (!KisoPlaced(records[i])) continue;
-        std::vector<std::string> f = Fields(records[i]);
+        std::vector<std::string> f = SplitFields(records[i]);
         if (FieldsVisit(f, 2, 5, visit)) k->AddData(Joined(f), static_cast<int16_t>(i + 1));
     }
 }
+// The ground-beam, footing and beta records name no place and stay.
 void KisoDrop(VQdezeDado& d) {
-    if (VQKiso* k = d.Kiso(); k && !k->AddDataRecords().empty()) k->AddCountClear();
+    if (VQKiso* k = d.Kiso(); k && KisoCount(d) > 0) k->OptionVtNunoClear();
 }
 
 int ColmNgCount(const VQdezeDado& d) {

@@ -2,7 +2,7 @@
 // calculations that name a place on it. Every path that moves the plan
 // without asking the user to set data again goes through here: the open's
 // move of a plan outside the store's range (its members and axes moved by
-// the member reader with model/plan_move.h, the records here once the whole
+// the member reader with model/whole_move.h, the records here once the whole
 // file is read) and ｵﾌｾｯﾄ変更; a drawing read, which makes a new plan, drops
 // the records instead. One table lists the records, so that a record added
 // to it moves, settles and drops on every path.

@@ -60,8 +60,8 @@ struct Moved {
 Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
     Moved m;
     const bool plan = mode == CoordTransform::kMove || mode == CoordTransform::kShift;
-    // Each moved record by itself: one moved onto x = 0 or to 999 m would
-    // read as the end of its list or as deleted.
+    // Each moved record by itself: one moved onto x = 0 or beyond the plan
+    // would read as the end of its list or be refused.
     const auto found = [&](StoreRangeFinding f) {
         if (m.found.size() < 20) m.found.push_back(f);
     };

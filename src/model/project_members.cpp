@@ -21,7 +21,7 @@
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
-#include "model/plan_move.h"
+#include "model/whole_move.h"
 #include "model/polygon.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"

@@ -267,7 +267,7 @@ StoreRangeGuard::StoreRangeGuard(bool keepsEveryMember)
 std::string StoreRangeGuard::Settle() {
     std::vector<StoreRangeFinding> found;
     if (keepsEveryMember_) {
-        // A member the step took onto x = 0 or to 999 m is no longer read:
+        // A member the step took onto x = 0 or beyond the plan is no longer read:
         // named by its slot, which such a step keeps; a level that still
         // reads fewer members than before, by its count.
         const auto slots = [&](int k, int lv, int32_t n, auto wasUsed, auto point) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "cad/jiku_frame.h"
 #include "common/answer_window.h"
 #include "common/apptype.h"
-#include "cad/jiku_frame.h"
 #include "common/numrules.h"
 #include "document/plan_move.h"
 #include "document/project_open.h"
@@ -45,22 +45,6 @@ std::vector<std::string> PlanMoveProjects() {
         if (e.is_regular_file()) take(e.path());
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string Trimmed(const std::string& s) {
-    const size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::vector<std::string> PlanMoveFields(const std::string& value) {
-    std::vector<std::string> f;
-    for (size_t b = 0;;) {
-        const size_t c = value.find(',', b);
-        f.push_back(value.substr(b, c == std::string::npos ? std::string::npos : c - b));
-        if (c == std::string::npos) break;
-        b = c + 1;
-    }
-    return f;
 }
 
 class PlanMoveTest : public ProjectTest {
@@ -116,15 +100,15 @@ TEST_F(PlanMoveTest, EveryLineOfTheSaveMovesByTheMoveOrNotAtAll) {
                         key == "YHOJYO" || key == "MODULEDIM")
                 << "a line that names no place moved: " << standing[i] << "\n" << after[i];
             // Field by field: the same text, or a number moved by dx or dy.
-            const std::vector<std::string> a = PlanMoveFields(standing[i].substr(eq + 1)),
-                                           b = PlanMoveFields(after[i].substr(eq + 1));
+            const std::vector<std::string> a = SplitFields(standing[i].substr(eq + 1)),
+                                           b = SplitFields(after[i].substr(eq + 1));
             ASSERT_EQ(a.size(), b.size()) << standing[i] << "\n" << after[i];
             for (size_t j = 0; j < a.size(); ++j) {
                 if (a[j] == b[j]) continue;
                 if (key == "JIKUDATA") {
                     JikuLine la, lb;
-                    ASSERT_TRUE(JikuLineParse(Trimmed(a[j]), la)) << a[j];
-                    ASSERT_TRUE(JikuLineParse(Trimmed(b[j]), lb)) << b[j];
+                    ASSERT_TRUE(JikuLineParse(TrimText(a[j]), la)) << a[j];
+                    ASSERT_TRUE(JikuLineParse(TrimText(b[j]), lb)) << b[j];
                     ASSERT_EQ(la.kind, lb.kind);
                     const auto near = [](double d, double want) { return std::fabs(d - want) < 1e-4; };
                     if (la.kind == 'Z') {

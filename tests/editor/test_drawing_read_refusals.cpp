@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -19,6 +18,8 @@
 
 #include "cadin_fixture.h"
 #include "document/plan_move.h"
+#include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 
@@ -339,6 +340,10 @@ TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords
         return n;
     };
     Open("report/placed_records.vqh");
+    // A ground-beam record names no place: it stays with the general items.
+    const std::string groundBeam = "0,0,15.5,3.64,150,600,0,0,1,FG1,";
+    ASSERT_NE(Document()->Kiso(), nullptr);
+    Document()->Kiso()->AddData(groundBeam, 0);
     const std::vector<int> held = counts();
     for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "WIND_ZONEDATA"}) {
         const auto& kinds = PlacedRecordKinds();
@@ -356,6 +361,8 @@ TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords
     ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 0 0 105\r\nci 3640 0 105\r\n");
     EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
     for (int n : counts()) EXPECT_EQ(n, 0);
+    const std::vector<std::string>& kiso = Document()->Kiso()->AddDataRecords();
+    EXPECT_NE(std::find(kiso.begin(), kiso.end(), groundBeam), kiso.end());
     std::string box;
     for (const auto& a : Asked())
         if (a.text.starts_with(JwFile() + " を読み込みました。")) box = a.text;

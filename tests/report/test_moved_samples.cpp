@@ -28,6 +28,7 @@
 #include "model/axis_coord.h"
 #include "model/member_text.h"
 #include "page_guard_run.h"
+#include "project/project_file.h"
 
 namespace zel::test {
 namespace {
@@ -67,23 +68,6 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
-std::vector<std::string> Fields(const std::string& value) {
-    std::vector<std::string> f;
-    for (size_t b = 0;;) {
-        const size_t c = value.find(',', b);
-        f.push_back(value.substr(b, c == std::string::npos ? std::string::npos : c - b));
-        if (c == std::string::npos) break;
-        b = c + 1;
-    }
-    return f;
-}
-
-std::string Trimmed(const std::string& s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The keys of the records outside the member part that hold plan positions,
 // as this shifter moves them.
 const std::set<std::string> kPlacedKeys = {"VQGIRD", "WINDBEAM", "KISO2", "VQCOLMNG", "JIKUDATA"};
@@ -111,12 +95,12 @@ public:
                 out += line + "\r\n";
                 continue;
             }
-            const std::string k = Trimmed(line.substr(0, eq));
+            const std::string k = TrimText(line.substr(0, eq));
             if (!k.empty()) key = k;
             // "KEY =" or "KEY = " before the value, kept as written.
             size_t at = eq + 1;
             while (at < line.size() && line[at] == ' ') ++at;
-            std::vector<std::string> f = Fields(line.substr(at));
+            std::vector<std::string> f = SplitFields(line.substr(at));
             Line(key, f);
             std::string value;
             for (size_t i = 0; i < f.size(); ++i) value += (i ? "," : "") + f[i];
@@ -199,7 +183,7 @@ private:
         } else if (key == "WINDBEAM") {
             Segment(f, 8, key);
         } else if (key == "KISO2") {
-            const std::string kind = Trimmed(f[0]);
+            const std::string kind = TrimText(f[0]);
             if (kind == "3" || kind == "4") Segment(f, 2, key);
         } else if (key == "VQCOLMNG" && f.size() >= 25) {
             if (Val(f[23]) != 0 || Val(f[24]) != 0) {
@@ -210,7 +194,7 @@ private:
         } else if (key == "JIKUDATA") {
             for (std::string& e : f) {
                 JikuLine l;
-                if (!JikuLineParse(Trimmed(e), l)) continue;
+                if (!JikuLineParse(TrimText(e), l)) continue;
                 const auto to = [&](int d, float v) {
                     return static_cast<float>(RoundHalfEven(visit_(d, v), 4));
                 };
@@ -383,7 +367,7 @@ const Named kNamed[] = {
 
 bool NamedLine(const std::string& house, const std::string& standing) {
     const size_t bar = standing.find("| ");
-    const std::string line = Trimmed(bar == std::string::npos ? standing : standing.substr(bar + 2));
+    const std::string line = TrimText(bar == std::string::npos ? standing : standing.substr(bar + 2));
     for (const Named& n : kNamed)
         if (house == n.house && line == n.line) return true;
     return false;
@@ -505,7 +489,7 @@ protected:
         originX_ = originY_ = 1.82;
         for (const std::string& line : Lines(bytes))
             if (line.starts_with("OFFSET =")) {
-                const std::vector<std::string> f = Fields(line.substr(8));
+                const std::vector<std::string> f = SplitFields(line.substr(8));
                 if (f.size() >= 2) {
                     originX_ = Val(f[0]);
                     originY_ = Val(f[1]);

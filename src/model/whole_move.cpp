@@ -1,4 +1,4 @@
-#include "model/plan_move.h"
+#include "model/whole_move.h"
 
 #include "model/axis_coord.h"
 #include "model/store_range.h"
