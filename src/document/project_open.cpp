@@ -15,6 +15,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/plan_move.h"
 #include "document/project_state.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
@@ -424,6 +425,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
     readError_.clear();
     readWarnings_.clear();
     readMoveText_.clear();
+    readMoved_ = {};
     structLineNo_ = 0;
     try {
         if (!StructPreRead(fileName)) {
@@ -448,7 +450,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         MemberReadReport members;
         const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
-        readMoveText_ = MemberMoveText(members);
+        readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
+        readMoved_ = members.moved;
         // The listed columns take their positions in the plan as read.
         if (colm_ && (CurrentAppType == 4 || CurrentAppType == 2)) colm_->NGdataColmPosCheck();
         if (read > 0) return -1;
@@ -535,6 +538,14 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
         // The file holds the spacings of the axes; the model holds positions.
         // Module axes a view had appended beyond 2000 m are left out.
         if (result != 0 && JikuModuleSet(0, &why, &note) == 0) result = 0;
+        // A project that opens can be saved: the save's own check of the
+        // axes it would write.
+        if (result != 0 && IsProjectFileName(path)) {
+            why = MemberAxesSaveCheck();
+            if (!why.empty()) result = 0;
+        }
+        // The records that name a place follow a plan the read moved.
+        if (result != 0) PlacedRecordsMove(*doc, doc->ReadMoved());
     } catch (const std::exception&) {
         result = 0;
     }
@@ -545,9 +556,7 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
     if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);
     // A plan the open moved into the store's range is no longer the file's.
-    std::string moved = doc->ReadMoveText();
-    if (const std::string again = doc->PlanMoveWarning(); !moved.empty() && !again.empty())
-        moved += "\r\n\r\n" + again;
+    const std::string moved = doc->ReadMoveText();
     gModel.DataChangedState = moved.empty() ? 0 : 2;
     const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));

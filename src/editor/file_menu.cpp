@@ -15,6 +15,7 @@
 #include "common/progfolder.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/plan_move.h"
 #include "document/project_title.h"
 #include "document/reg_files.h"
 #include "document/vqdezedado.h"
@@ -275,12 +276,24 @@ void CadIn::mnuDataRead_Click() {
 // ---- drawings exchanged with Jw_cad and DXF ----
 
 void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
-                            const std::string& failure, const std::string& moved) {
+                            const std::string& failure, const std::string& movedText) {
+    std::string moved = movedText;
     if (r == -1 || r == 2) {
         // 2: read, but the storey check was cancelled; the view still shows
         // the drawing's members. The edits before were of another project;
         // a refused read keeps them to undo.
         ProjectSwapIn();
+        // A new plan: nothing that named a place or a member of the one the
+        // read discarded stays, and the box says what went.
+        if (VQdezeDado* doc = Document()) {
+            std::string names = PlacedRecordsNames(*doc, false);
+            if (const std::string wind = PlacedRecordsNames(*doc, true); !wind.empty())
+                names += (names.empty() ? "" : "、") + wind;
+            PlacedRecordsDrop(*doc);
+            if (!names.empty())
+                moved += std::string(moved.empty() ? "" : "\r\n\r\n") + "読み込む前の平面の" +
+                         names + "は、新しい平面の部材に合わないため削除しました。";
+        }
         if (r == -1)
             MsgBox(file + kDrawingReadNote + DrawingValuesNote() +
                        (moved.empty() ? "" : "\r\n\r\n" + moved),
