@@ -4,12 +4,12 @@
 // it stands. Only coordinates may differ, and only by the move itself.
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "editor/bulk_commands.h"
 #include "page_guard_run.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -41,18 +41,17 @@ struct Split {
 };
 
 Split Numbers(const std::string& t) {
-    static const std::regex number(R"(-?\d+(\.\d+)?)");
+    static const Pattern number(R"(-?\d+(\.\d+)?)");
     Split s;
     size_t at = 0;
-    for (auto it = std::sregex_iterator(t.begin(), t.end(), number); it != std::sregex_iterator();
-         ++it) {
-        s.skeleton += t.substr(at, static_cast<size_t>(it->position()) - at) + "#";
-        s.numbers.push_back(std::stod(it->str()));
-        const size_t point = it->str().find('.');
+    for (const PatternMatch& m : number.FindAll(t)) {
+        s.skeleton += t.substr(at, m.position - at) + "#";
+        s.numbers.push_back(std::stod(m.str()));
+        const size_t point = m.str().find('.');
         s.steps.push_back(std::pow(10.0, point == std::string::npos
                                              ? 0.0
-                                             : -static_cast<double>(it->str().size() - point - 1)));
-        at = static_cast<size_t>(it->position() + it->length());
+                                             : -static_cast<double>(m.str().size() - point - 1)));
+        at = m.position + m.length;
     }
     s.skeleton += t.substr(at);
     return s;
