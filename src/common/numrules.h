@@ -46,6 +46,16 @@ inline double RoundHalfEven(double x, int decimals = 0) {
 inline float RoundHalfEvenF(float x, int decimals = 0) {
     return static_cast<float>(RoundHalfEven(static_cast<double>(x), decimals));
 }
+// Whether RoundHalfEven(x, decimals) is 0 (and so RoundHalfEvenF of a
+// single x), for every x: whether x times 10^n is at most a half. A whole
+// number other than 0 divided by at most 10^15 stays far from 0, also as
+// a single, so the division need not be made; the comparisons of the
+// geometry ask this on every test.
+inline bool RoundsToZero(double x, int decimals) {
+    if (decimals >= 0 && decimals < 16)
+        return std::fabs(x * numrules_detail::kTens[decimals]) <= 0.5;
+    return RoundHalfEven(x, decimals) == 0.0;
+}
 
 // CInt / CLng: halves to even; throws std::overflow_error outside the range.
 int16_t CInt(double x);

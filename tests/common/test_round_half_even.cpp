@@ -1,6 +1,7 @@
 // The rounding to n decimals is arithmetic every stored and printed value
 // goes through: the inline routine must give, bit for bit, what the routine
-// by floor, fraction and parity gives (kept here as the reference). Walked:
+// by floor, fraction and parity gives (kept here as the reference), and
+// RoundsToZero the same answer as a comparison of its result with 0. Walked:
 // every float at a stride (all of them with the disabled test below, one
 // command: build/test_common --gtest_also_run_disabled_tests
 // --gtest_filter='RoundHalfEvenBits.DISABLED_EveryFloat'), random doubles of every exponent, every half of n decimals and its
@@ -45,15 +46,26 @@ struct RoundingRandom {
     }
 };
 
-// Counts the inputs whose results differ in any bit; the first few named.
+// Counts the inputs whose results differ in any bit, or whose answer to
+// "rounds to zero" differs from the reference's; the first few named.
 struct RoundingComparison {
     uint64_t compared = 0;
     uint64_t differ = 0;
     std::string first;
+    void Zero(bool got, bool want, double x, int decimals) {
+        if (got == want) return;
+        if (++differ <= 5) {
+            char b[160];
+            std::snprintf(b, sizeof b, "  x=%a n=%d: rounds to zero %d, before %d\n", x, decimals,
+                          got, want);
+            first += b;
+        }
+    }
     void Double(double x, int decimals) {
         ++compared;
         const double got = RoundHalfEven(x, decimals);
         const double want = ReferenceRound(x, decimals);
+        Zero(RoundsToZero(x, decimals), want == 0.0, x, decimals);
         if (std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(want)) return;
         if (++differ <= 5) {
             char b[160];
@@ -65,6 +77,7 @@ struct RoundingComparison {
         ++compared;
         const float got = RoundHalfEvenF(x, decimals);
         const float want = static_cast<float>(ReferenceRound(static_cast<double>(x), decimals));
+        Zero(RoundsToZero(static_cast<double>(x), decimals), want == 0.0f, x, decimals);
         if (std::bit_cast<uint32_t>(got) == std::bit_cast<uint32_t>(want)) return;
         if (++differ <= 5) {
             char b[160];
