@@ -634,9 +634,10 @@ public:
     void PlanFit();
     // The window shows the canvas at its size for the first time.
     void CanvasShown();
-    // The window has shown: what waited for it (the print button's tip,
-    // which names the default printer) is done now.
-    void WindowShown();
+    // The window has painted itself for the first time: what waited for it
+    // (the printer item's caption and the print button's tip, which name
+    // the default printer) is done now.
+    void WindowFirstPainted();
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
@@ -1027,10 +1028,10 @@ private:
     struct HeldProject;
     std::shared_ptr<HeldProject> held_;
     void HeldRestore(HeldProject& held);
-    // Reading the system's print queues for the tip waits until the window
-    // shows: start-up does not wait for the print system.
-    bool windowShown_ = false;
-    bool printTipPending_ = false;
+    // Reading the system's print queues for the printer's name waits until
+    // the window has painted itself: the start does not wait for the print
+    // system.
+    bool windowPainted_ = false;
     void PrintButtonTip();
     // The backup timer with the interval of the settings, counted from now.
     void BackUpTimerStart();
