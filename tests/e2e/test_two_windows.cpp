@@ -1,7 +1,8 @@
 // Two windows of the program at once, as one user runs it twice (the same
 // settings, the same backup folder): the house moved in one window is moved
 // back by its undo after the other window moved its own house, and a save
-// over a file the other window saved meanwhile asks first. The second
+// over a file the other window saved meanwhile asks first, and a report
+// after the other window's calculation is what it was before. The second
 // window is a process of its own, started while the first one is open.
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/fileio.h"
 #include "editor/forms/frmcadin.h"
@@ -20,6 +22,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "platform/encoding.h"
 #include "project/forms/frmgene.h"
+#include "../print/pdf_tools.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -177,6 +180,45 @@ TEST_F(EndToEndTwoWindows, ASaveOverWhatTheOtherWindowSavedAsks) {
             user().ScriptDone();
             Quit();
         });
+}
+
+// Each window calculates in a work folder of its own: window B starting
+// and calculating another house leaves window A's calculation files alone,
+// so A's report printed after B's calculation is the report A printed
+// before B started.
+TEST_F(EndToEndTwoWindows, AReportAfterTheOtherWindowsCalculationIsTheSame) {
+    const std::string alone = HomeFile("a-alone.pdf");
+    const std::string after = HomeFile("a-after.pdf");
+    Phase(1, "window A calculates and prints, B calculates, A prints again", [&] {
+        HousesCopied();
+        Start(Quoted(HouseA()));
+        user().ScriptDone();
+        CombinedRun();
+        ReportToPdf(alone);
+        OtherWindow(2);
+        ReportToPdf(after);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+    if (ThisPhase() == 2)
+        Phase(2, "window B calculates the three-storey sample", [&] {
+            const std::string house = Folder() + "/c3.vqh";
+            test::WriteFileBytes(house,
+                                 test::ReadFileBytes(ProgramFolder() + "/sample/sample_3.vqh"));
+            Start(Quoted(house));
+            user().ScriptDone();
+            CombinedRun();
+            Quit();
+        });
+    AfterPhases("A's two reports", [&] {
+        ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
+        const std::vector<std::string> first = PdfPageTexts(alone);
+        const std::vector<std::string> second = PdfPageTexts(after);
+        ASSERT_GT(first.size(), 10u);
+        ASSERT_EQ(second.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_EQ(second[i], first[i]) << "page " << i + 1;
+    });
 }
 
 }  // namespace
