@@ -183,18 +183,17 @@ TEST_F(EndToEndTwoWindows, ASaveOverWhatTheOtherWindowSavedAsks) {
 }
 
 // Each window calculates in a work folder of its own: window B starting
-// and calculating another house leaves window A's calculation files alone,
-// so A's report printed after B's calculation is the report A printed
-// before B started.
+// and calculating another house between A's calculation and A's print
+// leaves A's calculation files alone, so that report is the one A prints
+// when it runs alone.
 TEST_F(EndToEndTwoWindows, AReportAfterTheOtherWindowsCalculationIsTheSame) {
     const std::string alone = HomeFile("a-alone.pdf");
     const std::string after = HomeFile("a-after.pdf");
-    Phase(1, "window A calculates and prints, B calculates, A prints again", [&] {
+    Phase(1, "window A calculates, B calculates, A prints", [&] {
         HousesCopied();
         Start(Quoted(HouseA()));
         user().ScriptDone();
         CombinedRun();
-        ReportToPdf(alone);
         OtherWindow(2);
         ReportToPdf(after);
         user().ExpectBox("を保存しますか", QMessageBox::No);
@@ -210,6 +209,14 @@ TEST_F(EndToEndTwoWindows, AReportAfterTheOtherWindowsCalculationIsTheSame) {
             CombinedRun();
             Quit();
         });
+    Phase(3, "window A alone calculates and prints", [&] {
+        Start(Quoted(HouseA()));
+        user().ScriptDone();
+        CombinedRun();
+        ReportToPdf(alone);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
     AfterPhases("A's two reports", [&] {
         ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
         const std::vector<std::string> first = PdfPageTexts(alone);
