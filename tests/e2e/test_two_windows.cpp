@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,20 @@ protected:
         EXPECT_EQ(other.exitStatus(), QProcess::NormalExit) << out;
         EXPECT_EQ(other.exitCode(), 0) << out;
         EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    }
+    // The calculation files below the work folder, by path, but for those
+    // of the second window's own folder.
+    std::map<std::string, std::string> OwnWorkFiles() {
+        std::map<std::string, std::string> files;
+        const fs::path work = HomeFile("cache") + "/ZEL-WOOD3/work";
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(work, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string rel = fs::relative(it->path(), work).string();
+            if (rel.starts_with("run2") || !it->is_regular_file()) continue;
+            if (!rel.starts_with(".")) files[rel] = test::ReadFileBytes(it->path().string());
+        }
+        return files;
     }
     // This window's backup file, and another one beside it.
     std::string OwnBackup() { return Window().Core().BackUpFileName(); }
@@ -194,7 +209,10 @@ TEST_F(EndToEndTwoWindows, AReportAfterTheOtherWindowsCalculationIsTheSame) {
         Start(Quoted(HouseA()));
         user().ScriptDone();
         CombinedRun();
+        const auto own = OwnWorkFiles();
+        ASSERT_FALSE(own.empty());
         OtherWindow(2);
+        EXPECT_TRUE(OwnWorkFiles() == own) << "window B changed A's calculation files";
         ReportToPdf(after);
         user().ExpectBox("を保存しますか", QMessageBox::No);
         Quit();
