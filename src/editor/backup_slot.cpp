@@ -1,11 +1,5 @@
 #include "editor/backup_slot.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 namespace zel {
 
 namespace {
@@ -37,9 +31,7 @@ bool IsBackUpSlotFileName(const std::string& name) {
 BackUpSlot::~BackUpSlot() { Release(); }
 
 void BackUpSlot::Release() {
-    // Closing the file gives its lock up.
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    lock_.Release();
     slot_ = 0;
     folder_.clear();
 }
@@ -49,19 +41,12 @@ int BackUpSlot::Claim(const std::string& folder) {
     Release();
     folder_ = folder;
     for (int n = 1; n <= kMaxSlots; ++n) {
-        const std::string lock = folder + "/." + BackUpStem(n) + ".lock";
-        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        // A lock file made by someone else can still be locked when it can
-        // be read; one that cannot is passed over.
-        if (fd < 0 && errno == EACCES) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && (errno == EACCES || errno == EPERM)) continue;
-        if (fd < 0) break;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+        const RunLock::Outcome got = lock_.Take(folder + "/." + BackUpStem(n) + ".lock");
+        if (got == RunLock::Outcome::kTaken) {
             slot_ = n;
             return slot_;
         }
-        ::close(fd);
+        if (got == RunLock::Outcome::kFailed) break;
     }
     slot_ = 1;
     return slot_;

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common/run_lock.h"
+
 namespace zel {
 
 // The backup file's name without its extension for slot n (from 1).
@@ -38,7 +40,7 @@ public:
 private:
     std::string folder_;
     int slot_ = 0;
-    int fd_ = -1;
+    RunLock lock_;
 };
 
 }  // namespace zel

@@ -439,7 +439,7 @@ void CadIn::mnuDXFEcho_Click() {
         MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
                    "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再"
                    "度実行時は、上書きされます。\r\n必要なら、" +
-                   WorkFolder + " 以外に移動ください。",
+                   WorkFolderChosen() + " 以外に移動ください。",
                kInformation, "ｴｺｰﾊﾞｯｸﾃﾞｰﾀ");
     }
     MenuEnabled(-1);

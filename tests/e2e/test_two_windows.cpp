@@ -1,7 +1,8 @@
 // Two windows of the program at once, as one user runs it twice (the same
 // settings, the same backup folder): the house moved in one window is moved
 // back by its undo after the other window moved its own house, and a save
-// over a file the other window saved meanwhile asks first. The second
+// over a file the other window saved meanwhile asks first, and a report
+// after the other window's calculation is what it was before. The second
 // window is a process of its own, started while the first one is open.
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/fileio.h"
 #include "editor/forms/frmcadin.h"
@@ -20,6 +23,7 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "platform/encoding.h"
 #include "project/forms/frmgene.h"
+#include "../print/pdf_tools.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -86,6 +90,20 @@ protected:
         EXPECT_EQ(other.exitStatus(), QProcess::NormalExit) << out;
         EXPECT_EQ(other.exitCode(), 0) << out;
         EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    }
+    // The calculation files below the work folder, by path, but for those
+    // of the second window's own folder.
+    std::map<std::string, std::string> OwnWorkFiles() {
+        std::map<std::string, std::string> files;
+        const fs::path work = HomeFile("cache") + "/ZEL-WOOD3/work";
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(work, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string rel = fs::relative(it->path(), work).string();
+            if (rel.starts_with("run2") || !it->is_regular_file()) continue;
+            if (!rel.starts_with(".")) files[rel] = test::ReadFileBytes(it->path().string());
+        }
+        return files;
     }
     // This window's backup file, and another one beside it.
     std::string OwnBackup() { return Window().Core().BackUpFileName(); }
@@ -177,6 +195,55 @@ TEST_F(EndToEndTwoWindows, ASaveOverWhatTheOtherWindowSavedAsks) {
             user().ScriptDone();
             Quit();
         });
+}
+
+// Each window calculates in a work folder of its own: window B starting
+// and calculating another house between A's calculation and A's print
+// leaves A's calculation files alone, so that report is the one A prints
+// when it runs alone.
+TEST_F(EndToEndTwoWindows, AReportAfterTheOtherWindowsCalculationIsTheSame) {
+    const std::string alone = HomeFile("a-alone.pdf");
+    const std::string after = HomeFile("a-after.pdf");
+    Phase(1, "window A calculates, B calculates, A prints", [&] {
+        HousesCopied();
+        Start(Quoted(HouseA()));
+        user().ScriptDone();
+        CombinedRun();
+        const auto own = OwnWorkFiles();
+        ASSERT_FALSE(own.empty());
+        OtherWindow(2);
+        EXPECT_TRUE(OwnWorkFiles() == own) << "window B changed A's calculation files";
+        ReportToPdf(after);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+    if (ThisPhase() == 2)
+        Phase(2, "window B calculates the three-storey sample", [&] {
+            const std::string house = Folder() + "/c3.vqh";
+            test::WriteFileBytes(house,
+                                 test::ReadFileBytes(ProgramFolder() + "/sample/sample_3.vqh"));
+            Start(Quoted(house));
+            user().ScriptDone();
+            CombinedRun();
+            Quit();
+        });
+    Phase(3, "window A alone calculates and prints", [&] {
+        Start(Quoted(HouseA()));
+        user().ScriptDone();
+        CombinedRun();
+        ReportToPdf(alone);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+    AfterPhases("A's two reports", [&] {
+        ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
+        const std::vector<std::string> first = PdfPageTexts(alone);
+        const std::vector<std::string> second = PdfPageTexts(after);
+        ASSERT_GT(first.size(), 10u);
+        ASSERT_EQ(second.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_EQ(second[i], first[i]) << "page " << i + 1;
+    });
 }
 
 }  // namespace
