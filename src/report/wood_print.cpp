@@ -94,7 +94,9 @@ void WoodPrint::optPrintType_Click(int16_t index) {
                 printJobType_ = 3;
             } else {
                 text = MemberDataCheck(kind::kEwall);
-                if (text.empty()) printJobType_ = 1;
+                // A housing-performance project keeps its own print, as the
+                // dialog opened on it, whatever walls it has.
+                if (text.empty()) printJobType_ = app == 3 ? int16_t{3} : int16_t{1};
             }
         }
         lblMsg = kZaiMsg;

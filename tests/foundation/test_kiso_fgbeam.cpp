@@ -295,11 +295,31 @@ TEST_F(FGBeamTest, BarAndShearText) {
               "     τ = 0 / (30.0 * 53.0 * 7/8 ) = 0.0 < fs = 70 N/cm^2\r\n");
 
     // The shear stress stands against the allowable of its term: above it,
-    // the comparison says so (20.8 > 20).
+    // the comparison says so (20.8 > 20), and at it the check fails too:
+    // b = 40, d = 55 - 5 = 50, τ = 35000 / (40 * 50 * 7/8) = 35000 / 1750 =
+    // 20 = fs, "≧" and its finding; a hair below, a pass.
     K().AllowStress(1, 20, 19.5f);
-    EXPECT_NE(K().FGBarCalc(-20, 30, 30, 60, 1)
-                  .find("     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 > fs = 20 N/cm^2\r\n"),
-              std::string::npos);
+    const struct {
+        float q, b;
+        const char* line;
+        bool finding;
+    } rows[] = {
+        {30, 30, "     τ = 30000 / (30.0 * 55.0 * 7/8 ) = 20.8 > fs = 20 N/cm^2\r\n", true},
+        {35, 40, "     τ = 35000 / (40.0 * 50.0 * 7/8 ) = 20.00 ≧ fs = 20 N/cm^2\r\n", true},
+        {34.99f, 40, "     τ = 34990 / (40.0 * 50.0 * 7/8 ) = 19.99 < fs = 20 N/cm^2\r\n", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        ErrCollectorResetForTest();
+        ErrJobStart();
+        EXPECT_NE(K().FGBarCalc(-20, r.q, r.b, r.b == 40 ? 55 : 60, 1).find(r.line),
+                  std::string::npos)
+            << K().FGBarCalc(-20, r.q, r.b, r.b == 40 ? 55 : 60, 1);
+        EXPECT_EQ(ErrCollector()->WarningError().find("地中梁の長期せん断応力度が許容せん断応力度を超えている") !=
+                      std::string::npos,
+                  r.finding);
+        ErrCollectorResetForTest();
+    }
 
     // Without an allowable stress the text is empty and a fatal error says why.
     ErrJobStart();

@@ -133,6 +133,10 @@ TEST_F(ColmCheckTest, BearingWidthOneRuleForTheStoreyTableAndEachColumn) {
         bool noted;        // the storey's bearing strength says "接触面"
     } cases[] = {
         {115, 0, 11.5f * 12 - 27, 29700, true},   // 111; storey on 105: (10.5 x 12 - 27) x 300
+        // Up to 4 mm narrower is narrower still: no tolerance takes it for
+        // the whole face.
+        {116, 0, 11.6f * 12 - 27, 29700, true},
+        {119, 0, 11.9f * 12 - 27, 29700, true},
         {120, 0, 12.0f * 12 - 27, 29700, true},   // 117: the whole face
         {130, 0, 12.0f * 12 - 27, 29700, true},   // a wider beam: the whole face too
         {0, 0, 10.5f * 12 - 27, 29700, true},     // 99 as the storey
