@@ -95,6 +95,17 @@ void CloseWindow(QWidget* w) {
     if (w->isVisible()) w->hide();
 }
 
+// The box's window brought to the front, and waited for: keys sent to a
+// window that is not yet active move the focus without a focus-out, and a
+// box left by Tab would skip its leave check.
+void ToFront(QWidget* box) {
+    QWidget* window = box->window();
+    window->activateWindow();
+    if (!window->isActiveWindow() && !QTest::qWaitForWindowActive(window))
+        ADD_FAILURE() << "the window 「" << window->windowTitle().toStdString()
+                      << "」 did not come to the front";
+}
+
 }  // namespace
 
 std::string Describe(QWidget* w) {
@@ -458,7 +469,7 @@ void User::ClickRow(QTreeWidget* list, int row) {
 }
 
 void User::Type(QWidget* box, const QString& text) {
-    box->activateWindow();
+    ToFront(box);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -475,7 +486,7 @@ void User::Type(QWidget* box, const QString& text) {
 }
 
 void User::Paste(QWidget* box, const QString& text) {
-    box->activateWindow();
+    ToFront(box);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -484,7 +495,10 @@ void User::Paste(QWidget* box, const QString& text) {
     QApplication::sendEvent(box, &commit);
 }
 
-void User::Leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
+void User::Leave(QWidget* box) {
+    ToFront(box);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
 
 void User::Click(QWidget* w) {
     // A check box or radio button stretched by its layout answers only on
@@ -535,7 +549,7 @@ void User::Choose(QComboBox* list, const QString& entry) {
                       << "」 in the list: " << items.join(" | ").toStdString();
         return;
     }
-    list->activateWindow();
+    ToFront(list);
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);
