@@ -117,8 +117,12 @@ TEST(WorkRunStart, ClearsWhatNoLiveRunHolds) {
                             << trace << " slot " << n;
                         EXPECT_TRUE(fs::exists(folder + "/plan.dxf")) << trace << " slot " << n;
                     }
-                    if (p == Place::kLink) EXPECT_TRUE(fs::is_symlink(folder)) << trace;
-                    if (p == Place::kFile) EXPECT_EQ(ReadFileBytes(folder), "a file") << trace;
+                    if (p == Place::kLink) {
+                        EXPECT_TRUE(fs::is_symlink(folder)) << trace;
+                    }
+                    if (p == Place::kFile) {
+                        EXPECT_EQ(ReadFileBytes(folder), "a file") << trace;
+                    }
                 }
                 EXPECT_EQ(ReadFileBytes(outside + "/NQL.101"), "outside") << trace;
             }
