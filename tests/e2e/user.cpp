@@ -307,6 +307,27 @@ void User::Tick() {
     for (const auto& p : met_)
         if (p == w) return;
     met_.emplace_back(w);
+    // A dialog the program keeps and shows again (the print dialog) is a
+    // window to meet again: hidden, it is no longer met, even where no look
+    // falls between its hiding and its next showing.
+    class Hidden : public QObject {
+    public:
+        Hidden(QWidget* w, std::vector<QPointer<QWidget>>& met, QObject* owner)
+            : QObject(w), met_(met), owner_(owner) {
+            w->installEventFilter(this);
+        }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Hide || o != parent()) return false;
+            if (owner_) std::erase_if(met_, [o](const QPointer<QWidget>& p) { return p == o; });
+            deleteLater();
+            return false;
+        }
+
+    private:
+        std::vector<QPointer<QWidget>>& met_;
+        QPointer<QObject> owner_;
+    };
+    new Hidden(w, met_, &context_);
     Meet(w);
 }
 
