@@ -122,11 +122,11 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
 // housing-performance (.hai) project with ｱﾌﾟﾘ変更保存: every page of their
 // prints, as for the integrated editions. The .hai project prints its own
 // chapter "品確法耐力壁の配置と有効壁長 Ld の算定" as the dialog opens (type
-// 3), and the wall-quantity print when the option is clicked (it has no
-// quasi-bearing walls).
+// 3); clicking the option again keeps type 3 (though it has no
+// quasi-bearing walls), so there is the one print.
 TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
     for (const auto& [target, prints] :
-         {std::pair{"converted.zah", 1u}, std::pair{"converted.hai", 2u}}) {
+         {std::pair{"converted.zah", 1u}, std::pair{"converted.hai", 1u}}) {
         SCOPED_TRACE(target);
         EveryPrintTypeRun run(Source(), work.path());
         ASSERT_TRUE(run.loaded);
@@ -165,7 +165,7 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
     const std::string file = work.File("small.vqh");
     WriteFileBytes(file, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"));
     const auto docs = run.Print(run.Converted(file, work.File("small.hai")));
-    ASSERT_EQ(docs.size(), 2u);
+    ASSERT_EQ(docs.size(), 1u);
     ExpectEveryPageGuarded("small.hai", docs);
     KeepPdfs("small.hai", docs);
 }
