@@ -14,13 +14,12 @@
 #include "print/vq_print.h"
 #include "report/beam_table_print.h"
 #include "report/open_print_job.h"
+#include "bench_folder.h"
 
 namespace {
 
 std::string TableFile(int64_t bytes) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("zel-bench-table-" + std::to_string(bytes) + ".vqg"))
-                                 .string();
+    const std::string path = zel::bench::BenchFile("table-" + std::to_string(bytes) + ".vqg");
     std::string text = "梁の許容荷重表    ( ﾓｼﾞｭｰﾙ  0.910   梁巾 = 105 )\r\n";
     const std::string row = " 0.910      9,876     5,432     1,234";
     while (static_cast<int64_t>(text.size()) < bytes) text += row + "\r\n";

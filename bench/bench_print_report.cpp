@@ -22,6 +22,7 @@
 #include "print/qt/print_painter.h"
 #include "print/vq_print.h"
 #include "qt_app.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ zel::PrintDocument LayOut() {
 
 void BM_EngineLayOutAndPdf(benchmark::State& state) {
     EnsureApp();
-    const auto path = (std::filesystem::temp_directory_path() / "zel-bench-engine.pdf").string();
+    const auto path = zel::bench::BenchFile("engine.pdf");
     for (auto _ : state) {
         const auto doc = LayOut();
         if (doc.pages.size() != kPages) state.SkipWithError("wrong page count");
@@ -115,7 +116,7 @@ BENCHMARK(BM_EngineLayOutAndPdf)->Unit(benchmark::kMillisecond);
 // (centred cells from the fixed pitch), no page model, no measuring pass.
 void BM_RawQPainterPdf(benchmark::State& state) {
     EnsureApp();
-    const auto path = (std::filesystem::temp_directory_path() / "zel-bench-raw.pdf").string();
+    const auto path = zel::bench::BenchFile("raw.pdf");
     for (auto _ : state) {
         QPdfWriter writer(QString::fromStdString(path));
         writer.setResolution(1200);

@@ -12,12 +12,13 @@
 #include "common/progfolder.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "bench_folder.h"
 
 namespace {
 
 void BM_DxfEchoBack(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "zel-bench-dxf";
+    const fs::path dir = fs::path(zel::bench::BenchSubFolder("dxf"));
     fs::create_directories(dir / "database");
     fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/database/dxfhead.dat",
                   dir / "database/dxfhead.dat", fs::copy_options::overwrite_existing);

@@ -10,11 +10,12 @@
 
 #include "editor/cadin.h"
 #include "three_storey_project.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
 
-std::string Folder() { return "/tmp/zel_bench_filecmd_" + std::to_string(::getpid()); }
+std::string Folder() { return bench::BenchFile("filecmd"); }
 
 void BuildProject() {
     bench::BuildThreeStoreyProject();

@@ -23,6 +23,7 @@
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
+#include "bench_folder.h"
 
 namespace zel::bench {
 
@@ -112,7 +113,7 @@ inline VQdezeDado* BuildHouse(int copies, int grid = 8) {
     MemberSort(0, 0);
     DocumentSet(std::move(doc));
     static std::string work;
-    work = (std::filesystem::temp_directory_path() / "zel_bench_chain").string();
+    work = BenchFile("chain");
     std::filesystem::create_directories(work);
     WorkFolder = work;
     return Document();

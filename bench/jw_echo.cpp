@@ -9,6 +9,7 @@
 #include "cad/jwcad.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void BM_JwEchoBack(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     Plan(n);
     const std::string path =
-        (std::filesystem::temp_directory_path() / "zel-bench-jwecho.txt").string();
+        zel::bench::BenchFile("jwecho.txt");
     for (auto _ : state) {
         zel::jwcad jw;
         if (jw.VQDataBackOut(path) != 0) state.SkipWithError(jw.LastError().c_str());

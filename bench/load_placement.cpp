@@ -13,6 +13,7 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -69,7 +70,7 @@ void BuildModel() {
 void BM_PlaceOneLevel(benchmark::State& state) {
     BuildModel();
     Platform::Reset();
-    const std::string dir = std::filesystem::temp_directory_path().string();
+    const std::string dir = bench::BenchFolder();
     for (auto _ : state) {
         LoadWorkFilesOpen(dir + "/zel_bench_NQL.101", dir + "/zel_bench_NPL.101");
         for (const MemberRec& p : gPanels) AreaLoadPlace(p, 2, kind::kFlor, 600);

@@ -6,6 +6,7 @@
 
 #include "common/record_file.h"
 #include "loads/work_files.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -14,7 +15,7 @@ constexpr int32_t kRecords = 100000;
 
 void BM_BreakdownWriteAndReadBack(benchmark::State& state) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / "zel_bench_NQL.101").string();
+        bench::BenchFile("NQL.101");
     for (auto _ : state) {
         RecordFile f;
         f.Open(path, kBreakdownRecordLength, RecordFile::Mode::kCreate);

@@ -20,6 +20,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "qt_app.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Scene {
     explicit Scene(bool qt) {
         if (qt) EnsureQtApp();
         window = std::make_unique<CadIn>();
-        window->FormLoad(ScreenInfo{}, CadInStart{"/tmp", nullptr});
+        window->FormLoad(ScreenInfo{}, CadInStart{bench::BenchSubFolder("backup"), nullptr});
         BuildModel();
         window->EditingEnabled(-1);
         window->KaiChange(2);

@@ -15,6 +15,7 @@
 #include "model/wooddata.h"
 #include "plan_grid.h"
 #include "qt_app.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct Scene {
     explicit Scene(bool qt) {
         if (qt) EnsureQtApp();
         window = std::make_unique<CadIn>();
-        window->FormLoad(ScreenInfo{}, CadInStart{"/tmp", nullptr});
+        window->FormLoad(ScreenInfo{}, CadInStart{bench::BenchSubFolder("backup"), nullptr});
         BuildLevel();
         if (qt) {
             canvas = std::make_unique<PlanCanvasWidget>();

@@ -16,11 +16,12 @@
 #include "model/model_store.h"
 #include "model/store_range.h"
 #include "three_storey_project.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
 
-std::string TempPath() { return "/tmp/zel_bench_range_" + std::to_string(::getpid()) + ".vqh"; }
+std::string TempPath() { return bench::BenchFile("range.vqh"); }
 
 // The project saved and opened once: the model as an open leaves it.
 std::string OpenedProject(const benchmark::State& state) {

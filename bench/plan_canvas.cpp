@@ -17,6 +17,7 @@
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "qt_app.h"
+#include "bench_folder.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ struct Scene {
     explicit Scene(bool qt, int16_t current = kind::kGird) {
         if (qt) EnsureQtApp();
         window = std::make_unique<CadIn>();
-        window->FormLoad(ScreenInfo{}, CadInStart{"/tmp", nullptr});
+        window->FormLoad(ScreenInfo{}, CadInStart{bench::BenchSubFolder("backup"), nullptr});
         BuildModel();
         if (qt) {
             canvas = std::make_unique<PlanCanvasWidget>();

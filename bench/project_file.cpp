@@ -26,6 +26,7 @@
 #include "project/vqgene.h"
 #include "three_storey_project.h"
 #include "walls/vqejiku.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -34,7 +35,7 @@ void BuildProject(const benchmark::State& state) {
     bench::BuildThreeStoreyProject(1250 * static_cast<int>(state.range(0)));
 }
 
-std::string TempPath() { return "/tmp/zel_bench_project_" + std::to_string(::getpid()) + ".vqh"; }
+std::string TempPath() { return bench::BenchFile("project.vqh"); }
 
 // ZEL_SAVE_DUMP=<folder> keeps a copy of what a save writes
 // (saved_<name>.vqh), to compare the output of a change that must not

@@ -11,6 +11,7 @@
 #include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -43,7 +44,7 @@ void BuildHouse() {
     }
 }
 
-std::string TempPath() { return "/tmp/zel_bench_members_" + std::to_string(::getpid()) + ".vqh"; }
+std::string TempPath() { return bench::BenchFile("members.vqh"); }
 
 void BM_SaveMemberPart(benchmark::State& state) {
     BuildHouse();

@@ -10,7 +10,9 @@
 // plan laid side by side, five to a row; the time of ten copies stays
 // within fifteen times that of one.
 //
-// ZEL_REPORT_DUMP=<folder> writes every recorded item of each report as
+// ZEL_CALLGRIND_CHAPTER=<code> profiles that chapter alone under
+// valgrind --tool=callgrind --collect-atstart=no (each report but the
+// first), =all every chapter in a dump of its own; ZEL_REPORT_DUMP=<folder> writes every recorded item of each report as
 // text (report_<sample>x<copies>.txt), to compare the output of a change
 // that must not change it; ZEL_REPORT_PDF=<folder> the first report of each
 // house as a PDF file (report_<sample>x<copies>.pdf), to look at.
@@ -50,6 +52,16 @@
 #include "report/open_print_job.h"
 #include "report/print_run.h"
 #include "report/wood_print.h"
+#include "bench_folder.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZEL_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#define ZEL_CALLGRIND_DUMP_AT(what) CALLGRIND_DUMP_STATS_AT(what)
+#else
+#define ZEL_CALLGRIND_TOGGLE() ((void)0)
+#define ZEL_CALLGRIND_DUMP_AT(what) ((void)(what))
+#endif
 
 namespace {
 
@@ -164,7 +176,7 @@ struct GoOnMessages : ScriptedMessages {
 struct House {
     std::shared_ptr<ReportOutput> out = std::make_shared<ReportOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
-    std::string work = (std::filesystem::temp_directory_path() / "zel-bench-report").string();
+    std::string work = bench::BenchFile("report");
     std::unique_ptr<CadIn> main;
     ListPanel panel;
     std::unique_ptr<PrintRun> run;
@@ -204,10 +216,21 @@ struct House {
         WoodPrintState().PrintListSet();
         run = std::make_unique<PrintRun>(panel);
         run->PrintJobType = 4;
+        const char* profiled = std::getenv("ZEL_CALLGRIND_CHAPTER");
+        profiledChapter = !profiled ? -1 : std::string(profiled) == "all" ? 0 : std::atoi(profiled);
         run->ikkan = [this](int16_t code, int16_t& start, int16_t& last, int16_t row) {
+            // Under callgrind (--collect-atstart=no), the one chapter of every
+            // report but the first; with "all" every chapter, each dumped
+            // apart ("chapter <code>").
+            const bool profile =
+                (code == profiledChapter || profiledChapter == 0) && reports > 1;
+            if (profile) ZEL_CALLGRIND_TOGGLE();
             const std::clock_t t0 = std::clock();
             const int16_t r = ChapterPrintIkkan(WoodPrintState(), code, start, last, row);
             chapterMs[code] += 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+            if (profile) ZEL_CALLGRIND_TOGGLE();
+            if (profile && profiledChapter == 0)
+                ZEL_CALLGRIND_DUMP_AT(("chapter " + std::to_string(code)).c_str());
             return r;
         };
     }
@@ -220,6 +243,7 @@ struct House {
     std::string dumpBase;
     std::string pdfFile;
     int reports = 0;
+    int profiledChapter = -1;
     // Chapters of the last report left out with "エラー".
     int leftOut = 0;
     // CPU time of each chapter code over all reports.

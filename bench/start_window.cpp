@@ -4,7 +4,9 @@
 // of the program: the QApplication, the program's start-up, the window)
 // or --bare-window (the QApplication and a QMainWindow). When its window
 // is first painted, it says so on its output, closes the window and ends;
-// the time is the wall time from starting the process to that word. The program runs with a
+// the time is the wall time from starting the process to that word (under
+// valgrind --tool=callgrind its first dump counts the instructions up to
+// that paint). The program runs with a
 // settings and data folder of its own, made by a first run that is not timed, as on a second start.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -29,6 +31,14 @@
 #include <vector>
 
 #include "app/forms/program.h"
+#include "bench_folder.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZEL_CALLGRIND_DUMP() CALLGRIND_DUMP_STATS
+#else
+#define ZEL_CALLGRIND_DUMP() ((void)0)
+#endif
 
 extern char** environ;
 
@@ -38,8 +48,7 @@ std::string g_self;
 
 // The environment of a run: offscreen, closed at once, its own folders.
 std::vector<std::string> RunEnvironment() {
-    static const std::string home =
-        (std::filesystem::temp_directory_path() / "zel_bench_start_window").string();
+    static const std::string home = zel::bench::BenchFile("home");
     std::filesystem::create_directories(home);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -152,6 +161,10 @@ public:
         auto* w = qobject_cast<QWidget*>(o);
         if (!said_ && e->type() == QEvent::Paint && w && w->isWindow()) {
             said_ = true;
+            // Under callgrind, the instructions up to here make a part of
+            // their own (the first dump): a count the machine's load does
+            // not change.
+            ZEL_CALLGRIND_DUMP();
             std::fputs("shown\n", stdout);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QApplication::closeAllWindows);

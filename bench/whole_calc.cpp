@@ -3,11 +3,19 @@
 // end-to-end walk completes and on the three-storey sample, opened from
 // their project files. Wall time and the process's CPU time; the difference
 // is time off the CPU (the work files).
+//
+// BM_EveryProjectCalculated calculates every project under sample/ and
+// tests/data that opens; with ZEL_WORK_DUMP=<folder> it copies the work
+// files each leaves to <folder>/<project path>/, to compare the work files
+// of a build before a change with those after it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/app_folders.h"
 #include "common/vqerror.h"
@@ -18,7 +26,9 @@
 #include "materials/vqdatabase.h"
 #include "model/extents.h"
 #include "model/model_store.h"
+#include "plan_copies.h"
 #include "platform/platform.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -38,7 +48,7 @@ void BM_WholeCalculation(benchmark::State& state) {
         return;
     }
     const std::string work =
-        (std::filesystem::temp_directory_path() / "zel_bench_whole_calc").string();
+        bench::BenchFile("work");
     std::filesystem::create_directories(work);
     WorkFolder = work;
     const std::string file = root + kHouses[state.range(0)];
@@ -70,6 +80,69 @@ BENCHMARK(BM_WholeCalculation)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// One whole calculation of the open project, as the calculation menu runs it.
+int16_t CalculateOpenProject() {
+    ErrCollectorResetForTest();
+    ErrJobStart();
+    MemberDataCheck(0);
+    MemberSort(0, 0);
+    int16_t ax = 0, ay = 0;
+    PlanExtentCalc(ax, ay);
+    const int16_t result = Document()->CalcAll(4, 0, 0);
+    ErrJobEnd();
+    return result;
+}
+
+void BM_EveryProjectCalculated(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    PlatformServices s;
+    s.messages = std::make_shared<ScriptedMessages>();
+    s.settings = std::make_shared<MemorySettings>();
+    s.timers = std::make_shared<ScriptedTimers>();
+    Platform::Install(s);
+    const std::string root = ZEL_SOURCE_DIR;
+    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
+        state.SkipWithError("sample.vdb not read");
+        return;
+    }
+    std::vector<fs::path> projects;
+    for (const char* dir : {"/sample", "/tests/data"})
+        for (const auto& e : fs::recursive_directory_iterator(root + dir))
+            if (e.is_regular_file() && e.path().extension() == ".vqh") projects.push_back(e.path());
+    std::sort(projects.begin(), projects.end());
+    const char* dump = std::getenv("ZEL_WORK_DUMP");
+    const std::string work = bench::BenchFile("every");
+    int calculated = 0;
+    for (auto _ : state) {
+        calculated = 0;
+        for (const fs::path& p : projects) {
+            // The shipped samples also at four and sixteen times their plan.
+            const bool sample = p.parent_path().filename() == "sample";
+            for (int copies : {1, 4, 16}) {
+                if (copies > 1 && !sample) break;
+                fs::remove_all(work);
+                fs::create_directories(work);
+                WorkFolder = work;
+                if (ProjectOpenFile(p.string()) != -1) break;
+                bench::CopySideBySide(copies);
+                LoadContextsFromDocument(*Document());
+                CalculateOpenProject();
+                ++calculated;
+                if (!dump) continue;
+                const fs::path to = fs::path(dump) / fs::relative(p, root) /
+                                    ("x" + std::to_string(copies));
+                fs::create_directories(to);
+                for (const auto& f : fs::directory_iterator(work))
+                    fs::copy_file(f.path(), to / f.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+    state.counters["projects"] = calculated;
+    ErrCollectorResetForTest();
+}
+BENCHMARK(BM_EveryProjectCalculated)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -23,6 +23,7 @@
 #include "model/model_store.h"
 #include "plan_copies.h"
 #include "platform/platform.h"
+#include "bench_folder.h"
 
 namespace zel {
 namespace {
@@ -44,7 +45,7 @@ void BM_WorkFileTexts(benchmark::State& state) {
         return;
     }
     const std::string work =
-        (std::filesystem::temp_directory_path() / "zel_bench_work_file_texts").string();
+        bench::BenchFile("work");
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
     WorkFolder = work;

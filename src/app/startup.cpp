@@ -9,6 +9,7 @@
 #include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
+#include "common/work_run.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -53,6 +54,24 @@ void MakeFolders(const std::string& folder) {
     fs::create_directories(folder, ec);
 }
 
+// This run's hold on its own work folder, for as long as the process lives.
+WorkRun& ThisRun() {
+    static WorkRun run;
+    return run;
+}
+
+// Deletes the work files in one folder: only files the program itself
+// writes there, never anything else in it; a link is never followed.
+void WorkFilesRemove(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+        if (!IsWorkFileName(it->path().filename().string())) continue;
+        fs::remove(it->path(), e2);
+    }
+}
+
 }  // namespace
 
 std::string DefaultDataFolder() {
@@ -69,22 +88,23 @@ std::string DefaultBackUpFolder() { return DefaultDataFolder(); }
 int16_t FolderSettingsRead() {
     SettingsStore& s = Platform::Settings();
     DataFolder = s.Get("File", "DataPath", "");
-    WorkFolder = s.Get("File", "WorkPath", "");
+    WorkBaseFolder = s.Get("File", "WorkPath", "");
     if (DataFolder.empty()) DataFolder = DefaultDataFolder();
-    // Start-up clears the work folder: a stored value gets the same check
+    // Start-up clears work files there: a stored value gets the same check
     // as one chosen in the options dialog.
-    if (!WorkFolder.empty()) {
-        const std::string refusal = WorkFolderRefusal(WorkFolder);
+    if (!WorkBaseFolder.empty()) {
+        const std::string refusal = WorkFolderRefusal(WorkBaseFolder);
         if (!refusal.empty()) {
-            WorkFolder = DefaultWorkFolder();
-            MsgBox(refusal + "\r\n\r\n作業ﾌｫﾙﾀﾞｰは " + WorkFolder + " を使います。", kExclamation);
-            s.Save("File", "WorkPath", WorkFolder);
+            WorkBaseFolder = DefaultWorkFolder();
+            MsgBox(refusal + "\r\n\r\n作業ﾌｫﾙﾀﾞｰは " + WorkBaseFolder + " を使います。",
+                   kExclamation);
+            s.Save("File", "WorkPath", WorkBaseFolder);
         }
     }
-    if (WorkFolder.empty()) WorkFolder = DefaultWorkFolder();
+    if (WorkBaseFolder.empty()) WorkBaseFolder = DefaultWorkFolder();
     int16_t code = 0;
     if (VQmyLib::ExistDir(DataFolder)) code += 1;
-    if (VQmyLib::ExistDir(WorkFolder)) code += 10;
+    if (VQmyLib::ExistDir(WorkBaseFolder)) code += 10;
     return code;
 }
 
@@ -93,13 +113,13 @@ void FolderSettingsSave() {
     if (!DataFolder.empty() && DataFolder != s.Get("File", "DataPath", "")) {
         s.Save("File", "DataPath", DataFolder);
     }
-    if (!WorkFolder.empty()) s.Save("File", "WorkPath", WorkFolder);
+    if (!WorkBaseFolder.empty()) s.Save("File", "WorkPath", WorkBaseFolder);
 }
 
 void DefaultFoldersSet() {
     DataFolder = DefaultDataFolder();
-    WorkFolder = DefaultWorkFolder();
-    if (!VQmyLib::ExistDir(WorkFolder)) MakeFolders(WorkFolder);
+    WorkBaseFolder = DefaultWorkFolder();
+    if (!VQmyLib::ExistDir(WorkBaseFolder)) MakeFolders(WorkBaseFolder);
     // The per-user data folder plays the part of the installed data folder.
     if (!VQmyLib::ExistDir(DataFolder)) MakeFolders(DataFolder);
     FolderSettingsSave();
@@ -163,17 +183,26 @@ bool IsWorkFileName(const std::string& name) {
     return ext.size() == 3 && ext[0] == '1' && ext[1] == '0' && ext[2] >= '0' && ext[2] <= '9';
 }
 
+void WorkRunFolderSet() {
+    const std::string own = ThisRun().Claim(WorkBaseFolder);
+    // Where no run can hold a folder of its own, nothing can be written
+    // there either: the run works in the chosen folder, and the writers say
+    // why they fail.
+    WorkFolder = own.empty() ? WorkBaseFolder : own;
+}
+
 void WorkFolderClear() {
+    const std::string base = WorkFolderChosen();
     std::error_code ec;
-    if (WorkFolder.empty() || !fs::is_directory(WorkFolder, ec)) return;
-    if (!WorkFolderRefusal(WorkFolder).empty()) return;
-    for (fs::directory_iterator it(WorkFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code e2;
-        // A link is never followed; only plain files of the program go.
-        if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
-        if (!IsWorkFileName(it->path().filename().string())) continue;
-        fs::remove(it->path(), e2);
-    }
+    if (base.empty() || !fs::is_directory(base, ec)) return;
+    if (!WorkFolderRefusal(base).empty()) return;
+    // The loose work files of earlier versions, which had no run folders.
+    WorkFilesRemove(base);
+    const WorkRun& run = ThisRun();
+    if (run.Slot() == 0 || run.Base() != base || WorkFolder == base) return;
+    WorkFilesRemove(WorkFolder);
+    // Another live run's folder holds what that run still needs.
+    run.EndedRunsVisit(WorkFilesRemove);
 }
 
 bool Main(const StartupEnvironment& env, StartupHost& host) {
@@ -189,6 +218,7 @@ bool Main(const StartupEnvironment& env, StartupHost& host) {
     SettingsStore& settings = Platform::Settings();
     const std::string appPath = settings.Get("App", "Path", "");
     if (!EnvironmentSetUp()) return false;
+    WorkRunFolderSet();
     WorkFolderClear();
     gModel.XYBase = 1;
     settings.Get("App", "Version", "0");

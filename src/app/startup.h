@@ -30,8 +30,9 @@ struct StartupEnvironment {
 // false when it is to end (the message has been shown).
 bool Main(const StartupEnvironment& env, StartupHost& host);
 
-// Settles DataFolder and WorkFolder from the settings (empty: the defaults);
-// 1 when the data folder exists, plus 10 when the work folder exists.
+// Settles DataFolder and the chosen work folder (WorkBaseFolder) from the
+// settings (empty: the defaults); 1 when the data folder exists, plus 10
+// when the work folder exists.
 int16_t FolderSettingsRead();
 // Both folders back to their defaults, created when missing; settings saved.
 void DefaultFoldersSet();
@@ -49,8 +50,12 @@ std::string DefaultDataFolder();
 std::string DefaultWorkFolder();
 std::string DefaultBackUpFolder();
 
-// Deletes the work files a former run left in the work folder: only files
-// the program itself writes there, never anything else in that folder.
+// This run's own work folder (WorkFolder), claimed below the chosen one.
+void WorkRunFolderSet();
+// Deletes the work files that no live run needs: those of this run's own
+// folder, of the folders of runs that have ended, and those that earlier
+// versions left in the chosen folder itself. Only files the program itself
+// writes there go, never anything else in those folders.
 void WorkFolderClear();
 // True for a name the program uses for its work files.
 bool IsWorkFileName(const std::string& name);

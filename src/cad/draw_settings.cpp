@@ -18,6 +18,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/vqmylib_files.h"
+#include "common/work_run.h"
 #include "model/axis_coord.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
@@ -78,6 +79,17 @@ std::string Lower(std::string s) {
 std::string WithoutTrailingSlash(std::string s) {
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
+}
+
+// The chosen work folder, or a run's own folder below it (this run's or
+// another's), compared in lower case.
+bool InWorkFolders(const std::string& folder) {
+    const std::string f = Lower(WithoutTrailingSlash(folder));
+    const std::string base = Lower(WithoutTrailingSlash(WorkFolderChosen()));
+    if (f.empty() || base.empty()) return false;
+    if (f == base || f == Lower(WithoutTrailingSlash(WorkFolder))) return true;
+    const std::filesystem::path p(f);
+    return p.parent_path().string() == base && WorkRunSlotOf(p.filename().string()) > 0;
 }
 
 const char* SkipBlanks(const char* p) {
@@ -356,10 +368,9 @@ std::string DrawFileNameGet(const DrawForm& f) {
     }
     const std::string folder = VQmyLib::MkDrvDirName(path);
     if (s.Get("DXF", "InitDir", "").empty()) s.Save("DXF", "InitDir", folder);
-    if (f.chkWork && !WorkFolder.empty() &&
-        Lower(WithoutTrailingSlash(folder)) == Lower(WithoutTrailingSlash(WorkFolder)))
-        MsgBox(WorkFolder + "に保存したﾌｧｲﾙは、次回起動時に消去されます。" + kCrLf +
-               "必要なら、移動しておいてください。");
+    if (f.chkWork && InWorkFolders(folder))
+        MsgBox(WithoutTrailingSlash(folder) + "に保存したﾌｧｲﾙは、次回起動時に消去されます。" +
+               kCrLf + "必要なら、移動しておいてください。");
     return path;
 }
 

@@ -12,6 +12,7 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "model/normalise.h"
+#include "model/project_members.h"
 #include "model/store_range.h"
 #include "model/wooddata.h"
 #include "platform/msgbox.h"
@@ -61,15 +62,6 @@ JikuTable AxesAfterRead(float module, const std::array<int, 2>& steps) {
     AxesOnOrigin(axes, origin);
     if (!JikuTableSetUp(axes, module, origin, false)) return gModel.Axes;
     return axes;
-}
-
-// The editor snaps the whole plan after a read with the snap on.
-void SnapAsTheEditor() {
-    const std::array<int16_t, 2> setting = gModel.AxisSnap;
-    for (int16_t& on : gModel.AxisSnap)
-        if (on == 0) on = 1;
-    GosaSnapAll(0, 0);
-    gModel.AxisSnap = setting;
 }
 
 }  // namespace
@@ -214,10 +206,12 @@ std::string DrawingImport::StoreFault(float module) {
                 where = "は作図範囲の下端かその下です（下端から " + ShortestText(y) + " m）";
                 break;
             case PointFault::kXHigh:
-                where = "は作図範囲の左端から " + ShortestText(x) + " m で、999 m 以上です";
+                where = "は作図範囲の左端から " + ShortestText(x) + " m で、" +
+                        FormatNumber(kStoreLimit, "0") + " m 以上です";
                 break;
             default:
-                where = "は作図範囲の下端から " + ShortestText(y) + " m で、999 m 以上です";
+                where = "は作図範囲の下端から " + ShortestText(y) + " m で、" +
+                        FormatNumber(kStoreLimit, "0") + " m 以上です";
                 break;
         }
         t = std::to_string(it.line) + " 行目の部材は読み込めません。" +
@@ -290,7 +284,8 @@ int16_t DrawingImport::Commit(float module, std::string* why) {
         if (why) *why = axesWhy;
         return 0;
     }
-    SnapAsTheEditor();
+    // The drawing's plan as the next open reads it once saved.
+    PlanAsReread(false);
     if (const std::vector<StoreRangeFinding> out = StoreRangeScan(gMembers); !out.empty()) {
         putBack();
         if (why) *why = StoreRangeReport(out);

@@ -359,7 +359,8 @@ std::string VQDxf::LookedForText() const {
     if (entitiesWithoutLevel_ > 0)
         t += "\r\nうち画層名の最後が階の数字でないもの: " + std::to_string(entitiesWithoutLevel_) +
              " 個";
-    t += "\r\n変換のしかたはﾍﾙﾌﾟの「DXF ファイルの読み込み」にあります。";
+    t += "\r\n変換のしかたと変換の表はﾍﾙﾌﾟの「DXF ファイルの読み込み」の"
+         "「ほかの CAD の平面図を読める形にする」にあります。";
     return t;
 }
 
@@ -375,6 +376,9 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
     for (const std::string& name : s_.lineNames) lineNames.push_back(Cp932Of(name));
 
     int highest = 0;
+    // The first text that is no module length: the read goes on to the end,
+    // so that the refusal says what else the drawing holds.
+    std::string textFault;
     in.Need();
     while (!in.Is(0, "ENDSEC")) {
         if (in.code != 0) {
@@ -445,9 +449,13 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             out.Reference(x2, y2);
             if (!text.empty()) {
                 const std::string shown = Shown(text);
-                if (!IsNumeric(text))
-                    in.Fail(textLine, "の文字 \"" + shown +
-                                          "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + kReadTakes);
+                if (!IsNumeric(text)) {
+                    if (textFault.empty())
+                        textFault = std::to_string(textLine) + " 行目の文字 \"" + shown +
+                                    "\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + kReadTakes;
+                    left();
+                    continue;
+                }
                 const double v = Val(text) / 1000.0;
                 if (v > 0) {
                     // Only a module the axis system can lay out: a tiny
@@ -522,6 +530,7 @@ int16_t VQDxf::DxfEntitiesRead(DxfItemReader& in, DrawingImport& out, float& mod
             left();
         }
     }
+    if (!textFault.empty()) throw DxfReadError{textFault + LookedForText()};
     return static_cast<int16_t>(highest - 1);
 }
 

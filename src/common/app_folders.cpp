@@ -12,8 +12,11 @@ namespace zel {
 
 std::string DataFolder;
 std::string WorkFolder;
+std::string WorkBaseFolder;
 std::string DatabaseFilePath;
 std::string AppVersionText;
+
+const std::string& WorkFolderChosen() { return WorkBaseFolder.empty() ? WorkFolder : WorkBaseFolder; }
 
 std::string DefaultDatabaseFile() {
     return VQmyLib::MkFullPathName(ProgramFolder(), "database/sample.vdb");
@@ -63,6 +66,7 @@ std::string UserFilesFolder() {
 void AppFoldersReset() {
     DataFolder.clear();
     WorkFolder.clear();
+    WorkBaseFolder.clear();
     DatabaseFilePath.clear();
     AppVersionText.clear();
 }

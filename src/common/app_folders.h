@@ -8,7 +8,12 @@
 namespace zel {
 
 extern std::string DataFolder;
+// This run's own work folder, below the chosen one: every work file is
+// written and read there.
 extern std::string WorkFolder;
+// The work folder the user chose (File/WorkPath), which holds each run's
+// own folder.
+extern std::string WorkBaseFolder;
 extern std::string DatabaseFilePath;
 extern std::string AppVersionText;
 
@@ -21,6 +26,10 @@ inline constexpr int kAppVersionRevision = 0;
 std::string AppVersionTextMake(int major, int minor, int revision);
 // EditionName + " (Ver" + major.minor.revision + ")".
 std::string AppVersionTitle();
+
+// The work folder as the user knows it: the chosen one, or this run's
+// where start-up has not settled one.
+const std::string& WorkFolderChosen();
 
 // Program folder joined with "database/sample.vdb".
 std::string DefaultDatabaseFile();

@@ -165,7 +165,32 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     return true;
 }
 
-bool WriteScratchFile(const std::string& path, const std::string& bytes, std::string* error) {
+namespace {
+
+// Writes the whole of bytes at the start of an open file, then cuts it to
+// their length; 0 or the error number.
+int WriteWholeAt(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    off_t at = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, p, left, at);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+    return 0;
+}
+
+// The scratch file through a temporary copy and a rename: for a name that
+// is no plain file of its own (a link, shared with another name, a pipe).
+bool WriteScratchByRename(const std::string& path, const std::string& bytes,
+                          std::string* error) {
     namespace fs = std::filesystem;
     const fs::path t(path);
     std::string dir = t.parent_path().string();
@@ -174,22 +199,46 @@ bool WriteScratchFile(const std::string& path, const std::string& bytes, std::st
     const int fd = mkstemp(tmpl.data());
     if (fd < 0) return Fail(error, path, errno);
     fchmod(fd, 0644);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    int err = 0;
-    while (left > 0 && err == 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno != EINTR) err = errno;
-            continue;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    int err = WriteWholeAt(fd, bytes);
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
         ::unlink(tmpl.c_str());
+        return Fail(error, path, err);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteScratchFile(const std::string& path, const std::string& bytes, std::string* error) {
+    // Rewritten in place: a rename over the old file, or a truncation to
+    // nothing, frees its blocks, and a file system that discards freed
+    // blocks waits for the disk each time (twenty files took a calculation
+    // 3 ms so, against 0.2 ms written over).
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return WriteScratchByRename(path, bytes, error);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        // A link or a file the user made read-only is replaced as before.
+        if (err == ELOOP || err == EACCES || err == EPERM || err == ENXIO || err == ETXTBSY)
+            return WriteScratchByRename(path, bytes, error);
+        return Fail(error, path, err);
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return WriteScratchByRename(path, bytes, error);
+    }
+    // The mode a scratch file always has, whatever the umask.
+    if ((st.st_mode & 07777) != 0644) fchmod(fd, 0644);
+    int err = WriteWholeAt(fd, bytes);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        // Nothing half-written is left to be read as a whole file.
+        ::truncate(path.c_str(), 0);
         return Fail(error, path, err);
     }
     return true;

@@ -27,8 +27,12 @@ std::string TempFileMark();
 bool ReadOnlyFile(const std::string& path);
 
 // The same for scratch files of the work folder, which a calculation
-// rewrites whole and the next run recomputes: replaced by a rename as well,
-// but without waiting for the disk (no fsync).
+// rewrites whole and the next run recomputes, and which no other program
+// reads: written over in place (no temporary copy, no rename, no fsync),
+// cut to the new length, mode 0644. A name that is no plain file of its own
+// (a symbolic link, a second name of another file, a pipe) or one the user
+// made read-only is replaced by a rename as before, never written through.
+// A failed write leaves an empty file and says why.
 bool WriteScratchFile(const std::string& path, const std::string& bytes,
                       std::string* error = nullptr);
 

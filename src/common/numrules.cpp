@@ -19,14 +19,12 @@ double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 
 namespace {
-// Powers of ten that a double holds exactly; pow() costs more than the
-// rounding itself, and the geometry rounds on every comparison.
-constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+using numrules_detail::kTens;
+// pow() costs more than the rounding itself.
 double TenTo(int n) { return n >= 0 && n < 16 ? kTens[n] : std::pow(10.0, n); }
 }  // namespace
 
-double RoundHalfEven(double x, int decimals) {
+double numrules_detail::RoundHalfEvenRest(double x, int decimals) {
     if (!std::isfinite(x)) return x;
     const double scale = TenTo(decimals);
     const double v = x * scale;
@@ -36,10 +34,6 @@ double RoundHalfEven(double x, int decimals) {
     if (r > 0.5 || (r == 0.5 && std::fmod(base, 2.0) != 0.0)) base += 1.0;
     const double out = base / scale;
     return out == 0.0 ? 0.0 : out;
-}
-
-float RoundHalfEvenF(float x, int decimals) {
-    return static_cast<float>(RoundHalfEven(static_cast<double>(x), decimals));
 }
 
 int16_t CInt(double x) {

@@ -3,6 +3,7 @@
 // shortest text of a value. Nobody writes their own.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +15,47 @@ double Int(double x);
 // Fix: x with its fraction dropped (towards zero).
 double Fix(double x);
 
+namespace numrules_detail {
+// Powers of ten that a double holds exactly.
+inline constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Every case the inline routine leaves: other decimals, no finite value,
+// and scaled values too large to have a fraction.
+double RoundHalfEvenRest(double x, int decimals);
+}  // namespace numrules_detail
+
 // Rounding to n decimals with halves to even (the platform's Round(x, n)).
-double RoundHalfEven(double x, int decimals = 0);
-float RoundHalfEvenF(float x, int decimals = 0);
+// Inline: the geometry rounds on every comparison. Below 2^52 the sum with
+// 2^52 has no bits left for a fraction, so the addition itself rounds the
+// scaled value to a whole number, halves to even; the result is the same,
+// bit for bit, as floor, fraction and parity give it.
+inline double RoundHalfEven(double x, int decimals = 0) {
+    if (decimals >= 0 && decimals < 16) {
+        const double scale = numrules_detail::kTens[decimals];
+        const double v = x * scale;
+        const double a = std::fabs(v);
+        if (a < 0x1p52) {  // also false for a NaN
+            double r = (a + 0x1p52) - 0x1p52;
+            if (v < 0) r = -r;
+            const double out = r / scale;
+            return out == 0.0 ? 0.0 : out;
+        }
+    }
+    return numrules_detail::RoundHalfEvenRest(x, decimals);
+}
+inline float RoundHalfEvenF(float x, int decimals = 0) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(x), decimals));
+}
+// Whether RoundHalfEven(x, decimals) is 0 (and so RoundHalfEvenF of a
+// single x), for every x: whether x times 10^n is at most a half. A whole
+// number other than 0 divided by at most 10^15 stays far from 0, also as
+// a single, so the division need not be made; the comparisons of the
+// geometry ask this on every test.
+inline bool RoundsToZero(double x, int decimals) {
+    if (decimals >= 0 && decimals < 16)
+        return std::fabs(x * numrules_detail::kTens[decimals]) <= 0.5;
+    return RoundHalfEven(x, decimals) == 0.0;
+}
 
 // CInt / CLng: halves to even; throws std::overflow_error outside the range.
 int16_t CInt(double x);

@@ -38,6 +38,9 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kCheckData = "\r\n\r\nデータをチェックしてください。";
+// What the combined run leaves to the print: the diaphragms and the foundation.
+constexpr const char* kPrintChecksFurther =
+    "屋根・床の水平構面と基礎は ﾌｧｲﾙ → 一貫印刷 で検討します（そこで止まることがあります）。";
 
 }  // namespace
 
@@ -96,7 +99,11 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     if (type <= 4 && gModel.ZoneCalcOn == 0) WallQuantitySummary();
     if (std::abs(type) == 2 || type == 5) return 1;
     if (SHDKanamono() && SHDKanamono()->Calc(1) != 0) {
-        if (type == 4) ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
+        if (type == 4) {
+            ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
+            // The run is not the whole check: the print's own chapters check further.
+            ErrAnsMsg(std::string(kPrintChecksFurther) + kCrLf);
+        }
         return 1;
     }
     ErrNgMsg(home::kPullOut, std::string("金物計算で エラー発生") + kCheckData);

@@ -10,11 +10,13 @@
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
+#include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/plan_move.h"
 #include "document/project_state.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
@@ -49,12 +51,14 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
 namespace {
 
-bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+               ContentStamp* stamp = nullptr) {
     std::string bytes, why;
     if (!ReadFileAll(path, bytes, &why)) {
         if (error) *error = why;
         return false;
     }
+    if (stamp) *stamp = ContentStampOf(bytes);
     // Every line the program writes ends with CR LF: a file that stops
     // inside a line was cut short.
     if (bytes.empty() || bytes.back() != '\n') {
@@ -84,12 +88,14 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 struct FileReading {
     std::shared_ptr<const std::vector<std::string>> lines;
     std::string error;
+    // The bytes the lines were read from.
+    ContentStamp stamp;
 };
 
 FileReading Read(const std::string& path) {
     FileReading r;
     auto lines = std::make_shared<std::vector<std::string>>();
-    if (ReadLines(path, *lines, &r.error)) r.lines = std::move(lines);
+    if (ReadLines(path, *lines, &r.error, &r.stamp)) r.lines = std::move(lines);
     return r;
 }
 
@@ -109,6 +115,10 @@ public:
     ~OpeningScope() { gOpening = nullptr; }
     OpeningScope(const OpeningScope&) = delete;
     OpeningScope& operator=(const OpeningScope&) = delete;
+    // The file as the open read it; none when it was not read whole.
+    const ContentStamp* Stamp() const {
+        return file_.reading && file_.reading->lines ? &file_.reading->stamp : nullptr;
+    }
 
 private:
     OpeningFile file_;
@@ -416,6 +426,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
     readError_.clear();
     readWarnings_.clear();
     readMoveText_.clear();
+    readMoved_ = {};
     structLineNo_ = 0;
     try {
         if (!StructPreRead(fileName)) {
@@ -440,7 +451,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         MemberReadReport members;
         const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
-        readMoveText_ = MemberMoveText(members);
+        readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
+        readMoved_ = members.moved;
         // The listed columns take their positions in the plan as read.
         if (colm_ && (CurrentAppType == 4 || CurrentAppType == 2)) colm_->NGdataColmPosCheck();
         if (read > 0) return -1;
@@ -527,6 +539,14 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
         // The file holds the spacings of the axes; the model holds positions.
         // Module axes a view had appended beyond 2000 m are left out.
         if (result != 0 && JikuModuleSet(0, &why, &note) == 0) result = 0;
+        // A project that opens can be saved: the save's own check of the
+        // axes it would write.
+        if (result != 0 && IsProjectFileName(path)) {
+            why = MemberAxesSaveCheck();
+            if (!why.empty()) result = 0;
+        }
+        // The records that name a place follow a plan the read moved.
+        if (result != 0) PlacedRecordsMove(*doc, doc->ReadMoved());
     } catch (const std::exception&) {
         result = 0;
     }
@@ -537,12 +557,13 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
     if (doc->VIVozorud()) ProjectListCheck(*doc->VIVozorud());
     doc->Modify(0);
     // A plan the open moved into the store's range is no longer the file's.
-    std::string moved = doc->ReadMoveText();
-    if (const std::string again = doc->PlanMoveWarning(); !moved.empty() && !again.empty())
-        moved += "\r\n\r\n" + again;
+    const std::string moved = doc->ReadMoveText();
     gModel.DataChangedState = moved.empty() ? 0 : 2;
     const std::vector<std::string> warnings = doc->ReadWarnings();
     DocumentSet(std::move(doc));
+    // What this window read: a save asks before it overwrites what another
+    // writer put there since.
+    if (const ContentStamp* stamp = opening.Stamp()) FileStampKeep(path, *stamp);
     ReadWarningsShow(path, note, warnings);
     if (!moved.empty()) MsgBox(path + "\r\n" + moved, kInformation, kReadTitle);
     return -1;

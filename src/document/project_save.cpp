@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/apptype.h"
+#include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
@@ -38,7 +39,7 @@ std::string LineKey(const std::string& text, size_t n) {
 
 }  // namespace
 
-int16_t VQdezeDado::Save(std::string& fileName) {
+int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     // The save-as step that chooses a name belongs to the main window's file
     // commands; without a name nothing is written.
     if (fileName.empty()) return 2;
@@ -101,11 +102,15 @@ int16_t VQdezeDado::Save(std::string& fileName) {
     }
     std::string error;
     if (!WriteFileAtomic(target, bytes.text, &error)) return fail(error);
+    // What this window wrote there: a later save asks before it overwrites
+    // what another writer put in its place.
+    FileStampKeep(target, bytes.text);
 
     fileName = target;
     Modify(0);
     if (target.find("バックアップ") == std::string::npos) fileName_ = target;
     restoreZone();
+    if (written) *written = std::move(bytes.text);
     return -1;
 }
 

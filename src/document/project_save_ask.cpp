@@ -6,6 +6,7 @@
 
 #include "common/app_folders.h"
 #include "common/apptype.h"
+#include "common/file_stamp.h"
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "document/project_title.h"
@@ -92,6 +93,14 @@ bool AskProjectName() {
 
 }  // namespace
 
+bool OverwriteConfirm(const std::string& path) {
+    VQdezeDado* doc = Document();
+    if (!doc || doc->FileName().empty() || !SameFilePath(path, doc->FileName())) return true;
+    if (!FileChangedElsewhere(path)) return true;
+    return MsgBox(path + "は他で変更されています。上書きしますか？",
+                  kYesNo + kExclamation + kDefaultButton2, "保存確認") == kResYes;
+}
+
 std::string SaveAsDialog(FormRef) {
     SettingsStore& s = Platform::Settings();
     std::string folder;
@@ -156,6 +165,11 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed,
     int answer = kResCancel;
     name = SaveFileNameGet(name, answer, owner);
     if (name.empty()) return answer;
+    if (!OverwriteConfirm(name)) {
+        // Not saved: the project stays open and marked changed.
+        if (failed) *failed = true;
+        return kResNo;
+    }
 
     if (saving) saving();
     // The document's Save has already told why it failed.

@@ -33,6 +33,12 @@ int ProjectSaveAsk(FormRef owner, int16_t mode, bool* failed = nullptr,
 // goes to answer and the result is empty.
 std::string SaveFileNameGet(const std::string& fileName, int& answer, FormRef owner);
 
+// Before a save writes over the open project's own file: true when that
+// file still holds what this window last read or wrote there (or is gone),
+// else the answer Yes to "…は他で変更されています。上書きしますか？". A
+// save to any other file is not asked here (the save dialog asked).
+bool OverwriteConfirm(const std::string& path);
+
 // The save-as dialog; the chosen full path or empty.
 std::string SaveAsDialog(FormRef owner);
 

@@ -197,6 +197,8 @@ public:
     // What the open tells of a plan it moved into the store's range; ""
     // when it moved nothing.
     const std::string& ReadMoveText() const { return readMoveText_; }
+    // How far the member read moved the plan (m by direction); 0, 0 none.
+    std::array<float, 2> ReadMoved() const { return readMoved_; }
     // What must be set again after the whole plan moved, as far as wind,
     // individual beam or individual foundation data exist, each ending in
     // CR LF (an empty line between them); "" when none.
@@ -212,8 +214,8 @@ public:
     // The calculation sections in save order (UTF-8); false when a group failed.
     bool CalcSectionsSaveText(std::string& out);
     // -1 saved, 0 not, 2 no name given and none chosen. The name may change
-    // to the file actually written.
-    int16_t Save(std::string& fileName);
+    // to the file actually written; `written`, when given, gets its bytes.
+    int16_t Save(std::string& fileName, std::string* written = nullptr);
     // The text a save would write now, without writing or sorting anything:
     // what tells a real change from a look (empty when it cannot be made).
     std::string StoredText();
@@ -316,6 +318,7 @@ private:
     std::string readError_;
     std::vector<std::string> readWarnings_;
     std::string readMoveText_;
+    std::array<float, 2> readMoved_{};
     StructLine structLine_;
     size_t structLineNo_ = 0;
     // Fails the current group: the writer's message goes to the collector.

@@ -245,8 +245,8 @@ void CadIn::FormLoad(const ScreenInfo& screen, const CadInStart& start) {
     MainWindowStartSettings(screen, start);
     zoneFillColours = {0, Rgb(255, 192, 192), Rgb(192, 255, 192), Rgb(192, 192, 255),
                        Rgb(255, 192, 255)};
-    const std::string printer = ReportPrintEngine().GetPrinter(0);
-    if (!printer.empty()) ui.MenuCaption("mnuFilePrint(4)", "プリンターの設定 ( " + printer + " )");
+    // The printer item's caption waits for the first paint
+    // (WindowFirstPainted).
     mnuPrintScaleSet(0);
 }
 
@@ -316,8 +316,10 @@ void CadIn::EditorProjectSetup() {
 
 void CadIn::EditorStateReset() {
     zel::ListSelectNone(*this);
-    // Nothing of the project before stays in the panel.
+    // Nothing of the project before stays in the panel, nor what its lists
+    // told.
     MemberMeasureClear(*this);
+    list.refusedTold.clear();
     member_ = 17;
     FloorButtonsSet();
     MemberDefaultsSet();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/backup_slot.h"
 #include "editor/cad_input.h"
 #include "editor/kind_table.h"
 #include "editor/member_list.h"
@@ -227,6 +228,9 @@ struct EditorProjectState {
         int16_t kind = 0;
         std::string title;
         std::string backupPath;
+        // Kind 1: the project as the backup point wrote it. The undo reads
+        // these bytes, which no other window and no later backup can touch.
+        std::string projectBytes;
         std::string updatedFile;
         std::string projectFileName;
         int16_t projectDatabase = 0;
@@ -238,6 +242,13 @@ struct EditorProjectState {
         std::array<int32_t, 4> snapshotFlags{};
         MemberArray lineSnapshot, columnSnapshot;
         PolyArray polySnapshot, roofSnapshot;
+        // The kind the snapshot was taken of: it goes back there whatever
+        // kind is shown when it is undone.
+        int16_t snapshotKind = 0;
+        // Whole arrays of further kinds taken with it (the weight properties
+        // set afresh touch ten kinds at once).
+        std::vector<std::pair<int16_t, MemberArray>> kindLines;
+        std::vector<std::pair<int16_t, PolyArray>> kindPolys;
         bool operator==(const CommandUndo&) const = default;
     };
 
@@ -333,14 +344,20 @@ public:
     void CmdUndoClear();
 
     // ---- backup file and one-step command undo (command_undo.cpp) ----
-    // The backup file of the application type: the backup folder (when it
-    // exists, else the default one) + "/バックアップ" + the type's
-    // extension; "" for a type outside 1..4.
+    // This window's backup file of the application type: the backup folder
+    // (when it exists, else the default one) + "/バックアップ" (with the
+    // number of this run when another run holds that name, backup_slot.h)
+    // + the type's extension; "" for a type outside 1..4.
     std::string BackUpFileName() const;
     // The backup point: writes the whole project to the backup file and,
-    // with a title, registers a command undo of kind 1 under it. False when
-    // nothing was written. The changed marks stay as they were.
+    // with a title, registers a command undo of kind 1 under it; the undo
+    // keeps what was written. False when nothing was written. The changed
+    // marks stay as they were.
     bool BackUpSave(const std::string& title);
+    // The backup file written anew, as the periodic backup writes it: the
+    // pending undo and the edit history stay. False when nothing was
+    // written; `written` gets the bytes.
+    bool BackUpWrite(std::string* written = nullptr);
     // Carries out the pending command undo.
     void ReUndoCmdExec();
     // 1 when the pending command undo cannot be carried out, else 0.
@@ -353,6 +370,9 @@ public:
     void sbStatusBar_PanelClick(const std::string& key);
     // Snapshot undo (kind 2) of the current kind's arrays under the title.
     void KindUndoPoint(const std::string& title);
+    // Snapshot undo (kind 2) of the whole line and polygon arrays of every
+    // kind listed, under the title.
+    void KindsUndoPoint(const std::string& title, const std::vector<int16_t>& kinds);
     // KindUndoPoint, then the change; a refused change (false) drops the
     // undo again. The change's result.
     bool KindUndoRun(const std::string& title, const std::function<bool()>& change);
@@ -614,9 +634,10 @@ public:
     void PlanFit();
     // The window shows the canvas at its size for the first time.
     void CanvasShown();
-    // The window has shown: what waited for it (the print button's tip,
-    // which names the default printer) is done now.
-    void WindowShown();
+    // The window has painted itself for the first time: what waited for it
+    // (the printer item's caption and the print button's tip, which name
+    // the default printer) is done now.
+    void WindowFirstPainted();
     void ZoomMenuCheck(int16_t index);
     // Zooms to the window with these corners (the two input points).
     void ZoomToWindow(float x1, float y1, float x2, float y2);
@@ -786,6 +807,9 @@ public:
     // A roof plane over the chain's ridges, its list starting at chain
     // position `first` (1-based; 0: the lowest ridge across the fall).
     void RoofPlaneFromChain(int32_t first);
+    // The help line of the roof-plane mode: how a face is picked, or the
+    // lines of the face picked so far.
+    void RoofChainHint();
 
     // ---- axis spacing (jiku_set.cpp) ----
     // The axis-spacing dialog inside the command frame ("軸間設定"): its
@@ -1004,15 +1028,17 @@ private:
     struct HeldProject;
     std::shared_ptr<HeldProject> held_;
     void HeldRestore(HeldProject& held);
-    // Reading the system's print queues for the tip waits until the window
-    // shows: start-up does not wait for the print system.
-    bool windowShown_ = false;
-    bool printTipPending_ = false;
+    // Reading the system's print queues for the printer's name waits until
+    // the window has painted itself: the start does not wait for the print
+    // system.
+    bool windowPainted_ = false;
     void PrintButtonTip();
     // The backup timer with the interval of the settings, counted from now.
     void BackUpTimerStart();
     int16_t buttonsAppType_ = 0;
     std::string defaultBackUpFolder_;
+    // The name this run writes its backup under (claimed at the first backup).
+    mutable BackUpSlot backUpSlot_;
     ScreenInfo screen_;
     TwipRect windowRect_;
     std::unique_ptr<Timer> saveTimer_;

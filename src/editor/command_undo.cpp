@@ -2,6 +2,7 @@
 // data-changing command takes, the periodic backup, the registration shown
 // in the status panel "cmd" and on the "undo" button, and the five ways of
 // taking a command back.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +10,9 @@
 #include "common/edit_history.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/temp_folder.h"
 #include "document/vqdezedado.h"
+#include "editor/backup_slot.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "materials/vqdatabase.h"
@@ -78,7 +81,11 @@ void CadIn::CmdUndoClear() {
     cmdUndo.columnSnapshot = {};
     cmdUndo.polySnapshot = {};
     cmdUndo.roofSnapshot = {};
+    cmdUndo.snapshotKind = 0;
+    cmdUndo.kindLines.clear();
+    cmdUndo.kindPolys.clear();
     cmdUndo.backupPath.clear();
+    cmdUndo.projectBytes.clear();
     cmdUndo.updatedFile.clear();
     ui.PanelSet("cmd", "");
     ui.ButtonEnabled(kBar1, "undo", false);
@@ -99,33 +106,46 @@ std::string CadIn::BackUpFileName() const {
         if (!IsFolder(folder)) return "";
     }
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder + "/バックアップ." + ext;
+    // Each run of the program writes a file of its own: another run's
+    // backup is neither overwritten nor read back as this one's.
+    return folder + "/" + BackUpStem(backUpSlot_.Claim(folder)) + "." + ext;
+}
+
+bool CadIn::BackUpWrite(std::string* written) {
+    VQdezeDado* doc = Document();
+    if (!doc || !doc->Gene()) return false;
+    const std::string name = BackUpFileName();
+    if (name.empty()) return false;
+    // A backup is no save of the project: what the save question reads
+    // stays as it was.
+    const std::string projectFile = doc->FileName();
+    const int16_t changed = gModel.DataChangedState;
+    const int16_t docModify = doc->Modify(), geneModify = doc->Gene()->Modify();
+    std::string target = name;
+    const bool saved = doc->Save(target, written) == -1;
+    gModel.DataChangedState = changed;
+    doc->Modify(docModify);
+    doc->Gene()->Modify(geneModify);
+    doc->FileName(projectFile);
+    lastBackUp_ = Platform::Timers().WallClock();
+    return saved;
 }
 
 bool CadIn::BackUpSave(const std::string& title) {
     VQdezeDado* doc = Document();
     if (!doc || !doc->Gene()) return false;
     Busy(true);
-    const std::string name = BackUpFileName();
     CmdUndoClear();
     bool saved = false;
-    if (!name.empty()) {
+    if (!BackUpFileName().empty()) {
         cmdUndo.projectFileName = doc->FileName();
-        // A backup is no save of the project: what the save question reads
-        // stays as it was.
-        const int16_t changed = gModel.DataChangedState;
-        const int16_t docModify = doc->Modify(), geneModify = doc->Gene()->Modify();
-        std::string target = name;
-        saved = doc->Save(target) == -1;
-        gModel.DataChangedState = changed;
-        doc->Modify(docModify);
-        doc->Gene()->Modify(geneModify);
-        doc->FileName(cmdUndo.projectFileName);
+        std::string bytes;
+        saved = BackUpWrite(&bytes);
         if (saved) {
-            cmdUndo.backupPath = target;
+            cmdUndo.backupPath = BackUpFileName();
+            cmdUndo.projectBytes = std::move(bytes);
             if (!title.empty()) ReUndoCmdSet(title, 1);
         }
-        lastBackUp_ = Platform::Timers().WallClock();
     }
     Busy(false);
     return saved;
@@ -138,11 +158,16 @@ void CadIn::BackUpTimerStart() {
 }
 
 void CadIn::SaveTimer_Timer() {
-    if (!ui.Panel("cmd").empty()) return;
-    // Minute boundaries passed since the last backup.
+    // No pending undo holds its state in the backup file (the project of a
+    // backup point is kept with the undo), so none holds the backup back;
+    // and the backup takes none of them away.
     const std::time_t now = Platform::Timers().WallClock();
+    // Minute boundaries passed since the last backup.
     const int64_t minutes = now / 60 - lastBackUp_ / 60;
-    if (minutes >= backUpTime_) BackUpSave("");
+    if (minutes < backUpTime_) return;
+    Busy(true);
+    BackUpWrite();
+    Busy(false);
 }
 
 // ---- registrations of the other kinds ----
@@ -152,6 +177,7 @@ void CadIn::KindUndoPoint(const std::string& title) {
     CmdUndoClear();
     const int k = member_ > 30 ? member_ - 30 : member_;
     CommandUndo& u = cmdUndo;
+    u.snapshotKind = static_cast<int16_t>(k);
     if (IsPlainKind(k)) {
         u.lineSnapshot = gMembers.plain[static_cast<size_t>(k)];
         u.snapshotFlags[CommandUndo::kLine] = CountFlag(k, kaiNo_);
@@ -168,6 +194,17 @@ void CadIn::KindUndoPoint(const std::string& title) {
     if (k == kind::kYanemem || (k == kind::kMune && ui.Control("chkYanemen").value != 0)) {
         u.roofSnapshot = gMembers.polys[kind::kYanemem];
         u.snapshotFlags[CommandUndo::kRoof] = PolyCountFlag(kind::kYanemem, kaiNo_);
+    }
+    ReUndoCmdSet(title, 2);
+}
+
+void CadIn::KindsUndoPoint(const std::string& title, const std::vector<int16_t>& kinds) {
+    CmdUndoClear();
+    for (const int16_t k : kinds) {
+        if (IsPlainKind(k))
+            cmdUndo.kindLines.emplace_back(k, gMembers.plain[static_cast<size_t>(k)]);
+        if (IsPolygonKind(k + 30))
+            cmdUndo.kindPolys.emplace_back(k, gMembers.polys[static_cast<size_t>(k + 30)]);
     }
     ReUndoCmdSet(title, 2);
 }
@@ -196,10 +233,11 @@ int16_t CadIn::CmdUndoAvailable() const {
     const CommandUndo& u = cmdUndo;
     switch (u.kind) {
         case 1:
-            return u.backupPath.empty() ? 1 : 0;
+            return u.projectBytes.empty() ? 1 : 0;
         case 2:
             return u.snapshotFlags[CommandUndo::kLine] != 0 ||
-                           u.snapshotFlags[CommandUndo::kPoly] != 0
+                           u.snapshotFlags[CommandUndo::kPoly] != 0 || !u.kindLines.empty() ||
+                           !u.kindPolys.empty()
                        ? 0
                        : 1;
         case 3:
@@ -261,17 +299,37 @@ void CadIn::ReUndoCmdExec() {
 
 void CadIn::BackUpReload() {
     const int16_t storey = kaiNo_, kind = member_;
-    const std::string backup = cmdUndo.backupPath;  // the open clears the pending undo
-    const std::string projectFile = cmdUndo.projectFileName;
+    // The project as the backup point wrote it, kept with the undo: the
+    // backup file may hold a later periodic backup by now. It is read from
+    // a private copy, which goes once read.
+    const std::string bytes = cmdUndo.projectBytes;  // the open clears the pending undo
+    const std::string folder = PrivateTempFolderMake("zel-undo-");
+    if (folder.empty()) {
+        MsgBox("作業用のﾌｫﾙﾀﾞｰを作れないため、実行できません。", kCritical);
+        return;
+    }
+    const TempFolderRemoval removal(folder);
+    std::string name = std::filesystem::path(cmdUndo.backupPath).filename().string();
+    if (name.empty()) name = BackUpStem(1) + "." + AppTypeExtension(CurrentAppType);
+    const std::string file = folder + "/" + name;
+    std::string error;
+    if (!WriteFileAtomic(file, bytes, &error)) {
+        MsgBox(error, kCritical);
+        return;
+    }
+    // The project keeps the name it has now (a save under another name
+    // since the command gave it that one).
+    VQdezeDado* before = Document();
+    const std::string projectFile = before ? before->FileName() : cmdUndo.projectFileName;
     const std::string dataFile = dataFile_;
-    // The backup takes the project's place as any open does: one that
+    // The copy takes the project's place as any open does: one that
     // cannot be read leaves the project as it is.
     const int16_t type = CurrentAppType;
     ProjectReplacement r;
     r.question = ProjectReplacement::Question::kNone;
-    r.prepare = [this, &backup, type] {
+    r.prepare = [this, &file, type] {
         CurrentAppType = type;
-        AppFileOpen(backup);
+        AppFileOpen(file);
     };
     if (ProjectReplace(r) != 1) return;
     if (VQdezeDado* doc = Document()) doc->FileName(projectFile);
@@ -287,8 +345,22 @@ void CadIn::BackUpReload() {
 }
 
 void CadIn::MemberSnapshotRestore() {
-    const int k = member_ > 30 ? member_ - 30 : member_;
     const CommandUndo& u = cmdUndo;
+    std::vector<int> sorted;
+    for (const auto& [taken, a] : u.kindLines) {
+        MemberArraySet(taken, a);
+        sorted.push_back(taken);
+    }
+    for (const auto& [taken, a] : u.kindPolys) {
+        PolyArraySet(taken + 30, a);
+        if (std::find(sorted.begin(), sorted.end(), taken) == sorted.end()) sorted.push_back(taken);
+    }
+    for (const int taken : sorted) MemberSort(static_cast<int16_t>(taken), 0);
+    if (u.snapshotKind == 0) {
+        ListDrawRefresh(1);
+        return;
+    }
+    const int k = u.snapshotKind;
     if (u.snapshotFlags[CommandUndo::kLine] != 0) MemberArraySet(k, u.lineSnapshot);
     if (u.snapshotFlags[CommandUndo::kPoly] != 0) PolyArraySet(k + 30, u.polySnapshot);
     if (k != kind::kColm && u.snapshotFlags[CommandUndo::kColumn] > 0)

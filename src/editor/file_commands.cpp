@@ -350,10 +350,7 @@ void CadIn::MruListSet() {
     }
     // The current project first in the store.
     if (!current.empty() && !project.empty()) MruListAdd(current);
-    if (windowShown_)
-        PrintButtonTip();
-    else
-        printTipPending_ = true;
+    if (windowPainted_) PrintButtonTip();
 }
 
 void CadIn::PrintButtonTip() {
@@ -361,12 +358,13 @@ void CadIn::PrintButtonTip() {
     if (!printer.empty()) ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
 }
 
-void CadIn::WindowShown() {
-    windowShown_ = true;
-    if (printTipPending_) {
-        printTipPending_ = false;
-        PrintButtonTip();
-    }
+void CadIn::WindowFirstPainted() {
+    if (windowPainted_) return;
+    windowPainted_ = true;
+    const std::string printer = ReportPrintEngine().GetPrinter(0);
+    if (printer.empty()) return;
+    ui.MenuCaption("mnuFilePrint(4)", "プリンターの設定 ( " + printer + " )");
+    ui.ButtonTooltip(UiBar::kToolbar1, "print", "一貫印刷(" + printer + ")");
 }
 
 // ---- ending ----

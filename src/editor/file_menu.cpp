@@ -2,6 +2,7 @@
 // new, open, recent files, reading a data file, drawings exchanged with
 // Jw_cad and DXF, and the old-data converter.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -10,18 +11,24 @@
 #include "cad/vqdxf.h"
 #include "common/app_folders.h"
 #include "common/apptype.h"
+#include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/plan_move.h"
 #include "document/project_title.h"
 #include "document/reg_files.h"
 #include "document/vqdezedado.h"
+#include "editor/backup_slot.h"
 #include "editor/cadin.h"
 #include "editor/file_names.h"
 #include "model/axis_table.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "project/vqgene.h"
+#include "walls/vqejiku.h"
 
 namespace zel {
 
@@ -51,6 +58,46 @@ std::string WithExtension(const std::string& path, const std::string& ext) {
 
 void CollectorCaption(const std::string& caption) {
     if (VQError* e = ErrCollector()) e->SetCaption(caption);
+}
+
+// What a drawing read gave the members a drawing has no values for: the
+// specification of the bearing walls, the finish of the walls, the beams'
+// sections. Counted from the members as read, so that the box says what
+// the plan now holds.
+std::string DrawingValuesNote() {
+    VQdezeDado* doc = Document();
+    std::map<int32_t, int32_t> braces, finishes;
+    int32_t beams = 0;
+    for (int16_t level = 1; level <= gModel.StoreyCount + 1; ++level) {
+        EachUsedMember(kind::kEwall, level,
+                       [&](int32_t, const MemberRec& m) { ++braces[static_cast<int32_t>(m.p1)]; });
+        EachUsedMember(kind::kWall, level, [&](int32_t, const MemberRec& m) {
+            ++finishes[static_cast<int32_t>(m.p1)];
+        });
+        // Above the ground beams: species, width and depth.
+        if (level > 1)
+            EachUsedMember(kind::kGird, level, [&](int32_t, const MemberRec& m) {
+                if (m.p1 <= 0 || m.p2 <= 0 || m.p3 <= 0) ++beams;
+            });
+    }
+    std::string t;
+    VQEJiku* walls = doc ? doc->VIVozorud() : nullptr;
+    for (const auto& [spec, n] : braces) {
+        t += "\r\n  耐力壁 " + std::to_string(n) + " 本: 仕様 " + std::to_string(spec);
+        if (walls && spec >= 1 && spec <= walls->BraceCount())
+            t += " (" + walls->BraceName(static_cast<int16_t>(spec)) + " 倍率 " +
+                 ShortestText(walls->BraceValue(static_cast<int16_t>(spec))) + ")";
+    }
+    VQGene* gene = doc ? doc->Gene() : nullptr;
+    for (const auto& [finish, n] : finishes) {
+        t += "\r\n  壁 " + std::to_string(n) + " 本: 仕上げ " + std::to_string(finish);
+        if (gene && finish >= 1 && finish <= gene->FinishWall().Count())
+            t += " (" + gene->FinishWall().Name(static_cast<int16_t>(finish)) + ")";
+    }
+    if (beams > 0) t += "\r\n  梁 " + std::to_string(beams) + " 本: 樹種・巾・背 0 (未設定)";
+    if (t.empty()) return "";
+    return "\r\n\r\n図面にない値は次のとおり読み込みました:" + t +
+           "\r\n耐力壁・壁の仕様は一覧で確かめ、梁は各階の 梁 で樹種・巾・背を設定してください。";
 }
 
 }  // namespace
@@ -128,7 +175,8 @@ void CadIn::FileOpenDialogRun(int16_t index) {
         if (IsFolder(folder)) {
             for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
                 const std::string name = entry.path().filename().string();
-                if (entry.is_regular_file(ec) && name.rfind("バックアップ.", 0) == 0) found = true;
+                // Every run's backup: a second window's is numbered.
+                if (entry.is_regular_file(ec) && IsBackUpSlotFileName(name)) found = true;
             }
         }
         if (found) {
@@ -229,14 +277,27 @@ void CadIn::mnuDataRead_Click() {
 // ---- drawings exchanged with Jw_cad and DXF ----
 
 void CadIn::DrawingReadDone(int16_t r, const std::string& file, const std::string& title,
-                            const std::string& failure, const std::string& moved) {
+                            const std::string& failure, const std::string& movedText) {
+    std::string moved = movedText;
     if (r == -1 || r == 2) {
         // 2: read, but the storey check was cancelled; the view still shows
         // the drawing's members. The edits before were of another project;
         // a refused read keeps them to undo.
         ProjectSwapIn();
+        // A new plan: nothing that named a place or a member of the one the
+        // read discarded stays, and the box says what went.
+        if (VQdezeDado* doc = Document()) {
+            std::string names = PlacedRecordsNames(*doc, false);
+            if (const std::string wind = PlacedRecordsNames(*doc, true); !wind.empty())
+                names += (names.empty() ? "" : "、") + wind;
+            PlacedRecordsDrop(*doc);
+            if (!names.empty())
+                moved += std::string(moved.empty() ? "" : "\r\n\r\n") + "読み込む前の平面の" +
+                         names + "は、新しい平面の部材に合わないため削除しました。";
+        }
         if (r == -1)
-            MsgBox(file + kDrawingReadNote + (moved.empty() ? "" : "\r\n\r\n" + moved),
+            MsgBox(file + kDrawingReadNote + DrawingValuesNote() +
+                       (moved.empty() ? "" : "\r\n\r\n" + moved),
                    kInformation, title);
         else if (!moved.empty())
             MsgBox(file + "\r\n" + moved, kInformation, title);
@@ -379,7 +440,7 @@ void CadIn::mnuDXFEcho_Click() {
         MsgBox(n + " のｴｺｰﾊﾞｯｸﾃﾞｰﾀを作成しました｡\r\nFileName = " + file +
                    "\r\n\r\nこのﾌｧｲﾙは、次期起動時には削除されます。\r\nまた、ｴｺｰﾊﾞｯｸﾃﾞｰﾀ作成を再"
                    "度実行時は、上書きされます。\r\n必要なら、" +
-                   WorkFolder + " 以外に移動ください。",
+                   WorkFolderChosen() + " 以外に移動ください。",
                kInformation, "ｴｺｰﾊﾞｯｸﾃﾞｰﾀ");
     }
     MenuEnabled(-1);

@@ -1,6 +1,7 @@
 #include "editor/house_move.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +18,17 @@ namespace {
 
 constexpr const char* kTitle = "建物全体移動";
 
-// Every kind that holds plan coordinates; roof planes (14) hold ridge
-// numbers in their vertex slots and stay.
-constexpr int kPlainKinds[] = {1,  12, 2,  3,  20, 21, 22, 6,  7,  4,  5,  13, 17, 18,
-                               19, 10, 11, 25, 26, 9,  8,  16, 15, 23, 24, 27, 28, 29};
-constexpr int kPolyKinds[] = {47, 48, 49, 50, 51, 52, 55, 56};
+// Every kind that holds plan coordinates (roof planes hold ridge numbers
+// in their vertex slots and stay), as the plan's whole move takes them.
+const std::vector<int>& Kinds(bool polygons) {
+    static const std::array<std::vector<int>, 2> kinds = [] {
+        std::array<std::vector<int>, 2> k;
+        for (int kind = 1; kind <= kind::kMaxKind; ++kind)
+            if (HoldsPlanPoints(kind)) k[IsPolygonKind(kind) ? 1 : 0].push_back(kind);
+        return k;
+    }();
+    return kinds[polygons ? 1 : 0];
+}
 
 }  // namespace
 
@@ -53,12 +60,12 @@ struct Moved {
 Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
     Moved m;
     const bool plan = mode == CoordTransform::kMove || mode == CoordTransform::kShift;
-    // Each moved record by itself: one moved onto x = 0 or to 999 m would
-    // read as the end of its list or as deleted.
+    // Each moved record by itself: one moved onto x = 0 or beyond the plan
+    // would read as the end of its list or be refused.
     const auto found = [&](StoreRangeFinding f) {
         if (m.found.size() < 20) m.found.push_back(f);
     };
-    for (int k : kPlainKinds) {
+    for (int k : Kinds(false)) {
         MemberArray a;
         if (MemberArrayGet(k, a, 0) <= 0) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
@@ -75,7 +82,7 @@ Moved Transformed(float dX, float dY, CoordTransform mode, float shift) {
         }
         m.plain.emplace_back(k, std::move(a));
     }
-    for (int k : kPolyKinds) {
+    for (int k : Kinds(true)) {
         PolyArray a;
         if (PolyArrayGet(k, a, 0) <= 0) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
@@ -100,7 +107,7 @@ std::string MovedFault(const Moved& m) { return m.found.empty() ? "" : StoreRang
 }  // namespace
 
 void PlanCoordsEach(const std::function<void(int16_t, float&)>& f, bool write) {
-    for (int k : kPlainKinds) {
+    for (int k : Kinds(false)) {
         MemberArray a;
         if (MemberArrayGet(k, a, 0) <= 0) continue;
         const bool point = IsPointMemberKind(k);
@@ -114,7 +121,7 @@ void PlanCoordsEach(const std::function<void(int16_t, float&)>& f, bool write) {
         });
         if (write) MemberArraySet(k, a);
     }
-    for (int k : kPolyKinds) {
+    for (int k : Kinds(true)) {
         PolyArray a;
         if (PolyArrayGet(k, a, 0) <= 0) continue;
         EachSlot(a, [&](PolyRec& r) {

@@ -7,6 +7,7 @@
 #include "editor/cadin.h"
 #include "editor/house_move.h"
 #include "model/axis_table.h"
+#include "model/project_members.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -147,6 +148,8 @@ bool JikuSetForm::cmdOK_Click() {
         } else {
             HouseMoveExec(0, old, CoordTransform::kShift, 0, delta);
         }
+        // The moved members as the next open reads them.
+        PlanAsReread(false);
     }
     JikuListFill();
     if (delta != 0.0f) changed = true;

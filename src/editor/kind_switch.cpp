@@ -47,6 +47,9 @@ void CadIn::MemberSelect(int16_t k) {
         case kind::kWall:
             caption += "  上階の切り妻部分を含む高さで設定";
             break;
+        case kind::kYanemem:
+            RoofChainHint();
+            break;
         case kind::kCgrd:
             if (lists.speciesEnabled) {
                 std::string help = "木造梁は樹種・梁巾・梁背を設定\r\n";

@@ -12,6 +12,7 @@
 #include "model/axis_coord.h"
 #include "model/extents.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -154,7 +155,8 @@ int16_t ListRowSet(CadIn& w, int32_t j, const std::vector<std::string>& values) 
     return values.empty() ? 0 : PropCheck(w, 0, static_cast<float>(Val(values.front())));
 }
 
-int32_t ListRowsFill(CadIn& w, int16_t k, const std::vector<std::string>& names) {
+int32_t ListRowsFill(CadIn& w, int16_t k, const std::vector<std::string>& names,
+                     RefusedRows* refusedRows) {
     const int level = k == kind::kZoning ? 1 : w.KaiNo();
     const MemberArray& a = gMembers.plain[static_cast<size_t>(std::clamp<int>(k, 0, 29))];
     if (!IsPlainKind(k) || !a.HasLevel(level)) return 0;
@@ -164,7 +166,10 @@ int32_t ListRowsFill(CadIn& w, int16_t k, const std::vector<std::string>& names)
         const MemberRec& m = a.At(level, j);
         if (IsEmptySlot(m.x1)) break;
         for (size_t i = 0; i < names.size(); ++i) cells[i] = MemberCell(names[i], j, m);
-        if (ListRowSet(w, j, cells) != 0 && !DummyRow(k, m.p1)) ++refused;
+        if (ListRowSet(w, j, cells) != 0 && !DummyRow(k, m.p1)) {
+            ++refused;
+            if (refusedRows) refusedRows->push_back({j, w.panel.messages[0]});
+        }
     }
     return refused;
 }
@@ -526,7 +531,7 @@ std::vector<std::string> PolyCells(int k, int32_t i, const PolyRec& p, size_t va
 // The polygon rows of an area kind after the rectangle rows: q1..q3 (as
 // many as the rectangles show) or the first two vertices of a stair, and
 // the tag "多/i".
-int32_t PolyRowsFill(CadIn& w, int k, size_t values) {
+int32_t PolyRowsFill(CadIn& w, int k, size_t values, RefusedRows& refusedRows) {
     const PolyArray& a = gMembers.polys[static_cast<size_t>(k)];
     if (!a.HasLevel(w.KaiNo())) return 0;
     int32_t refused = 0;
@@ -534,15 +539,17 @@ int32_t PolyRowsFill(CadIn& w, int k, size_t values) {
     for (int32_t i = 1; i <= a.Capacity(); ++i) {
         const PolyRec& p = a.At(w.KaiNo(), i);
         if (!(p.x[0] > 0.0f && p.x[0] < 9999.0f)) break;
-        if (ListRowSet(w, before + i, PolyCells(k, i, p, values)) != 0 && !DummyRow(k, p.p1))
+        if (ListRowSet(w, before + i, PolyCells(k, i, p, values)) != 0 && !DummyRow(k, p.p1)) {
             ++refused;
+            refusedRows.push_back({before + i, w.panel.messages[0]});
+        }
     }
     return refused;
 }
 
 // Roof planes with a ridge list of three or more ridges, under their own
 // numbers.
-int32_t RoofPlaneRowsFill(CadIn& w) {
+int32_t RoofPlaneRowsFill(CadIn& w, RefusedRows& refusedRows) {
     const PolyArray& a = gMembers.polys[kind::kYanemem];
     if (!a.HasLevel(w.KaiNo())) return 0;
     int32_t refused = 0;
@@ -551,9 +558,61 @@ int32_t RoofPlaneRowsFill(CadIn& w) {
         if (!(p.x[0] > 0.0f && p.x[0] < 9999.0f)) break;
         const std::string text = YaneMemText(w.KaiNo(), i);
         if (text.empty()) continue;
-        refused += ListRowSet(w, i, {text});
+        if (ListRowSet(w, i, {text}) != 0) {
+            ++refused;
+            refusedRows.push_back({i, w.panel.messages[0]});
+        }
     }
     return refused;
+}
+
+// The box after a rebuild with refused rows: which property of which
+// members, one line a reason, and how it is mended. Told once: a rebuild
+// of the list that finds the same again (one switch rebuilds more than
+// once, every switch back to the list rebuilds it) is quiet.
+void RefusedRowsTell(CadIn& w, const PanelContext& c, const RefusedRows& rows) {
+    const std::pair<int16_t, int16_t> list{c.kind, c.level};
+    if (rows.empty()) {
+        w.list.refusedTold.erase(list);
+        return;
+    }
+    const std::string caption = LabelCaption(w, 0);
+    std::vector<std::pair<std::string, std::vector<int32_t>>> reasons;
+    for (const RefusedRow& r : rows) {
+        std::string why = r.why;
+        // The property is named in front of every line.
+        const std::string own = caption + " の ";
+        if (!caption.empty() && why.rfind(own, 0) == 0) why.erase(0, own.size());
+        auto at = std::find_if(reasons.begin(), reasons.end(),
+                               [&](const auto& e) { return e.first == why; });
+        if (at == reasons.end()) at = reasons.insert(reasons.end(), {why, {}});
+        at->second.push_back(r.row);
+    }
+    constexpr size_t kNamed = 10;
+    std::string text = "プロパティをチェックください";
+    for (const auto& [why, list] : reasons) {
+        std::string members;
+        for (size_t i = 0; i < list.size() && i < kNamed; ++i) {
+            const std::string& tag = w.list.LastText(list[i]);
+            members +=
+                (i > 0 ? ", " : "") +
+                (IsTaggedKind(c.kind) && !tag.empty() ? tag : "No." + std::to_string(list[i]));
+        }
+        if (list.size() > kNamed)
+            members += " ほか " + std::to_string(list.size() - kNamed) + " 本";
+        // The kind by the name of its button.
+        const int k = c.kind > 30 ? c.kind - 30 : c.kind;
+        text += std::string("\r\n") + LevelNameF(c.level) + " " +
+                w.kindTable[static_cast<size_t>(k)].name + " " + members + " の " +
+                (caption.empty() ? std::string("ﾌﾟﾛﾊﾟﾃｨ") : caption) +
+                (why.empty() ? "" : ": " + why);
+    }
+    text += "\r\n  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの " + (caption.empty() ? std::string("値") : caption) +
+            " を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)";
+    std::string& told = w.list.refusedTold[list];
+    if (told == text) return;
+    told = text;
+    Platform::Messages().MsgBox(text, kExclamation);
 }
 
 void CountLabelSet(CadIn& w) {
@@ -572,21 +631,21 @@ void ListViewDataSet(CadIn& w) {
         CountLabelSet(w);
         return;
     }
-    int32_t refused = 0;
+    RefusedRows refused;
     {
         MemberListView::Hold hold(w.list);
         ListColumnsSet(w, l.columns);
         if (k == kind::kYanemem) {
-            refused = RoofPlaneRowsFill(w);
+            RoofPlaneRowsFill(w, refused);
         } else {
-            refused = ListRowsFill(w, static_cast<int16_t>(k), l.keys);
-            if (IsRectAreaKind(k)) refused += PolyRowsFill(w, k + 30, l.keys.size() - 1);
+            ListRowsFill(w, static_cast<int16_t>(k), l.keys, &refused);
+            if (IsRectAreaKind(k)) PolyRowsFill(w, k + 30, l.keys.size() - 1, refused);
         }
         w.list.currentRow = std::min(w.list.currentRow, w.list.Count());
     }
     CountLabelSet(w);
-    // Any refused first value, not only one polygon row's.
-    if (refused > 0) Platform::Messages().MsgBox("プロパティをチェックください", kExclamation);
+    // Any refused first value, not only one polygon row's, named.
+    RefusedRowsTell(w, c, refused);
 }
 
 int16_t ListRowRefresh(CadIn& w, int32_t r, int16_t k, int32_t no) {

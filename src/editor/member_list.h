@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/gosa_command.h"
@@ -83,6 +85,10 @@ struct MemberListView {
     };
     int holds = 0;
     bool pending = false;
+    // What the rebuilds told of refused rows, by kind and storey: a list
+    // that finds the same again says it no more (a project of its own
+    // starts afresh).
+    std::map<std::pair<int16_t, int16_t>, std::string> refusedTold;
 
     bool operator==(const MemberListView&) const = default;
 };
@@ -107,7 +113,14 @@ void ListColumnsSet(CadIn& w, int16_t number);
 // the cells made from the column names: "X1".."Y2" axis labels, "A".."E"
 // the five values, "Z" the zone code, any other name t "t/number". The
 // number of rows refused by the field-0 check (a dummy's 0 is not counted).
-int32_t ListRowsFill(CadIn& w, int16_t kind, const std::vector<std::string>& names);
+// A row whose first value the check refused, and why.
+struct RefusedRow {
+    int32_t row = 0;
+    std::string why;
+};
+using RefusedRows = std::vector<RefusedRow>;
+int32_t ListRowsFill(CadIn& w, int16_t kind, const std::vector<std::string>& names,
+                     RefusedRows* refused = nullptr);
 // Writes row j (adding it when the list is shorter); 1 when the check of
 // field 0 refuses its first value.
 int16_t ListRowSet(CadIn& w, int32_t j, const std::vector<std::string>& values);

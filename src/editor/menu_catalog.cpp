@@ -203,7 +203,8 @@ std::vector<MenuDef> Build() {
     b.Array("mnuCalcMember", "mnuCalcAllMem",
             {"柱(&C)...", "梁(&G)...", "根太(&N)...", "垂木(&T)...", "母屋(&M)...",
              "柱接合金物(&S)...", "基礎(&F)...", "土台の検討(&D)..."});
-    b.Array("mnuCalcGird", "mnuCalcMember(1)", {"最小断面検定をしない", "最小断面検定をする"});
+    b.Array("mnuCalcGird", "mnuCalcMember(1)",
+            {"最小断面検定をしない(&N)", "最小断面検定をする(&Y)"});
 
     // ---- 印刷 ----
     b.Add("mnuPpreview", "", "印刷(&P)");

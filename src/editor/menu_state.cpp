@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/apptype.h"
+#include "common/edit_history.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "model/model_store.h"
@@ -284,10 +285,12 @@ void CadIn::ToolbarBaseSet() {
     FloorButtonsSet();
     ui.ControlVisible("lstMixGerd", false);
     ui.ControlVisible("lblMixGerd", false);
-    for (const char* key : {"undo", "redo"}) {
-        ui.ButtonVisible(kBar1, key, true);
-        ui.ButtonEnabled(kBar1, key, false);
-    }
+    // A step still to take back stays on offer: the button's tip names it.
+    const bool command = !ui.Panel("cmd").empty();
+    ui.ButtonVisible(kBar1, "undo", true);
+    ui.ButtonVisible(kBar1, "redo", true);
+    ui.ButtonEnabled(kBar1, "undo", command || UndoEnabled());
+    ui.ButtonEnabled(kBar1, "redo", !command && RedoEnabled());
 }
 
 void CadIn::ToolbarType2Set() {

@@ -476,12 +476,17 @@ void CadIn::SelectDragEnd(int16_t, int16_t shift, float x, float y) {
                 in.chainPicking = true;
                 if (std::find(in.chain.begin(), in.chain.end(), in.selected) == in.chain.end())
                     in.chain.push_back(in.selected);
+                RoofChainHint();
             } else if (in.chainPicking && in.chain.size() > 2 && in.selected == in.chain.front()) {
                 if (k == kind::kMune) {
                     RidgeChainLevelSet();
                 } else {
                     RoofPlaneFromChain(0);
                 }
+            } else {
+                // A plain click only shows the line: the help line says how
+                // a face is picked.
+                RoofChainHint();
             }
         }
         return;

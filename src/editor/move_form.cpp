@@ -4,6 +4,7 @@
 #include "editor/coord_entry.h"
 #include "editor/house_move.h"
 #include "model/axis_coord.h"
+#include "model/project_members.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -53,6 +54,8 @@ void MoveForm::cmdMove_Click() {
         return;
     }
     if (HouseMoveExec(d[0], d[1], CoordTransform::kMove, 1) == 6) {
+        // The moved members as the next open reads them.
+        PlanAsReread(false);
         if (redraw) redraw();
         MsgBox("移動を完了しました。", kInformation, kTitle);
         moved_ = 1;

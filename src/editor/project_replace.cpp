@@ -1,8 +1,6 @@
 // Replacing the open project: every command that opens, creates or converts
 // a project goes through ProjectReplace, so that a replacement that fails or
 // is cancelled leaves the project the user was working on as it was.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "common/apptype.h"
 #include "common/edit_history.h"
+#include "common/temp_folder.h"
 #include "document/project_open.h"
 #include "document/project_state.h"
 #include "document/vqdezedado.h"
@@ -20,35 +19,6 @@
 #include "project/vqgene.h"
 
 namespace zel {
-
-namespace {
-
-// A folder of its own for the copy of a project changed in place.
-std::string CopyFolderMake() {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    std::string tmpl = (ec ? std::filesystem::path("/tmp") : base).string() + "/zel-held-XXXXXX";
-    return mkdtemp(tmpl.data()) ? tmpl : std::string();
-}
-
-// Removes that folder however the replacement ends: it holds a copy of the
-// user's project.
-class CopyFolderRemoval {
-public:
-    explicit CopyFolderRemoval(std::string folder) : folder_(std::move(folder)) {}
-    ~CopyFolderRemoval() {
-        if (folder_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    CopyFolderRemoval(const CopyFolderRemoval&) = delete;
-    CopyFolderRemoval& operator=(const CopyFolderRemoval&) = delete;
-
-private:
-    std::string folder_;
-};
-
-}  // namespace
 
 struct CadIn::HeldProject {
     ProjectReplacement::Way way = ProjectReplacement::Way::kAside;
@@ -110,13 +80,14 @@ int16_t CadIn::ProjectReplace(const ProjectReplacement& r) {
         // change fail; without that copy the change is not begun.
         VQdezeDado* doc = Document();
         if (!doc || !doc->Gene()) return 0;
-        h.copyFolder = CopyFolderMake();
+        h.copyFolder = PrivateTempFolderMake("zel-held-");
         if (h.copyFolder.empty()) {
             MsgBox("作業用のﾌｫﾙﾀﾞｰを作れないため、実行できません。", kCritical);
             return 0;
         }
     }
-    const CopyFolderRemoval removal(h.copyFolder);
+    // The copy of the user's project goes however the replacement ends.
+    const TempFolderRemoval removal(h.copyFolder);
     if (r.way == Way::kCopy) {
         VQdezeDado* doc = Document();
         h.copyFile = h.copyFolder + "/project." + AppTypeExtension(CurrentAppType);

@@ -250,6 +250,10 @@ void WeightPropInit(CadIn& w) {
                           {20, 1, int16_t(n + 1)},
                           {21, 2, int16_t(n + 1)},
                           {22, 2, int16_t(n + 1)}};
+    // One step takes every kind back, whichever kind is shown then.
+    std::vector<int16_t> kinds;
+    for (const Span& s : spans) kinds.push_back(s.kind);
+    w.KindsUndoPoint("ﾌﾟﾛﾊﾟﾃｨの初期化", kinds);
     for (const Span& s : spans) {
         for (int16_t lv = s.first; lv <= s.last; ++lv) {
             w.Member(s.kind);

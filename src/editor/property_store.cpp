@@ -452,7 +452,8 @@ void PropertyInitialize(CadIn& w, int16_t mode, int16_t choice) {
         if (Platform::Messages().MsgBox(q, kYesNo, "ﾌﾟﾛﾊﾟﾃｨの初期化") != kResYes) return;
         ListSelectNone(w);
     }
-    w.KindUndoPoint("ﾌﾟﾛﾊﾟﾃｨの初期化");
+    // Mode 2 runs for kind after kind: its caller took one undo of them all.
+    if (mode != 2) w.KindUndoPoint("ﾌﾟﾛﾊﾟﾃｨの初期化");
     const int base = BaseKind(c.kind);
     if (base == kind::kYukaGousei) {
         const int16_t s1 = static_cast<int16_t>(FieldValue(w, 1));

@@ -330,6 +330,7 @@ void CadIn::RoofPlaneFromChain(int32_t first) {
         InputCancel(0);
         zel::ListViewDataSet(*this);
         DrawSanFlor(kaiNo_);
+        RoofChainHint();
     };
     const bool alongY = FallsAlongY(ui);
     const int16_t news = NewsOption(ui);
@@ -407,6 +408,31 @@ void CadIn::RoofPlaneFromChain(int32_t first) {
     plane.i3 = code;
     PolyMemberSet(kind::kYanemem, kaiNo_, no, plane);
     end(true);
+}
+
+// ---- the help line of the roof-plane mode ----
+
+void CadIn::RoofChainHint() {
+    if (member_ != kind::kYanemem) return;
+    const CadInputState& in = input_;
+    std::string text;
+    if (!in.chainPicking || in.chain.empty()) {
+        // What a new user does not find by trying: the Shift of the pick.
+        text =
+            "屋根面は面ごとに作ります。\r\n"
+            "1. 左で流れ(X/Y)と向きを選ぶ\r\n"
+            "2. Shift+クリックで面を囲む線を順に\r\n"
+            "3. 最初の線をもう一度クリック\r\n"
+            "南面: Y 南/東  北面: Y 北/西  東面: X 南/東  西面: X 北/西";
+    } else {
+        std::string picked;
+        for (const int32_t no : in.chain)
+            picked += (picked.empty() ? "No." : ", No.") + std::to_string(no);
+        text = "屋根面の線: " + picked + " (" + std::to_string(in.chain.size()) + " 本)\r\n" +
+               "Shift+クリックで次の線、\r\n囲んだら最初の No." + std::to_string(in.chain.front()) +
+               " をクリック(3 本以上)";
+    }
+    ui.ControlText("txtMsg", text);
 }
 
 }  // namespace zel

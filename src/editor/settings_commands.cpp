@@ -7,6 +7,7 @@
 #include "common/apptype.h"
 #include "common/progfolder.h"
 #include "document/partial_read.h"
+#include "document/project_save_ask.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/member_list.h"
@@ -239,6 +240,8 @@ void AppChangeSave(CadIn& w) {
                    "保存ﾌｧｲﾙ名の設定") != kResYes)
             return;
     }
+    // Written over the project's own file, the change asks as 保存 does.
+    if (!OverwriteConfirm(path)) return;
     std::string ext = std::filesystem::path(path).extension().string();
     if (!ext.empty()) ext.erase(0, 1);
     std::transform(ext.begin(), ext.end(), ext.begin(),

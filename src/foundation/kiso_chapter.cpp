@@ -14,6 +14,7 @@
 #include "foundation/kiso_links.h"
 #include "foundation/vqkiso.h"
 #include "materials/structure.h"
+#include "model/member_index.h"
 #include "model/model_store.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
@@ -111,6 +112,9 @@ int16_t VQKiso::NunoTableCurrent() {
 int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
                           const std::string& title) {
     try {
+        // The column and beam searches along every foundation line go
+        // through the member grid: the chapter stays linear in the plan.
+        const MemberIndexScope index;
         std::string line0 = JobMsg0Get();
         if (line0.empty()) line0 = "基礎の計算";
         auto progress = [&](const std::string& text) { JobMsgShow(line0, text, ""); };

@@ -72,6 +72,9 @@ void VQKiso::FGAxialSum() {
     // The combination factors current, whoever asks first.
     if (forces.start) forces.start();
     const int16_t code = snowCheck_ == 1 ? 12 : 11;
+    // The columns along each beam through the member grid (the beams'
+    // loads written here move no column).
+    const MemberIndexScope index;
     std::vector<int32_t> columns;
     for (int32_t n = 1; n <= beams.Capacity(); ++n) {
         MemberRec& b = beams.At(1, n);

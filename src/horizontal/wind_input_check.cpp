@@ -27,6 +27,8 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// What a gable end needs besides the ridge lines, in the order they are entered.
+constexpr const char* kGableParts[3] = {"補助壁", "仮線", "屋根面"};
 
 // The zone calculation, current zone and top storey as the caller set them,
 // back on every way out.
@@ -290,6 +292,7 @@ std::string GableWallCheck() {
         ends.push_back({axis, pos, f, t});
     });
     std::string text;
+    bool lacking[3] = {false, false, false};
     for (const End& e : ends) {
         const auto a = static_cast<size_t>(e.axis), b = static_cast<size_t>(1 - e.axis);
         // What the gable wall has to cover: its span over the walls below.
@@ -301,39 +304,83 @@ std::string GableWallCheck() {
         // Auxiliary walls standing between the wall line and the roof's end,
         // each with a temporary line along it and under a roof plane that
         // slopes across the gable (planes facing 3 or 4 for an end facing X).
-        float covered = 0;
+        const auto codeFits = [&](const MemberRec& line) {
+            const int code = std::abs(static_cast<int>(line.p1));
+            return e.axis == 0 ? code == 1 || code == 2 : code == 3 || code == 4;
+        };
+        const auto facingFits = [&](int16_t facing) {
+            return e.axis == 0 ? facing == 3 || facing == 4 : facing == 1 || facing == 2;
+        };
+        const auto onTheEnd = [&](const MemberRec& m) {
+            const float p1 = e.axis == 0 ? m.x1 : m.y1, p2 = e.axis == 0 ? m.x2 : m.y2;
+            return RoundHalfEvenF(p1 - p2, 3) == 0 && RoundHalfEvenF(p1 - near, 3) >= 0 &&
+                   RoundHalfEvenF(far - p1, 3) >= 0;
+        };
+        float covered = 0, walled = 0;
+        bool anyWall = false, unlined = false, unplaned = false;
         EachUsedMember(kind::kTumakabe, level, [&](int32_t, const MemberRec& w) {
-            const float p1 = e.axis == 0 ? w.x1 : w.y1, p2 = e.axis == 0 ? w.x2 : w.y2;
-            if (RoundHalfEvenF(p1 - p2, 3) != 0 || RoundHalfEvenF(p1 - near, 3) < 0 ||
-                RoundHalfEvenF(far - p1, 3) < 0)
-                return;
+            if (!onTheEnd(w)) return;
             bool lined = false;
             EachUsedMember(kind::kTempLine, level, [&](int32_t, const MemberRec& line) {
-                const int code = std::abs(static_cast<int>(line.p1));
-                const bool codeFits = e.axis == 0 ? code == 1 || code == 2 : code == 3 || code == 4;
-                if (codeFits && line.zone == w.zone && std::abs(MemberRelation(line, w)) > 6)
+                if (codeFits(line) && line.zone == w.zone && std::abs(MemberRelation(line, w)) > 6)
                     lined = true;
             });
-            const int16_t facing = YaneMenKindAt(level, w.x1, w.y1, w.x2, w.y2);
-            const bool planed = e.axis == 0 ? facing == 3 || facing == 4 : facing == 1 || facing == 2;
-            if (!lined || !planed) return;
+            const bool planed = facingFits(YaneMenKindAt(level, w.x1, w.y1, w.x2, w.y2));
             const float s1 = e.axis == 0 ? std::min(w.y1, w.y2) : std::min(w.x1, w.x2);
             const float s2 = e.axis == 0 ? std::max(w.y1, w.y2) : std::max(w.x1, w.x2);
-            covered += std::max(0.0f, std::min(s2, to) - std::max(s1, from));
+            const float part = std::max(0.0f, std::min(s2, to) - std::max(s1, from));
+            anyWall = true;
+            walled += part;
+            unlined = unlined || !lined;
+            unplaned = unplaned || !planed;
+            if (lined && planed) covered += part;
         });
         if (RoundHalfEvenF(to - from - covered, 2) <= 0) continue;
+        // What this end lacks, so that the user is not sent for what is there.
+        if (!anyWall) {
+            bool line = false;
+            EachUsedMember(kind::kTempLine, level, [&](int32_t, const MemberRec& m) {
+                if (codeFits(m) && onTheEnd(m)) line = true;
+            });
+            unlined = !line;
+            // A plane over each end of the span (a gable's two halves lie
+            // under two planes).
+            const float d = std::min(0.05f, (to - from) / 4);
+            unplaned = false;
+            for (const float at : {from + d, to - d}) {
+                const float x = e.axis == 0 ? wallLine : at, y = e.axis == 0 ? at : wallLine;
+                unplaned = unplaned || !facingFits(YaneMenKindAt(level, x, y, x, y));
+            }
+        }
+        const bool missing[3] = {RoundHalfEvenF(to - from - walled, 2) > 0, unlined, unplaned};
+        std::string have, lack;
+        for (size_t i = 0; i < 3; ++i) {
+            std::string& into = missing[i] ? lack : have;
+            into += (into.empty() ? "" : "・") + std::string(kGableParts[i]);
+            lacking[i] = lacking[i] || missing[i];
+        }
         const char* dir = e.axis == 0 ? "X" : "Y";
         // Named by the wall line, where the gable wall is entered, not by
         // the roof's end beyond it, in the axis and coordinate the plan shows.
         text += LevelNameF(top) + " " + dir + "方向 " +
                 PlanPositionName(static_cast<int16_t>(e.axis), wallLine) +
-                " の妻側に妻壁がありません" + kCrLf;
+                " の妻側に妻壁がありません" + kCrLf + "  (" +
+                (have.empty() ? "" : have + "はあります。") + lack + "がありません)" + kCrLf;
     }
     if (text.empty()) return "";
-    return text +
-           "  妻側の三角形が見付面積に入りません。R階に 補助壁(妻壁: 下端 0、上端 屋根の高さ)、" +
-           "それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、妻壁の上の屋根面(屋根面方向 " +
-           "東西の妻は南片流・北片流、南北の妻は東片流・西片流)を入力してください。" + kCrLf;
+    std::string parts;
+    const auto part = [&](const std::string& p) { parts += (parts.empty() ? "" : "、") + p; };
+    if (lacking[0]) part("補助壁(妻壁: 下端 0、上端 屋根の高さ)");
+    if (lacking[1])
+        part(std::string(lacking[0] ? "それに沿う" : "補助壁に沿う") +
+             "仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)");
+    if (lacking[2])
+        part(
+            "妻壁の上の屋根面(屋根面方向 東西の妻は南片流・北片流、南北の妻は東片流・西片流。"
+            "屋根面 ボタンで面を囲む線を Shift を押しながら順にクリックし、最初の線をもう一度"
+            "クリック)");
+    return text + "  妻側の三角形が見付面積に入りません。R階に " + parts + "を入力してください。" +
+           kCrLf;
 }
 
 void RoofHeightCheck() {

@@ -394,16 +394,17 @@ int32_t SupportSearch(const MemberRec& seg, int16_t k, int16_t level, std::vecto
         }
     };
 
+    // Only members that may meet seg count (MayMeet): the member grid, when
+    // one is open, offers those and a few more, in number order.
+    const float g = NearMargin(seg);
     auto group = [&](int16_t kk) {
         if (stopped || (filter != 0 && filter != kk)) return;
-        const MemberArray& a = gMembers.plain[static_cast<size_t>(kk)];
-        if (!a.HasLevel(level)) return;
-        for (int32_t i = 1; i <= a.Capacity() && !stopped; ++i) {
-            const MemberRec& m = a.At(level, i);
-            if (IsEmptySlot(m.x1)) break;
-            if (IsDeletedSlot(m.x1)) continue;
-            consider(kk, i, m);
-        }
+        EachUsedMemberNearWhile(kk, level, IndexShape::kSegment, std::min(seg.x1, seg.x2) - g,
+                                std::min(seg.y1, seg.y2) - g, std::max(seg.x1, seg.x2) + g,
+                                std::max(seg.y1, seg.y2) + g, [&](int32_t i, const MemberRec& m) {
+                                    consider(kk, i, m);
+                                    return !stopped;
+                                });
     };
     if (k == kind::kRoof) group(kind::kMoya);
     if (filter != kind::kMoya) {

@@ -85,7 +85,8 @@ bool SeismicAreaOverlap(int16_t level, int16_t panelKind, const MemberRec& rect)
     if (panelKind == kind::kBalc) area = kind::kEbalc;
     if (area == 0) return false;
     const SegmentRec diagonal{rect.x1, rect.y1, rect.x2, rect.y2};
-    return Scan(area, level, false, [&](int32_t, const MemberRec& a) {
+    // An area whose rectangle the diagonal enters meets the rectangle's box.
+    return ScanMeeting(area, level, false, rect, [&](int32_t, const MemberRec& a) {
                SegmentRec part;
                return SegmentClip(SegmentOf(a), diagonal, part) == -1;
            }) > 0;

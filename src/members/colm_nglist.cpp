@@ -223,6 +223,17 @@ int32_t VQColm::NGdataColmPosCheck() {
     return moved;
 }
 
+void VQColm::NGPositionsEach(const std::function<void(int16_t, float&)>& f) {
+    for (NGRecord& r : ngData_) {
+        if (!InUse(r) || (r[23] == 0.0 && r[24] == 0.0)) continue;
+        for (int16_t d = 0; d < 2; ++d) {
+            auto v = static_cast<float>(r[static_cast<size_t>(23 + d)]);
+            f(d, v);
+            r[static_cast<size_t>(23 + d)] = v;
+        }
+    }
+}
+
 int32_t VQColm::KaiError(int16_t storey) const {
     return InStorey(storey) ? kaiError_[static_cast<size_t>(storey)] : 0;
 }

@@ -337,7 +337,7 @@ void GirdDesign::AllCalc(int16_t mode) {
             const std::string left = RegListFill(*this);
             if (!left.empty()) ErrInfoMsg(left);
             if (mode == 0) {
-                const std::string over = OverRatioText();
+                const std::string over = OverRatioText(chkMin);
                 if (!over.empty()) ErrNgMsg(home::kBeamRatios, over);
             }
         } else if (CalcErrorRaised()) {
@@ -910,7 +910,7 @@ void GirdDesign::RegisteredFromRows(int16_t first, int16_t last) {
     }
 }
 
-std::string GirdDesign::OverRatioText() const {
+std::string GirdDesign::OverRatioText(bool searched) const {
     std::string out;
     auto& self = const_cast<GirdDesign&>(*this);
     for (int16_t level = 2; level <= LastLevel(); ++level) {
@@ -926,7 +926,16 @@ std::string GirdDesign::OverRatioText() const {
                        S(std::abs(g.number)) + ")";
         }
     }
-    return out.empty() ? out : "以下の梁の検定比が 1 を超えています" + out;
+    if (out.empty()) return out;
+    // The search deepens a beam as far as the list goes: what is left is
+    // its width, its wood or its span.
+    const char* mend =
+        searched ? "  (最小断面検定をする で最も大きい背まで探しても足りない梁です。その梁の巾を"
+                   "大きくするか樹種を変え、梁の一覧で選んで 個別検討に登録 するか、梁の下に柱を"
+                   "入れてｽﾊﾟﾝを短くしてください)"
+                 : "  (計算(C) → 部材計算(M) → 梁(G) → 最小断面検定をする で背を探すか、その梁の"
+                   "巾・背を大きくしてください)";
+    return "以下の梁の検定比が 1 を超えています" + out + kCrLf + mend;
 }
 
 }  // namespace zel

@@ -202,8 +202,9 @@ public:
     std::vector<std::vector<std::string>> WindLines;
     const std::vector<GirdListRow>& ListRows() const { return list_; }
     int16_t ListLevel() const { return listLevel_; }
-    // The text that the batch sends to the collector for rows over ratio 1.
-    std::string OverRatioText() const;
+    // The text that the batch sends to the collector for rows over ratio 1,
+    // with its mend line (`searched`: after the minimum-depth search).
+    std::string OverRatioText(bool searched = false) const;
 
     VQBeam* Beam() const { return env_.beam; }
     const GirdDesignEnv& Env() const { return env_; }

@@ -26,6 +26,10 @@ float Real(const std::string& f) {
     const double v = Val(TrimText(f));
     return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
 }
+// The tenth value of a record is the beam's member number. The check and
+// the reader ask this one rule: a record of more values keeps it too.
+constexpr size_t kNumberField = 9;
+bool HasNumberField(const std::vector<std::string>& f) { return f.size() > kNumberField; }
 }  // namespace
 
 VQBeam::VQBeam(ProjectData* owner) : owner_(owner) {
@@ -55,12 +59,12 @@ bool VQBeam::DataCheck(const std::string& record, std::vector<std::string>& f) {
         ++end;
     const std::string digits =
         g != std::string::npos && end > g + 1 ? name.substr(g + 1, end - g - 1) : std::string();
-    if (f.size() >= 10) {
-        const int16_t a = Whole(f[9]);
+    if (HasNumberField(f)) {
+        const int16_t a = Whole(f[kNumberField]);
         if (!digits.empty()) {
-            f[9] = canti ? "-" + digits : digits;
+            f[kNumberField] = canti ? "-" + digits : digits;
         } else if (canti && a > 0) {
-            f[9] = std::to_string(-a);
+            f[kNumberField] = std::to_string(-a);
         }
     } else if (!digits.empty()) {
         // An older record without its number: the name's, as the number a
@@ -82,8 +86,8 @@ void VQBeam::GirdRecordStore(size_t slot, const std::vector<std::string>& f) {
     r.species = Whole(f[6]);
     r.b = Whole(f[7]);
     r.d = Whole(f[8]);
-    if (f.size() == 10) {
-        r.number = Whole(f[9]);
+    if (HasNumberField(f)) {
+        r.number = Whole(f[kNumberField]);
     } else {
         MemberRec segment;
         segment.x1 = r.x1;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,9 @@ public:
     // Stores the current positions of the listed columns; how many moved
     // since they were stored.
     int32_t NGdataColmPosCheck();
+    // The stored positions (values 24, 25) of the records in use, through
+    // f(direction 0 x / 1 y, value): the plan's move moves them.
+    void NGPositionsEach(const std::function<void(int16_t, float&)>& f);
     // "NG: " and the texts of the NG bits shown in the snow mode, one a
     // line, then the texts of the section errors; of a column, or of the
     // storey's summary for column 0. Empty when all is well.

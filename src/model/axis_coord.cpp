@@ -387,4 +387,12 @@ void GosaSnapAll(int16_t level, int16_t selection) {
     }
 }
 
+void GosaSnapAllOn() {
+    const std::array<int16_t, 2> setting = gModel.AxisSnap;
+    for (int16_t& on : gModel.AxisSnap)
+        if (on == 0) on = 1;
+    GosaSnapAll(0, 0);
+    gModel.AxisSnap = setting;
+}
+
 }  // namespace zel

@@ -111,5 +111,8 @@ void GosaSnapPoly(PolyRec& r);
 // level 0 every level; selection 0 every kind, 1..30 kind k and its polygon
 // form k + 30, above 30 polygon kind k and k - 30.
 void GosaSnapAll(int16_t level, int16_t selection);
+// Every member of every level snapped with the snap on in both directions,
+// as the editor snaps a plan it opens or reads (its grid pitch set).
+void GosaSnapAllOn();
 
 }  // namespace zel

@@ -10,16 +10,8 @@ namespace zel {
 
 // ---- Tolerances -------------------------------------------------------------
 
-float RoundTo(float v, int decimals) { return RoundHalfEvenF(v, decimals); }
-
-bool ZeroAt(float v, int decimals) { return RoundHalfEvenF(v, decimals) == 0.0f; }
-
 bool SamePoint(float ax, float ay, float bx, float by) {
     return std::fabs(ax - bx) < kPointTol && std::fabs(ay - by) < kPointTol;
-}
-
-bool SamePointAt(float ax, float ay, float bx, float by, int decimals) {
-    return ZeroAt(ax - bx, decimals) && ZeroAt(ay - by, decimals);
 }
 
 namespace {

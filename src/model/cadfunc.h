@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/numrules.h"
 #include "model/records.h"
 
 namespace zel {
@@ -32,13 +33,17 @@ inline constexpr float kThreeRightAnglesF = 4.712389f;
 inline constexpr float kPiF = 3.1415927f;
 
 // The platform's rounding of a single to n decimals (halves to even).
-float RoundTo(float v, int decimals);
+inline float RoundTo(float v, int decimals) { return RoundHalfEvenF(v, decimals); }
 // True when v rounded to n decimals is 0.
-bool ZeroAt(float v, int decimals);
+inline bool ZeroAt(float v, int decimals) {
+    return RoundsToZero(static_cast<double>(v), decimals);
+}
 // Both coordinate differences below kPointTol.
 bool SamePoint(float ax, float ay, float bx, float by);
 // Both coordinate differences 0 at n decimals.
-bool SamePointAt(float ax, float ay, float bx, float by, int decimals);
+inline bool SamePointAt(float ax, float ay, float bx, float by, int decimals) {
+    return ZeroAt(ax - bx, decimals) && ZeroAt(ay - by, decimals);
+}
 
 // ---- Types and codes --------------------------------------------------------
 

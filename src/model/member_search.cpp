@@ -204,10 +204,12 @@ int32_t GirdUnderColumnTop(int32_t colmNo, int16_t storey) {
 
 int32_t LineMemberOverlapFind(int16_t level, int16_t k, const MemberRec& seg, int32_t excluded) {
     if (k < 1 || k >= static_cast<int16_t>(gMembers.plain.size())) return 0;
-    return FirstSlot(gMembers.plain[static_cast<size_t>(k)], level,
-                     [&](int32_t i, const MemberRec& m) {
-                         return i != excluded && std::abs(MemberRelation(m, seg)) > 6;
-                     });
+    // A member lying along seg overlaps its box: the member grid, when one
+    // is open, narrows the search (the first in number order either way).
+    return FirstSlotNear(k, level, IndexShape::kSegment, seg.x1, seg.y1, seg.x2, seg.y2,
+                         [&](int32_t i, const MemberRec& m) {
+                             return i != excluded && std::abs(MemberRelation(m, seg)) > 6;
+                         });
 }
 
 }  // namespace zel

@@ -18,9 +18,11 @@
 #include "model/axis_table.h"
 #include "model/extents.h"
 #include "model/file_versions.h"
+#include "model/member_index.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
+#include "model/whole_move.h"
 #include "model/polygon.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"
@@ -139,7 +141,12 @@ void HeadLinesWrite(std::string& s, const MemberPartWalls* walls) {
         Line(s, "F-CEILNG-H", Join(h, static_cast<size_t>(n)));
     }
     if (walls) walls->ReiSpecialEwallLnSave(s);
-    Line(s, "OFFSET", Join(m.AxisOrigin.data(), 2));
+    // An origin never set stands for two modules: written as such, since
+    // the reader takes an origin of 0 as a position.
+    std::array<float, 2> origin = m.AxisOrigin;
+    for (float& o : origin)
+        if (o == 0.0f) o = 2 * m.ModuleLength;
+    Line(s, "OFFSET", Join(origin.data(), 2));
     // The axes the plan view appended to reach its edge are not the
     // project's: the reader makes axes at the module spacing again.
     const int ub = JikuStoredLast(m.Axes, m.ModuleLength);
@@ -425,8 +432,9 @@ public:
     bool RangeSettled() {
         MarkGaps();
         for (const StoreRangeFinding& f : SnapFindings()) rangeFaults_.push_back(FaultText(f, {}));
-        if (rangeFaults_.empty()) return true;
         const float m = m_.ModuleLength;
+        const bool originOut = !OriginKept({}, m);
+        if (rangeFaults_.empty() && !originOut) return LiveMembersRead();
         std::array<float, 2> lo{}, hi{};
         const bool finite = Extremes(lo, hi);
         std::array<int, 2> steps{};
@@ -434,8 +442,19 @@ public:
         for (int d = 0; ok && d < 2; ++d)
             ok = WholeModuleSteps(d, lo[static_cast<size_t>(d)], hi[static_cast<size_t>(d)], m,
                                   steps[static_cast<size_t>(d)]);
+        for (size_t d = 0; ok && d < 2; ++d) {
+            ok = OriginSteps(d, m, steps[d]);
+            const float shift = static_cast<float>(steps[d]) * m;
+            ok = ok && (lo[d] > hi[d] || (StoreCoordInside(static_cast<int>(d), lo[d] + shift) &&
+                                          StoreCoordInside(static_cast<int>(d), hi[d] + shift)));
+        }
         ok = ok && OriginKept(steps, m);
-        if (!ok) return RangeRefused(rangeFaults_);
+        if (!ok) {
+            if (rangeFaults_.empty())
+                rangeFaults_.push_back("OFFSET の原点 " + ShortestText(m_.AxisOrigin[0]) + "," +
+                                       ShortestText(m_.AxisOrigin[1]) + " が 0 以下です。");
+            return RangeRefused(rangeFaults_);
+        }
         MoveAll(steps, m);
         PlaceOutside();
         // The snap may still take a point onto an edge: one module more that
@@ -465,7 +484,30 @@ public:
         report.moved = {static_cast<float>(done[0]) * m, static_cast<float>(done[1]) * m};
         report.outside = std::move(rangeFaults_);
         rangeFaults_.clear();
-        return true;
+        return LiveMembersRead();
+    }
+
+    // A file with member lines that leaves no member in the plan was not
+    // read (a file of millimetres reads as a plan far outside): refused,
+    // never opened empty.
+    bool LiveMembersRead() {
+        if (liveLines_ == 0) return true;
+        const auto used = [](const auto& arrays, auto first) {
+            for (int k = 1; k < static_cast<int>(arrays.size()); ++k) {
+                const auto& a = arrays[static_cast<size_t>(k)];
+                if (!HoldsPlanPoints(k) || !a.Created()) continue;
+                for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                    for (int32_t i = 0; i < a.Capacity(); ++i)
+                        if (IsUsedSlot(first(a.LevelData(lv)[i]))) return true;
+            }
+            return false;
+        };
+        if (used(s_.plain, [](const MemberRec& r) { return r.x1; }) ||
+            used(s_.polys, [](const PolyRec& r) { return r.x[0]; }))
+            return true;
+        report.error = "部材ﾃﾞｰﾀ読込 : 部材の行が " + std::to_string(liveLines_) +
+                       " 行ありますが、読み込める部材がありません。";
+        return false;
     }
 
 private:
@@ -571,30 +613,16 @@ private:
     }
 
     // Everything the read holds that lies in the plan, moved by whole
-    // modules: the members in the store, the axes (through the origin,
-    // where the table holds spacings) and the auxiliary lines.
+    // modules: the members in the store and those kept aside, the axes
+    // (through the origin, where the table holds spacings) and the
+    // auxiliary lines; the document's records that name a place follow
+    // once the whole file is read.
     void MoveAll(const std::array<int, 2>& steps, float module) {
         const float dx = static_cast<float>(steps[0]) * module;
         const float dy = static_cast<float>(steps[1]) * module;
         if (dx == 0.0f && dy == 0.0f) return;
-        for (int k = 1; k < static_cast<int>(s_.plain.size()); ++k) {
-            MemberArray& a = s_.plain[static_cast<size_t>(k)];
-            if (!IsPlainKind(k) || !a.Created()) continue;
-            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-                MemberRec* r = a.LevelData(lv);
-                for (int32_t i = 0; i < a.Capacity(); ++i)
-                    MemberCoordTransform(k, r[i], dx, dy, CoordTransform::kMove);
-            }
-        }
-        for (int k = 1; k < static_cast<int>(s_.polys.size()); ++k) {
-            PolyArray& a = s_.polys[static_cast<size_t>(k)];
-            if (!IsPolygonKind(k) || k == kind::kYanemem || !a.Created()) continue;
-            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-                PolyRec* r = a.LevelData(lv);
-                for (int32_t i = 0; i < a.Capacity(); ++i)
-                    PolyRecTransform(r[i], dx, dy, CoordTransform::kMove);
-            }
-        }
+        PlanMembersMove(s_, dx, dy);
+        // Outside the store's range: moved as the store moves its own.
         for (OutsideRec& o : outside_) {
             o.rec.x1 += dx;
             o.rec.y1 += dy;
@@ -609,36 +637,31 @@ private:
                 o.rec.y[v] += dy;
             }
         }
-        const std::array<float, 2> d{dx, dy};
-        for (size_t i = 0; i < 2; ++i) {
-            if (d[i] == 0.0f) continue;
-            std::vector<float>& axes = m_.Axes.pos[i];
-            const size_t zero = static_cast<size_t>(-JikuTable::kFirst);
-            if (zero < axes.size() && axes[zero] != 0.0f) {
-                // A table that holds positions already.
-                for (float& v : axes) v += d[i];
-            } else {
-                // An origin of 0 stands for two modules.
-                float& o = m_.AxisOrigin[i];
-                o = (o == 0.0f ? 2 * module : o) + d[i];
-            }
-            for (float& v : i == 0 ? m_.AuxLinesX : m_.AuxLinesY)
-                if (v != 0.0f) v += d[i];
-        }
+        PlanAxesMove(m_, dx, dy, true, originSet_);
     }
 
     // Whether axis 0, moved by whole modules from where the read put it,
-    // stays above the plan's zero: an origin of 0 reads as two modules.
+    // stays above the plan's zero.
     bool OriginKept(const std::array<int, 2>& steps, float module) const {
         for (size_t d = 0; d < 2; ++d) {
-            if (steps[d] == 0) continue;
-            const std::vector<float>& axes = m_.Axes.pos[d];
-            const size_t zero = static_cast<size_t>(-JikuTable::kFirst);
-            const float o = zero < axes.size() && axes[zero] != 0.0f ? axes[zero]
-                            : m_.AxisOrigin[d] == 0.0f               ? 2 * module
-                                                                     : m_.AxisOrigin[d];
+            const float o = PlanAxisZero(m_, d, originSet_[d]);
+            if (steps[d] == 0 && o > 0.0f) continue;
             if (!(o + static_cast<float>(steps[d]) * module > 0.0f)) return false;
         }
+        return true;
+    }
+
+    // The fewest whole modules (at least `steps`) that take axis 0 of a
+    // direction above the plan's zero: an origin of 0 the file gave is a
+    // position (an older offset change wrote it), and it moves in with the
+    // members.
+    bool OriginSteps(size_t d, float module, int& steps) const {
+        const float o = PlanAxisZero(m_, d, originSet_[d]);
+        if (!std::isfinite(o)) return false;
+        if (o > 0.0f) return true;
+        const double need = std::floor(-static_cast<double>(o) / module) + 1;
+        if (need > 1 << 24) return false;
+        steps = std::max(steps, static_cast<int>(need));
         return true;
     }
 
@@ -689,7 +712,8 @@ private:
         report.error =
             t +
             "建物全体をﾓｼﾞｭｰﾙ単位で移動しても、すべての部材を作図範囲に収めることが"
-            "できません。部材の位置は X、Y とも 0 を超え 999 未満です。";
+            "できません。部材の位置は X、Y とも 0 を超え " +
+            FormatNumber(kStoreLimit, "0") + " 未満です。";
         return false;
     }
 
@@ -782,9 +806,12 @@ private:
         if (key == "XHOJYO") return Hojyo(m_.AuxLinesX);
         if (key == "YHOJYO") return Hojyo(m_.AuxLinesY);
         if (key == "OFFSET") {
-            for (size_t d = 0; d < 2 && d < items_.size(); ++d)
-                if (!fields::Single(items_[d], m_.AxisOrigin[d]) && !Passed(items_[d]))
+            for (size_t d = 0; d < 2 && d < items_.size(); ++d) {
+                if (fields::Single(items_[d], m_.AxisOrigin[d]))
+                    originSet_[d] = true;
+                else if (!Passed(items_[d]))
                     return false;
+            }
             return true;
         }
         if (key == "EASYZH") {
@@ -864,8 +891,10 @@ private:
             rec.p5 = slot.p5;
         }
         if (values < 12) rec.zone = slot.zone;
-        // x1 at 999 or more is the deleted mark and stays.
-        if (!IsDeletedSlot(rec.x1)) {
+        // x1 = 9999 is the writer's deleted mark and stays; any other value
+        // is a position, one outside the range among them.
+        if (rec.x1 != kDeletedX) {
+            if (rec.x1 != 0.0f) ++liveLines_;
             PointFault f = PointFault::kNone;
             const int point = StoreFaultPoint(k, rec, &f, false);
             if (point >= 0) {
@@ -901,9 +930,10 @@ private:
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k);
         // Roof planes hold ridge numbers; a line of no vertex is a gap and a
-        // first vertex at 999 or more the deleted mark. A first vertex on
-        // x = 0 with others after it is a polygon on that line.
-        if (k != kind::kYanemem && PolyVertices(rec) > 0 && !IsDeletedSlot(rec.x[0])) {
+        // first vertex at 9999 the deleted mark. A first vertex on x = 0
+        // with others after it is a polygon on that line.
+        if (k != kind::kYanemem && PolyVertices(rec) > 0 && rec.x[0] != kDeletedX) {
+            ++liveLines_;
             PointFault f = PointFault::kNone;
             int v = StoreFaultVertex(rec, &f, false);
             if (v < 0 && rec.x[0] == 0.0f) {
@@ -1103,6 +1133,10 @@ private:
     bool structSeen_ = false;
     static constexpr size_t kRangeShown = 20;
     std::vector<std::string> rangeFaults_;
+    // Directions whose origin the file gave: 0 there is a position.
+    std::array<bool, 2> originSet_{};
+    // Member lines that hold a member (not the deleted mark).
+    int32_t liveLines_ = 0;
 
     // The wall values read, handed over only on success.
     struct UnitRead {
@@ -1153,6 +1187,86 @@ std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* wa
     }
 }
 
+std::string MemberAxesSaveCheck() {
+    // The lines a save writes before the sections, read and set up as the
+    // save's check reads them.
+    PartReader r(nullptr, true);
+    try {
+        std::string lines;
+        HeadLinesWrite(lines, nullptr);
+        if (!r.Run(lines)) return r.report.error;
+        return AxesCheck(r.Model());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void PlanAsReread(bool axes) {
+    if (axes) {
+        PartReader r(nullptr, true);
+        std::string lines;
+        HeadLinesWrite(lines, nullptr);
+        if (r.Run(lines)) {
+            const ModelState& read = r.Model();
+            JikuTable table = read.Axes;
+            std::array<float, 2> origin = read.AxisOrigin;
+            AxisDropped dropped;
+            // As the open sets them up (JikuModuleSet with its note).
+            if (JikuTableSetUp(table, gModel.ModuleLength, origin, false, nullptr, &dropped)) {
+                gModel.Axes = std::move(table);
+                gModel.AxisOrigin = origin;
+                gModel.AuxLinesX = read.AuxLinesX;
+                gModel.AuxLinesY = read.AuxLinesY;
+            }
+        }
+    }
+    // Every record as its line reads back.
+    std::string line;
+    for (int k = 1; k < static_cast<int>(gMembers.plain.size()); ++k) {
+        MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+        if (!HoldsPlanPoints(k) || !a.Created()) continue;
+        for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+            MemberRec* rec = a.LevelData(lv);
+            for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(rec[i].x1); ++i) {
+                if (!IsUsedSlot(rec[i].x1)) continue;
+                line.clear();
+                MemberTextAppend(line, static_cast<int16_t>(lv), i + 1, rec[i]);
+                int16_t level = 0;
+                int32_t no = 0;
+                MemberRec back;
+                if (MemberLineParse(line, ',', level, no, back) >= 1) rec[i] = back;
+            }
+        }
+    }
+    for (int k = 1; k < static_cast<int>(gMembers.polys.size()); ++k) {
+        PolyArray& a = gMembers.polys[static_cast<size_t>(k)];
+        if (!HoldsPlanPoints(k) || !a.Created()) continue;
+        for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+            PolyRec* rec = a.LevelData(lv);
+            for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(rec[i].x[0]); ++i) {
+                if (!IsUsedSlot(rec[i].x[0])) continue;
+                line.clear();
+                PolyMemberTextAppend(line, static_cast<int16_t>(lv), i + 1, rec[i]);
+                int16_t level = 0;
+                int32_t no = 0;
+                PolyRec back;
+                if (PolyLineParse(line, ',', level, no, back) < 1) continue;
+                if (k == kind::kEyane3)
+                    for (size_t v = 0; v < back.x.size(); ++v) {
+                        back.x[v] = RoundHalfEvenF(back.x[v], 4);
+                        back.y[v] = RoundHalfEvenF(back.y[v], 4);
+                        back.z[v] = RoundHalfEvenF(back.z[v], 4);
+                    }
+                rec[i] = back;
+            }
+        }
+    }
+    ++gMemberEdits;
+    // Snapped as the editor snaps the plan it opens. The members keep their
+    // numbers: a whole move keeps their order, which the save's sort finds.
+    GosaSnapAllOn();
+}
+
 int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
                            MemberPartWalls* walls) {
     PartReader r(walls);
@@ -1169,7 +1283,7 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     return 1;
 }
 
-std::string MemberMoveText(const MemberReadReport& report) {
+std::string MemberMoveText(const MemberReadReport& report, const std::string& along) {
     if (report.moved[0] == 0.0f && report.moved[1] == 0.0f) return "";
     std::string by;
     for (size_t d = 0; d < 2; ++d) {
@@ -1179,8 +1293,11 @@ std::string MemberMoveText(const MemberReadReport& report) {
               FormatNumber(report.moved[d], "0.000") + " m";
     }
     std::string t =
-        "作図範囲の外に部材があったため、建物全体（部材・通り芯・補助線）を " + by +
-        " 移動しました（ﾓｼﾞｭｰﾙ単位の移動で、部材と通り芯の位置関係は変わりません）。\r\n"
+        std::string(report.outside.empty() ? "通り芯の原点（OFFSET）が 0 以下の位置にあったため"
+                                           : "作図範囲の外に部材があったため") +
+        "、建物全体（部材・通り芯・補助線）を " + by +
+        " 移動しました（ﾓｼﾞｭｰﾙ単位の移動で、部材と通り芯の位置関係は変わりません）。\r\n" +
+        (along.empty() ? "" : along + "も、部材とともに移動しました。\r\n") +
         "変更として扱います。保存すると移動した位置で保存されます。";
     if (report.outside.empty()) return t;
     constexpr size_t kShown = 10;

@@ -64,8 +64,9 @@ struct MemberReadReport {
 };
 
 // What the user is told of such a move (Japanese); "" when the read moved
-// nothing.
-std::string MemberMoveText(const MemberReadReport& report);
+// nothing. along: the names of the project's other records that moved with
+// the plan ("、"-joined), "" for none.
+std::string MemberMoveText(const MemberReadReport& report, const std::string& along = "");
 
 // Reads the member keys of a whole project file (raw CP932 bytes); other
 // keys pass. The model and the wall values (handed to walls, when given)
@@ -88,6 +89,19 @@ std::string MemberPartLimitCheck(const std::string& bytes);
 // writes of the model now, without reading the records back: their values
 // are checked on the model. What a save runs.
 std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* walls = nullptr);
+
+// The save's check of the axes, origin and auxiliary lines it writes, read
+// back as the open reads them: why a save would be refused, or empty. The
+// open asks it too, so that a project that opens can be saved.
+std::string MemberAxesSaveCheck();
+
+// The plan as the next open reads it once saved: the axes, origin and
+// auxiliary lines from the lines a save writes of them (axes only when
+// `axes`), every member record from its line, snapped to the axes as the
+// editor snaps a plan it opens. Every path that moves the plan ends here,
+// so that a calculation right after the move equals one after a save and
+// reopen.
+void PlanAsReread(bool axes);
 
 // Mode "R" reads the member part of the file at path; a positive number on
 // success, 0 on failure. Skipped lines and the failure go to `report` when

@@ -36,18 +36,14 @@ int32_t UsedCount(const PolyArray& a, int level) {
     return n;
 }
 
-bool HoldsPoints(int kind) {
-    return (IsPlainKind(kind) || IsPolygonKind(kind)) && kind != kind::kYanemem;
-}
-
 // Calls f(kind, array) for every created array that holds points.
 template <typename Plain, typename Poly>
 void EachArray(const MemberStore& s, Plain plain, Poly poly) {
     for (int k = 1; k < static_cast<int>(s.plain.size()); ++k)
-        if (HoldsPoints(k) && s.plain[static_cast<size_t>(k)].Created())
+        if (HoldsPlanPoints(k) && s.plain[static_cast<size_t>(k)].Created())
             plain(k, s.plain[static_cast<size_t>(k)]);
     for (int k = 1; k < static_cast<int>(s.polys.size()); ++k)
-        if (HoldsPoints(k) && s.polys[static_cast<size_t>(k)].Created())
+        if (HoldsPlanPoints(k) && s.polys[static_cast<size_t>(k)].Created())
             poly(k, s.polys[static_cast<size_t>(k)]);
 }
 
@@ -126,6 +122,10 @@ bool WholeModuleSteps(int direction, float lo, float hi, float module, int& step
         return false;
     steps = static_cast<int>(sign * k);
     return true;
+}
+
+bool HoldsPlanPoints(int kind) {
+    return (IsPlainKind(kind) || IsPolygonKind(kind)) && kind != kind::kYanemem;
 }
 
 bool HoldsSecondPoint(int kind) {
@@ -243,10 +243,10 @@ std::string StoreFileFaultText(int kind, int32_t no, int point, PointFault f, fl
             what = snapped ? "Y が 0 に近すぎます（軸に合わせると 0 です）" : "Y が 0 以下です";
             break;
         case PointFault::kXHigh:
-            what = "X が 999 以上です";
+            what = "X が " + FormatNumber(kStoreLimit, "0") + " 以上です";
             break;
         default:
-            what = "Y が 999 以上です";
+            what = "Y が " + FormatNumber(kStoreLimit, "0") + " 以上です";
             break;
     }
     const std::string at = IsPolygonKind(kind) ? "頂点 " + std::to_string(point + 1)
@@ -267,7 +267,7 @@ StoreRangeGuard::StoreRangeGuard(bool keepsEveryMember)
 std::string StoreRangeGuard::Settle() {
     std::vector<StoreRangeFinding> found;
     if (keepsEveryMember_) {
-        // A member the step took onto x = 0 or to 999 m is no longer read:
+        // A member the step took onto x = 0 or beyond the plan is no longer read:
         // named by its slot, which such a step keeps; a level that still
         // reads fewer members than before, by its count.
         const auto slots = [&](int k, int lv, int32_t n, auto wasUsed, auto point) {

@@ -1,11 +1,14 @@
 // Where the member store can hold a member's points. A level's list ends at
 // the first slot whose first point has x = 0, a first point at 999 m or
 // more marks a deleted slot, and the axis snap turns a coordinate at or
-// below 0 into 0 (and one within 1 mm of an axis onto it): a point is held
-// where, snapped as the editor snaps the whole plan, x and y lie above 0
-// and below 999 m. The checks read a coordinate or a wall line at 0 as
-// none, as the store reads x = 0, so y = 0 is outside too. Every path that
-// writes member coordinates asks here.
+// below 0 into 0 (and one within 1 mm of an axis onto it). The calculation
+// takes the plan as 100 m square (the axis table covers 100 m, the span
+// tables and cut lines end there) and single precision keeps the tenth of
+// a millimetre the snap rounds to only that far: a point is held where,
+// snapped as the editor snaps the whole plan, x and y lie above 0 and below
+// 100 m. The checks read a coordinate or a wall line at 0 as none, as the
+// store reads x = 0, so y = 0 is outside too. Every path that writes member
+// coordinates asks here.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,7 @@
 namespace zel {
 
 // First coordinate the store cannot hold (m).
-inline constexpr float kStoreLimit = 999.0f;
+inline constexpr float kStoreLimit = 100.0f;
 
 enum class PointFault : int16_t { kNone = 0, kXLow, kYLow, kXHigh, kYHigh };
 
@@ -38,6 +41,9 @@ bool StoreCoordInside(int direction, float v);
 // whole move brings both inside.
 bool WholeModuleSteps(int direction, float lo, float hi, float module, int& steps);
 
+// Whether the records of a kind hold plan points: every plain and polygon
+// kind but the roof planes.
+bool HoldsPlanPoints(int kind);
 // The points of a record that hold coordinates: x1, y1 alone for the point
 // kinds (and the second point too for every other plain kind); none for
 // roof planes, whose vertex slots hold ridge numbers.

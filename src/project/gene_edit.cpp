@@ -84,8 +84,10 @@ int16_t GeneScaleCommit(VQGene& g, const GeneScaleTab& t, int16_t openType, floa
     g.YaneKind(t.lightRoof ? 1 : 2);
     g.YaneHeight(t.roofHeight);
     g.Taika(t.taika ? 1 : 0);
+    // The worked-out heights follow the heights just taken, whether or not
+    // each field's own check ran: a save writes both.
+    g.CalcNokiH();
     if (openType == -1 && walls > 0) {
-        g.CalcNokiH();
         if (Round3(g.NokiHei()) != Round3(nokiAsLoaded))
             MsgBox(std::string("階高などが変更されました。") + kCrLf +
                    "壁高や見付面積などﾃﾞｰﾀを修正ください。");

@@ -282,9 +282,10 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
         JikuLine line;
         float start = 0, length = 0;
         if (!JikuLineSpan(lines[i], line, start, length)) continue;
-        const bool alongX = line.kind == 'Z' ? line.direction == 1 : line.kind == 'Y';
-        const float offset = gModel.AxisOrigin[alongX ? 0 : 1];
-        const float x0p = (2.0f * module - offset) * s + 5.0f * module;
+        // The margin before the line's start as the elevation draws it at
+        // the usual origin, two modules in: the layout of a house is the
+        // same wherever the plan holds it.
+        const float x0p = 5.0f * module;
         const float W = x0p + 2.0f * length * s + 5.0f;
         const std::string label = LineTitle(line);
         JobMsgShow(chapter, label, "");
@@ -501,9 +502,8 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
                 ox = 0;
                 continue;
             }
-            const bool alongX = line.kind == 'Z' ? line.direction == 1 : line.kind == 'Y';
-            const float o = gModel.AxisOrigin[alongX ? 0 : 1];
-            const float W = (2.0f * module - o) * s + 5.0f * module + 2.0f * length * s + 5.0f;
+            // As the elevation's layout: the margin at the usual origin.
+            const float W = 5.0f * module + 2.0f * length * s + 5.0f;
             const std::string label = LineTitle(line);
             JobMsgShow(heading, head, label);
             for (const auto& [from, to] : JikuPieces(start, length, s, module)) {

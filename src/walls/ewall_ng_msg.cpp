@@ -58,7 +58,13 @@ void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, in
     constexpr float kLooseLimit = 0.3f;
     const auto below = [](double a, double b) { return RoundHalfEven(a - b, 3) < 0; };
     if (Eccentricity(kind) && below(kLooseLimit, value)) limit = kLooseLimit;
-    const std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
+    std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
+    // The drift and the walls' ratio are mended by the walls of that storey
+    // and direction.
+    if (kind == 1 || std::abs(kind) == 2)
+        t += "\r\n  (" + std::to_string(storey) + "F の " + direction +
+             "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
+             "入力します)";
     const Finding f(home, t, {storey, direction}, std::move(shows));
     if (Eccentricity(kind) && below(limit, kLooseLimit))
         ErrCheckMsg(f);

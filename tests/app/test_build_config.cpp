@@ -1,14 +1,14 @@
 // The CI build type configures alike on every machine and in every build
-// folder: a compiler cache or mold on the PATH takes no part, and a folder
-// configured otherwise before (no precompiled headers, sanitizers, flags of
-// its own) compiles as a fresh CI folder once configured as CI.
+// folder: a compiler cache or mold on the PATH takes no part, and it takes
+// only a fresh folder or one it configured itself with its cache unchanged;
+// any other is refused and left as it was.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -61,7 +61,13 @@ std::string Configure(test::TempDir& dir, const std::string& folder, const QStri
 std::string Rules(std::string ninja, const std::string& folder) {
     for (size_t at = ninja.find(folder); at != std::string::npos; at = ninja.find(folder, at))
         ninja.replace(at, folder.size(), "<build>");
-    ninja = std::regex_replace(ninja, std::regex("CMakeFiles/d/[0-9a-f]+\\.d"), "CMakeFiles/d/*.d");
+    const std::string deps = "CMakeFiles/d/";
+    for (size_t at = ninja.find(deps); at != std::string::npos; at = ninja.find(deps, at)) {
+        at += deps.size();
+        size_t end = at;
+        while (end < ninja.size() && std::isxdigit(static_cast<unsigned char>(ninja[end]))) ++end;
+        if (end > at && ninja.compare(end, 2, ".d") == 0) ninja.replace(at, end - at, "*");
+    }
     std::istringstream in(ninja);
     std::string line, out;
     while (std::getline(in, line))
@@ -107,32 +113,95 @@ TEST(BuildConfig, CiBuildTypeIgnoresACompilerCacheAndMold) {
     EXPECT_NE(ci.find("-Werror"), std::string::npos);
 }
 
-// A folder that a developer configured first (mold found, then without
-// precompiled headers or unity batches, with the sanitizers and flags of
-// their own), configured as CI, compiles and links what a fresh CI folder
-// does: the options are the build type's, not the folder cache's.
-TEST(BuildConfig, CiBuildTypeIgnoresAnEarlierConfigureOfTheFolder) {
+// Switches a developer may have left in a folder's cache: CMake's own
+// (precompiled headers, position-independent code, symbol visibility,
+// flags), an option of the project's, and one removed (-U).
+struct CacheSwitch {
+    const char* arg;
+    const char* name;
+};
+const CacheSwitch kSwitches[] = {
+    {"-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON", "CMAKE_DISABLE_PRECOMPILE_HEADERS"},
+    {"-DCMAKE_POSITION_INDEPENDENT_CODE=ON", "CMAKE_POSITION_INDEPENDENT_CODE"},
+    {"-DCMAKE_CXX_VISIBILITY_PRESET=hidden", "CMAKE_CXX_VISIBILITY_PRESET"},
+    {"-DCMAKE_CXX_FLAGS=-O0", "CMAKE_CXX_FLAGS"},
+    {"-DZEL_SANITIZE=ON", "ZEL_SANITIZE"},
+    {"-UZEL_BUILD_BENCH", "ZEL_BUILD_BENCH"},
+};
+
+// A refused configure: cmake failed, naming the entry and the way out.
+void ExpectRefused(const std::string& got, const std::string& entry, const std::string& args) {
+    EXPECT_TRUE(got.starts_with("(cmake failed)")) << args << ": not refused";
+    EXPECT_NE(got.find(entry), std::string::npos) << args << ": the message names no " << entry
+                                                  << "\n" << got.substr(0, 2000);
+    EXPECT_NE(got.find("new folder"), std::string::npos) << args << "\n" << got.substr(0, 2000);
+}
+
+// A folder the CI build type configured takes the same configure again (a
+// developer's second .ci/run) and compiles what it compiled; any entry of
+// its cache set, changed or removed since is refused, and the folder stays
+// as it was: configured once more it compiles the same again.
+TEST(BuildConfig, CiBuildTypeRefusesACiFolderWhoseCacheChanged) {
     test::TempDir dir;
-    const std::string fresh = Configure(dir, "fresh", {"-DCMAKE_BUILD_TYPE=CI"});
-    ASSERT_NE(fresh.find("build.ninja"), std::string::npos) << fresh.substr(0, 2000);
-    const std::string first = Configure(dir, "used", {"-DCMAKE_BUILD_TYPE=RelWithDebInfo"});
-    ASSERT_NE(first.find("-fuse-ld=mold"), std::string::npos) << first.substr(0, 2000);
-    const std::string second = Configure(
-        dir, "used",
-        {"-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DZEL_FAST_BUILD=OFF", "-DZEL_SANITIZE=ON",
-         "-DZEL_UNITY_TESTS=OFF", "-DCMAKE_CXX_FLAGS=-O0 -DZEL_FROM_THE_CACHE",
-         "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed"});
-    ASSERT_NE(second.find("-fsanitize=address"), std::string::npos) << second.substr(0, 2000);
-    ASSERT_EQ(second.find("cmake_pch"), std::string::npos);
-    const std::string used = Configure(dir, "used", {"-DCMAKE_BUILD_TYPE=CI"});
-    ASSERT_NE(used.find("build.ninja"), std::string::npos) << used.substr(0, 2000);
-    const std::string want = Rules(fresh, dir.File("fresh"));
-    const std::string got = Rules(used, dir.File("used"));
-    EXPECT_TRUE(got == want) << "the CI configure of a used folder differs from a fresh one at "
-                             << FirstDifference(got, want);
-    EXPECT_EQ(got.find("-fsanitize"), std::string::npos);
-    EXPECT_EQ(got.find("ZEL_FROM_THE_CACHE"), std::string::npos);
-    EXPECT_EQ(got.find("-fuse-ld=mold"), std::string::npos);
+    const std::string first = Configure(dir, "ci", {"-DCMAKE_BUILD_TYPE=CI"});
+    ASSERT_NE(first.find("build.ninja"), std::string::npos) << first.substr(0, 2000);
+    ASSERT_NE(first.find("cmake_pch"), std::string::npos);
+    const std::string want = Rules(first, dir.File("ci"));
+    const std::string again = Configure(dir, "ci", {"-DCMAKE_BUILD_TYPE=CI"});
+    ASSERT_NE(again.find("build.ninja"), std::string::npos) << again.substr(0, 2000);
+    EXPECT_TRUE(Rules(again, dir.File("ci")) == want)
+        << "a second CI configure differs at " << FirstDifference(Rules(again, dir.File("ci")), want);
+    const std::string cache = test::ReadFileBytes(dir.File("ci") + "/CMakeCache.txt");
+    for (const CacheSwitch& s : kSwitches) {
+        ExpectRefused(Configure(dir, "ci", {"-DCMAKE_BUILD_TYPE=CI", s.arg}), s.name, s.arg);
+        // The folder's cache is as it was, byte for byte.
+        const std::string now = test::ReadFileBytes(dir.File("ci") + "/CMakeCache.txt");
+        EXPECT_TRUE(now == cache) << s.arg << ": the cache changed at "
+                                  << FirstDifference(now, cache);
+    }
+    const std::string last = Configure(dir, "ci", {"-DCMAKE_BUILD_TYPE=CI"});
+    ASSERT_NE(last.find("build.ninja"), std::string::npos) << last.substr(0, 2000);
+    EXPECT_TRUE(Rules(last, dir.File("ci")) == want)
+        << "the CI folder after the refusals differs at "
+        << FirstDifference(Rules(last, dir.File("ci")), want);
+}
+
+// A fresh folder given a switch with the CI build type is refused before
+// anything is configured, and stays fresh: the CI configure then takes it.
+TEST(BuildConfig, CiBuildTypeRefusesAFreshFolderGivenASwitch) {
+    test::TempDir dir;
+    for (const CacheSwitch& s : kSwitches) {
+        if (!std::string(s.arg).starts_with("-D")) continue;
+        const std::string folder = std::string("fresh_") + s.name;
+        ExpectRefused(Configure(dir, folder, {"-DCMAKE_BUILD_TYPE=CI", s.arg}), s.name, s.arg);
+        const std::string cache = test::ReadFileBytes(dir.File(folder) + "/CMakeCache.txt");
+        EXPECT_EQ(cache.find(std::string(s.name) + ":"), std::string::npos) << s.arg;
+        EXPECT_EQ(cache.find("CMAKE_CXX_COMPILER:"), std::string::npos)
+            << s.arg << ": the refused configure went on";
+    }
+    const std::string folder = std::string("fresh_") + kSwitches[0].name;
+    const std::string ci = Configure(dir, folder, {"-DCMAKE_BUILD_TYPE=CI"});
+    EXPECT_NE(ci.find("cmake_pch"), std::string::npos) << ci.substr(0, 2000);
+}
+
+// A folder that a developer configured first (with CMake's switches and the
+// project's own) is refused as CI and keeps its own build type, so that its
+// build goes on as before.
+TEST(BuildConfig, CiBuildTypeRefusesAFolderOfAnotherType) {
+    test::TempDir dir;
+    QStringList args{"-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DZEL_BUILD_TESTS=OFF"};
+    for (const CacheSwitch& s : kSwitches)
+        if (std::string(s.arg).starts_with("-D")) args << s.arg;
+    const std::string dev = Configure(dir, "dev", args);
+    ASSERT_NE(dev.find("build.ninja"), std::string::npos) << dev.substr(0, 2000);
+    ASSERT_NE(dev.find("-fvisibility=hidden"), std::string::npos);
+    const std::string ninja = test::ReadFileBytes(dir.File("dev") + "/build.ninja");
+    const std::string got = Configure(dir, "dev", {"-DCMAKE_BUILD_TYPE=CI"});
+    ExpectRefused(got, "RelWithDebInfo", "a RelWithDebInfo folder");
+    const std::string cache = test::ReadFileBytes(dir.File("dev") + "/CMakeCache.txt");
+    EXPECT_NE(cache.find("CMAKE_BUILD_TYPE:STRING=RelWithDebInfo"), std::string::npos);
+    EXPECT_TRUE(test::ReadFileBytes(dir.File("dev") + "/build.ninja") == ninja)
+        << "the refused configure wrote the folder's build";
 }
 
 }  // namespace

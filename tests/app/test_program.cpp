@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +28,7 @@
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
 #include "test_support.h"
+#include "text_pattern.h"
 
 namespace zel {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(ProgramTest, EndSavesThePrintSettingWhileQtLives) {
 // test above: global and static function variables of the core are Hooks.
 TEST(HookDeclarations, EveryGlobalFunctionVariableIsAHook) {
     const fs::path src = fs::path(ZEL_TEST_DATA) / ".." / ".." / "src";
-    const std::regex bare(R"(^\s*(inline\s+|extern\s+|static\s+)+std::function<)");
+    const test::Pattern bare(R"(^\s*(inline\s+|extern\s+|static\s+)+std::function<)");
     std::vector<std::string> found;
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         const std::string path = e.path().string();
@@ -160,7 +160,7 @@ TEST(HookDeclarations, EveryGlobalFunctionVariableIsAHook) {
         std::istringstream in(test::ReadFileBytes(path));
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
-            if (std::regex_search(line, bare))
+            if (bare.Found(line))
                 found.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n));
     }
     EXPECT_TRUE(found.empty()) << "declare these as Hook<...> (common/hook.h): "

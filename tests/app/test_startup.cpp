@@ -86,10 +86,12 @@ TEST_F(StartupTest, FirstRunTakesTheDefaults) {
     EXPECT_EQ(host.shown, 1);
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(DataFolder, root.File("share") + "/ZEL-WOOD3");
-    EXPECT_EQ(WorkFolder, root.File("cache") + "/ZEL-WOOD3/work");
+    // The work folder named in the settings, and this run's own below it.
+    EXPECT_EQ(WorkBaseFolder, root.File("cache") + "/ZEL-WOOD3/work");
+    EXPECT_EQ(WorkFolder, WorkBaseFolder + "/run1");
     EXPECT_TRUE(fs::is_directory(WorkFolder));
     EXPECT_EQ(platform.settings->Get("File", "DataPath"), DataFolder);
-    EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkFolder);
+    EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkBaseFolder);
     EXPECT_EQ(platform.settings->Get("App", "Version"), "1.0.0");
     EXPECT_FALSE(platform.settings->Has("App", "Path"));
     EXPECT_EQ(AppVersionText, "1.0.0");
@@ -154,9 +156,9 @@ TEST_F(StartupTest, VanishedWorkFolderFallsBackAndIsCorrected) {
     platform.settings->Save("File", "DataPath", data);
     platform.settings->Save("File", "WorkPath", root.File("gone"));
     ASSERT_TRUE(Main(env, host));
-    EXPECT_EQ(WorkFolder, root.File("cache") + "/ZEL-WOOD3/work");
+    EXPECT_EQ(WorkBaseFolder, root.File("cache") + "/ZEL-WOOD3/work");
     EXPECT_EQ(DataFolder, root.File("share") + "/ZEL-WOOD3");
-    EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkFolder);
+    EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkBaseFolder);
     EXPECT_EQ(platform.settings->Get("File", "DataPath"), DataFolder);
 }
 
@@ -169,7 +171,9 @@ TEST_F(StartupTest, ChosenFoldersThatExistAreKept) {
     platform.settings->Save("File", "WorkPath", work);
     ASSERT_TRUE(Main(env, host));
     EXPECT_EQ(DataFolder, data);
-    EXPECT_EQ(WorkFolder, work);
+    EXPECT_EQ(WorkBaseFolder, work);
+    EXPECT_EQ(WorkFolder, work + "/run1");
+    EXPECT_EQ(platform.settings->Get("File", "WorkPath"), work);
 }
 
 TEST_F(StartupTest, CommandLineProject) {
@@ -310,15 +314,15 @@ TEST_F(StartupTest, RefusedStoredWorkFolderIsNotCleared) {
         platform.settings->Save("File", "DataPath", root.File("mydata"));
         platform.settings->Save("File", "WorkPath", stored);
         ASSERT_TRUE(Main(env, host)) << stored;
-        EXPECT_EQ(WorkFolder, root.File("cache") + "/ZEL-WOOD3/work") << stored;
-        EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkFolder) << stored;
+        EXPECT_EQ(WorkBaseFolder, root.File("cache") + "/ZEL-WOOD3/work") << stored;
+        EXPECT_EQ(platform.settings->Get("File", "WorkPath"), WorkBaseFolder) << stored;
         ASSERT_EQ(Asked().size(), 1u) << stored;
         EXPECT_EQ(Asked()[0].text,
                   stored +
                       " は作業ﾌｫﾙﾀﾞｰに指定できません。\r\n"
                       "ﾌﾟﾛｸﾞﾗﾑ、ﾃﾞｰﾀ、ﾎｰﾑ、ﾙｰﾄ以外のﾌｫﾙﾀﾞｰを選択してください。\r\n\r\n"
                       "作業ﾌｫﾙﾀﾞｰは " +
-                      WorkFolder + " を使います。");
+                      WorkBaseFolder + " を使います。");
         EXPECT_EQ(Asked()[0].style, kExclamation);
         for (const std::string& d : {home, target, cwd})
             for (const char* f : {"database.vdb", "NQL.101", "GP1.100"})

@@ -60,8 +60,8 @@ TEST_F(DrawingSnapTest, ADrawingOffTheEdgesMovesInByWholeModules) {
         {"left and below", -2500, -500, 0.23f, 0.41f, 4.55f, 2.73f,
          "図面の部材が作図範囲の外に出るため、図面全体を通り芯とともに X 方向に +2.730 m、"
          "Y 方向に +0.910 m 移動して読み込みました（ﾓｼﾞｭｰﾙ単位の移動です）。"},
-        // A beam to 999.32 m: one module back, axis 0 to 0.91.
-        {"beyond 999 m", 997500, 910, 996.59f, 0.91f, 0.91f, 1.82f,
+        // A beam to 100.32 m: one module back, axis 0 to 0.91.
+        {"beyond 100 m", 98500, 910, 97.59f, 0.91f, 0.91f, 1.82f,
          "図面の部材が作図範囲の外に出るため、図面全体を通り芯とともに X 方向に -0.910 m "
          "移動して読み込みました（ﾓｼﾞｭｰﾙ単位の移動です）。"},
     };

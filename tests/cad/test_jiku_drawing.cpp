@@ -2,7 +2,6 @@
 // the frame's dimensions and texts, and the same members in both media.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "cad/jiku_drawing.h"
@@ -13,6 +12,7 @@
 #include "common/apptype.h"
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -84,15 +84,16 @@ size_t DxfMemberLines(const DxfReadBack& r, const std::string& layer, float xMin
 // The same count from Jw_cad text, per layer in file order.
 std::vector<size_t> JwMemberLines(const std::string& text, float xMin) {
     std::vector<size_t> counts;
-    static const std::regex rec(R"(^(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)\r?$)");
+    static const Pattern rec(R"(^(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)\r?$)");
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("ly", 0) == 0 && line.rfind("lyn", 0) != 0) counts.push_back(0);
-        std::smatch m;
-        if (counts.empty() || !std::regex_match(line, m, rec)) continue;
-        const double x1 = std::stod(m[1]), y1 = std::stod(m[2]);
-        const double x2 = std::stod(m[3]), y2 = std::stod(m[4]);
+        if (counts.empty()) continue;
+        const auto m = rec.Match(line);
+        if (!m) continue;
+        const double x1 = std::stod((*m)[1]), y1 = std::stod((*m)[2]);
+        const double x2 = std::stod((*m)[3]), y2 = std::stod((*m)[4]);
         if (std::min(x1, x2) > xMin && std::max(y1, y2) > 0.5) ++counts.back();
     }
     return counts;

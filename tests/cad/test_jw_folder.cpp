@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
 #include "cad/jw_folder.h"
 #include "common/progfolder.h"
 #include "test_support.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -175,10 +175,9 @@ TEST(JwBatchFiles, FixedTextsNamingOnlyTheExchangeFiles) {
                 << name << " at " << i;
         }
         EXPECT_TRUE(text.ends_with("\r\n")) << name;
-        const std::regex quoted("\"([^\"]*)\"");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted);
-             it != std::sregex_iterator(); ++it) {
-            const std::string q = (*it)[1];
+        const Pattern quoted("\"([^\"]*)\"");
+        for (const PatternMatch& m : quoted.FindAll(text)) {
+            const std::string& q = m[1];
             if (q == "%1" || q.size() == 1) continue;  // the batch argument and its values
             EXPECT_TRUE(exchange.count(q)) << name << ": " << q;
         }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,6 +130,76 @@ TEST(FileIo, ScratchFileReplacedWholeAndFailureSaysWhy) {
     EXPECT_FALSE(WriteScratchFile(d.File("no/such/NV.101"), "x", &err));
     EXPECT_NE(err.find("NV.101"), std::string::npos);
     EXPECT_NE(err.find("保存できませんでした"), std::string::npos);
+}
+
+// A scratch file is written over in place, cut to its new length, with
+// the mode 0644 whatever the umask. A name that is no plain file of its
+// own is replaced, never written through: a symbolic link (its target is
+// the user's), a second name of a file, a pipe (no wait for a reader), a
+// file made read-only.
+TEST(FileIo, ScratchFileWrittenOverInPlaceOnlyWhereItIsItsOwn) {
+    test::TempDir d;
+    const std::string f = d.File("NL.101");
+    const mode_t umaskBefore = ::umask(077);
+    ASSERT_TRUE(WriteScratchFile(f, std::string(5000, 'a')));
+    struct stat before {};
+    ASSERT_EQ(::stat(f.c_str(), &before), 0);
+    ASSERT_TRUE(WriteScratchFile(f, "short"));
+    ::umask(umaskBefore);
+    struct stat after {};
+    ASSERT_EQ(::stat(f.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not written in place";
+    EXPECT_EQ(after.st_mode & 07777, 0644u);
+    EXPECT_EQ(test::ReadFileBytes(f), "short");
+
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& name, const std::string& other)> make;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [](const std::string& name, const std::string& other) {
+             test::WriteFileBytes(other, "the user's");
+             ASSERT_EQ(::symlink(other.c_str(), name.c_str()), 0);
+         }},
+        {"a dangling symbolic link",
+         [](const std::string& name, const std::string& other) {
+             ASSERT_EQ(::symlink(other.c_str(), name.c_str()), 0);
+         }},
+        {"a second name",
+         [](const std::string& name, const std::string& other) {
+             test::WriteFileBytes(other, "the user's");
+             ASSERT_EQ(::link(other.c_str(), name.c_str()), 0);
+         }},
+        {"a pipe", [](const std::string& name,
+                      const std::string&) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+        {"a read-only file",
+         [](const std::string& name, const std::string&) {
+             test::WriteFileBytes(name, "old");
+             ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = d.File("VL.10" + std::to_string(++n));
+        const std::string other = d.File("user" + std::to_string(n) + ".txt");
+        c.make(name, other);
+        std::string err;
+        ASSERT_TRUE(WriteScratchFile(name, "new", &err)) << c.what << ": " << err;
+        struct stat st {};
+        ASSERT_EQ(::lstat(name.c_str(), &st), 0) << c.what;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+        EXPECT_EQ(st.st_nlink, 1u) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.what;
+        EXPECT_EQ(test::ReadFileBytes(name), "new") << c.what;
+        if (std::filesystem::exists(other)) {
+            EXPECT_EQ(test::ReadFileBytes(other), "the user's") << c.what;
+        }
+    }
+    // Nothing but the files themselves is left in the folder.
+    for (const auto& e : std::filesystem::directory_iterator(d.path()))
+        EXPECT_EQ(e.path().filename().string().find(TempFileMark()), std::string::npos)
+            << e.path();
 }
 
 TEST(FileIo, BoundedReadAndLineSplit) {

@@ -121,7 +121,7 @@ TEST_F(FormsTest, EmptyTextSetsTheCaptionAndShowsNothing) {
     EXPECT_EQ(w->AnswerSet("計算結果", "", nullptr, 0), "");
     EXPECT_EQ(w->windowTitle(), "計算結果");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->Command1->text(), "閉じる");
+    EXPECT_EQ(w->Command1->text(), "閉じる(&C)");
     EXPECT_TRUE(w->IsLoaded());
     EXPECT_TRUE(w->UnLoadFlag());
 }
@@ -173,14 +173,16 @@ TEST_F(FormsTest, ButtonEndsTheWaitingPrintDocumentAndClosesTheWindow) {
     EXPECT_EQ(PrintJobWaiting, 0);
 }
 
-// The close box (a close from the window system) and Escape take the
-// button's way; a job with nothing printed on it is not ended.
+// The close box (a close from the window system), Escape and Return (in
+// the text, where the focus is) take the button's way; a job with nothing
+// printed on it is not ended.
 TEST_F(FormsTest, CloseBoxAndEscapeActAsTheButton) {
     struct Case {
         const char* how;
         bool printed;
     };
-    for (const Case c : {Case{"close box", true}, Case{"escape", true}, Case{"escape", false}}) {
+    for (const Case c : {Case{"close box", true}, Case{"escape", true}, Case{"escape", false},
+                         Case{"return", true}, Case{"return", false}, Case{"enter", false}}) {
         int ended = 0;
         PrintJobWaiting = -1;
         PrintJobEndHook = [&] {
@@ -198,6 +200,10 @@ TEST_F(FormsTest, CloseBoxAndEscapeActAsTheButton) {
             QCloseEvent close;
             QCoreApplication::sendEvent(w->windowHandle(), &close);
             QCoreApplication::processEvents();
+        } else if (std::string(c.how) == "return") {
+            QTest::keyClick(w->txtAns, Qt::Key_Return);
+        } else if (std::string(c.how) == "enter") {
+            QTest::keyClick(w->txtAns, Qt::Key_Enter, Qt::KeypadModifier);
         } else {
             QTest::keyClick(w, Qt::Key_Escape);
         }

@@ -28,7 +28,7 @@ protected:
             text.replace(at, line.size() + 2, by.empty() ? "" : by + "\r\n");
         };
         replace("XYBASE =1", xyBase);
-        replace("OFFSET = 0,0", offset);
+        replace("OFFSET = 1.82,1.82", offset);
         const std::string path = dir.File("axes.vqh");
         WriteFileBytes(path, text);
         return path;
@@ -70,13 +70,14 @@ TEST_F(AxisOriginTest, BaseAndOriginSurviveSaveAndReopen) {
 }
 
 TEST_F(AxisOriginTest, FileWithoutTheLineKeepsTheBaseInUse) {
-    const std::string path = Fixture("", "OFFSET = 0,0");
+    const std::string path = Fixture("", "");
     for (int16_t base : {0, 1}) {
         gModel.XYBase = base;
         ASSERT_EQ(ProjectOpenFile(path), -1);
         EXPECT_EQ(gModel.XYBase, base);
-        // An origin of 0 is two modules.
+        // A file without an origin has it two modules from the plan's corner.
         EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 2 * gModel.ModuleLength);
+        EXPECT_FLOAT_EQ(gModel.AxisOrigin[1], 2 * gModel.ModuleLength);
     }
 }
 

@@ -56,9 +56,13 @@ TEST_F(CalcChainTest, StepsOfEachType) {
         EXPECT_EQ(Exists("NV.101"), c.horizontal);
         EXPECT_EQ(Summary(), c.summary) << Answers();
         EXPECT_EQ(HardwareSelected(), c.hardwareRun);
-        EXPECT_EQ(
-            Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n") != std::string::npos,
-            c.endMessage);
+        // The closing line of the combined run, and after it what the run
+        // leaves to the print (the print's own run, type 5, says neither).
+        EXPECT_EQ(Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n"
+                                 "屋根・床の水平構面と基礎は ﾌｧｲﾙ → 一貫印刷 で検討します"
+                                 "（そこで止まることがあります）。\r\n") != std::string::npos,
+                  c.endMessage);
+        EXPECT_EQ(Answers().find("一貫印刷") != std::string::npos, c.endMessage);
         if (c.type == 7)
             EXPECT_NE(Collected(ErrMsgKind::Ng)
                           .find("長期軸力計算で エラーが発生しました。\r\n\r\n"

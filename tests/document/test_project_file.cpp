@@ -99,18 +99,18 @@ TEST_F(ProjectFileTest, TypeFourProjectRoundTripsEveryValue) {
 TEST_F(ProjectFileTest, FarColumnsSurviveSaveAndReopen) {
     Open("type4.vqh");
     const int32_t before = MemberCount(kind::kColm, 1);
-    MemberSet(kind::kColm, 1, before + 1, Rec(150.0f, 3.0f));
-    MemberSet(kind::kColm, 1, before + 2, Rec(998.5f, 4.0f));
-    MemberSet(kind::kColm, 1, before + 3, Rec(999.0f, 5.0f));  // deleted
+    MemberSet(kind::kColm, 1, before + 1, Rec(50.0f, 3.0f));
+    MemberSet(kind::kColm, 1, before + 2, Rec(99.5f, 4.0f));
+    MemberSet(kind::kColm, 1, before + 3, Rec(kDeletedX, 5.0f));  // deleted
     SaveTo("far.vqh");
     ASSERT_EQ(ProjectOpenFile(dir.File("far.vqh")), -1);
     ASSERT_EQ(MemberCount(kind::kColm, 1), before + 2);
     MemberRec r;
     MemberGet(kind::kColm, 1, before + 1, r);
-    EXPECT_FLOAT_EQ(r.x1, 150.0f);
+    EXPECT_FLOAT_EQ(r.x1, 50.0f);
     EXPECT_FLOAT_EQ(r.y1, 3.0f);
     MemberGet(kind::kColm, 1, before + 2, r);
-    EXPECT_FLOAT_EQ(r.x1, 998.5f);
+    EXPECT_FLOAT_EQ(r.x1, 99.5f);
 }
 
 TEST_F(ProjectFileTest, WallQuantityEditionsWriteTheirOwnLines) {

@@ -48,13 +48,7 @@ struct RoundTrip {
 };
 
 const RoundTrip kProjects[] = {
-    {"type1_2f.zah",
-     1,
-     2,
-     {
-         // An origin offset of 0 puts axis 0 two modules from the plan's corner.
-         {"OFFSET = 0,0", "OFFSET = 1.82,1.82"},
-     }},
+    {"type1_2f.zah", 1, 2, {}},
     {"type3_2f.hai",
      3,
      2,

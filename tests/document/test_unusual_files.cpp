@@ -308,7 +308,7 @@ TEST_F(UnusualFileTest, EndJointMethodFollowsTheDiaphragmCheckWithoutItsLine) {
 // target).
 TEST_F(UnusualFileTest, AxisSpacingsReadBackFarFromTheOrigin) {
     std::string bytes = WithLine("members.vqh", "XMODULE", " 7,1.365");
-    bytes.replace(bytes.find("OFFSET = 0,0"), 12, "OFFSET = 455,0");
+    bytes.replace(bytes.find("OFFSET = 1.82,1.82"), 18, "OFFSET = 455,1.82");
     const std::string path = Put("far.vqh", bytes);
     ASSERT_EQ(ProjectOpenFile(path), -1);
     const std::string first = SaveAs("first.vqh");

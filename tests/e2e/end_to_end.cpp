@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -26,6 +28,7 @@
 #include "common/forms/frmans.h"
 #include "common/hook.h"
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/property_frame.h"
 #include "model/axis_coord.h"
 #include "platform/encoding.h"
 #include "platform/print_output.h"
@@ -304,6 +307,21 @@ std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool
     EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
     user().ScriptDone();
     return run;
+}
+
+void EndToEnd::DrawStrokes(const std::vector<PlanStroke>& strokes) {
+    for (const PlanStroke& st : strokes) {
+        if (st.level) user().Button(Window(), st.level);
+        if (st.button) user().Button(Window(), st.button);
+        if (st.question) user().ExpectQuestion(st.question, "登録(&Y)");
+        if (st.pick) User::Pick(Window().Panel()->lstProperty, st.pick);
+        for (const auto& [i, text] : st.fields) {
+            User::Type(Window().Panel()->txtProperty[static_cast<size_t>(i)], text);
+            User::Leave(Window().Panel()->txtProperty[static_cast<size_t>(i)]);
+        }
+        for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
+    }
+    user().ScriptDone();
 }
 
 std::string EndToEnd::Caption() { return Window().windowTitle().toStdString(); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -49,6 +50,19 @@ private:
 // Which file a path names now and when it was written: changes when the
 // file is written anew.
 std::string FileIdentity(const std::string& path);
+
+// One thing the user draws on the plan: the storey and kind buttons
+// pressed first (none: as before), the entry picked in the property
+// panel's list and its fields typed (by their number), then clicks at the
+// crossings of the axes X, Y; `question` is answered "登録(Y)".
+struct PlanStroke {
+    const char* level;
+    const char* button;
+    std::vector<std::pair<float, float>> points;
+    const char* question = nullptr;
+    const char* pick = nullptr;
+    std::vector<std::pair<int, const char*>> fields = {};
+};
 
 // What a run of the built program left.
 struct BuiltRun {
@@ -114,6 +128,9 @@ protected:
     // question answered Yes where the session has not answered it yet, the
     // hardware chapter's preview closed); the text of the answer window it
     // opens, named `what`.
+    // The strokes drawn one after another; every window they bring up is
+    // in the script.
+    void DrawStrokes(const std::vector<PlanStroke>& strokes);
     std::shared_ptr<std::string> CombinedRun(const std::string& what = "the combined run",
                                              bool withTitle = false, bool stairQuestion = true);
 

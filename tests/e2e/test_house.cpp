@@ -1327,7 +1327,7 @@ protected:
         test::WriteFileBytes(five, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\n"
                                    "HARI-6\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", five, "このDXFファイルには 5 階分のデータが存在します。");
-        // Beams the project cannot hold (999 m or more from the plan's left
+        // Beams the project cannot hold (100 m or more from the plan's left
         // edge, more than a whole move of the drawing brings in) and a
         // drawing without a member are refused, naming the line, the
         // coordinate and the way out, before any storey question.
@@ -1339,7 +1339,7 @@ protected:
                                   "  0\r\nEOF\r\n");
         read("DXFﾌｧｲﾙ読み込み(&D)", far,
              "12 行目の部材は読み込めません。始点の x 座標 1001820 mm は作図範囲の左端から "
-             "1001.82 m で、999 m 以上です。");
+             "1001.82 m で、100 m 以上です。");
         const std::string nothing = HomeFile("nothing.dxf");
         test::WriteFileBytes(nothing, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n"
                                       "  0\r\nEOF\r\n");
@@ -1391,13 +1391,13 @@ protected:
         user().ScriptDone();
         EXPECT_EQ(members(), house);
         // Columns a metre short of 1,000 m from the reference point lie
-        // beyond 999 m from the plan's edge: refused, and the house stays.
+        // beyond 100 m from the plan's edge: refused, and the house stays.
         test::WriteFileBytes(jw + "/jwtovq.vqj",
                              "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 910 910 105\r\n"
                              "ci 999000 910 105\r\n");
         user().ExpectBox("現在のﾃﾞｰﾀは、破棄されます。", QMessageBox::Yes);
         user().ExpectBox("/jwtovq.vqj\r\n6 行目の部材は読み込めません。x 座標 999000 mm は作図範囲"
-                         "の左端から 1000.82 m で、999 m 以上です。\r\n基準点（指定がなければ図面の原点"
+                         "の左端から 1000.82 m で、100 m 以上です。\r\n基準点（指定がなければ図面の原点"
                          "）を通り芯の左下の交点に置いてください。",
                          QMessageBox::Ok);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "JW && DXF(&J)", "JWﾌｧｲﾙ読み込み(&W)"}));

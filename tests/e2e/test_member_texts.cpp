@@ -13,7 +13,6 @@
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "common/fileio.h"
@@ -27,6 +26,7 @@
 #include "report/forms/wood_print_settings.h"
 #include "../print/pdf_tools.h"
 #include "test_support.h"
+#include "text_pattern.h"
 
 namespace zel::e2e {
 namespace {
@@ -83,12 +83,12 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
         // Every ratio printed against 1.0 reads as its verdict: no "1.00 <
         // 1.0" for a pass just under 1, no "1.00 > 1.0" for a failure just
         // over it.
-        const std::regex ratio(R"(([0-9]+\.[0-9]+) (<|>|≦|≧|>=) 1\.0\b)");
+        const test::Pattern ratio(R"(([0-9]+\.[0-9]+) (<|>|≦|≧|>=) 1\.0\b)");
         int ratios = 0;
         for (const std::string& l : lines)
-            for (std::sregex_iterator m(l.begin(), l.end(), ratio), e; m != e; ++m) {
-                const double v = std::stod((*m)[1]);
-                const std::string sign = (*m)[2];
+            for (const test::PatternMatch& m : ratio.FindAll(l)) {
+                const double v = std::stod(m[1]);
+                const std::string& sign = m[2];
                 ++ratios;
                 if (sign == "<") {
                     EXPECT_LT(v, 1.0) << l;
@@ -104,16 +104,16 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
 
         // Deflections beside their limits, "δ / L = δ / L = 1 / n < 1 / m" of
         // beams, rafters and joists alike; both figures read the verdict.
-        const std::regex deflection(R"(δ / L = .* = 1 / ([0-9.]+) (<|>|≦) 1 / ([0-9]+))");
+        const test::Pattern deflection(R"(δ / L = .* = 1 / ([0-9.]+) (<|>|≦) 1 / ([0-9]+))");
         int deflections = 0;
         for (const std::string& l : lines) {
-            std::smatch m;
-            if (!std::regex_search(l, m, deflection)) continue;
+            const auto m = deflection.Search(l);
+            if (!m) continue;
             ++deflections;
-            const double n = std::stod(m[1]), limit = std::stod(m[3]);
-            if (m[2] == "<") {
+            const double n = std::stod((*m)[1]), limit = std::stod((*m)[3]);
+            if ((*m)[2] == "<") {
                 EXPECT_GT(n, limit) << l;
-            } else if (m[2] == ">") {
+            } else if ((*m)[2] == ">") {
                 EXPECT_LT(n, limit) << l;
             } else {
                 EXPECT_EQ(n, limit) << l;
@@ -125,11 +125,12 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
 
         // An individual column's allowable forces multiply out from the
         // figures printed before them: "Pa = A * fk = Pa" as A x fk.
-        const std::regex pa(R"(Pa = ([0-9]+\.[0-9]+) \* ([0-9]+\.[0-9]+) = ([0-9]+))");
+        const test::Pattern pa(R"(Pa = ([0-9]+\.[0-9]+) \* ([0-9]+\.[0-9]+) = ([0-9]+))");
         for (const std::string& l : lines) {
-            std::smatch m;
-            if (!std::regex_search(l, m, pa)) continue;
-            EXPECT_EQ(std::stol(m[3]), std::lround(std::stod(m[1]) * std::stod(m[2]))) << l;
+            const auto m = pa.Search(l);
+            if (!m) continue;
+            EXPECT_EQ(std::stol((*m)[3]), std::lround(std::stod((*m)[1]) * std::stod((*m)[2])))
+                << l;
         }
 
         // The standard column tables, one rounding for all: λ as the long-term
@@ -157,11 +158,9 @@ TEST_F(EndToEndMemberTexts, ReportFiguresReadAsTheirVerdicts) {
             return lines.size();
         };
         auto fcOf = [&](size_t from) {
-            const std::regex fc(R"(fc = ([0-9.]+) N/cm\^2)");
-            for (size_t i = from; i < lines.size(); ++i) {
-                std::smatch m;
-                if (std::regex_search(lines[i], m, fc)) return std::stod(m[1]);
-            }
+            const test::Pattern fc(R"(fc = ([0-9.]+) N/cm\^2)");
+            for (size_t i = from; i < lines.size(); ++i)
+                if (const auto m = fc.Search(lines[i])) return std::stod((*m)[1]);
             return 0.0;
         };
         const size_t longTerm = sectionAt("i) 長期荷重 ( G + P )");

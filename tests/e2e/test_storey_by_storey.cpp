@@ -144,14 +144,16 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         // The second storey by the letters of 表示 → 表示階 → 2階: its columns.
         MenuKeys({Qt::Key_V, Qt::Key_K, Qt::Key_2}, "storeys by their letters");
         EXPECT_EQ(Window().Core().KaiNo(), 2);
-        // The panel keeps the through column of the storey below, which the
-        // top storey refuses (and the column is drawn as a plain one).
-        user().ExpectBox("最上階では設定不可", QMessageBox::Ok);
+        // The top storey's columns: no box about the through column the
+        // panel showed below (the user typed nothing), and plain columns.
         MenuKeys({Qt::Key_L, Qt::Key_I, Qt::Key_B, Qt::Key_C});
         user().ScriptDone();
+        EXPECT_FALSE(Window().Panel()->txtProperty[0]->isEnabled());
         for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {8, 0}, {8, 6}, {0, 6}})
             User::ClickAt(Window().picDraw, Grid(x, y));
         EXPECT_EQ(MemberCount(kind::kColm, 2), 4);
+        EachUsedMember(kind::kColm, 2,
+                       [](int32_t no, const MemberRec& m) { EXPECT_EQ(m.p1, 0.0f) << no; });
         user().Shot("second storey");
 
         // The first data check: every line naming a member says where it

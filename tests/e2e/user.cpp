@@ -60,10 +60,12 @@ QString& ShotDir() {
 
 bool RealDisplay() { return QGuiApplication::platformName() != "offscreen"; }
 
-// A caption as the user reads it: without the '&' of a mnemonic, runs of
-// blanks as one.
+// A caption as the user reads it: without the '&' of a mnemonic (and
+// without the letter in brackets, "設定終了(&S)", that only shows it), runs
+// of blanks as one.
 QString Plain(QString s) {
     s.replace("&&", "\x01");
+    s.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)")));
     s.remove('&');
     s.replace("\x01", "&");
     return s.simplified();
@@ -91,6 +93,17 @@ void CloseWindow(QWidget* w) {
     w->close();
     if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
     if (w->isVisible()) w->hide();
+}
+
+// The box's window brought to the front, and waited for: keys sent to a
+// window that is not yet active move the focus without a focus-out, and a
+// box left by Tab would skip its leave check.
+void ToFront(QWidget* box) {
+    QWidget* window = box->window();
+    window->activateWindow();
+    if (!window->isActiveWindow() && !QTest::qWaitForWindowActive(window))
+        ADD_FAILURE() << "the window 「" << window->windowTitle().toStdString()
+                      << "」 did not come to the front";
 }
 
 }  // namespace
@@ -294,6 +307,27 @@ void User::Tick() {
     for (const auto& p : met_)
         if (p == w) return;
     met_.emplace_back(w);
+    // A dialog the program keeps and shows again (the print dialog) is a
+    // window to meet again: hidden, it is no longer met, even where no look
+    // falls between its hiding and its next showing.
+    class Hidden : public QObject {
+    public:
+        Hidden(QWidget* w, std::vector<QPointer<QWidget>>& met, QObject* owner)
+            : QObject(w), met_(met), owner_(owner) {
+            w->installEventFilter(this);
+        }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Hide || o != parent()) return false;
+            if (owner_) std::erase_if(met_, [o](const QPointer<QWidget>& p) { return p == o; });
+            deleteLater();
+            return false;
+        }
+
+    private:
+        std::vector<QPointer<QWidget>>& met_;
+        QPointer<QObject> owner_;
+    };
+    new Hidden(w, met_, &context_);
     Meet(w);
 }
 
@@ -456,7 +490,7 @@ void User::ClickRow(QTreeWidget* list, int row) {
 }
 
 void User::Type(QWidget* box, const QString& text) {
-    box->activateWindow();
+    ToFront(box);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -473,7 +507,7 @@ void User::Type(QWidget* box, const QString& text) {
 }
 
 void User::Paste(QWidget* box, const QString& text) {
-    box->activateWindow();
+    ToFront(box);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -482,7 +516,10 @@ void User::Paste(QWidget* box, const QString& text) {
     QApplication::sendEvent(box, &commit);
 }
 
-void User::Leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
+void User::Leave(QWidget* box) {
+    ToFront(box);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
 
 void User::Click(QWidget* w) {
     // A check box or radio button stretched by its layout answers only on
@@ -533,7 +570,7 @@ void User::Choose(QComboBox* list, const QString& entry) {
                       << "」 in the list: " << items.join(" | ").toStdString();
         return;
     }
-    list->activateWindow();
+    ToFront(list);
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);

@@ -154,7 +154,7 @@ TEST_F(UndoTest, OkWithoutAnEditLeavesTheProjectUnchanged) {
     EXPECT_EQ(BeamAt(1.82f), 0);
 }
 
-TEST_F(UndoTest, PeriodicBackupWaitsForMinutesAndForNoPendingUndo) {
+TEST_F(UndoTest, PeriodicBackupWaitsForMinutesOnlyAndLeavesThePendingUndo) {
     const std::string file = w->BackUpFileName();
     ASSERT_EQ(w->SaveTimer().Interval(), 60000);  // ten ticks a period
     fs::remove(file);
@@ -163,15 +163,28 @@ TEST_F(UndoTest, PeriodicBackupWaitsForMinutesAndForNoPendingUndo) {
     timers->Advance(60000);
     ASSERT_TRUE(fs::exists(file));
 
-    // A command undo pending for 30 minutes: its backup is left alone.
-    ASSERT_TRUE(w->BackUpSave("建物全体移動"));
+    // A command undo pending: the backup keeps being written, and the undo
+    // still gives the project back as the command found it (it holds what
+    // the backup point wrote, not the file).
+    GeneAddsBeam(1.82f);
+    w->mnuEditSub_Click(0);
+    ASSERT_EQ(Cmd(), "一般事項(元に戻す)");
+    const std::string atCommand = ReadFileBytes(file);
     fs::remove(file);
-    timers->Advance(30 * 60000);
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(Cmd(), "建物全体移動(元に戻す)");
+    timers->Advance(10 * 60000);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(ReadFileBytes(file) == atCommand) << "the backup holds the beam added";
+    EXPECT_EQ(Cmd(), "一般事項(元に戻す)");
+    EXPECT_TRUE(ButtonEnabled("undo"));
+    w->Toolbar1_ButtonClick("undo");
+    EXPECT_EQ(BeamAt(1.82f), 0);
+
+    // Nor does it empty the edit history: a single edit stays to take back.
+    w->UndoEntryAdd("", EntryLine(kind::kGird, 2, 1, Beam(1.82f, 0.91f, 1.82f, 2.73f)));
+    timers->Advance(10 * 60000);
+    EXPECT_TRUE(Menu("mnuUndo").enabled);
 
     // An edited project stays marked changed after the backup.
-    w->CmdUndoClear();
     gModel.DataChangedState = 2;
     Document()->Modify(-1);
     timers->Advance(10 * 60000);

@@ -1,7 +1,7 @@
 // Drawing reads through the main window's commands keep only what the
 // project can hold: a drawing with a point the member store cannot keep
 // (either end, once the reference point and the axis snap have put it in
-// place: x at or left of the plan's left edge, y at or below its lower edge, 999
+// place: x at or left of the plan's left edge, y at or below its lower edge, 100
 // m or more from them) moves in as a whole by whole modules, with the
 // axes, and the box of the read says so; one no such move brings inside
 // and a drawing without any member are refused, before any storey
@@ -10,12 +10,16 @@
 // what it read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "cadin_fixture.h"
+#include "document/plan_move.h"
+#include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
 #include "model/model_store.h"
 #include "model/store_range.h"
 
@@ -85,9 +89,9 @@ std::string Refused(bool dxf, size_t line, const std::string& what) {
     return std::to_string(line) + " 行目の部材は読み込めません。" + what + "\r\n" +
            (dxf ? kRefusalDxfWayOut : kRefusalJwWayOut);
 }
-// A point at or beyond 999 m from the plan's left edge.
+// A point at or beyond 100 m from the plan's left edge.
 std::string Beyond(const std::string& point, const std::string& mm, const std::string& m) {
-    return point + "x 座標 " + mm + " mm は作図範囲の左端から " + m + " m で、999 m 以上です。";
+    return point + "x 座標 " + mm + " mm は作図範囲の左端から " + m + " m で、100 m 以上です。";
 }
 class DrawingRefusalTest : public CadInTest {
 protected:
@@ -144,7 +148,20 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
         "\r\n探した図形: 部材の線種と色の LINE（梁は CONTINUOUS・色 1、耐力壁は CONTINUOUS・色 3 "
         "など）、柱は色 1 の CIRCLE かブロック COLUMN の INSERT、束は色 3 の CIRCLE かブロック TUKA "
         "の INSERT";
-    const std::string helpLine = "\r\n変換のしかたはﾍﾙﾌﾟの「DXF ファイルの読み込み」にあります。";
+    const std::string helpLine =
+        "\r\n変換のしかたと変換の表はﾍﾙﾌﾟの「DXF ファイルの読み込み」の"
+        "「ほかの CAD の平面図を読める形にする」にあります。";
+    const std::string takes =
+        "読み込めるのは、DXFｴｺｰﾊﾞｯｸと同じ形の図面（部材の線と円、文字はﾓｼﾞｭｰﾙ長さ"
+        "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。";
+    // A plan of another program: its title first, a polyline and a column
+    // circle of its own layers after it.
+    const std::string titled =
+        Dxf(Pair(0, "TEXT") + Pair(8, "TITLE") + Pair(10, "0") + Pair(20, "0") +
+            Pair(1, "1F PLAN") + Pair(0, "LWPOLYLINE") + Pair(8, "WALL") + Pair(10, "0") +
+            Pair(20, "0") + Pair(0, "TEXT") + Pair(8, "TITLE") + Pair(1, "X1") +
+            Pair(0, "CIRCLE") + Pair(8, "COL") + Pair(62, "1") + Pair(10, "910") +
+            Pair(20, "910") + Pair(40, "50"));
     const Case cases[] = {
         {"Jw_cad: columns and a beam at x = 1,000,000 mm", false,
          hp + "lg1\r\nly0\r\nci 1000000 910 105\r\nci 1000000 2730 105\r\nlg2\r\nly1\r\n"
@@ -179,6 +196,13 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
          "の数値だけ）です。作図の伏図・基礎伏図・軸組図は読み込めません。" +
              lookedFor + "\r\n部材にしなかった図形: 3 個（CIRCLE 1, LWPOLYLINE 2）" +
              "\r\nうち画層名の最後が階の数字でないもの: 3 個" + helpLine},
+        // Its first title refuses it, with the same summary of the whole
+        // drawing as a drawing without members gets.
+        {"DXF: a plan with its titles", true, titled,
+         std::to_string(LineOf(titled, "1F PLAN")) +
+             " 行目の文字 \"1F PLAN\" はﾓｼﾞｭｰﾙ長さの数値ではありません。\r\n" + takes + lookedFor +
+             "\r\n部材にしなかった図形: 4 個（CIRCLE 1, LWPOLYLINE 1, TEXT 2）" +
+             "\r\nうち画層名の最後が階の数字でないもの: 4 個" + helpLine},
     };
     const auto before = HeldMembers();
     ASSERT_FALSE(before.empty());
@@ -213,8 +237,8 @@ TEST_F(DrawingRefusalTest, AMemberTheProjectCannotHoldRefusesTheDrawing) {
 // drawing without one is read in the plan's own millimetres.
 TEST_F(DrawingRefusalTest, ADrawingOffThePlanMovesInByWholeModules) {
     const std::string hp = "hq\r\nhp 0 0 0 0\r\n";
-    const std::string fourColumns = Dxf(DxfColumn("995000", "910") + DxfColumn("996000", "910") +
-                                        DxfColumn("997000", "910") + DxfColumn("999000", "910"));
+    const std::string fourColumns = Dxf(DxfColumn("96000", "910") + DxfColumn("97000", "910") +
+                                        DxfColumn("98000", "910") + DxfColumn("100000", "910"));
     // The drawings: a 3.64 m box left of the plan's edge (drawing
     // millimetres from it, no module text), a beam across the edge, one
     // across the lower edge, and a beam drawn back to x = 0; in Jw_cad the
@@ -239,10 +263,10 @@ TEST_F(DrawingRefusalTest, ADrawingOffThePlanMovesInByWholeModules) {
     // -1.82 m: two modules reach y = 0, held or not as the store's rule says.
     const std::string yBy = StoreCoordInside(1, 0.0f) ? "Y 方向に +1.820 m" : "Y 方向に +2.730 m";
     const Case cases[] = {
-        // 998 m + 1.82: beyond 999 m, one module back.
-        {"Jw_cad: the last of four columns at 995 to 998 m", false,
-         hp + "lg1\r\nly0\r\nci 995000 910 105\r\nci 996000 910 105\r\nci 997000 910 105\r\n"
-              "ci 998000 910 105\r\n",
+        // 99 m + 1.82: beyond 100 m, one module back.
+        {"Jw_cad: the last of four columns at 96 to 99 m", false,
+         hp + "lg1\r\nly0\r\nci 96000 910 105\r\nci 97000 910 105\r\nci 98000 910 105\r\n"
+              "ci 99000 910 105\r\n",
          4, "X 方向に -0.910 m"},
         {"Jw_cad: a single column landing on x = 0", false,
          hp + "lg1\r\nly0\r\nci -1820 910 105\r\n", 1, "X 方向に +0.910 m"},
@@ -263,7 +287,7 @@ TEST_F(DrawingRefusalTest, ADrawingOffThePlanMovesInByWholeModules) {
         {"Jw_cad: a beam drawn right to left ending on x = 0", false,
          hp + "lg1\r\nly0\r\nci 1820 0 105\r\nlg2\r\nly1\r\n1820 0 -1820 0\r\n", 1,
          "X 方向に +0.910 m"},
-        {"DXF: the column at 999 m", true, fourColumns, 4, "X 方向に -0.910 m"},
+        {"DXF: the column at 100 m", true, fourColumns, 4, "X 方向に -0.910 m"},
         {"DXF: a single column on x = 0", true, Dxf(DxfColumn("0", "910")), 1, "X 方向に +0.910 m"},
         // -5.46 m: six modules reach 0, seven go past it.
         {"DXF: the box at x = -5.46 .. -1.82 m", true, box, 4, "X 方向に +6.370 m"},
@@ -296,7 +320,7 @@ TEST_F(DrawingRefusalTest, ADrawingOffThePlanMovesInByWholeModules) {
 }
 
 // Up to the store's limits the members are read, each one of them: a beam
-// drawn out to just short of 999 m, a column there and one 1 mm from the
+// drawn out to just short of 100 m, a column there and one 1 mm from the
 // plan's left edge, one 1 mm above its lower edge.
 TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     const auto said = [&](const std::string& file) {
@@ -305,8 +329,8 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
         return false;
     };
     // A mark on layer 3 gives the drawing the project's two storeys.
-    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("998999", "910") + DxfColumn("1820", "1") +
-                DxfBeam("1820", "998999", "910") + Pair(0, "LINE") + Pair(8, "X-3") +
+    ReadDxf(Dxf(DxfColumn("1", "910") + DxfColumn("99999", "910") + DxfColumn("1820", "1") +
+                DxfBeam("1820", "99999", "910") + Pair(0, "LINE") + Pair(8, "X-3") +
                 Pair(10, "1")));
     EXPECT_TRUE(said(DxfFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 3);
@@ -314,15 +338,58 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
     MemberRec beam;
     ASSERT_EQ(MemberGet(kind::kGird, 2, 1, beam), 1);
     EXPECT_FLOAT_EQ(beam.x1, 1.82f);
-    EXPECT_FLOAT_EQ(beam.x2, 998.999f);
+    EXPECT_FLOAT_EQ(beam.x2, 99.999f);
 
     platform.messages->Clear();
     ReadJw(
-        "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 997000 910 105\r\nci -1819 910 105\r\n"
-        "lg2\r\nly1\r\n0 910 997000 910\r\n");
+        "hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 98000 910 105\r\nci -1819 910 105\r\n"
+        "lg2\r\nly1\r\n0 910 98000 910\r\n");
     EXPECT_TRUE(said(JwFile()));
     EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
     EXPECT_EQ(MemberCount(kind::kGird, 2), 1);
+}
+
+// A drawing read makes a new plan: none of the discarded plan's records
+// that name a place or a member stays (registered and wind beams,
+// foundation stretches, framing lines, wind items), and the box says what
+// went. A refused read keeps them all.
+TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords) {
+    const auto counts = [] {
+        std::vector<int> n;
+        for (const PlacedRecordKind& k : PlacedRecordKinds()) n.push_back(k.count(*Document()));
+        return n;
+    };
+    Open("report/placed_records.vqh");
+    // A ground-beam record names no place: it stays with the general items.
+    const std::string groundBeam = "0,0,15.5,3.64,150,600,0,0,1,FG1,";
+    ASSERT_NE(Document()->Kiso(), nullptr);
+    Document()->Kiso()->AddData(groundBeam, 0);
+    const std::vector<int> held = counts();
+    for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "WIND_ZONEDATA"}) {
+        const auto& kinds = PlacedRecordKinds();
+        const auto it = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const PlacedRecordKind& k) { return k.key == key; });
+        ASSERT_NE(it, kinds.end());
+        EXPECT_GT(held[static_cast<size_t>(it - kinds.begin())], 0) << key;
+    }
+    // Refused: a member far beyond the plan.
+    platform.messages->Clear();
+    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 0 0 105\r\nci 1500000 0 105\r\n");
+    EXPECT_EQ(counts(), held);
+
+    platform.messages->Clear();
+    ReadJw("hq\r\nhp 0 0 0 0\r\nlg1\r\nly0\r\nci 0 0 105\r\nci 3640 0 105\r\n");
+    EXPECT_EQ(MemberCount(kind::kColm, 1), 2);
+    for (int n : counts()) EXPECT_EQ(n, 0);
+    const std::vector<std::string>& kiso = Document()->Kiso()->AddDataRecords();
+    EXPECT_NE(std::find(kiso.begin(), kiso.end(), groundBeam), kiso.end());
+    std::string box;
+    for (const auto& a : Asked())
+        if (a.text.starts_with(JwFile() + " を読み込みました。")) box = a.text;
+    EXPECT_NE(box.find("読み込む前の平面の梁個別検討ﾃﾞｰﾀ、耐風梁ﾃﾞｰﾀ、基礎個別検討ﾃﾞｰﾀ、"
+                       "略軸組図の通り、風圧力用ﾃﾞｰﾀは、新しい平面の部材に合わないため削除しました。"),
+              std::string::npos)
+        << box;
 }
 
 }  // namespace

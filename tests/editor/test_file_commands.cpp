@@ -548,10 +548,16 @@ TEST_F(FileCommandTest, OffsetShiftMovesEveryKindWithCoordinates) {
     p.gy = 3;
     for (int k : {47, 48, 49, 50, 51, 52, 55, 56, 14}) PolyMemberSet(k, 2, 1, p);
 
+    // As the command leaves them: the origin typed, the change pending.
+    gModel.AxisOrigin = {2.73f, 1.82f};
     w->ZuOffSet(0.91f, 0);
     w->OffSetDataSave();
-    EXPECT_FLOAT_EQ(gModel.Axes.pos[0][1], 1.82f);
-    EXPECT_FLOAT_EQ(gModel.Axes.pos[1][1], 0.91f);  // no change in Y
+    // The axes with the origin, as the next open sets them up.
+    float x0 = 0, y0 = 0;
+    ASSERT_TRUE(JikuAxisPos(0, 0, x0));
+    ASSERT_TRUE(JikuAxisPos(1, 0, y0));
+    EXPECT_FLOAT_EQ(x0, 2.73f);
+    EXPECT_FLOAT_EQ(y0, 1.82f);  // no change in Y
     EXPECT_FLOAT_EQ(gModel.AuxLinesX[0], 0);        // no line stays no line
     EXPECT_FLOAT_EQ(gModel.AuxLinesX[1], 2.41f);
     for (int k : {1, 2, 23, 24, 27, 28}) {

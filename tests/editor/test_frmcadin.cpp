@@ -78,6 +78,28 @@ TEST_F(FrmCadInTest, MenusAndButtonsComeFromTheCatalogue) {
     EXPECT_EQ(MainWindowWidget(), form.get());
 }
 
+// Every button on a toolbar shows its picture; a hidden one gets it as it
+// first shows (the start draws only the pictures it shows).
+TEST_F(FrmCadInTest, EveryShownButtonHasItsPicture) {
+    auto check = [&](const char* when) {
+        int shown = 0;
+        for (QToolBar* bar : {form->Toolbar1, form->Toolbar2})
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                ++shown;
+                EXPECT_FALSE(a->icon().isNull()) << when << ": " << a->objectName().toStdString();
+            }
+        return shown;
+    };
+    const int atStart = check("at the start");
+    EXPECT_GT(atStart, 0);
+    EXPECT_TRUE(form->ButtonAction(UiBar::kToolbar1, "hasira")->icon().isNull());
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(check("with a project open"), atStart);
+    EXPECT_FALSE(form->ButtonAction(UiBar::kToolbar1, "hasira")->icon().isNull());
+}
+
 TEST_F(FrmCadInTest, OpenedProjectShowsItsLevelAndButtons) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     QCoreApplication::processEvents();
@@ -383,6 +405,46 @@ TEST_F(FrmCadInTest, PrinterItemChoosesTheReportPrinter) {
     EXPECT_EQ(form->MenuAction("mnuFilePrint(4)")->text().toStdString(),
               "プリンターの設定 ( " + chosen + " )");
     ReportPrintEngineSet(nullptr);
+}
+
+// The start does not wait for the print system: nothing reads the printer
+// list before the window's first paint; the printer item and the print
+// button name the default printer once it has painted.
+TEST_F(FrmCadInTest, PrintersAreReadOnlyAfterTheFirstPaint) {
+    form.reset();
+    struct Counting : ScriptedPrintOutput {
+        std::vector<std::string> Printers() override {
+            ++listed;
+            return ScriptedPrintOutput::Printers();
+        }
+        int listed = 0;
+    };
+    auto out = std::make_shared<Counting>();
+    out->printers = {{"Office", PaperInfo{}}, {kPdfPrinterName, PaperInfo{}}};
+    PlatformServices s = Platform::Installed();
+    s.printOutput = out;
+    Platform::Install(s);
+    struct FirstPaint : QObject {
+        Counting* out = nullptr;
+        int listedAtPaint = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && listedAtPaint < 0) listedAtPaint = out->listed;
+            return false;
+        }
+    } paint;
+    paint.out = out.get();
+    form = std::make_unique<frmCadIn>(start);
+    EXPECT_EQ(out->listed, 0) << "read while the window was built";
+    form->installEventFilter(&paint);
+    form->show();
+    QAction* item = form->MenuAction("mnuFilePrint(4)");
+    QAction* button = form->ButtonAction(UiBar::kToolbar1, "print");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->toolTip() == "一貫印刷(Office)"; }, 20000))
+        << button->toolTip().toStdString();
+    EXPECT_EQ(paint.listedAtPaint, 0);
+    EXPECT_EQ(item->text().toStdString(), "プリンターの設定 ( Office )");
+    EXPECT_EQ(out->listed, 1) << "one reading names both";
+    form->removeEventFilter(&paint);
 }
 
 // A project opened before the window first shows (a start with a file) is

@@ -259,14 +259,27 @@ TEST_F(ListTest, RoofPlanesWithFewerThanThreeRidgesAreNotListed) {
     EXPECT_EQ(no, 2);
 }
 
+// Any refused row asks to check the properties, naming the storey, the
+// kind, the members (by their tags here), the property and why, and how it
+// is mended; a rebuild of the same list finding the same says it no more.
 TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
+    const std::string ask = "プロパティをチェックください\r\n";
+    const std::string mend =
+        "\r\n  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 仕様番号 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)";
     // Floors of type 4: one finish and its dummy, so 5 is beyond the list.
     MemberSet(kind::kEyuka, 1, 1, Rec(1, 1, 3, 3, 5));
     MemberSet(kind::kEyuka, 1, 2, Rec(3, 1, 5, 3, 6));
     Show(1, kind::kEyuka);
-    EXPECT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"プロパティをチェックください"}));
-    // Two refused polygon rows and no rectangle: the message as well.
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{
+            ask + "1F 地震床荷重 矩/1, 矩/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
+            mend}));
+    // The same list again: nothing new to say.
+    platform.messages->Clear();
+    ListViewDataSet(*w);
+    EXPECT_TRUE(Boxes().empty());
+    // Two refused polygon rows and no rectangle: those two.
     platform.messages->Clear();
     MemberSet(kind::kEyuka, 1, 1, Rec(1, 1, 3, 3, 1));
     MemberSet(kind::kEyuka, 1, 2, Rec(3, 1, 5, 3, 1));
@@ -275,7 +288,11 @@ TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
     PolyMemberSet(kind::kEyuka3, 1, 1, a);
     PolyMemberSet(kind::kEyuka3, 1, 2, b);
     ListViewDataSet(*w);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"プロパティをチェックください"}));
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{
+            ask + "1F 地震床荷重 多/1, 多/2 の 仕様番号: 登録リスト以上の数値 は許されません" +
+            mend}));
     platform.messages->Clear();
     a.p1 = b.p1 = 1;
     PolyMemberSet(kind::kEyuka3, 1, 1, a);
@@ -286,6 +303,10 @@ TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
     MemberSet(kind::kEyuka, 1, 3, Rec(5, 1, 7, 3, 0));
     ListViewDataSet(*w);
     EXPECT_TRUE(Boxes().empty());
+    // Refused again after a clean list: said again.
+    MemberSet(kind::kEyuka, 1, 3, Rec(5, 1, 7, 3, 5));
+    ListViewDataSet(*w);
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(ListTest, RowAppendOfANewMember) {

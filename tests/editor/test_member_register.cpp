@@ -513,7 +513,7 @@ TEST_F(ParallelTest, AnswersMakeLinesOneAfterAnother) {
         // 10.01 - 100 m lies 91.81 m below the origin (1.82).
         {"0.91,100", {Axis(9)},
          "梁（ﾚﾍﾞﾙ 1）の始点が作図範囲の外になります（Y = -91.810 m）。\r\n作図範囲は、原点から X が "
-         "-1.820 m を超え 997.180 m 未満、Y が -1.820 m を超え 997.180 m 未満です。"},
+         "-1.820 m を超え 98.180 m 未満、Y が -1.820 m を超え 98.180 m 未満です。"},
     };
     for (const Case& c : cases) {
         Start();

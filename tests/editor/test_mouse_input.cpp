@@ -307,7 +307,7 @@ TEST_F(MouseTest, RoofsMayStartTwoModulesBeforeTheBaseAxis) {
     EXPECT_EQ(AnswerLog().shown[0].caption, MemberKindNameOf(kind::kEyane) + "入力");
     EXPECT_EQ(AnswerLog().shown[0].text,
               "この点は作図範囲の外です（X = -1.820 m）。\r\n作図範囲は、原点から X が -1.820 m を超え "
-              "997.180 m 未満、Y が -1.820 m を超え 997.180 m 未満です。");
+              "98.180 m 未満、Y が -1.820 m を超え 98.180 m 未満です。");
     EXPECT_EQ(AnswerLog().shown[1].text, "基準軸より2ﾓｼﾞｭｰﾙ以内に作図ください\r\n");
     // Other kinds start at the base axis.
     Kind(kind::kGird);

@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "cadin_fixture.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
+#include "editor/kind_table.h"
+#include "editor/menu_catalog.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -129,6 +132,87 @@ TEST_F(PropertyFrameTest, HintsFollowTheMouse) {
         Panel().lstProperty->viewport(),
         Panel().lstProperty->visualItemRect(Panel().lstProperty->item(0)).center()));
     EXPECT_TRUE(form->txtMsg->toPlainText().startsWith("基準法用:"));
+}
+
+// Tab into a field gives that field's hint, whatever the pointer rests on.
+TEST_F(PropertyFrameTest, HintsFollowTheFocusOfTheKeys) {
+    ASSERT_TRUE(ActivateAndWait(form.get()));
+    Button("2f");
+    Button("tumakabe");
+    ASSERT_EQ(form->Core().Member(), kind::kTumakabe);
+    ASSERT_TRUE(MouseMoveAndWait(Panel().txtProperty[2]));
+    ASSERT_TRUE(form->txtMsg->toPlainText().startsWith(Panel().lblProperty[2]->text()));
+    Panel().txtProperty[2]->setFocus();
+    QTest::keyClick(Panel().txtProperty[2], Qt::Key_Tab);
+    ASSERT_TRUE(Panel().txtProperty[3]->hasFocus());
+    EXPECT_EQ(form->txtMsg->toPlainText(), Panel().lblProperty[3]->text() + "を設定ください。");
+    QTest::keyClick(Panel().txtProperty[3], Qt::Key_Backtab);
+    EXPECT_EQ(form->txtMsg->toPlainText(), Panel().lblProperty[2]->text() + "を設定ください。");
+}
+
+// Every field of every member kind on every storey, with the value the
+// program put there and the focus in it: a switch to another kind or
+// storey happens without a box of the field's check. A value typed there
+// is checked on leaving, as before.
+TEST_F(PropertyFrameTest, AValueTheProgramPutThereHoldsNoSwitch) {
+    ASSERT_TRUE(ActivateAndWait(form.get()));
+    std::vector<std::string> kinds;
+    for (const ButtonDef& d : Toolbar1Catalog())
+        if (!d.separator && ToolbarKeyKind(d.key) > 0) kinds.push_back(d.key);
+    ASSERT_GT(kinds.size(), 20u);
+    int fields = 0;
+    for (const char* storey : {"1f", "2f", "3f", "rf"}) {
+        QAction* s = form->ButtonAction(UiBar::kToolbar1, storey);
+        if (!s || !s->isVisible() || !s->isEnabled()) continue;
+        Button(storey);
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            QAction* a = form->ButtonAction(UiBar::kToolbar1, kinds[i]);
+            if (!a || !a->isVisible() || !a->isEnabled()) continue;
+            a->trigger();
+            for (int f = 0; f < 5; ++f) {
+                QLineEdit* field = Panel().txtProperty[static_cast<size_t>(f)];
+                if (!field->isVisible() || !field->isEnabled()) continue;
+                const std::string where =
+                    std::string(storey) + " " + kinds[i] + " field " + std::to_string(f) + " " +
+                    Panel().lblProperty[static_cast<size_t>(f)]->text().toStdString();
+                // The field checks tell under the field's caption.
+                std::vector<std::string> captions;
+                for (QLabel* l : Panel().lblProperty)
+                    if (!l->text().isEmpty()) captions.push_back(l->text().toStdString());
+                field->setFocus();
+                QCoreApplication::processEvents();
+                platform.messages->Clear();
+                // To the next kind, and back with the storey button.
+                const std::string next = kinds[(i + 1) % kinds.size()];
+                if (QAction* n = form->ButtonAction(UiBar::kToolbar1, next);
+                    n && n->isVisible() && n->isEnabled())
+                    n->trigger();
+                else
+                    Button(storey);
+                QCoreApplication::processEvents();
+                for (const auto& asked : platform.messages->asked())
+                    EXPECT_TRUE(std::find(captions.begin(), captions.end(), asked.title) ==
+                                captions.end())
+                        << where << ": " << asked.title << " " << asked.text;
+                ++fields;
+                Button(storey);
+                a->trigger();
+            }
+        }
+    }
+    EXPECT_GT(fields, 60);
+    // Typed, the value is checked: a ceiling of 1.5 m on a floor.
+    Button("2f");
+    Button("eyuka");
+    QLineEdit* ceiling = Panel().txtProperty[1];
+    ceiling->setFocus();
+    ceiling->selectAll();
+    QTest::keyClicks(ceiling, "1.5");
+    platform.messages->Clear();
+    Panel().txtProperty[0]->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_EQ(platform.messages->asked()[0].title, "天井高(m)");
 }
 
 }  // namespace

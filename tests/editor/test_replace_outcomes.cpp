@@ -100,19 +100,22 @@ TEST_F(ReplaceOutcomeTest, BackupRunsAfterEveryReplacementThatComesAbout) {
         const char* name;
         std::function<void()> run;
         int16_t type;
+        // The step still offered after the backup.
+        const char* pending = "";
     } cases[] = {
         {"ｱﾌﾟﾘ変更保存 to VEDODIZA",
          [&] {
              platform.fileDialogs->QueueAnswer(dir.File("変更.zah"), 2);
-             AppChangeSave(*w);
+             AppChangeSave(*w);  // 重量関係のプロパティを初期化しますか？: Yes
              ASSERT_EQ(Document()->FileName(), dir.File("変更.zah"));
-             // The weights set afresh for the edition can be taken back
-             // from the backup: the periodic one waits until the next edit
-             // drops that step.
+             // The weights set afresh for the edition can be taken back,
+             // from the tool bar too.
              EXPECT_EQ(w->ui.Panel("cmd"), "ﾌﾟﾛﾊﾟﾃｨの初期化(元に戻す)");
-             w->CmdUndoClear();
+             const UiButton* undo = w->ui.Button(UiBar::kToolbar1, "undo");
+             EXPECT_TRUE(undo->enabled);
+             EXPECT_EQ(undo->tooltip, "ﾌﾟﾛﾊﾟﾃｨの初期化(元に戻す)");
          },
-         kAppVedodiza},
+         kAppVedodiza, "ﾌﾟﾛﾊﾟﾃｨの初期化(元に戻す)"},
         {"ﾃﾞｰﾀﾌｧｲﾙを開く",
          [&] {
              w->dialogs.fileSelect = [&](int16_t) {
@@ -153,7 +156,36 @@ TEST_F(ReplaceOutcomeTest, BackupRunsAfterEveryReplacementThatComesAbout) {
         ASSERT_EQ(CurrentAppType, c.type);
         ASSERT_EQ(w->EditingEnabled(), -1);
         BackUpRuns(c.name);
+        // The backup takes no step away.
+        EXPECT_EQ(w->ui.Panel("cmd"), c.pending);
     }
+}
+
+// The weights set afresh for another edition touch ten kinds on every
+// level: their one step takes all of them back, into their own arrays,
+// whichever kind is shown.
+TEST_F(ReplaceOutcomeTest, TheWeightsSetAfreshForAnEditionAreTakenBackWhole) {
+    HouseOpen();
+    const std::vector<int> kinds = {6, 7, 8, 9, 17, 18, 19, 20, 21, 22};
+    const MemberStore before = gMembers;
+    platform.fileDialogs->QueueAnswer(dir.File("変更.zah"), 2);
+    AppChangeSave(*w);  // 重量関係のプロパティを初期化しますか？: Yes
+    ASSERT_EQ(w->ui.Panel("cmd"), "ﾌﾟﾛﾊﾟﾃｨの初期化(元に戻す)");
+    bool changed = false;
+    for (const int k : kinds)
+        changed =
+            changed ||
+            !(gMembers.plain[static_cast<size_t>(k)] == before.plain[static_cast<size_t>(k)]) ||
+            !(gMembers.polys[static_cast<size_t>(k + 30)] ==
+              before.polys[static_cast<size_t>(k + 30)]);
+    ASSERT_TRUE(changed) << "the house has no weight to set afresh";
+
+    w->Toolbar1_ButtonClick("undo");
+    EXPECT_EQ(w->ui.Panel("cmd"), "");
+    for (size_t k = 1; k < gMembers.plain.size(); ++k)
+        EXPECT_TRUE(gMembers.plain[k] == before.plain[k]) << "kind " << k;
+    for (size_t k = 1; k < gMembers.polys.size(); ++k)
+        EXPECT_TRUE(gMembers.polys[k] == before.polys[k]) << "kind " << k;
 }
 
 // The drawing was read onto a named project: 保存 asks for a name, and the

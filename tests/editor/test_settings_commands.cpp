@@ -149,8 +149,9 @@ TEST_F(SettingsTest, PreviewRouteAndPrintItemsPassTheirIndex) {
     EXPECT_TRUE(gene);
 }
 
-// The print button names the default printer; the system's print queues
-// are read for it once the window has shown, not while it starts.
+// The print button and the printer item name the default printer; the
+// system's print queues are read for it once the window has painted itself,
+// not while it starts.
 TEST_F(SettingsTest, PrintButtonTipNamesTheDefaultPrinterOnceTheWindowShows) {
     struct Counting : ScriptedPrintOutput {
         std::vector<std::string> Printers() override {
@@ -168,9 +169,11 @@ TEST_F(SettingsTest, PrintButtonTipNamesTheDefaultPrinterOnceTheWindowShows) {
     ASSERT_NE(w->ui.Button(UiBar::kToolbar1, "print"), nullptr);
     EXPECT_EQ(out->listed, 0);
     EXPECT_NE(w->ui.Button(UiBar::kToolbar1, "print")->tooltip, "一貫印刷(Office)");
-    w->WindowShown();
+    EXPECT_NE(w->ui.Menu("mnuFilePrint(4)").caption, "プリンターの設定 ( Office )");
+    w->WindowFirstPainted();
     EXPECT_EQ(out->listed, 1);
     EXPECT_EQ(w->ui.Button(UiBar::kToolbar1, "print")->tooltip, "一貫印刷(Office)");
+    EXPECT_EQ(w->ui.Menu("mnuFilePrint(4)").caption, "プリンターの設定 ( Office )");
     // Shown, the list is set at once.
     out->printers.front().first = "Studio";
     w->MruListSet();

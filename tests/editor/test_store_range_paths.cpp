@@ -1,6 +1,6 @@
 // Every path that writes a member's coordinates keeps to where the member
 // store holds a point: a step that would put a member at x <= 0, y < 0 or
-// 999 m and beyond (from the plan's lower left corner, two modules before
+// 100 m and beyond (from the plan's lower left corner, two modules before
 // axis 0) is refused with a message, or the path never gets there; the
 // project is then as it was (the bytes of a save) and no member is lost.
 #include <gtest/gtest.h>
@@ -151,11 +151,11 @@ TEST_F(StoreRangePathTest, AStepOutOfTheRangeIsRefusedAndChangesNothing) {
                       Poly({{1.82f, 1.82f}, {3.64f, 1.82f}, {3.64f, 3.64f}, {1.82f, 3.64f}}));
     };
     const auto tempFarOut = [] {
-        MemberSet(kind::kTempPoint, 2, MemberNextNo(kind::kTempPoint, 2), Rec(998.7f, 3));
+        MemberSet(kind::kTempPoint, 2, MemberNextNo(kind::kTempPoint, 2), Rec(99.7f, 3));
     };
     const Case cases[] = {
         // Range move of the west columns and walls (all levels): left, down,
-        // and out to 999 m.
+        // and out beyond 100 m.
         {"範囲一括移動 x", none,
          [&] {
              platform.messages->QueueInput("-2");

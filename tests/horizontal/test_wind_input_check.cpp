@@ -100,7 +100,9 @@ TEST_F(WindInputCheckTest, PitchedRoofAsksForRidges) {
 
 // A gable roof drawn with the ridge-line dialog (ridge along X at y = 3.64,
 // 0.728 m high) gets a gable end over each wall along Y; each one lacking
-// its gable wall stops the projected areas.
+// its gable wall stops the projected areas, saying which of the three
+// pieces (auxiliary wall, temporary line, roof plane) that end lacks and
+// asking only for what is missing.
 TEST_F(WindInputCheckTest, GableEndsWithoutGableWallsAreFound) {
     gene.Yanekoubai(4);
     RoofLines({0, 4, 0, 4});
@@ -108,37 +110,55 @@ TEST_F(WindInputCheckTest, GableEndsWithoutGableWallsAreFound) {
     ASSERT_EQ(MemberCount(kind::kMune, 3), 7);
     const std::string west = "2F X方向 X=1.820 の妻側に妻壁がありません\r\n";
     const std::string east = "2F X方向 X=6.370 の妻側に妻壁がありません\r\n";
+    const std::string none = "  (補助壁・仮線・屋根面がありません)\r\n";
+    const std::string head = "  妻側の三角形が見付面積に入りません。R階に ";
+    const std::string wall = "補助壁(妻壁: 下端 0、上端 屋根の高さ)";
+    const std::string plane =
+        "妻壁の上の屋根面(屋根面方向 東西の妻は南片流・北片流、南北の妻は東片流・西片流。"
+        "屋根面 ボタンで面を囲む線を Shift を押しながら順にクリックし、最初の線をもう一度"
+        "クリック)";
+    const std::string tail = "を入力してください。\r\n";
     const std::string how =
-        "  妻側の三角形が見付面積に入りません。R階に 補助壁(妻壁: 下端 0、上端 屋根の高さ)、"
-        "それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、妻壁の上の屋根面(屋根面方向 "
-        "東西の妻は南片流・北片流、南北の妻は東片流・西片流)を入力してください。\r\n";
-    EXPECT_EQ(GableWallCheck(), east + west + how);
+        head + wall + "、それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)、" + plane + tail;
+    EXPECT_EQ(GableWallCheck(), east + none + west + none + how);
     // Reported by the input check; the dialog's commands refuse.
     int16_t flag = 0;
     std::string text = Check(flag);
     EXPECT_EQ(flag, 0);
-    EXPECT_NE(text.find(east + west + how), std::string::npos) << text;
+    EXPECT_NE(text.find(east + none + west + none + how), std::string::npos) << text;
 
-    // The east gable: its two halves under the two roof planes (south 3,
-    // north 4), on a temporary line of code 1.
+    // The east gable: its two halves, on a temporary line of code 1.
     Put(kind::kTumakabe, 3,
         {Rec(6.37f, 1.82f, 6.37f, 3.64f, 0, 0, 0.728f, 0, 0),
          Rec(6.37f, 3.64f, 6.37f, 5.46f, 0, 0.728f, 0, 0, 0)});
     Put(kind::kTempLine, 3, {Rec(6.37f, 1.82f, 6.37f, 5.46f, 1)});
-    // Without the roof planes the walls would not be counted: still found.
-    EXPECT_EQ(GableWallCheck(), east + west + how);
+    // Without the roof planes the walls are not counted: the east end lacks
+    // only its planes.
+    EXPECT_EQ(GableWallCheck(),
+              east + "  (補助壁・仮線はあります。屋根面がありません)\r\n" + west + none + how);
+    // The two roof planes (south 3, north 4): the west end still lacks its
+    // wall and line, and only those are asked for.
     Plane(1, 3, {1, 2, 7, 6});
     Plane(2, 4, {3, 4, 5, 7});
-    EXPECT_EQ(GableWallCheck(), west + how);
-    // Half a gable is not enough.
+    const std::string wallAndLine =
+        head + wall + "、それに沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)" + tail;
+    EXPECT_EQ(GableWallCheck(),
+              west + "  (屋根面はあります。補助壁・仮線がありません)\r\n" + wallAndLine);
+    // Half a gable is not enough, though its line and plane are there.
     Put(kind::kTumakabe, 3,
         {Rec(6.37f, 1.82f, 6.37f, 3.64f, 0, 0, 0.728f, 0, 0),
          Rec(6.37f, 3.64f, 6.37f, 5.46f, 0, 0.728f, 0, 0, 0),
          Rec(1.82f, 1.82f, 1.82f, 3.64f, 0, 0, 0.728f, 0, 0)});
     Put(kind::kTempLine, 3,
         {Rec(6.37f, 1.82f, 6.37f, 5.46f, 1), Rec(1.82f, 1.82f, 1.82f, 5.46f, 2)});
-    EXPECT_EQ(GableWallCheck(), west + how);
+    EXPECT_EQ(GableWallCheck(),
+              west + "  (仮線・屋根面はあります。補助壁がありません)\r\n" + head + wall + tail);
+    // The whole west gable without its line: only the line is asked for.
     MemberSet(kind::kTumakabe, 3, 4, Rec(1.82f, 3.64f, 1.82f, 5.46f, 0, 0.728f, 0, 0, 0));
+    MemberSet(kind::kTempLine, 3, 2, MemberRec{});
+    EXPECT_EQ(GableWallCheck(), west + "  (補助壁・屋根面はあります。仮線がありません)\r\n" + head +
+                                    "補助壁に沿う仮線(面ｺｰﾄﾞ 1:東 2:西 3:南 4:北)" + tail);
+    MemberSet(kind::kTempLine, 3, 2, Rec(1.82f, 1.82f, 1.82f, 5.46f, 2));
     EXPECT_EQ(GableWallCheck(), "");
     text = Check(flag);
     EXPECT_EQ(text.find("妻壁"), std::string::npos) << text;

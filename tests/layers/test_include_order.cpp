@@ -11,13 +11,13 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
+#include "text_pattern.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ std::vector<fs::path> SourceFiles() {
 
 // Every `#include "..."` of src/ with a folder in its path.
 std::vector<Include> SourceIncludes() {
-    static const std::regex kLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const zel::test::Pattern kLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Include> out;
     for (const auto& path : SourceFiles()) {
         const std::string rel = fs::relative(path, SourceRoot()).generic_string();
@@ -173,9 +173,8 @@ std::vector<Include> SourceIncludes() {
         int line = 0;
         while (std::getline(in, text)) {
             ++line;
-            std::smatch m;
-            if (std::regex_search(text, m, kLine) && m[1].str().find('/') != std::string::npos)
-                out.push_back({rel, line, m[1].str()});
+            const auto m = kLine.Search(text);
+            if (m && (*m)[1].find('/') != std::string::npos) out.push_back({rel, line, (*m)[1]});
         }
     }
     return out;
@@ -228,28 +227,27 @@ TEST(IncludeOrder, NoTwoFilesOfSrcShareAName) {
 // set of their inline members, and the other file's objects get the wrong
 // layout.
 std::vector<std::string> TypeDefinitions(std::istream& in) {
-    static const std::regex kNamed(R"re(^namespace\s+([A-Za-z_][\w:]*)\s*\{)re");
-    static const std::regex kUnnamed(R"re(^namespace\s*\{)re");
-    static const std::regex kClose(R"re(^\}\s*//\s*namespace)re");
-    static const std::regex kType(
+    static const zel::test::Pattern kNamed(R"re(^namespace\s+([A-Za-z_][\w:]*)\s*\{)re");
+    static const zel::test::Pattern kUnnamed(R"re(^namespace\s*\{)re");
+    static const zel::test::Pattern kClose(R"re(^\}\s*//\s*namespace)re");
+    static const zel::test::Pattern kType(
         R"re(^(?:struct|class)\s+(\w+)(?:\s+final)?\s*(?::(?!:)[^;{]*)?\{)re");
     std::vector<std::string> names;
     std::vector<std::string> scopes;  // "" for an unnamed namespace
     std::string text;
     while (std::getline(in, text)) {
         if (text.empty() || !std::strchr("nsc}", text[0])) continue;  // only lines that can match
-        std::smatch m;
-        if (std::regex_search(text, m, kNamed)) {
-            scopes.push_back(m[1].str());
-        } else if (std::regex_search(text, kUnnamed)) {
+        if (const auto named = kNamed.Search(text)) {
+            scopes.push_back((*named)[1]);
+        } else if (kUnnamed.Found(text)) {
             scopes.push_back("");
-        } else if (std::regex_search(text, kClose)) {
+        } else if (kClose.Found(text)) {
             if (!scopes.empty()) scopes.pop_back();
-        } else if (std::regex_search(text, m, kType)) {
+        } else if (const auto type = kType.Search(text)) {
             if (std::find(scopes.begin(), scopes.end(), "") != scopes.end()) continue;
             std::string name;
             for (const auto& s : scopes) name += s + "::";
-            names.push_back(name + m[1].str());
+            names.push_back(name + (*type)[1]);
         }
     }
     return names;

@@ -6,7 +6,6 @@
 // (tenon 30 x 90) on a べいまつ sill and べいまつ beams, storey heights 2.9
 // and 2.8 m. By hand, storey 1: i 3.03, A 110.25, An 83.25, λ 95.7,
 // fk long 222.6, Na long 24541.65, fk short 404.7; Fm 900: fm 300.
-#include <regex>
 
 #include "../document/chain_fixture.h"
 #include "chapter_capture.h"
@@ -17,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -88,17 +88,17 @@ std::vector<PrintTextItem> Items(const ChapterCapture& cap) {
 
 // The section titles, in order.
 std::vector<std::string> Titles(const std::vector<PrintTextItem>& items) {
-    static const std::regex numbered("^[iv]+\\) .*");
+    static const Pattern numbered("^[iv]+\\) .*");
     std::vector<std::string> out;
     for (const auto& t : items)
-        if (std::regex_match(t.text, numbered)) out.push_back(t.text);
+        if (numbered.Matches(t.text)) out.push_back(t.text);
     return out;
 }
 
 // The items of the section with the title, up to the next section.
 std::vector<PrintTextItem> Section(const std::vector<PrintTextItem>& items,
                                    const std::string& title) {
-    static const std::regex numbered("^[iv]+\\) .*");
+    static const Pattern numbered("^[iv]+\\) .*");
     std::vector<PrintTextItem> out;
     bool in = false;
     for (const auto& t : items) {
@@ -106,7 +106,7 @@ std::vector<PrintTextItem> Section(const std::vector<PrintTextItem>& items,
             in = true;
             continue;
         }
-        if (in && std::regex_match(t.text, numbered)) break;
+        if (in && numbered.Matches(t.text)) break;
         if (in) out.push_back(t);
     }
     return out;

@@ -28,7 +28,16 @@ std::vector<int32_t> Near(int kind, int level, IndexShape shape, float x, float 
     return seen;
 }
 
-TEST_F(ModelTest, GridOffersEveryMemberNearAPointInNumberOrder) {
+// Both layouts of the grid: a plan of one house (one array over its span)
+// and the same with a member far away (cells by key).
+class GridLayouts : public ModelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridLayouts, GridOffersEveryMemberNearAPointInNumberOrder) {
+    const bool far = GetParam();
+    if (far) {
+        MemberSet(kind::kGird, 2, 401, Rec(900, 900, 901, 900));
+        MemberSet(kind::kColm, 1, 401, Rec(900, 900));
+    }
     std::mt19937 rng(7);
     auto coord = [&] { return 1.0f + static_cast<float>(rng() % 4000) / 100.0f; };
     for (int32_t i = 1; i <= 400; ++i) {
@@ -49,8 +58,14 @@ TEST_F(ModelTest, GridOffersEveryMemberNearAPointInNumberOrder) {
         points.emplace_back(m.x1 - 0.04f, m.y1 + 0.04f);
     }
     std::vector<int32_t> unscoped = Near(kind::kGird, 2, IndexShape::kSegment, 5, 5);
-    EXPECT_EQ(unscoped.size(), 399u);  // no scope: every used member
+    EXPECT_EQ(unscoped.size(), far ? 400u : 399u);  // no scope: every used member
     const MemberIndexScope scope;
+    if (far) {
+        EXPECT_EQ(Near(kind::kGird, 2, IndexShape::kSegment, 900.5f, 900),
+                  std::vector<int32_t>{401});
+        EXPECT_EQ(Near(kind::kColm, 1, IndexShape::kPoint, 900, 900),
+                  std::vector<int32_t>{401});
+    }
     for (auto [px, py] : points) {
         const std::vector<int32_t> got = Near(kind::kGird, 2, IndexShape::kSegment, px, py);
         EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
@@ -71,6 +86,7 @@ TEST_F(ModelTest, GridOffersEveryMemberNearAPointInNumberOrder) {
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(Layouts, GridLayouts, ::testing::Bool());
 
 TEST_F(ModelTest, GridFollowsMembersEditedWhileOpen) {
     MemberSet(kind::kColm, 1, 1, Rec(2, 2));

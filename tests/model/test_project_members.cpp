@@ -133,7 +133,7 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     gModel.AuxLinesX = {0.455f, 2.275f};
     gModel.AuxLinesY = {0};
     gModel.AxisOrigin[0] = 1.5f;
-    gModel.AxisOrigin[1] = -2.25f;
+    gModel.AxisOrigin[1] = 2.25f;
     ASSERT_EQ(JikuModuleSet(0), -1);
     walls.ceiling = {0, 2.4f, 2.35f, 0};
     walls.flag = 1;
@@ -144,7 +144,7 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     const std::string first = Save();
     EXPECT_NE(
         first.find("F-CEILNG-H = 2.4,2.35\r\nEWALLUNIT321 = 1,0,0,0,0.21,0,0,0,0,0,0,0,0.15\r\n"
-                   "OFFSET = 1.5,-2.25\r\nMODULEDIM = -3,110\r\nXMODULE = 3,1.82\r\n"
+                   "OFFSET = 1.5,2.25\r\nMODULEDIM = -3,110\r\nXMODULE = 3,1.82\r\n"
                    "YMODULE = 1,1\r\nHOJYODIM = 2,1\r\nXHOJYO = 0.455,2.275\r\nYHOJYO = 0\r\n"),
         std::string::npos)
         << first.substr(0, 400);

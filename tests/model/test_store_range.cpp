@@ -49,9 +49,10 @@ TEST_F(StoreRangeTest, PointsTheStoreHoldsWhateverTheSnapSetting) {
         {1.82f, 0, PointFault::kYLow},          // a line at 0 reads as none
         {1.82f, 0.0005f, PointFault::kYLow},    // within 1 mm of axis -2: on 0
         {1.82f, -0.0001f, PointFault::kYLow},   // the snap would put it on 0
-        {998.5f, 998.5f, PointFault::kNone},
+        {99.5f, 99.5f, PointFault::kNone},
+        {100, 1.82f, PointFault::kXHigh},       // beyond the plan the calculation covers
+        {1.82f, 100, PointFault::kYHigh},
         {999, 1.82f, PointFault::kXHigh},       // a first point there is deleted
-        {1.82f, 999, PointFault::kYHigh},
         {1.82f, nan, PointFault::kYLow},
     };
     for (int16_t snap : {0, 2}) {
@@ -111,8 +112,8 @@ TEST_F(StoreRangeTest, ScanNamesWhatTheStoreWouldNotRead) {
               "梁（ﾚﾍﾞﾙ 2）No.3 の終点が作図範囲の外になります（Y = -2.320 m）。");
     // 0 - 1.82 and 999 - 1.82.
     EXPECT_EQ(StoreRangeNote(),
-              "作図範囲は、原点から X が -1.820 m を超え 997.180 m 未満、Y が -1.820 m を超え "
-              "997.180 m 未満です。");
+              "作図範囲は、原点から X が -1.820 m を超え 98.180 m 未満、Y が -1.820 m を超え "
+              "98.180 m 未満です。");
 }
 
 TEST_F(StoreRangeTest, GuardTakesBackAStepThatLosesOrMovesAMemberOut) {
@@ -152,7 +153,7 @@ TEST_F(StoreRangeTest, FileTermsNameTheKeyTheNumberAndThePoint) {
     EXPECT_EQ(StoreFileFaultText(kind::kGird, 3, 1, PointFault::kYLow, -1.82f),
               "GERD-F No.3 の終点 Y が 0 以下です（-1.82）。");
     EXPECT_EQ(StoreFileFaultText(kind::kYuka3, 2, 4, PointFault::kXHigh, 1000),
-              "YUKA3-F No.2 の頂点 5 X が 999 以上です（1000）。");
+              "YUKA3-F No.2 の頂点 5 X が 100 以上です（1000）。");
     EXPECT_EQ(StoreFileFaultText(kind::kColm, 7, 0, PointFault::kXLow, 0.0004f, true),
               "COLM-F No.7 の始点 X が 0 に近すぎます（軸に合わせると 0 です）（0.0004）。");
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"
 #include "print_fixture.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -62,8 +62,8 @@ TEST_F(PrintFixture, ThreePageJobRendersToPdfWithEmbeddedIpaFonts) {
     ASSERT_TRUE(RenderPrintPdf(doc, pdf, &error)) << error;
 
     const std::string info = RunTool("pdfinfo '" + pdf + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+3\\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:.*\\(A4\\)"))) << info;  // A4
+    EXPECT_TRUE(Pattern("Pages:\\s+3\\n").Found(info)) << info;
+    EXPECT_TRUE(Pattern("Page size:.*\\(A4\\)").Found(info)) << info;  // A4
     const std::string fonts = RunTool("pdffonts '" + pdf + "'");
     EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("IPAGothic"), std::string::npos) << fonts;
@@ -74,7 +74,7 @@ TEST_F(PrintFixture, ThreePageJobRendersToPdfWithEmbeddedIpaFonts) {
     while (std::getline(lines, line)) {
         if (line.rfind("IPA", 0) != 0) continue;
         ++fontRows;
-        EXPECT_TRUE(std::regex_search(line, std::regex("Identity-H\\s+yes"))) << line;
+        EXPECT_TRUE(Pattern("Identity-H\\s+yes").Found(line)) << line;
     }
     EXPECT_EQ(fontRows, 2) << fonts;
     const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");

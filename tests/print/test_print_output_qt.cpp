@@ -4,20 +4,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QTest>
-#include <QWheelEvent>
-#include <QDir>
 #include <QMainWindow>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
+#include <set>
 
 #include "common/progfolder.h"
-
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_services.h"
 #include "print/qt/print_painter.h"
@@ -116,6 +117,43 @@ TEST_F(PreviewTest, ZoomsByButtonsKeysWheelAndTypedFactor) {
     EXPECT_LT(Zoom(), 2.0);
     win.actFitWidth->trigger();
     EXPECT_NEAR(Zoom(), fitWidth, 1e-6);
+}
+
+// Ten Tabs from the page: the focus goes round the page, the page box,
+// the zoom box and the two buttons, each in sight, and the page shows when
+// it has the focus.
+TEST_F(PreviewTest, TabGoesRoundAndThePageShowsItsFocus) {
+    auto* page = win.view->findChild<QGraphicsView*>();
+    ASSERT_NE(page, nullptr);
+    page->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(page->hasFocus());
+    const QImage focused = page->grab().toImage();
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr) << "press " << i + 1;
+        EXPECT_TRUE(now->isVisible()) << now->metaObject()->className();
+        reached.insert(now);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(page), static_cast<QWidget*>(win.txtPage),
+                       static_cast<QWidget*>(win.cmbZoom),
+                       static_cast<QWidget*>(win.findChild<QPushButton*>("cmdPrint")),
+                       static_cast<QWidget*>(win.findChild<QPushButton*>("cmdClose"))})
+        EXPECT_TRUE(reached.count(w)) << (w ? w->metaObject()->className() : "none");
+    // Shift+Tab back onto the page from the zoom box, the stop before it.
+    win.cmbZoom->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(page->grab().toImage(), focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(page->hasFocus());
+    QTest::keyClick(page, Qt::Key_Backtab);
+    EXPECT_TRUE(win.cmbZoom->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(page->hasFocus());
+    EXPECT_EQ(page->grab().toImage(), focused);
+    EXPECT_EQ(printed, 0);
 }
 
 TEST_F(PreviewTest, PrintAndEscape) {

@@ -114,6 +114,18 @@ TEST_F(GeneDialogTest, HintLineFollowsTheTabInSight) {
         EXPECT_FALSE(f->lblMsg->text().isEmpty());
     }
     EXPECT_EQ(f->lblMsg->text().toStdString(), "建築場所（建設地の住所）を入力してください。");
+    // Every other page in sight: the field it gives the focus has a hint.
+    for (int tab = 3; tab < f->SSTab1->count(); ++tab) {
+        if (!f->SSTab1->isTabVisible(tab)) continue;
+        SCOPED_TRACE(f->SSTab1->tabText(tab).toStdString());
+        QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
+                          f->SSTab1->tabBar()->tabRect(tab).center());
+        ASSERT_EQ(f->SSTab1->currentIndex(), tab);
+        EXPECT_FALSE(f->lblMsg->text().isEmpty())
+            << "focus in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
+    }
     QTest::mouseClick(f->SSTab1->tabBar(), Qt::LeftButton, {},
                       f->SSTab1->tabBar()->tabRect(0).center());
     ASSERT_EQ(f->SSTab1->currentIndex(), 0);

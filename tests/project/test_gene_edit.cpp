@@ -112,6 +112,30 @@ TEST_F(GeneEditTest, ScaleCommitWritesTheTabAndTellsAChangedEave) {
     EXPECT_TRUE(Texts().empty());
 }
 
+// The heights a save writes as worked out follow the storey heights the
+// commit takes, also when no field's leave check ran before it (the keys
+// went to a window not yet in front): the project and the settings file.
+TEST_F(GeneEditTest, ScaleCommitWorksOutTheHeightsItTakes) {
+    for (const int16_t openType : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(openType);
+        // Worked out from earlier heights: GL 0.4, sill 0.4, storey 2.9.
+        g->CalcHeiAdd("3.7,3.7,3.7,3.7");
+        GeneScaleTab t;
+        t.storeyIndex = 0;
+        t.module = 0.91f;
+        t.gl = 0.4f;
+        t.hei = {0.4f, 3.1f, 0, 0};
+        t.pitch = 0;
+        t.roofHeight = 0;
+        ASSERT_EQ(GeneScaleCommit(*g, t, openType, 3.7f), 1);
+        // 0.4 + 0.4 + 3.1, a flat roof adding nothing.
+        EXPECT_FLOAT_EQ(g->NokiHei(), 3.9f);
+        EXPECT_FLOAT_EQ(g->MaxHei(), 3.9f);
+        EXPECT_FLOAT_EQ(g->EarthHei(), 3.9f);
+        EXPECT_FLOAT_EQ(g->WoodStructHei(), 3.9f);
+    }
+}
+
 TEST_F(GeneEditTest, SiteCommitTakesZoneFactorsWindEntriesAndSoftGround) {
     const std::vector<GeneZoneEntry> zones = {{"一般地域", 1.0f},
                                               {"0.9地域", 0.9f},

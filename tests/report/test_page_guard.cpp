@@ -136,6 +136,12 @@ TEST_F(PageGuardTest, ConvertedSampleEveryEdition) {
         for (const auto& [type, doc] : docs) {
             EXPECT_GT(doc.pages.size(), 10u) << type;
             ExpectSubHeadingsNested(type, doc);
+            // The option clicked again still prints the housing chapter.
+            bool housing = false;
+            for (const auto& page : doc.pages)
+                for (const std::string& t : PageTexts(page))
+                    housing = housing || t.find("品確法耐力壁の配置と有効壁長") != std::string::npos;
+            EXPECT_EQ(housing, std::string(target) == "converted.hai") << type;
         }
         ExpectEveryPageGuarded(std::string("sample_2 ") + target, docs);
         KeepPdfs(std::string("sample_2-") + target, docs);

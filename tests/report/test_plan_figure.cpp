@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "report/figures/plan_figure_kinds.h"
 #include "report/figures/plan_legends.h"
 #include "report_fixture.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -91,15 +91,16 @@ protected:
     };
     std::vector<Tile> Tiles() {
         std::vector<Tile> tiles;
-        const std::regex label("X(\\d+)");
+        const Pattern label("X(\\d+)");
         for (const PageText& t : JobTexts()) {
             if (t.text.rfind("[ ", 0) == 0) {
                 tiles.push_back({t.text});
                 continue;
             }
-            std::smatch m;
-            if (tiles.empty() || !std::regex_match(t.text, m, label)) continue;
-            const int n = std::stoi(m[1]);
+            if (tiles.empty()) continue;
+            const auto m = label.Match(t.text);
+            if (!m) continue;
+            const int n = std::stoi((*m)[1]);
             if (tiles.back().first == 0) tiles.back().first = n;
             tiles.back().last = n;
         }

@@ -111,9 +111,15 @@ public:
     // Opens the house and prints every print type; the documents by the
     // option's caption.
     Documents Print(const std::string& file) {
-        Documents docs;
         CurrentAppType = 0;
         EXPECT_EQ(w->AppFileOpen(file), 1) << file;
+        return PrintOpen();
+    }
+
+    // Prints every print type of the house the editor holds now, as it
+    // stands in the session.
+    Documents PrintOpen() {
+        Documents docs;
         w->dialogs.reportDialogLoad = [this] { return WoodPrintDialogLoad(nullptr, w.get()); };
         w->dialogs.reportPrint = [&](int16_t type) {
             WoodPrintDialogLoad(nullptr, w.get());
@@ -127,8 +133,10 @@ public:
                 // Findings keep the job waiting behind the answer window:
                 // the user goes on to the pages from there.
                 if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
-                EXPECT_EQ(out->delivered.size(), before + 1)
-                    << label << " printed nothing; asked:\n" << AskedAll();
+                if (expectPrinted) {
+                    EXPECT_EQ(out->delivered.size(), before + 1)
+                        << label << " printed nothing; asked:\n" << AskedAll();
+                }
                 if (out->delivered.size() == before + 1)
                     docs.emplace_back(label, out->delivered.back().doc);
             };
@@ -185,6 +193,9 @@ public:
         return v;
     }
 
+    // False: a print type that prints nothing is left out of the documents
+    // without a failure (a house that does not calculate).
+    bool expectPrinted = true;
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<CadIn> w;

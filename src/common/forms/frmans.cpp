@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -42,6 +43,16 @@ QPointer<frmAns>& Current() {
 std::vector<QPointer<QEventLoop>>& ModalLoops() {
     static std::vector<QPointer<QEventLoop>> loops;
     return loops;
+}
+
+// The button's caption without an input line: with its letter, as the
+// other windows' buttons have one.
+const char* const kCloseCaption = "閉じる(&C)";
+
+// A caption as read, without the letter in brackets.
+QString CaptionRead(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return caption.remove('&');
 }
 
 QString ToDisplay(const std::string& text) {
@@ -135,7 +146,7 @@ std::string frmAns::AnswerSet(const std::string& caption, const std::string& tex
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     setWindowTitle(ToQ(caption));
     txtAns->setPlainText(ToDisplay(text));
-    Command1->setText(txtInput->isHidden() ? "閉じる" : "OK");
+    Command1->setText(txtInput->isHidden() ? kCloseCaption : "OK");
     if (text.empty()) return text;
 
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -165,7 +176,7 @@ void frmAns::FileShow(const std::string& fileName, const std::string& caption) {
     if (!self || !isLoaded_) return;
     setWindowTitle(ToQ(caption));
     txtAns->setPlainText(ToDisplay(text));
-    Command1->setText(txtInput->isHidden() ? "閉じる" : "OK");
+    Command1->setText(txtInput->isHidden() ? kCloseCaption : "OK");
     ApplyFit();
     ShowNow(true);
 }
@@ -289,7 +300,12 @@ bool frmAns::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAns::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Escape, and Return as on the window's one button (a text read
+    // through closes with either).
+    const int key = event->key();
+    if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!txtInput->isHidden()) inputText_ = FromQ(txtInput->text());
         Command1_Click();
         return;
     }
@@ -335,7 +351,8 @@ void frmAns::changeEvent(QEvent* event) {
 void frmAns::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (PrintJobReady() && !isMinimized())
-        lblMsg->setText("最小化または「" + Command1->text() + "」でﾌﾟﾚﾋﾞｭｰ表示します。");
+        lblMsg->setText("最小化または「" + CaptionRead(Command1->text()) +
+                        "」でﾌﾟﾚﾋﾞｭｰ表示します。");
 }
 
 std::string QtAnswerWindow::AnswerSet(const std::string& caption, const std::string& text,

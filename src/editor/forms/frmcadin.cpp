@@ -287,6 +287,10 @@ frmCadIn::frmCadIn(const CadInStart& start, QWidget* parent) : QMainWindow(paren
     core_.FormLoad(ScreenNow(), start);
     loaded_ = true;
     MirrorAll();
+    // A button the core never named keeps the catalogue's visibility.
+    for (const auto* actions : {&bar1_, &bar2_})
+        for (const auto& [key, a] : *actions)
+            if (!a->isSeparator() && a->isVisible()) ButtonPicture(key, a);
 
     const TwipRect& w = core_.WindowRect();
     move(TwipsToPixels(this, w.left), TwipsToPixels(this, w.top));
@@ -411,6 +415,7 @@ void frmCadIn::MenuHintShow(const QAction* action) {
 
 void frmCadIn::BuildToolbars() {
     const QSize icon(TwipsToPixels(this, kButtonWidth), TwipsToPixels(this, kButtonHeight));
+    iconSize_ = icon;
     auto build = [&](UiBar which, const std::vector<ButtonDef>& defs, Qt::Orientation o) {
         auto* bar = new QToolBar(central_);
         bar->setOrientation(o);
@@ -424,7 +429,8 @@ void frmCadIn::BuildToolbars() {
                 if (!d.key.empty()) actions[d.key] = s;
                 continue;
             }
-            QAction* a = bar->addAction(ToolbarIcon(d.key, icon), Name(d.tooltip));
+            // The picture comes when the button first shows (ButtonPicture).
+            QAction* a = bar->addAction(Name(d.tooltip));
             a->setObjectName(Name(d.key));
             a->setCheckable(d.group != 0 || d.check);
             actions[d.key] = a;
@@ -672,10 +678,19 @@ void frmCadIn::showEvent(QShowEvent* event) {
     // opened before (a start with a file) is fitted once the show is done.
     if (loaded_)
         QTimer::singleShot(0, this, [this] {
-            if (!isVisible()) return;
-            core_.WindowShown();
-            core_.CanvasShown();
+            if (isVisible()) core_.CanvasShown();
         });
+}
+
+bool frmCadIn::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Once the window is on the screen, the printer's name is read for the
+    // printer item and the print button: the print system may take its time.
+    if (event->type() == QEvent::Paint && !painted_ && loaded_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { core_.WindowFirstPainted(); });
+    }
+    return handled;
 }
 
 void frmCadIn::closeEvent(QCloseEvent* event) {
@@ -791,11 +806,19 @@ void frmCadIn::ButtonChanged(UiBar bar, const UiButton& b) {
         SeparatorsTidy(bar);
         return;
     }
+    if (b.visible) ButtonPicture(b.key, a);
     a->setVisible(b.visible);
     a->setEnabled(b.enabled);
     if (a->isCheckable()) a->setChecked(b.pressed);
     a->setToolTip(Name(b.tooltip));
     SeparatorsTidy(bar);
+}
+
+void frmCadIn::ButtonPicture(const std::string& key, QAction* a) {
+    // Drawn when the button first shows: most buttons stay hidden until a
+    // project is open, and drawing every picture (with the font of its
+    // label) held up the start.
+    if (a->icon().isNull()) a->setIcon(ToolbarIcon(key, iconSize_));
 }
 
 void frmCadIn::ControlChanged(const UiControl& c) {

@@ -73,6 +73,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The first paint: what waits for it (the printer's name) follows.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +90,9 @@ private:
     void MenuHintShow(const QAction* action);
     ScreenInfo ScreenNow() const;
     void MirrorAll();
+    // Gives a toolbar button its picture, once, as it first shows.
+    void ButtonPicture(const std::string& key, QAction* action);
+    QSize iconSize_;
     // Shows a separator only between two visible buttons.
     void SeparatorsTidy(UiBar bar);
     QToolBar* BarOf(UiBar bar) const { return bar == UiBar::kToolbar1 ? Toolbar1 : Toolbar2; }
@@ -112,6 +117,7 @@ private:
     QTimer* clock_ = nullptr;
     bool ending_ = false;
     bool loaded_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace zel

@@ -1,9 +1,11 @@
 #include "editor/forms/property_frame.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,15 +169,39 @@ void PropertyFrame::BuildProperty(QGroupBox* frame) {
     auto* level = new QVBoxLayout(FraLevel);
     level->setContentsMargins(0, 0, 0, 0);
     level->setSpacing(1);
+    // The axis the roof plane falls along, then its side: two groups of
+    // options, each told to the editor as it is chosen.
+    auto* fall = new QHBoxLayout;
+    fall->setSpacing(4);
+    auto* xyGroup = new QButtonGroup(FraLevel);
+    const char* xy[] = {"X", "Y"};
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* b = Named(new QRadioButton(xy[i], FraLevel), MenuName("optXY", i), i);
+        optXY[static_cast<size_t>(i)] = b;
+        xyGroup->addButton(b, i);
+        fall->addWidget(b);
+        connect(b, &QRadioButton::toggled, this,
+                [this, i](bool on) { core_.ui.ControlValue(MenuName("optXY", i), on ? 1 : 0); });
+    }
+    fall->addStretch(1);
+    level->addLayout(fall);
+    optXY[0]->setChecked(true);
+    auto* newsGroup = new QButtonGroup(FraLevel);
     const char* news[] = {"南/東(+)", "北/西(-)", "軒先"};
     for (int i = 0; i < 3; ++i) {
-        optNews[static_cast<size_t>(i)] =
-            Named(new QRadioButton(news[i], FraLevel), MenuName("optNews", i), i);
-        optNews[static_cast<size_t>(i)]->installEventFilter(this);
-        level->addWidget(optNews[static_cast<size_t>(i)]);
+        QRadioButton* b = Named(new QRadioButton(news[i], FraLevel), MenuName("optNews", i), i);
+        optNews[static_cast<size_t>(i)] = b;
+        b->installEventFilter(this);
+        newsGroup->addButton(b, i);
+        level->addWidget(b);
+        connect(b, &QRadioButton::toggled, this,
+                [this, i](bool on) { core_.ui.ControlValue(MenuName("optNews", i), on ? 1 : 0); });
     }
     optNews[0]->setChecked(true);
     chkYanemen = Named(new QCheckBox("屋根面追加", FraLevel), "chkYanemen");
+    chkYanemen->setChecked(true);
+    connect(chkYanemen, &QCheckBox::toggled, this,
+            [this](bool on) { core_.ui.ControlValue("chkYanemen", on ? 1 : 0); });
     level->addWidget(chkYanemen);
     level->addStretch(1);
     left->addWidget(FraLevel, 1);
@@ -197,11 +223,11 @@ void PropertyFrame::BuildProperty(QGroupBox* frame) {
         txtProperty[k]->setContextMenuPolicy(Qt::NoContextMenu);
         txtProperty[k]->installEventFilter(this);
         CommaKeyRefuse(txtProperty[k]);
-        LeaveCheckInstall(txtProperty[k], [this, i] {
-            return txtProperty_Validate(core_, static_cast<int16_t>(i));
+        LeaveCheckInstall(txtProperty[k], [this, i] { return FieldLeave(i); });
+        connect(txtProperty[k], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            typed_[static_cast<size_t>(i)] = {true, t, core_.Member(), core_.KaiNo()};
+            core_.ui.ControlText(FieldName(i), FromQ(t));
         });
-        connect(txtProperty[k], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { core_.ui.ControlText(FieldName(i), FromQ(t)); });
         fields->addWidget(lblProperty[k], i, 0);
         fields->addWidget(txtProperty[k], i, 1);
     }
@@ -393,6 +419,19 @@ int PropertyFrame::RowAt(const QPoint& pos) const {
     return item ? list_->indexOfTopLevelItem(item) + 1 : 0;
 }
 
+bool PropertyFrame::FieldLeave(int index) {
+    Typed& t = typed_[static_cast<size_t>(index)];
+    const bool own = t.any && t.text == txtProperty[static_cast<size_t>(index)]->text() &&
+                     t.kind == core_.Member() && t.level == core_.KaiNo();
+    if (!own) {
+        t = {};
+        return true;
+    }
+    if (!txtProperty_Validate(core_, static_cast<int16_t>(index))) return false;
+    t = {};
+    return true;
+}
+
 // ---- events ----
 
 bool PropertyFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -433,6 +472,12 @@ bool PropertyFrame::eventFilter(QObject* watched, QEvent* event) {
         auto* box = txtProperty[static_cast<size_t>(i)];
         if (t == QEvent::FocusIn) {
             txtProperty_GotFocus(core_, static_cast<int16_t>(i));
+            // Reached by the keys: the help line speaks of this field, not
+            // of the one the pointer rests on.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                why == Qt::ShortcutFocusReason)
+                txtProperty_MouseMove(core_, static_cast<int16_t>(i));
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (t == QEvent::MouseMove) {
             txtProperty_MouseMove(core_, static_cast<int16_t>(i));

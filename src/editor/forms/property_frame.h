@@ -51,6 +51,8 @@ public:
     QListWidget* lstMixGerd = nullptr;
     QComboBox* cmbRoom = nullptr;
     QFrame* FraLevel = nullptr;
+    // The fall of a roof plane: "X", "Y".
+    std::array<QRadioButton*, 2> optXY{};
     std::array<QRadioButton*, 3> optNews{};
     QCheckBox* chkYanemen = nullptr;
     std::array<QCheckBox*, 2> chkColmDel{};
@@ -81,6 +83,17 @@ private:
     // While the core's state is copied into a widget, its signals are not
     // the user's.
     bool mirroring_ = false;
+    // What the user typed into a field, and for which kind and storey: only
+    // that is checked on leaving it. A value the program put there (a
+    // default, a member's stored value, a correction) never holds the
+    // focus, nor does a value typed into a panel that a switch has replaced.
+    struct Typed {
+        bool any = false;
+        QString text;
+        int16_t kind = 0, level = 0;
+    };
+    std::array<Typed, 5> typed_{};
+    bool FieldLeave(int index);
 };
 
 }  // namespace zel

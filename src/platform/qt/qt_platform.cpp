@@ -335,6 +335,9 @@ bool QtDesktop::OpenDocument(const std::string& pathOrUrl) {
 }
 
 void InstallQtPlatform() {
+    // Every modal window, not only the message boxes: a click on a window
+    // it blocks brings it forward from the start.
+    BlockedClickSignInstall();
     Platform::Install({std::make_shared<QtMessages>(), std::make_shared<QtSettingsStore>(),
                        std::make_shared<QtFileDialogs>(), std::make_shared<QtEventPump>(),
                        std::make_shared<QtDesktop>(), std::make_shared<QtFontMetrics>(), nullptr,

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -93,7 +94,14 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintDocument& doc,
     layout->addWidget(view, 1);
     // Ctrl + wheel zooms, as in every viewer; the plain wheel scrolls.
     if (auto* gv = view->findChild<QGraphicsView*>()) {
+        pageView_ = gv;
         gv->viewport()->installEventFilter(this);
+        // Tab goes on to the boxes and buttons (the page items would keep
+        // it), and the page shows when it has the focus.
+        gv->installEventFilter(this);
+        gv->setStyleSheet(
+            "QGraphicsView { border: 2px solid transparent; }"
+            "QGraphicsView:focus { border: 2px solid palette(highlight); }");
         gv->setFocus();  // the arrow keys scroll the page at once
     }
 
@@ -198,6 +206,15 @@ void PrintPreviewWindow::ZoomTextEntered() {
 }
 
 bool PrintPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pageView_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool other = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!other && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

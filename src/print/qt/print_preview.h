@@ -49,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page view of the preview widget.
+    QWidget* pageView_ = nullptr;
     void UpdateControls();
     void ZoomTextEntered();
     void PageTextEntered();

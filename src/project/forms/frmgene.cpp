@@ -193,8 +193,8 @@ void frmGene::GeneIniFileName(const std::string& name) {
 void frmGene::BuildMenus() {
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu("ﾌｧｲﾙ(&F)");
-    mnuEnd = file->addAction("設定終了");
-    mnuCancel = file->addAction("ｷｬﾝｾﾙ終了");
+    mnuEnd = file->addAction("設定終了(&S)");
+    mnuCancel = file->addAction("ｷｬﾝｾﾙ終了(&C)");
     QMenu* edit = bar->addMenu("編集(&E)");
     mnuUndo = edit->addAction("元に戻す");
     mnuRedo = edit->addAction("やり直し");

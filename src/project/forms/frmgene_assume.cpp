@@ -130,6 +130,8 @@ QWidget* frmGene::BuildAssumeTab() {
         HelpSet(txtKanamonoB[i], help[i]);
     }
     HelpSet(chkKanamono, "金物を自動選定するときﾁｪｯｸﾏｰｸを付けてください。");
+    HelpSet(chkHensin[0], "地震力の検討で偏芯率を考慮するときﾁｪｯｸﾏｰｸを付けてください。");
+    HelpSet(chkHensin[1], "風圧力の検討で偏芯率を考慮するときﾁｪｯｸﾏｰｸを付けてください。");
     grid->addWidget(hard, 0, 1);
 
     const char* frames[] = {"耐震等級（構造躯体の倒壊等防止）", "耐震等級（構造躯体の損傷防止）",

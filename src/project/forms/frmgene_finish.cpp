@@ -232,6 +232,9 @@ QWidget* frmGene::BuildFinishTab() {
     connect(cmdFinishRead, &QPushButton::clicked, this, [this] { cmdFinishRead_Click(); });
     connect(cmdLen, &QPushButton::clicked, this, [this] { cmdLen_Click(); });
 
+    // The tab opens with the focus here: its line says what the choice does.
+    HelpSet(cmbFinish,
+            "仕上げの種類（屋根・床・外壁など）を選ぶと、その仕上げの一覧を下に表示します。");
     HelpSet(txtFinish[0], "ﾃﾞｰﾀ番号を入力してください。変更時既存番号 追加時 最終番号 + 1");
     HelpSet(txtFinish[1], "仕上げ名称を入力してください。同一名称不可。");
     HelpSet(txtFinish[5], "積載荷重の番号を入力またはﾘｽﾄを選択してください。");

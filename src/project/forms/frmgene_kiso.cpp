@@ -205,6 +205,7 @@ QWidget* frmGene::BuildKisoTab() {
         ModalExec(&form);
     });
 
+    HelpSet(cmbKiso, "基礎種別（布基礎・べた基礎など）を選んでください。");
     HelpSet(txtKisoB, "ﾍﾞｰｽ幅をﾐﾘﾒｰﾄﾙ単位で入力してください。300以上");
     HelpSet(txtKisoBD, "ﾍﾞｰｽ厚さをﾐﾘﾒｰﾄﾙ単位で入力してください。");
     HelpSet(txtKisoTB, "立ち上がり巾をﾐﾘﾒｰﾄﾙ単位で入力してください。");

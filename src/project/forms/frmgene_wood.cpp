@@ -136,6 +136,8 @@ QWidget* frmGene::BuildMaterialTab() {
 
     HelpSet(txtBuiNo, "ﾃﾞｰﾀ番号を入力してください。変更時既存番号 追加時 最終番号 + 1");
     HelpSet(txtBuiName, "部位名称を入力してください。");
+    HelpSet(cmbWoodM,
+            "部位種別（土台・柱・梁・根太・垂木・母屋）を選ぶと、その部位の一覧を表示します。");
     HelpSet(txtWoodBD, "部材断面をﾐﾘﾒｰﾄﾙ単位で入力してください。巾x高さ  区切りは小文字の x");
     HelpSet(txtWoodPit, "根太または垂木のとき、間隔をﾐﾘﾒｰﾄﾙ単位で入力してください。");
     HelpSet(lstViewWood, "選択するとその行のﾃﾞｰﾀ編集可能です。");

@@ -1,0 +1,193 @@
+// A save over the project's own file that another writer (another window of
+// the program) changed since this window read or wrote it asks first, and
+// "いいえ" leaves the other writer's file as it is and the project unsaved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cadin_fixture.h"
+#include "common/file_stamp.h"
+#include "editor/settings_commands.h"
+#include "model/wooddata.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveElsewhereTest : public CadInTest {
+protected:
+    void SetUp() override {
+        CadInTest::SetUp();
+        house = dir.File("邸.vqh");
+        fs::copy_file(DataPath("project/type4.vqh"), house);
+        Load();
+        CurrentAppType = kAppNone;
+        ASSERT_EQ(w->AppFileOpen(house, house), 1);
+        platform.messages->Clear();
+        // The project as this window saves it, and as another writer did.
+        gModel.DataChangedState = 2;
+        ASSERT_EQ(w->FileSaveJob(0), 0);
+        ASSERT_TRUE(platform.messages->asked().empty());
+        mine = ReadFileBytes(house);
+        theirs = LinesEdited(ReadFileBytes(house), [](const std::string& line) {
+            return line.rfind("ProjectTei", 0) == 0 ? std::string("ProjectTei =Other") : line;
+        });
+        ASSERT_FALSE(theirs == ReadFileBytes(house));
+    }
+    // The question of a save over a file changed elsewhere, if it was asked.
+    bool Asked(const std::string& path) const {
+        for (const auto& a : platform.messages->asked())
+            if (a.text == path + "は他で変更されています。上書きしますか？") {
+                EXPECT_EQ(a.title, "保存確認");
+                EXPECT_EQ(a.style, kYesNo + kExclamation + kDefaultButton2);
+                return true;
+            }
+        return false;
+    }
+    std::string house, mine, theirs;
+};
+
+TEST_F(SaveElsewhereTest, ASaveOverAFileChangedElsewhereAsksFirst) {
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;  // what happens to the file meanwhile
+        int answer;                       // to the question, when asked
+        bool asked;
+        bool saved;
+    } cases[] = {
+        {"untouched", [] {}, 0, false, true},
+        {"written again with the same bytes", [&] { WriteFileBytes(house, ReadFileBytes(house)); },
+         0, false, true},
+        {"removed", [&] { fs::remove(house); }, 0, false, true},
+        {"changed, いいえ", [&] { WriteFileBytes(house, theirs); }, kResNo, true, false},
+        {"changed, はい", [&] { WriteFileBytes(house, theirs); }, kResYes, true, true},
+        {"cut short", [&] { WriteFileBytes(house, theirs.substr(0, 100)); }, kResNo, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case from the project as this window last saved it.
+        WriteFileBytes(house, mine);
+        platform.messages->Clear();
+        gModel.DataChangedState = 2;
+        ASSERT_EQ(w->FileSaveJob(0), 0);
+        ASSERT_TRUE(platform.messages->asked().empty());
+        c.meanwhile();
+        const std::string other = fs::exists(house) ? ReadFileBytes(house) : "";
+        if (c.asked) platform.messages->QueueAnswer(c.answer);
+        gModel.DataChangedState = 2;
+        const int16_t result = w->FileSaveJob(0);
+        EXPECT_EQ(Asked(house), c.asked);
+        if (c.saved) {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(ReadFileBytes(house) == mine);
+            EXPECT_EQ(gModel.DataChangedState, 0);
+            // What this window wrote is its own again: the next save asks nothing.
+            platform.messages->Clear();
+            gModel.DataChangedState = 2;
+            EXPECT_EQ(w->FileSaveJob(0), 0);
+            EXPECT_TRUE(platform.messages->asked().empty())
+                << platform.messages->asked()[0].text;
+        } else {
+            // The project stays open, unsaved; the other writer's file stays.
+            EXPECT_EQ(result, -1);
+            EXPECT_TRUE(ReadFileBytes(house) == other);
+            EXPECT_EQ(gModel.DataChangedState, 2);
+            EXPECT_EQ(platform.messages->asked().size(), 1u);
+        }
+    }
+}
+
+// Every way the project's own file is written asks; a save under a name
+// the save dialog chose, over another file, was asked there.
+TEST_F(SaveElsewhereTest, EverySaveOverTheOwnFileAsksAndNoneOverAnother) {
+    const std::string another = dir.File("別の邸.vqh");
+    WriteFileBytes(another, theirs);
+    const struct {
+        const char* name;
+        std::function<void()> save;
+        std::string target;
+        bool asked;
+    } cases[] = {
+        {"保存", [&] { w->mnuFileSave_Click(); }, house, true},
+        {"名前を付けて保存, the own file",
+         [&] {
+             platform.fileDialogs->QueueAnswer(house);
+             w->mnuFileSaveAs_Click();
+         },
+         house, true},
+        {"名前を付けて保存, another file",
+         [&] {
+             platform.fileDialogs->QueueAnswer(another);
+             w->mnuFileSaveAs_Click();
+         },
+         another, false},
+        {"保存して終了",
+         [&] {
+             bool ended = false;
+             w->view.endProgram = [&ended] { ended = true; };
+             w->mnuFileSaveEnd_Click(0);
+             EXPECT_FALSE(ended) << "the program ended without saving";
+             w->view.endProgram = nullptr;
+         },
+         house, true},
+        {"ｱﾌﾟﾘ変更保存 over the own file",
+         [&] {
+             platform.fileDialogs->QueueAnswer(house, 1);
+             AppChangeSave(*w);
+             EXPECT_EQ(CurrentAppType, kAppVqwood);
+         },
+         house, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(house, theirs);
+        WriteFileBytes(another, theirs);
+        platform.messages->Clear();
+        gModel.DataChangedState = 2;
+        if (c.asked) platform.messages->QueueAnswer(kResNo);
+        c.save();
+        EXPECT_EQ(Asked(c.target), c.asked);
+        if (c.asked) {
+            EXPECT_TRUE(ReadFileBytes(house) == theirs) << "the other writer's file was replaced";
+            EXPECT_EQ(Document()->FileName(), house);
+        } else {
+            EXPECT_FALSE(ReadFileBytes(c.target) == theirs);
+        }
+        // The project is this window's own file again for the next case.
+        Document()->FileName(house);
+        gModel.DataChangedState = 2;
+        platform.messages->Clear();
+        platform.messages->QueueAnswer(kResYes);
+        ASSERT_EQ(w->FileSaveJob(0), 0);
+    }
+}
+
+TEST(FileStampTest, NamesOfOneFileAndWhatARunLastSawThere) {
+    TempDir dir;
+    FileStampsReset();
+    const std::string file = dir.File("a.vqh");
+    WriteFileBytes(file, "one\r\n");
+    // Neither read nor written by this run: nothing to compare.
+    EXPECT_FALSE(FileChangedElsewhere(file));
+    FileStampKeep(file, std::string("one\r\n"));
+    EXPECT_FALSE(FileChangedElsewhere(file));
+    // The same file by another name: a link, a relative name.
+    fs::create_symlink(file, dir.File("link.vqh"));
+    EXPECT_TRUE(SameFilePath(file, dir.File("link.vqh")));
+    EXPECT_TRUE(SameFilePath(file, dir.File("sub/../a.vqh")));
+    EXPECT_FALSE(SameFilePath(file, dir.File("b.vqh")));
+    WriteFileBytes(file, "two\r\n");  // same size, other bytes
+    EXPECT_TRUE(FileChangedElsewhere(dir.File("link.vqh")));
+    EXPECT_TRUE(FileChangedElsewhere(file));
+    WriteFileBytes(file, "one\r\n");
+    EXPECT_FALSE(FileChangedElsewhere(file));
+    fs::remove(file);
+    EXPECT_FALSE(FileChangedElsewhere(file));
+    FileStampsReset();
+}
+
+}  // namespace
+}  // namespace zel::test
