@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "common/report_chapter.h"
 #include "report/print_list.h"
 #include "test_support.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 namespace {
@@ -85,30 +85,31 @@ struct Site {
 
 // The routines that raise a finding, and those that raise one for the home
 // their caller gives (the home their first argument).
-const std::regex& RaiseCall() {
-    static const std::regex r(
+const Pattern& RaiseCall() {
+    static const Pattern r(
         R"(\b(ErrNgMsg|ErrFatalMsg|ErrCheckMsg|CheckMsg|VQ_ErrMsg|VQ_FatalError|ErrEwallNgMsg|SimpleBeamCheck|CaseCheckText|NotChecked|Raise)\s*\()");
     return r;
 }
 
 std::vector<Site> RaiseSites() {
     std::vector<Site> sites;
-    const std::regex home(R"(home::(k[A-Za-z0-9]+))");
-    const std::regex name(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*$)");
+    const Pattern home(R"(home::(k[A-Za-z0-9]+))");
+    const Pattern name(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*$)");
     for (const auto& e : fs::recursive_directory_iterator(SourceRoot())) {
         const std::string ext = e.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string rel = fs::relative(e.path(), SourceRoot()).generic_string();
         const std::string code = CodeOnly(Read(e.path()));
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), RaiseCall());
-             it != std::sregex_iterator(); ++it) {
-            const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
-            const std::size_t at = static_cast<std::size_t>(it->position(0));
+        for (const PatternMatch& m0 : RaiseCall().FindAll(code)) {
+            const PatternMatch* it = &m0;
+            const std::size_t open = static_cast<std::size_t>(it->position + it->length - 1);
+            const std::size_t at = static_cast<std::size_t>(it->position);
             // Declarations and definitions are no calls: a type before the
             // name ("void ErrNgMsg(", "bool DemandVerdict::Raise(").
             const std::size_t lineStart = code.rfind('\n', at) + 1;
             const std::string before = code.substr(lineStart, at - lineStart);
-            if (std::regex_search(before, std::regex(R"((void|bool|int16_t|std::string|static|inline)\s+([A-Za-z_]+::)?$)")))
+            static const Pattern declaration(R"((void|bool|int16_t|std::string|static|inline)\s+([A-Za-z_]+::)?$)");
+            if (declaration.Found(before))
                 continue;
             Site s;
             s.file = rel;
@@ -117,9 +118,7 @@ std::vector<Site> RaiseSites() {
             s.argument = FirstArgument(code, open);
             // A getter of the lists ("VQ_FatalError()") raises nothing.
             if (s.argument.find_first_not_of(" \t\n") == std::string::npos) continue;
-            for (auto h = std::sregex_iterator(s.argument.begin(), s.argument.end(), home);
-                 h != std::sregex_iterator(); ++h)
-                s.homes.push_back((*h)[1]);
+            for (const PatternMatch& h : home.FindAll(s.argument)) s.homes.push_back(h[1]);
             // A finding made on the spot names its home first.
             std::string first = s.argument;
             const std::size_t made = first.find_first_not_of(" \t\n");
@@ -127,12 +126,11 @@ std::vector<Site> RaiseSites() {
                 const std::size_t paren = first.find_first_of("({", made);
                 if (paren != std::string::npos) first = FirstArgument(first, paren);
             }
-            std::smatch m;
-            if (s.homes.empty() && std::regex_match(first, m, name)) s.passedOn = m[1];
+            if (const auto m = name.Match(first); s.homes.empty() && m) s.passedOn = (*m)[1];
             // A check message of text alone is no finding: it names no home.
             if ((s.routine == "ErrCheckMsg" || s.routine == "CheckMsg") && s.homes.empty() &&
                 s.argument.find("Finding") == std::string::npos &&
-                !std::regex_search(code, std::regex("Finding\\s*&?\\s+" + s.passedOn + "\\b")))
+                !Pattern("Finding\\s*&?\\s+" + s.passedOn + "\\b").Found(code))
                 continue;
             // "Raise" names other routines too: only the verdicts' raise.
             if (s.routine == "Raise" && s.homes.empty() && s.passedOn.empty()) continue;
@@ -146,13 +144,14 @@ std::vector<Site> RaiseSites() {
 std::map<std::string, std::vector<int16_t>> Catalogue() {
     const std::string code = CodeOnly(Read(SourceRoot() + "/common/report_chapter.h"));
     std::map<std::string, std::vector<int16_t>> out;
-    const std::regex entry(R"(FindingHome\s+(k[A-Za-z0-9]+)\s*\{\s*""\s*((?:,\s*-?\d+\s*)*)\})");
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), entry); it != std::sregex_iterator(); ++it) {
+    const Pattern entry(R"(FindingHome\s+(k[A-Za-z0-9]+)\s*\{\s*""\s*((?:,\s*-?\d+\s*)*)\})");
+    for (const PatternMatch& m0 : entry.FindAll(code)) {
+        const PatternMatch* it = &m0;
         std::vector<int16_t> codes;
         const std::string list = (*it)[2];
-        const std::regex number(R"(-?\d+)");
-        for (auto n = std::sregex_iterator(list.begin(), list.end(), number); n != std::sregex_iterator(); ++n)
-            codes.push_back(static_cast<int16_t>(std::stoi((*n)[0])));
+        const Pattern number(R"(-?\d+)");
+        for (const PatternMatch& n : number.FindAll(list))
+            codes.push_back(static_cast<int16_t>(std::stoi(n[0])));
         out[(*it)[1]] = codes;
     }
     return out;
@@ -211,8 +210,8 @@ TEST(FindingHomes, EveryRaiseSiteNamesAHomeOfTheCatalogue) {
         EXPECT_FALSE(s.passedOn.empty()) << at << ": names no home";
         if (s.passedOn.empty()) continue;
         const std::string code = CodeOnly(Read(SourceRoot() + "/" + s.file));
-        const std::regex declared("(const\\s+FindingHome\\s*&|const\\s+Finding\\s*&|Finding)\\s+" + s.passedOn + "\\b");
-        EXPECT_TRUE(std::regex_search(code, declared))
+        const Pattern declared("(const\\s+FindingHome\\s*&|const\\s+Finding\\s*&|Finding)\\s+" + s.passedOn + "\\b");
+        EXPECT_TRUE(declared.Found(code))
             << at << ": \"" << s.passedOn << "\" is no home or finding of its function";
     }
     // Every home a chapter that a report can print; every one in use.

@@ -590,7 +590,13 @@ TEST(EwallNgText, EccentricityAboveThreeTenthsIsAnErrorWhateverTheLimit) {
         ErrJobStart();
         ErrEwallNgMsg(home::kEccentricity, c.kind, 1, 1, "X", c.limit, c.value, {"Rex = …"});
         VQError& e = *ErrCollector();
-        EXPECT_EQ(e.VQ_FatalError(), std::string(c.error).empty() ? "" : "★" + std::string(c.error) + "\r\n");
+        // (An error may carry its mend line below it.)
+        const std::string fatal = e.VQ_FatalError();
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(fatal, "");
+        } else {
+            EXPECT_TRUE(fatal.starts_with("★" + std::string(c.error) + "\r\n")) << fatal;
+        }
         EXPECT_EQ(e.List(ErrMsgKind::Check), std::string(c.check).empty() ? "" : c.check + std::string("\r\n"));
         // Either way the finding keeps its home and the line that shows it.
         const auto raised = e.RaisedSince(0);
