@@ -225,10 +225,16 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
         // The result page of the report lists it once.
         int listed = 0;
         bool resultPage = false;
+        // (Many findings go on to the next page, up to the contents.)
+        bool inResult = false;
         for (const auto& p : MemberWalkPages(pdf)) {
-            bool onPage = false;
-            for (const std::string& l : p) onPage |= l.find("計算処理結果") != std::string::npos;
-            if (!onPage) continue;
+            bool onPage = false, contents = false;
+            for (const std::string& l : p) {
+                onPage |= l.find("計算処理結果") != std::string::npos;
+                contents |= l.find("目次") != std::string::npos;
+            }
+            inResult = (inResult || onPage) && !(contents && !onPage);
+            if (!inResult) continue;
             resultPage = true;
             for (const std::string& l : p) listed += l.find(line) != std::string::npos;
         }
