@@ -88,9 +88,12 @@ std::string DesignRule::RangeText() const {
 }
 
 std::string DesignRule::Finding(double value, int16_t storey) const {
+    return Finding(ShortestTextD(value), storey);
+}
+
+std::string DesignRule::Finding(const std::string& shown, int16_t storey) const {
     std::string t = storey > 0 ? std::to_string(storey) + "階 " : "";
-    t += name + (SymbolEnd(name) ? " " : "") + "が範囲外です (" + ShortestTextD(value) + " : " +
-         RangeText() + ")";
+    t += name + (SymbolEnd(name) ? " " : "") + "が範囲外です (" + shown + " : " + RangeText() + ")";
     return t;
 }
 

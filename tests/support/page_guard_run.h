@@ -108,9 +108,9 @@ public:
     EveryPrintTypeRun(const EveryPrintTypeRun&) = delete;
     EveryPrintTypeRun& operator=(const EveryPrintTypeRun&) = delete;
 
-    // Opens the house and prints every print type; the documents by the
-    // option's caption.
-    Documents Print(const std::string& file) {
+    // Opens the house and prints every print type (`only`: the one of that
+    // caption); the documents by the option's caption.
+    Documents Print(const std::string& file, const std::string& only = "") {
         Documents docs;
         CurrentAppType = 0;
         EXPECT_EQ(w->AppFileOpen(file), 1) << file;
@@ -143,6 +143,7 @@ public:
             for (int i = 0; i < 3; ++i) {
                 QRadioButton* option = d.optPrintType[i];
                 if (!option->isEnabled() || option->isHidden()) continue;
+                if (!only.empty() && option->text().toStdString() != only) continue;
                 option->click();
                 if (d.PrintJobType() == 0) continue;
                 if (conventional && d.PrintJobType() == opened) continue;
