@@ -1098,7 +1098,7 @@ void FieldEntries(std::vector<E>& t) {
         // The members' properties as the input panel takes them.
         Whole("COLM-F", 7, 7, "通し柱", 0, 2),
         Range("COLM-F", 8, 10, "天端ﾚﾍﾞﾙ・柱頭位置 (m)", -10, 10),
-        Rule("GERD-F", 10, 11, "始点・終点ﾚﾍﾞﾙ (m)", LevelRule, BeamEndLevels, ""),
+        Rule("GERD-F", 10, 11, "ﾚﾍﾞﾙ", LevelRule, BeamEndLevels, ""),
         Range("CGRD-F", 10, 11, "始点・終点ﾚﾍﾞﾙ (m)", -10, 10),
         Whole("EWALL-F", 7, 7, "耐力壁番号", 0, 32767, "-1"),
         Whole("EWALL-F", 8, 8, "筋かい方向", 0, 3),

@@ -191,5 +191,36 @@ TEST_F(FileFieldRulesTest, EveryListedRuleRefusesByNameAndFromTheTable) {
     EXPECT_GT(proved, 40);
 }
 
+
+// The corrected seismic weights: each above 0, none below the storey above
+// it. The sample's worked-out weights are 135401 (storeys 1 and 2) and
+// 51561 (storey 2).
+TEST_F(FileFieldRulesTest, CorrectedWeightsAboveZeroAndNotBelowTheStoreyAbove) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> findings;
+    };
+    const Case cases[] = {
+        {"HOSEIWEIGHT =135401,51561", {}},
+        {"HOSEIWEIGHT =1,1", {}},
+        {"HOSEIWEIGHT =0,0",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (0 : 0 を超え 100000000 以下)",
+          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (0 : 0 を超え 100000000 以下)"}},
+        {"HOSEIWEIGHT =-1,-1",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (-1 : 0 を超え 100000000 以下)",
+          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 以下)"}},
+        {"HOSEIWEIGHT =50000,51561",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561～100000000)"}},
+        {"HOSEIWEIGHT =1e30,51561",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (2147483647 : 51561～100000000)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        OpenChanged("HensinEpValue =0", std::string(c.line) + "\r\nHensinEpValue =0");
+        EXPECT_EQ(DesignValueFindings(*Document()), c.findings);
+        DocumentSet(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -8,8 +8,10 @@
 // the form closed, and opening a file over the unsaved plan asks first
 // whether to save it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/forms/frmans.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"

@@ -6,10 +6,8 @@
 // reaches no result) the whole report and every work file equal those of
 // the unchanged house. The house is the two-storey sample with a line of
 // each key it lacks (tests/data/file_fields/sample_2_extra.txt).
-//
-// CI walks one probe value per field, in turn; ZEL_FIELD_SWEEP=full walks
-// all four on every field.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -245,9 +243,10 @@ protected:
                     return Outcome::kRefused;
                 }
         if (!findings.empty()) why = "findings that name another item: " + findings[0];
-        // A value the field's rule takes.
+        // A value the field's rule takes; never 1e30, which no dialog takes
+        // (a rule turned into "any number" fails here).
         const double v = Val(p.value);
-        if (IsNumeric(p.value))
+        if (IsNumeric(p.value) && std::fabs(v) < 1e20)
             for (const FileFieldEntry* e : FileFieldsOf(p.key, p.field)) {
                 if (e->why != FieldWhy::kRule) continue;
                 FileFieldValues values;
@@ -301,8 +300,6 @@ protected:
 };
 
 TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
-    const bool full =
-        std::getenv("ZEL_FIELD_SWEEP") && std::string(std::getenv("ZEL_FIELD_SWEEP")) == "full";
     // The house as it stands opens without a word and passes every rule.
     ASSERT_EQ(ProjectOpenFile(Write(house_)), -1);
     EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
@@ -313,22 +310,9 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     std::map<std::string, std::vector<Probe>> pending;  // by value
     std::vector<std::string> faults;
     std::map<std::string, int> tally;
-    size_t turn = 0;
-    for (const FileKeyInfo& k : FileKeyList()) {
-        const auto at = std::find_if(house_.begin(), house_.end(),
-                                     [&](const std::string& l) { return KeyOf(l) == k.text; });
-        if (at == house_.end()) {
-            // A zoning record belongs to a plan divided into zones, which
-            // the house is not: its fields are those of every record.
-            if (k.kind == kind::kZoning) {
-                ++tally["a zoning record, not in a plan without zones"];
-                continue;
-            }
-            faults.push_back(std::string(k.text) + ": no line in the house");
-            continue;
-        }
-        const size_t line = static_cast<size_t>(at - house_.begin());
-        const std::vector<std::string> fields = SplitFields(at->substr(at->find('=') + 1));
+    auto probe = [&](size_t line, const FileKeyInfo& k) {
+        const std::vector<std::string> fields =
+            SplitFields(house_[line].substr(house_[line].find('=') + 1));
         for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
             const std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
             if (entries.empty()) {
@@ -342,9 +326,8 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                 ++tally["not a number or held by a range or count rule"];
                 continue;
             }
-            for (size_t i = 0; i < std::size(kProbes); ++i) {
-                if (!full && (turn + i) % std::size(kProbes) != 0) continue;
-                const Probe p{line, f, kProbes[i], std::string(k.text)};
+            for (const char* value : kProbes) {
+                const Probe p{line, f, value, std::string(k.text)};
                 std::string why;
                 switch (Classify(p, baseText, why)) {
                     case Outcome::kOpenFailed:
@@ -371,9 +354,32 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                         break;
                 }
             }
-            ++turn;
         }
         DocumentSet(nullptr);
+    };
+    for (const FileKeyInfo& k : FileKeyList()) {
+        // The first line of the key; of a member record, the first of each
+        // storey too, whose fields may mean other things (a ground beam's).
+        std::vector<size_t> lines;
+        std::set<std::string> levels;
+        for (size_t i = 0; i < house_.size(); ++i) {
+            if (KeyOf(house_[i]) != k.text) continue;
+            const std::string level = SplitFields(house_[i].substr(house_[i].find('=') + 1))[0];
+            if (lines.empty() || (k.key == FileKey::kMemberRecord && !levels.count(level)))
+                lines.push_back(i);
+            levels.insert(level);
+        }
+        if (lines.empty()) {
+            // A zoning record belongs to a plan divided into zones, which
+            // the house is not: its fields are those of every record.
+            if (k.kind == kind::kZoning) {
+                ++tally["a zoning record, not in a plan without zones"];
+                continue;
+            }
+            faults.push_back(std::string(k.text) + ": no line in the house");
+            continue;
+        }
+        for (size_t line : lines) probe(line, k);
     }
     // The rest in one run per value, the house's own run beside them.
     const Output base = Run(house_);
