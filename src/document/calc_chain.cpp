@@ -52,6 +52,10 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
         for (const std::string& f : refused) ErrFatalMsg(f, "");
         return 0;
     }
+    // A check that could not be worked out (★) leaves the run short of a
+    // clean end.
+    const VQError* collector = ErrCollector();
+    const size_t fatalBefore = collector ? collector->VQ_FatalError().size() : 0;
 
     std::string input, overlap;
     switch (std::abs(type)) {
@@ -95,7 +99,10 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     if (type <= 4 && gModel.ZoneCalcOn == 0) WallQuantitySummary();
     if (std::abs(type) == 2 || type == 5) return 1;
     if (SHDKanamono() && SHDKanamono()->Calc(1) != 0) {
-        if (type == 4) ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
+        const bool unchecked =
+            collector && ErrCollector() == collector && collector->VQ_FatalError().size() > fatalBefore;
+        if (type == 4 && !unchecked)
+            ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
         return 1;
     }
     ErrNgMsg(std::string("金物計算で エラー発生") + kCheckData);

@@ -87,9 +87,10 @@ E Above(std::string_view key, int first, int last, std::string_view item, double
 // A choice among the whole numbers `lower` .. `upper`, refused at the open
 // too: the readers take another value as one of the choices.
 E Choice(std::string_view key, int first, int last, std::string_view item, int lower, int upper) {
+    // The readers round a fraction to the choice nearest it.
     return E{key,      first, last,
              W::kRule, item,  nullptr,
-             nullptr,  "-1",  {double(lower), double(upper), false, true},
+             nullptr,  "-1",  {double(lower), double(upper), false, false},
              true};
 }
 // A rule the readers hold at the open too.
@@ -1193,7 +1194,7 @@ void FieldEntries(std::vector<E>& t) {
         Choice("MOYASNOW", 1, 2, "母屋の積雪", 0, 9),
         Choice("VQCOLM_DodaiFmCheck", 1, 1, "土台の検定", 0, 9),
         Choice("VQCOLM_GirdFmCheck", 1, 1, "梁の検定", 0, 9),
-        Choice("VQGIRDSTRESSMINVALUE", 1, 6, "梁の応力", 0, 9),
+        Range("VQGIRDSTRESSMINVALUE", 1, 6, "梁の応力の割合", 0, 10),
         Choice("XYBASE", 1, 1, "通り番号", 0, 1),
         Choice("JYUNTAIKA", 1, 1, "準耐火", 0, 9),
         Choice("KOKUJI593", 1, 1, "告示593号", 0, 9),

@@ -15,6 +15,8 @@
 #include "document/design_value_check.h"
 #include "document/file_field_rules.h"
 #include "document/project_open.h"
+#include "document/vqdezedado.h"
+#include "members/vqbeam.h"
 #include "model/file_keys.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
@@ -220,6 +222,24 @@ TEST_F(FileFieldRulesTest, CorrectedWeightsAboveZeroAndNotBelowTheStoreyAbove) {
         EXPECT_EQ(DesignValueFindings(*Document()), c.findings);
         DocumentSet(nullptr);
     }
+}
+
+// A value the program saves is one its open keeps: the beams' stress ratios
+// are fractions, and a choice written as a fraction is read as its nearest
+// choice, not skipped with the rest of its line.
+TEST_F(FileFieldRulesTest, FractionsTheProgramSavesAreKeptAtTheOpen) {
+    OpenChanged("VQGIRDSTRESSMINVALUE =1,1,1,1,1,1", "VQGIRDSTRESSMINVALUE =0.9,1,1,0.95,1,1");
+    for (const std::string& w : Document()->ReadWarnings())
+        EXPECT_EQ(w.find("VQGIRDSTRESSMINVALUE"), std::string::npos) << w;
+    ASSERT_NE(Document()->VQGird(), nullptr);
+    EXPECT_FLOAT_EQ(Document()->VQGird()->StressMin(0), 0.9f);
+    EXPECT_FLOAT_EQ(Document()->VQGird()->StressMin(3), 0.95f);
+    EXPECT_TRUE(DesignValueFindings(*Document()).empty());
+    DocumentSet(nullptr);
+    OpenChanged("XYBASE =0", "XYBASE =1.0");
+    for (const std::string& w : Document()->ReadWarnings())
+        EXPECT_EQ(w.find("XYBASE"), std::string::npos) << w;
+    DocumentSet(nullptr);
 }
 
 }  // namespace

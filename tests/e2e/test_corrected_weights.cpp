@@ -46,11 +46,11 @@ TEST_F(EndToEndCorrectedWeights, RefusedWeightsStopEveryDoorByName) {
     };
     const Case cases[] = {
         {"HOSEIWEIGHT =0,0",
-         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (0 : 51561 以上)"},
+         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (0 : 0 を超え 100000000 以下)"},
         {"HOSEIWEIGHT =-1,-1",
          "★2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 以下)"},
         {"HOSEIWEIGHT =50000,51561",
-         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561 以上)"},
+         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561～100000000)"},
     };
     int n = 0;
     for (const Case& c : cases) {
