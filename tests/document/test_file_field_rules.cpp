@@ -242,5 +242,70 @@ TEST_F(FileFieldRulesTest, FractionsTheProgramSavesAreKeptAtTheOpen) {
     DocumentSet(nullptr);
 }
 
+// The storey lists of the wind calculation by storeys reach its forces when
+// the method is 1, and only then: each list's rule refuses a value outside
+// it by name, and the same rule turned into "any number" refuses nothing.
+TEST_F(FileFieldRulesTest, WindStoreyListsHeldWhenTheirMethodIsUsed) {
+    const std::string lists[][2] = {
+        {"WINDAX =,,,", "WINDAX =20,10,20,10"},      {"WINDAY =,,,", "WINDAY =20,10,20,10"},
+        {"WINDCX =,,,", "WINDCX =1.2,1.2,1.2,1.2"},  {"WINDCY =,,,", "WINDCY =1.2,1.2,1.2,1.2"},
+        {"KEY_WINDGX =,,,", "KEY_WINDGX =3,1,3,1"}, {"KEY_WINDGY =,,,", "KEY_WINDGY =3,1,3,1"},
+    };
+    struct Case {
+        const char* key;
+        const char* bad;  // replaces the first value of the key's line
+        const char* item;
+    };
+    const Case cases[] = {
+        {"WINDAX", "-20", "見付面積"}, {"WINDAY", "1e30", "見付面積"},
+        {"WINDCX", "1e30", "風力係数"},  {"WINDCY", "1e30", "風力係数"},
+        {"KEY_WINDGX", "1e30", "重心"}, {"KEY_WINDGY", "-1e30", "重心"},
+    };
+    auto open = [&](int type, const std::string& key, const std::string& bad) {
+        std::string text = Sample("sample_2.vqh");
+        auto swap = [&](const std::string& from, const std::string& to) {
+            const size_t at = text.find("\r\n" + from + "\r\n");
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at + 2, from.size(), to);
+        };
+        swap("KEY_WINDCALCTYPE =0", "KEY_WINDCALCTYPE =" + std::to_string(type));
+        for (const auto& l : lists) {
+            std::string to = l[1];
+            if (!key.empty() && to.rfind(key + " =", 0) == 0)
+                to = key + " =" + bad + to.substr(to.find(','));
+            swap(l[0], to);
+        }
+        WriteFileBytes(dir.File("wind.vqh"), Utf8ToCp932(text).text);
+        ASSERT_EQ(ProjectOpenFile(dir.File("wind.vqh")), -1);
+    };
+    open(1, "", "");
+    EXPECT_TRUE(DesignValueFindings(*Document()).empty());
+    DocumentSet(nullptr);
+    const FileFieldEntries& table = FileFieldTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.bad);
+        auto named = [&](const std::vector<std::string>& findings) {
+            for (const std::string& f : findings)
+                if (f.find(c.item) != std::string::npos) return true;
+            return false;
+        };
+        open(1, c.key, c.bad);
+        EXPECT_TRUE(named(DesignValueFindings(*Document())));
+        FileFieldEntries planted = table;
+        // A list's X and Y lines share one rule and one reading of both.
+        const std::string pair = std::string(c.key).substr(0, std::string(c.key).size() - 1);
+        for (FileFieldEntry& e : planted)
+            if (e.why == FieldWhy::kRule && e.key.size() == pair.size() + 1 &&
+                e.key.substr(0, pair.size()) == pair)
+                e.rule = AnyNumberRule;
+        EXPECT_FALSE(named(DesignValueFindings(*Document(), planted)));
+        DocumentSet(nullptr);
+        // The wind items' method: the lists reach no force.
+        open(0, c.key, c.bad);
+        EXPECT_FALSE(named(DesignValueFindings(*Document())));
+        DocumentSet(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace zel::test
