@@ -25,6 +25,7 @@
 #include "model/file_keys.h"
 #include "model/model_store.h"
 #include "model/screen_terms.h"
+#include "model/store_range.h"
 #include "model/wooddata.h"
 #include "project/gene_lists.h"
 #include "project/project_file.h"
@@ -1491,8 +1492,16 @@ void MemberEntries(std::vector<E>& t) {
         if (IsPolygonKind(k.kind)) {
             // i2, i1, i3, p1..p3, area and centre, the corners, the zone.
             t.push_back(Why(k.text, 3, 8, W::kInputCheck, kProperty));
-            t.push_back(Why(k.text, 9, 11, W::kResult,
-                            "the area and its centre, worked out again from the corners"));
+            if (k.kind == kind::kYanemem) {
+                t.push_back(Why(k.text, 9, 11, W::kResult,
+                                "a roof plane's area and centre, worked out again from its ridges"));
+            } else {
+                // The open keeps the area and centre the file holds (a save
+                // gives the file back), and the loads and the plan's names
+                // use them: held inside what the store can hold.
+                t.push_back(Above(k.text, 9, 9, "面積 (㎡)", 0, double(kStoreLimit) * kStoreLimit));
+                t.push_back(Above(k.text, 10, 11, "重心 (m)", 0, kStoreLimit));
+            }
             t.push_back(Why(k.text, 12, 32, W::kPosition, kPosition));
             t.push_back(Whole(k.text, 33, 33, "ｿﾞｰﾝ", 0, 32767));
         } else {

@@ -881,10 +881,6 @@ private:
                 return true;
             }
         }
-        // The area and its centre are the corners' own, whatever the line
-        // held: a stored area would reach the loads as it stands.
-        if (k != kind::kYanemem && PolyVertices(rec) > 0 && !IsDeletedSlot(rec.x[0]))
-            rec.area = std::fabs(PolyMemberCentroid(rec, rec.gx, rec.gy));
         SlotWritten(k, level, no);
         a.At(level, no) = rec;
         return true;
