@@ -495,7 +495,8 @@ DesignRule DiaphragmQaRule(VQdezeDado& d) {
     if (const VQHorizon* h = d.VQHorizon())
         for (int16_t n = 1; n <= h->Count(); ++n) {
             const double v = DesignValueOf(h->Value(n));
-            if (!(v > 0 && v <= kQaRowMost)) continue;
+            // The panel offers only the rows of 区分 1..3.
+            if (!(v > 0 && v <= kQaRowMost) || h->Kubun(n) < 1 || h->Kubun(n) > 3) continue;
             (h->Kubun(n) == 3 ? brace : floor) = std::max(h->Kubun(n) == 3 ? brace : floor, v);
         }
     DesignRule r;
@@ -563,10 +564,15 @@ void WindListEntries(VQdezeDado& d, FileFieldValues& out) {
                         start, end == std::string::npos ? std::string::npos : end - start));
                     std::string upper = UpperText(e);
                     // A coefficient may be the roof's, 1.3 sinθ.
+                    // Read as the wind calculation reads it: the number an
+                    // entry starts with, a text entry (an older list's note)
+                    // as 0.
                     if (!e.empty() && !(Which == 1 && upper.find("SIN") != std::string::npos))
-                        out.push_back(
-                            ValueOf(e, std::to_string(k) + "F " + (part == 0 ? "上部" : "下部") +
-                                           " " + (dir == 0 ? "X" : "Y") + " の" + names[Which]));
+                        out.push_back({Val(e),
+                                       std::to_string(k) + "F " + (part == 0 ? "上部" : "下部") +
+                                           " " + (dir == 0 ? "X" : "Y") + " の" + names[Which],
+                                       0,
+                                       IsNumeric(e) ? std::string() : e});
                     if (end == std::string::npos) break;
                     start = end + 2;
                 }
@@ -628,6 +634,18 @@ DesignRule WindAreaRule(VQdezeDado&, int16_t) {
     r.name = "見付面積";
     r.lower = 0.0;
     r.upper = 10000.0;
+    return r;
+}
+// A through column: the panel's 1 or 2 is replaced by the number of the
+// column above it, and the column above holds the one below as a negative
+// number; so any column number either way.
+DesignRule ThroughColumnRule(VQdezeDado&, int16_t) {
+    const double cap = std::max(gMembers.plain[kind::kColm].Capacity(), 2);
+    DesignRule r;
+    r.name = "通し柱";
+    r.lower = -cap;
+    r.upper = cap;
+    r.whole = true;
     return r;
 }
 DesignRule WindFactorRule(VQdezeDado&, int16_t) { return DesignRuleOf(I::kWindFactor); }
@@ -1098,7 +1116,7 @@ void FieldEntries(std::vector<E>& t) {
         Range("PLUSWEIGHT", 10, 10, "追加重量", 0, 1e8),
         Range("PLUSWEIGHT", 11, 12, "追加重量の重心 (m)", -999, 999),
         // The members' properties as the input panel takes them.
-        Whole("COLM-F", 7, 7, "通し柱", 0, 2),
+        Rule("COLM-F", 7, 7, "通し柱", ThroughColumnRule, nullptr, ""),
         Range("COLM-F", 8, 10, "天端ﾚﾍﾞﾙ・柱頭位置 (m)", -10, 10),
         Rule("GERD-F", 10, 11, "ﾚﾍﾞﾙ", LevelRule, BeamEndLevels, ""),
         Range("CGRD-F", 10, 11, "始点・終点ﾚﾍﾞﾙ (m)", -10, 10),
@@ -1138,7 +1156,9 @@ void FieldEntries(std::vector<E>& t) {
         Above("HORIZONLIST", 3, 3, "⊿Qa", 0, kQaRowMost),
         Why("HORIZONLIST", 1, 1, W::kText, kText),
         Why("HORIZONLIST", 4, 0, W::kText, kText),
-        Whole("HORIZONLIST", 2, 2, "区分", 1, 3),
+        Why("HORIZONLIST", 2, 2, W::kSwitch,
+            "区分 1 floor, 2 roof, 3 brace: a row of any other the 剛 panel never offers and the "
+            "⊿Qa bound never counts"),
         Above("BRACELIST", 2, 2, "壁倍率", 0, 10),
         Whole("BRACELIST", 3, 5, "筋かいの区分", 0, 9999),
         Above("HINBRACELIST", 2, 2, "壁倍率", 0, 10),
