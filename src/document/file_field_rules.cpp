@@ -100,6 +100,11 @@ E AtOpen(E e) {
     if (e.refused.empty()) e.refused = "-1";
     return e;
 }
+// A field the readers take when it is not a number.
+E TextRead(E e) {
+    e.textRead = true;
+    return e;
+}
 // A whole number `lower` .. `upper` held where the project holds it.
 E Whole(std::string_view key, int first, int last, std::string_view item, int lower, int upper,
         std::string_view refused = "") {
@@ -1050,12 +1055,12 @@ void FieldEntries(std::vector<E>& t) {
         Rule("EWALLUNIT321", 2, 13, "指定単位壁量", UnitWallRule, UnitWallQuantities, ""),
         Rule("EWALLUNIT", 2, 7, "指定単位壁量", UnitWallRule, UnitWallQuantities, ""),
         // The storey lists of the wind calculation by storeys.
-        Rule("WINDAX", 1, 0, "見付面積", WindAreaRule, WindListEntries<0>, ""),
-        Rule("WINDAY", 1, 0, "見付面積", WindAreaRule, WindListEntries<0>, ""),
-        Rule("WINDCX", 1, 0, "風力係数", WindFactorRule, WindListEntries<1>, ""),
-        Rule("WINDCY", 1, 0, "風力係数", WindFactorRule, WindListEntries<1>, ""),
-        Rule("KEY_WINDGX", 1, 0, "重心", WindCentreRule, WindListEntries<2>, ""),
-        Rule("KEY_WINDGY", 1, 0, "重心", WindCentreRule, WindListEntries<2>, ""),
+        TextRead(Rule("WINDAX", 1, 0, "見付面積", WindAreaRule, WindListEntries<0>, "")),
+        TextRead(Rule("WINDAY", 1, 0, "見付面積", WindAreaRule, WindListEntries<0>, "")),
+        TextRead(Rule("WINDCX", 1, 0, "風力係数", WindFactorRule, WindListEntries<1>, "")),
+        TextRead(Rule("WINDCY", 1, 0, "風力係数", WindFactorRule, WindListEntries<1>, "")),
+        TextRead(Rule("KEY_WINDGX", 1, 0, "重心", WindCentreRule, WindListEntries<2>, "")),
+        TextRead(Rule("KEY_WINDGY", 1, 0, "重心", WindCentreRule, WindListEntries<2>, "")),
         // The foundation's own checks and its overturning.
         Choice("KISO2", 1, 1, "基礎の個別検討の種類", 0, 4),
         Why("KISO2", 10, 0, W::kText, kText),
@@ -1240,10 +1245,10 @@ void FieldEntries(std::vector<E>& t) {
         Range("MOYA", 1, 1, "母屋スパン (m)", 0, 30),
         Range("MOYA", 2, 3, "母屋の荷重・負担巾", 0, 30000),
         Range("MOYA", 5, 6, "母屋の断面", 0, 3000),
-        Whole("NEDADELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000),
-        Whole("TARUKIDELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000),
-        Whole("MOYADELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000),
-        Whole("VQGIRDDELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000),
+        TextRead(Whole("NEDADELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
+        TextRead(Whole("TARUKIDELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
+        TextRead(Whole("MOYADELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
+        TextRead(Whole("VQGIRDDELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
         Range("VQCOLM2", 1, 0, "柱・ほぞの寸法", 0, 3000),
         AtOpen(Whole("VQGIRD", 1, 1, "個別梁の階", 1, 4)),
         Why("VQGIRD", 2, 2, W::kText, kText),
@@ -1645,7 +1650,7 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
             if (!Covers(*e, field)) continue;
             const bool number =
                 e->why == W::kRule || e->why == W::kSwitch || e->why == W::kSameValue;
-            if (!number) break;
+            if (!number || e->textRead) break;
             if (!IsNumeric(t))
                 return std::to_string(field) + " 番目の値 " + t + " は数値ではありません";
             if (!e->atOpen) continue;

@@ -78,6 +78,11 @@ struct FileFieldEntry {
     // whose field the rule refuses, by its number, since nothing after it
     // sees the value as the file holds it.
     bool atOpen = false;
+    // The readers take a field that is not a number (a list of entries read
+    // as the calculation reads them, or a field that keeps the value it
+    // had): the open keeps the line, and the data check sees the field as
+    // the readers hold it.
+    bool textRead = false;
 };
 
 // The rule of an entry with a rule.

@@ -58,7 +58,8 @@ TEST_F(CalcChainTest, StepsOfEachType) {
         EXPECT_EQ(HardwareSelected(), c.hardwareRun);
         EXPECT_EQ(
             Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n") != std::string::npos,
-            c.endMessage);
+            c.endMessage)
+            << Answers();
         if (c.type == 7)
             EXPECT_NE(Collected(ErrMsgKind::Ng)
                           .find("長期軸力計算で エラーが発生しました。\r\n\r\n"
