@@ -653,6 +653,58 @@ DesignRule ThroughColumnRule(VQdezeDado&, int16_t) {
     r.whole = true;
     return r;
 }
+// The codes of each brace entry as the list's reader holds them: a line of
+// five fields is the older form without the board code, its fifth field the
+// specification text.
+DesignRule BraceCodeRule(VQdezeDado&, int16_t) {
+    DesignRule r;
+    r.name = "筋かいの区分";
+    r.lower = 0.0;
+    r.upper = 9999.0;
+    r.whole = true;
+    return r;
+}
+void BraceCodes(VQdezeDado& d, FileFieldValues& out) {
+    VQEJiku* j = d.VIVozorud();
+    if (!j) return;
+    for (int16_t i = 1; i <= j->BraceCount(); ++i) {
+        const std::string head = "耐力壁 " + std::to_string(i) + " " + j->BraceName(i) + " の";
+        // The field each code stands in depends on the form: named by code.
+        out.push_back({double(j->BraceHoukou(i)), head + "筋かいの区分 (方向) [BRACELIST]", 0, {}});
+        out.push_back({double(j->BraceKubun(i)), head + "筋かいの区分 (区分) [BRACELIST]", 0, {}});
+        out.push_back({double(j->BraceBoard(i)), head + "筋かいの区分 (面材) [BRACELIST]", 0, {}});
+    }
+}
+// The 区分 of each diaphragm row a floor-rigidity member names: a row no
+// member names reaches no check (the 剛 panel never offers a row of another
+// 区分, and the ⊿Qa bound skips it).
+DesignRule HorizonKubunRule(VQdezeDado&, int16_t) { return RowRule("区分", 1, 3); }
+void HorizonKubunsNamed(VQdezeDado& d, FileFieldValues& out) {
+    const VQHorizon* h = d.VQHorizon();
+    if (!h || h->Count() <= 0) return;
+    std::vector<bool> named(static_cast<size_t>(h->Count()) + 1, false);
+    auto name = [&](float row) {
+        const double r = RoundHalfEven(row);
+        if (r >= 1 && r <= h->Count()) named[static_cast<size_t>(r)] = true;
+    };
+    for (int16_t l = 1; l <= gModel.StoreyCount + 1; ++l) {
+        EachUsedMember(kind::kYukaGousei, l, [&](int32_t, const MemberRec& m) {
+            name(m.p2);
+            name(m.p3);
+        });
+        EachUsedPoly(kind::kGousei3, l, [&](int32_t, const PolyRec& p) {
+            name(p.p2);
+            name(p.p3);
+        });
+    }
+    for (int16_t n = 1; n <= h->Count(); ++n)
+        if (named[static_cast<size_t>(n)])
+            out.push_back({double(h->Kubun(n)),
+                           "水平構面 " + std::to_string(n) + " " + h->Name(n) + " の区分 " +
+                               FileFieldTag("HORIZONLIST", 2),
+                           0,
+                           {}});
+}
 DesignRule WindFactorRule(VQdezeDado&, int16_t) { return DesignRuleOf(I::kWindFactor); }
 DesignRule WindCentreRule(VQdezeDado&, int16_t) {
     DesignRule r;
@@ -1161,11 +1213,9 @@ void FieldEntries(std::vector<E>& t) {
         Above("HORIZONLIST", 3, 3, "⊿Qa", 0, kQaRowMost),
         Why("HORIZONLIST", 1, 1, W::kText, kText),
         Why("HORIZONLIST", 4, 0, W::kText, kText),
-        Why("HORIZONLIST", 2, 2, W::kSwitch,
-            "区分 1 floor, 2 roof, 3 brace: a row of any other the 剛 panel never offers and the "
-            "⊿Qa bound never counts"),
+        Rule("HORIZONLIST", 2, 2, "区分", HorizonKubunRule, HorizonKubunsNamed, ""),
         Above("BRACELIST", 2, 2, "壁倍率", 0, 10),
-        Whole("BRACELIST", 3, 5, "筋かいの区分", 0, 9999),
+        TextRead(Rule("BRACELIST", 3, 5, "筋かいの区分", BraceCodeRule, BraceCodes, "")),
         Above("HINBRACELIST", 2, 2, "壁倍率", 0, 10),
         Whole("HINBRACELIST", 3, 3, "面材の区分", 0, 9),
         Range("HINBRACELIST", 5, 7, "高さ (m)", 0, 10),

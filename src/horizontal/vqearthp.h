@@ -103,6 +103,9 @@ public:
 
     // The storey count of the model, 0 when unusable.
     static int16_t Top();
+    // How many storey checks were left unworked on a seismic force of 0 since
+    // the program started: a run that raised one ends short of a clean end.
+    static int64_t UnworkedChecks();
 
 private:
     template <class T>

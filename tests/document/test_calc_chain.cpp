@@ -59,7 +59,7 @@ TEST_F(CalcChainTest, StepsOfEachType) {
         EXPECT_EQ(
             Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n") != std::string::npos,
             c.endMessage)
-            << Answers();
+            << ErrCollector()->VQ_FatalError();
         if (c.type == 7)
             EXPECT_NE(Collected(ErrMsgKind::Ng)
                           .find("長期軸力計算で エラーが発生しました。\r\n\r\n"
