@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
 #include "platform/encoding.h"
 #include "test_support.h"
