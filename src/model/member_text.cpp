@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/numrules.h"
@@ -70,23 +71,26 @@ namespace {
 bool PlainDecimal(std::string_view s, double& v) {
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !s.empty() && s.front() == '-';
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    // Digits, then a point and digits: more than 15 wrap m but are refused.
     uint64_t m = 0;
-    int digits = 0, decimals = 0;
-    bool dot = false;
-    for (size_t i = negative ? 1 : 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15) return false;
-            m = m * 10 + static_cast<uint64_t>(c - '0');
-            decimals += dot ? 1 : 0;
-        } else if (c == '.' && !dot && digits > 0) {
-            dot = true;
-        } else {
-            return false;
-        }
+    const char* const whole = p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+        m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+    const auto wholeDigits = p - whole;
+    if (wholeDigits == 0) return false;
+    ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+            m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = p - fraction;
+        if (decimals == 0) return false;
     }
-    if (digits == 0 || (dot && decimals == 0)) return false;
+    if (p != end || wholeDigits + decimals > 15) return false;
     const double d = static_cast<double>(m) / kTens[decimals];
     v = negative ? -d : d;
     return true;

@@ -128,7 +128,10 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
             case 0: return std::bit_cast<float>(static_cast<uint32_t>(rng()));
             case 1: return static_cast<float>(static_cast<int>(rng() % 20001) - 10000) / 1000.0f;
             case 2: return 0.0f;
-            default: return std::bit_cast<float>(0x7f800000u | (rng() % 3 == 0 ? 0u : rng()));
+            default: {
+                const auto payload = static_cast<uint32_t>(rng() % 3 == 0 ? 0 : rng() % 0x800000u);
+                return std::bit_cast<float>(0x7f800000u | payload);
+            }
         }
     };
     auto put = [](std::string& s, char d, float v) {
