@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -115,12 +116,15 @@ FileReading Read(const std::string& path) {
 struct OpeningFile {
     std::string path;
     std::optional<FileReading> reading;
+    // Asked once the general part is read: whether to read on.
+    std::function<bool()> generalRead;
 };
 OpeningFile* gOpening = nullptr;
 
 class OpeningScope {
 public:
-    explicit OpeningScope(const std::string& path) : file_{path, std::nullopt} {
+    OpeningScope(const std::string& path, std::function<bool()> generalRead)
+        : file_{path, std::nullopt, std::move(generalRead)} {
         gOpening = &file_;
     }
     ~OpeningScope() { gOpening = nullptr; }
@@ -616,6 +620,11 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             return 0;
         }
         if (gird_) gird_->CountClear();
+        // The open that is running may end the read once it knows the
+        // general part (the document then stays as it is).
+        if (gOpening && gOpening->path == fileName && gOpening->generalRead &&
+            !gOpening->generalRead())
+            return 0;
         if (memberFile.empty()) return -1;
         if (!CalcSectionRead(memberFile)) {
             FileInit();
@@ -689,15 +698,23 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
         return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
     // A type chosen already (a new project of a given type) stays.
     const int16_t type = readAs >= 1 && readAs <= 4 ? readAs : fileType;
+    // The storey count the application can take is known once the general
+    // part is read: the member part is read on in the same pass.
+    bool storeysRefused = false;
+    const auto storeysTaken = [&] {
+        if (type == 4 || gModel.StoreyCount <= 2) return true;
+        storeysRefused = true;
+        return false;
+    };
     // One reading of the file serves every reader of this open.
-    OpeningScope opening(path);
+    OpeningScope opening(path, storeysTaken);
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
     std::string why, note;
     try {
-        result = doc->VqiStart(path, "");
-        if (result != 0 && type != 4 && gModel.StoreyCount > 2) {
+        result = doc->VqiStart(path, IsProjectFileName(path) ? path : "");
+        if (storeysRefused) {
             if (type == 2)
                 MsgBox("3階建ての物件は、" + AppTagList[static_cast<size_t>(type)] +
                            " では処理できません",
@@ -709,7 +726,6 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
                        kCritical, "ｱﾌﾟﾘｹｰｼｮﾝの選択");
             return 0;
         }
-        if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
         // The file holds the spacings of the axes; the model holds positions.
         // Module axes a view had appended beyond 2000 m are left out.
         if (result != 0 && JikuModuleSet(0, &why, &note) == 0) result = 0;

@@ -719,7 +719,13 @@ private:
         const std::string_view value = fields::Trim(line.substr(eq + 1));
         if (value.empty()) return true;
         key_ = key;
-        const FileKeyInfo* taken = FileKeyExact(key);
+        // Record lines come in runs of one key.
+        if (!looked_ || key != lastKey_) {
+            looked_ = true;
+            lastKey_.assign(key);
+            lastTaken_ = FileKeyExact(key);
+        }
+        const FileKeyInfo* taken = lastTaken_;
         if (taken && taken->kind != 0) {
             const MemberKind k = taken->kind;
             if (taken->key == FileKey::kMemberDim) return Dim(k, value);
@@ -833,9 +839,8 @@ private:
         int32_t no = 0;
         MemberRec rec;
         LineStatus st = LineStatus::kOk;
-        if (MemberLineParse(value, ',', level, no, rec, &st) < 1) return SkipFor(st);
         size_t values = 1;
-        for (char c : value) values += c == ',';
+        if (MemberLineParse(value, ',', level, no, rec, &st, &values) < 1) return SkipFor(st);
         return Keep(k, level, no, rec, values);
     }
 
@@ -1093,6 +1098,9 @@ private:
     std::vector<std::string_view> items_;
     int lineNo_ = 0;
     std::string_view key_;  // of the line being read
+    std::string lastKey_;   // the key looked up last, and what it is
+    const FileKeyInfo* lastTaken_ = nullptr;
+    bool looked_ = false;
     bool structSeen_ = false;
     static constexpr size_t kRangeShown = 20;
     std::vector<std::string> rangeFaults_;
