@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/hooks_install.h"
 #include "common/apptype.h"
@@ -137,6 +140,7 @@ void BM_OpenAndSaveProject(benchmark::State& state) {
         std::string p = path;
         if (Document()->Save(p) != -1) state.SkipWithError("save failed");
     }
+    SaveDump(path, "bench_reopened_x" + std::to_string(state.range(0)));
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenAndSaveProject)
@@ -209,6 +213,60 @@ void BM_OpenAndSaveSample(benchmark::State& state) {
     Platform::Reset();
 }
 BENCHMARK(BM_OpenAndSaveSample)->ArgName("sample")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Every project file of the tests and the samples opened and saved as each
+// application type that opens it. With ZEL_SAVE_DUMP set, one record of each
+// (what the open said, the lines it skipped, the bytes the save wrote) goes
+// to every_project.txt: a change to the readers or the writer compares it.
+void BM_OpenAndSaveEveryProject(benchmark::State& state) {
+    PlatformServices s;
+    auto messages = std::make_shared<ScriptedMessages>();
+    s.messages = messages;
+    s.settings = std::make_shared<MemorySettings>();
+    s.timers = std::make_shared<ScriptedTimers>();
+    Platform::Install(s);
+    HooksInstall();
+    const std::string root = ZEL_SOURCE_DIR;
+    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
+        state.SkipWithError("no material database");
+        return;
+    }
+    std::vector<std::string> files;
+    for (const char* dir : {"/tests/data", "/sample"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root + dir)) {
+            const std::string ext = e.path().extension().string();
+            if (e.is_regular_file() && (ext == ".vqh" || ext == ".zah" || ext == ".hai"))
+                files.push_back(e.path().string());
+        }
+    std::sort(files.begin(), files.end());
+    const std::string path = TempPath();
+    std::string record;
+    for (auto _ : state) {
+        record.clear();
+        for (const std::string& f : files) {
+            for (int16_t type : {0, 1, 2, 3, 4}) {
+                messages->Clear();
+                const int16_t opened = ProjectOpenFile(f, type);
+                record += "== " + f.substr(root.size()) + " as " + std::to_string(type) +
+                          " : " + std::to_string(opened) + "\n";
+                for (const auto& a : messages->asked()) record += a.title + " | " + a.text + "\n";
+                if (opened != -1) continue;
+                for (const std::string& w : Document()->ReadWarnings()) record += w + "\n";
+                std::string p = path;
+                const int16_t saved = Document()->Save(p);
+                record += "saved " + std::to_string(saved) + "\n";
+                std::string bytes;
+                if (saved == -1 && ReadFileAll(path, bytes)) record += bytes + "\n";
+            }
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    if (const char* dir = std::getenv("ZEL_SAVE_DUMP"))
+        WriteFileAtomic(std::string(dir) + "/every_project.txt", record);
+    std::remove(path.c_str());
+    Platform::Reset();
+}
+BENCHMARK(BM_OpenAndSaveEveryProject)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

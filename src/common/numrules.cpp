@@ -1,5 +1,6 @@
 #include "common/numrules.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "common/shortest_chars.h"
 
 namespace zel {
 
@@ -525,17 +528,23 @@ size_t SingleChars(float value, char* buf) {
 
 }  // namespace
 
-void AppendShortestText(std::string& out, float value) {
+size_t ShortestChars(float value, char* buf) {
     if (value == 0.0f) {
-        out += '0';
-        return;
+        buf[0] = '0';
+        return 1;
     }
     if (!std::isfinite(value)) {
-        out += ShortestText(value);
-        return;
+        const std::string t = ShortestText(value);
+        const size_t n = std::min(t.size(), kShortestChars);
+        std::memcpy(buf, t.data(), n);
+        return n;
     }
-    char buf[64];
-    out.append(buf, SingleChars(value, buf));
+    return SingleChars(value, buf);
+}
+
+void AppendShortestText(std::string& out, float value) {
+    char buf[kShortestChars];
+    out.append(buf, ShortestChars(value, buf));
 }
 
 std::string ShortestText(float value) {

@@ -56,6 +56,9 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
         for (const std::string& f : refused) ErrFatalMsg(home::kRun, f, "");
         return 0;
     }
+    // A check that could not be worked out (★) leaves the run short of a
+    // clean end; a verdict over its limit does not.
+    const int64_t unworkedBefore = VQEarthP::UnworkedChecks();
 
     std::string input, overlap;
     switch (std::abs(type)) {
@@ -99,7 +102,8 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     if (type <= 4 && gModel.ZoneCalcOn == 0) WallQuantitySummary();
     if (std::abs(type) == 2 || type == 5) return 1;
     if (SHDKanamono() && SHDKanamono()->Calc(1) != 0) {
-        if (type == 4) {
+        const bool unchecked = VQEarthP::UnworkedChecks() != unworkedBefore;
+        if (type == 4 && !unchecked) {
             ErrAnsMsg(std::string("軸力・金物一貫計算は 正常に 終了しました") + kCrLf);
             // The run is not the whole check: the print's own chapters check further.
             ErrAnsMsg(std::string(kPrintChecksFurther) + kCrLf);

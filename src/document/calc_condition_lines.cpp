@@ -8,6 +8,7 @@
 
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
+#include "model/file_keys.h"
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 
@@ -102,7 +103,9 @@ bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& val
     std::vector<std::string> f = SplitFields(value);
     const int64_t count = static_cast<int64_t>(f.size());
     int16_t v = 0;
-    if (key == "CALCDATA") {
+    const FileKeyInfo* taken = FileKeyExact(key);
+    const FileKey k = taken ? taken->key : FileKey::kNone;
+    if (k == FileKey::kCalcData) {
         int64_t lo = IndexField(f, 0);
         int64_t hi = IndexField(f, 1);
         for (int64_t i = std::max<int64_t>(lo, 0); i <= hi && i <= 5 && i + 2 < count; ++i)
@@ -121,7 +124,7 @@ bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& val
         if (FieldInt16(f, n + m + 11, v) && ejuryo_) ejuryo_->SnowWei(v);
         return true;
     }
-    if (key == "CALCDATAGIRDLOSS") {
+    if (k == FileKey::kCalcDataGirdLoss) {
         for (int64_t i = 0; i < 3; ++i) {
             double g = 0;
             if (FieldNumber(f, i, g))
@@ -129,7 +132,7 @@ bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& val
         }
         return true;
     }
-    if (key == "CALCDATA1") {
+    if (k == FileKey::kCalcData1) {
         const int64_t a = IndexField(f, 2);
         const int64_t lo = IndexField(f, a + 4);
         const int64_t hi = IndexField(f, a + 5);
@@ -145,29 +148,29 @@ bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& val
         if (FieldInt16(f, b + 3, v)) condKanamonoN_ = v;
         return true;
     }
-    if (key == "HORIZONCALC") {
+    if (k == FileKey::kHorizonCalc) {
         if (FieldInt16(f, 0, v)) CalcCondition_Horizon(v);
         return true;
     }
-    if (key == "KABERITUCALC") {
+    if (k == FileKey::kKaberituCalc) {
         if (FieldInt16(f, 0, v)) CalcCondition_Kaberitu(v);
         return true;
     }
-    if (key == "HINCALCDATA") {
+    if (k == FileKey::kHinCalcData) {
         for (int64_t i = 0; i < 2; ++i)
             if (FieldInt16(f, i, v)) condV_[static_cast<size_t>(i)] = v;
         return true;
     }
-    if (key == "FOJOCALC") {
+    if (k == FileKey::kFojoCalc) {
         for (int64_t i = 0; i < 6; ++i)
             if (FieldInt16(f, i, v)) fojyoCalc_[static_cast<size_t>(i)] = v;
         return true;
     }
-    if (key == "SNOW60CHECK") {
+    if (k == FileKey::kSnow60Check) {
         if (FieldInt16(f, 0, v)) KoubaiCheck(v);
         return true;
     }
-    if (key == "Mix1FOut") {
+    if (k == FileKey::kMix1FOut) {
         if (FieldInt16(f, 0, v)) mix1FOut_ = v;
         return true;
     }

@@ -1,7 +1,7 @@
 // The calculation sections of the project data file: the writers in save
 // order and the line reader that hands each key to its reader.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/apptype.h"
@@ -9,6 +9,7 @@
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "document/file_field_rules.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
@@ -20,6 +21,7 @@
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
+#include "model/file_keys.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -35,6 +37,8 @@ namespace zel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+
+using K = FileKey;
 
 std::string S(float v) { return ShortestText(v); }
 std::string F3(float v) { return FormatNumber(v, "0.000"); }
@@ -72,20 +76,8 @@ bool VQdezeDado::SectionKeyCheck(const std::string& key, const std::string& valu
     fields.clear();
     if (value.empty()) return false;
     fields = SplitFields(value);
-    const size_t n = static_cast<size_t>(Storeys());
-    const size_t c = fields.size();
-    if (key == "PLUSWEIGHT") return c == 12;
-    if (key == "EARTHP" || key == "EARTHBETAX" || key == "EARTHBETAY" || key == "VQCOLM3")
-        return c == n;
-    if (key == "REIWIND" || key == "WINDAX" || key == "WINDAY" || key == "WINDCX" ||
-        key == "WINDCY" || key == "WINDPX" || key == "WINDPY" || key == "KEY_WINDGX" ||
-        key == "KEY_WINDGY")
-        return c == 2 * n;
-    if (key == "NEDA") return c == 6;
-    if (key == "MOYA") return c == 7;
-    if (key == "VQCOLM") return c == 3 * n + 7;
-    if (key == "VQCOLM2") return c == 3 * n;
-    return true;
+    const FileKeyInfo* k = FileKeyExact(key);
+    return !k || k->CountFits(fields.size(), Storeys());
 }
 
 // ---- writers ----
@@ -273,8 +265,9 @@ std::string VQdezeDado::Colm2Save() {
         std::vector<std::string> v;
         // NG bits beyond a float's whole numbers are written whole.
         for (double x : r)
-            v.push_back(std::fabs(x) >= 16777216.0 && x == std::floor(x) ? ShortestTextD(x)
-                                                                         : S(static_cast<float>(x)));
+            v.push_back(std::fabs(x) >= 16777216.0 && x == std::floor(x)
+                            ? ShortestTextD(x)
+                            : S(static_cast<float>(x)));
         rows.push_back(Join(v));
     }
     AppendKeyRows(o, "VQCOLMNG", rows);
@@ -461,295 +454,439 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     const int16_t n = Storeys();
     std::vector<std::string> f;
 
-    if (key == "EJYURYOU") {
-        if (!ejuryo_) return;
-        // All values or none; those beyond the building's storeys are ignored.
-        f = SplitFields(value);
-        std::vector<float> w;
-        for (size_t i = 0; i < f.size() && i < static_cast<size_t>(n); ++i)
-            w.push_back(StrictF(f[i]));
-        for (size_t i = 0; i < w.size(); ++i)
-            ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), w[i]);
-    } else if (key == "PLUSWEIGHT") {
-        if (!ejuryo_ || !SectionKeyCheck(key, value, f)) return;
-        for (int16_t k = 1; k <= 3; ++k) {
-            const size_t b = static_cast<size_t>(4 * (k - 1));
-            ejuryo_->EPlusName(k, f[b]);
-            ejuryo_->EweiPlus(k, LenF(f[b + 1]));
-            ejuryo_->EPlusGx(k, LenF(f[b + 2]));
-            ejuryo_->EPlusGy(k, LenF(f[b + 3]));
+    const FileKeyInfo* taken = FileKeyExact(key);
+    // A field the data check holds as a number that is not one.
+    if (taken && taken->part == FileKeyPart::kSections)
+        if (const std::string why = FileFieldRefusal(*this, taken->text, SplitFields(value)); !why.empty())
+            throw std::invalid_argument(why);
+    switch (taken ? taken->key : FileKey::kNone) {
+        case K::kEJyuryou: {
+            if (!ejuryo_) return;
+            // All values or none; those beyond the building's storeys are ignored.
+            f = SplitFields(value);
+            std::vector<float> w;
+            for (size_t i = 0; i < f.size() && i < static_cast<size_t>(n); ++i)
+                w.push_back(StrictF(f[i]));
+            for (size_t i = 0; i < w.size(); ++i)
+                ejuryo_->JisinWeight(static_cast<int16_t>(i + 1), w[i]);
+            break;
         }
-    } else if (key == "HOSEIWEIGHT") {
-        if (earthP_) earthP_->SetProperty(value);
-    } else if (key == "HensinEpValue") {
-        if (earthP_) earthP_->EpHensinValue(LenI(value));
-    } else if (key == "SujikaiValue") {
-        if (earthP_) earthP_->SujikaiValue(LenI(value));
-    } else if (key == "EARTHP") {
-        // An older list of weights: the corrected weights come from
-        // HOSEIWEIGHT alone.
-    } else if (key == "EARTHBETAX" || key == "EARTHBETAY") {
-        if (!earthP_ || !SectionKeyCheck(key, value, f)) return;
-        for (int16_t k = 1; k <= n; ++k) {
-            const float v = LenF(f[static_cast<size_t>(k - 1)]);
-            if (key == "EARTHBETAX")
-                earthP_->BetaX(k, v);
-            else
-                earthP_->BetaY(k, v);
-        }
-    } else if (key == "WindCalcMode") {
-        f = SplitFields(value);
-        if (f.size() >= 2) {
-            ProjectFile().windAverageGL = LenI(f[0]);
-            ProjectFile().windLowestStorey = LenI(f[1]);
-        }
-        if (f.size() == 3 && wind_) wind_->WallThick(LenF(f[2]));
-    } else if (key == "WINDAX") {
-        WindReadAx(value);
-    } else if (key == "WINDAY") {
-        WindReadAy(value);
-    } else if (key == "WINDCX") {
-        WindReadCx(value);
-    } else if (key == "WINDCY") {
-        WindReadCy(value);
-    } else if (key == "KEY_WINDGX") {
-        WindReadGx(value);
-    } else if (key == "KEY_WINDGY") {
-        WindReadGy(value);
-    } else if (key == "WINDPX" || key == "WINDPY") {
-        if (!wind_ || !SectionKeyCheck(key, value, f)) return;
-        // Whole newtons, halves to even; beyond the range nothing is kept.
-        auto whole = [](float v) {
-            const double r = RoundHalfEven(v);
-            return r >= -2147483648.0 && r <= 2147483647.0 ? static_cast<int32_t>(r) : 0;
-        };
-        for (int16_t k = 1; k <= n; ++k) {
-            const int32_t a = whole(LenF(f[static_cast<size_t>(2 * k - 2)])),
-                          b = whole(LenF(f[static_cast<size_t>(2 * k - 1)]));
-            if (key == "WINDPX") {
-                wind_->XWindP(k, a);
-                wind_->XKaiWindP(k, b);
-            } else {
-                wind_->YWindP(k, a);
-                wind_->YKaiWindP(k, b);
+        case K::kPlusWeight: {
+            if (!ejuryo_ || !SectionKeyCheck(key, value, f)) return;
+            for (int16_t k = 1; k <= 3; ++k) {
+                const size_t b = static_cast<size_t>(4 * (k - 1));
+                ejuryo_->EPlusName(k, f[b]);
+                ejuryo_->EweiPlus(k, LenF(f[b + 1]));
+                ejuryo_->EPlusGx(k, LenF(f[b + 2]));
+                ejuryo_->EPlusGy(k, LenF(f[b + 3]));
             }
+            break;
         }
-    } else if (key == "KEY_WINDCALCTYPE") {
-        if (wind_) wind_->CalcType(LenI(value));
-    } else if (key == "WINDCALCANS_REI" || key == "WINDCALCANS_WIND") {
-        f = SplitFields(value);
-        if (!wind_ || f.size() != 12) return;
-        std::array<int16_t, 12> v{};
-        for (size_t i = 0; i < 12; ++i) v[i] = StrictI(f[i]);
-        const int16_t table = key == "WINDCALCANS_REI" ? 0 : 1;
-        for (int16_t z = 0; z <= 5; ++z) {
-            wind_->WindSideOption(table, z, 1, v[static_cast<size_t>(2 * z)]);
-            wind_->WindSideOption(table, z, 2, v[static_cast<size_t>(2 * z + 1)]);
+        case K::kHoseiWeight: {
+            if (earthP_) earthP_->SetProperty(value);
+            break;
         }
-        (table == 0 ? gWindForce.reiWindHoukou : gWindForce.windWindHoukou) = 1;
-    } else if (key == "REIWIND") {
-        Rei46Read(value);
-    } else if (key == "REIMITUKESIKI") {
-        ReiMituKeSiki(value);
-    } else if (key == "REI46SNOWJISIN") {
-        if (rei46_) rei46_->JisinSnow(CBool(value) ? 1 : 0);
-    } else if (key == "KABERITUCALC") {
-        CalcDataLineRead(key, value);
-    } else if (key == "NEDA") {
-        if (!neda_ || !SectionKeyCheck(key, value, f)) return;
-        neda_->Span(LenF(f[0]));
-        neda_->Weight(LenF(f[1]));
-        neda_->Pit(LenF(f[2]));
-        neda_->Material(f[3]);
-        neda_->BDb(LenF(f[4]));
-        neda_->BDd(LenF(f[5]));
-    } else if (key == "NEDA2") {
-        f = SplitFields(value);
-        if (neda_ && (f.size() == 9 || f.size() == 10)) neda_->AddData(value, 0);
-    } else if (key == "NEDADELTA") {
-        if (neda_) neda_->LetDeltaValue(value);
-    } else if (key == "TARUKI") {
-        if (!taruki_) return;
-        f = SplitFields(value);
-        const std::string span = At(f, 6);  // a short line is refused whole
-        taruki_->Span(LenF(f[0]));
-        taruki_->RoofWeight(LenI(f[1]));
-        taruki_->Pit(LenF(f[2]));
-        taruki_->Material(f[3]);
-        taruki_->BDb(LenF(f[4]));
-        taruki_->BDd(LenF(f[5]));
-        taruki_->Yanekoubai(LenF(span));
-    } else if (key == "TARUKI2") {
-        if (taruki_ && !value.empty()) taruki_->AddData(value, 0);
-    } else if (key == "TARUKIDELTA") {
-        if (taruki_) taruki_->LetDeltaValue(value);
-    } else if (key == "TARUKISNOW" || key == "MOYASNOW") {
-        f = SplitFields(value);
-        if (f.size() != 2) return;
-        if (key == "TARUKISNOW" && taruki_) {
-            taruki_->SnowCheck(LenI(f[0]));
-            taruki_->KoubaiCheck(LenI(f[1]));
-        } else if (key == "MOYASNOW" && moya_) {
-            moya_->SnowCheck(LenI(f[0]));
-            moya_->KoubaiCheck(LenI(f[1]));
+        case K::kHensinEpValue: {
+            if (earthP_) earthP_->EpHensinValue(LenI(value));
+            break;
         }
-    } else if (key == "MOYA") {
-        if (!moya_ || !SectionKeyCheck(key, value, f)) return;
-        moya_->Span(LenF(f[0]));
-        moya_->RoofWeight(LenI(f[1]));
-        moya_->TarukiSpan(LenF(f[2]));
-        moya_->Material(f[3]);
-        moya_->BDb(LenF(f[4]));
-        moya_->BDd(LenF(f[5]));
-    } else if (key == "MOYA2") {
-        if (moya_ && !value.empty()) moya_->AddData(value, 0);
-    } else if (key == "MOYADELTA") {
-        if (moya_) moya_->LetDeltaValue(value);
-    } else if (key == "VQCOLM") {
-        if (!colm_ || !SectionKeyCheck(key, value, f)) return;
-        // Every number first: a line with a letter in a number changes nothing.
-        std::vector<float> v(f.size(), 0.0f);
-        for (size_t i = 0; i < f.size(); ++i)
-            if (i != 0 && i != 3 && i != 4) v[i] = NumF(f[i]);
-        zel::VQColm& c = *colm_;
-        // A text sets its value only when not empty, a number only when above 0.
-        if (!f[0].empty()) c.ColmMaterial(f[0]);
-        if (v[1] > 0) c.ColmB(v[1]);
-        if (v[2] > 0) c.ColmD(v[2]);
-        if (!f[3].empty()) c.GirdMaterial(f[3]);
-        if (!f[4].empty()) c.DodaiMaterial(f[4]);
-        if (v[5] > 0) c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v[5]), 32767.0)));
-        if (v[6] > 0) c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v[6]), 32767.0)));
-        // Each storey value on its own: the wind width and coefficient the
-        // column check stored come back also where no beam depth is set,
-        // else a reopened project saves differently.
-        for (int16_t k = 1; k <= n; ++k) {
-            const size_t b = static_cast<size_t>(7 + 3 * (k - 1));
-            if (v[b] > 0) c.GirdHei(k, v[b]);
-            if (v[b + 1] > 0) c.ColmQw(k, v[b + 1]);
-            if (v[b + 2] > 0) c.ColmQc(k, v[b + 2]);
+        case K::kSujikaiValue: {
+            if (earthP_) earthP_->SujikaiValue(LenI(value));
+            break;
         }
-    } else if (key == "VQCOLM2") {
-        if (!colm_ || !SectionKeyCheck(key, value, f)) return;
-        std::vector<float> v;
-        for (const std::string& x : f) v.push_back(NumF(x));
-        for (int16_t k = 1; k <= n; ++k) {
-            const size_t b = static_cast<size_t>(3 * (k - 1));
-            colm_->ColmKaiB(k, v[b]);
-            colm_->HozoKaiB(k, v[b + 1]);
-            colm_->HozoKaiD(k, v[b + 2]);
+        case K::kEarthP: {
+            // An older list of weights: the corrected weights come from
+            // HOSEIWEIGHT alone.
+            break;
         }
-    } else if (key == "VQCOLM3") {
-        if (!colm_ || !SectionKeyCheck(key, value, f)) return;
-        std::vector<int16_t> v;
-        for (const std::string& x : f) v.push_back(NumI(x));
-        for (int16_t k = 1; k <= n; ++k) colm_->ColmKaiMaterial(k, v[static_cast<size_t>(k - 1)]);
-    } else if (key == "VQCOLMNG") {
-        f = SplitFields(value);
-        if (!colm_ || f.size() < 13) return;
-        zel::VQColm::NGRecord r{};
-        for (size_t i = 0; i < f.size() && i < r.size(); ++i) {
-            const float v = NumF(f[i]);
-            r[i] = std::fabs(v) >= 16777216.0f ? Strict(f[i]) : v;
+        case K::kEarthBetaX:
+        case K::kEarthBetaY: {
+            if (!earthP_ || !SectionKeyCheck(key, value, f)) return;
+            for (int16_t k = 1; k <= n; ++k) {
+                const float v = LenF(f[static_cast<size_t>(k - 1)]);
+                if (key == "EARTHBETAX")
+                    earthP_->BetaX(k, v);
+                else
+                    earthP_->BetaY(k, v);
+            }
+            break;
         }
-        const int16_t storey = StrictI(f[0]), column = StrictI(f[1]);
-        if (storey < 1 || storey > n || column < 1)
-            throw std::out_of_range("階または柱番号が範囲外です");
-        colm_->NGdata(r, storey, column);
-    } else if (key == "VQCOLM_KaiMat") {
-        if (!colm_) return;
-        f = SplitFields(value);
-        std::vector<int16_t> v;
-        for (size_t i = 0; i < static_cast<size_t>(2 * n); ++i) v.push_back(NumI(At(f, i)));
-        for (int16_t k = 1; k <= n; ++k) {
-            const size_t b = static_cast<size_t>(2 * (k - 1));
-            colm_->ColmKaiMaterial(k, v[b]);
-            colm_->GirdKaiMaterial(k, v[b + 1]);
+        case K::kWindCalcMode: {
+            f = SplitFields(value);
+            if (f.size() >= 2) {
+                ProjectFile().windAverageGL = LenI(f[0]);
+                ProjectFile().windLowestStorey = LenI(f[1]);
+            }
+            if (f.size() == 3 && wind_) wind_->WallThick(LenF(f[2]));
+            break;
         }
-    } else if (key == "VQCOLM_DodaiFmCheck") {
-        if (colm_) colm_->DodaiFmCheck(NumI(value));
-    } else if (key == "VQCOLM_GirdFmCheck") {
-        if (colm_) colm_->GirdFmCheck(NumI(value));
-    } else if (key == "VQGIRD") {
-        if (gird_ && !value.empty()) gird_->Add(value);
-    } else if (key == "VQGIRDMINB" || key == "VQGIRDMIND" || key == "VQGIRDJYUSYU") {
-        f = SplitFields(value);
-        if (!gird_ || f.size() != 3) return;
-        for (const std::string& x : f) Strict(x);  // all three or none
-        for (int16_t l = 2; l <= 4; ++l) {
-            if (key == "VQGIRDJYUSYU")
-                gird_->KaiMaterialRead(l, StrictF(f[static_cast<size_t>(l - 2)]));
-            else if (key == "VQGIRDMINB")
-                gird_->KaiB(l, StrictI(f[static_cast<size_t>(l - 2)]));
-            else
-                gird_->KaiD(l, StrictI(f[static_cast<size_t>(l - 2)]));
+        case K::kWindAx: {
+            WindReadAx(value);
+            break;
         }
-    } else if (key == "VQGIRDDELTA") {
-        if (gird_) gird_->LetDeltaValue(value);
-    } else if (key == "VQGIRDSTRESSMINVALUE") {
-        if (gird_) gird_->LetStressMinValue(value);
-    } else if (key == "WINDBEAM") {
-        if (gird_ && !value.empty()) gird_->WindBeamDataSet(value);
-    } else if (key == "KISOA") {
-        if (kiso_) kiso_->KisoReadA(value);
-    } else if (key == "KISO2") {
-        // An emptied first record keeps its slot.
-        if (kiso_) kiso_->AddDataAppend(value);
-    } else if (key == "KISO3") {
-        if (kiso_) kiso_->KisoRead3(value);
-    } else if (key == "KISOTM") {
-        if (kiso_) kiso_->KisoTMcheck(LenI(value));
-    } else if (key == "KISOSCOMMENT") {
-        if (kiso_) kiso_->SComment(MarkToBreaks(value));
-    } else if (key == "SHD") {
-        if (shd_ && !value.empty()) shd_->ShdDataRead(value);
-    } else if (key == "DODAIA") {
-        if (!value.empty()) DodaiAddData(value, 0);
-    } else if (key == "CALCDATA" || key == "CALCDATAGIRDLOSS" || key == "CALCDATA1" ||
-               key == "HORIZONCALC" || key == "HINCALCDATA" || key == "FOJOCALC" ||
-               key == "Mix1FOut" || key == "SNOW60CHECK") {
-        CalcDataLineRead(key, value);
-    } else if (key == "STRESSOUT") {
-        StressRead(value);
-    } else if (key == "WIND_ZONEDATA") {
-        if (wind_) wind_->AddWindData(value, 1);
-    } else if (key == "SKIPWIND_ZONEDATA") {
-        ZoneWindDataRead(value);
-    } else if (key == "MITUKEOPTION") {
-        if (!wind_) return;
-        f = SplitFields(value);
-        std::array<int16_t, 12> v{};
-        for (size_t i = 0; i < 10; ++i) v[i] = LenI(At(f, i));
-        for (int16_t d = 1, i = 0; d <= 2; ++d)
-            for (int16_t w = 1; w <= 3; ++w, ++i)
-                wind_->MitukeWallOption(w, d, v[static_cast<size_t>(i)]);
-        wind_->MitukeTesuriOption(1, 1, v[6]);
-        wind_->MitukeTesuriOption(2, 1, v[7]);
-        wind_->MitukeTesuriOption(1, 2, v[8]);
-        wind_->MitukeTesuriOption(2, 2, v[9]);
-        if (f.size() == 12) {
-            wind_->MitukeTesuriOption(3, 1, LenI(f[10]));
-            wind_->MitukeTesuriOption(3, 2, LenI(f[11]));
+        case K::kWindAy: {
+            WindReadAy(value);
+            break;
         }
-    } else if (key == "SKIPWINDREIAX") {
-        ZoneReiAreaRead(value, 2);
-    } else if (key == "SKIPWINDREIAY") {
-        ZoneReiAreaRead(value, 1);
-    } else if (key == "SKIPWINDREISIKI") {
-        ZoneReiSikiRead(value);
-    } else if (key == "SKIPPRINT") {
-        f = SplitFields(value);
-        for (size_t i = 0; i < 4 && i < f.size(); ++i) SkipPrintFlags[i] = LenI(f[i]);
-    } else if (key == "SKIPMATAGICOUNT") {
-        ProjectFile().zoneStraddleCount = LenI(value);
-    } else if (key == "ZAIFUSEJIKUOUT") {
-        f = SplitFields(value);
-        if (f.size() != 3) return;
-        zaiFuseZuOut_ = LenI(f[0]);
-        zaiJikuGumiOut_ = LenI(f[1]);
-        zaiBDOut_ = LenI(f[2]);
-    } else if (key == "MITUKE_CALC") {
-        if (rei46_) rei46_->MitukeCalcFlag(LenI(value));
+        case K::kWindCx: {
+            WindReadCx(value);
+            break;
+        }
+        case K::kWindCy: {
+            WindReadCy(value);
+            break;
+        }
+        case K::kWindGx: {
+            WindReadGx(value);
+            break;
+        }
+        case K::kWindGy: {
+            WindReadGy(value);
+            break;
+        }
+        case K::kWindPx:
+        case K::kWindPy: {
+            if (!wind_ || !SectionKeyCheck(key, value, f)) return;
+            // Whole newtons, halves to even; beyond the range nothing is kept.
+            auto whole = [](float v) {
+                const double r = RoundHalfEven(v);
+                return r >= -2147483648.0 && r <= 2147483647.0 ? static_cast<int32_t>(r) : 0;
+            };
+            for (int16_t k = 1; k <= n; ++k) {
+                const int32_t a = whole(LenF(f[static_cast<size_t>(2 * k - 2)])),
+                              b = whole(LenF(f[static_cast<size_t>(2 * k - 1)]));
+                if (key == "WINDPX") {
+                    wind_->XWindP(k, a);
+                    wind_->XKaiWindP(k, b);
+                } else {
+                    wind_->YWindP(k, a);
+                    wind_->YKaiWindP(k, b);
+                }
+            }
+            break;
+        }
+        case K::kWindCalcType: {
+            if (wind_) wind_->CalcType(LenI(value));
+            break;
+        }
+        case K::kWindCalcAnsRei:
+        case K::kWindCalcAnsWind: {
+            f = SplitFields(value);
+            if (!wind_ || f.size() != 12) return;
+            std::array<int16_t, 12> v{};
+            for (size_t i = 0; i < 12; ++i) v[i] = StrictI(f[i]);
+            const int16_t table = key == "WINDCALCANS_REI" ? 0 : 1;
+            for (int16_t z = 0; z <= 5; ++z) {
+                wind_->WindSideOption(table, z, 1, v[static_cast<size_t>(2 * z)]);
+                wind_->WindSideOption(table, z, 2, v[static_cast<size_t>(2 * z + 1)]);
+            }
+            (table == 0 ? gWindForce.reiWindHoukou : gWindForce.windWindHoukou) = 1;
+            break;
+        }
+        case K::kReiWind: {
+            Rei46Read(value);
+            break;
+        }
+        case K::kReiMitukeSiki: {
+            ReiMituKeSiki(value);
+            break;
+        }
+        case K::kRei46SnowJisin: {
+            if (rei46_) rei46_->JisinSnow(CBool(value) ? 1 : 0);
+            break;
+        }
+        case K::kKaberituCalc: {
+            CalcDataLineRead(key, value);
+            break;
+        }
+        case K::kNeda: {
+            if (!neda_ || !SectionKeyCheck(key, value, f)) return;
+            neda_->Span(LenF(f[0]));
+            neda_->Weight(LenF(f[1]));
+            neda_->Pit(LenF(f[2]));
+            neda_->Material(f[3]);
+            neda_->BDb(LenF(f[4]));
+            neda_->BDd(LenF(f[5]));
+            break;
+        }
+        case K::kNeda2: {
+            f = SplitFields(value);
+            if (neda_ && (f.size() == 9 || f.size() == 10)) neda_->AddData(value, 0);
+            break;
+        }
+        case K::kNedaDelta: {
+            if (neda_) neda_->LetDeltaValue(value);
+            break;
+        }
+        case K::kTaruki: {
+            if (!taruki_) return;
+            f = SplitFields(value);
+            const std::string span = At(f, 6);  // a short line is refused whole
+            taruki_->Span(LenF(f[0]));
+            taruki_->RoofWeight(LenI(f[1]));
+            taruki_->Pit(LenF(f[2]));
+            taruki_->Material(f[3]);
+            taruki_->BDb(LenF(f[4]));
+            taruki_->BDd(LenF(f[5]));
+            taruki_->Yanekoubai(LenF(span));
+            break;
+        }
+        case K::kTaruki2: {
+            if (taruki_ && !value.empty()) taruki_->AddData(value, 0);
+            break;
+        }
+        case K::kTarukiDelta: {
+            if (taruki_) taruki_->LetDeltaValue(value);
+            break;
+        }
+        case K::kTarukiSnow:
+        case K::kMoyaSnow: {
+            f = SplitFields(value);
+            if (f.size() != 2) return;
+            if (key == "TARUKISNOW" && taruki_) {
+                taruki_->SnowCheck(LenI(f[0]));
+                taruki_->KoubaiCheck(LenI(f[1]));
+            } else if (key == "MOYASNOW" && moya_) {
+                moya_->SnowCheck(LenI(f[0]));
+                moya_->KoubaiCheck(LenI(f[1]));
+            }
+            break;
+        }
+        case K::kMoya: {
+            if (!moya_ || !SectionKeyCheck(key, value, f)) return;
+            moya_->Span(LenF(f[0]));
+            moya_->RoofWeight(LenI(f[1]));
+            moya_->TarukiSpan(LenF(f[2]));
+            moya_->Material(f[3]);
+            moya_->BDb(LenF(f[4]));
+            moya_->BDd(LenF(f[5]));
+            break;
+        }
+        case K::kMoya2: {
+            if (moya_ && !value.empty()) moya_->AddData(value, 0);
+            break;
+        }
+        case K::kMoyaDelta: {
+            if (moya_) moya_->LetDeltaValue(value);
+            break;
+        }
+        case K::kVqColm: {
+            if (!colm_ || !SectionKeyCheck(key, value, f)) return;
+            // Every number first: a line with a letter in a number changes nothing.
+            std::vector<float> v(f.size(), 0.0f);
+            for (size_t i = 0; i < f.size(); ++i)
+                if (i != 0 && i != 3 && i != 4) v[i] = NumF(f[i]);
+            zel::VQColm& c = *colm_;
+            // A text sets its value only when not empty, a number only when above 0.
+            if (!f[0].empty()) c.ColmMaterial(f[0]);
+            if (v[1] > 0) c.ColmB(v[1]);
+            if (v[2] > 0) c.ColmD(v[2]);
+            if (!f[3].empty()) c.GirdMaterial(f[3]);
+            if (!f[4].empty()) c.DodaiMaterial(f[4]);
+            if (v[5] > 0) c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v[5]), 32767.0)));
+            if (v[6] > 0) c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v[6]), 32767.0)));
+            // Each storey value on its own: the wind width and coefficient the
+            // column check stored come back also where no beam depth is set,
+            // else a reopened project saves differently.
+            for (int16_t k = 1; k <= n; ++k) {
+                const size_t b = static_cast<size_t>(7 + 3 * (k - 1));
+                if (v[b] > 0) c.GirdHei(k, v[b]);
+                if (v[b + 1] > 0) c.ColmQw(k, v[b + 1]);
+                if (v[b + 2] > 0) c.ColmQc(k, v[b + 2]);
+            }
+            break;
+        }
+        case K::kVqColm2: {
+            if (!colm_ || !SectionKeyCheck(key, value, f)) return;
+            std::vector<float> v;
+            for (const std::string& x : f) v.push_back(NumF(x));
+            for (int16_t k = 1; k <= n; ++k) {
+                const size_t b = static_cast<size_t>(3 * (k - 1));
+                colm_->ColmKaiB(k, v[b]);
+                colm_->HozoKaiB(k, v[b + 1]);
+                colm_->HozoKaiD(k, v[b + 2]);
+            }
+            break;
+        }
+        case K::kVqColm3: {
+            if (!colm_ || !SectionKeyCheck(key, value, f)) return;
+            std::vector<int16_t> v;
+            for (const std::string& x : f) v.push_back(NumI(x));
+            for (int16_t k = 1; k <= n; ++k)
+                colm_->ColmKaiMaterial(k, v[static_cast<size_t>(k - 1)]);
+            break;
+        }
+        case K::kVqColmNg: {
+            f = SplitFields(value);
+            if (!colm_ || f.size() < 13) return;
+            zel::VQColm::NGRecord r{};
+            for (size_t i = 0; i < f.size() && i < r.size(); ++i) {
+                const float v = NumF(f[i]);
+                r[i] = std::fabs(v) >= 16777216.0f ? Strict(f[i]) : v;
+            }
+            const int16_t storey = StrictI(f[0]), column = StrictI(f[1]);
+            if (storey < 1 || storey > n || column < 1)
+                throw std::out_of_range("階または柱番号が範囲外です");
+            colm_->NGdata(r, storey, column);
+            break;
+        }
+        case K::kVqColmKaiMat: {
+            if (!colm_) return;
+            f = SplitFields(value);
+            std::vector<int16_t> v;
+            for (size_t i = 0; i < static_cast<size_t>(2 * n); ++i) v.push_back(NumI(At(f, i)));
+            for (int16_t k = 1; k <= n; ++k) {
+                const size_t b = static_cast<size_t>(2 * (k - 1));
+                colm_->ColmKaiMaterial(k, v[b]);
+                colm_->GirdKaiMaterial(k, v[b + 1]);
+            }
+            break;
+        }
+        case K::kVqColmDodaiFmCheck: {
+            if (colm_) colm_->DodaiFmCheck(NumI(value));
+            break;
+        }
+        case K::kVqColmGirdFmCheck: {
+            if (colm_) colm_->GirdFmCheck(NumI(value));
+            break;
+        }
+        case K::kVqGird: {
+            if (gird_ && !value.empty()) gird_->Add(value);
+            break;
+        }
+        case K::kVqGirdMinB:
+        case K::kVqGirdMinD:
+        case K::kVqGirdJyusyu: {
+            f = SplitFields(value);
+            if (!gird_ || f.size() != 3) return;
+            for (const std::string& x : f) Strict(x);  // all three or none
+            for (int16_t l = 2; l <= 4; ++l) {
+                if (key == "VQGIRDJYUSYU")
+                    gird_->KaiMaterialRead(l, StrictF(f[static_cast<size_t>(l - 2)]));
+                else if (key == "VQGIRDMINB")
+                    gird_->KaiB(l, StrictI(f[static_cast<size_t>(l - 2)]));
+                else
+                    gird_->KaiD(l, StrictI(f[static_cast<size_t>(l - 2)]));
+            }
+            break;
+        }
+        case K::kVqGirdDelta: {
+            if (gird_) gird_->LetDeltaValue(value);
+            break;
+        }
+        case K::kVqGirdStressMinValue: {
+            if (gird_) gird_->LetStressMinValue(value);
+            break;
+        }
+        case K::kWindBeam: {
+            if (gird_ && !value.empty()) gird_->WindBeamDataSet(value);
+            break;
+        }
+        case K::kKisoA: {
+            if (kiso_) kiso_->KisoReadA(value);
+            break;
+        }
+        case K::kKiso2: {
+            // An emptied first record keeps its slot.
+            if (kiso_) kiso_->AddDataAppend(value);
+            break;
+        }
+        case K::kKiso3: {
+            if (kiso_) kiso_->KisoRead3(value);
+            break;
+        }
+        case K::kKisoTm: {
+            if (kiso_) kiso_->KisoTMcheck(LenI(value));
+            break;
+        }
+        case K::kKisoSComment: {
+            if (kiso_) kiso_->SComment(MarkToBreaks(value));
+            break;
+        }
+        case K::kShd: {
+            if (shd_ && !value.empty()) shd_->ShdDataRead(value);
+            break;
+        }
+        case K::kDodaiA: {
+            if (!value.empty()) DodaiAddData(value, 0);
+            break;
+        }
+        case K::kCalcData:
+        case K::kCalcDataGirdLoss:
+        case K::kCalcData1:
+        case K::kHorizonCalc:
+        case K::kHinCalcData:
+        case K::kFojoCalc:
+        case K::kMix1FOut:
+        case K::kSnow60Check: {
+            CalcDataLineRead(key, value);
+            break;
+        }
+        case K::kStressOut: {
+            StressRead(value);
+            break;
+        }
+        case K::kWindZoneData: {
+            if (wind_) wind_->AddWindData(value, 1);
+            break;
+        }
+        case K::kSkipWindZoneData: {
+            ZoneWindDataRead(value);
+            break;
+        }
+        case K::kMitukeOption: {
+            if (!wind_) return;
+            f = SplitFields(value);
+            std::array<int16_t, 12> v{};
+            for (size_t i = 0; i < 10; ++i) v[i] = LenI(At(f, i));
+            for (int16_t d = 1, i = 0; d <= 2; ++d)
+                for (int16_t w = 1; w <= 3; ++w, ++i)
+                    wind_->MitukeWallOption(w, d, v[static_cast<size_t>(i)]);
+            wind_->MitukeTesuriOption(1, 1, v[6]);
+            wind_->MitukeTesuriOption(2, 1, v[7]);
+            wind_->MitukeTesuriOption(1, 2, v[8]);
+            wind_->MitukeTesuriOption(2, 2, v[9]);
+            if (f.size() == 12) {
+                wind_->MitukeTesuriOption(3, 1, LenI(f[10]));
+                wind_->MitukeTesuriOption(3, 2, LenI(f[11]));
+            }
+            break;
+        }
+        case K::kSkipWindReiAx: {
+            ZoneReiAreaRead(value, 2);
+            break;
+        }
+        case K::kSkipWindReiAy: {
+            ZoneReiAreaRead(value, 1);
+            break;
+        }
+        case K::kSkipWindReiSiki: {
+            ZoneReiSikiRead(value);
+            break;
+        }
+        case K::kSkipPrint: {
+            f = SplitFields(value);
+            for (size_t i = 0; i < 4 && i < f.size(); ++i) SkipPrintFlags[i] = LenI(f[i]);
+            break;
+        }
+        case K::kSkipMatagiCount: {
+            ProjectFile().zoneStraddleCount = LenI(value);
+            break;
+        }
+        case K::kZaiFuseJikuOut: {
+            f = SplitFields(value);
+            if (f.size() != 3) return;
+            zaiFuseZuOut_ = LenI(f[0]);
+            zaiJikuGumiOut_ = LenI(f[1]);
+            zaiBDOut_ = LenI(f[2]);
+            break;
+        }
+        case K::kMitukeCalc: {
+            if (rei46_) rei46_->MitukeCalcFlag(LenI(value));
+            break;
+        }
+        default:
+            break;
     }
     Modify(0);
 }

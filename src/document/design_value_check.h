@@ -1,12 +1,15 @@
-// The values a project holds, checked against the one rule table
-// (project/design_rules.h) before anything is calculated or printed: a file
-// may hold a value no dialog would take. Every calculation, print, data
-// check and the member design door ask this one routine; which field of the
-// file each rule holds is listed in document/file_field_rules.h.
+// The values a project holds, checked before anything is calculated or
+// printed: a file may hold a value no dialog would take. The check walks
+// the field table of the project file (document/file_field_rules.h), whose
+// rules are those of project/design_rules.h and their own. Every
+// calculation, print, data check and the member design door ask this one
+// routine.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "document/file_field_rules.h"
 
 namespace zel {
 
@@ -17,6 +20,8 @@ class VQdezeDado;
 // worked out from the values (a column's length) are held to theirs too.
 // Nothing may be calculated on such a value.
 std::vector<std::string> DesignValueFindings(VQdezeDado& doc);
+// The same held to the rules of `table` (a test's copy of the table).
+std::vector<std::string> DesignValueFindings(VQdezeDado& doc, const FileFieldEntries& table);
 
 // The findings as the data checks list them: each line "★" + finding + CR LF.
 std::string DesignValueCheckText(VQdezeDado& doc);

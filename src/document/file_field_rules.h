@@ -1,30 +1,138 @@
 // What the calculation takes from a project file, field by field: the rule
-// the data check before every calculation and print holds the field to
-// (named as its finding names the item), or why the field needs none. A
-// test walks the keys the readers take against this table, so that a field
-// added to a reader cannot go unruled unseen.
+// a field is held to, or why it needs none. The data check before every
+// calculation and print walks this table (document/design_value_check.h):
+// each entry with a rule is checked from here, so a rule changed here
+// changes what the program refuses. The keys are those of the readers'
+// list (model/file_keys.h); a test walks that list against this table.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "project/design_rules.h"
+
 namespace zel {
+
+class VQdezeDado;
+class VQGene;
+
+// Why a field needs no rule; each kind is a claim its test proves.
+enum class FieldWhy : int16_t {
+    kRule,        // held by the entry's rule
+    kText,        // a text: a name, a comment, a file name or a note
+    kVersion,     // the file's tag or version, compared as a text
+    kResult,      // worked out again on every run: the stored value reaches no result
+    kPrintOnly,   // what the report prints or leaves out, never a number of a check
+    kSwitch,      // a choice among codes: any other reads as the code the text names
+    kCount,       // a count or the size of a store: held by its reader's count rule
+    kPlace,       // a record's storey and number: held by the member reader's range rule
+    kPosition,    // a position on the plan: held by the store's range rule of the open
+    kAxes,        // the plan's axes: held by the axis set-up of the open
+    kInputCheck,  // held by the input check the text names, which every door runs
+    kDialog,      // any value the dialog the text names takes
+    kSpecList,    // a row of a specification list: held by the list's own reader
+    kSameValue,   // a value another field holds too: the text is that field's rule's item
+};
+
+// One value the project holds for a field, as the data check sees it.
+struct FileFieldValue {
+    double value = 0;
+    // The item as the finding names it; empty: the rule's own name.
+    std::string name;
+    // Put in front of the finding ("1階 ") when above 0.
+    int16_t storey = 0;
+    // The value as the finding shows it when it is not a number.
+    std::string shown;
+};
+using FileFieldValues = std::vector<FileFieldValue>;
+
+// A range a rule holds a field to: lower .. upper, the lower bound itself
+// refused when open; whole numbers only when whole.
+struct FileFieldBounds {
+    double lower = 0, upper = 0;
+    bool lowerOpen = false;
+    bool whole = false;
+};
 
 struct FileFieldEntry {
     std::string_view key;  // as the file spells it; member records end in "-F"
     int first = 1;         // 1-based fields of the line's value
     int last = 0;          // 0: to the end of the line
-    // The item as the data check's finding names it; empty with a reason.
-    std::string_view rule;
-    // Why no rule is needed; empty with a rule.
-    std::string_view reason;
-    // With a rule: a value it refuses (for the test that proves the rule).
+    FieldWhy why = FieldWhy::kRule;
+    // With a rule: the item as its finding names it. Else why none is
+    // needed, naming the dialog or the check where the kind asks for one.
+    std::string_view text;
+    // With a rule: the rule a value of storey `storey` (0: none) is held
+    // to (nullptr: the bounds, by the item's name), and the values the
+    // project holds now, none where the field is not in use (nullptr: the
+    // field as the project holds it, each by its member or line).
+    DesignRule (*rule)(VQdezeDado& doc, int16_t storey) = nullptr;
+    void (*values)(VQdezeDado& doc, FileFieldValues& out) = nullptr;
+    // With a rule: a value it refuses, for the test that proves the rule.
     std::string_view refused;
+    FileFieldBounds bounds;
+    // A choice the readers would take as another one: the open skips a line
+    // whose field the rule refuses, by its number, since nothing after it
+    // sees the value as the file holds it.
+    bool atOpen = false;
+    // The readers take a field that is not a number (a list of entries read
+    // as the calculation reads them, or a field that keeps the value it
+    // had): the open keeps the line, and the data check sees the field as
+    // the readers hold it.
+    bool textRead = false;
 };
 
-const std::vector<FileFieldEntry>& FileFieldTable();
+// The rule of an entry with a rule.
+DesignRule FileFieldRule(const FileFieldEntry& e, VQdezeDado& doc, int16_t storey);
+// The values of an entry with a rule, as the project holds them now.
+void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues& out);
 
-// The entry that covers field `field` (1-based) of `key`; nullptr when none.
+using FileFieldEntries = std::vector<FileFieldEntry>;
+
+// The findings of the values the project holds that the rules of `table`
+// refuse, in table order, each once.
+std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntries& table);
+
+const FileFieldEntries& FileFieldTable();
+
+// The entry that covers field `field` (1-based) of `key` first; nullptr
+// when none. The key in any case.
 const FileFieldEntry* FileFieldOf(std::string_view key, int field);
+// Every entry that covers it.
+std::vector<const FileFieldEntry*> FileFieldsOf(std::string_view key, int field);
+
+// Why the readers do not take a line of `key` with these fields: a field
+// the table holds to a rule or to codes that is not a number ("3 番目の値
+// abc は数値ではありません"), or a choice its rule refuses at the open;
+// "" when nothing is wrong.
+std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
+                             const std::vector<std::string>& fields);
+
+// What a field's finding names besides its item: "[HOSEIWEIGHT 1番目]".
+std::string FileFieldTag(std::string_view key, int field);
+
+// The finish and load lists the weights come from in this edition.
+bool FinishListsInForce(VQGene& g);
+// Rows 1..count of finish or load list `list` (1 roof .. 10 point loads)
+// that a member names; index 0 unused.
+std::vector<bool> FinishRowsUsed(int16_t list, size_t count);
+// The column of a row of FinishRowsOf holding field `field` of the dialog.
+size_t FinishColumnOf(int16_t list, int field);
+std::string FinishListName(int16_t list);
+// Each row in use of each list: f(list, the row's columns).
+void EachFinishRowInUse(VQGene& g,
+                        const std::function<void(int16_t, const std::vector<std::string>&)>& f);
+
+// The ⊿Qa of a floor-rigidity member: above 0 (0 is told as not set) and
+// at most the largest floor or roof row and the largest brace row of the
+// project's diaphragm list together, the sums the 剛 panel's picks make.
+DesignRule DiaphragmQaRule(VQdezeDado& doc);
+
+// A rule that takes any number, for the test that shows the check reads
+// the table.
+DesignRule AnyNumberRule(VQdezeDado& doc, int16_t storey);
 
 }  // namespace zel

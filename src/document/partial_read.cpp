@@ -11,6 +11,7 @@
 #include "common/progfolder.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
+#include "model/file_keys.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -86,15 +87,30 @@ bool ReadThen(const std::string& path, std::string* error,
     return true;
 }
 
+// A key as the project readers take it.
+FileKey KeyOf(const std::string& key) {
+    const FileKeyInfo* k = FileKeyExact(key);
+    return k ? k->key : FileKey::kNone;
+}
+
 // The general items' finish-load list of a key; null for any other key.
 FinishList* GeneFinishList(VQGene& gene, const std::string& key) {
-    if (key == "ROOF") return &gene.FinishRoof();
-    if (key == "FLOR") return &gene.FinishFlor();
-    if (key == "BALC") return &gene.FinishBalc();
-    if (key == "WALL") return &gene.FinishWall();
-    if (key == "INWALL") return &gene.FinishInWall();
-    if (key == "CEILING") return &gene.FinishCeiling();
-    return nullptr;
+    switch (KeyOf(key)) {
+        case FileKey::kRoof:
+            return &gene.FinishRoof();
+        case FileKey::kFlor:
+            return &gene.FinishFlor();
+        case FileKey::kBalc:
+            return &gene.FinishBalc();
+        case FileKey::kWall:
+            return &gene.FinishWall();
+        case FileKey::kInWall:
+            return &gene.FinishInWall();
+        case FileKey::kCeiling:
+            return &gene.FinishCeiling();
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -110,14 +126,14 @@ bool IniNoteRead(const std::string& path, std::string* error) {
     return ReadThen(path, error, [](VQGene& gene, const KeyLines& lines) {
         gene.NoteClear();
         for (const auto& [key, value] : lines)
-            if (key == "NOTE") gene.NoteAdd(value);
+            if (KeyOf(key) == FileKey::kNote) gene.NoteAdd(value);
     });
 }
 
 bool IniWoodBuiRead(const std::string& path, std::string* error) {
     return ReadThen(path, error, [](VQGene& gene, const KeyLines& lines) {
         for (const auto& [key, value] : lines)
-            if (key == "WOODBUI") gene.WoodBuiAdd(value);
+            if (KeyOf(key) == FileKey::kWoodBui) gene.WoodBuiAdd(value);
     });
 }
 
@@ -125,17 +141,18 @@ bool IniKisoRead(const std::string& path, std::string* error) {
     return ReadThen(path, error, [](VQGene& gene, const KeyLines& lines) {
         for (const auto& [key, value] : lines) {
             try {
-                if (key == "KISODIM")
+                const FileKey k = KeyOf(key);
+                if (k == FileKey::kKisoDim)
                     gene.KisoSizeReSet(value, 1);
-                else if (key == "KISODIMBETA")
+                else if (k == FileKey::kKisoDimBeta)
                     gene.KisoSizeReSet(value, 2);
-                else if (key == "KISOCALC")
+                else if (k == FileKey::kKisoCalc)
                     gene.KisoCalcReSet(value);
-                else if (key == "KISO")
+                else if (k == FileKey::kKiso)
                     gene.KisoReSet(value);
-                else if (key == "KISOCS")
+                else if (k == FileKey::kKisoCs)
                     gene.KisoCSReSet(value);
-                else if (key == "BARINDEX")
+                else if (k == FileKey::kBarIndex)
                     gene.BaseBarRead(value);
             } catch (const std::exception&) {
                 // A bad number stops only its own line.

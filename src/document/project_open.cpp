@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -16,14 +17,17 @@
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "document/file_field_rules.h"
 #include "document/plan_move.h"
 #include "document/project_state.h"
 #include "document/vqdezedado.h"
 #include "horizontal/vqhorizon.h"
 #include "horizontal/wind_force.h"
+#include "materials/finish_lists.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_table.h"
+#include "model/file_keys.h"
 #include "model/file_versions.h"
 #include "model/model_reset.h"
 #include "model/project_members.h"
@@ -44,6 +48,15 @@ namespace zel {
 namespace {
 
 constexpr const char* kReadTitle = "ZEL-WOOD3ファイル読み込み";
+
+using K = FileKey;
+
+// A finish row the list refuses (a number beyond its field, a name twice)
+// is skipped by its line, never dropped without a word.
+void FinishRowRead(FinishList& list, const std::string& value) {
+    if (list.AddRow(value) != RowAddResult::kAdded)
+        throw std::invalid_argument("仕上げの行として読み込めません");
+}
 
 int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
@@ -104,12 +117,15 @@ FileReading Read(const std::string& path) {
 struct OpeningFile {
     std::string path;
     std::optional<FileReading> reading;
+    // Asked once the general part is read: whether to read on.
+    std::function<bool()> generalRead;
 };
 OpeningFile* gOpening = nullptr;
 
 class OpeningScope {
 public:
-    explicit OpeningScope(const std::string& path) : file_{path, std::nullopt} {
+    OpeningScope(const std::string& path, std::function<bool()> generalRead)
+        : file_{path, std::nullopt, std::move(generalRead)} {
         gOpening = &file_;
     }
     ~OpeningScope() { gOpening = nullptr; }
@@ -187,7 +203,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const size_t eq = lines[0].find('=');
         firstKey = UpperText(TrimText(eq == std::string::npos ? lines[0] : lines[0].substr(0, eq)));
     }
-    if (firstKey != "VQWOOD") {
+    const FileKeyInfo* first = FileKeyAnyCase(firstKey);
+    if (!first || first->key != K::kVqwood) {
         readError_ = "ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。";
         return 0;
     }
@@ -208,201 +225,363 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const std::string value = TrimText(line.substr(eq + 1));
         if (value.empty()) continue;
         const std::vector<std::string> f = SplitFields(value);
+        const FileKeyInfo* taken = FileKeyAnyCase(key);
         try {
-            if (key == "TOPPAGE") {
-                gModel.ProjectName = f[0];
-                if (f.size() > 1) Platform::Settings().Save("Cover", "Title", f[1]);
-                g->TopPageReSet(value);
-            } else if (key == "DATAVERSION") {
-                ProjectFile().dataVersion = value;
-                ReadFileVersions().dataVersionText = value;
-            } else if (key == "COLMVERSION") {
-                ProjectFile().colmVersion = value;
-            } else if (key == "VERSION") {
-                FileVersion(value);
-                ReadFileVersions().fileVersion = value;
-            } else if (key == "DATABASE") {
-                ProjectDataBase(value);
-            } else if (key == "XYBASE") {
-                // Axis numbers start at 0 or 1; a file without the line keeps
-                // the numbering in use.
-                gModel.XYBase = LenI(value) != 0 ? 1 : 0;
-            } else if (key == "STRUCT") {
-                // The line the pre-read took, and only that one: a second
-                // STRUCT line must not give the model another answer.
-                if (structLineNo_ == 0) {
-                    std::string why;
-                    if (!StructLineParse(value, structLine_, &why))
-                        throw std::invalid_argument(why);
-                    structLineNo_ = lineNo;
+            // A field the data check holds as a number that is not one.
+            if (taken && taken->part == FileKeyPart::kGeneral)
+                if (const std::string why = FileFieldRefusal(*this, taken->text, f); !why.empty())
+                    throw std::invalid_argument(why);
+            switch (taken ? taken->key : FileKey::kNone) {
+                case K::kTopPage: {
+                    gModel.ProjectName = f[0];
+                    if (f.size() > 1) Platform::Settings().Save("Cover", "Title", f[1]);
+                    g->TopPageReSet(value);
+                    break;
                 }
-                if (lineNo != structLineNo_)
-                    throw std::invalid_argument("STRUCT の行が二つ以上あります。");
-                gModel.StoreyCount = structLine_.storeys;
-                if (structLine_.fields > 3) gModel.ModuleLength = structLine_.module;
-                gModel.TopStorey = gModel.StoreyCount;
-                g->StructureSet(structLine_);
-            } else if (key == "JYUNTAIKA") {
-                g->Taika(LenI(f[0]));
-            } else if (key == "KOKUJI593") {
-                ProjectFile().kokuji593 = LenI(f[0]);
-            } else if (key == "HEIGHT") {
-                std::vector<float> h;
-                for (const std::string& x : f) h.push_back(FieldSingle(x));  // all or none
-                for (size_t i = 0; i < h.size() && i < gModel.StoreyHeights.size(); ++i)
-                    gModel.StoreyHeights[i] = h[i];
-                g->FlorHeightReSet(value);
-                if (f.size() != static_cast<size_t>(gModel.StoreyCount) + 1)
-                    readWarnings_.push_back(LineTag(lineNo) + "HEIGHT の値の数が階数 " +
-                                            std::to_string(gModel.StoreyCount) + " と合いません。");
-            } else if (key == "YANE") {
-                const float slope = FieldSingle(f[0]);
-                const int16_t kind = f.size() > 1 ? LenI(f[1]) : gModel.RoofKind;
-                const float height = f.size() > 2 ? FieldSingle(f[2]) : gModel.RoofHeight;
-                gModel.RoofSlope = slope;
-                gModel.RoofKind = kind;
-                gModel.RoofHeight = height;
-                g->YaneHeiReSet(value);
-            } else if (key == "EZONE") {
-                g->EZoneReSet(value);
-            } else if (key == "WZONE") {
-                g->WZoneReSet(value);
-            } else if (key == "SZONE") {
-                g->SZoneReSet(value);
-            } else if (key == "KISODIM") {
-                g->KisoSizeReSet(value, 1);
-            } else if (key == "KISODIMBETA") {
-                g->KisoSizeReSet(value, 2);
-            } else if (key == "KISOCALC") {
-                g->KisoCalcReSet(value);
-            } else if (key == "KISO") {
-                g->KisoReSet(value);
-            } else if (key == "KISOCS") {
-                g->KisoCSReSet(value);
-            } else if (key == "BARINDEX") {
-                g->BaseBarRead(value);
-            } else if (key == "EWALL") {
-                g->EwallAdd(value);
-            } else if (key == "CALCHEIGHT") {
-                g->CalcHeiAdd(value);
-            } else if (key == "CALCEWALL") {
-                g->CalcHensinReSet(value);
-            } else if (key == "CALCEWALL1") {
-                g->CalcHensinReSet1(value);
-            } else if (key == "CALCKANAMONO") {
-                g->CalcKanamonoReSet(value);
-            } else if (key == "VTKANAMONO") {
-                if (shd_) shd_->KanamonoAdd(value, 0);
-            } else if (key == "RANK") {
-                if (f.size() == 4 && ejiku_) {
-                    ejiku_->RankE1(LenI(f[0]));
-                    ejiku_->RankE2(LenI(f[1]));
-                    ejiku_->WindRank(LenI(f[2]));
-                    ejiku_->SnowRank(LenI(f[3]));
+                case K::kDataVersion: {
+                    ProjectFile().dataVersion = value;
+                    ReadFileVersions().dataVersionText = value;
+                    break;
                 }
-            } else if (key == "VTKANAMONOCOMMENT") {
-                if (shd_) shd_->KanamonoComment(value);
-                if (ejiku_) ejiku_->KanamonoComment(value);
-            } else if (key == "BRACECOUNT") {
-                if (ejiku_) ejiku_->BraceCountClear();
-            } else if (key == "HINBRACECOUNT") {
-                if (ejiku_) ejiku_->HinBraceCountClear();
-            } else if (key == "SIGUTICOUNT") {
-                if (ejiku_) ejiku_->SigutiCountClear();
-            } else if (key == "BRACELIST") {
-                if (ejiku_) ejiku_->BraceListSet(0, value);
-            } else if (key == "HINBRACELIST") {
-                if (ejiku_) ejiku_->HinBraceList(0, value);
-            } else if (key == "SUGUTILIST") {
-                if (ejiku_) ejiku_->SigutiListSet(0, value);
-            } else if (key == "QUATEREWCHECK") {
-                if (ejiku_) ejiku_->QuaterCheck(CBool(value));
-            } else if (key == "CALCDATA" || key == "CALCDATA1" || key == "CALCDATAGIRDLOSS" ||
-                       key == "HINCALCDATA" || key == "HORIZONCALC" || key == "KABERITUCALC") {
-                CalcDataLineRead(key, value);
-            } else if (key == "HORIZONCOUNT") {
-                if (horizon_) horizon_->CountClear();
-            } else if (key == "HORIZONLIST") {
-                if (horizon_) horizon_->SiyouListSet(0, value);
-            } else if (key == "FILE") {
-                g->CalcFileReSet(value);
-            } else if (key == "ROOF") {
-                g->FinishRoof().Add(value);
-            } else if (key == "FLOR") {
-                g->FinishFlor().Add(value);
-            } else if (key == "BALC") {
-                g->FinishBalc().Add(value);
-            } else if (key == "WALL") {
-                g->FinishWall().Add(value);
-            } else if (key == "INWALL") {
-                g->FinishInWall().Add(value);
-            } else if (key == "CEILING") {
-                g->FinishCeiling().Add(value);
-            } else if (key == "RC-SG") {
-                g->RCS_G().push_back(value);
-            } else if (key == "RC-SC") {
-                g->RCS_C().push_back(value);
-            } else if (key == "WLOAD") {
-                g->Load_W().push_back(value);
-            } else if (key == "PLOAD") {
-                g->Load_P().push_back(value);
-            } else if (key == "NOTE") {
-                g->NoteAdd(value);
-            } else if (key == "CALCCOMMENT") {
-                g->CalcCommentAdd(MarkToBreaks(value));
-            } else if (key == "WOODBUI") {
-                g->WoodBuiAdd(value);
-            } else if (key == "DODAI") {
-                g->DodaiSet(value);
-            } else if (key == "EZONESPECIAL") {
-                g->EZoneSpecialReSet(value);
-            } else if (key == "EWEIGHT") {
-                Platform::Settings().Save("Weight", "ﾌｧｲﾙﾃﾞｰﾀ", value);
-                if (f.size() > 0) g->WeightYuka(LenI(f[0]));
-                if (f.size() > 1) g->WeightBalc(LenI(f[1]));
-                if (f.size() > 2) g->WeightYane(LenI(f[2]));
-                if (f.size() > 3) g->WeightWall(LenI(f[3]));
-                if (f.size() > 4) g->WeightBWall(LenI(f[4]));
-                if (f.size() > 5) g->WeightInWall(LenI(f[5]));
-                if (f.size() > 6) g->WeightEV(LenI(f[6]));
-                if (f.size() > 7) g->WeightEWallNo(LenI(f[7]));
-            } else if (key == "ZAIFINISH") {
-                g->ZaiFinish(LenI(value));
-            } else if (key == "EASYZH") {
-                EasyMode = LenI(value);
-            } else if (key == "PROJECTTEI") {
-                g->Project_Tei(LenI(value));
-            } else if (key == "DESIGNER") {
-                g->Designer(MarkToBreaks(value));
-            } else if (key == "OFFICE") {
-                g->Office(MarkToBreaks(value));
-            } else if (key == "HOUSEADDRESS") {
-                g->HouseAddress(MarkToBreaks(value));
-            } else if (key == "SNOWCOMMENT" || key == "KISOCOMMENT" || key == "DOATUCOMMENT" ||
-                       key == "SUIATUCOMMENT" || key == "ETCCOMMENT") {
-                g->KeyComment(key, MarkToBreaks(value));
-            } else if (key == "JIKUDATA") {
-                g->JikuData(MarkToBreaks(value));
-            } else if (key == "ROGO") {
-                g->Rogo(MarkToBreaks(value));
-            } else if (key == "MIX2F") {
-                g->Mix2Flor(LenI(value));
-            } else if (key == "MITUKE_XBMP") {
-                Xbitmap(value);
-            } else if (key == "MITUKE_YBMP") {
-                Ybitmap(value);
-            } else if (key == "REI46OUT") {
-                g->Rei46Out(LenI(value));
-            } else if (key == "SKIPFLOR") {
-                gModel.ZoningSetting = LenI(value);
-            } else if (key == "ZONINGDIM") {
-                gModel.ZoneRecordCount = LenI(value);
-            } else if (key == "ROOMNAME") {
-                g->RoomNameReSet(value);
-            } else if (key == "ZAISUJIKAIHOUKOU") {
-                CalcCondition_V(5, LenI(value));
-            } else if (key == "MITUKE_CALC") {
-                if (rei46_) rei46_->MitukeCalcFlag(LenI(value));
+                case K::kColmVersion: {
+                    ProjectFile().colmVersion = value;
+                    break;
+                }
+                case K::kVersion: {
+                    FileVersion(value);
+                    ReadFileVersions().fileVersion = value;
+                    break;
+                }
+                case K::kDatabase: {
+                    ProjectDataBase(value);
+                    break;
+                }
+                case K::kXyBase: {
+                    // Axis numbers start at 0 or 1; a file without the line keeps
+                    // the numbering in use.
+                    gModel.XYBase = LenI(value) != 0 ? 1 : 0;
+                    break;
+                }
+                case K::kStruct: {
+                    // The line the pre-read took, and only that one: a second
+                    // STRUCT line must not give the model another answer.
+                    if (structLineNo_ == 0) {
+                        std::string why;
+                        if (!StructLineParse(value, structLine_, &why))
+                            throw std::invalid_argument(why);
+                        structLineNo_ = lineNo;
+                    }
+                    if (lineNo != structLineNo_)
+                        throw std::invalid_argument("STRUCT の行が二つ以上あります。");
+                    gModel.StoreyCount = structLine_.storeys;
+                    if (structLine_.fields > 3) gModel.ModuleLength = structLine_.module;
+                    gModel.TopStorey = gModel.StoreyCount;
+                    g->StructureSet(structLine_);
+                    break;
+                }
+                case K::kJyuntaika: {
+                    g->Taika(LenI(f[0]));
+                    break;
+                }
+                case K::kKokuji593: {
+                    ProjectFile().kokuji593 = LenI(f[0]);
+                    break;
+                }
+                case K::kHeight: {
+                    std::vector<float> h;
+                    for (const std::string& x : f) h.push_back(FieldSingle(x));  // all or none
+                    for (size_t i = 0; i < h.size() && i < gModel.StoreyHeights.size(); ++i)
+                        gModel.StoreyHeights[i] = h[i];
+                    g->FlorHeightReSet(value);
+                    if (f.size() != static_cast<size_t>(gModel.StoreyCount) + 1)
+                        readWarnings_.push_back(LineTag(lineNo) + "HEIGHT の値の数が階数 " +
+                                                std::to_string(gModel.StoreyCount) +
+                                                " と合いません。");
+                    break;
+                }
+                case K::kYane: {
+                    const float slope = FieldSingle(f[0]);
+                    const int16_t kind = f.size() > 1 ? LenI(f[1]) : gModel.RoofKind;
+                    const float height = f.size() > 2 ? FieldSingle(f[2]) : gModel.RoofHeight;
+                    gModel.RoofSlope = slope;
+                    gModel.RoofKind = kind;
+                    gModel.RoofHeight = height;
+                    g->YaneHeiReSet(value);
+                    break;
+                }
+                case K::kEZone: {
+                    g->EZoneReSet(value);
+                    break;
+                }
+                case K::kWZone: {
+                    g->WZoneReSet(value);
+                    break;
+                }
+                case K::kSZone: {
+                    g->SZoneReSet(value);
+                    break;
+                }
+                case K::kKisoDim: {
+                    g->KisoSizeReSet(value, 1);
+                    break;
+                }
+                case K::kKisoDimBeta: {
+                    g->KisoSizeReSet(value, 2);
+                    break;
+                }
+                case K::kKisoCalc: {
+                    g->KisoCalcReSet(value);
+                    break;
+                }
+                case K::kKiso: {
+                    g->KisoReSet(value);
+                    break;
+                }
+                case K::kKisoCs: {
+                    g->KisoCSReSet(value);
+                    break;
+                }
+                case K::kBarIndex: {
+                    g->BaseBarRead(value);
+                    break;
+                }
+                case K::kEwall: {
+                    g->EwallAdd(value);
+                    break;
+                }
+                case K::kCalcHeight: {
+                    g->CalcHeiAdd(value);
+                    break;
+                }
+                case K::kCalcEwall: {
+                    g->CalcHensinReSet(value);
+                    break;
+                }
+                case K::kCalcEwall1: {
+                    g->CalcHensinReSet1(value);
+                    break;
+                }
+                case K::kCalcKanamono: {
+                    g->CalcKanamonoReSet(value);
+                    break;
+                }
+                case K::kVtKanamono: {
+                    if (shd_) shd_->KanamonoAdd(value, 0);
+                    break;
+                }
+                case K::kRank: {
+                    if (f.size() == 4 && ejiku_) {
+                        ejiku_->RankE1(LenI(f[0]));
+                        ejiku_->RankE2(LenI(f[1]));
+                        ejiku_->WindRank(LenI(f[2]));
+                        ejiku_->SnowRank(LenI(f[3]));
+                    }
+                    break;
+                }
+                case K::kVtKanamonoComment: {
+                    if (shd_) shd_->KanamonoComment(value);
+                    if (ejiku_) ejiku_->KanamonoComment(value);
+                    break;
+                }
+                case K::kBraceCount: {
+                    if (ejiku_) ejiku_->BraceCountClear();
+                    break;
+                }
+                case K::kHinBraceCount: {
+                    if (ejiku_) ejiku_->HinBraceCountClear();
+                    break;
+                }
+                case K::kSigutiCount: {
+                    if (ejiku_) ejiku_->SigutiCountClear();
+                    break;
+                }
+                case K::kBraceList: {
+                    if (ejiku_) ejiku_->BraceListSet(0, value);
+                    break;
+                }
+                case K::kHinBraceList: {
+                    if (ejiku_) ejiku_->HinBraceList(0, value);
+                    break;
+                }
+                case K::kSugutiList: {
+                    if (ejiku_) ejiku_->SigutiListSet(0, value);
+                    break;
+                }
+                case K::kQuaterEwCheck: {
+                    if (ejiku_) ejiku_->QuaterCheck(CBool(value));
+                    break;
+                }
+                case K::kCalcData:
+                case K::kCalcData1:
+                case K::kCalcDataGirdLoss:
+                case K::kHinCalcData:
+                case K::kHorizonCalc:
+                case K::kKaberituCalc: {
+                    CalcDataLineRead(key, value);
+                    break;
+                }
+                case K::kHorizonCount: {
+                    if (horizon_) horizon_->CountClear();
+                    break;
+                }
+                case K::kHorizonList: {
+                    if (horizon_) horizon_->SiyouListSet(0, value);
+                    break;
+                }
+                case K::kFile: {
+                    g->CalcFileReSet(value);
+                    break;
+                }
+                case K::kRoof: {
+                    FinishRowRead(g->FinishRoof(), value);
+                    break;
+                }
+                case K::kFlor: {
+                    FinishRowRead(g->FinishFlor(), value);
+                    break;
+                }
+                case K::kBalc: {
+                    FinishRowRead(g->FinishBalc(), value);
+                    break;
+                }
+                case K::kWall: {
+                    FinishRowRead(g->FinishWall(), value);
+                    break;
+                }
+                case K::kInWall: {
+                    FinishRowRead(g->FinishInWall(), value);
+                    break;
+                }
+                case K::kCeiling: {
+                    FinishRowRead(g->FinishCeiling(), value);
+                    break;
+                }
+                case K::kRcSg: {
+                    g->RCS_G().push_back(value);
+                    break;
+                }
+                case K::kRcSc: {
+                    g->RCS_C().push_back(value);
+                    break;
+                }
+                case K::kWLoad: {
+                    g->Load_W().push_back(value);
+                    break;
+                }
+                case K::kPLoad: {
+                    g->Load_P().push_back(value);
+                    break;
+                }
+                case K::kNote: {
+                    g->NoteAdd(value);
+                    break;
+                }
+                case K::kCalcComment: {
+                    g->CalcCommentAdd(MarkToBreaks(value));
+                    break;
+                }
+                case K::kWoodBui: {
+                    g->WoodBuiAdd(value);
+                    break;
+                }
+                case K::kDodai: {
+                    g->DodaiSet(value);
+                    break;
+                }
+                case K::kEZoneSpecial: {
+                    g->EZoneSpecialReSet(value);
+                    break;
+                }
+                case K::kEWeight: {
+                    Platform::Settings().Save("Weight", "ﾌｧｲﾙﾃﾞｰﾀ", value);
+                    if (f.size() > 0) g->WeightYuka(LenI(f[0]));
+                    if (f.size() > 1) g->WeightBalc(LenI(f[1]));
+                    if (f.size() > 2) g->WeightYane(LenI(f[2]));
+                    if (f.size() > 3) g->WeightWall(LenI(f[3]));
+                    if (f.size() > 4) g->WeightBWall(LenI(f[4]));
+                    if (f.size() > 5) g->WeightInWall(LenI(f[5]));
+                    if (f.size() > 6) g->WeightEV(LenI(f[6]));
+                    if (f.size() > 7) g->WeightEWallNo(LenI(f[7]));
+                    break;
+                }
+                case K::kZaiFinish: {
+                    g->ZaiFinish(LenI(value));
+                    break;
+                }
+                case K::kEasyZh: {
+                    EasyMode = LenI(value);
+                    break;
+                }
+                case K::kProjectTei: {
+                    g->Project_Tei(LenI(value));
+                    break;
+                }
+                case K::kDesigner: {
+                    g->Designer(MarkToBreaks(value));
+                    break;
+                }
+                case K::kOffice: {
+                    g->Office(MarkToBreaks(value));
+                    break;
+                }
+                case K::kHouseAddress: {
+                    g->HouseAddress(MarkToBreaks(value));
+                    break;
+                }
+                case K::kSnowComment:
+                case K::kKisoComment:
+                case K::kDoatuComment:
+                case K::kSuiatuComment:
+                case K::kEtcComment: {
+                    g->KeyComment(key, MarkToBreaks(value));
+                    break;
+                }
+                case K::kJikuData: {
+                    g->JikuData(MarkToBreaks(value));
+                    break;
+                }
+                case K::kRogo: {
+                    g->Rogo(MarkToBreaks(value));
+                    break;
+                }
+                case K::kMix2F: {
+                    g->Mix2Flor(LenI(value));
+                    break;
+                }
+                case K::kMitukeXBmp: {
+                    Xbitmap(value);
+                    break;
+                }
+                case K::kMitukeYBmp: {
+                    Ybitmap(value);
+                    break;
+                }
+                case K::kRei46Out: {
+                    g->Rei46Out(LenI(value));
+                    break;
+                }
+                case K::kSkipFlor: {
+                    gModel.ZoningSetting = LenI(value);
+                    break;
+                }
+                case K::kZoningDim: {
+                    gModel.ZoneRecordCount = LenI(value);
+                    break;
+                }
+                case K::kRoomName: {
+                    g->RoomNameReSet(value);
+                    break;
+                }
+                case K::kZaiSujikaiHoukou: {
+                    CalcCondition_V(5, LenI(value));
+                    break;
+                }
+                case K::kMitukeCalc: {
+                    if (rei46_) rei46_->MitukeCalcFlag(LenI(value));
+                    break;
+                }
+                default:
+                    break;
             }
         } catch (const std::exception& e) {
             // A bad line stops only its own handler; the open says which.
@@ -442,6 +621,11 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             return 0;
         }
         if (gird_) gird_->CountClear();
+        // The open that is running may end the read once it knows the
+        // general part (the document then stays as it is).
+        if (gOpening && gOpening->path == fileName && gOpening->generalRead &&
+            !gOpening->generalRead())
+            return 0;
         if (memberFile.empty()) return -1;
         if (!CalcSectionRead(memberFile)) {
             FileInit();
@@ -515,15 +699,23 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
         return refuse("ｱﾌﾟﾘｹｰｼｮﾝのファイルではないか、破損しています。");
     // A type chosen already (a new project of a given type) stays.
     const int16_t type = readAs >= 1 && readAs <= 4 ? readAs : fileType;
+    // The storey count the application can take is known once the general
+    // part is read: the member part is read on in the same pass.
+    bool storeysRefused = false;
+    const auto storeysTaken = [&] {
+        if (type == 4 || gModel.StoreyCount <= 2) return true;
+        storeysRefused = true;
+        return false;
+    };
     // One reading of the file serves every reader of this open.
-    OpeningScope opening(path);
+    OpeningScope opening(path, storeysTaken);
     CurrentAppType = type;
     auto doc = std::make_unique<VQdezeDado>();
     int16_t result = 0;
     std::string why, note;
     try {
-        result = doc->VqiStart(path, "");
-        if (result != 0 && type != 4 && gModel.StoreyCount > 2) {
+        result = doc->VqiStart(path, IsProjectFileName(path) ? path : "");
+        if (storeysRefused) {
             if (type == 2)
                 MsgBox("3階建ての物件は、" + AppTagList[static_cast<size_t>(type)] +
                            " では処理できません",
@@ -535,7 +727,6 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
                        kCritical, "ｱﾌﾟﾘｹｰｼｮﾝの選択");
             return 0;
         }
-        if (result != 0 && IsProjectFileName(path)) result = doc->VqiStart(path, path);
         // The file holds the spacings of the axes; the model holds positions.
         // Module axes a view had appended beyond 2000 m are left out.
         if (result != 0 && JikuModuleSet(0, &why, &note) == 0) result = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/numrules.h"
+#include "document/file_field_rules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/property_panel.h"
@@ -152,6 +153,14 @@ int16_t PropertyCheckA(CadIn& w, float v) {
         case 16:
             if (v < 50) return Refuse(w, 0, "混構造梁・柱の単位重量は 50N/m 以上とする", "50");
             return 0;
+        case 25: {
+            // The sums the list's picks make, as the data check holds them.
+            VQdezeDado* doc = Document();
+            if (!doc) return 0;
+            const DesignRule r = DiaphragmQaRule(*doc);
+            if (!r.Accepts(v)) return Refuse(w, 0, "⊿Qa は " + r.RangeText() + " としてください");
+            return 0;
+        }
         case 23:
         case 24:
             if (v > SpecEntries(w)) return Refuse(w, 0, kBeyondList, "1");

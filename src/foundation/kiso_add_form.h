@@ -21,6 +21,13 @@ using KisoDataList = std::array<std::vector<std::string>, 5>;
 // Kind names in messages: "地中梁", "ﾌｰﾁﾝｸﾞ", "ﾍﾞﾀ基礎", "引き抜き", "ﾌｰﾁﾝｸﾞ巾".
 std::string KisoAddKindName(int kind);
 
+// How many value boxes a record of the kind holds after its kind and mode;
+// its title and comment follow them. 0 for no kind.
+constexpr int KisoAddBoxCount(int kind) {
+    constexpr int kBoxes[] = {7, 3, 6, 6, 8};
+    return kind >= 0 && kind <= 4 ? kBoxes[kind] : 0;
+}
+
 // The findings on a record text for the dialog's foundation kind, each
 // ending in CR LF; "" when it is valid.
 std::string AddDataCheck(const VQKiso& kiso, int16_t foundationKind, const std::string& text);

@@ -46,6 +46,12 @@ std::string VQEarthP::ZoneHead() {
 
 // ---- project data ----
 
+namespace {
+int64_t gUnworkedChecks = 0;
+}  // namespace
+
+int64_t VQEarthP::UnworkedChecks() { return gUnworkedChecks; }
+
 int16_t VQEarthP::Top() {
     const int top = gModel.TopStorey > 0 ? gModel.TopStorey : gModel.StoreyCount;
     return top >= 1 && top <= 3 ? static_cast<int16_t>(top) : int16_t{0};
@@ -274,6 +280,16 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
                      const WorkedFigure& fe, float P, std::string& line, int32_t& drift,
                      int64_t& sum, int16_t& count) {
         line = FormatNumber(qi, "0");
+        // No storey of a house carries no seismic force: a check on 0 is no
+        // pass (the weights or the factors that made it are wrong).
+        if (qi <= 0) {
+            ++gUnworkedChecks;
+            ErrFatalMsg(ZoneHead() + std::to_string(s) + " 階の" + dir +
+                            "方向の地震力が 0 以下のため検定できません。< " +
+                            FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+                        "エラーメッセージ");
+            return;
+        }
         if (!fe.Known()) {
             line += std::string(" * ") + kNotWorkedOut;
             // The factor is at least the neutral 1: a check that fails even

@@ -101,6 +101,12 @@ public:
     // The special zone's factor text of the last calculation.
     const std::string& ZoneText() const { return zoneText_; }
 
+    // The storey count of the model, 0 when unusable.
+    static int16_t Top();
+    // How many storey checks were left unworked on a seismic force of 0 since
+    // the program started: a run that raised one ends short of a clean end.
+    static int64_t UnworkedChecks();
+
 private:
     template <class T>
     static T At(const std::vector<T>& v, int16_t storey) {
@@ -108,8 +114,6 @@ private:
                    ? v[static_cast<size_t>(storey)]
                    : T{};
     }
-    // The storey count of the model, 0 when unusable.
-    static int16_t Top();
     // Per-storey arrays 1..top.
     void Dimension(int16_t top);
     // "ゾーンNo.n の" during a zone-wise calculation, else empty.

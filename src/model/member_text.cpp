@@ -1,25 +1,33 @@
 #include "model/member_text.h"
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/numrules.h"
+#include "common/shortest_chars.h"
 #include "model/wooddata.h"
 
 namespace zel {
 
-namespace fields {
-
-std::string_view Trim(std::string_view s) {
-    // By hand: called for every field of every record line of a file.
+namespace {
+// By hand, and inline here: called for every field of every record line of
+// a file.
+inline std::string_view TrimBlanks(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     size_t b = 0, e = s.size();
     while (b < e && blank(s[b])) ++b;
     while (e > b && blank(s[e - 1])) --e;
     return s.substr(b, e - b);
 }
+}  // namespace
+
+namespace fields {
+
+std::string_view Trim(std::string_view s) { return TrimBlanks(s); }
 
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
     out.clear();
@@ -36,13 +44,18 @@ void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
 }
 
 bool WholeNumber(std::string_view s, int32_t& out) {
-    // Plain digits, as every record line has them, need no general reading.
-    const std::string_view t = Trim(s);
-    if (!t.empty() && t.size() <= 9 &&
-        t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) == std::string_view::npos &&
-        t != "-") {
-        std::from_chars(t.data(), t.data() + t.size(), out);
-        return true;
+    // Plain digits, as every record line has them, need no general reading:
+    // at most 9 characters with the sign, so no overflow.
+    const std::string_view t = TrimBlanks(s);
+    if (!t.empty() && t.size() <= 9) {
+        const bool negative = t[0] == '-';
+        size_t i = negative ? 1 : 0;
+        int32_t v = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') v = v * 10 + (t[i++] - '0');
+        if (i == t.size() && t.size() > (negative ? 1u : 0u)) {
+            out = negative ? -v : v;
+            return true;
+        }
     }
     const double v = RoundHalfEven(Val(s));
     if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return false;
@@ -58,30 +71,33 @@ namespace {
 bool PlainDecimal(std::string_view s, double& v) {
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !s.empty() && s.front() == '-';
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    // Digits, then a point and digits: more than 15 wrap m but are refused.
     uint64_t m = 0;
-    int digits = 0, decimals = 0;
-    bool dot = false;
-    for (size_t i = negative ? 1 : 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15) return false;
-            m = m * 10 + static_cast<uint64_t>(c - '0');
-            decimals += dot ? 1 : 0;
-        } else if (c == '.' && !dot && digits > 0) {
-            dot = true;
-        } else {
-            return false;
-        }
+    const char* const whole = p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+        m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+    const auto wholeDigits = p - whole;
+    if (wholeDigits == 0) return false;
+    ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+            m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = p - fraction;
+        if (decimals == 0) return false;
     }
-    if (digits == 0 || (dot && decimals == 0)) return false;
+    if (p != end || wholeDigits + decimals > 15) return false;
     const double d = static_cast<double>(m) / kTens[decimals];
     v = negative ? -d : d;
     return true;
 }
 
 bool Number(std::string_view s, double& v) {
-    s = Trim(s);
+    s = TrimBlanks(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     if (PlainDecimal(s, v)) return true;
@@ -110,42 +126,62 @@ bool Int16(std::string_view s, int16_t& out) {
 
 namespace {
 
-void Put(std::string& s, char delim, float v) {
-    s += delim;
-    AppendShortestText(s, v);
-}
-void Put(std::string& s, char delim, int32_t v) {
-    s += delim;
-    char buf[16];
-    s.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
-}
-
 void SetStatus(LineStatus* status, LineStatus v) {
     if (status) *status = v;
 }
 
 }  // namespace
 
+namespace {
+// A line made in a buffer of its own and appended once: a save writes
+// hundreds of thousands of values.
+class LineChars {
+public:
+    void Int(int32_t v) { at_ = std::to_chars(at_, End(), v).ptr; }
+    void Put(char delim, int32_t v) {
+        *at_++ = delim;
+        Int(v);
+    }
+    void Put(char delim, float v) {
+        *at_++ = delim;
+        at_ += ShortestChars(v, at_);
+    }
+    void AppendTo(std::string& s) const { s.append(buf_, static_cast<size_t>(at_ - buf_)); }
+
+private:
+    char* End() { return buf_ + sizeof buf_; }
+    // The 34 values of a polygon line at most: each fits a delimiter and
+    // kShortestChars.
+    char buf_[36 * (kShortestChars + 1)];
+    char* at_ = buf_;
+};
+}  // namespace
+
 void MemberTextAppend(std::string& s, int16_t level, int32_t no, const MemberRec& r, char delim) {
-    s += std::to_string(level);
-    Put(s, delim, no);
-    for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) Put(s, delim, v);
-    Put(s, delim, int32_t{r.zone});
+    LineChars line;
+    line.Int(level);
+    line.Put(delim, no);
+    for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) line.Put(delim, v);
+    line.Put(delim, int32_t{r.zone});
+    line.AppendTo(s);
 }
 
 void PolyMemberTextAppend(std::string& s, int16_t level, int32_t no, const PolyRec& r, char delim) {
-    s += std::to_string(level);
-    Put(s, delim, no);
-    Put(s, delim, int32_t{r.i2});
-    Put(s, delim, int32_t{r.i1});
-    Put(s, delim, int32_t{r.i3});
-    for (float v : {r.p1, r.p2, r.p3, r.area, r.gx, r.gy}) Put(s, delim, v);
+    static_assert(std::tuple_size_v<decltype(r.x)> == 7, "a polygon line holds 33 values");
+    LineChars line;
+    line.Int(level);
+    line.Put(delim, no);
+    line.Put(delim, int32_t{r.i2});
+    line.Put(delim, int32_t{r.i1});
+    line.Put(delim, int32_t{r.i3});
+    for (float v : {r.p1, r.p2, r.p3, r.area, r.gx, r.gy}) line.Put(delim, v);
     for (size_t k = 0; k < r.x.size(); ++k) {
-        Put(s, delim, r.x[k]);
-        Put(s, delim, r.y[k]);
-        Put(s, delim, r.z[k]);
+        line.Put(delim, r.x[k]);
+        line.Put(delim, r.y[k]);
+        line.Put(delim, r.z[k]);
     }
-    Put(s, delim, int32_t{r.zone});
+    line.Put(delim, int32_t{r.zone});
+    line.AppendTo(s);
 }
 
 std::string MemberText(int16_t level, int32_t no, const MemberRec& r, char delim) {
@@ -176,15 +212,27 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 }
 
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
-                        MemberRec& rec, LineStatus* status) {
-    line = fields::Trim(line);
+                        MemberRec& rec, LineStatus* status, size_t* values) {
+    line = TrimBlanks(line);
+    if (values) *values = 1;
     if (line.empty()) {
         SetStatus(status, LineStatus::kEmpty);
         return 0;
     }
-    static std::vector<std::string_view> it;  // kept: one line after another
-    fields::Split(line, delim, it);
-    if (it.size() < 9) {
+    // The first twelve values and how many there are, in one pass: no
+    // record takes more.
+    std::array<std::string_view, 12> it;
+    size_t count = 0;
+    for (size_t start = 0;;) {
+        size_t p = start;
+        while (p < line.size() && line[p] != delim) ++p;
+        if (count < it.size()) it[count] = line.substr(start, p - start);
+        ++count;
+        if (p == line.size()) break;
+        start = p + 1;
+    }
+    if (values) *values = count;
+    if (count < 9) {
         SetStatus(status, LineStatus::kShort);
         return 0;
     }
@@ -199,14 +247,14 @@ int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32
     }
     MemberRec r = rec;
     float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5};
-    const size_t nf = it.size() >= 11 ? 9 : 7;
+    const size_t nf = count >= 11 ? 9 : 7;
     for (size_t i = 0; i < nf; ++i) {
         if (!fields::Single(it[i + 2], *f[i])) {
             SetStatus(status, LineStatus::kBadNumber);
             return 0;
         }
     }
-    if (it.size() >= 12 && !fields::Int16(it[11], r.zone)) {
+    if (count >= 12 && !fields::Int16(it[11], r.zone)) {
         SetStatus(status, LineStatus::kBadNumber);
         return 0;
     }

@@ -41,8 +41,9 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 
 // Parses a 40-byte record line; the record number when a record was read,
 // else 0 (status says why). At least 9 values; p4 and p5 with 11, zone with 12.
+// values: how many values the line holds (1 for an empty line).
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
-                        MemberRec& rec, LineStatus* status = nullptr);
+                        MemberRec& rec, LineStatus* status = nullptr, size_t* values = nullptr);
 // Parses a polygon record line of at least 33 values; a level above the
 // storey count + 1 gives 0. The storey count is the model's unless given
 // (a reader of a file takes the file's).

@@ -17,6 +17,7 @@
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
 #include "model/extents.h"
+#include "model/file_keys.h"
 #include "model/file_versions.h"
 #include "model/member_index.h"
 #include "model/member_text.h"
@@ -33,10 +34,6 @@ namespace zel {
 namespace {
 
 // The member sections in writing order.
-constexpr MemberKind kSectionOrder[] = {6,  7,  17, 18, 19, 10, 47, 48, 49, 5,  4, 1,  2,
-                                        3,  20, 21, 22, 13, 12, 11, 9,  25, 26, 8, 16, 15,
-                                        29, 50, 51, 52, 55, 56, 27, 28, 24, 23, 14};
-
 const char* SectionName(MemberKind k) { return MemberKindInfoOf(k).key; }
 
 void Line(std::string& out, std::string_view key, const std::string& value) {
@@ -106,7 +103,7 @@ bool EachWrittenPoly(const PolyArray& a, F f) {
 template <typename F>
 bool EachWrittenSection(F f) {
     const bool withRoofFaces = YaneMemCount() > 0;
-    for (MemberKind k : kSectionOrder) {
+    for (MemberKind k : MemberSectionKinds()) {
         if (k == kind::kYanemem && !withRoofFaces) continue;
         if (!f(k, k != kind::kZoning)) return false;
     }
@@ -217,47 +214,6 @@ bool MemberPartFileWrite(const std::string& path, std::string* error,
 // ---- Reading ----------------------------------------------------------------
 
 namespace {
-
-enum class Act : int16_t { kDim, kRec, kPolyNew, kPolyOld };
-
-struct KeyAct {
-    Act act;
-    MemberKind kind;
-};
-
-const std::unordered_map<std::string_view, KeyAct>& SectionKeys() {
-    static const std::unordered_map<std::string_view, KeyAct> keys = [] {
-        static std::vector<std::string> names;  // owns the key texts
-        names.reserve(80);
-        std::unordered_map<std::string_view, KeyAct> t;
-        for (MemberKind k : kSectionOrder) {
-            const std::string name = SectionName(k);
-            names.push_back(name + "-F");
-            Act rec = Act::kRec;
-            if (k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3)
-                rec = Act::kPolyOld;  // the layout depends on the data version
-            else if (IsPolygonKind(k))
-                rec = Act::kPolyNew;
-            t.emplace(names.back(), KeyAct{rec, k});
-            if (k == kind::kZoning) continue;  // ZONINGDIM is a general key
-            names.push_back(name + "DIM");
-            t.emplace(names.back(), KeyAct{Act::kDim, k});
-        }
-        return t;
-    }();
-    return keys;
-}
-
-// Whether a key is the given upper-case one in any case, as the general
-// reader compares keys.
-bool SameUpper(std::string_view key, std::string_view upper) {
-    if (key.size() != upper.size()) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        const char c = key[i] >= 'a' && key[i] <= 'z' ? static_cast<char>(key[i] - 32) : key[i];
-        if (c != upper[i]) return false;
-    }
-    return true;
-}
 
 // Where the open of a project starts the member read: the model as the
 // general part leaves it, with the axes, origin and auxiliary lines reset,
@@ -764,63 +720,77 @@ private:
         const std::string_view value = fields::Trim(line.substr(eq + 1));
         if (value.empty()) return true;
         key_ = key;
-        const auto& keys = SectionKeys();
-        const auto it = keys.find(key);
-        if (it != keys.end()) {
-            switch (it->second.act) {
-                case Act::kDim:
-                    return Dim(it->second.kind, value);
-                case Act::kRec:
-                    return Record(it->second.kind, value);
-                case Act::kPolyNew:
-                    return Poly(it->second.kind, value);
-                case Act::kPolyOld:
-                    return OldLayout(it->second.kind) ? OldPoly(it->second.kind, value)
-                                                      : Poly(it->second.kind, value);
-            }
+        // Record lines come in runs of one key.
+        if (!looked_ || key != lastKey_) {
+            looked_ = true;
+            lastKey_.assign(key);
+            lastTaken_ = FileKeyExact(key);
+        }
+        const FileKeyInfo* taken = lastTaken_;
+        if (taken && taken->kind != 0) {
+            const MemberKind k = taken->kind;
+            if (taken->key == FileKey::kMemberDim) return Dim(k, value);
+            if (!IsPolygonKind(k)) return Record(k, value);
+            // The layout of these depends on the data version.
+            const bool versioned = k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3;
+            return versioned && OldLayout(k) ? OldPoly(k, value) : Poly(k, value);
         }
         fields::Split(value, ',', items_);
-        if (key == "STRUCT") return Struct(value);
-        if (check_ && SameUpper(key, "DATAVERSION")) {
-            // The general reader's, which an open runs first.
-            L_.dataVersionText = std::string(value);
-            return true;
-        }
-        if (key == "F-CEILNG-H") {
-            for (size_t i = 0; i < items_.size() && i < 3; ++i) {
-                float h = 0;
-                if (fields::Single(items_[i], h))
-                    walls_.ceiling[i + 1] = h;
-                else if (!Passed(items_[i]))
-                    return false;
+        if (check_) {
+            // The general reader's, which an open runs first; in any case.
+            const FileKeyInfo* any = taken ? taken : FileKeyAnyCase(key);
+            if (any && any->key == FileKey::kDataVersion) {
+                L_.dataVersionText = std::string(value);
+                return true;
             }
-            return true;
         }
-        if (key == "EWALLUNIT321") return EwallUnit321();
-        if (key == "EWALLUNIT") return EwallUnit();
-        if (key == "ZONINGDIM") return ZoningDim();
-        if (key == "MODULEDIM") return ModuleDim();
-        if (key == "XMODULE") return Module(0);
-        if (key == "YMODULE") return Module(1);
-        if (key == "HOJYODIM") return HojyoDim();
-        if (key == "XHOJYO") return Hojyo(m_.AuxLinesX);
-        if (key == "YHOJYO") return Hojyo(m_.AuxLinesY);
-        if (key == "OFFSET") {
-            for (size_t d = 0; d < 2 && d < items_.size(); ++d) {
-                if (fields::Single(items_[d], m_.AxisOrigin[d]))
-                    originSet_[d] = true;
-                else if (!Passed(items_[d]))
-                    return false;
+        switch (taken ? taken->key : FileKey::kNone) {
+            case FileKey::kStruct:
+                return Struct(value);
+            case FileKey::kCeilingHeights:
+                for (size_t i = 0; i < items_.size() && i < 3; ++i) {
+                    float h = 0;
+                    if (fields::Single(items_[i], h))
+                        walls_.ceiling[i + 1] = h;
+                    else if (!Passed(items_[i]))
+                        return false;
+                }
+                return true;
+            case FileKey::kEwallUnit321:
+                return EwallUnit321();
+            case FileKey::kEwallUnit:
+                return EwallUnit();
+            case FileKey::kZoningDim:
+                return ZoningDim();
+            case FileKey::kModuleDim:
+                return ModuleDim();
+            case FileKey::kXModule:
+                return Module(0);
+            case FileKey::kYModule:
+                return Module(1);
+            case FileKey::kHojyoDim:
+                return HojyoDim();
+            case FileKey::kXHojyo:
+                return Hojyo(m_.AuxLinesX);
+            case FileKey::kYHojyo:
+                return Hojyo(m_.AuxLinesY);
+            case FileKey::kOffset:
+                for (size_t d = 0; d < 2 && d < items_.size(); ++d) {
+                    if (fields::Single(items_[d], m_.AxisOrigin[d]))
+                        originSet_[d] = true;
+                    else if (!Passed(items_[d]))
+                        return false;
+                }
+                return true;
+            case FileKey::kEasyZh: {
+                int32_t v = 0;
+                if (fields::WholeNumber(items_[0], v) && v >= -32768 && v <= 32767)
+                    easyMode_ = static_cast<int16_t>(v);
+                return true;
             }
-            return true;
+            default:
+                return true;
         }
-        if (key == "EASYZH") {
-            int32_t v = 0;
-            if (fields::WholeNumber(items_[0], v) && v >= -32768 && v <= 32767)
-                easyMode_ = static_cast<int16_t>(v);
-            return true;
-        }
-        return true;
     }
 
     // A whole number the read cannot do without; false (and the read fails)
@@ -870,9 +840,8 @@ private:
         int32_t no = 0;
         MemberRec rec;
         LineStatus st = LineStatus::kOk;
-        if (MemberLineParse(value, ',', level, no, rec, &st) < 1) return SkipFor(st);
         size_t values = 1;
-        for (char c : value) values += c == ',';
+        if (MemberLineParse(value, ',', level, no, rec, &st, &values) < 1) return SkipFor(st);
         return Keep(k, level, no, rec, values);
     }
 
@@ -1130,6 +1099,9 @@ private:
     std::vector<std::string_view> items_;
     int lineNo_ = 0;
     std::string_view key_;  // of the line being read
+    std::string lastKey_;   // the key looked up last, and what it is
+    const FileKeyInfo* lastTaken_ = nullptr;
+    bool looked_ = false;
     bool structSeen_ = false;
     static constexpr size_t kRangeShown = 20;
     std::vector<std::string> rangeFaults_;

@@ -68,6 +68,9 @@ bool StructLineParse(std::string_view value, StructLine& out, std::string* why) 
         return fail("STRUCT の混構造 \"" + field(2) + "\" は 0 から 2 の数値ではありません。");
     if (f.size() > 3 && !Single(f[3], s.module))
         return fail("STRUCT のモジュール \"" + field(3) + "\" は数値ではないか範囲外です。");
+    // In metres or millimetres; 0 is a module not set, which the axes tell.
+    if (f.size() > 3 && !(s.module >= 0 && s.module <= 10000))
+        return fail("STRUCT のモジュール \"" + field(3) + "\" は 0 から 10000 の数値ではありません。");
     if (f.size() > 4 && !Single(f[4], s.groundHeight))
         return fail("STRUCT の GL \"" + field(4) + "\" は数値ではないか範囲外です。");
     if (f.size() > 5 && !Whole(f[5], -32768, 32767, s.taika))

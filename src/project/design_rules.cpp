@@ -88,9 +88,12 @@ std::string DesignRule::RangeText() const {
 }
 
 std::string DesignRule::Finding(double value, int16_t storey) const {
+    return Finding(ShortestTextD(value), storey);
+}
+
+std::string DesignRule::Finding(const std::string& shown, int16_t storey) const {
     std::string t = storey > 0 ? std::to_string(storey) + "階 " : "";
-    t += name + (SymbolEnd(name) ? " " : "") + "が範囲外です (" + ShortestTextD(value) + " : " +
-         RangeText() + ")";
+    t += name + (SymbolEnd(name) ? " " : "") + "が範囲外です (" + shown + " : " + RangeText() + ")";
     return t;
 }
 
@@ -111,20 +114,23 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
         case DesignItem::kStandardCo:
             return Range("標準せん断力係数 Co", 0.2, 1.0, 1);
         case DesignItem::kSoftGroundFactor:
-            return Range("軟弱地盤の割増係数", s.softGround ? 1.5 : 1.0, std::nullopt, 1);
+            return Range("軟弱地盤の割増係数", s.softGround ? 1.5 : 1.0, 10.0, 1);
         case DesignItem::kWindWallQuantity:
-            return Range("風圧力に対する所要壁量", 50.0, std::nullopt, 0);
+            // Beyond 1000 cm/m no house has walls enough; the page's column
+            // ends there too.
+            return Range("風圧力に対する所要壁量", 50.0, 1000.0, 0);
         case DesignItem::kWindSpeed:
             return Listed("基準風速 Vo", 30, 46, 2);
         case DesignItem::kRoughness:
             return Listed("地表面粗度区分", 1, 4, 1);
         case DesignItem::kSnowDepth:
             // A negative depth would lighten the building.
-            return Range("積雪量", 0.0, std::nullopt, 0);
+            // No snow lies 10 m deep.
+            return Range("積雪量", 0.0, 1000.0, 0);
         case DesignItem::kSnowLoad:
             return Above("積雪荷重 (積雪量 × 単位重量)", 0.0, 0);
         case DesignItem::kSnowUnitWeight:
-            return Range("積雪の単位重量", s.heavySnow ? 30.0 : 20.0, std::nullopt, 0);
+            return Range("積雪の単位重量", s.heavySnow ? 30.0 : 20.0, 100.0, 0);
         case DesignItem::kSnowLongShare:
             return Range("積雪の長期荷重割合", s.heavySnow ? 70.0 : 0.0, 100.0, 0);
         case DesignItem::kSnowShortShare:
@@ -132,20 +138,27 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
                          0);
         case DesignItem::kSnowRoofFactor:
             // 0 means worked out from the pitch; a negative factor, a negative load.
-            return Range("積雪の屋根形状係数", 0.0, std::nullopt, 0);
+            return Range("積雪の屋根形状係数", 0.0, 10.0, 0);
         case DesignItem::kModule:
             return Range("ﾓｼﾞｭｰﾙ", 0.8, 1.2, 1, 0.0);
-        case DesignItem::kSillHeight:
+        case DesignItem::kSillHeight: {
             // The eaves are worked out from every height; 0 is no height.
-            return Above("土台天端高さ", 0.0, 0);
+            DesignRule r = Above("土台天端高さ", 0.0, 0);
+            r.upper = 5.0;
+            return r;
+        }
         case DesignItem::kStoreyHeight:
             return Range("階高", 1.0, 5.0, 1, 0.0);
         case DesignItem::kRoofPitch:
-            return Range("屋根勾配", 0.0, std::nullopt, 0);
-        case DesignItem::kEccentricFooting:
-            return Above("偏芯基礎の偏心量", 0.0, 0);
+            // Rise per 10, as the rafter cases take it.
+            return Range("屋根勾配", 0.0, 100.0, 0);
+        case DesignItem::kEccentricFooting: {
+            DesignRule r = Above("偏芯基礎の偏心量", 0.0, 0);
+            r.upper = 5000.0;
+            return r;
+        }
         case DesignItem::kSlabWeight:
-            return Range("防湿ｺﾝｸﾘｰﾄなどの重量", 0.0, std::nullopt, 0);
+            return Range("防湿ｺﾝｸﾘｰﾄなどの重量", 0.0, 30000.0, 0);
         case DesignItem::kEccentricityLimit: {
             DesignRule r = Above("偏芯率判定基準", 0.0, 0);
             r.upper = 0.3;
@@ -156,16 +169,19 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
         case DesignItem::kBeta2:
             return Range("出隅柱 β", 0.8, 1.0, 1);
         case DesignItem::kBeta3:
-            return Range("独立耐力壁 β", 0.8, std::nullopt, 1);
+            return Range("独立耐力壁 β", 0.8, 10.0, 1);
         case DesignItem::kColumnLength:
             return Above("柱の長さ (階高 - 梁せい)", 0.0, 0);
         case DesignItem::kRoofKind:
             // 0: never chosen, which the general items show as light.
             return Listed("屋根種別", 0, 2, 1);
-        case DesignItem::kSpecialZoneFactor:
-            return Above("地域係数 Z", 0.0, 0);
+        case DesignItem::kSpecialZoneFactor: {
+            DesignRule r = Above("地域係数 Z", 0.0, 0);
+            r.upper = 10.0;
+            return r;
+        }
         case DesignItem::kFoundationFactor:
-            return Range("長期地反力検討に対する安全率", 1.0, std::nullopt, 1);
+            return Range("長期地反力検討に対する安全率", 1.0, 10.0, 1);
         case DesignItem::kCaseSpan:
             return Range("スパン", 0.0, 30.0, 0);
         case DesignItem::kCasePitch: {

@@ -76,6 +76,8 @@ struct DesignRule {
     // "標準せん断力係数 Co が範囲外です (0 : 0.2～1.0)"; a storey above 0
     // goes in front ("1階 階高が範囲外です (0 : 1.0～5.0)").
     std::string Finding(double value, int16_t storey = 0) const;
+    // The same for a value shown as the file holds it (a text, not a number).
+    std::string Finding(const std::string& shown, int16_t storey = 0) const;
     // A typed text as the dialog checks it: 0 when taken, -1 after the
     // message of the refusal.
     int InputCheck(const std::string& text) const;

@@ -11,6 +11,7 @@
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "model/file_keys.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/project_data.h"
@@ -46,19 +47,8 @@ bool VQGene::GeneListCheck(const std::string& key, const std::string& value,
     fields.clear();
     if (TrimText(value).empty()) return false;
     fields = SplitFields(value);
-    const size_t n = fields.size();
-    const std::string k = UpperText(key);
-    if (k == "TOPPAGE" || k == "EZONE" || k == "WZONE" || k == "CALCEWALL1") return n == 4;
-    if (k == "HEIGHT") return n >= 1 && n <= 4;
-    if (k == "STRUCT") return n >= 1 && n <= 6;
-    if (k == "SZONE") return n == 7;
-    if (k == "YANE" || k == "CALCEWALL") return n == 3;
-    if (k == "KISODIM" || k == "KISODIMBETA" || k == "CALCKANAMONO") return n == 5;
-    if (k == "KISOCALC") return n >= 8;
-    if (k == "KISO") return n >= 2;
-    if (k == "KISOCS" || k == "FILE" || k == "DODAI") return n == 2;
-    if (k == "EZONESPECIAL") return n >= 7;
-    return true;
+    const FileKeyInfo* k = FileKeyAnyCase(key);
+    return !k || k->CountFits(fields.size(), 0);
 }
 
 // ---- writer ----

@@ -132,18 +132,22 @@ std::string GroundLines(VQGene& g) {
            "地盤種別による割増率        " + F(g.EJibanWarimasi(), "0.00") + kCrLf;
 }
 
+// A factor of the special zone: the calculation takes none below 1, and
+// the page says so beside the value typed.
+std::string ZoneFactor(float v) { return F(v, "0.00") + (v < 1 ? "  (計算では 1.00)" : ""); }
+
 std::string SeismicZoneText(VQGene& g) {
     std::string t = "地震地域 : ";
     if (g.EZoneIndex() == 5) {
         const std::string pad(11, ' ');
-        t += VQmyLib::StrLenSet(g.EZoneSpecialName(), 20) + "   Zs = " + F(g.EZoneValue(), "0.00") +
-             kCrLf;
-        t += pad + "用途係数                I = " + F(g.EBuildFactor(), "0.00") + kCrLf;
+        t += VQmyLib::StrLenSet(g.EZoneSpecialName(), 20) + "   Zs = " +
+             ZoneFactor(g.EZoneValue()) + kCrLf;
+        t += pad + "用途係数                I = " + ZoneFactor(g.EBuildFactor()) + kCrLf;
         t += pad + "標準せん断係数         Co = " + F(g.StanderdCo(), "0.00") + kCrLf;
         if (g.NanjyakuJiban() > 0) t += GroundLines(g);
         const std::string comment = g.EZoneComment();
         if (!comment.empty())
-            t += pad + comment + " = " + F(g.EZoneOtherFactor(), "0.00") + kCrLf;
+            t += pad + comment + " = " + ZoneFactor(g.EZoneOtherFactor()) + kCrLf;
         return t;
     }
     t += g.EZoneName() + kCrLf;

@@ -23,6 +23,7 @@
 #include "print/vq_print.h"
 #include "project/vqgene.h"
 #include "report/open_print_job.h"
+#include "report/figures/plan_figure.h"
 #include "report/print_list.h"
 #include "report/report_pages.h"
 #include "walls/vqbendwall.h"
@@ -156,6 +157,9 @@ void PrintRun::Print() {
     ReportPrintEngine().SetRogoOff(set.logo);
     panel_.ControlsEnable(false);
     PageListReset();
+    // A title left waiting by a run that stopped before its figure is not
+    // this run's.
+    SetChapterTitle("");
     panel_.MessageBoxClear();
     gModel.ZoneCalcOn = 0;
     gModel.TopStorey = gModel.StoreyCount;

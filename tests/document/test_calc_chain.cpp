@@ -61,7 +61,8 @@ TEST_F(CalcChainTest, StepsOfEachType) {
         EXPECT_EQ(Answers().find("軸力・金物一貫計算は 正常に 終了しました\r\n"
                                  "屋根・床の水平構面と基礎は ﾌｧｲﾙ → 一貫印刷 で検討します"
                                  "（そこで止まることがあります）。\r\n") != std::string::npos,
-                  c.endMessage);
+                  c.endMessage)
+            << ErrCollector()->VQ_FatalError();
         EXPECT_EQ(Answers().find("一貫印刷") != std::string::npos, c.endMessage);
         if (c.type == 7)
             EXPECT_NE(Collected(ErrMsgKind::Ng)

@@ -180,7 +180,7 @@ TEST_F(CalcDataCheckTest, WindDataOfEveryZone) {
 TEST_F(CalcDataCheckTest, StoreysWithoutProjectedAreas) {
     VQdezeDado& doc = *Document();
     doc.Gene()->Rei46Out(0);
-    doc.Wind()->WindData(1, "1,0,0,0");
+    doc.Wind()->WindData(1, "1,1,0,0");
     VQRei46& rei = *doc.Rei46();
     for (int16_t k = 1; k <= gModel.StoreyCount; ++k) {
         rei.ReiWax(k, 10);
@@ -256,10 +256,9 @@ TEST_F(CalcDataCheckTest, HorizontalStepsStopAtTheFirstFailure) {
     EXPECT_GT(wind.XWindP(1), 0);
     EXPECT_EQ(JobMsg0Get(), "地震力の計算中...");
     EXPECT_NE(Document()->EarthP()->mErr.find("地震力用重量算定には"), std::string::npos);
-    // With storey weights (the project's corrected ones are in use) it
-    // computes the storey shears.
-    ASSERT_EQ(Document()->EarthP()->JyuryouFlag(), 1);
+    // With corrected storey weights it computes the storey shears.
     Document()->EarthP()->SetProperty("300000,200000,100000");
+    ASSERT_EQ(Document()->EarthP()->JyuryouFlag(), 1);
     EXPECT_EQ(RunCalcSteps(*Document()), 0);
     EXPECT_GT(Document()->EarthP()->QiX0(1), 0);
 }

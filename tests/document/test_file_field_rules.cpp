@@ -1,23 +1,24 @@
-// Every field the project readers take has a rule of the data check or a
-// listed reason why it needs none; every rule listed refuses by its name.
-// The keys are those the readers compare (read from their source), the
-// member records of every kind, and the fields those of the shipped samples
-// and of their saved text hold.
+// Every field of every key the project readers take has a rule of the data
+// check or a reason why it needs none; every rule refuses by its name, and
+// the data check reads its rules from the table (a rule turned into "any
+// number" refuses nothing). The keys are the readers' own list, the
+// fields those of its field counts and of every line of the shipped
+// samples and of their saved text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../project/project_fixture.h"
-#include "common/app_folders.h"
 #include "common/numrules.h"
 #include "document/design_value_check.h"
 #include "document/file_field_rules.h"
 #include "document/project_open.h"
-#include "loads/work_files.h"
+#include "document/vqdezedado.h"
+#include "foundation/kiso_add_form.h"
+#include "members/vqbeam.h"
+#include "model/file_keys.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
 #include "project/project_file.h"
@@ -26,47 +27,10 @@
 namespace zel::test {
 namespace {
 
-std::string Source(const std::string& path) {
-    std::ifstream in(std::string(ZEL_TEST_DATA) + "/../../" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return s;
-}
-
-// The keys the project readers compare a line's key with.
-std::set<std::string> ReaderKeys() {
-    std::set<std::string> keys;
-    for (const char* file :
-         {"src/document/project_open.cpp", "src/document/calc_sections.cpp",
-          "src/document/calc_condition_lines.cpp", "src/model/project_members.cpp"}) {
-        const std::string text = Source(file);
-        EXPECT_FALSE(text.empty()) << file;
-        for (const std::string compared : {"key == \"", "SameUpper(key, \""})
-            for (size_t at = text.find(compared); at != std::string::npos;
-                 at = text.find(compared, at + 1)) {
-                const size_t from = at + compared.size(), to = text.find('"', from);
-                if (to != std::string::npos) keys.insert(Upper(text.substr(from, to - from)));
-            }
-    }
-    MemberKindNameSet();
-    for (int k = 1; k <= kind::kMaxKind; ++k) {
-        const char* name = MemberKindInfoOf(k).key;
-        if (!name || !*name) continue;
-        keys.insert(std::string(name) + "-F");
-        if (k != kind::kZoning) keys.insert(std::string(name) + "DIM");
-    }
-    return keys;
-}
-
 struct KeyLine {
-    std::string key;
+    std::string key;  // as the file spells it
     std::vector<std::string> fields;
+    std::string line;
 };
 
 // The lines of a project text, a line without a key under the key before.
@@ -79,10 +43,16 @@ std::vector<KeyLine> KeyLinesOf(const std::string& text) {
         const size_t eq = l.find('=');
         if (eq == std::string::npos) continue;
         const std::string k = TrimText(l.substr(0, eq));
-        if (!k.empty()) key = Upper(k);
-        out.push_back({key, SplitFields(l.substr(eq + 1))});
+        if (!k.empty()) key = k;
+        out.push_back({key, SplitFields(l.substr(eq + 1)), l});
     }
     return out;
+}
+
+// The key a reader takes a line's key as: the general part in any case.
+const FileKeyInfo* Taken(const std::string& key) {
+    const FileKeyInfo* k = FileKeyExact(key);
+    return k ? k : FileKeyAnyCase(key);
 }
 
 class FileFieldRulesTest : public SampleChangeTest {};
@@ -90,77 +60,284 @@ class FileFieldRulesTest : public SampleChangeTest {};
 TEST_F(FileFieldRulesTest, EveryEntryHasARuleOrAReason) {
     for (const FileFieldEntry& e : FileFieldTable()) {
         SCOPED_TRACE(std::string(e.key) + " " + std::to_string(e.first));
-        EXPECT_NE(e.rule.empty(), e.reason.empty());
+        EXPECT_FALSE(e.text.empty());
+        // A reason holds no rule; a rule without its own function holds
+        // its bounds.
+        const bool ruled = e.why == FieldWhy::kRule;
+        if (!ruled) {
+            EXPECT_TRUE(e.rule == nullptr && e.values == nullptr && !e.atOpen);
+        } else if (!e.rule) {
+            EXPECT_LT(e.bounds.lower, e.bounds.upper);
+        }
         EXPECT_GE(e.first, 1);
         EXPECT_TRUE(e.last == 0 || e.last >= e.first);
+        // Every key of the table is one a reader takes, spelt as it writes it.
+        const FileKeyInfo* k = FileKeyExact(e.key);
+        ASSERT_NE(k, nullptr) << e.key;
     }
 }
 
-// Each key a reader takes, and each number field the samples and their
-// saved text hold under such a key.
+// The list the readers take keys from: no key twice in any case, each a
+// member kind's record and DIM once, and the fixed-count keys' counts.
+TEST_F(FileFieldRulesTest, KeyListHoldsEachKeyOnce) {
+    std::set<std::string> upper;
+    std::set<FileKey> ids;
+    for (const FileKeyInfo& k : FileKeyList()) {
+        EXPECT_TRUE(upper.insert(UpperText(std::string(k.text))).second) << k.text;
+        EXPECT_EQ(FileKeyExact(k.text), &k);
+        EXPECT_EQ(FileKeyAnyCase(UpperText(std::string(k.text))), &k);
+        if (k.kind == 0) {
+            EXPECT_TRUE(ids.insert(k.key).second) << k.text;
+            EXPECT_EQ(&FileKeyOf(k.key), &k);
+        }
+        if (k.least >= 0) {
+            EXPECT_TRUE(k.CountFits(static_cast<size_t>(k.FieldCount(3)), 3)) << k.text;
+        }
+    }
+    // Every id names one key.
+    EXPECT_EQ(ids.size() + 1, static_cast<size_t>(FileKey::kMemberRecord)) << ids.size();
+    for (MemberKind kind : MemberSectionKinds()) {
+        const std::string name = MemberKindInfoOf(kind).key;
+        const FileKeyInfo* rec = FileKeyExact(name + "-F");
+        ASSERT_NE(rec, nullptr) << name;
+        EXPECT_EQ(rec->kind, kind);
+        EXPECT_EQ(rec->key, FileKey::kMemberRecord);
+        if (kind != kind::kZoning) {
+            EXPECT_EQ(FileKeyExact(name + "DIM")->key, FileKey::kMemberDim);
+        }
+    }
+    EXPECT_EQ(FileKeyExact("KISOQ"), nullptr);
+}
+
+// Each field of each key of the list, as many as its count says, and each
+// field the samples and their saved text hold under a key a reader takes,
+// whose count the list's count holds.
 TEST_F(FileFieldRulesTest, EveryReaderKeyAndFieldIsCovered) {
-    const std::set<std::string> keys = ReaderKeys();
-    ASSERT_GT(keys.size(), 150u);
-    for (const std::string& k : keys) EXPECT_NE(FileFieldOf(k, 1), nullptr) << k;
+    for (const FileKeyInfo& k : FileKeyList())
+        for (int f = 1; f <= std::max(k.FieldCount(3), 1); ++f)
+            EXPECT_NE(FileFieldOf(k.text, f), nullptr) << k.text << " field " << f;
+    int seen = 0;
     for (const char* sample : {"sample_2.vqh", "sample_3.vqh"}) {
         ASSERT_EQ(ProjectOpenFile(std::string(ZEL_TEST_DATA) + "/../../sample/" + sample), -1);
         const std::string saved = Document()->StoredText();
         ASSERT_FALSE(saved.empty());
+        const int storeys = gModel.StoreyCount;
         for (const std::string& text : {Sample(sample), saved})
             for (const KeyLine& l : KeyLinesOf(text)) {
-                if (!keys.count(l.key)) continue;
-                for (size_t i = 0; i < l.fields.size(); ++i) {
-                    if (!IsNumeric(TrimText(l.fields[i]))) continue;
-                    EXPECT_NE(FileFieldOf(l.key, static_cast<int>(i + 1)), nullptr)
-                        << sample << ": " << l.key << " field " << i + 1;
+                const FileKeyInfo* k = Taken(l.key);
+                if (!k) continue;
+                ++seen;
+                if (k->FieldCount(storeys) > 0) {
+                    EXPECT_LE(l.fields.size(), static_cast<size_t>(k->FieldCount(storeys)))
+                        << sample << ": " << l.line;
                 }
+                for (size_t i = 0; i < l.fields.size(); ++i)
+                    EXPECT_NE(FileFieldOf(k->text, static_cast<int>(i + 1)), nullptr)
+                        << sample << ": " << l.key << " field " << i + 1;
             }
         DocumentSet(nullptr);
     }
+    EXPECT_GT(seen, 1000);
 }
 
-// A rule listed is one the data check holds: its field of the first line of
-// the sample set to the value given, the check names the rule's item.
-TEST_F(FileFieldRulesTest, EveryListedRuleRefusesByName) {
+// A rule of the table is the one the data check holds: its field of the
+// first line of the sample set to the value given, the check names the
+// rule's item; the same entry turned into "any number" in a copy of the
+// table, the check names it no more.
+TEST_F(FileFieldRulesTest, EveryListedRuleRefusesByNameAndFromTheTable) {
     const std::string text = Sample("sample_2.vqh");
     const std::vector<KeyLine> lines = KeyLinesOf(text);
     int proved = 0;
-    for (const FileFieldEntry& e : FileFieldTable()) {
-        if (e.rule.empty() || e.refused.empty()) continue;
+    const FileFieldEntries& table = FileFieldTable();
+    for (size_t at = 0; at < table.size(); ++at) {
+        const FileFieldEntry& e = table[at];
+        if (e.why != FieldWhy::kRule || e.refused.empty()) continue;
         SCOPED_TRACE(std::string(e.key) + " " + std::to_string(e.first) + " = " +
                      std::string(e.refused));
-        // The line as the file has it.
-        std::vector<std::string> raw;
-        SplitLines(text, raw);
-        std::string from;
-        for (const std::string& l : raw) {
-            const size_t eq = l.find('=');
-            if (eq != std::string::npos &&
-                Upper(TrimText(l.substr(0, eq))) == Upper(std::string(e.key))) {
-                from = l;
+        const KeyLine* from = nullptr;
+        for (const KeyLine& l : lines)
+            if (l.key == e.key && l.line.rfind(l.key, 0) == 0) {
+                from = &l;
                 break;
             }
-        }
-        if (from.empty()) continue;  // a key the sample lacks
-        const size_t eq = from.find('=');
-        std::vector<std::string> f = SplitFields(from.substr(eq + 1));
+        if (!from) continue;  // a key the sample lacks: the sweep adds it
+        std::vector<std::string> f = from->fields;
         ASSERT_GE(f.size(), static_cast<size_t>(e.first));
         f[static_cast<size_t>(e.first - 1)] = std::string(e.refused);
-        std::string to = from.substr(0, eq + 1);
+        std::string to = from->line.substr(0, from->line.find('=') + 1);
         for (size_t i = 0; i < f.size(); ++i) to += (i ? "," : "") + f[i];
         std::string changed = text;
-        changed.replace(changed.find(from), from.size(), to);
+        changed.replace(changed.find(from->line), from->line.size(), to);
         WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(changed).text);
         ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh")), -1);
+        auto named = [&](const std::vector<std::string>& findings) {
+            for (const std::string& finding : findings)
+                if (finding.find(std::string(e.text)) != std::string::npos) return true;
+            return false;
+        };
+        if (e.atOpen) {
+            // The open skipped the line by its number and the rule's item.
+            EXPECT_TRUE(named(Document()->ReadWarnings())) << to;
+            ++proved;
+            DocumentSet(nullptr);
+            continue;
+        }
         const std::vector<std::string> findings = DesignValueFindings(*Document());
-        bool named = false;
-        for (const std::string& finding : findings)
-            named = named || finding.find(std::string(e.rule)) != std::string::npos;
-        EXPECT_TRUE(named) << to << "\n" << (findings.empty() ? "(no finding)" : findings[0]);
+        EXPECT_TRUE(named(findings)) << to << "\n"
+                                     << (findings.empty() ? "(no finding)" : findings[0]);
+        FileFieldEntries planted = table;
+        planted[at].rule = AnyNumberRule;
+        EXPECT_FALSE(named(DesignValueFindings(*Document(), planted))) << to;
         ++proved;
         DocumentSet(nullptr);
     }
     EXPECT_GT(proved, 40);
+}
+
+
+// The corrected seismic weights: each above 0, none below the storey above
+// it. The sample's worked-out weights are 135401 (storeys 1 and 2) and
+// 51561 (storey 2).
+TEST_F(FileFieldRulesTest, CorrectedWeightsAboveZeroAndNotBelowTheStoreyAbove) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> findings;
+    };
+    const Case cases[] = {
+        {"HOSEIWEIGHT =135401,51561", {}},
+        {"HOSEIWEIGHT =1,1", {}},
+        {"HOSEIWEIGHT =0,0",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (0 : 0 を超え 100000000 以下)",
+          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (0 : 0 を超え 100000000 以下)"}},
+        {"HOSEIWEIGHT =-1,-1",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (-1 : 0 を超え 100000000 以下)",
+          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 以下)"}},
+        {"HOSEIWEIGHT =50000,51561",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561～100000000)"}},
+        {"HOSEIWEIGHT =1e30,51561",
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (2147483647 : 51561～100000000)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        OpenChanged("HensinEpValue =0", std::string(c.line) + "\r\nHensinEpValue =0");
+        EXPECT_EQ(DesignValueFindings(*Document()), c.findings);
+        DocumentSet(nullptr);
+    }
+}
+
+// A value the program saves is one its open keeps: the beams' stress ratios
+// are fractions, and a choice written as a fraction is read as its nearest
+// choice, not skipped with the rest of its line.
+TEST_F(FileFieldRulesTest, FractionsTheProgramSavesAreKeptAtTheOpen) {
+    OpenChanged("VQGIRDSTRESSMINVALUE =1,1,1,1,1,1", "VQGIRDSTRESSMINVALUE =0.9,1,1,0.95,1,1");
+    for (const std::string& w : Document()->ReadWarnings())
+        EXPECT_EQ(w.find("VQGIRDSTRESSMINVALUE"), std::string::npos) << w;
+    ASSERT_NE(Document()->VQGird(), nullptr);
+    EXPECT_FLOAT_EQ(Document()->VQGird()->StressMin(0), 0.9f);
+    EXPECT_FLOAT_EQ(Document()->VQGird()->StressMin(3), 0.95f);
+    EXPECT_TRUE(DesignValueFindings(*Document()).empty());
+    DocumentSet(nullptr);
+    OpenChanged("XYBASE =0", "XYBASE =1.0");
+    for (const std::string& w : Document()->ReadWarnings())
+        EXPECT_EQ(w.find("XYBASE"), std::string::npos) << w;
+    DocumentSet(nullptr);
+}
+
+// The storey lists of the wind calculation by storeys reach its forces when
+// the method is 1, and only then: each list's rule refuses a value outside
+// it by name, and the same rule turned into "any number" refuses nothing.
+TEST_F(FileFieldRulesTest, WindStoreyListsHeldWhenTheirMethodIsUsed) {
+    const std::string lists[][2] = {
+        {"WINDAX =,,,", "WINDAX =20,10,20,10"},      {"WINDAY =,,,", "WINDAY =20,10,20,10"},
+        {"WINDCX =,,,", "WINDCX =1.2,1.2,1.2,1.2"},  {"WINDCY =,,,", "WINDCY =1.2,1.2,1.2,1.2"},
+        {"KEY_WINDGX =,,,", "KEY_WINDGX =3,1,3,1"}, {"KEY_WINDGY =,,,", "KEY_WINDGY =3,1,3,1"},
+    };
+    struct Case {
+        const char* key;
+        const char* bad;  // replaces the first value of the key's line
+        const char* item;
+    };
+    const Case cases[] = {
+        {"WINDAX", "-20", "見付面積"}, {"WINDAY", "1e30", "見付面積"},
+        {"WINDCX", "1e30", "風力係数"},  {"WINDCY", "1e30", "風力係数"},
+        {"KEY_WINDGX", "1e30", "重心"}, {"KEY_WINDGY", "-1e30", "重心"},
+    };
+    auto open = [&](int type, const std::string& key, const std::string& bad) {
+        std::string text = Sample("sample_2.vqh");
+        auto swap = [&](const std::string& from, const std::string& to) {
+            const size_t at = text.find("\r\n" + from + "\r\n");
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at + 2, from.size(), to);
+        };
+        swap("KEY_WINDCALCTYPE =0", "KEY_WINDCALCTYPE =" + std::to_string(type));
+        for (const auto& l : lists) {
+            std::string to = l[1];
+            if (!key.empty() && to.rfind(key + " =", 0) == 0)
+                to = key + " =" + bad + to.substr(to.find(','));
+            swap(l[0], to);
+        }
+        WriteFileBytes(dir.File("wind.vqh"), Utf8ToCp932(text).text);
+        ASSERT_EQ(ProjectOpenFile(dir.File("wind.vqh")), -1);
+    };
+    open(1, "", "");
+    EXPECT_TRUE(DesignValueFindings(*Document()).empty());
+    DocumentSet(nullptr);
+    const FileFieldEntries& table = FileFieldTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.bad);
+        auto named = [&](const std::vector<std::string>& findings) {
+            for (const std::string& f : findings)
+                if (f.find(c.item) != std::string::npos) return true;
+            return false;
+        };
+        open(1, c.key, c.bad);
+        EXPECT_TRUE(named(DesignValueFindings(*Document())));
+        FileFieldEntries planted = table;
+        // A list's X and Y lines share one rule and one reading of both.
+        const std::string pair = std::string(c.key).substr(0, std::string(c.key).size() - 1);
+        for (FileFieldEntry& e : planted)
+            if (e.why == FieldWhy::kRule && e.key.size() == pair.size() + 1 &&
+                e.key.substr(0, pair.size()) == pair)
+                e.rule = AnyNumberRule;
+        EXPECT_FALSE(named(DesignValueFindings(*Document(), planted)));
+        DocumentSet(nullptr);
+        // The wind items' method: the lists reach no force.
+        open(0, c.key, c.bad);
+        EXPECT_FALSE(named(DesignValueFindings(*Document())));
+        DocumentSet(nullptr);
+    }
+}
+
+// A foundation record holds as many values as its kind has boxes, then its
+// title and its comment. Every kind as its dialog writes it opens and
+// passes; a value that is not a number in any one of its boxes is refused
+// by that field, and a title is never taken for a value.
+TEST_F(FileFieldRulesTest, FoundationRecordsOfEveryKindHoldTheirBoxesAndTheirTitle) {
+    for (int kind = 0; kind <= 4; ++kind) {
+        const int boxes = KisoAddBoxCount(kind);
+        for (int bad = -1; bad < boxes; ++bad) {
+            std::vector<std::string> values(static_cast<size_t>(boxes), "150");
+            if (bad >= 0) values[static_cast<size_t>(bad)] = "abc";
+            const std::string record = AddDataRecord(kind, 1, values, "引き抜き", "注記");
+            SCOPED_TRACE(record);
+            OpenChanged("KISOTM =1", "KISO2 =" + record + "\r\nKISOTM =1");
+            for (const std::string& w : Document()->ReadWarnings())
+                EXPECT_EQ(w.find("KISO2"), std::string::npos) << w;
+            std::vector<std::string> named;
+            for (const std::string& f : DesignValueFindings(*Document()))
+                if (f.find("[KISO2 ") != std::string::npos) named.push_back(f);
+            if (bad < 0) {
+                EXPECT_EQ(named, std::vector<std::string>{});
+            } else {
+                EXPECT_FALSE(named.empty());
+                for (const std::string& f : named)
+                    EXPECT_NE(f.find("[KISO2 " + std::to_string(bad + 3) + "番目]"),
+                              std::string::npos)
+                        << f;
+            }
+            DocumentSet(nullptr);
+        }
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ const FileValueLine kFileValueLines[] = {
     {"EZONE =一般地域,1,1,0.2", "EZONE =一般地域,1,0.7,0.2",
      "地域係数 Z (一般地域) が範囲外です (0.7 : 1)"},
     {"EZONE =一般地域,1,1,0.2", "EZONE =特殊地域,5,-0.5,0.2",
-     "地域係数 Z が範囲外です (-0.5 : 0 を超える値)"},
+     "地域係数 Z が範囲外です (-0.5 : 0 を超え 10 以下)"},
     {"EZONE =一般地域,1,1,0.2", "EZONE =一般地域,9,1,0.2",
      "地震地域が範囲外です (9 : 0～5 の整数)"},
     // A load area's finish row below the list, as one beyond it.
@@ -82,7 +82,7 @@ const FileValueLine kFileValueLines[] = {
      "根太 [ 床根太 ] の樹種番号が範囲外です (0 : 1～32767 の整数)"},
     // The foundation: its factor, sizes and soil row.
     {"KISO =1,9,1.5", "KISO =1,9,-1.5",
-     "長期地反力検討に対する安全率が範囲外です (-1.5 : 1.0 以上)"},
+     "長期地反力検討に対する安全率が範囲外です (-1.5 : 1.0～10.0)"},
     {"KISODIM =500,180,160,180,400", "KISODIM =1e30,180,160,180,400",
      "ﾍﾞｰｽ幅 B が範囲外です (1E+30 : 0 を超え 5000 以下)"},
     {"KISODIM =500,180,160,180,400", "KISODIM =-500,180,160,180,400",
@@ -102,7 +102,7 @@ const FileValueLine kFileValueLines[] = {
     {kBeam2, "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,1e30,0,0,0",
      "2階 梁:No.2 のせいが範囲外です (1E+30 : 0～3000)"},
     // One rule for the sill top: the eaves are worked out from it.
-    {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0,2.9,2.8", "土台天端高さが範囲外です (0 : 0 を超える値)"},
+    {"HEIGHT =0.4,2.9,2.8", "HEIGHT =0,2.9,2.8", "土台天端高さが範囲外です (0 : 0 を超え 5 以下)"},
 };
 // clang-format on
 

@@ -187,7 +187,8 @@ TEST_F(UnusualFileTest, NumbersOutOfTheirRangeAreRefusedByLine) {
         {"HEIGHT", "0.4,2.9,1e39,2.7", "10 行目: HEIGHT : 値が範囲外です: 1e39"},
         {"YANE", "1e39,1,1.2", "11 行目: YANE : 値が範囲外です: 1e39"},
         {"YANE", "4,1,-5e38", "11 行目: YANE : 値が範囲外です: -5e38"},
-        {"SZONE", "1,30,20,99991,70,35,1", "14 行目: SZONE : 値が範囲外です: 99991"},
+        {"SZONE", "1,30,20,99991,70,35,1",
+         "14 行目: SZONE : 多雪地域 [SZONE 4番目] が範囲外です (99991 : 0～9)"},
         {"EZONE", "東京都,70000,1,0.2", "12 行目: EZONE : 値が範囲外です: 70000"},
         {"CALCHEIGHT", "9.2,1e40,8.6,9.8", "15 行目: CALCHEIGHT : 値が範囲外です: 1e40"},
     };

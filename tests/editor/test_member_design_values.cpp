@@ -38,7 +38,7 @@ protected:
 TEST_F(MemberDesignValuesTest, EveryDesignItemRefusesByName) {
     OpenChanged("SZONE =0,0,20,0,70,35,1", "SZONE =0,-100,20,0,70,35,1");
     Document()->FojyoCalc(4, 1);  // the sill's anchor bolts wait for nothing
-    const std::string finding = "★積雪量が範囲外です (-100 : 0 以上)";
+    const std::string finding = "★積雪量が範囲外です (-100 : 0～1000)";
     for (int16_t index : {0, 1, 2, 3, 4, 5, 6, 7}) {
         SCOPED_TRACE(index);
         AnswerLog().shown.clear();
@@ -67,7 +67,7 @@ TEST_F(MemberDesignValuesTest, FileValuesOfTheOtherDoors) {
         {"ROOF-F =3,1,1.82,1.82,9.1,4.55,1,0,0,0,0,0", "ROOF-F =3,1,1.82,1.82,9.1,4.55,0,0,0,0,0,0",
          "★R階 屋根荷重:No.1 の仕様番号が範囲外です (0 : 1～2 の整数)"},
         {"KISO =1,9,1.5", "KISO =1,9,-1.5",
-         "★長期地反力検討に対する安全率が範囲外です (-1.5 : 1.0 以上)"},
+         "★長期地反力検討に対する安全率が範囲外です (-1.5 : 1.0～10.0)"},
         {"YANE =4.000,2.000,0.942", "YANE =4.000,9,0.942", "★屋根種別が範囲外です (9 : 0,1,2)"},
         {"GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0",
          "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,1e30,0,0,0",

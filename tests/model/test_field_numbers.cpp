@@ -173,5 +173,62 @@ TEST(FieldNumbersTest, MidpointsBetweenFloatsReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(differing, 0);
 }
 
+// Whole numbers (level and member number of a record line) by the short
+// path for plain digits, against the general reading: digits through
+// std::from_chars, anything else rounded from Val.
+bool GeneralWhole(std::string_view s, int32_t& out) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string_view t = s;
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    if (!t.empty() && t.size() <= 9 &&
+        t.find_first_not_of("0123456789", t[0] == '-' ? 1 : 0) == std::string_view::npos &&
+        t != "-") {
+        std::from_chars(t.data(), t.data() + t.size(), out);
+        return true;
+    }
+    const double v = RoundHalfEven(Val(s));
+    if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+// Every text of up to five characters over digits, signs, point, blanks and
+// a letter, and random texts of up to twelve.
+TEST(FieldNumbersTest, WholeNumbersReadAsTheGeneralReadingReadsThem) {
+    const std::string alphabet = "019-+. \te";
+    int differing = 0;
+    auto same = [&](const std::string& t) {
+        int32_t a = 7, b = 7;
+        const bool ra = fields::WholeNumber(t, a), rb = GeneralWhole(t, b);
+        if (ra == rb && a == b) return;
+        if (++differing <= 20)
+            ADD_FAILURE() << "\"" << t << "\": " << ra << " " << a << " / " << rb << " " << b;
+    };
+    std::string t;
+    for (size_t len = 0; len <= 5; ++len) {
+        size_t count = 1;
+        for (size_t i = 0; i < len; ++i) count *= alphabet.size();
+        for (size_t code = 0; code < count; ++code) {
+            t.clear();
+            for (size_t i = 0, c = code; i < len; ++i, c /= alphabet.size())
+                t += alphabet[c % alphabet.size()];
+            same(t);
+        }
+    }
+    std::mt19937_64 rng(8821);
+    for (int round = 0; round < 300000; ++round) {
+        t.clear();
+        const size_t len = rng() % 13;
+        for (size_t i = 0; i < len; ++i)
+            t += rng() % 4 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>('0' + rng() % 10);
+        same(t);
+    }
+    for (const char* edge : {"999999999", "-99999999", "0000000001", "2147483647", "2147483648",
+                             "-2147483648", "-2147483649", "1.5", "2.5", "-", "- 1", "1 1"})
+        same(edge);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace zel

@@ -1,6 +1,13 @@
 // Member records as text, and the normalisation after reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "common/numrules.h"
 #include "model/file_versions.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
@@ -107,6 +114,83 @@ TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
     std::vector<PolyTextRec> polys;
     ASSERT_EQ(MemberTextParse(text, ',', recs, polys), 201);
     EXPECT_EQ(MemberText(recs[1].level, recs[1].no, recs[1].rec), "2,2,1E-05,2,0,0,0,0,0,0,0,6");
+}
+
+// A line is made in a buffer of its own: it must be, byte for byte, the
+// values appended one by one as before, for every kind of float (bit
+// patterns across the whole range: tiny, huge, negative, NaN, infinite),
+// every level and number sign, and several delimiters; and the reader
+// counts the values of any line, empty or long, as its commas say.
+TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
+    std::mt19937 rng(5309);
+    auto anyFloat = [&] {
+        switch (rng() % 4) {
+            case 0: return std::bit_cast<float>(static_cast<uint32_t>(rng()));
+            case 1: return static_cast<float>(static_cast<int>(rng() % 20001) - 10000) / 1000.0f;
+            case 2: return 0.0f;
+            default: {
+                const auto payload = static_cast<uint32_t>(rng() % 3 == 0 ? 0 : rng() % 0x800000u);
+                return std::bit_cast<float>(0x7f800000u | payload);
+            }
+        }
+    };
+    auto put = [](std::string& s, char d, float v) {
+        s += d;
+        AppendShortestText(s, v);
+    };
+    auto putInt = [](std::string& s, char d, int32_t v) { s += d + std::to_string(v); };
+    for (int round = 0; round < 20000; ++round) {
+        const char delim = ",\t "[round % 3];
+        const auto level = static_cast<int16_t>(static_cast<int32_t>(rng() % 65536) - 32768);
+        const auto no = static_cast<int32_t>(rng());
+        MemberRec r;
+        for (float* v : {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5})
+            *v = anyFloat();
+        r.zone = static_cast<int16_t>(rng());
+        std::string former = std::to_string(level);
+        putInt(former, delim, no);
+        for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5})
+            put(former, delim, v);
+        putInt(former, delim, r.zone);
+        std::string made = "head";
+        MemberTextAppend(made, level, no, r, delim);
+        ASSERT_EQ(made, "head" + former);
+
+        PolyRec p;
+        p.i1 = static_cast<int16_t>(rng());
+        p.i2 = static_cast<int16_t>(rng());
+        p.i3 = static_cast<int16_t>(rng());
+        for (float* v : {&p.p1, &p.p2, &p.p3, &p.area, &p.gx, &p.gy}) *v = anyFloat();
+        for (size_t k = 0; k < p.x.size(); ++k) {
+            p.x[k] = anyFloat();
+            p.y[k] = anyFloat();
+            p.z[k] = anyFloat();
+        }
+        p.zone = static_cast<int16_t>(rng());
+        std::string formerPoly = std::to_string(level);
+        for (int32_t v : {no, int32_t{p.i2}, int32_t{p.i1}, int32_t{p.i3}})
+            putInt(formerPoly, delim, v);
+        for (float v : {p.p1, p.p2, p.p3, p.area, p.gx, p.gy}) put(formerPoly, delim, v);
+        for (size_t k = 0; k < p.x.size(); ++k)
+            for (float v : {p.x[k], p.y[k], p.z[k]}) put(formerPoly, delim, v);
+        putInt(formerPoly, delim, p.zone);
+        ASSERT_EQ(PolyMemberText(level, no, p, delim), formerPoly);
+    }
+    for (const std::string& line :
+         {std::string(), std::string(" \t "), std::string("1"), std::string(",,,,"),
+          std::string("1,2,3,4,5,6,7,8,9"), std::string("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"),
+          std::string(" 1,2,0,0,1,0,0,0,0,0,0,3 "), std::string(40, ','), kPolyLine}) {
+        int16_t lv = 0;
+        int32_t no = 0;
+        MemberRec rec;
+        size_t values = 0;
+        MemberLineParse(line, ',', lv, no, rec, nullptr, &values);
+        const std::string_view trimmed = fields::Trim(line);
+        EXPECT_EQ(values, trimmed.empty() ? 1u
+                                          : 1u + static_cast<size_t>(std::count(
+                                                     trimmed.begin(), trimmed.end(), ',')))
+            << '"' << line << '"';
+    }
 }
 
 TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {

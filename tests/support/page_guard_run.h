@@ -108,17 +108,17 @@ public:
     EveryPrintTypeRun(const EveryPrintTypeRun&) = delete;
     EveryPrintTypeRun& operator=(const EveryPrintTypeRun&) = delete;
 
-    // Opens the house and prints every print type; the documents by the
-    // option's caption.
-    Documents Print(const std::string& file) {
+    // Opens the house and prints every print type (`only`: the one of that
+    // caption); the documents by the option's caption.
+    Documents Print(const std::string& file, const std::string& only = "") {
         CurrentAppType = 0;
         EXPECT_EQ(w->AppFileOpen(file), 1) << file;
-        return PrintOpen();
+        return PrintOpen(only);
     }
 
-    // Prints every print type of the house the editor holds now, as it
-    // stands in the session.
-    Documents PrintOpen() {
+    // Prints every print type (`only`: the one of that caption) of the
+    // house the editor holds now, as it stands in the session.
+    Documents PrintOpen(const std::string& only = "") {
         Documents docs;
         w->dialogs.reportDialogLoad = [this] { return WoodPrintDialogLoad(nullptr, w.get()); };
         w->dialogs.reportPrint = [&](int16_t type) {
@@ -151,6 +151,7 @@ public:
             for (int i = 0; i < 3; ++i) {
                 QRadioButton* option = d.optPrintType[i];
                 if (!option->isEnabled() || option->isHidden()) continue;
+                if (!only.empty() && option->text().toStdString() != only) continue;
                 option->click();
                 if (d.PrintJobType() == 0) continue;
                 if (conventional && d.PrintJobType() == opened) continue;

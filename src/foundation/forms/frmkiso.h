@@ -160,11 +160,11 @@ public:
     std::array<QTreeWidget*, 5> LstView{};
     std::array<QRadioButton*, 2> optKLS{}, optFLS{}, optBLS{};
     std::array<QRadioButton*, 3> optPos{}, optFBLS{};
-    std::array<QLineEdit*, 7> txtKGadd{};
-    std::array<QLineEdit*, 3> txtKFadd{};
-    std::array<QLineEdit*, 6> txtKBadd{};
-    std::array<QLineEdit*, 6> txtVtadd{};
-    std::array<QLineEdit*, 8> txtKFBadd{};
+    std::array<QLineEdit*, KisoAddBoxCount(0)> txtKGadd{};
+    std::array<QLineEdit*, KisoAddBoxCount(1)> txtKFadd{};
+    std::array<QLineEdit*, KisoAddBoxCount(2)> txtKBadd{};
+    std::array<QLineEdit*, KisoAddBoxCount(3)> txtVtadd{};
+    std::array<QLineEdit*, KisoAddBoxCount(4)> txtKFBadd{};
     std::array<QPushButton*, 2> cmdEdit{};
     QPushButton* cmdWn = nullptr;
     QLabel* lblBtasprt = nullptr;

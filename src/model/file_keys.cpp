@@ -1,0 +1,288 @@
+#include "model/file_keys.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "model/wooddata.h"
+
+namespace zel {
+
+bool FileKeyInfo::CountFits(size_t count, int storeys) const {
+    if (least < 0) return true;
+    const int64_t base = static_cast<int64_t>(perStorey) * storeys;
+    const int64_t n = static_cast<int64_t>(count);
+    return n >= base + least && (most < 0 || n <= base + most);
+}
+
+namespace {
+
+using K = FileKey;
+
+// Key, id, values per storey, values besides; the reader's count rule.
+constexpr FileKeyInfo Fixed(std::string_view t, K k, int16_t perStorey, int16_t fields,
+                            int16_t least = -1, int16_t most = -1) {
+    return FileKeyInfo{t, k, FileKeyPart::kGeneral, 0, perStorey, fields, least, most};
+}
+// A list or a text of any length.
+constexpr FileKeyInfo Any(std::string_view t, K k) {
+    return FileKeyInfo{t, k, FileKeyPart::kGeneral, 0, 0, 0, -1, -1};
+}
+
+// The general part, as VQGene and the document read it.
+const FileKeyInfo kGeneral[] = {
+    Fixed("VQWOOD", K::kVqwood, 0, 1),
+    Fixed("TOPPAGE", K::kTopPage, 0, 4, 4, 4),
+    Fixed("DATAVERSION", K::kDataVersion, 0, 1),
+    Fixed("COLMVERSION", K::kColmVersion, 0, 1),
+    Fixed("Version", K::kVersion, 0, 1),
+    Fixed("DATABASE", K::kDatabase, 0, 1),
+    Fixed("XYBASE", K::kXyBase, 0, 1),
+    Fixed("STRUCT", K::kStruct, 0, 6, 1, 6),
+    Fixed("JYUNTAIKA", K::kJyuntaika, 0, 1),
+    Fixed("KOKUJI593", K::kKokuji593, 0, 1),
+    // The sill and each storey; the reader takes the storeys from STRUCT.
+    Fixed("HEIGHT", K::kHeight, 0, 4, 1, 4),
+    Fixed("YANE", K::kYane, 0, 3, 3, 3),
+    Fixed("EZONE", K::kEZone, 0, 4, 4, 4),
+    Fixed("WZONE", K::kWZone, 0, 4, 4, 4),
+    Fixed("SZONE", K::kSZone, 0, 7, 7, 7),
+    Fixed("KISODIM", K::kKisoDim, 0, 5, 5, 5),
+    Fixed("KISODIMBETA", K::kKisoDimBeta, 0, 5, 5, 5),
+    Fixed("KISOCALC", K::kKisoCalc, 0, 10, 8, -1),
+    Fixed("KISO", K::kKiso, 0, 3, 2, -1),
+    Fixed("KISOCS", K::kKisoCs, 0, 2, 2, 2),
+    Fixed("BARINDEX", K::kBarIndex, 0, 2),
+    Fixed("EWALL", K::kEwall, 0, 4),
+    Fixed("CALCHEIGHT", K::kCalcHeight, 0, 4),
+    Fixed("CALCEWALL", K::kCalcEwall, 0, 3, 3, 3),
+    Fixed("CALCEWALL1", K::kCalcEwall1, 0, 4, 4, 4),
+    Fixed("CALCKANAMONO", K::kCalcKanamono, 0, 5, 5, 5),
+    Fixed("VTKANAMONO", K::kVtKanamono, 0, 5),
+    Fixed("RANK", K::kRank, 0, 4),
+    Any("VTKANAMONOCOMMENT", K::kVtKanamonoComment),
+    Fixed("BRACECOUNT", K::kBraceCount, 0, 1),
+    Fixed("HINBRACECOUNT", K::kHinBraceCount, 0, 1),
+    Fixed("SIGUTICOUNT", K::kSigutiCount, 0, 1),
+    Fixed("BRACELIST", K::kBraceList, 0, 6),
+    Fixed("HINBRACELIST", K::kHinBraceList, 0, 7),
+    Fixed("SUGUTILIST", K::kSugutiList, 0, 5),
+    Fixed("QUATEREWCHECK", K::kQuaterEwCheck, 0, 1),
+    Fixed("CALCDATA", K::kCalcData, 0, 17),
+    Fixed("CALCDATA1", K::kCalcData1, 0, 14),
+    Fixed("CALCDATAGIRDLOSS", K::kCalcDataGirdLoss, 0, 3),
+    Fixed("HINCALCDATA", K::kHinCalcData, 0, 2),
+    Fixed("HORIZONCALC", K::kHorizonCalc, 0, 1),
+    Fixed("KABERITUCALC", K::kKaberituCalc, 0, 1),
+    Fixed("HORIZONCOUNT", K::kHorizonCount, 0, 1),
+    Fixed("HORIZONLIST", K::kHorizonList, 0, 4),
+    Fixed("FILE", K::kFile, 0, 2, 2, 2),
+    Fixed("ROOF", K::kRoof, 0, 7),
+    Fixed("FLOR", K::kFlor, 0, 7),
+    Fixed("BALC", K::kBalc, 0, 7),
+    Fixed("WALL", K::kWall, 0, 5),
+    Fixed("INWALL", K::kInWall, 0, 5),
+    Any("CEILING", K::kCeiling),
+    Any("RC-SG", K::kRcSg),
+    Any("RC-SC", K::kRcSc),
+    Fixed("WLOAD", K::kWLoad, 0, 4),
+    Fixed("PLOAD", K::kPLoad, 0, 4),
+    Any("NOTE", K::kNote),
+    Any("CALCCOMMENT", K::kCalcComment),
+    Fixed("WOODBUI", K::kWoodBui, 0, 5),
+    Fixed("DODAI", K::kDodai, 0, 2, 2, 2),
+    Fixed("EZONESPECIAL", K::kEZoneSpecial, 0, 10, 7, -1),
+    Fixed("EWEIGHT", K::kEWeight, 0, 8),
+    Fixed("ZAIFINISH", K::kZaiFinish, 0, 1),
+    Fixed("EASYZH", K::kEasyZh, 0, 1),
+    Fixed("ProjectTei", K::kProjectTei, 0, 1),
+    Any("DESIGNER", K::kDesigner),
+    Any("OFFICE", K::kOffice),
+    Any("HOUSEADDRESS", K::kHouseAddress),
+    Any("SNOWCOMMENT", K::kSnowComment),
+    Any("KISOCOMMENT", K::kKisoComment),
+    Any("DOATUCOMMENT", K::kDoatuComment),
+    Any("SUIATUCOMMENT", K::kSuiatuComment),
+    Any("ETCCOMMENT", K::kEtcComment),
+    Any("JIKUDATA", K::kJikuData),
+    Any("ROGO", K::kRogo),
+    Fixed("MIX2F", K::kMix2F, 0, 1),
+    Any("MITUKE_XBMP", K::kMitukeXBmp),
+    Any("MITUKE_YBMP", K::kMitukeYBmp),
+    Fixed("REI46OUT", K::kRei46Out, 0, 1),
+    Fixed("SKIPFLOR", K::kSkipFlor, 0, 1),
+    Fixed("ZONINGDIM", K::kZoningDim, 0, 1),
+    Any("ROOMNAME", K::kRoomName),
+    Fixed("ZAISUJIKAIHOUKOU", K::kZaiSujikaiHoukou, 0, 1),
+    Fixed("MITUKE_CALC", K::kMitukeCalc, 0, 1),
+};
+
+// The calculation sections, as the document reads them.
+const FileKeyInfo kSections[] = {
+    Fixed("EJYURYOU", K::kEJyuryou, 1, 0),
+    Fixed("PLUSWEIGHT", K::kPlusWeight, 0, 12, 12, 12),
+    Fixed("HOSEIWEIGHT", K::kHoseiWeight, 1, 0),
+    Fixed("HensinEpValue", K::kHensinEpValue, 0, 1),
+    Fixed("SujikaiValue", K::kSujikaiValue, 0, 1),
+    Fixed("EARTHP", K::kEarthP, 1, 0, 0, 0),
+    Fixed("EARTHBETAX", K::kEarthBetaX, 1, 0, 0, 0),
+    Fixed("EARTHBETAY", K::kEarthBetaY, 1, 0, 0, 0),
+    Fixed("WindCalcMode", K::kWindCalcMode, 0, 3),
+    Fixed("WINDAX", K::kWindAx, 2, 0, 0, 0),
+    Fixed("WINDAY", K::kWindAy, 2, 0, 0, 0),
+    Fixed("WINDCX", K::kWindCx, 2, 0, 0, 0),
+    Fixed("WINDCY", K::kWindCy, 2, 0, 0, 0),
+    Fixed("KEY_WINDGX", K::kWindGx, 2, 0, 0, 0),
+    Fixed("KEY_WINDGY", K::kWindGy, 2, 0, 0, 0),
+    Fixed("WINDPX", K::kWindPx, 2, 0, 0, 0),
+    Fixed("WINDPY", K::kWindPy, 2, 0, 0, 0),
+    Fixed("KEY_WINDCALCTYPE", K::kWindCalcType, 0, 1),
+    Fixed("WINDCALCANS_REI", K::kWindCalcAnsRei, 0, 12),
+    Fixed("WINDCALCANS_WIND", K::kWindCalcAnsWind, 0, 12),
+    Fixed("REIWIND", K::kReiWind, 2, 0, 0, 0),
+    Fixed("REIMITUKESIKI", K::kReiMitukeSiki, 0, 4),
+    Fixed("REI46SNOWJISIN", K::kRei46SnowJisin, 0, 1),
+    Fixed("NEDA", K::kNeda, 0, 6, 6, 6),
+    Fixed("NEDA2", K::kNeda2, 0, 10),
+    Fixed("NEDADELTA", K::kNedaDelta, 0, 3),
+    Fixed("TARUKI", K::kTaruki, 0, 8),
+    Fixed("TARUKI2", K::kTaruki2, 0, 16),
+    Fixed("TARUKIDELTA", K::kTarukiDelta, 0, 4),
+    Fixed("TARUKISNOW", K::kTarukiSnow, 0, 2),
+    Fixed("MOYASNOW", K::kMoyaSnow, 0, 2),
+    Fixed("MOYA", K::kMoya, 0, 7, 7, 7),
+    Fixed("MOYA2", K::kMoya2, 0, 16),
+    Fixed("MOYADELTA", K::kMoyaDelta, 0, 4),
+    Fixed("VQCOLM", K::kVqColm, 3, 7, 7, 7),
+    Fixed("VQCOLM2", K::kVqColm2, 3, 0, 0, 0),
+    Fixed("VQCOLM3", K::kVqColm3, 1, 0, 0, 0),
+    Any("VQCOLMNG", K::kVqColmNg),
+    Fixed("VQCOLM_KaiMat", K::kVqColmKaiMat, 2, 0),
+    Fixed("VQCOLM_DodaiFmCheck", K::kVqColmDodaiFmCheck, 0, 1),
+    Fixed("VQCOLM_GirdFmCheck", K::kVqColmGirdFmCheck, 0, 1),
+    Fixed("VQGIRD", K::kVqGird, 0, 10),
+    Fixed("VQGIRDMINB", K::kVqGirdMinB, 0, 3),
+    Fixed("VQGIRDMIND", K::kVqGirdMinD, 0, 3),
+    Fixed("VQGIRDJYUSYU", K::kVqGirdJyusyu, 0, 3),
+    Fixed("VQGIRDDELTA", K::kVqGirdDelta, 0, 5),
+    Fixed("VQGIRDSTRESSMINVALUE", K::kVqGirdStressMinValue, 0, 6),
+    Any("WINDBEAM", K::kWindBeam),
+    Fixed("KISOA", K::kKisoA, 0, 31),
+    Any("KISO2", K::kKiso2),
+    Fixed("KISO3", K::kKiso3, 0, 11),
+    Fixed("KISOTM", K::kKisoTm, 0, 1),
+    Any("KISOSCOMMENT", K::kKisoSComment),
+    Fixed("SHD", K::kShd, 0, 3),
+    Fixed("DODAIA", K::kDodaiA, 0, 7),
+    Fixed("FOJOCALC", K::kFojoCalc, 0, 6),
+    Fixed("Mix1FOut", K::kMix1FOut, 0, 1),
+    Fixed("SNOW60CHECK", K::kSnow60Check, 0, 1),
+    Fixed("STRESSOUT", K::kStressOut, 0, 8),
+    Fixed("WIND_ZONEDATA", K::kWindZoneData, 0, 11),
+    Any("SKIPWIND_ZONEDATA", K::kSkipWindZoneData),
+    Fixed("MITUKEOPTION", K::kMitukeOption, 0, 12),
+    Any("SKIPWINDREIAX", K::kSkipWindReiAx),
+    Any("SKIPWINDREIAY", K::kSkipWindReiAy),
+    Any("SKIPWINDREISIKI", K::kSkipWindReiSiki),
+    Fixed("SKIPPRINT", K::kSkipPrint, 0, 4),
+    Fixed("SKIPMATAGICOUNT", K::kSkipMatagiCount, 0, 1),
+    Fixed("ZAIFUSEJIKUOUT", K::kZaiFuseJikuOut, 0, 3),
+};
+
+// The member part's own keys.
+const FileKeyInfo kMemberPart[] = {
+    Fixed("F-CEILNG-H", K::kCeilingHeights, 1, 0),
+    Fixed("EWALLUNIT321", K::kEwallUnit321, 0, 13),
+    Fixed("EWALLUNIT", K::kEwallUnit, 0, 7),
+    Fixed("MODULEDIM", K::kModuleDim, 0, 2),
+    Any("XMODULE", K::kXModule),
+    Any("YMODULE", K::kYModule),
+    Fixed("HOJYODIM", K::kHojyoDim, 0, 2),
+    Any("XHOJYO", K::kXHojyo),
+    Any("YHOJYO", K::kYHojyo),
+    Fixed("OFFSET", K::kOffset, 0, 2),
+};
+
+// The order the member part is written in.
+constexpr MemberKind kSectionOrder[] = {6,  7,  17, 18, 19, 10, 47, 48, 49, 5,  4, 1,  2,
+                                        3,  20, 21, 22, 13, 12, 11, 9,  25, 26, 8, 16, 15,
+                                        29, 50, 51, 52, 55, 56, 27, 28, 24, 23, 14};
+
+std::string Upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return u;
+}
+
+struct KeyIndex {
+    std::vector<FileKeyInfo> list;
+    std::vector<std::string> names;  // owns the member keys' texts
+    std::unordered_map<std::string_view, size_t> exact;
+    std::unordered_map<std::string, size_t> upper;
+    std::vector<size_t> byKey;
+};
+
+const KeyIndex& Index() {
+    static const KeyIndex index = [] {
+        KeyIndex x;
+        for (const auto& part :
+             {std::vector<FileKeyInfo>(std::begin(kGeneral), std::end(kGeneral)),
+              std::vector<FileKeyInfo>(std::begin(kSections), std::end(kSections)),
+              std::vector<FileKeyInfo>(std::begin(kMemberPart), std::end(kMemberPart))})
+            x.list.insert(x.list.end(), part.begin(), part.end());
+        // Stable texts for the member keys before any view of them is taken.
+        x.names.reserve(2 * std::size(kSectionOrder));
+        for (MemberKind k : kSectionOrder) {
+            const std::string name = MemberKindInfoOf(k).key;
+            x.names.push_back(name + "-F");
+            // A polygon record holds its storey and number, seven corners
+            // of three values and the rest; a plain one twelve values.
+            const int16_t values = IsPolygonKind(k) ? 33 : 12;
+            x.list.push_back(FileKeyInfo{x.names.back(), K::kMemberRecord, FileKeyPart::kMembers, k,
+                                         0, values, -1, -1});
+            if (k == kind::kZoning) continue;  // ZONINGDIM is a general key
+            x.names.push_back(name + "DIM");
+            x.list.push_back(
+                FileKeyInfo{x.names.back(), K::kMemberDim, FileKeyPart::kMembers, k, 0, 1, -1, -1});
+        }
+        x.byKey.assign(static_cast<size_t>(K::kMemberDim) + 1, SIZE_MAX);
+        for (size_t i = 0; i < x.list.size(); ++i) {
+            const FileKeyInfo& e = x.list[i];
+            x.exact.emplace(e.text, i);
+            x.upper.emplace(Upper(e.text), i);
+            if (e.kind == 0) x.byKey[static_cast<size_t>(e.key)] = i;
+        }
+        return x;
+    }();
+    return index;
+}
+
+}  // namespace
+
+const std::vector<FileKeyInfo>& FileKeyList() { return Index().list; }
+
+const FileKeyInfo* FileKeyExact(std::string_view text) {
+    const KeyIndex& x = Index();
+    const auto it = x.exact.find(text);
+    return it == x.exact.end() ? nullptr : &x.list[it->second];
+}
+
+const FileKeyInfo* FileKeyAnyCase(std::string_view text) {
+    const KeyIndex& x = Index();
+    const auto it = x.upper.find(Upper(text));
+    return it == x.upper.end() ? nullptr : &x.list[it->second];
+}
+
+const FileKeyInfo& FileKeyOf(FileKey key) {
+    static const FileKeyInfo none;
+    const KeyIndex& x = Index();
+    const size_t k = static_cast<size_t>(key);
+    return k < x.byKey.size() && x.byKey[k] != SIZE_MAX ? x.list[x.byKey[k]] : none;
+}
+
+const std::vector<MemberKind>& MemberSectionKinds() {
+    static const std::vector<MemberKind> kinds(std::begin(kSectionOrder), std::end(kSectionOrder));
+    return kinds;
+}
+
+}  // namespace zel

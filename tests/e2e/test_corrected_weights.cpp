@@ -1,0 +1,101 @@
+// Corrected seismic weights in a project file, as a user meets them: the
+// two-storey sample with a HOSEIWEIGHT line. Weights of 0, below 0 or a
+// first storey lighter than the second stop the combined run and the
+// print by name at their data check; weights of 1 N pass it, and every
+// storey and direction then fails on its seismic force of 0, never ending
+// clean.
+#include <QMessageBox>
+#include <filesystem>
+#include <string>
+
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "platform/encoding.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EndToEndCorrectedWeights : public EndToEnd {
+protected:
+    // sample_2.vqh with `line` before its HensinEpValue line, in the home
+    // folder.
+    std::string WithLine(const std::string& name, const std::string& line) {
+        std::string text =
+            Cp932ToUtf8(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"))
+                .text;
+        const std::string before = "\r\nHensinEpValue =0\r\n";
+        const size_t at = text.find(before);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.insert(at + 2, line + "\r\n");
+        const std::string folder = HomeFile("補正重量");
+        fs::create_directories(folder);
+        const std::string file = folder + "/" + name;
+        test::WriteFileBytes(file, Utf8ToCp932(text).text);
+        return file;
+    }
+};
+
+// Each refused line stops the combined run and the print at their data
+// check, by the storey and the field.
+TEST_F(EndToEndCorrectedWeights, RefusedWeightsStopEveryDoorByName) {
+    struct Case {
+        const char* line;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"HOSEIWEIGHT =0,0",
+         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (0 : 0 を超え 100000000 以下)"},
+        {"HOSEIWEIGHT =-1,-1",
+         "★2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 以下)"},
+        {"HOSEIWEIGHT =50000,51561",
+         "★1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561～100000000)"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Phase(++n, c.line, [&] {
+            Start("\"" + WithLine("重量" + std::to_string(n) + ".vqh", c.line) + "\"");
+            user().ScriptDone();
+            // 軸力・金物一貫計算: stopped by the data check, by name.
+            user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+            const auto run = AnswerText("the data check of the combined run", true);
+            EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
+            user().ScriptDone();
+            EXPECT_EQ(run->rfind("データチェック\n", 0), 0u) << *run;
+            EXPECT_NE(run->find(c.finding), std::string::npos) << *run;
+            EXPECT_EQ(run->find("正常"), std::string::npos) << *run;
+            // 一貫印刷: the print's data check says the same; nothing is printed.
+            const auto check = AnswerText("the print data check", true);
+            EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
+            user().ScriptDone();
+            EXPECT_EQ(check->rfind("印刷ﾃﾞｰﾀﾁｪｯｸ\n", 0), 0u) << *check;
+            EXPECT_NE(check->find(c.finding), std::string::npos) << *check;
+            Quit();
+        });
+    }
+}
+
+// Weights of 1 N pass the data check: the seismic check of each storey and
+// direction works on a force of 0 and fails by name, and the run does not
+// end clean.
+TEST_F(EndToEndCorrectedWeights, ZeroSeismicForceFailsEachStoreyByName) {
+    Phase(1, "HOSEIWEIGHT =1,1", [&] {
+        Start("\"" + WithLine("一.vqh", "HOSEIWEIGHT =1,1") + "\"");
+        user().ScriptDone();
+        const auto run = CombinedRun();
+        for (const char* storey : {"1", "2"})
+            for (const char* dir : {"X", "Y"})
+                EXPECT_NE(run->find(std::string("★") + storey + " 階の" + dir +
+                                    "方向の地震力が 0 以下のため検定できません。"),
+                          std::string::npos)
+                    << storey << dir << "\n"
+                    << *run;
+        EXPECT_EQ(run->find("正常"), std::string::npos) << *run;
+        Quit();
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e
