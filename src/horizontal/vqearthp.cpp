@@ -284,9 +284,11 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         // pass (the weights or the factors that made it are wrong).
         if (qi <= 0) {
             ++gUnworkedChecks;
-            ErrFatalMsg(ZoneHead() + std::to_string(s) + " 階の" + dir +
-                            "方向の地震力が 0 以下のため検定できません。< " +
-                            FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+            ErrFatalMsg(Finding(home::kSeismicCheck,
+                                ZoneHead() + std::to_string(s) + " 階の" + dir +
+                                    "方向の地震力が 0 以下のため検定できません。< " +
+                                    FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+                                {s, dir}),
                         "エラーメッセージ");
             return;
         }
