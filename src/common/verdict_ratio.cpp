@@ -85,8 +85,9 @@ VerdictFigures VerdictPairText(double value, double bound, int decimals, bool pa
     return done();
 }
 
-bool DemandVerdict::Raise(const std::string& finding) const {
-    if (!passed) ErrNgMsg(finding);
+bool DemandVerdict::Raise(const FindingHome& home, const std::string& finding,
+                          const std::string& line) const {
+    if (!passed) ErrNgMsg(Finding(home, finding, {}, {line}));
     return passed;
 }
 

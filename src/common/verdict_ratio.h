@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/finding.h"
+
 namespace zel {
 
 // Existing over required passes at 1 or more; demand over capacity passes
@@ -38,7 +40,11 @@ VerdictFigures VerdictPairText(double value, double bound, int decimals, bool pa
 
 // A stress or force against its allowable, judged once: the printed figure,
 // the sign between it and the bound, and the finding all come from `passed`,
-// so that a line printed as failing always has its finding. Equal fails.
+// so that a line printed as failing always has its finding. Equal fails: a
+// stress at its allowable is no pass (the ground beam's and the footing's
+// shear, τ = fs, print "≧" and raise their finding). The checks that pass at
+// their bound (a storey's ratio of exactly 1, a deflection of exactly its
+// limit) compare "<=" on their own and never come here.
 struct DemandVerdict {
     double value = 0, bound = 0;
     bool passed = false;
@@ -49,8 +55,9 @@ struct DemandVerdict {
     std::string Figure(int decimals) const {
         return VerdictValueText(value, bound, decimals, passed, RatioSense::kDemand, true);
     }
-    // Raises `finding` among the run's findings when it failed; the verdict.
-    bool Raise(const std::string& finding) const;
+    // Raises `finding` in `home` when it failed, with the printed line that
+    // shows it; the verdict.
+    bool Raise(const FindingHome& home, const std::string& finding, const std::string& line) const;
 };
 
 }  // namespace zel

@@ -111,41 +111,33 @@ void VQError::ErrClear() {
     ng_.clear();
 }
 
-namespace {
-std::vector<std::vector<int16_t>>& ChapterStack() {
-    static std::vector<std::vector<int16_t>> stack;
-    return stack;
-}
-}  // namespace
-
-FindingChapter::FindingChapter(std::initializer_list<int16_t> codes) {
-    ChapterStack().emplace_back(codes);
-}
-FindingChapter::~FindingChapter() { ChapterStack().pop_back(); }
-
-void VQError::Raise(const std::string& entry) {
+void VQError::Raise(const Finding& finding, const std::string& entry, bool check) {
     if (entry.empty()) return;
-    raised_.push_back(EndsWithCrLf(entry) ? entry.substr(0, entry.size() - 2) : entry);
-    raisedChapters_.push_back(ChapterStack().empty() ? std::vector<int16_t>{}
-                                                      : ChapterStack().back());
+    Raised r{finding, check};
+    r.finding.text = EndsWithCrLf(entry) ? entry.substr(0, entry.size() - 2) : entry;
+    raised_.push_back(std::move(r));
 }
 
-std::vector<VQError::Raised> VQError::RaisedWithChapters(std::size_t count) const {
-    std::vector<Raised> out;
-    for (std::size_t i = count; i < raised_.size(); ++i)
-        out.push_back({raised_[i], raisedChapters_[i]});
-    return out;
-}
-
-std::vector<std::string> VQError::RaisedSince(std::size_t count) const {
+std::vector<VQError::Raised> VQError::RaisedSince(std::size_t count) const {
     if (count >= raised_.size()) return {};
     return {raised_.begin() + static_cast<std::ptrdiff_t>(count), raised_.end()};
 }
 
-void VQError::VQ_ErrMsg(const std::string& text, int16_t mark) {
+void VQError::VQ_FatalError(const Finding& finding) {
+    Raise(finding, finding.text);
+    AddEntry(fatal_, finding.text);
+}
+
+void VQError::CheckMsg(const Finding& finding) {
+    Raise(finding, finding.text, true);
+    AddEntry(check_, finding.text);
+}
+
+void VQError::VQ_ErrMsg(const Finding& finding, int16_t mark) {
+    const std::string& text = finding.text;
     if (!ngOn_ || text.empty()) return;
     const std::string entry = mark != 0 ? "●" + text : text;
-    Raise(entry);
+    Raise(finding, entry);
     if (Contains(ng_, text)) return;
     ng_.push_back(EndsWithCrLf(entry) ? entry : entry + kCrLf);
 }
@@ -180,19 +172,19 @@ void ErrJobStart() {
     Release(std::move(old), false);
 }
 
-void ErrNgMsg(const std::string& text) {
+void ErrNgMsg(const Finding& finding) {
     auto* c = ErrCollector();
-    if (!c || text.empty()) return;
-    if (text.find(kCrLf) != std::string::npos)
-        c->VQ_ErrMsg(text, 0);
-    else
-        c->VQ_ErrMsg(text, 1);
+    if (!c || finding.text.empty()) return;
+    c->VQ_ErrMsg(finding, finding.text.find(kCrLf) != std::string::npos ? 0 : 1);
 }
 
-void ErrFatalMsg(const std::string& text, const std::string& caption) {
+void ErrFatalMsg(const Finding& finding, const std::string& caption) {
+    const std::string& text = finding.text;
     if (text.empty()) return;
     if (auto* c = ErrCollector()) {
-        c->VQ_FatalError("★" + text);
+        Finding marked = finding;
+        marked.text = "★" + text;
+        c->VQ_FatalError(marked);
         return;
     }
     try {
@@ -214,6 +206,10 @@ void ErrAnsMsg(const std::string& text) {
 
 void ErrCheckMsg(const std::string& text) {
     if (auto* c = ErrCollector()) c->CheckMsg(text);
+}
+
+void ErrCheckMsg(const Finding& finding) {
+    if (auto* c = ErrCollector()) c->CheckMsg(finding);
 }
 
 void ErrNoMsgOn() {

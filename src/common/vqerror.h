@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/answer_window.h"
+#include "common/finding.h"
 #include "common/hook.h"
 
 namespace zel {
@@ -41,9 +42,10 @@ public:
     void VQ_Error(int16_t storey, int16_t kind, int32_t memberNo, const std::string& message);
 
     std::string VQ_FatalError() const { return Join(fatal_); }
-    void VQ_FatalError(const std::string& text) {
-        Raise(text);
-        AddEntry(fatal_, text);
+    // The text is stored as it stands (the caller puts the mark in front).
+    void VQ_FatalError(const Finding& finding);
+    void VQ_FatalError(const FindingHome& home, const std::string& text) {
+        VQ_FatalError(Finding(home, text));
     }
     void FatalErrorClear();
 
@@ -62,7 +64,10 @@ public:
 
     bool ErrorTrue() const { return !fatal_.empty() || !ng_.empty(); }
 
-    void VQ_ErrMsg(const std::string& text, int16_t mark);
+    void VQ_ErrMsg(const Finding& finding, int16_t mark);
+    void VQ_ErrMsg(const FindingHome& home, const std::string& text, int16_t mark) {
+        VQ_ErrMsg(Finding(home, text), mark);
+    }
     void NonMsgSet() { ngOn_ = false; }
     void NonMsgReSet() { ngOn_ = true; }
     std::string WarningError() const { return Join(ng_); }
@@ -71,22 +76,23 @@ public:
     void AnsMsg(const std::string& text) { AddEntry(answer_, text); }
     std::string CheckMsg() const { return Join(check_); }
     void CheckMsg(const std::string& text) { AddEntry(check_, text); }
+    // A check message that a chapter's line shows: kept among the raised
+    // findings too, as one the result page does not list.
+    void CheckMsg(const Finding& finding);
 
     // The text of one list, for callers that look at a single kind.
     std::string List(ErrMsgKind kind) const;
 
-    // Every fatal error and NG message as raised, in order, a repeat too
-    // (the lists keep the first): what a stretch of a run raised, from a
-    // count taken before it. Entries with their mark, without the CR LF.
-    std::size_t RaisedCount() const { return raised_.size(); }
-    std::vector<std::string> RaisedSince(std::size_t count) const;
-    // The same with the report chapters the check named when it raised
-    // each (FindingChapter; none: where the report was when it was raised).
+    // Every finding as raised, in order, a repeat too (the lists keep the
+    // first): what a stretch of a run raised, from a count taken before it.
+    // The text with its mark, without a trailing CR LF.
     struct Raised {
-        std::string text;
-        std::vector<int16_t> chapters;
+        Finding finding;
+        // A check message: the chapter shows it, the result page does not.
+        bool check = false;
     };
-    std::vector<Raised> RaisedWithChapters(std::size_t count) const;
+    std::size_t RaisedCount() const { return raised_.size(); }
+    std::vector<Raised> RaisedSince(std::size_t count) const;
 
 private:
     using Entries = std::vector<std::string>;  // every entry ends with CR LF
@@ -96,24 +102,11 @@ private:
     static void AddEntry(Entries& list, const std::string& text);
 
     Entries fatal_, fatalKept_, ng_, info_, element_, answer_, check_;
-    std::vector<std::string> raised_;
-    std::vector<std::vector<int16_t>> raisedChapters_;
-    void Raise(const std::string& entry);
+    std::vector<Raised> raised_;
+    void Raise(const Finding& finding, const std::string& entry, bool check = false);
     std::string caption_;
     FormRef owner_ = nullptr;
     bool ngOn_ = true;
-};
-
-// Names the report chapters of the findings a check raises while it lives,
-// by their chapter-list codes (common/report_chapter.h) in order: the report
-// prints each finding at the end of the first of them the report has,
-// whenever it was raised. The innermost names.
-class FindingChapter {
-public:
-    explicit FindingChapter(std::initializer_list<int16_t> codes);
-    ~FindingChapter();
-    FindingChapter(const FindingChapter&) = delete;
-    FindingChapter& operator=(const FindingChapter&) = delete;
 };
 
 // ---- front end (ErrBas) ----
@@ -124,14 +117,27 @@ VQError* ErrCollector();
 // Starts a new collector; one left over from an unfinished command shows its
 // messages first.
 void ErrJobStart();
+// A finding names its home chapter (common/report_chapter.h): there is no
+// raise without one.
 // One-line texts get "●" in front; texts holding a CR LF are stored as they are.
-void ErrNgMsg(const std::string& text);
+void ErrNgMsg(const Finding& finding);
+inline void ErrNgMsg(const FindingHome& home, const std::string& text) {
+    ErrNgMsg(Finding(home, text));
+}
 // With a collector: "★" + text among the fatal errors. Without one: shown at
 // once, modal, in the answer window under the caption.
-void ErrFatalMsg(const std::string& text, const std::string& caption);
+void ErrFatalMsg(const Finding& finding, const std::string& caption);
+inline void ErrFatalMsg(const FindingHome& home, const std::string& text,
+                        const std::string& caption) {
+    ErrFatalMsg(Finding(home, text), caption);
+}
 void ErrInfoMsg(const std::string& text);
 void ErrAnsMsg(const std::string& text);
 void ErrCheckMsg(const std::string& text);
+// A check message shown by a chapter's line (an eccentricity above a limit
+// stricter than 0.3): among the check messages, and kept with the raised
+// findings for the guards of the printed report.
+void ErrCheckMsg(const Finding& finding);
 // NG recording off (On) and on again (Off).
 void ErrNoMsgOn();
 void ErrNoMsgOff();

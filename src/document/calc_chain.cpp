@@ -10,6 +10,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/design_value_check.h"
@@ -52,7 +53,7 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     // A value no dialog would take stops the run by name before any number
     // is worked out on it.
     if (const std::vector<std::string> refused = DesignValueFindings(*this); !refused.empty()) {
-        for (const std::string& f : refused) ErrFatalMsg(f, "");
+        for (const std::string& f : refused) ErrFatalMsg(home::kRun, f, "");
         return 0;
     }
     // A check that could not be worked out (★) leaves the run short of a
@@ -79,7 +80,7 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
             break;
     }
     if (!input.empty() || !overlap.empty()) {
-        ErrNgMsg(overlap + input);
+        ErrNgMsg(home::kRun, overlap + input);
         return 0;
     }
     Modify(-1);
@@ -93,11 +94,11 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     else if (type == 2 || type == 3 || type == -2)
         vertical = true;
     if (!vertical) {
-        ErrNgMsg(std::string("長期軸力計算で エラーが発生しました。") + kCheckData);
+        ErrNgMsg(home::kVerticalAxial, std::string("長期軸力計算で エラーが発生しました。") + kCheckData);
         return 0;
     }
     if (RunCalcSteps(*this) != 0) return 0;
-    if (CalcEwv(1) < 1) ErrNgMsg(std::string("水平時計算で エラー発生") + kCheckData);
+    if (CalcEwv(1) < 1) ErrNgMsg(home::kHorizontalAxial, std::string("水平時計算で エラー発生") + kCheckData);
     if (type <= 4 && gModel.ZoneCalcOn == 0) WallQuantitySummary();
     if (std::abs(type) == 2 || type == 5) return 1;
     if (SHDKanamono() && SHDKanamono()->Calc(1) != 0) {
@@ -109,7 +110,7 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
         }
         return 1;
     }
-    ErrNgMsg(std::string("金物計算で エラー発生") + kCheckData);
+    ErrNgMsg(home::kPullOut, std::string("金物計算で エラー発生") + kCheckData);
     return 1;
 }
 

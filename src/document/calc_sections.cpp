@@ -7,6 +7,7 @@
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/file_field_rules.h"
 #include "document/project_open.h"
@@ -296,7 +297,7 @@ bool VQdezeDado::SectionGroup(std::string& out, const char* caption,
         out += (this->*writer)();
         return true;
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string(caption) + e.what(), "エラーメッセージ");
+        ErrFatalMsg(home::kRun, std::string(caption) + e.what(), "エラーメッセージ");
         return false;
     }
 }

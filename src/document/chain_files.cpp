@@ -4,6 +4,7 @@
 
 #include "common/app_folders.h"
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "loads/axial_tables.h"
@@ -78,7 +79,7 @@ bool CombinationFilesWrite(const AxialTable& T, int16_t storeys, int32_t N) {
         }
         std::string error;
         if (!TotalFileWrite(WorkFilePath(kCombinationNames[f]), v, &error)) {
-            ErrNgMsg(error);
+            ErrNgMsg(home::kRun, error);
             return false;
         }
     }

@@ -86,17 +86,10 @@ void DesignValueNoticesTell(VQdezeDado& doc) {
     // No chapter checks these: they stand where the report shows the value
     // they are about, the roof kind with the wall quantities, a weight with
     // the finishes and the load table.
-    for (const std::string& n : DesignValueNotices(doc)) {
-        if (n.find("ですが、壁量は") != std::string::npos) {
-            const FindingChapter where{report_chapter::kRei46Walls,
-                                       report_chapter::kBuildingOutline};
-            ErrNgMsg(n);
-        } else {
-            const FindingChapter where{report_chapter::kBuildingOutline,
-                                       report_chapter::kAssumedLoads};
-            ErrNgMsg(n);
-        }
-    }
+    for (const std::string& n : DesignValueNotices(doc))
+        ErrNgMsg(n.find("ですが、壁量は") != std::string::npos ? home::kRoofKind
+                                                              : home::kFinishWeights,
+                 n);
 }
 
 }  // namespace zel

@@ -10,6 +10,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/chain_files.h"
 #include "document/chain_steps.h"
@@ -68,7 +69,7 @@ bool Spans(const MemberRec& m, int16_t d) { return RoundHalfEven(Extent(m, d), 3
 void EndForceWrite(int32_t column, int32_t force, int16_t kind, int16_t storey, int32_t wall) {
     ColumnLoadRecordWrite(static_cast<int16_t>(column), force, kind, gLoadWork.pass, wall, 0);
     if (column == 0 && force != 0)
-        ErrNgMsg(std::to_string(storey) + "F " + MemberKindNameOf(kind) + " No." +
+        ErrNgMsg(home::kHorizontalAxial, std::to_string(storey) + "F " + MemberKindNameOf(kind) + " No." +
                  std::to_string(wall) + " : 端部に柱がないため、軸力 " + std::to_string(force) +
                  " N を算入していません");
 }
@@ -148,7 +149,7 @@ int16_t VQdezeDado::CalcEwv(int16_t /*msgFlag*/) {
                     const auto up = static_cast<int16_t>(s + 1);
                     PointList outline;
                     if (KaiOutlineMake(s, outline) == 0) {
-                        ErrFatalMsg(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+                        ErrFatalMsg(home::kHorizontalAxial, std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
                                     "エラーメッセージ");
                         LoadWorkFilesAbandon();
                         ChainFilesDelete(AllCaseFiles());
@@ -235,7 +236,7 @@ int16_t VQdezeDado::CalcEwv(int16_t /*msgFlag*/) {
         return -1;
     } catch (const std::exception& e) {
         LoadWorkFilesAbandon();
-        ErrFatalMsg("水平時計算: " + std::to_string(at.storey) + "F " +
+        ErrFatalMsg(home::kHorizontalAxial, "水平時計算: " + std::to_string(at.storey) + "F " +
                         DirectionLabel(at.direction) + " システムエラー : " + e.what(),
                     "エラーメッセージ");
         return 0;
@@ -297,7 +298,7 @@ int16_t VQdezeDado::CalcZaiEwv() {
                             if (c >= 1 && c <= N)
                                 Row(B, s, d)[static_cast<size_t>(c)] += f;
                             else if (f != 0)
-                                ErrNgMsg(std::to_string(s) + "F " + MemberKindNameOf(kind::kEwall) +
+                                ErrNgMsg(home::kHorizontalAxial, std::to_string(s) + "F " + MemberKindNameOf(kind::kEwall) +
                                          " No." + std::to_string(n) +
                                          " : 端部に柱がないため、壁量 " + std::to_string(f) +
                                          " を算入していません");
@@ -328,7 +329,7 @@ int16_t VQdezeDado::CalcZaiEwv() {
         }
     } catch (const std::exception& e) {
         LoadWorkFilesAbandon();
-        ErrFatalMsg("水平時計算: " + std::to_string(at.storey) + "F " +
+        ErrFatalMsg(home::kHorizontalAxial, "水平時計算: " + std::to_string(at.storey) + "F " +
                         DirectionLabel(at.direction) + " システムエラー : " + e.what(),
                     "エラーメッセージ");
         return 0;

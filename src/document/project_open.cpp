@@ -14,6 +14,7 @@
 #include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/file_field_rules.h"
@@ -669,7 +670,7 @@ void ReadWarningsShow(const std::string& path, const std::string& note,
     if (warnings.size() > kShown)
         text += "ほか " + std::to_string(warnings.size() - kShown) + " 行\r\n";
     if (ErrCollector())
-        ErrNgMsg(text);
+        ErrNgMsg(home::kRun, text);
     else
         Answers().AnswerSet(kReadTitle, text, nullptr, 0);
 }

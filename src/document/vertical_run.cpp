@@ -9,6 +9,7 @@
 
 #include "common/app_folders.h"
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/chain_files.h"
@@ -83,7 +84,7 @@ void VQdezeDado::RoofMemberListBuild() {
 int16_t VQdezeDado::PolygonPlace(const PolyRec& p, int16_t level, int16_t k, int32_t unit,
                                  int32_t n) {
     if (PolygonAreaLoadPlace(p, level, k, unit, n) != -1) return 1;
-    ErrFatalMsg(MemberKindNameOf(k) + ":" + std::to_string(level) + "階 No." + std::to_string(n) +
+    ErrFatalMsg(home::kVerticalAxial, MemberKindNameOf(k) + ":" + std::to_string(level) + "階 No." + std::to_string(n) +
                     " の割りつけﾃﾞｰﾀが不正か、支持部材が見付かりません",
                 "エラーメッセージ");
     return 0;
@@ -355,7 +356,7 @@ int16_t VQdezeDado::CalcPnn(int16_t mode) {
         return -1;
     } catch (const std::exception& e) {
         LoadWorkFilesAbandon();
-        ErrNgMsg(e.what());
+        ErrNgMsg(home::kVerticalAxial, e.what());
         ChainFilesDelete(ChainFiles::Vertical(cases));
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/design_value_check.h"
@@ -143,7 +144,7 @@ intptr_t CalcJobWindow() { return gJob.window; }
 
 int16_t WallCalcDataCheck(int16_t step) {
     if (Irregular() && gModel.ZoneRecordCount <= 0) {
-        ErrNgMsg("不整形指定でｿﾞｰﾝﾃﾞｰﾀがない");
+        ErrNgMsg(home::kRun, "不整形指定でｿﾞｰﾝﾃﾞｰﾀがない");
         return 0;
     }
     VQdezeDado* doc = Document();
@@ -176,7 +177,7 @@ int16_t WallCalcDataCheck(int16_t step) {
         DesignValueNoticesTell(*doc);
         return 1;
     }
-    ErrNgMsg(text);
+    ErrNgMsg(home::kRun, text);
     return 0;
 }
 
@@ -217,7 +218,7 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
                 }
                 Show("地震用重量計算中...");
                 if (weights && weights->Calc(1) != 0) {
-                    ErrNgMsg("令地震偏心計算のための重量計算でエラー");
+                    ErrNgMsg(home::kSeismicWeights, "令地震偏心計算のための重量計算でエラー");
                     return false;
                 }
             }
@@ -247,12 +248,12 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
             if (!weightsRun(0)) return false;
             Show("風圧力計算中...");
             if (WindForceCalc(2).empty()) {
-                ErrNgMsg("風圧力計算でエラー");
+                ErrNgMsg(home::kWindForces, "風圧力計算でエラー");
                 return false;
             }
             Show("耐力壁長計算中...");
             if (!walls || walls->Calc(type, 0, 1) < 0) {
-                ErrNgMsg("耐力壁長計算でエラー");
+                ErrNgMsg(home::kWallLengths, "耐力壁長計算でエラー");
                 return false;
             }
             walls->SetToHorizon(2);
@@ -300,7 +301,7 @@ int16_t WallCalcRun(int16_t step, int16_t& printFlag, const std::string& title) 
         if (printFlag < 1) return -1;
         result = WallCalcPrint(step, title);
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("WallCalcRun : ") + e.what(), kErrorTitle);
+        ErrFatalMsg(home::kRun, std::string("WallCalcRun : ") + e.what(), kErrorTitle);
     }
     return result;
 }

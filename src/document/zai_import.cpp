@@ -15,6 +15,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
@@ -371,7 +372,7 @@ int16_t OldDataImport(const std::string& path, std::string* error) {
         MemberReadReport report;
         VQdezeDado* doc = Document();
         result = MemberPartRead(file, &report, doc ? doc->VIVozorud() : nullptr);
-        for (const std::string& s : report.skipped) ErrNgMsg(s);
+        for (const std::string& s : report.skipped) ErrNgMsg(home::kRun, s);
         if (result <= 0 && error) *error = report.error;
         if (const std::string moved = MemberMoveText(report); result > 0 && !moved.empty()) {
             gModel.DataChangedState = 2;

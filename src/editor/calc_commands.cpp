@@ -9,6 +9,7 @@
 #include "common/jobmsg.h"
 #include "common/numrules.h"
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/design_value_check.h"
@@ -137,9 +138,9 @@ void CadIn::mnuCalcAll_Click(int16_t index) {
         CalcAll(index, MessageTarget(), 0, [] { return EwallQuaterCheck(); });
         MenuVisibleSet();
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), kDataCheck);
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), kDataCheck);
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), kDataCheck);
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), kDataCheck);
     }
 }
 
@@ -162,7 +163,7 @@ int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, in
             m = CollectCalcErrors();
         }
         if (!m.empty()) {
-            ErrNgMsg(m);
+            ErrNgMsg(home::kRun, m);
             ErrJobEnd();
             return 0;
         }
@@ -176,10 +177,10 @@ int16_t CadIn::CalcAll(int16_t index, std::shared_ptr<ProgressTarget> target, in
     } catch (const std::exception& e) {
         // A step that failed half way leaves no result standing.
         vertical = horizontal = third = 0;
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     } catch (...) {
         vertical = horizontal = third = 0;
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
     }
     // In the run's own answer: the one answer window would otherwise show
     // the result check in place of the run's findings.
@@ -256,7 +257,7 @@ void CadIn::mnuLnCalc_Click() {
             ErrCollector()->SetCaption("必要壁量");
             std::string text;
             if (CalcDataCheck(text, -1) != 1) {
-                if (!text.empty()) ErrNgMsg(text);
+                if (!text.empty()) ErrNgMsg(home::kRun, text);
             } else {
                 MemberSort(0, 0);
                 WallQuantityRun();
@@ -265,7 +266,7 @@ void CadIn::mnuLnCalc_Click() {
             int16_t code = 0;
             const std::string text = doc ? doc->ZaiDataCheck(code) : std::string();
             if (!text.empty()) {
-                ErrNgMsg(text);
+                ErrNgMsg(home::kRun, text);
             } else if (VQEJiku* walls = doc ? doc->VIVozorud() : nullptr) {
                 DesignValueNoticesTell(*doc);
                 std::string check;
@@ -274,9 +275,9 @@ void CadIn::mnuLnCalc_Click() {
             ErrCollector()->SetCaption("一括計算");
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
     }
 }
 
@@ -311,10 +312,10 @@ void CadIn::mnuSkipCalc_Click(int16_t index) {
         }
     } catch (const std::exception& e) {
         a = 0;
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     } catch (...) {
         a = 0;
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
     }
     if (a <= 0) PrintJobDrop();
     ErrJobEnd();
@@ -381,7 +382,7 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
     });
     auto add = [&found](const std::string& text) {
         if (text.empty()) return;
-        ErrNgMsg(text);
+        ErrNgMsg(home::kRun, text);
         found = true;
     };
     auto area = [](int16_t k) {
@@ -454,10 +455,10 @@ bool CadIn::DataCheckRun(int16_t index, int16_t showOk) {
                 break;
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
         found = true;
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
         found = true;
     }
     if (VQError* c = ErrCollector()) {

@@ -13,6 +13,7 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/plan_move.h"
@@ -116,7 +117,7 @@ void CadIn::NewProjectStart(int16_t index, int16_t easy) {
         if (!settings.empty()) {
             NewStart(settings, 0);
         } else {
-            ErrNgMsg(EditionName() + " の設定ﾌｧｲﾙが見つかりません。");
+            ErrNgMsg(home::kRun, EditionName() + " の設定ﾌｧｲﾙが見つかりません。");
         }
     };
     ProjectReplace(r);
@@ -188,7 +189,7 @@ void CadIn::FileOpenDialogRun(int16_t index) {
                 modelEdited_ = 0;
             }
         } else {
-            ErrNgMsg("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙがありません");
+            ErrNgMsg(home::kRun, "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙがありません");
         }
     }
     ErrJobEnd();

@@ -7,6 +7,7 @@
 #include "common/datatag.h"
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/design_value_check.h"
 #include "document/vqdezedado.h"
@@ -109,7 +110,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
         int16_t first = 1;
         std::string printer;
         if (OpenPrintJob(-1, 0, title, "ＭＳ 明朝", 10, mode, first, printer) > 10) {
-            ErrNgMsg("プレビューの初期化に失敗");
+            ErrNgMsg(home::kRun, "プレビューの初期化に失敗");
             return CalcSubAbort(zoning, jobOpen);
         }
         jobOpen = true;
@@ -126,7 +127,7 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
         if (StressType()) {
             t = GirdWoodNoCheck();
             if (!t.empty()) {
-                ErrNgMsg(t);
+                ErrNgMsg(home::kRun, t);
                 return CalcSubAbort(zoning, jobOpen);
             }
         }
@@ -200,10 +201,10 @@ void CadIn::mnuCalcSub_Click(int16_t index) {
         CrossOffMode(1);
         Busy(false);
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
         CalcSubAbort(zoning, jobOpen);
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
         CalcSubAbort(zoning, jobOpen);
     }
 }
@@ -232,7 +233,7 @@ void CadIn::BendWallCommand() {
     const std::string m = EwallDataCheck() + EwallGirdEffectCheck() + GirdWoodNoCheck();
     if (!m.empty() || (ErrCollector() && ErrCollector()->ErrorTrue())) {
         ErrCollector()->SetCaption("梁上耐力壁の低減係数");
-        if (!m.empty()) ErrNgMsg(m);
+        if (!m.empty()) ErrNgMsg(home::kRun, m);
         return;
     }
     CrossOffMode(0);

@@ -6,6 +6,7 @@
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/vqdezedado.h"
@@ -122,9 +123,9 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             AnsShow("データチェック", text);
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
     }
 }
 
@@ -181,7 +182,7 @@ void CadIn::GeneralItemsPreview() {
         if ((type == 1 || type == 3) && EasyMode == 0) {
             CheckContextsFill();
             const std::string m = FinishDataCheck(1);
-            if (!m.empty()) ErrNgMsg(m);
+            if (!m.empty()) ErrNgMsg(home::kRun, m);
         }
         JobMsgShow("印刷中・・・", "", "");
         PrintMode mode = 9;
@@ -192,7 +193,7 @@ void CadIn::GeneralItemsPreview() {
         PrintGeneralAlone(start, 0);
         if (type == 2 || type == 4) PrintPlanFigure(start, 0, "略伏図", 1, 0);
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     }
 }
 
@@ -245,7 +246,7 @@ void CadIn::PreviewOut(int16_t index) {
         if (doc && doc->ZaiFuseZuOut() > 0) t += ColmDataCheck(sw);
         if (!t.empty()) {
             // Shown at once; the preview goes on.
-            ErrNgMsg(t);
+            ErrNgMsg(home::kRun, t);
             ErrJobEnd();
             ErrJobStart();
         }
@@ -304,9 +305,9 @@ void CadIn::PreviewOut(int16_t index) {
                 break;
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(RunErrorText(e.what()), "");
+        ErrFatalMsg(home::kRun, RunErrorText(e.what()), "");
     } catch (...) {
-        ErrFatalMsg(RunErrorText(nullptr), "");
+        ErrFatalMsg(home::kRun, RunErrorText(nullptr), "");
     }
 }
 

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
-#include "foundation/slab.h"
 #include "foundation/kiso_fields.h"
+#include "foundation/slab.h"
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
 #include "project/project_file.h"
@@ -98,14 +99,14 @@ std::string VQKiso::BetaCalc() {
                 // The coefficient tables end at λ = 2.0: a longer panel
                 // would get no moments and pass with no bars.
                 if (!(lx > 0)) {
-                    ErrNgMsg("ﾍﾞﾀ基礎 " + title + " : 辺長が 0 以下のため算定できません。");
+                    ErrNgMsg(home::kFoundation, "ﾍﾞﾀ基礎 " + title + " : 辺長が 0 以下のため算定できません。");
                     continue;
                 }
                 if (ly / lx > 2.0f) {
                     // 2.0004 is no "2.000 > 2.0".
                     const std::string ratio =
                         VerdictValueText(ly / lx, 2.0, 3, false, RatioSense::kDemand);
-                    ErrNgMsg(
+                    ErrNgMsg(home::kFoundation, 
                         "ﾍﾞﾀ基礎 " + title + " : 辺長比 λ = " + ratio +
                         " が 2.0 を超えるため二方向版として算定できません。一方向版(支持条件 4～6)"
                         "で検討してください。");

@@ -9,6 +9,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "foundation/kiso_links.h"
 #include "foundation/vqkiso.h"
@@ -120,7 +121,7 @@ int16_t VQKiso::PrintOut2(int16_t startP, intptr_t hWnd, int16_t pageGroup,
 
         const KisoColumnForces forces = KisoColumns(owner_);
         if (!forces.maxN || forces.maxN() == 0) {
-            ErrFatalMsg("基礎用最大軸力読み込みに失敗しました", "基礎の設計");
+            ErrFatalMsg(home::kFoundation, "基礎用最大軸力読み込みに失敗しました", "基礎の設計");
             return 0;
         }
         if (GetKisoGene() == 0) return 0;

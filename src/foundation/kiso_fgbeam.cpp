@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -14,11 +15,11 @@
 #include "foundation/vqkiso.h"
 #include "materials/vqdatabase.h"
 #include "model/axis_coord.h"
+#include "model/member_search.h"
+#include "model/model_store.h"
 #include "print/chapter_job.h"
 #include "print/support_symbol.h"
 #include "print/vq_print.h"
-#include "model/member_search.h"
-#include "model/model_store.h"
 
 namespace zel {
 
@@ -150,7 +151,7 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
     else if (b <= 0)
         fault = "梁幅が 0 以下です。";
     if (!fault.empty()) {
-        ErrFatalMsg("地中梁鉄筋算定 : " + fault, "エラーメッセージ");
+        ErrFatalMsg(home::kFoundation, "地中梁鉄筋算定 : " + fault, "エラーメッセージ");
         return "";
     }
     const double am = std::fabs(m) * 100.0, aq = std::fabs(q) * 1000.0;
@@ -167,11 +168,15 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
     // one verdict.
     const double fs = AllowFs(term);
     const DemandVerdict shear = DemandVerdict::Of(t, fs);
-    s += "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") + " * " +
-         FormatNumber(d, "0.0") + " * 7/8 ) = " + shear.Figure(1) + shear.Sign() +
-         "fs = " + ShortestText(static_cast<float>(fs)) + " N/cm^2" + kCrLf;
-    shear.Raise(std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
-                "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
+    const std::string line = "     τ = " + FormatNumber(aq, "0") + " / (" + FormatNumber(b, "0.0") +
+                             " * " + FormatNumber(d, "0.0") + " * 7/8 ) = " + shear.Figure(1) +
+                             shear.Sign() + "fs = " + ShortestText(static_cast<float>(fs)) +
+                             " N/cm^2";
+    s += line + kCrLf;
+    shear.Raise(home::kFoundation,
+                std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
+                    "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討",
+                line);
     return s;
 }
 
@@ -335,25 +340,26 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
         t += kCrLf;
         if (B > 0) {
             const double sigma = load / sumL / B;
-            t += "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") + " / ( " +
-                 FormatNumber(sumL, "0.000") + " * " + FormatNumber(B, "0.000") + " ) = " +
-                 FormatNumber(sigma, "0.000") + " kN/㎡";
-            if (feLong > sigma) {
-                t += " < " + FormatNumber(feLong, "0.00") + " kN/㎡";
-            } else {
-                t += " > " + FormatNumber(feLong, "0.00") + " kN/㎡";
-                ErrNgMsg("通り平均地反力が長期有効地耐力度を超えている通りがある。");
-            }
+            std::string line = "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") +
+                               " / ( " + FormatNumber(sumL, "0.000") + " * " +
+                               FormatNumber(B, "0.000") + " ) = " + FormatNumber(sigma, "0.000") +
+                               " kN/㎡" + (feLong > sigma ? " < " : " > ") +
+                               FormatNumber(feLong, "0.00") + " kN/㎡";
+            if (!(feLong > sigma))
+                ErrNgMsg(Finding(home::kFoundation,
+                                 "通り平均地反力が長期有効地耐力度を超えている通りがある。",
+                                 {1, "地中梁 No " + std::to_string(first)}, {line}));
+            t += line;
         } else {
             t += "     通り平均地反力 σe' = " + FormatNumber(load, "0.000") + " / " +
                  FormatNumber(sumL, "0.000") + " = " + FormatNumber(load / sumL, "0.000") +
                  " kN/m   布巾不明";
-            ErrNgMsg("地中梁 No " + std::to_string(first) +
+            ErrNgMsg(home::kFoundation, "地中梁 No " + std::to_string(first) +
                      " で布巾が算定できず、通り平均地反力を検討できなかった。");
         }
         t += kCrLf;
     } else {
-        ErrNgMsg("地中梁 No " + std::to_string(first) + " で通り長さが算定できなかった。");
+        ErrNgMsg(home::kFoundation, "地中梁 No " + std::to_string(first) + " で通り長さが算定できなかった。");
     }
     t += "     長期   Mmax = " + FormatNumber(mmax, "0.000") +
          "     Qmax = " + FormatNumber(qmax, "0.000") + kCrLf;
@@ -429,7 +435,7 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
     else if (d <= 0)
         fault = "有効せいが 0 以下です。";
     if (!fault.empty()) {
-        ErrNgMsg("BaseCalc : " + fault);
+        ErrNgMsg(home::kFoundation, "BaseCalc : " + fault);
         return "";
     }
     const double m = RoundHalfEven(static_cast<double>(w) * l * l / 2, 3);
@@ -456,10 +462,13 @@ std::string VQKiso::BaseCalc(float w, float l, float depth, float ft, float fa) 
     // Compared as printed (rounded to 2 decimals); the line and the finding
     // from one verdict.
     const DemandVerdict shear = DemandVerdict::Of(tau, fs);
-    t += "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " + FormatNumber(d, "0.0") +
-         " * 7 / 8 ) = " + FormatNumber(tau, "0.00") + shear.Sign() + "fs = " + ShortestText(fs) +
-         " N/cm^2" + kCrLf;
-    shear.Raise("基礎底版のせん断応力度が許容せん断応力度を超えている個所があります。要個別検討");
+    const std::string line = "    τ = " + FormatNumber(q * 1000, "0.0") + " / ( 100 * " +
+                             FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(tau, "0.00") +
+                             shear.Sign() + "fs = " + ShortestText(fs) + " N/cm^2";
+    t += line + kCrLf;
+    shear.Raise(home::kFoundation,
+                "基礎底版のせん断応力度が許容せん断応力度を超えている個所があります。要個別検討",
+                line);
     t += "    φ = " + FormatNumber(q * 1000, "0.0") + " / ( " + FormatNumber(fa, "0.0") + " * " +
          FormatNumber(d, "0.0") + " * 7 / 8 ) = " + FormatNumber(psi, "0.0") + " cm" + kCrLf;
     return t;
@@ -498,7 +507,7 @@ std::string VQKiso::NunoWidthTable(float feLong, float feShort) {
     HalfSpanTable spans;
     ColumnHalfSpans(1, spans);
     if (spans.size() < 2) {
-        ErrNgMsg("1Fに柱がない");
+        ErrNgMsg(home::kFoundation, "1Fに柱がない");
         return "";
     }
     t += kCrLf;
@@ -593,14 +602,14 @@ std::string VQKiso::NunoWidthTable(float feLong, float feShort) {
     }
     if (design > 0) {
         if (nunoMax_[1] > design)
-            ErrNgMsg("長期最大布巾が標準巾を超えている個所があります。要個別検討");
+            ErrNgMsg(home::kFoundation, "長期最大布巾が標準巾を超えている個所があります。要個別検討");
         if (nunoMax_[2] > design)
-            ErrNgMsg("短期 X方向最大布巾が標準巾を超えている個所があります。要個別検討");
+            ErrNgMsg(home::kFoundation, "短期 X方向最大布巾が標準巾を超えている個所があります。要個別検討");
         if (nunoMax_[3] > design)
-            ErrNgMsg("短期 Y方向最大布巾が標準巾を超えている個所があります。要個別検討");
+            ErrNgMsg(home::kFoundation, "短期 Y方向最大布巾が標準巾を超えている個所があります。要個別検討");
     }
     if (unsolved > 0)
-        ErrNgMsg("布巾が算定できなかった個所が " + std::to_string(unsolved) +
+        ErrNgMsg(home::kFoundation, "布巾が算定できなかった個所が " + std::to_string(unsolved) +
                  " 個所があります。要個別検討");
     return t;
 }

@@ -8,6 +8,7 @@
 
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
@@ -165,7 +166,7 @@ void GetKisoCls(VQGene& gene, VQKiso& kiso, KisoForm& form) {
     // 5. A kept weight formula computed with other loads than the general items'.
     if (form.chkFGw && !kiso.KisoWeightStr().empty() &&
         (kiso.Load1F() != gene.Load1F() || kiso.KisoBousituWeight() != gene.KisoBousituWeight()))
-        ErrNgMsg("防湿重量変更：基礎自重再検討ください");
+        ErrNgMsg(home::kRun, "防湿重量変更：基礎自重再検討ください");
 
     // 6. First-floor load, moisture-proof concrete, factor, materials, depth.
     form.chk1FLoad = kiso.Kiso1FLoad() == 1 || gene.Kiso1FLoad() == 1;

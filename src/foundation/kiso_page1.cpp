@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/unit_texts.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
@@ -57,7 +58,7 @@ std::string VQKiso::Fpage1(const std::string& /*title*/) {
     try {
         Fpage1Print(p);
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("基礎Page1     ") + e.what(), "エラーメッセージ");
+        ErrFatalMsg(home::kFoundation, std::string("基礎Page1     ") + e.what(), "エラーメッセージ");
     }
     p.SetFontColor(kBlack);
     return calc;
@@ -141,22 +142,27 @@ void VQKiso::Fpage1Print(VqPrint& p) {
         put(0, y, "基礎延長");
         p.OutPutBox(25, y, ReportUnitNotation(FLengthStr()));
         weights("0.0", next());
+        // The finding of the last reaction printed red: the label below
+        // keeps its colour, and so shows it.
+        const char* redFinding = nullptr;
         // One reaction line: weight, line load, reaction against fe - w.
         auto reaction = [&](const char* label, double weight, double q, double sigma, double cap,
                             bool factor, const char* feText, const char* finding) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
             const bool ok = sigma < rest;
             const Compared c = Compare(sigma, rest, 2);
+            const std::string line =
+                "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
+                (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
+                " kN/m = " + c.value + " kN/㎡" + c.sign + feText + F(cap, "0.0") + " - " +
+                F(w, "0.00") + " = " + c.bound + " kN/㎡";
             // The red line and its finding from the one verdict.
-            if (!ok) ErrNgMsg(finding);
+            if (!ok) ErrNgMsg(Finding(home::kFoundation, finding, {0, label}, {line}));
             p.SetFontColor(ok ? kBlack : kRed);
+            redFinding = ok ? nullptr : finding;
             y = next();
             put(0, y, label);
-            put(25, y,
-                "σe' = " + F(weight, "0.0") + " / " + F(L, "0.00") +
-                    (factor ? " * " + ShortestText(alpha) : std::string()) + " = " + F(q, "0.00") +
-                    " kN/m = " + c.value + " kN/㎡" + c.sign + feText + F(cap, "0.0") + " - " +
-                    F(w, "0.00") + " = " + c.bound + " kN/㎡");
+            put(25, y, line);
             return sigma + w;
         };
         sumL = reaction("長期地反力", W, lineLoadL_, kisoFValue_, fe, alpha > 1,
@@ -168,6 +174,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             sumSS = reaction("短期積雪地反力", WS, lineLoadSnowS_, kisoFSnowS_, fs, true,
                              "fe'= ", kReactionSnowShortOver);
             p.SetFontColor(kBlack);
+            redFinding = nullptr;
         }
         const int16_t c = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
         float Y = p.CurrentY() + 10;
@@ -175,7 +182,9 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             p.EndPage();
             Y = 0;
         }
+        if (redFinding) p.SetShows(redFinding);
         put(0, Y, c == 1 ? "基礎布巾" : c == 2 ? "基礎布巾 : 長期積雪" : "基礎布巾 : 短期積雪");
+        if (redFinding) p.SetShows("");
         const double q = c == 1 ? lineLoadL_ : c == 2 ? lineLoadSnowL_ : lineLoadSnowS_;
         const double cap = c == 3 ? fs : fe;
         const float rest = static_cast<float>(cap) - static_cast<float>(w);
@@ -194,12 +203,13 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             // The width as printed against the width needed.
             const double width = Val(F(B, "0.000"));
             const bool wide = !(nunoReqWidth_ > width);
-            if (!wide) ErrNgMsg("基礎巾が必要な布巾に満たない。");
+            const std::string line =
+                head + " = " + VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) +
+                " --> " + F(B, "0.000") + " m";
+            if (!wide)
+                ErrNgMsg(Finding(home::kFoundation, "基礎巾が必要な布巾に満たない。", {}, {line}));
             p.SetFontColor(wide ? kBlack : kRed);
-            put(25, Y + 5,
-                head + " = " +
-                    VerdictValueText(nunoReqWidth_, width, 2, wide, RatioSense::kDemand) + " --> " +
-                    F(B, "0.000") + " m");
+            put(25, Y + 5, line);
             p.SetFontColor(kBlack);
         }
     } else if (kind == 2) {
@@ -219,14 +229,15 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             const float rest = static_cast<float>(cap) - static_cast<float>(w);
             const bool ok = sigma < rest;
             const Compared c = Compare(sigma, rest, 2);
-            if (!ok) ErrNgMsg(finding);
+            const std::string line = "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " +
+                                     ShortestText(alpha) + " = " + c.value + c.sign + "fe'= " +
+                                     F(cap, "0.0") + " - " + F(w, "0.00") + " = " + c.bound +
+                                     " kN/㎡";
+            if (!ok) ErrNgMsg(Finding(home::kFoundation, finding, {0, label}, {line}));
             p.SetFontColor(ok ? kBlack : kRed);
             y = next();
             put(0, y, label);
-            put(25, y,
-                "σe' = " + F(weight, "0.000") + " / " + F(A, "0.00") + " * " + ShortestText(alpha) +
-                    " = " + c.value + c.sign + "fe'= " + F(cap, "0.0") + " - " + F(w, "0.00") +
-                    " = " + c.bound + " kN/㎡");
+            put(25, y, line);
             p.SetFontColor(kBlack);
             return sigma + w;
         };
@@ -236,7 +247,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             sumSS = reaction("短期積雪地反力", WS, kisoFSnowS_, fs, kReactionSnowShortOver);
         }
     } else {
-        ErrNgMsg("基礎種別が不明です。");
+        ErrNgMsg(home::kFoundation, "基礎種別が不明です。");
     }
     governingCase_ = sumL > sumSL ? 1 : 2 * sumSL > sumSS ? 2 : 3;
     p.SetFontColor(kBlack);
@@ -266,12 +277,13 @@ void VQKiso::Fpage1Print(VqPrint& p) {
                 box = "短期σe' = " + RF(lineLoadL_, 5);
             const float rest = fs - kisoWeightArea_;
             boxOk = kisoSFValue_ < rest;
-            if (!boxOk) ErrNgMsg(kReactionTentouOver);
             const Compared c = Compare(kisoSFValue_, rest, 2);
             box += " + " + RF(tentouN_, 6) + " / " + F(lw, "0.000") + " = " +
                    RF(lineLoadTM_, 6) + " kN/m = " + Pad(c.value, 6) + " kN/㎡" + c.sign +
                    "fe'= " + Pad(c.bound, 6) + " kN/㎡";
             if (boxOk && lowerBound) box += "  算定不能";
+            // The box prints red whole: each of its lines shows the finding.
+            if (!boxOk) ErrNgMsg(Finding(home::kFoundation, kReactionTentouOver, {}, Finding::LinesOf(box)));
         }
         // The check is one block: it moves to the next page whole rather
         // than leave its verdict apart from its span.
@@ -294,10 +306,10 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             put(25, next(), "転倒ｽﾊﾟﾝ L = " + F(lt, "0.000") + " m");
             const double ratio = H / lt;
             const bool tall = RoundHalfEven(ratio, 3) > 4.0;
-            put(25, p.CurrentY(),
-                "塔状比 = " + F(H, "0.000") + " / " + F(lt, "0.000") + " = " + F(ratio, "0.000") +
-                    (tall ? " > 4.0" : " =< 4.0"));
-            if (tall) ErrNgMsg("塔状比が 4 を超えている");
+            const std::string ratioLine = "塔状比 = " + F(H, "0.000") + " / " + F(lt, "0.000") +
+                                          " = " + F(ratio, "0.000") + (tall ? " > 4.0" : " =< 4.0");
+            put(25, p.CurrentY(), ratioLine);
+            if (tall) ErrNgMsg(Finding(home::kFoundation, "塔状比が 4 を超えている", {}, {ratioLine}));
             const double half = W / 2.0;
             // Below half the weight, the overturning lifts nothing.
             const bool held = tentouN_ < half;
@@ -310,7 +322,7 @@ void VQKiso::Fpage1Print(VqPrint& p) {
             else if (held)
                 text += "     浮き上がりは 生じない";
             else
-                ErrNgMsg("転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる");
+                ErrNgMsg(Finding(home::kFoundation, "転倒ﾓｰﾒﾝﾄ時に浮き上がりが生じる", {}, {text}));
             put(25, p.CurrentY() + 5, text);
             if (strip) {
                 put(25, last + 5, "転倒ﾓｰﾒﾝﾄ負担長さ = " + F(lw, "0.000") + " m");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "foundation/kiso_fields.h"
@@ -158,7 +159,7 @@ std::string VQKiso::VtOptionCalc() {
 
 std::string VQKiso::NunoWidthCheck(float n, float fe, float length, float width) {
     if (!(fe > 0) || !(length > 0)) {
-        ErrNgMsg("ﾌｰﾁﾝｸﾞ巾の個別検討で区間長さ または 有効地耐力度が 0 以下です。");
+        ErrNgMsg(home::kFoundation, "ﾌｰﾁﾝｸﾞ巾の個別検討で区間長さ または 有効地耐力度が 0 以下です。");
         return "";
     }
     // The width the load needs against the width there is, unrounded: a
@@ -171,8 +172,9 @@ std::string VQKiso::NunoWidthCheck(float n, float fe, float length, float width)
         const bool ok = br <= limit;
         const std::string need = VerdictValueText(br, limit, 2, ok, RatioSense::kDemand, true);
         t += need + (!ok ? " > " : Val(need) < limit ? " < " : " ≦ ");
-        if (!ok) ErrNgMsg(ng);
         t += F(limit, "0.000");
+        // The line as far as its verdict: the one that shows the finding.
+        if (!ok) ErrNgMsg(Finding(home::kFoundation, ng, {}, {t.substr(t.rfind(kCrLf) + 2)}));
     };
     if (width == 0) {
         const double standard =

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "foundation/vqkiso.h"
 #include "loads/axial_tables.h"
@@ -17,7 +18,7 @@ namespace zel {
 namespace {
 
 void Fatal(const std::string& text) {
-    if (VQError* c = ErrCollector()) c->VQ_FatalError(text);
+    if (VQError* c = ErrCollector()) c->VQ_FatalError(home::kFoundation, text);
 }
 
 // A text kept in a line of comma-separated values: a comma would shift

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "foundation/vqkiso.h"
 #include "model/cadfunc.h"
@@ -229,7 +230,7 @@ float VQKiso::BaseLength(const HalfSpanTable& table, int32_t column, float& dedu
 float VQKiso::BaseWidthCalc(float n, float fe, float length, float deduction) {
     if (n == 0) return 0;
     if (length == 0) {
-        if (n > 0) ErrNgMsg("地中梁が設定されず独立基礎として算定した個所があります。要別途検討");
+        if (n > 0) ErrNgMsg(home::kFoundation, "地中梁が設定されず独立基礎として算定した個所があります。要別途検討");
         return n / fe / 1000;
     }
     if (deduction == 0) return n / fe / length / 1000;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "foundation/kiso_links.h"
@@ -529,7 +530,7 @@ std::string VQKiso::HorizonReactionCalc(int16_t print) {
     if (f.pList && f.pList(colmPTable_) == 0) return "";
     const int32_t m = LevelCount(gMembers.plain[kind::kColm], 1);
     if (m <= 0) {
-        ErrNgMsg("1Fに柱がない");
+        ErrNgMsg(home::kFoundation, "1Fに柱がない");
         return "";
     }
     horizonUplift_.assign(static_cast<size_t>(m) + 1, {});

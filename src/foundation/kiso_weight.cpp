@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "common/worked_figure.h"
@@ -59,7 +60,7 @@ float VQKiso::FGweightCalc(int16_t save) {
     bool moist = false, floor = false;
     if (kisoSyubetu_ == 1) {
         if (nunoB_ * nunoBD_ * nunoTB_ * nunoTH_ * nunoNH_ == 0 && KisoSizeLoad() == 0) {
-            ErrNgMsg("布基礎自重計算でエラー : 基礎サイズが設定されていないものがある");
+            ErrNgMsg(home::kFoundation, "布基礎自重計算でエラー : 基礎サイズが設定されていないものがある");
             return 0;
         }
         const double B = nunoB_, t = nunoBD_ / 100.0, b = nunoTB_ / 100.0, h = nunoTH_ / 100.0,
@@ -104,7 +105,7 @@ float VQKiso::FGweightCalc(int16_t save) {
         text =
             "W = " + F(d, "0.00") + " * 24.0 + " + F(b, "0.00") + " * " + F(h, "0.00") + " * 24.0";
         if (w == 0) {
-            ErrNgMsg("ﾍﾞﾀ基礎の自重計算でエラー : サイズが設定されていないものがある");
+            ErrNgMsg(home::kFoundation, "ﾍﾞﾀ基礎の自重計算でエラー : サイズが設定されていないものがある");
             return 0;
         }
         if (kisoBousitu_ * kisoBousituWeight_ > 0) {
@@ -121,7 +122,7 @@ float VQKiso::FGweightCalc(int16_t save) {
         text += " = " + F(w, "0.00") + " kN/㎡";
         if (store) betaWeight_ = static_cast<float>(w);
     } else {
-        ErrNgMsg("基礎種別が設定されていません。");
+        ErrNgMsg(home::kFoundation, "基礎種別が設定されていません。");
         return 0;
     }
     if (moist || floor) {
@@ -225,7 +226,7 @@ float VQKiso::MtCalc(int16_t store) {
     }
     text += governing + "にて検討する";
     const float result = Up2(most / 1000);
-    if (result == 0) ErrNgMsg("水平力が計算されていません。");
+    if (result == 0) ErrNgMsg(home::kFoundation, "水平力が計算されていません。");
     const size_t k = strip ? 1 : 2;
     if (store != 0) {
         tentouMoment_[k] = result;
@@ -249,7 +250,7 @@ std::string VQKiso::Fpage1Calc() {
     } catch (const std::exception& e) {
         // The chapter must not print the values of an earlier run as this one's.
         const std::string text = std::string("基礎算定 : ") + e.what();
-        ErrFatalMsg(text, "エラーメッセージ");
+        ErrFatalMsg(home::kFoundation, text, "エラーメッセージ");
         return text;
     }
 }
@@ -280,7 +281,7 @@ std::string VQKiso::Fpage1Calc1() {
             if (flength_ != 0) KisoFormRefresh(1);
         }
         if (flength_ == 0) {
-            ErrNgMsg("基礎延長計算エラー : 延長が 0 となる");
+            ErrNgMsg(home::kFoundation, "基礎延長計算エラー : 延長が 0 となる");
             return "";
         }
         length = flength_;
@@ -319,7 +320,7 @@ std::string VQKiso::Fpage1Calc1() {
             if (fbetaA_ != 0) KisoFormRefresh(3);
         }
         if (fbetaA_ == 0) {
-            ErrNgMsg("ﾍﾞﾀ基礎面積計算エラー : 面積が 0 となる");
+            ErrNgMsg(home::kFoundation, "ﾍﾞﾀ基礎面積計算エラー : 面積が 0 となる");
             return "";
         }
         if (!weight(betaWeight_)) return "";
@@ -331,13 +332,13 @@ std::string VQKiso::Fpage1Calc1() {
         lfe_ = kisoFLong_ - betaWeight_;
         sfe_ = kisoFShort_ - betaWeight_;
     } else {
-        ErrNgMsg("基礎種別が設定されていません。");
+        ErrNgMsg(home::kFoundation, "基礎種別が設定されていません。");
         return "";
     }
     // Equal fails, as the chapter's lines judge it.
     if ((snowCheck_ == 1 && kisoFSnowL_ >= lfe_) || (snowCheck_ == 0 && kisoFValue_ >= lfe_))
-        ErrNgMsg(kReactionLongOver);
-    if (kisoFSnowS_ >= sfe_) ErrNgMsg(kReactionSnowShortOver);
+        ErrNgMsg(home::kFoundation, kReactionLongOver);
+    if (kisoFSnowS_ >= sfe_) ErrNgMsg(home::kFoundation, kReactionSnowShortOver);
 
     if (kisoTMcheck_ <= 0) return "";
     if (!(tentouSpan_ > 0) || !(tentouWidth_ > 0)) {
@@ -345,9 +346,11 @@ std::string VQKiso::Fpage1Calc1() {
         // made either, and says so as a strip's does. Two lines, kept
         // unmarked by the collector: marked here.
         if (kind != 2 || !(tentouSpan_ > 0))
-            ErrNgMsg(std::string("●") + kTentouSpanMissing +
-                     "\r\n  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で"
-                     "\r\n   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)");
+            ErrNgMsg(Finding(home::kFoundation,
+                             std::string("●") + kTentouSpanMissing +
+                                 "\r\n  (計算(C) → 部材計算(M) → 基礎(F) の「転倒ﾓｰﾒﾝﾄ・短期」で"
+                                 "\r\n   転倒検討ｽﾊﾟﾝ (m) と 転倒ﾓｰﾒﾝﾄ負担長さ ( m ) を入力してください)",
+                             {}, {std::string("未検討 : ") + kTentouSpanMissing}));
         return "";
     }
     const size_t k = kind == 1 ? 1 : 2;
@@ -397,7 +400,7 @@ std::string VQKiso::Fpage1Calc1() {
     }
     lineLoadTM_ = Up2(base + tentouN_ / static_cast<double>(tentouWidth_));
     kisoSFValue_ = Up2(lineLoadTM_ / static_cast<double>(t));
-    if (kisoSFValue_ >= sfe_) ErrNgMsg(kReactionTentouOver);
+    if (kisoSFValue_ >= sfe_) ErrNgMsg(home::kFoundation, kReactionTentouOver);
     return "";
 }
 

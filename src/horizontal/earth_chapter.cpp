@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/drift_table.h"
 #include "horizontal/horizon_links.h"
@@ -117,8 +118,10 @@ void VQEarthP::BraceRatioPrint(VqPrint& p, float& y) {
         if (L != 0) {
             const double P = RoundHalfEven(static_cast<double>(L) * BaseStrengthPo());
             const double r = static_cast<double>(qi) * beta / P;
-            if (r > 1) ErrEwallNgMsg(2, -1, s, name, -1, static_cast<float>(r));
             line += " / (" + FormatNumber(L, "0.000") + " * 1960 ) = " + FormatNumber(r, "0.00");
+            if (r > 1)
+                ErrEwallNgMsg(home::kSeismicCheck, 2, -1, s, name, -1, static_cast<float>(r),
+                              {line});
         }
         const float ry = first + static_cast<float>(top - s) * 10;
         p.AlignPrint(line, dir == 2 ? 20.0f : 95.0f, ry, dir == 2 ? 95.0f : 170.0f, ry + 10, kLeft);
@@ -143,7 +146,7 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                            const std::string& title) {
     const int16_t top = Top();
     if (top == 0 || !WeightSet()) {
-        ErrNgMsg(ZoneHead() + "地震重量が計算されていません");
+        ErrNgMsg(home::kSeismicCheck, ZoneHead() + "地震重量が計算されていません");
         return 0;
     }
     const int16_t status = Calc(calcType, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/horizon_links.h"
 #include "horizontal/vqearthp.h"
@@ -230,7 +231,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
     const std::string zone = Zone();
     std::vector<float> pos;
     if (!jiku || jiku->ZoneXYPos(storey, xy, pos, 0) == 0 || pos.size() < 2) {
-        ErrNgMsg(zone.empty() ? "耐力壁線がない、または 1 以下の階がある。"
+        ErrNgMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, zone.empty() ? "耐力壁線がない、または 1 以下の階がある。"
                               : zone + "で耐力壁線がない、または 1 以下の階がある。");
         return false;
     }
@@ -259,7 +260,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
         const double ldAbove = above ? sumLd(static_cast<int16_t>(storey + 1), c) : 0.0;
         if (ld == 0 || (above && ldAbove == 0)) {
             const std::string s = std::to_string(storey) + "F で壁量がゼロ(水平構面の検討)";
-            ErrNgMsg(zone.empty() ? s : zone + "の" + s);
+            ErrNgMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, zone.empty() ? s : zone + "の" + s);
             return false;
         }
         k.axis.resize(pos.size());
@@ -293,7 +294,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
             else
                 s = (zone.empty() ? std::string() : zone + "の") + "ｿﾞｰﾝ別" +
                     (xy == 1 ? "Y" : "X") + "方向風圧力が計算されていない";
-            ErrNgMsg(s);
+            ErrNgMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, s);
             return false;
         }
         float prevEnd = 0;
@@ -338,14 +339,14 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                                     : 0;
                     } else if (to < 0) {
                         if (ew != 1) {
-                            ErrFatalMsg(
+                            ErrFatalMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, 
                                 "ｿﾞｰﾝ別風圧力と耐力壁線と整合性がありません。再度ｿﾞｰﾝ別風圧力の"
                                 "データ作成を実行ください。",
                                 "エラーメッセージ");
                             break;
                         }
                         if (xy == 2) {
-                            ErrNgMsg("壁線が変更のあと、風圧力を再算定されましたか？");
+                            ErrNgMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, "壁線が変更のあと、風圧力を再算定されましたか？");
                             break;
                         }
                     }
@@ -388,7 +389,7 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
             if (std::max(std::abs(s.Q1), std::abs(s.Q2)) > 0 && s.Ha * s.Lh == 0) {
                 const std::string level =
                     LevelNameF(static_cast<int16_t>(storey + 1)) + " に床剛性が０の区間がある";
-                ErrNgMsg(zone.empty() ? std::string(xy == 2 ? "X方向 " : "Y方向 ") + level
+                ErrNgMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, zone.empty() ? std::string(xy == 2 ? "X方向 " : "Y方向 ") + level
                                       : zone + "で " + level);
             }
             if (s.ng) {
@@ -401,9 +402,15 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                     PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j)])) + " ～ " +
                     PlanPositionName(across, std::fabs(pos[static_cast<size_t>(j) + 1])) +
                     " の区間:\r\n   その階の 剛(床剛性) ボタンで床構面の仕様を見直してください)";
-                ErrFatalMsg(zone.empty()
-                                ? "存在水平構面倍率が不足している部分があります。" + where
-                                : zone + "で存在水平構面倍率が不足している部分があります。" + where,
+                // The section's table prints its rating and ratio red.
+                const std::vector<std::string> cells = {
+                    FormatNumber(s.Ha, "0.000"), FormatNumber(s.ratio, "0.000") + " > 1.0"};
+                ErrFatalMsg(Finding(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind,
+                                    zone.empty()
+                                        ? "存在水平構面倍率が不足している部分があります。" + where
+                                        : zone + "で存在水平構面倍率が不足している部分があります。" +
+                                              where,
+                                    {static_cast<int16_t>(storey + 1), where}, cells),
                             "エラーメッセージ");
             }
             StressTableSet(storey, xy, 2, j, ew, std::max(std::abs(s.Q1), std::abs(s.Q2)), c);
@@ -426,7 +433,7 @@ int16_t VQHorizon::HorizonSubOut(int16_t ew, int16_t storey,
             if (!go) return 1;
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string(ew == 1 ? "JisinSubOut:" : "WindSubOut:") + e.what(),
+        ErrFatalMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, std::string(ew == 1 ? "JisinSubOut:" : "WindSubOut:") + e.what(),
                     "エラーメッセージ");
         return 1;
     }

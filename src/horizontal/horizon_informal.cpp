@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/horizon_links.h"
@@ -146,7 +147,9 @@ void VQHorizon::InformalCriteria(int16_t storey, int16_t xy, double L, double st
                        : " > ") +
             "4.1 * " + q + " / " + a + " = " + FormatNumber(limit, "0.000") +
             (s2 >= 0 ? " OK" : " NG");
-    if (s2 < 0) ErrNgMsg("水平構面省略検討 ② でNG   詳細検討要");
+    if (s2 < 0)
+        ErrNgMsg(Finding(home::kDiaphragms, "水平構面省略検討 ② でNG   詳細検討要", {storey, ""},
+                         {crit2}));
     const double need = qa != 0 ? 1.7 * L * alpha / qa : 0.0;
     const double s3 = R3(need - H);
     crit3 = "H = " + FormatNumber(H, "0.000") +
@@ -155,7 +158,9 @@ void VQHorizon::InformalCriteria(int16_t storey, int16_t xy, double L, double st
                        : " < ") +
             "1.7 * " + FormatNumber(L, "0.000") + " * " + a + " / " + q + " = " +
             FormatNumber(need, "0.000") + (s3 <= 0 ? " OK" : " NG");
-    if (s3 > 0) ErrNgMsg("水平構面省略検討 ③ でNG   詳細検討要");
+    if (s3 > 0)
+        ErrNgMsg(Finding(home::kDiaphragms, "水平構面省略検討 ③ でNG   詳細検討要", {storey, ""},
+                         {crit3}));
 }
 
 void VQHorizon::InformalDirection(int16_t storey, int16_t xy, std::string& text) {
@@ -257,7 +262,7 @@ void VQHorizon::InformalDirection(int16_t storey, int16_t xy, std::string& text)
                     criteriaLines(qa, c2, c3);
                     hmin = x.h;
                 } else {
-                    ErrFatalMsg(std::to_string(storey) + "階 " + PlanPositionName(axis, x.pos) +
+                    ErrFatalMsg(home::kDiaphragms, std::to_string(storey) + "階 " + PlanPositionName(axis, x.pos) +
                                     " で床倍率が０",
                                 "エラーメッセージ");
                 }
@@ -314,7 +319,7 @@ int16_t VQHorizon::InformalAns(std::vector<std::string>& texts) {
         for (size_t d = 1; d <= 2; ++d) info_[d][static_cast<size_t>(s)].assign(3, {});
     if (texts.size() < static_cast<size_t>(top) + 1) texts.resize(static_cast<size_t>(top) + 1);
     if (lineCount_ == 0) {
-        ErrNgMsg(gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) +
+        ErrNgMsg(home::kDiaphragms, gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) +
                                               "で耐力壁線がない階がある。"
                                         : std::string("耐力壁線がない階がある。"));
         return 0;

@@ -12,6 +12,7 @@
 #include "common/answer_window.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
@@ -129,7 +130,7 @@ bool VQHorizon::SiyouListRead(std::string& fileName) {
     }
     if (!warnings.empty()) {
         VQError m;
-        m.VQ_ErrMsg(warnings, 1);
+        m.VQ_ErrMsg(home::kRun, warnings, 1);
         Answers().AnswerSet(m.Caption(), m.GetErrMsg(1), nullptr, 0);
     }
     rec_ = std::move(rec);

@@ -9,6 +9,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/mituke_figure.h"
@@ -209,7 +210,8 @@ int16_t VQHorizon::WindZonePrintOut(int16_t startPage, intptr_t window, const st
                 p.OutPutBox(15, y, block);
             } else {
                 const std::string notice = std::to_string(i) + " 階 風圧力が 0　以降省略";
-                ErrNgMsg(MitukeZonePrefix() + notice);
+                ErrNgMsg(Finding(home::kWindForces, MitukeZonePrefix() + notice,
+                                 {static_cast<int16_t>(i), ""}, {notice}));
                 p.SetFontColor(255);
                 p.OutPut(15, y, notice);
                 p.SetFontColor(0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_span_index.h"
 #include "model/cadfunc.h"
@@ -524,7 +525,7 @@ int InnerLoopPolygon(int16_t s, PointList& polygon) {
         }
     }
     undo();
-    ErrNgMsg(MitukeZonePrefix() + std::to_string(s) +
+    ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(s) +
              "階 中庭まわりの外壁が閉じていないため、中庭内の屋根と手摺を除けませんでした。");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/apptype.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_faces.h"
@@ -244,7 +245,7 @@ void MitukeModelMake() {
 
     const int32_t walls = WallMitukeMake();
     if (walls == 0) {
-        ErrNgMsg(MitukeZonePrefix() + "壁データがない");
+        ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + "壁データがない");
         return;
     }
     MuneMitukeMake(TesuriMitukeMake(walls));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
 #include "horizontal/mituke_span_index.h"
@@ -106,12 +107,12 @@ int16_t KaiWallMituke(int16_t s, std::vector<WindMitukeRec>& pieces) {
     if (MemberCount(kind::kWall, s) <= 0) {
         const WindDocObjects doc = WindDoc();
         if (doc.rei46 && doc.rei46->MitukeZuFlag() != 0)
-            ErrNgMsg(std::to_string(s) + "F の壁ﾃﾞｰﾀがありません。");
+            ErrNgMsg(home::kProjectedAreas, std::to_string(s) + "F の壁ﾃﾞｰﾀがありません。");
         return 0;
     }
     PointList polygon;
     if (KaiOutlinePolygon(s, polygon) == 0) {
-        ErrNgMsg(std::to_string(s) + "F の地震床まわりの外周線が作成できませんでした。");
+        ErrNgMsg(home::kProjectedAreas, std::to_string(s) + "F の地震床まわりの外周線が作成できませんでした。");
         return 0;
     }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
 #include "horizontal/mituke_span_index.h"
@@ -258,7 +259,7 @@ void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath p
         } else {
             act = kKeep;
             if (R3(u - 3.0f - (13.0f + offset)) > 0.0f)
-                ErrNgMsg("屋根高さが 13.0m を超えています。");
+                ErrNgMsg(home::kWindForces, "屋根高さが 13.0m を超えています。");
         }
         if (act == kDrop) {
             r.U[1] = 0.0f;

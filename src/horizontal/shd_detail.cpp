@@ -10,6 +10,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/vqhorizon.h"
@@ -165,7 +166,7 @@ std::array<float, 3> VQHorizon::EwallHupper(int16_t entry, int16_t storey, int16
         std::string text = "壁量計算　未計算";
         if (gModel.ZoneCalcOn != 0)
             text = "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "の" + text;
-        ErrNgMsg(text);
+        ErrNgMsg(home::kPullOut, text);
         return h;
     }
     if (storey >= gModel.TopStorey) return h;
@@ -280,7 +281,7 @@ float VQHorizon::EwallQa(int16_t storey, int32_t wall, int16_t sense) {
         m = jiku->EwallBairituGet(CInt(w.p1), static_cast<int16_t>(std::abs(sense)), storey, wall);
         if (const int32_t q = PEwallAlongEwall(storey, wall); q > 0) {
             m += jiku->HinEWValue(storey, q);
-            if (m > 7.0f) ErrFatalMsg("壁倍率が 7.0 を超えている", "エラーメッセージ");
+            if (m > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", "エラーメッセージ");
         }
     }
     if (sense <= 0) return m * 1960.0f;
@@ -757,7 +758,7 @@ void VQHorizon::SHDKaiCalc(int16_t k, int16_t d) {
                 if (p) t = p->CurrentY();
                 if (sec.v == 0) {
                     // Without vertical load the lever arm is undefined.
-                    ErrNgMsg(std::to_string(k) + "階 " + DirText(d) + " 壁線" + std::to_string(l) +
+                    ErrNgMsg(home::kPullOut, std::to_string(k) + "階 " + DirText(d) + " 壁線" + std::to_string(l) +
                              " (" + PlanPositionName(d == 1 ? 0 : 1, b) + ")" +
                              " : 梁区間の柱に鉛直荷重がないため柱接合部の検討ができない");
                     continue;

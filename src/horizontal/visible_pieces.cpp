@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
 #include "horizontal/mituke_span_index.h"
@@ -205,7 +206,7 @@ int32_t VisiblePieceMake(bool simpleSections, int16_t firstStorey) {
         std::string text = "見付面積算定のためのﾃﾞｰﾀが不足している可能性があります。";
         if (gModel.ZoneCalcOn != 0)
             text = "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "で" + text;
-        ErrNgMsg(text);
+        ErrNgMsg(home::kProjectedAreas, text);
         return 0;
     }
     WallLineSectionMake();

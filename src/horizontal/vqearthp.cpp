@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -229,7 +230,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             mErr =
                 "地震力用重量算定には、各階地震用床ﾃﾞｰﾀが1つ以上 最上階ﾔﾈが1つ以上 "
                 "各階壁ﾃﾞ-ﾀが4つ以上 が必要です。";
-            ErrNgMsg(mErr);
+            ErrNgMsg(home::kSeismicWeights, mErr);
             return 1;
         }
     }
@@ -245,7 +246,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     const std::vector<int32_t> weights = weight_;
     const int16_t status = WoodEarthACQi(weights, H, Hw, 0);
     if (status != 0) {
-        ErrNgMsg("木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ");
+        ErrNgMsg(home::kSeismicCheck, "木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ");
         return status;
     }
     calculated_ = true;
@@ -283,9 +284,11 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         // pass (the weights or the factors that made it are wrong).
         if (qi <= 0) {
             ++gUnworkedChecks;
-            ErrFatalMsg(ZoneHead() + std::to_string(s) + " 階の" + dir +
-                            "方向の地震力が 0 以下のため検定できません。< " +
-                            FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+            ErrFatalMsg(Finding(home::kSeismicCheck,
+                                ZoneHead() + std::to_string(s) + " 階の" + dir +
+                                    "方向の地震力が 0 以下のため検定できません。< " +
+                                    FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+                                {s, dir}),
                         "エラーメッセージ");
             return;
         }
@@ -297,7 +300,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             if (!(bound > 1)) return;
             line += " (≧1.000) / " + FormatNumber(P, "0") + " ≧ " +
                     VerdictRatioText(bound, 2, false, RatioSense::kDemand) + " > 1.0";
-            ErrEwallNgMsg(2, msgCase, s, dir, grade, bound);
+            ErrEwallNgMsg(home::kSeismicCheck, 2, msgCase, s, dir, grade, bound, {line});
             return;
         }
         if (option != 3) line += " * " + FormatNumber(fe.Value(), "0.000");
@@ -312,11 +315,12 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         else
             line += "   1/" + FormatNumber(d, "0");
         if (d < UnitStiffnessRad())
-            ErrEwallNgMsg(1, msgCase, s, dir, UnitStiffnessRad(), static_cast<float>(d));
+            ErrEwallNgMsg(home::kSeismicCheck, 1, msgCase, s, dir, UnitStiffnessRad(),
+                          static_cast<float>(d), {line});
         drift = d;
         sum += d;
         ++count;
-        if (r > 1) ErrEwallNgMsg(2, msgCase, s, dir, grade, r);
+        if (r > 1) ErrEwallNgMsg(home::kSeismicCheck, 2, msgCase, s, dir, grade, r, {line});
     };
     for (int16_t s = top; s >= first; --s) {
         const size_t k = static_cast<size_t>(s);
@@ -326,7 +330,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         ldY_[cs][k] = ldY;
         const float PX = ldX * BaseStrengthPo(), PY = ldY * BaseStrengthPo();
         if (PX * PY == 0) {
-            ErrNgMsg(ZoneHead() + std::to_string(s) + " F 壁量は未計算");
+            ErrNgMsg(home::kSeismicCheck, ZoneHead() + std::to_string(s) + " F 壁量は未計算");
             continue;
         }
         check(s, "X", 2, qiX_[k], feX[k], PX, lineX_[k], driftX_[k], sumX, countX);
@@ -347,7 +351,9 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             }
             const double rs = RoundHalfEven(d / (static_cast<double>(sum) / count), 2);
             line += " (" + FormatNumber(rs, "0.00") + ")";
-            if (rs < 0.6) ErrEwallNgMsg(3, msgCase, s, dir, 0, static_cast<float>(rs));
+            if (rs < 0.6)
+                ErrEwallNgMsg(home::kSeismicCheck, 3, msgCase, s, dir, 0, static_cast<float>(rs),
+                              {line});
         };
         for (int16_t s = top; s >= first; --s) {
             const size_t k = static_cast<size_t>(s);

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_model.h"
 #include "horizontal/vqwind.h"
@@ -137,7 +138,7 @@ int16_t VQWind::WindCalcRun() {
         mErr = (gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "の"
                                        : std::string()) +
                "風圧力の計算でエラー\r\n\r\n見付面積 係数 を確認ください。\r\n\r\n" + check;
-        ErrNgMsg(mErr);
+        ErrNgMsg(home::kWindForces, mErr);
         return 2;
     }
     WindTables& tables = SharedWindTables();
@@ -208,7 +209,7 @@ int16_t VQWind::WindCalcRun() {
                 g = static_cast<float>(static_cast<double>(moment[i]) /
                                        static_cast<double>(shear[i]));
             else
-                ErrNgMsg(std::to_string(k) + "階の" + (d == 0 ? "X" : "Y") +
+                ErrNgMsg(home::kWindForces, std::to_string(k) + "階の" + (d == 0 ? "X" : "Y") +
                          "方向の風圧力が 0 のため、合力の位置を 0 とします。");
             if (d == 0)
                 Gy(k, g);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "horizontal/drift_table.h"
 #include "horizontal/horizon_links.h"
@@ -141,8 +142,9 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                     if (!(bound > 1)) return t;
                     t += " (≧1.000) / " + FormatNumber(P, "0") + " ≧ " +
                          VerdictRatioText(bound, 2, false, RatioSense::kDemand) + " > 1.0";
-                    ErrEwallNgMsg(-2, c, k, dir, static_cast<float>(jiku->WindRank()),
-                                  static_cast<float>(bound));
+                    ErrEwallNgMsg(home::kWindCheck, -2, c, k, dir,
+                                  static_cast<float>(jiku->WindRank()), static_cast<float>(bound),
+                                  {t});
                     return t;
                 }
                 const double alpha = factor.Value();
@@ -155,8 +157,9 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
                      (E ? VerdictRatioText(r, 2, r <= 1, RatioSense::kDemand)
                         : FormatNumber(r, "0.00"));
                 if (E && r > 1)
-                    ErrEwallNgMsg(-2, c, k, dir, static_cast<float>(jiku->WindRank()),
-                                  static_cast<float>(r));
+                    ErrEwallNgMsg(home::kWindCheck, -2, c, k, dir,
+                                  static_cast<float>(jiku->WindRank()), static_cast<float>(r),
+                                  {t});
                 return t;
             };
             xs[row] = cell(qx, PX, jiku->HensinRituX_W(k, c), jiku->ELAlphX_W(c, k, 0), "X");

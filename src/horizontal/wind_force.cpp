@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/mituke_model.h"
@@ -219,7 +220,7 @@ std::string WindForceCalc(int16_t appType) {
     std::string text;
     const std::string error = VelocityPressureCalc(WindPressureInputMake(), text);
     if (!error.empty()) {
-        ErrNgMsg("風圧力の計算でエラー\r\n\r\n風圧力算定用ﾃﾞｰﾀ を確認ください。\r\n\r\n" + error);
+        ErrNgMsg(home::kWindForces, "風圧力の計算でエラー\r\n\r\n風圧力算定用ﾃﾞｰﾀ を確認ください。\r\n\r\n" + error);
         return "";
     }
     gWindForce.tables = SharedWindTables();
@@ -344,7 +345,7 @@ std::string WindForceRun(int16_t appType) {
             if (cumForce[di][ki] != 0.0)
                 g = static_cast<float>(cumMoment[di][ki] / cumForce[di][ki]);
             else if (level <= top && EasyMode == 0)
-                ErrNgMsg(MitukeZonePrefix() + std::to_string(k) + "階の風圧力が　0　です。");
+                ErrNgMsg(home::kWindForces, MitukeZonePrefix() + std::to_string(k) + "階の風圧力が　0　です。");
             if (doc.wind) {
                 if (d == 1) {
                     doc.wind->Gx(k, g);

@@ -4,6 +4,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/beam_loads.h"
 #include "loads/support_search.h"
@@ -127,7 +128,7 @@ int32_t GirdSpanList(int16_t level, int32_t n, std::vector<MemberRec>& spans) {
         Mixed() && level < 3 ? GirdSupportPointsMix(n, level) : GirdSupportPoints(n, level, 0);
     if (found < 2) {
         if (!(level == 2 && TimberSecondFloor()))
-            ErrNgMsg(LevelNameF(level) + " 梁No." + std::to_string(n) + " のｽﾊﾟﾝ計算で支点検索ｴﾗｰ");
+            ErrNgMsg(home::kVerticalAxial, LevelNameF(level) + " 梁No." + std::to_string(n) + " のｽﾊﾟﾝ計算で支点検索ｴﾗｰ");
         return 0;
     }
     return SpansFromSupports(CrossBeamSupportAdd(level, n), spans);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/apptitle.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/area_place.h"
 #include "loads/point_loads.h"
@@ -200,7 +201,7 @@ int32_t CrossBeamSupportAdd(int16_t level, int32_t ref) {
     }
     const std::string head = LevelName(level) + "のNo" + std::to_string(std::abs(ref));
     auto fail = [&](const char* end) {
-        ErrNgMsg(head + end);
+        ErrNgMsg(home::kVerticalAxial, head + end);
         gLoadTrace.calcError = 1;
         return 0;
     };

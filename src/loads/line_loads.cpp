@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/area_loads.h"
 #include "loads/beam_loads.h"
@@ -145,7 +146,7 @@ void ShiftedWallLoadPlace(int16_t s, int32_t w, int32_t we) {
     const float slope = len > 0 ? (h2 - h1) / len : 0.0f;
     const double weight = static_cast<double>(we) * len * (h1 + h2) / 2.0;
     if (MemberDirection(m) >= 3) {
-        ErrNgMsg(LevelNameF(s) + " No." + std::to_string(w) +
+        ErrNgMsg(home::kVerticalAxial, LevelNameF(s) + " No." + std::to_string(w) +
                  " 斜め方向壁で柱頭移動量が設定されている");
         LoadLost(s, kind::kWall, w, weight);
         return;
@@ -203,7 +204,7 @@ void LineLoadPlace(const MemberRec& rec, int16_t q, int16_t K, int32_t number, i
     if (we == 0) return;
     const float len0 = MemberLength(rec);
     if (len0 == 0.0f) {
-        ErrNgMsg(MemberKindNameOf(K) + ": " + std::to_string(q) + " F  No." +
+        ErrNgMsg(home::kVerticalAxial, MemberKindNameOf(K) + ": " + std::to_string(q) + " F  No." +
                  std::to_string(number) + " の長さがゼロ");
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/beam_loads.h"
 #include "loads/support_search.h"
@@ -209,7 +210,7 @@ void LoadTransferIterate(int16_t level, int32_t first, int32_t last, const std::
         first = last + 1;
         last = gLoadWork.breakdownCount;
     }
-    if (!converged) ErrNgMsg("再帰計算で収斂しない  データを確認して軸力計算を再計算すること");
+    if (!converged) ErrNgMsg(home::kVerticalAxial, "再帰計算で収斂しない  データを確認して軸力計算を再計算すること");
 }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/screen_terms.h"
 #include "model/wooddata.h"
@@ -28,7 +29,7 @@ void LoadLost(int16_t level, int16_t kind, int32_t number, double force,
     std::string text = LevelNameF(level) + " " + MemberKindNameOf(kind);
     if (number > 0) text += " No." + std::to_string(number);
     text += " : " + reason + "（" + std::to_string(p) + " N が伝わりません）";
-    ErrNgMsg(text);
+    ErrNgMsg(home::kVerticalAxial, text);
 }
 
 void LoadElementError(int16_t level, int16_t kind, int32_t number, const std::string& text) {

@@ -561,9 +561,9 @@ std::string SectionProperties(int16_t B, int16_t D, float zFactor, float iFactor
     return t;
 }
 
-int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, float E, float A,
-                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN,
-                        const std::string& mend) {
+int16_t SimpleBeamCheck(const FindingHome& home, float L, float w, int16_t type, float fb,
+                        float fs, float E, float A, float Z, float I, BeamCheckResult& out,
+                        std::string& label, float limitN, const std::string& mend) {
     const bool cantilever = type == 1;
     const double l = L, wl = w;
     const double l4 = std::pow(100.0 * l, 4);
@@ -578,7 +578,8 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
     // A ratio against a zero section or stress cannot be formed: that is a
     // failed check, never a silent pass.
     if (Z == 0 || A == 0 || fb == 0 || fs == 0) {
-        ErrFatalMsg((name == "No" ? std::string() : name + "で") +
+        ErrFatalMsg(home,
+                    (name == "No" ? std::string() : name + "で") +
                         "断面係数、断面積または許容応力度が0のため応力度を検定できません。",
                     "エラーメッセージ");
         return 0;
@@ -598,16 +599,21 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
          F(out.M, "0.00") + " N･m" + blank;
     t += "Q = " + F(w, "0.0") + " * " + F(L, "0.000") + (cantilever ? " = " : " / 2 = ") +
          F(out.Q, "0.00") + " N" + blank;
-    t += "σb/fb = " + F(out.M * 100.0, "0") + " / ( " + F(Z, "0.0") + " * " + F(fb, "0") +
-         " ) = " + F(bend, "0.00") + judge(bend) + blank;
-    t += "τ/fs = 1.5 * " + F(out.Q, "0.0") + " / ( " + F(A, "0.0") + " * " + F(fs, "0") +
-         " ) = " + F(shear, "0.00") + judge(shear) + blank;
+    const std::string bendLine = "σb/fb = " + F(out.M * 100.0, "0") + " / ( " + F(Z, "0.0") +
+                                 " * " + F(fb, "0") + " ) = " + F(bend, "0.00") + judge(bend);
+    const std::string shearLine = "τ/fs = 1.5 * " + F(out.Q, "0.0") + " / ( " + F(A, "0.0") +
+                                  " * " + F(fs, "0") + " ) = " + F(shear, "0.00") + judge(shear);
+    t += bendLine + blank + shearLine + blank;
     // A finding with its mend is two lines, which the collector keeps
     // unmarked: it carries its own mark, as a one-line finding gets it.
     const std::string before = mend.empty() ? std::string() : std::string("●");
     const std::string after = mend.empty() ? std::string() : std::string(kCrLf) + mend;
-    if (bend >= 1.0f) ErrNgMsg(before + name + "で曲げ応力度がｵｰﾊﾞｰしている。" + after);
-    if (shear >= 1.0f) ErrNgMsg(before + name + "でせん断応力度がｵｰﾊﾞｰしている。" + after);
+    const FindingSubject subject{0, name};
+    auto raise = [&](const char* what, const std::string& line) {
+        ErrNgMsg(Finding(home, before + name + what + after, subject, {line}));
+    };
+    if (bend >= 1.0f) raise("で曲げ応力度がｵｰﾊﾞｰしている。", bendLine);
+    if (shear >= 1.0f) raise("でせん断応力度がｵｰﾊﾞｰしている。", shearLine);
     out.over = bend >= 1.0f || shear >= 1.0f;
     if (limitN > 0) {
         int32_t k;
@@ -627,14 +633,15 @@ int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, floa
         t += F(delta, "0.000") + " cm";
         // Against its limit on the line below, as the beam texts print it
         // (the formula line leaves no room beside it).
-        t += std::string(kCrLf) + "δ / L = " + F(delta, "0.000") + " / " + F(100 * l, "0.0") +
-             " = 1 / " + F(k, "0") +
-             (k < limitN    ? " > 1 / "
-              : k == limitN ? " ≦ 1 / "
-                            : " < 1 / ") +
-             F(limitN, "0");
+        const std::string deflectionLine = "δ / L = " + F(delta, "0.000") + " / " +
+                                           F(100 * l, "0.0") + " = 1 / " + F(k, "0") +
+                                           (k < limitN    ? " > 1 / "
+                                            : k == limitN ? " ≦ 1 / "
+                                                          : " < 1 / ") +
+                                           F(limitN, "0");
+        t += std::string(kCrLf) + deflectionLine;
         if (k < limitN) {
-            ErrNgMsg(before + name + "でたわみが制限値をｵｰﾊﾞｰしている。" + after);
+            raise("でたわみが制限値をｵｰﾊﾞｰしている。", deflectionLine);
             out.over = true;
         }
     }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/finding.h"
+
 namespace zel {
 
 // ---- Seismic ----------------------------------------------------------------
@@ -157,9 +159,10 @@ struct BeamCheckResult {
 // type 0 simple beam, 1 cantilever; label in, report text out (unless "No");
 // limitN: deflection limit span/n, 0 or less for none. Returns 1 when the
 // values were computed, 0 when a check could not be made. mend, when given,
-// is the line after each finding: where the user mends it.
-int16_t SimpleBeamCheck(float L, float w, int16_t type, float fb, float fs, float E, float A,
-                        float Z, float I, BeamCheckResult& out, std::string& label, float limitN,
-                        const std::string& mend = "");
+// is the line after each finding: where the user mends it. The findings
+// stand in `home`, each with the line of the text that shows it.
+int16_t SimpleBeamCheck(const FindingHome& home, float L, float w, int16_t type, float fb,
+                        float fs, float E, float A, float Z, float I, BeamCheckResult& out,
+                        std::string& label, float limitN, const std::string& mend = "");
 
 }  // namespace zel

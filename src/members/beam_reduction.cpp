@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/cadfunc.h"
@@ -134,7 +135,7 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
     const float z = static_cast<float>(1 - (A + B + C));
     // The notches take the whole section: every caller must see it.
     if (z <= 0)
-        ErrNgMsg(std::to_string(level) + "F " + (ref < 0 ? "CG" : "G") +
+        ErrNgMsg(home::kBeams, std::to_string(level) + "F " + (ref < 0 ? "CG" : "G") +
                  std::to_string(std::abs(ref)) + " の Z低減率が 1-(" + ShortestTextD(A) + "+" +
                  ShortestTextD(B) + "+" + ShortestTextD(C) + ")=" + ShortestText(z) +
                  " で 0 以下です。断面欠損の設定を確認してください。");

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/axial_tables.h"
 #include "members/colm_walls.h"
@@ -257,7 +258,7 @@ int16_t VQColm::GetColmMaxN(int16_t storey) {
         return 1;
     } catch (const std::exception& e) {
         if (VQError* c = ErrCollector())
-            c->VQ_FatalError(std::string("最大軸力読み込み　　　") + e.what());
+            c->VQ_FatalError(home::kColumns, std::string("最大軸力読み込み　　　") + e.what());
         return 0;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/wind_force.h"
@@ -107,7 +108,10 @@ int32_t VQColm::GetColmSection(int16_t k, int32_t c) {
     sect_ = ColmSection{};
     ColmSection& s = sect_;
     auto fail = [&](int32_t code, const char* text) {
-        ErrFatalMsg(std::to_string(k) + "F No." + std::to_string(c) + text, kCaption);
+        ErrFatalMsg(Finding(c == 0 ? home::kColumns : home::kColumnSections,
+                            std::to_string(k) + "F No." + std::to_string(c) + text,
+                            {k, "No." + std::to_string(c)}),
+                    kCaption);
         return code;
     };
     const ColmRecord* rec = nullptr;

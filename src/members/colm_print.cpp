@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/wind_force.h"
@@ -58,6 +59,9 @@ void Heading(VqPrint& p, float y, const std::string& title, const std::string& h
     p.PageMarker(title, y, -1);
 }
 
+// The finding of the individual sections, shown by every failing line.
+constexpr const char* kSectionsNg = "柱個別断面算定で NGのデータがあります。";
+
 // A text box whose failing check lines are red.
 void CheckBox(VqPrint& p, float x, const std::string& text) {
     std::string rest = text;
@@ -66,10 +70,16 @@ void CheckBox(VqPrint& p, float x, const std::string& text) {
         const std::string line = rest.substr(0, at);
         rest = at == std::string::npos ? "" : rest.substr(at + 2);
         const bool ng = line.size() >= 2 && line.compare(line.size() - 2, 2, "NG") == 0;
-        if (ng) p.SetFontColor(kRed);
+        if (ng) {
+            p.SetFontColor(kRed);
+            p.SetShows(kSectionsNg);
+        }
         // An empty line still takes its line.
         p.OutPutBox(x, p.CurrentY(), line.empty() ? std::string(" ") : line);
-        if (ng) p.SetFontColor(kBlack);
+        if (ng) {
+            p.SetFontColor(kBlack);
+            p.SetShows("");
+        }
     }
 }
 
@@ -366,7 +376,7 @@ int16_t VQColm::PrintOut(int16_t& startPage, intptr_t window, int16_t errMessage
         for (std::size_t from = 0; from < msgs.size();) {
             std::size_t end = msgs.find(kCrLf, from);
             if (end == std::string::npos) end = msgs.size();
-            ErrNgMsg(msgs.substr(from, end - from));
+            ErrNgMsg(home::kColumns, msgs.substr(from, end - from));
             from = end + 2;
         }
     }
@@ -402,7 +412,7 @@ int16_t VQColm::PrintOutA(int16_t& startPage, intptr_t window, int16_t, int16_t*
     const bool ng = PrintOutOneA(list, 0);
     if (ng) {
         if (startPage > 0)
-            ErrFatalMsg("柱個別断面算定で NGのデータがあります。", kCaption);
+            ErrFatalMsg(home::kColumnSections, kSectionsNg, kCaption);
         else
             MsgBox("NGのデータがあります。", kOkOnly);
     }

@@ -62,8 +62,11 @@ std::string WindMaxCell(const VQColm::ColmMaxValue& m) {
     return FormatNumber(m.value, "##,###") + "(No." + std::to_string(m.column) + ")";
 }
 
-void Verdict(VqPrint& p, int16_t s, float y0, int row, bool ng) {
+// The verdict cell of a storey: an "NG" shows the finding `finding`.
+void Verdict(VqPrint& p, int16_t s, float y0, int row, bool ng, const std::string& finding) {
+    if (ng) p.SetShows(finding);
     Cell(p, s, y0, row, ng ? "NG" : "OK", ng);
+    if (ng) p.SetShows("");
 }
 
 // A table that would pass the print area starts on a new page.
@@ -78,13 +81,14 @@ void NewPageFor(VqPrint& p, float& y, float need) {
 // maximum beside its allowable force, the bearing maximum beside its
 // allowable load, each compared as printed; true when it fails.
 bool AxialBearingRow(VqPrint& p, int16_t k, float top, const VQColm::ColmMaxValue& axial,
-                     double Na, const VQColm::ColmMaxValue& bearing, double Pm) {
+                     double Na, const VQColm::ColmMaxValue& bearing, double Pm,
+                     const std::string& finding) {
     Cell(p, k, top, 1, MaxCell(axial));
     Cell(p, k, top, 2, F(Na, "##,###"));
     Cell(p, k, top, 3, MaxCell(bearing));
     Cell(p, k, top, 4, F(Pm, "##,###"));
     const bool ng = Na < axial.value || Pm < bearing.value;
-    Verdict(p, k, top, 5, ng);
+    Verdict(p, k, top, 5, ng, finding);
     return ng;
 }
 
@@ -251,8 +255,9 @@ std::string VQColm::SectionLong(float& y) {
         Cell(p, k, top, 5, F(b.fkL, "0.0"));
         Cell(p, k, top, 6, F(b.NaL, "##,###"));
         const bool ng = (KaiNGBits(k) & 1) != 0;
-        Verdict(p, k, top, 7, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 長期軸力に対する判定 NG　要個別検討");
+        const char* finding = "柱標準断面算定で 長期軸力に対する判定 NG　要個別検討";
+        Verdict(p, k, top, 7, ng, finding);
+        if (ng) AddMessage(msgs, finding);
     }
     y = TenonTable(bottom, 0, 2, "柱標準断面算定で 長期軸力めりこみに対する判定 NG　要個別検討", msgs);
     return msgs;
@@ -271,7 +276,7 @@ float VQColm::TenonTable(float bottom, int16_t group, int32_t ngBit, const char*
         Cell(p, k, top, 2, F(sect_.An, "0.00"));
         Cell(p, k, top, 3, F(double(StandardOf(k).Pm) * MerikomiFactor(group, k), "##,###"));
         const bool ng = (KaiNGBits(k) & ngBit) != 0;
-        Verdict(p, k, top, 4, ng);
+        Verdict(p, k, top, 4, ng, message);
         if (ng) AddMessage(msgs, message);
     }
     return y;
@@ -298,8 +303,8 @@ std::string VQColm::SectionShortK(float& y, int16_t& no) {
         const double Na = RoundHalfEven(L == 0.0f ? StandardOf(k).NaS : StoreyBuckling(k, L).NaS);
         // Compared as printed, in whole newtons.
         const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(3, k));
-        if (AxialBearingRow(p, k, top, S2, Na, S4, Pm))
-            AddMessage(msgs, "柱標準断面算定で 短期G+P+Kに対する判定 NG　要個別検討");
+        const char* finding = "柱標準断面算定で 短期G+P+Kに対する判定 NG　要個別検討";
+        if (AxialBearingRow(p, k, top, S2, Na, S4, Pm, finding)) AddMessage(msgs, finding);
     }
     return msgs;
 }
@@ -363,7 +368,7 @@ void VQColm::WindRows(float top, MaxEntry kMax, double share, const char* qcPatt
         Cell(p, k, top, 8, F(share * fk, "0"));
         Cell(p, k, top, 9, Judged(r1));
         Cell(p, k, top, 10, Judged(r2));
-        Verdict(p, k, top, 11, ng);
+        Verdict(p, k, top, 11, ng, message);
         if (ng) AddMessage(msgs, message);
     }
 }
@@ -396,8 +401,9 @@ std::string VQColm::SectionLongSnow(float& y, int16_t& no) {
         Cell(p, k, top, 5, F(1.3 * fk, "0.00"));
         Cell(p, k, top, 6, F(Na13, "##,###"));
         const bool ng = !(Na13 > L2.value);
-        Verdict(p, k, top, 7, ng);
-        if (ng) AddMessage(msgs, "柱標準断面算定で 長期積雪軸力に対する判定 NG　要個別検討");
+        const char* finding = "柱標準断面算定で 長期積雪軸力に対する判定 NG　要個別検討";
+        Verdict(p, k, top, 7, ng, finding);
+        if (ng) AddMessage(msgs, finding);
     }
     y = TenonTable(bottom, 1, 1 << 13,
                    "柱標準断面算定で 長期積雪めり込みに対する判定 NG　要個別検討", msgs);
@@ -427,10 +433,12 @@ std::string VQColm::SectionShortSnow(float& y, int16_t& no) {
         Cell(p, k, top, 1, MaxCell(S1));
         Cell(p, k, top, 2, F(Na08, "##,###"));
         Cell(p, k, top, 3, F(Pm, "##,###"));
-        Verdict(p, k, top, 4, ng);
+        // The cell's NG is the bearing finding's, raised with every NG.
+        const char* bearing =
+            "柱標準断面算定で 短期荷重 (G + P + S )に対するめり込み判定 NG　要個別検討";
+        Verdict(p, k, top, 4, ng, bearing);
         if (axial) AddMessage(msgs, "柱標準断面算定で 短期積雪軸力に対する判定 NG　要個別検討");
-        if (ng)
-            AddMessage(msgs, "柱標準断面算定で 短期荷重 (G + P + S )に対するめり込み判定 NG　要個別検討");
+        if (ng) AddMessage(msgs, bearing);
     }
     return msgs;
 }
@@ -451,9 +459,9 @@ std::string VQColm::SectionSnowK(float& y, int16_t& no) {
         // Compared as printed, in whole newtons.
         const double Na08 = RoundHalfEven(0.8 * StoreyBuckling(k, L).NaS);
         const double Pm = RoundHalfEven(double(StandardOf(k).Pm) * MerikomiFactor(5, k));
-        if (AxialBearingRow(p, k, top, S3, Na08, S5, Pm))
-            AddMessage(msgs,
-                       "柱標準断面算定で 短期荷重 (G + P + 0.35S + K)に対する判定 NG　要個別検討");
+        const char* finding =
+            "柱標準断面算定で 短期荷重 (G + P + 0.35S + K)に対する判定 NG　要個別検討";
+        if (AxialBearingRow(p, k, top, S3, Na08, S5, Pm, finding)) AddMessage(msgs, finding);
     }
     return msgs;
 }

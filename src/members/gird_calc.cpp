@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "materials/cmq.h"
@@ -470,7 +471,7 @@ std::string VQBeam::OneGird(int16_t storey, float x1, float y1, float x2, float 
         return name + axis + kCrLf + kCrLf + GirdAllowText(loadCode, species, D) + kCrLf + kCrLf +
                SectionProperties(B, D, zf, iF, A, Z, I, ziText) + kCrLf + kCrLf + calc;
     } catch (const std::exception&) {
-        ErrNgMsg((name.empty() ? std::to_string(level) + " F " + axis : name) + "の梁計算でエラー");
+        ErrNgMsg(home::kBeams, (name.empty() ? std::to_string(level) + " F " + axis : name) + "の梁計算でエラー");
         judge = 0;
         loadCode = 0;
         foundD = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "materials/database_wood.h"
@@ -56,11 +57,11 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
                                   float deltaP, float iFactor, float zFactor, float& ratio) {
     const GirdCheckState& c = check_;
     if (c.Z * c.A == 0) {
-        ErrNgMsg("断面性能が 0 ");
+        ErrNgMsg(home::kBeams, "断面性能が 0 ");
         return "";
     }
     if (c.fbL * c.fsL * c.fbS == 0) {
-        ErrNgMsg("許容応力度が 0 ");
+        ErrNgMsg(home::kBeams, "許容応力度が 0 ");
         return "";
     }
     float fb = 0, fs = 0;
@@ -93,7 +94,7 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
             limit = delta_[4];
             break;
         default:
-            ErrNgMsg(CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません");
+            ErrNgMsg(home::kBeams, CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません");
             return "";
     }
     const bool texts = searchBDMode_ == 0;
@@ -103,7 +104,7 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     const float rb =
         noSection ? kNoSectionRatio : static_cast<float>(Mmax) * 100 / (c.Z * zFactor * fb);
     if (noSection)
-        ErrNgMsg(CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
+        ErrNgMsg(home::kBeams, CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
                  " (0 以下) のため曲げの検定を満たしません");
     const float sa = c.sa, sb = c.sb;
     // An end whose shear-area deduction takes the beam's whole width (or
@@ -122,7 +123,7 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     };
     const float rs = shearRatio(Q, s);
     if (noShearArea)
-        ErrNgMsg(CheckLabel() + " は 端部の断面有効率が " + ShortestText(s) +
+        ErrNgMsg(home::kBeams, CheckLabel() + " は 端部の断面有効率が " + ShortestText(s) +
                  " (0 以下) のためせん断の検定を満たしません");
     const float delta = deltaP / (c.I * c.E * iFactor);
     float n = 0, rd = 0;
@@ -135,16 +136,20 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     ratio = largest;
     if (!texts) return "";
 
+    // Each finding with the lines of this member that show it.
+    const FindingSubject member{0, CheckLabel()};
+    auto over = [&](const char* finding, const std::string& line) {
+        ErrFatalMsg(Finding(home::kBeams, finding, member, {line}), kCaption);
+    };
     std::string t = "σb/fb = " + F0(static_cast<double>(Mmax) * 100) + " / ( " +
                     F0(static_cast<double>(c.Z) * zFactor) + " * " + F0(fb) + ") = ";
     if (noSection)
         t += "Z低減率 " + ShortestText(zFactor) + " ≦ 0 > 1.0";
     else
         t += Judged(rb);
+    if (rb > 1) over("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。", t);
     t += kCrLf;
-    if (rb > 1) ErrFatalMsg("梁曲げﾓｰﾒﾝﾄ検定比で 1 を超えている部材がある。", kCaption);
 
-    bool shearOver = false;
     auto factorPart = [&](float f) { return f != 1 ? " * " + F2(f) : std::string(); };
     auto efficiency = [&](float f) {
         return f != 1 ? " (断面有効率 " + F2(f) + ")" : std::string();
@@ -154,26 +159,30 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     if (twoEnds) {
         auto endLine = [&](const char* head, int32_t q, float f) {
             const float r = shearRatio(q, f);
-            if (r > 1) shearOver = true;
-            t += std::string(head) + F0(q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(f) +
-                 ") = " + Judged(r) + efficiency(f) + kCrLf;
+            const std::string line = std::string(head) + F0(q) + " / ( " + F0(c.A) + " * " +
+                                     F0(fs) + factorPart(f) + ") = " + Judged(r) + efficiency(f);
+            if (r > 1) over("梁せん断力検定比で 1 を超えている部材がある。", line);
+            t += line + kCrLf;
         };
         endLine("τa/fs = 1.5 * ", Qa, sa);
         endLine("τb/fs = 1.5 * ", Qb, sb);
     } else {
-        shearOver = rs > 1;
-        t += "τ/fs = 1.5 * " + F0(Q) + " / ( " + F0(c.A) + " * " + F0(fs) + factorPart(s) +
-             ") = " + Judged(rs) + (rs > 1 ? kCrLf : "") + efficiency(s) + kCrLf;
+        const std::string line = "τ/fs = 1.5 * " + F0(Q) + " / ( " + F0(c.A) + " * " + F0(fs) +
+                                 factorPart(s) + ") = " + Judged(rs);
+        if (rs > 1) over("梁せん断力検定比で 1 を超えている部材がある。", line);
+        t += line + (rs > 1 ? kCrLf : "") + efficiency(s) + kCrLf;
     }
-    if (shearOver) ErrFatalMsg("梁せん断力検定比で 1 を超えている部材がある。", kCaption);
 
     if (delta > 0) {
         // L / n against L / limit: n of 299.6 is no 300.
         const bool stiff = n >= limit;
         const std::string nText = VerdictValueText(n, limit, 0, stiff, RatioSense::kCapacity, true);
-        t += "δ / L = " + FormatNumber(delta, "0.000") + " / " + F0(c.L * 100) + " = 1 / " + nText +
-             (!stiff ? " > 1 / " : Val(nText) > limit ? " < 1 / " : " ≦ 1 / ") + F0(limit);
-        if (n < limit) ErrFatalMsg("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", kCaption);
+        const std::string line = "δ / L = " + FormatNumber(delta, "0.000") + " / " +
+                                 F0(c.L * 100) + " = 1 / " + nText +
+                                 (!stiff ? " > 1 / " : Val(nText) > limit ? " < 1 / " : " ≦ 1 / ") +
+                                 F0(limit);
+        t += line;
+        if (n < limit) over("梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。", line);
     }
     if (!t.empty()) t += std::string(kCrLf) + kCrLf;
     return t;

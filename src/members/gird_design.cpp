@@ -7,6 +7,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/beam_checks.h"
 #include "loads/cross_beam_check.h"
@@ -337,14 +338,14 @@ void GirdDesign::AllCalc(int16_t mode) {
             if (!left.empty()) ErrInfoMsg(left);
             if (mode == 0) {
                 const std::string over = OverRatioText(chkMin);
-                if (!over.empty()) ErrNgMsg(over);
+                if (!over.empty()) ErrNgMsg(home::kBeamRatios, over);
             }
         } else if (CalcErrorRaised()) {
-            ErrNgMsg("一括計算でエラー : 梁検定を終了ください");
+            ErrNgMsg(home::kBeamRatios, "一括計算でエラー : 梁検定を終了ください");
             CalcErrorReset();
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("梁の一括計算でエラー : ") + e.what(), "");
+        ErrFatalMsg(home::kBeamRatios, std::string("梁の一括計算でエラー : ") + e.what(), "");
         if (messageRed) messageRed(false);
     }
 }
@@ -406,7 +407,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         // that its absence is not taken for a pass.
         const std::string left = LevelNameF(level) + " 梁No." + S(i) + " は";
         if (pieces < 1) {
-            ErrNgMsg(left + "スパンが求まらないため算定されていません（梁の一覧にありません）");
+            ErrNgMsg(home::kBeamRatios, left + "スパンが求まらないため算定されていません（梁の一覧にありません）");
             continue;
         }
         const int16_t B = g.p2 != 0 ? Whole(g.p2) : standard_.B;
@@ -415,7 +416,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         if (species * B > 0 && D > 0)
             GirdRowCalc(level, i, B, D, species, true);
         else
-            ErrNgMsg(left + "樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
+            ErrNgMsg(home::kBeamRatios, left + "樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
     }
 
     const bool cantis = level > 2 || !Mixed() ||
@@ -435,7 +436,7 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
             if (species * B > 0 && D > 0)
                 GirdRowCalc(level, -i, B, D, species, true);
             else
-                ErrNgMsg(LevelNameF(level) + " 片持梁No." + S(i) +
+                ErrNgMsg(home::kBeamRatios, LevelNameF(level) + " 片持梁No." + S(i) +
                          " は樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
         }
     }

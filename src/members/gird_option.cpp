@@ -8,6 +8,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "materials/structure.h"
@@ -220,7 +221,7 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
         }
     }
     if (e.number == 0) {
-        ErrNgMsg(e.name + "は移動されているか、見付かりません");
+        ErrNgMsg(home::kBeams, e.name + "は移動されているか、見付かりません");
         return 0;
     }
 
@@ -250,7 +251,7 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
         if (zf == 0 || iF == 0) throw std::runtime_error("factor 0");
         calc = OneGirdCalc(e.species, zf, iF, judge, code, foundD, e.B, D, LDelta, ratio, wallFlag);
     } catch (const std::exception&) {
-        ErrNgMsg(" 梁 [ No." + std::to_string(index) + " ] のﾃﾞｰﾀ が不適当です" + kCrLf +
+        ErrNgMsg(home::kBeams, " 梁 [ No." + std::to_string(index) + " ] のﾃﾞｰﾀ が不適当です" + kCrLf +
                  JikuLineName(e.x1, e.y1, e.x2, e.y2));
         return 0;
     }

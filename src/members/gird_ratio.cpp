@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/beam_checks.h"
 #include "members/vqbeam.h"
@@ -174,7 +175,7 @@ int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti
     base.B = static_cast<int16_t>(CInt(m.p2));
     base.D = static_cast<int16_t>(CInt(m.p3));
     if (base.B / 10.0 * base.D / 10.0 * base.species == 0) {
-        ErrNgMsg("梁検定比算定で 断面または樹種が設定されていない部材がある。");
+        ErrNgMsg(home::kBeamRatios, "梁検定比算定で 断面または樹種が設定されていない部材がある。");
         return -1;
     }
 

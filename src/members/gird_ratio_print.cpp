@@ -4,6 +4,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -203,10 +204,14 @@ void VQBeam::GirdRatioCalc(int16_t level, int32_t number, int16_t canti, float& 
             const bool over = ratio > 1;
             if (over) {
                 p.SetFontColor(kRed);
-                ErrFatalMsg(message, kCaption);
+                p.SetShows(message);
+                ErrFatalMsg(Finding(home::kBeamRatios, message, {0, r.name}), kCaption);
             }
             Cell(p, text, x1, x2, y, kRight);
-            if (over) p.SetFontColor(kBlack);
+            if (over) {
+                p.SetFontColor(kBlack);
+                p.SetShows("");
+            }
         };
         check(r.loaded && r.moment != 0,
               F(r.moment, "0") + "<" + std::to_string(r.momentCase) + ">(" +
@@ -295,8 +300,8 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     const int16_t pages = static_cast<int16_t>(p.pageCount());
     const std::string cross = CrossGirdBDCheck(0);
     if (!cross.empty()) {
-        ErrNgMsg("直交梁背・巾ﾁｪｯｸ");
-        ErrNgMsg(cross);
+        ErrNgMsg(home::kBeamRatios, "直交梁背・巾ﾁｪｯｸ");
+        ErrNgMsg(home::kBeamRatios, cross);
     }
     return pages;
 }

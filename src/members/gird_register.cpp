@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "members/gird_design.h"
 #include "members/vqbeam.h"
@@ -323,7 +324,7 @@ void RegPrintSelected(GirdDesign& d, const std::vector<bool>& selected, bool ben
         if (!g) continue;
         const int16_t index = beam->DataIndex(l.level, g->x1, g->y1, g->x2, g->y2, l.number);
         if (index == 0) {
-            ErrNgMsg("No." + S(static_cast<long long>(i + 1)) + " の部材座標値が見付かりません。");
+            ErrNgMsg(home::kBeams, "No." + S(static_cast<long long>(i + 1)) + " の部材座標値が見付かりません。");
             continue;
         }
         const int16_t wall = beam->BendGirdOptionIndex(index);

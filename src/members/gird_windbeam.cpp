@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/wind_force.h"
 #include "materials/structure.h"
@@ -134,7 +135,7 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
     float fbS = 0, fsS = 0, young = 0;
     std::string stress = GirdShortStress(species, D, fbS, fsS, young);
     if (stress.empty()) {
-        ErrFatalMsg("耐風梁樹種取得エラー: 樹種No. " + std::to_string(species), kCaption);
+        ErrFatalMsg(home::kBeams, "耐風梁樹種取得エラー: 樹種No. " + std::to_string(species), kCaption);
         return -1;
     }
     while (stress.size() >= 2 && stress.compare(stress.size() - 2, 2, kCrLf) == 0)
@@ -197,8 +198,6 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
     const double result = std::max({sigma, tau, dRatio});
 
     const std::string head = "耐風梁 " + std::to_string(level) + " F No. " + std::to_string(number);
-    if (sigma > 1) ErrFatalMsg(head + "  曲げモーメント NG", kCaption);
-    if (tau > 1) ErrFatalMsg(head + "  せん断 NG", kCaption);
 
     const std::string b10 = ShortestTextD(B / 10.0), d10 = ShortestTextD(D / 10.0);
     std::vector<std::string> lines = {
@@ -226,9 +225,15 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
     lines.push_back("");
     lines.push_back("σb = " + F(M, "0") + " * 100 / ( " + F(fb, "0") + " * " + F(Z, "0") +
                     " ) = " + F(sigma, "0.00") + Verdict(sigma, false));
+    const FindingSubject beam{level, "No. " + std::to_string(number)};
+    if (sigma > 1)
+        ErrFatalMsg(Finding(home::kBeams, head + "  曲げモーメント NG", beam, {lines.back()}),
+                    kCaption);
     lines.push_back("τ  = " + F(Q, "0") + " * 1.5 / ( " + F(A, "0") + " * " + ShortestTextD(fs) +
                     " * " + ShortestTextD(sEff) + " ) = " + F(tau, "0.00") + Verdict(tau, true) +
                     " (断面有効率 " + ShortestTextD(s) + ")");
+    if (tau > 1)
+        ErrFatalMsg(Finding(home::kBeams, head + "  せん断 NG", beam, {lines.back()}), kCaption);
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? kCrLf : "") + lines[i];
     return static_cast<float>(result);
 }
@@ -239,7 +244,7 @@ int16_t VQBeam::WindBeamOut() {
     std::string pressureText;
     const std::string error = VelocityPressureCalc(WindPressureInputMake(), pressureText);
     if (!error.empty()) {
-        ErrFatalMsg(error, kCaption);
+        ErrFatalMsg(home::kBeams, error, kCaption);
         return 0;
     }
     const float start = p.CurrentMaxY();

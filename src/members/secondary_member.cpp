@@ -59,12 +59,13 @@ std::string CaseSectionText(float B, float D, const CaseSection& s) {
            FormatNumber(s.I, "0.0");
 }
 
-std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
-                          const CaseSection& s, int16_t limit, const std::string& label,
-                          bool* over) {
+std::string CaseCheckText(const FindingHome& home, float L, float w, int16_t canti, float fb,
+                          float fs, float E, const CaseSection& s, int16_t limit,
+                          const std::string& label, bool* over) {
     BeamCheckResult r;
     std::string t = label;
-    const bool made = SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
+    const bool made =
+        SimpleBeamCheck(home, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
     if (over) *over = made && r.over;
     return made ? t : std::string();
 }
@@ -348,9 +349,9 @@ void SecondaryMemberData::CaseName(VqPrint& p, const std::string& name) {
 }
 
 void SecondaryMemberData::RoofChapterTop(VqPrint& p, const std::string& title,
-                                         const std::string& heading) {
+                                         const std::string& heading, float room) {
     p.SetFontSize(9);
-    if (p.CurrentMaxY() + 120 > p.PrintAreaY())
+    if (p.CurrentMaxY() + room > p.PrintAreaY())
         p.EndPage();
     else if (p.PageHasContent())
         p.SetCurrentY(p.CurrentMaxY() + 20);
@@ -368,6 +369,18 @@ void SecondaryMemberData::RoofCaseBlock(VqPrint& p, const std::string& name, flo
     p.SetCurrentY(p.CurrentMaxY());
 }
 
+float SecondaryMemberData::RoofCaseHeight(const VqPrint& p, const std::string& text) {
+    // Blank lines at its end print nothing that could be torn off.
+    const std::size_t end = text.find_last_not_of(" \r\n");
+    const std::string printed = end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    // The blank line above, each line, and room for the last one's foot.
+    std::size_t lines = 3;
+    for (std::size_t at = printed.find(kCrLf); at != std::string::npos;
+         at = printed.find(kCrLf, at + 2))
+        ++lines;
+    return static_cast<float>(lines) * p.LineHeight();
+}
+
 bool SecondaryMemberData::NearBottom(VqPrint& p, float mm) {
     return p.CurrentMaxY() + mm > p.PrintAreaY();
 }
@@ -378,12 +391,12 @@ std::string SecondaryMemberData::InputFault(float L, float load) {
     return "";
 }
 
-std::string SecondaryMemberData::NotChecked(const std::string& label, const std::string& name,
-                                            float L, float B, float D, float E,
-                                            const std::string& fault) {
+std::string SecondaryMemberData::NotChecked(const FindingHome& home, const std::string& label,
+                                            const std::string& name, float L, float B, float D,
+                                            float E, const std::string& fault) {
     const std::string why =
         fault.empty() ? "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。" : fault;
-    ErrNgMsg(label + "：[ " + name + " ] の" + why);
+    ErrNgMsg(Finding(home, label + "：[ " + name + " ] の" + why, {0, name}));
     const std::string p = std::string(kCrLf) + kCrLf;
     return "スパン L = " + FormatNumber(L, "0.000") + p + "B * D = " + ShortestText(B) + " * " +
            ShortestText(D) + "   E = " + FormatNumber(E, "0") + p + "未検討 : " + why;

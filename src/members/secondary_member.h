@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/finding.h"
 #include "project/doc_property.h"
 
 namespace zel {
@@ -157,8 +158,9 @@ protected:
     // A case without a section or a modulus cannot be checked: the NG
     // message "<label>：[ <name> ] ..." and the text the chapter prints for
     // it, so that it is shown as not checked rather than left out.
-    static std::string NotChecked(const std::string& label, const std::string& name, float L,
-                                  float B, float D, float E, const std::string& fault = "");
+    static std::string NotChecked(const FindingHome& home, const std::string& label,
+                                  const std::string& name, float L, float B, float D, float E,
+                                  const std::string& fault = "");
     // Why a stored case cannot be checked whatever its section: a span of 0
     // or less, or a negative load (N/m²); "" when neither.
     static std::string InputFault(float L, float load);
@@ -169,7 +171,11 @@ protected:
     static float SketchScale(float span, float slope, bool alongSlope);
     // The top of a rafter or purlin chapter: a new page where less than
     // 120 mm is left, else 20 mm below what stands, and the heading.
-    static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading);
+    // The heading on a page with `room` mm left below it (else a new page).
+    static void RoofChapterTop(VqPrint& p, const std::string& title, const std::string& heading,
+                               float room = 120);
+    // The height a case block needs: its lines below a blank one.
+    static float RoofCaseHeight(const VqPrint& p, const std::string& text);
     // A rafter or purlin case: its name, its span figure at `scale` and its
     // text beside them.
     static void RoofCaseBlock(VqPrint& p, const std::string& name, float span, float slope,
@@ -194,9 +200,9 @@ CaseSection CaseSectionOf(float B, float D);
 std::string CaseSectionText(float B, float D, const CaseSection& s);
 // The text of one check of a case (label: what it checks), "" when the
 // check could not be made; `over` tells whether it failed.
-std::string CaseCheckText(float L, float w, int16_t canti, float fb, float fs, float E,
-                          const CaseSection& s, int16_t limit, const std::string& label,
-                          bool* over = nullptr);
+std::string CaseCheckText(const FindingHome& home, float L, float w, int16_t canti, float fb,
+                          float fs, float E, const CaseSection& s, int16_t limit,
+                          const std::string& label, bool* over = nullptr);
 
 // ---- what the rafter and purlin checks share ----
 

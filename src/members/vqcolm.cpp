@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -260,7 +261,7 @@ int16_t VQColm::start(int16_t modesOnly) {
         GetHeight();
         return 1;
     } catch (const std::exception& e) {
-        ErrNgMsg(std::string("ColmCls Start Error : ") + e.what());
+        ErrNgMsg(home::kColumns, std::string("ColmCls Start Error : ") + e.what());
         return 0;
     }
 }
@@ -281,7 +282,7 @@ int16_t VQColm::Calc(int16_t message, int16_t storey) {
     else if (!GetDodaiMaterial()) missing = "土台材料ﾃﾞｰﾀ";
     else if (GetColmMaxN(storey) == 0) missing = "最大軸力ﾃﾞｰﾀ";
     if (missing) {
-        if (message != 0) ErrNgMsg(std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing);
+        if (message != 0) ErrNgMsg(home::kColumns, std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing);
         return 0;
     }
     StarderdCalc(0);

@@ -1,9 +1,13 @@
 #include "members/vqmoya.h"
 
 #include <cmath>
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -105,7 +109,7 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const float gamma = f.Num(11), depth = f.Num(12);
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
         if (species > SpeciesCount()) {
-            ErrNgMsg("母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMsg(home::kPurlins, "母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
             return;
         }
         if (f.Count() >= 16) {
@@ -128,13 +132,13 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const CaseSection s = CaseSectionOf(B, D);
         const std::string fault = InputFault(L, G);
         if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
-            text = NotChecked("母屋", name, L, B, D, E, fault);
+            text = NotChecked(home::kPurlins, "母屋", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
         auto check = [&](float w, float fb, float fs, int16_t limit, const char* label,
                          bool* over = nullptr) {
-            return CaseCheckText(L, w, canti, fb, fs, E, s, limit, label, over);
+            return CaseCheckText(home::kPurlins, L, w, canti, fb, fs, E, s, limit, label, over);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP + "垂木スパン L = " + F(b, "0.000") + kP;
@@ -175,20 +179,35 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
 int16_t VQMoya::PrintOut(int16_t startPage, intptr_t window, const std::string& title) {
     if (!ChapterOpen(startPage, window, kHeading)) return 0;
     if (Material().empty()) {
-        ErrFatalMsg("母屋使用材料 が登録されていません。", "エラーメッセージ");
+        ErrFatalMsg(home::kPurlins, "母屋使用材料 が登録されていません。", "エラーメッセージ");
         return 0;
     }
     VqPrint& p = ChapterEngine();
     try {
-        RoofChapterTop(p, title, kHeading);
         MoyaCalcInit();
         if (AddCount() == 0) AddDataInit();
-        for (int16_t n = 1; n <= AddCount(); ++n) {
+        struct Case {
             float span = 0;
             std::string name, text;
-            Calc2(n, span, name, text);
-            if (text.empty()) continue;
-            RoofCaseBlock(p, name, span, 0, 10, text);
+        };
+        std::vector<Case> cases;
+        for (int16_t n = 1; n <= AddCount(); ++n) {
+            Case c;
+            Calc2(n, c.span, c.name, c.text);
+            if (!c.text.empty()) cases.push_back(std::move(c));
+        }
+        // A case's last lines never open a page alone: a case that fits on
+        // a page starts on one where it fits, the first with the heading.
+        const float page = p.PrintAreaY();
+        const auto fits = [&](float h) { return h < page - 40; };
+        float room = 120;
+        if (!cases.empty() && fits(RoofCaseHeight(p, cases.front().text) + 20))
+            room = std::max(room, RoofCaseHeight(p, cases.front().text) + 20);
+        RoofChapterTop(p, title, kHeading, room);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const float h = RoofCaseHeight(p, cases[i].text);
+            if (i > 0 && p.PageHasContent() && fits(h) && NearBottom(p, h)) p.EndPage();
+            RoofCaseBlock(p, cases[i].name, cases[i].span, 0, 10, cases[i].text);
             if (NearBottom(p, 50)) p.EndPage();
         }
         // The next chapter starts on a page of its own.

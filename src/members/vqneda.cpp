@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -148,7 +149,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         const int16_t canti = f.Whole(9) == 1 ? 1 : 0;
         const int16_t kindOfLoad = f.Count() == 9 ? int16_t{0} : f.Whole(10);
         if (species > SpeciesCount()) {
-            ErrNgMsg("根太：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMsg(home::kJoists, "根太：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
             return;
         }
         const int16_t condition = owner_ ? owner_->CalcCondition_Neda() : int16_t{0};
@@ -176,7 +177,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         // never passed over as if it had been.
         const std::string fault = InputFault(L, W);
         if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
-            text = "[ " + name + " ]" + kP + NotChecked("根太", name, L, B, D, E, fault);
+            text = "[ " + name + " ]" + kP + NotChecked(home::kJoists, "根太", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
@@ -186,7 +187,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         std::string t = label + "：[ " + name + " ]";
         const std::string mend = "  (計算(C) → 部材計算(M) → 根太(N) の [ " + name +
                                  " ] で\r\n   断面・根太間隔・荷重を見直してください)";
-        if (SimpleBeamCheck(L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) != 1) return;
+        if (SimpleBeamCheck(home::kJoists, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) != 1) return;
         text = "[ " + name + " ]" + kP + "スパン L = " + F(L, "0.000") + kP + "根太間隔 @ = " +
                F(p, "0") + kP + stress + kP;
         if (condition != 0)

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
@@ -127,7 +128,7 @@ int16_t VQTaruki::Calc() {
         mu_ = koubaiCheck_ == 1 ? RoofShapeFactorCalc(src, Yanekoubai(), 0) : 1.0f;
         if (Material().empty()) GetTarukiMaterial();
         if (SpeciesIndex(Material()) == 0) {
-            ErrFatalMsg(Material().empty()
+            ErrFatalMsg(home::kRafters, Material().empty()
                             ? std::string("垂木使用材料 が登録されていません。")
                             : "垂木使用材料：" + Material() + " がデータベースに登録されていません。",
                         "エラーメッセージ");
@@ -159,7 +160,7 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const int16_t canti = f.Whole(13) == 1 ? 1 : 0;
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
         if (species > SpeciesCount()) {
-            ErrNgMsg("垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMsg(home::kRafters, "垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
             return;
         }
         yanekoubai_ = slope;
@@ -183,14 +184,14 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const CaseSection s = CaseSectionOf(B, D);
         const std::string fault = InputFault(L, G);
         if (!fault.empty() || s.A * s.I * s.Z * E == 0) {
-            text = NotChecked("垂木", name, L, B, D, E, fault);
+            text = NotChecked(home::kRafters, "垂木", name, L, B, D, E, fault);
             span = canti ? -L : L;
             return;
         }
 
         auto check = [&](float span, float w, float fb, float fs, int16_t limit,
                          const char* label, bool* over = nullptr) {
-            return CaseCheckText(span, w, canti, fb, fs, E, s, limit, label, over);
+            return CaseCheckText(home::kRafters, span, w, canti, fb, fs, E, s, limit, label, over);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP;

@@ -12,6 +12,7 @@
 #include "common/apptype.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/axis_coord.h"
 #include "model/axis_table.h"
@@ -195,7 +196,7 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     } catch (const std::exception& e) {
         out.resize(start);
         // Shown with the title "エラーメッセージ" by the collector.
-        ErrFatalMsg(std::string("部材ﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
+        ErrFatalMsg(home::kRun, std::string("部材ﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
         return false;
     }
 }
@@ -1306,9 +1307,9 @@ int32_t MemberFileOpen(std::string_view mode, const std::string& path, MemberRea
         *report = std::move(rep);
         return r > 0 ? r : 0;
     }
-    for (const std::string& s : rep.skipped) ErrNgMsg(s);
+    for (const std::string& s : rep.skipped) ErrNgMsg(home::kRun, s);
     if (r <= 0) {
-        if (!rep.error.empty()) ErrFatalMsg(rep.error, "エラーメッセージ");
+        if (!rep.error.empty()) ErrFatalMsg(home::kRun, rep.error, "エラーメッセージ");
         return 0;
     }
     return r;

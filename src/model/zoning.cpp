@@ -6,6 +6,7 @@
 
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -540,7 +541,7 @@ bool ZoneWindDataSave(std::string& out) {
         return true;
     } catch (const std::exception& e) {
         // Shown with the title "エラーメッセージ" by the collector.
-        ErrFatalMsg(std::string("ｽｷｯﾌﾟ風圧力ｿﾞｰﾝﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
+        ErrFatalMsg(home::kRun, std::string("ｽｷｯﾌﾟ風圧力ｿﾞｰﾝﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
         return false;
     }
 }
@@ -567,7 +568,7 @@ std::string SpecialShapeSummaryText() {
                                             [static_cast<size_t>(k)]);
             }
             if (mx == 0.0f || mn == 1000.0f) {
-                ErrNgMsg("特殊形状に対する検討：最小/最大の検索エラー　" + head);
+                ErrNgMsg(home::kZoneStudy, "特殊形状に対する検討：最小/最大の検索エラー　" + head);
                 continue;
             }
             const double q = static_cast<double>(mn) / mx;
@@ -581,7 +582,7 @@ std::string SpecialShapeSummaryText() {
             text += std::string(10, ' ') + "最小検定比 = " + smin + std::string(5, ' ') +
                     "最大検定比 = " + smax + std::string(5, ' ') + "最小/最大 = " + smin + " / " +
                     smax + " = " + FormatNumber(q, "0.00") + verdict + "\r\n\r\n";
-            if (q < 0.75) ErrNgMsg("特殊形状に対する検討：" + head + "　最小/最大 0.75 未満");
+            if (q < 0.75) ErrNgMsg(home::kZoneStudy, "特殊形状に対する検討：" + head + "　最小/最大 0.75 未満");
         }
     }
     return std::string(kSummaryTitle) + "\r\n\r\n" + text;

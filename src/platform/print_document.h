@@ -35,6 +35,9 @@ struct PrintTextItem {
     PrintColor color = kPrintBlack;
     // A heading's marker: printed on paper, left out of PDF files.
     bool bookmark = false;
+    // The finding this text shows failing (its sentence, without its mark),
+    // where the text alone does not name it (a cell "NG" of a table); "" none.
+    std::string shows;
 };
 
 struct PrintLineItem {
@@ -105,6 +108,40 @@ struct PrintPage {
     std::size_t frameFrom = static_cast<std::size_t>(-1);
 };
 
+// A finding of the run as the report holds it, for whoever checks the
+// report: what the calculation raised (common/finding.h) and where the print
+// put it.
+struct PrintFinding {
+    // Its first line with its mark ("●…", "★…"); the lines after it (a mend)
+    // as raised.
+    std::string text;
+    std::vector<std::string> more;
+    // The home's name and its chapter-list codes in order (none: the run's
+    // own, the result page alone).
+    std::string home;
+    std::vector<int16_t> homeCodes;
+    int16_t storey = 0;
+    std::string subject;
+    // The printed lines that show it failing.
+    std::vector<std::string> shows;
+    // A check message: the chapter shows it, the result page does not list it.
+    bool check = false;
+    // Where it stands in its chapter (page from 0): below the chapter's last
+    // block, or where the chapter says it itself (own); -1 when it stands on
+    // the result page alone.
+    int page = -1;
+    float y = 0;
+    bool own = false;
+};
+
+// A chapter the report printed: its chapter-list code, its row's title and
+// its first and last page (from 0).
+struct PrintChapterMark {
+    int16_t code = 0;
+    std::string title;
+    int firstPage = 0, lastPage = 0;
+};
+
 struct PrintDocument {
     std::string name;
     // Folder of the project the document was printed from ("" none): where
@@ -112,6 +149,9 @@ struct PrintDocument {
     std::string folder;
     std::vector<PrintPage> pages;
     std::vector<PrintBookmark> bookmarks;
+    // Of a report: its chapters and its findings.
+    std::vector<PrintChapterMark> chapters;
+    std::vector<PrintFinding> findings;
 };
 
 // Every text of a page in item order (tests and searches).

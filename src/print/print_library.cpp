@@ -94,6 +94,7 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
     hwRight_ = paper->rightMm;
     hwBottom_ = paper->bottomMm;
     originX_ = originY_ = 0;
+    shows_.clear();
     doc_ = PrintDocument{};
     doc_.name = docName;
     NewPage();
@@ -296,6 +297,7 @@ PrintTextItem PrintLibrary::TextAt(float x, float y, const std::string& text) co
     t.sizePt = static_cast<float>(FontPoints());
     t.style = style_;
     t.color = fontColor_;
+    t.shows = shows_;
     return t;
 }
 

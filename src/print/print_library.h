@@ -91,6 +91,12 @@ public:
     int32_t PR_Point(double points) const;
     void PR_SetFontColor(PrintColor color) { fontColor_ = color; }
     PrintColor PR_FontColor() const { return fontColor_; }
+    // The finding the texts written from now on show failing ("" none).
+    void PR_SetShows(const std::string& finding) { shows_ = finding; }
+    const std::string& PR_Shows() const { return shows_; }
+    // A report's chapters and findings, kept with the document.
+    void PR_AddChapter(PrintChapterMark chapter) { doc_.chapters.push_back(std::move(chapter)); }
+    void PR_AddFinding(PrintFinding finding) { doc_.findings.push_back(std::move(finding)); }
     void PR_GetTextSize(const std::string& text, int16_t& width, int16_t& height);
     void PR_Output(float x, float y, const std::string& text);
     // A text placed in the rectangle by an alignment code (0-8).
@@ -236,6 +242,7 @@ private:
     int32_t style_ = 0;
     int32_t sizeTenthPt_ = 100;
     PrintColor fontColor_ = kPrintBlack;
+    std::string shows_;
     int32_t pen_ = 1;
     PrintColor penColor_ = kPrintBlack;
     int32_t brushStyle_ = kPrBrushNone;

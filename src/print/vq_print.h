@@ -288,6 +288,9 @@ public:
     void PushPen();
     void PopPen();
     void SetFontColor(PrintColor Col) { lib_.PR_SetFontColor(Col); }
+    // Texts written from now on show the finding `sentence` failing (its
+    // text without its mark; "" none): a cell that names nothing else.
+    void SetShows(const std::string& sentence) { lib_.PR_SetShows(sentence); }
     void SetBrush(int32_t Sty, PrintColor Col) { lib_.PR_SetBrush(Sty, Col); }
     void SetFillPen(const FillPen& tFillPen);
     void PushFillPen() { savedFill_ = fill_; }

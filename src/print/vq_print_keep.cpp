@@ -63,20 +63,31 @@ float Bottom(const PrintPage& page) {
     return b;
 }
 
+// A vertical ruled line (a table's column rule): it can be parted where a
+// block of the table's rows moves on.
+bool VerticalRule(const PrintItem& item) {
+    const auto* l = std::get_if<PrintLineItem>(&item);
+    return l && std::fabs(l->x1 - l->x2) < 0.01f && l->dashMm == 0;
+}
+
 // Where the last block of a page starts (paper mm), NaN when none may move:
 // a line below the page's last heading (floor), no item cut through, at
 // most maxHeight tall, something left above it. The block runs from the
-// last blank line; without one within reach, the last three lines.
-float LastBlockTop(const PrintPage& page, float floor, float maxHeight, float lineHeight) {
+// last blank line; without one within reach, the last three lines. With
+// `partRules`, a table's column rules do not hold its last rows: they are
+// parted with them.
+float LastBlockTop(const PrintPage& page, float floor, float maxHeight, float lineHeight,
+                   bool partRules = false) {
     const std::size_t end = AreaEnd(page);
     std::vector<Span> spans;
     std::vector<float> tops;
     float bottom = 0;
     for (std::size_t i = 0; i < end; ++i) {
         const Span s = SpanOf(page.items[i]);
+        if (std::holds_alternative<PrintTextItem>(page.items[i])) tops.push_back(s.top);
+        if (partRules && VerticalRule(page.items[i])) continue;
         spans.push_back(s);
         bottom = std::max(bottom, s.bottom);
-        if (std::holds_alternative<PrintTextItem>(page.items[i])) tops.push_back(s.top);
     }
     std::sort(tops.begin(), tops.end(), std::greater<>());
     const float none = std::numeric_limits<float>::quiet_NaN();
@@ -102,13 +113,29 @@ float LastBlockTop(const PrintPage& page, float floor, float maxHeight, float li
     return lines;
 }
 
-// Takes the items of the page's area from y on (paper mm).
+// Where the last block of a page starts, parting the column rules of a
+// table where nothing else gives a block; NaN when still none.
+float LastBlockOrRowsTop(const PrintPage& page, float floor, float maxHeight, float lineHeight) {
+    const float top = LastBlockTop(page, floor, maxHeight, lineHeight);
+    return std::isnan(top) ? LastBlockTop(page, floor, maxHeight, lineHeight, true) : top;
+}
+
+// Takes the items of the page's area from y on (paper mm); a column rule
+// across y is parted there.
 std::vector<PrintItem> TakeFrom(PrintPage& page, float y) {
     const std::size_t end = AreaEnd(page);
     std::vector<PrintItem> kept, taken;
-    for (std::size_t i = 0; i < end; ++i)
-        (SpanOf(page.items[i]).top >= y - kTouch ? taken : kept)
-            .push_back(std::move(page.items[i]));
+    for (std::size_t i = 0; i < end; ++i) {
+        const Span s = SpanOf(page.items[i]);
+        if (VerticalRule(page.items[i]) && s.top < y - kTouch && s.bottom > y + kTouch) {
+            auto& line = std::get<PrintLineItem>(page.items[i]);
+            PrintLineItem lower = line;
+            (line.y1 < line.y2 ? line.y2 : line.y1) = y;
+            (lower.y1 < lower.y2 ? lower.y1 : lower.y2) = y;
+            taken.push_back(lower);
+        }
+        (s.top >= y - kTouch ? taken : kept).push_back(std::move(page.items[i]));
+    }
     const std::size_t frame = kept.size();
     for (std::size_t i = end; i < page.items.size(); ++i) kept.push_back(std::move(page.items[i]));
     const bool framed = page.frameFrom != static_cast<std::size_t>(-1);
@@ -158,7 +185,8 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
         y = CurrentMaxY() + gap;
         if (y + need > printAreaY_) {
             PrintPage& page = lib_.ComposingPage();
-            const float cut = LastBlockTop(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
+            const float cut =
+                LastBlockOrRowsTop(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
             if (std::isnan(cut)) {
                 EndPage();
                 y = 0;
@@ -175,8 +203,8 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
             last = page;
             y = onLast;
         } else {
-            const float cut =
-                LastBlockTop(*page, floorOf(finished - 1), page->areaHeight / 2, lineHeight_);
+            const float cut = LastBlockOrRowsTop(*page, floorOf(finished - 1), page->areaHeight / 2,
+                                                 lineHeight_);
             if (!std::isnan(cut)) y = placeBlock(TakeFrom(*page, cut), cut);
         }
     }

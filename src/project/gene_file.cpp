@@ -9,6 +9,7 @@
 #include "common/datatag.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/file_keys.h"
 #include "model/wooddata.h"
@@ -63,7 +64,7 @@ bool VQGene::SaveText(std::string& out) {
             write(part);
             out += part;
         } catch (const std::exception& e) {
-            errors.VQ_FatalError(std::string(caption) + e.what());
+            errors.VQ_FatalError(home::kRun, std::string(caption) + e.what());
         }
     };
     auto line = [](std::string& o, const std::string& head, const std::string& value) {
@@ -253,7 +254,7 @@ bool VQGene::SaveText(std::string& out) {
     modify_ = 0;
     const std::string text = errors.VQ_FatalError();
     if (!text.empty()) {
-        ErrFatalMsg(text, "一般事項保存");
+        ErrFatalMsg(home::kRun, text, "一般事項保存");
         return false;
     }
     readFlag_ = -1;
@@ -271,11 +272,11 @@ int16_t VQGene::Save(const std::string& fileName) {
     Conversion c = Utf8ToCp932(text);
     std::string error;
     if (!c.ok) {
-        ErrFatalMsg("一般事項保存 : 文字コードCP932で表せない文字があります。", "一般事項保存");
+        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。", "一般事項保存");
         return 0;
     }
     if (!WriteFileAtomic(fileName, c.text, &error)) {
-        ErrFatalMsg("一般事項保存 : " + error, "一般事項保存");
+        ErrFatalMsg(home::kRun, "一般事項保存 : " + error, "一般事項保存");
         return 0;
     }
     return ok ? -1 : 0;

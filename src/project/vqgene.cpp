@@ -9,6 +9,7 @@
 #include "common/apptype.h"
 #include "common/datatag.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "materials/structure.h"
@@ -413,7 +414,7 @@ int32_t VQGene::WoodBuiBuiNo(int16_t i) const { return Bui(i) ? Bui(i)->no : 0; 
 
 int16_t VQGene::WoodBuiNoIndex(int32_t partNo, const std::string& name) const {
     if (woodBui_.empty()) {
-        ErrNgMsg("木材使用材料部位名が登録されていません");
+        ErrNgMsg(home::kMaterials, "木材使用材料部位名が登録されていません");
         return 0;
     }
     for (size_t i = 0; i < woodBui_.size(); ++i)

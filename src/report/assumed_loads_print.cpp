@@ -8,6 +8,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "loads/area_loads.h"
@@ -290,7 +291,7 @@ float PrintSnowLoad() {
         p.OutPut(20, at, "積雪を考慮しない");
         return at;
     }
-    ErrNgMsg("積雪荷重が 0 となっている");
+    ErrNgMsg(home::kAssumedLoads, "積雪荷重が 0 となっている");
     return p.CurrentY();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/apptype.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/vqdezedado.h"
@@ -32,8 +33,8 @@
 #include "report/figures/plan_figure.h"
 #include "report/general_chapter.h"
 #include "report/jikugumi.h"
-#include "report/materials_section.h"
 #include "report/jikuryoku_out.h"
+#include "report/materials_section.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
 #include "report/wood_print.h"
@@ -293,7 +294,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             if (DiaphragmOmitted(r)) {
                 Trace("HorizonDataCheck", 0, {});
                 const std::string text = HorizonDataCheck();
-                if (!text.empty()) ErrNgMsg(text);
+                if (!text.empty()) ErrNgMsg(home::kDiaphragms, text);
             } else if (r.doc) {
                 Trace("RunCalcSteps", 0, {});
                 RunCalcSteps(*r.doc);

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "loads/floor_rigidity.h"
@@ -57,7 +58,7 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
     const std::string zone = ZoneNo();
     auto tooFewLines = [&](int16_t s) {
         const std::string what = " 階に有効な耐力壁線がない、または１つしかない。";
-        ErrNgMsg(zone.empty() ? std::to_string(s) + what : zone + "の" + std::to_string(s) + what + "。");
+        ErrNgMsg(home::kDiaphragms, zone.empty() ? std::to_string(s) + what : zone + "の" + std::to_string(s) + what + "。");
         return int16_t{0};
     };
     const bool standard = doc->CalcCondition_H() == 0;
@@ -94,7 +95,7 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
                 const double Q = static_cast<double>(w) * lmin;
                 if (!(Q > 0)) {
                     const std::string what = std::to_string(level) + "F に床剛性が０の区間がある";
-                    ErrNgMsg(zone.empty() ? dirName + " " + what : zone + "の" + what);
+                    ErrNgMsg(home::kDiaphragms, zone.empty() ? dirName + " " + what : zone + "の" + what);
                     continue;
                 }
                 // The lists keep entry 0 unused.
@@ -133,7 +134,7 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
                     const std::string what = std::to_string(level) + "F の " + LineLabel(d, p1) + "-" +
                                              LineLabel(d, p2) +
                                              " 間は床の有効長さが０のため Tn を算定できない";
-                    ErrNgMsg(zone.empty() ? dirName + " " + what : zone + "の" + what);
+                    ErrNgMsg(home::kDiaphragms, zone.empty() ? dirName + " " + what : zone + "の" + what);
                     continue;
                 }
                 const double tn = Q / e * L / 2;
@@ -142,7 +143,7 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
                         " / 2 = " + FormatNumber(tn, "0.00") + kCrLf;
                 if (tn > 7.5) {
                     const std::string what = "横架材端部接合部の引張が7500Nを超えています(標準計算法)";
-                    ErrNgMsg(zone.empty() ? what : zone + "で" + what);
+                    ErrNgMsg(home::kDiaphragms, zone.empty() ? what : zone + "で" + what);
                 }
             }
             text += LineLabel(d, P[static_cast<size_t>(std::max<int16_t>(m - 1, 0))]) + kCrLf + kCrLf;

@@ -6,6 +6,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "document/vqdezedado.h"
@@ -120,7 +121,7 @@ void SnowLine(VqPrint& p, float y, VQGene& g) {
         t += "積雪高さ " + F(g.SnowHeight(), "0") + " cm   " + "単位重量 " +
              F(g.SnowUnitWeight(), "0") + " N/㎡/cm";
     else if (g.SnowZone() == 1)
-        ErrNgMsg("多雪地域で積雪荷重が 0 となっている");
+        ErrNgMsg(home::kBuildingOutline, "多雪地域で積雪荷重が 0 となっている");
     p.OutPut(35, y, t);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "document/vqdezedado.h"
@@ -222,7 +223,7 @@ void SpeciesRow(VqPrint& p, const VQ_Wood& wood, const std::string& name, float 
     }
     const int16_t n = wood.NameIndex(name);
     if (n < 1) {
-        ErrNgMsg(name + "：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+        ErrNgMsg(home::kMaterials, name + "：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
         return;
     }
     const std::array<float, 5> strengths = {wood.Fc(n), wood.Ft(n), wood.Fb(n), wood.Fs(n),
@@ -376,7 +377,7 @@ void PrintWoodStresses(float y, const std::string& title) {
     else if (used.empty())
         message = "全部材で使用樹種が設定されていません。";
     if (message) {
-        ErrNgMsg(std::string(message) + kCrLf + "使用材料許容応力度表を省略します。");
+        ErrNgMsg(home::kMaterials, std::string(message) + kCrLf + "使用材料許容応力度表を省略します。");
         return;
     }
     if (g.WoodBuiCount() < 1) return;

@@ -8,6 +8,7 @@
 #include "common/err_job_release.h"
 #include "common/jobmsg.h"
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/design_value_check.h"
 #include "document/vqdezedado.h"
@@ -76,14 +77,14 @@ void ResultCheckCollect(const std::string& text) {
         from = end + 2;
         const std::string mark = "●";
         if (line.compare(0, mark.size(), mark) == 0)
-            ErrNgMsg(line.substr(mark.size()));
+            ErrNgMsg(home::kWallBalance, line.substr(mark.size()));
         else if (!line.empty())
             rest += line + kCrLf;
     }
     if (rest.empty()) return;
     // A single line gets its mark; a block is kept as it stands.
     if (rest.find(kCrLf) == rest.size() - 2) rest.resize(rest.size() - 2);
-    ErrNgMsg(rest);
+    ErrNgMsg(home::kWallBalance, rest);
 }
 
 void ZoneStateReset() {
@@ -200,9 +201,7 @@ void PrintRun::Print() {
                     // The page after the cover is page 1; the cover has no number.
                     prn->SetStartPage(0);
                     nonError_ = 0;
-                    findingsShown_.clear();
-                    pending_.clear();
-                    raisedTaken_ = 0;
+                    FindingsReset();
                     balanceChecked_ = false;
                     balanceCode_ = 0;
                     for (int i = 1; i < panel_.RowCount(); ++i) {
@@ -254,6 +253,7 @@ void PrintRun::Print() {
                         }
                     }
                     selectedRow_ = -1;
+                    FindingsRecord();
                     if (!stopped) {
                         panel_.ExitButton(kCloseCaption, true);
                         panel_.PageSelectEnable(true);
@@ -273,9 +273,9 @@ void PrintRun::Print() {
             }
         }
     } catch (const std::exception& e) {
-        ErrFatalMsg(e.what(), "");
+        ErrFatalMsg(home::kRun, e.what(), "");
     } catch (...) {
-        ErrFatalMsg("印刷処理中にエラーが発生しました。", "");
+        ErrFatalMsg(home::kRun, "印刷処理中にエラーが発生しました。", "");
     }
     selectedRow_ = -1;
 
@@ -405,46 +405,70 @@ std::string Unblanked(const std::string& s) {
 
 }  // namespace
 
-void PrintRun::FindingsTake(int row) {
+void PrintRun::FindingsReset() {
+    findings_.clear();
+    chapterSpans_.clear();
+    rowPrinted_.assign(static_cast<std::size_t>(std::max(panel_.RowCount(), 0)), -1);
+    raisedTaken_ = 0;
+}
+
+void PrintRun::FindingsTake() {
     VQError* c = ErrCollector();
     if (!c) return;
-    const auto raised = c->RaisedWithChapters(raisedTaken_);
+    const auto raised = c->RaisedSince(raisedTaken_);
     raisedTaken_ = c->RaisedCount();
+    const auto rowOf = [&](int16_t code) {
+        for (int i = 1; i < panel_.RowCount(); ++i)
+            if (panel_.RowCode(i) == code && code != chapter::kResultPage) return i;
+        return -1;
+    };
     for (const VQError::Raised& r : raised) {
-        // A finding with its mend line: the finding is its first line.
-        const std::string line = r.text.substr(0, r.text.find(kCrLf));
-        if (!line.starts_with("★") && !line.starts_with("●")) continue;
-        const std::string key = Unblanked(line.substr(3));
+        const std::vector<std::string> lines = Finding::LinesOf(r.finding.text);
+        if (lines.empty()) continue;
+        const std::string& line = lines.front();
+        const bool marked = line.starts_with("★") || line.starts_with("●");
+        const std::string key = Unblanked(marked ? line.substr(3) : line);
         if (key.empty()) continue;
-        // The first of the chapters its check named that this report has;
-        // else where it was raised.
-        int at = row;
-        for (const int16_t code : r.chapters) {
-            int found = -1;
-            for (int i = 1; i < panel_.RowCount() && found < 0; ++i)
-                if (panel_.RowCode(i) == code) found = i;
-            if (found > 0) {
-                at = found;
-                break;
-            }
-        }
-        const auto same = [&](const PendingFinding& p) { return p.key == key; };
-        const auto held = std::find_if(pending_.begin(), pending_.end(), same);
-        if (held != pending_.end()) {
-            // Raised again where it can be placed: it waits for that chapter.
-            if (held->row < 0) held->row = at;
+        const auto same = [&](const RunFinding& f) { return f.key == key; };
+        if (const auto held = std::find_if(findings_.begin(), findings_.end(), same);
+            held != findings_.end()) {
+            // Raised again: one finding, shown by the lines of both.
+            for (const std::string& s : r.finding.shows)
+                if (std::find(held->record.shows.begin(), held->record.shows.end(), s) ==
+                    held->record.shows.end())
+                    held->record.shows.push_back(s);
             continue;
         }
-        if (std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
-            continue;
-        pending_.push_back({line, key, at});
+        RunFinding f;
+        f.key = key;
+        f.record.text = line;
+        f.record.more.assign(lines.begin() + 1, lines.end());
+        f.record.home = r.finding.home.Name();
+        for (const int16_t code : r.finding.home.Codes()) {
+            f.record.homeCodes.push_back(code);
+            if (const int row = rowOf(code); row > 0) f.rows.push_back(row);
+        }
+        f.record.storey = r.finding.subject.storey;
+        f.record.subject = r.finding.subject.name;
+        f.record.shows = r.finding.shows;
+        f.record.check = r.check;
+        // A check message is the chapter's line alone; the result page does
+        // not list it.
+        if (r.check) f.state = RunFinding::State::kResultOnly;
+        // The first chapter of its home that has not printed nothing.
+        while (f.state == RunFinding::State::kWaiting && f.target < f.rows.size() &&
+               rowPrinted_[static_cast<std::size_t>(f.rows[f.target])] == 0)
+            ++f.target;
+        if (f.target >= f.rows.size() ||
+            rowPrinted_[static_cast<std::size_t>(f.rows[f.target])] == 1)
+            f.state = RunFinding::State::kResultOnly;
+        findings_.push_back(std::move(f));
     }
 }
 
 // A finding stands in the chapter of its check, under what that chapter
 // printed, unless the chapter already says it: the result page never names
-// a failure the chapters do not show. A chapter takes the findings of its
-// row and of rows before it that printed nothing to hold them.
+// a failure the chapters do not show.
 void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom) {
     VqPrint& prn = ReportPrintEngine();
     const PrintDocument& doc = prn.Library().Document();
@@ -458,39 +482,96 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
     for (std::size_t p = pageFrom; p < doc.pages.size(); ++p)
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
     take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
-    std::vector<std::string> lines;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->row < 0 || it->row > row) {
-            ++it;
+    prn.SetFontSize(9);
+    std::vector<std::string> parts;
+    for (RunFinding& f : findings_) {
+        if (f.state != RunFinding::State::kWaiting || f.rows[f.target] != row) continue;
+        f.row = row;
+        const bool said = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
+            return t.find(f.key) != std::string::npos;
+        });
+        if (said) {
+            f.state = RunFinding::State::kSaid;
             continue;
         }
-        const std::string key = it->key;
-        const std::string line = it->line;
-        it = pending_.erase(it);
-        if (std::find(findingsShown_.begin(), findingsShown_.end(), key) != findingsShown_.end())
-            continue;
-        findingsShown_.push_back(key);
-        const bool shown = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
-            return t.find(key) != std::string::npos;
-        });
-        if (!shown) lines.push_back(line);
+        f.state = RunFinding::State::kPlaced;
+        // A finding wider than the page goes on below itself, as on the
+        // result page; its mend lines with it.
+        std::vector<std::string> lines{f.record.text};
+        lines.insert(lines.end(), f.record.more.begin(), f.record.more.end());
+        for (const std::string& line : lines)
+            for (std::string& part : FittedLines(prn, line, prn.PrintAreaX())) {
+                if (f.shownAs.empty()) f.shownAs = part;
+                parts.push_back(std::move(part));
+            }
     }
-    if (lines.empty()) return;
-    prn.SetFontSize(9);
-    // A finding wider than the page goes on below itself, as on the result
-    // page.
-    std::vector<std::string> parts;
-    for (const std::string& line : lines)
-        for (std::string& part : FittedLines(prn, line, prn.PrintAreaX()))
-            parts.push_back(std::move(part));
-    prn.OutLinesKept(parts, 255, pageFrom);
+    if (!parts.empty()) prn.OutLinesKept(parts, 255, pageFrom);
+}
+
+void PrintRun::ChapterDone(int row, bool printed, std::size_t pageFrom) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowPrinted_.size()) return;
+    rowPrinted_[static_cast<std::size_t>(row)] = printed ? 1 : 0;
+    if (printed) {
+        const PrintLibrary& lib = ReportPrintEngine().Library();
+        const std::size_t finished = lib.Document().pages.size();
+        const int last = static_cast<int>(lib.CurrentPage().items.empty() && finished > 0
+                                              ? finished - 1
+                                              : finished);
+        chapterSpans_.push_back(
+            {row, PrintChapterMark{panel_.RowCode(row), Trim(Title(row)),
+                                   static_cast<int>(pageFrom), std::max(last, static_cast<int>(pageFrom))}});
+        return;
+    }
+    for (RunFinding& f : findings_) {
+        if (f.state != RunFinding::State::kWaiting || f.rows[f.target] != row) continue;
+        while (f.target < f.rows.size() &&
+               rowPrinted_[static_cast<std::size_t>(f.rows[f.target])] == 0)
+            ++f.target;
+        if (f.target >= f.rows.size() ||
+            rowPrinted_[static_cast<std::size_t>(f.rows[f.target])] == 1)
+            f.state = RunFinding::State::kResultOnly;
+    }
+}
+
+void PrintRun::FindingsRecord() {
+    FindingsTake();
+    PrintLibrary& lib = ReportPrintEngine().Library();
+    const PrintDocument& doc = lib.Document();
+    for (const ChapterSpan& c : chapterSpans_) lib.PR_AddChapter(c.mark);
+    for (RunFinding& f : findings_) {
+        if (f.state == RunFinding::State::kWaiting) f.state = RunFinding::State::kResultOnly;
+        if (f.state == RunFinding::State::kPlaced || f.state == RunFinding::State::kSaid) {
+            // Where it stands: the first text of its chapter's pages that
+            // shows it.
+            for (const ChapterSpan& c : chapterSpans_) {
+                if (c.row != f.row) continue;
+                for (int p = c.mark.firstPage;
+                     p <= c.mark.lastPage && p < static_cast<int>(doc.pages.size()) &&
+                     f.record.page < 0;
+                     ++p)
+                    for (const PrintItem& item : doc.pages[static_cast<std::size_t>(p)].items) {
+                        const auto* t = std::get_if<PrintTextItem>(&item);
+                        if (!t || t->bookmark) continue;
+                        const bool here = f.state == RunFinding::State::kPlaced
+                                              ? t->text == f.shownAs && t->color != kPrintBlack
+                                              : Unblanked(t->text).find(f.key) != std::string::npos;
+                        if (!here) continue;
+                        f.record.page = p;
+                        f.record.y = t->y;
+                        f.record.own = f.state == RunFinding::State::kSaid;
+                        break;
+                    }
+            }
+        }
+        lib.PR_AddFinding(f.record);
+    }
 }
 
 int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPage, int16_t row) {
     int16_t r = 0;
     ChapterOmitReasonTake();
     // What was raised before this chapter waits for the chapter it names.
-    FindingsTake(-1);
+    FindingsTake();
     const PrintLibrary& lib = ReportPrintEngine().Library();
     const std::size_t pageFrom = lib.Document().pages.size(),
                       itemFrom = lib.CurrentPage().items.size();
@@ -503,11 +584,14 @@ int16_t PrintRun::PrintChapter(int16_t code, int16_t& startPage, int16_t& lastPa
         ResultCheckCollect(EwallQuaterCheck());
         balanceChecked_ = true;
     }
-    if (r > 0 && code != chapter::kResultPage && code != 50) {
-        const int32_t before = ReportPrintEngine().pageCount();
-        FindingsTake(row);
-        ChapterFindings(row, pageFrom, itemFrom);
-        r = static_cast<int16_t>(r + (ReportPrintEngine().pageCount() - before));
+    if (code != chapter::kResultPage && code != chapter::kMixPlaceholder) {
+        FindingsTake();
+        if (r > 0) {
+            const int32_t before = ReportPrintEngine().pageCount();
+            ChapterFindings(row, pageFrom, itemFrom);
+            r = static_cast<int16_t>(r + (ReportPrintEngine().pageCount() - before));
+        }
+        ChapterDone(row, r > 0, pageFrom);
     }
     lastPage = static_cast<int16_t>(r + startPage - 1);
     if (r > 0) return r;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/print_document.h"
 #include "platform/progress.h"
 
 namespace zel {
@@ -129,27 +130,46 @@ private:
     int16_t nonError_ = 0;
     int selectedRow_ = -1;
     std::vector<std::string> pages_;
-    // Findings a chapter of this run has shown (without blanks).
-    std::vector<std::string> findingsShown_;
     // The chapter the wall-balance findings (結果チェック) are collected in,
     // so that they stand in it: the wall-ratio chapter, else the Article 46
     // wall quantities; 0 none (collected for the result page).
     int16_t balanceCode_ = 0;
     bool balanceChecked_ = false;
-    // Findings waiting for the end of their chapter: the finding (its
-    // first line), compared without blanks, and the row of the chapter it
-    // stands in (-1: raised before the chapters by a check that names none;
-    // the result page alone has it).
-    struct PendingFinding {
-        std::string line, key;
-        int row = -1;
+
+    // The findings of the run, one a sentence (compared without blanks), in
+    // the order raised: each waits for the first chapter of its home that
+    // prints, and stands below that chapter's last block; with none printed,
+    // or raised after it printed, on the result page alone.
+    struct RunFinding {
+        PrintFinding record;
+        std::string key;
+        std::vector<int> rows;  // the rows of its home's chapters, in order
+        std::size_t target = 0;
+        enum class State { kWaiting, kPlaced, kSaid, kResultOnly };
+        State state = State::kWaiting;
+        int row = -1;          // the chapter row it stands in
+        std::string shownAs;   // its first printed line
     };
-    std::vector<PendingFinding> pending_;
+    std::vector<RunFinding> findings_;
+    // By chapter row: -1 not printed yet, 0 printed nothing, 1 printed.
+    std::vector<int> rowPrinted_;
+    struct ChapterSpan {
+        int row = 0;
+        PrintChapterMark mark;
+    };
+    std::vector<ChapterSpan> chapterSpans_;
     std::size_t raisedTaken_ = 0;
-    // The findings raised since the last look: row is the chapter printing
-    // (-1 between chapters).
-    void FindingsTake(int row);
+    void FindingsReset();
+    // The findings raised since the last look.
+    void FindingsTake();
+    // Places the findings waiting for the chapter of `row`, which printed
+    // from page pageFrom (its item itemFrom) on.
     void ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom);
+    // The chapter of `row` is done: those waiting for it go on to the next
+    // chapter of their home when it printed nothing.
+    void ChapterDone(int row, bool printed, std::size_t pageFrom);
+    // The chapters and findings into the document, with where each stands.
+    void FindingsRecord();
 };
 
 // A page number as the page column shows it: right-aligned in six.

@@ -231,6 +231,12 @@ int16_t PrintResultPage() {
             first = false;
             // A finding wider than the page goes on below itself.
             for (const std::string& part : FittedLines(prn, line, prn.PrintAreaX() - 10)) {
+                // Many findings go on to the next page, never past the foot.
+                if (y + prn.LineHeight() > height - 10) {
+                    prn.EndPage();
+                    prn.SetFontSize(9);
+                    y = 10;
+                }
                 prn.OutOneLine(10, y, part);
                 y = prn.CurrentY();
             }

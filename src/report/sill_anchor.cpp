@@ -10,6 +10,7 @@
 #include "common/apptype.h"
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "document/vqdezedado.h"
@@ -298,7 +299,7 @@ float PrintSillBending(const std::string& row, float y) {
         p.SetFontSize(9);
         p.OutPut(5, y + 2, "[ " + s.name + " ]");
         p.OutPut(15, y + 10, "左右の距離がいずれも 0 のため、許容引き抜き力を算定できません");
-        ErrNgMsg("土台の検討 [ " + s.name + " ] : 左右の距離がいずれも 0 のため算定できません");
+        ErrNgMsg(home::kSillAnchors, "土台の検討 [ " + s.name + " ] : 左右の距離がいずれも 0 のため算定できません");
         return p.CurrentY() + 5;
     }
     PrintSillFigure(static_cast<float>(s.A), static_cast<float>(s.a), y);
@@ -542,7 +543,7 @@ void PrintAnchorBolts(const std::string& title) {
                                         Fmt(*sillFc / 100, "0.00", 2) +
                                         " N/m㎡ は アンカーボルト耐力の適用範囲 Fc>=18.0N/m㎡ を下回る";
             note += "●" + finding + kCrLf;
-            ErrNgMsg(finding);
+            ErrNgMsg(home::kSillAnchors, finding);
         }
     } else {
         note += std::string("Fc>=23.4N/m㎡の樹種          M12       8.72") + kCrLf;
@@ -564,7 +565,7 @@ void PrintAnchorBolts(const std::string& title) {
         const double aqa = c.c12 * n.m12 + c.c16 * n.m16;
         if (aqa <= 0) return "";
         if (!AnchorRowPasses(ld, aqa))
-            ErrNgMsg("アンカーボルトのせん断耐力の検定で NG の通りがあります。");
+            ErrNgMsg(home::kSillAnchors, "アンカーボルトのせん断耐力の検定で NG の通りがあります。");
         return AnchorRowText(label, ld, n.length, n.m12, n.m16, aqa) +
                AnchorRemedyText(ld, n.m12, n.m16, c) + kCrLf;
     };

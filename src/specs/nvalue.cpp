@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/member_lookup.h"
@@ -370,7 +371,7 @@ bool VQEJiku::NValueShdFileWrite() {
         });
     std::string error;
     if (ShdWorkFileWrite(kShdFile, text, error)) return true;
-    ErrNgMsg(error);
+    ErrNgMsg(home::kRun, error);
     return false;
 }
 

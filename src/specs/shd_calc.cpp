@@ -8,6 +8,7 @@
 #include "common/fileio.h"
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
@@ -114,7 +115,7 @@ std::string VQShd::ShdName(int32_t vt, int16_t& index) {
         }
     }
     if (ErrCollector())
-        ErrNgMsg("登録されている最大引き抜き金物を超える引き抜きを生じる柱がある。");
+        ErrNgMsg(home::kPullOut, "登録されている最大引き抜き金物を超える引き抜きを生じる柱がある。");
     return "      +";
 }
 
@@ -179,7 +180,7 @@ int16_t VQShd::StdShdCalc(int16_t) {
     std::string error;
     if (!ShdWorkFileWrite(kShdCalcFile, calcText, error) ||
         !ShdWorkFileWrite(kShdFile, shdText, error)) {
-        ErrFatalMsg(error, "エラーメッセージ");
+        ErrFatalMsg(home::kRun, error, "エラーメッセージ");
         return 0;
     }
     calcFlag_ = 1;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "print/chapter_job.h"
 #include "project/design_rules.h"
@@ -88,7 +89,7 @@ bool ShdPrintJob(VQShd& shd, VQGene* gene, const ShdOptions& o, intptr_t window,
     for (const auto& [item, value] : betas) {
         const DesignRule r = DesignRuleOf(item);
         if (r.Accepts(DesignValueOf(value))) continue;
-        ErrFatalMsg(r.Finding(DesignValueOf(value)), "金物計算");
+        ErrFatalMsg(home::kRun, r.Finding(DesignValueOf(value)), "金物計算");
         refused = true;
     }
     if (refused) {

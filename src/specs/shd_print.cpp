@@ -9,6 +9,7 @@
 #include "common/app_folders.h"
 #include "common/datatag.h"
 #include "common/jobmsg.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "common/vqmylib_text.h"
@@ -232,7 +233,7 @@ int16_t VQShd::StdKanamonoPrint(int16_t startPage, intptr_t hWnd, const std::str
     // says so above its empty column, and so does the result page.
     if (checkKanamono_ == 0) {
         p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
-        ErrNgMsg(kNoHardwareChosen);
+        ErrNgMsg(home::kPullOut, kNoHardwareChosen);
     }
     float row = 0;
     bool storeyPrinted = false;
@@ -279,7 +280,7 @@ int16_t VQShd::DetailKanamonoPrint(int16_t, intptr_t, const std::string& title) 
     p.SetFontSize(8);
     if (checkKanamono_ == 0) {
         p.OutOneLine(10, p.CurrentY() + 1, kNoHardwareChosen);
-        ErrNgMsg(kNoHardwareChosen);
+        ErrNgMsg(home::kPullOut, kNoHardwareChosen);
     }
     printY_ = p.CurrentY();
     const float top = Kanamonotable(1);
@@ -362,7 +363,7 @@ int16_t VQShd::DetailKanamonoPrint(int16_t, intptr_t, const std::string& title) 
     }
     p.EndPage();
     std::string error;
-    if (!ShdWorkFileWrite(kShdFile, shd, error)) ErrNgMsg(error);
+    if (!ShdWorkFileWrite(kShdFile, shd, error)) ErrNgMsg(home::kRun, error);
     return static_cast<int16_t>(p.pageCount());
 }
 

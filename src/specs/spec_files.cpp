@@ -22,6 +22,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "platform/encoding.h"
@@ -179,8 +180,8 @@ public:
         } catch (...) {
         }
     }
-    void Add(const std::string& text) { c_.VQ_ErrMsg(text, 0); }
-    void Warn(const std::string& text) { c_.VQ_ErrMsg(text, 1); }
+    void Add(const std::string& text) { c_.VQ_ErrMsg(home::kRun, text, 0); }
+    void Warn(const std::string& text) { c_.VQ_ErrMsg(home::kRun, text, 1); }
 
 private:
     VQError c_;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "common/progfolder.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "platform/platform.h"
@@ -70,7 +71,7 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
                 const std::string text =
                     "仕様の数が 32767 を超えるため、以降の仕様は登録されません。";
                 if (ErrCollector())
-                    ErrNgMsg(text);
+                    ErrNgMsg(home::kRun, text);
                 else
                     MsgBox(text, kExclamation);
             }
@@ -335,7 +336,7 @@ int16_t VQEJiku::Save(std::string& out) {
         out += text;
         return -1;
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("筋かい保存 : ") + e.what(), "エラーメッセージ");
+        ErrFatalMsg(home::kRun, std::string("筋かい保存 : ") + e.what(), "エラーメッセージ");
         return 0;
     }
 }

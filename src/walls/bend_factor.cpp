@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -103,7 +104,7 @@ int16_t VQBendWall::EwallBairituBoth(int16_t s, int32_t wall, int32_t quasi, flo
     }
     if (quasi > 0) {
         const float q = jiku_->HinEWValue(s, quasi);
-        if (q + mPlus > 7.0f) ErrFatalMsg("壁倍率が 7.0 を超えている", kErrCaption);
+        if (q + mPlus > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
         mPlus += q;
         mMinus += q;
     }
@@ -293,7 +294,7 @@ int16_t VQBendWall::DeltaOCalc(const std::vector<int16_t>& group, int16_t) {
             jiku_->EwallCorrectionBase(s, CLng(e.p2), 1, alpha, brace, board, lath);
         if (e.p3 > 0 && jiku_) {
             q = jiku_->HinEWValue(s, CLng(e.p3));
-            if (q + alpha > 7.0f) ErrFatalMsg("壁倍率が 7.0 を超えている", kErrCaption);
+            if (q + alpha > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
         }
         wl += (brace + board + q) * len;
         kl += lath * len;
@@ -433,7 +434,7 @@ int32_t VQBendWall::BendEWallCalc(int16_t printFlag, intptr_t hWnd, std::string 
         std::vector<SpanPointRec> pts;
         int32_t leftCanti = 0, rightCanti = 0;
         if (BendSupportSet(s, beams, pts, leftCanti, rightCanti) == 0) {
-            ErrNgMsg(S(s) + " 階 梁No." + S(beams.empty() ? 0 : beams.front()) + " の支点エラー");
+            ErrNgMsg(home::kWallsOnBeams, S(s) + " 階 梁No." + S(beams.empty() ? 0 : beams.front()) + " の支点エラー");
             // Marked, so that the groups after it still get their factors.
             factors_[static_cast<size_t>(leader)].p1 = factors_[static_cast<size_t>(leader)].p2 =
                 -1;
@@ -490,7 +491,7 @@ int32_t VQBendWall::BendEWallCalc(int16_t printFlag, intptr_t hWnd, std::string 
             d.spanCase = pts.size() > 2 ? 1 : 0;
         if (d.spanCase >= 1 && d.ei2 == 0) d.ei2 = d.ei1;
         std::string factorText;
-        if (BendFactorCalc(d, f, group, factorText) > 0) ErrNgMsg(S(s) + " 階 低減係数計算エラー");
+        if (BendFactorCalc(d, f, group, factorText) > 0) ErrNgMsg(home::kWallsOnBeams, S(s) + " 階 低減係数計算エラー");
         if (p) {
             std::string block;
             if (kind == 1) block += "片持梁控えスパン = " + F3(d.l1) + kCrLf;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/calc_checks.h"
 #include "loads/derived_values.h"
@@ -297,7 +298,7 @@ int16_t VQBendWall::BendWallGird() {
     }
     const int16_t n = static_cast<int16_t>(girds_.size() - 1);
     if (!text.empty()) {
-        ErrNgMsg(text);
+        ErrNgMsg(home::kWallsOnBeams, text);
         girdCount_ = static_cast<int16_t>(-n);
         return girdCount_;
     }
@@ -331,7 +332,7 @@ std::string VQBendWall::BendSuportCheck() {
             text += who + " の支持梁が見付からない" + kCrLf;
         }
     }
-    if (!text.empty()) ErrNgMsg(text);
+    if (!text.empty()) ErrNgMsg(home::kWallsOnBeams, text);
     return text;
 }
 
@@ -345,7 +346,7 @@ int16_t VQBendWall::BendDataCheck() {
     for (int16_t n = top; n >= 2; --n)
         if (UsedCount(kind::kEwall, n) == 0) t += S(n) + "F の耐力壁がない。" + kCrLf;
     if (!t.empty()) {
-        ErrNgMsg(t);
+        ErrNgMsg(home::kWallsOnBeams, t);
         return 0;
     }
     bool failed = false;
@@ -361,7 +362,7 @@ int16_t VQBendWall::BendDataCheck() {
         if (owner_ && owner_->CalcCondition_V(4) != 0) {
             if (UsedCount(kind::kRcGird, 2) > 0) {
                 const std::string c = MemberDataCheck(kind::kRcGird);
-                if (!c.empty()) ErrNgMsg(c);
+                if (!c.empty()) ErrNgMsg(home::kWallsOnBeams, c);
             } else {
                 t += std::string("混構造の横架材の曲げの影響を考慮する指定で、混構造梁がない。") +
                      kCrLf;
@@ -370,11 +371,11 @@ int16_t VQBendWall::BendDataCheck() {
         }
         if (gene && gene->Mix2Flor() == 1) {
             const std::string c = MemberDataCheck(kind::kGird);
-            if (!c.empty()) ErrNgMsg(c);
+            if (!c.empty()) ErrNgMsg(home::kWallsOnBeams, c);
         }
     }
     if (failed) {
-        ErrNgMsg(t);
+        ErrNgMsg(home::kWallsOnBeams, t);
         return -1;
     }
     Switches();
@@ -382,7 +383,7 @@ int16_t VQBendWall::BendDataCheck() {
         for (int16_t n = top; n >= 2; --n)
             if (UsedCount(kind::kPEwall, n) == 0) t += S(n) + "F の準耐力壁がない。" + kCrLf;
         if (!t.empty()) {
-            ErrNgMsg(t);
+            ErrNgMsg(home::kWallsOnBeams, t);
             return 0;
         }
         if (jiku_) jiku_->HinEWcheck();
@@ -408,7 +409,7 @@ int16_t VQBendWall::CalcBendClick() {
         input += MemberDataCheck(kind::kRcGird);
     const std::string overlap = OverlapCheck(std::vector<int16_t>{4, 5, 2, 3, 1, 16, 15});
     if (input.empty() && overlap.empty()) return 0;
-    ErrNgMsg(input + overlap);
+    ErrNgMsg(home::kWallsOnBeams, input + overlap);
     return 1;
 }
 
@@ -444,7 +445,7 @@ int16_t VQBendWall::BendGirdIndex(int16_t storey, GirdRef ref) const {
 
 float VQBendWall::EwallValue(int16_t i, int16_t direction) {
     if (i < 1 || i >= static_cast<int16_t>(factors_.size())) {
-        ErrNgMsg("曲げの影響でｴﾗｰ。曲げの影響を再検討ください。");
+        ErrNgMsg(home::kWallsOnBeams, "曲げの影響でｴﾗｰ。曲げの影響を再検討ください。");
         return 0;
     }
     const MemberRec& f = factors_[static_cast<size_t>(i)];
@@ -473,7 +474,7 @@ void VQBendWall::MarkInvalid(int16_t entry) {
     f.p1 = f.p2 = -1;
     const MemberRec& e = walls_[static_cast<size_t>(entry)];
     const int16_t s = CInt(e.p1);
-    ErrNgMsg(e.p2 > 0 ? S(s) + " 階 耐力壁No." + S(CLng(e.p2)) + " の支点が無効 "
+    ErrNgMsg(home::kWallsOnBeams, e.p2 > 0 ? S(s) + " 階 耐力壁No." + S(CLng(e.p2)) + " の支点が無効 "
                       : S(s) + " 階 準耐力壁No." + S(CLng(e.p3)) + " の支点が無効");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
@@ -45,7 +46,7 @@ void VQEJiku::SujikaiLengthCalc() {
             MemberGet(kind::kEwall, s, b, w);
             const float v = HinEWValue(s, i);
             if (EwallBairituGet(CInt(w.p1), 0, s, b) + v > 7.0f)
-                ErrFatalMsg("壁倍率が 7.0 を超えている", "エラーメッセージ");
+                ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", "エラーメッセージ");
             add(s, q, RoundHalfEvenF(MemberLength(q), 4) * static_cast<double>(v));
         });
     }

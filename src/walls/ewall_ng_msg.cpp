@@ -52,8 +52,12 @@ std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
     return t;
 }
 
-void ErrEwallNgMsg(EwallNgKind kind, int16_t caseNo, int16_t storey, const std::string& direction,
-                   float limit, float value) {
+void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, int16_t storey,
+                   const std::string& direction, float limit, float value,
+                   std::vector<std::string> shows) {
+    constexpr float kLooseLimit = 0.3f;
+    const auto below = [](double a, double b) { return RoundHalfEven(a - b, 3) < 0; };
+    if (Eccentricity(kind) && below(kLooseLimit, value)) limit = kLooseLimit;
     std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
     // The drift and the walls' ratio are mended by the walls of that storey
     // and direction.
@@ -61,10 +65,11 @@ void ErrEwallNgMsg(EwallNgKind kind, int16_t caseNo, int16_t storey, const std::
         t += "\r\n  (" + std::to_string(storey) + "F の " + direction +
              "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
              "入力します)";
-    if (Eccentricity(kind) && RoundHalfEven(static_cast<double>(limit) - 0.3, 3) < 0)
-        ErrCheckMsg(t);
+    const Finding f(home, t, {storey, direction}, std::move(shows));
+    if (Eccentricity(kind) && below(limit, kLooseLimit))
+        ErrCheckMsg(f);
     else
-        ErrFatalMsg(t, "エラーメッセージ");
+        ErrFatalMsg(f, "エラーメッセージ");
 }
 
 }  // namespace zel

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "common/finding.h"
 
 namespace zel {
 
@@ -17,9 +20,12 @@ using EwallNgKind = int16_t;
 // The text filed for a check (without filing it).
 std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
                         const std::string& direction, float limit, float value);
-// Files the text: as a check message for an eccentricity limit below 0.3,
-// else as an error.
-void ErrEwallNgMsg(EwallNgKind kind, int16_t caseNo, int16_t storey, const std::string& direction,
-                   float limit, float value);
+// Files the text in `home`, with the printed lines that show the check
+// failing: as an error, or as a check message for an eccentricity above a
+// limit below 0.3. An eccentricity above 0.3 is the error the limit 0.3
+// gives, whatever the limit: a stricter limit never gives a milder verdict.
+void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, int16_t storey,
+                   const std::string& direction, float limit, float value,
+                   std::vector<std::string> shows = {});
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -181,14 +182,14 @@ int16_t VQEJiku::YukaCalc(int16_t msgMode) {
                 // Only a storey that has seismic floors at all is told.
                 bool any = MemberCount(kind::kEyuka, i) > 0;
                 EachUsedPoly(kind::kEyuka3, i, [&](int32_t, const PolyRec&) { any = true; });
-                if (any) ErrFatalMsg((zone.empty() ? "" : zone + "の") + what, "エラーメッセージ");
+                if (any) ErrFatalMsg(home::kFloorAreas, (zone.empty() ? "" : zone + "の") + what, "エラーメッセージ");
             }
         }
         area = static_cast<float>(RoundHalfEven(area, 3));
         if (area > 0 && !Mixed1(i)) ++count;
     }
     if (msgMode == -1 && count < top - first + 1)
-        ErrFatalMsg((zone.empty() ? "" : zone + "で") + "床面積が 0 の階がある。",
+        ErrFatalMsg(home::kFloorAreas, (zone.empty() ? "" : zone + "で") + "床面積が 0 の階がある。",
                     "エラーメッセージ");
     return count;
 }

@@ -7,6 +7,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -429,7 +430,7 @@ std::string VQEJiku::HinRankWindText() {
             const float area = rei46_ ? (d == 2 ? rei46_->ReiWax_ZH(s) : rei46_->ReiWay_ZH(s)) : 0;
             const char* xy = d == 2 ? "X" : "Y";
             if (area == 0) {
-                ErrFatalMsg(prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
+                ErrFatalMsg(home::kProjectedAreas, prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
                             kErrCaption);
                 if (d == 1) break;
                 continue;

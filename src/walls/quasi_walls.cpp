@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -54,7 +55,7 @@ float VQEJiku::PwallCheck(int16_t spec, int16_t storey, float& oh, float& bh, in
         oh = specOh;
     const double h = RoundHalfEven(static_cast<double>(bh) - HinBraceWH(spec), 3);
     if (h < 0) {
-        ErrNgMsg("準耐力壁が(下地高さ < 開口高さ)となっている(仕様No " + std::to_string(spec) +
+        ErrNgMsg(home::kQuasiWalls, "準耐力壁が(下地高さ < 開口高さ)となっている(仕様No " + std::to_string(spec) +
                  " )");
         // A board below its opening adds nothing; it never takes away.
         return 0;

@@ -12,6 +12,7 @@
 #include "common/apptype.h"
 #include "common/err_quiet.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
@@ -544,7 +545,7 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
     const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
     try {
         if (YukaArea(storey) == 0) {
-            ErrFatalMsg(zone + std::to_string(storey) + " 階の床面積が０です。", kErrCaption);
+            ErrFatalMsg(home::kWallBalance, zone + std::to_string(storey) + " 階の床面積が０です。", kErrCaption);
             return 0;
         }
         QuaterResult res;
@@ -556,7 +557,7 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
         QuaterStripCalc(storey, static_cast<int16_t>(first + 1), res.cut2, q[1]);
         const int16_t kaberitu = owner_ ? owner_->CalcCondition_Kaberitu() : int16_t{0};
         if (q[0].E * q[1].E == 0 && kaberitu == 0)
-            ErrFatalMsg(zone + "側端部分の存在壁量が０です", kErrCaption);
+            ErrFatalMsg(home::kWallBalance, zone + "側端部分の存在壁量が０です", kErrCaption);
 
         const int16_t top = TopStoreyOfGroup();
         const float u1 = ReiJisinUnitLn(1, int16_t{0});
@@ -580,7 +581,7 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
             }
         }
         if (q[0].Q == 0 || q[1].Q == 0) {
-            ErrFatalMsg(zone + "側端部分の必要壁量の算定でエラー", kErrCaption);
+            ErrFatalMsg(home::kWallBalance, zone + "側端部分の必要壁量の算定でエラー", kErrCaption);
             return 0;
         }
         for (QuaterStrip& s : q) s.r = s.E / s.Q;
@@ -610,7 +611,7 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
         }
         return static_cast<float>(R);
     } catch (const std::exception& e) {
-        ErrNgMsg(std::string("1/4ｿﾞｰﾝの計算 ： ") + e.what());
+        ErrNgMsg(home::kWallBalance, std::string("1/4ｿﾞｰﾝの計算 ： ") + e.what());
         return 0;
     }
 }
@@ -622,7 +623,7 @@ void VQEJiku::QuaterRatioNg(int16_t storey, int16_t direction, double ratio) {
     const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
     lastQuaterNg_ = zone + std::to_string(storey) + "F " + (direction == 2 ? "X方向" : "Y方向") +
                     " 四分割法の壁率比 " + F3(ratio) + " < 0.5";
-    ErrNgMsg(lastQuaterNg_);
+    ErrNgMsg(home::kWallBalance, lastQuaterNg_);
 }
 
 std::string VQEJiku::QuaterRatioCheck() {

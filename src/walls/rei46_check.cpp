@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -67,7 +68,7 @@ std::string VQEJiku::ReiWindCheck() {
         }
         return t;
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("ReiWindCheck : ") + e.what(), kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, std::string("ReiWindCheck : ") + e.what(), kErrCaption);
         return "";
     }
 }
@@ -108,7 +109,7 @@ std::string VQEJiku::ReiJisinCheck() {
         }
         return t;
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("ReiJisinCheck : ") + e.what(), kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, std::string("ReiJisinCheck : ") + e.what(), kErrCaption);
         return "";
     }
 }
@@ -130,13 +131,13 @@ int16_t VQEJiku::Rei46Check(std::string& text, int16_t calcSwitch) {
     text.clear();
     try {
         if (gModel.ZoningSetting > 0 && gModel.ZoneRecordCount <= 0) {
-            ErrNgMsg(" Rei46Check : 不整形設定でゾーンデータがない");
+            ErrNgMsg(home::kRei46Walls, " Rei46Check : 不整形設定でゾーンデータがない");
             return 1;
         }
         int16_t status = 0;
         if (Calc(0, 0, 0) < 0) {
             const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() : "";
-            ErrFatalMsg(zone + (zone.empty() ? "" : " ") + "Rei46Check : 令用の壁量計算エラー",
+            ErrFatalMsg(home::kRei46Walls, zone + (zone.empty() ? "" : " ") + "Rei46Check : 令用の壁量計算エラー",
                         kErrCaption);
             status = 1;
         }
@@ -166,7 +167,7 @@ int16_t VQEJiku::Rei46Check(std::string& text, int16_t calcSwitch) {
         }
         return status;
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("Rei46Check : ") + e.what(), kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, std::string("Rei46Check : ") + e.what(), kErrCaption);
         text.clear();
         return 1;
     }

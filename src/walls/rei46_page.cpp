@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "model/model_store.h"
@@ -238,27 +239,10 @@ int16_t VQRei46::ReiTable(int16_t startPage, intptr_t window, const std::string&
     }
     if (!notes.empty()) p.OutPutBox(20, three ? 56 : 52, notes);
     ReiEVout(p);
-    // A storey short of walls says so on this page too, in the words of
-    // the result page's finding.
+    // A storey short of walls says so on this page too: the findings the
+    // calculation raised.
     std::string shortfalls;
-    const std::string zone = ZoneIn("で");
-    for (int16_t s : three ? std::vector<int16_t>{3, 2, 1} : std::vector<int16_t>{2, 1}) {
-        const StoreyTexts& t = Texts(s);
-        const auto add = [&](const std::string& exist, double req, const char* dir,
-                             const char* load) {
-            if (!(req > 0) || exist.find('*') != std::string::npos || !(Val(exist) < req)) return;
-            if (!shortfalls.empty()) shortfalls += "\r\n";
-            shortfalls += zone + "令46の" + dir + "方向の" + load + "に対する設計壁量が不足しています( " +
-                          std::to_string(s) + " F 必要L=" + FormatNumber(req, "0.000") + " )";
-        };
-        const auto si = static_cast<size_t>(s);
-        if (t.reqX.find('*') == std::string::npos) {
-            add(t.existX, Val(t.reqX), "X", "地震");
-            add(t.existY, Val(t.reqY), "Y", "地震");
-        }
-        add(t.existX, windReqX_[si], "X", "風圧力");
-        add(t.existY, windReqY_[si], "Y", "風圧力");
-    }
+    for (const std::string& f : shortfalls_) shortfalls += (shortfalls.empty() ? "" : "\r\n") + f;
     if (!shortfalls.empty()) {
         p.SetFontColor(kRed);
         p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, 256.0f), shortfalls);
@@ -280,7 +264,7 @@ void VQRei46::ReiEVout(VqPrint& p) {
         } else {
             // The red line is the check's finding.
             const char* need = "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。";
-            ErrNgMsg(need);
+            ErrNgMsg(Finding(home::kRei46Walls, need, {}, {need}));
             p.SetFontColor(kRed);
             p.OutOneLine(10, 250, need);
             p.SetFontColor(kBlack);
@@ -309,8 +293,10 @@ void VQRei46::ReiEVout(VqPrint& p) {
                                  VQmyLib::DelSpace(Texts(s).ratioX, 3) +
                                  "  Y = " + VQmyLib::DelSpace(Texts(s).ratioY, 3);
         if (!below)
-            ErrNgMsg(std::to_string(s) + " F EVに対して 壁量の倍率 " + FormatNumber(f, "0.00") +
-                     " を超える壁量が必要です。");
+            ErrNgMsg(Finding(home::kRei46Walls,
+                             std::to_string(s) + " F EVに対して 壁量の倍率 " +
+                                 FormatNumber(f, "0.00") + " を超える壁量が必要です。",
+                             {s, ""}, {line}));
         p.SetFontColor(below ? kBlack : kRed);
         p.OutOneLine(10, y, line);
     }

@@ -61,7 +61,7 @@ int16_t VQEJiku::GousinCalc(int16_t calcType) {
         const int storeys = std::max(0, TopStoreyOfGroup() - FirstStorey() + 1);
         return static_cast<int16_t>(total == storeys ? storeys : 0);
     } catch (const std::exception& e) {
-        ErrFatalMsg(std::string("GousinCalc:") + e.what(), kErrCaption);
+        ErrFatalMsg(home::kEccentricity, std::string("GousinCalc:") + e.what(), kErrCaption);
         return 0;
     }
 }
@@ -195,14 +195,13 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         if (seismic != 0) w_.hensinShort[0][static_cast<size_t>(s)] = directions;
         if (wind != 0) w_.hensinShort[1][static_cast<size_t>(s)] = directions;
         // Collected only: outside a command nobody asked for the finding.
-        if (VQError* c = ErrCollector()) {
-            // Worked out while the weights print; it belongs with the walls'
-            // eccentricity, else the storey check that uses it.
-            const FindingChapter where{report_chapter::kEccentricity, report_chapter::kSeismicCheck,
-                                       report_chapter::kWindCheck};
+        // Worked out while the weights print, it stands with the walls'
+        // eccentricity, else the storey check that uses it.
+        if (VQError* c = ErrCollector())
             for (int16_t d = 1; d <= 2; ++d)
-                if ((directions & d) != 0) c->VQ_FatalError("★" + WallLineShortText(s, d));
-        }
+                if ((directions & d) != 0)
+                    c->VQ_FatalError(Finding(home::kEccentricity, "★" + WallLineShortText(s, d),
+                                             {s, d == 1 ? "Y" : "X"}));
     }
     const int16_t cases = CaseCount(calcType);
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
@@ -220,7 +219,7 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         if (wx0 * wy0 == 0) {
             const std::string z = ZonePrefix();
             auto fail = [&](const char* what) {
-                ErrFatalMsg(z.empty() ? std::string(what) : z + "で" + what, kErrCaption);
+                ErrFatalMsg(home::kEccentricity, z.empty() ? std::string(what) : z + "で" + what, kErrCaption);
                 return int16_t{0};
             };
             constexpr const char* kDrawn = "作図ﾃﾞｰﾀによる風圧力偏心率算定でエラー";
@@ -276,21 +275,23 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
                 const float ex = RoundHalfEvenF(cx - lx, 3), ey = RoundHalfEvenF(cy - ly, 3);
                 rx = RoundHalfEvenF(std::fabs(ey) / rex, 3);
                 ry = RoundHalfEvenF(std::fabs(ex) / rey, 3);
+                const std::string line =
+                    "偏心率      Rex = " +
+                    Field40(F3(std::fabs(ey)) + " / " + F3(rex) + " = " + F3(rx) + mark(rx) +
+                            FormatNumber(limit, "0.00")) +
+                    "Rey = " + F3(std::fabs(ex)) + " / " + F3(rey) + " = " + F3(ry) + mark(ry) +
+                    FormatNumber(limit, "0.00");
                 for (auto [ratio, dir] : {std::pair{rx, "X"}, std::pair{ry, "Y"}}) {
                     if (!(ratio > limit)) continue;
                     if (four)
-                        ErrEwallNgMsg(kind, c, s, dir, limit, ratio);
+                        ErrEwallNgMsg(home::kEccentricity, kind, c, s, dir, limit, ratio, {line});
                     else if (owner_ && owner_->CalcCondition_Hensin(condition) == 1)
-                        ErrEwallNgMsg(static_cast<int16_t>(kind > 0 ? 5 : -5), 0, s, dir, limit,
-                                      ratio);
+                        ErrEwallNgMsg(home::kEccentricity, static_cast<int16_t>(kind > 0 ? 5 : -5),
+                                      0, s, dir, limit, ratio, {line});
                 }
                 text += "偏心距離     ey = " + Field40(F3(cy) + " - " + F3(ly) + " = " + F3(ey)) +
                         " ex = " + F3(cx) + " - " + F3(lx) + " = " + F3(ex) + kCrLf;
-                text += "偏心率      Rex = " +
-                        Field40(F3(std::fabs(ey)) + " / " + F3(rex) + " = " + F3(rx) + mark(rx) +
-                                FormatNumber(limit, "0.00")) +
-                        "Rey = " + F3(std::fabs(ex)) + " / " + F3(rey) + " = " + F3(ry) + mark(ry) +
-                        FormatNumber(limit, "0.00") + kCrLf;
+                text += line + kCrLf;
             };
             if (seismic != 0) {
                 text += std::string(kCrLf) + "[ 地震力 ]" + kCrLf;

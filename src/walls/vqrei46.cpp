@@ -9,6 +9,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -184,7 +185,7 @@ std::string VQRei46::DataCheck() {
 int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     const bool messages = msgMode != 0;
     if (Irregular() && gModel.ZoneRecordCount <= 0) {
-        ErrNgMsg("不整形指定でｿﾞｰﾝﾃﾞｰﾀがない");
+        ErrNgMsg(home::kRei46Walls, "不整形指定でｿﾞｰﾝﾃﾞｰﾀがない");
         return 1;
     }
     texts_ = {};
@@ -195,16 +196,17 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
               &t.sumAwX, &t.sumAwY, &t.windX, &t.windY, &t.windRatioX, &t.windRatioY})
             *f = kNone;
     windReqX_ = windReqY_ = {};
+    shortfalls_.clear();
     const std::string missing = DataCheck();
     if (!missing.empty()) {
-        ErrNgMsg(missing);
+        ErrNgMsg(home::kRei46Walls, missing);
         return 1;
     }
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
     if (!gene || !jiku_) return 1;
     const int16_t roof = gene->YaneKind();
     if (roof == 0) {
-        ErrFatalMsg(std::string("屋根種別が設定されていない") + kCrLf, kErrCaption);
+        ErrFatalMsg(home::kRoofKind, std::string("屋根種別が設定されていない") + kCrLf, kErrCaption);
         return 1;
     }
     const int16_t storeys = static_cast<int16_t>(std::clamp<int>(gModel.StoreyCount, 1, 3));
@@ -226,7 +228,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     }
 
     if (jiku_->Calc(0, 0, 0) < 0) {
-        ErrFatalMsg("令用耐力壁長の計算でエラー", kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, "令用耐力壁長の計算でエラー", kErrCaption);
         return 1;
     }
     std::array<float, 4> existX{}, existY{};
@@ -237,7 +239,7 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
         walls &= existX[static_cast<size_t>(s)] * existY[static_cast<size_t>(s)] > 0;
     }
     if (!walls) {
-        ErrFatalMsg(ZoneIn("で") + "耐力壁がないか、壁量が 0 の階がある。", kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, ZoneIn("で") + "耐力壁がないか、壁量が 0 の階がある。", kErrCaption);
         return 1;
     }
 
@@ -264,6 +266,14 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     nobeArea_ = 0;
 
     const std::string zone = ZoneIn("で");
+    // A storey short of walls: the finding, and the line its page prints.
+    const auto shortOf = [&](const char* dir, const char* load, int16_t s, double need) {
+        const std::string t = zone + "令46の" + dir + "方向の" + load +
+                              "に対する設計壁量が不足しています( " + std::to_string(s) +
+                              " F 必要L=" + F3(need) + " )";
+        shortfalls_.push_back(t);
+        ErrFatalMsg(Finding(home::kRei46Walls, t, {s, dir}, {t}), kErrCaption);
+    };
     for (int16_t s = top; s >= first; --s) {
         const size_t si = static_cast<size_t>(s);
         StoreyTexts& t = texts_[si];
@@ -277,22 +287,14 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
             t.ratioX = RatioV7(existX[si], L);
             t.ratioY = RatioV7(existY[si], L);
             for (auto [exist, dir] : {std::pair{existX[si], "X"}, std::pair{existY[si], "Y"}})
-                if (exist < L)
-                    ErrFatalMsg(zone + "令46の" + dir +
-                                    "方向の地震に対する設計壁量が不足しています( " +
-                                    std::to_string(s) + " F 必要L=" + F3(L) + " )",
-                                kErrCaption);
+                if (exist < L) shortOf(dir, "地震", s, L);
         }
         auto wind = [&](float aw, float sumAw, float req, float exist, std::string& awText,
                         std::string& sumText, std::string& ratioText, const char* dir) {
             awText = V7(aw);
             sumText = V7(sumAw);
             if (req != 0) ratioText = RatioV7(exist, req);
-            if (exist < req)
-                ErrFatalMsg(zone + "令46の" + dir +
-                                "方向の風圧力に対する設計壁量が不足しています( " +
-                                std::to_string(s) + " F 必要L=" + F3(req) + " )",
-                            kErrCaption);
+            if (exist < req) shortOf(dir, "風圧力", s, req);
         };
         if (ax != 0) {
             ReiWLnX(s);
@@ -304,11 +306,11 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
         }
         t.area = V7(area[si]);
         if (ax * ay == 0 && messages)
-            ErrFatalMsg(zone + std::to_string(s) + " 階の令用見付面積が設定されていない",
+            ErrFatalMsg(home::kProjectedAreas, zone + std::to_string(s) + " 階の令用見付面積が設定されていない",
                         kErrCaption);
     }
     if ((CurrentAppType == 1 || CurrentAppType == 3) && RoundHalfEven(nobeArea_, 3) > 500.0)
-        ErrFatalMsg("延べ面積が 500㎡ を超えている　" + F3(nobeArea_), kErrCaption);
+        ErrFatalMsg(home::kFloorAreas, "延べ面積が 500㎡ を超えている　" + F3(nobeArea_), kErrCaption);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "materials/structure.h"
 #include "project/doc_property.h"
@@ -113,6 +114,9 @@ private:
     std::array<StoreyTexts, 4> texts_{};
     std::array<std::array<std::string, 3>, 4> unitTexts_{};  // [slot 1..3][roof 1..2]
     std::array<float, 4> windReqX_{}, windReqY_{};
+    // The storeys short of walls as the last Calc found them, in its words:
+    // the page prints these findings.
+    std::vector<std::string> shortfalls_;
 };
 
 }  // namespace zel

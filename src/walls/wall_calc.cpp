@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/apptype.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/derived_values.h"
 #include "model/member_index.h"
@@ -265,7 +266,7 @@ bool VQEJiku::KaiOutlineSet(int16_t s, PointList* made) {
     PointList& poly = made ? *made : local;
     const int n = KaiOutlineMake(s, poly);
     if (n == 0) {
-        ErrFatalMsg(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+        ErrFatalMsg(home::kSeismicWeights, std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
                     "エラーメッセージ");
         return false;
     }

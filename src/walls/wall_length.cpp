@@ -11,6 +11,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/floor_rigidity.h"
 #include "model/cadfunc.h"
@@ -88,7 +89,7 @@ int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t
                     if (normal && w_.g != 0) {
                         F = Link().EWallNoValue(s, i, caseArg);
                         if (F == 0)
-                            ErrFatalMsg(std::to_string(s) + "階 耐力壁No." + std::to_string(i) +
+                            ErrFatalMsg(home::kWallsOnBeams, std::to_string(s) + "階 耐力壁No." + std::to_string(i) +
                                             "低減係数エラー",
                                         kErrCaption);
                         if (F < 0) F = 0;
@@ -133,7 +134,7 @@ int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t
             }
         return 0;
     } catch (const std::exception& e) {
-        ErrNgMsg(std::string("EWallLengthCalc:") + e.what());
+        ErrNgMsg(home::kWallLengths, std::string("EWallLengthCalc:") + e.what());
         return 1;
     }
 }
@@ -151,7 +152,7 @@ void VQEJiku::EWallNaNaMeCalc(int16_t caseArg, int16_t mode) {
             if (w_.g != 0) {
                 bend = Link().EWallNoValue(s, i, caseArg);
                 if (bend == 0)
-                    ErrFatalMsg(
+                    ErrFatalMsg(home::kWallsOnBeams, 
                         std::to_string(s) + "階 耐力壁No." + std::to_string(i) + "低減係数エラー",
                         kErrCaption);
                 // A wall whose reduction failed does not count.
@@ -200,7 +201,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
             if (w_.g != 0) {
                 B = Link().EWallNoValue(s, under >= 1 ? under : -i, caseArg);
                 if (B == 0)
-                    ErrFatalMsg(
+                    ErrFatalMsg(home::kWallsOnBeams, 
                         std::to_string(s) + "階 準耐力壁No." + std::to_string(i) + "低減係数エラー",
                         kErrCaption);
                 if (!(B > 0)) return 0;
@@ -210,7 +211,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
                 MemberRec w;
                 MemberGet(kind::kEwall, s, under, w);
                 if (EwallBairituGet(CInt(w.p1), caseArg, s, under) + a > 7.0f)
-                    ErrFatalMsg("壁倍率が 7.0 を超えている", kErrCaption);
+                    ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
             }
             return F;
         };
@@ -290,7 +291,7 @@ void VQEJiku::LineYukaLengthSet() {
                 float average = 0, len = 0;
                 YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos, average, len);
                 if (len < 0) {
-                    ErrNgMsg(std::string(slot == 1 ? "Y方向 " : "X方向 ") + std::to_string(s + 1) +
+                    ErrNgMsg(home::kDiaphragms, std::string(slot == 1 ? "Y方向 " : "X方向 ") + std::to_string(s + 1) +
                              "F に床剛性が０の区間がある");
                     len = 0;
                 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
@@ -81,7 +82,7 @@ int16_t VQEJiku::EwallCorrectionBase(int16_t storey, int32_t wall, int16_t caseA
     // A specification missing from the list has no multiplier to share out.
     if (a == 0) {
         if (spec < 1 || spec > BraceCount())
-            ErrNgMsg(std::to_string(storey) + "階 耐力壁No." + std::to_string(wall) +
+            ErrNgMsg(home::kWallSpecs, std::to_string(storey) + "階 耐力壁No." + std::to_string(wall) +
                      "の耐力壁仕様 " + std::to_string(spec) + " が仕様リストにない");
         return 0;
     }

@@ -10,6 +10,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/axis_coord.h"
 #include "model/model_store.h"
@@ -176,7 +177,7 @@ void VQEjuryo::LowUnitsReport() const {
     // Not fatal: the weights are what the project holds, but a run on them
     // is no success to report.
     for (const auto& [kindCode, unit] : lowUnits_)
-        ErrNgMsg("地震用重量 : " + std::string(MemberKindInfoOf(kindCode).name) + "の単位重量 " +
+        ErrNgMsg(home::kSeismicWeights, "地震用重量 : " + std::string(MemberKindInfoOf(kindCode).name) + "の単位重量 " +
                  std::to_string(unit) + " N/㎡ は " + std::to_string(kLeastUnitWeight) +
                  " N/㎡ 未満です。");
 }
@@ -306,7 +307,7 @@ bool VQEjuryo::OneFlorDirected(WeightCase d, int16_t k, int16_t top) {
     if (d == 1) text += FloorAreaLine(1, k);
     caseText_[static_cast<size_t>(d)][static_cast<size_t>(k)] = text;
     if (*W > 0) return true;
-    ErrFatalMsg("EwallZoneOneFlor : " + std::to_string(k) + "F の" + (d == 1 ? "Y" : "X") +
+    ErrFatalMsg(home::kSeismicWeights, "EwallZoneOneFlor : " + std::to_string(k) + "F の" + (d == 1 ? "Y" : "X") +
                     "方向の重量が 0 のため重心を求められません",
                 kErrCaption);
     return false;

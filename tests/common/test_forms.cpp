@@ -19,6 +19,7 @@
 
 #include "common/forms/frmans.h"
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "platform/encoding.h"
 #include "platform/qt/formops.h"
@@ -417,8 +418,8 @@ TEST_F(FormsTest, CollectedMessagesReachTheAnswerWindow) {
     ErrJobStart();
     ErrCollector()->OwnerForm(owner.get());
     owner.reset();  // the owner closed before the command ended
-    ErrFatalMsg("柱No.3の上に梁がありません", "エラーメッセージ");
-    ErrNgMsg("2階 X方向の壁量不足");
+    ErrFatalMsg(home::kRun, "柱No.3の上に梁がありません", "エラーメッセージ");
+    ErrNgMsg(home::kRun, "2階 X方向の壁量不足");
     ErrJobEnd();
     frmAns* w = frmAns::LoadedInstance();
     ASSERT_NE(w, nullptr);

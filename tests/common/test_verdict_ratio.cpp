@@ -2,6 +2,7 @@
 // verdict.
 #include <gtest/gtest.h>
 
+#include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 
@@ -95,9 +96,16 @@ TEST(VerdictRatio, DemandVerdictSignFigureAndFindingAgree) {
         ErrJobStart();
         const DemandVerdict v = DemandVerdict::Of(c.value, c.bound);
         EXPECT_EQ(v.Figure(1) + v.Sign(), c.line) << c.value;
-        EXPECT_EQ(v.Raise("over"), !c.raised);
+        EXPECT_EQ(v.Raise(home::kFoundation, "over", "τ = …"), !c.raised);
         EXPECT_EQ(ErrCollector()->WarningError().find("over") != std::string::npos, c.raised)
             << c.value;
+        // The finding carries its home and the line that shows it.
+        const auto raised = ErrCollector()->RaisedSince(0);
+        ASSERT_EQ(raised.size(), c.raised ? 1u : 0u);
+        if (c.raised) {
+            EXPECT_STREQ(raised[0].finding.home.Name(), home::kFoundation.Name());
+            EXPECT_EQ(raised[0].finding.shows, std::vector<std::string>{"τ = …"});
+        }
         ErrCollectorResetForTest();
     }
 }

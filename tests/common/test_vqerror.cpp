@@ -2,6 +2,7 @@
 
 #include "common/answer_window.h"
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/wooddata.h"
 #include "test_support.h"
@@ -32,18 +33,18 @@ protected:
 
 TEST_F(CollectorTest, NgTextIsAddedOnceAndContainedTextsNotAgain) {
     VQError e;
-    e.VQ_ErrMsg("梁 2G3 の検定がNGです", 1);
-    e.VQ_ErrMsg("梁 2G3 の検定がNGです", 1);
-    e.VQ_ErrMsg("検定がNG", 0);  // part of the first entry
+    e.VQ_ErrMsg(home::kRun, "梁 2G3 の検定がNGです", 1);
+    e.VQ_ErrMsg(home::kRun, "梁 2G3 の検定がNGです", 1);
+    e.VQ_ErrMsg(home::kRun, "検定がNG", 0);  // part of the first entry
     EXPECT_EQ(e.WarningError(), "●梁 2G3 の検定がNGです\r\n");
     EXPECT_TRUE(e.ErrorTrue());
 }
 
 TEST_F(CollectorTest, ErrNgMsgMarksOneLineTextsOnly) {
     ErrJobStart();
-    ErrNgMsg("柱の座屈");
-    ErrNgMsg("1行目\r\n2行目");
-    ErrNgMsg("");
+    ErrNgMsg(home::kRun, "柱の座屈");
+    ErrNgMsg(home::kRun, "1行目\r\n2行目");
+    ErrNgMsg(home::kRun, "");
     EXPECT_EQ(ErrCollector()->WarningError(), "●柱の座屈\r\n1行目\r\n2行目\r\n");
 }
 
@@ -59,12 +60,12 @@ TEST_F(CollectorTest, ElementErrorNamesStoreyKindAndNumber) {
 TEST_F(CollectorTest, NgRecordingSwitchLeavesFatalErrors) {
     ErrJobStart();
     ErrNoMsgOn();
-    ErrNgMsg("無視される");
-    ErrFatalMsg("荷重がありません", "エラーメッセージ");
+    ErrNgMsg(home::kRun, "無視される");
+    ErrFatalMsg(home::kRun, "荷重がありません", "エラーメッセージ");
     EXPECT_EQ(ErrCollector()->WarningError(), "");
     EXPECT_EQ(ErrCollector()->VQ_FatalError(), "★荷重がありません\r\n");
     ErrNoMsgOff();
-    ErrNgMsg("記録される");
+    ErrNgMsg(home::kRun, "記録される");
     EXPECT_EQ(ErrCollector()->WarningError(), "●記録される\r\n");
 }
 
@@ -81,23 +82,23 @@ TEST_F(CollectorTest, InformationMessagesWithAndWithoutMark) {
 
 TEST_F(CollectorTest, KeptFatalErrorsSurviveErrClearAndLaterOnesAreNotLost) {
     VQError e;
-    e.VQ_FatalError("★第1章の誤り");
+    e.VQ_FatalError(home::kRun, "★第1章の誤り");
     e.FatalErrorClear();
     EXPECT_EQ(e.VQ_FatalError(), "");
     EXPECT_FALSE(e.ErrorTrue());
-    e.VQ_ErrMsg("NG", 1);
+    e.VQ_ErrMsg(home::kRun, "NG", 1);
     e.ErrClear();
     EXPECT_EQ(e.GetErrMsg(0), "★第1章の誤り\r\n\r\n\r\n");
     // an error of a later chapter joins the kept ones instead of vanishing
-    e.VQ_FatalError("★第2章の誤り");
+    e.VQ_FatalError(home::kRun, "★第2章の誤り");
     EXPECT_EQ(e.GetErrMsg(0), "★第1章の誤り\r\n★第2章の誤り\r\n\r\n\r\n");
     EXPECT_EQ(e.GetErrMsg(0), "★第1章の誤り\r\n★第2章の誤り\r\n\r\n\r\n");
 }
 
 TEST_F(CollectorTest, FullTextKeepsOrderAndSeparators) {
     VQError e;
-    e.VQ_FatalError("F");
-    e.VQ_ErrMsg("N", 1);
+    e.VQ_FatalError(home::kRun, "F");
+    e.VQ_ErrMsg(home::kRun, "N", 1);
     std::string info = "I";
     e.VQ_Msg(info, 0);
     e.VQ_Error(1, 4, 2, "E");
@@ -118,8 +119,8 @@ TEST_F(CollectorTest, JobEndShowsEverythingCollectedAndKeepsThePrintJobWaiting) 
     PrintJobWaiting = -1;
     PrintJobEndHook = [&] { ++ended; };
     ErrJobStart();
-    ErrFatalMsg("基礎データがありません", "エラーメッセージ");
-    ErrNgMsg("壁量不足");
+    ErrFatalMsg(home::kRun, "基礎データがありません", "エラーメッセージ");
+    ErrNgMsg(home::kRun, "壁量不足");
     ErrInfoMsg("情報");
     ErrJobEnd();
     ASSERT_EQ(answers->shown.size(), 1u);
@@ -164,7 +165,7 @@ TEST_F(CollectorTest, OwnerFormGetsTheMessagesBesideIt) {
     ErrJobStart();
     ErrCollector()->OwnerForm(&owner);
     ErrCollector()->SetCaption("鉛直荷重計算");
-    ErrNgMsg("NG");
+    ErrNgMsg(home::kRun, "NG");
     ErrJobEnd();
     ASSERT_EQ(answers->shown.size(), 2u);
     EXPECT_EQ(answers->shown[0].owner, nullptr);
@@ -175,7 +176,7 @@ TEST_F(CollectorTest, OwnerFormGetsTheMessagesBesideIt) {
 
 TEST_F(CollectorTest, UnfinishedCommandShowsItsMessagesWhenTheNextStarts) {
     ErrJobStart();
-    ErrNgMsg("前のコマンドの警告");
+    ErrNgMsg(home::kRun, "前のコマンドの警告");
     ErrJobStart();
     ASSERT_EQ(answers->shown.size(), 1u);
     EXPECT_EQ(answers->shown[0].text, "●前のコマンドの警告\r\n\r\n\r\n");
@@ -183,15 +184,15 @@ TEST_F(CollectorTest, UnfinishedCommandShowsItsMessagesWhenTheNextStarts) {
 }
 
 TEST_F(CollectorTest, FatalErrorOutsideACommandIsShownAtOnceModal) {
-    ErrFatalMsg("データが読めません", "エラーメッセージ");
-    ErrNgMsg("dropped");
+    ErrFatalMsg(home::kRun, "データが読めません", "エラーメッセージ");
+    ErrNgMsg(home::kRun, "dropped");
     ErrInfoMsg("dropped");
     ErrJobEnd();
     ASSERT_EQ(answers->shown.size(), 1u);
     EXPECT_EQ(answers->shown[0].caption, "エラーメッセージ");
     EXPECT_EQ(answers->shown[0].text, "データが読めません");
     EXPECT_EQ(answers->shown[0].modal, 1);
-    ErrFatalMsg("", "エラーメッセージ");
+    ErrFatalMsg(home::kRun, "", "エラーメッセージ");
     EXPECT_EQ(answers->shown.size(), 1u);
 }
 

@@ -2,13 +2,16 @@
 // meets it: the two-storey sample with its tile roof weighing 0, opened
 // from the command line and printed through ﾌｧｲﾙ → 一貫印刷 to a PDF. The
 // notice stands on the result page and in 1.(1), below the finishes that
-// name the roof, never alone at the top of a page.
+// name the roof, never alone at the top of a page. And one worked out while
+// another chapter prints: a storey's eccentricity above 0.3, in its own
+// section 3.(5), not below the weights where it is worked out.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EndToEndFindingPlace : public EndToEnd {};
+class EndToEndFindingPlace : public EndToEnd {
+protected:
+    // The sample with every line passed through `edit`, in a folder of its
+    // own; the house's file.
+    std::string House(const std::string& name,
+                      const std::function<std::string(const std::string&)>& edit) {
+        const std::string folder = HomeFile(name);
+        fs::create_directories(folder);
+        const std::string house = folder + "/" + name + ".vqh";
+        test::WriteFileBytes(
+            house,
+            test::LinesEdited(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"),
+                              edit));
+        return house;
+    }
+};
 
 TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
     Phase(1, "a roof finish weighing 0, printed through the menu", [&] {
@@ -78,6 +96,55 @@ TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
         }
         EXPECT_EQ(inChapter, 1);
         EXPECT_EQ(onResult, 1);
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+}
+
+TEST_F(EndToEndFindingPlace, EccentricityInItsOwnSection) {
+    Phase(1, "a storey whose eccentricity exceeds 0.3, printed through the menu", [&] {
+        // Storey 1's walls on X = 1.82: the one of specification 7 left.
+        const std::string house = House("偏心", [](const std::string& l) -> std::string {
+            const std::string head = "EWALL-F =1,";
+            if (!l.starts_with(head)) return l;
+            const size_t comma = l.find(',', head.size());
+            const int n = std::stoi(l.substr(head.size(), comma - head.size()));
+            if (n == 2) return "";
+            if (n == 1) return head + "1,1.82,1.82,1.82,3.64,7,1,0,0,0,0";
+            return head + std::to_string(n - 1) + l.substr(comma);
+        });
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        const std::string pdf = HomeFile("偏心") + "/偏心 計算書.pdf";
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        // The errors stop the report at each chapter that raises them: the
+        // eccentricity, the wall quantities, the storey and wind checks, the
+        // diaphragms; the user goes on past each.
+        ReportToPdf(pdf, [this] {
+            for (int i = 0; i < 7; ++i) user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+            // The weaker walls change the overturning moment the foundation
+            // was set with: the user keeps the one set.
+            user().ExpectBox("転倒ﾓｰﾒﾝﾄが設定と現在の水平力による転倒ﾓｰﾒﾝﾄと異なります", QMessageBox::No);
+        });
+        ASSERT_TRUE(fs::exists(pdf));
+        // The chapters' text in order, the result page apart.
+        std::string chapters;
+        bool onResult = false;
+        for (const std::string& p : PdfPageTexts(pdf)) {
+            if (p.find("計算処理結果") != std::string::npos) {
+                onResult = onResult || p.find("偏心率が 0.3 を超えている") != std::string::npos;
+                continue;
+            }
+            chapters += p;
+        }
+        EXPECT_TRUE(onResult);
+        const size_t at = chapters.find("Y方向の地震力に対する偏心率が 0.3 を超えている");
+        ASSERT_NE(at, std::string::npos);
+        // Below the eccentricity section's heading, after the weights'.
+        const size_t section = chapters.rfind("耐力と偏心率の算定", at);
+        const size_t weights = chapters.rfind("地震力用重量の算定", at);
+        ASSERT_NE(section, std::string::npos);
+        EXPECT_TRUE(weights == std::string::npos || weights < section);
         user().ExpectBox("を保存しますか", QMessageBox::No);
         Quit();
     });

@@ -212,10 +212,11 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
 
         const std::string pdf = Folder() + "/南壁なし 計算書.pdf";
         // Without its south walls the first storey fails its wall checks
-        // (drift and capacity under earthquake and wind) and the beam 2G2
-        // its own: the user goes on past each chapter's stop.
+        // (drift and capacity under earthquake and wind, its eccentricity
+        // over 0.3) and the beam 2G2 its own: the user goes on past each
+        // chapter's stop.
         const std::shared_ptr<std::string> findings = ReportToPdf(pdf, [this] {
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 6; ++i)
                 user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
         });
         ASSERT_TRUE(fs::exists(pdf));
@@ -224,10 +225,16 @@ TEST_F(MemberResultsWalk, ResultPageListsTheResultCheck) {
         // The result page of the report lists it once.
         int listed = 0;
         bool resultPage = false;
+        // (Many findings go on to the next page, up to the contents.)
+        bool inResult = false;
         for (const auto& p : MemberWalkPages(pdf)) {
-            bool onPage = false;
-            for (const std::string& l : p) onPage |= l.find("計算処理結果") != std::string::npos;
-            if (!onPage) continue;
+            bool onPage = false, contents = false;
+            for (const std::string& l : p) {
+                onPage |= l.find("計算処理結果") != std::string::npos;
+                contents |= l.find("目次") != std::string::npos;
+            }
+            inResult = (inResult || onPage) && !(contents && !onPage);
+            if (!inResult) continue;
             resultPage = true;
             for (const std::string& l : p) listed += l.find(line) != std::string::npos;
         }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cadin_fixture.h"
+#include "common/report_chapter.h"
 #include "editor/zone_check.h"
 #include "loads/heights.h"
 #include "member_builders.h"
@@ -363,7 +364,7 @@ TEST_F(ZoneCheckTest, ZoneSetAllAddedRowsAndTheTwoExits) {
 
     // "設定終了" with a warning collected stays open; the warning is shown.
     ErrJobStart();
-    ErrNgMsg("区分の警告");
+    ErrNgMsg(home::kRun, "区分の警告");
     EXPECT_FALSE(f.Exit(0));
     ASSERT_FALSE(AnswerLog().shown.empty());
     EXPECT_NE(AnswerLog().shown.back().text.find("区分の警告"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "check_fixture.h"
 #include "common/apptype.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/calc_checks.h"
 #include "loads/input_checks.h"
@@ -61,7 +62,7 @@ TEST_F(CalcCheckTest, AreaDifferencesStopARunOnlyWithOtherErrors) {
     EXPECT_EQ(alone.find("床データに地震用と荷重用で誤差があります"), 0u) << alone;
     ErrJobStart();
     EXPECT_EQ(CollectCalcErrors(), "");
-    ErrNgMsg("梁が足りない");
+    ErrNgMsg(home::kRun, "梁が足りない");
     EXPECT_EQ(CollectCalcErrors(), alone);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "materials/structure.h"
 #include "test_support.h"
@@ -481,7 +482,7 @@ TEST_F(SimpleBeamCheckTest, SimpleBeamByHand) {
     BeamCheckResult r;
     std::string label = "G1";
     const float L = 3.64f, w = 1500, E = 700000, I = 12090;
-    ASSERT_EQ(SimpleBeamCheck(L, w, 0, 1000, 100, E, 252, 1008, I, r, label, 300), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, L, w, 0, 1000, 100, E, 252, 1008, I, r, label, 300), 1);
     EXPECT_NEAR(r.M, 1500 * 3.64 * 3.64 / 8, 0.006);  // 2484.30
     EXPECT_NEAR(r.Q, 2730, 0.006);
     EXPECT_FLOAT_EQ(r.bendRatio, 0.25f);   // 248430 / 1008 / 1000 = 0.246
@@ -506,7 +507,7 @@ TEST_F(SimpleBeamCheckTest, ExactlyOneIsExceeded) {
     std::string label = "G2";
     // M = 1000 x 4² / 8 = 2000 N·m; 200000 / 200 / 1000 = 1.00: exceeded,
     // and printed so that the figures read it.
-    ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1000, 1000, 1e9f, 1000, 200, 1e5f, r, label, 0), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 4, 1000, 0, 1000, 1000, 1e9f, 1000, 200, 1e5f, r, label, 0), 1);
     EXPECT_FLOAT_EQ(r.bendRatio, 1.0f);
     EXPECT_NE(label.find("σb/fb = 200000 / ( 200.0 * 1000 ) = 1.00 ≧ 1.0\r\n"), std::string::npos)
         << label;
@@ -518,7 +519,7 @@ TEST_F(SimpleBeamCheckTest, ExactlyOneIsExceeded) {
     // the check rounds it, "1.00 ≧ 1.0"; bending 200000 / (400 x 1000) = 0.50.
     Restart();
     label = "G2";
-    ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1000, 100, 1e9f, 30.12f, 400, 1e5f, r, label, 0), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 4, 1000, 0, 1000, 100, 1e9f, 30.12f, 400, 1e5f, r, label, 0), 1);
     EXPECT_FLOAT_EQ(r.shearRatio, 1.0f);
     EXPECT_NE(label.find("σb/fb = 200000 / ( 400.0 * 1000 ) = 0.50 < 1.0\r\n"), std::string::npos)
         << label;
@@ -532,7 +533,7 @@ TEST_F(SimpleBeamCheckTest, DeflectionLimit) {
     // δ = 5 x 10 x 400⁴ / (384 E I): E I chosen so that 100 L / δ = 299.4, then 300.
     BeamCheckResult r;
     std::string label = "G3";
-    ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1e6f, 1e6f, 249500, 1000, 1000, 10000, r, label, 300), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 4, 1000, 0, 1e6f, 1e6f, 249500, 1000, 1000, 10000, r, label, 300), 1);
     EXPECT_NEAR(400 / r.deflection, 299.4, 1e-3);
     EXPECT_NE(label.find(" cm\r\nδ / L = "), std::string::npos) << label;
     EXPECT_TRUE(label.ends_with(" = 1 / 299 > 1 / 300")) << label;
@@ -541,7 +542,7 @@ TEST_F(SimpleBeamCheckTest, DeflectionLimit) {
 
     Restart();
     label = "G3";
-    ASSERT_EQ(SimpleBeamCheck(4, 1000, 0, 1e6f, 1e6f, 250000, 1000, 1000, 10000, r, label, 300), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 4, 1000, 0, 1e6f, 1e6f, 250000, 1000, 1000, 10000, r, label, 300), 1);
     EXPECT_TRUE(label.ends_with(" = 1.333 cm\r\nδ / L = 1.333 / 400.0 = 1 / 300 ≦ 1 / 300"))
         << label;
     EXPECT_TRUE(warnings().empty());
@@ -550,7 +551,7 @@ TEST_F(SimpleBeamCheckTest, DeflectionLimit) {
 TEST_F(SimpleBeamCheckTest, CantileverWithNoLabel) {
     BeamCheckResult r{-1, -1, -7, -7, -1};
     std::string label = "No";
-    ASSERT_EQ(SimpleBeamCheck(2, 1000, 1, 10, 10, 700000, 10, 10, 1000, r, label, 300), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 2, 1000, 1, 10, 10, 700000, 10, 10, 1000, r, label, 300), 1);
     EXPECT_FLOAT_EQ(r.M, 2000);  // w L² / 2
     EXPECT_FLOAT_EQ(r.Q, 2000);  // w L
     EXPECT_NEAR(r.deflection, 10.0 * std::pow(200.0, 4) / 8 / 700000 / 1000, 1e-5);
@@ -562,7 +563,7 @@ TEST_F(SimpleBeamCheckTest, CantileverWithNoLabel) {
 TEST_F(SimpleBeamCheckTest, CantileverText) {
     BeamCheckResult r;
     std::string label = "R1";
-    ASSERT_EQ(SimpleBeamCheck(1, 500, 1, 1000, 100, 700000, 100, 100, 1000, r, label, 0), 1);
+    ASSERT_EQ(SimpleBeamCheck(home::kJoists, 1, 500, 1, 1000, 100, 700000, 100, 100, 1000, r, label, 0), 1);
     EXPECT_EQ(label.substr(0, label.find("σ")),
               "M = 500.0 * 1.000^2 / 2 = 250.00 N･m\r\n\r\n"
               "Q = 500.0 * 1.000 = 500.00 N\r\n\r\n");
@@ -579,7 +580,7 @@ TEST_F(SimpleBeamCheckTest, ZeroSectionOrStressFails) {
         Restart();
         BeamCheckResult r;
         std::string label = "G4";
-        EXPECT_EQ(SimpleBeamCheck(3, 1500, 0, c.fb, c.fs, 700000, c.A, c.Z, 12090, r, label, 300),
+        EXPECT_EQ(SimpleBeamCheck(home::kJoists, 3, 1500, 0, c.fb, c.fs, 700000, c.A, c.Z, 12090, r, label, 300),
                   0);
         EXPECT_FLOAT_EQ(r.M, 1687.5f);  // written before the failing step
         EXPECT_EQ(label, "G4");
@@ -590,7 +591,7 @@ TEST_F(SimpleBeamCheckTest, ZeroSectionOrStressFails) {
     // Zero E or I fails at the deflection, after M and Q.
     BeamCheckResult r;
     std::string label = "G5";
-    EXPECT_EQ(SimpleBeamCheck(3, 1500, 0, 1000, 100, 0, 252, 1008, 12090, r, label, 300), 0);
+    EXPECT_EQ(SimpleBeamCheck(home::kJoists, 3, 1500, 0, 1000, 100, 0, 252, 1008, 12090, r, label, 300), 0);
     EXPECT_FLOAT_EQ(r.Q, 2250);
     EXPECT_EQ(label, "G5");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gird_fixture.h"
+#include "common/report_chapter.h"
 #include "walls/ewall_ng_msg.h"
 
 namespace zel::test {
@@ -55,7 +56,7 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
          "基礎の立ち上がり部のﾃﾞｰﾀ（地中梁・土台）が設定されていません"},
         {"storey drift",
          [] {
-             ErrEwallNgMsg(1, 1, 2, "X", 120, 95.3f);
+             ErrEwallNgMsg(home::kSeismicCheck, 1, 1, 2, "X", 120, 95.3f);
              return Collected(ErrMsgKind::Fatal);
          },
          "★2 階のX方向の層間変形角が 1/120 を超えている。< 1/95.30 >",
@@ -64,7 +65,7 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
          "★層間変形角が 1/120 を超えている"},
         {"walls' ratio under the seismic force",
          [] {
-             ErrEwallNgMsg(2, 1, 1, "Y", 1, 1.12f);
+             ErrEwallNgMsg(home::kSeismicCheck, 2, 1, 1, "Y", 1, 1.12f);
              return Collected(ErrMsgKind::Fatal);
          },
          "★1 階のY方向の地震力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.12 >",
@@ -73,7 +74,7 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
          "★許容耐力に対する検定比が 1 を超えている"},
         {"walls' ratio under the wind",
          [] {
-             ErrEwallNgMsg(-2, 2, 2, "X", 1, 1.05f);
+             ErrEwallNgMsg(home::kWindCheck, -2, 2, 2, "X", 1, 1.05f);
              return Collected(ErrMsgKind::Fatal);
          },
          "★2 階のX方向の風圧力[CASE 2 ]の許容耐力に対する検定比が 1 を超えている。 < 1.05 >",

@@ -177,6 +177,93 @@ TEST_F(FindingPlaceTest, OneWallLineInAStoreyOfThree) {
     KeepPdf(full, "one_line_3");
 }
 
+// The two-storey sample with its wall finish weighing 0: the pull-out
+// chapter's table fills its page to the foot, and its finding, "登録されて
+// いる最大引き抜き金物を超える…", goes to the next page with the table's last
+// rows, never on a page of its own. Every type guarded.
+TEST_F(FindingPlaceTest, WallFinishOfNoWeight) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = Changed(Source() + "/sample/sample_2.vqh", "wall_0.vqh",
+                                     [](const std::string& l) -> std::string {
+                                         const size_t at = l.find(",640,640,,");
+                                         if (!l.starts_with("WALL =") || at == std::string::npos)
+                                             return l;
+                                         return l.substr(0, at) + ",0,0,," + l.substr(at + 10);
+                                     });
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("wall_0", docs);
+    const PrintDocument& full = Integrated(docs);
+    const std::vector<Placed> at =
+        Where(full, "●登録されている最大引き抜き金物を超える引き抜きを生じる柱がある。");
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_TRUE(report_text::PathHolds(at[0].under, "引き抜き力の算定と接合部金物")) << Under(at[0]);
+    // Rows of the table stand above it on its page.
+    std::size_t above = 0;
+    report_text::EachText(full, [&](std::size_t p, const PrintTextItem& t) {
+        above += p == at[0].page && t.y < at[0].y && !report_text::Trimmed(t.text).empty();
+    });
+    EXPECT_GE(above, 3u);
+    KeepPdf(full, "wall_0");
+}
+
+// A house of the two-storey sample's plan whose storey-1 walls on X = 1.82
+// are one weak wall (the wall 1.82-3.64 of specification 7, the other
+// taken away): its Y eccentricity is far above 0.3. With the limit 0.3 and
+// again with the stricter 0.15, it is the error "★… 0.3 を超えている", in
+// the eccentricity section, in every type; never at the end of the weights
+// section where it is worked out; and on the result page.
+TEST_F(FindingPlaceTest, EccentricityAboveThreeTenthsInItsSection) {
+    for (const char* limit : {"0.3", "0.15"}) {
+        SCOPED_TRACE(limit);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const std::string file = Changed(
+            Source() + "/sample/sample_2.vqh", std::string("eccentric_") + limit + ".vqh",
+            [&](const std::string& l) -> std::string {
+                if (l.starts_with("CALCEWALL =")) return "CALCEWALL =0," + std::string(limit) + ",0";
+                const std::string head = "EWALL-F =1,";
+                if (!l.starts_with(head)) return l;
+                const size_t comma = l.find(',', head.size());
+                const int n = std::stoi(l.substr(head.size(), comma - head.size()));
+                if (n == 2) return "";
+                if (n == 1) return head + "1,1.82,1.82,1.82,3.64,7,1,0,0,0,0";
+                return head + std::to_string(n - 1) + l.substr(comma);
+            });
+        const auto docs = run.Print(file);
+        ASSERT_FALSE(docs.empty()) << run.AskedAll();
+        ExpectEveryPageGuarded(std::string("eccentric ") + limit, docs);
+        std::size_t shown = 0;
+        for (const auto& [type, doc] : docs) {
+            SCOPED_TRACE(type);
+            const std::vector<Placed> at = Where(doc, "Y方向の地震力に対する偏心率が 0.3 を超えている。");
+            for (const Placed& w : at) {
+                ++shown;
+                EXPECT_TRUE(report_text::PathHolds(w.under, "偏心率の算定")) << Under(w);
+                EXPECT_FALSE(report_text::PathHolds(w.under, "地震力用重量")) << Under(w);
+                EXPECT_NE(w.color, kPrintBlack);
+            }
+            // On the result page as the error (★), not a notice.
+            bool listed = false;
+            const std::size_t result = report_text::ResultPage(doc);
+            report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+                listed = listed ||
+                         (p >= result && report_text::Trimmed(t.text).starts_with(
+                                             "★1 階のY方向の地震力に対する偏心率が 0.3 を超えている。"));
+            });
+            EXPECT_TRUE(listed);
+            // No check message stands for it: the stricter limit gives the
+            // same error.
+            for (const PrintFinding& f : doc.findings)
+                if (f.text.find("偏心率") != std::string::npos) {
+                    EXPECT_FALSE(f.check) << f.text;
+                }
+        }
+        EXPECT_GT(shown, 0u);
+    }
+}
+
 // The one-storey house's ground-beam sketch near the foot of a page: the
 // notes that end "下図の…" and the whole sketch (three spans, their titles
 // and labels) move to the next page together, instead of one page for each

@@ -336,6 +336,18 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
     const std::vector<Line> sketch = {{0, 20, "地中梁の計算"}, {0, 30, "左外スパン"},
                                       {0, 30, "内スパン"},    {0, 30, "右外スパン"},
                                       {0, 45, "(QL)"},       {0, 35, "MC"}};
+    // The notice as the print records it: home 1.(1), else 1.(4).
+    const auto homed = [&](PrintDocument d, float y) {
+        d.chapters = {{3, "(1) 建物概要", 0, 0}, {4, "(2) 設計方針", 0, 0}};
+        PrintFinding f;
+        f.text = weight;
+        f.home = "建物概要・仮定荷重";
+        f.homeCodes = {3, 6};
+        f.page = 0;
+        f.y = y;
+        d.findings.push_back(f);
+        return d;
+    };
     const struct {
         const char* what;
         PrintDocument d;
@@ -345,7 +357,7 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
          doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {0, 40, "1F  X  1.20"},
                    {1, 20, quarter, red}, {1, 30, "3. 水平力に対する鉛直構面の検討"},
                    {1, 40, "(1) 耐力壁の仕様"}}),
-         {"finding above the first heading of the page: \"" + quarter}},
+         {"finding opening the page, apart from the block it closes: \"" + quarter}},
         {"the finding below its chapter's last block",
          doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {1, 10, "1F  X  1.20"},
                    {1, 20, quarter, red}, {1, 30, "3. 水平力に対する鉛直構面の検討"},
@@ -354,26 +366,27 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         {"a finding in the chapter that worked it out",
          doc(three, {{0, 25, "(3) 地震力用重量の算定"}, {0, 40, "★" + eccentric, red},
                      {0, 60, "(5) 加力方向別耐力壁の耐力と偏心率の算定"}, {0, 70, eccentric}}),
-         {"finding in a chapter other than its check's (偏心率の算定)",
-          "finding in a chapter other than its check's: \"★" + eccentric +
+         {"finding in a chapter other than its check's: \"★" + eccentric +
               "\" under \"(3) 地震力用重量の算定\", said by \"(5)"}},
         {"the finding its own chapter says",
          doc(three, {{0, 25, "(3) 地震力用重量の算定"}, {0, 40, "Wi = 26122"},
                      {0, 60, "(5) 加力方向別耐力壁の耐力と偏心率の算定"}, {0, 70, eccentric}}),
          {}},
         {"a notice under a chapter that does not show its value",
-         doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
-                   {0, 60, "(2) 設計方針"}, {0, 70, weight, red}}),
-         {"finding in a chapter other than its check's (建物概要|仮定荷重)"}},
+         homed(doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
+                         {0, 60, "(2) 設計方針"}, {0, 70, weight, red}}),
+               70),
+         {"finding in a chapter other than its home \"(1) 建物概要\": \"" + weight}},
         {"the notice with the finishes",
-         doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
-                   {0, 35, weight, red}, {0, 60, "(2) 設計方針"}}),
+         homed(doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
+                         {0, 35, weight, red}, {0, 60, "(2) 設計方針"}}),
+               35),
          {}},
         {"a sketch torn over pages",
          doc({{"　6. 基礎の設計", 0, 20}},
              {{0, 20, "6. 基礎の設計"}, {0, 30, "地中梁の計算"}, {0, 240, "左外スパン"},
               {1, 5, "(QL)"}, {1, 10, "MC"}, {2, 5, "MR(QR)"}}),
-         {"a page holding only \"(QL)\" and \"MC\"", "a page holding only \"MR(QR)\""}},
+         {"a page holding only \"(QL)\", \"MC\"", "a page holding only \"MR(QR)\""}},
         {"the sketch on one page", doc({{"　6. 基礎の設計", 0, 20}}, sketch), {}},
     };
     for (const auto& c : cases) {

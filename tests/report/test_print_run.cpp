@@ -4,11 +4,12 @@
 #include <map>
 
 #include "common/print_job_state.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "print/chapter_job.h"
 #include "report/print_run.h"
-#include "walls/vqejiku.h"
 #include "report_fixture.h"
+#include "walls/vqejiku.h"
 
 namespace zel::test {
 namespace {
@@ -149,11 +150,11 @@ TEST_F(PrintRunTest, HeadingsTakeThePageOfTheirFirstChapter) {
                                                  "2.2 有効壁長", "計算処理結果", "目次"}));
 }
 
-// A finding stands at the end of the chapter its check names, whenever it
-// was raised: in the calculation before any chapter, or while another
-// chapter prints; named chapters the report lacks give way to the next
-// named; a finding of no named chapter stands where it was raised, and one
-// raised before the chapters by such a check on the result page alone.
+// A finding stands at the end of the first chapter of its home the report
+// prints, whenever it was raised: in the calculation before any chapter, or
+// while another chapter prints; chapters of its home the report lacks give
+// way to the next; a finding of the run itself, or one raised after its
+// chapter printed, stands on the result page alone.
 TEST_F(PrintRunTest, FindingsStandAtTheEndOfTheChapterTheirCheckNames) {
     for (const int16_t code : {3, 15, 17, 18}) chapters[code] = Chapter(1);
     panel.rows = {{kCover, 1},
@@ -163,22 +164,17 @@ TEST_F(PrintRunTest, FindingsStandAtTheEndOfTheChapterTheirCheckNames) {
                   {"　(6) 地震層せん断力", 18},
                   {kResult, 61}};
     run.calculations = [] {
-        {
-            const FindingChapter where{17};
-            ErrNgMsg("偏心率の所見");
-        }
-        {
-            const FindingChapter where{99, 3};
-            ErrNgMsg("屋根の所見");
-        }
-        ErrNgMsg("計算の所見");
+        ErrNgMsg(home::kEccentricity, "偏心率の所見");
+        ErrNgMsg(home::kFinishWeights, "屋根の所見");
+        ErrNgMsg(home::kRun, "計算の所見");
         return true;
     };
     chapters[15].during = [] {
-        ErrNgMsg("重量の所見");
-        const FindingChapter where{18};
-        ErrNgMsg("せん断力の所見");
+        ErrNgMsg(home::kSeismicWeights, "重量の所見");
+        ErrNgMsg(home::kSeismicCheck, "せん断力の所見");
     };
+    // Raised after its chapter printed: the result page alone has it.
+    chapters[18].during = [] { ErrNgMsg(home::kSeismicWeights, "遅れた所見"); };
     run.Print();
     // The findings keep the job waiting behind the answer window: the user
     // goes on to the pages from there.
@@ -193,8 +189,8 @@ TEST_F(PrintRunTest, FindingsStandAtTheEndOfTheChapterTheirCheckNames) {
         {3, {"●偏心率の所見"}},
         {4, {"●せん断力の所見"}},
     };
-    const std::vector<std::string> all = {"●屋根の所見", "●重量の所見", "●偏心率の所見",
-                                          "●せん断力の所見", "●計算の所見"};
+    const std::vector<std::string> all = {"●屋根の所見",     "●重量の所見", "●偏心率の所見",
+                                          "●せん断力の所見", "●計算の所見", "●遅れた所見"};
     for (const auto& [page, here] : at) {
         const auto texts = ReportTexts(page);
         for (const std::string& f : all)
@@ -214,6 +210,49 @@ TEST_F(PrintRunTest, FindingsStandAtTheEndOfTheChapterTheirCheckNames) {
         }
     }
     EXPECT_TRUE(red);
+    // The report keeps its chapters and, for each finding, its home and
+    // where it stands (the result page alone: -1).
+    std::vector<int16_t> codes;
+    for (const PrintChapterMark& c : Report().doc.chapters) codes.push_back(c.code);
+    EXPECT_EQ(codes, (std::vector<int16_t>{3, 15, 17, 18}));
+    std::map<std::string, std::pair<std::string, int>> records;
+    for (const PrintFinding& f : Report().doc.findings) records[f.text] = {f.home, f.page};
+    EXPECT_EQ(records, (std::map<std::string, std::pair<std::string, int>>{
+                           {"●屋根の所見", {home::kFinishWeights.Name(), 1}},
+                           {"●重量の所見", {home::kSeismicWeights.Name(), 2}},
+                           {"●偏心率の所見", {home::kEccentricity.Name(), 3}},
+                           {"●せん断力の所見", {home::kSeismicCheck.Name(), 4}},
+                           {"●計算の所見", {home::kRun.Name(), -1}},
+                           {"●遅れた所見", {home::kSeismicWeights.Name(), -1}},
+                       }));
+}
+
+// A chapter of a finding's home that prints nothing gives way to the next
+// chapter of its home.
+TEST_F(PrintRunTest, FindingGoesOnWhenItsChapterPrintsNothing) {
+    chapters[3] = Chapter(1);
+    chapters[17] = Chapter(1, -1);  // leaves itself out
+    chapters[18] = Chapter(1);
+    panel.rows = {{kCover, 1},
+                  {"　1.1 建物概要", 3},
+                  {"　(5) 偏心率", 17},
+                  {"　(6) 地震層せん断力", 18},
+                  {kResult, 61}};
+    run.ikkan = [inner = run.ikkan](int16_t code, int16_t& s, int16_t& l, int16_t r) -> int16_t {
+        return code == 17 ? int16_t{-1} : inner(code, s, l, r);
+    };
+    run.calculations = [] {
+        ErrNgMsg(home::kEccentricity, "偏心率の所見");
+        return true;
+    };
+    run.Print();
+    if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
+    ASSERT_EQ(out->delivered.size(), 1u);
+    ASSERT_EQ(Report().doc.findings.size(), 1u);
+    const PrintFinding& f = Report().doc.findings[0];
+    ASSERT_GE(f.page, 0);
+    EXPECT_TRUE(Has(ReportTexts(static_cast<std::size_t>(f.page)), "(6) 地震層せん断力"));
+    EXPECT_TRUE(Has(ReportTexts(static_cast<std::size_t>(f.page)), "●偏心率の所見"));
 }
 
 TEST_F(PrintRunTest, OmittedChapterIsReportedAndTheContentsLoseTheirNumbers) {
@@ -387,7 +426,7 @@ TEST_F(PrintRunTest, CancelAnsweredNoGoesOn) {
 
 TEST_F(PrintRunTest, FatalErrorContinueDoesNotAskAgain) {
     chapters[3] = Chapter(1);
-    chapters[3].during = [] { ErrFatalMsg("柱が決まらない", ""); };
+    chapters[3].during = [] { ErrFatalMsg(home::kRun, "柱が決まらない", ""); };
     chapters[7] = Chapter(1);
     panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {"　　1.2 略伏図", 7}, {kResult, 61}};
     platform.messages->QueueAnswer(kResNo);  // 継続
@@ -404,7 +443,7 @@ TEST_F(PrintRunTest, FatalErrorContinueDoesNotAskAgain) {
 
 TEST_F(PrintRunTest, FatalErrorStopEndsTheRun) {
     chapters[3] = Chapter(1);
-    chapters[3].during = [] { ErrFatalMsg("柱が決まらない", ""); };
+    chapters[3].during = [] { ErrFatalMsg(home::kRun, "柱が決まらない", ""); };
     chapters[7] = Chapter(1);
     panel.rows = {{kCover, 1}, {"　　1.1 建物概要", 3}, {"　　1.2 略伏図", 7}, {kResult, 61}};
     platform.messages->QueueAnswer(kResYes);  // 中止

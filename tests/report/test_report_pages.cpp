@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/datatag.h"
+#include "common/report_chapter.h"
 #include "project/project_file.h"
 #include "report/page_break.h"
 #include "report_fixture.h"
@@ -167,8 +168,8 @@ TEST_F(ReportPagesTest, ResultPageListsMessagesBetweenBannersAndTheMixedNote) {
         OpenJob();
         Gene().MixStructure(c.mix);
         ErrJobStart();
-        ErrFatalMsg("梁が決まらない", "");
-        ErrNgMsg("壁量が不足");
+        ErrFatalMsg(home::kRun, "梁が決まらない", "");
+        ErrNgMsg(home::kRun, "壁量が不足");
         ErrInfoMsg("情報だけ");
         PrintResultPage();
         const std::string banner = "**********　　計算処理結果　　**********";
@@ -197,8 +198,8 @@ TEST_F(ReportPagesTest, ResultPageBreaksAFindingWiderThanThePage) {
     const std::string notice =
         "屋根仕上げ 瓦ぶき(ふき土なし) は重い屋根ですが、壁量は軽い屋根で計算しています。"
         "一般事項設定の「規模 構造」で確認してください。";
-    ErrNgMsg(notice);
-    ErrNgMsg("短い所見");
+    ErrNgMsg(home::kRun, notice);
+    ErrNgMsg(home::kRun, "短い所見");
     PrintResultPage();
     // The findings: between the banners, at the findings' margin.
     std::vector<PrintTextItem> parts;

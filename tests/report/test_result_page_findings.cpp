@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/answer_window.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/input_checks.h"
 #include "report/print_run.h"
@@ -59,7 +60,7 @@ TEST_F(ResultPageFindingsTest, ResultPageListsWhatTheResultCheckLists) {
         ResetAnswerWindow();
         // The calculation may have found the ratio itself already.
         run.calculations = [calcFound] {
-            if (calcFound) ErrNgMsg("1F X方向 四分割法の壁率比 0.310 < 0.5");
+            if (calcFound) ErrNgMsg(home::kRun, "1F X方向 四分割法の壁率比 0.310 < 0.5");
             return true;
         };
         ListedOnce();

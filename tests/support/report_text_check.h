@@ -191,18 +191,115 @@ inline bool PathHolds(const std::vector<std::string>& path, const std::string& p
 
 }  // namespace report_text
 
-// The findings whose check has no chapter of its own, or works them out
-// while another chapter prints: a part of the finding and the headings of
-// the chapters that show what it is about, in order ("a|b": either); the
-// first the report has is its home.
-inline const std::vector<std::pair<std::string, std::vector<std::string>>>& FindingHomes() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> v = {
-        {"偏心率を算定できません", {"偏心率の算定", "地震層せん断力の算定"}},
-        {"は重量が 0 のまま使われています", {"建物概要|仮定荷重", "1. 一般事項"}},
-        {"ですが、壁量は", {"令46条に定める", "建物概要", "1. 一般事項"}},
-    };
-    return v;
+namespace report_text {
+
+// A finding's sentence as compared: its first line without its mark and
+// without blanks.
+inline std::string FindingKey(const std::string& text) {
+    const std::string s = Trimmed(text);
+    return Squeezed(StartsWith(s, 0, "●") || StartsWith(s, 0, "★") ? s.substr(3) : s);
 }
+
+// Where a text stands, in reading order.
+struct Spot {
+    std::size_t page = 0;
+    float y = 0;
+    bool operator<(const Spot& o) const { return page != o.page ? page < o.page : y < o.y - 0.01f; }
+};
+
+// The chapters the report printed, each from the heading that opens it
+// (the first heading at or after its first page that names its title), in
+// print order; a chapter without such a heading from its first page's top.
+struct ChapterAt {
+    const PrintChapterMark* mark = nullptr;
+    Spot from;
+    int level = -1;  // of the heading that opens it (-1: none)
+};
+
+// The level of the heading a text prints (-1: not a heading): a mark of its
+// page set just below it, with its title.
+inline int HeadingLevel(const PrintDocument& doc, std::size_t page, const PrintTextItem& t) {
+    const std::string text = Squeezed(Trimmed(t.text));
+    if (text.empty()) return -1;
+    for (const PrintBookmark& b : doc.bookmarks) {
+        if (static_cast<std::size_t>(b.page) != page || b.y < t.y - 0.5f || b.y > t.y + 8.0f)
+            continue;
+        const std::string title = Squeezed(Trimmed(b.title));
+        if (!title.empty() && text.find(title) != std::string::npos) return b.level;
+    }
+    return -1;
+}
+inline std::vector<ChapterAt> ChaptersAt(const PrintDocument& doc) {
+    std::vector<ChapterAt> out;
+    std::size_t next = 0;  // bookmarks are in print order, as the chapters
+    for (const PrintChapterMark& c : doc.chapters) {
+        const std::string title = Squeezed(Trimmed(c.title));
+        ChapterAt at{&c, {static_cast<std::size_t>(c.firstPage), -1e9f}};
+        for (std::size_t i = next; i < doc.bookmarks.size(); ++i) {
+            const PrintBookmark& b = doc.bookmarks[i];
+            if (b.page < c.firstPage) continue;
+            if (b.page > c.lastPage) break;
+            const std::string t = Squeezed(Trimmed(b.title));
+            if (title.empty() || t.empty() || t.find(title) == std::string::npos) continue;
+            // The mark is set below its heading: the chapter opens at the
+            // heading's own text.
+            at.from = {static_cast<std::size_t>(b.page), b.y};
+            float heading = -1e9f;
+            EachText(doc, [&](std::size_t p, const PrintTextItem& h) {
+                if (p == static_cast<std::size_t>(b.page) && h.y <= b.y + 0.5f && h.y > heading &&
+                    Squeezed(Trimmed(h.text)).find(title) != std::string::npos)
+                    heading = h.y;
+            });
+            if (heading > -1e9f) at.from.y = heading;
+            at.level = b.level;
+            next = i + 1;
+            break;
+        }
+        out.push_back(at);
+    }
+    return out;
+}
+
+// The chapter a spot stands in: the last one opened before it (null none).
+inline const PrintChapterMark* ChapterOf(const std::vector<ChapterAt>& chapters, Spot at) {
+    const PrintChapterMark* in = nullptr;
+    for (const ChapterAt& c : chapters)
+        if (!(at < c.from)) in = c.mark;
+    return in;
+}
+
+// The home a finding has in this report: the first of its chapters the
+// report printed (null: none, the result page alone holds it).
+inline const PrintChapterMark* HomeOf(const PrintDocument& doc, const PrintFinding& f) {
+    for (const int16_t code : f.homeCodes)
+        for (const PrintChapterMark& c : doc.chapters)
+            if (c.code == code) return &c;
+    return nullptr;
+}
+
+// The result page's text without blanks and marks, its lines joined: a
+// finding wrapped over lines is found whole.
+inline std::string ResultPageText(const PrintDocument& doc) {
+    std::string all;
+    const std::size_t result = ResultPage(doc);
+    std::size_t end = doc.pages.size();
+    for (const PrintBookmark& b : doc.bookmarks)
+        if (static_cast<std::size_t>(b.page) > result) end = std::min(end, static_cast<std::size_t>(b.page));
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p >= result && p < end) all += FindingKey(t.text);
+    });
+    return all;
+}
+
+// The characters of a text (a UTF-8 sequence counts one).
+inline std::size_t Characters(const std::string& s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace report_text
 
 // The fixed-width tables whose rows are checked against their heading: a
 // heading is known by the text it starts with.
@@ -265,6 +362,14 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             // A chapter left out says so itself: there is no chapter to hold it.
             if (s.find("出力を省略しました") != std::string::npos) return;
             const std::string finding = Squeezed(s.substr(3));
+            // A finding whose home this report does not print stands here alone.
+            const bool homeless =
+                std::any_of(doc.findings.begin(), doc.findings.end(), [&](const PrintFinding& f) {
+                    const std::string key = FindingKey(f.text);
+                    return !key.empty() && (finding.find(key) == 0 || key.find(finding) == 0) &&
+                           !HomeOf(doc, f);
+                });
+            if (homeless) return;
             const bool shown =
                 std::any_of(chapters.begin(), chapters.end(), [&](const std::string& c) {
                     return c.find(finding) != std::string::npos;
@@ -320,80 +425,130 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             }
         }
     }
-    // 6. Findings where a reader takes them for their own chapter's: never
-    // all that stands above the first heading of a page (they would read
-    // as the next section's); in the chapter of their check, not where the
-    // calculation happened to raise them (a chapter that prints the same
-    // sentence itself, or the home FindingHomes names).
+    // 6. Each finding in its own chapter: below the last block of the first
+    // chapter of its home the report printed, or, with none printed, on the
+    // result page alone; never a chapter other than its check's (one that
+    // prints the same sentence itself); never opening a page, torn from the
+    // block it closes (above the next section's heading, or alone).
+    const std::vector<ChapterAt> chapters = ChaptersAt(doc);
+    const std::string resultText = ResultPageText(doc);
+    std::vector<std::pair<Spot, const PrintTextItem*>> texts;  // before the result page
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p < result && !Trimmed(t.text).empty()) texts.push_back({{p, t.y}, &t});
+    });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const PrintFinding& f : doc.findings) {
+        if (f.check) continue;
+        const std::string key = FindingKey(f.text);
+        if (key.empty()) continue;
+        const PrintChapterMark* home = HomeOf(doc, f);
+        const std::string said = "\"" + f.text + "\" (" + f.home + ")";
+        if (result < doc.pages.size() && resultText.find(key) == std::string::npos)
+            found.push_back(label + ": finding not on the result page: " + said);
+        if (!home) {
+            if (f.page >= 0)
+                found.push_back(where(static_cast<std::size_t>(f.page)) +
+                                "finding in a chapter, though its home is not printed: " + said);
+            continue;
+        }
+        if (f.page < 0) {
+            found.push_back(label + ": finding on the result page alone, though its home \"" +
+                            home->title + "\" is printed: " + said);
+            continue;
+        }
+        const Spot at{static_cast<std::size_t>(f.page), f.y};
+        const PrintChapterMark* in = ChapterOf(chapters, at);
+        if (in != home) {
+            found.push_back(where(at.page) + "finding in a chapter other than its home \"" +
+                            home->title + "\": " + said + " under \"" +
+                            (in ? in->title : std::string("(none)")) + "\"");
+            continue;
+        }
+        if (f.own) continue;
+        // Below the chapter's last block: after it, up to the next chapter,
+        // only what the print put in the findings' colour.
+        const auto first = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
+            return !(t.first < at);
+        });
+        int homeLevel = -1;
+        for (const ChapterAt& c : chapters)
+            if (c.mark == home) homeLevel = c.level;
+        for (auto it = first; it != texts.end(); ++it) {
+            if (ChapterOf(chapters, it->first) != home) break;
+            // A heading at or above the chapter's own opens what follows it.
+            if (const int level = HeadingLevel(doc, it->first.page, *it->second);
+                level >= 0 && homeLevel >= 0 && level <= homeLevel)
+                break;
+            if (it->second->color != kPrintBlack || FindingKey(it->second->text).empty()) continue;
+            found.push_back(where(it->first.page) + "finding above the chapter's last block: " +
+                            said + " above \"" + it->second->text + "\"");
+            break;
+        }
+    }
+    // The pages of the chapters: none opens with a finding or its lines.
+    const auto findingLine = [&](const PrintTextItem& t) {
+        if (t.color == kPrintBlack) return false;
+        if (IsFinding(t.text)) return true;
+        const std::string s = Squeezed(t.text);
+        return !s.empty() && std::any_of(doc.findings.begin(), doc.findings.end(),
+                                         [&](const PrintFinding& f) {
+                                             if (f.page < 0) return false;
+                                             for (const std::string& m : f.more)
+                                                 if (Squeezed(m).find(s) != std::string::npos)
+                                                     return true;
+                                             return FindingKey(f.text).find(s) != std::string::npos;
+                                         });
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0 && texts[i - 1].first.page == texts[i].first.page) continue;
+        if (texts[i].first.page == 0 || !findingLine(*texts[i].second)) continue;
+        found.push_back(where(texts[i].first.page) + "finding opening the page, apart from the block it closes: \"" +
+                        texts[i].second->text + "\"");
+    }
+    // A finding in a chapter other than the one that prints its sentence.
     std::vector<std::pair<std::vector<std::string>, std::string>> plain;  // section, text
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-        if (p < result && t.color == kPrintBlack)
-            plain.push_back({SectionPath(doc, p, t.y), Squeezed(t.text)});
+        if (p < result && t.color == kPrintBlack) plain.push_back({SectionPath(doc, p, t.y), Squeezed(t.text)});
     });
-    std::set<std::string> homes;
-    for (const PrintBookmark& b : doc.bookmarks) homes.insert(Trimmed(b.title));
-    const auto reportHas = [&](const std::string& parts) {
-        return PathHolds(std::vector<std::string>(homes.begin(), homes.end()), parts);
-    };
-    for (std::size_t p = 0; p < doc.pages.size() && p < result; ++p) {
-        float heading = -1;
-        for (const PrintBookmark& b : doc.bookmarks)
-            if (static_cast<std::size_t>(b.page) == p && (heading < 0 || b.y < heading))
-                heading = b.y;
-        std::vector<std::string> above;
-        bool onlyFindings = true;
-        EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
-            if (q != p || Trimmed(t.text).empty()) return;
-            if (heading >= 0 && t.y < heading - 0.5f) {
-                above.push_back(t.text);
-                onlyFindings = onlyFindings && IsFinding(t.text);
+    for (const auto& [spot, t] : texts) {
+        if (!IsFinding(t->text) || t->color == kPrintBlack) continue;
+        const std::vector<std::string> path = SectionPath(doc, spot.page, spot.y);
+        const std::string key = FindingKey(t->text);
+        const auto apart = [&](const std::vector<std::string>& other) {
+            return !other.empty() && !path.empty() && !PathHolds(path, other.front()) &&
+                   !PathHolds(other, path.front());
+        };
+        for (const auto& [section, text] : plain)
+            if (apart(section) && text.find(key) != std::string::npos) {
+                found.push_back(where(spot.page) + "finding in a chapter other than its check's: \"" +
+                                t->text + "\" under \"" + path.front() + "\", said by \"" +
+                                section.front() + "\"");
+                break;
             }
-            if (!IsFinding(t.text) || t.color == kPrintBlack) return;
-            const std::vector<std::string> path = SectionPath(doc, p, t.y);
-            const std::string s = Trimmed(t.text);
-            const std::string key = Squeezed(s.substr(3));
-            for (const auto& [part, places] : FindingHomes()) {
-                if (s.find(part) == std::string::npos) continue;
-                for (const std::string& place : places) {
-                    if (!reportHas(place)) continue;
-                    if (!PathHolds(path, place))
-                        found.push_back(where(p) + "finding in a chapter other than its check's (" +
-                                        place + "): \"" + s + "\" under \"" +
-                                        (path.empty() ? std::string("(none)") : path.front()) +
-                                        "\"");
-                    break;
-                }
-            }
-            // Another section: neither stands under the other's heading.
-            const auto apart = [&](const std::vector<std::string>& other) {
-                return !other.empty() && !path.empty() && !PathHolds(path, other.front()) &&
-                       !PathHolds(other, path.front());
-            };
-            for (const auto& [section, text] : plain)
-                if (apart(section) && text.find(key) != std::string::npos) {
-                    found.push_back(where(p) + "finding in a chapter other than its check's: \"" +
-                                    s + "\" under \"" +
-                                    (path.empty() ? std::string("(none)") : path.front()) +
-                                    "\", said by \"" + section.front() + "\"");
-                    break;
-                }
-        });
-        if (!above.empty() && onlyFindings)
-            found.push_back(where(p) + "finding above the first heading of the page: \"" +
-                            above.front() + "\"");
     }
 
-    // 7. No page holds only a label or two (a figure torn over pages, a
-    // finding on its own): the cover and the result page aside.
+    // 7. No page holds nothing but a ruled line, or only a few labels (at
+    // most three texts of at most 12 characters: a figure torn over pages,
+    // a finding's tail); the cover and the result page aside.
     for (std::size_t p = 1; p < doc.pages.size(); ++p) {
         if (p == result) continue;
-        std::vector<std::string> texts;
+        std::vector<std::string> on;
         EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
-            if (q == p && !Trimmed(t.text).empty()) texts.push_back(Trimmed(t.text));
+            if (q == p && !Trimmed(t.text).empty()) on.push_back(Trimmed(t.text));
         });
-        if (texts.empty() || texts.size() > 2) continue;
-        found.push_back(where(p) + "a page holding only \"" + texts.front() + "\"" +
-                        (texts.size() > 1 ? " and \"" + texts[1] + "\"" : std::string()));
+        if (on.empty()) {
+            found.push_back(where(p) + "a page holding no text");
+            continue;
+        }
+        const bool labels = on.size() <= 3 && std::all_of(on.begin(), on.end(), [](const std::string& t) {
+            return Characters(t) <= 12;
+        });
+        if (on.size() <= 2 || labels) {
+            std::string all;
+            for (const std::string& t : on) all += (all.empty() ? "\"" : ", \"") + t + "\"";
+            found.push_back(where(p) + "a page holding only " + all);
+        }
     }
 
     // 5. One notation per unit: ㎡ (kN/㎡, N/㎡), m㎡ (N/m㎡), cm^2 (N/cm^2),

@@ -1,11 +1,14 @@
 // A printed verdict and its finding come from one value: every line a report
 // prints as a failed check (in red, with "NG", or a value over its bound
-// where "<" passes) stands in a chapter that also prints a finding of the
-// result page, and a report that prints one never ends in
-// "正常に計算処理されました".
+// where "<" passes) answers to its own finding, the one of the report's
+// findings that names the line (or the text marked with it); that finding
+// stands in the line's chapter and on the result page, and a report that
+// prints one never ends in "正常に計算処理されました". A check message (an
+// eccentricity between a strict limit and 0.3) is shown by its line alone.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,8 @@ inline std::string FailedVerdictReason(const std::string& text, bool red) {
 struct PrintedFailure {
     std::size_t page = 0;  // from 0
     std::string text, why;
+    float y = 0, x = 0;
+    std::string shows;  // the finding the text is marked with
 };
 
 // The lines of the chapters (the pages before the result page) printed as
@@ -98,15 +103,62 @@ inline std::vector<PrintedFailure> PrintedFailures(const PrintDocument& doc) {
     using namespace report_text;
     std::vector<PrintedFailure> out;
     const std::size_t result = ResultPage(doc);
+    // A finding's mend lines, and the tail of a finding wrapped over lines,
+    // are the finding's own text.
+    const auto findingsOwn = [&](const std::string& s) {
+        const std::string q = Squeezed(s);
+        return std::any_of(doc.findings.begin(), doc.findings.end(), [&](const PrintFinding& f) {
+            for (const std::string& m : f.more)
+                if (Squeezed(m) == q) return true;
+            return Characters(s) >= 8 && FindingKey(f.text).find(q) != std::string::npos;
+        });
+    };
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
         if (p >= result) return;
         const std::string s = Trimmed(t.text);
         if (StartsWith(s, 0, "●") || StartsWith(s, 0, "★")) return;
+        if (findingsOwn(s)) return;
         const std::string why = FailedVerdictReason(t.text, t.color == verdict_check::kFailedRed);
-        if (!why.empty()) out.push_back({p, t.text, why});
+        if (!why.empty()) out.push_back({p, t.text, why, t.y, t.x, t.shows});
     });
     return out;
 }
+
+namespace verdict_check {
+
+// The texts on a failed line's row (its baseline), left to right, without
+// blanks: a red label beside the line it labels.
+inline std::string RowOf(const PrintDocument& doc, const PrintedFailure& f) {
+    std::vector<std::pair<float, std::string>> row;
+    report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p == f.page && std::abs(t.y - f.y) < 0.5f) row.push_back({t.x, t.text});
+    });
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string all;
+    for (const auto& [x, text] : row) all += report_text::Squeezed(text);
+    return all;
+}
+
+inline bool HasDigit(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return Digit(c); });
+}
+
+// Whether finding `f` is the one a failed line shows: marked with it, or
+// one of its lines is the text (or holds it, a part of a line broken over
+// two, with a figure in it), or stands in the text's row.
+inline bool Shows(const PrintFinding& f, const PrintedFailure& line, const std::string& row) {
+    if (!line.shows.empty()) return report_text::FindingKey(f.text) == report_text::FindingKey(line.shows);
+    const std::string text = report_text::Squeezed(line.text);
+    for (const std::string& l : f.shows) {
+        const std::string s = report_text::Squeezed(l);
+        if (s.empty()) continue;
+        if (text.find(s) != std::string::npos || row.find(s) != std::string::npos) return true;
+        if (s.find(text) != std::string::npos && HasDigit(text) && text.size() >= 6) return true;
+    }
+    return false;
+}
+
+}  // namespace verdict_check
 
 // The findings of the result page (the lines between its banners), without
 // their marks and blanks; a block of several lines gives each.
@@ -136,9 +188,9 @@ inline std::vector<std::string> ResultPageFindings(const PrintDocument& doc) {
     return out;
 }
 
-// Every printed failure has a finding of the result page printed in its
-// chapter (the pages from its top-level heading to the next), and the
-// result page is not clean.
+// Every printed failure answers to its own finding (verdict_check::Shows),
+// printed in the failure's chapter (the pages from its top-level heading to
+// the next) and on the result page; the result page is not clean.
 inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
                                                      const PrintDocument& doc) {
     using namespace report_text;
@@ -151,10 +203,6 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
         if (p >= result && verdict_check::Holds(t.text, "正常に計算処理されました")) clean = true;
     });
-    if (clean)
-        found.push_back(label + ": the result page is clean, yet p." +
-                        std::to_string(failures.front().page + 1) + " prints a failed check (" +
-                        failures.front().why + "): \"" + failures.front().text + "\"");
     // The chapters: the pages of each numbered heading ("3.", "5.2"); a
     // "(n)" row belongs to the chapter above it.
     int top = 1 << 30;
@@ -164,8 +212,20 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
         if (b.level == top || (b.level == top + 1 && !HeadingNumber(Trimmed(b.title)).empty()))
             starts.push_back(static_cast<std::size_t>(b.page));
     std::sort(starts.begin(), starts.end());
-    const std::vector<std::string> findings = ResultPageFindings(doc);
+    const std::string resultText = ResultPageText(doc);
+    bool failed = false;
     for (const PrintedFailure& f : failures) {
+        const std::string at = label + " p." + std::to_string(f.page + 1) + ": a failed check (" +
+                               f.why + ") \"" + f.text + "\"";
+        const std::string row = verdict_check::RowOf(doc, f);
+        std::vector<const PrintFinding*> own;
+        for (const PrintFinding& r : doc.findings)
+            if (verdict_check::Shows(r, f, row)) own.push_back(&r);
+        if (own.empty()) {
+            found.push_back(at + " with no finding of its own");
+            failed = true;
+            continue;
+        }
         std::size_t from = 0, to = result;
         for (std::size_t i = 0; i < starts.size(); ++i) {
             if (starts[i] > f.page) {
@@ -174,19 +234,29 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
             }
             from = starts[i];
         }
+        // One of its findings stands in its chapter and on the result page,
+        // or is a check message.
         bool held = false;
-        EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-            if (held || p < from || p >= to) return;
-            const std::string s = Squeezed(t.text);
-            held = std::any_of(findings.begin(), findings.end(), [&](const std::string& k) {
-                return !k.empty() && s.find(k) != std::string::npos;
+        for (const PrintFinding* r : own) {
+            if (r->check) {
+                held = true;
+                continue;
+            }
+            failed = true;
+            const std::string key = FindingKey(r->text);
+            bool inChapter = false;
+            EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+                if (!inChapter && p >= from && p < to)
+                    inChapter = Squeezed(t.text).find(key) != std::string::npos;
             });
-        });
+            held = held || (inChapter && resultText.find(key) != std::string::npos);
+        }
         if (!held)
-            found.push_back(label + " p." + std::to_string(f.page + 1) + ": a failed check (" +
-                            f.why + ") with no finding of the result page in its chapter: \"" +
-                            f.text + "\"");
+            found.push_back(at + " whose finding \"" + own.front()->text +
+                            "\" is not both in its chapter and on the result page");
     }
+    if (clean && failed)
+        found.push_back(label + ": the result page is clean, yet the chapters print a failed check");
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/report_chapter.h"
 #include "horizontal/vqhorizon.h"
 #include "wall_fixture.h"
 #include "walls/ewall_ng_msg.h"
@@ -203,11 +204,15 @@ TEST_F(RigidityTest, EccentricityAboveTheLimitIsFiledByCases) {
         Has(Messages(), "1 階のY方向の地震力に対する偏心率が 0.3 を超えている。< 0.40 > [CASE 4 ]"))
         << Messages();
     EXPECT_FLOAT_EQ(jiku().AlphValue(1, 1, 2, true).Value(), jiku().ELAlphY(1, 1, 2).Value());
-    // The default limit 0.15 files a check message, not an error.
+    // The stricter limit 0.15 gives no milder verdict: 0.40 is above 0.3,
+    // the error of the limit 0.3, and no check message.
     ErrJobStart();
     doc->Gene()->NejireValue(0.15f);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 8);
-    EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Check), "偏心率が 0.15 を超えている"))
+    EXPECT_FALSE(Has(ErrCollector()->List(ErrMsgKind::Check), "偏心率が 0.15 を超えている"))
+        << Messages();
+    EXPECT_TRUE(
+        Has(Messages(), "1 階のY方向の地震力に対する偏心率が 0.3 を超えている。< 0.40 > [CASE 4 ]"))
         << Messages();
 }
 
@@ -558,17 +563,48 @@ TEST(EwallNgText, ShapesOfTheMessages) {
     ModelStateReset();
 }
 
-TEST(EwallNgText, EccentricityBelowThreeTenthsIsACheck) {
+// An eccentricity above a limit stricter than 0.3 is a check message; above
+// 0.3 it is the error the limit 0.3 gives, whatever the limit: a stricter
+// setting never gives a milder verdict. At exactly 0.3 the check message
+// stays. The other kinds are errors.
+TEST(EwallNgText, EccentricityAboveThreeTenthsIsAnErrorWhateverTheLimit) {
+    const struct {
+        EwallNgKind kind;
+        float limit, value;
+        const char* error;  // the error's text; "" when a check message
+        const char* check;  // the check message's text; "" when an error
+    } cases[] = {
+        {4, 0.15f, 0.2f, "", "1 階のX方向の地震力に対する偏心率が 0.15 を超えている。< 0.20 > [CASE 1 ]"},
+        {4, 0.15f, 0.3f, "", "1 階のX方向の地震力に対する偏心率が 0.15 を超えている。< 0.30 > [CASE 1 ]"},
+        {4, 0.15f, 0.58f, "1 階のX方向の地震力に対する偏心率が 0.3 を超えている。< 0.58 > [CASE 1 ]", ""},
+        {4, 0.3f, 0.58f, "1 階のX方向の地震力に対する偏心率が 0.3 を超えている。< 0.58 > [CASE 1 ]", ""},
+        {4, 0.2f, 0.301f, "1 階のX方向の地震力に対する偏心率が 0.3 を超えている。< 0.30 > [CASE 1 ]", ""},
+        {-4, 0.15f, 0.88f, "1 階のX方向の風圧力に対する偏心率が 0.3 を超えている。< 0.88 > [CASE 1 ]", ""},
+        {5, 0.15f, 0.4f, "1 階のX方向の地震力[令用]に対する偏心率が 0.3 を超えている。< 0.40 > ", ""},
+        {2, 0.15f, 1.2f, "1 階のX方向の地震力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 1.20 > ", ""},
+    };
     ModelStateReset();
-    ErrCollectorResetForTest();
-    ErrJobStart();
-    ErrEwallNgMsg(4, 1, 1, "X", 0.15f, 0.2f);
-    ErrEwallNgMsg(4, 1, 1, "Y", 0.3f, 0.4f);
-    ErrEwallNgMsg(2, 1, 1, "Y", 0.15f, 1.2f);
-    EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Check), "X方向"));
-    EXPECT_FALSE(Has(ErrCollector()->List(ErrMsgKind::Check), "Y方向"));
-    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(), "Y方向の地震力に対する偏心率が 0.3"));
-    EXPECT_TRUE(Has(ErrCollector()->VQ_FatalError(), "検定比"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.limit << " " << c.value);
+        ErrCollectorResetForTest();
+        ErrJobStart();
+        ErrEwallNgMsg(home::kEccentricity, c.kind, 1, 1, "X", c.limit, c.value, {"Rex = …"});
+        VQError& e = *ErrCollector();
+        // (An error may carry its mend line below it.)
+        const std::string fatal = e.VQ_FatalError();
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(fatal, "");
+        } else {
+            EXPECT_TRUE(fatal.starts_with("★" + std::string(c.error) + "\r\n")) << fatal;
+        }
+        EXPECT_EQ(e.List(ErrMsgKind::Check), std::string(c.check).empty() ? "" : c.check + std::string("\r\n"));
+        // Either way the finding keeps its home and the line that shows it.
+        const auto raised = e.RaisedSince(0);
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_STREQ(raised[0].finding.home.Name(), home::kEccentricity.Name());
+        EXPECT_EQ(raised[0].finding.shows, std::vector<std::string>{"Rex = …"});
+        EXPECT_EQ(raised[0].check, std::string(c.error).empty());
+    }
     ErrCollectorResetForTest();
 }
 

@@ -24,6 +24,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/design_value_check.h"
 #include "document/vqdezedado.h"
@@ -609,7 +610,7 @@ void frmWindTest::cmdCalc_Click() {
         const std::string refused = DesignValueCheckText(*project);
         if (!refused.empty()) {
             if (VQError* e = ErrCollector()) e->SetCaption("エラーメッセージ");
-            ErrNgMsg(refused);
+            ErrNgMsg(home::kRun, refused);
             end();
             return;
         }
@@ -618,7 +619,7 @@ void frmWindTest::cmdCalc_Click() {
         const std::string t = EwallDataCheck();
         if (!t.empty()) {
             if (VQError* e = ErrCollector()) e->SetCaption("エラーメッセージ");
-            ErrNgMsg(t);
+            ErrNgMsg(home::kRun, t);
             end();
             return;
         }

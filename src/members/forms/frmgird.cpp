@@ -21,6 +21,7 @@
 
 #include "common/jobmsg.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "loads/cross_beam_check.h"
@@ -29,7 +30,6 @@
 #include "members/gird_design.h"
 #include "members/gird_register.h"
 #include "members/vqbeam.h"
-#include "print/chapter_job.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "platform/qt/boxchecks.h"
@@ -37,6 +37,7 @@
 #include "platform/qt/listops.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_progress.h"
+#include "print/chapter_job.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -787,7 +788,7 @@ void frmGird::cmdCrossG_Click() {
         lblMsg->clear();
     } else if (a == kResNo) {
         ErrJobStart();
-        ErrNgMsg(text);
+        ErrNgMsg(home::kRun, text);
         ErrJobEnd();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/project_title.h"
 #include "document/vqdezedado.h"
@@ -36,7 +37,7 @@ constexpr float kScale150 = 6.6666665f;
 // when no operation collects them.
 void Warn(const std::string& text) {
     if (ErrCollector())
-        ErrNgMsg(text);
+        ErrNgMsg(home::kPlanFigure, text);
     else
         MsgBox(text, kExclamation);
 }

@@ -1,0 +1,257 @@
+// Every finding the program can raise names its home chapter: read from the
+// sources, every call of the collector's raise routines (and of the
+// routines that raise for a caller's home) names a home of the catalogue
+// (common/report_chapter.h) or passes on one its own caller named; and every
+// home of the catalogue is a chapter a report can print. With
+// ZEL_FINDING_HOMES_TABLE set, the sites and their homes are written there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/report_chapter.h"
+#include "report/print_list.h"
+#include "test_support.h"
+#include "text_pattern.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourceRoot() { return std::string(ZEL_TEST_DATA) + "/../../src"; }
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The source without comments and string literals (kept as ""), so that a
+// routine's name in a text or a remark is no call.
+std::string CodeOnly(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.compare(i, 2, "//") == 0) {
+            while (i < s.size() && s[i] != '\n') ++i;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const std::size_t end = s.find("*/", i + 2);
+            for (std::size_t k = i; k < std::min(s.size(), end + 2); ++k)
+                if (s[k] == '\n') out += '\n';
+            i = end == std::string::npos ? s.size() : end + 2;
+        } else if (s[i] == '"' || (s[i] == '\'' && i > 0 && !std::isalnum(static_cast<unsigned char>(s[i - 1])))) {
+            const char q = s[i];
+            out += q;
+            ++i;
+            while (i < s.size() && s[i] != q) i += s[i] == '\\' ? 2 : 1;
+            out += q;
+            ++i;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+// The first argument of the call whose "(" is at `open`.
+std::string FirstArgument(const std::string& code, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') {
+            if (--depth == 0) return code.substr(open + 1, i - open - 1);
+        }
+        if (c == ',' && depth == 1) return code.substr(open + 1, i - open - 1);
+    }
+    return "";
+}
+
+struct Site {
+    std::string file;
+    int line = 0;
+    std::string routine, argument;
+    std::vector<std::string> homes;  // the catalogue homes it names
+    std::string passedOn;            // or the name of what its caller gave
+};
+
+// The routines that raise a finding, and those that raise one for the home
+// their caller gives (the home their first argument).
+const Pattern& RaiseCall() {
+    static const Pattern r(
+        R"(\b(ErrNgMsg|ErrFatalMsg|ErrCheckMsg|CheckMsg|VQ_ErrMsg|VQ_FatalError|ErrEwallNgMsg|SimpleBeamCheck|CaseCheckText|NotChecked|Raise)\s*\()");
+    return r;
+}
+
+std::vector<Site> RaiseSites() {
+    std::vector<Site> sites;
+    const Pattern home(R"(home::(k[A-Za-z0-9]+))");
+    const Pattern name(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*$)");
+    for (const auto& e : fs::recursive_directory_iterator(SourceRoot())) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string rel = fs::relative(e.path(), SourceRoot()).generic_string();
+        const std::string code = CodeOnly(Read(e.path()));
+        for (const PatternMatch& m0 : RaiseCall().FindAll(code)) {
+            const PatternMatch* it = &m0;
+            const std::size_t open = static_cast<std::size_t>(it->position + it->length - 1);
+            const std::size_t at = static_cast<std::size_t>(it->position);
+            // Declarations and definitions are no calls: a type before the
+            // name ("void ErrNgMsg(", "bool DemandVerdict::Raise(").
+            const std::size_t lineStart = code.rfind('\n', at) + 1;
+            const std::string before = code.substr(lineStart, at - lineStart);
+            static const Pattern declaration(R"((void|bool|int16_t|std::string|static|inline)\s+([A-Za-z_]+::)?$)");
+            if (declaration.Found(before))
+                continue;
+            Site s;
+            s.file = rel;
+            s.line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            s.routine = (*it)[1];
+            s.argument = FirstArgument(code, open);
+            // A getter of the lists ("VQ_FatalError()") raises nothing.
+            if (s.argument.find_first_not_of(" \t\n") == std::string::npos) continue;
+            for (const PatternMatch& h : home.FindAll(s.argument)) s.homes.push_back(h[1]);
+            // A finding made on the spot names its home first.
+            std::string first = s.argument;
+            const std::size_t made = first.find_first_not_of(" \t\n");
+            if (made != std::string::npos && first.compare(made, 7, "Finding") == 0) {
+                const std::size_t paren = first.find_first_of("({", made);
+                if (paren != std::string::npos) first = FirstArgument(first, paren);
+            }
+            if (const auto m = name.Match(first); s.homes.empty() && m) s.passedOn = (*m)[1];
+            // A check message of text alone is no finding: it names no home.
+            if ((s.routine == "ErrCheckMsg" || s.routine == "CheckMsg") && s.homes.empty() &&
+                s.argument.find("Finding") == std::string::npos &&
+                !Pattern("Finding\\s*&?\\s+" + s.passedOn + "\\b").Found(code))
+                continue;
+            // "Raise" names other routines too: only the verdicts' raise.
+            if (s.routine == "Raise" && s.homes.empty() && s.passedOn.empty()) continue;
+            sites.push_back(std::move(s));
+        }
+    }
+    return sites;
+}
+
+// The homes of the catalogue, by name, with their chapter-list codes.
+std::map<std::string, std::vector<int16_t>> Catalogue() {
+    const std::string code = CodeOnly(Read(SourceRoot() + "/common/report_chapter.h"));
+    std::map<std::string, std::vector<int16_t>> out;
+    const Pattern entry(R"(FindingHome\s+(k[A-Za-z0-9]+)\s*\{\s*""\s*((?:,\s*-?\d+\s*)*)\})");
+    for (const PatternMatch& m0 : entry.FindAll(code)) {
+        const PatternMatch* it = &m0;
+        std::vector<int16_t> codes;
+        const std::string list = (*it)[2];
+        const Pattern number(R"(-?\d+)");
+        for (const PatternMatch& n : number.FindAll(list))
+            codes.push_back(static_cast<int16_t>(std::stoi(n[0])));
+        out[(*it)[1]] = codes;
+    }
+    return out;
+}
+
+// Every code a chapter row of any report can carry: the lists of every
+// print type over the switches that add or take away rows.
+std::set<int16_t> ChapterCodes() {
+    std::set<int16_t> codes;
+    const auto take = [&](const PrintListResult& r) {
+        for (const ChapterRow& row : r.rows) codes.insert(row.code);
+    };
+    for (int bits = 0; bits < (1 << 10); ++bits) {
+        PrintListSettings s;
+        const auto on = [&](int b) { return static_cast<int16_t>((bits >> b) & 1); };
+        s.zoned = on(0);
+        s.rei46Out = on(1);
+        s.condV[0] = on(2);
+        s.condV[4] = on(2);
+        s.condHensin = {on(3), on(3)};
+        s.condHorizon = on(4);
+        s.fojyoCalc = {on(5), on(5), on(5), on(5), static_cast<int16_t>(1 - on(5))};
+        s.optionOutCount = on(6);
+        s.mixStructure = on(7);
+        s.condKaberitu = on(8);
+        s.zaiFuseZuOut = on(9);
+        s.zaiJikuGumiOut = 1;
+        s.mitukeCalcFlag = on(8);
+        s.topStorey = 2;
+        OutConditions out;
+        out.ColmStressOut = static_cast<int16_t>(on(6) * 2);
+        for (const int16_t type : {2, 4, -2, -4}) take(PrintListIkkan(type, s, out));
+        for (const int16_t type : {1, 3})
+            for (const int16_t easy : {0, 1}) take(PrintListZai(type, s, easy));
+    }
+    return codes;
+}
+
+TEST(FindingHomes, EveryRaiseSiteNamesAHomeOfTheCatalogue) {
+    const std::vector<Site> sites = RaiseSites();
+    const auto catalogue = Catalogue();
+    ASSERT_GT(sites.size(), 200u) << "the sources were not read";
+    ASSERT_GT(catalogue.size(), 30u) << "the catalogue was not read";
+    std::map<std::string, int> used;
+    for (const Site& s : sites) {
+        const std::string at = s.file + ":" + std::to_string(s.line) + " " + s.routine + "(" + s.argument + ")";
+        if (!s.homes.empty()) {
+            for (const std::string& h : s.homes) {
+                EXPECT_TRUE(catalogue.count(h)) << at << ": home::" << h << " is not in the catalogue";
+                ++used[h];
+            }
+            continue;
+        }
+        // Passed on: the name is a home or a finding its function was given
+        // or made.
+        EXPECT_FALSE(s.passedOn.empty()) << at << ": names no home";
+        if (s.passedOn.empty()) continue;
+        const std::string code = CodeOnly(Read(SourceRoot() + "/" + s.file));
+        const Pattern declared("(const\\s+FindingHome\\s*&|const\\s+Finding\\s*&|Finding)\\s+" + s.passedOn + "\\b");
+        EXPECT_TRUE(declared.Found(code))
+            << at << ": \"" << s.passedOn << "\" is no home or finding of its function";
+    }
+    // Every home a chapter that a report can print; every one in use.
+    const std::set<int16_t> codes = ChapterCodes();
+    for (const auto& [name, homeCodes] : catalogue) {
+        for (const int16_t c : homeCodes)
+            EXPECT_TRUE(codes.count(c)) << "home::" << name << " names " << c << ", no chapter of any report";
+        EXPECT_GT(used[name], 0) << "home::" << name << " is named by no raise";
+    }
+    EXPECT_TRUE(catalogue.at("kRun").empty());
+    if (const char* path = std::getenv("ZEL_FINDING_HOMES_TABLE")) {
+        std::ofstream out(path);
+        for (const Site& s : sites) {
+            out << s.file << ':' << s.line << '\t' << s.routine << '\t';
+            if (!s.homes.empty()) {
+                for (std::size_t i = 0; i < s.homes.size(); ++i) out << (i ? " / " : "") << s.homes[i];
+            } else {
+                out << "(" << s.passedOn << ", from its caller)";
+            }
+            out << '\n';
+        }
+    }
+}
+
+// The catalogue as the program holds it agrees with what the sources say:
+// a home read from the text has the codes the compiled constant has.
+TEST(FindingHomes, TheCatalogueReadIsTheCatalogueCompiled) {
+    const auto catalogue = Catalogue();
+    const std::map<std::string, const FindingHome*> compiled = {
+        {"kRun", &home::kRun},
+        {"kEccentricity", &home::kEccentricity},
+        {"kFoundation", &home::kFoundation},
+        {"kJoists", &home::kJoists},
+    };
+    for (const auto& [name, h] : compiled) {
+        ASSERT_TRUE(catalogue.count(name)) << name;
+        const auto codes = h->Codes();
+        EXPECT_EQ(catalogue.at(name), std::vector<int16_t>(codes.begin(), codes.end())) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
