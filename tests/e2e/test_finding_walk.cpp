@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "eccentric_house.h"
 #include "end_to_end.h"
 #include "platform/print_output.h"
 #include "report/forms/frmwoodprint.h"
@@ -103,16 +104,7 @@ TEST_F(EndToEndFindingPlace, NoticeOfTheCalculationInItsChapter) {
 
 TEST_F(EndToEndFindingPlace, EccentricityInItsOwnSection) {
     Phase(1, "a storey whose eccentricity exceeds 0.3, printed through the menu", [&] {
-        // Storey 1's walls on X = 1.82: the one of specification 7 left.
-        const std::string house = House("偏心", [](const std::string& l) -> std::string {
-            const std::string head = "EWALL-F =1,";
-            if (!l.starts_with(head)) return l;
-            const size_t comma = l.find(',', head.size());
-            const int n = std::stoi(l.substr(head.size(), comma - head.size()));
-            if (n == 2) return "";
-            if (n == 1) return head + "1,1.82,1.82,1.82,3.64,7,1,0,0,0,0";
-            return head + std::to_string(n - 1) + l.substr(comma);
-        });
+        const std::string house = House("偏心", test::EccentricHouseLine);
         Start("\"" + house + "\"");
         user().ScriptDone();
         const std::string pdf = HomeFile("偏心") + "/偏心 計算書.pdf";

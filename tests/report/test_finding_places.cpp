@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/vqmylib_text.h"
+#include "eccentric_house.h"
 #include "page_guard_run.h"
 #include "print/qt/print_painter.h"
 
@@ -223,13 +224,7 @@ TEST_F(FindingPlaceTest, EccentricityAboveThreeTenthsInItsSection) {
             Source() + "/sample/sample_2.vqh", std::string("eccentric_") + limit + ".vqh",
             [&](const std::string& l) -> std::string {
                 if (l.starts_with("CALCEWALL =")) return "CALCEWALL =0," + std::string(limit) + ",0";
-                const std::string head = "EWALL-F =1,";
-                if (!l.starts_with(head)) return l;
-                const size_t comma = l.find(',', head.size());
-                const int n = std::stoi(l.substr(head.size(), comma - head.size()));
-                if (n == 2) return "";
-                if (n == 1) return head + "1,1.82,1.82,1.82,3.64,7,1,0,0,0,0";
-                return head + std::to_string(n - 1) + l.substr(comma);
+                return EccentricHouseLine(l);
             });
         const auto docs = run.Print(file);
         ASSERT_FALSE(docs.empty()) << run.AskedAll();
