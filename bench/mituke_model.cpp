@@ -21,6 +21,7 @@
 #include "model/model_reset.h"
 #include "model/model_store.h"
 #include "plan_copies.h"
+#include "bench_platform.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -138,15 +139,10 @@ void BM_WindAreaDataMake(benchmark::State& state) {
 BENCHMARK(BM_WindAreaDataMake)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_MitukeSampleRoof(benchmark::State& state) {
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    if (!bench::BenchPlatformInstall(state)) return;
     HooksInstall();
     const std::string root = ZEL_SOURCE_DIR;
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb") ||
-        ProjectOpenFile(root + "/sample/sample_3.vqh") != -1) {
+    if (ProjectOpenFile(root + "/sample/sample_3.vqh") != -1) {
         state.SkipWithError("the sample house did not open");
         return;
     }

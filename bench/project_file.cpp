@@ -25,6 +25,7 @@
 #include "model/model_store.h"
 #include "model/project_members.h"
 #include "platform/encoding.h"
+#include "bench_platform.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
 #include "three_storey_project.h"
@@ -178,18 +179,10 @@ BENCHMARK(BM_ReadConvertWriteFloor)
 // A shipped sample house opened and saved, as the user does; the save of
 // the file just opened is kept (ZEL_SAVE_DUMP) as it is and as saved again.
 void BM_OpenAndSaveSample(benchmark::State& state) {
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    if (!bench::BenchPlatformInstall(state)) return;
     HooksInstall();
     const std::string root = ZEL_SOURCE_DIR;
     const std::string sample = root + "/sample/sample_" + std::to_string(state.range(0)) + ".vqh";
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
-        state.SkipWithError("no material database");
-        return;
-    }
     const std::string path = TempPath();
     const std::string name = "sample_" + std::to_string(state.range(0));
     std::string p = path;
@@ -219,18 +212,10 @@ BENCHMARK(BM_OpenAndSaveSample)->ArgName("sample")->Arg(2)->Arg(3)->Unit(benchma
 // (what the open said, the lines it skipped, the bytes the save wrote) goes
 // to every_project.txt: a change to the readers or the writer compares it.
 void BM_OpenAndSaveEveryProject(benchmark::State& state) {
-    PlatformServices s;
-    auto messages = std::make_shared<ScriptedMessages>();
-    s.messages = messages;
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    const auto messages = bench::BenchPlatformInstall(state);
+    if (!messages) return;
     HooksInstall();
     const std::string root = ZEL_SOURCE_DIR;
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
-        state.SkipWithError("no material database");
-        return;
-    }
     std::vector<std::string> files;
     for (const char* dir : {"/tests/data", "/sample"})
         for (const auto& e : std::filesystem::recursive_directory_iterator(root + dir)) {

@@ -27,6 +27,7 @@
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "plan_copies.h"
+#include "bench_platform.h"
 #include "platform/platform.h"
 #include "bench_folder.h"
 
@@ -37,16 +38,8 @@ const char* const kHouses[] = {"/tests/data/roundtrip/type4_2f_house.vqh",
                                "/sample/sample_3.vqh"};
 
 void BM_WholeCalculation(benchmark::State& state) {
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    if (!bench::BenchPlatformInstall(state)) return;
     const std::string root = ZEL_SOURCE_DIR;
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
-        state.SkipWithError("sample.vdb not read");
-        return;
-    }
     const std::string work =
         bench::BenchFile("work");
     std::filesystem::create_directories(work);
@@ -96,16 +89,8 @@ int16_t CalculateOpenProject() {
 
 void BM_EveryProjectCalculated(benchmark::State& state) {
     namespace fs = std::filesystem;
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    if (!bench::BenchPlatformInstall(state)) return;
     const std::string root = ZEL_SOURCE_DIR;
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
-        state.SkipWithError("sample.vdb not read");
-        return;
-    }
     std::vector<fs::path> projects;
     for (const char* dir : {"/sample", "/tests/data"})
         for (const auto& e : fs::recursive_directory_iterator(root + dir))

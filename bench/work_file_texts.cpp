@@ -22,6 +22,7 @@
 #include "model/extents.h"
 #include "model/model_store.h"
 #include "plan_copies.h"
+#include "bench_platform.h"
 #include "platform/platform.h"
 #include "bench_folder.h"
 
@@ -34,16 +35,8 @@ bool Exists(const std::string& name) {
 }
 
 void BM_WorkFileTexts(benchmark::State& state) {
-    PlatformServices s;
-    s.messages = std::make_shared<ScriptedMessages>();
-    s.settings = std::make_shared<MemorySettings>();
-    s.timers = std::make_shared<ScriptedTimers>();
-    Platform::Install(s);
+    if (!bench::BenchPlatformInstall(state)) return;
     const std::string root = ZEL_SOURCE_DIR;
-    if (!MaterialDatabaseLoad(root + "/database/sample.vdb")) {
-        state.SkipWithError("sample.vdb not read");
-        return;
-    }
     const std::string work =
         bench::BenchFile("work");
     std::filesystem::remove_all(work);
