@@ -36,17 +36,21 @@ inline void BuildThreeStoreyProject(int per = 5000) {
     DocumentSet(std::move(doc));
     for (int k : {kind::kColm, kind::kGird, kind::kWall, kind::kFlor}) {
         MemberArrayRedim(k, 1700);
-        for (int lv = 1; lv <= 3; ++lv)
-            for (int i = 0; i < per / 3 + (lv == 1 ? per % 3 : 0); ++i) {
+        for (int lv = 1; lv <= 3; ++lv) {
+            const int n = per / 3 + (lv == 1 ? per % 3 : 0);
+            // Rows of 50, wider once they would run past the plan's 100 m.
+            const int row = n > 5000 ? 70 : 50;
+            for (int i = 0; i < n; ++i) {
                 MemberRec r;
-                r.x1 = 0.91f * static_cast<float>(i % 50) + 0.455f;
-                r.y1 = 0.91f * static_cast<float>(i / 50) + 0.455f;
+                r.x1 = 0.91f * static_cast<float>(i % row) + 0.455f;
+                r.y1 = 0.91f * static_cast<float>(i / row) + 0.455f;
                 r.x2 = r.x1 + 1.82f;
                 r.y2 = r.y1 + (k == kind::kFlor ? 0.91f : 0.0f);
                 r.p1 = 1;
                 r.p2 = 2.8f;
                 MemberSet(k, lv, i + 1, r);
             }
+        }
     }
 }
 
