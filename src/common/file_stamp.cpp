@@ -1,5 +1,6 @@
 #include "common/file_stamp.h"
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -26,11 +27,24 @@ std::string Key(const std::string& path) {
 }  // namespace
 
 uint64_t ContentDigest(const std::string& bytes) {
-    uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
+    // Eight bytes a step: every open and save digests the whole file. Each
+    // step is a bijection of the state for given data, so a file that
+    // differs in one word always differs in its digest.
+    uint64_t h = 14695981039346656037ull ^ (bytes.size() * 0x9E3779B97F4A7C15ull);
+    const auto mix = [&h](uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(w);
     }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, left);
+    mix(tail ^ (uint64_t{left} << 56));
     return h;
 }
 

@@ -8,7 +8,7 @@
 
 namespace zel {
 
-// A 64-bit digest of the bytes (FNV-1a): equal bytes, equal digest.
+// A 64-bit digest of the bytes: equal bytes, equal digest.
 uint64_t ContentDigest(const std::string& bytes);
 
 // The size and digest of a file's bytes.

@@ -894,17 +894,27 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
 int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
     const auto shared = ProjectFileShared(fileName, &readError_);
     if (!shared) return 0;
-    const std::vector<std::string>& lines = *shared;
+    const std::vector<std::string_view>& lines = shared->lines;
     sectionKey_.clear();
     sectionWarnings_.clear();
     for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view view = lines[n];
+        const size_t eq = view.find('=');
+        if (eq == std::string_view::npos) continue;
+        // Member records, the most of the file, without a copy of the line.
+        if (IsMemberRecordKey(view.substr(0, eq))) {
+            sectionKey_ = "-F";
+            Modify(0);
+            continue;
+        }
+        const std::string line(view);
         try {
-            CalcSectionLineRead(lines[n]);
+            CalcSectionLineRead(line);
         } catch (const std::exception& e) {
             // One bad line costs that line only, not the whole project; the
             // open shows the skipped lines once at its end.
             sectionWarnings_.push_back(LineTag(n + 1) + "計算データの行を読み飛ばしました（" +
-                                       std::string(e.what()) + "）: " + lines[n]);
+                                       std::string(e.what()) + "）: " + line);
         }
     }
     // Settings that one line hands on to another hold whichever line the

@@ -64,9 +64,10 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 
 namespace {
 
-bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+bool ReadLines(const std::string& path, ProjectFileText& file, std::string* error,
                ContentStamp* stamp = nullptr) {
-    std::string bytes, why;
+    std::string& bytes = file.bytes;
+    std::string why;
     if (!ReadFileAll(path, bytes, &why)) {
         if (error) *error = why;
         return false;
@@ -90,16 +91,17 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
     }
     Conversion c = Cp932ToUtf8(bytes);
     if (!c.ok) {
-        if (error) *error = "文字コードがCP932ではありません。";
+        if (error) *error = "文字コードCP932ではありません。";
         return false;
     }
-    SplitLines(c.text, lines);
+    file.text = std::move(c.text);
+    SplitLineViews(file.text, file.lines);
     return true;
 }
 
 // One reading of a file: its lines, or why they cannot be had.
 struct FileReading {
-    std::shared_ptr<const std::vector<std::string>> lines;
+    std::shared_ptr<const ProjectFileText> file;
     std::string error;
     // The bytes the lines were read from.
     ContentStamp stamp;
@@ -107,8 +109,8 @@ struct FileReading {
 
 FileReading Read(const std::string& path) {
     FileReading r;
-    auto lines = std::make_shared<std::vector<std::string>>();
-    if (ReadLines(path, *lines, &r.error, &r.stamp)) r.lines = std::move(lines);
+    auto file = std::make_shared<ProjectFileText>();
+    if (ReadLines(path, *file, &r.error, &r.stamp)) r.file = std::move(file);
     return r;
 }
 
@@ -133,7 +135,7 @@ public:
     OpeningScope& operator=(const OpeningScope&) = delete;
     // The file as the open read it; none when it was not read whole.
     const ContentStamp* Stamp() const {
-        return file_.reading && file_.reading->lines ? &file_.reading->stamp : nullptr;
+        return file_.reading && file_.reading->file ? &file_.reading->stamp : nullptr;
     }
 
 private:
@@ -142,8 +144,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const std::vector<std::string>> ProjectFileShared(const std::string& path,
-                                                                  std::string* error) {
+std::shared_ptr<const ProjectFileText> ProjectFileShared(const std::string& path,
+                                                         std::string* error) {
     FileReading fresh;
     const FileReading* r = &fresh;
     if (gOpening && gOpening->path == path) {
@@ -152,30 +154,31 @@ std::shared_ptr<const std::vector<std::string>> ProjectFileShared(const std::str
     } else {
         fresh = Read(path);
     }
-    if (!r->lines && error) *error = r->error;
-    return r->lines;
+    if (!r->file && error) *error = r->error;
+    return r->file;
 }
 
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
                       std::string* error) {
     const auto shared = ProjectFileShared(path, error);
     if (!shared) return false;
-    lines = *shared;
+    lines.assign(shared->lines.begin(), shared->lines.end());
     return true;
 }
 
 bool VQdezeDado::StructPreRead(const std::string& fileName) {
     const auto shared = ProjectFileShared(fileName, &readError_);
     if (!shared) return false;
-    const std::vector<std::string>& lines = *shared;
+    const std::vector<std::string_view>& lines = shared->lines;
     // The line whose key is STRUCT: the word may occur earlier in a text.
     for (size_t n = 0; n < lines.size(); ++n) {
         const size_t eq = lines[n].find('=');
-        if (eq == std::string::npos || UpperText(TrimText(lines[n].substr(0, eq))) != "STRUCT")
+        if (eq == std::string::npos ||
+            UpperText(TrimText(std::string(lines[n].substr(0, eq)))) != "STRUCT")
             continue;
         StructLine st;
         std::string why;
-        if (!StructLineParse(TrimText(lines[n].substr(eq + 1)), st, &why)) {
+        if (!StructLineParse(TrimText(std::string(lines[n].substr(eq + 1))), st, &why)) {
             readError_ = LineTag(n + 1) + why;
             return false;
         }
@@ -197,11 +200,12 @@ bool VQdezeDado::StructPreRead(const std::string& fileName) {
 int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     const auto shared = ProjectFileShared(fileName, &readError_);
     if (!shared) return 0;
-    const std::vector<std::string>& lines = *shared;
+    const std::vector<std::string_view>& lines = shared->lines;
     std::string firstKey;
     if (!lines.empty()) {
         const size_t eq = lines[0].find('=');
-        firstKey = UpperText(TrimText(eq == std::string::npos ? lines[0] : lines[0].substr(0, eq)));
+        firstKey = UpperText(
+            TrimText(std::string(eq == std::string::npos ? lines[0] : lines[0].substr(0, eq))));
     }
     const FileKeyInfo* first = FileKeyAnyCase(firstKey);
     if (!first || first->key != K::kVqwood) {
@@ -211,14 +215,15 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     VQGene* g = gene_.get();
     std::string key;
     for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
-        const std::string& line = lines[lineNo - 1];
-        const size_t eq = line.find('=');
+        const std::string_view view = lines[lineNo - 1];
+        const size_t eq = view.find('=');
         if (eq == std::string::npos) continue;
         // Member records are many and none of ours: passed over untouched.
-        if (IsMemberRecordKey(std::string_view(line).substr(0, eq))) {
+        if (IsMemberRecordKey(view.substr(0, eq))) {
             key = "-F";
             continue;
         }
+        const std::string line(view);
         const std::string k = TrimText(line.substr(0, eq));
         if (!k.empty()) key = UpperText(k);
         if (IsMemberRecordKey(key)) continue;
@@ -633,7 +638,14 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         }
         readWarnings_.insert(readWarnings_.end(), sectionWarnings_.begin(), sectionWarnings_.end());
         MemberReadReport members;
-        const int32_t read = MemberFileOpen("R", memberFile, &members, ejiku_.get());
+        // The open that is running has the file's bytes already.
+        const bool shared = gOpening && gOpening->path == memberFile && gOpening->reading &&
+                            gOpening->reading->file;
+        const int32_t read =
+            shared ? std::max(MemberPartReadText(gOpening->reading->file->bytes, &members,
+                                                 ejiku_.get()),
+                              int32_t{0})
+                   : MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
         readMoved_ = members.moved;

@@ -25,11 +25,21 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs = 0);
 // cannot be read, is cut inside a line, is not CP932 text or holds a line
 // longer than kMaxTextLine.
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
+// One reading of a project file: its bytes, their UTF-8 text and the lines
+// of that text (views into it, so it is never copied).
+struct ProjectFileText {
+    std::string bytes;
+    std::string text;
+    std::vector<std::string_view> lines;
+    ProjectFileText() = default;
+    ProjectFileText(const ProjectFileText&) = delete;
+    ProjectFileText& operator=(const ProjectFileText&) = delete;
+};
 // The same lines without a copy of them: null when ProjectFileLines would
 // fail. While a whole-project open runs, all its readers share one reading
 // of the file.
-std::shared_ptr<const std::vector<std::string>> ProjectFileShared(const std::string& path,
-                                                                  std::string* error);
+std::shared_ptr<const ProjectFileText> ProjectFileShared(const std::string& path,
+                                                         std::string* error);
 
 // Record lines of the member part ("COLM-F =...") belong to its own reader;
 // the general and calculation readers pass them over at once.
