@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/numrules.h"
 #include "common/shortest_chars.h"
@@ -68,9 +69,10 @@ namespace {
 // of ten below them are exact doubles, so one division gives the correctly
 // rounded value, the one the general reading gives. Anything else is left
 // to that reading.
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool PlainDecimal(std::string_view s, double& v) {
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s.data();
     const char* const end = p + s.size();
     const bool negative = p < end && *p == '-';
@@ -211,8 +213,97 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
     return out;
 }
 
+namespace {
+
+// One field of a line as the program writes it, read from p up to the
+// delimiter or the end (p is left there): '-'? digits ('.' digits)? of at
+// most 15 digits, valued as PlainDecimal values it. false for any other
+// text. wholeChars: its length when it has no point, else 0.
+inline bool PlainFieldAt(const char*& p, const char* end, char delim, double& v,
+                         size_t& wholeChars) {
+    const char* const begin = p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t m = 0;
+    const char* const whole = p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+        m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+    const auto wholeDigits = p - whole;
+    if (wholeDigits == 0) return false;
+    ptrdiff_t decimals = 0;
+    bool point = false;
+    if (p < end && *p == '.') {
+        point = true;
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10u)
+            m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = p - fraction;
+        if (decimals == 0) return false;
+    }
+    if ((p != end && *p != delim) || wholeDigits + decimals > 15) return false;
+    const double d = static_cast<double>(m) / fields::kTens[decimals];
+    v = negative ? -d : d;
+    wholeChars = point ? 0 : static_cast<size_t>(p - begin);
+    return true;
+}
+
+// A delimiter that cannot be part of a plain field.
+inline bool PlainDelimiter(char delim) {
+    return !(static_cast<unsigned>(delim - '0') < 10u || delim == '-' || delim == '.' ||
+             delim == '+' || delim == ' ' || delim == '\t');
+}
+
+// A record line of plain fields only (every line a save writes), in one
+// pass: the same record as the general reading below. false, with nothing
+// changed, for any other line: the general reading then takes it.
+bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t& no,
+                     MemberRec& rec, LineStatus* status, size_t* values, int32_t& result) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p == end || !PlainDelimiter(delim)) return false;
+    std::array<double, 12> v{};
+    size_t count = 0;
+    for (;;) {
+        if (count < v.size()) {
+            size_t wholeChars = 0;
+            if (!PlainFieldAt(p, end, delim, v[count], wholeChars)) return false;
+            // Level and number as the whole-number reading takes them.
+            if (count < 2 && (wholeChars == 0 || wholeChars > 9)) return false;
+        } else {
+            const void* d = std::memchr(p, delim, static_cast<size_t>(end - p));
+            p = d ? static_cast<const char*>(d) : end;
+        }
+        ++count;
+        if (p == end) break;
+        ++p;
+    }
+    if (count < 9) return false;
+    const auto lv = static_cast<int32_t>(v[0]);
+    const auto n = static_cast<int32_t>(v[1]);
+    if (lv <= 0 || lv > 32767 || n <= 0) return false;
+    MemberRec r = rec;
+    float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5};
+    const size_t nf = count >= 11 ? 9 : 7;
+    for (size_t i = 0; i < nf; ++i) *f[i] = static_cast<float>(v[i + 2]);
+    if (count >= 12) {
+        const double zone = RoundHalfEven(v[11]);
+        if (zone < -32768.0 || zone > 32767.0) return false;
+        r.zone = static_cast<int16_t>(zone);
+    }
+    if (values) *values = count;
+    level = static_cast<int16_t>(lv);
+    no = n;
+    rec = r;
+    SetStatus(status, LineStatus::kOk);
+    result = n;
+    return true;
+}
+
+}  // namespace
+
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
                         MemberRec& rec, LineStatus* status, size_t* values) {
+    if (int32_t n = 0; PlainMemberLine(line, delim, level, no, rec, status, values, n)) return n;
     line = TrimBlanks(line);
     if (values) *values = 1;
     if (line.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -248,9 +249,13 @@ public:
 
     bool Run(std::string_view text) {
         size_t pos = 0;
+        const char* const base = text.data();
         while (pos < text.size()) {
-            size_t eol = pos;
-            while (eol < text.size() && text[eol] != '\r' && text[eol] != '\n') ++eol;
+            // The line ends at the first CR or LF.
+            const void* lf = std::memchr(base + pos, '\n', text.size() - pos);
+            size_t eol = lf ? static_cast<size_t>(static_cast<const char*>(lf) - base) : text.size();
+            if (const void* cr = std::memchr(base + pos, '\r', eol - pos))
+                eol = static_cast<size_t>(static_cast<const char*>(cr) - base);
             const std::string_view line = text.substr(pos, eol - pos);
             pos = eol;
             if (pos < text.size() && text[pos] == '\r') ++pos;
