@@ -903,7 +903,7 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
         if (eq == std::string_view::npos) continue;
         // Member records, the most of the file, without a copy of the line.
         if (IsMemberRecordKey(view.substr(0, eq))) {
-            sectionKey_ = "-F";
+            if (sectionKey_ != "-F") sectionKey_ = "-F";  // runs of thousands
             Modify(0);
             continue;
         }

@@ -220,7 +220,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         if (eq == std::string::npos) continue;
         // Member records are many and none of ours: passed over untouched.
         if (IsMemberRecordKey(view.substr(0, eq))) {
-            key = "-F";
+            if (key != "-F") key = "-F";  // runs of thousands: no assignment each
             continue;
         }
         const std::string line(view);

@@ -215,38 +215,6 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 
 namespace {
 
-// One field of a line as the program writes it, read from p up to the
-// delimiter or the end (p is left there): '-'? digits ('.' digits)? of at
-// most 15 digits, valued as PlainDecimal values it. false for any other
-// text. wholeChars: its length when it has no point, else 0.
-inline bool PlainFieldAt(const char*& p, const char* end, char delim, double& v,
-                         size_t& wholeChars) {
-    const char* const begin = p;
-    const bool negative = p < end && *p == '-';
-    if (negative) ++p;
-    uint64_t m = 0;
-    const char* const whole = p;
-    while (p < end && static_cast<unsigned>(*p - '0') < 10u)
-        m = m * 10 + static_cast<uint64_t>(*p++ - '0');
-    const auto wholeDigits = p - whole;
-    if (wholeDigits == 0) return false;
-    ptrdiff_t decimals = 0;
-    bool point = false;
-    if (p < end && *p == '.') {
-        point = true;
-        const char* const fraction = ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10u)
-            m = m * 10 + static_cast<uint64_t>(*p++ - '0');
-        decimals = p - fraction;
-        if (decimals == 0) return false;
-    }
-    if ((p != end && *p != delim) || wholeDigits + decimals > 15) return false;
-    const double d = static_cast<double>(m) / fields::kTens[decimals];
-    v = negative ? -d : d;
-    wholeChars = point ? 0 : static_cast<size_t>(p - begin);
-    return true;
-}
-
 // A delimiter that cannot be part of a plain field.
 inline bool PlainDelimiter(char delim) {
     return !(static_cast<unsigned>(delim - '0') < 10u || delim == '-' || delim == '.' ||
@@ -254,37 +222,76 @@ inline bool PlainDelimiter(char delim) {
 }
 
 // A record line of plain fields only (every line a save writes), in one
-// pass: the same record as the general reading below. false, with nothing
-// changed, for any other line: the general reading then takes it.
+// pass: the same record as the general reading below. A plain field is
+// '-'? digits ('.' digits)? of at most 15 digits, valued as PlainDecimal
+// values it; level and number are whole numbers of at most 9 characters,
+// as the whole-number reading takes them. false, with nothing changed, for
+// any other line: the general reading then takes it.
 bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t& no,
                      MemberRec& rec, LineStatus* status, size_t* values, int32_t& result) {
     const char* p = line.data();
     const char* const end = p + line.size();
     if (p == end || !PlainDelimiter(delim)) return false;
-    std::array<double, 12> v{};
+    constexpr size_t kRead = 12;  // no record takes more values
+    double v[kRead];
+    int32_t whole[2] = {};
     size_t count = 0;
     for (;;) {
-        if (count < v.size()) {
-            size_t wholeChars = 0;
-            if (!PlainFieldAt(p, end, delim, v[count], wholeChars)) return false;
-            // Level and number as the whole-number reading takes them.
-            if (count < 2 && (wholeChars == 0 || wholeChars > 9)) return false;
+        if (count < kRead) {
+            const char* const begin = p;
+            const bool negative = *p == '-';
+            p += negative;
+            uint64_t m = 0;
+            const char* const digits = p;
+            unsigned d;
+            while (p < end && (d = static_cast<unsigned>(*p - '0')) < 10u) {
+                m = m * 10 + d;
+                ++p;
+            }
+            const auto wholeDigits = p - digits;
+            if (wholeDigits == 0) return false;
+            ptrdiff_t decimals = 0;
+            if (p < end && *p == '.') {
+                const char* const fraction = ++p;
+                while (p < end && (d = static_cast<unsigned>(*p - '0')) < 10u) {
+                    m = m * 10 + d;
+                    ++p;
+                }
+                decimals = p - fraction;
+                if (decimals == 0) return false;
+            }
+            if ((p != end && *p != delim) || wholeDigits + decimals > 15) return false;
+            if (count < 2) {
+                if (decimals != 0 || p - begin > 9) return false;
+                const auto w = static_cast<int32_t>(m);
+                whole[count] = negative ? -w : w;
+            } else {
+                const double x = static_cast<double>(m) / fields::kTens[decimals];
+                v[count] = negative ? -x : x;
+            }
         } else {
-            const void* d = std::memchr(p, delim, static_cast<size_t>(end - p));
-            p = d ? static_cast<const char*>(d) : end;
+            const void* at = std::memchr(p, delim, static_cast<size_t>(end - p));
+            p = at ? static_cast<const char*>(at) : end;
         }
         ++count;
         if (p == end) break;
-        ++p;
+        if (++p == end) return false;  // an empty last field
     }
     if (count < 9) return false;
-    const auto lv = static_cast<int32_t>(v[0]);
-    const auto n = static_cast<int32_t>(v[1]);
+    const int32_t lv = whole[0], n = whole[1];
     if (lv <= 0 || lv > 32767 || n <= 0) return false;
     MemberRec r = rec;
-    float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5};
-    const size_t nf = count >= 11 ? 9 : 7;
-    for (size_t i = 0; i < nf; ++i) *f[i] = static_cast<float>(v[i + 2]);
+    r.x1 = static_cast<float>(v[2]);
+    r.y1 = static_cast<float>(v[3]);
+    r.x2 = static_cast<float>(v[4]);
+    r.y2 = static_cast<float>(v[5]);
+    r.p1 = static_cast<float>(v[6]);
+    r.p2 = static_cast<float>(v[7]);
+    r.p3 = static_cast<float>(v[8]);
+    if (count >= 11) {
+        r.p4 = static_cast<float>(v[9]);
+        r.p5 = static_cast<float>(v[10]);
+    }
     if (count >= 12) {
         const double zone = RoundHalfEven(v[11]);
         if (zone < -32768.0 || zone > 32767.0) return false;
