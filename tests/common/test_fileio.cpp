@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/fileio.h"
@@ -263,6 +265,37 @@ TEST(FileIo, LongLineFoundAsTheByteWalkFindsIt) {
                       LongLineByteWalk(text + std::string(longest, 'z'), 1024));
         }
     EXPECT_EQ(differing, 0);
+}
+
+
+// The views split where SplitLines splits, for every mix of CR, LF and CR LF,
+// with and without a last line end.
+TEST(FileIo, LineViewsAreTheLinesSplitLinesMakes) {
+    std::vector<std::string> texts = {"", "\r", "\n", "\r\n", "a", "a\r\n", "a\r\rb",
+                                      "a\n\rb", "\r\n\r\n", "a\r\nb\nc\rd"};
+    std::mt19937 rng(1829);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::size_t n = rng() % 30;
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned k = static_cast<unsigned>(rng() % 8);
+            text += k == 0 ? "\r" : k == 1 ? "\n" : k == 2 ? "\r\n" : k == 3 ? "," : "ab";
+        }
+        texts.push_back(text);
+    }
+    int differing = 0;
+    for (const std::string& text : texts) {
+        std::vector<std::string> lines;
+        SplitLines(text, lines);
+        std::vector<std::string_view> views;
+        SplitLineViews(text, views);
+        const bool same = std::equal(lines.begin(), lines.end(), views.begin(), views.end());
+        if (!same && ++differing <= 10) ADD_FAILURE() << "\"" << text << "\"";
+    }
+    EXPECT_EQ(differing, 0);
+    std::vector<std::string_view> views;
+    SplitLineViews("a\r\nb\nc\rd", views);
+    EXPECT_EQ(views, (std::vector<std::string_view>{"a", "b", "c", "d"}));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // "いいえ" leaves the other writer's file as it is and the project unsaved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cadin_fixture.h"
 #include "common/file_stamp.h"
@@ -163,6 +166,27 @@ TEST_F(SaveElsewhereTest, EverySaveOverTheOwnFileAsksAndNoneOverAnother) {
         platform.messages->QueueAnswer(kResYes);
         ASSERT_EQ(w->FileSaveJob(0), 0);
     }
+}
+
+// The digest a save compares: equal bytes give equal digests; a change
+// of any one byte at any place (in whole eight-byte steps and in the tail
+// after them), and a text one byte longer or shorter, give another.
+TEST(FileStampTest, DigestTellsEveryOneByteChangeAndTheLength) {
+    std::string text;
+    for (int i = 0; i < 45; ++i) text += static_cast<char>('A' + i % 26);
+    const uint64_t digest = ContentDigest(text);
+    EXPECT_EQ(ContentDigest(std::string(text)), digest);
+    for (size_t at = 0; at < text.size(); ++at)
+        for (const unsigned char flip : {0x01, 0x80, 0xff}) {
+            std::string changed = text;
+            changed[at] = static_cast<char>(static_cast<unsigned char>(changed[at]) ^ flip);
+            EXPECT_NE(ContentDigest(changed), digest) << at;
+        }
+    // Zero bytes that differ only in number.
+    std::vector<uint64_t> seen;
+    for (size_t n = 0; n <= 24; ++n) seen.push_back(ContentDigest(std::string(n, '\0')));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
 }
 
 TEST(FileStampTest, NamesOfOneFileAndWhatARunLastSawThere) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/numrules.h"
 #include "model/file_versions.h"
@@ -96,6 +97,79 @@ TEST_F(MemberTextTest, LineParseCases) {
     EXPECT_EQ(PolyLineParse(level0, ',', level, no, p), 0);
     const std::string level4 = "4" + kPolyLine.substr(1);  // above storeys + 1
     EXPECT_EQ(PolyLineParse(level4, ',', level, no, p), 0);
+}
+
+// A line of plain values (as a save writes them) is read in one pass of
+// its own; it must give what the general reading gives, which a leading
+// blank forces: the record bit for bit, the status, the level and number,
+// the count of values. Fields of every form, plain or not, in lines of 8 to
+// 14 values.
+TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
+    const std::vector<std::string> texts = {
+        "0", "1", "2", "-3", "-0", "-0.0", "0.455", "-0.5", "2.8", "1.5", "2.5", "-2.5",
+        "32767", "32768", "-32769", "40000", "123456789", "-12345678", "1234567890",
+        "1.23456789012345", "1.234567890123456", "123456789012345", "0.000001",
+        "99999.99999", "1e3", "+1", "", ".5", "5.", "abc", "1 ", " 2", "1.2.3", "--1", "0x10"};
+    std::mt19937 rng(4127);
+    const auto pick = [&](bool plainOnly) {
+        const size_t n = plainOnly ? 12 : texts.size();
+        return texts[rng() % n];
+    };
+    int differing = 0;
+    for (int round = 0; round < 40000; ++round) {
+        const size_t count = 8 + rng() % 7;
+        const bool plain = rng() % 2 == 0;  // mostly lines the one pass takes
+        std::string line;
+        for (size_t i = 0; i < count; ++i) {
+            if (i) line += ',';
+            line += i < 2 && plain ? std::to_string(1 + rng() % 4) : pick(plain);
+        }
+        struct Read {
+            int32_t result;
+            int16_t level = -1;
+            int32_t no = -1;
+            MemberRec rec;
+            LineStatus st = LineStatus::kEmpty;
+            size_t values = 0;
+        };
+        const auto read = [](const std::string& text) {
+            Read r;
+            r.rec.p4 = 7.5f;  // kept when the line has no p4, p5 or zone
+            r.rec.p5 = -1.25f;
+            r.rec.zone = 9;
+            r.result = MemberLineParse(text, ',', r.level, r.no, r.rec, &r.st, &r.values);
+            return r;
+        };
+        const Read fast = read(line), general = read(" " + line);
+        const auto bits = [](const MemberRec& m) {
+            std::vector<uint32_t> b;
+            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
+                b.push_back(std::bit_cast<uint32_t>(v));
+            b.push_back(static_cast<uint16_t>(m.zone));
+            return b;
+        };
+        const bool same = fast.result == general.result && fast.level == general.level &&
+                          fast.no == general.no && fast.st == general.st &&
+                          fast.values == general.values && bits(fast.rec) == bits(general.rec);
+        if (!same && ++differing <= 10) ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(differing, 0);
+    // By hand: p4 and p5 need 11 values, the zone 12 (2.5 rounds to 2).
+    int16_t lv = 0;
+    int32_t no = 0;
+    MemberRec r;
+    r.p4 = 7.5f;
+    ASSERT_EQ(MemberLineParse("2,15,0.455,1.365,-2.275,0,1,2.8,0,3", ',', lv, no, r), 15);
+    EXPECT_EQ(lv, 2);
+    EXPECT_EQ(r.x1, 0.455f);
+    EXPECT_EQ(r.y1, 1.365f);
+    EXPECT_EQ(r.x2, -2.275f);
+    EXPECT_EQ(r.p2, 2.8f);
+    EXPECT_EQ(r.p4, 7.5f);
+    ASSERT_EQ(MemberLineParse("1,3,1,1,2,1,0,0,0,4,5,2.5", ',', lv, no, r), 3);
+    EXPECT_EQ(r.p4, 4.0f);
+    EXPECT_EQ(r.p5, 5.0f);
+    EXPECT_EQ(r.zone, 2);
 }
 
 TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
