@@ -68,10 +68,15 @@ bool MemberArraySort(MemberArray& a, int16_t mode) {
     if (!a.Created()) return false;
     const size_t n = static_cast<size_t>(a.Capacity());
     bool moved = false;
-    std::vector<int16_t> dir(n);
+    std::vector<int16_t> dir;
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
         MemberRec* recs = a.LevelData(l);
-        for (size_t i = 0; i < n; ++i) {
+        // The empty slots after the last record stay where they are in any
+        // order: only those before take part.
+        size_t used = n;
+        while (used > 0 && IsEmptySlot(recs[used - 1].x1)) --used;
+        dir.resize(used);
+        for (size_t i = 0; i < used; ++i) {
             dir[i] = SlotDirection(recs[i]);
             if (mode == -1 && dir[i] >= 5 && dir[i] <= 8)
                 dir[i] = SegmentOrder(recs[i].x1, recs[i].y1, recs[i].x2, recs[i].y2, 0);
@@ -88,7 +93,7 @@ bool MemberArraySort(MemberArray& a, int16_t mode) {
                                         : std::is_partitioned(dir.begin(), dir.end(),
                                                               [](int16_t d) { return d != 9; });
         if (!inOrder) {
-            std::vector<size_t> idx(n);
+            std::vector<size_t> idx(used);
             std::iota(idx.begin(), idx.end(), size_t{0});
             if (mode == -1)
                 OrderByDirectionRuns(idx, dir, major, minor);
@@ -97,7 +102,7 @@ bool MemberArraySort(MemberArray& a, int16_t mode) {
                                       [&](size_t i) { return dir[i] != 9; });
             moved |= sort_detail::Permute(recs, idx);
         }
-        ClearDeleted(recs, n);
+        ClearDeleted(recs, used);
     }
     return moved;
 }

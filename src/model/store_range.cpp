@@ -133,7 +133,11 @@ bool HoldsSecondPoint(int kind) {
 }
 
 int StoreFaultPoint(int kind, const MemberRec& r, PointFault* fault, bool snap) {
-    const auto check = snap ? StorePointFault : StoreValueFault;
+    // Called for every record a read or a save's check takes: the plain
+    // value test inline, not through a pointer.
+    const auto check = [snap](float x, float y) {
+        return snap ? StorePointFault(x, y) : ValueFault(x, y);
+    };
     PointFault f = check(r.x1, r.y1);
     int point = 0;
     if (f == PointFault::kNone && HoldsSecondPoint(kind)) {
