@@ -1,4 +1,5 @@
 #include "common/fileio.h"
+#include "common/line_views.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

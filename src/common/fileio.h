@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -63,7 +62,5 @@ std::size_t LongLineNumber(const std::string& text, std::size_t maxLine = kMaxTe
 
 // Splits file text into lines at CR LF, LF or CR (no terminators kept).
 void SplitLines(const std::string& text, std::vector<std::string>& lines);
-// The same lines as views into text, which must outlive them.
-void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines);
 
 }  // namespace zel

@@ -13,6 +13,7 @@
 #include "common/apptype.h"
 #include "common/file_stamp.h"
 #include "common/fileio.h"
+#include "common/line_views.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -34,6 +35,7 @@
 #include "model/struct_line.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
+#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -89,12 +91,16 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
         if (error) *error = LineTag(n) + "行が長すぎます。";
         return false;
     }
-    Conversion c = Cp932ToUtf8(bytes);
+    // The closing lines of bytes below 0x80 (the member part, the most of a
+    // file) are the same text in UTF-8: only the lines before are converted.
+    const size_t ascii = AsciiLinesFrom(bytes);
+    Conversion c = Cp932ToUtf8(std::string_view(bytes).substr(0, ascii));
     if (!c.ok) {
         if (error) *error = "文字コードCP932ではありません。";
         return false;
     }
     file.text = std::move(c.text);
+    file.text.append(bytes, ascii, std::string::npos);
     SplitLineViews(file.text, file.lines);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "model/model_store.h"
 #include "model/project_members.h"
 #include "model/wooddata.h"
+#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -66,8 +67,14 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     complete &= MemberDataSave(text, ejiku_.get());
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
 
-    Conversion bytes = Utf8ToCp932(text);
+    // The member part is ASCII as a rule: the same bytes in CP932, only the
+    // text before it is converted.
+    const std::string_view memberPart = std::string_view(text).substr(memberAt);
+    const bool asciiMembers = IsAsciiText(memberPart);
+    Conversion bytes =
+        Utf8ToCp932(asciiMembers ? std::string_view(text).substr(0, memberAt) : text);
     if (!bytes.ok) return fail("文字コードCP932で表せない文字があるため保存できません。");
+    if (asciiMembers) bytes.text.append(memberPart);
     // What the reader would refuse must not replace a file it can open.
     const std::string refused = "保存できない項目があったため、ファイルは書き換えていません。\r\n";
     if (const size_t n = LongLineNumber(bytes.text))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/fileio.h"
+#include "common/line_views.h"
 #include "test_support.h"
 
 namespace zel {

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 
 namespace zel {
@@ -121,6 +123,45 @@ TEST(EncodingTest, Utf8ToCp932AsOneIconvCall) {
 TEST(EncodingTest, Cp932ToUtf8AsOneIconvCall) {
     for (const std::string& s : EncodingCp932Texts())
         ExpectSameConversion(Cp932ToUtf8(s), IconvWhole("UTF-8", "CP932", s), s);
+}
+
+
+// A project file converts as its head converted and its closing lines of
+// bytes below 0x80 as they are: the same text and the same success as the
+// whole file converted, for heads of every mixture (double bytes whose
+// second byte is ASCII, broken sequences, a lead byte before a line end)
+// and closing lines of any length.
+TEST(EncodingTest, ClosingAsciiLinesConvertAsTheyAre) {
+    std::mt19937 rng(1183);
+    const std::string lines[] = {"COLM-F =1,1,0.455,0.455,0,0,1,2.8,0,0,0,0\r\n", "\r\n", "\n",
+                                 "A\\~\r", "\x01\x7F\r\n", ""};
+    std::vector<std::string> heads = EncodingCp932Texts();
+    heads.push_back("\x83\n");    // a lead byte, then the line end
+    heads.push_back("\x83\x5C");  // its second byte a backslash
+    int checked = 0;
+    for (const std::string& head : heads) {
+        std::string s = head;
+        if (rng() % 2) s += "\r\n";
+        for (int k = static_cast<int>(rng() % 4); k > 0; --k) s += lines[rng() % std::size(lines)];
+        const size_t at = AsciiLinesFrom(s);
+        ASSERT_LE(at, s.size());
+        ASSERT_TRUE(IsAsciiText(std::string_view(s).substr(at))) << s;
+        ASSERT_TRUE(at == 0 || s[at - 1] == '\n' || at == s.size()) << s;
+        const Conversion whole = Cp932ToUtf8(s);
+        Conversion split = Cp932ToUtf8(std::string_view(s).substr(0, at));
+        if (split.ok) split.text.append(s, at, std::string::npos);
+        EXPECT_EQ(split.ok, whole.ok) << s;
+        EXPECT_EQ(split.text, whole.text) << s;
+        checked += at < s.size();
+    }
+    EXPECT_GT(checked, 1000);
+    // By hand: "ソ" is 83 5C; the closing lines start after its line.
+    EXPECT_EQ(AsciiLinesFrom("\x83\x5C\r\nAB\r\n"), 4u);
+    EXPECT_EQ(AsciiLinesFrom("AB\r\nCD"), 0u);
+    EXPECT_EQ(AsciiLinesFrom("AB\x82\xA0"), 4u);
+    EXPECT_EQ(AsciiLinesFrom(""), 0u);
+    EXPECT_FALSE(IsAsciiText("0123456789\x80"));
+    EXPECT_TRUE(IsAsciiText("0123456789\x7F"));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Bytes below 0x80 are the same characters in CP932 and UTF-8 and never
+// stand inside another character in either: a text whose closing lines hold
+// only such bytes (the member part of a project file) converts as its head
+// converted and those lines as they are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace zel {
+
+namespace ascii_detail {
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+}
+
+// Whether every byte of s is below 0x80.
+inline bool IsAsciiText(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & ascii_detail::kHighBits) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
+
+// Where the closing lines of bytes below 0x80 begin: just after the first LF
+// that follows the last other byte (a CP932 character takes its second byte
+// along, so the LF after it is where the next line starts); 0 when every
+// byte is below 0x80, s.size() when the last line holds another byte.
+inline std::size_t AsciiLinesFrom(std::string_view s) {
+    std::size_t i = s.size();
+    for (; i >= 8; i -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i - 8, 8);
+        if (w & ascii_detail::kHighBits) break;
+    }
+    while (i > 0 && static_cast<unsigned char>(s[i - 1]) < 0x80) --i;
+    if (i == 0) return 0;
+    const std::size_t lf = s.find('\n', i);
+    return lf == std::string_view::npos ? s.size() : lf + 1;
+}
+
+}  // namespace zel
