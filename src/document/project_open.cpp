@@ -96,7 +96,7 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
     const size_t ascii = AsciiLinesFrom(bytes);
     Conversion c = Cp932ToUtf8(std::string_view(bytes).substr(0, ascii));
     if (!c.ok) {
-        if (error) *error = "文字コードCP932ではありません。";
+        if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
     file.text = std::move(c.text);
