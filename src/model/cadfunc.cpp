@@ -253,19 +253,31 @@ PointPosCode PointLineSide(float x1, float y1, float x2, float y2, float px, flo
                            bool sideFlag) {
     const float dx = x2 - x1;
     const float dy = y2 - y1;
+    if (ZeroAt(dx * dx + dy * dy, 4)) return 0;
     const float qx = RoundTo(px - x1, 4);
     const float qy = RoundTo(py - y1, 4);
-    if (ZeroAt(dx * dx + dy * dy, 4)) return 0;
-    float c = dx * qy - dy * qx;
-    c = std::fabs(c) < kPointTol ? 0.0f : RoundTo(c, 3);
+    // Only the sign of the cross product is asked off the line; from
+    // kPointTol up it keeps its sign when rounded to 3 decimals.
+    const float c = dx * qy - dy * qx;
     float tt = ZeroAt(dy, 3) ? qx / dx : qy / dy;
-    if (c != 0.0f) {
+    if (!(std::fabs(c) < kPointTol)) {
         const PointPosCode side = c > 0.0f ? kPosLeft : kPosRight;
         return sideFlag ? static_cast<PointPosCode>(side + SegmentParamClass(tt)) : side;
     }
     tt = RoundTo(tt, 3);
     if (t) *t = tt;
-    return SegmentParamClass(tt);
+    return SegmentParamClassRounded(tt);
+}
+
+PointPosCode SegmentParamClassRounded(float t) {
+    if (t == 1.0f) return 5;
+    if (t == 0.5f) return 3;
+    if (t == 0.0f) return 1;
+    if (t < 0.0f) return 6;
+    if (t < 0.5f) return 2;
+    if (t < 1.0f) return 4;
+    if (t > 1.0f) return 7;
+    return 0;
 }
 
 int16_t PointOnSegment(float x1, float y1, float x2, float y2, float px, float py) {
