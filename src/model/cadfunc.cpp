@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/numrules.h"
+#include "model/rounded_compare.h"
 
 namespace zel {
 
@@ -281,7 +282,7 @@ PointPosCode SegmentParamClassRounded(float t) {
 }
 
 int16_t PointOnSegment(float x1, float y1, float x2, float y2, float px, float py) {
-    auto near = [](float a, float b) { return std::fabs(RoundTo(a - b, 4)) < kPointTol; };
+    auto near = [](float a, float b) { return Below1mmAt4(a - b); };
     if (near(px, x1) && near(py, y1)) return 1;
     if (near(px, x2) && near(py, y2)) return 3;
     const PointPosCode pos = PointLineSide(x1, y1, x2, y2, px, py);
@@ -314,12 +315,11 @@ RectOutcode PointInRect(float xmin, float ymin, float xmax, float ymax, float px
                         int16_t* edge) {
     px = RoundTo(px, 4);
     py = RoundTo(py, 4);
-    auto below = [](float v) { return RoundTo(v, 4) < 0.0f; };
-    const bool left = below(px + kDirTol - xmin);
-    const bool right = below(xmax + kDirTol - px);
+    const bool left = NegativeAt4(px + kDirTol - xmin);
+    const bool right = NegativeAt4(xmax + kDirTol - px);
     RectOutcode code = right ? 2 : (left ? 1 : 0);
-    if (below(py + kDirTol - ymin)) code += 4;
-    if (below(ymax + kDirTol - py)) code += 8;
+    if (NegativeAt4(py + kDirTol - ymin)) code += 4;
+    if (NegativeAt4(ymax + kDirTol - py)) code += 8;
     if (edge == nullptr || *edge == 0 || code != 0) return code;
     int16_t e = 0;
     const bool onMin = ZeroAt(px - xmin, 4);
