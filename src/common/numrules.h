@@ -25,21 +25,19 @@ double RoundHalfEvenRest(double x, int decimals);
 }  // namespace numrules_detail
 
 // Rounding to n decimals with halves to even (the platform's Round(x, n)).
-// Inline: the geometry rounds on every comparison. Below 2^52 the sum with
-// 2^52 has no bits left for a fraction, so the addition itself rounds the
-// scaled value to a whole number, halves to even; the result is the same,
-// bit for bit, as floor, fraction and parity give it.
+// Inline: the geometry rounds on every comparison. Below 2^51 the sum with
+// 1.5 * 2^52 lies in [2^52, 2^53), where doubles are whole numbers one
+// apart, so the addition itself rounds the scaled value, halves to even and
+// either sign alike; taking 1.5 * 2^52 away again is exact. A result of 0
+// comes out as +0, and any other whole number divided by at most 10^15
+// stays away from 0. The result is the same, bit for bit, as floor,
+// fraction and parity give it.
 inline double RoundHalfEven(double x, int decimals = 0) {
     if (decimals >= 0 && decimals < 16) {
         const double scale = numrules_detail::kTens[decimals];
         const double v = x * scale;
-        const double a = std::fabs(v);
-        if (a < 0x1p52) {  // also false for a NaN
-            double r = (a + 0x1p52) - 0x1p52;
-            if (v < 0) r = -r;
-            const double out = r / scale;
-            return out == 0.0 ? 0.0 : out;
-        }
+        if (std::fabs(v) < 0x1p51)  // also false for a NaN
+            return ((v + 0x1.8p52) - 0x1.8p52) / scale;
     }
     return numrules_detail::RoundHalfEvenRest(x, decimals);
 }

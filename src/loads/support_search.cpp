@@ -8,6 +8,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/rounded_compare.h"
 #include "model/sort.h"
 #include "model/wooddata.h"
 #include "model/zone_levels.h"
@@ -33,7 +34,7 @@ void Append(int32_t& count, float x, float y, int16_t kind, int32_t no) {
 }
 
 bool Near(const SupportPoint& a, const SupportPoint& b) {
-    return std::fabs(RoundTo(a.x - b.x, 4)) < 0.01f && std::fabs(RoundTo(a.y - b.y, 4)) < 0.01f;
+    return Below1cmAt4(a.x - b.x) && Below1cmAt4(a.y - b.y);
 }
 
 // Drops the later of two entries within 0.01 m; an entry of the preferred

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/numrules.h"
+#include "model/rounded_compare.h"
 
 namespace zel {
 
@@ -253,23 +254,35 @@ PointPosCode PointLineSide(float x1, float y1, float x2, float y2, float px, flo
                            bool sideFlag) {
     const float dx = x2 - x1;
     const float dy = y2 - y1;
+    if (ZeroAt(dx * dx + dy * dy, 4)) return 0;
     const float qx = RoundTo(px - x1, 4);
     const float qy = RoundTo(py - y1, 4);
-    if (ZeroAt(dx * dx + dy * dy, 4)) return 0;
-    float c = dx * qy - dy * qx;
-    c = std::fabs(c) < kPointTol ? 0.0f : RoundTo(c, 3);
+    // Only the sign of the cross product is asked off the line; from
+    // kPointTol up it keeps its sign when rounded to 3 decimals.
+    const float c = dx * qy - dy * qx;
     float tt = ZeroAt(dy, 3) ? qx / dx : qy / dy;
-    if (c != 0.0f) {
+    if (!(std::fabs(c) < kPointTol)) {
         const PointPosCode side = c > 0.0f ? kPosLeft : kPosRight;
         return sideFlag ? static_cast<PointPosCode>(side + SegmentParamClass(tt)) : side;
     }
     tt = RoundTo(tt, 3);
     if (t) *t = tt;
-    return SegmentParamClass(tt);
+    return SegmentParamClassRounded(tt);
+}
+
+PointPosCode SegmentParamClassRounded(float t) {
+    if (t == 1.0f) return 5;
+    if (t == 0.5f) return 3;
+    if (t == 0.0f) return 1;
+    if (t < 0.0f) return 6;
+    if (t < 0.5f) return 2;
+    if (t < 1.0f) return 4;
+    if (t > 1.0f) return 7;
+    return 0;
 }
 
 int16_t PointOnSegment(float x1, float y1, float x2, float y2, float px, float py) {
-    auto near = [](float a, float b) { return std::fabs(RoundTo(a - b, 4)) < kPointTol; };
+    auto near = [](float a, float b) { return Below1mmAt4(a - b); };
     if (near(px, x1) && near(py, y1)) return 1;
     if (near(px, x2) && near(py, y2)) return 3;
     const PointPosCode pos = PointLineSide(x1, y1, x2, y2, px, py);
@@ -302,12 +315,11 @@ RectOutcode PointInRect(float xmin, float ymin, float xmax, float ymax, float px
                         int16_t* edge) {
     px = RoundTo(px, 4);
     py = RoundTo(py, 4);
-    auto below = [](float v) { return RoundTo(v, 4) < 0.0f; };
-    const bool left = below(px + kDirTol - xmin);
-    const bool right = below(xmax + kDirTol - px);
+    const bool left = NegativeAt4(px + kDirTol - xmin);
+    const bool right = NegativeAt4(xmax + kDirTol - px);
     RectOutcode code = right ? 2 : (left ? 1 : 0);
-    if (below(py + kDirTol - ymin)) code += 4;
-    if (below(ymax + kDirTol - py)) code += 8;
+    if (NegativeAt4(py + kDirTol - ymin)) code += 4;
+    if (NegativeAt4(ymax + kDirTol - py)) code += 8;
     if (edge == nullptr || *edge == 0 || code != 0) return code;
     int16_t e = 0;
     const bool onMin = ZeroAt(px - xmin, 4);

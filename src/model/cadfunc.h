@@ -129,6 +129,9 @@ void ParallelLinesMake(const SegmentRec& seg, std::vector<SegmentRec>& lines, fl
 PointPosCode PointLineSide(float x1, float y1, float x2, float y2, float px, float py,
                            float* t = nullptr, bool sideFlag = false);
 PointPosCode SegmentParamClass(float t);
+// The same for a t already rounded to 3 decimals: such a t is within half a
+// thousandth of 0, 0.5 or 1 only when it is that value.
+PointPosCode SegmentParamClassRounded(float t);
 // 1 at the start, 2 inside, 3 at the end, 0 off the segment.
 int16_t PointOnSegment(float x1, float y1, float x2, float y2, float px, float py);
 int16_t PointSegmentPos(float x1, float y1, float x2, float y2, float px, float py);

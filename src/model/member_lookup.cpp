@@ -23,7 +23,7 @@ namespace {
 inline bool SameAt3(float ax, float ay, float bx, float by) {
     const float dx = ax - bx, dy = ay - by;
     if (std::fabs(dx) >= 0.001f || std::fabs(dy) >= 0.001f) return false;
-    return RoundHalfEvenF(dx, 3) == 0.0f && RoundHalfEvenF(dy, 3) == 0.0f;
+    return RoundsToZero(dx, 3) && RoundsToZero(dy, 3);
 }
 
 const MemberArray& Arr(int kind) { return gMembers.plain[static_cast<size_t>(kind)]; }

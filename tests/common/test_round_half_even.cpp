@@ -155,7 +155,8 @@ TEST(RoundHalfEvenBits, HalvesAndTheirNeighbours) {
     EXPECT_EQ(c.differ, 0u) << c.compared << " compared\n" << c.first;
 }
 
-// Where the fraction ends (2^52) and beyond, the largest and smallest
+// Where the inline routine hands over (2^51), where the fraction ends
+// (2^52) and beyond, the largest and smallest
 // values, and those that are no number: each as it was.
 TEST(RoundHalfEvenBits, EdgesOfTheRange) {
     RoundingComparison c;
@@ -165,6 +166,9 @@ TEST(RoundHalfEvenBits, EdgesOfTheRange) {
                             -0.5,
                             1.5,
                             2.5,
+                            0x1p51 - 0.5,
+                            0x1p51 + 0.5,
+                            0x1p51 + 1.5,
                             0x1p52,
                             0x1p52 - 0.5,
                             0x1p52 - 1.5,
