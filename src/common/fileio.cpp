@@ -334,17 +334,11 @@ void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines)
     const std::size_t n = text.size();
     std::size_t start = 0;
     while (start < n) {
-        // The next LF, then a CR before it (CR LF, or a CR alone).
-        const void* lf = std::memchr(base + start, '\n', n - start);
-        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : n;
-        if (const void* cr = std::memchr(base + start, '\r', end - start)) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
-            lines.push_back(text.substr(start, at - start));
-            start = at + 1 < n && base[at + 1] == '\n' ? at + 2 : at + 1;
-            continue;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+        // The first CR or LF ends the line; CR LF is one end.
+        const std::size_t at = static_cast<std::size_t>(FindLineEnd(base + start, base + n) - base);
+        lines.push_back(text.substr(start, at - start));
+        if (at == n) break;
+        start = base[at] == '\r' && at + 1 < n && base[at + 1] == '\n' ? at + 2 : at + 1;
     }
 }
 

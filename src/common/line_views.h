@@ -1,10 +1,33 @@
 // A text's lines as views into it, split as SplitLines splits them.
 #pragma once
 
+#include <bit>
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zel {
+
+// The first CR or LF in [p, end); end when there is none. Sixteen bytes a
+// step: a project file is tens of thousands of short lines.
+inline const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hit =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (hit != 0) return p + std::countr_zero(static_cast<unsigned>(hit));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
 
 // Splits text into lines at CR LF, LF or CR (no terminators kept); the
 // views point into text, which must outlive them.

@@ -903,8 +903,9 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
         if (eq == std::string_view::npos) continue;
         // Member records, the most of the file, without a copy of the line.
         if (IsMemberRecordKey(view.substr(0, eq))) {
-            if (sectionKey_ != "-F") sectionKey_ = "-F";  // runs of thousands
+            sectionKey_ = "-F";
             Modify(0);
+            n = MemberRecordRunEnd(lines, n, eq) - 1;  // the run's last line
             continue;
         }
         const std::string line(view);

@@ -226,7 +226,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         if (eq == std::string::npos) continue;
         // Member records are many and none of ours: passed over untouched.
         if (IsMemberRecordKey(view.substr(0, eq))) {
-            if (key != "-F") key = "-F";  // runs of thousands: no assignment each
+            key = "-F";
+            lineNo = MemberRecordRunEnd(lines, lineNo - 1, eq);  // its last line
             continue;
         }
         const std::string line(view);

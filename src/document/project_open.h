@@ -48,4 +48,14 @@ inline bool IsMemberRecordKey(std::string_view key) {
     return key.size() > 2 && key.substr(key.size() - 2) == "-F";
 }
 
+// Past the run of member record lines that starts at line n, whose '=' is
+// at eq: the lines after it that begin with the same text up to that '='
+// hold the same key. Runs are thousands of lines long.
+inline size_t MemberRecordRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq) {
+    const std::string_view head = lines[n].substr(0, eq + 1);
+    size_t m = n + 1;
+    while (m < lines.size() && lines[m].starts_with(head)) ++m;
+    return m;
+}
+
 }  // namespace zel

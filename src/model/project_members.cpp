@@ -12,6 +12,7 @@
 
 #include "common/apptype.h"
 #include "common/fileio.h"
+#include "common/line_views.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -219,6 +220,15 @@ namespace {
 // Where the open of a project starts the member read: the model as the
 // general part leaves it, with the axes, origin and auxiliary lines reset,
 // and member arrays as a new project has them.
+// Whether every value a record line holds is a finite number: x - x is 0
+// for those alone (not a number otherwise), so one sum tells.
+inline bool AllFinite(const MemberRec& r) {
+    const float zero = (r.x1 - r.x1) + (r.y1 - r.y1) + (r.x2 - r.x2) + (r.y2 - r.y2) +
+                       (r.p1 - r.p1) + (r.p2 - r.p2) + (r.p3 - r.p3) + (r.p4 - r.p4) +
+                       (r.p5 - r.p5);
+    return zero == 0.0f;
+}
+
 ModelState ReadStartModel() {
     ModelState m = gModel;
     ModelAxesInit(m);
@@ -245,17 +255,21 @@ public:
           L_(check ? FileVersions{} : ReadFileVersions()),
           easyMode_(EasyMode),
           target_(walls),
-          check_(check) {}
+          check_(check) {
+        for (size_t k = 0; k < second_.size(); ++k) second_[k] = HoldsSecondPoint(static_cast<int>(k));
+        if (!check) return;
+        for (size_t k = 0; k < s_.plain.size(); ++k) plainShape_[k] = ShapeOf(s_.plain[k]);
+        for (size_t k = 0; k < s_.polys.size(); ++k) polyShape_[k] = ShapeOf(s_.polys[k]);
+    }
 
     bool Run(std::string_view text) {
+        runHead_ = {};  // a view into the text read before
         size_t pos = 0;
         const char* const base = text.data();
         while (pos < text.size()) {
             // The line ends at the first CR or LF.
-            const void* lf = std::memchr(base + pos, '\n', text.size() - pos);
-            size_t eol = lf ? static_cast<size_t>(static_cast<const char*>(lf) - base) : text.size();
-            if (const void* cr = std::memchr(base + pos, '\r', eol - pos))
-                eol = static_cast<size_t>(static_cast<const char*>(cr) - base);
+            const size_t eol =
+                static_cast<size_t>(FindLineEnd(base + pos, base + text.size()) - base);
             const std::string_view line = text.substr(pos, eol - pos);
             pos = eol;
             if (pos < text.size() && text[pos] == '\r') ++pos;
@@ -314,8 +328,7 @@ public:
                 [&](int16_t lv, int32_t no, const MemberRec& r) {
                     ++lineNo_;
                     if (lv <= 0) return true;
-                    for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5})
-                        if (!std::isfinite(v)) return SkipFor(LineStatus::kBadNumber);
+                    if (!AllFinite(r)) return SkipFor(LineStatus::kBadNumber);
                     return Keep(k, lv, no, r, 12);
                 });
         });
@@ -719,6 +732,14 @@ private:
     }
 
     bool OneLine(std::string_view line) {
+        // Record lines come in runs of one key: a line that begins as the
+        // last record line did, up to its '=', holds that key.
+        if (!runHead_.empty() && line.starts_with(runHead_)) {
+            const std::string_view value = fields::Trim(line.substr(runHead_.size()));
+            if (value.empty()) return true;
+            key_ = lastKey_;
+            return Record(runKind_, value);
+        }
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) return true;
         const std::string_view key = fields::Trim(line.substr(0, eq));
@@ -732,10 +753,15 @@ private:
             lastTaken_ = FileKeyExact(key);
         }
         const FileKeyInfo* taken = lastTaken_;
+        runHead_ = {};
         if (taken && taken->kind != 0) {
             const MemberKind k = taken->kind;
             if (taken->key == FileKey::kMemberDim) return Dim(k, value);
-            if (!IsPolygonKind(k)) return Record(k, value);
+            if (!IsPolygonKind(k)) {
+                runHead_ = line.substr(0, eq + 1);
+                runKind_ = k;
+                return Record(k, value);
+            }
             // The layout of these depends on the data version.
             const bool versioned = k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3;
             return versioned && OldLayout(k) ? OldPoly(k, value) : Poly(k, value);
@@ -829,6 +855,10 @@ private:
             else
                 a.Grow(n);
         };
+        if (check_) {
+            grow(ShapeFor(k));
+            return true;
+        }
         if (IsPolygonKind(k))
             grow(s_.polys[static_cast<size_t>(k)]);
         else
@@ -858,6 +888,18 @@ private:
         if ((k == kind::kRcGird || k == kind::kRcColm) && !mixed) return true;
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
+        if (check_) {
+            // Nothing is stored: the slot and the range decide.
+            if (!plainShape_[static_cast<size_t>(k)].Has(level, no)) return OutOfArray(k);
+            PointFault f = PointFault::kNone;
+            const int point =
+                rec.x1 != kDeletedX ? StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f)
+                                    : -1;
+            if (point < 0) return true;
+            const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
+            const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
+            return OutOfRange(StoreFileFaultText(k, no, point, f, v));
+        }
         if (!a.Has(level, no)) return OutOfArray(k);
         MemberRec& slot = a.At(level, no);
         if (values < 11) {
@@ -870,7 +912,7 @@ private:
         if (rec.x1 != kDeletedX) {
             if (rec.x1 != 0.0f) ++liveLines_;
             PointFault f = PointFault::kNone;
-            const int point = StoreFaultPoint(k, rec, &f, false);
+            const int point = StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f);
             if (point >= 0) {
                 const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
                 const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
@@ -902,7 +944,8 @@ private:
             }
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray(k);
+        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(level, no) : !a.Has(level, no))
+            return OutOfArray(k);
         // Roof planes hold ridge numbers; a line of no vertex is a gap and a
         // first vertex at 9999 the deleted mark. A first vertex on x = 0
         // with others after it is a polygon on that line.
@@ -923,6 +966,7 @@ private:
                 return true;
             }
         }
+        if (check_) return true;
         SlotWritten(k, level, no);
         a.At(level, no) = rec;
         return true;
@@ -938,8 +982,10 @@ private:
             return SkipFor(LineStatus::kBadNumber);
         if (lv <= 0 || no <= 0) return true;
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (lv > 32767 || !a.Has(lv, no)) return OutOfArray(k);
-        PolyRec rec = a.At(lv, no);
+        if (lv > 32767 || (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no)
+                                  : !a.Has(lv, no)))
+            return OutOfArray(k);
+        PolyRec rec = check_ ? PolyRec{} : a.At(lv, no);
         float extra[8] = {};
         bool ok = fields::Int16(items_[2], rec.i2) && fields::Int16(items_[3], rec.i1) &&
                   fields::Int16(items_[4], rec.i3);
@@ -955,7 +1001,7 @@ private:
         rec.area = extra[2];
         rec.gx = extra[3];
         rec.gy = extra[4];
-        a.At(lv, no) = rec;
+        if (!check_) a.At(lv, no) = rec;
         return true;
     }
 
@@ -1042,7 +1088,10 @@ private:
         int32_t n = 0;
         if (!Count(items_[0], "ZONINGDIM", kMaxSectionCapacity, n)) return false;
         m_.ZoneRecordCount = static_cast<int16_t>(n < -32768 ? -32768 : n);
-        if (n > 0) s_.plain[kind::kZoning].Reset(1, 1, n);
+        if (n > 0 && check_)
+            plainShape_[kind::kZoning].Reset(1, 1, n);
+        else if (n > 0)
+            s_.plain[kind::kZoning].Reset(1, 1, n);
         return true;
     }
 
@@ -1105,6 +1154,10 @@ private:
     int lineNo_ = 0;
     std::string_view key_;  // of the line being read
     std::string lastKey_;   // the key looked up last, and what it is
+    // The last plain record line up to its '=' (a view into the text being
+    // read) and its kind.
+    std::string_view runHead_;
+    MemberKind runKind_ = 0;
     const FileKeyInfo* lastTaken_ = nullptr;
     bool looked_ = false;
     bool structSeen_ = false;
@@ -1127,6 +1180,40 @@ private:
     } walls_;
     MemberPartWalls* target_;
     bool check_ = false;
+
+    // What a check keeps of an array: which slots it has. A check stores no
+    // record, so it makes none of the arrays its DIM lines size.
+    struct Shape {
+        bool created = false;
+        int lo = 1, hi = 0;
+        int32_t cap = 0;
+        bool Created() const { return created; }
+        bool Has(int level, int32_t no) const {
+            return created && level >= lo && level <= hi && no >= 1 && no <= cap;
+        }
+        // As the arrays' own Reset and Grow shape them.
+        void Reset(int levelLo, int levelHi, int32_t n) {
+            created = true;
+            lo = levelLo;
+            hi = levelHi;
+            cap = n;
+        }
+        void Grow(int32_t n) {
+            if (created && n > cap) cap = n;
+        }
+    };
+    template <typename A>
+    static Shape ShapeOf(const A& a) {
+        return {a.Created(), a.LevelLo(), a.LevelHi(), a.Capacity()};
+    }
+    Shape& ShapeFor(MemberKind k) {
+        return IsPolygonKind(k) ? polyShape_[static_cast<size_t>(k)]
+                                : plainShape_[static_cast<size_t>(k)];
+    }
+    std::array<Shape, std::tuple_size_v<decltype(MemberStore::plain)>> plainShape_{};
+    // HoldsSecondPoint of each plain kind, asked once.
+    std::array<bool, std::tuple_size_v<decltype(MemberStore::plain)>> second_{};
+    std::array<Shape, std::tuple_size_v<decltype(MemberStore::polys)>> polyShape_{};
 };
 
 // The axes as the open sets them up from what a check read: why not, or

@@ -12,13 +12,7 @@ namespace zel {
 
 namespace {
 
-PointFault ValueFault(float x, float y) {
-    if (!(x > 0.0f)) return PointFault::kXLow;
-    if (!(y > 0.0f)) return PointFault::kYLow;
-    if (!(x < kStoreLimit)) return PointFault::kXHigh;
-    if (!(y < kStoreLimit)) return PointFault::kYHigh;
-    return PointFault::kNone;
-}
+PointFault ValueFault(float x, float y) { return StoreValueFault(x, y); }
 
 // Used slots of a level up to its end, as the store reads them.
 int32_t UsedCount(const MemberArray& a, int level) {
@@ -54,7 +48,6 @@ float FromOrigin(int d, float v) { return ScreenCoord(static_cast<int16_t>(d), v
 
 }  // namespace
 
-PointFault StoreValueFault(float x, float y) { return ValueFault(x, y); }
 
 PointFault StorePointFault(float x, float y) {
     const PointFault raw = ValueFault(x, y);

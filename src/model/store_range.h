@@ -30,8 +30,14 @@ enum class PointFault : int16_t { kNone = 0, kXLow, kYLow, kXHigh, kYHigh };
 PointFault StorePointFault(float x, float y);
 inline bool StorablePoint(float x, float y) { return StorePointFault(x, y) == PointFault::kNone; }
 // The same on the values alone, without the snap: what a file reader can
-// tell before the axes are set up.
-PointFault StoreValueFault(float x, float y);
+// tell before the axes are set up. Inline: a read asks it of every record.
+inline PointFault StoreValueFault(float x, float y) {
+    if (!(x > 0.0f)) return PointFault::kXLow;
+    if (!(y > 0.0f)) return PointFault::kYLow;
+    if (!(x < kStoreLimit)) return PointFault::kXHigh;
+    if (!(y < kStoreLimit)) return PointFault::kYHigh;
+    return PointFault::kNone;
+}
 
 // Whether a coordinate of direction 0 (x) or 1 (y) lies where the store
 // can hold it, on its value alone.
@@ -52,6 +58,14 @@ bool HoldsSecondPoint(int kind);
 // The first point of a record the store cannot hold: 0 the first point, 1
 // the second, -1 none; fault tells why. snap false: StoreValueFault.
 int StoreFaultPoint(int kind, const MemberRec& r, PointFault* fault = nullptr, bool snap = true);
+// The same without the snap, for a kind whose HoldsSecondPoint is second.
+inline int StoreValueFaultPoint(bool second, const MemberRec& r, PointFault& fault) {
+    fault = StoreValueFault(r.x1, r.y1);
+    if (fault != PointFault::kNone) return 0;
+    if (!second) return -1;
+    fault = StoreValueFault(r.x2, r.y2);
+    return fault == PointFault::kNone ? -1 : 1;
+}
 // The first vertex of a polygon the store cannot hold, up to the first
 // vertex at x = 0 (a vertex after it would be lost, and counts too); -1
 // none.
