@@ -229,54 +229,69 @@ inline bool PlainDelimiter(char delim) {
 // any other line: the general reading then takes it.
 bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t& no,
                      MemberRec& rec, LineStatus* status, size_t* values, int32_t& result) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if (p == end || !PlainDelimiter(delim)) return false;
+    // Read from a copy that ends in a NUL, which is no digit, point or
+    // delimiter: no field has to look for the end of the line. A longer
+    // line (none a save writes) goes to the general reading.
+    constexpr size_t kCopied = 256;
+    if (line.empty() || line.size() >= kCopied || !PlainDelimiter(delim)) return false;
+    char buf[kCopied];
+    std::memcpy(buf, line.data(), line.size());
+    buf[line.size()] = '\0';
+    const char* p = buf;
+    const char* const end = buf + line.size();
+    const auto digits = [&p](uint64_t& m) {
+        const char* const from = p;
+        for (unsigned d; (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10u; ++p)
+            m = m * 10 + d;
+        return p - from;
+    };
+    // After a field: the delimiter and another field, or the end.
+    bool last = false;
+    const auto next = [&] {
+        if (*p == delim) {
+            ++p;
+            return true;
+        }
+        last = p == end;
+        return last;
+    };
+    int32_t whole[2];
+    for (int32_t& w : whole) {
+        const char* const begin = p;
+        const bool negative = *p == '-';
+        p += negative;
+        uint64_t m = 0;
+        if (digits(m) == 0 || p - begin > 9 || !next()) return false;
+        w = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
+        if (last) return false;  // fewer than 9 values
+    }
     constexpr size_t kRead = 12;  // no record takes more values
     double v[kRead];
-    int32_t whole[2] = {};
-    size_t count = 0;
-    for (;;) {
-        if (count < kRead) {
-            const char* const begin = p;
-            const bool negative = *p == '-';
-            p += negative;
-            uint64_t m = 0;
-            const char* const digits = p;
-            unsigned d;
-            while (p < end && (d = static_cast<unsigned>(*p - '0')) < 10u) {
-                m = m * 10 + d;
-                ++p;
-            }
-            const auto wholeDigits = p - digits;
-            if (wholeDigits == 0) return false;
-            ptrdiff_t decimals = 0;
-            if (p < end && *p == '.') {
-                const char* const fraction = ++p;
-                while (p < end && (d = static_cast<unsigned>(*p - '0')) < 10u) {
-                    m = m * 10 + d;
-                    ++p;
-                }
-                decimals = p - fraction;
-                if (decimals == 0) return false;
-            }
-            if ((p != end && *p != delim) || wholeDigits + decimals > 15) return false;
-            if (count < 2) {
-                if (decimals != 0 || p - begin > 9) return false;
-                const auto w = static_cast<int32_t>(m);
-                whole[count] = negative ? -w : w;
-            } else {
-                const double x = static_cast<double>(m) / fields::kTens[decimals];
-                v[count] = negative ? -x : x;
-            }
-        } else {
-            const void* at = std::memchr(p, delim, static_cast<size_t>(end - p));
-            p = at ? static_cast<const char*>(at) : end;
+    size_t count = 2;
+    for (; count < kRead && !last; ++count) {
+        const bool negative = *p == '-';
+        p += negative;
+        uint64_t m = 0;
+        const auto wholeDigits = digits(m);
+        if (wholeDigits == 0) return false;
+        ptrdiff_t decimals = 0;
+        if (*p == '.') {
+            ++p;
+            decimals = digits(m);
+            if (decimals == 0) return false;
         }
-        ++count;
-        if (p == end) break;
-        if (++p == end) return false;  // an empty last field
+        if (wholeDigits + decimals > 15 || !next()) return false;
+        const double x = static_cast<double>(m) / fields::kTens[decimals];
+        v[count] = negative ? -x : x;
     }
+    // Values after the twelfth are only counted.
+    for (; !last; ++count) {
+        const void* at = std::memchr(p, delim, static_cast<size_t>(end - p));
+        p = at ? static_cast<const char*>(at) : end;
+        if (!next()) return false;
+    }
+    // A delimiter at the very end leaves an empty last field.
+    if (end[-1] == delim) return false;
     if (count < 9) return false;
     const int32_t lv = whole[0], n = whole[1];
     if (lv <= 0 || lv > 32767 || n <= 0) return false;
