@@ -14,6 +14,20 @@ namespace {
 
 PointFault ValueFault(float x, float y) { return StoreValueFault(x, y); }
 
+// The snap moves a coordinate by a millimetre at most (and its rounding to
+// 0.1 mm): a point farther than this from every edge keeps the verdict of
+// its values, and the search of the axes is spared for the few points near
+// an edge.
+constexpr float kSnapReach = 0.01f;
+
+// Whether the square of kSnapReach around the point lies inside: the
+// range is a rectangle, so two corners tell, and x - r > 0 holds x + r > 0
+// too (as x + r < 100 holds x - r < 100), rounding being monotone.
+inline bool FarFromEdges(float x, float y) {
+    return x - kSnapReach > 0.0f && y - kSnapReach > 0.0f && x + kSnapReach < kStoreLimit &&
+           y + kSnapReach < kStoreLimit;
+}
+
 // Used slots of a level up to its end, as the store reads them.
 int32_t UsedCount(const MemberArray& a, int level) {
     const MemberRec* r = a.LevelData(level);
@@ -52,15 +66,7 @@ float FromOrigin(int d, float v) { return ScreenCoord(static_cast<int16_t>(d), v
 PointFault StorePointFault(float x, float y) {
     const PointFault raw = ValueFault(x, y);
     if (raw != PointFault::kNone) return raw;
-    // The snap moves a coordinate by a millimetre at most (and its rounding
-    // to 0.1 mm): a point farther than this from every edge keeps the
-    // verdict of its values, and the search of the axes is spared for the
-    // few points near an edge. The range is a rectangle, so two corners of
-    // the square around the point tell.
-    constexpr float kSnapReach = 0.01f;
-    if (ValueFault(x - kSnapReach, y - kSnapReach) == PointFault::kNone &&
-        ValueFault(x + kSnapReach, y + kSnapReach) == PointFault::kNone)
-        return PointFault::kNone;
+    if (FarFromEdges(x, y)) return PointFault::kNone;
     return ValueFault(GosaSnapAs(0, x, true), GosaSnapAs(1, y, true));
 }
 
@@ -125,20 +131,29 @@ bool HoldsSecondPoint(int kind) {
     return IsPlainKind(kind) && MemberKindInfoOf(kind).form != MemberForm::kPoint;
 }
 
-int StoreFaultPoint(int kind, const MemberRec& r, PointFault* fault, bool snap) {
-    // Called for every record a read or a save's check takes: the plain
-    // value test inline, not through a pointer.
+namespace {
+
+// StoreFaultPoint for a kind whose HoldsSecondPoint is second. Called for
+// every record a read or a save's check takes: the plain tests inline.
+inline int FaultPoint(bool second, const MemberRec& r, PointFault& f, bool snap) {
     const auto check = [snap](float x, float y) {
-        return snap ? StorePointFault(x, y) : ValueFault(x, y);
+        if (!snap) return ValueFault(x, y);
+        return FarFromEdges(x, y) ? PointFault::kNone : StorePointFault(x, y);
     };
-    PointFault f = check(r.x1, r.y1);
-    int point = 0;
-    if (f == PointFault::kNone && HoldsSecondPoint(kind)) {
-        f = check(r.x2, r.y2);
-        point = 1;
-    }
+    f = check(r.x1, r.y1);
+    if (f != PointFault::kNone) return 0;
+    if (!second) return -1;
+    f = check(r.x2, r.y2);
+    return f == PointFault::kNone ? -1 : 1;
+}
+
+}  // namespace
+
+int StoreFaultPoint(int kind, const MemberRec& r, PointFault* fault, bool snap) {
+    PointFault f = PointFault::kNone;
+    const int point = FaultPoint(HoldsSecondPoint(kind), r, f, snap);
     if (fault) *fault = f;
-    return f == PointFault::kNone ? -1 : point;
+    return point;
 }
 
 int StoreFaultVertex(const PolyRec& p, PointFault* fault, bool snap) {
@@ -169,12 +184,13 @@ std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit
     EachArray(
         s,
         [&](int k, const MemberArray& a) {
+            const bool second = HoldsSecondPoint(k);
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 const MemberRec* r = a.LevelData(lv);
                 for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i) {
                     if (IsDeletedSlot(r[i].x1)) continue;
                     PointFault f = PointFault::kNone;
-                    const int point = StoreFaultPoint(k, r[i], &f);
+                    const int point = FaultPoint(second, r[i], f, true);
                     if (point < 0) continue;
                     add({k, lv, i + 1, point, f, point == 0 ? r[i].x1 : r[i].x2,
                          point == 0 ? r[i].y1 : r[i].y2, 0});
