@@ -2,6 +2,8 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,24 @@ inline const char* FindLineEnd(const char* p, const char* end) {
 #endif
     while (p < end && *p != '\r' && *p != '\n') ++p;
     return p;
+}
+
+// Whether line begins with head; eight bytes a step, without a call: asked
+// of every line of a run of records.
+inline bool LineStartsWith(std::string_view line, std::string_view head) {
+    if (line.size() < head.size()) return false;
+    const char* a = line.data();
+    const char* b = head.data();
+    size_t n = head.size();
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*a++ != *b++) return false;
+    return true;
 }
 
 // Splits text into lines at CR LF, LF or CR (no terminators kept); the

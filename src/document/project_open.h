@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_views.h"
+
 namespace zel {
 
 // Reads a project or settings file whole into a new document and makes it
@@ -54,7 +56,7 @@ inline bool IsMemberRecordKey(std::string_view key) {
 inline size_t MemberRecordRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq) {
     const std::string_view head = lines[n].substr(0, eq + 1);
     size_t m = n + 1;
-    while (m < lines.size() && lines[m].starts_with(head)) ++m;
+    while (m < lines.size() && LineStartsWith(lines[m], head)) ++m;
     return m;
 }
 

@@ -290,8 +290,6 @@ bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t&
         p = at ? static_cast<const char*>(at) : end;
         if (!next()) return false;
     }
-    // A delimiter at the very end leaves an empty last field.
-    if (end[-1] == delim) return false;
     if (count < 9) return false;
     const int32_t lv = whole[0], n = whole[1];
     if (lv <= 0 || lv > 32767 || n <= 0) return false;

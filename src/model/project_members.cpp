@@ -734,7 +734,7 @@ private:
     bool OneLine(std::string_view line) {
         // Record lines come in runs of one key: a line that begins as the
         // last record line did, up to its '=', holds that key.
-        if (!runHead_.empty() && line.starts_with(runHead_)) {
+        if (!runHead_.empty() && LineStartsWith(line, runHead_)) {
             const std::string_view value = fields::Trim(line.substr(runHead_.size()));
             if (value.empty()) return true;
             key_ = lastKey_;

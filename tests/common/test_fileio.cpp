@@ -280,7 +280,13 @@ TEST(FileIo, LineViewsAreTheLinesSplitLinesMakes) {
         const std::size_t n = rng() % 30;
         for (std::size_t i = 0; i < n; ++i) {
             const unsigned k = static_cast<unsigned>(rng() % 8);
-            text += k == 0 ? "\r" : k == 1 ? "\n" : k == 2 ? "\r\n" : k == 3 ? "," : "ab";
+            // Runs longer than the sixteen bytes a step of the line-end search.
+            text += k == 0   ? "\r"
+                    : k == 1 ? "\n"
+                    : k == 2 ? "\r\n"
+                    : k == 3 ? ","
+                    : k == 4 ? "WALL-F =1,2,0.455,0.455,2.275,0.455,1,2.8,0,0,0,0"
+                             : "ab";
         }
         texts.push_back(text);
     }
@@ -297,6 +303,40 @@ TEST(FileIo, LineViewsAreTheLinesSplitLinesMakes) {
     std::vector<std::string_view> views;
     SplitLineViews("a\r\nb\nc\rd", views);
     EXPECT_EQ(views, (std::vector<std::string_view>{"a", "b", "c", "d"}));
+}
+
+// The line-end search and the prefix test, against a byte-by-byte walk:
+// every start and length up to a few steps, with a CR or LF (or none) at
+// every place, and heads that differ in any one byte.
+TEST(FileIo, LineEndAndPrefixAreTheByteByByteAnswers) {
+    int differing = 0;
+    for (const char stop : {'\r', '\n', '\0'}) {
+        for (std::size_t len = 0; len <= 70; ++len) {
+            for (std::size_t at = 0; at <= len; ++at) {
+                std::string text(len, 'x');
+                for (std::size_t i = 0; i < len; ++i) text[i] = static_cast<char>('a' + i % 26);
+                if (at < len && stop != '\0') text[at] = stop;
+                for (std::size_t from = 0; from <= len; from += 1 + from / 8) {
+                    const char* b = text.data();
+                    const char* naive = b + from;
+                    while (naive < b + len && *naive != '\r' && *naive != '\n') ++naive;
+                    if (FindLineEnd(b + from, b + len) != naive && ++differing <= 10)
+                        ADD_FAILURE() << "len " << len << " stop at " << at << " from " << from;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    std::mt19937 rng(611);
+    for (int round = 0; round < 20000; ++round) {
+        std::string line(rng() % 40, 'k');
+        for (char& c : line) c = static_cast<char>('A' + rng() % 3);
+        std::string head = line.substr(0, rng() % (line.size() + 3));
+        if (!head.empty() && rng() % 2) head[rng() % head.size()] = 'Z';
+        if (LineStartsWith(line, head) != line.starts_with(head) && ++differing <= 10)
+            ADD_FAILURE() << line << " / " << head;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

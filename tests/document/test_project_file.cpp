@@ -1,6 +1,11 @@
 // Opening and saving whole projects and settings files.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "../project/project_fixture.h"
 #include "document/project_open.h"
 #include "horizontal/vqearthp.h"
@@ -328,6 +333,40 @@ TEST_F(ProjectFileTest, BadFilesLeaveTheOpenProjectAlone) {
         EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << name;
         EXPECT_EQ(CurrentAppType, 4) << name;
     }
+}
+
+// The general and calculation readers pass a run of member record lines
+// over at once: every line the run takes must be one the line-by-line test
+// would pass over, and the run stops at the first other line. Lines from a
+// mix of record keys, spacings, general keys and lines without a key.
+TEST(MemberRecordRun, TakesOnlyLinesTheLineByLineTestPassesOver) {
+    const std::vector<std::string> vocabulary = {
+        "WALL-F =1,2,3", "WALL-F =", "WALL-F  =4,5", " WALL-F =6", "GERD-F =1,2",
+        "WALL-FX =1",    "WALL-F",   "STRUCT =2,1,0,0.91", "no key", "", "WALL-F =x=y",
+        "wall-f =1"};
+    std::mt19937 rng(2207);
+    const auto passedOver = [](std::string_view line) {
+        const size_t eq = line.find('=');
+        return eq != std::string_view::npos && IsMemberRecordKey(line.substr(0, eq));
+    };
+    int differing = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::vector<std::string> text(1 + rng() % 30);
+        for (std::string& line : text) line = vocabulary[rng() % vocabulary.size()];
+        const std::vector<std::string_view> lines(text.begin(), text.end());
+        for (size_t n = 0; n < lines.size(); ++n) {
+            if (!passedOver(lines[n])) continue;
+            const size_t end = MemberRecordRunEnd(lines, n, lines[n].find('='));
+            bool ok = end > n && end <= lines.size();
+            for (size_t m = n; ok && m < end; ++m) ok = passedOver(lines[m]);
+            // A line of the same key and spacing right after the run would
+            // have been taken.
+            if (ok && end < lines.size())
+                ok = !lines[end].starts_with(lines[n].substr(0, lines[n].find('=') + 1));
+            if (!ok && ++differing <= 10) ADD_FAILURE() << "round " << round << " line " << n;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

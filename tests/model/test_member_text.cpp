@@ -109,7 +109,7 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
         "0", "1", "2", "-3", "-0", "-0.0", "0.455", "-0.5", "2.8", "1.5", "2.5", "-2.5",
         "32767", "32768", "-32769", "40000", "123456789", "-12345678", "1234567890",
         "1.23456789012345", "1.234567890123456", "123456789012345", "0.000001",
-        "99999.99999", "1e3", "+1", "", ".5", "5.", "abc", "1 ", " 2", "1.2.3", "--1", "0x10"};
+        "99999.99999", "0.12345678901234567", "12345678901234567890", "9007199254740993", "1e3", "+1", "", ".5", "5.", "abc", "1 ", " 2", "1.2.3", "--1", "0x10"};
     std::mt19937 rng(4127);
     const auto pick = [&](bool plainOnly) {
         const size_t n = plainOnly ? 12 : texts.size();
@@ -117,13 +117,17 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
     };
     int differing = 0;
     for (int round = 0; round < 40000; ++round) {
-        const size_t count = 8 + rng() % 7;
+        // Now and then a line of many values (longer than the one pass
+        // copies), another delimiter or one at the very end.
+        const size_t count = round % 50 == 0 ? 20 + rng() % 40 : 8 + rng() % 7;
         const bool plain = rng() % 2 == 0;  // mostly lines the one pass takes
+        const char delim = round % 7 == 0 ? ';' : ',';
         std::string line;
         for (size_t i = 0; i < count; ++i) {
-            if (i) line += ',';
+            if (i) line += delim;
             line += i < 2 && plain ? std::to_string(1 + rng() % 4) : pick(plain);
         }
+        if (round % 13 == 0) line += delim;
         struct Read {
             int32_t result;
             int16_t level = -1;
@@ -132,12 +136,12 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
             LineStatus st = LineStatus::kEmpty;
             size_t values = 0;
         };
-        const auto read = [](const std::string& text) {
+        const auto read = [delim](const std::string& text) {
             Read r;
             r.rec.p4 = 7.5f;  // kept when the line has no p4, p5 or zone
             r.rec.p5 = -1.25f;
             r.rec.zone = 9;
-            r.result = MemberLineParse(text, ',', r.level, r.no, r.rec, &r.st, &r.values);
+            r.result = MemberLineParse(text, delim, r.level, r.no, r.rec, &r.st, &r.values);
             return r;
         };
         const Read fast = read(line), general = read(" " + line);
