@@ -13,11 +13,21 @@ namespace zel {
 
 namespace ascii_detail {
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Whether the 32 bytes at p are all below 0x80.
+inline bool AsciiBlock(const char* p) {
+    std::uint64_t w[4];
+    std::memcpy(w, p, sizeof w);
+    return ((w[0] | w[1] | w[2] | w[3]) & kHighBits) == 0;
 }
+
+}  // namespace ascii_detail
 
 // Whether every byte of s is below 0x80.
 inline bool IsAsciiText(std::string_view s) {
     std::size_t i = 0;
+    for (; i + 32 <= s.size(); i += 32)
+        if (!ascii_detail::AsciiBlock(s.data() + i)) return false;
     for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, s.data() + i, 8);
@@ -34,6 +44,7 @@ inline bool IsAsciiText(std::string_view s) {
 // byte is below 0x80, s.size() when the last line holds another byte.
 inline std::size_t AsciiLinesFrom(std::string_view s) {
     std::size_t i = s.size();
+    while (i >= 32 && ascii_detail::AsciiBlock(s.data() + i - 32)) i -= 32;
     for (; i >= 8; i -= 8) {
         std::uint64_t w;
         std::memcpy(&w, s.data() + i - 8, 8);

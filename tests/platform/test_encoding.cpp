@@ -126,6 +126,33 @@ TEST(EncodingTest, Cp932ToUtf8AsOneIconvCall) {
 }
 
 
+// The word-wide scans against a byte-by-byte walk: every length up to a few
+// blocks, one byte of 0x80 or more at every place (or none), line feeds
+// here and there.
+TEST(EncodingTest, AsciiScansAreTheByteByByteAnswers) {
+    int differing = 0;
+    for (size_t len = 0; len <= 100; ++len) {
+        for (size_t high = 0; high <= len; ++high) {
+            std::string s(len, 'a');
+            for (size_t i = 0; i < len; ++i)
+                if (i % 23 == 7) s[i] = '\n';
+            if (high < len) s[high] = static_cast<char>(0x80 + high % 0x80);
+            bool ascii = true;
+            size_t last = std::string::npos;
+            for (size_t i = 0; i < len; ++i)
+                if (static_cast<unsigned char>(s[i]) >= 0x80) ascii = false, last = i;
+            size_t from = 0;
+            if (last != std::string::npos) {
+                const size_t lf = s.find('\n', last + 1);
+                from = lf == std::string::npos ? len : lf + 1;
+            }
+            if ((IsAsciiText(s) != ascii || AsciiLinesFrom(s) != from) && ++differing <= 10)
+                ADD_FAILURE() << "length " << len << ", high byte at " << high;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A project file converts as its head converted and its closing lines of
 // bytes below 0x80 as they are: the same text and the same success as the
 // whole file converted, for heads of every mixture (double bytes whose
