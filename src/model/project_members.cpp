@@ -329,7 +329,7 @@ public:
                     ++lineNo_;
                     if (lv <= 0) return true;
                     if (!AllFinite(r)) return SkipFor(LineStatus::kBadNumber);
-                    return Keep(k, lv, no, r, 12);
+                    return Dropped(k, lv) || CheckKeep(k, lv, no, r);
                 });
         });
     }
@@ -880,26 +880,35 @@ private:
         return Keep(k, level, no, rec, values);
     }
 
-    // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+    // The sections the structure leaves out: the read passes their records
+    // over.
+    bool Dropped(MemberKind k, int level) const {
         const bool mixed = m_.MixStructureKind != 0;
         if ((k == kind::kPEwall || k == kind::kEwall || k == kind::kColm) && mixed && level == 1)
             return true;
-        if ((k == kind::kRcGird || k == kind::kRcColm) && !mixed) return true;
+        return (k == kind::kRcGird || k == kind::kRcColm) && !mixed;
+    }
+
+    // What Keep does in a check, which stores nothing: the slot and the
+    // range decide. Asked of every record a save writes.
+    bool CheckKeep(MemberKind k, int16_t level, int32_t no, const MemberRec& rec) {
+        if (k == kind::kZoning) level = 1;
+        if (!plainShape_[static_cast<size_t>(k)].Has(level, no)) return OutOfArray(k);
+        if (rec.x1 == kDeletedX) return true;
+        PointFault f = PointFault::kNone;
+        const int point = StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f);
+        if (point < 0) return true;
+        const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
+        const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
+        return OutOfRange(StoreFileFaultText(k, no, point, f, v));
+    }
+
+    // A record read from a line of that many values into its slot.
+    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+        if (Dropped(k, level)) return true;
+        if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
-        if (check_) {
-            // Nothing is stored: the slot and the range decide.
-            if (!plainShape_[static_cast<size_t>(k)].Has(level, no)) return OutOfArray(k);
-            PointFault f = PointFault::kNone;
-            const int point =
-                rec.x1 != kDeletedX ? StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f)
-                                    : -1;
-            if (point < 0) return true;
-            const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
-            const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
-            return OutOfRange(StoreFileFaultText(k, no, point, f, v));
-        }
         if (!a.Has(level, no)) return OutOfArray(k);
         MemberRec& slot = a.At(level, no);
         if (values < 11) {
