@@ -330,9 +330,13 @@ void SplitLines(const std::string& text, std::vector<std::string>& lines) {
 
 void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines) {
     lines.clear();
+    AppendLineViews(text, lines);
+}
+
+void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines) {
     // Lines of a project file are some fifty bytes: room for that many
     // spares most of the copies of a growing list.
-    lines.reserve(text.size() / 40 + 1);
+    lines.reserve(lines.size() + text.size() / 40 + 1);
     const char* const base = text.data();
     const std::size_t n = text.size();
     std::size_t start = 0;

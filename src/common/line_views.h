@@ -52,5 +52,8 @@ inline bool LineStartsWith(std::string_view line, std::string_view head) {
 // Splits text into lines at CR LF, LF or CR (no terminators kept); the
 // views point into text, which must outlive them.
 void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines);
+// The same, appended to lines: a text that ends with a line end and the
+// text after it split as one.
+void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines);
 
 }  // namespace zel

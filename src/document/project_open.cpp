@@ -99,9 +99,10 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
         if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
+    // The closing lines are read where they lie, in the bytes: no copy.
     file.text = std::move(c.text);
-    file.text.append(bytes, ascii, std::string::npos);
     SplitLineViews(file.text, file.lines);
+    AppendLineViews(std::string_view(bytes).substr(ascii), file.lines);
     return true;
 }
 

@@ -27,8 +27,9 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs = 0);
 // cannot be read, is cut inside a line, is not CP932 text or holds a line
 // longer than kMaxTextLine.
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
-// One reading of a project file: its bytes, their UTF-8 text and the lines
-// of that text (views into it, so it is never copied).
+// One reading of a project file: its bytes, the UTF-8 text of the lines
+// before its closing ASCII lines, and the lines of the whole file (views into
+// that text and into the bytes, which hold the closing lines as they are).
 struct ProjectFileText {
     std::string bytes;
     std::string text;

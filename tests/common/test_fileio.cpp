@@ -296,7 +296,15 @@ TEST(FileIo, LineViewsAreTheLinesSplitLinesMakes) {
         SplitLines(text, lines);
         std::vector<std::string_view> views;
         SplitLineViews(text, views);
-        const bool same = std::equal(lines.begin(), lines.end(), views.begin(), views.end());
+        bool same = std::equal(lines.begin(), lines.end(), views.begin(), views.end());
+        // Split in two after a line feed, the second part appended: the
+        // same lines.
+        if (const size_t lf = text.find('\n'); lf != std::string::npos) {
+            const std::string_view whole(text);
+            SplitLineViews(whole.substr(0, lf + 1), views);
+            AppendLineViews(whole.substr(lf + 1), views);
+            same = same && std::equal(lines.begin(), lines.end(), views.begin(), views.end());
+        }
         if (!same && ++differing <= 10) ADD_FAILURE() << "\"" << text << "\"";
     }
     EXPECT_EQ(differing, 0);
