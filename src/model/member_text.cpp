@@ -281,7 +281,9 @@ bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t&
             if (decimals == 0) return false;
         }
         if (wholeDigits + decimals > 15 || !next()) return false;
-        const double x = static_cast<double>(m) / fields::kTens[decimals];
+        // Whole values (most of a record) need no division.
+        const double x = decimals == 0 ? static_cast<double>(m)
+                                       : static_cast<double>(m) / fields::kTens[decimals];
         v[count] = negative ? -x : x;
     }
     // Values after the twelfth are only counted.
