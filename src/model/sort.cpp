@@ -88,9 +88,21 @@ bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
             m.x1 = m.y1 = m.x2 = m.y2 = 0.0f;
         } else if (!IsEmptySlot(m.x1)) {
             d = SegmentDirection(m.x1, m.y1, m.x2, m.y2);
-            if (kKeys && d >= 5 && d <= 8)
-                d = SegmentOrder(m.x1, m.y1, m.x2, m.y2,
-                                 order == LevelOrder::kRoofPanels ? int16_t{-1} : int16_t{0});
+            // Most records: the group of the one before, never turned
+            // (groups are codes 1 to 4 and 9).
+            if constexpr (kKeys) {
+                if (d == last && d != 9 && check.ok) {
+                    dir[i] = d;
+                    check.Add(majorX ? m.x1 : m.y1, minorX ? m.x1 : m.y1);
+                    continue;
+                }
+                if (d >= 5 && d <= 8)
+                    d = SegmentOrder(m.x1, m.y1, m.x2, m.y2,
+                                     order == LevelOrder::kRoofPanels ? int16_t{-1} : int16_t{0});
+            } else if (d != 9 && last == 1) {
+                dir[i] = d;
+                continue;
+            }
         }
         dir[i] = d;
         if (!check.ok) continue;
