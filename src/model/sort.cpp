@@ -189,7 +189,8 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
             idx, [&](size_t i) { return recs[i].x1; }, [&](size_t i) { return recs[i].y1; });
         moved = sort_detail::Permute(recs, idx);
     }
-    // A point far out on the plan is a point like any other.
+    // Empty (9999) and deleted (999 or more) points now end the level and
+    // are cleared; a point far out on the plan is a point like any other.
     for (size_t i = end; i-- > 0;) {
         if (!(recs[i].x1 >= 999.0f)) break;
         recs[i].x1 = 0.0f;
