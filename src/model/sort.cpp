@@ -1,20 +1,28 @@
 #include "model/sort.h"
 
+#include <bit>
+
 #include "model/cadfunc.h"
 
 namespace zel {
 
 namespace {
 
-int16_t SlotDirection(const MemberRec& m) {
-    if (IsEmptySlot(m.x1) || IsDeletedSlot(m.x1)) return 9;
-    return SegmentDirection(m.x1, m.y1, m.x2, m.y2);
-}
-
-void ClearDeleted(MemberRec* recs, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        if (IsDeletedSlot(recs[i].x1)) recs[i].x1 = recs[i].y1 = recs[i].x2 = recs[i].y2 = 0.0f;
+// The number of slots up to the last one that is not empty (x1 == +-0):
+// the sorts below show why the empty slots after it need no look. Read
+// eight at a time from the end: most of an array is such slots.
+size_t UsedSlots(const MemberRec* recs, size_t n) {
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    size_t used = n;
+    while (used >= 8) {
+        const MemberRec* r = recs + used - 8;
+        const uint32_t any = bits(r[0].x1) | bits(r[1].x1) | bits(r[2].x1) | bits(r[3].x1) |
+                             bits(r[4].x1) | bits(r[5].x1) | bits(r[6].x1) | bits(r[7].x1);
+        if ((any & 0x7fffffffu) != 0) break;
+        used -= 8;
     }
+    while (used > 0 && IsEmptySlot(recs[used - 1].x1)) --used;
+    return used;
 }
 
 // Groups idx by direction code (9, deleted or empty, last and unsorted) and
@@ -42,115 +50,168 @@ void OrderByDirectionRuns(std::vector<size_t>& idx, const std::vector<int16_t>& 
     }
 }
 
-// Whether OrderByDirectionRuns leaves the positions as they are: direction
-// codes ascending, each run but that of 9 in order by its keys.
-template <class Major, class Minor>
-bool InDirectionRuns(const std::vector<int16_t>& dir, Major major, Minor minor) {
-    const size_t n = dir.size();
-    for (size_t i = 1; i < n; ++i)
-        if (dir[i] < dir[i - 1]) return false;
-    size_t start = 0;
-    while (start < n) {
-        size_t end = start;
-        while (end < n && dir[end] == dir[start]) ++end;
-        if (dir[start] != 9 && !sort_detail::InOrderWithTies(
-                                   end - start, [&](size_t i) { return major(start + i); },
-                                   [&](size_t i) { return minor(start + i); }))
-            return false;
-        start = end;
-    }
-    return true;
+enum class LevelOrder { kMembers, kRoofPanels, kUsedFirst };
+
+// Keys of a record by its direction code: line members, vertical and
+// up-right by x then y, horizontal and down-right by y then x; roof panels
+// code 4 by x1, code 3 by y1, then rows of equal y1 by x1 (codes 2 to 4)
+// and columns of equal x1 by y1 (code 1).
+template <LevelOrder order>
+bool MajorIsX(int16_t d) {
+    if constexpr (order == LevelOrder::kRoofPanels) return d == 1 || d == 4;
+    return d == 1 || d == 3;
+}
+template <LevelOrder order>
+bool MinorIsX(int16_t d) {
+    if constexpr (order == LevelOrder::kRoofPanels) return d != 1;
+    return !(d == 1 || d == 3);
 }
 
-}  // namespace
+// Orders slots 0..used-1 of one level: direction codes (members turned to
+// run up, right, up-right or down-right; 9 for empty, deleted and zero
+// length) ascending, each code but 9 by its keys; kUsedFirst only moves the
+// codes 9 to the end. Deleted slots are cleared. One pass finds the codes,
+// turns the members and checks whether the level is in order already (a
+// file just read, a second sort): then nothing moves.
+template <LevelOrder order>
+bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
+    constexpr bool kKeys = order != LevelOrder::kUsedFirst;
+    dir.resize(used);
+    sort_detail::TieOrderCheck check;
+    int16_t last = 0;
+    bool majorX = false, minorX = false;
+    for (size_t i = 0; i < used; ++i) {
+        MemberRec& m = recs[i];
+        int16_t d = 9;
+        if (IsDeletedSlot(m.x1)) {
+            // Its place among the codes 9 is all that counts.
+            m.x1 = m.y1 = m.x2 = m.y2 = 0.0f;
+        } else if (!IsEmptySlot(m.x1)) {
+            d = SegmentDirection(m.x1, m.y1, m.x2, m.y2);
+            // Most records: the group of the one before, never turned
+            // (groups are codes 1 to 4 and 9).
+            if constexpr (kKeys) {
+                if (d == last && d != 9 && check.ok) {
+                    dir[i] = d;
+                    check.Add(majorX ? m.x1 : m.y1, minorX ? m.x1 : m.y1);
+                    continue;
+                }
+                if (d >= 5 && d <= 8)
+                    d = SegmentOrder(m.x1, m.y1, m.x2, m.y2,
+                                     order == LevelOrder::kRoofPanels ? int16_t{-1} : int16_t{0});
+            } else if (d != 9 && last == 1) {
+                dir[i] = d;
+                continue;
+            }
+        }
+        dir[i] = d;
+        if (!check.ok) continue;
+        // kUsedFirst knows two groups only: the records and the codes 9.
+        const int16_t group = !kKeys && d != 9 ? int16_t{1} : d;
+        if (group != last) {
+            if (group < last) {
+                check.ok = false;
+                continue;
+            }
+            last = group;
+            majorX = MajorIsX<order>(d);
+            minorX = MinorIsX<order>(d);
+            check.Restart();
+        }
+        if (kKeys && group != 9) check.Add(majorX ? m.x1 : m.y1, minorX ? m.x1 : m.y1);
+    }
+    if (check.ok) return false;
+    std::vector<size_t> idx(used);
+    std::iota(idx.begin(), idx.end(), size_t{0});
+    if constexpr (kKeys) {
+        OrderByDirectionRuns(
+            idx, dir, [&](size_t i) { return MajorIsX<order>(dir[i]) ? recs[i].x1 : recs[i].y1; },
+            [&](size_t i) { return MinorIsX<order>(dir[i]) ? recs[i].x1 : recs[i].y1; });
+    } else {
+        std::stable_partition(idx.begin(), idx.end(), [&](size_t i) { return dir[i] != 9; });
+    }
+    return sort_detail::Permute(recs, idx);
+}
 
-bool MemberArraySort(MemberArray& a, int16_t mode) {
+// Every level of an array. The empty slots after the last record have code
+// 9 and come last already: the stable order leaves them in place, and
+// clearing the deleted slots does not touch them.
+template <LevelOrder order>
+bool ArraySort(MemberArray& a) {
     if (!a.Created()) return false;
     const size_t n = static_cast<size_t>(a.Capacity());
     bool moved = false;
     std::vector<int16_t> dir;
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
         MemberRec* recs = a.LevelData(l);
-        // The empty slots after the last record stay where they are in any
-        // order: only those before take part.
-        size_t used = n;
-        while (used > 0 && IsEmptySlot(recs[used - 1].x1)) --used;
-        dir.resize(used);
-        for (size_t i = 0; i < used; ++i) {
-            dir[i] = SlotDirection(recs[i]);
-            if (mode == -1 && dir[i] >= 5 && dir[i] <= 8)
-                dir[i] = SegmentOrder(recs[i].x1, recs[i].y1, recs[i].x2, recs[i].y2, 0);
-        }
-        // Vertical and up-right by x then y; horizontal and down-right by y then x.
-        auto major = [&](size_t i) {
-            return (dir[i] == 1 || dir[i] == 3) ? recs[i].x1 : recs[i].y1;
-        };
-        auto minor = [&](size_t i) {
-            return (dir[i] == 1 || dir[i] == 3) ? recs[i].y1 : recs[i].x1;
-        };
-        // A level already in order (a file just read, a second sort) stays.
-        const bool inOrder = mode == -1 ? InDirectionRuns(dir, major, minor)
-                                        : std::is_partitioned(dir.begin(), dir.end(),
-                                                              [](int16_t d) { return d != 9; });
-        if (!inOrder) {
-            std::vector<size_t> idx(used);
-            std::iota(idx.begin(), idx.end(), size_t{0});
-            if (mode == -1)
-                OrderByDirectionRuns(idx, dir, major, minor);
-            else
-                std::stable_partition(idx.begin(), idx.end(),
-                                      [&](size_t i) { return dir[i] != 9; });
-            moved |= sort_detail::Permute(recs, idx);
-        }
-        ClearDeleted(recs, used);
+        moved |= LevelSort<order>(recs, UsedSlots(recs, n), dir);
     }
     return moved;
 }
 
-bool RoofArraySort() {
-    MemberArray& a = gMembers.plain[kind::kRoof];
-    if (!a.Created()) return false;
-    const size_t n = static_cast<size_t>(a.Capacity());
+// Points of one level: empty ones become (9999, 9999), the others are
+// rounded to 4 decimals; then by x, runs of x within 0.001 by y; empty and
+// deleted points (999 or more) at the end are cleared.
+bool PointLevelSort(MemberRec* recs, size_t n) {
+    // The empty points after the last used one (9999 as keys) keep their
+    // places in that order as long as every point before them sorts before
+    // them and no run of near x reaches them: every x below 9998, or the
+    // point is (9999, 9999) like them. They come out as (0, 0).
+    const size_t used = UsedSlots(recs, n);
+    sort_detail::TieOrderCheck check;
+    bool tailApart = true;
+    for (size_t i = 0; i < used; ++i) {
+        MemberRec& m = recs[i];
+        if (IsEmptySlot(m.x1)) {
+            m.x1 = 9999.0f;
+            m.y1 = 9999.0f;
+        } else {
+            m.x1 = RoundHalfEvenF(m.x1, 4);
+            m.y1 = RoundHalfEvenF(m.y1, 4);
+            if (!(m.x1 < 9998.0f) && !(m.x1 == 9999.0f && m.y1 == 9999.0f)) tailApart = false;
+        }
+        if (check.ok) check.Add(m.x1, m.y1);
+    }
+    size_t end = used;
+    if (tailApart) {
+        for (size_t i = used; i < n; ++i) recs[i].x1 = recs[i].y1 = 0.0f;
+    } else {
+        for (size_t i = used; i < n; ++i) recs[i].x1 = recs[i].y1 = 9999.0f;
+        end = n;
+        check.ok = sort_detail::InOrderWithTies(
+            n, [&](size_t i) { return recs[i].x1; }, [&](size_t i) { return recs[i].y1; });
+    }
     bool moved = false;
-    std::vector<int16_t> dir(n);
-    for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
-        MemberRec* recs = a.LevelData(l);
-        for (size_t i = 0; i < n; ++i) {
-            dir[i] = SlotDirection(recs[i]);
-            if (dir[i] >= 5 && dir[i] <= 8)
-                dir[i] = SegmentOrder(recs[i].x1, recs[i].y1, recs[i].x2, recs[i].y2, -1);
-        }
-        std::vector<size_t> idx(n);
+    if (!check.ok) {
+        std::vector<size_t> idx(end);
         std::iota(idx.begin(), idx.end(), size_t{0});
-        // By code; code 4 by x1, code 3 by y1; then rows of equal y1 by x1
-        // (codes 2 to 4) and columns of equal x1 by y1 (code 1).
-        auto major = [&](size_t i) {
-            switch (dir[i]) {
-                case 1:
-                case 4:
-                    return recs[i].x1;
-                default:
-                    return recs[i].y1;
-            }
-        };
-        auto minor = [&](size_t i) { return dir[i] == 1 ? recs[i].y1 : recs[i].x1; };
-        if (!InDirectionRuns(dir, major, minor)) {
-            OrderByDirectionRuns(idx, dir, major, minor);
-            moved |= sort_detail::Permute(recs, idx);
-        }
-        ClearDeleted(recs, n);
+        sort_detail::OrderWithTies(
+            idx, [&](size_t i) { return recs[i].x1; }, [&](size_t i) { return recs[i].y1; });
+        moved = sort_detail::Permute(recs, idx);
+    }
+    // Empty (9999) and deleted (999 or more) points now end the level and
+    // are cleared; a point far out on the plan is a point like any other.
+    for (size_t i = end; i-- > 0;) {
+        if (!(recs[i].x1 >= 999.0f)) break;
+        recs[i].x1 = 0.0f;
+        recs[i].y1 = 0.0f;
     }
     return moved;
 }
+
+}  // namespace
+
+bool MemberArraySort(MemberArray& a, int16_t mode) {
+    return mode == -1 ? ArraySort<LevelOrder::kMembers>(a) : ArraySort<LevelOrder::kUsedFirst>(a);
+}
+
+bool RoofArraySort() { return ArraySort<LevelOrder::kRoofPanels>(gMembers.plain[kind::kRoof]); }
 
 bool PointListSort(MemberArray& a) {
     if (!a.Created()) return false;
     bool moved = false;
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l)
-        moved |= PointRunSort(
-            a.LevelData(l), static_cast<size_t>(a.Capacity()),
-            [](MemberRec& r) -> float& { return r.x1; },
-            [](MemberRec& r) -> float& { return r.y1; });
+        moved |= PointLevelSort(a.LevelData(l), static_cast<size_t>(a.Capacity()));
     return moved;
 }
 

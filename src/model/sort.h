@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -33,25 +34,43 @@ void OrderWithTies(std::vector<size_t>& idx, KeyA a, KeyB b) {
     }
 }
 
-// True only when OrderWithTies of the positions 0..n-1 leaves them as they
-// are: keys a ascending, and b ascending within each run of a (as it forms
-// them); no key NaN that a sort compares (it may place a NaN anywhere). A
-// false answer only costs the sort.
+// Keys fed in position order, one group at a time (Restart between groups):
+// ok stays true only while OrderWithTies of each group fed so far leaves it
+// as it is: keys a ascending, and b ascending within each run of a (as it
+// forms them); no key NaN that a sort compares (it may place a NaN
+// anywhere). A false answer only costs the sort.
+struct TieOrderCheck {
+    bool ok = true;
+    float runStart = std::numeric_limits<float>::quiet_NaN();  // NaN: no run yet
+    float lastA = -std::numeric_limits<float>::infinity();
+    float lastB = 0.0f;
+
+    void Restart() {
+        runStart = std::numeric_limits<float>::quiet_NaN();
+        lastA = -std::numeric_limits<float>::infinity();
+    }
+    void Add(float a, float b) {
+        // False for a NaN a as well.
+        if (!(a >= lastA)) {
+            ok = false;
+        } else if (std::fabs(a - runStart) < 0.001f) {
+            // Within a run: b of the run's earlier key is compared too, so
+            // a NaN on either side fails.
+            if (!(b >= lastB)) ok = false;
+        } else {
+            runStart = a;
+        }
+        lastA = a;
+        lastB = b;
+    }
+};
+
+// The same check for the positions 0..n-1 of one group.
 template <typename KeyA, typename KeyB>
 bool InOrderWithTies(size_t n, KeyA a, KeyB b) {
-    for (size_t i = 0; i < n; ++i)
-        if (std::isnan(a(i)) || (i > 0 && a(i) < a(i - 1))) return false;
-    size_t start = 0;
-    while (start < n) {
-        size_t end = start + 1;
-        while (end < n && std::fabs(a(end) - a(start)) < 0.001f) ++end;
-        if (end - start > 1) {
-            for (size_t i = start; i < end; ++i)
-                if (std::isnan(b(i)) || (i > start && b(i) < b(i - 1))) return false;
-        }
-        start = end;
-    }
-    return true;
+    TieOrderCheck check;
+    for (size_t i = 0; i < n && check.ok; ++i) check.Add(a(i), b(i));
+    return check.ok;
 }
 
 // Applies a permutation to n records; true when it is not the identity.
@@ -67,41 +86,6 @@ bool Permute(T* recs, const std::vector<size_t>& idx) {
 
 }  // namespace sort_detail
 
-// Sorts one run of point-like records by position: x ascending, x equal
-// within 0.001 by y. xOf/yOf give references to a record's x and y.
-template <typename T, typename XOf, typename YOf>
-bool PointRunSort(T* recs, size_t n, XOf xOf, YOf yOf) {
-    for (size_t i = 0; i < n; ++i) {
-        float& x = xOf(recs[i]);
-        float& y = yOf(recs[i]);
-        if (x == 0.0f) {
-            x = 9999.0f;
-            y = 9999.0f;
-        } else {
-            x = RoundHalfEvenF(x, 4);
-            y = RoundHalfEvenF(y, 4);
-        }
-    }
-    bool moved = false;
-    // A run already in order (a file just read, a second sort) is left as it is.
-    if (!sort_detail::InOrderWithTies(
-            n, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); })) {
-        std::vector<size_t> idx(n);
-        std::iota(idx.begin(), idx.end(), size_t{0});
-        sort_detail::OrderWithTies(
-            idx, [&](size_t i) { return xOf(recs[i]); }, [&](size_t i) { return yOf(recs[i]); });
-        moved = sort_detail::Permute(recs, idx);
-    }
-    // Empty (9999) and deleted (999 or more) entries now end the run and are
-    // cleared; a point far out on the plan is a point like any other.
-    for (size_t i = n; i-- > 0;) {
-        if (!(xOf(recs[i]) >= 999.0f)) break;
-        xOf(recs[i]) = 0.0f;
-        yOf(recs[i]) = 0.0f;
-    }
-    return moved;
-}
-
 // Orders every level of a line or rectangle member array. Mode -1: full
 // order (members turned to run up, right, up-right or down-right; by
 // direction, then position); mode 1: only empty and deleted slots to the end.
@@ -110,7 +94,9 @@ bool MemberArraySort(MemberArray& a, int16_t mode);
 // Orders every level of the model's roof-panel array (kind 22).
 bool RoofArraySort();
 
-// PointListSort of a member array (x1, y1), every level.
+// Orders every level of a point array by position: x1 ascending, x1 equal
+// within 0.001 by y1. Positions are first rounded to 4 decimals; empty and
+// deleted (999 or more) points end each level and are cleared.
 bool PointListSort(MemberArray& a);
 
 // Orders every level of one polygon kind's array by the x of the first

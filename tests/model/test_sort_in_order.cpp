@@ -264,5 +264,155 @@ TEST(SortInOrderTest, PointListsGiveTheFullSortsOrderAndAnswer) {
     EXPECT_GT(movedLater, 0);
 }
 
+
+// Every field, bit for bit: the sorts must not touch what they do not order.
+bool SameSlots(const MemberArray& a, const MemberArray& b) {
+    for (int l = a.LevelLo(); l <= a.LevelHi(); ++l)
+        for (int32_t i = 1; i <= a.Capacity(); ++i) {
+            const MemberRec &x = a.At(l, i), &y = b.At(l, i);
+            const float fx[] = {x.x1, x.y1, x.x2, x.y2, x.p1, x.p2, x.p3, x.p4, x.p5};
+            const float fy[] = {y.x1, y.y1, y.x2, y.y2, y.p1, y.p2, y.p3, y.p4, y.p5};
+            for (size_t k = 0; k < std::size(fx); ++k)
+                if (!SameBits(fx[k], fy[k])) return false;
+            if (x.zone != y.zone) return false;
+        }
+    return true;
+}
+
+// A position on the 4-decimal grid near a few plan lines, often within the
+// tie tolerance of one (and now and then half a step off the grid).
+float SortGridValue(std::mt19937& rng) {
+    std::uniform_int_distribution<int> pick(0, 999);
+    const int lines[] = {4550, 9100, 13650, 27300, 50050};
+    int k = lines[pick(rng) % 5];
+    const int n = pick(rng);
+    if (n < 400) k += pick(rng) % 25 - 12;  // within 0.0012
+    else if (n < 550) k = 1 + pick(rng) * 200 + pick(rng) % 200;
+    if (pick(rng) < 50) k = -k;
+    float v = static_cast<float>(k) / 10000.0f;
+    if (pick(rng) < 60) v += pick(rng) % 2 ? 0.00005f : 0.00004f;
+    return v;
+}
+
+// One slot's x that is not a plain position: deleted, far out, near the
+// empty mark of the point sort, or no number.
+float SortOddX(std::mt19937& rng) {
+    const float odd[] = {999.0f,  999.5f,    5000.0f,   9998.0f,   9998.5f,  9998.9995f,
+                         9999.0f, 9999.0004f, 9999.5f,  12000.0f,  INFINITY, -INFINITY,
+                         std::numeric_limits<float>::quiet_NaN()};
+    return odd[rng() % std::size(odd)];
+}
+
+// Levels of different sizes: records (points when points is set, else lines
+// in every direction, of zero length and shorter than the direction
+// tolerance), empty slots with leftovers in their other fields and -0 as x,
+// deleted and odd slots anywhere, and empty slots after the last record.
+MemberArray SortFixtureArray(std::mt19937& rng, bool points) {
+    const int32_t caps[] = {1, 3, 7, 8, 9, 15, 16, 17, 33, 64};
+    const int32_t cap = caps[rng() % std::size(caps)];
+    MemberArray a;
+    a.Reset(1, 2, cap);
+    std::uniform_int_distribution<int> pick(0, 999);
+    for (int l = 1; l <= 2; ++l) {
+        const int32_t used = static_cast<int32_t>(rng() % static_cast<uint32_t>(cap + 1));
+        for (int32_t i = 1; i <= cap; ++i) {
+            MemberRec m;
+            m.p1 = static_cast<float>(l * 1000 + i);  // which record went where
+            m.zone = static_cast<int16_t>(pick(rng) % 4);
+            const int n = pick(rng);
+            if (i > used || n < 60) {
+                // Empty: x of either sign of zero, leftovers elsewhere.
+                m.x1 = pick(rng) % 2 ? -0.0f : 0.0f;
+                if (pick(rng) < 300) m.y1 = SortGridValue(rng);
+                if (pick(rng) < 300) m.x2 = SortGridValue(rng);
+                m.p2 = static_cast<float>(pick(rng) % 3);
+            } else {
+                m.x1 = n < 120 ? SortOddX(rng) : SortGridValue(rng);
+                m.y1 = SortGridValue(rng);
+                if (points && n >= 120 && n < 140) m.y1 = 9999.0f;
+                const int d = pick(rng) % 10;
+                const float dx[] = {0, 1, 1, 1, 0, -1, -1, -1, 0, 1};
+                const float dy[] = {1, 1, 0, -1, -1, -1, 0, 1, 0, 0};
+                const float len = d == 9 ? 0.00005f : 0.91f * static_cast<float>(1 + pick(rng) % 3);
+                m.x2 = m.x1 + dx[d] * len;
+                m.y2 = m.y1 + dy[d] * len;
+                // Slanted lines off the grid as well.
+                if (pick(rng) < 100) m.y2 = SortGridValue(rng);
+                if (pick(rng) < 10) m.y1 = std::numeric_limits<float>::quiet_NaN();
+            }
+            a.At(l, i) = m;
+        }
+    }
+    return a;
+}
+
+using SortRoutine = bool (*)(MemberArray&);
+
+bool FastLines(MemberArray& a) { return MemberArraySort(a, -1); }
+bool FastUsedFirst(MemberArray& a) { return MemberArraySort(a, 1); }
+bool FastRoof(MemberArray& a) {
+    MemberArray& roof = gMembers.plain[kind::kRoof];
+    roof = a;
+    const bool moved = RoofArraySort();
+    a = roof;
+    return moved;
+}
+bool FormerLines(MemberArray& a) { return FullMemberSort(a, -1); }
+bool FormerUsedFirst(MemberArray& a) { return FullMemberSort(a, 1); }
+bool FormerRoof(MemberArray& a) { return FullMemberSort(a, 2); }
+
+// Every sort of the member sort over generated levels, as given, as a first
+// sort leaves them (a file just read) and then nudged in one slot: the same
+// records in every field and the same "moved" answer as the former routine,
+// which sorted every slot every time.
+TEST(SortInOrderTest, GeneratedLevelsGiveTheFormerRoutinesResult) {
+    struct Case {
+        const char* name;
+        SortRoutine fast, former;
+        bool points;
+    };
+    const Case cases[] = {{"lines", FastLines, FormerLines, false},
+                          {"used first", FastUsedFirst, FormerUsedFirst, false},
+                          {"roof panels", FastRoof, FormerRoof, false},
+                          {"points", PointListSort, FullPointSort, true}};
+    const MemberArray keptRoof = gMembers.plain[kind::kRoof];
+    std::mt19937 rng(27183);
+    for (const Case& c : cases) {
+        int unmovedSorted = 0, movedSorted = 0;
+        for (int round = 0; round < 6000; ++round) {
+            MemberArray start = SortFixtureArray(rng, c.points);
+            const int shape = round % 3;
+            if (shape > 0) c.former(start);  // in order, as a file just read
+            if (shape == 2) {
+                // One slot nudged: a key moved by less than the tolerance,
+                // or two neighbours swapped.
+                const int l = 1 + static_cast<int>(rng() % 2);
+                const int32_t i = 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(start.Capacity()));
+                MemberRec& m = start.At(l, i);
+                if (rng() % 2 && i < start.Capacity())
+                    std::swap(m, start.At(l, i + 1));
+                else
+                    (rng() % 2 ? m.x1 : m.y1) += rng() % 2 ? 0.0005f : -0.0005f;
+            }
+            MemberArray fast = start, former = start;
+            for (int pass = 0; pass < 2; ++pass) {
+                const bool fastMoved = c.fast(fast);
+                const bool formerMoved = c.former(former);
+                ASSERT_TRUE(SameSlots(fast, former))
+                    << c.name << " round " << round << " pass " << pass;
+                ASSERT_EQ(fastMoved, formerMoved) << c.name << " round " << round << " pass " << pass;
+                if (pass == 0 && shape == 1) (formerMoved ? movedSorted : unmovedSorted) += 1;
+            }
+        }
+        // Sorted levels mostly stay (the quick path), and some sorted ones
+        // still move (ties in chains, NaN, keys beyond the empty mark).
+        EXPECT_GT(unmovedSorted, 1000) << c.name;
+        if (c.points) {
+            EXPECT_GT(movedSorted, 0) << c.name;
+        }
+    }
+    gMembers.plain[kind::kRoof] = keptRoof;
+}
+
 }  // namespace
 }  // namespace zel
