@@ -286,20 +286,16 @@ bool ReadFileAll(const std::string& path, std::string& out, std::string* error,
 }
 
 std::size_t LongLineNumber(const std::string& text, std::size_t maxLine) {
-    // Every line lies within a stretch between line feeds: when no stretch
-    // is longer than the limit, no line is. Only a file with a long stretch
-    // is walked byte by byte for its line number.
+    // A stretch of more than maxLine bytes without a line feed holds a whole
+    // chunk of maxLine / 2 + 1 bytes without one: when every chunk has a
+    // line feed, no line is too long, and a search stops at the first one.
+    // Only a file with a chunk without one is walked byte by byte for its
+    // line number.
     {
-        const char* p = text.data();
-        const char* const end = p + text.size();
+        const std::size_t chunk = maxLine / 2 + 1;
         bool longStretch = false;
-        while (!longStretch) {
-            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-            const char* stop = lf ? static_cast<const char*>(lf) : end;
-            longStretch = static_cast<std::size_t>(stop - p) > maxLine;
-            if (!lf) break;
-            p = stop + 1;
-        }
+        for (std::size_t at = 0; !longStretch && text.size() - at >= chunk; at += chunk)
+            longStretch = !std::memchr(text.data() + at, '\n', chunk);
         if (!longStretch) return 0;
     }
     std::size_t line = 1, start = 0;

@@ -500,47 +500,35 @@ size_t SingleCharsMade(float value, char* buf) {
     return GeneralChars(static_cast<double>(value), 7, buf, 64);
 }
 
-// Values of a plan repeat (a node shared by several members, section and
-// material numbers): texts made are kept by the value's bits, per thread.
-// Bits 0 (zero) never come here and mark an empty slot.
-struct SingleTextSlot {
-    uint32_t bits = 0;
-    uint8_t len = 0;
-    char text[15] = {};
-};
-thread_local SingleTextSlot tSingleTexts[1024];
+}  // namespace
 
-size_t SingleChars(float value, char* buf) {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
-    SingleTextSlot& slot = tSingleTexts[(bits * 2654435761u) >> 22];
-    if (slot.bits == bits) {
-        std::memcpy(buf, slot.text, slot.len);
-        return slot.len;
+namespace shortest_detail {
+
+thread_local constinit Slot tSlots[1u << kSlotBits] = {{0, 1, {'0'}}};
+
+size_t Miss(float value, char* buf) {
+    char text[kShortestChars] = {};
+    size_t n = 0;
+    if (value == 0.0f) {
+        text[n++] = '0';
+    } else if (!std::isfinite(value)) {
+        const std::string t = General(static_cast<double>(value), 7);
+        n = std::min(t.size(), kShortestChars);
+        std::memcpy(text, t.data(), n);
+    } else {
+        n = SingleCharsMade(value, text);
     }
-    const size_t n = SingleCharsMade(value, buf);
+    std::memcpy(buf, text, n);
+    Slot& slot = tSlots[SlotOf(std::bit_cast<uint32_t>(value))];
     if (n <= sizeof slot.text) {
-        slot.bits = bits;
-        slot.len = static_cast<uint8_t>(n);
-        std::memcpy(slot.text, buf, n);
+        slot.bits = std::bit_cast<uint32_t>(value);
+        slot.len = static_cast<uint32_t>(n);
+        std::memcpy(slot.text, text, sizeof slot.text);
     }
     return n;
 }
 
-}  // namespace
-
-size_t ShortestChars(float value, char* buf) {
-    if (value == 0.0f) {
-        buf[0] = '0';
-        return 1;
-    }
-    if (!std::isfinite(value)) {
-        const std::string t = ShortestText(value);
-        const size_t n = std::min(t.size(), kShortestChars);
-        std::memcpy(buf, t.data(), n);
-        return n;
-    }
-    return SingleChars(value, buf);
-}
+}  // namespace shortest_detail
 
 void AppendShortestText(std::string& out, float value) {
     char buf[kShortestChars];
@@ -548,9 +536,8 @@ void AppendShortestText(std::string& out, float value) {
 }
 
 std::string ShortestText(float value) {
-    if (value == 0.0f || !std::isfinite(value)) return General(static_cast<double>(value), 7);
-    char buf[64];
-    return std::string(buf, SingleChars(value, buf));
+    char buf[kShortestChars];
+    return std::string(buf, ShortestChars(value, buf));
 }
 
 std::string ShortestTextD(double value) { return General(value, 15); }

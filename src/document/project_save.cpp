@@ -63,18 +63,21 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     if (gene_) gModel.StoreyCount = gene_->Kaisuu();
     complete &= CalcSectionsSaveText(text);
     MemberSort(0, 0);
-    const size_t memberAt = text.size();
-    complete &= MemberDataSave(text, ejiku_.get());
+    // The member part is ASCII as a rule, the same bytes in CP932: it is
+    // written straight after the converted text before it, and only a part
+    // that is not ASCII is converted with the rest.
+    Conversion bytes = Utf8ToCp932(text);
+    const size_t memberAt = text.size(), memberInBytes = bytes.text.size();
+    complete &= MemberDataSave(bytes.text, ejiku_.get());
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
-
-    // The member part is ASCII as a rule: the same bytes in CP932, only the
-    // text before it is converted.
-    const std::string_view memberPart = std::string_view(text).substr(memberAt);
-    const bool asciiMembers = IsAsciiText(memberPart);
-    Conversion bytes =
-        Utf8ToCp932(asciiMembers ? std::string_view(text).substr(0, memberAt) : text);
+    const size_t memberSize = bytes.text.size() - memberInBytes;
+    const bool asciiMembers =
+        IsAsciiText(std::string_view(bytes.text).substr(memberInBytes, memberSize));
+    if (!asciiMembers) {
+        text.append(bytes.text, memberInBytes, memberSize);
+        bytes = Utf8ToCp932(text);
+    }
     if (!bytes.ok) return fail("文字コードCP932で表せない文字があるため保存できません。");
-    if (asciiMembers) bytes.text.append(memberPart);
     // What the reader would refuse must not replace a file it can open.
     const std::string refused = "保存できない項目があったため、ファイルは書き換えていません。\r\n";
     if (const size_t n = LongLineNumber(bytes.text))
@@ -82,10 +85,10 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
                     std::to_string(kMaxTextLine) + " バイトまで）。");
     // The member part is ASCII, the same bytes in both encodings: its
     // records are checked on the model instead of being read back.
-    const size_t memberSize = text.size() - memberAt;
-    const bool ascii = bytes.text.size() >= memberSize &&
-                       bytes.text.compare(bytes.text.size() - memberSize, memberSize, text,
-                                          memberAt, memberSize) == 0;
+    const bool ascii =
+        asciiMembers || (bytes.text.size() >= memberSize &&
+                         bytes.text.compare(bytes.text.size() - memberSize, memberSize, text,
+                                            memberAt, memberSize) == 0);
     const std::string why =
         ascii ? MemberPartSaveCheck(
                     std::string_view(bytes.text).substr(0, bytes.text.size() - memberSize),

@@ -135,55 +135,127 @@ void SetStatus(LineStatus* status, LineStatus v) {
 }  // namespace
 
 namespace {
-// A line made in a buffer of its own and appended once: a save writes
-// hundreds of thousands of values.
-class LineChars {
-public:
-    void Int(int32_t v) { at_ = std::to_chars(at_, End(), v).ptr; }
-    void Put(char delim, int32_t v) {
-        *at_++ = delim;
-        Int(v);
+// The values of a line written at a running pointer (kept in a register:
+// a save writes hundreds of thousands of values). Each value fits a
+// delimiter and kShortestChars.
+inline char* PutInt(char* at, int32_t v) {
+    if (static_cast<uint32_t>(v) < 10u) {
+        *at = static_cast<char>('0' + v);
+        return at + 1;
     }
-    void Put(char delim, float v) {
-        *at_++ = delim;
-        at_ += ShortestChars(v, at_);
-    }
-    void AppendTo(std::string& s) const { s.append(buf_, static_cast<size_t>(at_ - buf_)); }
+    return std::to_chars(at, at + 11, v).ptr;
+}
+inline char* Put(char* at, char delim, int32_t v) {
+    *at = delim;
+    return PutInt(at + 1, v);
+}
+inline char* Put(char* at, char delim, float v) {
+    *at = delim;
+    return at + 1 + ShortestChars(v, at + 1);
+}
 
-private:
-    char* End() { return buf_ + sizeof buf_; }
-    // The 34 values of a polygon line at most: each fits a delimiter and
-    // kShortestChars.
-    char buf_[36 * (kShortestChars + 1)];
-    char* at_ = buf_;
-};
+// One by one, not in a loop over a list: no copy of the values first.
+inline char* MemberValues(char* at, int16_t level, int32_t no, const MemberRec& r, char delim) {
+    at = PutInt(at, level);
+    at = Put(at, delim, no);
+    at = Put(at, delim, r.x1);
+    at = Put(at, delim, r.y1);
+    at = Put(at, delim, r.x2);
+    at = Put(at, delim, r.y2);
+    at = Put(at, delim, r.p1);
+    at = Put(at, delim, r.p2);
+    at = Put(at, delim, r.p3);
+    at = Put(at, delim, r.p4);
+    at = Put(at, delim, r.p5);
+    return Put(at, delim, int32_t{r.zone});
+}
+
+char* PolyValues(char* at, int16_t level, int32_t no, const PolyRec& r, char delim) {
+    static_assert(std::tuple_size_v<decltype(r.x)> == 7, "a polygon line holds 33 values");
+    at = PutInt(at, level);
+    at = Put(at, delim, no);
+    at = Put(at, delim, int32_t{r.i2});
+    at = Put(at, delim, int32_t{r.i1});
+    at = Put(at, delim, int32_t{r.i3});
+    at = Put(at, delim, r.p1);
+    at = Put(at, delim, r.p2);
+    at = Put(at, delim, r.p3);
+    at = Put(at, delim, r.area);
+    at = Put(at, delim, r.gx);
+    at = Put(at, delim, r.gy);
+    for (size_t k = 0; k < r.x.size(); ++k) {
+        at = Put(at, delim, r.x[k]);
+        at = Put(at, delim, r.y[k]);
+        at = Put(at, delim, r.z[k]);
+    }
+    return Put(at, delim, int32_t{r.zone});
+}
+
+// The 34 values of a polygon line at most.
+constexpr size_t kValuesRoom = 36 * (kShortestChars + 1);
 }  // namespace
 
 void MemberTextAppend(std::string& s, int16_t level, int32_t no, const MemberRec& r, char delim) {
-    LineChars line;
-    line.Int(level);
-    line.Put(delim, no);
-    for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) line.Put(delim, v);
-    line.Put(delim, int32_t{r.zone});
-    line.AppendTo(s);
+    char buf[kValuesRoom];
+    s.append(buf, static_cast<size_t>(MemberValues(buf, level, no, r, delim) - buf));
 }
 
 void PolyMemberTextAppend(std::string& s, int16_t level, int32_t no, const PolyRec& r, char delim) {
-    static_assert(std::tuple_size_v<decltype(r.x)> == 7, "a polygon line holds 33 values");
-    LineChars line;
-    line.Int(level);
-    line.Put(delim, no);
-    line.Put(delim, int32_t{r.i2});
-    line.Put(delim, int32_t{r.i1});
-    line.Put(delim, int32_t{r.i3});
-    for (float v : {r.p1, r.p2, r.p3, r.area, r.gx, r.gy}) line.Put(delim, v);
-    for (size_t k = 0; k < r.x.size(); ++k) {
-        line.Put(delim, r.x[k]);
-        line.Put(delim, r.y[k]);
-        line.Put(delim, r.z[k]);
+    char buf[kValuesRoom];
+    s.append(buf, static_cast<size_t>(PolyValues(buf, level, no, r, delim) - buf));
+}
+
+MemberLineWriter::MemberLineWriter(std::string& out, std::string_view key)
+    : out_(out), used_(out.size()) {
+    std::string prefix(key);
+    prefix += "-F =";
+    if (prefix.size() <= sizeof prefix_) {
+        std::memcpy(prefix_, prefix.data(), prefix.size());
+        prefixSize_ = prefix.size();
+    } else {
+        longPrefix_ = std::move(prefix);
     }
-    line.Put(delim, int32_t{r.zone});
-    line.AppendTo(s);
+}
+
+MemberLineWriter::~MemberLineWriter() { out_.resize(used_); }
+
+namespace {
+// Room for the longest line: a key of prefix_'s size, the values and the
+// line end.
+constexpr size_t kLineRoom = 32 + kValuesRoom + 2;
+}  // namespace
+
+void MemberLineWriter::MakeRoom() {
+    // The text is written in place: room for the longest line is kept past
+    // what is written, grown about a kilobyte and a half at a time.
+    if (!longPrefix_.empty()) {
+        out_.resize(used_);
+        out_ += longPrefix_;
+        used_ = out_.size();
+    }
+    if (out_.size() - used_ < kLineRoom) out_.resize(used_ + kLineRoom + 1536);
+}
+
+inline char* MemberLineWriter::LineStart() {
+    static_assert(sizeof prefix_ + kValuesRoom + 2 <= kLineRoom);
+    if (out_.size() - used_ < kLineRoom || !longPrefix_.empty()) MakeRoom();
+    char* at = out_.data() + used_;
+    std::memcpy(at, prefix_, sizeof prefix_);
+    return at + prefixSize_;
+}
+
+inline void MemberLineWriter::LineEnd(char* at) {
+    at[0] = '\r';
+    at[1] = '\n';
+    used_ = static_cast<size_t>(at + 2 - out_.data());
+}
+
+void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
+    LineEnd(MemberValues(LineStart(), level, no, r, ','));
+}
+
+void MemberLineWriter::Add(int16_t level, int32_t no, const PolyRec& r) {
+    LineEnd(PolyValues(LineStart(), level, no, r, ','));
 }
 
 std::string MemberText(int16_t level, int32_t no, const MemberRec& r, char delim) {

@@ -32,6 +32,28 @@ void MemberTextAppend(std::string& out, int16_t level, int32_t no, const MemberR
                       char delim = ',');
 void PolyMemberTextAppend(std::string& out, int16_t level, int32_t no, const PolyRec& rec,
                           char delim = ',');
+// Writes the record lines of one section as a save writes them, "KEY-F ="
+// record "\r\n", at the end of out; out holds just the lines written once
+// the writer is gone.
+class MemberLineWriter {
+public:
+    MemberLineWriter(std::string& out, std::string_view key);
+    ~MemberLineWriter();
+    MemberLineWriter(const MemberLineWriter&) = delete;
+    MemberLineWriter& operator=(const MemberLineWriter&) = delete;
+    void Add(int16_t level, int32_t no, const MemberRec& rec);
+    void Add(int16_t level, int32_t no, const PolyRec& rec);
+
+private:
+    char* LineStart();
+    void MakeRoom();
+    void LineEnd(char* at);
+    std::string& out_;
+    size_t used_;           // out_ past this is room, not text
+    char prefix_[32] = {};  // the key and "-F =", copied whole
+    size_t prefixSize_ = 0;
+    std::string longPrefix_;  // a key too long for prefix_
+};
 
 // Lines of the 40-byte records from the first up to the first empty one,
 // numbered by list position (list[0] is number 1), then those of the polygon

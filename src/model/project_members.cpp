@@ -120,11 +120,9 @@ void DimLine(std::string& out, std::string_view name, int32_t capacity) {
 }
 
 void RecordLines(std::string& out, std::string_view name, const MemberArray& a) {
+    MemberLineWriter lines(out, name);
     EachWrittenRecord(a, [&](int16_t lv, int32_t no, const MemberRec& r) {
-        out += name;
-        out += "-F =";
-        MemberTextAppend(out, lv, no, r);
-        out += "\r\n";
+        lines.Add(lv, no, r);
         return true;
     });
 }
@@ -169,20 +167,44 @@ void MemberSectionWrite(std::string& out, std::string_view name, const MemberArr
 
 void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& a) {
     DimLine(out, name, a.Capacity());
+    MemberLineWriter lines(out, name);
     EachWrittenPoly(a, [&](int16_t lv, int32_t no, const PolyRec& r) {
-        out += name;
-        out += "-F =";
-        PolyMemberTextAppend(out, lv, no, r);
-        out += "\r\n";
+        lines.Add(lv, no, r);
         return true;
     });
 }
+
+namespace {
+// About the room the record lines take (a plain line is some 60 bytes, a
+// polygon line some 250): reserved at once, the text is not copied as it
+// grows.
+size_t MemberPartRoom() {
+    size_t room = 4096;
+    EachWrittenSection([&](MemberKind k, bool) {
+        if (IsPolygonKind(k))
+            EachWrittenPoly(gMembers.polys[static_cast<size_t>(k)],
+                            [&](int16_t, int32_t, const PolyRec&) {
+                                room += 320;
+                                return true;
+                            });
+        else
+            EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
+                              [&](int16_t, int32_t, const MemberRec&) {
+                                  room += 80;
+                                  return true;
+                              });
+        return true;
+    });
+    return room;
+}
+}  // namespace
 
 bool MemberDataSave(std::string& out, const MemberPartWalls* walls) {
     // Written in place; a failure takes back what was appended.
     const size_t start = out.size();
     try {
         std::string& s = out;
+        s.reserve(start + MemberPartRoom());
         HeadLinesWrite(s, walls);
         EachWrittenSection([&](MemberKind k, bool dim) {
             const char* name = SectionName(k);

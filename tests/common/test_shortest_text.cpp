@@ -10,11 +10,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/numrules.h"
+#include "common/shortest_chars.h"
 
 namespace zel {
 namespace {
@@ -148,7 +151,8 @@ TEST(ShortestTextTest, ValuesWrittenAgainGiveTheSameText) {
 }
 
 // A sweep over the bit patterns of all floats (every 1021st, both signs,
-// every exponent and subnormal, NaN and infinities).
+// every exponent and subnormal, NaN and infinities), each written twice:
+// made, then as kept.
 TEST(ShortestTextTest, FastTextIsTheFormerTextAcrossAllBitPatterns) {
     int differing = 0;
     std::string appended;
@@ -157,14 +161,67 @@ TEST(ShortestTextTest, FastTextIsTheFormerTextAcrossAllBitPatterns) {
         const std::string want = FormerShortestText(f);
         appended.clear();
         AppendShortestText(appended, f);
-        if (appended != want && ++differing <= 20)
+        AppendShortestText(appended, f);
+        if (appended != want + want && ++differing <= 20)
             ADD_FAILURE() << std::hex << b << std::dec << ": fast \"" << appended << "\", former \""
-                          << want << "\"";
+                          << want << "\" twice";
         if (b % (1021 * 16) == 0 && ShortestText(f) != want && ++differing <= 20)
             ADD_FAILURE() << std::hex << b << std::dec << ": fast \"" << ShortestText(f)
                           << "\", former \"" << want << "\"";
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Every float, made and then as kept, on a few threads (each keeps texts
+// of its own). Some minutes: run by hand after a change to the conversion.
+TEST(ShortestTextTest, DISABLED_EveryFloatIsTheFormerText) {
+    const unsigned threads = std::max(2u, std::thread::hardware_concurrency() / 2);
+    std::vector<int> differing(threads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([t, threads, &differing] {
+            char buf[kShortestChars];
+            for (uint64_t b = t; b < (uint64_t{1} << 32); b += threads) {
+                const float f = FromBits(static_cast<uint32_t>(b));
+                const std::string want = FormerShortestText(f);
+                for (int pass = 0; pass < 2; ++pass)
+                    if (std::string(buf, ShortestChars(f, buf)) != want) ++differing[t];
+            }
+        });
+    for (std::thread& t : pool) t.join();
+    EXPECT_EQ(std::accumulate(differing.begin(), differing.end(), 0), 0);
+}
+
+// Texts are kept per thread by the value's bits, in slots shared by many
+// values: on a thread of its own (nothing kept yet), zero of either sign,
+// values sharing zero's slot and the slot of -0, and values not finite give
+// their text whichever was written last.
+TEST(ShortestTextTest, KeptTextsOfAFreshThreadAndSharedSlots) {
+    std::vector<float> v = {0.0f, -0.0f, INFINITY, -INFINITY, std::nanf(""), -std::nanf("")};
+    // Bit patterns whose slot is zero's, and whose slot is that of -0.
+    using shortest_detail::SlotOf;
+    for (uint32_t b = 1, found = 0; found < 6; ++b) {
+        const uint32_t slot = SlotOf(b);
+        if (slot == SlotOf(0) || slot == SlotOf(0x80000000u)) {
+            v.push_back(FromBits(b));
+            ++found;
+        }
+    }
+    for (uint32_t b = 0x3f800000u, found = 0; found < 6; ++b)
+        if (SlotOf(b) == SlotOf(0)) {
+            v.push_back(FromBits(b));
+            v.push_back(0.0f);
+            ++found;
+        }
+    std::vector<std::string> got;
+    std::thread([&] {
+        char buf[kShortestChars];
+        for (int pass = 0; pass < 2; ++pass)
+            for (const float f : v) got.emplace_back(buf, ShortestChars(f, buf));
+    }).join();
+    ASSERT_EQ(got.size(), 2 * v.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], FormerShortestText(v[i % v.size()])) << i;
 }
 
 TEST(ShortestTextTest, NotFiniteAndTies) {

@@ -169,11 +169,12 @@ TEST_F(SaveElsewhereTest, EverySaveOverTheOwnFileAsksAndNoneOverAnother) {
 }
 
 // The digest a save compares: equal bytes give equal digests; a change
-// of any one byte at any place (in whole eight-byte steps and in the tail
-// after them), and a text one byte longer or shorter, give another.
+// of any one byte at any place (in whole 32-byte steps, in the words after
+// them and in the tail), and a text one byte longer or shorter, give
+// another.
 TEST(FileStampTest, DigestTellsEveryOneByteChangeAndTheLength) {
     std::string text;
-    for (int i = 0; i < 45; ++i) text += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < 109; ++i) text += static_cast<char>('A' + i % 26);
     const uint64_t digest = ContentDigest(text);
     EXPECT_EQ(ContentDigest(std::string(text)), digest);
     for (size_t at = 0; at < text.size(); ++at)
@@ -184,7 +185,7 @@ TEST(FileStampTest, DigestTellsEveryOneByteChangeAndTheLength) {
         }
     // Zero bytes that differ only in number.
     std::vector<uint64_t> seen;
-    for (size_t n = 0; n <= 24; ++n) seen.push_back(ContentDigest(std::string(n, '\0')));
+    for (size_t n = 0; n <= 72; ++n) seen.push_back(ContentDigest(std::string(n, '\0')));
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
 }

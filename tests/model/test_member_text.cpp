@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numrules.h"
@@ -217,6 +219,13 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
         AppendShortestText(s, v);
     };
     auto putInt = [](std::string& s, char d, int32_t v) { s += d + std::to_string(v); };
+    // A save's sections: keyed lines written in place after what the text
+    // holds, one key short and one too long for the writer's own room.
+    const std::string longKey(40, 'K');
+    std::string section = "head\r\n", polySection = "head\r\n";
+    std::string sectionWant = section, polySectionWant = polySection;
+    auto lines = std::make_unique<MemberLineWriter>(section, "COLM");
+    auto polyLines = std::make_unique<MemberLineWriter>(polySection, longKey);
     for (int round = 0; round < 20000; ++round) {
         const char delim = ",\t "[round % 3];
         const auto level = static_cast<int16_t>(static_cast<int32_t>(rng() % 65536) - 32768);
@@ -233,6 +242,10 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
         std::string made = "head";
         MemberTextAppend(made, level, no, r, delim);
         ASSERT_EQ(made, "head" + former);
+        if (delim == ',') {
+            lines->Add(level, no, r);
+            sectionWant += "COLM-F =" + former + "\r\n";
+        }
 
         PolyRec p;
         p.i1 = static_cast<int16_t>(rng());
@@ -253,6 +266,19 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
             for (float v : {p.x[k], p.y[k], p.z[k]}) put(formerPoly, delim, v);
         putInt(formerPoly, delim, p.zone);
         ASSERT_EQ(PolyMemberText(level, no, p, delim), formerPoly);
+        if (delim == ',') {
+            polyLines->Add(level, no, p);
+            polySectionWant += longKey + "-F =" + formerPoly + "\r\n";
+        }
+    }
+    lines.reset();
+    polyLines.reset();
+    for (const auto& [got, want] :
+         {std::pair{&section, &sectionWant}, {&polySection, &polySectionWant}}) {
+        const auto diff = std::mismatch(got->begin(), got->end(), want->begin(), want->end());
+        EXPECT_TRUE(*got == *want)
+            << "from byte " << (diff.first - got->begin()) << ": \""
+            << got->substr(static_cast<size_t>(diff.first - got->begin()), 80) << "\"";
     }
     for (const std::string& line :
          {std::string(), std::string(" \t "), std::string("1"), std::string(",,,,"),
