@@ -136,11 +136,15 @@ void BM_OpenAndSaveProject(benchmark::State& state) {
     BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
-    for (auto _ : state) {
+    const auto openAndSave = [&] {
         if (ProjectOpenFile(path) != -1) state.SkipWithError("open failed");
         std::string p = path;
         if (Document()->Save(p) != -1) state.SkipWithError("save failed");
-    }
+    };
+    // Once before: what the first open of a process sets up once (tables,
+    // caches) is not the cost of an open.
+    openAndSave();
+    for (auto _ : state) openAndSave();
     SaveDump(path, "bench_reopened_x" + std::to_string(state.range(0)));
     std::remove(path.c_str());
 }
@@ -158,14 +162,16 @@ void BM_ReadConvertWriteFloor(benchmark::State& state) {
     BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
-    for (auto _ : state) {
+    const auto readConvertWrite = [&] {
         std::string bytes;
         if (!ReadFileAll(path, bytes)) state.SkipWithError("read failed");
         const Conversion text = Cp932ToUtf8(bytes);
         const Conversion back = Utf8ToCp932(text.text);
         if (!text.ok || !back.ok || !WriteFileAtomic(path, back.text))
             state.SkipWithError("write failed");
-    }
+    };
+    readConvertWrite();  // as the open and save have theirs once before
+    for (auto _ : state) readConvertWrite();
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ReadConvertWriteFloor)

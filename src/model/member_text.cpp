@@ -28,7 +28,6 @@ inline std::string_view TrimBlanks(std::string_view s) {
 
 namespace fields {
 
-std::string_view Trim(std::string_view s) { return TrimBlanks(s); }
 
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
     out.clear();
@@ -341,10 +340,32 @@ bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t&
     double v[kRead];
     size_t count = 2;
     for (; count < kRead && !last; ++count) {
+        // A value of one digit, the most common in a record, at once.
+        if (const unsigned d = static_cast<unsigned char>(p[0]) - unsigned{'0'}; d < 10u) {
+            if (p[1] == delim) {
+                v[count] = d;
+                p += 2;
+                continue;
+            }
+            if (p + 1 == end) {
+                v[count] = d;
+                ++p;
+                last = true;
+                continue;
+            }
+        }
         const bool negative = *p == '-';
         p += negative;
         uint64_t m = 0;
-        const auto wholeDigits = digits(m);
+        // One digit before the point (most coordinates) needs no loop.
+        ptrdiff_t wholeDigits = 1;
+        if (const unsigned d = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+            d < 10u && p[1] == '.') {
+            m = d;
+            ++p;
+        } else {
+            wholeDigits = digits(m);
+        }
         if (wholeDigits == 0) return false;
         ptrdiff_t decimals = 0;
         if (*p == '.') {

@@ -94,7 +94,14 @@ int32_t MemberTextParse(std::string_view text, char delim, std::vector<MemberTex
 
 // Field conversions shared with the project-file reader.
 namespace fields {
-std::string_view Trim(std::string_view s);
+// Without the blanks and tabs at either end. Inline: asked of every field
+// of every record line of a file.
+inline std::string_view Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out);
 // Leading number as a whole number, halves to even; 0 for no number; false
 // when it does not fit 32 bits.

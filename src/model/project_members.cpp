@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "model/normalise.h"
 #include "model/whole_move.h"
 #include "model/polygon.h"
+#include "model/sort.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"
 #include "platform/platform.h"
@@ -366,6 +368,10 @@ public:
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 auto* r = a.LevelData(lv);
                 int32_t last = a.Capacity() - 1;
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(*r)>, MemberRec>)
+                    last = static_cast<int32_t>(
+                               MemberSlotsUsed(r, static_cast<size_t>(a.Capacity()))) -
+                           1;
                 while (last >= 0 && empty(r[last])) --last;
                 for (int32_t i = 0; i < last; ++i)
                     if (empty(r[i])) del(r[i]);

@@ -8,23 +8,6 @@ namespace zel {
 
 namespace {
 
-// The number of slots up to the last one that is not empty (x1 == +-0):
-// the sorts below show why the empty slots after it need no look. Read
-// eight at a time from the end: most of an array is such slots.
-size_t UsedSlots(const MemberRec* recs, size_t n) {
-    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-    size_t used = n;
-    while (used >= 8) {
-        const MemberRec* r = recs + used - 8;
-        const uint32_t any = bits(r[0].x1) | bits(r[1].x1) | bits(r[2].x1) | bits(r[3].x1) |
-                             bits(r[4].x1) | bits(r[5].x1) | bits(r[6].x1) | bits(r[7].x1);
-        if ((any & 0x7fffffffu) != 0) break;
-        used -= 8;
-    }
-    while (used > 0 && IsEmptySlot(recs[used - 1].x1)) --used;
-    return used;
-}
-
 // Groups idx by direction code (9, deleted or empty, last and unsorted) and
 // orders each group by its major and then minor key.
 template <class Major, class Minor>
@@ -144,7 +127,7 @@ bool ArraySort(MemberArray& a) {
     std::vector<int16_t> dir;
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
         MemberRec* recs = a.LevelData(l);
-        moved |= LevelSort<order>(recs, UsedSlots(recs, n), dir);
+        moved |= LevelSort<order>(recs, MemberSlotsUsed(recs, n), dir);
     }
     return moved;
 }
@@ -157,7 +140,7 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
     // places in that order as long as every point before them sorts before
     // them and no run of near x reaches them: every x below 9998, or the
     // point is (9999, 9999) like them. They come out as (0, 0).
-    const size_t used = UsedSlots(recs, n);
+    const size_t used = MemberSlotsUsed(recs, n);
     sort_detail::TieOrderCheck check;
     bool tailApart = true;
     for (size_t i = 0; i < used; ++i) {
@@ -200,6 +183,22 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
 }
 
 }  // namespace
+
+// The sorts above show why the empty slots after the last used one need no
+// look.
+size_t MemberSlotsUsed(const MemberRec* recs, size_t n) {
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    size_t used = n;
+    while (used >= 8) {
+        const MemberRec* r = recs + used - 8;
+        const uint32_t any = bits(r[0].x1) | bits(r[1].x1) | bits(r[2].x1) | bits(r[3].x1) |
+                             bits(r[4].x1) | bits(r[5].x1) | bits(r[6].x1) | bits(r[7].x1);
+        if ((any & 0x7fffffffu) != 0) break;
+        used -= 8;
+    }
+    while (used > 0 && IsEmptySlot(recs[used - 1].x1)) --used;
+    return used;
+}
 
 bool MemberArraySort(MemberArray& a, int16_t mode) {
     return mode == -1 ? ArraySort<LevelOrder::kMembers>(a) : ArraySort<LevelOrder::kUsedFirst>(a);

@@ -86,6 +86,10 @@ bool Permute(T* recs, const std::vector<size_t>& idx) {
 
 }  // namespace sort_detail
 
+// The slots up to the last one that is not empty (x1 == +-0), read eight
+// at a time from the end: most of an array is empty slots.
+size_t MemberSlotsUsed(const MemberRec* recs, size_t n);
+
 // Orders every level of a line or rectangle member array. Mode -1: full
 // order (members turned to run up, right, up-right or down-right; by
 // direction, then position); mode 1: only empty and deleted slots to the end.
