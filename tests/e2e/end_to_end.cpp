@@ -46,8 +46,10 @@ namespace {
 
 constexpr const char* kPhaseVariable = "ZEL_E2E_PHASE";
 constexpr const char* kHomeVariable = "ZEL_E2E_HOME";
-// A phase, start-up to end included, takes a few seconds.
-constexpr int kPhaseTimeoutMs = 60000;
+// A phase, start-up to end included, takes a few seconds; this only ends a
+// run that hangs. A sanitized build on a loaded machine took more than a
+// minute, so the guard leaves room far beyond that.
+constexpr int kPhaseTimeoutMs = 600000;
 
 std::string TestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
