@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "app/forms/program.h"
+#include "platform/heap_keep.h"
 
 int main(int argc, char* argv[]) {
+    zel::HeapKeepForReuse();
     QApplication app(argc, argv);
     int code = 1;
     {
