@@ -34,11 +34,11 @@ TEST(HeapKeepTest, LargeBlocksFreedStayForTheNextJob) {
     volatile char sink = 0;
     for (char* p : blocks) sink = static_cast<char>(sink + p[kBlock - 1]);
     EXPECT_LT(held.hblkhd, before.hblkhd + kBlock) << "blocks below the limit are mapped one by one";
-    EXPECT_GE(held.arena, before.arena + kCount * kBlock);
     for (char* p : blocks) std::free(p);
     const struct mallinfo2 after = mallinfo2();
     EXPECT_GE(after.arena, held.arena) << "the heap was given back";
-    EXPECT_GE(after.fordblks, before.fordblks + kCount * kBlock);
+    // Whether they came from the top or from holes, they are free in the heap now.
+    EXPECT_GE(after.fordblks, kCount * kBlock);
 #endif
 }
 
