@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/heap_keep.h"
+
 // Leaks inside the system libraries that the offscreen widgets load are not
 // ours; the sanitizer build reads this list.
 extern "C" const char* __lsan_default_suppressions() {
@@ -14,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
+    zel::HeapKeepForReuse();  // as the program does at start
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string cfg = (std::filesystem::temp_directory_path() / "zeltest-config-XXXXXX").string();
     if (mkdtemp(cfg.data())) setenv("XDG_CONFIG_HOME", cfg.c_str(), 1);
