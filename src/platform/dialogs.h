@@ -41,11 +41,11 @@ class ScriptedFileDialogs : public FileDialogService {
 public:
     std::optional<std::string> Choose(const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> ChooseWithFilter(const FileDialogRequest& request) override;
-    void QueueAnswer(std::optional<std::string> path) { answers_.push_back({std::move(path), 0}); }
+    // Out of line: GCC 12 under the sanitizers takes a moved empty optional
+    // for an uninitialised string where this is inlined.
+    void QueueAnswer(std::optional<std::string> path);
     // An answer made with another filter than the one proposed (1-based).
-    void QueueAnswer(std::string path, int filterIndex) {
-        answers_.push_back({std::move(path), filterIndex});
-    }
+    void QueueAnswer(std::string path, int filterIndex);
     const std::vector<FileDialogRequest>& asked() const { return asked_; }
 
 private:

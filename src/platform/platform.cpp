@@ -93,6 +93,14 @@ bool MemorySettings::Has(const std::string& section, const std::string& key) con
     return s != data_.end() && s->second.count(key) > 0;
 }
 
+void ScriptedFileDialogs::QueueAnswer(std::optional<std::string> path) {
+    answers_.push_back({std::move(path), 0});
+}
+
+void ScriptedFileDialogs::QueueAnswer(std::string path, int filterIndex) {
+    answers_.push_back({std::move(path), filterIndex});
+}
+
 std::optional<std::string> ScriptedFileDialogs::Choose(const FileDialogRequest& request) {
     auto a = ChooseWithFilter(request);
     if (!a) return std::nullopt;
