@@ -225,11 +225,16 @@ struct KeyIndex {
 const KeyIndex& Index() {
     static const KeyIndex index = [] {
         KeyIndex x;
-        for (const auto& part :
-             {std::vector<FileKeyInfo>(std::begin(kGeneral), std::end(kGeneral)),
-              std::vector<FileKeyInfo>(std::begin(kSections), std::end(kSections)),
-              std::vector<FileKeyInfo>(std::begin(kMemberPart), std::end(kMemberPart))})
-            x.list.insert(x.list.end(), part.begin(), part.end());
+        // Each entry says whose reader takes it.
+        const auto add = [&x](const auto& part, FileKeyPart reader) {
+            for (FileKeyInfo e : part) {
+                e.part = reader;
+                x.list.push_back(e);
+            }
+        };
+        add(kGeneral, FileKeyPart::kGeneral);
+        add(kSections, FileKeyPart::kSections);
+        add(kMemberPart, FileKeyPart::kMembers);
         // Stable texts for the member keys before any view of them is taken.
         x.names.reserve(2 * std::size(kSectionOrder));
         for (MemberKind k : kSectionOrder) {
