@@ -17,6 +17,11 @@
 
 namespace zel {
 
+namespace {
+// Texts made of numbers that are not finite (NonFiniteTexts).
+thread_local constinit uint64_t tNonFinite = 0;
+}  // namespace
+
 double Int(double x) { return std::floor(x); }
 
 double Fix(double x) { return std::trunc(x); }
@@ -225,7 +230,10 @@ std::string FormatSection(double value, std::string_view pat) {
     bool percent = suffix.find('%') != std::string::npos || prefix.find('%') != std::string::npos;
     if (percent) value *= 100.0;
     // A percentage past the largest double: as FormatNumber gives the infinities.
-    if (!std::isfinite(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (!std::isfinite(value)) {
+        ++tNonFinite;
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
 
     // scientific
     const size_t epos = suffix.find_first_of("Ee");
@@ -324,9 +332,13 @@ bool QuickPlaces(double value, int minInt, int decimals, std::string& out) {
 
 }  // namespace
 
+uint64_t NonFiniteTexts() { return tNonFinite; }
+
 std::string FormatNumber(double value, std::string_view pattern) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        ++tNonFinite;
         return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    }
     if (pattern.empty()) return ShortestTextD(value);
     if (int minInt = 0, decimals = 0; PlacesOnly(pattern, minInt, decimals)) {
         if (std::string quick; QuickPlaces(value, minInt, decimals, quick)) return quick;
@@ -520,7 +532,8 @@ size_t Miss(float value, char* buf) {
     }
     std::memcpy(buf, text, n);
     Slot& slot = tSlots[SlotOf(std::bit_cast<uint32_t>(value))];
-    if (n <= sizeof slot.text) {
+    // Not kept for the infinities: each of their texts is counted.
+    if (n <= sizeof slot.text && std::isfinite(value)) {
         slot.bits = std::bit_cast<uint32_t>(value);
         slot.len = static_cast<uint32_t>(n);
         std::memcpy(slot.text, text, sizeof slot.text);
@@ -555,6 +568,25 @@ bool CBool(std::string_view text) {
     if (s == "TRUE") return true;
     if (s == "FALSE") return false;
     return Val(text) != 0;
+}
+
+bool SpellsNonFinite(std::string_view text) {
+    const size_t b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return false;
+    text = text.substr(b, text.find_last_not_of(" \t") - b + 1);
+    size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    std::string word;
+    for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i)
+        word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))));
+    if (word == "nan") return i == text.size() || text[i] == '(';
+    return (word == "inf" || word == "infinity") && i == text.size();
+}
+
+bool BeyondSingle(std::string_view text) {
+    if (SpellsNonFinite(text)) return true;
+    // The whole text as a number, or the leading number a lenient reading takes.
+    const double v = IsNumeric(text) ? std::strtod(std::string(text).c_str(), nullptr) : Val(text);
+    return !std::isfinite(static_cast<float>(v));
 }
 
 bool IsNumeric(std::string_view text) {

@@ -70,6 +70,11 @@ double Val(std::string_view text);
 // from zero on the decimal digits of the value, as the platform does.
 std::string FormatNumber(double value, std::string_view pattern);
 
+// How many texts of a number that is not finite ("Infinity", "NaN") the
+// formatting above has made on this thread: a writer of a file compares it
+// before and after, so that no file holds a number its reader refuses.
+uint64_t NonFiniteTexts();
+
 // Shortest general text of a single-precision value: at most seven
 // significant digits, "." as decimal point, exponent as "1E-05"/"1.5E+07".
 std::string ShortestText(float value);
@@ -88,5 +93,14 @@ bool CBool(std::string_view text);
 
 // Tests whether a text is a number as the platform's IsNumeric would say.
 bool IsNumeric(std::string_view text);
+
+// Whether a text (blanks around it allowed) spells a value that is not
+// finite as C's number readings take it: nan, inf or infinity, any case,
+// with a sign or not.
+bool SpellsNonFinite(std::string_view text);
+// Whether a text is a number no field of a file holds: such a spelling, a
+// number beyond every range (1e400), or the leading number of the text
+// beyond the range of a single (1e39).
+bool BeyondSingle(std::string_view text);
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include "common/apptype.h"
 #include "common/file_stamp.h"
 #include "common/fileio.h"
+#include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/vqdezedado.h"
@@ -57,11 +58,17 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
         return int16_t{0};
     };
 
+    const std::string refused = "保存できない項目があったため、ファイルは書き換えていません。\r\n";
+    const uint64_t nonFinite = NonFiniteTexts();
     MemberSort(0, 0);
     std::string text;
     bool complete = gene_ && gene_->SaveText(text);
     if (gene_) gModel.StoreyCount = gene_->Kaisuu();
     complete &= CalcSectionsSaveText(text);
+    // A number that is not finite would be written as a text its reader
+    // refuses (the member part's own check names its records).
+    if (NonFiniteTexts() != nonFinite)
+        if (const std::string why = NonFiniteFieldsText(text); !why.empty()) return fail(refused + why);
     MemberSort(0, 0);
     // The member part is ASCII as a rule, the same bytes in CP932: it is
     // written straight after the converted text before it, and only a part
@@ -79,7 +86,6 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     }
     if (!bytes.ok) return fail("文字コードCP932で表せない文字があるため保存できません。");
     // What the reader would refuse must not replace a file it can open.
-    const std::string refused = "保存できない項目があったため、ファイルは書き換えていません。\r\n";
     if (const size_t n = LongLineNumber(bytes.text))
         return fail(refused + LineTag(n) + LineKey(bytes.text, n) + "行が長すぎます（" +
                     std::to_string(kMaxTextLine) + " バイトまで）。");

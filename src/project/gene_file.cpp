@@ -268,7 +268,14 @@ void VQGene::AppendRows(std::string& out, const char* key, const std::vector<std
 
 int16_t VQGene::Save(const std::string& fileName) {
     std::string text;
+    const uint64_t nonFinite = NonFiniteTexts();
     const bool ok = SaveText(text);
+    // No number that is not finite: the reader would refuse its line.
+    if (NonFiniteTexts() != nonFinite)
+        if (const std::string why = NonFiniteFieldsText(text); !why.empty()) {
+            ErrFatalMsg(home::kRun, "一般事項保存 : " + why, "一般事項保存");
+            return 0;
+        }
     Conversion c = Utf8ToCp932(text);
     std::string error;
     if (!c.ok) {

@@ -47,6 +47,35 @@ int16_t FieldInt16Strict(const std::string& f) { return Checked(f, FieldNumberSt
 float FieldSingle(const std::string& f) { return Checked(f, Val(TrimText(f)), CSng); }
 float FieldSingleStrict(const std::string& f) { return Checked(f, FieldNumberStrict(f), CSng); }
 
+std::string NonFiniteFieldsText(const std::string& text) {
+    constexpr size_t kShown = 10;
+    std::string out;
+    size_t found = 0;
+    std::string key;
+    size_t lineNo = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        if (const std::string k = TrimText(line.substr(0, eq)); !k.empty()) key = k;
+        const std::vector<std::string> f = SplitFields(line.substr(eq + 1));
+        for (size_t i = 0; i < f.size(); ++i) {
+            const std::string t = TrimText(f[i]);
+            if (t != "Infinity" && t != "-Infinity" && t != "NaN") continue;
+            if (found++ < kShown)
+                out += std::to_string(lineNo) + " 行目 " + key + " の " + std::to_string(i + 1) +
+                       " 番目の値 " + t + " は数値でないため書き込めません。\r\n";
+        }
+    }
+    if (found > kShown) out += "ほか " + std::to_string(found - kShown) + " 件\r\n";
+    return out;
+}
+
 std::optional<double> FieldNumberIf(const std::vector<std::string>& f, size_t i) {
     if (i >= f.size()) return std::nullopt;
     const std::string t = TrimText(f[i]);

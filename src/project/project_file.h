@@ -50,6 +50,12 @@ void FieldWholesInto(const std::string& text, int16_t* values, size_t n);
 // The text FieldWholesInto reads: the numbers joined by ",".
 std::string WholesText(const int16_t* values, size_t n);
 
+// Why a writer must not write `text` (a whole file's lines): the fields
+// that hold a number that is not finite as the number formatting writes
+// one, each "12 行目 KEY の 1 番目の値 Infinity は数値でないため書き込めません。"
+// and a line end; "" when there are none.
+std::string NonFiniteFieldsText(const std::string& text);
+
 // "12 行目: ", the start of a message about one line of a file.
 std::string LineTag(size_t lineNo);
 
