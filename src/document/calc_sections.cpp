@@ -10,6 +10,7 @@
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/file_field_rules.h"
+#include "document/line_hold.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
@@ -455,10 +456,6 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
     std::vector<std::string> f;
 
     const FileKeyInfo* taken = FileKeyExact(key);
-    // A field the data check holds as a number that is not one.
-    if (taken && taken->part == FileKeyPart::kSections)
-        if (const std::string why = FileFieldRefusal(*this, taken->text, SplitFields(value)); !why.empty())
-            throw std::invalid_argument(why);
     switch (taken ? taken->key : FileKey::kNone) {
         case K::kEJyuryou: {
             if (!ejuryo_) return;
@@ -897,6 +894,13 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
     const std::vector<std::string_view>& lines = shared->lines;
     sectionKey_.clear();
     sectionWarnings_.clear();
+    // The lines the general reader named as not read, in order.
+    const std::vector<size_t> none;
+    const std::vector<size_t>& generalSkipped =
+        fileName == generalSkippedFile_ ? generalSkipped_ : none;
+    size_t nextSkipped = 0;
+    LinesNotTaken untaken(sectionWarnings_);
+    OneLineKeys once;
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string_view view = lines[n];
         const size_t eq = view.find('=');
@@ -905,11 +909,36 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
         if (IsMemberRecordKey(view.substr(0, eq))) {
             sectionKey_ = "-F";
             Modify(0);
-            n = MemberRecordRunEnd(lines, n, eq) - 1;  // the run's last line
+            const size_t end = MemberRecordRunEnd(lines, n, eq);
+            untaken.Run(lines, n, end, eq);
+            n = end - 1;  // the run's last line
             continue;
         }
         const std::string line(view);
+        const std::string k = TrimText(line.substr(0, eq));
+        while (nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] < n + 1)
+            ++nextSkipped;
+        // Named by the general reader already, or read by no reader: one
+        // reading of each line.
+        if ((nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] == n + 1) ||
+            untaken.Line(n, line, eq)) {
+            if (!k.empty()) sectionKey_ = k;
+            continue;
+        }
+        if (!k.empty()) sectionKey_ = k;
         try {
+            // A field the data check holds as a number that is not one, a
+            // value no field holds or a second line of a key of one: the
+            // line is not read.
+            if (const FileKeyInfo* taken = FileKeyExact(sectionKey_);
+                taken && taken->part == FileKeyPart::kSections) {
+                const std::vector<std::string> f = SplitFields(TrimText(line.substr(eq + 1)));
+                std::string why = FileFieldRefusal(*this, taken->text, f);
+                if (why.empty()) why = FieldHoldRefusal(taken->text, f);
+                if (why.empty() && !k.empty() && !TrimText(line.substr(eq + 1)).empty())
+                    why = once.Again(*taken);
+                if (!why.empty()) throw std::invalid_argument(why);
+            }
             CalcSectionLineRead(line);
         } catch (const std::exception& e) {
             // One bad line costs that line only, not the whole project; the

@@ -1284,8 +1284,8 @@ void FieldEntries(std::vector<E>& t) {
         Choice("HensinEpValue", 1, 1, "偏心による割増", 0, 3),
         Choice("SujikaiValue", 1, 1, "筋かいの割増", 0, 9),
         Choice("REI46SNOWJISIN", 1, 1, "令46条の積雪", 0, 1),
-        Choice("WINDCALCANS_REI", 1, 12, "風上側", 0, 1),
-        Choice("WINDCALCANS_WIND", 1, 12, "風上側", 0, 1),
+        Choice("WINDCALCANS_REI", 1, 12, "風上側", 0, 2),
+        Choice("WINDCALCANS_WIND", 1, 12, "風上側", 0, 2),
         Choice("KEY_WINDCALCTYPE", 1, 1, "風圧力の計算方法", 0, 1),
         Choice("WindCalcMode", 1, 2, "風圧力の計算条件", 0, 9),
         Range("WindCalcMode", 3, 3, "壁厚 (m)", 0, 10),
@@ -1336,7 +1336,9 @@ void FieldEntries(std::vector<E>& t) {
         Above("VQGIRD", 3, 6, "個別梁の位置 (m)", 0, 999),
         AtOpen(Whole("VQGIRD", 7, 7, "個別梁の樹種番号", 0, 32767)),
         AtOpen(Range("VQGIRD", 8, 9, "個別梁の断面", 0, 3000)),
-        AtOpen(Whole("VQGIRD", 10, 10, "個別梁の支持条件", 0, 9)),
+        // The beam's member number, negative for a cantilever: what the
+        // program writes there is read back.
+        Whole("VQGIRD", 10, 10, "個別梁の部材番号", -32768, 32767),
         Whole("VQGIRDMINB", 1, 3, "梁の最小巾", 0, 3000),
         Whole("VQGIRDMIND", 1, 3, "梁の最小せい", 0, 3000),
         AtOpen(Whole("WINDBEAM", 1, 1, "耐風梁の階", 1, 4)),

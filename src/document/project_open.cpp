@@ -19,6 +19,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
 #include "document/file_field_rules.h"
+#include "document/line_hold.h"
 #include "document/plan_move.h"
 #include "document/project_state.h"
 #include "document/vqdezedado.h"
@@ -220,6 +221,9 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         return 0;
     }
     VQGene* g = gene_.get();
+    generalSkipped_.clear();
+    generalSkippedFile_ = fileName;
+    OneLineKeys once;
     std::string key;
     for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
         const std::string_view view = lines[lineNo - 1];
@@ -240,10 +244,16 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const std::vector<std::string> f = SplitFields(value);
         const FileKeyInfo* taken = FileKeyAnyCase(key);
         try {
-            // A field the data check holds as a number that is not one.
-            if (taken && taken->part == FileKeyPart::kGeneral)
-                if (const std::string why = FileFieldRefusal(*this, taken->text, f); !why.empty())
-                    throw std::invalid_argument(why);
+            // A field the data check holds as a number that is not one, a
+            // value no field holds or a second line of a key of one: the
+            // line is not read, by this reader nor by the calculation
+            // sections' reader, which takes some of these keys too.
+            if (taken && taken->part == FileKeyPart::kGeneral) {
+                std::string why = FileFieldRefusal(*this, taken->text, f);
+                if (why.empty()) why = FieldHoldRefusal(taken->text, f);
+                if (why.empty() && !k.empty() && taken->key != K::kStruct) why = once.Again(*taken);
+                if (!why.empty()) throw std::invalid_argument(why);
+            }
             switch (taken ? taken->key : FileKey::kNone) {
                 case K::kTopPage: {
                     gModel.ProjectName = f[0];
@@ -597,8 +607,10 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
             }
         } catch (const std::exception& e) {
-            // A bad line stops only its own handler; the open says which.
+            // A bad line stops only its own handler; the open says which,
+            // and no other reader takes it either.
             readWarnings_.push_back(LineTag(lineNo) + key + " : " + e.what());
+            generalSkipped_.push_back(lineNo);
         }
     }
     // The storey count is the STRUCT line's (checked against the
@@ -657,8 +669,9 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
         readMoved_ = members.moved;
-        // The listed columns take their positions in the plan as read.
-        if (colm_ && (CurrentAppType == 4 || CurrentAppType == 2)) colm_->NGdataColmPosCheck();
+        // The listed columns take their positions in the plan once the open
+        // has moved the records that name a place along with the plan
+        // (ProjectReadIn): bound to its column here, a record would move twice.
         if (read > 0) return -1;
         readError_ = members.error;
         FileInit();
@@ -756,8 +769,12 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
             why = MemberAxesSaveCheck();
             if (!why.empty()) result = 0;
         }
-        // The records that name a place follow a plan the read moved.
-        if (result != 0) PlacedRecordsMove(*doc, doc->ReadMoved());
+        // The records that name a place follow a plan the read moved; then
+        // the listed columns take their columns' places, once.
+        if (result != 0) {
+            PlacedRecordsMove(*doc, doc->ReadMoved());
+            if (doc->VQColm() && (type == 4 || type == 2)) doc->VQColm()->NGdataColmPosCheck();
+        }
     } catch (const std::exception&) {
         result = 0;
     }

@@ -317,6 +317,10 @@ private:
     // STRUCT line the pre-read took (line number from 1; 0 none yet).
     std::string readError_;
     std::vector<std::string> readWarnings_;
+    // Lines (from 1, in order) the general reader named as not read: the
+    // calculation sections' reader passes them over too.
+    std::vector<size_t> generalSkipped_;
+    std::string generalSkippedFile_;
     std::string readMoveText_;
     std::array<float, 2> readMoved_{};
     StructLine structLine_;

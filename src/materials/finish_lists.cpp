@@ -88,8 +88,14 @@ RowAddResult FinishList::AddRow(const std::string& text) {
     if (Count() >= mat::kMaxRows) return RowAddResult::kError;
     FinishLoadRecord r;
     r.name = f[0];
-    auto take = [](const std::string& field, int16_t& target) {
-        if (auto v = mat::LeadingInt16(field)) target = *v;
+    // A number a field cannot hold refuses the row; no number leaves it 0.
+    bool beyond = false;
+    auto take = [&beyond](const std::string& field, int16_t& target) {
+        const auto v = mat::LeadingInt16(field);
+        if (v && !BeyondSingle(field))
+            target = *v;
+        else
+            beyond = true;
     };
     switch (fields_) {
         case 7:
@@ -111,6 +117,7 @@ RowAddResult FinishList::AddRow(const std::string& text) {
             take(f[2], r.finishKind);
             break;
     }
+    if (beyond) return RowAddResult::kRefused;
     rows_.push_back(std::move(r));
     modify_ = -1;
     return RowAddResult::kAdded;

@@ -1,5 +1,7 @@
 #include "model/struct_line.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -16,8 +18,9 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool Number(std::string_view field, double& v) {
-    const std::string_view t = Trim(field);
-    if (!IsNumeric(t)) return false;
+    const std::string t(Trim(field));
+    // A number beyond every range is no value, not the 0 Val gives it.
+    if (!IsNumeric(t) || !std::isfinite(std::strtod(t.c_str(), nullptr))) return false;
     v = Val(t);
     return true;
 }

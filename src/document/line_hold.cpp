@@ -1,0 +1,75 @@
+#include "document/line_hold.h"
+
+#include "common/numrules.h"
+#include "document/file_field_rules.h"
+#include "model/file_keys.h"
+#include "project/project_file.h"
+
+namespace zel {
+
+std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string t = TrimText(fields[i]);
+        if (t.empty()) continue;
+        const int field = static_cast<int>(i + 1);
+        const FileFieldEntry* e = FileFieldOf(key, field);
+        // A field past the line's layout is read by no one.
+        if (!e || e->why == FieldWhy::kText || e->why == FieldWhy::kVersion) continue;
+        if (!BeyondSingle(t)) continue;
+        return std::to_string(field) + " 番目の値 " + t +
+               (SpellsNonFinite(t) ? " は数値ではありません" : " は範囲外です");
+    }
+    return "";
+}
+
+std::string KeyNotTaken(std::string_view key) {
+    if (FileKeyExact(key)) return "";
+    const FileKeyInfo* any = FileKeyAnyCase(key);
+    if (any && any->part == FileKeyPart::kGeneral) return "";
+    if (any)
+        return "キーの大文字と小文字が " + std::string(any->text) + " と違うため読み込めません";
+    return "読み込むことのできないキーです";
+}
+
+std::string OneLineKeys::Again(const FileKeyInfo& key) {
+    if (key.least < 0 || key.kind != 0) return "";
+    const auto i = static_cast<size_t>(key.key);
+    if (seen_.size() <= i) seen_.resize(i + 1);
+    if (!seen_[i]) {
+        seen_[i] = true;
+        return "";
+    }
+    return std::string(key.text) + " の行が二つ以上あります";
+}
+
+bool LinesNotTaken::Line(size_t n, std::string_view line, size_t eq) {
+    const std::string key = TrimText(std::string(line.substr(0, eq)));
+    // A line without a key continues the list of the key above it.
+    if (!key.empty()) {
+        why_ = KeyNotTaken(key);
+        key_ = why_.empty() ? std::string() : key;
+    }
+    if (key_.empty()) return false;
+    Name(n, line, eq);
+    return true;
+}
+
+void LinesNotTaken::Run(const std::vector<std::string_view>& lines, size_t n, size_t end,
+                        size_t eq) {
+    key_.clear();
+    why_ = KeyNotTaken(TrimText(std::string(lines[n].substr(0, eq))));
+    if (why_.empty()) return;
+    key_ = TrimText(std::string(lines[n].substr(0, eq)));
+    for (size_t i = n; i < end; ++i) Name(i, lines[i], eq);
+    // What follows starts afresh.
+    key_.clear();
+    why_.clear();
+}
+
+void LinesNotTaken::Name(size_t n, std::string_view line, size_t eq) {
+    // A line of no value loses nothing.
+    if (TrimText(std::string(line.substr(eq + 1))).empty()) return;
+    out_.push_back(LineTag(n + 1) + key_ + " : " + why_);
+}
+
+}  // namespace zel

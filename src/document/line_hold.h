@@ -1,0 +1,59 @@
+// What the readers of the general part and the calculation sections refuse
+// before any of their handlers sees a line: values no field of the program
+// can hold, and lines whose key no reader takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/file_keys.h"
+
+namespace zel {
+
+// Why a line of `key` is not read for a number field that holds a value no
+// field can keep: a number beyond the range of a single ("3 番目の値 1e39
+// は範囲外です"), or a text the number readings of the platform take for a
+// value that is not finite (nan, inf; "… は数値ではありません"). Anything
+// kept from such a field would be saved as a text the reader refuses. Text
+// fields are not asked; "" when nothing is wrong.
+std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string>& fields);
+
+// Why no reader of a whole-project open takes a line of `key` as the file
+// spells it ("" when one does): the calculation sections' keys and the
+// member part's are matched with regard to case, the general part's in any.
+std::string KeyNotTaken(std::string_view key);
+
+// A key whose reader holds its line to a count of values holds one record:
+// a second keyed line of it is named and not read, as a second STRUCT line
+// is, and the first holds.
+class OneLineKeys {
+public:
+    // Why the keyed line of `key` is not read; "" for its first line and
+    // for a key of lines of any count.
+    std::string Again(const FileKeyInfo& key);
+
+private:
+    std::vector<bool> seen_;
+};
+
+// Names the lines of a whole-project file that no reader takes, with the
+// lines that continue their lists; one pass over the file in order.
+class LinesNotTaken {
+public:
+    explicit LinesNotTaken(std::vector<std::string>& out) : out_(out) {}
+    // Line n (from 0) with its first '=' at eq: true when no reader takes
+    // it. A line that holds a value is named.
+    bool Line(size_t n, std::string_view line, size_t eq);
+    // Lines n..end-1, member records of the one key before eq: each named
+    // when no reader takes that key.
+    void Run(const std::vector<std::string_view>& lines, size_t n, size_t end, size_t eq);
+
+private:
+    void Name(size_t n, std::string_view line, size_t eq);
+    std::vector<std::string>& out_;
+    std::string key_;  // the key of the lines no reader takes; "" while read
+    std::string why_;
+};
+
+}  // namespace zel
