@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -336,7 +337,10 @@ public:
                         ++lineNo_;
                         // 33 values, which the oldest layout does not take.
                         if (old) return Skip("値の数が合わない");
-                        if (lv > storeys + 1 || lv <= 0) return true;
+                        // As the read names a level it has no storey for.
+                        if (lv > storeys + 1 || lv <= 0)
+                            return Skip(std::string(key_) + " の階の値 " + std::to_string(lv) +
+                                        " が 1～" + std::to_string(storeys + 1) + " の範囲にない");
                         bool finite = std::isfinite(r.p1) && std::isfinite(r.p2) &&
                                       std::isfinite(r.p3) && std::isfinite(r.area) &&
                                       std::isfinite(r.gx) && std::isfinite(r.gy);
@@ -441,8 +445,11 @@ public:
         const bool finite = Extremes(lo, hi);
         std::array<int, 2> steps{};
         bool ok = finite;
+        // A direction with no member (a file of axes alone) has nothing to
+        // bring in; only its origin may move.
         for (int d = 0; ok && d < 2; ++d)
-            ok = WholeModuleSteps(d, lo[static_cast<size_t>(d)], hi[static_cast<size_t>(d)], m,
+            ok = lo[static_cast<size_t>(d)] > hi[static_cast<size_t>(d)] ||
+                 WholeModuleSteps(d, lo[static_cast<size_t>(d)], hi[static_cast<size_t>(d)], m,
                                   steps[static_cast<size_t>(d)]);
         for (size_t d = 0; ok && d < 2; ++d) {
             ok = OriginSteps(d, m, steps[d]);
@@ -661,7 +668,10 @@ private:
         const float o = PlanAxisZero(m_, d, originSet_[d]);
         if (!std::isfinite(o)) return false;
         if (o > 0.0f) return true;
-        const double need = std::floor(-static_cast<double>(o) / module) + 1;
+        double need = std::floor(-static_cast<double>(o) / module) + 1;
+        // In the single arithmetic the move and OriginKept use: an origin
+        // of -2.73 and a module of 0.91 need four modules, not three.
+        while (need <= 1 << 24 && !(o + static_cast<float>(need) * module > 0.0f)) ++need;
         if (need > 1 << 24) return false;
         steps = std::max(steps, static_cast<int>(need));
         return true;
@@ -732,11 +742,16 @@ private:
         report.skipped.push_back(Where() + reason + "ため読み飛ばしました。");
         return true;
     }
-    // A value the read leaves out without a word: a check stops there.
+    // A value of a list the read leaves out, keeping the others of its
+    // line: the read says so; a check stops there.
     bool Passed(std::string_view item) {
-        if (!check_) return true;
-        return Fail(std::string(key_) + " の値 " + std::string(fields::Trim(item)) +
-                    " は開くときに読み込まれません。");
+        const std::string value(fields::Trim(item));
+        if (!check_) {
+            report.skipped.push_back(Where() + std::string(key_) + " の値 " + value +
+                                     " は読み込めないため、その行のほかの値だけを読み込みました。");
+            return true;
+        }
+        return Fail(std::string(key_) + " の値 " + value + " は開くときに読み込まれません。");
     }
     std::string Where() const {
         return (check_ ? "" : "部材ﾃﾞｰﾀ読込 : ") + std::to_string(lineNo_) + " 行目 ";
@@ -803,6 +818,7 @@ private:
                 return true;
             }
         }
+        if (taken && SecondLine(taken->key)) return Skip(std::string(key) + " の行が二つ以上ある");
         switch (taken ? taken->key : FileKey::kNone) {
             case FileKey::kStruct:
                 return Struct(value);
@@ -852,12 +868,26 @@ private:
         }
     }
 
+    // The member part's own keys hold one line each: a second one is named
+    // and not read, as a second STRUCT line is. True for the second.
+    bool SecondLine(FileKey k) {
+        const auto first = static_cast<int>(FileKey::kCeilingHeights);
+        const int i = static_cast<int>(k) - first;
+        if (i < 0 || i > static_cast<int>(FileKey::kOffset) - first) return false;
+        const bool again = oneLineSeen_[static_cast<size_t>(i)];
+        oneLineSeen_[static_cast<size_t>(i)] = true;
+        return again;
+    }
+
     // A whole number the read cannot do without; false (and the read fails)
     // when the text is not a number.
     bool Number(std::string_view item, std::string_view what, int32_t& n) {
-        const std::string_view t = fields::Trim(item);
-        if (!IsNumeric(t) || !fields::WholeNumber(t, n))
-            return Fail(std::string(what) + " の値 " + std::string(t) + " は数値ではありません。");
+        const std::string t(fields::Trim(item));
+        if (!IsNumeric(t))
+            return Fail(std::string(what) + " の値 " + t + " は数値ではありません。");
+        // A number beyond every range is no count, not the 0 Val gives it.
+        if (!std::isfinite(std::strtod(t.c_str(), nullptr)) || !fields::WholeNumber(t, n))
+            return Fail(std::string(what) + " の値 " + t + " は範囲外です。");
         return true;
     }
 
@@ -894,8 +924,42 @@ private:
         return true;
     }
 
-    bool OutOfArray(MemberKind k) {
-        return Fail(std::string(SectionName(k)) + "-F の部材番号または階が配列の範囲外です。");
+    // A record whose level or number the kind's array has no slot for:
+    // skipped and named, as a level or number that is no number is; a
+    // check stops there.
+    template <typename A>
+    bool OutOfArray(MemberKind k, int32_t level, int32_t no, const A& a) {
+        if (check_)
+            return Fail(std::string(SectionName(k)) + "-F の部材番号または階が配列の範囲外です。");
+        const std::string dim = std::string(SectionName(k)) + "DIM";
+        if (!a.Created()) return Skip(dim + " の行がその前にない");
+        return Skip("階 " + std::to_string(level) + "・部材番号 " + std::to_string(no) + " が " +
+                    dim + " の範囲（階 " + std::to_string(a.LevelLo()) + "～" +
+                    std::to_string(a.LevelHi()) + "、部材番号 1～" + std::to_string(a.Capacity()) +
+                    "）にない");
+    }
+
+    // A record line the parse gave no record for: a level or number it
+    // cannot place is named with its value, like any other skip.
+    bool PlaceSkip(std::string_view value, LineStatus st, int32_t levelHi = 32767) {
+        if (st != LineStatus::kShort && st != LineStatus::kEmpty) {
+            fields::Split(value, ',', items_);
+            // As the parse reads them: a whole number, a text as 0.
+            const auto fault = [this](std::string_view item, const char* what, int32_t hi) {
+                const std::string t(fields::Trim(item));
+                int32_t v = 0;
+                if (fields::WholeNumber(t, v) && v >= 1 && v <= hi) return std::string();
+                const std::string range = hi == INT32_MAX ? " が 1 以上でない"
+                                                          : " が 1～" + std::to_string(hi) +
+                                                                " の範囲にない";
+                return std::string(key_) + " の" + what +
+                       (IsNumeric(t) ? "の値 " + t + range : "の値「" + t + "」が数値でない");
+            };
+            std::string why = fault(items_[0], "階", levelHi);
+            if (why.empty() && items_.size() > 1) why = fault(items_[1], "部材番号", INT32_MAX);
+            if (!why.empty()) return Skip(why);
+        }
+        return SkipFor(st);
     }
 
     bool Record(MemberKind k, std::string_view value) {
@@ -904,7 +968,8 @@ private:
         MemberRec rec;
         LineStatus st = LineStatus::kOk;
         size_t values = 1;
-        if (MemberLineParse(value, ',', level, no, rec, &st, &values) < 1) return SkipFor(st);
+        if (MemberLineParse(value, ',', level, no, rec, &st, &values) < 1)
+            return PlaceSkip(value, st);
         return Keep(k, level, no, rec, values);
     }
 
@@ -921,7 +986,8 @@ private:
     // range decide. Asked of every record a save writes.
     bool CheckKeep(MemberKind k, int16_t level, int32_t no, const MemberRec& rec) {
         if (k == kind::kZoning) level = 1;
-        if (!plainShape_[static_cast<size_t>(k)].Has(level, no)) return OutOfArray(k);
+        if (!plainShape_[static_cast<size_t>(k)].Has(level, no))
+            return OutOfArray(k, level, no, plainShape_[static_cast<size_t>(k)]);
         if (rec.x1 == kDeletedX) return true;
         PointFault f = PointFault::kNone;
         const int point = StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f);
@@ -937,7 +1003,7 @@ private:
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray(k);
+        if (!a.Has(level, no)) return OutOfArray(k, level, no, a);
         MemberRec& slot = a.At(level, no);
         if (values < 11) {
             rec.p4 = slot.p4;
@@ -968,7 +1034,8 @@ private:
         int32_t no = 0;
         PolyRec rec;
         LineStatus st = LineStatus::kOk;
-        if (PolyLineParse(value, ',', level, no, rec, &st, m_.StoreyCount) < 1) return SkipFor(st);
+        if (PolyLineParse(value, ',', level, no, rec, &st, m_.StoreyCount) < 1)
+            return PlaceSkip(value, st, m_.StoreyCount + 1);
         return PolyKeep(k, level, no, rec);
     }
 
@@ -982,7 +1049,7 @@ private:
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(level, no) : !a.Has(level, no))
-            return OutOfArray(k);
+            return OutOfArray(k, level, no, a);
         // Roof planes hold ridge numbers; a line of no vertex is a gap and a
         // first vertex at 9999 the deleted mark. A first vertex on x = 0
         // with others after it is a polygon on that line.
@@ -1015,13 +1082,12 @@ private:
         fields::Split(value, ',', items_);
         if (items_.size() != 23) return Skip("値の数が合わない");
         int32_t lv = 0, no = 0;
-        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no))
-            return SkipFor(LineStatus::kBadNumber);
-        if (lv <= 0 || no <= 0) return true;
+        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no) ||
+            lv <= 0 || lv > 32767 || no <= 0)
+            return PlaceSkip(value, LineStatus::kBadLevel);
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (lv > 32767 || (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no)
-                                  : !a.Has(lv, no)))
-            return OutOfArray(k);
+        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no) : !a.Has(lv, no))
+            return OutOfArray(k, lv, no, a);
         PolyRec rec = check_ ? PolyRec{} : a.At(lv, no);
         float extra[8] = {};
         bool ok = fields::Int16(items_[2], rec.i2) && fields::Int16(items_[3], rec.i1) &&
@@ -1090,14 +1156,21 @@ private:
         return true;
     }
 
-    void EUnitFlag() {
+    bool EUnitFlag() {
         int16_t f = 0;
-        if (fields::Int16(items_[0], f)) walls_.flag = f;
+        if (!fields::Int16(items_[0], f)) return Passed(items_[0]);
+        walls_.flag = f;
+        return true;
     }
 
     bool EwallUnit321() {
-        EUnitFlag();
-        if (items_.size() != 13) return check_ ? Skip("値の数が合わない") : true;
+        if (!EUnitFlag()) return false;
+        if (items_.size() != 13) {
+            if (check_) return Skip("値の数が合わない");
+            report.skipped.push_back(Where() + "EWALLUNIT321 の値の数が 13 でないため、1 番目の値"
+                                               "だけを読み込みました。");
+            return true;
+        }
         size_t i = 1;
         for (int roof = 1; roof <= 2; ++roof)
             for (int sc = 3; sc >= 1; --sc)
@@ -1107,7 +1180,7 @@ private:
     }
 
     bool EwallUnit() {
-        EUnitFlag();
+        if (!EUnitFlag()) return false;
         const size_t n = items_.size();
         if (n == 4 && m_.RoofKind > 0) {
             return EUnit(2, 1, m_.RoofKind, items_[1]) && EUnit(2, 2, m_.RoofKind, items_[2]) &&
@@ -1157,8 +1230,9 @@ private:
         for (size_t j = 0; j + 1 < items_.size(); j += 2) {
             int32_t axis = 0;
             float d = 0;
-            if (!fields::WholeNumber(items_[j], axis) || !fields::Single(items_[j + 1], d)) {
-                if (!Passed(items_[j + 1])) return false;
+            const bool axisRead = fields::WholeNumber(items_[j], axis);
+            if (!axisRead || !fields::Single(items_[j + 1], d)) {
+                if (!Passed(axisRead ? items_[j + 1] : items_[j])) return false;
                 continue;
             }
             const int64_t idx = static_cast<int64_t>(axis) - JikuTable::kFirst;
@@ -1198,6 +1272,8 @@ private:
     const FileKeyInfo* lastTaken_ = nullptr;
     bool looked_ = false;
     bool structSeen_ = false;
+    std::array<bool, static_cast<size_t>(FileKey::kOffset) - static_cast<size_t>(FileKey::kCeilingHeights) + 1>
+        oneLineSeen_{};
     static constexpr size_t kRangeShown = 20;
     std::vector<std::string> rangeFaults_;
     // Directions whose origin the file gave: 0 there is a position.
@@ -1225,6 +1301,9 @@ private:
         int lo = 1, hi = 0;
         int32_t cap = 0;
         bool Created() const { return created; }
+        int LevelLo() const { return lo; }
+        int LevelHi() const { return hi; }
+        int32_t Capacity() const { return cap; }
         bool Has(int level, int32_t no) const {
             return created && level >= lo && level <= hi && no >= 1 && no <= cap;
         }
