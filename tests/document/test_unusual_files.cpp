@@ -184,13 +184,13 @@ TEST_F(UnusualFileTest, NumbersOutOfTheirRangeAreRefusedByLine) {
         const char* value;
         const char* line;
     } cases[] = {
-        {"HEIGHT", "0.4,2.9,1e39,2.7", "10 行目: HEIGHT : 値が範囲外です: 1e39"},
-        {"YANE", "1e39,1,1.2", "11 行目: YANE : 値が範囲外です: 1e39"},
-        {"YANE", "4,1,-5e38", "11 行目: YANE : 値が範囲外です: -5e38"},
+        {"HEIGHT", "0.4,2.9,1e39,2.7", "10 行目: HEIGHT : 3 番目の値 1e39 は範囲外です"},
+        {"YANE", "1e39,1,1.2", "11 行目: YANE : 1 番目の値 1e39 は範囲外です"},
+        {"YANE", "4,1,-5e38", "11 行目: YANE : 3 番目の値 -5e38 は範囲外です"},
         {"SZONE", "1,30,20,99991,70,35,1",
          "14 行目: SZONE : 多雪地域 [SZONE 4番目] が範囲外です (99991 : 0～9)"},
         {"EZONE", "東京都,70000,1,0.2", "12 行目: EZONE : 値が範囲外です: 70000"},
-        {"CALCHEIGHT", "9.2,1e40,8.6,9.8", "15 行目: CALCHEIGHT : 値が範囲外です: 1e40"},
+        {"CALCHEIGHT", "9.2,1e40,8.6,9.8", "15 行目: CALCHEIGHT : 2 番目の値 1e40 は範囲外です"},
     };
     ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
     const std::string reference = SaveAs("reference.vqh");

@@ -30,6 +30,7 @@
 #include "platform/encoding.h"
 #include "project/project_file.h"
 #include "report/report_pages.h"
+#include "sample_house.h"
 
 namespace zel::test {
 namespace {
@@ -104,53 +105,7 @@ class FileFieldSweep : public ::testing::Test {
 protected:
     static std::string Source() { return std::string(ZEL_TEST_DATA) + "/../.."; }
 
-    // The sample's lines with the extra lines in: a member record after
-    // the DIM line of its kind, any other line before the member part.
-    static std::vector<std::string> House() {
-        std::vector<std::string> lines, extra;
-        SplitLines(Cp932ToUtf8(ReadFileBytes(Source() + "/sample/sample_2.vqh")).text, lines);
-        SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/sample_2_extra.txt"),
-                   extra);
-        for (std::string e : extra) {
-            if (e.empty() || e[0] == '#') continue;
-            if (e[0] == '~' || e[0] == '-') {
-                // In place of the sample's line of the same key, storey and
-                // number, or that line removed.
-                const bool removed = e[0] == '-';
-                e.erase(0, 1);
-                const std::string head = e.substr(0, e.find(',', e.find(',') + 1) + 1);
-                auto at = std::find_if(lines.begin(), lines.end(),
-                                       [&](const std::string& l) { return l.rfind(head, 0) == 0; });
-                EXPECT_NE(at, lines.end()) << e;
-                if (at == lines.end()) continue;
-                if (removed)
-                    lines.erase(at);
-                else
-                    *at = e;
-                continue;
-            }
-            const std::string key = KeyOf(e);
-            if (key.empty()) continue;
-            const FileKeyInfo* k = FileKeyExact(key);
-            EXPECT_NE(k, nullptr) << e;
-            if (!k) continue;
-            std::string after = "F-CEILNG-H";
-            bool before = true;
-            if (k->key == FileKey::kMemberRecord) {
-                after = std::string(MemberKindInfoOf(k->kind).key) + "DIM";
-                before = false;
-            }
-            auto at = std::find_if(lines.begin(), lines.end(),
-                                   [&](const std::string& l) { return KeyOf(l) == after; });
-            EXPECT_NE(at, lines.end()) << e;
-            if (at == lines.end()) continue;
-            // After the records already there.
-            if (!before)
-                while (at + 1 != lines.end() && KeyOf(*(at + 1)) == key) ++at;
-            lines.insert(before ? at : at + 1, e);
-        }
-        return lines;
-    }
+    static std::vector<std::string> House() { return SampleHouseLines(); }
 
     void SetUp() override {
         run_ = std::make_unique<EveryPrintTypeRun>(Source(), work_.File("work"));

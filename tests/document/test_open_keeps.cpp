@@ -1,0 +1,592 @@
+// What an open keeps of a file and what it says of the rest, through the
+// program's own open and save: a value no field holds and a line no reader
+// takes are named with their line; a named line leaves nothing of itself
+// whichever readers take its key; a member line skipped for its level or
+// number is named; the column check records move once with a plan the open
+// moves; no save writes a number its reader refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../project/project_fixture.h"
+#include "common/numrules.h"
+#include "document/project_open.h"
+#include "materials/vqdatabase.h"
+#include "members/vqcolm.h"
+#include "model/file_keys.h"
+#include "project/vqgene.h"
+#include "sample_house.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Cp932(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += l + "\r\n";
+    return Utf8ToCp932(t).text;
+}
+
+// Whether one of the messages names line n ("12 行目", not "112 行目").
+bool NamesLine(const std::vector<std::string>& messages, size_t n) {
+    const std::string tag = std::to_string(n) + " 行目";
+    for (const std::string& m : messages)
+        for (size_t at = m.find(tag); at != std::string::npos; at = m.find(tag, at + 1))
+            if (at == 0 || m[at - 1] < '0' || m[at - 1] > '9') return true;
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& messages) {
+    std::string t;
+    for (const std::string& m : messages) t += m + " / ";
+    return t;
+}
+
+// The line with field `field` (0-based) of its value set to `value`.
+std::string WithField(const std::string& line, size_t field, const std::string& value) {
+    const size_t eq = line.find('=');
+    std::vector<std::string> f = SplitFields(line.substr(eq + 1));
+    f[field] = value;
+    std::string out = line.substr(0, eq + 1);
+    for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    return out;
+}
+
+// The lines without line i; a keyed line's key passes to the row after it
+// that continues its list.
+std::vector<std::string> Without(std::vector<std::string> lines, size_t i) {
+    const std::string key = LineKeyOf(lines[i]);
+    if (!key.empty() && i + 1 < lines.size() && lines[i + 1].find('=') != std::string::npos &&
+        LineKeyOf(lines[i + 1]).empty())
+        lines[i + 1] = lines[i].substr(0, lines[i].find('=')) + lines[i + 1].substr(
+                                                                   lines[i + 1].find('='));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    return lines;
+}
+
+// The lines without line i and the rows that continue its list.
+std::vector<std::string> WithoutList(std::vector<std::string> lines, size_t i) {
+    size_t end = i + 1;
+    while (end < lines.size() && lines[end].find('=') != std::string::npos &&
+           LineKeyOf(lines[end]).empty())
+        ++end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return lines;
+}
+
+size_t LineOf(const std::vector<std::string>& lines, const std::string& key) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (LineKeyOf(lines[i]) == key) return i;
+    ADD_FAILURE() << key << " is not in the file";
+    return 0;
+}
+
+// The rows of `key` in a text: its keyed lines and the rows that continue them.
+std::vector<std::vector<std::string>> RowsOf(const std::string& utf8, const std::string& key) {
+    std::vector<std::string> lines;
+    SplitLines(utf8, lines);
+    std::vector<std::vector<std::string>> rows;
+    bool in = false;
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string k = LineKeyOf(l);
+        if (!k.empty()) in = k == key;
+        if (in) rows.push_back(SplitFields(l.substr(eq + 1)));
+    }
+    return rows;
+}
+
+// The same saved text, or the first line where two differ.
+testing::AssertionResult SameSave(const std::string& a, const std::string& b) {
+    if (a == b) return testing::AssertionSuccess();
+    std::vector<std::string> x, y;
+    SplitLines(a, x);
+    SplitLines(b, y);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string l = i < x.size() ? x[i] : "(none)", r = i < y.size() ? y[i] : "(none)";
+        if (l != r)
+            return testing::AssertionFailure()
+                   << "line " << i + 1 << "\n  saved: " << l << "\n  other: " << r;
+    }
+    return testing::AssertionFailure() << "line ends differ";
+}
+
+class OpenKeepsTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        ASSERT_TRUE(MaterialDatabaseLoad(kSampleVdb));
+        ProjectFile() = {};
+        EasyMode = 0;
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        ProjectTest::TearDown();
+    }
+
+    struct Opened {
+        bool ok = false;
+        // The lines the open named, or why it refused the file.
+        std::vector<std::string> said;
+        // Message boxes the open showed.
+        size_t boxes = 0;
+        std::string saved;  // the save of what opened (UTF-8)
+        std::string savedPath;
+    };
+    std::string Put(const std::vector<std::string>& lines) {
+        const std::string path = dir.File("in" + std::to_string(files_++) + ".vqh");
+        WriteFileBytes(path, Cp932(lines));
+        return path;
+    }
+    Opened OpenPath(const std::string& path, bool save = true) {
+        Opened o;
+        const auto& asked = platform.messages->asked();
+        const size_t before = asked.size();
+        o.ok = ProjectOpenFile(path) == -1;
+        o.boxes = asked.size() - before;
+        if (!o.ok) {
+            for (size_t i = before; i < asked.size(); ++i) o.said.push_back(asked[i].text);
+            return o;
+        }
+        o.said = Document()->ReadWarnings();
+        if (!save) return o;
+        o.savedPath = dir.File("out" + std::to_string(files_++) + fs::path(path).extension().string());
+        std::string to = o.savedPath;
+        EXPECT_EQ(Document()->Save(to), -1) << path;
+        o.saved = Utf8(ReadFileBytes(to));
+        return o;
+    }
+    Opened Open(const std::vector<std::string>& lines, bool save = true) {
+        return OpenPath(Put(lines), save);
+    }
+    // What the open of `lines` saves; "" (and a failure) when it does not open.
+    std::string SaveOf(const std::vector<std::string>& lines) {
+        const Opened o = Open(lines);
+        EXPECT_TRUE(o.ok) << Joined(o.said);
+        return o.saved;
+    }
+    // A saved file opened again names nothing and shows no box; its save is
+    // the same.
+    void ReopensAsSaved(const Opened& first, const std::string& what) {
+        const Opened again = OpenPath(first.savedPath);
+        ASSERT_TRUE(again.ok) << what << ": " << Joined(again.said);
+        EXPECT_TRUE(again.said.empty()) << what << ": " << Joined(again.said);
+        EXPECT_EQ(again.boxes, 0u) << what;
+        EXPECT_TRUE(SameSave(again.saved, first.saved)) << what;
+    }
+
+    TempDir dir;
+    size_t files_ = 0;
+};
+
+// ---- values no field holds --------------------------------------------------
+
+struct Probe {
+    size_t line;   // 0-based line of the house
+    size_t field;  // 0-based field of its value
+    std::string key;
+};
+
+// Every number of every line of a house holding every key the readers take,
+// set to a value no field holds: the open names its line, or the field keeps
+// it as it stands (a text field); the save of what opened reopens naming
+// nothing. Probes of different lines share an open; a file the open refuses
+// is tried in halves down to the probe, whose line the refusal names.
+TEST_F(OpenKeepsTest, ValuesNoFieldHoldsAreNamedOrKept) {
+    const std::vector<std::string> house = SampleHouseLines();
+    // The house holds every key of the readers' list but the zone records,
+    // which a plan without zones does not write.
+    std::set<std::string> held;
+    for (const std::string& l : house) held.insert(LineKeyOf(l));
+    for (const FileKeyInfo& k : FileKeyList())
+        if (k.text != "ZONING-F") {
+            EXPECT_TRUE(held.count(std::string(k.text))) << k.text;
+        }
+
+    // The program writes its own version whatever the file held.
+    const std::set<std::string> versions = {"VQWOOD", "DATAVERSION", "COLMVERSION", "Version"};
+    std::vector<std::vector<Probe>> rounds;
+    std::vector<Probe> alone;
+    for (size_t i = 0; i < house.size(); ++i) {
+        const size_t eq = house[i].find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = LineKeyOf(house[i]);
+        for (size_t j = i; key.empty() && j-- > 0;) key = LineKeyOf(house[j]);
+        if (versions.count(key)) continue;
+        const std::vector<std::string> f = SplitFields(house[i].substr(eq + 1));
+        size_t n = 0;
+        for (size_t j = 0; j < f.size(); ++j) {
+            if (!IsNumeric(TrimText(f[j]))) continue;
+            // The lines that size the file's tables refuse it whole.
+            const bool whole = key == "STRUCT" || (key.size() > 3 && key.substr(key.size() - 3) == "DIM");
+            if (whole) {
+                alone.push_back({i, j, key});
+                continue;
+            }
+            if (rounds.size() <= n) rounds.emplace_back();
+            rounds[n++].push_back({i, j, key});
+        }
+    }
+    size_t probes = alone.size();
+    for (const auto& r : rounds) probes += r.size();
+    ASSERT_GT(probes, 700u);
+
+    size_t named = 0, kept = 0, opens = 0;
+    for (const std::string value : {"1e39", "-1e39", "1e309", "nan"}) {
+        SCOPED_TRACE(value);
+        // One open of a set of probes; refused, the set is halved.
+        std::function<void(const std::vector<Probe>&)> run = [&](const std::vector<Probe>& set) {
+            std::vector<std::string> lines = house;
+            for (const Probe& p : set) lines[p.line] = WithField(lines[p.line], p.field, value);
+            ++opens;
+            const Opened o = Open(lines);
+            if (!o.ok) {
+                if (set.size() > 1) {
+                    const auto half = set.begin() + static_cast<std::ptrdiff_t>(set.size() / 2);
+                    run({set.begin(), half});
+                    run({half, set.end()});
+                    return;
+                }
+                EXPECT_TRUE(NamesLine(o.said, set[0].line + 1))
+                    << set[0].key << " field " << set[0].field + 1
+                    << ": refused without naming its line: " << Joined(o.said);
+                ++named;
+                return;
+            }
+            for (const Probe& p : set) {
+                if (NamesLine(o.said, p.line + 1)) {
+                    ++named;
+                    continue;
+                }
+                // Kept: the field as the save writes it holds the value.
+                bool found = false;
+                for (const std::vector<std::string>& row : RowsOf(o.saved, p.key)) {
+                    if (p.field >= row.size()) continue;
+                    const std::string t = TrimText(row[p.field]);
+                    found = found || t == value ||
+                            (IsNumeric(t) && IsNumeric(value) &&
+                             std::strtod(t.c_str(), nullptr) == std::strtod(value.c_str(), nullptr));
+                }
+                EXPECT_TRUE(found) << p.key << " field " << p.field + 1 << " (line " << p.line + 1
+                                   << "): neither named nor kept";
+                kept += found;
+            }
+            ReopensAsSaved(o, value);
+        };
+        for (const std::vector<Probe>& r : rounds) run(r);
+        for (const Probe& p : alone) run({p});
+    }
+    // A few opens for some three thousand probes.
+    EXPECT_LT(opens, 1000u);
+    EXPECT_GT(named, kept);
+}
+
+// ---- one reading of each line -----------------------------------------------
+
+// The keys of the calculation sections and the design-condition keys of the
+// general part that their reader takes too.
+std::vector<std::string> SectionReaderKeys() {
+    std::vector<std::string> keys = {"CALCDATA",    "CALCDATA1",    "CALCDATAGIRDLOSS",
+                                     "HINCALCDATA", "HORIZONCALC", "KABERITUCALC",
+                                     "MITUKE_CALC"};
+    for (const FileKeyInfo& k : FileKeyList())
+        if (k.part == FileKeyPart::kSections) keys.emplace_back(k.text);
+    return keys;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+// Every key the calculation-section reader takes, on a house holding each:
+// its line with a value the open names leaves the project as the house
+// without that line, and so does the line with its key in lower case,
+// unless the general part's reader takes the key in any case (then it is
+// read).
+TEST_F(OpenKeepsTest, ANamedLineLeavesNothingOfItself) {
+    const std::vector<std::string> house = SampleHouseLines();
+    std::map<std::string, std::string> without;  // saves of the house without a line
+    const auto saveWithout = [&](const std::vector<std::string>& lines, const std::string& name) {
+        auto at = without.find(name);
+        if (at == without.end()) at = without.emplace(name, SaveOf(lines)).first;
+        return at->second;
+    };
+    size_t valued = 0;
+    for (const std::string& key : SectionReaderKeys()) {
+        SCOPED_TRACE(key);
+        const size_t i = LineOf(house, key);
+        const size_t eq = house[i].find('=');
+        const std::vector<std::string> f = SplitFields(house[i].substr(eq + 1));
+        for (size_t j = 0; j < f.size(); ++j) {
+            if (!IsNumeric(TrimText(f[j]))) continue;
+            std::vector<std::string> lines = house;
+            lines[i] = WithField(lines[i], j, "1e39");
+            const Opened o = Open(lines);
+            ASSERT_TRUE(o.ok) << Joined(o.said);
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "field " << j + 1 << ": " << Joined(o.said);
+            EXPECT_TRUE(SameSave(o.saved, saveWithout(Without(house, i), "row " + std::to_string(i))))
+                << "field " << j + 1;
+            ++valued;
+            break;
+        }
+        // A line of no value loses nothing to be named for.
+        if (Lower(key) == key || TrimText(house[i].substr(eq + 1)).empty()) continue;
+        std::vector<std::string> lines = house;
+        lines[i] = Lower(key) + lines[i].substr(eq);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << Joined(o.said);
+        const FileKeyInfo* general = FileKeyAnyCase(key);
+        if (general && general->part == FileKeyPart::kGeneral) {
+            // Read, by the general part's reader alone.
+            EXPECT_FALSE(NamesLine(o.said, i + 1)) << Joined(o.said);
+            ReopensAsSaved(o, "in lower case");
+        } else {
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "in lower case: " << Joined(o.said);
+            EXPECT_TRUE(
+                SameSave(o.saved, saveWithout(WithoutList(house, i), "list " + std::to_string(i))))
+                << "in lower case";
+        }
+    }
+    EXPECT_GT(valued, 60u);
+}
+
+// The lines the issue found read although named, and keys no reader takes:
+// each named, the project as without the line.
+TEST_F(OpenKeepsTest, LinesNamedAsNotReadAreNotRead) {
+    const std::vector<std::string> house = SampleHouseLines();
+    struct Case {
+        std::string key;
+        size_t row;  // the row of the key's list
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        // A text in a number field; a choice out of its range.
+        {"CALCDATA", 0, "CALCDATA =abc,5, 0, 7, 7, 2, 0, 1,0,0, 1,1,0,0,0,0,0"},
+        {"CALCDATA", 0, "CALCDATA =0,5, 0, 120, 7, 2, 0, 1,0,0, 1,1,0,0,0,0,0"},
+        {"CALCDATAGIRDLOSS", 0, "CALCDATAGIRDLOSS =Infinity,0.25,0.15"},
+        {"Mix1FOut", 0, "Mix1FOut =abc"},
+        {"WIND_ZONEDATA", 1, " =2,abc,8,1,2.73,0.9419994,0,0,3.64,1,4"},
+        {"VQGIRD", 0, "VQGIRD =2,2G2,1e39,1.82,5.46,7.28,4,150,450,2"},
+        // Keys no reader takes.
+        {"OFFSET", 0, "offset = 2.73,2.73"},
+        {"SHD", 0, "shd =10,-14598,500"},
+        {"COLM-F", 0, "colm-f =1,1,1.82,1.82,0,0,0,0,0,0,0,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        size_t i = LineOf(house, c.key) + c.row;
+        std::vector<std::string> lines = house;
+        lines[i] = c.line;
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << Joined(o.said);
+        EXPECT_TRUE(NamesLine(o.said, i + 1)) << Joined(o.said);
+        EXPECT_TRUE(SameSave(o.saved, SaveOf(Without(house, i))));
+        ReopensAsSaved(o, c.line);
+    }
+    // A line of a key no reader knows.
+    std::vector<std::string> lines = house;
+    lines.insert(lines.begin() + 8, "NOSUCHKEY =1,2");
+    const Opened o = Open(lines);
+    ASSERT_TRUE(o.ok);
+    EXPECT_TRUE(NamesLine(o.said, 9)) << Joined(o.said);
+    EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
+}
+
+// ---- member lines -----------------------------------------------------------
+
+// A member line the read cannot place, for its level or its number, is
+// named with its line, whatever the value, and the project is the house
+// without the line; a second line of a key of one line likewise.
+TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
+    const std::vector<std::string> house = SampleHouseLines();
+    const size_t column = LineOf(house, "COLM-F") + 2;  // column 3 of storey 1
+    ASSERT_EQ(house[column].rfind("COLM-F =1,3,", 0), 0u) << house[column];
+    const size_t floor = LineOf(house, "YUKA3-F");
+    const std::string withoutColumn = SaveOf(Without(house, column));
+    const std::string withoutFloor = SaveOf(Without(house, floor));
+    struct Case {
+        size_t line;
+        size_t field;
+        std::string value;
+    };
+    std::vector<Case> cases;
+    for (const std::string v : {"abc", "", "0", "-5", "1e400", "99999999999", "1000000"}) {
+        cases.push_back({column, 0, v});
+        cases.push_back({column, 1, v});
+        cases.push_back({floor, 0, v});
+        cases.push_back({floor, 1, v});
+    }
+    // Beyond the column levels (1 to 3), the count of the COLMDIM line
+    // (14) and the floor's storeys and roof (1 to 3).
+    cases.push_back({column, 0, "4"});
+    cases.push_back({column, 1, "15"});
+    cases.push_back({floor, 0, "4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(house[c.line] + " field " + std::to_string(c.field + 1) + " = \"" + c.value +
+                     "\"");
+        std::vector<std::string> lines = house;
+        lines[c.line] = WithField(lines[c.line], c.field, c.value);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << Joined(o.said);
+        EXPECT_TRUE(NamesLine(o.said, c.line + 1)) << Joined(o.said);
+        EXPECT_TRUE(SameSave(o.saved, c.line == column ? withoutColumn : withoutFloor));
+    }
+    // A second OFFSET line: the first holds.
+    std::vector<std::string> lines = house;
+    const size_t offset = LineOf(house, "OFFSET");
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(offset) + 1, "OFFSET = 2.73,2.73");
+    const Opened o = Open(lines);
+    ASSERT_TRUE(o.ok) << Joined(o.said);
+    EXPECT_TRUE(NamesLine(o.said, offset + 2)) << Joined(o.said);
+    EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
+}
+
+// ---- records that name a place ------------------------------------------------
+
+// The column check record of a file whose plan the open moves (OFFSET 0,0:
+// the plan moves a module in X and Y) stays at its column: in the save it
+// holds the position the column's own line holds, and the save is a fixed
+// point.
+TEST_F(OpenKeepsTest, AColumnRecordMovesOnceWithThePlan) {
+    const Opened o = OpenPath(DataPath("project/column_record_origin0.vqh"));
+    ASSERT_TRUE(o.ok) << Joined(o.said);
+    const auto records = RowsOf(o.saved, "VQCOLMNG");
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].size(), 26u);
+    std::vector<std::string> column;
+    for (const auto& row : RowsOf(o.saved, "COLM-F"))
+        if (row[0] == "1" && row[1] == "1") column = row;
+    ASSERT_EQ(column.size(), 12u);
+    // 1.82 in the file, moved by 0.91.
+    EXPECT_EQ(column[2], "2.73");
+    EXPECT_EQ(records[0][23], column[2]);
+    EXPECT_EQ(records[0][24], column[3]);
+    ReopensAsSaved(o, "column record");
+}
+
+// Every project file of the test data and the samples that opens, with
+// OFFSET 0,0 and with a negative OFFSET, and a record of every kind that
+// names a place (a column check record at the file's first column): saved,
+// opened again and saved, the same file, the reopen naming nothing, and the
+// column record where its column is.
+TEST_F(OpenKeepsTest, MovedPlansWithEveryPlacedRecordAreFixedPoints) {
+    std::vector<std::string> files;
+    for (const std::string& root :
+         {std::string(ZEL_TEST_DATA), std::string(ZEL_TEST_DATA) + "/../../sample"})
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            std::string ext = e.path().extension().string();
+            for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (e.is_regular_file() && (ext == ".vqh" || ext == ".zah" || ext == ".hai"))
+                files.push_back(fs::path(e.path()).lexically_normal().string());
+        }
+    std::sort(files.begin(), files.end());
+    // The placed records of the sample plan, one line of each kind.
+    std::vector<std::string> placed;
+    {
+        std::vector<std::string> donor;
+        SplitLines(Utf8(ReadFileBytes(DataPath("report/placed_records.vqh"))), donor);
+        for (const std::string& l : donor)
+            for (const char* k : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "WIND_ZONEDATA"})
+                if (LineKeyOf(l) == k) placed.push_back(l);
+        ASSERT_EQ(placed.size(), 5u);
+    }
+    size_t tried = 0;
+    for (const std::string& path : files) {
+        std::vector<std::string> lines;
+        SplitLines(Utf8(ReadFileBytes(path)), lines);
+        if (!OpenPath(path, false).ok) continue;
+        // The records after the general part, each kind the file lacks.
+        const auto member = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return LineKeyOf(l) == "OFFSET";
+        });
+        if (member == lines.end()) continue;
+        std::vector<std::string> added;
+        for (const std::string& p : placed)
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return LineKeyOf(l) == LineKeyOf(p); }))
+                added.push_back(p);
+        for (const std::string& l : lines)
+            if (LineKeyOf(l) == "COLM-F" && std::none_of(lines.begin(), lines.end(), [](const auto& x) {
+                    return LineKeyOf(x) == "VQCOLMNG";
+                })) {
+                const std::vector<std::string> c = SplitFields(l.substr(l.find('=') + 1));
+                added.push_back("VQCOLMNG =" + c[0] + "," + c[1] +
+                                ",120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0," + c[2] + "," +
+                                c[3] + ",0");
+                break;
+            }
+        for (const std::string offset : {"OFFSET = 0,0", "OFFSET = -1.82,-2.73"}) {
+            SCOPED_TRACE(path + " with " + offset);
+            std::vector<std::string> variant = lines;
+            const auto at = std::find_if(variant.begin(), variant.end(), [](const std::string& l) {
+                return LineKeyOf(l) == "OFFSET";
+            });
+            *at = offset;
+            variant.insert(at, added.begin(), added.end());
+            const Opened o = Open(variant);
+            // The open moves the plan by whole modules until axis 0 lies
+            // above 0.
+            ASSERT_TRUE(o.ok) << Joined(o.said);
+            ++tried;
+            ReopensAsSaved(o, path + " with " + offset);
+            // A column record where its column is.
+            for (const auto& r : RowsOf(o.saved, "VQCOLMNG"))
+                for (const auto& c : RowsOf(o.saved, "COLM-F"))
+                    if (c[0] == r[0] && c[1] == r[1]) {
+                        EXPECT_TRUE(c[2] == r[23] && c[3] == r[24])
+                            << "column " << c[2] << "," << c[3] << ", record " << r[23] << ","
+                            << r[24];
+                    }
+        }
+    }
+    EXPECT_GT(tried, 40u);
+}
+
+// ---- what a save writes --------------------------------------------------------
+
+// A number that is not finite is never written: the save is refused naming
+// its line, and the file stays as it was; the settings file likewise.
+TEST_F(OpenKeepsTest, NoSaveWritesANumberThatIsNotFinite) {
+    const std::string path = dir.File("house.vqh");
+    WriteFileBytes(path, ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh"));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    const std::string before = ReadFileBytes(path);
+    for (const float bad : {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        Document()->CalcCondition_GValue(1, bad);
+        const size_t asked = platform.messages->asked().size();
+        std::string to = path;
+        EXPECT_EQ(Document()->Save(to), 0);
+        ASSERT_GT(platform.messages->asked().size(), asked);
+        const std::string said = platform.messages->asked().back().text;
+        EXPECT_NE(said.find("CALCDATAGIRDLOSS の 1 番目の値"), std::string::npos) << said;
+        EXPECT_EQ(ReadFileBytes(path), before);
+    }
+    Document()->CalcCondition_GValue(1, 0.1f);
+    std::string to = path;
+    EXPECT_EQ(Document()->Save(to), -1);
+
+    // The general part alone, as a settings file.
+    Document()->Gene()->GLHeight(std::numeric_limits<float>::infinity());
+    const std::string settings = dir.File("house.vqi");
+    EXPECT_EQ(Document()->Gene()->Save(settings), 0);
+    EXPECT_FALSE(fs::exists(settings));
+}
+
+}  // namespace
+}  // namespace zel::test
