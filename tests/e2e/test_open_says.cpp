@@ -1,0 +1,90 @@
+// A house file holding lines the open does not read, as a user meets it:
+// the program started with the file says which lines and why in its answer
+// window; saved as, the file holds none of them and opens without a word.
+#include <QMessageBox>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/fileio.h"
+#include "common/forms/frmans.h"
+#include "editor/forms/frmcadin.h"
+#include "end_to_end.h"
+#include "platform/encoding.h"
+#include "test_support.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EndToEndOpenSays : public EndToEnd {};
+
+TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
+    const std::string folder = HomeFile("読めない行");
+    const std::string house = folder + "/house.vqh", saved = folder + "/saved.vqh";
+    // sample_2 with, by line: a beam record in lower case, a number beyond
+    // any field, a column of level "abc", and a second OFFSET line.
+    const std::vector<std::pair<std::string, std::string>> edits = {
+        {"VQGIRD =2,2G2,", "vqgird =2,2G2,5.46,1.82,5.46,7.28,4,150,450,2"},
+        {"CALCDATAGIRDLOSS =", "CALCDATAGIRDLOSS =1e39,0.25,0.15"},
+        {"COLM-F =1,3,", "COLM-F =abc,3,1.82,5.46,0,0,0,0,0,0,0,0"},
+        {"OFFSET =", "OFFSET = 1.82,1.82\r\nOFFSET = 2.73,2.73"},
+    };
+    Phase(1, "opened: the lines named; saved as", [&] {
+        std::vector<std::string> lines;
+        SplitLines(
+            Cp932ToUtf8(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"))
+                .text,
+            lines);
+        std::vector<size_t> at;
+        for (const auto& [from, to] : edits)
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].rfind(from, 0) == 0) {
+                    lines[i] = to;
+                    at.push_back(i + 1);
+                    break;
+                }
+        ASSERT_EQ(at.size(), edits.size());
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        fs::create_directories(folder);
+        test::WriteFileBytes(house, Utf8ToCp932(text).text);
+
+        const auto said = AnswerText("the lines the open did not read");
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        EXPECT_NE(said->find("の次の行は読み込めませんでした。"), std::string::npos) << *said;
+        const std::vector<std::string> why = {
+            "vqgird : キーの大文字と小文字が VQGIRD と違うため読み込めません",
+            "CALCDATAGIRDLOSS : 1 番目の値 1e39 は範囲外です",
+            "COLM-F の階の値「abc」が数値でないため読み飛ばしました。",
+            "OFFSET の行が二つ以上あるため読み飛ばしました。",
+        };
+        for (size_t i = 0; i < why.size(); ++i) {
+            // The second OFFSET line is the line after the first.
+            const size_t line = at[i] + (i == 3 ? 1 : 0);
+            EXPECT_NE(said->find(std::to_string(line) + " 行目"), std::string::npos)
+                << line << "\n" << *said;
+            EXPECT_NE(said->find(why[i]), std::string::npos) << why[i] << "\n" << *said;
+        }
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", saved);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+        user().ScriptDone();
+        Quit();
+    });
+    Phase(2, "the save opened: nothing to say", [&] {
+        const std::string text = Cp932ToUtf8(test::ReadFileBytes(saved)).text;
+        EXPECT_EQ(text.find("vqgird"), std::string::npos);
+        EXPECT_EQ(text.find("VQGIRD =2"), std::string::npos);
+        EXPECT_NE(text.find("CALCDATAGIRDLOSS =0.1,0.25,0.15\r\n"), std::string::npos);
+        EXPECT_NE(text.find("\r\nOFFSET = 1.82,1.82\r\n"), std::string::npos);
+        Start("\"" + saved + "\"");
+        user().ScriptDone();
+        EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
+        Quit();
+    });
+}
+
+}  // namespace
+}  // namespace zel::e2e
