@@ -829,6 +829,81 @@ TEST(FirstSaveLossesTest, TellsALostValueFromANormalisedOne) {
     gModel.StoreyCount = 0;
 }
 
+// An older file holds some values in a form of its own, which the save
+// writes in the form this program reads: the sample with its newer lines
+// taken out and the older ones put in, opened and saved, holds the older
+// lines' values under the newer key, laid out as the readers of both keys
+// give them; the save opens to itself.
+TEST_F(SaveFixedPointTest, OlderFormsAreWrittenInTheNewerForm) {
+    const struct {
+        const char* name;
+        std::set<std::string> removed;   // keys taken out, with their lists
+        const char* before;              // the older lines go before this key
+        std::vector<std::string> older;  // UTF-8
+        const char* newer;
+        // The newer key's lines: field (from 1) → value, line by line.
+        std::vector<std::map<int, std::string>> want;
+    } cases[] = {
+        {"bearing-wall rows",
+         {"BRACECOUNT", "BRACELIST"},
+         "HINBRACECOUNT",
+         {"EWALL =2.5,構造用合板 大壁,合板,1", "EWALL =1.5,木ずり両面,木ずり"},
+         "BRACELIST",
+         // short name, multiplier, no brace direction or kind, the text
+         {{{1, "合板"}, {2, "2.5"}, {3, "-1"}, {4, "-1"}, {5, "構造用合板 大壁"}},
+          {{1, "木ずり"}, {2, "1.5"}, {3, "-1"}, {4, "-1"}, {5, "木ずり両面"}}}},
+        {"special wall lengths of two storeys and one",
+         {"EWALLUNIT321"},
+         "F-CEILNG-H",
+         {"EWALLUNIT =1,0.21,0.33,0.15,0.27,0.42,0.2"},
+         "EWALLUNIT321",
+         // the switch; light roofs two storeys 1-2, one storey; heavy the same
+         {{{1, "1"},
+           {5, "0.21"},
+           {6, "0.33"},
+           {7, "0.15"},
+           {11, "0.27"},
+           {12, "0.42"},
+           {13, "0.2"}}}},
+        {"hardware entries",
+         {"SIGUTICOUNT", "SUGUTILIST"},
+         "QUATEREWCHECK",
+         {"VTKANAMONO =HD-15,ホールダウン金物,15,1,ほ"},
+         "SUGUTILIST",
+         // short name, capacity and text; the joint list made from an older
+         // file's hardware takes no N value or class (-1)
+         {{{1, "ホールダウン金物"}, {2, "-1"}, {3, "15"}, {4, "-1"}, {5, "HD-15"}}}},
+    };
+    const std::vector<KeyGroup> sample =
+        GroupsOf(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<KeyGroup> groups;
+        for (const KeyGroup& g : sample) {
+            if (g.key == c.before) groups.push_back({"", c.older});
+            if (!c.removed.count(g.key)) groups.push_back(g);
+        }
+        std::string saved;
+        ASSERT_TRUE(
+            OpenSave(Written("older.vqh", GroupsText(groups)), dir.File("older0.vqh"), saved));
+        const auto values = ValuesByKey(Utf8(saved));
+        ASSERT_TRUE(values.count(c.newer)) << c.newer << " not written";
+        const KeyValues& lines = values.at(c.newer);
+        ASSERT_EQ(lines.size(), c.want.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (const auto& [field, value] : c.want[i]) {
+                ASSERT_LE(static_cast<size_t>(field), lines[i].fields.size());
+                const std::string& got = lines[i].fields[static_cast<size_t>(field - 1)];
+                EXPECT_TRUE(got == value || (NumberOf(got) && NumberOf(value) &&
+                                             static_cast<float>(*NumberOf(got)) ==
+                                                 static_cast<float>(*NumberOf(value))))
+                    << c.newer << " line " << i + 1 << " field " << field << ": " << got << ", not "
+                    << value;
+            }
+        EXPECT_TRUE(FixedPoint(dir.File("older0.vqh"), 1));
+    }
+}
+
 // The individual-design beam line of twelve values: its member number
 // (the tenth value) is the one the name gives, in the first session as
 // after a reopen, and no beam is reported moved.
