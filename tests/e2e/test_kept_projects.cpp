@@ -5,11 +5,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
-#include <QTest>
 #include <QToolBar>
 #include <filesystem>
 #include <map>
@@ -18,9 +15,7 @@
 #include "common/fileio.h"
 #include "editor/cadin.h"
 #include "editor/forms/frmcadin.h"
-#include "editor/forms/frmmove.h"
 #include "end_to_end.h"
-#include "horizontal/forms/frmwindtest.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -53,25 +48,6 @@ protected:
         QSettings ini(QString::fromStdString(SettingsFile()), QSettings::IniFormat);
         ini.setValue(QString::fromStdString("File/" + key), QString::fromStdString(value));
         ini.sync();
-    }
-    // 設定 → 建物全体移動: 1 m in X, 実行, the boxes on the way, 終了; the
-    // projected areas that the move sets aside come up and are escaped.
-    void HouseMoved() {
-        user().ExpectDialog<frmMove>("the whole-building move", [this](frmMove& d) {
-            user().ExpectBox("実行しますか", QMessageBox::Yes);
-            user().ExpectBox("移動を完了しました。", QMessageBox::Ok);
-            User::Type(d.txtXY[0], "1");
-            User::Type(d.txtXY[1], "0");
-            User::Click(d.cmdMove);
-            user().ExpectDialog<frmWindTest>("the projected areas", [](frmWindTest& w) {
-                w.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-                User::Keys(&w, Qt::Key_Escape);
-            });
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"設定(&S)", "建物全体移動(&M)..."}));
-        user().ScriptDone();
     }
 };
 
