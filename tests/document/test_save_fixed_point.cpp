@@ -315,6 +315,18 @@ bool NotAllNumbers(const FileValues&, const ValueLine& line, size_t) {
 bool SillRowBeside(const FileValues& file, const ValueLine& line, size_t) {
     return file.count(kVqColm) && !line.fields.empty() && line.fields[0] == "1";
 }
+// A column check record whose position is not that of the column it
+// names (level, number) as the file's member lines hold it: the record
+// takes its column's place. One at its column keeps its place.
+bool NotAtItsColumn(const FileValues& file, const ValueLine& line, size_t) {
+    const auto columns = file.find("COLM-F");
+    if (line.fields.size() < 25 || columns == file.end()) return true;
+    for (const ValueLine& c : columns->second)
+        if (c.fields.size() >= 4 && c.fields[0] == line.fields[0] && c.fields[1] == line.fields[1])
+            return NumberOf(c.fields[2]) != NumberOf(line.fields[23]) ||
+                   NumberOf(c.fields[3]) != NumberOf(line.fields[24]);
+    return true;
+}
 // The design of this member kind is left out of the project (FOJOCALC).
 template <int16_t Kind>
 bool DesignLeftOut(const FileValues&, const ValueLine&, size_t) {
@@ -403,7 +415,8 @@ const std::vector<SaveNormalisation>& SaveNormalisations() {
          "a line of other index ranges is read by its ranges and written whole", OtherRanges},
         {"CALCDATA1", 4, 7, M::kChange, "the eccentricity switches: CALCEWALL1 sets them",
          FileHolds<kCalcEwall1>},
-        {"VQCOLMNG", 24, 25, M::kChange, "the position of the column the check names"},
+        {"VQCOLMNG", 24, 25, M::kChange, "the position of the column the check names",
+         NotAtItsColumn},
         // One value that two keys hold: the later line holds.
         {"CALCDATA", 3, 4, M::kChange, "switches 0 and 1, which HINCALCDATA sets too",
          FileHolds<kHinCalcData>},
@@ -597,6 +610,14 @@ struct SaveCase {
     std::vector<std::string> added = {};
     // Each line that begins with .first becomes .second ("" removes it).
     std::vector<std::pair<std::string, std::string>> replaced = {};
+    // The lines the open names as not read: after the first line that
+    // begins with .first, line .second is added. Added after a line of the
+    // same key, a line whose values reached the project would change them.
+    std::vector<std::pair<std::string, std::string>> after = {};
+    // The lines (their starts) the open names as not read, with the rows
+    // without a key that continue one of them: the first save holds what
+    // the file held without them, and the open names no other line.
+    std::vector<std::string> named = {};
 };
 
 const std::vector<SaveCase>& SaveCases() {
@@ -616,6 +637,70 @@ const std::vector<SaveCase>& SaveCases() {
          {{"WINDBEAM =2,4,1.400,",
            "WINDBEAM =2,4,1.365,4,105,270,1.820,0.00,1.820,1.820,9.100,"
            "1.820,0"}}},
+        {"a column check record at its column",
+         "tests/data/project/column_record_origin0.vqh",
+         "",
+         {},
+         {{"OFFSET =", "OFFSET = 1.82,1.82"}}},
+        // What the open does not read.
+        {"keys of the calculation sections in lower case",
+         "sample/sample_2.vqh",
+         "MITUKEOPTION",
+         {"vqgird =2,2G3,9.1,1.82,9.1,7.28,4,150,450,2", "shd =12,-14000,600",
+          "wind_zonedata =2,3,8,1,2.73,0,0.9,0,1.82,1,3", " =1,1,6,2,7.28,1.45,1.45,0,3.64,1,0",
+          "NOSUCHKEY =1,2"},
+         {},
+         {},
+         {"vqgird =", "shd =", "wind_zonedata =", "NOSUCHKEY ="}},
+        {"numbers no field holds",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {{"XHOJYO =", "XHOJYO = 1e39"}},
+         {{"VQGIRD =2,2G2,", "VQGIRD =2,2G3,1e39,1.82,9.1,7.28,4,150,450,2"},
+          {"CALCDATAGIRDLOSS =", "CALCDATAGIRDLOSS =1e39,0.5,0.5"},
+          {"NEDADELTA =", "NEDADELTA =500,-1e39,200"},
+          {"SHD =", "SHD =12,1e309,600"},
+          {"VQGIRDSTRESSMINVALUE =", "VQGIRDSTRESSMINVALUE =2,2,nan,2,2,2"},
+          {" =1,2,6,2,7.28,1.4,1.4,0,3.64,1,0", " =1,2,6,2,7.28,1e39,1.4,0,3.64,1,0"}},
+         {"VQGIRD =2,2G3,1e39", "CALCDATAGIRDLOSS =1e39", "NEDADELTA =500", "SHD =12",
+          "VQGIRDSTRESSMINVALUE =2", " =1,2,6,2,7.28,1e39", "XHOJYO ="}},
+        {"a text in a number field of the design conditions",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {{"Mix1FOut =", "Mix1FOut =1"},
+          {" =2,2,6,2,5.46,1.4,1.4,0,2.73,1,0", " =2,abc,6,2,5.46,1.4,1.4,0,2.73,1,0"}},
+         {{"CALCDATA =", "CALCDATA =abc,4, 1, 7, 7, 2, 0, 1,0,0, 1,1,0,0,0,0,0"},
+          {"Mix1FOut =", "Mix1FOut =abc"}},
+         {"CALCDATA =abc", "Mix1FOut =abc", " =2,abc,6"}},
+        {"a choice beyond its range",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"CALCDATA =", "CALCDATA =0,5, 0, 120, 0, 1, 0, 1,0,0, 1,1,0,0,0,0,0"}},
+         {"CALCDATA =0,5, 0, 120"}},
+        {"member lines the read cannot place",
+         "sample/sample_2.vqh",
+         "COLM-F",
+         {"COLM-F =abc,3,1.82,5.46,0,0,0,0,0,0,0,0", "COLM-F =,3,1.82,5.46,0,0,0,0,0,0,0,0",
+          "COLM-F =1,0,1.82,5.46,0,0,0,0,0,0,0,0", "COLM-F =-5,3,1.82,5.46,0,0,0,0,0,0,0,0",
+          "COLM-F =1,1e400,1.82,5.46,0,0,0,0,0,0,0,0",
+          "COLM-F =1,99999999999,1.82,5.46,0,0,0,0,0,0,0,0",
+          "COLM-F =1,1000000,1.82,5.46,0,0,0,0,0,0,0,0",
+          "COLM-F =1,15,1.82,5.46,0,0,0,0,0,0,0,0"},
+         {},
+         {},
+         {"COLM-F =abc,", "COLM-F =,", "COLM-F =1,0,", "COLM-F =-5,", "COLM-F =1,1e400,",
+          "COLM-F =1,99999999999,", "COLM-F =1,1000000,", "COLM-F =1,15,"}},
+        {"a second OFFSET line",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"OFFSET =", "OFFSET = 2.73,2.73"}},
+         {"OFFSET = 2.73"}},
     };
     return cases;
 }
@@ -634,6 +719,12 @@ std::string SaveCaseText(const SaveCase& c) {
         for (const auto& [from, to] : c.replaced)
             if (line.starts_with(from)) line = to;
         if (!line.empty()) out.push_back(line);
+        for (const auto& [first, added] : c.after)
+            if (l.starts_with(first) &&
+                std::count_if(out.begin(), out.end(), [&](const std::string& o) {
+                    return o.starts_with(first);
+                }) == 1)
+                out.push_back(added);
     }
     if (!added) out.insert(out.end(), c.added.begin(), c.added.end());
     std::string text;
@@ -658,13 +749,16 @@ protected:
     // The first save of `path`, compared with the file (when `compare`),
     // then `saves` times open and save again: each gives the first save's
     // bytes. False when `path` does not open.
-    bool FixedPoint(const std::string& path, int saves, bool compare = true) {
+    // `opened`: the file's text (UTF-8) the first save is compared with;
+    // null: the file itself.
+    bool FixedPoint(const std::string& path, int saves, bool compare = true,
+                    const std::string* opened = nullptr) {
         const std::string ext = fs::path(path).extension().string();
         std::string first;
         if (!OpenSave(path, dir.File("save0" + ext), first)) return false;
         if (compare) {
-            const std::vector<std::string> losses =
-                FirstSaveLosses(Utf8(ReadFileBytes(path)), Utf8(first), gModel.StoreyCount);
+            const std::vector<std::string> losses = FirstSaveLosses(
+                opened ? *opened : Utf8(ReadFileBytes(path)), Utf8(first), gModel.StoreyCount);
             for (const std::string& l : losses) ADD_FAILURE() << "the first save lost " << l;
         }
         for (int i = 1; i <= saves; ++i) {
@@ -784,14 +878,52 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
     }
 }
 
-// The cases of the table: each file given back by its first save, and a
-// fixed point of ten more.
+// The cases of the table: the open names the case's lines not read and no
+// other; the first save gives back what the file held without them; its
+// reopen names nothing, and it is a fixed point of ten more saves.
 TEST_F(SaveFixedPointTest, EveryCaseIsGivenBackByItsFirstSave) {
     for (const SaveCase& c : SaveCases()) {
         SCOPED_TRACE(c.name);
-        const std::string path =
-            Written("case" + fs::path(c.file).extension().string(), SaveCaseText(c));
-        EXPECT_TRUE(FixedPoint(path, 10)) << "not opened";
+        const std::string text = SaveCaseText(c);
+        const std::string ext = fs::path(c.file).extension().string();
+        const std::string path = Written("case" + ext, text);
+        ASSERT_EQ(ProjectOpenFile(path), -1) << "not opened";
+        std::vector<std::string> lines;
+        SplitLines(text, lines);
+        // The lines the case names, and the rows that continue them.
+        std::set<size_t> mayName;
+        for (const std::string& start : c.named) {
+            bool found = false;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (!lines[i].starts_with(start)) continue;
+                found = true;
+                mayName.insert(i + 1);
+                if (KeyOf(lines[i]).empty()) continue;
+                for (size_t j = i + 1; j < lines.size() && KeyOf(lines[j]).empty() &&
+                                       lines[j].find('=') != std::string::npos;
+                     ++j)
+                    mayName.insert(j + 1);
+            }
+            EXPECT_TRUE(found) << start << ": no such line in the case";
+        }
+        std::set<size_t> named;
+        for (const std::string& w : Document()->ReadWarnings()) {
+            const size_t n = RefusedLine(w);
+            EXPECT_TRUE(n > 0 && mayName.count(n)) << "named: " << w;
+            named.insert(n);
+        }
+        for (const std::string& start : c.named)
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].starts_with(start)) {
+                    EXPECT_TRUE(named.count(i + 1)) << "not named: line " << i + 1 << " " << lines[i];
+                }
+        // The file as opened, less the lines the open named.
+        std::string opened;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (!named.count(i + 1)) opened += lines[i] + "\r\n";
+        EXPECT_TRUE(FixedPoint(path, 10, true, &opened)) << "not opened";
+        ASSERT_EQ(ProjectOpenFile(dir.File("save0" + ext)), -1);
+        EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{}) << "the save reopened";
     }
 }
 

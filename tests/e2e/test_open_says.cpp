@@ -2,10 +2,14 @@
 // the program started with the file says which lines and why in its answer
 // window; saved as, the file holds none of them and opens without a word.
 #include <QMessageBox>
+#include <QPushButton>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/forms/frmtemplete.h"
+#include "app/template_logic.h"
 #include "common/fileio.h"
 #include "common/forms/frmans.h"
 #include "editor/forms/frmcadin.h"
@@ -29,7 +33,7 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
         {"VQGIRD =2,2G2,", "vqgird =2,2G2,5.46,1.82,5.46,7.28,4,150,450,2"},
         {"CALCDATAGIRDLOSS =", "CALCDATAGIRDLOSS =1e39,0.25,0.15"},
         {"COLM-F =1,3,", "COLM-F =abc,3,1.82,5.46,0,0,0,0,0,0,0,0"},
-        {"OFFSET =", "OFFSET = 1.82,1.82\r\nOFFSET = 2.73,2.73"},
+        {"OFFSET =", "OFFSET = 2.73,2.73"},
     };
     Phase(1, "opened: the lines named; saved as", [&] {
         std::vector<std::string> lines;
@@ -37,11 +41,25 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
             Cp932ToUtf8(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"))
                 .text,
             lines);
-        std::vector<size_t> at;
+        // The second OFFSET line goes after the first; the others replace
+        // the line they start as.
+        size_t edited = 0;
         for (const auto& [from, to] : edits)
             for (size_t i = 0; i < lines.size(); ++i)
                 if (lines[i].rfind(from, 0) == 0) {
-                    lines[i] = to;
+                    if (from == "OFFSET =")
+                        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, to);
+                    else
+                        lines[i] = to;
+                    ++edited;
+                    break;
+                }
+        ASSERT_EQ(edited, edits.size());
+        // Each edited line's number in the file as written.
+        std::vector<size_t> at;
+        for (const auto& [from, to] : edits)
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i] == to) {
                     at.push_back(i + 1);
                     break;
                 }
@@ -62,8 +80,7 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
             "OFFSET の行が二つ以上あるため読み飛ばしました。",
         };
         for (size_t i = 0; i < why.size(); ++i) {
-            // The second OFFSET line is the line after the first.
-            const size_t line = at[i] + (i == 3 ? 1 : 0);
+            const size_t line = at[i];
             EXPECT_NE(said->find(std::to_string(line) + " 行目"), std::string::npos)
                 << line << "\n" << *said;
             EXPECT_NE(said->find(why[i]), std::string::npos) << why[i] << "\n" << *said;
@@ -82,6 +99,25 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
         Start("\"" + saved + "\"");
         user().ScriptDone();
         EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
+        Quit();
+    });
+    Phase(3, "the file chosen in ﾃﾞｰﾀﾌｧｲﾙを開く: the same lines named", [&] {
+        Start("\"" + saved + "\"");
+        user().ScriptDone();
+        std::shared_ptr<std::string> said = std::make_shared<std::string>();
+        user().ExpectDialog<frmTemplete>("the file choice", [&](frmTemplete& t) {
+            user().ExpectFileDialog("", house);
+            said = AnswerText("the lines the open did not read");
+            User::Click(t.cmdFileOpen[kTabRecent]);
+            User::Click(t.cmdOK[kTabRecent]);
+        });
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "ﾃﾞｰﾀﾌｧｲﾙを開く(&L)"}));
+        user().ScriptDone();
+        for (const char* why : {"vqgird : キーの大文字と小文字が VQGIRD と違うため読み込めません",
+                                "CALCDATAGIRDLOSS : 1 番目の値 1e39 は範囲外です",
+                                "COLM-F の階の値「abc」が数値でないため読み飛ばしました。",
+                                "OFFSET の行が二つ以上あるため読み飛ばしました。"})
+            EXPECT_NE(said->find(why), std::string::npos) << why << "\n" << *said;
         Quit();
     });
 }
