@@ -756,7 +756,11 @@ protected:
         const std::string ext = fs::path(path).extension().string();
         std::string first;
         if (!OpenSave(path, dir.File("save0" + ext), first)) return false;
-        if (compare) {
+        // A plan the open moves is saved where it moved to, every position
+        // of it: that file's values are not the save's. Such a plan is
+        // checked against positions worked out by hand in test_open_keeps.
+        moved = !Document()->ReadMoveText().empty();
+        if (compare && !moved) {
             const std::vector<std::string> losses = FirstSaveLosses(
                 opened ? *opened : Utf8(ReadFileBytes(path)), Utf8(first), gModel.StoreyCount);
             for (const std::string& l : losses) ADD_FAILURE() << "the first save lost " << l;
@@ -792,7 +796,13 @@ protected:
         return path;
     }
     TempDir dir;
+    bool moved = false;  // the last open of FixedPoint moved the plan
 };
+
+// The one file of the data whose plan the open moves (its origin at 0).
+bool MovedOnPurpose(const std::string& path) {
+    return path.ends_with("project/column_record_origin0.vqh");
+}
 
 TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
     const int saves = 10;
@@ -821,6 +831,7 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
         {
             SCOPED_TRACE(path);
             EXPECT_TRUE(FixedPoint(path, saves));
+            EXPECT_EQ(moved, MovedOnPurpose(path)) << "the open moved the plan, or did not";
         }
         {
             // Keys of other editions, which the readers of this one leave
@@ -840,6 +851,7 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
             const std::string every =
                 Written("edition" + ext, WithEveryKey(donors[i], keys, edition));
             EXPECT_TRUE(FixedPoint(every, 0)) << "not opened";
+            EXPECT_EQ(moved, MovedOnPurpose(path));
         }
         {
             SCOPED_TRACE(path + " with more values");
