@@ -462,7 +462,8 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
 // holds the position the column's own line holds, and the save is a fixed
 // point.
 TEST_F(OpenKeepsTest, AColumnRecordMovesOnceWithThePlan) {
-    const Opened o = OpenPath(DataPath("project/column_record_origin0.vqh"));
+    const Opened o = OpenPath(std::string(ZEL_TEST_DATA) +
+                                   "/../../fuzz/seeds/project_reader/column_record_origin0.vqh");
     ASSERT_TRUE(o.ok) << Joined(o.said);
     const auto records = RowsOf(o.saved, "VQCOLMNG");
     ASSERT_EQ(records.size(), 1u);

@@ -638,7 +638,7 @@ const std::vector<SaveCase>& SaveCases() {
            "WINDBEAM =2,4,1.365,4,105,270,1.820,0.00,1.820,1.820,9.100,"
            "1.820,0"}}},
         {"a column check record at its column",
-         "tests/data/project/column_record_origin0.vqh",
+         "fuzz/seeds/project_reader/column_record_origin0.vqh",
          "",
          {},
          {{"OFFSET =", "OFFSET = 1.82,1.82"}}},
@@ -799,11 +799,6 @@ protected:
     bool moved = false;  // the last open of FixedPoint moved the plan
 };
 
-// The one file of the data whose plan the open moves (its origin at 0).
-bool MovedOnPurpose(const std::string& path) {
-    return path.ends_with("project/column_record_origin0.vqh");
-}
-
 TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
     const int saves = 10;
     const std::set<std::string> keys = TableKeys();
@@ -831,7 +826,7 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
         {
             SCOPED_TRACE(path);
             EXPECT_TRUE(FixedPoint(path, saves));
-            EXPECT_EQ(moved, MovedOnPurpose(path)) << "the open moved the plan, or did not";
+            EXPECT_FALSE(moved) << "the open moved the plan: its save is not compared with the file";
         }
         {
             // Keys of other editions, which the readers of this one leave
@@ -851,7 +846,7 @@ TEST_F(SaveFixedPointTest, EveryProjectFileWithEveryKeyAndMoreValues) {
             const std::string every =
                 Written("edition" + ext, WithEveryKey(donors[i], keys, edition));
             EXPECT_TRUE(FixedPoint(every, 0)) << "not opened";
-            EXPECT_EQ(moved, MovedOnPurpose(path));
+            EXPECT_FALSE(moved);
         }
         {
             SCOPED_TRACE(path + " with more values");
