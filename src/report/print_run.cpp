@@ -386,25 +386,6 @@ bool PrintRun::PrintCalcRun() {
     }
 }
 
-namespace {
-
-// Without blanks of either width: a text compared across its padding.
-std::string Unblanked(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == ' ') {
-            ++i;
-        } else if (s.compare(i, 3, "　") == 0) {
-            i += 3;
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 void PrintRun::FindingsReset() {
     findings_.clear();
     chapterSpans_.clear();
@@ -426,10 +407,9 @@ void PrintRun::FindingsTake() {
         const std::vector<std::string> lines = Finding::LinesOf(r.finding.text);
         if (lines.empty()) continue;
         const std::string& line = lines.front();
-        const bool marked = line.starts_with("★") || line.starts_with("●");
-        const std::string key = Unblanked(marked ? line.substr(3) : line);
+        const std::string key = r.finding.Sentence();
         if (key.empty()) continue;
-        const auto same = [&](const RunFinding& f) { return f.key == key; };
+        const auto same = [&](const RunFinding& f) { return f.raised.SameAs(r.finding); };
         if (const auto held = std::find_if(findings_.begin(), findings_.end(), same);
             held != findings_.end()) {
             // Raised again: one finding, shown by the lines of both.
@@ -439,7 +419,7 @@ void PrintRun::FindingsTake() {
                     held->record.shows.push_back(s);
             continue;
         }
-        RunFinding f;
+        RunFinding f(r.finding);
         f.key = key;
         f.record.text = line;
         f.record.more.assign(lines.begin() + 1, lines.end());
@@ -468,8 +448,15 @@ void PrintRun::FindingsTake() {
 
 // A finding stands in the chapter of its check, under what that chapter
 // printed, unless the chapter already says it: the result page never names
-// a failure the chapters do not show.
+// a failure the chapters do not show. Two findings of one text (the same
+// sentence and lines about two subjects) stand there once, as the result
+// page lists them once.
 void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom) {
+    const auto waiting = [row](const RunFinding& f) {
+        return f.state == RunFinding::State::kWaiting && f.rows[f.target] == row;
+    };
+    // Most chapters have none: their texts are not read.
+    if (std::none_of(findings_.begin(), findings_.end(), waiting)) return;
     VqPrint& prn = ReportPrintEngine();
     const PrintDocument& doc = prn.Library().Document();
     std::vector<std::string> printed;
@@ -477,15 +464,16 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
         const std::size_t to = std::min(page.items.size(), page.frameFrom);
         for (std::size_t i = from; i < to; ++i)
             if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark)
-                printed.push_back(Unblanked(t->text));
+                printed.push_back(Finding::Unblanked(t->text));
     };
     for (std::size_t p = pageFrom; p < doc.pages.size(); ++p)
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
     take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
     prn.SetFontSize(9);
     std::vector<std::string> parts;
+    std::vector<const RunFinding*> placed;
     for (RunFinding& f : findings_) {
-        if (f.state != RunFinding::State::kWaiting || f.rows[f.target] != row) continue;
+        if (!waiting(f)) continue;
         f.row = row;
         const bool said = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
             return t.find(f.key) != std::string::npos;
@@ -495,6 +483,14 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
             continue;
         }
         f.state = RunFinding::State::kPlaced;
+        const auto twin = std::find_if(placed.begin(), placed.end(), [&](const RunFinding* o) {
+            return o->record.text == f.record.text && o->record.more == f.record.more;
+        });
+        if (twin != placed.end()) {
+            f.shownAs = (*twin)->shownAs;
+            continue;
+        }
+        placed.push_back(&f);
         // A finding wider than the page goes on below itself, as on the
         // result page; its mend lines with it.
         std::vector<std::string> lines{f.record.text};
@@ -554,7 +550,7 @@ void PrintRun::FindingsRecord() {
                         if (!t || t->bookmark) continue;
                         const bool here = f.state == RunFinding::State::kPlaced
                                               ? t->text == f.shownAs && t->color != kPrintBlack
-                                              : Unblanked(t->text).find(f.key) != std::string::npos;
+                                              : Finding::Unblanked(t->text).find(f.key) != std::string::npos;
                         if (!here) continue;
                         f.record.page = p;
                         f.record.y = t->y;

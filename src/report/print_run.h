@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/finding.h"
 #include "platform/print_document.h"
 #include "platform/progress.h"
 
@@ -136,13 +137,16 @@ private:
     int16_t balanceCode_ = 0;
     bool balanceChecked_ = false;
 
-    // The findings of the run, one a sentence (compared without blanks), in
-    // the order raised: each waits for the first chapter of its home that
-    // prints, and stands below that chapter's last block; with none printed,
-    // or raised after it printed, on the result page alone.
+    // The findings of the run, one a home, sentence and subject (as
+    // Finding::SameAs tells), in the order raised: each waits for the first
+    // chapter of its home that prints, and stands below that chapter's last
+    // block; with none printed, or raised after it printed, on the result
+    // page alone.
     struct RunFinding {
+        explicit RunFinding(const Finding& f) : raised(f) {}
+        Finding raised;  // its first raise
         PrintFinding record;
-        std::string key;
+        std::string key;  // its sentence
         std::vector<int> rows;  // the rows of its home's chapters, in order
         std::size_t target = 0;
         enum class State { kWaiting, kPlaced, kSaid, kResultOnly };
