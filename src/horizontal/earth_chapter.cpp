@@ -300,6 +300,17 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                    : w1 + " < 2 * " + w2 + "  1階重量は2階重量の2倍を越えない ");
     }
 
+    // Corrected weights in force: what the table's ΣWi are, beside what
+    // the weight chapter worked out.
+    if (const std::string corrected = CorrectedWeightsLine(); !corrected.empty()) {
+        y += kLine;
+        if (y + kLine > p.PrintAreaY()) {
+            p.EndPage();
+            y = 0;
+        }
+        p.OutOneLine(5, y, corrected);
+    }
+
     // Legend.
     const std::string legend[] = {
         "Qi : 層せん断力(N)　　許容耐力(N) Pi = Ld * Po   基準耐力(N/m) Po = 1960　　Ld : "

@@ -16,6 +16,7 @@
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/derived_values.h"
+#include "model/extents.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
@@ -168,6 +169,10 @@ void PrintRun::Print() {
     bool resultChecked = false;
     try {
         if (PrintCalcRun()) {
+            // The plan's extent as drawn now, for every figure and chapter
+            // that reads it: not the one an earlier print left.
+            int16_t ax = 0, ay = 0;
+            PlanExtentCalc(ax, ay);
             panel_.ExitButton(kCancelCaption, true);
             panel_.Hourglass(true);
             VqPrint* prn = &ReportPrintEngine();

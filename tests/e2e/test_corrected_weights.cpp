@@ -97,5 +97,49 @@ TEST_F(EndToEndCorrectedWeights, ZeroSeismicForceFailsEachStoreyByName) {
     });
 }
 
+// Corrected weights a tenth of the worked-out ones, printed through the
+// menu: the weight chapter and the seismic chapter each say which weights
+// the calculation used beside the worked-out ones (135401 N and 51561 N, as
+// the sample's file records them), and the result page names both for each
+// storey whose corrected weight is below.
+TEST_F(EndToEndCorrectedWeights, TheReportSaysWhichWeightsItUsed) {
+    const std::string pdf = HomeFile("補正重量/十分の一 計算書.pdf");
+    Phase(1, "HOSEIWEIGHT =13540,5156 printed", [&] {
+        Start("\"" + WithLine("十分の一.vqh", "HOSEIWEIGHT =13540,5156") + "\"");
+        user().ScriptDone();
+        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+        ReportToPdf(pdf);
+        ASSERT_TRUE(fs::exists(pdf));
+        user().ExpectBox("を保存しますか", QMessageBox::No);
+        Quit();
+    });
+    AfterPhases("the report", [&] {
+        ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
+        const auto squeezed = [](const std::string& s) {
+            std::string out;
+            for (const char c : s)
+                if (c != ' ' && c != '\n') out += c;
+            return out;
+        };
+        const std::string line =
+            squeezed("補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)");
+        int chapters = 0;
+        std::string result;
+        for (const std::string& p : PdfPageTexts(pdf)) {
+            const std::string s = squeezed(p);
+            if (s.find("計算処理結果") != std::string::npos) {
+                result += s;
+                continue;
+            }
+            for (std::size_t at = s.find(line); at != std::string::npos; at = s.find(line, at + 1))
+                ++chapters;
+        }
+        EXPECT_EQ(chapters, 2);
+        for (const char* check : {"●1階の補正した地震用重量ΣWi=13540Nは算定値135401Nより小さい",
+                                  "●2階の補正した地震用重量ΣWi=5156Nは算定値51561Nより小さい"})
+            EXPECT_NE(result.find(check), std::string::npos) << check;
+    });
+}
+
 }  // namespace
 }  // namespace zel::e2e
