@@ -153,6 +153,7 @@ private:
         State state = State::kWaiting;
         int row = -1;          // the chapter row it stands in
         std::string shownAs;   // its first printed line
+        int part = -1;         // that line among the lines its chapter added
     };
     std::vector<RunFinding> findings_;
     // By chapter row: -1 not printed yet, 0 printed nothing, 1 printed.
@@ -160,7 +161,16 @@ private:
     struct ChapterSpan {
         int row = 0;
         PrintChapterMark mark;
+        // The findings added below it: where the first line stands, and how
+        // many lines.
+        int findingsPage = -1;
+        float findingsY = 0;
+        std::size_t findingLines = 0;
     };
+    // Of the row's chapter, while it is done: see ChapterSpan.
+    int findingsPage_ = -1;
+    float findingsY_ = 0;
+    std::size_t findingLines_ = 0;
     std::vector<ChapterSpan> chapterSpans_;
     std::size_t raisedTaken_ = 0;
     void FindingsReset();
