@@ -14,6 +14,7 @@
 #include "print/chapter_job.h"
 #include "page_guard_run.h"
 #include "print/qt/print_painter.h"
+#include "editor/house_move.h"
 
 namespace zel::test {
 namespace {
@@ -215,6 +216,33 @@ TEST_F(PageGuardTest, DiaphragmFailingInTwoSpansEveryPrintType) {
                              "水平構面の風圧力に対する検討 (RFY方向X0通り(X=0.000)～X8通り(X=7.280)の区間:"}))
             << type;
     }
+}
+
+// The one-storey house moved 9.1 m along X after it was opened (as the
+// whole-building move does, its extent not worked out again): 12.74 m wide,
+// it gets the outline plan in 1.(1), in its first print as in the one
+// after (the guarded run prints each type twice and compares them).
+TEST_F(PageGuardTest, HouseMovedAfterOpeningPrintsTheSameTwice) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    // Its registered beam names its place, which the move leaves: named
+    // where the beam comes to stand.
+    const std::string file = work.File("moved.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"),
+                                     [](const std::string& l) {
+                                         const std::string beam = "VQGIRD =2,2G3,1.82,1.82,5.46,1.82,";
+                                         return l.starts_with(beam) ? "VQGIRD =2,2G3,10.92,1.82,14.56,1.82," + l.substr(beam.size()) : l;
+                                     }));
+    CurrentAppType = 0;
+    ASSERT_EQ(run.w->AppFileOpen(file), 1);
+    ASSERT_EQ(HouseMoveExec(9.1f, 0, CoordTransform::kMove, 0), 6);
+    const auto docs = run.PrintOpen("一貫印刷");
+    ASSERT_EQ(docs.size(), 1u) << run.AskedAll();
+    ExpectEveryPageGuarded("moved", docs);
+    bool outline = false;
+    for (const PrintBookmark& b : docs.front().second.bookmarks)
+        outline = outline || b.title.find("概略平面図") != std::string::npos;
+    EXPECT_TRUE(outline);
 }
 
 // The text checks of the guarded run, each on the fault it names and on its
