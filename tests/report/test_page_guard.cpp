@@ -402,11 +402,24 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
     const std::vector<Mark> one = {{"　1. 一般事項", 0, 20},
                                    {"　　(1) 建物概要", 0, 25},
                                    {"　　(2) 設計方針", 0, 60}};
-    const std::vector<Mark> resultMarks = {{"　4. 水平構面の検討", 0, 20},
-                                           {"計算処理結果", 1, 0},
-                                           {"目次", 3, 0}};
-    const std::string banner = "**********　　計算処理結果　　**********";
+    // A chapter, a result page going on to a second page (its lines there
+    // given), the contents.
+    const std::string diaphragm = "存在水平構面倍率が不足している部分があります。";
     const std::string continued = "**********　　計算処理結果 (続き)　　**********";
+    const auto resultGoingOn = [&](std::vector<Line> second) {
+        std::vector<Line> lines = {{0, 20, "1F Y方向 3.920 1.210 > 1.0"},
+                                   {0, 30, diaphragm},
+                                   {1, 10, "**********　　計算処理結果　　**********"},
+                                   {1, 250, "★" + diaphragm}};
+        lines.insert(lines.end(), second.begin(), second.end());
+        float y = 10;
+        for (const char* t : {"目    次", "4. 水平構面の検討  ----------  1",
+                              "計算処理結果  ----------------  2 / 3"}) {
+            lines.push_back({3, y, t});
+            y += 10;
+        }
+        return doc({{"　4. 水平構面の検討", 0, 20}, {"計算処理結果", 1, 0}, {"目次", 3, 0}}, lines);
+    };
     const std::vector<Line> sketch = {{0, 20, "地中梁の計算"}, {0, 30, "左外スパン"},
                                       {0, 30, "内スパン"},    {0, 30, "右外スパン"},
                                       {0, 45, "(QL)"},       {0, 35, "MC"}};
@@ -484,31 +497,13 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
               {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
          {}},
         {"a result page continued with a finding's mend line",
-         doc(resultMarks, {{0, 20, "1F Y方向 3.920 1.210 > 1.0"},
-                           {0, 30, "存在水平構面倍率が不足している部分があります。"}, {1, 10, banner},
-                           {1, 250, "★存在水平構面倍率が不足している部分があります。"},
-                           {2, 10, continued}, {2, 20, "  (RF Y方向 Y1 ～ Y4 の区間:"},
-                           {2, 30, "★存在水平構面倍率が不足している部分があります。"},
-                           {3, 10, "目    次"}, {3, 20, "4. 水平構面の検討  ----------  1"},
-                           {3, 30, "計算処理結果  ----------------  2 / 3"}}),
+         resultGoingOn({{2, 10, continued}, {2, 20, "  (RF Y方向 Y1 ～ Y4 の区間:"},
+                        {2, 30, "★" + diaphragm}}),
          {"p.3: result page continued with a finding's tail: \"  (RF Y方向"}},
-        {"a result page continued without its title",
-         doc(resultMarks, {{0, 20, "1F Y方向 3.920 1.210 > 1.0"},
-                           {0, 30, "存在水平構面倍率が不足している部分があります。"}, {1, 10, banner},
-                           {1, 250, "★存在水平構面倍率が不足している部分があります。"},
-                           {2, 10, "★存在水平構面倍率が不足している部分があります。"},
-                           {3, 10, "目    次"}, {3, 20, "4. 水平構面の検討  ----------  1"},
-                           {3, 30, "計算処理結果  ----------------  2 / 3"}}),
+        {"a result page continued without its title", resultGoingOn({{2, 10, "★" + diaphragm}}),
          {"p.3: result page continued without its title"}},
         {"the result page going on under its title",
-         doc(resultMarks, {{0, 20, "1F Y方向 3.920 1.210 > 1.0"},
-                           {0, 30, "存在水平構面倍率が不足している部分があります。"}, {1, 10, banner},
-                           {1, 250, "★存在水平構面倍率が不足している部分があります。"},
-                           {2, 10, continued},
-                           {2, 20, "★存在水平構面倍率が不足している部分があります。"},
-                           {3, 10, "目    次"}, {3, 20, "4. 水平構面の検討  ----------  1"},
-                           {3, 30, "計算処理結果  ----------------  2 / 3"}}),
-         {}},
+         resultGoingOn({{2, 10, continued}, {2, 20, "★" + diaphragm}}), {}},
         {"a page ending with a heading and a case's heading",
          doc({{"　3. 水平力に対する鉛直構面の検討", 0, 20}, {"　　(6) 地震層せん断力の算定", 0, 262}},
              {{0, 20, "3. 水平力に対する鉛直構面の検討"}, {0, 30, "Qi : 層せん断力(N)"},
