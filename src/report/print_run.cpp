@@ -394,6 +394,19 @@ bool PrintRun::PrintCalcRun() {
 
 namespace {
 
+// `text` without its blanks of either width, added to `out`.
+void AppendUnblanked(std::string& out, const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+        } else if (text.compare(i, 3, "　") == 0) {
+            i += 3;
+        } else {
+            out += text[i++];
+        }
+    }
+}
+
 // Whether `text`, its blanks of either width left out, holds `key` (which
 // has none): compared where it stands, nothing copied.
 bool HoldsUnblanked(const std::string& text, const std::string& key) {
@@ -506,13 +519,15 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
     if (std::none_of(findings_.begin(), findings_.end(), waiting)) return;
     VqPrint& prn = ReportPrintEngine();
     const PrintDocument& doc = prn.Library().Document();
-    // The chapter's texts, read where they stand.
-    std::vector<const std::string*> printed;
+    // The chapter's texts without their blanks, one a line of one text.
+    std::string printed;
     const auto take = [&](const PrintPage& page, std::size_t from) {
         const std::size_t to = std::min(page.items.size(), page.frameFrom);
         for (std::size_t i = from; i < to; ++i)
-            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark)
-                printed.push_back(&t->text);
+            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark) {
+                AppendUnblanked(printed, t->text);
+                printed += '\n';
+            }
     };
     for (std::size_t p = pageFrom; p < doc.pages.size(); ++p)
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
@@ -523,9 +538,7 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
     for (RunFinding& f : findings_) {
         if (!waiting(f)) continue;
         f.row = row;
-        const bool said = std::any_of(printed.begin(), printed.end(), [&](const std::string* t) {
-            return HoldsUnblanked(*t, f.key);
-        });
+        const bool said = printed.find(f.key) != std::string::npos;
         if (said) {
             f.state = RunFinding::State::kSaid;
             continue;
