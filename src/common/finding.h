@@ -75,6 +75,11 @@ struct Finding {
     }
     static std::string Unblanked(const std::string& s) {
         std::string out;
+        AppendUnblanked(out, s);
+        return out;
+    }
+    // `s` without its blanks of either width, added to `out`.
+    static void AppendUnblanked(std::string& out, const std::string& s) {
         for (std::size_t i = 0; i < s.size();) {
             if (s[i] == ' ') {
                 ++i;
@@ -84,7 +89,6 @@ struct Finding {
                 out += s[i++];
             }
         }
-        return out;
     }
 
     // One finding is its home, its sentence and its subject: a sentence

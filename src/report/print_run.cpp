@@ -394,19 +394,6 @@ bool PrintRun::PrintCalcRun() {
 
 namespace {
 
-// `text` without its blanks of either width, added to `out`.
-void AppendUnblanked(std::string& out, const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == ' ') {
-            ++i;
-        } else if (text.compare(i, 3, "　") == 0) {
-            i += 3;
-        } else {
-            out += text[i++];
-        }
-    }
-}
-
 // Whether `text`, its blanks of either width left out, holds `key` (which
 // has none): compared where it stands, nothing copied.
 bool HoldsUnblanked(const std::string& text, const std::string& key) {
@@ -525,7 +512,7 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
         const std::size_t to = std::min(page.items.size(), page.frameFrom);
         for (std::size_t i = from; i < to; ++i)
             if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark) {
-                AppendUnblanked(printed, t->text);
+                Finding::AppendUnblanked(printed, t->text);
                 printed += '\n';
             }
     };
