@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,44 @@ struct Finding {
     // The lines the chapter prints that show the check failing, as printed
     // (a line may carry blanks of its own: they are compared without).
     std::vector<std::string> shows;
+
+    // Its sentence: the first line, without its mark and without blanks of
+    // either width (a line compared across its padding).
+    std::string Sentence() const { return SentenceOf(text); }
+    static std::string SentenceOf(const std::string& text) {
+        const std::vector<std::string> lines = LinesOf(text);
+        if (lines.empty()) return "";
+        const std::string& line = lines.front();
+        const bool marked = line.starts_with("★") || line.starts_with("●");
+        return Unblanked(marked ? line.substr(3) : line);
+    }
+    static std::string Unblanked(const std::string& s) {
+        std::string out;
+        AppendUnblanked(out, s);
+        return out;
+    }
+    // `s` without its blanks of either width, added to `out`.
+    static void AppendUnblanked(std::string& out, const std::string& s) {
+        for (std::size_t i = 0; i < s.size();) {
+            if (s[i] == ' ') {
+                ++i;
+            } else if (s.compare(i, 3, "　") == 0) {
+                i += 3;
+            } else {
+                out += s[i++];
+            }
+        }
+    }
+
+    // One finding is its home, its sentence and its subject: a sentence
+    // raised again about the same subject is the same finding (its failing
+    // lines add up); about another storey or member it is another, printed
+    // with its own lines.
+    bool SameAs(const Finding& other) const {
+        return std::string_view(home.Name()) == other.home.Name() &&
+               subject.storey == other.subject.storey && subject.name == other.subject.name &&
+               Sentence() == other.Sentence();
+    }
 
     // The lines of a block of text parted by CR LF, empty ones left out: a
     // block the chapter prints whole as its failing lines.

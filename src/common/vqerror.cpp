@@ -81,6 +81,14 @@ std::string VQError::GetErrMsg(int16_t AllMsg) {
     return r;
 }
 
+std::vector<std::string> VQError::ResultEntries() {
+    // The kept errors are merged in front as the text has them.
+    GetErrMsg(0);
+    Entries all = fatal_;
+    all.insert(all.end(), ng_.begin(), ng_.end());
+    return all;
+}
+
 void VQError::VQ_Error(int16_t storey, int16_t kind, int32_t memberNo, const std::string& message) {
     std::string line = std::to_string(storey) + "F " + KindName(kind);
     if (memberNo > 0) line += " No." + std::to_string(memberNo);

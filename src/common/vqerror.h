@@ -37,6 +37,9 @@ public:
     // Fatal errors and NG messages; with AllMsg = 1 also the information,
     // element, check and answer messages.
     std::string GetErrMsg(int16_t AllMsg);
+    // The fatal errors and NG messages one entry each, in the order
+    // GetErrMsg(0) gives them: a finding with its mend lines.
+    std::vector<std::string> ResultEntries();
 
     // "2F 柱 No.5 message"; no " No." part for member number 0.
     void VQ_Error(int16_t storey, int16_t kind, int32_t memberNo, const std::string& message);

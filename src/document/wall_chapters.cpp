@@ -233,7 +233,16 @@ int16_t WallZoneChapterPrint(const std::string& title, intptr_t window) {
     Show("地震力用重量出力中...");
     SubHeading("　　・ 地震力用重量の算定 および 重心位置の算定");
     keep(ReportPages());
+    const std::size_t weightsFrom =
+        ChapterEngine ? ChapterEngine().Library().Document().pages.size() : 0;
     keep(Figure(p, window, heading, 3));
+    // Corrected weights in force: said below the weights of the zone.
+    if (const std::string line = doc->EarthP() ? doc->EarthP()->CorrectedWeightsLine() : "";
+        ChapterEngine && !line.empty()) {
+        ChapterEngine().SetFontSize(9);
+        ChapterEngine().OutLinesKept({line}, kPrintBlack, weightsFrom);
+        keep(ReportPages());
+    }
     Show("風圧力出力中...");
     if (h)
         keep(h->WindZonePrintOut(p, window,

@@ -107,6 +107,7 @@ void VQEarthP::BraceRatioPrint(VqPrint& p, float& y) {
         p.EndPage();
         y = 5;
     }
+    p.BlockStart(y);
     float frameY = y + 5;
     const float first = BetaQPtable(p, top, frameY);
     const int16_t lowest = static_cast<int16_t>(std::clamp<int>(gModel.FirstWoodStorey, 1, 3));
@@ -301,6 +302,17 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                    : w1 + " < 2 * " + w2 + "  1階重量は2階重量の2倍を越えない ");
     }
 
+    // Corrected weights in force: what the table's ΣWi are, beside what
+    // the weight chapter worked out.
+    if (const std::string corrected = CorrectedWeightsLine(); !corrected.empty()) {
+        y += kLine;
+        if (y + kLine > p.PrintAreaY()) {
+            p.EndPage();
+            y = 0;
+        }
+        p.OutOneLine(5, y, corrected);
+    }
+
     // Legend.
     const std::string legend[] = {
         "Qi : 層せん断力(N)　　許容耐力(N) Pi = Ld * Po   基準耐力(N/m) Po = 1960　　Ld : "
@@ -345,6 +357,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
             p.EndPage();
             y = 5;
         }
+        // A case is one block: its heading, its table and its eccentricities.
+        p.BlockStart(y);
         if (m > 1) p.OutOneLine(5, y, "Case " + std::to_string(i) + kCaseHeads[i]);
         float tableY = y + 5;
         const float first = PrintDriftTable(p, top, tableY, stiffness ? int16_t{2} : int16_t{1});

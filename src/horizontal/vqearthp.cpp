@@ -91,6 +91,36 @@ void VQEarthP::SetProperty(const std::string& list) {
     DocumentChanged(owner_);
 }
 
+std::string VQEarthP::CorrectedWeightsLine() const {
+    const int16_t top = Top();
+    if (jyuryouFlag_ == 0 || top == 0) return "";
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    std::string line = "補正した地震用重量 ΣWi :";
+    for (int16_t k = top; k >= 1; --k) {
+        line += (k == top ? " " : "   ") + std::to_string(k) + "F " +
+                FormatNumber(hoseiEWeight_[k], "0") + " N (算定値 ";
+        // A weight not worked out is said so, never read as 0.
+        const int32_t worked = o.ejuryo ? Newtons(o.ejuryo->JisinWeight(k)) : 0;
+        line += (worked > 0 ? FormatNumber(worked, "0") + " N" : std::string("未算定")) + ")";
+    }
+    return line;
+}
+
+void VQEarthP::CorrectedWeightsCheck() const {
+    const int16_t top = Top();
+    const HorizonDocObjects o = HorizonDoc(owner_);
+    if (jyuryouFlag_ == 0 || top == 0 || !o.ejuryo) return;
+    for (int16_t k = 1; k <= top; ++k) {
+        const int32_t worked = Newtons(o.ejuryo->JisinWeight(k));
+        if (worked <= 0 || hoseiEWeight_[k] >= worked) continue;
+        ErrNgMsg(Finding(home::kSeismicCheck,
+                         ZoneHead() + std::to_string(k) + " 階の補正した地震用重量 ΣWi = " +
+                             FormatNumber(hoseiEWeight_[k], "0") + " N は算定値 " +
+                             FormatNumber(worked, "0") + " N より小さい",
+                         {k, "補正した地震用重量"}));
+    }
+}
+
 float VQEarthP::BetaX(int16_t storey) const {
     return storey >= 1 && storey <= 3 ? std::fabs(betaX_[storey]) : 0.0f;
 }
@@ -260,6 +290,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     }
     const float c = grade == 1 ? 1.0f : grade == 2 ? 1.25f : grade == 3 ? 1.5f : 0.0f;
 
+    CorrectedWeightsCheck();
     const std::vector<int32_t> weights = weight_;
     const int16_t status = WoodEarthACQi(weights, H, Hw, 0);
     if (status != 0) {

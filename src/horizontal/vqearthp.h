@@ -71,6 +71,10 @@ public:
     // One corrected weight per storey up to the top storey, comma-separated;
     // another count changes nothing.
     void SetProperty(const std::string& list);
+    // While corrected weights are in use, the line the weight and seismic
+    // chapters print: the corrected and the worked-out ΣWi of every storey,
+    // the top storey first; "" otherwise.
+    std::string CorrectedWeightsLine() const;
     // Storey factors of the foundation check: 1.0 at first; only values
     // above 1.0 are stored.
     float BetaX(int16_t storey) const;
@@ -120,6 +124,9 @@ private:
     void Dimension(int16_t top);
     // "ゾーンNo.n の" during a zone-wise calculation, else empty.
     static std::string ZoneHead();
+    // A corrected weight below the worked-out one: a check line each such
+    // storey, naming both (the corrected weights stay taken as given).
+    void CorrectedWeightsCheck() const;
     // The weight table's frame of n rows at y (chapter): its lower edge; the
     // row pitch comes back through y.
     float WeightTableFrame(VqPrint& p, int16_t n, float& y) const;

@@ -169,6 +169,8 @@ int16_t VQWind::PrintOutRun(int16_t startPage, intptr_t window, int16_t calcType
             p.EndPage();
             b = 0;
         }
+        // A case is one block: its heading, its table and its eccentricities.
+        p.BlockStart(b);
         p.OutPut(5, b, cases == 1 ? std::string() : "Case " + std::to_string(c) + kCaseHeads[c]);
         float tableY = b + 5;
         const float rowY = PrintDriftTable(p, top, tableY, 0);

@@ -196,17 +196,20 @@ int16_t VQMoya::PrintOut(int16_t startPage, intptr_t window, const std::string& 
             Calc2(n, c.span, c.name, c.text);
             if (!c.text.empty()) cases.push_back(std::move(c));
         }
-        // A case's last lines never open a page alone: a case that fits on
-        // a page starts on one where it fits, the first with the heading.
+        // A case's last lines never open a page alone, and the heading never
+        // ends one: a case starts on a page where it fits, the first with the
+        // heading; a case taller than a page starts at a page's top, so that
+        // it goes on once, where a paragraph of it ends.
         const float page = p.PrintAreaY();
-        const auto fits = [&](float h) { return h < page - 40; };
+        const float heading = 20;
         float room = 120;
-        if (!cases.empty() && fits(RoofCaseHeight(p, cases.front().text) + 20))
-            room = std::max(room, RoofCaseHeight(p, cases.front().text) + 20);
+        if (!cases.empty())
+            room = std::max(room, std::min(RoofCaseHeight(p, cases.front().text) + heading, page));
         RoofChapterTop(p, title, kHeading, room);
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const float h = RoofCaseHeight(p, cases[i].text);
-            if (i > 0 && p.PageHasContent() && fits(h) && NearBottom(p, h)) p.EndPage();
+            if (i > 0 && p.PageHasContent() && NearBottom(p, std::min(h, page - heading)))
+                p.EndPage();
             RoofCaseBlock(p, cases[i].name, cases[i].span, 0, 10, cases[i].text);
             if (NearBottom(p, 50)) p.EndPage();
         }

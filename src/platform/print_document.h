@@ -106,6 +106,16 @@ struct PrintPage {
     // belongs to the print area). A page of no engine keeps frameFrom at npos.
     float areaLeft = 0, areaTop = 0, areaWidth = 0, areaHeight = 0;
     std::size_t frameFrom = static_cast<std::size_t>(-1);
+    // The blocks a chapter keeps together (paper mm): a case under its
+    // heading, a table under its header. What closes a section takes such a
+    // block with it to the next page whole; where only its tail can go, the
+    // tail goes under a copy of the block's heading, never leaving the
+    // heading alone.
+    struct Block {
+        float top = 0;
+        float headBottom = 0;  // its heading from top to here (none: top)
+    };
+    std::vector<Block> blocks;
 };
 
 // A finding of the run as the report holds it, for whoever checks the

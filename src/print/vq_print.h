@@ -208,11 +208,22 @@ public:
     // section that ended its page (its last finished page is at index
     // ownPagesFrom or later) gets them on that page. In `colour`; the
     // engine's colour is as before after them.
-    void OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
-                      std::size_t ownPagesFrom, float gap = 5);
+    // Where the first of them stands: its page (from 0) and y on the paper.
+    struct LinesAt {
+        int page = -1;
+        float y = 0;
+    };
+    LinesAt OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
+                         std::size_t ownPagesFrom, float gap = 5);
     // Room for a figure or block of `height` mm from y: a new page when it
     // would not fit on this one and fits on a page (y becomes 0).
     void KeepWhole(float& y, float height);
+    // A block kept together begins at y on this page (a case under its
+    // heading, a table under its header at y..headBottom): lines kept with
+    // the section's last block (OutLinesKept) take all of it to the next
+    // page, or, when it cannot move whole, its tail under a copy of its
+    // heading; never its heading alone.
+    void BlockStart(float y, float headBottom = -1);
     void LinePrint(const std::string& OneLine, float PrnH, float Xpos);
     void OutPutA(const std::string& Txt, float Xpos, float yPos, int16_t Align);
     void AlignPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,

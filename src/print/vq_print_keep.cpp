@@ -113,11 +113,74 @@ float LastBlockTop(const PrintPage& page, float floor, float maxHeight, float li
     return lines;
 }
 
+// Where the lines kept with a section's last block cut its page: the cut,
+// and the heading the block's tail goes under when the cut falls inside a
+// block below its heading.
+struct Cut {
+    float at = std::numeric_limits<float>::quiet_NaN();
+    const PrintPage::Block* head = nullptr;
+};
+
+// A cut inside a block the chapter keeps together rises to where the block
+// begins, when the block can move whole: below the page's last heading,
+// something left above it, nothing but a table's column rules cut through
+// there, at most maxHeight tall. Otherwise its tail goes under a copy of its
+// heading; a cut that would leave the heading alone goes down below the
+// block's first row.
+Cut WholeBlockCut(const PrintPage& page, float cut, float floor, float maxHeight,
+                  float lineHeight) {
+    if (std::isnan(cut)) return {cut};
+    const PrintPage::Block* block = nullptr;
+    for (const PrintPage::Block& b : page.blocks)
+        if (b.top > floor && b.top < cut - kTouch && (!block || b.top > block->top)) block = &b;
+    if (!block) return {cut};
+    const float start = block->top;
+    bool above = false, through = false;
+    for (std::size_t i = 0; i < AreaEnd(page); ++i) {
+        const Span s = SpanOf(page.items[i]);
+        if (s.top >= start - kTouch) continue;
+        above = true;
+        if (s.bottom > start + kTouch && !VerticalRule(page.items[i])) through = true;
+    }
+    if (above && !through && Bottom(page) - start <= maxHeight) return {start};
+    if (block->headBottom <= block->top + kTouch) return {cut};
+    // The first row under the heading stays with it.
+    float firstRow = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < AreaEnd(page); ++i)
+        if (std::holds_alternative<PrintTextItem>(page.items[i])) {
+            const float top = SpanOf(page.items[i]).top;
+            if (top > block->headBottom - kTouch) firstRow = std::min(firstRow, top);
+        }
+    if (firstRow < cut - kTouch) return {cut, block};
+    float below = LastBlockTop(page, firstRow + kTouch, maxHeight, lineHeight);
+    if (std::isnan(below)) below = LastBlockTop(page, firstRow + kTouch, maxHeight, lineHeight, true);
+    return {below, std::isnan(below) ? nullptr : block};
+}
+
 // Where the last block of a page starts, parting the column rules of a
 // table where nothing else gives a block; NaN when still none.
-float LastBlockOrRowsTop(const PrintPage& page, float floor, float maxHeight, float lineHeight) {
-    const float top = LastBlockTop(page, floor, maxHeight, lineHeight);
-    return std::isnan(top) ? LastBlockTop(page, floor, maxHeight, lineHeight, true) : top;
+Cut LastBlockOrRowsCut(const PrintPage& page, float floor, float maxHeight, float lineHeight) {
+    float top = LastBlockTop(page, floor, maxHeight, lineHeight);
+    if (std::isnan(top)) top = LastBlockTop(page, floor, maxHeight, lineHeight, true);
+    return WholeBlockCut(page, top, floor, maxHeight, lineHeight);
+}
+
+// A copy of a block's heading: the items within it, a column rule across it
+// cut to it.
+std::vector<PrintItem> HeadingCopy(const PrintPage& page, const PrintPage::Block& b) {
+    std::vector<PrintItem> out;
+    for (std::size_t i = 0; i < AreaEnd(page); ++i) {
+        const Span s = SpanOf(page.items[i]);
+        if (s.top < b.top - kTouch) continue;
+        if (s.bottom <= b.headBottom + kTouch) {
+            out.push_back(page.items[i]);
+        } else if (VerticalRule(page.items[i]) && s.top < b.headBottom - kTouch) {
+            PrintLineItem line = std::get<PrintLineItem>(page.items[i]);
+            (line.y1 < line.y2 ? line.y2 : line.y1) = b.headBottom;
+            out.push_back(line);
+        }
+    }
+    return out;
 }
 
 // Takes the items of the page's area from y on (paper mm); a column rule
@@ -144,7 +207,23 @@ std::vector<PrintItem> TakeFrom(PrintPage& page, float y) {
     return taken;
 }
 
+// The blocks from y on go with the items taken there.
+std::vector<PrintPage::Block> TakeBlocks(PrintPage& page, float y) {
+    std::vector<PrintPage::Block> taken;
+    std::erase_if(page.blocks, [&](const PrintPage::Block& b) {
+        if (b.top < y - kTouch) return false;
+        taken.push_back(b);
+        return true;
+    });
+    return taken;
+}
+
 }  // namespace
+
+void VqPrint::BlockStart(float y, float headBottom) {
+    const float oy = lib_.OriginY();
+    lib_.ComposingPage().blocks.push_back({oy + y, oy + std::max(y, headBottom)});
+}
 
 void VqPrint::KeepWhole(float& y, float height) {
     if (y > 0 && pageHasContent_ && y + height > printAreaY_ && height <= printAreaY_) {
@@ -153,9 +232,10 @@ void VqPrint::KeepWhole(float& y, float height) {
     }
 }
 
-void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
-                           std::size_t ownPagesFrom, float gap) {
-    if (lines.empty()) return;
+VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
+                                       std::size_t ownPagesFrom, float gap) {
+    LinesAt at;
+    if (lines.empty()) return at;
     const float need = lineHeight_ * static_cast<float>(lines.size());
     const float oy = lib_.OriginY();
     // The last heading of the page at index `index`: a block starts below it.
@@ -165,17 +245,46 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
             if (b.page == static_cast<int>(index)) f = std::max(f, b.y + kTouch);
         return f;
     };
-    // The block moved onto the page being composed, at its top.
-    const auto placeBlock = [&](std::vector<PrintItem> block, float top) {
+    // The block moved onto the page being composed, at its top; a block's
+    // tail under a copy of the block's heading.
+    const auto placeBlock = [&](std::vector<PrintItem> block, std::vector<PrintPage::Block> starts,
+                                float top, std::vector<PrintItem> heading,
+                                const PrintPage::Block* head) {
         float bottom = 0;
-        for (PrintItem& item : block) {
-            Shift(item, oy - top);
-            bottom = std::max(bottom, SpanOf(item).bottom - oy);
-            lib_.ComposingPage().items.push_back(std::move(item));
+        float down = oy - top;
+        PrintPage& to = lib_.ComposingPage();
+        if (head) {
+            for (PrintItem& item : heading) {
+                Shift(item, oy - head->top);
+                bottom = std::max(bottom, SpanOf(item).bottom - oy);
+                to.items.push_back(std::move(item));
+            }
+            to.blocks.push_back({oy, oy + head->headBottom - head->top});
+            down += head->headBottom - head->top;
         }
+        for (PrintItem& item : block) {
+            Shift(item, down);
+            bottom = std::max(bottom, SpanOf(item).bottom - oy);
+            to.items.push_back(std::move(item));
+        }
+        for (PrintPage::Block& b : starts) to.blocks.push_back({b.top + down, b.headBottom + down});
         pageHasContent_ = true;
         currentY_ = printY_ = currentGraphicsY_ = bottom;
         return bottom + gap;
+    };
+    // The page's items from the cut on, moved onto the page being composed.
+    const auto moveFrom = [&](PrintPage& page, const Cut& cut, bool endFirst) {
+        std::vector<PrintItem> heading;
+        PrintPage::Block head;
+        if (cut.head) {
+            head = *cut.head;
+            heading = HeadingCopy(page, head);
+        }
+        std::vector<PrintItem> block = TakeFrom(page, cut.at);
+        std::vector<PrintPage::Block> starts = TakeBlocks(page, cut.at);
+        if (endFirst) EndPage();
+        return placeBlock(std::move(block), std::move(starts), cut.at, std::move(heading),
+                          cut.head ? &head : nullptr);
     };
 
     float y = 0;
@@ -185,15 +294,13 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
         y = CurrentMaxY() + gap;
         if (y + need > printAreaY_) {
             PrintPage& page = lib_.ComposingPage();
-            const float cut =
-                LastBlockOrRowsTop(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
-            if (std::isnan(cut)) {
+            const Cut cut =
+                LastBlockOrRowsCut(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
+            if (std::isnan(cut.at)) {
                 EndPage();
                 y = 0;
             } else {
-                std::vector<PrintItem> block = TakeFrom(page, cut);
-                EndPage();
-                y = placeBlock(std::move(block), cut);
+                y = moveFrom(page, cut, true);
             }
         }
     } else if (finished > ownPagesFrom && lib_.ComposingPage().items.empty()) {
@@ -203,9 +310,9 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
             last = page;
             y = onLast;
         } else {
-            const float cut = LastBlockOrRowsTop(*page, floorOf(finished - 1), page->areaHeight / 2,
-                                                 lineHeight_);
-            if (!std::isnan(cut)) y = placeBlock(TakeFrom(*page, cut), cut);
+            const Cut cut = LastBlockOrRowsCut(*page, floorOf(finished - 1), page->areaHeight / 2,
+                                               lineHeight_);
+            if (!std::isnan(cut.at)) y = moveFrom(*page, cut, false);
         }
     }
 
@@ -219,13 +326,17 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
             EndPage();
             y = 0;
         }
+        if (at.page < 0) {
+            at.page = static_cast<int>(last ? finished - 1 : lib_.Document().pages.size());
+            at.y = oy + y;
+        }
         OutOneLine(0, y, line);
         y = currentY_;
     }
     lib_.PR_SetFontColor(keptColour);
     if (!last) {
         SetCurrentY(y + gap);
-        return;
+        return at;
     }
     // Onto the finished page, before its frame; the page being composed
     // stays as it was.
@@ -235,14 +346,15 @@ void VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor col
         std::make_move_iterator(page.items.end()));
     page.items.resize(from);
     for (PrintItem& item : moved) Shift(item, last->areaTop - oy);
-    const std::size_t at = AreaEnd(*last);
-    last->items.insert(last->items.begin() + static_cast<std::ptrdiff_t>(at),
+    const std::size_t end = AreaEnd(*last);
+    last->items.insert(last->items.begin() + static_cast<std::ptrdiff_t>(end),
                        std::make_move_iterator(moved.begin()),
                        std::make_move_iterator(moved.end()));
     if (last->frameFrom != static_cast<std::size_t>(-1)) last->frameFrom += moved.size();
     pageHasContent_ = false;
     currentX_ = keptX, currentY_ = keptY, printX_ = keptPX, printY_ = keptPY;
     currentGraphicsY_ = keptG;
+    return at;
 }
 
 void VqPrint::CellPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,

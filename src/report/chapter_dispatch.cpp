@@ -21,9 +21,11 @@
 #include "members/vqmoya.h"
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
+#include "model/extents.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
+#include "print/vq_print.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "report/assumed_loads_print.h"
@@ -35,6 +37,7 @@
 #include "report/jikugumi.h"
 #include "report/jikuryoku_out.h"
 #include "report/materials_section.h"
+#include "report/open_print_job.h"
 #include "report/report_pages.h"
 #include "report/sill_anchor.h"
 #include "report/wood_print.h"
@@ -76,13 +79,32 @@ Row MakeRow(const WoodPrint& dlg, int16_t& start, int16_t row) {
 }
 
 bool Zoned() { return gModel.ZoningSetting != 0; }
-// The outline plan is printed for a building larger than 11 m by 20 m.
-bool OutlinePlanWanted() { return gModel.ExtentSpanX > 11.0f || gModel.ExtentSpanY > 20.0f; }
+// The outline plan is printed for a building larger than 11 m by 20 m, as
+// drawn now: the extent kept from an earlier figure may be of another plan.
+bool OutlinePlanWanted() {
+    int16_t ax = 0, ay = 0;
+    PlanExtentCalc(ax, ay);
+    return gModel.ExtentSpanX > 11.0f || gModel.ExtentSpanY > 20.0f;
+}
 bool DiaphragmOmitted(const Row& r) { return r.doc && r.doc->CalcCondition_Horizon() != 0; }
 
 int16_t Figure(const Row& r, const std::string& title, int16_t kind, int16_t firstOnly = 0) {
     Trace("PrintPlanFigure", r.start, {title}, {kind, firstOnly});
     return PrintPlanFigure(r.start, r.window, title, kind, firstOnly);
+}
+// The weight figure; while corrected weights are in force, the line that
+// says so and what they replace stands below its last storey.
+int16_t WeightsFigure(const Row& r, const std::string& title) {
+    const std::size_t pageFrom = ReportPrintEngine().Library().Document().pages.size();
+    const int16_t res = Figure(r, title, 3);
+    const VQEarthP* e = r.doc ? r.doc->EarthP() : nullptr;
+    const std::string line = e ? e->CorrectedWeightsLine() : std::string();
+    if (res <= 0 || line.empty()) return res;
+    VqPrint& p = ReportPrintEngine();
+    const int32_t before = p.pageCount();
+    p.SetFontSize(9);
+    p.OutLinesKept({line}, kPrintBlack, pageFrom);
+    return static_cast<int16_t>(res + (p.pageCount() - before));
 }
 void ChapterTitleSet(const std::string& title) {
     Trace("SetChapterTitle", 0, {title});
@@ -267,7 +289,7 @@ int16_t Ikkan(Row& r, int16_t code, int16_t printType) {
             // sub-row with a printer of its own (a one-storey house has no
             // reduction row, and the wall specifications would head the
             // weights a second time).
-            const int16_t res = Figure(r, r.T, 3);
+            const int16_t res = WeightsFigure(r, r.T);
             HorizonCalcFlagSet(res > 0 ? 1 : 0);
             return res;
         }
@@ -471,7 +493,7 @@ int16_t Zai(Row& r, int16_t code, int16_t printType) {
             // The heading row above has no printer: it goes out as the
             // figure's title, this row's title after it.
             ChapterTitleSet(r.T);
-            return Figure(r, r.H, 3);
+            return WeightsFigure(r, r.H);
         case 16:
             WindForce(r);
             // A negative window keeps the page open for the next chapter.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 
 #include "common/apptype.h"
@@ -16,6 +17,7 @@
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_input_check.h"
 #include "loads/derived_values.h"
+#include "model/extents.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
@@ -170,6 +172,10 @@ void PrintRun::Print() {
     bool resultChecked = false;
     try {
         if (PrintCalcRun()) {
+            // The plan's extent as drawn now, for every figure and chapter
+            // that reads it: not the one an earlier print left.
+            int16_t ax = 0, ay = 0;
+            PlanExtentCalc(ax, ay);
             panel_.ExitButton(kCancelCaption, true);
             panel_.Hourglass(true);
             VqPrint* prn = &ReportPrintEngine();
@@ -390,19 +396,34 @@ bool PrintRun::PrintCalcRun() {
 
 namespace {
 
-// Without blanks of either width: a text compared across its padding.
-std::string Unblanked(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == ' ') {
-            ++i;
-        } else if (s.compare(i, 3, "　") == 0) {
-            i += 3;
-        } else {
-            out += s[i++];
+// Whether `text`, its blanks of either width left out, holds `key` (which
+// has none): compared where it stands, nothing copied.
+bool HoldsUnblanked(const std::string& text, const std::string& key) {
+    if (key.empty()) return true;
+    const auto blankAt = [&](std::size_t i) -> std::size_t {
+        if (text[i] == ' ') return 1;
+        return text.compare(i, 3, "　") == 0 ? 3 : 0;
+    };
+    for (std::size_t from = 0; from < text.size();) {
+        if (const std::size_t b = blankAt(from)) {
+            from += b;
+            continue;
         }
+        std::size_t i = from, k = 0;
+        while (k < key.size() && i < text.size()) {
+            if (const std::size_t b = blankAt(i)) {
+                i += b;
+            } else if (text[i] == key[k]) {
+                ++i, ++k;
+            } else {
+                break;
+            }
+        }
+        if (k == key.size()) return true;
+        if (i >= text.size()) return false;
+        ++from;
     }
-    return out;
+    return false;
 }
 
 }  // namespace
@@ -412,6 +433,8 @@ void PrintRun::FindingsReset() {
     chapterSpans_.clear();
     rowPrinted_.assign(static_cast<std::size_t>(std::max(panel_.RowCount(), 0)), -1);
     raisedTaken_ = 0;
+    findingsPage_ = -1;
+    findingLines_ = 0;
 }
 
 void PrintRun::FindingsTake() {
@@ -428,10 +451,14 @@ void PrintRun::FindingsTake() {
         const std::vector<std::string> lines = Finding::LinesOf(r.finding.text);
         if (lines.empty()) continue;
         const std::string& line = lines.front();
-        const bool marked = line.starts_with("★") || line.starts_with("●");
-        const std::string key = Unblanked(marked ? line.substr(3) : line);
+        const std::string key = r.finding.Sentence();
         if (key.empty()) continue;
-        const auto same = [&](const RunFinding& f) { return f.key == key; };
+        // Finding::SameAs, with the sentence of each worked out once.
+        const auto same = [&](const RunFinding& f) {
+            return f.key == key && f.raised.subject.storey == r.finding.subject.storey &&
+                   f.raised.subject.name == r.finding.subject.name &&
+                   std::string_view(f.raised.home.Name()) == r.finding.home.Name();
+        };
         if (const auto held = std::find_if(findings_.begin(), findings_.end(), same);
             held != findings_.end()) {
             // Raised again: one finding, shown by the lines of both.
@@ -441,7 +468,7 @@ void PrintRun::FindingsTake() {
                     held->record.shows.push_back(s);
             continue;
         }
-        RunFinding f;
+        RunFinding f(r.finding);
         f.key = key;
         f.record.text = line;
         f.record.more.assign(lines.begin() + 1, lines.end());
@@ -470,33 +497,52 @@ void PrintRun::FindingsTake() {
 
 // A finding stands in the chapter of its check, under what that chapter
 // printed, unless the chapter already says it: the result page never names
-// a failure the chapters do not show.
+// a failure the chapters do not show. Two findings of one text (the same
+// sentence and lines about two subjects) stand there once, as the result
+// page lists them once.
 void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFrom) {
+    const auto waiting = [row](const RunFinding& f) {
+        return f.state == RunFinding::State::kWaiting && f.rows[f.target] == row;
+    };
+    // Most chapters have none: their texts are not read.
+    if (std::none_of(findings_.begin(), findings_.end(), waiting)) return;
     VqPrint& prn = ReportPrintEngine();
     const PrintDocument& doc = prn.Library().Document();
-    std::vector<std::string> printed;
+    // The chapter's texts without their blanks, one a line of one text.
+    std::string printed;
     const auto take = [&](const PrintPage& page, std::size_t from) {
         const std::size_t to = std::min(page.items.size(), page.frameFrom);
         for (std::size_t i = from; i < to; ++i)
-            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark)
-                printed.push_back(Unblanked(t->text));
+            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && !t->bookmark) {
+                Finding::AppendUnblanked(printed, t->text);
+                printed += '\n';
+            }
     };
     for (std::size_t p = pageFrom; p < doc.pages.size(); ++p)
         take(doc.pages[p], p == pageFrom ? itemFrom : 0);
     take(prn.Library().CurrentPage(), doc.pages.size() == pageFrom ? itemFrom : 0);
     prn.SetFontSize(9);
     std::vector<std::string> parts;
+    std::vector<const RunFinding*> placed;
     for (RunFinding& f : findings_) {
-        if (f.state != RunFinding::State::kWaiting || f.rows[f.target] != row) continue;
+        if (!waiting(f)) continue;
         f.row = row;
-        const bool said = std::any_of(printed.begin(), printed.end(), [&](const std::string& t) {
-            return t.find(f.key) != std::string::npos;
-        });
+        const bool said = printed.find(f.key) != std::string::npos;
         if (said) {
             f.state = RunFinding::State::kSaid;
             continue;
         }
         f.state = RunFinding::State::kPlaced;
+        const auto twin = std::find_if(placed.begin(), placed.end(), [&](const RunFinding* o) {
+            return o->record.text == f.record.text && o->record.more == f.record.more;
+        });
+        if (twin != placed.end()) {
+            f.shownAs = (*twin)->shownAs;
+            f.part = (*twin)->part;
+            continue;
+        }
+        placed.push_back(&f);
+        f.part = static_cast<int>(parts.size());
         // A finding wider than the page goes on below itself, as on the
         // result page; its mend lines with it.
         std::vector<std::string> lines{f.record.text};
@@ -507,7 +553,11 @@ void PrintRun::ChapterFindings(int row, std::size_t pageFrom, std::size_t itemFr
                 parts.push_back(std::move(part));
             }
     }
-    if (!parts.empty()) prn.OutLinesKept(parts, 255, pageFrom);
+    if (parts.empty()) return;
+    const VqPrint::LinesAt at = prn.OutLinesKept(parts, 255, pageFrom);
+    findingsPage_ = at.page;
+    findingsY_ = at.y;
+    findingLines_ = parts.size();
 }
 
 void PrintRun::ChapterDone(int row, bool printed, std::size_t pageFrom) {
@@ -520,8 +570,12 @@ void PrintRun::ChapterDone(int row, bool printed, std::size_t pageFrom) {
                                               ? finished - 1
                                               : finished);
         chapterSpans_.push_back(
-            {row, PrintChapterMark{panel_.RowCode(row), Trim(Title(row)),
-                                   static_cast<int>(pageFrom), std::max(last, static_cast<int>(pageFrom))}});
+            {row,
+             PrintChapterMark{panel_.RowCode(row), Trim(Title(row)), static_cast<int>(pageFrom),
+                              std::max(last, static_cast<int>(pageFrom))},
+             findingsPage_, findingsY_, findingLines_});
+        findingsPage_ = -1;
+        findingLines_ = 0;
         return;
     }
     for (RunFinding& f : findings_) {
@@ -540,9 +594,37 @@ void PrintRun::FindingsRecord() {
     PrintLibrary& lib = ReportPrintEngine().Library();
     const PrintDocument& doc = lib.Document();
     for (const ChapterSpan& c : chapterSpans_) lib.PR_AddChapter(c.mark);
+    // The lines each chapter added below itself, in order, where they stand
+    // now: its red texts from where the first was put.
+    std::vector<std::vector<std::pair<int, float>>> added(chapterSpans_.size());
+    for (std::size_t k = 0; k < chapterSpans_.size(); ++k) {
+        const ChapterSpan& c = chapterSpans_[k];
+        if (c.findingsPage < 0) continue;
+        bool from = false;
+        for (int p = c.findingsPage; p < static_cast<int>(doc.pages.size()) &&
+                                     added[k].size() < c.findingLines;
+             ++p)
+            for (const PrintItem& item : doc.pages[static_cast<std::size_t>(p)].items) {
+                const auto* t = std::get_if<PrintTextItem>(&item);
+                if (!t || t->bookmark || t->color == kPrintBlack) continue;
+                from = from || (p == c.findingsPage && std::fabs(t->y - c.findingsY) < 0.01f);
+                if (from && added[k].size() < c.findingLines) added[k].push_back({p, t->y});
+            }
+    }
     for (RunFinding& f : findings_) {
         if (f.state == RunFinding::State::kWaiting) f.state = RunFinding::State::kResultOnly;
-        if (f.state == RunFinding::State::kPlaced || f.state == RunFinding::State::kSaid) {
+        if (f.state == RunFinding::State::kPlaced) {
+            for (std::size_t k = 0; k < chapterSpans_.size(); ++k)
+                if (chapterSpans_[k].row == f.row && f.part >= 0 &&
+                    static_cast<std::size_t>(f.part) < added[k].size()) {
+                    f.record.page = added[k][static_cast<std::size_t>(f.part)].first;
+                    f.record.y = added[k][static_cast<std::size_t>(f.part)].second;
+                }
+        }
+        // Moved since (a later chapter took it along): the first red text
+        // of its chapter's pages that reads as its first line.
+        const bool lost = f.state == RunFinding::State::kPlaced && f.record.page < 0;
+        if (f.state == RunFinding::State::kSaid || lost) {
             // Where it stands: the first text of its chapter's pages that
             // shows it.
             for (const ChapterSpan& c : chapterSpans_) {
@@ -554,13 +636,12 @@ void PrintRun::FindingsRecord() {
                     for (const PrintItem& item : doc.pages[static_cast<std::size_t>(p)].items) {
                         const auto* t = std::get_if<PrintTextItem>(&item);
                         if (!t || t->bookmark) continue;
-                        const bool here = f.state == RunFinding::State::kPlaced
-                                              ? t->text == f.shownAs && t->color != kPrintBlack
-                                              : Unblanked(t->text).find(f.key) != std::string::npos;
+                        const bool here = lost ? t->text == f.shownAs && t->color != kPrintBlack
+                                               : HoldsUnblanked(t->text, f.key);
                         if (!here) continue;
                         f.record.page = p;
                         f.record.y = t->y;
-                        f.record.own = f.state == RunFinding::State::kSaid;
+                        f.record.own = !lost;
                         break;
                     }
             }

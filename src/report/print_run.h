@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/finding.h"
 #include "platform/print_document.h"
 #include "platform/progress.h"
 
@@ -136,19 +137,23 @@ private:
     int16_t balanceCode_ = 0;
     bool balanceChecked_ = false;
 
-    // The findings of the run, one a sentence (compared without blanks), in
-    // the order raised: each waits for the first chapter of its home that
-    // prints, and stands below that chapter's last block; with none printed,
-    // or raised after it printed, on the result page alone.
+    // The findings of the run, one a home, sentence and subject (as
+    // Finding::SameAs tells), in the order raised: each waits for the first
+    // chapter of its home that prints, and stands below that chapter's last
+    // block; with none printed, or raised after it printed, on the result
+    // page alone.
     struct RunFinding {
+        explicit RunFinding(const Finding& f) : raised(f) {}
+        Finding raised;  // its first raise
         PrintFinding record;
-        std::string key;
+        std::string key;  // its sentence
         std::vector<int> rows;  // the rows of its home's chapters, in order
         std::size_t target = 0;
         enum class State { kWaiting, kPlaced, kSaid, kResultOnly };
         State state = State::kWaiting;
         int row = -1;          // the chapter row it stands in
         std::string shownAs;   // its first printed line
+        int part = -1;         // that line among the lines its chapter added
     };
     std::vector<RunFinding> findings_;
     // By chapter row: -1 not printed yet, 0 printed nothing, 1 printed.
@@ -156,7 +161,16 @@ private:
     struct ChapterSpan {
         int row = 0;
         PrintChapterMark mark;
+        // The findings added below it: where the first line stands, and how
+        // many lines.
+        int findingsPage = -1;
+        float findingsY = 0;
+        std::size_t findingLines = 0;
     };
+    // Of the row's chapter, while it is done: see ChapterSpan.
+    int findingsPage_ = -1;
+    float findingsY_ = 0;
+    std::size_t findingLines_ = 0;
     std::vector<ChapterSpan> chapterSpans_;
     std::size_t raisedTaken_ = 0;
     void FindingsReset();

@@ -213,32 +213,57 @@ std::vector<std::string>& ReportOmittedChapters() {
 int16_t PrintResultPage() {
     VqPrint& prn = ReportPrintEngine();
     VQError* collector = ErrCollector();
-    std::string text = collector ? collector->GetErrMsg(0) : "";
-    for (const std::string& o : ReportOmittedChapters()) text += o;
+    // One entry a finding, its mend lines with it.
+    std::vector<std::string> entries;
+    if (collector) entries = collector->ResultEntries();
+    for (const std::string& o : ReportOmittedChapters()) entries.push_back(o);
     prn.EndPage();
     prn.PageMarker("計算処理結果", 0, 0);
     prn.SetFontSize(9);
     const std::string note = MixNote();
     const float height = prn.PrintAreaY();
-    if (!text.empty()) {
-        const std::string banner = "**********　　計算処理結果　　**********";
-        prn.OutOneLine(10, 10, banner);
-        float y = prn.CurrentY() + prn.LineHeight();
-        bool first = true;
-        for (const auto& line : SplitCrLf(text)) {
-            if (line.empty()) continue;
-            if (!first) y = prn.CurrentY() + 10;
-            first = false;
+    std::vector<std::vector<std::vector<std::string>>> findings;  // entry, line, part
+    for (const std::string& entry : entries) {
+        std::vector<std::vector<std::string>> lines;
+        for (const auto& line : SplitCrLf(entry))
             // A finding wider than the page goes on below itself.
-            for (const std::string& part : FittedLines(prn, line, prn.PrintAreaX() - 10)) {
-                // Many findings go on to the next page, never past the foot.
-                if (y + prn.LineHeight() > height - 10) {
-                    prn.EndPage();
-                    prn.SetFontSize(9);
-                    y = 10;
+            if (!line.empty()) lines.push_back(FittedLines(prn, line, prn.PrintAreaX() - 10));
+        if (!lines.empty()) findings.push_back(std::move(lines));
+    }
+    if (!findings.empty()) {
+        const std::string banner = "**********　　計算処理結果　　**********";
+        const float pitch = prn.LineHeight();
+        prn.OutOneLine(10, 10, banner);
+        float y = prn.CurrentY() + pitch;
+        // Many findings go on to the next page, never past the foot; the
+        // page goes on under its title.
+        const auto nextPage = [&] {
+            prn.EndPage();
+            prn.SetFontSize(9);
+            prn.OutOneLine(10, 10, "**********　　計算処理結果 (続き)　　**********");
+            y = prn.CurrentY() + pitch;
+        };
+        const float top = y;
+        bool first = true;
+        for (const auto& lines : findings) {
+            // A finding stands whole on one page, its mend lines under it,
+            // unless it is taller than a page.
+            float tall = 0;
+            for (std::size_t l = 0; l < lines.size(); ++l)
+                tall += (l ? 10 : 0) + pitch * static_cast<float>(lines[l].size());
+            const float at = first ? y : prn.CurrentY() + 10;
+            if (!first && at + tall > height - 10 && top + tall <= height - 10) {
+                nextPage();
+                first = true;
+            }
+            for (const auto& parts : lines) {
+                if (!first) y = prn.CurrentY() + 10;
+                first = false;
+                for (const std::string& part : parts) {
+                    if (y + pitch > height - 10) nextPage();
+                    prn.OutOneLine(10, y, part);
+                    y = prn.CurrentY();
                 }
-                prn.OutOneLine(10, y, part);
-                y = prn.CurrentY();
             }
         }
         float pos = prn.CurrentY();

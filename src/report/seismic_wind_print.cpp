@@ -116,7 +116,10 @@ void PrintSeismicWind(const std::string& title) {
             y += 5;
         };
         const bool unitZ = (jiku && jiku->EUnitFlag() != 0) || g.EZoneIndex() < 5;
-        const std::string z = F(g.EZoneValue(), "0.00");
+        // The special zone's factor counts only above 1: the page says so
+        // beside a value typed below it, as the outline does.
+        const std::string z = F(g.EZoneValue(), "0.00") +
+                              (g.EZoneIndex() == 5 && g.EZoneValue() < 1 ? "  (計算では 1.00)" : "");
         item("地域係数", (unitZ ? "Z  = " : "Zs = ") + z);
         item("設計用一次固有周期", " H : 建築物の高さと軒の高さとの平均 (m)");
         item("", g.MixStructure() == 2

@@ -185,6 +185,8 @@ float VQShd::Kanamonotable(int16_t) {
     static const char* const kDetail[] = {"柱 No.", "上/下", "X →", "X ←",   "VsX",
                                           "Y ↑",    "Y ↓",   "VsY", "Vsmax", "使用金物"};
     const char* const* heads = method_ == 1 ? kDetail : kStd;
+    // The header and its rows are one block.
+    p.BlockStart(top, top + 7);
     p.SetPen(1);
     p.VqLine(0, top, p.PrintAreaX(), top);
     p.VqLine(0, top + 7, p.PrintAreaX(), top + 7);

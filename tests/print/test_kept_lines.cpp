@@ -126,6 +126,88 @@ TEST_F(KeptLinesTest, ClosingLinesStandBelowTheLastBlockOnItsPage) {
     prn->AbortDoc();
 }
 
+// Blocks a chapter keeps together, with findings that do not fit below
+// them: a case (its heading, its rows, its closing lines after a blank line)
+// goes to the next page whole; a table under its header too tall to go
+// whole leaves its header with rows, and its tail goes on under a copy of
+// the header; a table at a page's top whose rows part from the header by a
+// blank line keeps its first row there.
+TEST_F(KeptLinesTest, BlocksGoWholeOrUnderACopyOfTheirHeading) {
+    const std::vector<std::string> findings = {"★所見 1", "  (見直してください)"};
+    const float pitch = 9 * 25.4f / 72;
+    {
+        SCOPED_TRACE("a case at the page's foot");
+        ASSERT_EQ(Start(), 0);
+        prn->SetFontSize(9);
+        prn->OutOneLine(0, 0, "(6) 見出し");
+        prn->PageMarker("(6) 見出し", 0, 1);
+        float y = prn->CurrentY();
+        while (y < prn->PrintAreaY() - 68) {
+            prn->OutOneLine(0, y, "本文");
+            y = prn->CurrentY();
+        }
+        prn->BlockStart(y + 5);
+        prn->OutOneLine(5, y + 5, "Case 4 [ ←↓方向 ]");
+        for (int r = 0; r < 4; ++r) prn->OutOneLine(20, y + 15 + 10.0f * r, "2  30000 / 9000 = 3.33");
+        prn->OutOneLine(5, y + 58, "2F : Re = 0.100");
+        ASSERT_GT(prn->CurrentMaxY() + 2 * pitch + 5, prn->PrintAreaY());
+        prn->OutLinesKept(findings, kFindingRed, 0);
+        ASSERT_EQ(Doc().pages.size(), 1u);
+        EXPECT_EQ(KeptFind(KeptAreaTexts(Doc().pages[0]), "Case 4 [ ←↓方向 ]"), nullptr);
+        const auto texts = KeptAreaTexts(Page());
+        ASSERT_GE(texts.size(), 8u);
+        EXPECT_EQ(texts[0].text, "Case 4 [ ←↓方向 ]");
+        EXPECT_NE(KeptFind(texts, "2F : Re = 0.100"), nullptr);
+        EXPECT_GT(KeptFind(texts, "★所見 1")->y, KeptFind(texts, "2F : Re = 0.100")->y);
+        prn->AbortDoc();
+    }
+    for (const bool atTop : {false, true}) {
+        SCOPED_TRACE(atTop ? "a table at the page's top" : "a table too tall to go whole");
+        ASSERT_EQ(Start(), 0);
+        prn->SetFontSize(9);
+        float top = 0;
+        if (!atTop) {
+            prn->OutOneLine(0, 0, "(2) 見出し");
+            prn->PageMarker("(2) 見出し", 0, 1);
+            top = prn->CurrentY() + 2;
+        }
+        prn->BlockStart(top, top + 7);
+        prn->VqLine(0, top, prn->PrintAreaX(), top);
+        prn->VqLine(0, top + 7, prn->PrintAreaX(), top + 7);
+        prn->OutOneLine(0, top + 2, "柱 No.");
+        prn->OutOneLine(40, top + 2, "使用金物");
+        // At the top, a blank line parts the header from the rows: a block
+        // of rows under it alone would move whole.
+        float y = top + (atTop ? 15 : 8);
+        int rows = 0;
+        while (y + 4 <= prn->PrintAreaY()) {
+            prn->OutOneLine(0, y, "No." + std::to_string(++rows));
+            prn->OutOneLine(40, y, "引寄せ20kN");
+            y += 4;
+        }
+        prn->EndPage();
+        prn->OutLinesKept(findings, kFindingRed, 0);
+        ASSERT_EQ(Doc().pages.size(), 1u);
+        const auto first = KeptAreaTexts(Doc().pages[0]);
+        ASSERT_NE(KeptFind(first, "柱 No."), nullptr);
+        EXPECT_NE(KeptFind(first, "No.1"), nullptr) << "the header alone on its page";
+        const auto next = KeptAreaTexts(Page());
+        ASSERT_GE(next.size(), 4u);
+        EXPECT_EQ(next[0].text, "柱 No.");
+        EXPECT_EQ(next[1].text, "使用金物");
+        EXPECT_EQ(next[2].text.substr(0, 3), "No.");
+        EXPECT_EQ(KeptFind(next, "No." + std::to_string(rows))->color, kPrintBlack);
+        EXPECT_GT(KeptFind(next, "★所見 1")->y, KeptFind(next, "No." + std::to_string(rows))->y);
+        // Every row once.
+        for (int r = 1; r <= rows; ++r)
+            EXPECT_EQ((KeptFind(first, "No." + std::to_string(r)) != nullptr) +
+                          (KeptFind(next, "No." + std::to_string(r)) != nullptr),
+                      1)
+                << r;
+        prn->AbortDoc();
+    }
+}
+
 // Text left red when a page ends: the header, footer and page number are
 // black, and the text after them red again.
 TEST_F(KeptLinesTest, PageFrameIsBlackWhateverTheTextColour) {

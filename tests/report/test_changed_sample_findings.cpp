@@ -1,7 +1,11 @@
 // Copies of the two-storey sample changed by one item, printed whole as the
 // user prints them: what could not be worked out fails by name on the
 // result page and reads so in its chapter, never as a pass on a 0 or a
-// default; and the pages stay guarded.
+// default; what the calculation used instead of what it worked out (the
+// corrected seismic weights, a special zone's factor below 1) is said where
+// it is used; and the pages stay guarded.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,29 @@ protected:
         std::string out;
         for (const std::string& t : texts)
             if (t.find(part) != std::string::npos) out += t + "\n";
+        return out;
+    }
+    // The integrated report of the house, guarded.
+    PrintDocument Printed(const std::string& file, const std::string& label) {
+        EveryPrintTypeRun run(Source(), work.path());
+        EXPECT_TRUE(run.loaded);
+        const auto docs = run.Print(file, "一貫印刷");
+        EXPECT_EQ(docs.size(), 1u) << run.AskedAll();
+        ExpectEveryPageGuarded(label, docs);
+        return docs.empty() ? PrintDocument{} : docs.front().second;
+    }
+    // Every text holding `part`, with the headings it stands under.
+    struct At {
+        std::size_t page;
+        std::string text;
+        std::vector<std::string> under;
+    };
+    static std::vector<At> Where(const PrintDocument& doc, const std::string& part) {
+        std::vector<At> out;
+        report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            if (t.text.find(part) != std::string::npos)
+                out.push_back({p, t.text, report_text::SectionPath(doc, p, t.y)});
+        });
         return out;
     }
     TempDir work;
@@ -182,6 +209,77 @@ TEST_F(ChangedSampleTest, HardwareNotChosenIsSaidInItsChapter) {
     EXPECT_TRUE(inChapter);
     EXPECT_TRUE(Holds(Texts(*full), "●" + line)) << Lines(Texts(*full), "●");
     ExpectEveryPageGuarded("no_hardware", docs);
+}
+
+// The report says what the calculation used.
+// The worked-out ΣWi of the sample: 135401 N for storey 1 (the weight
+// chapter's "1F total") and 51561 N for storey 2 (as the file records them).
+TEST_F(ChangedSampleTest, CorrectedWeightsAreSaidWhereTheyAreUsed) {
+    const struct {
+        const char* weights;
+        const char* line;
+        std::vector<std::string> checks;  // the result page's check lines
+    } cases[] = {
+        {"160000,60000",
+         "補正した地震用重量 ΣWi : 2F 60000 N (算定値 51561 N)   1F 160000 N (算定値 135401 N)",
+         {}},
+        {"13540,5156",
+         "補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)",
+         {"●1 階の補正した地震用重量 ΣWi = 13540 N は算定値 135401 N より小さい",
+          "●2 階の補正した地震用重量 ΣWi = 5156 N は算定値 51561 N より小さい"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weights);
+        const std::string w = c.weights;
+        const PrintDocument doc = Printed(
+            Changed("corrected.vqh",
+                    [&](const std::string& l) {
+                        // The corrected weights go with the seismic options.
+                        return l.starts_with("HensinEpValue =") ? "HOSEIWEIGHT =" + w + "\r\n" + l
+                                                                : l;
+                    }),
+            std::string("corrected ") + w);
+        const std::vector<At> lines = Where(doc, "補正した地震用重量 ΣWi :");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(report_text::Trimmed(lines[0].text), c.line);
+        EXPECT_EQ(report_text::Trimmed(lines[1].text), c.line);
+        EXPECT_TRUE(report_text::PathHolds(lines[0].under, "地震力用重量の算定"));
+        EXPECT_TRUE(report_text::PathHolds(lines[1].under, "地震層せん断力"));
+        // The seismic table works on the corrected weights.
+        EXPECT_FALSE(Where(doc, "地震力算定表").empty());
+        const std::size_t result = report_text::ResultPage(doc);
+        std::vector<std::string> listed;
+        report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            if (p >= result && t.text.find("補正した地震用重量") != std::string::npos)
+                listed.push_back(report_text::Trimmed(t.text));
+        });
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, c.checks);
+    }
+}
+
+// The special zone with its factor typed below 1: the calculation counts
+// it as 1.00, and both places that print the factor say so.
+TEST_F(ChangedSampleTest, SpecialZoneFactorBelowOneSaysWhatIsUsed) {
+    const PrintDocument doc = Printed(
+        Changed("zone_08.vqh",
+                [](const std::string& l) {
+                    // The zone's name kept (CP932), its index and factor changed.
+                    const std::size_t at = l.find(",1,1,0.2");
+                    if (!l.starts_with("EZONE =") || at == std::string::npos) return l;
+                    return l.substr(0, at) + ",5,0.8,0.2";
+                }),
+        "zone 0.8");
+    bool outline = false, factors = false;
+    for (const At& a : Where(doc, "(計算では 1.00)")) {
+        const std::string t = report_text::Trimmed(a.text);
+        outline = outline || (report_text::PathHolds(a.under, "建物概要") &&
+                              t.find("   Zs = 0.80  (計算では 1.00)") != std::string::npos);
+        factors = factors ||
+                  (report_text::PathHolds(a.under, "仮定荷重") && t == "Zs = 0.80  (計算では 1.00)");
+    }
+    EXPECT_TRUE(outline);
+    EXPECT_TRUE(factors);
 }
 
 // An older file's storey factors of the overturning check (EARTHBETAX and

@@ -34,32 +34,39 @@ std::string Read(const fs::path& p) {
     return s.str();
 }
 
-// The source without comments and string literals (kept as ""), so that a
-// routine's name in a text or a remark is no call.
-std::string CodeOnly(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+// The source with its comments blanked, and its string and character
+// literals too unless `literals`: a routine's name in a text or a remark is
+// no call. Every character keeps its place, so that a place found in one
+// form is the same place in the other.
+std::string Blanked(const std::string& s, bool literals) {
+    std::string out = s;
+    const auto blank = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < std::min(to, s.size()); ++k)
+            if (out[k] != '\n') out[k] = ' ';
+    };
     for (std::size_t i = 0; i < s.size();) {
         if (s.compare(i, 2, "//") == 0) {
-            while (i < s.size() && s[i] != '\n') ++i;
+            const std::size_t end = std::min(s.find('\n', i), s.size());
+            blank(i, end);
+            i = end;
         } else if (s.compare(i, 2, "/*") == 0) {
-            const std::size_t end = s.find("*/", i + 2);
-            for (std::size_t k = i; k < std::min(s.size(), end + 2); ++k)
-                if (s[k] == '\n') out += '\n';
-            i = end == std::string::npos ? s.size() : end + 2;
+            const std::size_t end = std::min(s.find("*/", i + 2), s.size() - 2) + 2;
+            blank(i, end);
+            i = end;
         } else if (s[i] == '"' || (s[i] == '\'' && i > 0 && !std::isalnum(static_cast<unsigned char>(s[i - 1])))) {
             const char q = s[i];
-            out += q;
-            ++i;
-            while (i < s.size() && s[i] != q) i += s[i] == '\\' ? 2 : 1;
-            out += q;
-            ++i;
+            std::size_t k = i + 1;
+            while (k < s.size() && s[k] != q) k += s[k] == '\\' ? 2 : 1;
+            if (!literals) blank(i + 1, k);
+            i = k + 1;
         } else {
-            out += s[i++];
+            ++i;
         }
     }
     return out;
 }
+
+std::string CodeOnly(const std::string& s) { return Blanked(s, false); }
 
 // The first argument of the call whose "(" is at `open`.
 std::string FirstArgument(const std::string& code, std::size_t open) {
@@ -144,7 +151,7 @@ std::vector<Site> RaiseSites() {
 std::map<std::string, std::vector<int16_t>> Catalogue() {
     const std::string code = CodeOnly(Read(SourceRoot() + "/common/report_chapter.h"));
     std::map<std::string, std::vector<int16_t>> out;
-    const Pattern entry(R"(FindingHome\s+(k[A-Za-z0-9]+)\s*\{\s*""\s*((?:,\s*-?\d+\s*)*)\})");
+    const Pattern entry(R"(FindingHome\s+(k[A-Za-z0-9]+)\s*\{\s*"[^"]*"\s*((?:,\s*-?\d+\s*)*)\})");
     for (const PatternMatch& m0 : entry.FindAll(code)) {
         const PatternMatch* it = &m0;
         std::vector<int16_t> codes;
@@ -234,6 +241,100 @@ TEST(FindingHomes, EveryRaiseSiteNamesAHomeOfTheCatalogue) {
             out << '\n';
         }
     }
+}
+
+// The statement around each naming of the run's own home (home::kRun) in
+// the sources, by file: its text as written, comments left out and blanks
+// run together.
+std::multiset<std::pair<std::string, std::string>> RunHomeStatements(
+    const std::map<std::string, std::string>& sources) {
+    std::multiset<std::pair<std::string, std::string>> out;
+    const std::string name = "home::kRun";
+    for (const auto& [file, text] : sources) {
+        if (file == "common/report_chapter.h") continue;
+        const std::string code = Blanked(text, false), raw = Blanked(text, true);
+        for (std::size_t at = code.find(name); at != std::string::npos;
+             at = code.find(name, at + name.size())) {
+            const std::size_t from = code.find_last_of(";{}", at) + 1;
+            const std::size_t to = std::min(code.find(';', at), code.size() - 1);
+            std::string statement;
+            for (std::size_t k = from; k <= to; ++k) {
+                const char c = raw[k];
+                const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+                if (!blank) statement += c;
+                else if (!statement.empty() && statement.back() != ' ') statement += ' ';
+            }
+            out.insert({"src/" + file, statement});
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> SourceFiles() {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(SourceRoot())) {
+        const std::string ext = e.path().extension().string();
+        if (ext == ".cpp" || ext == ".h")
+            out[fs::relative(e.path(), SourceRoot()).generic_string()] = Read(e.path());
+    }
+    return out;
+}
+
+// The list of the raises that may name the run's own home: one a line, the
+// file and the statement as RunHomeStatements gives it, parted by a tab.
+std::multiset<std::pair<std::string, std::string>> RunHomeList() {
+    std::multiset<std::pair<std::string, std::string>> out;
+    std::istringstream in(Read(std::string(ZEL_TEST_DATA) + "/../report/run_home_sites.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) out.insert({line.substr(0, tab), line.substr(tab + 1)});
+    }
+    return out;
+}
+
+// What the sources name home::kRun in beyond the list, and what the list
+// names that the sources no longer have.
+std::vector<std::string> RunHomeFaults(const std::map<std::string, std::string>& sources) {
+    const auto found = RunHomeStatements(sources), listed = RunHomeList();
+    std::vector<std::string> faults;
+    std::multiset<std::pair<std::string, std::string>> left = listed;
+    for (const auto& site : found) {
+        const auto it = left.find(site);
+        if (it == left.end())
+            faults.push_back(site.first + ": home::kRun not in the list: " + site.second);
+        else
+            left.erase(it);
+    }
+    for (const auto& site : left)
+        faults.push_back(site.first + ": listed, not in the sources: " + site.second);
+    return faults;
+}
+
+// A finding of the run's own (home::kRun) stands on the result page alone,
+// whatever chapter printed what it is about: only the raises the list names
+// (a file, an input refused, the program's own failure) may give it. A
+// chapter's finding given that home is caught: the pull-out finding of the
+// hardware chapter, planted with it.
+TEST(FindingHomes, TheRunsOwnHomeOnlyWhereTheListSaysSo) {
+    std::map<std::string, std::string> sources = SourceFiles();
+    ASSERT_GT(RunHomeList().size(), 40u) << "the list was not read";
+    const std::vector<std::string> faults = RunHomeFaults(sources);
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << all;
+
+    std::string& shd = sources.at("specs/shd_calc.cpp");
+    const std::string pullOut = "ErrNgMsg(home::kPullOut, ";
+    const std::size_t at = shd.find(pullOut);
+    ASSERT_NE(at, std::string::npos);
+    shd.replace(at, pullOut.size(), "ErrNgMsg(home::kRun, ");
+    const std::vector<std::string> planted = RunHomeFaults(sources);
+    ASSERT_EQ(planted.size(), faults.size() + 1);
+    EXPECT_TRUE(std::any_of(planted.begin(), planted.end(), [](const std::string& f) {
+        return f.starts_with("src/specs/shd_calc.cpp: home::kRun not in the list") &&
+               f.find("登録されている最大引き抜き金物を超える") != std::string::npos;
+    })) << planted.back();
 }
 
 // The catalogue as the program holds it agrees with what the sources say:

@@ -236,6 +236,33 @@ TEST_F(GuardFaultsOnAReport, EachPlantedFaultIsCaught) {
         EXPECT_TRUE(Holds(faults, "σb/fb = 26848 / ( 15.1 * 814 ) = 2.18 > 1.0\" whose finding"))
             << All(faults);
     }
+    // The bending finding printed twice: its red lines again below the
+    // chapter's findings.
+    {
+        PrintDocument d = printed;
+        const PrintFinding* f = Record(d, bend);
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->page, 0);
+        PrintPage& page = d.pages[static_cast<std::size_t>(f->page)];
+        const PrintTextItem* first = nullptr;
+        for (std::size_t i = 0; i < page.frameFrom && !first; ++i)
+            if (const auto* t = std::get_if<PrintTextItem>(&page.items[i]); t && t->text == f->text)
+                first = t;
+        ASSERT_NE(first, nullptr);
+        std::vector<PrintTextItem> copies(f->more.size() + 1, *first);
+        // Below the finding and the one after it, above the next section.
+        float y = f->y + 2 * 3.5f * static_cast<float>(copies.size()) + 4;
+        for (std::size_t k = 0; k < copies.size(); ++k) {
+            copies[k].text = k == 0 ? f->text : f->more[k - 1];
+            copies[k].y = y;
+            y += 3.5f;
+        }
+        for (const PrintTextItem& t : copies)
+            page.items.insert(page.items.begin() + static_cast<std::ptrdiff_t>(page.frameFrom++), t);
+        const auto faults = Faults(d);
+        EXPECT_TRUE(Holds(faults, "finding printed 2 times with its own lines in its chapter \"5.4 根太の設計\": \"●根太：[ 床根太 ]で曲げ応力度"))
+            << All(faults);
+    }
     // The print putting a finding in another chapter than its home names:
     // the deflection finding's line moved to the sill chapter, its home
     // still 根太.
@@ -252,6 +279,74 @@ TEST_F(GuardFaultsOnAReport, EachPlantedFaultIsCaught) {
         EXPECT_TRUE(Holds(faults, "finding in a chapter other than its home \"5.4 根太の設計\""))
             << All(faults);
     }
+}
+
+// The two-storey sample's storey checks failing (its corrected weights ten
+// times what the weights chapter works out): the storey-shear finding of
+// 3.(6) given the wind check's home, standing at the end of 3.(7) of the
+// same chapter 3., is caught by the line of 3.(6) that shows it failing.
+TEST_F(GuardFaultsOnAReport, AFindingInAnotherSectionOfItsChapter) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("heavy.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"),
+                                     [](const std::string& l) -> std::string {
+                                         return l.starts_with("HensinEpValue =")
+                                                    ? "HOSEIWEIGHT =1354010,515610\r\n" + l
+                                                    : l;
+                                     }));
+    const auto docs = run.Print(file, "一貫印刷");
+    ASSERT_EQ(docs.size(), 1u) << run.AskedAll();
+    const PrintDocument& printed = docs.front().second;
+    EXPECT_TRUE(Faults(printed).empty()) << All(Faults(printed));
+    // Every storey-shear finding of storey 1 in X (one a loading case),
+    // given the wind check's home: its red lines move from the end of 3.(6)
+    // to the end of 3.(7).
+    const std::string shear = "1 階のX方向の";
+    PrintDocument d = printed;
+    const PrintChapterMark* wind = nullptr;
+    for (const PrintChapterMark& c : d.chapters)
+        if (c.code == 20) wind = &c;
+    ASSERT_NE(wind, nullptr);
+    PrintPage& last = d.pages[static_cast<std::size_t>(wind->lastPage)];
+    float y = 230;
+    int moved = 0;
+    for (PrintFinding& f : d.findings) {
+        // The storey's shear and drift findings of 3.(6).
+        if (f.text.find(shear) == std::string::npos || f.home != "地震層せん断力の検定") continue;
+        ASSERT_GE(f.page, 0) << f.text;
+        PrintPage& page = d.pages[static_cast<std::size_t>(f.page)];
+        std::vector<PrintTextItem> lines;
+        for (std::size_t i = 0; i < page.frameFrom;) {
+            const auto* t = std::get_if<PrintTextItem>(&page.items[i]);
+            const bool own = t && t->color != kPrintBlack && t->y >= f.y - 0.01f &&
+                             t->y < f.y + 4.0f * static_cast<float>(f.more.size() + 1) &&
+                             (t->text == f.text ||
+                              std::find(f.more.begin(), f.more.end(), t->text) != f.more.end());
+            if (!own) {
+                ++i;
+                continue;
+            }
+            lines.push_back(*t);
+            page.items.erase(page.items.begin() + static_cast<std::ptrdiff_t>(i));
+            --page.frameFrom;
+        }
+        ASSERT_FALSE(lines.empty()) << f.text;
+        f.homeCodes = {20, 18};
+        f.home = "風圧力の検定";
+        f.page = wind->lastPage;
+        f.y = y;
+        for (PrintTextItem& t : lines) {
+            t.y = y;
+            y += 4;
+            last.items.insert(last.items.begin() + static_cast<std::ptrdiff_t>(last.frameFrom++), t);
+        }
+        ++moved;
+    }
+    ASSERT_GE(moved, 2);
+    const auto faults = Faults(d);
+    EXPECT_TRUE(Holds(faults, "1 階のX方向の地震力[CASE 1 ]の許容耐力に対する検定比が 1 を超えている。 < 3.45 > \" apart from the line that shows it failing, in \"(6)"))
+        << All(faults);
 }
 
 }  // namespace

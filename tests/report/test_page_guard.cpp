@@ -14,6 +14,7 @@
 #include "print/chapter_job.h"
 #include "page_guard_run.h"
 #include "print/qt/print_painter.h"
+#include "editor/house_move.h"
 
 namespace zel::test {
 namespace {
@@ -176,6 +177,74 @@ TEST_F(PageGuardTest, SmallAndLongHousesEveryPrintType) {
     KeepPdfs("small.hai", docs);
 }
 
+// The two-storey sample whose roof diaphragm is rated 0.39 kN/m: its check
+// fails in the X and the Y span of RF, against the seismic force and the
+// wind, each span a finding of its own with its place, in its section once
+// and on the result page. Every print type guarded.
+TEST_F(PageGuardTest, DiaphragmFailingInTwoSpansEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("weak_roof.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"),
+                                     [](const std::string& l) -> std::string {
+                                         const std::string rf = "YUKAGOUSEI-F =3,1,1.82,1.82,9.1,7.28,3.92,";
+                                         return l.starts_with(rf) ? rf.substr(0, rf.size() - 5) + "0.39," + l.substr(rf.size())
+                                                                  : l;
+                                     }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("weak_roof", docs);
+    KeepPdfs("weak_roof", docs);
+    // Each span fails under the seismic force and under the wind: four
+    // findings, each standing in its section of chapter 4.
+    for (const auto& [type, doc] : docs) {
+        if (type.find("一貫") == std::string::npos) continue;
+        std::vector<std::string> spans;
+        for (const PrintFinding& f : doc.findings)
+            if (f.text.find("存在水平構面倍率が不足している部分があります。") != std::string::npos &&
+                !f.more.empty()) {
+                spans.push_back(f.home + " " + report_text::Squeezed(f.more.front()));
+                EXPECT_TRUE(report_text::PathHolds(report_text::SectionPath(doc, static_cast<std::size_t>(f.page), f.y),
+                                                   f.home.find("地震力") != std::string::npos ? "(1) 地震力に対する検討" : "(2) 風圧力に対する検討"))
+                    << f.home << " " << f.more.front();
+            }
+        std::sort(spans.begin(), spans.end());
+        EXPECT_EQ(spans, (std::vector<std::string>{
+                             "水平構面の地震力に対する検討 (RFX方向Y0通り(Y=0.000)～Y6通り(Y=5.460)の区間:",
+                             "水平構面の地震力に対する検討 (RFY方向X0通り(X=0.000)～X8通り(X=7.280)の区間:",
+                             "水平構面の風圧力に対する検討 (RFX方向Y0通り(Y=0.000)～Y6通り(Y=5.460)の区間:",
+                             "水平構面の風圧力に対する検討 (RFY方向X0通り(X=0.000)～X8通り(X=7.280)の区間:"}))
+            << type;
+    }
+}
+
+// The one-storey house moved 9.1 m along X after it was opened (as the
+// whole-building move does, its extent not worked out again): 12.74 m wide,
+// it gets the outline plan in 1.(1), in its first print as in the one
+// after (the guarded run prints each type twice and compares them).
+TEST_F(PageGuardTest, HouseMovedAfterOpeningPrintsTheSameTwice) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    // Its registered beam names its place, which the move leaves: named
+    // where the beam comes to stand.
+    const std::string file = work.File("moved.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"),
+                                     [](const std::string& l) {
+                                         const std::string beam = "VQGIRD =2,2G3,1.82,1.82,5.46,1.82,";
+                                         return l.starts_with(beam) ? "VQGIRD =2,2G3,10.92,1.82,14.56,1.82," + l.substr(beam.size()) : l;
+                                     }));
+    CurrentAppType = 0;
+    ASSERT_EQ(run.w->AppFileOpen(file), 1);
+    ASSERT_EQ(HouseMoveExec(9.1f, 0, CoordTransform::kMove, 0), 6);
+    const auto docs = run.PrintOpen("一貫印刷");
+    ASSERT_EQ(docs.size(), 1u) << run.AskedAll();
+    ExpectEveryPageGuarded("moved", docs);
+    bool outline = false;
+    for (const PrintBookmark& b : docs.front().second.bookmarks)
+        outline = outline || b.title.find("概略平面図") != std::string::npos;
+    EXPECT_TRUE(outline);
+}
+
 // The text checks of the guarded run, each on the fault it names and on its
 // mend: a table of small documents, one page of chapters and a result page.
 TEST(ReportTextSelfTest, EachCheckFindsItsFaultAndPassesItsMend) {
@@ -333,6 +402,24 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
     const std::vector<Mark> one = {{"　1. 一般事項", 0, 20},
                                    {"　　(1) 建物概要", 0, 25},
                                    {"　　(2) 設計方針", 0, 60}};
+    // A chapter, a result page going on to a second page (its lines there
+    // given), the contents.
+    const std::string diaphragm = "存在水平構面倍率が不足している部分があります。";
+    const std::string continued = "**********　　計算処理結果 (続き)　　**********";
+    const auto resultGoingOn = [&](std::vector<Line> second) {
+        std::vector<Line> lines = {{0, 20, "1F Y方向 3.920 1.210 > 1.0"},
+                                   {0, 30, diaphragm},
+                                   {1, 10, "**********　　計算処理結果　　**********"},
+                                   {1, 250, "★" + diaphragm}};
+        lines.insert(lines.end(), second.begin(), second.end());
+        float y = 10;
+        for (const char* t : {"目    次", "4. 水平構面の検討  ----------  1",
+                              "計算処理結果  ----------------  2 / 3"}) {
+            lines.push_back({3, y, t});
+            y += 10;
+        }
+        return doc({{"　4. 水平構面の検討", 0, 20}, {"計算処理結果", 1, 0}, {"目次", 3, 0}}, lines);
+    };
     const std::vector<Line> sketch = {{0, 20, "地中梁の計算"}, {0, 30, "左外スパン"},
                                       {0, 30, "内スパン"},    {0, 30, "右外スパン"},
                                       {0, 45, "(QL)"},       {0, 35, "MC"}};
@@ -359,7 +446,7 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
                    {1, 40, "(1) 耐力壁の仕様"}}),
          {"finding opening the page, apart from the block it closes: \"" + quarter}},
         {"the finding below its chapter's last block",
-         doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {1, 10, "1F  X  1.20"},
+         doc(two, {{0, 30, "(5) 令46条に定める所要壁長"}, {0, 40, "2F  X  1.10"}, {1, 10, "1F  X  1.20"},
                    {1, 20, quarter, red}, {1, 30, "3. 水平力に対する鉛直構面の検討"},
                    {1, 40, "(1) 耐力壁の仕様"}}),
          {}},
@@ -379,7 +466,8 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
          {"finding in a chapter other than its home \"(1) 建物概要\": \"" + weight}},
         {"the notice with the finishes",
          homed(doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
-                         {0, 35, weight, red}, {0, 60, "(2) 設計方針"}}),
+                         {0, 35, weight, red}, {0, 60, "(2) 設計方針"},
+                         {0, 70, "構造計算の方針"}}),
                35),
          {}},
         {"a sketch torn over pages",
@@ -388,6 +476,43 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
               {1, 5, "(QL)"}, {1, 10, "MC"}, {2, 5, "MR(QR)"}}),
          {"a page holding only \"(QL)\", \"MC\"", "a page holding only \"MR(QR)\""}},
         {"the sketch on one page", doc({{"　6. 基礎の設計", 0, 20}}, sketch), {}},
+        {"a finding printed twice",
+         homed(doc(one, {{0, 25, "(1) 建物概要"}, {0, 30, "屋根 : 瓦ぶき(ふき土なし)"},
+                         {0, 35, weight, red}, {0, 45, weight, red}, {0, 60, "(2) 設計方針"},
+                         {0, 70, "構造計算の方針"}}),
+               35),
+         {"finding printed 2 times with its own lines in its chapter \"(1) 建物概要\": \"" + weight}},
+        {"a page ending with a table's header",
+         doc({{"　5.7 柱の引き抜き力", 0, 20}},
+             {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
+              {0, 40, "No.1   1.00   3200   2900"}, {0, 260, "柱 No."}, {0, 260, "係数 β"},
+              {0, 260, "X →"}, {0, 260, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
+              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
+         {"p.1: page ending with a table's header: \"柱 No.\", \"係数 β\", \"X →\", \"使用金物\""}},
+        {"the header with its rows",
+         doc({{"　5.7 柱の引き抜き力", 0, 20}},
+             {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
+              {0, 40, "No.1   1.00   3200   2900"}, {1, 5, "柱 No."}, {1, 5, "係数 β"},
+              {1, 5, "X →"}, {1, 5, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
+              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
+         {}},
+        {"a result page continued with a finding's mend line",
+         resultGoingOn({{2, 10, continued}, {2, 20, "  (RF Y方向 Y1 ～ Y4 の区間:"},
+                        {2, 30, "★" + diaphragm}}),
+         {"p.3: result page continued with a finding's tail: \"  (RF Y方向"}},
+        {"a result page continued without its title", resultGoingOn({{2, 10, "★" + diaphragm}}),
+         {"p.3: result page continued without its title"}},
+        {"the result page going on under its title",
+         resultGoingOn({{2, 10, continued}, {2, 20, "★" + diaphragm}}), {}},
+        {"a page ending with a heading and a case's heading",
+         doc({{"　3. 水平力に対する鉛直構面の検討", 0, 20}, {"　　(6) 地震層せん断力の算定", 0, 262}},
+             {{0, 20, "3. 水平力に対する鉛直構面の検討"}, {0, 30, "Qi : 層せん断力(N)"},
+              {0, 40, "Pi = Ld * Po"}, {0, 260, "(6) 地震層せん断力の算定"},
+              {1, 10, "地震力算定表"}, {1, 20, "2  51560  51560  1.000"}, {1, 30, "1  135401"},
+              {1, 255, "Case 2 [ →↓方向 ]"}, {2, 10, "2  51560 / 60000 = 0.86"},
+              {2, 20, "1  135401 / 150000 = 0.90"}, {2, 30, "Qi/Pi の検定"}}),
+         {"p.1: page ending with a heading: \"(6) 地震層せん断力の算定\"",
+          "p.2: page ending with a case's heading: \"Case 2 [ →↓方向 ]\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,7 +520,7 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         std::string all;
         for (const std::string& f : found) all += f + "\n";
         EXPECT_EQ(found.size(), c.finding.size()) << all;
-        for (const std::string& f : c.finding) EXPECT_NE(all.find(f), std::string::npos) << f;
+        for (const std::string& f : c.finding) EXPECT_NE(all.find(f), std::string::npos) << f << "\n" << all;
     }
 }
 

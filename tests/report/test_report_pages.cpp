@@ -1,5 +1,6 @@
 // The cover, the template page of "各部の設計", the result page, the table
 // of contents and the section page breaks.
+#include <algorithm>
 #include <filesystem>
 
 #include "common/datatag.h"
@@ -222,6 +223,58 @@ TEST_F(ReportPagesTest, ResultPageBreaksAFindingWiderThanThePage) {
         EXPECT_LE(t.x + w, Prn().PrintAreaX() + 0.01f) << t.text;
     }
     ErrCollectorResetForTest();
+}
+
+// Findings with their mend lines, so many that the result page goes on:
+// each finding stands whole on one page, its mend lines under it, and the
+// page it goes on to opens with the page's title, then a finding's first
+// line. Over counts that bring the page's foot to every line of a finding.
+TEST_F(ReportPagesTest, ResultPageGoesOnWithWholeFindingsUnderItsTitle) {
+    const std::string title = "**********　　計算処理結果 (続き)　　**********";
+    int broken = 0;
+    for (int n = 4; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        ErrJobStart();
+        std::vector<std::vector<std::string>> raised;
+        for (int i = 1; i <= n; ++i) {
+            const std::vector<std::string> lines = {
+                "★" + std::to_string(i) + " 階の検定比が 1 を超えている。",
+                "  (" + std::to_string(i) + " 階の区間:",
+                "   その階の仕様を見直してください)"};
+            ErrFatalMsg(home::kRun, lines[0].substr(3) + "\r\n" + lines[1] + "\r\n" + lines[2], "");
+            raised.push_back(lines);
+        }
+        PrintResultPage();
+        const PrintDocument& d = Prn().Library().Document();
+        std::vector<std::vector<std::string>> pages;
+        for (std::size_t p = 0; p < d.pages.size(); ++p)
+            if (!pages.empty() || Has(Texts(p), "**********　　計算処理結果　　**********"))
+                pages.push_back(Texts(p));
+        ASSERT_FALSE(pages.empty());
+        broken += pages.size() > 1;
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            ASSERT_GE(pages[p].size(), 2u);
+            EXPECT_EQ(pages[p][0], title);
+            EXPECT_EQ(pages[p][1].substr(0, 3), "★") << pages[p][1];
+        }
+        // Each finding's three lines one after the other on one page.
+        for (const auto& lines : raised) {
+            int on = 0;
+            for (const auto& page : pages) {
+                const auto at = std::find(page.begin(), page.end(), lines[0]);
+                if (at == page.end()) continue;
+                ++on;
+                ASSERT_LE(at + 3, page.end()) << lines[0];
+                EXPECT_EQ(*(at + 1), lines[1]);
+                EXPECT_EQ(*(at + 2), lines[2]);
+            }
+            EXPECT_EQ(on, 1) << lines[0];
+        }
+        ErrCollectorResetForTest();
+    }
+    EXPECT_GE(broken, 4) << "too few counts go on to a next page";
 }
 
 struct LoadPropTest : ReportPagesTest {

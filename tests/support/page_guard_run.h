@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,42 @@ public:
         return question.find("中止しますか") != std::string::npos ? kResNo : kResYes;
     }
 };
+
+// Where two prints of one house first differ ("" when they are equal): the
+// page count, or the first item of a page that is not the same item.
+inline std::string PrintDifference(const PrintDocument& a, const PrintDocument& b) {
+    const auto item = [](const PrintItem& i) {
+        char buf[160];
+        if (const auto* t = std::get_if<PrintTextItem>(&i)) {
+            std::snprintf(buf, sizeof buf, "T %.3f %.3f %.2f %d %d ", t->x, t->y, t->sizePt,
+                          static_cast<int>(t->color), t->bookmark ? 1 : 0);
+            return std::string(buf) + t->text;
+        }
+        if (const auto* l = std::get_if<PrintLineItem>(&i)) {
+            std::snprintf(buf, sizeof buf, "L %.3f %.3f %.3f %.3f", l->x1, l->y1, l->x2, l->y2);
+            return std::string(buf);
+        }
+        if (const auto* r = std::get_if<PrintRectItem>(&i)) {
+            std::snprintf(buf, sizeof buf, "R %.3f %.3f %.3f %.3f", r->x1, r->y1, r->x2, r->y2);
+            return std::string(buf);
+        }
+        return std::string("other ") + std::to_string(i.index());
+    };
+    if (a.pages.size() != b.pages.size())
+        return std::to_string(a.pages.size()) + " pages, then " + std::to_string(b.pages.size());
+    for (std::size_t p = 0; p < a.pages.size(); ++p) {
+        const auto& x = a.pages[p].items;
+        const auto& y = b.pages[p].items;
+        for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const std::string u = i < x.size() ? item(x[i]) : "(nothing)";
+            const std::string v = i < y.size() ? item(y[i]) : "(nothing)";
+            if (u != v)
+                return "p." + std::to_string(p + 1) + " item " + std::to_string(i) + ": \"" + u +
+                       "\", then \"" + v + "\"";
+        }
+    }
+    return "";
+}
 
 class EveryPrintTypeRun {
 public:
@@ -137,8 +174,17 @@ public:
                     EXPECT_EQ(out->delivered.size(), before + 1)
                         << label << " printed nothing; asked:\n" << AskedAll();
                 }
-                if (out->delivered.size() == before + 1)
-                    docs.emplace_back(label, out->delivered.back().doc);
+                if (out->delivered.size() != before + 1) return;
+                docs.emplace_back(label, out->delivered.back().doc);
+                if (!printAgain) return;
+                // Printed again: nothing of the first print is carried into
+                // the second.
+                QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
+                if (PrintJobWaiting == -1 && PrintJobEndHook) PrintJobEndHook();
+                ASSERT_EQ(out->delivered.size(), before + 2) << label << " printed again nothing";
+                const std::string diff =
+                    PrintDifference(docs.back().second, out->delivered.back().doc);
+                EXPECT_TRUE(diff.empty()) << label << " printed again differs from its first print: " << diff;
             };
             // A wall-quantity or housing project opens on its one print
             // type, chosen by the print check (a housing project's own
@@ -197,6 +243,8 @@ public:
     // False: a print type that prints nothing is left out of the documents
     // without a failure (a house that does not calculate).
     bool expectPrinted = true;
+    // Every print type is printed twice, and the two prints compared.
+    bool printAgain = true;
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<CadIn> w;

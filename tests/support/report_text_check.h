@@ -486,6 +486,44 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             break;
         }
     }
+    // Each finding once in its chapter, with its own lines: the red texts
+    // of its home chapter that spell its sentence and then its mend lines
+    // (a line broken over two read as one) stand there exactly once. Two
+    // findings of one text there (one sentence and lines about two
+    // subjects) are that text once.
+    const auto spelledAt = [&](std::size_t i, const std::string& full) {
+        const PrintTextItem& t = *texts[i].second;
+        if (t.color == kPrintBlack) return false;
+        std::string read = FindingKey(t.text);
+        if (read.empty() || full.compare(0, read.size(), read) != 0) return false;
+        for (std::size_t j = i + 1; j < texts.size() && read.size() < full.size(); ++j) {
+            const PrintTextItem& n = *texts[j].second;
+            const std::string next = Squeezed(n.text);
+            if (n.color == kPrintBlack || IsFinding(n.text) ||
+                full.compare(read.size(), next.size(), next) != 0)
+                break;
+            read += next;
+        }
+        return read == full;
+    };
+    std::set<std::pair<const PrintChapterMark*, std::string>> told;
+    for (const PrintFinding& f : doc.findings) {
+        if (f.check || f.page < 0 || f.own) continue;
+        // (One standing in another chapter is told so above.)
+        const PrintChapterMark* home = HomeOf(doc, f);
+        if (!home || ChapterOf(chapters, {static_cast<std::size_t>(f.page), f.y}) != home) continue;
+        std::string full = FindingKey(f.text);
+        for (const std::string& m : f.more) full += Squeezed(m);
+        if (!told.insert({home, full}).second) continue;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            n += ChapterOf(chapters, texts[i].first) == home && spelledAt(i, full);
+        if (n != 1)
+            found.push_back(label + ": finding printed " + std::to_string(n) +
+                            " times with its own lines in its chapter \"" + home->title + "\": \"" +
+                            f.text + "\" (" + f.home + ")" +
+                            (f.more.empty() ? "" : " with \"" + f.more.front() + "\""));
+    }
     // The pages of the chapters: none opens with a finding or its lines.
     const auto findingLine = [&](const PrintTextItem& t) {
         if (t.color == kPrintBlack) return false;
@@ -531,8 +569,12 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
     // 7. No page holds nothing but a ruled line, or only a few labels (at
     // most three texts of at most 12 characters: a figure torn over pages,
     // a finding's tail); the cover and the result page aside.
+    std::size_t resultEnd = doc.pages.size();  // the contents after the result page
+    for (const PrintBookmark& b : doc.bookmarks)
+        if (static_cast<std::size_t>(b.page) > result)
+            resultEnd = std::min(resultEnd, static_cast<std::size_t>(b.page));
     for (std::size_t p = 1; p < doc.pages.size(); ++p) {
-        if (p == result) continue;
+        if (p >= result && p < resultEnd) continue;
         std::vector<std::string> on;
         EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
             if (q == p && !Trimmed(t.text).empty()) on.push_back(Trimmed(t.text));
@@ -548,6 +590,71 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
             std::string all;
             for (const std::string& t : on) all += (all.empty() ? "\"" : ", \"") + t + "\"";
             found.push_back(where(p) + "a page holding only " + all);
+        }
+    }
+
+    // 9. No page of the chapters ends with what opens the lines after it:
+    // a heading of the contents, a table's header (a row of three labels or
+    // more without a figure), a case's heading.
+    for (std::size_t p = 0; p < result; ++p) {
+        if (std::any_of(doc.bookmarks.begin(), doc.bookmarks.end(), [&](const PrintBookmark& b) {
+                return static_cast<std::size_t>(b.page) == p && Trimmed(b.title) == "表紙";
+            }))
+            continue;
+        std::vector<const PrintTextItem*> on;
+        EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
+            if (q == p && !Trimmed(t.text).empty()) on.push_back(&t);
+        });
+        if (on.empty()) continue;
+        float last = on.front()->y;
+        for (const PrintTextItem* t : on) last = std::max(last, t->y);
+        std::vector<const PrintTextItem*> row;
+        for (const PrintTextItem* t : on)
+            if (t->y > last - 1.0f) row.push_back(t);
+        std::stable_sort(row.begin(), row.end(),
+                         [](const PrintTextItem* a, const PrintTextItem* b) { return a->x < b->x; });
+        std::string all;
+        for (const PrintTextItem* t : row)
+            all += (all.empty() ? "\"" : ", \"") + Trimmed(t->text) + "\"";
+        const bool heading = std::any_of(row.begin(), row.end(), [&](const PrintTextItem* t) {
+            return HeadingLevel(doc, p, *t) >= 0;
+        });
+        // A row of verdicts ("判定  OK  OK  NG") is no header.
+        const bool header = row.size() >= 3 && std::none_of(row.begin(), row.end(), [](const PrintTextItem* t) {
+            const std::string s = Trimmed(t->text);
+            return s == "OK" || s == "NG" ||
+                   std::any_of(s.begin(), s.end(), [](char c) { return IsDigit(c); });
+        });
+        const bool caseHeading = row.size() == 1 && StartsWith(Trimmed(row[0]->text), 0, "Case ");
+        if (heading || header || caseHeading)
+            found.push_back(where(p) + "page ending with " +
+                            (heading ? "a heading" : header ? "a table's header" : "a case's heading") +
+                            ": " + all);
+    }
+
+    // 8. The result page goes on under its title, and never with the tail
+    // of a finding (its mend lines, a line broken over two: indented or in
+    // brackets) apart from the finding's first line.
+    if (result < doc.pages.size()) {
+        for (std::size_t p = result + 1; p < resultEnd; ++p) {
+            std::vector<std::pair<float, std::string>> on;
+            EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
+                if (q == p && !Trimmed(t.text).empty()) on.push_back({t.y, t.text});
+            });
+            std::stable_sort(on.begin(), on.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (on.empty()) continue;
+            if (on[0].second.find("計算処理結果") == std::string::npos) {
+                found.push_back(where(p) + "result page continued without its title: \"" +
+                                on[0].second + "\"");
+                continue;
+            }
+            if (on.size() < 2) continue;
+            const std::string& next = on[1].second;
+            if (StartsWith(next, 0, " ") || StartsWith(next, 0, "　") || StartsWith(next, 0, "(") ||
+                StartsWith(next, 0, "（"))
+                found.push_back(where(p) + "result page continued with a finding's tail: \"" +
+                                next + "\"");
         }
     }
 

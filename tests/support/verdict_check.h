@@ -176,7 +176,8 @@ inline std::vector<std::string> ResultPageFindings(const PrintDocument& doc) {
         if (p < result || p >= end) return;
         std::string s = Trimmed(t.text);
         if (verdict_check::Holds(s, "計算処理結果")) {
-            ++banners;
+            // The title of a page the result page goes on to is no banner.
+            if (!verdict_check::Holds(s, "(続き)")) ++banners;
             return;
         }
         if (banners != 1 || s.empty() || verdict_check::Holds(s, "正常に計算処理されました"))
@@ -189,29 +190,78 @@ inline std::vector<std::string> ResultPageFindings(const PrintDocument& doc) {
 }
 
 // Every printed failure answers to its own finding (verdict_check::Shows),
-// printed in the failure's chapter (the pages from its top-level heading to
-// the next) and on the result page; the result page is not clean.
+// printed in the failure's section (from the numbered heading above it to
+// the next of its level) and on the result page; the result page is not
+// clean. Every finding stands in the section of a line that shows it.
 inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
                                                      const PrintDocument& doc) {
     using namespace report_text;
     std::vector<std::string> found;
     const std::vector<PrintedFailure> failures = PrintedFailures(doc);
-    if (failures.empty()) return found;
     const std::size_t result = ResultPage(doc);
     if (result >= doc.pages.size()) return found;  // a report without a result page
     bool clean = false;
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
         if (p >= result && verdict_check::Holds(t.text, "正常に計算処理されました")) clean = true;
     });
-    // The chapters: the pages of each numbered heading ("3.", "5.2"); a
-    // "(n)" row belongs to the chapter above it.
-    int top = 1 << 30;
-    for (const PrintBookmark& b : doc.bookmarks) top = std::min(top, b.level);
-    std::vector<std::size_t> starts;
-    for (const PrintBookmark& b : doc.bookmarks)
-        if (b.level == top || (b.level == top + 1 && !HeadingNumber(Trimmed(b.title)).empty()))
-            starts.push_back(static_cast<std::size_t>(b.page));
-    std::sort(starts.begin(), starts.end());
+    // The section of a line: from the numbered heading ("3.", "5.2", "(6)")
+    // printed last before it to the next heading of its level or above.
+    struct Numbered {
+        Spot at;
+        int level;
+        std::string title;
+    };
+    std::vector<Numbered> numbered;
+    for (const PrintBookmark& b : doc.bookmarks) {
+        const std::string t = Trimmed(b.title);
+        const bool isNumbered = !HeadingNumber(t).empty() ||
+                                (t.size() > 1 && t[0] == '(' && IsDigit(t[1]));
+        if (isNumbered) numbered.push_back({{static_cast<std::size_t>(b.page), b.y}, b.level, t});
+    }
+    const auto sectionOf = [&](Spot at, Spot& from, Spot& to, std::string& title) {
+        from = {0, -1e9f};
+        to = {result, -1e9f};
+        title = "(none)";
+        std::size_t k = numbered.size();
+        for (std::size_t i = 0; i < numbered.size(); ++i)
+            if (!(at < numbered[i].at)) k = i;
+        if (k == numbered.size()) return;
+        // A heading's mark stands just below its text.
+        from = {numbered[k].at.page, numbered[k].at.y - 8.0f};
+        title = numbered[k].title;
+        for (std::size_t i = k + 1; i < numbered.size(); ++i)
+            if (numbered[i].level <= numbered[k].level) {
+                to = {numbered[i].at.page, numbered[i].at.y - 8.0f};
+                break;
+            }
+    };
+    // A finding stands in the section where a line that shows it failing is
+    // printed (the lines its record names, as the chapters print them),
+    // whichever home it was given.
+    for (const PrintFinding& r : doc.findings) {
+        if (r.check || r.page < 0 || r.shows.empty()) continue;
+        const Spot at{static_cast<std::size_t>(r.page), r.y};
+        bool printed = false, near = false;
+        std::string apart;
+        EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            if (p >= result || near || IsFinding(t.text)) return;
+            const std::string s = Squeezed(t.text);
+            for (const std::string& l : r.shows) {
+                const std::string q = Squeezed(l);
+                if (q.size() < 4 || s.find(q) == std::string::npos) continue;
+                printed = true;
+                Spot from, to;
+                std::string title;
+                sectionOf({p, t.y}, from, to, title);
+                if (!(at < from) && at < to) near = true;
+                else if (apart.empty()) apart = title;
+            }
+        });
+        if (printed && !near)
+            found.push_back(label + " p." + std::to_string(r.page + 1) + ": finding \"" + r.text +
+                            "\" apart from the line that shows it failing, in \"" + apart + "\"");
+    }
+    if (failures.empty()) return found;
     const std::string resultText = ResultPageText(doc);
     bool failed = false;
     for (const PrintedFailure& f : failures) {
@@ -226,15 +276,10 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
             failed = true;
             continue;
         }
-        std::size_t from = 0, to = result;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            if (starts[i] > f.page) {
-                to = std::min(to, starts[i]);
-                break;
-            }
-            from = starts[i];
-        }
-        // One of its findings stands in its chapter and on the result page,
+        Spot from, to;
+        std::string section;
+        sectionOf({f.page, f.y}, from, to, section);
+        // One of its findings stands in its section and on the result page,
         // or is a check message.
         bool held = false;
         for (const PrintFinding* r : own) {
@@ -244,16 +289,18 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
             }
             failed = true;
             const std::string key = FindingKey(r->text);
-            bool inChapter = false;
+            bool inSection = false;
             EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-                if (!inChapter && p >= from && p < to)
-                    inChapter = Squeezed(t.text).find(key) != std::string::npos;
+                const Spot s{p, t.y};
+                if (!inSection && p < result && !(s < from) && s < to)
+                    inSection = Squeezed(t.text).find(key) != std::string::npos;
             });
-            held = held || (inChapter && resultText.find(key) != std::string::npos);
+            held = held || (inSection && resultText.find(key) != std::string::npos);
         }
         if (!held)
             found.push_back(at + " whose finding \"" + own.front()->text +
-                            "\" is not both in its chapter and on the result page");
+                            "\" is not both in its section \"" + section +
+                            "\" and on the result page");
     }
     if (clean && failed)
         found.push_back(label + ": the result page is clean, yet the chapters print a failed check");
