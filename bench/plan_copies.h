@@ -14,9 +14,10 @@ namespace zel::bench {
 
 // Lays copies - 1 more copies of the open plan beside it, five to a row,
 // each shifted by the plan's extent and two modules, whole modules in all,
-// so that every copy stays on the axes. The temporary lines (which give the
-// gable walls their faces) are copied only when asked for.
-inline void CopySideBySide(int copies, bool tempLines = false) {
+// so that every copy stays on the axes. The temporary lines are copied too:
+// they give the gable walls their faces, and without them the program's
+// gable check would stop the report of the larger house.
+inline void CopySideBySide(int copies) {
     if (copies <= 1) return;
     float maxX = 0, maxY = 0;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
@@ -51,8 +52,7 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
     };
     std::map<int, Ridges> ridges;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
-        if (k == kind::kTempPoint || (k == kind::kTempLine && !tempLines) || k == kind::kZoning ||
-            k == kind::kSpanPoint)
+        if (k == kind::kTempPoint || k == kind::kZoning || k == kind::kSpanPoint)
             continue;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {

@@ -53,6 +53,7 @@
 #include "report/print_run.h"
 #include "report/wood_print.h"
 #include "bench_folder.h"
+#include "callgrind_measure.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -165,6 +166,8 @@ struct ListPanel : PrintRunPanel {
 // The user of the bench: every box answers its first button, but the
 // fatal-findings question of the run is answered "継続", so that the whole
 // report comes out as the user who reads the findings afterwards has it.
+// The houses are laid out whole (their temporary lines copied), so none is
+// asked of the samples: the counter "fatal" says so.
 struct GoOnMessages : ScriptedMessages {
     int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                      const std::string& yes, const std::string& no) override {
@@ -246,6 +249,8 @@ struct House {
     int profiledChapter = -1;
     // Chapters of the last report left out with "エラー".
     int leftOut = 0;
+    // Fatal-findings questions the last report asked.
+    int fatal = 0;
     // CPU time of each chapter code over all reports.
     std::map<int, double> chapterMs;
     // With ZEL_REPORT_CHAPTERS set: each chapter's CPU time per report.
@@ -273,6 +278,9 @@ struct House {
         run->Print();
         leftOut = 0;
         for (const auto& a : messages->asked()) leftOut += a.text.starts_with("エラー");
+        fatal = 0;
+        for (const auto& q : messages->questions())
+            fatal += q.question.starts_with("致命的エラーがあります");
         // The run's messages wait in their window and the job with them;
         // the user closing that window ends the job.
         if (out->delivered == 0 && ReportPrintEngine().CurrentPageNo() > 0)
@@ -292,10 +300,14 @@ void BM_ReportRecorded(benchmark::State& state) {
     }
     std::size_t pages = house.Print();
     house.chapterMs.clear();
-    for (auto _ : state) pages = house.Print();
+    for (auto _ : state) {
+        bench::Measured measured;
+        pages = house.Print();
+    }
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["rows"] = static_cast<double>(WoodPrintState().List().size());
     state.counters["left_out"] = house.leftOut;
+    state.counters["fatal"] = house.fatal;
     state.counters["columns"] = MemberCount(kind::kColm, 1);
     house.ChapterTimes(state);
 }
