@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,6 +65,8 @@ struct Window {
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<frmCadIn> form;
     bool open = false;
+    // Texts the window's message box took.
+    int shown = 0;
 
     Window(int sample, int copies) {
         EnsureQtApp();
@@ -84,6 +87,7 @@ struct Window {
         form = std::make_unique<frmCadIn>(CadInStart{work + "/backup", nullptr});
         form->resize(1280, 900);
         form->show();
+        QObject::connect(form->txtMsg, &QPlainTextEdit::textChanged, [this] { ++shown; });
         QCoreApplication::processEvents();
         CurrentAppType = 0;
         const std::string file = kSource + "/sample/sample_" + std::to_string(sample) + ".vqh";
@@ -135,6 +139,12 @@ void Calc(benchmark::State& state, bool window) {
     }
     state.counters["result"] = result;
     state.counters["columns"] = MemberCount(kind::kColm, 1);
+    // The texts the message box took in one calculation.
+    if (window) {
+        w.shown = 0;
+        w.Calculate(window);
+        state.counters["shown"] = w.shown;
+    }
 }
 
 void BM_CalcAlone(benchmark::State& state) { Calc(state, false); }

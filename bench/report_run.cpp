@@ -39,6 +39,7 @@
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "horizontal/wind_input_check.h"
 #include "materials/vqdatabase.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -166,8 +167,9 @@ struct ListPanel : PrintRunPanel {
 // The user of the bench: every box answers its first button, but the
 // fatal-findings question of the run is answered "継続", so that the whole
 // report comes out as the user who reads the findings afterwards has it.
-// The houses are laid out whole (their temporary lines copied), so none is
-// asked of the samples: the counter "fatal" says so.
+// The counter "fatal" counts the questions: the copies laid side by side
+// make one long building whose eccentricity is fatal, as it would be for
+// the user, who may print on past it the same way.
 struct GoOnMessages : ScriptedMessages {
     int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                      const std::string& yes, const std::string& no) override {
@@ -207,6 +209,9 @@ struct House {
         if (main->AppFileOpen(kSource + "/sample/sample_" + std::to_string(sample) + ".vqh") != 1)
             return;
         bench::CopySideBySide(copies);
+        // What the print command checks before it opens the print dialog:
+        // a gable end without its gable wall stops the print there.
+        unprintable = GableWallCheck();
         if (const char* dir = std::getenv("ZEL_REPORT_PDF")) {
             pdfFile = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
                       std::to_string(copies) + ".pdf";
@@ -245,6 +250,8 @@ struct House {
     }
     std::string dumpBase;
     std::string pdfFile;
+    // Why the program would not print the house ("" when it would).
+    std::string unprintable;
     int reports = 0;
     int profiledChapter = -1;
     // Chapters of the last report left out with "エラー".
@@ -298,6 +305,10 @@ void BM_ReportRecorded(benchmark::State& state) {
         state.SkipWithError("the sample house did not open");
         return;
     }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
+        return;
+    }
     std::size_t pages = house.Print();
     house.chapterMs.clear();
     for (auto _ : state) {
@@ -331,8 +342,8 @@ void BM_ReportFirst(benchmark::State& state) {
         auto house = std::make_unique<House>(static_cast<int>(state.range(0)),
                                              static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        if (!house->run) {
-            state.SkipWithError("the sample house did not open");
+        if (!house->run || !house->unprintable.empty()) {
+            state.SkipWithError("the sample house did not open or would not print");
             break;
         }
         pages = house->Print();
@@ -359,6 +370,10 @@ void BM_PlanChapters(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
+        return;
+    }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
         return;
     }
     house.Print();
@@ -392,6 +407,10 @@ void BM_ReportFirstAndNext(benchmark::State& state) {
         state.SkipWithError("the sample house did not open");
         return;
     }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
+        return;
+    }
     double first = 0, next = 0;
     for (auto _ : state) {
         std::clock_t t0 = std::clock();
@@ -415,6 +434,10 @@ void BM_ReportToPdf(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
+        return;
+    }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
         return;
     }
     house.Print();
