@@ -61,11 +61,11 @@ void VQjobMsg::JobMsg(const std::string& line0, const std::string& line1,
     msg2_ = TrimBlanks(line2);
     if (intervalMs_ > 0) {
         const int64_t now = Platform::Timers().SteadyMs();
-        if (written_ && line0 == written0_ && line1 == written1_ && now - writtenMs_ < intervalMs_)
-            return;
+        // The second and third lines change with every storey, file or
+        // member: they wait for the time.
+        if (written_ && line0 == written0_ && now - writtenMs_ < intervalMs_) return;
         written_ = true;
         written0_ = line0;
-        written1_ = line1;
         writtenMs_ = now;
     }
     if (target_) target_->SetText(line0 + "\r\n" + line1 + "\r\n" + line2);
