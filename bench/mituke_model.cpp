@@ -146,7 +146,7 @@ void BM_MitukeSampleRoof(benchmark::State& state) {
         state.SkipWithError("the sample house did not open");
         return;
     }
-    bench::CopySideBySide(static_cast<int>(state.range(0)), true);
+    bench::CopySideBySide(static_cast<int>(state.range(0)));
     MitukeModelMake();  // splits the walls at the outline corners once
     for (auto _ : state) MitukeModelMake();
     state.counters["pieces"] = static_cast<double>(gMituke.MitukeUsedCount);

@@ -14,9 +14,16 @@ namespace zel::bench {
 
 // Lays copies - 1 more copies of the open plan beside it, five to a row,
 // each shifted by the plan's extent and two modules, whole modules in all,
-// so that every copy stays on the axes. The temporary lines (which give the
-// gable walls their faces) are copied only when asked for.
-inline void CopySideBySide(int copies, bool tempLines = false) {
+// so that every copy stays on the axes; each row two modules further along
+// than the one before, so that the gable ends of two rows never share a
+// wall line (the print command's gable check takes the top storey as one
+// building and would ask for one gable wall across both rows). The
+// temporary lines are copied too: they give the gable walls their faces.
+// The program prints such a house as it is.
+// The shift along a row of copy c's row.
+inline float RowShift(int c, float module) { return 2 * module * static_cast<float>(c / 5); }
+
+inline void CopySideBySide(int copies) {
     if (copies <= 1) return;
     float maxX = 0, maxY = 0;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
@@ -51,8 +58,7 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
     };
     std::map<int, Ridges> ridges;
     for (int k = 1; k <= kind::kMaxKind; ++k) {
-        if (k == kind::kTempPoint || (k == kind::kTempLine && !tempLines) || k == kind::kZoning ||
-            k == kind::kSpanPoint)
+        if (k == kind::kTempPoint || k == kind::kZoning || k == kind::kSpanPoint)
             continue;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         for (int lv = info.levelLo; lv <= info.levelHi; ++lv) {
@@ -66,7 +72,7 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
                 int32_t next = MemberNextNo(k, lv);
                 if (k == kind::kMune) ridges[lv].first = next;
                 for (int c = 1; c < copies; ++c) {
-                    const float ox = dx * static_cast<float>(c % 5);
+                    const float ox = dx * static_cast<float>(c % 5) + RowShift(c, module);
                     const float oy = dy * static_cast<float>(c / 5);
                     for (MemberRec m : own) {
                         m.x1 += ox;
@@ -83,7 +89,7 @@ inline void CopySideBySide(int copies, bool tempLines = false) {
                 EachUsedPoly(k, lv, [&](int32_t, const PolyRec& p) { own.push_back(p); });
                 int32_t next = static_cast<int32_t>(own.size()) + 1;
                 for (int c = 1; c < copies; ++c) {
-                    const float ox = dx * static_cast<float>(c % 5);
+                    const float ox = dx * static_cast<float>(c % 5) + RowShift(c, module);
                     const float oy = dy * static_cast<float>(c / 5);
                     for (PolyRec p : own) {
                         if (k == kind::kYanemem) {

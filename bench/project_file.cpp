@@ -31,6 +31,7 @@
 #include "three_storey_project.h"
 #include "walls/vqejiku.h"
 #include "bench_folder.h"
+#include "callgrind_measure.h"
 
 namespace zel {
 namespace {
@@ -56,6 +57,7 @@ void BM_SaveProject(benchmark::State& state) {
     BuildProject(state);
     std::string path = TempPath();
     for (auto _ : state) {
+        bench::Measured measured;
         std::string p = path;
         if (Document()->Save(p) != -1) state.SkipWithError("save failed");
     }
@@ -119,8 +121,10 @@ void BM_OpenProject(benchmark::State& state) {
     BuildProject(state);
     std::string path = TempPath();
     Document()->Save(path);
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench::Measured measured;
         if (ProjectOpenFile(path) != -1) state.SkipWithError("open failed");
+    }
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenProject)
@@ -144,7 +148,10 @@ void BM_OpenAndSaveProject(benchmark::State& state) {
     // Once before: what the first open of a process sets up once (tables,
     // caches) is not the cost of an open.
     openAndSave();
-    for (auto _ : state) openAndSave();
+    for (auto _ : state) {
+        bench::Measured measured;
+        openAndSave();
+    }
     SaveDump(path, "bench_reopened_x" + std::to_string(state.range(0)));
     std::remove(path.c_str());
 }
@@ -171,7 +178,10 @@ void BM_ReadConvertWriteFloor(benchmark::State& state) {
             state.SkipWithError("write failed");
     };
     readConvertWrite();  // as the open and save have theirs once before
-    for (auto _ : state) readConvertWrite();
+    for (auto _ : state) {
+        bench::Measured measured;
+        readConvertWrite();
+    }
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ReadConvertWriteFloor)

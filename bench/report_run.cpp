@@ -39,6 +39,7 @@
 #include "common/vqerror.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "horizontal/wind_input_check.h"
 #include "materials/vqdatabase.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
@@ -53,6 +54,7 @@
 #include "report/print_run.h"
 #include "report/wood_print.h"
 #include "bench_folder.h"
+#include "callgrind_measure.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -165,6 +167,9 @@ struct ListPanel : PrintRunPanel {
 // The user of the bench: every box answers its first button, but the
 // fatal-findings question of the run is answered "継続", so that the whole
 // report comes out as the user who reads the findings afterwards has it.
+// The counter "fatal" counts the questions: the copies laid side by side
+// make one long building whose eccentricity is fatal, as it would be for
+// the user, who may print on past it the same way.
 struct GoOnMessages : ScriptedMessages {
     int InfoYesNoBox(const std::string& question, int buttons, const std::string& title,
                      const std::string& yes, const std::string& no) override {
@@ -204,6 +209,9 @@ struct House {
         if (main->AppFileOpen(kSource + "/sample/sample_" + std::to_string(sample) + ".vqh") != 1)
             return;
         bench::CopySideBySide(copies);
+        // What the print command checks before it opens the print dialog:
+        // a gable end without its gable wall stops the print there.
+        unprintable = GableWallCheck();
         if (const char* dir = std::getenv("ZEL_REPORT_PDF")) {
             pdfFile = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
                       std::to_string(copies) + ".pdf";
@@ -242,10 +250,14 @@ struct House {
     }
     std::string dumpBase;
     std::string pdfFile;
+    // Why the program would not print the house ("" when it would).
+    std::string unprintable;
     int reports = 0;
     int profiledChapter = -1;
     // Chapters of the last report left out with "エラー".
     int leftOut = 0;
+    // Fatal-findings questions the last report asked.
+    int fatal = 0;
     // CPU time of each chapter code over all reports.
     std::map<int, double> chapterMs;
     // With ZEL_REPORT_CHAPTERS set: each chapter's CPU time per report.
@@ -273,6 +285,9 @@ struct House {
         run->Print();
         leftOut = 0;
         for (const auto& a : messages->asked()) leftOut += a.text.starts_with("エラー");
+        fatal = 0;
+        for (const auto& q : messages->questions())
+            fatal += q.question.starts_with("致命的エラーがあります");
         // The run's messages wait in their window and the job with them;
         // the user closing that window ends the job.
         if (out->delivered == 0 && ReportPrintEngine().CurrentPageNo() > 0)
@@ -290,12 +305,20 @@ void BM_ReportRecorded(benchmark::State& state) {
         state.SkipWithError("the sample house did not open");
         return;
     }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
+        return;
+    }
     std::size_t pages = house.Print();
     house.chapterMs.clear();
-    for (auto _ : state) pages = house.Print();
+    for (auto _ : state) {
+        bench::Measured measured;
+        pages = house.Print();
+    }
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["rows"] = static_cast<double>(WoodPrintState().List().size());
     state.counters["left_out"] = house.leftOut;
+    state.counters["fatal"] = house.fatal;
     state.counters["columns"] = MemberCount(kind::kColm, 1);
     house.ChapterTimes(state);
 }
@@ -319,8 +342,8 @@ void BM_ReportFirst(benchmark::State& state) {
         auto house = std::make_unique<House>(static_cast<int>(state.range(0)),
                                              static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        if (!house->run) {
-            state.SkipWithError("the sample house did not open");
+        if (!house->run || !house->unprintable.empty()) {
+            state.SkipWithError("the sample house did not open or would not print");
             break;
         }
         pages = house->Print();
@@ -347,6 +370,10 @@ void BM_PlanChapters(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
+        return;
+    }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
         return;
     }
     house.Print();
@@ -380,6 +407,10 @@ void BM_ReportFirstAndNext(benchmark::State& state) {
         state.SkipWithError("the sample house did not open");
         return;
     }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
+        return;
+    }
     double first = 0, next = 0;
     for (auto _ : state) {
         std::clock_t t0 = std::clock();
@@ -403,6 +434,10 @@ void BM_ReportToPdf(benchmark::State& state) {
     House house(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!house.run) {
         state.SkipWithError("the sample house did not open");
+        return;
+    }
+    if (!house.unprintable.empty()) {
+        state.SkipWithError("the program would not print this house");
         return;
     }
     house.Print();

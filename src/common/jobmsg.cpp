@@ -1,5 +1,7 @@
 #include "common/jobmsg.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace zel {
@@ -30,9 +32,12 @@ VQjobMsg::~VQjobMsg() {
 
 int16_t VQjobMsg::Bind(std::shared_ptr<ProgressTarget> target) {
     target_.reset();
+    intervalMs_ = 0;
+    written_ = false;
     if (!target) return ProgressTarget::kNone;
     try {
         const int16_t kind = target->Kind();
+        if (kind != ProgressTarget::kNone) intervalMs_ = std::max(target->MinIntervalMs(), 0);
         switch (kind) {
             case ProgressTarget::kLabel:
             case ProgressTarget::kPanel:
@@ -54,6 +59,15 @@ void VQjobMsg::JobMsg(const std::string& line0, const std::string& line1,
     msg0_ = TrimBlanks(line0);
     msg1_ = TrimBlanks(line1);
     msg2_ = TrimBlanks(line2);
+    if (intervalMs_ > 0) {
+        const int64_t now = Platform::Timers().SteadyMs();
+        // The second and third lines change with every storey, file or
+        // member: they wait for the time.
+        if (written_ && line0 == written0_ && now - writtenMs_ < intervalMs_) return;
+        written_ = true;
+        written0_ = line0;
+        writtenMs_ = now;
+    }
     if (target_) target_->SetText(line0 + "\r\n" + line1 + "\r\n" + line2);
     DoEvents();
 }

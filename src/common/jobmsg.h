@@ -23,7 +23,11 @@ public:
     int16_t Bind(std::shared_ptr<ProgressTarget> target);
 
     // Stores the lines trimmed, shows them untrimmed on the target, then
-    // lets pending events run.
+    // lets pending events run. A target that asks for time between writes
+    // (a window's control) is written, and events run, when the first line
+    // (the step of the run) changes or that time has passed since the last
+    // write; lines in between are stored only, and the next write shows
+    // the lines then current in full.
     void JobMsg(const std::string& line0, const std::string& line1, const std::string& line2);
 
     const std::string& Msg0() const { return msg0_; }
@@ -33,6 +37,12 @@ public:
 private:
     std::shared_ptr<ProgressTarget> target_;
     std::string msg0_, msg1_, msg2_;
+    // With a target that asks for time between writes: that time, and the
+    // first line (untrimmed) and clock of the last write.
+    int32_t intervalMs_ = 0;
+    bool written_ = false;
+    std::string written0_;
+    int64_t writtenMs_ = 0;
 };
 
 // The run in progress (null outside a run).

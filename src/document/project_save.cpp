@@ -75,7 +75,10 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     // that is not ASCII is converted with the rest.
     Conversion bytes = Utf8ToCp932(text);
     const size_t memberAt = text.size(), memberInBytes = bytes.text.size();
-    complete &= MemberDataSave(bytes.text, ejiku_.get());
+    // The member part is checked as it is written (the check of an ASCII
+    // part, below).
+    std::string checked;
+    complete &= MemberDataSaveChecked(bytes.text, ejiku_.get(), checked);
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
     const size_t memberSize = bytes.text.size() - memberInBytes;
     const bool asciiMembers =
@@ -95,11 +98,7 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
         asciiMembers || (bytes.text.size() >= memberSize &&
                          bytes.text.compare(bytes.text.size() - memberSize, memberSize, text,
                                             memberAt, memberSize) == 0);
-    const std::string why =
-        ascii ? MemberPartSaveCheck(
-                    std::string_view(bytes.text).substr(0, bytes.text.size() - memberSize),
-                    ejiku_.get())
-              : MemberPartLimitCheck(bytes.text);
+    const std::string why = ascii ? checked : MemberPartLimitCheck(bytes.text);
     if (!why.empty()) return fail(refused + why);
 
     std::string target = fileName;

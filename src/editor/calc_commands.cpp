@@ -56,6 +56,7 @@ public:
     int16_t Kind() const override { return kTextBox; }
     void SetText(const std::string& text) override { ui_.ControlText("txtMsg", text); }
     void Repaint() override { DoEvents(); }
+    int32_t MinIntervalMs() const override { return kWindowProgressIntervalMs; }
 
 private:
     UiState& ui_;

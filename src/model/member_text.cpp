@@ -286,109 +286,101 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 
 namespace {
 
-// A delimiter that cannot be part of a plain field.
+// A delimiter that cannot be part of a plain field nor end a line.
 inline bool PlainDelimiter(char delim) {
     return !(static_cast<unsigned>(delim - '0') < 10u || delim == '-' || delim == '.' ||
-             delim == '+' || delim == ' ' || delim == '\t');
+             delim == '+' || delim == ' ' || delim == '\t' || delim == '\r' || delim == '\n');
 }
 
-// A record line of plain fields only (every line a save writes), in one
-// pass: the same record as the general reading below. A plain field is
-// '-'? digits ('.' digits)? of at most 15 digits, valued as PlainDecimal
-// values it; level and number are whole numbers of at most 9 characters,
-// as the whole-number reading takes them. false, with nothing changed, for
-// any other line: the general reading then takes it.
-bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t& no,
-                     MemberRec& rec, LineStatus* status, size_t* values, int32_t& result) {
-    // Read from a copy that ends in a NUL, which is no digit, point or
-    // delimiter: no field has to look for the end of the line. A longer
-    // line (none a save writes) goes to the general reading.
-    constexpr size_t kCopied = 256;
-    if (line.empty() || line.size() >= kCopied || !PlainDelimiter(delim)) return false;
-    char buf[kCopied];
-    std::memcpy(buf, line.data(), line.size());
-    buf[line.size()] = '\0';
-    const char* p = buf;
-    const char* const end = buf + line.size();
-    const auto digits = [&p](uint64_t& m) {
-        const char* const from = p;
-        for (unsigned d; (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10u; ++p)
-            m = m * 10 + d;
-        return p - from;
-    };
-    // After a field: the delimiter and another field, or the end.
-    bool last = false;
-    const auto next = [&] {
-        if (*p == delim) {
-            ++p;
-            return true;
-        }
-        last = p == end;
-        return last;
-    };
+inline bool LineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// What a plain record line reads as.
+struct PlainRecord {
+    int16_t level = 0;
+    int32_t no = 0;
+    MemberRec rec;
+    size_t values = 0;
+    const char* stop = nullptr;  // the line end it stopped at
+};
+
+// A record line of plain fields only (every line a save writes), read in
+// one pass where it stands: from p up to the line's end, a CR or LF, which
+// must come before the memory does (the caller's text ends with one), so
+// that no field has to look for the end. The same record as the general
+// reading below, p4, p5 and the zone from `base` when the line has none. A
+// plain field is '-'? digits ('.' digits)? of at most 15 digits, valued as
+// PlainDecimal values it; level and number are whole numbers of at most 9
+// characters, as the whole-number reading takes them. false for any other
+// line: the general reading then takes it.
+bool PlainRecordAt(const char* p, char delim, const MemberRec& base, PlainRecord& out) {
+    using Byte = unsigned char;
     int32_t whole[2];
     for (int32_t& w : whole) {
         const char* const begin = p;
         const bool negative = *p == '-';
         p += negative;
-        uint64_t m = 0;
-        if (digits(m) == 0 || p - begin > 9 || !next()) return false;
+        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
+        if (d > 9u) return false;
+        uint64_t m = d;
+        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+        if (p - begin > 9 || *p != delim) return false;  // fewer than 9 values, or no number
+        ++p;
         w = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
-        if (last) return false;  // fewer than 9 values
     }
     constexpr size_t kRead = 12;  // no record takes more values
     double v[kRead];
     size_t count = 2;
-    for (; count < kRead && !last; ++count) {
+    bool more = true;  // a delimiter came last: a value follows, empty or not
+    for (;;) {
+        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
         // A value of one digit, the most common in a record, at once.
-        if (const unsigned d = static_cast<unsigned char>(p[0]) - unsigned{'0'}; d < 10u) {
-            if (p[1] == delim) {
-                v[count] = d;
-                p += 2;
-                continue;
-            }
-            if (p + 1 == end) {
-                v[count] = d;
-                ++p;
-                last = true;
-                continue;
-            }
+        if (d < 10u && p[1] == delim) {
+            v[count++] = d;
+            p += 2;
+            if (count < kRead) continue;
+            break;
         }
         const bool negative = *p == '-';
         p += negative;
-        uint64_t m = 0;
-        // One digit before the point (most coordinates) needs no loop.
-        ptrdiff_t wholeDigits = 1;
-        if (const unsigned d = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-            d < 10u && p[1] == '.') {
-            m = d;
-            ++p;
+        d = static_cast<Byte>(*p) - unsigned{'0'};
+        if (d > 9u) return false;
+        uint64_t m = d;
+        const char* const digits = p;
+        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+        double x;
+        if (*p != '.') {
+            if (p - digits > 15) return false;
+            // Whole values (most of a record) need no division.
+            x = static_cast<double>(m);
         } else {
-            wholeDigits = digits(m);
+            const char* const point = p;
+            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+            const ptrdiff_t decimals = p - point - 1;
+            if (decimals == 0 || p - digits - 1 > 15) return false;
+            x = static_cast<double>(m) / fields::kTens[decimals];
         }
-        if (wholeDigits == 0) return false;
-        ptrdiff_t decimals = 0;
-        if (*p == '.') {
+        v[count++] = negative ? -x : x;
+        if (*p == delim) {
             ++p;
-            decimals = digits(m);
-            if (decimals == 0) return false;
+            if (count < kRead) continue;
+            break;
         }
-        if (wholeDigits + decimals > 15 || !next()) return false;
-        // Whole values (most of a record) need no division.
-        const double x = decimals == 0 ? static_cast<double>(m)
-                                       : static_cast<double>(m) / fields::kTens[decimals];
-        v[count] = negative ? -x : x;
+        if (!LineEndByte(*p)) return false;
+        more = false;
+        break;
     }
     // Values after the twelfth are only counted.
-    for (; !last; ++count) {
-        const void* at = std::memchr(p, delim, static_cast<size_t>(end - p));
-        p = at ? static_cast<const char*>(at) : end;
-        if (!next()) return false;
+    while (more) {
+        while (*p != delim && !LineEndByte(*p)) ++p;
+        ++count;
+        more = *p == delim;
+        p += more;
     }
     if (count < 9) return false;
     const int32_t lv = whole[0], n = whole[1];
     if (lv <= 0 || lv > 32767 || n <= 0) return false;
-    MemberRec r = rec;
+    MemberRec& r = out.rec;
+    r = base;
     r.x1 = static_cast<float>(v[2]);
     r.y1 = static_cast<float>(v[3]);
     r.x2 = static_cast<float>(v[4]);
@@ -405,20 +397,46 @@ bool PlainMemberLine(std::string_view line, char delim, int16_t& level, int32_t&
         if (zone < -32768.0 || zone > 32767.0) return false;
         r.zone = static_cast<int16_t>(zone);
     }
-    if (values) *values = count;
-    level = static_cast<int16_t>(lv);
-    no = n;
-    rec = r;
-    SetStatus(status, LineStatus::kOk);
-    result = n;
+    out.values = count;
+    out.level = static_cast<int16_t>(lv);
+    out.no = n;
+    out.stop = p;
     return true;
 }
 
 }  // namespace
 
+bool MemberLineReadAt(const char* at, char delim, int16_t& level, int32_t& no, MemberRec& rec,
+                      size_t& values, const char*& stop) {
+    PlainRecord r;
+    if (!PlainDelimiter(delim) || !PlainRecordAt(at, delim, rec, r)) return false;
+    level = r.level;
+    no = r.no;
+    rec = r.rec;
+    values = r.values;
+    stop = r.stop;
+    return true;
+}
+
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
                         MemberRec& rec, LineStatus* status, size_t* values) {
-    if (int32_t n = 0; PlainMemberLine(line, delim, level, no, rec, status, values, n)) return n;
+    // A line of plain values (none a save writes is longer) is read from a
+    // copy that ends as a line of a text does.
+    constexpr size_t kCopied = 256;
+    if (!line.empty() && line.size() < kCopied && PlainDelimiter(delim)) {
+        char buf[kCopied];
+        std::memcpy(buf, line.data(), line.size());
+        buf[line.size()] = '\n';
+        PlainRecord r;
+        if (PlainRecordAt(buf, delim, rec, r) && r.stop == buf + line.size()) {
+            level = r.level;
+            no = r.no;
+            rec = r.rec;
+            if (values) *values = r.values;
+            SetStatus(status, LineStatus::kOk);
+            return r.no;
+        }
+    }
     line = TrimBlanks(line);
     if (values) *values = 1;
     if (line.empty()) {

@@ -349,6 +349,20 @@ void RidgeTidy() {
     }
 }
 
+// A sort of a kind's array that left every slot as it was (moved no
+// record, turned, cleared or rounded nothing) would do so again while nobody
+// changes the array: the array remembers it, and that sort is not run
+// again (a save sorts twice, after an open that sorted).
+template <typename Sort>
+bool SortKept(int16_t k, Sort sort) {
+    MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+    if (a.Created() && a.SortedAs() == k) return false;
+    bool unchanged = false;
+    const bool moved = sort(a, &unchanged);
+    if (unchanged) a.SortedAsSet(k);
+    return moved;
+}
+
 bool SortOne(int16_t k) {
     switch (k) {
         case 1:
@@ -356,7 +370,7 @@ bool SortOne(int16_t k) {
         case 15:
         case 23:
         case 27:
-            return PointListSort(gMembers.plain[static_cast<size_t>(k)]);
+            return SortKept(k, [](MemberArray& a, bool* u) { return PointListSort(a, u); });
         case 2:
         case 4:
         case 5:
@@ -374,16 +388,17 @@ bool SortOne(int16_t k) {
         case 24:
         case 25:
         case 26:
-            return MemberArraySort(gMembers.plain[static_cast<size_t>(k)], -1);
+            return SortKept(k, [](MemberArray& a, bool* u) { return MemberArraySort(a, -1, u); });
         case 3:
         case 8:
         case 28:
-            return MemberArraySort(gMembers.plain[static_cast<size_t>(k)], 1);
+            return SortKept(k, [](MemberArray& a, bool* u) { return MemberArraySort(a, 1, u); });
         case 11:
+            // Its levels follow the storey count: tidied every time.
             RidgeTidy();
             return false;
         case 22:
-            return RoofArraySort();
+            return SortKept(k, [](MemberArray&, bool* u) { return RoofArraySort(u); });
         case 29:
             if (gZoneNumbering) gZoneNumbering();
             return false;

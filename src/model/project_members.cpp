@@ -291,7 +291,16 @@ public:
         runHead_ = {};  // a view into the text read before
         size_t pos = 0;
         const char* const base = text.data();
+        // When every line of the text ends with a line end (a file the
+        // program writes does), the records of a run are read where they
+        // stand: their reading stops at that end.
+        const bool ended = !text.empty() && (text.back() == '\n' || text.back() == '\r');
         while (pos < text.size()) {
+            if (ended && !runHead_.empty()) {
+                const int read = RunRecordInPlace(base, pos, text.size());
+                if (read < 0) return false;
+                if (read > 0) continue;
+            }
             // The line ends at the first CR or LF.
             const size_t eol =
                 static_cast<size_t>(FindLineEnd(base + pos, base + text.size()) - base);
@@ -308,58 +317,124 @@ public:
         return true;
     }
 
+    // A record line of the run of record lines being read, read where it
+    // stands as OneLine and Record read it: 1 when it was (pos then after
+    // its line end), 0 when the line is to be read as any other, -1 when
+    // the read fails there.
+    int RunRecordInPlace(const char* base, size_t& pos, size_t size) {
+        const char* const line = base + pos;
+        if (!LineStartsWith(std::string_view(line, size - pos), runHead_)) return 0;
+        int16_t level = 0;
+        int32_t no = 0;
+        MemberRec rec;
+        size_t values = 0;
+        const char* stop = nullptr;
+        if (!MemberLineReadAt(line + runHead_.size(), ',', level, no, rec, values, stop) ||
+            static_cast<size_t>(stop - line) > kMaxTextLine)
+            return 0;
+        pos = static_cast<size_t>(stop - base);
+        if (pos < size && base[pos] == '\r') ++pos;
+        if (pos < size && base[pos] == '\n') ++pos;
+        ++lineNo_;
+        key_ = lastKey_;
+        return Keep(runKind_, level, no, rec, values) ? 1 : -1;
+    }
+
     // The member sections the writer makes of the model now, read as their
     // lines would be, without the text: a record's line reads back when its
     // values are finite numbers, so those are checked on the record. Lines
-    // are counted on as in the file. Only for a check.
-    bool WrittenSections() {
+    // are counted on as in the file. Only for a check. With `out`, the
+    // sections are written there as MemberDataSave writes them, each line
+    // before it is checked, so that a save writes and checks in one pass;
+    // the writing goes on to the end after a refusal, the check stops there
+    // (false).
+    bool WrittenSections(std::string* out = nullptr, bool check = true) {
         const int storeys = m_.StoreyCount < 0 ? gModel.StoreyCount : m_.StoreyCount;
         std::string key;
-        return EachWrittenSection([&](MemberKind k, bool dim) {
+        bool ok = check;
+        // A check that throws refuses with what it says.
+        const auto checked = [&](const auto& step) {
+            try {
+                ok = step();
+            } catch (const std::exception& e) {
+                report.error = e.what();
+                ok = false;
+            }
+        };
+        EachWrittenSection([&](MemberKind k, bool dim) {
             const char* name = SectionName(k);
+            const bool polygon = IsPolygonKind(k);
             if (dim) {
-                ++lineNo_;
-                key = std::string(name) + "DIM";
-                key_ = key;
-                const int32_t capacity = IsPolygonKind(k)
+                const int32_t capacity = polygon
                                              ? gMembers.polys[static_cast<size_t>(k)].Capacity()
                                              : gMembers.plain[static_cast<size_t>(k)].Capacity();
-                if (!Dim(k, std::to_string(capacity))) return false;
-            }
-            key = std::string(name) + "-F";
-            key_ = key;
-            // The tests in the order of the line parses.
-            if (IsPolygonKind(k)) {
-                const bool old = OldLayout(k);
-                return EachWrittenPoly(
-                    gMembers.polys[static_cast<size_t>(k)],
-                    [&](int16_t lv, int32_t no, const PolyRec& r) {
+                if (out) DimLine(*out, name, capacity);
+                if (ok)
+                    checked([&] {
                         ++lineNo_;
-                        // 33 values, which the oldest layout does not take.
-                        if (old) return Skip("値の数が合わない");
-                        // As the read names a level it has no storey for.
-                        if (lv > storeys + 1 || lv <= 0)
-                            return Skip(std::string(key_) + " の階の値 " + std::to_string(lv) +
-                                        " が 1～" + std::to_string(storeys + 1) + " の範囲にない");
-                        bool finite = std::isfinite(r.p1) && std::isfinite(r.p2) &&
-                                      std::isfinite(r.p3) && std::isfinite(r.area) &&
-                                      std::isfinite(r.gx) && std::isfinite(r.gy);
-                        for (size_t v = 0; finite && v < r.x.size(); ++v)
-                            finite = std::isfinite(r.x[v]) && std::isfinite(r.y[v]) &&
-                                     std::isfinite(r.z[v]);
-                        if (!finite) return SkipFor(LineStatus::kBadNumber);
-                        return PolyKeep(k, lv, no, r);
+                        key = std::string(name) + "DIM";
+                        key_ = key;
+                        return Dim(k, std::to_string(capacity));
                     });
             }
-            return EachWrittenRecord(
-                gMembers.plain[static_cast<size_t>(k)],
-                [&](int16_t lv, int32_t no, const MemberRec& r) {
-                    ++lineNo_;
-                    if (lv <= 0) return true;
-                    if (!AllFinite(r)) return SkipFor(LineStatus::kBadNumber);
-                    return Dropped(k, lv) || CheckKeep(k, lv, no, r);
+            if (!ok && !out) return false;
+            if (ok)
+                checked([&] {
+                    key = std::string(name) + "-F";
+                    key_ = key;
+                    return true;
                 });
+            std::optional<MemberLineWriter> lines;
+            if (out) lines.emplace(*out, name);
+            // The tests in the order of the line parses.
+            if (polygon) {
+                const bool old = OldLayout(k);
+                EachWrittenPoly(gMembers.polys[static_cast<size_t>(k)],
+                                [&](int16_t lv, int32_t no, const PolyRec& r) {
+                                    if (lines) lines->Add(lv, no, r);
+                                    if (ok)
+                                        checked([&] {
+                                            return PolyLineChecked(k, old, storeys, lv, no, r);
+                                        });
+                                    return ok || out;
+                                });
+            } else {
+                EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
+                                  [&](int16_t lv, int32_t no, const MemberRec& r) {
+                                      if (lines) lines->Add(lv, no, r);
+                                      if (ok) checked([&] { return LineChecked(k, lv, no, r); });
+                                      return ok || out;
+                                  });
+            }
+            return ok || out;
         });
+        return ok;
+    }
+
+    // A polygon record's line read back, as WrittenSections reads it.
+    bool PolyLineChecked(MemberKind k, bool old, int storeys, int16_t lv, int32_t no,
+                         const PolyRec& r) {
+        ++lineNo_;
+        // 33 values, which the oldest layout does not take.
+        if (old) return Skip("値の数が合わない");
+        // As the read names a level it has no storey for.
+        if (lv > storeys + 1 || lv <= 0)
+            return Skip(std::string(key_) + " の階の値 " + std::to_string(lv) + " が 1～" +
+                        std::to_string(storeys + 1) + " の範囲にない");
+        bool finite = std::isfinite(r.p1) && std::isfinite(r.p2) && std::isfinite(r.p3) &&
+                      std::isfinite(r.area) && std::isfinite(r.gx) && std::isfinite(r.gy);
+        for (size_t v = 0; finite && v < r.x.size(); ++v)
+            finite = std::isfinite(r.x[v]) && std::isfinite(r.y[v]) && std::isfinite(r.z[v]);
+        if (!finite) return SkipFor(LineStatus::kBadNumber);
+        return PolyKeep(k, lv, no, r);
+    }
+
+    // A plain record's line read back, likewise.
+    bool LineChecked(MemberKind k, int16_t lv, int32_t no, const MemberRec& r) {
+        ++lineNo_;
+        if (lv <= 0) return true;
+        if (!AllFinite(r)) return SkipFor(LineStatus::kBadNumber);
+        return Dropped(k, lv) || CheckKeep(k, lv, no, r);
     }
 
     // The writer leaves deleted members out, and the read skips a line it
@@ -1365,6 +1440,45 @@ std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* wa
     } catch (const std::exception& e) {
         return e.what();
     }
+}
+
+bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal) {
+    refusal.clear();
+    const size_t start = out.size();
+    PartReader r(nullptr, true);
+    // The check answers as MemberPartSaveCheck does; the writing goes on to
+    // the end whatever it says.
+    bool checking = true;
+    const auto check = [&](const auto& step) {
+        if (!checking) return;
+        try {
+            checking = step();
+        } catch (const std::exception& e) {
+            r.report.error = e.what();
+            checking = false;
+        }
+        if (!checking) refusal = r.report.error;
+    };
+    check([&] { return r.Run(std::string_view(out).substr(0, start)); });
+    try {
+        out.reserve(start + MemberPartRoom());
+        HeadLinesWrite(out, walls);
+        check([&] { return r.Run(std::string_view(out).substr(start)); });
+        const bool sections = r.WrittenSections(&out, checking);
+        check([&] { return sections; });
+    } catch (const std::exception& e) {
+        out.resize(start);
+        refusal.clear();
+        // Shown with the title "エラーメッセージ" by the collector.
+        ErrFatalMsg(home::kRun, std::string("部材ﾃﾞｰﾀ保存 : ") + e.what(), "エラーメッセージ");
+        return false;
+    }
+    check([&] {
+        refusal = AxesCheck(r.Model());
+        r.report.error = refusal;
+        return refusal.empty();
+    });
+    return true;
 }
 
 std::string MemberAxesSaveCheck() {

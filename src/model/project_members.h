@@ -89,6 +89,11 @@ std::string MemberPartLimitCheck(const std::string& bytes);
 // writes of the model now, without reading the records back: their values
 // are checked on the model. What a save runs.
 std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* walls = nullptr);
+// What a save runs: MemberDataSave appending to out, which holds `head` on
+// entry, and MemberPartSaveCheck(head, walls) in the same pass, each line
+// checked as it is written; its answer goes to `refusal` (empty when the
+// whole file reads). The part is written whole whatever the check says.
+bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal);
 
 // The save's check of the axes, origin and auxiliary lines it writes, read
 // back as the open reads them: why a save would be refused, or empty. The

@@ -55,9 +55,10 @@ bool MinorIsX(int16_t d) {
 // length) ascending, each code but 9 by its keys; kUsedFirst only moves the
 // codes 9 to the end. Deleted slots are cleared. One pass finds the codes,
 // turns the members and checks whether the level is in order already (a
-// file just read, a second sort): then nothing moves.
+// file just read, a second sort): then nothing moves. `unchanged` turns
+// false when a slot is cleared, turned or moved.
 template <LevelOrder order>
-bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
+bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir, bool& unchanged) {
     constexpr bool kKeys = order != LevelOrder::kUsedFirst;
     dir.resize(used);
     sort_detail::TieOrderCheck check;
@@ -69,6 +70,7 @@ bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
         if (IsDeletedSlot(m.x1)) {
             // Its place among the codes 9 is all that counts.
             m.x1 = m.y1 = m.x2 = m.y2 = 0.0f;
+            unchanged = false;
         } else if (!IsEmptySlot(m.x1)) {
             d = SegmentDirection(m.x1, m.y1, m.x2, m.y2);
             // Most records: the group of the one before, never turned
@@ -79,9 +81,11 @@ bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
                     check.Add(majorX ? m.x1 : m.y1, minorX ? m.x1 : m.y1);
                     continue;
                 }
-                if (d >= 5 && d <= 8)
+                if (d >= 5 && d <= 8) {
                     d = SegmentOrder(m.x1, m.y1, m.x2, m.y2,
                                      order == LevelOrder::kRoofPanels ? int16_t{-1} : int16_t{0});
+                    unchanged = false;
+                }
             } else if (d != 9 && last == 1) {
                 dir[i] = d;
                 continue;
@@ -113,29 +117,36 @@ bool LevelSort(MemberRec* recs, size_t used, std::vector<int16_t>& dir) {
     } else {
         std::stable_partition(idx.begin(), idx.end(), [&](size_t i) { return dir[i] != 9; });
     }
-    return sort_detail::Permute(recs, idx);
+    const bool moved = sort_detail::Permute(recs, idx);
+    if (moved) unchanged = false;
+    return moved;
 }
 
 // Every level of an array. The empty slots after the last record have code
 // 9 and come last already: the stable order leaves them in place, and
 // clearing the deleted slots does not touch them.
 template <LevelOrder order>
-bool ArraySort(MemberArray& a) {
+bool ArraySort(MemberArray& a, bool* unchanged) {
+    bool still = true;
+    if (unchanged) *unchanged = true;
     if (!a.Created()) return false;
     const size_t n = static_cast<size_t>(a.Capacity());
     bool moved = false;
     std::vector<int16_t> dir;
     for (int l = a.LevelLo(); l <= a.LevelHi(); ++l) {
         MemberRec* recs = a.LevelData(l);
-        moved |= LevelSort<order>(recs, MemberSlotsUsed(recs, n), dir);
+        moved |= LevelSort<order>(recs, MemberSlotsUsed(recs, n), dir, still);
     }
+    if (unchanged) *unchanged = still;
     return moved;
 }
 
 // Points of one level: empty ones become (9999, 9999), the others are
 // rounded to 4 decimals; then by x, runs of x within 0.001 by y; empty and
-// deleted points (999 or more) at the end are cleared.
-bool PointLevelSort(MemberRec* recs, size_t n) {
+// deleted points (999 or more) at the end are cleared. `unchanged` turns
+// false when any value is written other than it was.
+bool PointLevelSort(MemberRec* recs, size_t n, bool& unchanged) {
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
     // The empty points after the last used one (9999 as keys) keep their
     // places in that order as long as every point before them sorts before
     // them and no run of near x reaches them: every x below 9998, or the
@@ -148,17 +159,24 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
         if (IsEmptySlot(m.x1)) {
             m.x1 = 9999.0f;
             m.y1 = 9999.0f;
+            unchanged = false;
         } else {
-            m.x1 = RoundHalfEvenF(m.x1, 4);
-            m.y1 = RoundHalfEvenF(m.y1, 4);
+            const float x = RoundHalfEvenF(m.x1, 4), y = RoundHalfEvenF(m.y1, 4);
+            if (bits(x) != bits(m.x1) || bits(y) != bits(m.y1)) unchanged = false;
+            m.x1 = x;
+            m.y1 = y;
             if (!(m.x1 < 9998.0f) && !(m.x1 == 9999.0f && m.y1 == 9999.0f)) tailApart = false;
         }
         if (check.ok) check.Add(m.x1, m.y1);
     }
     size_t end = used;
     if (tailApart) {
-        for (size_t i = used; i < n; ++i) recs[i].x1 = recs[i].y1 = 0.0f;
+        for (size_t i = used; i < n; ++i) {
+            if ((bits(recs[i].x1) | bits(recs[i].y1)) != 0) unchanged = false;
+            recs[i].x1 = recs[i].y1 = 0.0f;
+        }
     } else {
+        unchanged = false;
         for (size_t i = used; i < n; ++i) recs[i].x1 = recs[i].y1 = 9999.0f;
         end = n;
         check.ok = sort_detail::InOrderWithTies(
@@ -171,6 +189,7 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
         sort_detail::OrderWithTies(
             idx, [&](size_t i) { return recs[i].x1; }, [&](size_t i) { return recs[i].y1; });
         moved = sort_detail::Permute(recs, idx);
+        if (moved) unchanged = false;
     }
     // Empty (9999) and deleted (999 or more) points now end the level and
     // are cleared; a point far out on the plan is a point like any other.
@@ -178,6 +197,7 @@ bool PointLevelSort(MemberRec* recs, size_t n) {
         if (!(recs[i].x1 >= 999.0f)) break;
         recs[i].x1 = 0.0f;
         recs[i].y1 = 0.0f;
+        unchanged = false;
     }
     return moved;
 }
@@ -200,17 +220,22 @@ size_t MemberSlotsUsed(const MemberRec* recs, size_t n) {
     return used;
 }
 
-bool MemberArraySort(MemberArray& a, int16_t mode) {
-    return mode == -1 ? ArraySort<LevelOrder::kMembers>(a) : ArraySort<LevelOrder::kUsedFirst>(a);
+bool MemberArraySort(MemberArray& a, int16_t mode, bool* unchanged) {
+    return mode == -1 ? ArraySort<LevelOrder::kMembers>(a, unchanged)
+                      : ArraySort<LevelOrder::kUsedFirst>(a, unchanged);
 }
 
-bool RoofArraySort() { return ArraySort<LevelOrder::kRoofPanels>(gMembers.plain[kind::kRoof]); }
+bool RoofArraySort(bool* unchanged) {
+    return ArraySort<LevelOrder::kRoofPanels>(gMembers.plain[kind::kRoof], unchanged);
+}
 
-bool PointListSort(MemberArray& a) {
-    if (!a.Created()) return false;
+bool PointListSort(MemberArray& a, bool* unchanged) {
+    bool still = true;
     bool moved = false;
-    for (int l = a.LevelLo(); l <= a.LevelHi(); ++l)
-        moved |= PointLevelSort(a.LevelData(l), static_cast<size_t>(a.Capacity()));
+    if (a.Created())
+        for (int l = a.LevelLo(); l <= a.LevelHi(); ++l)
+            moved |= PointLevelSort(a.LevelData(l), static_cast<size_t>(a.Capacity()), still);
+    if (unchanged) *unchanged = still;
     return moved;
 }
 

@@ -93,15 +93,18 @@ size_t MemberSlotsUsed(const MemberRec* recs, size_t n);
 // Orders every level of a line or rectangle member array. Mode -1: full
 // order (members turned to run up, right, up-right or down-right; by
 // direction, then position); mode 1: only empty and deleted slots to the end.
-bool MemberArraySort(MemberArray& a, int16_t mode);
+// Each sort here answers whether it moved a record; `unchanged`, when
+// given, whether it left every slot exactly as it was (then the same sort
+// again would too).
+bool MemberArraySort(MemberArray& a, int16_t mode, bool* unchanged = nullptr);
 
 // Orders every level of the model's roof-panel array (kind 22).
-bool RoofArraySort();
+bool RoofArraySort(bool* unchanged = nullptr);
 
 // Orders every level of a point array by position: x1 ascending, x1 equal
 // within 0.001 by y1. Positions are first rounded to 4 decimals; empty and
 // deleted (999 or more) points end each level and are cleared.
-bool PointListSort(MemberArray& a);
+bool PointListSort(MemberArray& a, bool* unchanged = nullptr);
 
 // Orders every level of one polygon kind's array by the x of the first
 // vertex; 1, or 0 for a kind that is not a polygon area kind.

@@ -89,6 +89,7 @@ public:
 
     // Re-creates the array empty.
     void Reset(int levelLo, int levelHi, int32_t capacity) {
+        sortedAs_ = 0;
         lo_ = static_cast<int16_t>(levelLo);
         hi_ = static_cast<int16_t>(levelHi);
         cap_ = capacity;
@@ -98,6 +99,7 @@ public:
     }
     // Back to the never-created state of start-up.
     void Destroy() {
+        sortedAs_ = 0;
         created_ = false;
         cap_ = 0;
         stride_ = 0;
@@ -110,6 +112,7 @@ public:
     // time cost no copy of the whole array each.
     void Grow(int32_t n) {
         if (!created_ || n <= cap_) return;
+        sortedAs_ = 0;
         if (n > stride_) {
             const int32_t stride = std::max(n, stride_ + stride_ / 2 + 8);
             std::vector<T> grown(static_cast<size_t>(Levels()) * static_cast<size_t>(stride), T{});
@@ -133,6 +136,7 @@ public:
     // Checked access by level and 1-based number; out of range throws.
     T& At(int level, int32_t no) {
         if (!Has(level, no)) throw std::out_of_range("部材番号または階が範囲外です");
+        sortedAs_ = 0;
         return data_[Index(level, no)];
     }
     const T& At(int level, int32_t no) const {
@@ -141,10 +145,23 @@ public:
     }
     // Slots of one level as a plain run (index 0 is number 1); the level
     // must exist.
-    T* LevelData(int level) { return data_.data() + Index(level, 1); }
+    T* LevelData(int level) {
+        sortedAs_ = 0;
+        return data_.data() + Index(level, 1);
+    }
     const T* LevelData(int level) const { return data_.data() + Index(level, 1); }
     // The same levels and slots holding the same records.
-    bool operator==(const LevelArray&) const = default;
+    bool operator==(const LevelArray& o) const {
+        return lo_ == o.lo_ && hi_ == o.hi_ && cap_ == o.cap_ && stride_ == o.stride_ &&
+               created_ == o.created_ && data_ == o.data_;
+    }
+
+    // The member kind whose standard order the records are in, as its sort
+    // left them; 0 when not known. Every access that may change a record
+    // forgets it, so that a sort asked again of an array nobody changed
+    // since (a save sorts twice, after an open that sorted) costs nothing.
+    int SortedAs() const { return sortedAs_; }
+    void SortedAsSet(int kind) { sortedAs_ = static_cast<int16_t>(kind); }
 
 private:
     size_t Index(int level, int32_t no) const {
@@ -155,6 +172,7 @@ private:
     int32_t cap_ = 0;     // slots 1..cap_ of each level
     int32_t stride_ = 0;  // slots stored per level, cap_ or more; the rest stay empty
     bool created_ = false;
+    int16_t sortedAs_ = 0;
     std::vector<T> data_;
 };
 

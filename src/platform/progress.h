@@ -16,7 +16,16 @@ public:
     // Caption of a label or panel, text of a text box; lines end with CR LF.
     virtual void SetText(const std::string& text) = 0;
     virtual void Repaint() = 0;
+    // The least time between two writes (ms); 0 writes every line. A window
+    // asks for some: a calculation gives a line every few microseconds, and
+    // each write with its event pump costs far more than the line's work.
+    virtual int32_t MinIntervalMs() const { return 0; }
 };
+
+// What a window's progress control asks for: 20 writes a second at most,
+// and as many event pumps, so that it stays painted and its cancel button
+// answered.
+inline constexpr int32_t kWindowProgressIntervalMs = 50;
 
 // Test implementation: remembers every text it was given.
 class RecordingProgressTarget : public ProgressTarget {

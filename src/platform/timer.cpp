@@ -1,9 +1,16 @@
 #include "platform/timer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace zel {
+
+int64_t TimerService::SteadyMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 class ScriptedTimer;
 

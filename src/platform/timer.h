@@ -31,6 +31,9 @@ public:
     virtual std::unique_ptr<Timer> Create(std::function<void()> onTick) = 0;
     // The time of day the timers run against (seconds since the epoch).
     virtual std::time_t WallClock() const { return std::time(nullptr); }
+    // A clock that only moves on (ms from an arbitrary start), for spacing
+    // out work such as progress writes.
+    virtual int64_t SteadyMs() const;
 };
 
 // Scripted clock: nothing ticks until Advance moves the clock; every tick
@@ -43,6 +46,8 @@ public:
     std::unique_ptr<Timer> Create(std::function<void()> onTick) override;
     void Advance(int64_t ms);
     int64_t Now() const;
+    // Now(): the scripted clock.
+    int64_t SteadyMs() const override { return Now(); }
     // The wall clock at Now() == 0 (a whole minute unless set), moved on by Advance.
     std::time_t WallClock() const override;
     void WallClockStart(std::time_t start);

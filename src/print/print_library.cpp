@@ -95,6 +95,9 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
     hwBottom_ = paper->bottomMm;
     originX_ = originY_ = 0;
     shows_.clear();
+    // The document of the job before went out at its end: held no longer
+    // than this, so that a report printed again does not hold two.
+    lastDoc_ = PrintDocument{};
     doc_ = PrintDocument{};
     doc_.name = docName;
     NewPage();

@@ -189,7 +189,8 @@ public:
     PrintPage* LastFinishedPage() { return doc_.pages.empty() ? nullptr : &doc_.pages.back(); }
     // The top of the print area on the paper (mm): the engine's y 0.
     float OriginY() const { return originY_; }
-    // The finished document of the last PR_EndDoc.
+    // The finished document of the last PR_EndDoc, until the next job
+    // starts.
     const PrintDocument& LastDocument() const { return lastDoc_; }
     const std::string& FontFace() const { return face_; }
     double FontPoints() const { return sizeTenthPt_ / 10.0; }

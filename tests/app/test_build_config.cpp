@@ -204,5 +204,70 @@ TEST(BuildConfig, CiBuildTypeRefusesAFolderOfAnotherType) {
         << "the refused configure wrote the folder's build";
 }
 
+// The build script waits while the machine is loaded (a developer's shared
+// machine), except for the CI build type: .ci/run builds with every core
+// whatever the load, so a busy CI machine does not build one unit at a time
+// past its time. Stand-ins for cmake, ctest, nproc and dpkg-query first on
+// the PATH record what the scripts ask of them.
+TEST(BuildConfig, CiRunBuildsWithEveryCoreWhateverTheLoad) {
+    test::TempDir dir;
+    const std::string bin = dir.File("bin"), log = dir.File("calls.log");
+    fs::create_directories(bin);
+    const std::pair<const char*, const char*> tools[] = {
+        {"cmake",
+         "#!/bin/sh\n"
+         "echo \"cmake $*\" >> \"$ZEL_FAKE_LOG\"\n"
+         "if [ \"$1\" = -S ]; then\n"
+         "  type=\n"
+         "  for a in \"$@\"; do case \"$a\" in -DCMAKE_BUILD_TYPE=*) type=${a#*=};; esac; done\n"
+         "  mkdir -p \"$4\" && printf 'CMAKE_BUILD_TYPE:STRING=%s\\n' \"$type\" > "
+         "\"$4/CMakeCache.txt\"\n"
+         "fi\n"},
+        {"ctest", "#!/bin/sh\necho \"ctest $*\" >> \"$ZEL_FAKE_LOG\"\n"},
+        {"nproc", "#!/bin/sh\necho 6\n"},
+        {"dpkg-query", "#!/bin/sh\nprintf 'install ok installed'\n"},
+    };
+    for (const auto& [name, body] : tools) {
+        test::WriteFileBytes(bin + "/" + name, body);
+        fs::permissions(bin + "/" + name, fs::perms::owner_all);
+    }
+    const std::string root = std::string(ZEL_TEST_DATA) + "/../..";
+    struct Case {
+        const char* script;
+        const char* cmakeArgs;  // nullptr: not set
+        const char* folder;
+        const char* build;  // the build line the script must ask for
+    };
+    const Case cases[] = {
+        {"/.ci/run", nullptr, "ci", " --build <dir>/ci -j6\n"},
+        {"/scripts/build", nullptr, "dev", " --build <dir>/dev -j6 -- -l8\n"},
+        {"/scripts/build", "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "rel",
+         " --build <dir>/rel -j6 -- -l8\n"},
+        {"/scripts/build", "-DCMAKE_BUILD_TYPE=CI", "ci2", " --build <dir>/ci2 -j6\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + " " + (c.cmakeArgs ? c.cmakeArgs : ""));
+        fs::remove(log);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", QString::fromStdString(bin) + ":" + env.value("PATH"));
+        env.insert("ZEL_FAKE_LOG", QString::fromStdString(log));
+        env.insert("ZEL_BUILD_DIR", QString::fromStdString(dir.File(c.folder)));
+        if (c.cmakeArgs)
+            env.insert("ZEL_CMAKE_ARGS", c.cmakeArgs);
+        else
+            env.remove("ZEL_CMAKE_ARGS");
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start("bash", {QString::fromStdString(root + c.script)});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        std::string calls = test::ReadFileBytes(log);
+        const std::string base = dir.File("");
+        for (size_t at = calls.find(base); at != std::string::npos; at = calls.find(base, at))
+            calls.replace(at, base.size(), "<dir>/");
+        EXPECT_NE(calls.find(std::string("cmake") + c.build), std::string::npos) << calls;
+    }
+}
+
 }  // namespace
 }  // namespace zel

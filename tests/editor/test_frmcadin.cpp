@@ -18,7 +18,14 @@
 #include <QWheelEvent>
 #include <QToolBar>
 
+#include <QRegularExpression>
+#include <QTimer>
+#include <chrono>
+
 #include "cadin_fixture.h"
+#include "common/jobmsg.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_timer.h"
 #include "member_builders.h"
 #include "mnemonics.h"
 #include "model/axis_coord.h"
@@ -661,6 +668,58 @@ TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
         EXPECT_TRUE(form->Core().ui.Menu("mnuPreview(11)").enabled);
         delete guard.data();
     }
+}
+
+// A calculation gives its progress lines to the window's message box every
+// few microseconds: the box shows the run's whole text a few times a second
+// (each text as given, the latest one when written), the window answers
+// meanwhile (a timer that falls due during the run fires in it), and at the
+// end the box is empty, as before.
+TEST_F(FrmCadInTest, RunProgressInTheMessageBoxLeavesTheWindowAnswered) {
+    PlatformServices qt;
+    qt.events = std::make_shared<QtEventPump>();
+    qt.timers = std::make_shared<QtTimers>();
+    Platform::Install(qt);
+    std::vector<QString> shown;
+    QObject::connect(form->txtMsg, &QPlainTextEdit::textChanged,
+                     [&] { shown.push_back(form->txtMsg->toPlainText()); });
+    bool fired = false;
+    QTimer::singleShot(150, form.get(), [&] { fired = true; });
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::steady_clock::now() - start; };
+    JobMsgStart(form->Core().MessageTarget());
+    int lines = 0;
+    bool firedInRun = false;
+    while (since() < std::chrono::milliseconds(400) ||
+           (!firedInRun && since() < std::chrono::seconds(20))) {
+        JobMsgShow("鉛直荷重　軸力　計算", "1階", "柱 No." + std::to_string(++lines));
+        firedInRun = fired;
+        const auto line = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - line < std::chrono::microseconds(20)) {
+        }
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since()).count();
+    const std::vector<QString> duringRun = shown;
+    JobMsgEnd();
+    EXPECT_TRUE(firedInRun);
+    ASSERT_FALSE(duringRun.empty());
+    // Written when due, not for every line: the first line and one each 50 ms.
+    EXPECT_LE(duringRun.size(), static_cast<size_t>(ms / kWindowProgressIntervalMs + 2))
+        << lines << " lines in " << ms << " ms";
+    EXPECT_LT(duringRun.size(), static_cast<size_t>(lines));
+    // Each text whole, the counts going up.
+    int last = 0;
+    for (const QString& t : duringRun) {
+        const QStringList parts = t.split(QRegularExpression("\r?\n"));
+        ASSERT_EQ(parts.size(), 3) << t.toStdString();
+        EXPECT_EQ(parts[0], "鉛直荷重　軸力　計算");
+        EXPECT_EQ(parts[1], "1階");
+        ASSERT_TRUE(parts[2].startsWith("柱 No.")) << t.toStdString();
+        const int n = parts[2].mid(5).toInt();
+        EXPECT_GT(n, last);
+        last = n;
+    }
+    EXPECT_EQ(form->txtMsg->toPlainText(), "");
 }
 
 }  // namespace

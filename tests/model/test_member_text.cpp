@@ -178,6 +178,96 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(r.zone, 2);
 }
 
+// Record lines read where they stand in a text, each followed by a line
+// end of any form and more text: what the general reading gives for the
+// line alone (forced by a leading blank), record bit for bit, status,
+// level, number and count of values; the reading stops at the line's end.
+// Plain lines are read there, other ones left to the general reading:
+// fields of every form, lines longer than a copy would take, a NUL, a lone
+// CR or a blank inside, digits straight after the line end.
+TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
+    const std::vector<std::string> texts = {
+        "0", "1", "2", "-3", "-0", "-0.0", "0.455", "-0.5", "2.8", "15.015", "69.61501",
+        "32767", "32768", "40000", "123456789", "-12345678", "1234567890", "1.23456789012345",
+        "1.234567890123456", "123456789012345", "1234567890123456", "0.000001", "99999.99999",
+        "1E-05", "1e3", "+1", "", ".5", "5.", "abc", "1 ", " 2", "1.2.3", "--1", "-", "0x10",
+        std::string("1\0", 2), "1\r2", "\t3"};
+    const std::vector<std::string> ends = {"\r\n", "\n", "\r", "\r\n5,6,7\r\n", "\n\n"};
+    std::mt19937 rng(7717);
+    int inPlace = 0, plainLines = 0, differing = 0;
+    for (int round = 0; round < 40000; ++round) {
+        const bool plain = rng() % 3 != 0;
+        const size_t count = round % 40 == 0 ? 20 + rng() % 60 : 8 + rng() % 7;
+        const char delim = round % 11 == 0 ? ';' : ',';
+        std::string line;
+        for (size_t i = 0; i < count; ++i) {
+            if (i) line += delim;
+            if (i < 2 && plain)
+                line += std::to_string(1 + rng() % 4000);
+            else
+                line += texts[rng() % (plain ? 11 : texts.size())];
+        }
+        if (round % 17 == 0) line += delim;
+        // Now and then a line longer than any copy.
+        if (round % 97 == 0) line += std::string(300, '0').insert(0, 1, delim);
+        const std::string head = "COLM-F =";
+        const std::string text = head + line + ends[rng() % ends.size()];
+        MemberRec at, general;
+        for (MemberRec* r : {&at, &general}) {
+            r->p4 = 7.5f;  // kept when the line has no p4, p5 or zone
+            r->p5 = -1.25f;
+            r->zone = 9;
+        }
+        int16_t atLevel = -1, generalLevel = -1;
+        int32_t atNo = -1, generalNo = -1;
+        size_t atValues = 0, generalValues = 0;
+        const char* stop = nullptr;
+        LineStatus st = LineStatus::kEmpty;
+        const bool read = MemberLineReadAt(text.data() + head.size(), delim, atLevel, atNo, at,
+                                           atValues, stop);
+        // A CR or LF in the line ends it, as it ends a line of a file.
+        const std::string toEnd = line.substr(0, line.find_first_of("\r\n"));
+        const int32_t result =
+            MemberLineParse(" " + toEnd, delim, generalLevel, generalNo, general, &st,
+                            &generalValues);
+        plainLines += plain && line.find_first_of(" \t+.E") == std::string::npos;
+        if (!read) continue;
+        ++inPlace;
+        const auto bits = [](const MemberRec& m) {
+            std::vector<uint32_t> b;
+            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
+                b.push_back(std::bit_cast<uint32_t>(v));
+            b.push_back(static_cast<uint16_t>(m.zone));
+            return b;
+        };
+        const bool same = result == atNo && st == LineStatus::kOk && atLevel == generalLevel &&
+                          atNo == generalNo && atValues == generalValues &&
+                          bits(at) == bits(general) &&
+                          stop == text.data() + head.size() + toEnd.size();
+        if (!same && ++differing <= 10) ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(differing, 0);
+    // Most plain lines were read in place.
+    EXPECT_GT(inPlace, plainLines / 2);
+    // Not a plain line, or stopping anywhere but at a line end: left alone,
+    // nothing changed.
+    for (const std::string bad : {"1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7,8,9 ", "1,2,3,4,5,6,7,8,9,",
+                                  "1,2,3,4,5,6,7,8,9\t", "0,2,3,4,5,6,7,8,9", "1,0,3,4,5,6,7,8,9",
+                                  "1,2,3,4,5,6,7,8,1e2", "1,2,3,4,5,6,7,8,9x", "1,2,,4,5,6,7,8,9",
+                                  "1,2,3,4,5,6,7,8,9,1,2,40000"}) {
+        const std::string text = bad + "\r\n";
+        int16_t level = -1;
+        int32_t no = -1;
+        MemberRec r;
+        r.x1 = 42.0f;
+        size_t values = 0;
+        const char* stop = nullptr;
+        EXPECT_FALSE(MemberLineReadAt(text.data(), ',', level, no, r, values, stop)) << bad;
+        EXPECT_EQ(level, -1) << bad;
+        EXPECT_EQ(r.x1, 42.0f) << bad;
+    }
+}
+
 TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
     std::vector<MemberRec> list = {Rec(0.91f, 1.82f, 2.73f, 1.82f, 1, 0.15f, 0.3f), Rec(1e-5f, 2),
                                    MemberRec{}, Rec(5, 5)};

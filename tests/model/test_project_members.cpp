@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "common/apptype.h"
 #include "common/fileio.h"
@@ -385,6 +389,87 @@ TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
     ASSERT_EQ(MemberPartReadText("MODULEDIM = -5,20\r\nXMODULE = 2,1.5\r\n"), 1);
     EXPECT_EQ(gModel.Axes.Last(), 20);
     EXPECT_FLOAT_EQ(gModel.Axes.pos[0][2 - JikuTable::kFirst], 1.5f);
+}
+
+// The records of a run of lines of one key are read where they stand when
+// the text ends with a line end; a text without one is read line by line.
+// Both readings must leave the same store, bit for bit, and report the same
+// skipped lines and failure, over generated runs: plain lines and ones that
+// are not (blanks, words, short lines, a value to keep from the slot), other
+// keys in between, numbers outside the array, every form of line end, a
+// long line.
+TEST_F(ProjectMembersTest, RunsReadInPlaceAsLineByLine) {
+    const char* const plain[] = {"0", "1", "2.8", "0.455", "15.015", "-0.5", "69.61501", "3"};
+    const char* const odd[] = {"", " 1", "1 ", "x", "1e2", "+1", ".5", "99999999999999999"};
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::mt19937 rng(4242);
+    const ModelState model = gModel;
+    const MemberStore store = gMembers;
+    const auto bits = [](const MemberStore& st) {
+        std::vector<uint32_t> b;
+        for (const MemberArray& a : st.plain) {
+            if (!a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                for (int32_t i = 1; i <= a.Capacity(); ++i) {
+                    const MemberRec& m = a.At(lv, i);
+                    for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
+                        b.push_back(std::bit_cast<uint32_t>(v));
+                    b.push_back(static_cast<uint16_t>(m.zone));
+                }
+        }
+        return b;
+    };
+    int skippedLines = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string text = "GERDDIM = 40\r\nCOLMDIM = 40\r\n";
+        const char* const keys[] = {"GERD-F =", "COLM-F =", "GERD-F = ", "ZZZ = 1"};
+        for (int line = 0; line < 60; ++line) {
+            const char* key = keys[rng() % 8 < 6 ? rng() % 2 : 2 + rng() % 2];
+            text += key;
+            if (std::string(key).starts_with("ZZZ")) {
+                text += ends[rng() % 3];
+                continue;
+            }
+            const size_t values = 7 + rng() % 7;
+            for (size_t v = 0; v < values; ++v) {
+                if (v) text += ',';
+                if (v == 0)
+                    text += std::to_string(1 + rng() % 3);
+                else if (v == 1)
+                    text += std::to_string(rng() % 1500 == 0 ? 41 : 1 + rng() % 40);
+                else
+                    text += rng() % 25 == 0 ? odd[rng() % std::size(odd)]
+                                            : plain[rng() % std::size(plain)];
+            }
+            if (rng() % 60 == 0) text += std::string(",") + std::string(400, '7');
+            text += ends[rng() % 3];
+        }
+        struct Read {
+            int32_t result;
+            MemberReadReport report;
+            std::vector<uint32_t> store;
+        };
+        const auto read = [&](const std::string& t) {
+            gModel = model;
+            gMembers = store;
+            Read r;
+            r.result = MemberPartReadText(t, &r.report);
+            r.store = bits(gMembers);
+            return r;
+        };
+        const Read inPlace = read(text);
+        // The same text with a last line of no line end and no key.
+        const Read byLine = read(text + "END");
+        ASSERT_EQ(inPlace.result, byLine.result);
+        EXPECT_EQ(inPlace.report.error, byLine.report.error);
+        EXPECT_EQ(inPlace.report.skipped, byLine.report.skipped);
+        EXPECT_TRUE(inPlace.store == byLine.store);
+        skippedLines += static_cast<int>(inPlace.report.skipped.size());
+    }
+    EXPECT_GT(skippedLines, 100);  // the odd lines were met
+    gModel = model;
+    gMembers = store;
 }
 
 }  // namespace

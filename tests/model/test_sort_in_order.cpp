@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <limits>
 #include <numeric>
 #include <random>
 #include <vector>
 
 #include "model/cadfunc.h"
+#include "model/model_store.h"
 #include "model/sort.h"
 #include "model/wooddata.h"
 
@@ -350,6 +353,7 @@ using SortRoutine = bool (*)(MemberArray&);
 
 bool FastLines(MemberArray& a) { return MemberArraySort(a, -1); }
 bool FastUsedFirst(MemberArray& a) { return MemberArraySort(a, 1); }
+bool FastPoints(MemberArray& a) { return PointListSort(a); }
 bool FastRoof(MemberArray& a) {
     MemberArray& roof = gMembers.plain[kind::kRoof];
     roof = a;
@@ -374,7 +378,7 @@ TEST(SortInOrderTest, GeneratedLevelsGiveTheFormerRoutinesResult) {
     const Case cases[] = {{"lines", FastLines, FormerLines, false},
                           {"used first", FastUsedFirst, FormerUsedFirst, false},
                           {"roof panels", FastRoof, FormerRoof, false},
-                          {"points", PointListSort, FullPointSort, true}};
+                          {"points", FastPoints, FullPointSort, true}};
     const MemberArray keptRoof = gMembers.plain[kind::kRoof];
     std::mt19937 rng(27183);
     for (const Case& c : cases) {
@@ -412,6 +416,113 @@ TEST(SortInOrderTest, GeneratedLevelsGiveTheFormerRoutinesResult) {
         }
     }
     gMembers.plain[kind::kRoof] = keptRoof;
+}
+
+// A sort that says it left every slot as it was did so, bit for bit, and
+// the same sort again does too: the member sort relies on it to skip a
+// kind's sort while its array is unchanged since. Over generated levels as
+// given (deleted, turned and unrounded slots, NaN), sorted once and twice.
+bool KeptLines(MemberArray& a, bool* u) { return MemberArraySort(a, -1, u); }
+bool KeptUsedFirst(MemberArray& a, bool* u) { return MemberArraySort(a, 1, u); }
+bool KeptRoof(MemberArray& a, bool* u) {
+    MemberArray& roof = gMembers.plain[kind::kRoof];
+    roof = a;
+    const bool moved = RoofArraySort(u);
+    a = roof;
+    return moved;
+}
+bool KeptPoints(MemberArray& a, bool* u) { return PointListSort(a, u); }
+
+TEST(SortInOrderTest, ASortThatLeftEverySlotLeavesItAgain) {
+    struct Case {
+        const char* name;
+        bool (*sort)(MemberArray&, bool*);
+        bool points;
+    };
+    const Case cases[] = {{"lines", KeptLines, false},
+                          {"used first", KeptUsedFirst, false},
+                          {"roof panels", KeptRoof, false},
+                          {"points", KeptPoints, true}};
+    const MemberArray keptRoof = gMembers.plain[kind::kRoof];
+    std::mt19937 rng(31337);
+    for (const Case& c : cases) {
+        int still = 0, stillAfterOne = 0;
+        for (int round = 0; round < 6000; ++round) {
+            MemberArray a = SortFixtureArray(rng, c.points);
+            for (int k = 0; k < round % 3; ++k) c.sort(a, nullptr);  // as after an open
+            const MemberArray before = a;
+            bool unchanged = false;
+            const bool moved = c.sort(a, &unchanged);
+            if (!unchanged) continue;
+            ++still;
+            stillAfterOne += round % 3 == 1;
+            ASSERT_FALSE(moved) << c.name << " round " << round;
+            ASSERT_TRUE(SameSlots(a, before)) << c.name << " round " << round;
+            bool again = false;
+            ASSERT_FALSE(c.sort(a, &again)) << c.name << " round " << round;
+            ASSERT_TRUE(again) << c.name << " round " << round;
+            ASSERT_TRUE(SameSlots(a, before)) << c.name << " round " << round;
+        }
+        // Most levels sorted once are left as they are by the next sort.
+        EXPECT_GT(stillAfterOne, 800) << c.name;
+        EXPECT_GT(still, stillAfterOne) << c.name;
+    }
+    gMembers.plain[kind::kRoof] = keptRoof;
+}
+
+// The member sort skips a kind whose array its sort left as it was; every
+// way of changing the array forgets that, and the next sort gives what the
+// former routine, sorting every time, gives.
+TEST(SortInOrderTest, MemberSortSkipsOnlyAnArrayNobodyChanged) {
+    struct Case {
+        int kind;
+        SortRoutine former;
+        bool points;
+    };
+    const Case cases[] = {{kind::kWall, FormerLines, false},
+                          {kind::kCgrd, FormerUsedFirst, false},
+                          {kind::kRoof, FormerRoof, false},
+                          {kind::kColm, FullPointSort, true}};
+    // The ways an array changes: a record written, a level's slots taken,
+    // grown, made anew, or replaced by an array nobody sorted.
+    const std::function<void(MemberArray&, std::mt19937&)> changes[] = {
+        [](MemberArray& a, std::mt19937& rng) {
+            const int32_t i = 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(a.Capacity()));
+            std::swap(a.At(1, i), a.At(1, 1));
+        },
+        [](MemberArray& a, std::mt19937&) {
+            MemberRec* r = a.LevelData(2);
+            if (a.Capacity() > 1) std::swap(r[0], r[a.Capacity() - 1]);
+        },
+        [](MemberArray& a, std::mt19937&) { a.Grow(a.Capacity() + 5); },
+        [](MemberArray& a, std::mt19937& rng) { a = SortFixtureArray(rng, false); },
+    };
+    const MemberStore kept = gMembers;
+    std::mt19937 rng(8080);
+    int skipped = 0;
+    for (const Case& c : cases) {
+        MemberArray& live = gMembers.plain[static_cast<size_t>(c.kind)];
+        for (int round = 0; round < 1500; ++round) {
+            SCOPED_TRACE(std::to_string(c.kind) + " round " + std::to_string(round));
+            live = SortFixtureArray(rng, c.points);
+            MemberArray former = live;
+            for (int pass = 0; pass < 4; ++pass) {
+                if (pass == 2) {
+                    const auto& change = changes[rng() % std::size(changes)];
+                    change(live, rng);
+                    former = live;
+                }
+                const bool marked = live.SortedAs() == c.kind;
+                const bool moved = MemberSort(static_cast<int16_t>(c.kind), 0);
+                const bool formerMoved = former.Created() && c.former(former);
+                ASSERT_TRUE(SameSlots(live, former)) << "pass " << pass;
+                ASSERT_EQ(moved, formerMoved) << "pass " << pass;
+                skipped += marked;
+            }
+        }
+    }
+    EXPECT_GT(skipped, 1000);
+    gMembers = kept;
 }
 
 }  // namespace

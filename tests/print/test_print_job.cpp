@@ -161,5 +161,27 @@ TEST_F(PrintJobTest, ProjectTitleCompletesTheName) {
     EXPECT_EQ(ProjectTitle("佐藤", 1), "佐藤 邸");
 }
 
+// A report printed again holds one document, not the last one beside the
+// one being made: the pages of the job before go when the next job opens.
+TEST_F(PrintJobTest, NextJobLetsTheDocumentBeforeGo) {
+    ASSERT_EQ(Open(-1), 0);
+    VqPrint& prn = Engine();
+    for (int i = 0; i < 3; ++i) {
+        prn.OneLinePrint("一回目");
+        prn.EndPage();
+    }
+    ASSERT_TRUE(prn.EndDoc());
+    ASSERT_EQ(out->delivered.size(), 1u);
+    EXPECT_EQ(out->delivered[0].doc.pages.size(), 3u);
+    EXPECT_EQ(prn.Library().LastDocument().pages.size(), 3u);
+    ASSERT_EQ(Open(-1), 0);
+    EXPECT_TRUE(prn.Library().LastDocument().pages.empty());
+    prn.OneLinePrint("二回目");
+    ASSERT_TRUE(prn.EndDoc());
+    ASSERT_EQ(out->delivered.size(), 2u);
+    ASSERT_EQ(prn.Library().LastDocument().pages.size(), 1u);
+    EXPECT_TRUE(HasText(prn.Library().LastDocument().pages[0], "二回目"));
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -5,7 +5,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
+#include "common/jobmsg.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_timer.h"
 #include "report/forms/frmwoodprint.h"
 #include "report/forms/frmwoodprint_run.h"
 #include "report/print_run.h"
@@ -142,6 +147,46 @@ TEST_F(WoodPrintDialogTest, CancelButtonDuringTheRunDiscardsTheJob) {
     EXPECT_TRUE(out->delivered.empty());
     EXPECT_EQ(PageColumn(), std::vector<std::string>(6, " "));
     EXPECT_TRUE(dlg->isVisible());  // the cancel does not close the dialog
+    EXPECT_EQ(dlg->cmdExit->text().toStdString(), "終了 (&X)");
+}
+
+// A chapter that runs long and gives a progress line every few microseconds:
+// the dialog writes its label a few times a second, no longer for every
+// line, yet runs the events as often, so that "中止 (&X)" pressed while the
+// chapter runs is answered there and then, and the run stops after it.
+TEST_F(WoodPrintDialogTest, CancelIsAnsweredWhileAChapterGivesManyLines) {
+    PlatformServices qt;
+    qt.events = std::make_shared<QtEventPump>();
+    qt.timers = std::make_shared<QtTimers>();
+    Platform::Install(qt);
+    dlg->show();
+    size_t askedInChapter = 0;
+    int lines = 0;
+    bool inTime = false;
+    onFirst = [&] {
+        platform.messages->QueueAnswer(kResYes);  // 印刷処理を中止しますか
+        platform.messages->QueueAnswer(kResNo);   // 現在のページまでを表示しますか?
+        QTimer::singleShot(100, dlg->cmdExit,
+                           [this] { QTest::mouseClick(dlg->cmdExit, Qt::LeftButton); });
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] { return std::chrono::steady_clock::now() - start; };
+        while (platform.messages->asked().empty() && since() < std::chrono::seconds(20)) {
+            JobMsgShow("建物概要", "", "柱 No." + std::to_string(++lines));
+            // A little work per line.
+            const auto line = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - line < std::chrono::microseconds(20)) {
+            }
+        }
+        askedInChapter = platform.messages->asked().size();
+        inTime = since() < std::chrono::seconds(20);
+    };
+    QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(inTime) << lines << " lines";
+    ASSERT_GE(askedInChapter, 1u);
+    EXPECT_EQ(platform.messages->asked()[0].text, "印刷処理を中止しますか");
+    EXPECT_GT(lines, 10);  // lines went by before the click came
+    EXPECT_EQ(called, (std::vector<int16_t>{3}));
+    EXPECT_TRUE(out->delivered.empty());
     EXPECT_EQ(dlg->cmdExit->text().toStdString(), "終了 (&X)");
 }
 

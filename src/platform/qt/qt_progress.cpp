@@ -42,6 +42,8 @@ public:
         if (auto* w = qobject_cast<QWidget*>(control_)) w->repaint();
     }
 
+    int32_t MinIntervalMs() const override { return kWindowProgressIntervalMs; }
+
 private:
     QPointer<QObject> control_;
     int16_t kind_;
