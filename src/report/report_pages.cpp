@@ -214,6 +214,14 @@ int16_t PrintResultPage() {
     VqPrint& prn = ReportPrintEngine();
     VQError* collector = ErrCollector();
     std::string text = collector ? collector->GetErrMsg(0) : "";
+    // The check lines of the run's own below the findings, each once.
+    if (collector) {
+        std::string checks;
+        for (const VQError::Raised& r : collector->RaisedSince(0))
+            if (r.check && r.finding.home.RunOnly() && checks.find(r.finding.text) == std::string::npos)
+                checks += r.finding.text + "\r\n";
+        text += checks;
+    }
     for (const std::string& o : ReportOmittedChapters()) text += o;
     prn.EndPage();
     prn.PageMarker("計算処理結果", 0, 0);
