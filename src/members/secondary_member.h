@@ -77,9 +77,8 @@ public:
     int16_t AddDataDel(int16_t n);
     // Appends the standard case of the project.
     virtual void AddDataInit() = 0;
-    // Whether case n holds the program's initial values: the standard case
-    // as the program builds it for a project without cases, which the user
-    // never set.
+    // Whether case n holds the standard case the program made because no
+    // case was entered, which the user never set.
     virtual bool InitialCase(int16_t n) = 0;
 
     // ---- material summaries of the report ----
@@ -192,6 +191,8 @@ protected:
                               float scale, const std::string& text);
 
     ProjectData* owner_;
+    // The standard case the program appended last (AddDataInit).
+    std::string madeCase_;
 
 private:
     float span_ = 0, pit_ = 0, bdb_ = 0, bdd_ = 0;

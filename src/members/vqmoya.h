@@ -25,8 +25,7 @@ public:
     void KoubaiCheck(int16_t value) { koubaiCheck_ = value; }
 
     void AddDataInit() override;
-    // A 13-field "標準母屋" (the dialog writes 16), or the standard case as
-    // the project makes it now.
+    // A 13-field "標準母屋" (the dialog writes 16).
     bool InitialCase(int16_t n) override;
     // The standard purlin's species and section from the project's member
     // parts (6); without that part 105 x 105.

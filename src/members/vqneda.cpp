@@ -121,12 +121,15 @@ void VQNeda::AddDataInit() {
     // The longest floor span first; a plan without floors takes a module.
     Span();
     NedaCalcInit();
-    AddData(StandardCaseText(), 0);
+    madeCase_ = StandardCaseText();
+    AddData(madeCase_, 0);
 }
 
 bool VQNeda::InitialCase(int16_t n) {
+    // The dialog writes the same ten fields under the same name: only the
+    // case the program made itself is known to be no one's entry.
     const std::string record = GetAddData(n);
-    return !record.empty() && record == StandardCaseText();
+    return !record.empty() && record == madeCase_;
 }
 
 std::string VQNeda::StandardCaseText() {

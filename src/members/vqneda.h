@@ -23,8 +23,8 @@ public:
     void Delta_GPS(int16_t v) { Delta(2, v); }
 
     void AddDataInit() override;
-    // The standard case as the project makes it now (the dialog writes the
-    // same ten fields, so only the values tell).
+    // The standard case this object made (the dialog writes the same ten
+    // fields, so a case read from a file is taken as entered).
     bool InitialCase(int16_t n) override;
     // The standard joist's species, section and spacing from the project's
     // member parts (4) when no species is set; then 50 x 105 where unset.

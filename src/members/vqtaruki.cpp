@@ -102,14 +102,17 @@ void VQTaruki::AddDataInit() {
     GetTarukiMaterial();
     roofWeight_ = 0;
     TarukiCalcInit();
-    AddData(StandardCaseText(), 0);
+    madeCase_ = StandardCaseText();
+    AddData(madeCase_, 0);
 }
 
 bool VQTaruki::InitialCase(int16_t n) {
     const std::string record = GetAddData(n);
     if (record.empty()) return false;
+    // The dialog writes 16 fields: 13 under the standard name are the
+    // program's, whenever they were made.
     const CaseFields f(record);
-    return (f.Count() == 13 && f.Text(1) == "標準垂木") || record == StandardCaseText();
+    return (f.Count() == 13 && f.Text(1) == "標準垂木") || record == madeCase_;
 }
 
 std::string VQTaruki::StandardCaseText() {

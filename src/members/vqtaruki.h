@@ -43,8 +43,7 @@ public:
     // A listed case may be replaced by any text.
     int16_t AddData(const std::string& record, int16_t row) override;
     void AddDataInit() override;
-    // A 13-field "標準垂木" (the dialog writes 16), or the standard case as
-    // the project makes it now.
+    // A 13-field "標準垂木" (the dialog writes 16).
     bool InitialCase(int16_t n) override;
     // The standard rafter's species, section and spacing from the project's
     // member parts (5); without that part 45 x 90 at half the module.
