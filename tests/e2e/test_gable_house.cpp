@@ -221,6 +221,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         // every line says so and keeps the lines picked.
         User::ClickAt(Window().picDraw, Grid(4, 4.5f), Qt::ShiftModifier);
         EXPECT_NE(HelpLine().find("その位置に線がありません"), std::string::npos) << HelpLine();
+        user().Shot("face line missed");
         Face(1, 1, {{2, 6}, {8, 5.25f}, {6, 3}, {0, 3.75f}}, "北面として追加します",
              {"Y6 通り)～(", "(X8 通り, Y", "Y3 通り)～(", "(X0 通り, Y"});
         user().Shot("north face picked along its lines");
@@ -343,10 +344,10 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         // rafter's span is 1.5 modules (1.5 x 0.91 = 1.365), the purlin's 2
         // (1.820) carrying 1.5.
         // The result page and its continuation: from its banner up to the
-        // contents, the last page.
+        // contents.
         std::string resultPages;
         bool inResult = false;
-        for (size_t i = 0; i + 1 < pages.size(); ++i) {
+        for (size_t i = 0; i < pages.size() && pages[i].find("目    次") == std::string::npos; ++i) {
             inResult = inResult || (pages[i].find("**********") != std::string::npos &&
                                     pages[i].find("計算処理結果") != std::string::npos);
             if (inResult) resultPages += pages[i];
