@@ -45,6 +45,13 @@ int16_t CaseFields::Whole(int n) const {
     return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
+bool SecondaryMemberData::RoofStandardCase(int16_t n, const std::string& name) const {
+    const std::string record = GetAddData(n);
+    if (record.empty()) return false;
+    const CaseFields f(record);
+    return (f.Count() == 13 && f.Text(1) == name) || record == madeCase_;
+}
+
 std::string CaseMenu(const std::string& kind) {
     return kind == "垂木" ? "垂木(T)" : kind == "母屋" ? "母屋(M)" : "根太(N)";
 }

@@ -193,6 +193,10 @@ protected:
     ProjectData* owner_;
     // The standard case the program appended last (AddDataInit).
     std::string madeCase_;
+    // Case n is the standard case of a rafter or purlin: the one made here,
+    // or 13 fields under the standard name `name`, which only the program
+    // writes (the dialog writes 16), whenever it was made.
+    bool RoofStandardCase(int16_t n, const std::string& name) const;
 
 private:
     float span_ = 0, pit_ = 0, bdb_ = 0, bdd_ = 0;

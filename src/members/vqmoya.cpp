@@ -79,14 +79,7 @@ void VQMoya::AddDataInit() {
     AddData(madeCase_, 0);
 }
 
-bool VQMoya::InitialCase(int16_t n) {
-    const std::string record = GetAddData(n);
-    if (record.empty()) return false;
-    // The dialog writes 16 fields: 13 under the standard name are the
-    // program's, whenever they were made.
-    const CaseFields f(record);
-    return (f.Count() == 13 && f.Text(1) == "標準母屋") || record == madeCase_;
-}
+bool VQMoya::InitialCase(int16_t n) { return RoofStandardCase(n, "標準母屋"); }
 
 std::string VQMoya::StandardCaseText() {
     VQGene* g = Gene();

@@ -106,14 +106,7 @@ void VQTaruki::AddDataInit() {
     AddData(madeCase_, 0);
 }
 
-bool VQTaruki::InitialCase(int16_t n) {
-    const std::string record = GetAddData(n);
-    if (record.empty()) return false;
-    // The dialog writes 16 fields: 13 under the standard name are the
-    // program's, whenever they were made.
-    const CaseFields f(record);
-    return (f.Count() == 13 && f.Text(1) == "標準垂木") || record == madeCase_;
-}
+bool VQTaruki::InitialCase(int16_t n) { return RoofStandardCase(n, "標準垂木"); }
 
 std::string VQTaruki::StandardCaseText() {
     VQGene* g = Gene();

@@ -37,6 +37,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/forms/frmgene.h"
+#include "report_text_check.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -118,18 +119,9 @@ const std::vector<PlanStroke> kGableWallStrokes = {
 
 // Without blanks and line breaks: a text compared across the report's
 // wrapping and padding.
-std::string Squeezed(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == ' ' || s[i] == '\n' || s[i] == '\r') {
-            ++i;
-        } else if (s.compare(i, 3, "　") == 0) {
-            i += 3;
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
+std::string Squeezed(std::string s) {
+    std::erase_if(s, [](char c) { return c == '\n' || c == '\r'; });
+    return test::report_text::Squeezed(s);
 }
 
 class EndToEndGableHouse : public EndToEnd {
