@@ -12,6 +12,7 @@
 #include "common/vqerror.h"
 #include "loads/beam_checks.h"
 #include "loads/check_places.h"
+#include "members/member_mends.h"
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
@@ -236,8 +237,7 @@ int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti
         const int16_t k = canti != 0 ? kind::kCgrd : kind::kGird;
         ErrNgMended(home::kBeamRatios, "梁検定比算定で 断面または樹種が設定されていない部材がある。",
                     "  " + MemberPlaceName(k, level, number) + "\r\n" +
-                        "  (その階の " + (canti != 0 ? "片持梁" : "梁") +
-                        " で一覧から選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号・巾・背 を設定してください)",
+                        (canti != 0 ? mend::kCantiSection : mend::kBeamSection),
                     {level, base.name});
         return -1;
     }

@@ -470,6 +470,10 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
                              "設定してください。"),
                   std::string::npos)
             << *read;
+        // The panel is headed by the kind it shows.
+        const auto heading = [&] {
+            return Window().findChild<QGroupBox*>("fraPos(0)")->title().toStdString();
+        };
         // The beams of 2F: one box naming every empty property and the
         // beam, as the read's box said them (樹種・巾・背 0).
         user().Button(Window(), "2階");
@@ -481,15 +485,14 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
                       "2F 梁 No.1 の 巾・背: 0 (未設定)\n"
                       "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号・巾・背 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 "
                       "を押してください)");
+            // Above the beam list, its own heading, not the seismic
+            // floors' the read began on.
+            EXPECT_TRUE(heading().starts_with("梁")) << heading();
             user().Shot("beams to set");
             User::Click(b.button(QMessageBox::Ok));
         });
         user().Button(Window(), "梁");
         user().ScriptDone();
-        // The panel is headed by the kind it shows.
-        const auto heading = [&] {
-            return Window().findChild<QGroupBox*>("fraPos(0)")->title().toStdString();
-        };
         EXPECT_TRUE(heading().starts_with("梁")) << heading();
         user().Shot("beam panel after the read");
         // From 梁 to another storey, back, and to another kind: each switch

@@ -263,34 +263,25 @@ TEST_F(SecondaryTest, CasesOnTheInitialValuesCarryTheirCheckLine) {
         std::function<void()> print;
         std::string line;  // "" none
     };
-    const auto rafter = [this](const char* record) {
-        return [this, record] {
-            T().Material("すぎ 無等級");
-            if (record) {
-                ASSERT_EQ(T().AddData(record, 0), 1);
+    // The member's print with `record` as its only case (none: no case).
+    const auto printed = [](auto member, const char* record, bool spanless = false) {
+        return [member, record, spanless] {
+            member().Material("すぎ 無等級");
+            // A joist without floors or a pitch of its own.
+            if (spanless) {
+                member().Span(0);
+                member().Pit(0);
             }
-            T().PrintOut(-1, 0, "");
+            if (record) {
+                ASSERT_EQ(member().AddData(record, 0), 1);
+            }
+            member().PrintOut(-1, 0, "");
         };
     };
-    const auto purlin = [this](const char* record) {
-        return [this, record] {
-            M().Material("すぎ 無等級");
-            if (record) {
-                ASSERT_EQ(M().AddData(record, 0), 1);
-            }
-            M().PrintOut(-1, 0, "");
-        };
-    };
-    const auto joist = [this](const char* record) {
-        return [this, record] {
-            N().Material("すぎ 無等級");
-            N().Span(0);
-            N().Pit(0);
-            if (record) {
-                ASSERT_EQ(N().AddData(record, 0), 1);
-            }
-            N().PrintOut(-1, 0, "");
-        };
+    const auto rafter = [&](const char* record) { return printed([this]() -> auto& { return T(); }, record); };
+    const auto purlin = [&](const char* record) { return printed([this]() -> auto& { return M(); }, record); };
+    const auto joist = [&](const char* record) {
+        return printed([this]() -> auto& { return N(); }, record, true);
     };
     const Case cases[] = {
         {"rafter, no case", rafter(nullptr),
