@@ -13,6 +13,7 @@
 #include "members/vqcolm.h"
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
+#include "model/member_snap.h"
 #include "model/model_store.h"
 #include "model/vqcad.h"
 #include "model/wooddata.h"
@@ -338,8 +339,19 @@ int32_t CadIn::MemberPick(float x, float y, int16_t flag) {
             if (!designAllows()) return 0;
             return LineMidFind(k, x, y, flag, 0);
         case kind::kMune:
-        case kind::kYanemem:
             return LineMidFind(kind::kMune, x, y, flag, 0);
+        case kind::kYanemem: {
+            const int32_t no = LineMidFind(kind::kMune, x, y, flag, 0);
+            if (no != 0) return no;
+            // A face is picked line by line where each is handy: a line
+            // within the pick distance anywhere along it, as the nearest
+            // member is found to split or join.
+            NearestMember near;
+            if (NearestMemberFind(x, y, {kind::kMune}, kaiNo_, 0, 0, near) == 0 ||
+                near.distance > pointTolerance)
+                return 0;
+            return near.no;
+        }
         default:
             break;
     }
@@ -405,7 +417,17 @@ void CadIn::SelectMouseDown(int16_t, int16_t shift, float x, float y) {
     switch (in.pickState) {
         case 0: {
             const int32_t no = MemberPick(x, y, 0);
-            if (no == 0) return;
+            if (no == 0) {
+                // A Shift+click beside every face line says so; the lines
+                // picked so far stay.
+                if ((shift & 1) != 0 && member_ == kind::kYanemem) {
+                    RoofChainHint();
+                    ui.ControlText("txtMsg",
+                                   "その位置に線がありません。線の上を Shift+クリックしてください\r\n" +
+                                       ui.Control("txtMsg").text);
+                }
+                return;
+            }
             in.selected = no;
             SelectedMemberShow(no, shift);
             if (no < 1000) in.pickState = 1;

@@ -95,6 +95,9 @@ void CadIn::KindSwitch(int16_t kindCode) {
         ui.MenuCaption("mnuPopSelect", "選択ﾓｰﾄﾞに変更(&P)");
     }
     member_ = k;
+    // Headed by its kind before the list may raise a box over it; the
+    // caller completes the heading.
+    ui.ControlText("fraPos(0)", kindTable[static_cast<size_t>(k)].name);
     // The kind's member button shows pressed (a polygon kind may have one of
     // its own besides its rectangle twin's).
     bool pressed = false;

@@ -168,7 +168,16 @@ int32_t ListRowsFill(CadIn& w, int16_t k, const std::vector<std::string>& names,
         for (size_t i = 0; i < names.size(); ++i) cells[i] = MemberCell(names[i], j, m);
         if (ListRowSet(w, j, cells) != 0 && !DummyRow(k, m.p1)) {
             ++refused;
-            if (refusedRows) refusedRows->push_back({j, w.panel.messages[0]});
+            if (refusedRows) {
+                RefusedRow r{j, w.panel.messages[0], {}};
+                // A timber beam's width and depth left at 0 with its species
+                // (a drawing read gives all three 0): told with it.
+                if ((k == kind::kGird || k == kind::kCgrd) && level > 1) {
+                    if (m.p2 == 0) r.empty.push_back(1);
+                    if (m.p3 == 0) r.empty.push_back(2);
+                }
+                refusedRows->push_back(std::move(r));
+            }
         }
     }
     return refused;
@@ -541,7 +550,7 @@ int32_t PolyRowsFill(CadIn& w, int k, size_t values, RefusedRows& refusedRows) {
         if (!(p.x[0] > 0.0f && p.x[0] < 9999.0f)) break;
         if (ListRowSet(w, before + i, PolyCells(k, i, p, values)) != 0 && !DummyRow(k, p.p1)) {
             ++refused;
-            refusedRows.push_back({before + i, w.panel.messages[0]});
+            refusedRows.push_back({before + i, w.panel.messages[0], {}});
         }
     }
     return refused;
@@ -560,7 +569,7 @@ int32_t RoofPlaneRowsFill(CadIn& w, RefusedRows& refusedRows) {
         if (text.empty()) continue;
         if (ListRowSet(w, i, {text}) != 0) {
             ++refused;
-            refusedRows.push_back({i, w.panel.messages[0]});
+            refusedRows.push_back({i, w.panel.messages[0], {}});
         }
     }
     return refused;
@@ -588,9 +597,32 @@ void RefusedRowsTell(CadIn& w, const PanelContext& c, const RefusedRows& rows) {
         if (at == reasons.end()) at = reasons.insert(reasons.end(), {why, {}});
         at->second.push_back(r.row);
     }
+    // The further empty properties of the same rows, by the set of them;
+    // each by its label without the unit ("巾 mm": 巾).
+    const auto property = [&](int f) {
+        const std::string& label = LabelCaption(w, f);
+        return label.substr(0, label.find(' '));
+    };
+    std::vector<std::pair<std::string, std::vector<int32_t>>> empties;
+    std::vector<int> emptyFields;
+    for (const RefusedRow& r : rows) {
+        std::string names;
+        for (const int f : r.empty) {
+            names += (names.empty() ? "" : "・") + property(f);
+            if (std::find(emptyFields.begin(), emptyFields.end(), f) == emptyFields.end())
+                emptyFields.push_back(f);
+        }
+        if (names.empty()) continue;
+        auto at = std::find_if(empties.begin(), empties.end(),
+                               [&](const auto& e) { return e.first == names; });
+        if (at == empties.end()) at = empties.insert(empties.end(), {names, {}});
+        at->second.push_back(r.row);
+    }
     constexpr size_t kNamed = 10;
-    std::string text = "プロパティをチェックください";
-    for (const auto& [why, list] : reasons) {
+    // The kind by the name of its button.
+    const int k = c.kind > 30 ? c.kind - 30 : c.kind;
+    const std::string kindName = LevelNameF(c.level) + " " + w.kindTable[static_cast<size_t>(k)].name;
+    const auto named = [&](const std::vector<int32_t>& list) {
         std::string members;
         for (size_t i = 0; i < list.size() && i < kNamed; ++i) {
             const std::string& tag = w.list.LastText(list[i]);
@@ -600,15 +632,20 @@ void RefusedRowsTell(CadIn& w, const PanelContext& c, const RefusedRows& rows) {
         }
         if (list.size() > kNamed)
             members += " ほか " + std::to_string(list.size() - kNamed) + " 本";
-        // The kind by the name of its button.
-        const int k = c.kind > 30 ? c.kind - 30 : c.kind;
-        text += std::string("\r\n") + LevelNameF(c.level) + " " +
-                w.kindTable[static_cast<size_t>(k)].name + " " + members + " の " +
+        return members;
+    };
+    std::string text = "プロパティをチェックください";
+    for (const auto& [why, list] : reasons)
+        text += std::string("\r\n") + kindName + " " + named(list) + " の " +
                 (caption.empty() ? std::string("ﾌﾟﾛﾊﾟﾃｨ") : caption) +
                 (why.empty() ? "" : ": " + why);
-    }
-    text += "\r\n  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの " + (caption.empty() ? std::string("値") : caption) +
-            " を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)";
+    for (const auto& [names, list] : empties)
+        text += std::string("\r\n") + kindName + " " + named(list) + " の " + names + ": 0 (未設定)";
+    // Every property named is set in the one step.
+    std::string toSet = caption.empty() ? std::string("値") : caption;
+    std::sort(emptyFields.begin(), emptyFields.end());
+    for (const int f : emptyFields) toSet += "・" + property(f);
+    text += "\r\n  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの " + toSet + " を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)";
     std::string& told = w.list.refusedTold[list];
     if (told == text) return;
     told = text;

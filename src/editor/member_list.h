@@ -113,10 +113,12 @@ void ListColumnsSet(CadIn& w, int16_t number);
 // the cells made from the column names: "X1".."Y2" axis labels, "A".."E"
 // the five values, "Z" the zone code, any other name t "t/number". The
 // number of rows refused by the field-0 check (a dummy's 0 is not counted).
-// A row whose first value the check refused, and why.
+// A row whose first value the check refused, and why; the further
+// properties of its section that are empty (0) too, by field.
 struct RefusedRow {
     int32_t row = 0;
     std::string why;
+    std::vector<int> empty;
 };
 using RefusedRows = std::vector<RefusedRow>;
 int32_t ListRowsFill(CadIn& w, int16_t kind, const std::vector<std::string>& names,

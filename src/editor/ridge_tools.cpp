@@ -13,6 +13,7 @@
 #include "model/cadfunc.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/vqgene.h"
@@ -418,7 +419,7 @@ void CadIn::RoofChainHint() {
     std::string text;
     if (!in.chainPicking || in.chain.empty()) {
         // What a new user does not find by trying: the Shift of the pick.
-        text =
+        text +=
             "屋根面は面ごとに作ります。\r\n"
             "1. 左で流れ(X/Y)と向きを選ぶ\r\n"
             "2. Shift+クリックで面を囲む線を順に\r\n"
@@ -428,9 +429,17 @@ void CadIn::RoofChainHint() {
         std::string picked;
         for (const int32_t no : in.chain)
             picked += (picked.empty() ? "No." : ", No.") + std::to_string(no);
-        text = "屋根面の線: " + picked + " (" + std::to_string(in.chain.size()) + " 本)\r\n" +
-               "Shift+クリックで次の線、\r\n囲んだら最初の No." + std::to_string(in.chain.front()) +
-               " をクリック(3 本以上)";
+        text += "屋根面の線: " + picked + " (" + std::to_string(in.chain.size()) + " 本)\r\n";
+        // The line the last click took, where the plan shows it.
+        const bool inChain =
+            std::find(in.chain.begin(), in.chain.end(), in.selected) != in.chain.end();
+        const int32_t taken = inChain ? in.selected : in.chain.back();
+        MemberRec m;
+        if (MemberGet(kind::kMune, kaiNo_, taken, m) != 0)
+            text += "取った線: No." + std::to_string(taken) + " " + PlanPointName(m.x1, m.y1) +
+                    "～" + PlanPointName(m.x2, m.y2) + "\r\n";
+        text += "Shift+クリックで次の線、\r\n囲んだら最初の No." +
+                std::to_string(in.chain.front()) + " をクリック(3 本以上)";
     }
     ui.ControlText("txtMsg", text);
 }

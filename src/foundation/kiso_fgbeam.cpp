@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -13,6 +14,7 @@
 #include "common/vqmylib_text.h"
 #include "foundation/kiso_links.h"
 #include "foundation/vqkiso.h"
+#include "loads/check_places.h"
 #include "materials/vqdatabase.h"
 #include "model/axis_coord.h"
 #include "model/member_search.h"
@@ -140,7 +142,7 @@ int16_t VQKiso::BaseBarSelect(float area, float perimeter) const {
 }
 
 std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t term, float& at,
-                              float& tau) {
+                              float& tau, const std::string& place) {
     const double d = depth - (m < 0 ? Dt1() : Dt2()) / 10.0;
     const double ft = AllowFt(term);
     std::string fault;
@@ -173,16 +175,38 @@ std::string VQKiso::FGBarCalc(float m, float q, float b, float depth, int16_t te
                              shear.Sign() + "fs = " + ShortestText(static_cast<float>(fs)) +
                              " N/cm^2";
     s += line + kCrLf;
-    shear.Raise(home::kFoundation,
-                std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
-                    "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討",
-                line);
+    const std::string finding = std::string("地中梁の") + (term == 1 ? "長期" : "短期") +
+                                "せん断応力度が許容せん断応力度を超えている個所があります。要個別検討";
+    // Below the sentence, the beams it is about: one finding a beam line.
+    if (!shear.passed)
+        ErrNgMended(home::kFoundation, finding, place,
+                    {1, place.substr(std::min(place.size(), place.find_first_not_of(' ')))},
+                    {line});
     return s;
 }
 
-std::string VQKiso::FGBarCalc(float m, float q, float b, float d, int16_t term) {
+std::string VQKiso::FGBarCalc(float m, float q, float b, float d, int16_t term,
+                              const std::string& place) {
     float at = 0, tau = 0;
-    return FGBarCalc(m, q, b, d, term, at, tau);
+    return FGBarCalc(m, q, b, d, term, at, tau, place);
+}
+
+std::string VQKiso::GroundBeamPlaces(float x1, float y1, float x2, float y2) {
+    std::string out;
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len < 0.001) return out;
+    // On the line when both ends lie on it within the plan's tolerance.
+    const auto on = [&](float x, float y) {
+        const double t = ((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / (len * len);
+        const double fx = x1 + t * (x2 - x1), fy = y1 + t * (y2 - y1);
+        return t > -0.0001 && t < 1.0001 && std::hypot(x - fx, y - fy) < 0.001;
+    };
+    EachUsedMember(kind::kGird, 1, [&](int32_t no, const MemberRec& m) {
+        if (on(m.x1, m.y1) && on(m.x2, m.y2))
+            out += (out.empty() ? "" : kCrLf) + std::string("  ") +
+                   MemberPlaceName(kind::kGird, 1, no);
+    });
+    return out;
 }
 
 std::string VQKiso::BeamCalc(int16_t kase, float w1, float w2, float span, float& m1, float& m2,
@@ -363,7 +387,8 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
     }
     t += "     長期   Mmax = " + FormatNumber(mmax, "0.000") +
          "     Qmax = " + FormatNumber(qmax, "0.000") + kCrLf;
-    t += FGBarCalc(static_cast<float>(mmax), static_cast<float>(qmax), b, depth, 1) + kCrLf;
+    const std::string place = GroundBeamPlaces(x1, y1, x2, y2);
+    t += FGBarCalc(static_cast<float>(mmax), static_cast<float>(qmax), b, depth, 1, place) + kCrLf;
 
     if (vtFGCalcType_ == 0) return t;
     HorizonReactionTable(x1, y1, x2, y2, 2);
@@ -416,7 +441,8 @@ std::string VQKiso::FGWCalcOne(int32_t& beam, float feLong, float /*feShort*/) {
              " = " + FormatNumber(sumM, "0.000") + "     Qmax = " + FormatNumber(longQ, "0.000") +
              " + 1.5 * " + FormatNumber(shortQ, "0.000") + " = " + FormatNumber(sumQ, "0.000") +
              kCrLf;
-        t += FGBarCalc(static_cast<float>(sumM), static_cast<float>(sumQ), b, depth, 2) + kCrLf;
+        t += FGBarCalc(static_cast<float>(sumM), static_cast<float>(sumQ), b, depth, 2, place) +
+             kCrLf;
     }
     return t;
 }

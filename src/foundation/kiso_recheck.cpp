@@ -94,7 +94,9 @@ std::string VQKiso::FGOptionCalc() {
         if (m != 0) {
             t += kCrLf;
             t += "     B * D = " + F(b, "0.0") + " * " + F(d, "0.0") + kCrLf;
-            t += FGBarCalc(m, q, b, d, term) + kCrLf;
+            // The individual check by the title it was entered under.
+            const std::string title = TrimText(At(f, 9));
+            t += FGBarCalc(m, q, b, d, term, title.empty() ? "" : "  個別検討 : " + title) + kCrLf;
         }
         if (e > 0) {
             std::string twist;

@@ -365,7 +365,8 @@ std::string VQKiso::FGVtCalcOne(int16_t direction, float x1, float y1, float& x2
             t += "     MS = " + FormatNumber(lm, "0.000") + " + " + FormatNumber(um, "0.000") +
                  " = " + FormatNumber(ms, "0.000") + "     QS = " + FormatNumber(ls, "0") +
                  " + 1.5 * " + FormatNumber(us, "0") + " = " + FormatNumber(qs, "0") + kCrLf;
-            t += FGBarCalc(static_cast<float>(ms), static_cast<float>(qs / 1000), b, d, 2);
+            t += FGBarCalc(static_cast<float>(ms), static_cast<float>(qs / 1000), b, d, 2,
+                           GroundBeamPlaces(x1, y1, x2, y2));
             t += kCrLf;
             if (noRecord == 0) VtColumnTextSet(direction, loads[k], um * us, t);
             last = t;

@@ -396,8 +396,15 @@ public:
     // Bar and shear text of a section: M kN·m (negative: top bars in
     // tension), Q kN, b and D cm, term 1 long / 2 short; at (cm²) and tau
     // (N/cm²) come back. "" with a fatal error when it cannot be computed.
-    std::string FGBarCalc(float m, float q, float b, float d, int16_t term, float& at, float& tau);
-    std::string FGBarCalc(float m, float q, float b, float d, int16_t term);
+    // `place`: the lines naming the ground beam a shear finding is about.
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term, float& at, float& tau,
+                          const std::string& place = "");
+    std::string FGBarCalc(float m, float q, float b, float d, int16_t term,
+                          const std::string& place = "");
+    // The ground beams (level 1) that lie on the line from (x1, y1) to
+    // (x2, y2), one indented line each as the data check names a member:
+    // "  1階 梁:No. 3 (X0 通り, Y0 通り)～(X4 通り, Y0 通り)".
+    static std::string GroundBeamPlaces(float x1, float y1, float x2, float y2);
     // First usable row of the ground-beam bar list, -1 when none.
     int16_t FGBarSelect(float area) const;
     std::string FGBarSelectName(float area) const;

@@ -215,6 +215,18 @@ bool IsMendLine(const std::string& line) { return StartsWith(line, 0, "  ("); }
 
 }  // namespace
 
+std::string MemberPlaceName(int16_t k, int16_t level, int32_t no) {
+    std::string label;
+    for (const auto& [name, kind] : LabelKinds())
+        if (kind == k && label.empty()) label = name;
+    // The first label of the kind in the checks' own wording ("梁", not "木造梁").
+    if (k == kind::kGird) label = "梁";
+    std::string out = LevelName(level) + " " + label + ":No. " + std::to_string(no);
+    const std::string place = MemberPlace(k, level, no);
+    if (!place.empty()) out += " " + place;
+    return out;
+}
+
 std::string PlacedFindings(const std::string& text) {
     if (text.empty()) return text;
     std::vector<std::string> lines;

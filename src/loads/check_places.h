@@ -6,10 +6,15 @@
 // pass runs over what they wrote and may run twice without adding anything.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zel {
 
 std::string PlacedFindings(const std::string& text);
+
+// A member as the data check names it: "2階 梁:No. 5 (X0 通り, Y0 通り)～(X4
+// 通り, Y0 通り)"; without a place when the member is not there.
+std::string MemberPlaceName(int16_t kind, int16_t level, int32_t no);
 
 }  // namespace zel

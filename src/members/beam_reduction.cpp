@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "model/cadfunc.h"
 #include "model/member_index.h"
@@ -135,10 +137,12 @@ float GirdZIReduction(ProjectData* doc, int16_t level, float x1, float y1, float
     const float z = static_cast<float>(1 - (A + B + C));
     // The notches take the whole section: every caller must see it.
     if (z <= 0)
-        ErrNgMsg(home::kBeams, std::to_string(level) + "F " + (ref < 0 ? "CG" : "G") +
-                 std::to_string(std::abs(ref)) + " の Z低減率が 1-(" + ShortestTextD(A) + "+" +
-                 ShortestTextD(B) + "+" + ShortestTextD(C) + ")=" + ShortestText(z) +
-                 " で 0 以下です。断面欠損の設定を確認してください。");
+        ErrNgMended(home::kBeams,
+                    std::to_string(level) + "F " + (ref < 0 ? "CG" : "G") +
+                        std::to_string(std::abs(ref)) + " の Z低減率が 1-(" + ShortestTextD(A) +
+                        "+" + ShortestTextD(B) + "+" + ShortestTextD(C) + ")=" + ShortestText(z) +
+                        " で 0 以下です。断面欠損の設定を確認してください。",
+                    mend::kSectionLoss);
     const bool bothB = side[1] && side[2];
     iFactor = bothB && C > 0 ? (depth >= 240 ? 0.8f : 0.7f) : 0.9f;
     const float deepest = std::max(dmax[1], dmax[2]);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <set>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "horizontal/wind_force.h"
 #include "materials/vqdatabase.h"
@@ -376,7 +378,7 @@ int16_t VQColm::PrintOut(int16_t& startPage, intptr_t window, int16_t errMessage
         for (std::size_t from = 0; from < msgs.size();) {
             std::size_t end = msgs.find(kCrLf, from);
             if (end == std::string::npos) end = msgs.size();
-            ErrNgMsg(home::kColumns, msgs.substr(from, end - from));
+            ErrNgMended(home::kColumns, msgs.substr(from, end - from), mend::kColumnStandard);
             from = end + 2;
         }
     }

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "materials/cmq.h"
 #include "materials/structure.h"
@@ -471,7 +473,9 @@ std::string VQBeam::OneGird(int16_t storey, float x1, float y1, float x2, float 
         return name + axis + kCrLf + kCrLf + GirdAllowText(loadCode, species, D) + kCrLf + kCrLf +
                SectionProperties(B, D, zf, iF, A, Z, I, ziText) + kCrLf + kCrLf + calc;
     } catch (const std::exception&) {
-        ErrNgMsg(home::kBeams, (name.empty() ? std::to_string(level) + " F " + axis : name) + "の梁計算でエラー");
+        ErrNgMended(home::kBeams,
+                    (name.empty() ? std::to_string(level) + " F " + axis : name) + "の梁計算でエラー",
+                    mend::kBeamData);
         judge = 0;
         loadCode = 0;
         foundD = 0;

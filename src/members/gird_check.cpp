@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <optional>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "materials/database_wood.h"
 #include "materials/list_fillers.h"
 #include "materials/structure.h"
@@ -57,11 +59,13 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
                                   float deltaP, float iFactor, float zFactor, float& ratio) {
     const GirdCheckState& c = check_;
     if (c.Z * c.A == 0) {
-        ErrNgMsg(home::kBeams, "断面性能が 0 ");
+        ErrNgMended(home::kBeams, "断面性能が 0 ",
+                    "  " + CheckLabel() + "\r\n" + mend::kBeamSection);
         return "";
     }
     if (c.fbL * c.fsL * c.fbS == 0) {
-        ErrNgMsg(home::kBeams, "許容応力度が 0 ");
+        ErrNgMended(home::kBeams, "許容応力度が 0 ",
+                    "  " + CheckLabel() + "\r\n" + mend::kBeamStrength);
         return "";
     }
     float fb = 0, fs = 0;
@@ -94,7 +98,9 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
             limit = delta_[4];
             break;
         default:
-            ErrNgMsg(home::kBeams, CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません");
+            ErrNgMended(home::kBeams,
+                        CheckLabel() + " の検定ケース " + std::to_string(checkCase) + " がありません",
+                        mend::kRerun);
             return "";
     }
     const bool texts = searchBDMode_ == 0;
@@ -104,8 +110,10 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     const float rb =
         noSection ? kNoSectionRatio : static_cast<float>(Mmax) * 100 / (c.Z * zFactor * fb);
     if (noSection)
-        ErrNgMsg(home::kBeams, CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
-                 " (0 以下) のため曲げの検定を満たしません");
+        ErrNgMended(home::kBeams,
+                    CheckLabel() + " は Z低減率が " + ShortestText(zFactor) +
+                        " (0 以下) のため曲げの検定を満たしません",
+                    mend::kSectionLoss);
     const float sa = c.sa, sb = c.sb;
     // An end whose shear-area deduction takes the beam's whole width (or
     // more) has no section left to carry shear: a failed check (the ratio of
@@ -123,8 +131,10 @@ std::string VQBeam::GirdCheckText(int16_t& checkCase, float Mmax, int32_t Qa, in
     };
     const float rs = shearRatio(Q, s);
     if (noShearArea)
-        ErrNgMsg(home::kBeams, CheckLabel() + " は 端部の断面有効率が " + ShortestText(s) +
-                 " (0 以下) のためせん断の検定を満たしません");
+        ErrNgMended(home::kBeams,
+                    CheckLabel() + " は 端部の断面有効率が " + ShortestText(s) +
+                        " (0 以下) のためせん断の検定を満たしません",
+                    mend::kShearArea);
     const float delta = deltaP / (c.I * c.E * iFactor);
     float n = 0, rd = 0;
     if (delta > 0) {

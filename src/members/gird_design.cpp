@@ -6,9 +6,12 @@
 #include <exception>
 
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "loads/check_places.h"
+#include "members/member_mends.h"
 #include "loads/beam_checks.h"
 #include "loads/cross_beam_check.h"
 #include "loads/trace_context.h"
@@ -341,7 +344,7 @@ void GirdDesign::AllCalc(int16_t mode) {
                 if (!over.empty()) ErrNgMsg(home::kBeamRatios, over);
             }
         } else if (CalcErrorRaised()) {
-            ErrNgMsg(home::kBeamRatios, "一括計算でエラー : 梁検定を終了ください");
+            ErrNgMended(home::kBeamRatios, "一括計算でエラー : 梁検定を終了ください", mend::kRerun);
             CalcErrorReset();
         }
     } catch (const std::exception& e) {
@@ -407,7 +410,9 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         // that its absence is not taken for a pass.
         const std::string left = LevelNameF(level) + " 梁No." + S(i) + " は";
         if (pieces < 1) {
-            ErrNgMsg(home::kBeamRatios, left + "スパンが求まらないため算定されていません（梁の一覧にありません）");
+            ErrNgMended(home::kBeamRatios,
+                        left + "スパンが求まらないため算定されていません（梁の一覧にありません）",
+                        "  " + MemberPlaceName(kind::kGird, level, i) + "\r\n" + mend::kBeamSupport);
             continue;
         }
         const int16_t B = g.p2 != 0 ? Whole(g.p2) : standard_.B;
@@ -416,7 +421,9 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
         if (species * B > 0 && D > 0)
             GirdRowCalc(level, i, B, D, species, true);
         else
-            ErrNgMsg(home::kBeamRatios, left + "樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
+            ErrNgMended(home::kBeamRatios,
+                        left + "樹種または断面が 0 のため算定されていません（梁の一覧にありません）",
+                        "  " + MemberPlaceName(kind::kGird, level, i) + "\r\n" + mend::kBeamSection);
     }
 
     const bool cantis = level > 2 || !Mixed() ||
@@ -436,8 +443,11 @@ int16_t GirdDesign::KaiAllCalc(int16_t level, bool search) {
             if (species * B > 0 && D > 0)
                 GirdRowCalc(level, -i, B, D, species, true);
             else
-                ErrNgMsg(home::kBeamRatios, LevelNameF(level) + " 片持梁No." + S(i) +
-                         " は樹種または断面が 0 のため算定されていません（梁の一覧にありません）");
+                ErrNgMended(home::kBeamRatios,
+                            LevelNameF(level) + " 片持梁No." + S(i) +
+                                " は樹種または断面が 0 のため算定されていません（梁の一覧にありません）",
+                            "  " + MemberPlaceName(kind::kCgrd, level, i) + "\r\n" +
+                                mend::kCantiSection);
         }
     }
 

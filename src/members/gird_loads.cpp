@@ -11,10 +11,12 @@
 #include <utility>
 
 #include "common/app_folders.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/record_file.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_files.h"
 #include "loads/area_loads.h"
 #include "loads/derived_values.h"
@@ -161,7 +163,9 @@ void VQBeam::PFileIndexSearch() {
         for (auto& which : index_[static_cast<size_t>(i)]) which.fill(0);
         std::string bytes, error;
         if (!RecordFileReadAll(path, kColumnLoadRecordLength, bytes, &error)) {
-            ErrNgMsg(home::kBeamRatios, error + "（梁の荷重ケース " + std::to_string(i) + " は読みません）");
+            ErrNgMended(home::kBeamRatios,
+                        error + "（梁の荷重ケース " + std::to_string(i) + " は読みません）",
+                        mend::kRerun);
             continue;
         }
         int e = storeys;
@@ -225,7 +229,9 @@ const VQBeam::CaseRecords* VQBeam::CaseFileRead(int loadCase) {
         std::string bytes, error;
         if (!RecordFileReadAll(path, kBreakdownRecordLength, bytes, &error)) {
             c->broken = true;
-            ErrNgMsg(home::kBeamRatios, error + "（梁の荷重ケース " + std::to_string(loadCase) + " は読みません）");
+            ErrNgMended(home::kBeamRatios,
+                        error + "（梁の荷重ケース " + std::to_string(loadCase) + " は読みません）",
+                        mend::kRerun);
         } else {
             c->records.reserve(bytes.size() / kBreakdownRecordLength);
             for (size_t at = 0; at + kBreakdownRecordLength <= bytes.size();
@@ -330,9 +336,11 @@ bool VQBeam::GetUtiwake(int16_t storey, float x1, float y1, float x2, float y2, 
         if (static_cast<size_t>(last) > file->records.size()) {
             if (!file->reported) {
                 file->reported = true;
-                ErrNgMsg(home::kBeamRatios, "ファイル \"" + file->path + "\" にない荷重レコード (" +
-                         std::to_string(last) + ") が索引にあります（梁の荷重ケース " +
-                         std::to_string(loadCase) + " は読みません）");
+                ErrNgMended(home::kBeamRatios,
+                            "ファイル \"" + file->path + "\" にない荷重レコード (" +
+                                std::to_string(last) + ") が索引にあります（梁の荷重ケース " +
+                                std::to_string(loadCase) + " は読みません）",
+                            mend::kRerun);
             }
             return false;
         }

@@ -7,9 +7,11 @@
 #include <exception>
 
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "materials/structure.h"
 #include "members/vqbeam.h"
@@ -221,7 +223,7 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
         }
     }
     if (e.number == 0) {
-        ErrNgMsg(home::kBeams, e.name + "は移動されているか、見付かりません");
+        ErrNgMended(home::kBeams, e.name + "は移動されているか、見付かりません", mend::kRegistered);
         return 0;
     }
 

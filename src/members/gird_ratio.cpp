@@ -2,13 +2,17 @@
 // bearing-wall column forces, and the governing case of each check.
 #include "members/gird_ratio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/beam_checks.h"
+#include "loads/check_places.h"
+#include "members/member_mends.h"
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
 #include "model/cadfunc.h"
@@ -119,6 +123,60 @@ int16_t GirdDeflectionRatio(const VQBeam& beam, const std::array<float, 5>& v, f
     return Reported(beam, at);
 }
 
+EaveCarried EaveOverhangOf(int16_t level, int32_t number) {
+    EaveCarried out;
+    MemberRec g;
+    if (MemberGet(kind::kGird, level, number, g) == 0 || !IsUsedSlot(g.x1)) return out;
+    const bool alongX = std::fabs(g.y1 - g.y2) < 0.001f;
+    if (alongX == (std::fabs(g.x1 - g.x2) < 0.001f)) return out;
+    // Across: the coordinate across the beam's run; run: along it.
+    const float across = alongX ? g.y1 : g.x1;
+    const float from = alongX ? std::min(g.x1, g.x2) : std::min(g.y1, g.y2);
+    const float to = alongX ? std::max(g.x1, g.x2) : std::max(g.y1, g.y2);
+    struct Strip {
+        float a1, a2, r1, r2;  // across and along the beam
+        bool along;            // the strip's load is carried by a member of the beam's run
+    };
+    std::vector<Strip> strips;
+    EachUsedMember(kind::kRoof, level, [&](int32_t, const MemberRec& m) {
+        // Direction 3 (or 7) has its member along x, 4 (or 8) along y.
+        const int16_t d = MemberDirection(m);
+        const bool memberAlongX = d == 3 || d == 7;
+        Strip s;
+        s.a1 = alongX ? std::min(m.y1, m.y2) : std::min(m.x1, m.x2);
+        s.a2 = alongX ? std::max(m.y1, m.y2) : std::max(m.x1, m.x2);
+        s.r1 = alongX ? std::min(m.x1, m.x2) : std::min(m.y1, m.y2);
+        s.r2 = alongX ? std::max(m.x1, m.x2) : std::max(m.y1, m.y2);
+        s.along = (d == 3 || d == 4 || d == 7 || d == 8) && memberAlongX == alongX;
+        strips.push_back(s);
+    });
+    constexpr float kTol = 0.001f;
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (const Strip& s : strips) {
+        if (!s.along || across < s.a1 - kTol || across > s.a2 + kTol) continue;
+        if (std::min(to, s.r2) - std::max(from, s.r1) <= kTol) continue;
+        // The width carried: across every strip the beam lies in or on.
+        lo = any ? std::min(lo, s.a1) : s.a1;
+        hi = any ? std::max(hi, s.a2) : s.a2;
+        any = true;
+        // Each side of the beam inside the strip: an overhang when no other
+        // strip goes on from its edge.
+        for (const bool low : {true, false}) {
+            const float part = low ? across - s.a1 : s.a2 - across;
+            const float edge = low ? s.a1 : s.a2;
+            if (part <= kTol) continue;
+            const bool adjoined = std::any_of(strips.begin(), strips.end(), [&](const Strip& o) {
+                if (&o == &s || std::min(o.r2, s.r2) - std::max(o.r1, s.r1) <= kTol) return false;
+                return std::fabs((low ? o.a2 : o.a1) - edge) < kTol;
+            });
+            if (!adjoined && part > out.overhang) out.overhang = static_cast<float>(RoundHalfEven(part, 3));
+        }
+    }
+    if (out.overhang > 0) out.width = static_cast<float>(RoundHalfEven(hi - lo, 3));
+    return out;
+}
+
 int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti,
                       std::vector<GirdRatioRow>& rows) {
     rows.clear();
@@ -175,7 +233,12 @@ int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti
     base.B = static_cast<int16_t>(CInt(m.p2));
     base.D = static_cast<int16_t>(CInt(m.p3));
     if (base.B / 10.0 * base.D / 10.0 * base.species == 0) {
-        ErrNgMsg(home::kBeamRatios, "梁検定比算定で 断面または樹種が設定されていない部材がある。");
+        // The member by its place, and where its section is set.
+        const int16_t k = canti != 0 ? kind::kCgrd : kind::kGird;
+        ErrNgMended(home::kBeamRatios, "梁検定比算定で 断面または樹種が設定されていない部材がある。",
+                    "  " + MemberPlaceName(k, level, number) + "\r\n" +
+                        (canti != 0 ? mend::kCantiSection : mend::kBeamSection),
+                    {level, base.name});
         return -1;
     }
 

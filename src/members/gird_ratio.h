@@ -57,6 +57,16 @@ struct GirdRatioRow {
 int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti,
                       std::vector<GirdRatioRow>& rows);
 
+// The roof a beam carries past itself: a roof strip (kind 22) of the level
+// that runs along the beam and reaches beyond it on a side where no other
+// roof strip adjoins it, an eave's overhang the beam takes as its own. The
+// width (m) across the strips the beam lies in or on, and the widest part
+// beyond the beam (m); both 0 for none.
+struct EaveCarried {
+    float width = 0, overhang = 0;
+};
+EaveCarried EaveOverhangOf(int16_t level, int32_t number);
+
 // Governing bending of the five moments (N m) over Z (cm3) times its
 // factor: the case (0 none), the ratio (2 decimals); M[0] becomes the
 // governing moment. The allowable stresses are the beam's current ones.

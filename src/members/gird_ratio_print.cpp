@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
 #include "loads/cross_beam_check.h"
@@ -228,6 +230,19 @@ void VQBeam::GirdRatioCalc(int16_t level, int32_t number, int16_t canti, float& 
         RowBreak(p, y);
     }
     p.SetFontColor(kBlack);
+    // Where a beam's load is more than its share between the beams: the
+    // eave it carries past itself.
+    if (canti == 0) {
+        const EaveCarried eave = EaveOverhangOf(level, number);
+        if (eave.overhang > 0) {
+            Cell(p,
+                 "屋根の負担巾 " + F(eave.width, "0.000") + " m (軒の出 " + F(eave.overhang, "0.000") +
+                     " m を含む)",
+                 10, right, y, kLeft);
+            y += kRowHeight;
+            RowBreak(p, y);
+        }
+    }
     p.SetCurrentY(y);
     p.OneLinePrint("");
     y = p.CurrentY();
@@ -300,8 +315,10 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     const int16_t pages = static_cast<int16_t>(p.pageCount());
     const std::string cross = CrossGirdBDCheck(0);
     if (!cross.empty()) {
-        ErrNgMsg(home::kBeamRatios, "直交梁背・巾ﾁｪｯｸ");
-        ErrNgMsg(home::kBeamRatios, cross);
+        // One finding: the pairs found below it, then the mend.
+        std::string pairs;
+        for (const std::string& line : Finding::LinesOf(cross)) pairs += "  " + line + "\r\n";
+        ErrNgMended(home::kBeamRatios, "直交梁背・巾ﾁｪｯｸ", pairs + mend::kCrossBeams);
     }
     return pages;
 }

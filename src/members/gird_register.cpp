@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "members/gird_design.h"
 #include "members/vqbeam.h"
 #include "model/axis_coord.h"
@@ -324,7 +326,9 @@ void RegPrintSelected(GirdDesign& d, const std::vector<bool>& selected, bool ben
         if (!g) continue;
         const int16_t index = beam->DataIndex(l.level, g->x1, g->y1, g->x2, g->y2, l.number);
         if (index == 0) {
-            ErrNgMsg(home::kBeams, "No." + S(static_cast<long long>(i + 1)) + " の部材座標値が見付かりません。");
+            ErrNgMended(home::kBeams,
+                        "No." + S(static_cast<long long>(i + 1)) + " の部材座標値が見付かりません。",
+                        mend::kRegistered);
             continue;
         }
         const int16_t wall = beam->BendGirdOptionIndex(index);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/field_values.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -45,6 +46,30 @@ int16_t CaseFields::Whole(int n) const {
     return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
+bool SecondaryMemberData::RoofStandardCase(int16_t n, const std::string& name) const {
+    const std::string record = GetAddData(n);
+    if (record.empty()) return false;
+    const CaseFields f(record);
+    return (f.Count() == 13 && f.Text(1) == name) || record == madeCase_;
+}
+
+std::string CaseMenu(const std::string& kind) {
+    return kind == "垂木" ? "垂木(T)" : kind == "母屋" ? "母屋(M)" : "根太(N)";
+}
+
+std::string CaseMend(const std::string& menu, const std::string& name, const std::string& what) {
+    return "  (計算(C) → 部材計算(M) → " + menu + " の [ " + name + " ] で\r\n   " + what +
+           "を見直してください)";
+}
+
+void SecondaryMemberData::InitialCaseCheck(const std::string& kind, const std::string& name,
+                                           const std::string& spans, const std::string& menu) {
+    // A pass on values nobody entered is no pass of the house's member.
+    ErrResultCheck("確認: " + kind + " [ " + name + " ] は検討ケースの入力がなく、標準の値 (" +
+                   spans + ") で検定しています\r\n  (計算(C) → 部材計算(M) → " + menu +
+                   " で実際のスパン・断面・荷重のケースを設定し、印刷し直してください)");
+}
+
 CaseSection CaseSectionOf(float B, float D) {
     CaseSection s;
     const double b = B, d = D;
@@ -62,11 +87,11 @@ std::string CaseSectionText(float B, float D, const CaseSection& s) {
 
 std::string CaseCheckText(const FindingHome& home, float L, float w, int16_t canti, float fb,
                           float fs, float E, const CaseSection& s, int16_t limit,
-                          const std::string& label, bool* over) {
+                          const std::string& label, bool* over, const std::string& mend) {
     BeamCheckResult r;
     std::string t = label;
     const bool made =
-        SimpleBeamCheck(home, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit) == 1;
+        SimpleBeamCheck(home, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) == 1;
     if (over) *over = made && r.over;
     return made ? t : std::string();
 }
@@ -397,7 +422,10 @@ std::string SecondaryMemberData::NotChecked(const FindingHome& home, const std::
                                             float E, const std::string& fault) {
     const std::string why =
         fault.empty() ? "断面寸法またはﾔﾝｸﾞ係数が 0 のため検討できません。" : fault;
-    ErrNgMsg(Finding(home, label + "：[ " + name + " ] の" + why, {0, name}));
+    ErrNgMended(home, label + "：[ " + name + " ] の" + why,
+                CaseMend(CaseMenu(label), name,
+                         fault.empty() ? "断面 (B, D) と使用材料" : "スパンと荷重"),
+                {0, name});
     const std::string p = std::string(kCrLf) + kCrLf;
     return "スパン L = " + FormatNumber(L, "0.000") + p + "B * D = " + ShortestText(B) + " * " +
            ShortestText(D) + "   E = " + FormatNumber(E, "0") + p + "未検討 : " + why;

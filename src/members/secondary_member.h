@@ -78,6 +78,9 @@ public:
     int16_t AddDataDel(int16_t n);
     // Appends the standard case of the project.
     virtual void AddDataInit() = 0;
+    // Whether case n holds the standard case the program made because no
+    // case was entered, which the user never set.
+    virtual bool InitialCase(int16_t n) = 0;
 
     // ---- material summaries of the report ----
     // The list text with one line per species and section of the cases
@@ -162,6 +165,12 @@ protected:
     static std::string NotChecked(const FindingHome& home, const std::string& label,
                                   const std::string& name, float L, float B, float D, float E,
                                   const std::string& fault = "");
+    // The check line of a case printed on the standard values because no
+    // case was entered, for the answer window and the result page: the
+    // member kind, the case, the spans it took and where cases are set
+    // (`menu`: the item of 計算 → 部材計算).
+    static void InitialCaseCheck(const std::string& kind, const std::string& name,
+                                 const std::string& spans, const std::string& menu);
     // Why a stored case cannot be checked whatever its section: a span of 0
     // or less, or a negative load (N/m²); "" when neither.
     static std::string InputFault(float L, float load);
@@ -183,6 +192,12 @@ protected:
                               float scale, const std::string& text);
 
     ProjectData* owner_;
+    // The standard case the program appended last (AddDataInit).
+    std::string madeCase_;
+    // Case n is the standard case of a rafter or purlin: the one made here,
+    // or 13 fields under the standard name `name`, which only the program
+    // writes (the dialog writes 16), whenever it was made.
+    bool RoofStandardCase(int16_t n, const std::string& name) const;
 
 private:
     float span_ = 0, pit_ = 0, bdb_ = 0, bdd_ = 0;
@@ -200,10 +215,17 @@ CaseSection CaseSectionOf(float B, float D);
 // The section line of a case's text: "B * D = 45 * 90   A = …   Z = …   I = …".
 std::string CaseSectionText(float B, float D, const CaseSection& s);
 // The text of one check of a case (label: what it checks), "" when the
-// check could not be made; `over` tells whether it failed.
+// check could not be made; `over` tells whether it failed. A failure's
+// finding is followed by `mend`.
 std::string CaseCheckText(const FindingHome& home, float L, float w, int16_t canti, float fb,
                           float fs, float E, const CaseSection& s, int16_t limit,
-                          const std::string& label, bool* over = nullptr);
+                          const std::string& label, bool* over = nullptr,
+                          const std::string& mend = "");
+// The mend line of a finding about a case: where the case is set
+// (`menu`: the item of 計算 → 部材計算) and what to look at there.
+std::string CaseMend(const std::string& menu, const std::string& name, const std::string& what);
+// The item of 計算 → 部材計算 of a kind of case: "垂木(T)", "母屋(M)", "根太(N)".
+std::string CaseMenu(const std::string& kind);
 
 // ---- what the rafter and purlin checks share ----
 

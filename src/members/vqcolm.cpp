@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/field_values.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
+#include "members/member_mends.h"
 #include "common/vqmylib_text.h"
 #include "loads/area_loads.h"
 #include "loads/derived_values.h"
@@ -264,7 +266,7 @@ int16_t VQColm::start(int16_t modesOnly) {
         GetHeight();
         return 1;
     } catch (const std::exception& e) {
-        ErrNgMsg(home::kColumns, std::string("ColmCls Start Error : ") + e.what());
+        ErrNgMended(home::kColumns, std::string("ColmCls Start Error : ") + e.what(), mend::kRerun);
         return 0;
     }
 }
@@ -285,7 +287,9 @@ int16_t VQColm::Calc(int16_t message, int16_t storey) {
     else if (!GetDodaiMaterial()) missing = "土台材料ﾃﾞｰﾀ";
     else if (GetColmMaxN(storey) == 0) missing = "最大軸力ﾃﾞｰﾀ";
     if (missing) {
-        if (message != 0) ErrNgMsg(home::kColumns, std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing);
+        if (message != 0)
+            ErrNgMended(home::kColumns, std::string("柱計算ﾃﾞｰﾀ取得エラー : ") + missing,
+                        std::string(missing) == "最大軸力ﾃﾞｰﾀ" ? mend::kRerun : mend::kColumnMaterials);
         return 0;
     }
     StarderdCalc(0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -74,11 +75,18 @@ void VQMoya::AddDataInit() {
     GetMoyaMaterial();
     roofWeight_ = 0;
     MoyaCalcInit();
+    madeCase_ = StandardCaseText();
+    AddData(madeCase_, 0);
+}
+
+bool VQMoya::InitialCase(int16_t n) { return RoofStandardCase(n, "標準母屋"); }
+
+std::string VQMoya::StandardCaseText() {
     VQGene* g = Gene();
     const std::string fields[] = {"標準母屋",
                                   F(Span(), "0.000"),
                                   F(TarukiSpan(), "0.000"),
-                                  F(RoofWeight(), "0"),
+                                  F(RoofWeightOfProject(g), "0"),
                                   F(WindLoad(), "0"),
                                   F(BDb(), "0"),
                                   F(BDd(), "0"),
@@ -90,7 +98,7 @@ void VQMoya::AddDataInit() {
                                   F(g ? g->EarthHei() : 0.0f, "0.000")};
     std::string text;
     for (const std::string& f : fields) text += (text.empty() ? "" : ",") + f;
-    AddData(text, 0);
+    return text;
 }
 
 void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text) {
@@ -109,7 +117,8 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
         const float gamma = f.Num(11), depth = f.Num(12);
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
         if (species > SpeciesCount()) {
-            ErrNgMsg(home::kPurlins, "母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMended(home::kPurlins, "母屋：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。",
+                        CaseMend("母屋(M)", name, "使用材料"), {0, name});
             return;
         }
         if (f.Count() >= 16) {
@@ -136,9 +145,12 @@ void VQMoya::Calc2(int16_t n, float& span, std::string& name, std::string& text)
             span = canti ? -L : L;
             return;
         }
+        // A failure names the case where its values are set.
+        const std::string mend = CaseMend("母屋(M)", name, "断面・母屋スパン・垂木スパン・荷重");
         auto check = [&](float w, float fb, float fs, int16_t limit, const char* label,
                          bool* over = nullptr) {
-            return CaseCheckText(home::kPurlins, L, w, canti, fb, fs, E, s, limit, label, over);
+            return CaseCheckText(home::kPurlins, L, w, canti, fb, fs, E, s, limit, label, over,
+                                 mend);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP + "垂木スパン L = " + F(b, "0.000") + kP;
@@ -194,7 +206,15 @@ int16_t VQMoya::PrintOut(int16_t startPage, intptr_t window, const std::string& 
         for (int16_t n = 1; n <= AddCount(); ++n) {
             Case c;
             Calc2(n, c.span, c.name, c.text);
-            if (!c.text.empty()) cases.push_back(std::move(c));
+            if (c.text.empty()) continue;
+            if (InitialCase(n)) {
+                const CaseFields f(GetAddData(n));
+                InitialCaseCheck("母屋", c.name,
+                                 "スパン L = " + F(std::fabs(c.span), "0.000") + " m, 垂木スパン L = " +
+                                     F(RoofCaseHeadOf(f).width, "0.000") + " m",
+                                 "母屋(M)");
+            }
+            cases.push_back(std::move(c));
         }
         // A case's last lines never open a page alone, and the heading never
         // ends one: a case starts on a page where it fits, the first with the

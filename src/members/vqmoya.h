@@ -25,6 +25,8 @@ public:
     void KoubaiCheck(int16_t value) { koubaiCheck_ = value; }
 
     void AddDataInit() override;
+    // A 13-field "標準母屋" (the dialog writes 16).
+    bool InitialCase(int16_t n) override;
     // The standard purlin's species and section from the project's member
     // parts (6); without that part 105 x 105.
     void GetMoyaMaterial();
@@ -47,6 +49,9 @@ protected:
 
 private:
     void MoyaCalcInit();
+    // The standard case of the project as it stands: the standard purlin
+    // on the project's roof load and the peak pressure of the preparation.
+    std::string StandardCaseText();
 
     float roofWeight_ = 0, windLoad_ = 0, windDefault_ = 0, tarukiSpan_ = 0;
     int16_t snowCheck_ = 0, koubaiCheck_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -120,10 +121,23 @@ void VQNeda::AddDataInit() {
     // The longest floor span first; a plan without floors takes a module.
     Span();
     NedaCalcInit();
+    madeCase_ = StandardCaseText();
+    AddData(madeCase_, 0);
+}
+
+bool VQNeda::InitialCase(int16_t n) {
+    // The dialog writes the same ten fields under the same name: only the
+    // case the program made itself is known to be no one's entry.
+    const std::string record = GetAddData(n);
+    return !record.empty() && record == madeCase_;
+}
+
+std::string VQNeda::StandardCaseText() {
+    const float span = Span();
     const std::string fields[] = {gModel.StoreyCount == 3 ? "２，３階 床根太" : "床根太",
-                                  F(SpanStored(), "0.000"),
-                                  F(PitStored() * 1000.0, "0"),
-                                  F(weight_, "0"),
+                                  F(span == 0 ? Module() : span, "0.000"),
+                                  F((PitStored() == 0 ? Module() / 2 : PitStored()) * 1000.0, "0"),
+                                  F(WeightDefault(), "0"),
                                   F(BDbStored(), "0"),
                                   F(BDdStored(), "0"),
                                   std::to_string(SpeciesIndex(Material())),
@@ -132,7 +146,7 @@ void VQNeda::AddDataInit() {
                                   "0"};
     std::string text;
     for (const std::string& f : fields) text += (text.empty() ? "" : ",") + f;
-    AddData(text, 0);
+    return text;
 }
 
 void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
@@ -149,7 +163,8 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         const int16_t canti = f.Whole(9) == 1 ? 1 : 0;
         const int16_t kindOfLoad = f.Count() == 9 ? int16_t{0} : f.Whole(10);
         if (species > SpeciesCount()) {
-            ErrNgMsg(home::kJoists, "根太：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMended(home::kJoists, "根太：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。",
+                        CaseMend("根太(N)", name, "使用材料"), {0, name});
             return;
         }
         const int16_t condition = owner_ ? owner_->CalcCondition_Neda() : int16_t{0};
@@ -185,8 +200,7 @@ void VQNeda::Calc2(int16_t n, float& span, std::string& text) {
         BeamCheckResult r;
         // A finding names the case and where its values are set.
         std::string t = label + "：[ " + name + " ]";
-        const std::string mend = "  (計算(C) → 部材計算(M) → 根太(N) の [ " + name +
-                                 " ] で\r\n   断面・根太間隔・荷重を見直してください)";
+        const std::string mend = CaseMend("根太(N)", name, "断面・根太間隔・荷重");
         if (SimpleBeamCheck(home::kJoists, L, w, canti, fb, fs, E, s.A, s.Z, s.I, r, t, limit, mend) != 1) return;
         text = "[ " + name + " ]" + kP + "スパン L = " + F(L, "0.000") + kP + "根太間隔 @ = " +
                F(p, "0") + kP + stress + kP;
@@ -215,6 +229,9 @@ int16_t VQNeda::PrintOut(int16_t startPage, intptr_t window, const std::string& 
         std::string text;
         Calc2(n, span, text);
         if (text.empty()) continue;
+        if (InitialCase(n))
+            InitialCaseCheck("根太", CaseFields(GetAddData(n)).Text(1),
+                             "スパン L = " + F(std::fabs(span), "0.000") + " m", "根太(N)");
         // A case that would run past the page starts the next one whole.
         if (printed > 0 && p.CurrentY() + p.TextHeigh(text) > p.PrintAreaY()) {
             p.EndPage();

@@ -23,6 +23,9 @@ public:
     void Delta_GPS(int16_t v) { Delta(2, v); }
 
     void AddDataInit() override;
+    // The standard case this object made (the dialog writes the same ten
+    // fields, so a case read from a file is taken as entered).
+    bool InitialCase(int16_t n) override;
     // The standard joist's species, section and spacing from the project's
     // member parts (4) when no species is set; then 50 x 105 where unset.
     void GetNedaMaterial();
@@ -50,6 +53,10 @@ private:
     int16_t LimitShown(size_t i) const;
     void NedaCalcInit();
     float WeightDefault();
+    // The standard case of the project as it stands: the standard joist
+    // over the longest floor span (a module without floors) on the
+    // project's floor load.
+    std::string StandardCaseText();
 
     float weight_ = 0;
 };

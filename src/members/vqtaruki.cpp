@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -101,12 +102,19 @@ void VQTaruki::AddDataInit() {
     GetTarukiMaterial();
     roofWeight_ = 0;
     TarukiCalcInit();
+    madeCase_ = StandardCaseText();
+    AddData(madeCase_, 0);
+}
+
+bool VQTaruki::InitialCase(int16_t n) { return RoofStandardCase(n, "標準垂木"); }
+
+std::string VQTaruki::StandardCaseText() {
     VQGene* g = Gene();
     const float module = Module();
     const std::string fields[] = {"標準垂木",
                                   F(1.5 * module, "0.000"),
                                   F(module / 2, "0.000"),
-                                  F(RoofWeight(), "0"),
+                                  F(RoofWeightDefault(), "0"),
                                   F(WindLoadStored(), "0"),
                                   F(BDbStored(), "0"),
                                   F(BDdStored(), "0"),
@@ -118,7 +126,7 @@ void VQTaruki::AddDataInit() {
                                   "0"};
     std::string text;
     for (const std::string& f : fields) text += (text.empty() ? "" : ",") + f;
-    AddData(text, 0);
+    return text;
 }
 
 int16_t VQTaruki::Calc() {
@@ -160,7 +168,8 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
         const int16_t canti = f.Whole(13) == 1 ? 1 : 0;
         const bool peak = f.Count() == 13 || f.Whole(14) == 1;
         if (species > SpeciesCount()) {
-            ErrNgMsg(home::kRafters, "垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。");
+            ErrNgMended(home::kRafters, "垂木：ﾃﾞｰﾀﾍﾞｰｽに登録されていない樹種が使用されています。",
+                        CaseMend("垂木(T)", name, "使用材料"), {0, name});
             return;
         }
         yanekoubai_ = slope;
@@ -189,9 +198,12 @@ void VQTaruki::Calc2(int16_t n, float& span, std::string& name, std::string& tex
             return;
         }
 
+        // A failure names the case where its values are set.
+        const std::string mend = CaseMend("垂木(T)", name, "断面・垂木ピッチ・荷重");
         auto check = [&](float span, float w, float fb, float fs, int16_t limit,
                          const char* label, bool* over = nullptr) {
-            return CaseCheckText(home::kRafters, span, w, canti, fb, fs, E, s, limit, label, over);
+            return CaseCheckText(home::kRafters, span, w, canti, fb, fs, E, s, limit, label, over,
+                                 mend);
         };
 
         text = "スパン L = " + F(L, "0.000") + kP;
@@ -248,6 +260,9 @@ int16_t VQTaruki::PrintOut(int16_t startPage, intptr_t window, const std::string
         std::string name, text, wind;
         Calc2(n, span, name, text, wind);
         if (text.empty()) continue;
+        if (InitialCase(n))
+            InitialCaseCheck("垂木", name, "スパン L = " + F(std::fabs(span), "0.000") + " m",
+                             "垂木(T)");
         if (NearBottom(p, 60)) p.EndPage();
         // In its box left of the text, however long or steep the span.
         RoofCaseBlock(p, name, span, yanekoubai_, SketchScale(span, yanekoubai_, false), text);

@@ -43,6 +43,8 @@ public:
     // A listed case may be replaced by any text.
     int16_t AddData(const std::string& record, int16_t row) override;
     void AddDataInit() override;
+    // A 13-field "標準垂木" (the dialog writes 16).
+    bool InitialCase(int16_t n) override;
     // The standard rafter's species, section and spacing from the project's
     // member parts (5); without that part 45 x 90 at half the module.
     void GetTarukiMaterial();
@@ -63,6 +65,9 @@ public:
     float PeakCoefPlus() const { return peak_.cPlus; }
 
 protected:
+    // The standard case of the project as it stands: the standard rafter
+    // at 1.5 modules, half a module apart, on the project's roof load.
+    std::string StandardCaseText();
     float SpanDefault() override { return Module(); }
     float PitDefault() override { return Module() / 2; }
     CaseLayout Layout() const override { return {8, 9, 6, 7}; }

@@ -216,6 +216,15 @@ int16_t PrintResultPage() {
     // One entry a finding, its mend lines with it.
     std::vector<std::string> entries;
     if (collector) entries = collector->ResultEntries();
+    // The check lines of the run's own below the findings, each once.
+    if (collector) {
+        std::vector<std::string> checks;
+        for (const VQError::Raised& r : collector->RaisedSince(0))
+            if (r.check && r.finding.home.RunOnly() &&
+                std::find(checks.begin(), checks.end(), r.finding.text) == checks.end())
+                checks.push_back(r.finding.text);
+        entries.insert(entries.end(), checks.begin(), checks.end());
+    }
     for (const std::string& o : ReportOmittedChapters()) entries.push_back(o);
     prn.EndPage();
     prn.PageMarker("計算処理結果", 0, 0);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/forms/frmans.h"
@@ -35,6 +37,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/forms/frmgene.h"
+#include "report_text_check.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -114,6 +117,13 @@ const std::vector<PlanStroke> kGableWallStrokes = {
 };
 // clang-format on
 
+// Without blanks and line breaks: a text compared across the report's
+// wrapping and padding.
+std::string Squeezed(std::string s) {
+    std::erase_if(s, [](char c) { return c == '\n' || c == '\r'; });
+    return test::report_text::Squeezed(s);
+}
+
 class EndToEndGableHouse : public EndToEnd {
 protected:
     std::string Folder() const { return HomeFile("三階 建て"); }
@@ -122,10 +132,11 @@ protected:
     std::string HelpLine() { return Window().txtMsg->toPlainText().toStdString(); }
 
     // One face of the gable as the help says: its fall and side chosen on
-    // the left, its lines clicked with Shift, the first clicked again, the
-    // question answered はい.
+    // the left, its lines clicked with Shift where given (`taken`: the help
+    // line then names each line by where it lies), the first clicked again,
+    // the question answered はい.
     void Face(int fall, int side, const std::vector<std::pair<float, float>>& lines,
-              const std::string& asked) {
+              const std::string& asked, const std::vector<std::string>& taken = {}) {
         User::Click(Window().Panel()->optXY[static_cast<size_t>(fall)]);
         User::Click(Window().Panel()->optNews[static_cast<size_t>(side)]);
         user().ExpectBox(asked, QMessageBox::Yes);
@@ -135,6 +146,10 @@ protected:
             // The help line keeps count of the lines picked.
             EXPECT_NE(HelpLine().find("(" + std::to_string(i + 1) + " 本)"), std::string::npos)
                 << HelpLine();
+            if (i < taken.size()) {
+                EXPECT_NE(HelpLine().find("取った線: No."), std::string::npos) << HelpLine();
+                EXPECT_NE(HelpLine().find(taken[i]), std::string::npos) << HelpLine();
+            }
             if (i == 1) user().Shot("face half picked");
         }
         User::ClickAt(Window().picDraw, Grid(lines.front().first, lines.front().second));
@@ -193,7 +208,15 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
             << HelpLine();
         user().Shot("roof plane mode");
         Face(1, 0, {{4, 0}, {8, 1.5f}, {4, 3}, {0, 1.5f}}, "南面として追加します");
-        Face(1, 1, {{4, 6}, {8, 4.5f}, {4, 3}, {0, 4.5f}}, "北面として追加します");
+        // The north face by its lines where they are handy: each at a
+        // quarter of its length, not at its midpoint marker. A click beside
+        // every line says so and keeps the lines picked.
+        User::ClickAt(Window().picDraw, Grid(4, 4.5f), Qt::ShiftModifier);
+        EXPECT_NE(HelpLine().find("その位置に線がありません"), std::string::npos) << HelpLine();
+        user().Shot("face line missed");
+        Face(1, 1, {{2, 6}, {8, 5.25f}, {6, 3}, {0, 3.75f}}, "北面として追加します",
+             {"Y6 通り)～(", "(X8 通り, Y", "Y3 通り)～(", "(X0 通り, Y"});
+        user().Shot("north face picked along its lines");
         std::vector<int> faces;
         EachUsedPoly(kind::kYanemem, 4, [&](int32_t, const PolyRec& p) { faces.push_back(p.i3); });
         EXPECT_EQ(faces, (std::vector<int>{3, 4}));
@@ -225,9 +248,24 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         Start("\"" + Project() + "\"");
         user().ScriptDone();
         EXPECT_TRUE(Caption().ends_with(caption + Project() + " )")) << Caption();
-        // The projected areas from the walls and the gable.
-        user().ExpectBox("と異なります。", QMessageBox::Yes);
-        user().ExpectDialog<frmWindTest>("the projected areas", [this](frmWindTest& f) {
+        // The projected areas from the walls and the gable. The roof height
+        // of the ridges taken (はい) is the one the form shows.
+        auto ridgeHeight = std::make_shared<std::string>();
+        user().ExpectDialog<QMessageBox>("the roof height", [&](QMessageBox& b) {
+            const std::string text = b.text().toStdString();
+            const std::string head = "棟ﾃﾞｰﾀの屋根高さ　: ";
+            const size_t at = text.find(head);
+            EXPECT_NE(at, std::string::npos) << text;
+            if (at != std::string::npos)
+                *ridgeHeight = text.substr(at + head.size(), text.find(' ', at + head.size()) -
+                                                                 at - head.size());
+            User::Click(b.button(QMessageBox::Yes));
+        });
+        user().ExpectDialog<frmWindTest>("the projected areas", [this, ridgeHeight](frmWindTest& f) {
+            EXPECT_FALSE(ridgeHeight->empty());
+            EXPECT_EQ(f.WindH[4]->text().toStdString(), *ridgeHeight);
+            User::Tab(f.SSTab1, "基本事項の入力");
+            user().Shot("projected areas' heights");
             User::Tab(f.SSTab1, "令46見付面積");
             User::Click(f.cmdReiCalc);
             User::Tab(f.SSTab1, "風圧力算定用見付面積");
@@ -265,6 +303,15 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
             User::ClickRow(d.lstViewGird, row);
             user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
             User::Click(d.cmdCalcReg);
+            // The north eave beam of the roof (RF G4), its first span.
+            User::Click(d.optKai[3]);
+            int eave = -1;
+            for (int r = 0; eave < 0 && r < d.lstViewGird->topLevelItemCount(); ++r)
+                if (d.lstViewGird->topLevelItem(r)->text(zel::kGlGNo).trimmed() == "4") eave = r;
+            ASSERT_GE(eave, 0) << "no RF G4";
+            User::ClickRow(d.lstViewGird, eave);
+            user().ExpectBox("1ヶのデータを追加登録します。", QMessageBox::Yes);
+            User::Click(d.cmdCalcReg);
             user().ExpectBox("一括計算断面ﾃﾞｰﾀを保存しました。", QMessageBox::Ok);
             User::Click(d.cmdBDStore);
             User::Click(d.cmdGerdExit);
@@ -272,7 +319,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         EXPECT_TRUE(user().Menu(
             Window(), {"計算(&C)", "部材計算(&M)", "梁(&G)...", "最小断面検定をする(&Y)"}));
         user().ScriptDone();
-        ASSERT_EQ(Document()->VQGird()->Count(), 1);
+        ASSERT_EQ(Document()->VQGird()->Count(), 2);
 
         const std::string pdf = Folder() + "/gable.pdf";
         const auto findings = ReportToPdf(pdf);
@@ -282,6 +329,61 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         for (const std::string& p : pages) all += p;
         // The gable's triangles are in the projected areas.
         EXPECT_NE(all.find("補ｶﾍﾞ"), std::string::npos);
+        const std::string squeezed = Squeezed(all);
+
+        // No case of rafters or purlins was entered: the result page says
+        // which standard values were checked and where cases are set. The
+        // rafter's span is 1.5 modules (1.5 x 0.91 = 1.365), the purlin's 2
+        // (1.820) carrying 1.5.
+        // The result page and its continuation: from its banner up to the
+        // contents.
+        std::string resultPages;
+        bool inResult = false;
+        for (size_t i = 0; i < pages.size() && pages[i].find("目    次") == std::string::npos; ++i) {
+            inResult = inResult || (pages[i].find("**********") != std::string::npos &&
+                                    pages[i].find("計算処理結果") != std::string::npos);
+            if (inResult) resultPages += pages[i];
+        }
+        const std::string result = Squeezed(resultPages);
+        ASSERT_FALSE(result.empty());
+        for (const std::string& check :
+             {std::string("確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく、標準の値 (スパン L = "
+                          "1.365 m) で検定しています (計算(C) → 部材計算(M) → 垂木(T) で"),
+              std::string("確認: 母屋 [ 標準母屋 ] は検討ケースの入力がなく、標準の値 (スパン L = "
+                          "1.820 m, 垂木スパン L = 1.365 m) で検定しています (計算(C) → 部材計算(M) "
+                          "→ 母屋(M) で")})
+            EXPECT_NE(result.find(Squeezed(check)), std::string::npos) << check << "\n" << result;
+
+        // The ground beams' shear finding names below it the beams it is
+        // about, as the data check names a member.
+        const std::string shear =
+            "●地中梁の短期せん断応力度が許容せん断応力度を超えている個所があります。要個別検討";
+        int named = 0;
+        for (size_t at = result.find(Squeezed(shear)); at != std::string::npos;
+             at = result.find(Squeezed(shear), at + 1)) {
+            EXPECT_EQ(result.compare(at + Squeezed(shear).size(), Squeezed("1階 梁:No.").size(),
+                                     Squeezed("1階 梁:No.")),
+                      0)
+                << result.substr(at, 300);
+            ++named;
+        }
+        EXPECT_GT(named, 0) << result;
+
+        // The north eave beam carries the roof from the ridge to itself,
+        // half the house's depth of 6 modules: 640 N/㎡ (瓦ぶき) x 3 x 0.91
+        // = 640 x 2.730 = 1747.2 N/m, as its block of the individual chapter
+        // gives it. Its roof ends at the beam, so the ratio list adds no
+        // line of a roof carried past it.
+        const double w = 640.0 * 3 * 0.91;
+        char load[64];
+        std::snprintf(load, sizeof load, "(G)=%.0f", w);
+        const size_t block = squeezed.find("4G4[");
+        ASSERT_NE(block, std::string::npos) << "no block of RF G4";
+        const size_t roof = squeezed.find("ﾔﾈ(640*2.730)", block);
+        ASSERT_NE(roof, std::string::npos) << squeezed.substr(block, 2000);
+        const size_t loadAt = squeezed.rfind(load, roof);
+        EXPECT_TRUE(loadAt != std::string::npos && loadAt > block) << squeezed.substr(block, 2000);
+        EXPECT_EQ(squeezed.find(Squeezed("屋根の負担巾")), std::string::npos);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         Quit();
@@ -343,7 +445,9 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
         EXPECT_EQ(MemberCount(kind::kWall, 2), 4);
 
         // The drawing of the help's form: a column, a beam, a bearing wall
-        // and an outer wall among others.
+        // and an outer wall among others; read from the seismic floors.
+        user().Button(Window(), "地震床荷重");
+        user().ScriptDone();
         const std::string drawing = HomeFile("図面.dxf");
         fs::copy_file(test::DataPath("cad/dxf/house.dxf"), drawing);
         auto read = std::make_shared<std::string>();
@@ -366,25 +470,38 @@ TEST_F(EndToEndProgramValues, NoBoxAboutWhatTheUserDidNotType) {
                              "設定してください。"),
                   std::string::npos)
             << *read;
-        // The beams of 2F: one box naming the property and the beam.
+        // The panel is headed by the kind it shows.
+        const auto heading = [&] {
+            return Window().findChild<QGroupBox*>("fraPos(0)")->title().toStdString();
+        };
+        // The beams of 2F: one box naming every empty property and the
+        // beam, as the read's box said them (樹種・巾・背 0).
         user().Button(Window(), "2階");
+        user().ScriptDone();
         user().ExpectDialog<QMessageBox>("the beams to set", [&](QMessageBox& b) {
-            EXPECT_EQ(
-                b.text().replace("\r\n", "\n").toStdString(),
-                "プロパティをチェックください\n"
-                "2F 梁 No.1 の 樹種番号: ゼロ以下 は許されません\n"
-                "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)");
+            EXPECT_EQ(b.text().replace("\r\n", "\n").toStdString(),
+                      "プロパティをチェックください\n"
+                      "2F 梁 No.1 の 樹種番号: ゼロ以下 は許されません\n"
+                      "2F 梁 No.1 の 巾・背: 0 (未設定)\n"
+                      "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号・巾・背 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 "
+                      "を押してください)");
+            // Above the beam list, its own heading, not the seismic
+            // floors' the read began on.
+            EXPECT_TRUE(heading().starts_with("梁")) << heading();
             user().Shot("beams to set");
             User::Click(b.button(QMessageBox::Ok));
         });
         user().Button(Window(), "梁");
         user().ScriptDone();
+        EXPECT_TRUE(heading().starts_with("梁")) << heading();
+        user().Shot("beam panel after the read");
         // From 梁 to another storey, back, and to another kind: each switch
         // happens, and what was told is not told again.
         user().Button(Window(), "R階");
         user().ScriptDone();
         EXPECT_EQ(Window().Core().KaiNo(), gModel.StoreyCount + 1);
         EXPECT_EQ(Window().Core().Member(), kind::kGird);
+        EXPECT_TRUE(heading().starts_with("梁")) << heading();
         user().Button(Window(), "2階");
         user().Button(Window(), "柱");
         user().ScriptDone();

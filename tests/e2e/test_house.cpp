@@ -2788,9 +2788,19 @@ protected:
 
         const ReportPdf report = ReportPdfChecked(pdf, rows, "サンプル");
         ASSERT_GT(report.result, 0u);
-        // The result page: nothing failed.
+        // The result page: nothing failed; the sample's rafter and purlin
+        // are its standard cases, which nobody entered (1.5 modules of 0.91
+        // = 1.365 for the rafter; 2 modules = 1.820 for the purlin carrying
+        // 1.365), and the page says they were checked on those values.
         const std::string& result = report.pages[report.result];
-        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+        EXPECT_EQ(result.find("●"), std::string::npos) << result;
+        std::string flat = Squeezed(result);
+        std::erase_if(flat, [](char c) { return c == '\n' || c == '\r'; });
+        for (const char* check :
+             {"確認:垂木[標準垂木]は検討ケースの入力がなく、標準の値(スパンL=1.365m)で検定しています",
+              "確認:母屋[標準母屋]は検討ケースの入力がなく、標準の値(スパンL=1.820m,垂木スパンL=1.365m)"
+              "で検定しています"})
+            EXPECT_NE(flat.find(check), std::string::npos) << check << "\n" << result;
         // The house saves after printing. (The run stores the standard sill
         // rows, the joist, rafter and purlin cases and column data it fills
         // in, and the foundation chapter writes the column load along each

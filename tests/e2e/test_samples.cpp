@@ -162,6 +162,21 @@ protected:
     }
 };
 
+// A sample's result page: no finding; its rafter and purlin are their
+// standard cases, which nobody entered (1.5 modules of 0.91 = 1.365 for the
+// rafter, 2 modules = 1.820 for the purlin carrying 1.365), and the page
+// says they were checked on those values.
+void ExpectPassedOnStandardRoofCases(const std::string& result) {
+    EXPECT_EQ(result.find("●"), std::string::npos) << result;
+    std::string flat = result;
+    std::erase_if(flat, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+    for (const char* check :
+         {"確認:垂木[標準垂木]は検討ケースの入力がなく、標準の値(スパンL=1.365m)で検定しています",
+          "確認:母屋[標準母屋]は検討ケースの入力がなく、標準の値(スパンL=1.820m,垂木スパンL=1.365m)"
+          "で検定しています"})
+        EXPECT_NE(flat.find(check), std::string::npos) << check << "\n" << result;
+}
+
 TEST_F(ShippedSampleWalk, TwoStoreys) {
     Phase(1, "the two-storey sample", [&] {
         const std::string result =
@@ -169,7 +184,7 @@ TEST_F(ShippedSampleWalk, TwoStoreys) {
             // B = 11.00 / 89.72 = 0.12, at least the footing's 0.500 m.
             Walked({"sample_2.vqh", "&2: Q-WOOD 2F建てサンプル  (sample_2.vqh)", "sample_2.pdf",
                     "B = 11.00 / ( 100.0 - 10.28 ) = 0.12 --> 0.500 m"});
-        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+        ExpectPassedOnStandardRoofCases(result);
     });
 }
 
@@ -182,7 +197,7 @@ TEST_F(ShippedSampleWalk, ThreeStoreys) {
             // 101.55 kN/m would be 203.1 kN/m² on 500 mm, above 189.72.
             Walked({"sample_3.vqh", "&1: VQWOOD 3F建てサンプル  (sample_3.vqh)", "sample_3.pdf",
                     "B = 17.53 / ( 100.0 - 9.77 ) = 0.19 --> 0.600 m"});
-        EXPECT_NE(result.find("正常に計算処理されました"), std::string::npos) << result;
+        ExpectPassedOnStandardRoofCases(result);
     });
 }
 

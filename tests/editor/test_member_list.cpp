@@ -309,6 +309,26 @@ TEST_F(ListTest, AnyRefusedRowAsksToCheckTheProperties) {
     EXPECT_EQ(Boxes().size(), 1u);
 }
 
+// Beams as a drawing read gives them, species, width and depth all 0: the
+// box names every empty property of them, not the species alone, and the
+// mend sets them in one step. A beam with its section but no species is
+// named for the species only.
+TEST_F(ListTest, RefusedBeamsNameEveryEmptyProperty) {
+    // The level's beams these three alone.
+    for (int32_t n = MemberCount(kind::kGird, 2); n >= 1; --n) MemberSet(kind::kGird, 2, n, MemberRec{});
+    MemberSet(kind::kGird, 2, 1, Rec(1, 1, 3, 1, 0, 0, 0));
+    MemberSet(kind::kGird, 2, 2, Rec(3, 1, 5, 1, 0, 0, 0));
+    MemberSet(kind::kGird, 2, 3, Rec(5, 1, 7, 1, 0, 120, 240));
+    Show(2, kind::kGird);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              "プロパティをチェックください\r\n"
+              "2F 梁 No.1, No.2, No.3 の 樹種番号: ゼロ以下 は許されません\r\n"
+              "2F 梁 No.1, No.2 の 巾・背: 0 (未設定)\r\n"
+              "  (一覧で行を選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号・巾・背 を設定して ﾌﾟﾛﾊﾟﾃｲ設定 を押してください)");
+}
+
 TEST_F(ListTest, RowAppendOfANewMember) {
     Show(2, kind::kGird);
     MemberSet(kind::kGird, 2, 33, Rec(1, 1, 2, 1));

@@ -432,5 +432,44 @@ TEST_F(RidgeToolTest, ChainPickedWithTheMouseSetsTheLevels) {
     EXPECT_FLOAT_EQ(Ridge(2).p2, 0.65f);
 }
 
+// A roof face is picked line by line where each line is handy: a
+// Shift+click within the pick distance (0.2 m) anywhere along a line takes
+// it, at a quarter of its length as at its midpoint, and the message pane
+// names the line by where it lies. A click farther off takes nothing, says
+// so and keeps the lines picked so far.
+TEST_F(RidgeToolTest, FaceLinesPickedAnywhereAlongThem) {
+    Loop();
+    Kind(kind::kYanemem, 3);
+    Options(true, 0, true);
+    w->Toolbar2_ButtonClick("point");
+    const std::string msg = "その位置に線がありません";
+    const struct {
+        float x, y;
+        std::vector<int32_t> chain;
+        bool missed;
+    } clicks[] = {
+        {3, 2, {1}, false},          // ridge 1 (2,2)-(6,2) a quarter along
+        {4, 3, {1}, true},           // the middle of the loop: 1 m from any line
+        {6.15f, 2.5f, {1, 2}, false},  // ridge 2, 0.15 m beside it
+        {5, 4.25f, {1, 2}, true},    // 0.25 m beside ridge 3: too far
+        {5, 4, {1, 2, 3}, false},    // ridge 3 a quarter from its end
+        {2, 3.5f, {1, 2, 3, 4}, false},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Click(c.x, c.y, 1);
+        EXPECT_EQ(In().chain, c.chain);
+        const std::string pane = w->ui.Control("txtMsg").text;
+        EXPECT_EQ(pane.find(msg) != std::string::npos, c.missed) << pane;
+        EXPECT_NE(pane.find("(" + std::to_string(c.chain.size()) + " 本)"), std::string::npos) << pane;
+    }
+    // The last line taken by its place: ridge 4 from (2, 4) to (2, 2), off
+    // the axes, measured from the first axis at 1.82: 2 - 1.82 = 0.180,
+    // 4 - 1.82 = 2.180.
+    const std::string pane = w->ui.Control("txtMsg").text;
+    EXPECT_NE(pane.find("取った線: No.4 (X=0.180, Y=2.180)～(X=0.180, Y=0.180)"), std::string::npos)
+        << pane;
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -12,6 +12,7 @@
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "foundation/vqkiso.h"
+#include "loads/check_places.h"
 #include "materials/vqdatabase.h"
 #include "member_builders.h"
 #include "members/vqcolm.h"
@@ -229,6 +230,46 @@ TEST_F(FGBeamTest, JoinedLineAndAverageReactionAtTheLimit) {
     Put(kind::kGird, 1, {Rec(2, 1, 7, 1, 300, 600)});
     beam = 1;
     EXPECT_EQ(K().FGWCalcOne(beam, 10, 20), "");
+}
+
+// A ground beam line whose shear fails: the finding keeps its sentence
+// and names below it each ground beam of the line as the data check names
+// a member (the data check's own text for the same beam is the oracle); a
+// beam off the line is not named.
+TEST_F(FGBeamTest, ShearFindingNamesTheBeamsOfItsLine) {
+    Put(kind::kGird, 1, {Rec(1, 1, 3, 1, 300, 600), Rec(3, 1, 5, 1, 300, 600),
+                         Rec(5, 1, 7, 1, 300, 600), Rec(1, 3, 7, 3, 300, 600)});
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(4, 1), Rec(7, 1)});
+    Colm().ColmLNReSet();
+    for (int32_t c = 1; c <= 3; ++c) Colm().ColmLN(1, 1, c, 20000);
+    for (int32_t c = 1; c <= 3; ++c) K().ColmNunoB(c, 1, 1);
+    // An allowable shear far below what the line carries.
+    K().AllowStress(1, 0.1f, 19.5f);
+    K().KisoSyubetu(1);
+    K().SetKisoSize(1000, 150, 120, 100, 300);
+    ErrJobStart();
+    int32_t beam = 1;
+    const std::string t = K().FGWCalcOne(beam, 10, 20);
+    ASSERT_NE(t.find("> fs = 0.1 N/cm^2"), std::string::npos) << t;
+    const std::string ng = ErrCollector()->List(ErrMsgKind::Ng);
+    // The data check names the same beams so: "1階 梁:No. n (place) の…".
+    std::string named;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string check = PlacedFindings("1階 梁:No. " + std::to_string(n) + " の");
+        named += "\r\n  " + check.substr(0, check.size() - std::string(" の").size());
+    }
+    EXPECT_NE(ng.find("●地中梁の長期せん断応力度が許容せん断応力度を超えている個所があります。要個別検討" +
+                      named + "\r\n"),
+              std::string::npos)
+        << ng;
+    EXPECT_EQ(ng.find("No. 4"), std::string::npos) << ng;
+    // The beams are the finding's subject.
+    bool subject = false;
+    for (const VQError::Raised& r : ErrCollector()->RaisedSince(0))
+        subject = subject || (r.finding.subject.storey == 1 &&
+                              r.finding.subject.name.starts_with("1階 梁:No. 1 "));
+    EXPECT_TRUE(subject);
+    ErrCollectorResetForTest();
 }
 
 TEST_F(FGBeamTest, LongTermSpansOfALine) {

@@ -8,6 +8,7 @@
 #include "common/jobmsg.h"
 #include "common/numrules.h"
 #include "gird_fixture.h"
+#include "loads/check_places.h"
 #include "members/gird_ratio.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
@@ -176,8 +177,14 @@ TEST_F(GirdRatioTest, PrintedList) {
                            "-----\n-----\n-----\n-----\n"))
         << t;
     EXPECT_FALSE(Has(t, "2G3"));
+    // The beam named as the data check names it, and where it is mended.
+    const std::string named = PlacedFindings("2階 梁:No. 3 の");
     EXPECT_TRUE(Has(Collected(ErrMsgKind::Ng),
-                    "梁検定比算定で 断面または樹種が設定されていない部材がある。"));
+                    "●梁検定比算定で 断面または樹種が設定されていない部材がある。\r\n  " +
+                        named.substr(0, named.size() - std::string(" の").size()) +
+                        "\r\n  (その階の 梁 で一覧から選び、ﾌﾟﾛﾊﾟﾃｨの 樹種番号・巾・背 を設定"
+                        "してください)\r\n"))
+        << Collected(ErrMsgKind::Ng);
     EXPECT_EQ(B().BendGirdCount(), 0);
     EXPECT_EQ(Collected(ErrMsgKind::Fatal), "");
 }
@@ -201,6 +208,50 @@ TEST_F(GirdRatioTest, RatioAboveOneIsRedWithOneMessage) {
     EXPECT_TRUE(Has(fatal, "梁たわみ検定で 許容ｽﾊﾟﾝ比 を超えている部材がある。"));
     // An empty title prints the chapter's name and marks nothing.
     EXPECT_TRUE(Has(cap.Texts(0), "梁断面検定比\n"));
+}
+
+// The roof a beam carries past itself. Beams along x at y 1 (the eave) and
+// y 4, one along y at x 1; roof strips running along x: A from y 0.393 to
+// 2.5 carried by the eave beam, B from 2.5 to 4 by the beam at y 4. A goes
+// 1 - 0.393 = 0.607 beyond the eave beam where no strip adjoins it (the
+// eave's overhang) in a strip 2.5 - 0.393 = 2.107 wide; its other side
+// meets B, and B ends at its beam. A strip C from 4 to 5.5 beyond the beam
+// at y 4 with nothing past it is that beam's overhang: 1.5 of the 3.0 it
+// carries from 2.5 to 5.5.
+TEST_F(GirdRatioTest, EaveCarriedPastTheBeam) {
+    Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(1, 4), Rec(5, 4)});
+    Put(kind::kGird, 2,
+        {Rec(1, 1, 5, 1, 1, 120, 240), Rec(1, 4, 5, 4, 1, 120, 240), Rec(1, 1, 1, 4, 1, 120, 240)});
+    Put(kind::kRoof, 2, {Rec(1, 0.393f, 5, 2.5f, 1), Rec(1, 2.5f, 5, 4, 1)});
+    const struct {
+        int32_t beam;
+        float width, overhang;
+    } cases[] = {{1, 2.107f, 0.607f}, {2, 0, 0}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beam);
+        const EaveCarried e = EaveOverhangOf(2, c.beam);
+        EXPECT_NEAR(e.width, c.width, 1e-4);
+        EXPECT_NEAR(e.overhang, c.overhang, 1e-4);
+    }
+    // Drawn the other way round (direction 7), the strip is the same.
+    Put(kind::kRoof, 2, {Rec(5, 2.5f, 1, 0.393f, 1), Rec(1, 2.5f, 5, 4, 1), Rec(1, 4, 5, 5.5f, 1)});
+    EXPECT_NEAR(EaveOverhangOf(2, 1).overhang, 0.607f, 1e-4);
+    EXPECT_NEAR(EaveOverhangOf(2, 2).overhang, 1.5f, 1e-4);
+    EXPECT_NEAR(EaveOverhangOf(2, 2).width, 3.0f, 1e-4);
+
+    // The list says it below the eave beam's row, not below the others.
+    Put(kind::kRoof, 2, {Rec(1, 0.393f, 5, 2.5f, 1), Rec(1, 2.5f, 5, 4, 1)});
+    LineLoads(4, 1000, 1500, 500, 0);
+    ChapterCapture cap;
+    int16_t start = -1;
+    B().PrintStressList(start, 0, "");
+    const std::string t = Texts(cap);
+    const std::string note = "屋根の負担巾 2.107 m (軒の出 0.607 m を含む)\n";
+    const std::size_t at = t.find(note);
+    ASSERT_NE(at, std::string::npos) << t;
+    EXPECT_EQ(t.find(note, at + 1), std::string::npos) << t;
+    EXPECT_LT(t.find("2G1\n"), at);
+    EXPECT_GT(t.find("2G2\n"), at);
 }
 
 // A beam with a dropped beam of the storey above along it at its height is

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "../project/gene_fixture.h"
 #include "chapter_capture.h"
@@ -248,6 +249,81 @@ TEST_F(SecondaryTest, RafterChapterOfAnEmptyListMakesTheStandardCase) {
     EXPECT_TRUE(Has(texts, "[ 標準垂木 ]\n"));
     EXPECT_TRUE(Has(texts, "垂木ピッチ @ = 0.455\n"));
     EXPECT_EQ(capture.titles, std::vector<std::string>{"垂木の設計"});
+}
+
+// A case printed on the standard values because no case was entered
+// carries a check line naming the kind, the case, the spans it took and
+// where cases are set: the rafter's 1.5 modules (module 0.91), the
+// project file's standard purlin (MOYA =1.820,700.000,0.455,…), one module
+// for a joist without floors. A case the user set carries none.
+TEST_F(SecondaryTest, CasesOnTheInitialValuesCarryTheirCheckLine) {
+    const std::string tail = ") で検定しています\r\n  (計算(C) → 部材計算(M) → ";
+    struct Case {
+        const char* what;
+        std::function<void()> print;
+        std::string line;  // "" none
+    };
+    // The member's print with `record` as its only case (none: no case).
+    const auto printed = [](auto member, const char* record, bool spanless = false) {
+        return [member, record, spanless] {
+            member().Material("すぎ 無等級");
+            // A joist without floors or a pitch of its own.
+            if (spanless) {
+                member().Span(0);
+                member().Pit(0);
+            }
+            if (record) {
+                ASSERT_EQ(member().AddData(record, 0), 1);
+            }
+            member().PrintOut(-1, 0, "");
+        };
+    };
+    const auto rafter = [&](const char* record) { return printed([this]() -> auto& { return T(); }, record); };
+    const auto purlin = [&](const char* record) { return printed([this]() -> auto& { return M(); }, record); };
+    const auto joist = [&](const char* record) {
+        return printed([this]() -> auto& { return N(); }, record, true);
+    };
+    const Case cases[] = {
+        {"rafter, no case", rafter(nullptr),
+         "確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく、標準の値 (スパン L = 1.365 m" + tail + "垂木(T)"},
+        // Made by an earlier print and kept in the file, on the snow of then.
+        {"rafter, the standard case of a file", rafter("標準垂木,1.365,0.455,640,0,45,90,1,すぎ 無等級,10,50,4,0"),
+         "確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく、標準の値 (スパン L = 1.365 m" + tail + "垂木(T)"},
+        // Changed in the dialog, which writes 16 fields.
+        {"rafter, the standard case set", rafter("標準垂木,2.73,0.455,640,0,45,90,1,すぎ 無等級,20,30,4,0,1,-1.5,0.5"), ""},
+        {"rafter, a case entered", rafter(kRafterA), ""},
+        {"purlin, no case", purlin(nullptr),
+         "確認: 母屋 [ 標準母屋 ] は検討ケースの入力がなく、標準の値 (スパン L = 1.820 m, 垂木スパン L = 0.455 m" +
+             tail + "母屋(M)"},
+        {"purlin, a case entered", purlin("母屋A,2.73,1.82,640,1000,105,105,1,すぎ 無等級,0,20,30,0,0,-1.0,0.5"), ""},
+        {"joist, no case", joist(nullptr),
+         "確認: 根太 [ 床根太 ] は検討ケースの入力がなく、標準の値 (スパン L = 0.910 m" + tail + "根太(N)"},
+        // The dialog keeps the name and the ten fields: the values tell.
+        {"joist, the standard case set", joist("床根太,1.82,455,1800,50,105,1,すぎ 無等級,0,0"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ChapterCapture capture;
+        T().AddDataClear();
+        M().AddDataClear();
+        N().AddDataClear();
+        ErrJobStart();
+        c.print();
+        const std::string checks = ErrCollector()->CheckMsg();
+        if (c.line.empty()) {
+            EXPECT_FALSE(Has(checks, "確認:")) << checks;
+        } else {
+            EXPECT_TRUE(Has(checks, c.line)) << checks;
+            // The result page's own: no chapter holds it.
+            bool runOwn = false;
+            for (const VQError::Raised& r : ErrCollector()->RaisedSince(0))
+                runOwn = runOwn || (r.check && r.finding.home.RunOnly() && Has(r.finding.text, c.line));
+            EXPECT_TRUE(runOwn);
+        }
+        // The chapter prints its case as specified.
+        capture.engine->EndDoc();
+        EXPECT_FALSE(Has(capture.Texts(0), "確認:"));
+    }
 }
 
 TEST_F(SecondaryTest, UnregisteredRafterSpeciesPrintsNothing) {
@@ -587,6 +663,46 @@ TEST_F(SecondaryTest, FailedDownwardWindCheckIsPrinted) {
     EXPECT_FALSE(Has(Ng(), "吹き下げ時")) << Ng();
     EXPECT_TRUE(Has(wind, "= -364.0 N/m")) << wind;
     EXPECT_FALSE(Has(wind, "< 風圧力吹き下げ時 >")) << wind;
+}
+
+// A failed check of a rafter or purlin keeps its specified sentence and is
+// followed by the line that names the case and where it is mended, as the
+// joist's; two cases failing the same check are two findings. Heavy snow
+// of 300 cm at 20 N/m² per cm and the long-term share of 70 %:
+// rafter 273.0 + 20 × 300 × 0.70 × 0.455 = 2184.0 N/m, M = 2184 × 1.82² / 8
+// = 904.29 N･m against 60.7 × 1058: 1.41; the purlin's 20 × 300 × 1.82
+// over 3.64 m against 105 × 105 (Z 192.9): far over.
+TEST_F(SecondaryTest, RafterAndPurlinFindingsNameTheirCase) {
+    const auto mended = [](const std::string& first, const std::string& menu,
+                           const std::string& name, const std::string& what) {
+        return first + "\r\n  (計算(C) → 部材計算(M) → " + menu + " の [ " + name + " ] で\r\n   " +
+               what + "を見直してください)\r\n";
+    };
+    T().AddDataClear();
+    T().Material("すぎ 無等級");
+    ASSERT_EQ(T().AddData("雪垂木,1.82,455,600,1000,45,90,1,すぎ 無等級,20,300,4,0,0,-1.0,0.5", 0), 1);
+    ASSERT_EQ(T().AddData("雪垂木2,1.82,455,600,1000,45,90,1,すぎ 無等級,20,300,4,0,0,-1.0,0.6", 0), 2);
+    ASSERT_EQ(T().Calc(), 1);
+    for (int16_t n = 1; n <= 2; ++n) {
+        float span = 0;
+        std::string name, text, wind;
+        T().Calc2(n, span, name, text, wind);
+        EXPECT_TRUE(Has(text, " / ( 60.7 * 1058 ) = 1.41 > 1.0")) << text;
+    }
+    // The purlin through its chapter, which prepares the snow.
+    test::ChapterCapture capture;
+    M().AddDataClear();
+    M().Material("すぎ 無等級");
+    ASSERT_EQ(M().AddData("雪母屋,3.64,1.82,600,1000,105,105,1,すぎ 無等級,0,20,300,0,0,-1.0,0.5", 0), 1);
+    M().PrintOut(-1, 0, "");
+    const std::string ng = Ng();
+    for (const char* rafter : {"雪垂木", "雪垂木2"})
+        EXPECT_TRUE(Has(ng, mended("●垂木の長期積雪荷重で曲げ応力度がｵｰﾊﾞｰしている。", "垂木(T)",
+                                   rafter, "断面・垂木ピッチ・荷重")))
+            << ng;
+    EXPECT_TRUE(Has(ng, mended("●母屋の長期積雪荷重で曲げ応力度がｵｰﾊﾞｰしている。", "母屋(M)", "雪母屋",
+                               "断面・母屋スパン・垂木スパン・荷重")))
+        << ng;
 }
 
 // The span figure of a case stays in its box left of the case text,

@@ -94,7 +94,7 @@ struct Site {
 // their caller gives (the home their first argument).
 const Pattern& RaiseCall() {
     static const Pattern r(
-        R"(\b(ErrNgMsg|ErrFatalMsg|ErrCheckMsg|CheckMsg|VQ_ErrMsg|VQ_FatalError|ErrEwallNgMsg|SimpleBeamCheck|CaseCheckText|NotChecked|Raise)\s*\()");
+        R"(\b(ErrNgMsg|ErrNgMended|ErrFatalMsg|ErrCheckMsg|CheckMsg|VQ_ErrMsg|VQ_FatalError|ErrEwallNgMsg|SimpleBeamCheck|CaseCheckText|NotChecked|Raise)\s*\()");
     return r;
 }
 

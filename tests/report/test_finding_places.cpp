@@ -13,6 +13,7 @@
 #include "common/vqmylib_text.h"
 #include "eccentric_house.h"
 #include "page_guard_run.h"
+#include "platform/encoding.h"
 #include "print/qt/print_painter.h"
 
 namespace zel::test {
@@ -176,6 +177,34 @@ TEST_F(FindingPlaceTest, OneWallLineInAStoreyOfThree) {
     }
     EXPECT_GT(bounds, 0u) << "no storey check with a lower-bound factor printed";
     KeepPdf(full, "one_line_3");
+}
+
+// The two-storey sample with a joist, a rafter and a purlin case each too
+// long for its section: every finding the member chapters print stands
+// with the line that says where its case is set (the guard's member-mend
+// check over all three print types), and the chapters do print some.
+TEST_F(FindingPlaceTest, MemberChapterFindingsWithTheirMends) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const auto cp932 = [](const char* utf8) { return Utf8ToCp932(utf8).text; };
+    const std::string file = Changed(
+        Source() + "/sample/sample_2.vqh", "long_members.vqh", [&](const std::string& l) {
+            if (l.starts_with("NEDA2 =")) return cp932("NEDA2 =長根太,5.46,303,2140,45,120,1,すぎ 無等級,0,0");
+            if (l.starts_with("TARUKI2 ="))
+                return cp932("TARUKI2 =長垂木,4.55,0.455,640,380,45,60,1,すぎ 無等級,20,0,4,0,1,-1.0,0.5");
+            if (l.starts_with("MOYA2 ="))
+                return cp932("MOYA2 =長母屋,5.46,1.365,640,380,90,90,1,すぎ 無等級,0,20,0,6.971,1,-1.0,0.5");
+            return l;
+        });
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("long_members", docs);
+    const PrintDocument& full = Integrated(docs);
+    for (const char* finding : {"●根太：[ 長根太 ]で曲げ応力度がｵｰﾊﾞｰしている。",
+                                "●垂木の長期荷重で曲げ応力度がｵｰﾊﾞｰしている。",
+                                "●母屋の長期荷重で曲げ応力度がｵｰﾊﾞｰしている。"})
+        EXPECT_FALSE(Where(full, finding).empty()) << finding;
+    KeepPdf(full, "long_members");
 }
 
 // The two-storey sample with its wall finish weighing 0: the pull-out

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/datatag.h"
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "project/project_file.h"
 #include "report/page_break.h"
@@ -186,6 +187,35 @@ TEST_F(ReportPagesTest, ResultPageListsMessagesBetweenBannersAndTheMixedNote) {
             EXPECT_EQ(lines[lines.size() - 2], c.note);
         } else {
             EXPECT_FALSE(Has(lines, "別図書"));
+        }
+        ErrCollectorResetForTest();
+    }
+}
+
+// A check line of the run's own stands on the result page below the
+// findings, unmarked; a check message that a chapter's line shows (the
+// eccentricity's) does not. With check lines alone the page lists them
+// between its banners: the run is not reported as passing untold.
+TEST_F(ReportPagesTest, ResultPageListsTheRunsCheckLines) {
+    const std::string line = "確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく";
+    for (const bool withFinding : {true, false}) {
+        SCOPED_TRACE(withFinding);
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        ErrJobStart();
+        if (withFinding) ErrNgMsg(home::kRun, "壁量が不足");
+        ErrResultCheck(line + "\r\n  (設定してください)");
+        ErrResultCheck(line + "\r\n  (設定してください)");
+        ErrCheckMsg(Finding(home::kEccentricity, "偏心率の確認"));
+        PrintResultPage();
+        const std::vector<std::string> lines = Texts(0);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << lines.size();
+        EXPECT_TRUE(Has(lines, "  (設定してください)"));
+        EXPECT_FALSE(Has(lines, "偏心率の確認"));
+        EXPECT_FALSE(Has(lines, "正常に計算処理されました"));
+        const auto at = std::find(lines.begin(), lines.end(), line);
+        if (withFinding) {
+            EXPECT_LT(std::find(lines.begin(), lines.end(), "●壁量が不足"), at);
         }
         ErrCollectorResetForTest();
     }

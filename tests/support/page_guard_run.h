@@ -27,6 +27,7 @@
 #include "editor/cadin.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
+#include "member_mend_check.h"
 #include "page_guard.h"
 #include "report_text_check.h"
 #include "verdict_check.h"
@@ -300,6 +301,8 @@ inline void ExpectEveryPageGuarded(const std::string& house,
         for (auto& f : ReportTextFindings(house + " " + type, doc)) all.push_back(std::move(f));
         // Every check it prints as failed has its finding (verdict_check.h).
         for (auto& f : VerdictFindingFaults(house + " " + type, doc)) all.push_back(std::move(f));
+        // Every finding of a member chapter says where it is mended.
+        for (auto& f : MemberMendFaults(house + " " + type, doc)) all.push_back(std::move(f));
     }
     std::string text;
     for (std::size_t i = 0; i < all.size() && i < 80; ++i) text += all[i] + "\n";

@@ -842,6 +842,8 @@ bool frmWindTest::FormLoadJob(int16_t draw) {
         chkWindHoukou->setChecked(windCopy_ != 0);
         ErrJobStart();
         MitukeModelMake();
+        // The roof height the model's check may have taken from the ridges.
+        HeightsShow();
         VQError* e = ErrCollector();
         if (e && !e->VQ_FatalError().empty()) {
             ErrJobEnd();
@@ -886,6 +888,14 @@ bool frmWindTest::FormLoadJob(int16_t draw) {
     return ok;
 }
 
+void frmWindTest::HeightsShow() {
+    VQGene* gene = WindDoc().gene;
+    if (!gene) return;
+    for (int16_t k = 0; k <= gModel.StoreyCount && k <= 3; ++k)
+        WindH[static_cast<size_t>(k)]->setText(F3(gene->FLHeight(k)));
+    WindH[4]->setText(F3(gene->YaneHeight()));
+}
+
 void frmWindTest::SetWind() {
     const bool was = loading_;
     loading_ = true;
@@ -911,9 +921,7 @@ void frmWindTest::SetWind() {
     }
     if (VQGene* gene = doc.gene) {
         RfSlope->setText(Q(FormatNumber(gene->Yanekoubai(), "0.00")));
-        for (int16_t k = 0; k <= n && k <= 3; ++k)
-            WindH[static_cast<size_t>(k)]->setText(F3(gene->FLHeight(k)));
-        WindH[4]->setText(F3(gene->YaneHeight()));
+        HeightsShow();
         const int16_t vo = WindVoOffered(*gene);
         cmbVo->setCurrentIndex(cmbVo->findData(vo));
         cmbWind->setCurrentIndex(std::clamp(gene->WZoneSodoKubun() - 1, 0, 3));
@@ -1189,6 +1197,7 @@ void frmWindTest::ZoneSelect() {
     const WindDocObjects doc = WindDoc();
     if (doc.ejiku) doc.ejiku->Calc(static_cast<int16_t>(-CurrentAppType), -1, 1);
     MitukeModelMake();
+    HeightsShow();
     VQError* e = ErrCollector();
     if (!e || e->VQ_FatalError().empty()) {
         SideLabelSet(1);

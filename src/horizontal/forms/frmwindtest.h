@@ -62,6 +62,8 @@ public:
     bool FormLoadJob(int16_t draw);
     // The settings and the Article 46 tab from the data objects.
     void SetWind();
+    // The storey and roof heights of the general items in their boxes.
+    void HeightsShow();
     // "閉じる(&X)": false when the dialog stays open.
     bool cmdExit_Click();
     // Called once the dialog has closed (the main window's undo and menus).
