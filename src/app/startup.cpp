@@ -60,7 +60,7 @@ WorkRun& ThisRun() {
     return run;
 }
 
-// Deletes the work files in one folder: only files the program itself
+// Deletes the work files in a run folder: only files the program itself
 // writes there, never anything else in it; a link is never followed.
 void WorkFilesRemove(const std::string& folder) {
     std::error_code ec;
@@ -196,8 +196,9 @@ void WorkFolderClear() {
     std::error_code ec;
     if (base.empty() || !fs::is_directory(base, ec)) return;
     if (!WorkFolderRefusal(base).empty()) return;
-    // The loose work files of earlier versions, which had no run folders.
-    WorkFilesRemove(base);
+    // The chosen folder itself holds nothing a run wrote (each writes in a
+    // run folder of its own making): what lies there is the user's, even
+    // under a work file's name.
     const WorkRun& run = ThisRun();
     if (run.Slot() == 0 || run.Base() != base || WorkFolder == base) return;
     WorkFilesRemove(WorkFolder);

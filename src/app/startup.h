@@ -53,9 +53,9 @@ std::string DefaultBackUpFolder();
 // This run's own work folder (WorkFolder), claimed below the chosen one.
 void WorkRunFolderSet();
 // Deletes the work files that no live run needs: those of this run's own
-// folder, of the folders of runs that have ended, and those that earlier
-// versions left in the chosen folder itself. Only files the program itself
-// writes there go, never anything else in those folders.
+// folder and of the run folders (carrying the program's mark) of runs that
+// have ended. Only files the program itself writes there go, never
+// anything else in those folders, and nothing in the chosen folder itself.
 void WorkFolderClear();
 // True for a name the program uses for its work files.
 bool IsWorkFileName(const std::string& name);

@@ -47,4 +47,26 @@ RunLock::Outcome RunLock::Take(const std::string& path) {
     return Outcome::kTaken;
 }
 
+std::string RunLock::Note() const {
+    if (fd_ < 0) return "";
+    char buf[64];
+    const ssize_t n = ::pread(fd_, buf, sizeof buf, 0);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+bool RunLock::NoteSet(const std::string& note) {
+    if (fd_ < 0) return false;
+    if (::ftruncate(fd_, 0) != 0) return false;
+    size_t done = 0;
+    while (done < note.size()) {
+        const ssize_t n =
+            ::pwrite(fd_, note.data() + done, note.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    // The word must outlive a power cut as the backup it guards does.
+    return ::fsync(fd_) == 0;
+}
+
 }  // namespace zel

@@ -31,6 +31,12 @@ public:
     // Gives the lock up.
     void Release();
     bool Taken() const { return fd_ >= 0; }
+    // What the held lock file says (its first bytes), "" when none is held.
+    // A run leaves a word there for the runs after it.
+    std::string Note() const;
+    // Writes the note over the file's content; false when the file cannot
+    // be written (one made read-only by someone else) or none is held.
+    bool NoteSet(const std::string& note);
 
 private:
     int fd_ = -1;

@@ -1,7 +1,9 @@
 #include "common/work_run.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -13,21 +15,25 @@ constexpr const char* kStem = "run";
 // More runs of one user at a time than anybody starts.
 constexpr int kMaxSlots = 999;
 
-std::string LockPath(const std::string& base, int slot) {
-    return base + "/." + WorkRunFolderName(slot) + ".lock";
-}
+constexpr const char* kMark = ".zel-work-run.lock";
 
-// A folder of its own at `path`: made when missing; a link or a file
-// there is never taken for one.
-bool FolderMade(const std::string& path) {
-    ::mkdir(path.c_str(), 0700);
+std::string MarkPath(const std::string& folder) { return folder + "/" + kMark; }
+
+bool IsFolderItself(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFileItself(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
 std::string WorkRunFolderName(int slot) { return kStem + std::to_string(slot); }
+
+std::string WorkRunMarkName() { return kMark; }
 
 int WorkRunSlotOf(const std::string& name) {
     const std::string stem = kStem;
@@ -51,14 +57,22 @@ std::string WorkRun::Claim(const std::string& base) {
     if (slot_ > 0 && base == base_) return base_ + "/" + WorkRunFolderName(slot_);
     Release();
     for (int n = 1; n <= kMaxSlots; ++n) {
-        const RunLock::Outcome got = lock_.Take(LockPath(base, n));
-        if (got == RunLock::Outcome::kFailed) break;
-        if (got != RunLock::Outcome::kTaken) continue;
         const std::string folder = base + "/" + WorkRunFolderName(n);
-        if (!FolderMade(folder)) {
-            lock_.Release();
-            continue;
+        if (::mkdir(folder.c_str(), 0700) == 0) {
+            // A folder of this run's making: the mark goes in with the lock.
+            if (lock_.Take(MarkPath(folder)) == RunLock::Outcome::kTaken) {
+                base_ = base;
+                slot_ = n;
+                return folder;
+            }
+            ::rmdir(folder.c_str());
+            break;
         }
+        // Nothing can be made there: no run folder can be held.
+        if (errno != EEXIST) break;
+        // Another run's folder, or the user's own (no mark, a link, a file).
+        if (!IsFolderItself(folder) || !IsFileItself(MarkPath(folder))) continue;
+        if (lock_.Take(MarkPath(folder)) != RunLock::Outcome::kTaken) continue;
         base_ = base;
         slot_ = n;
         return folder;
@@ -74,12 +88,12 @@ void WorkRun::EndedRunsVisit(const std::function<void(const std::string&)>& visi
     for (fs::directory_iterator it(base_, ec), end; !ec && it != end; it.increment(ec)) {
         const int slot = WorkRunSlotOf(it->path().filename().string());
         if (slot == 0 || slot == slot_) continue;
-        std::error_code e2;
-        // A link is never followed.
-        if (!fs::is_directory(it->symlink_status(e2))) continue;
+        const std::string folder = it->path().string();
+        // A link is never followed; a folder without the mark is the user's.
+        if (!IsFolderItself(folder) || !IsFileItself(MarkPath(folder))) continue;
         RunLock ended;
-        if (ended.Take(LockPath(base_, slot)) != RunLock::Outcome::kTaken) continue;
-        visit(it->path().string());
+        if (ended.Take(MarkPath(folder)) != RunLock::Outcome::kTaken) continue;
+        visit(folder);
     }
 }
 

@@ -111,6 +111,22 @@ std::string VQdezeDado::EarthPSave() {
     }
     o += "HensinEpValue =" + I(earthP_->EpHensinValue()) + kCrLf;
     o += "SujikaiValue =" + I(earthP_->SujikaiValue()) + kCrLf;
+    // The overturning check's storey factors come only from older files,
+    // but the check uses them: a save that dropped them would lower its
+    // seismic moment after the next open. Written back, one value per
+    // storey, as those files hold them, while a factor above 1.0 is held.
+    auto betas = [&](const char* key, float (VQEarthP::*get)(int16_t) const) {
+        std::vector<std::string> f;
+        bool held = false;
+        for (int16_t k = 1; k <= Storeys(); ++k) {
+            const float b = (earthP_.get()->*get)(k);
+            held = held || b > 1.0f;
+            f.push_back(S(b));
+        }
+        if (held) o += std::string(key) + " =" + Join(f) + kCrLf;
+    };
+    betas("EARTHBETAX", &VQEarthP::BetaX);
+    betas("EARTHBETAY", &VQEarthP::BetaY);
     return o;
 }
 

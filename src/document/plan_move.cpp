@@ -86,8 +86,12 @@ void WindBeamDrop(VQdezeDado& d) {
 }
 
 // Individual foundation checks: the uplift (kind 3) and strip-width
-// (kind 4) records hold an interval of the ground beams.
-bool KisoPlaced(const std::string& r) { return r.starts_with("3,") || r.starts_with("4,"); }
+// (kind 4) records hold an interval of the ground beams; the kind is read
+// as the foundation reads it ("3.0" is kind 3).
+bool KisoPlaced(const std::string& r) {
+    const int kind = KisoRecordKind(r);
+    return kind == 3 || kind == 4;
+}
 int KisoCount(const VQdezeDado& d) {
     int n = 0;
     if (const VQKiso* k = d.Kiso())

@@ -11,6 +11,7 @@
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "document/hardware_calc_links.h"
+#include "document/plan_move.h"
 #include "document/project_state.h"
 #include "document/wall_calc_links.h"
 #include "document/wall_path.h"
@@ -407,16 +408,31 @@ void CalcObjectNew() {
 }
 
 std::string VQdezeDado::PlanMoveWarning() const {
+    constexpr const char* kWind = "風圧力用ﾃﾞｰﾀ";
+    constexpr const char* kGird = "梁個別検討ﾃﾞｰﾀ";
+    constexpr const char* kKiso = "基礎個別検討ﾃﾞｰﾀ";
+    constexpr const char* kSetAgain = "削除される場合がありますので、必ず再設定してください。\r\n";
     std::string w;
-    if (Wind() && Wind()->WindDataCount() > 0)
-        w += "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
-             "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n";
-    if (VQGird() && VQGird()->Count() > 0)
-        w += "梁個別検討ﾃﾞｰﾀが設定されています。\r\n"
-             "削除される場合がありますので、必ず再設定してください。\r\n\r\n";
-    if (Kiso() && !Kiso()->AddDataRecords().empty())
-        w += "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n"
-             "削除される場合がありますので、必ず再設定してください。\r\n";
+    std::vector<std::string> named;
+    auto line = [&](const std::string& name, const std::string& then, const char* end) {
+        w += name + "が設定されています。\r\n" + then + end;
+        named.push_back(name);
+    };
+    const std::string windThen =
+        "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n";
+    if (Wind() && Wind()->WindDataCount() > 0) line(kWind, windThen, "\r\n");
+    if (VQGird() && VQGird()->Count() > 0) line(kGird, kSetAgain, "\r\n");
+    // Every other kind of record a move of the members leaves where it
+    // was, as the table of placed records lists them: a kind added there
+    // is named here too.
+    for (const PlacedRecordKind& k : PlacedRecordKinds()) {
+        const std::string name(k.name);
+        if (name == kKiso || std::find(named.begin(), named.end(), name) != named.end() ||
+            k.count(*this) == 0)
+            continue;
+        line(name, name == kWind ? windThen : std::string(kSetAgain), "\r\n");
+    }
+    if (Kiso() && !Kiso()->AddDataRecords().empty()) line(kKiso, kSetAgain, "");
     return w;
 }
 

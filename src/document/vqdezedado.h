@@ -199,9 +199,11 @@ public:
     const std::string& ReadMoveText() const { return readMoveText_; }
     // How far the member read moved the plan (m by direction); 0, 0 none.
     std::array<float, 2> ReadMoved() const { return readMoved_; }
-    // What must be set again after the whole plan moved, as far as wind,
-    // individual beam or individual foundation data exist, each ending in
-    // CR LF (an empty line between them); "" when none.
+    // What must be set again after the members alone moved: the wind,
+    // individual beam and individual foundation data as far as they exist,
+    // and every other kind of placed record the project holds (the table
+    // of document/plan_move.h), each ending in CR LF (an empty line between
+    // them); "" when none.
     std::string PlanMoveWarning() const;
     bool StructPreRead(const std::string& fileName);
     // Imports an old wall-quantity file (".zai") as the project, given that

@@ -3,8 +3,11 @@
 // folder: each run claims a name of its own there and holds it by a lock
 // on a hidden file beside it while it lives. The first run writes
 // "バックアップ.<ext>", a second one beside it "バックアップ(2).<ext>", and so
-// on; a name whose run has ended (closed or crashed) goes to the next run
-// that starts, as the one backup file of a single run does.
+// on. A name whose run closed goes to the next run that starts, as the one
+// backup file of a single run does. A run that did not close (killed, or
+// the machine went down) may have left the only copy of its work in its
+// backup: its lock file still says so, and no run takes that name while
+// the backup is there, until the user opens it (ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く).
 #pragma once
 
 #include <string>
@@ -20,6 +23,13 @@ std::string BackUpStem(int slot);
 // written under: "バックアップ" or "バックアップ(n)", then a dot and
 // anything.
 bool IsBackUpSlotFileName(const std::string& name);
+// The slot of such a name (1 for "バックアップ.vqh"); 0 for any other.
+int BackUpSlotOf(const std::string& name);
+
+// The backup at `path` was opened by the user: a name a run left without
+// closing goes to the next run again. Nothing when another live run holds
+// the name.
+void BackUpSlotOpened(const std::string& path);
 
 class BackUpSlot {
 public:
@@ -33,7 +43,8 @@ public:
     // that takes no lock file gives slot 1 unheld: nothing can be written
     // there anyway, and the write says why.
     int Claim(const std::string& folder);
-    // Gives the slot up (the run ends, or tests).
+    // Gives the slot up as a run that closes does (the run ends, or tests);
+    // the name goes to the next run.
     void Release();
     int Slot() const { return slot_; }
 

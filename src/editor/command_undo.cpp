@@ -49,6 +49,11 @@ int16_t BackUpMinutes() {
 void CadIn::ReUndoCmdSet(const std::string& title, int16_t kind) {
     std::string t = title;
     if (kind == 3 && cmdUndo.allocatedRects.empty() && cmdUndo.allocatedPolys.empty()) t.clear();
+    // A whole-project undo gives back the project its backup point kept.
+    // Every whole-project command registers here: where the point could
+    // not be made (the backup was not written), an undo would do nothing,
+    // so none is offered.
+    if (kind == 1 && cmdUndo.projectBytes.empty()) t.clear();
     if (!t.empty()) {
         cmdUndo.title = t;
         t += "(元に戻す)";

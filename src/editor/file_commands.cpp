@@ -234,6 +234,18 @@ int16_t CadIn::FileCloseAsk() {
     }
 }
 
+namespace {
+
+// Nothing at all under the name (a folder that cannot be looked into is
+// not taken for that).
+bool FileGone(const std::string& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(path, ec);
+    return st.type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
 int16_t CadIn::FileSaveJob(int16_t mode) {
     // No busy pointer: the save's questions and dialogs come up on the way.
     const bool cursor = ui.Menu("mnuCursor").checked;
@@ -256,6 +268,11 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
             }
         }
         if (mode == 2) gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
+        // The project's own file is gone (another program deleted it): the
+        // project exists nowhere else, so 保存 writes it and closing asks,
+        // as after a change.
+        if (mode != 2 && FileGone(doc->FileName()))
+            gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
         int answer = 0;
         bool failed = false;
         if (gModel.DataChangedState > 0 || modelEdited_ == -1 || doc->AllClassModify() == -1 ||

@@ -184,6 +184,9 @@ void CadIn::FileOpenDialogRun(int16_t index) {
             const std::string file = VQmyLib::ShowOpenFileDlg(kFilterProjects, "ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの選択",
                                                               folder, filterIndex);
             if (!file.empty() && AppFileOpen(file) == 1) {
+                // The backup a run left without closing is in the user's
+                // hands now: its name goes to the next run again.
+                BackUpSlotOpened(file);
                 if (VQdezeDado* doc = Document()) doc->AllClassModify(0);
                 gModel.DataChangedState = 0;
                 modelEdited_ = 0;

@@ -26,14 +26,6 @@ float Num(const std::string& text) {
     return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.0f;
 }
 
-int RecordKind(const std::string& record) {
-    if (record.empty()) return -1;
-    const std::vector<std::string> f = SplitFields(record);
-    const std::optional<double> k = FieldNumberIf(f, 0);
-    if (!k || *k < 0 || *k > 4 || *k != std::floor(*k)) return -1;
-    return static_cast<int>(*k);
-}
-
 }  // namespace
 
 std::string KisoAddKindName(int kind) {
@@ -124,7 +116,7 @@ std::string AddDataRecord(int kind, int16_t mode, const std::vector<std::string>
 KisoDataList KisoDataListLoad(const VQKiso& kiso) {
     KisoDataList list;
     for (const std::string& r : kiso.AddDataRecords()) {
-        const int k = RecordKind(r);
+        const int k = KisoRecordKind(r);
         if (k >= 0) list[static_cast<size_t>(k)].push_back(r);
     }
     return list;

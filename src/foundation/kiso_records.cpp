@@ -19,9 +19,11 @@ namespace {
 
 constexpr float kPointTol = 0.001f;
 
-// The kind of a record (field 0 rounded); -1 for an empty record or a kind
-// outside 0..4.
-int RecordKind(const std::string& r) {
+bool Near(float a, float b) { return std::fabs(a - b) <= kPointTol + 1e-6f; }
+
+}  // namespace
+
+int KisoRecordKind(const std::string& r) {
     if (r.empty()) return -1;
     const std::vector<std::string> f = SplitFields(r);
     const std::optional<double> k = FieldNumberIf(f, 0);
@@ -30,18 +32,14 @@ int RecordKind(const std::string& r) {
     return v >= 0 && v <= 4 ? static_cast<int>(v) : -1;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= kPointTol + 1e-6f; }
-
-}  // namespace
-
 void VQKiso::RecordsCount() {
     counts_.fill(0);
     for (const std::string& r : addData_)
-        if (const int k = RecordKind(r); k >= 0) ++counts_[static_cast<size_t>(k)];
+        if (const int k = KisoRecordKind(r); k >= 0) ++counts_[static_cast<size_t>(k)];
 }
 
 void VQKiso::RecordCount(const std::string& record, int16_t step) {
-    if (const int k = RecordKind(record); k >= 0) {
+    if (const int k = KisoRecordKind(record); k >= 0) {
         int16_t& n = counts_[static_cast<size_t>(k)];
         n = static_cast<int16_t>(n + step);
     }
@@ -90,7 +88,7 @@ int16_t VQKiso::AddDataList(AddDataTable& list, int16_t keep) const {
     }
     std::array<int16_t, 5> counter{};
     for (const std::string& r : addData_) {
-        const int k = RecordKind(r);
+        const int k = KisoRecordKind(r);
         if (k < 0) continue;
         const int16_t row = ++counter[static_cast<size_t>(k)];
         if (row > rows) rows = row;
@@ -105,7 +103,7 @@ int16_t VQKiso::AddDataCountCheck(int16_t check) {
     if (check != 1) return 0;
     counts_[4] = 0;
     for (const std::string& r : addData_) {
-        if (RecordKind(r) != 4) continue;
+        if (KisoRecordKind(r) != 4) continue;
         const std::vector<std::string> f = SplitFields(r);
         auto at = [&](size_t i) { return static_cast<float>(FieldNumberIf(f, i).value_or(0)); };
         if (GetTotalN(at(2), at(3), at(4), at(5))[0] > 0) ++counts_[4];
@@ -116,7 +114,7 @@ int16_t VQKiso::AddDataCountCheck(int16_t check) {
 void VQKiso::OptionVtNunoClear() {
     bool changed = false;
     for (std::string& r : addData_) {
-        const int k = RecordKind(r);
+        const int k = KisoRecordKind(r);
         if (k != 3 && k != 4) continue;
         // An emptied record keeps its slot.
         r.clear();
@@ -166,7 +164,7 @@ int16_t VQKiso::OptionCalcCheck(std::string& answer, int16_t reset) {
     const MemberArray& beams = gMembers.plain[kind::kGird];
     int16_t count = 0;
     for (size_t i = 0; i < addData_.size(); ++i) {
-        const int k = RecordKind(addData_[i]);
+        const int k = KisoRecordKind(addData_[i]);
         if (k != 3 && k != 4) continue;
         const std::vector<std::string> f = SplitFields(addData_[i]);
         auto at = [&](size_t j) { return static_cast<float>(FieldNumberIf(f, j).value_or(0)); };

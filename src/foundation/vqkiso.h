@@ -28,6 +28,12 @@ inline constexpr const char* kReactionSnowShortOver =
 inline constexpr const char* kReactionTentouOver =
     "転倒ﾓｰﾒﾝﾄによる短期地反力が許容支持力度を超えています。";
 
+// The kind of an individual-check record: its first field as a number,
+// rounded to a whole one; -1 for an empty record, a first field that is no
+// number, or a kind outside 0..4. Every reader of the records (the
+// foundation's counts and lists, the plan moves) takes the kind from here.
+int KisoRecordKind(const std::string& record);
+
 class VQKiso {
 public:
     explicit VQKiso(ProjectData* owner = nullptr) : owner_(owner) {}

@@ -12,6 +12,7 @@
 #include "common/app_folders.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
+#include "common/work_run.h"
 #include "materials/vqdatabase.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
@@ -263,7 +264,12 @@ TEST_F(StartupTest, UnreadableDatabaseWithoutSampleEndsTheProgram) {
     EXPECT_EQ(Asked()[0].text, "ﾃﾞｰﾀﾍﾞｰｽﾌｧｲﾙが見つかりません。\r\n( " + chosen + tail);
 }
 
-TEST_F(StartupTest, WorkFolderKeepsEverythingButWorkFiles) {
+// A start empties the work files of the program's run folders below the
+// chosen work folder (the folders carrying its mark) and nothing else: the
+// chosen folder itself may be the user's own, and a file there under a
+// work file's name is the user's; so is a "run3" without the mark, and
+// whatever is not a work file in a run folder.
+TEST_F(StartupTest, WorkFolderKeepsEverythingButTheRunsWorkFiles) {
     const std::string work = root.File("mywork");
     fs::create_directories(work + "/sub");
     fs::create_directories(root.File("mydata"));
@@ -273,16 +279,32 @@ TEST_F(StartupTest, WorkFolderKeepsEverythingButWorkFiles) {
                                                 "database.100", "dxfecho.dxf", "database.vdb"};
     const std::vector<std::string> userFiles = {"邸.vqh", "notes.txt", "plan.dxf", "x.1000",
                                                 "a.109x"};
-    for (const auto& f : workFiles) test::WriteFileBytes(work + "/" + f, "w");
+    for (const auto& f : workFiles) test::WriteFileBytes(work + "/" + f, "u");
     for (const auto& f : userFiles) test::WriteFileBytes(work + "/" + f, "u");
-    test::WriteFileBytes(work + "/sub/NC.101", "w");
+    test::WriteFileBytes(work + "/sub/NC.101", "u");
+    // Two run folders of earlier runs, and one of the user's.
+    for (const char* run : {"run1", "run2", "run3"}) {
+        fs::create_directories(work + "/" + run);
+        for (const auto& f : workFiles) test::WriteFileBytes(work + "/" + run + "/" + f, "w");
+        test::WriteFileBytes(work + "/" + run + "/plan.dxf", "u");
+    }
+    for (const char* run : {"run1", "run2"})
+        test::WriteFileBytes(work + "/" + run + "/" + WorkRunMarkName(), "");
     const std::string outside = root.File("outside.100");
     test::WriteFileBytes(outside, "keep");
-    ASSERT_EQ(symlink(outside.c_str(), (work + "/link.100").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (work + "/run1/link.100").c_str()), 0);
 
     ASSERT_TRUE(Main(env, host));
-    for (const auto& f : workFiles) EXPECT_FALSE(fs::exists(work + "/" + f)) << f;
+    EXPECT_EQ(WorkFolder, work + "/run1");
+    for (const auto& f : workFiles) {
+        EXPECT_EQ(test::ReadFileBytes(work + "/" + f), "u") << f;
+        EXPECT_EQ(test::ReadFileBytes(work + "/run3/" + f), "w") << f;
+        for (const char* run : {"run1", "run2"})
+            EXPECT_FALSE(fs::exists(work + "/" + run + "/" + f)) << run << "/" << f;
+    }
     for (const auto& f : userFiles) EXPECT_TRUE(fs::exists(work + "/" + f)) << f;
+    for (const char* run : {"run1", "run2", "run3"})
+        EXPECT_EQ(test::ReadFileBytes(work + "/" + run + "/plan.dxf"), "u") << run;
     EXPECT_TRUE(fs::exists(work + "/sub/NC.101"));
     EXPECT_EQ(test::ReadFileBytes(outside), "keep");
 }

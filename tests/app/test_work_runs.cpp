@@ -31,12 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files of a folder (not below it), by name.
+// The files of a folder (not below it), by name, but for a run folder's
+// mark.
 std::map<std::string, std::string> FilesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file()) files[it->path().filename().string()] = ReadFileBytes(it->path());
+        if (it->is_regular_file() && it->path().filename() != WorkRunMarkName())
+            files[it->path().filename().string()] = ReadFileBytes(it->path());
     return files;
 }
 
@@ -52,16 +54,19 @@ TEST(WorkRunNames, EverySlotsFolderNamesItsSlotAndNoOtherNameDoes) {
         EXPECT_EQ(WorkRunSlotOf(name), 0) << name;
 }
 
-// What a start finds in a slot's place below the work folder.
-enum class Place { kNone, kLive, kEnded, kNoLockFile, kLink, kFile };
+// What a start finds in a slot's place below the work folder: nothing, a
+// run folder of the program (its run ended, or live), a folder of that
+// name that is the user's own (no mark), a link, a file.
+enum class Place { kNone, kLive, kEnded, kUsers, kLink, kFile };
 constexpr std::array<Place, 6> kPlaces = {Place::kNone,  Place::kEnded, Place::kLive,
-                                          Place::kNoLockFile, Place::kLink, Place::kFile};
+                                          Place::kUsers, Place::kLink,  Place::kFile};
 
 // Every way three slots can stand when a run starts: the run takes the first
-// slot free of a live run whose place is a folder or nothing, clears the work
-// files of its own folder, of every folder of an ended run and those an
-// earlier version left loose in the work folder, and keeps everything else:
-// a live run's files, files that are not work files, a link's target.
+// slot that is free or whose marked folder's run has ended, clears the work
+// files of its own folder and of every marked folder of an ended run, and
+// keeps everything else: a live run's files, files that are not work files,
+// a folder without the mark and what the chosen folder itself holds (work
+// file names included), a link's target.
 TEST(WorkRunStart, ClearsWhatNoLiveRunHolds) {
     TempDir root;
     const std::string outside = root.File("outside");
@@ -75,28 +80,28 @@ TEST(WorkRunStart, ClearsWhatNoLiveRunHolds) {
                 const std::array<Place, 3> places = {p1, p2, p3};
                 const std::string base = root.File("case" + std::to_string(walked++));
                 fs::create_directories(base);
-                WriteFileBytes(base + "/GP1.100", "loose");
+                WriteFileBytes(base + "/GP1.100", "user");
+                WriteFileBytes(base + "/database.vdb", "user");
                 WriteFileBytes(base + "/notes.txt", "user");
                 std::vector<RunLock> live;
                 int own = 4;
                 for (int n = 1; n <= 3; ++n) {
                     const Place p = places[static_cast<size_t>(n - 1)];
                     const std::string folder = base + "/" + WorkRunFolderName(n);
-                    const std::string lock = base + "/." + WorkRunFolderName(n) + ".lock";
-                    if (p == Place::kLive || p == Place::kEnded || p == Place::kNoLockFile) {
+                    const std::string mark = folder + "/" + WorkRunMarkName();
+                    if (p == Place::kLive || p == Place::kEnded || p == Place::kUsers) {
                         fs::create_directories(folder);
                         WriteFileBytes(folder + "/NQL.101", "work");
                         WriteFileBytes(folder + "/plan.dxf", "user");
                     }
+                    if (p == Place::kEnded) WriteFileBytes(mark, "");
                     if (p == Place::kLive) {
                         live.emplace_back();
-                        ASSERT_EQ(live.back().Take(lock), RunLock::Outcome::kTaken);
+                        ASSERT_EQ(live.back().Take(mark), RunLock::Outcome::kTaken);
                     }
-                    if (p == Place::kEnded) WriteFileBytes(lock, "");
                     if (p == Place::kLink) fs::create_directory_symlink(outside, folder);
                     if (p == Place::kFile) WriteFileBytes(folder, "a file");
-                    if (own == 4 && (p == Place::kNone || p == Place::kEnded || p == Place::kNoLockFile))
-                        own = n;
+                    if (own == 4 && (p == Place::kNone || p == Place::kEnded)) own = n;
                 }
                 WorkBaseFolder = base;
                 WorkRunFolderSet();
@@ -107,15 +112,20 @@ TEST(WorkRunStart, ClearsWhatNoLiveRunHolds) {
                                           std::to_string(static_cast<int>(p3));
                 ASSERT_EQ(WorkFolder, base + "/" + WorkRunFolderName(own)) << trace;
                 EXPECT_TRUE(fs::is_directory(fs::symlink_status(WorkFolder))) << trace;
-                EXPECT_FALSE(fs::exists(base + "/GP1.100")) << trace;
-                EXPECT_TRUE(fs::exists(base + "/notes.txt")) << trace;
+                EXPECT_TRUE(fs::is_regular_file(WorkFolder + "/" + WorkRunMarkName())) << trace;
+                for (const char* name : {"GP1.100", "database.vdb", "notes.txt"})
+                    EXPECT_EQ(ReadFileBytes(base + "/" + name), "user") << trace << " " << name;
                 for (int n = 1; n <= 3; ++n) {
                     const Place p = places[static_cast<size_t>(n - 1)];
                     const std::string folder = base + "/" + WorkRunFolderName(n);
-                    if (p == Place::kLive || p == Place::kEnded || p == Place::kNoLockFile) {
-                        EXPECT_EQ(fs::exists(folder + "/NQL.101"), p == Place::kLive)
+                    if (p == Place::kLive || p == Place::kEnded || p == Place::kUsers) {
+                        EXPECT_EQ(fs::exists(folder + "/NQL.101"), p != Place::kEnded)
                             << trace << " slot " << n;
                         EXPECT_TRUE(fs::exists(folder + "/plan.dxf")) << trace << " slot " << n;
+                    }
+                    // The user's own folder is not marked as the program's.
+                    if (p == Place::kUsers) {
+                        EXPECT_FALSE(fs::exists(folder + "/" + WorkRunMarkName())) << trace;
                     }
                     if (p == Place::kLink) {
                         EXPECT_TRUE(fs::is_symlink(folder)) << trace;
@@ -123,6 +133,13 @@ TEST(WorkRunStart, ClearsWhatNoLiveRunHolds) {
                     if (p == Place::kFile) {
                         EXPECT_EQ(ReadFileBytes(folder), "a file") << trace;
                     }
+                }
+                // Nothing of the program's beside the run folders.
+                for (const auto& e : fs::directory_iterator(base)) {
+                    const std::string name = e.path().filename().string();
+                    EXPECT_TRUE(name == "GP1.100" || name == "database.vdb" ||
+                                name == "notes.txt" || WorkRunSlotOf(name) > 0)
+                        << trace << ": " << name;
                 }
                 EXPECT_EQ(ReadFileBytes(outside + "/NQL.101"), "outside") << trace;
             }

@@ -20,6 +20,7 @@
 #include "document/plan_move.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
+#include "foundation/vqkiso.h"
 #include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/axis_coord.h"
@@ -286,6 +287,68 @@ TEST_F(PlanMoveTest, AMovedPlanIsWhatItsSaveReadsBack) {
     std::string again = dir.File("again.vqh");
     ASSERT_EQ(Document()->Save(again), -1);
     EXPECT_EQ(Utf8(ReadFileBytes(again)), first);
+}
+
+// A foundation record's kind is a number, read once for the foundation
+// and the move: an uplift record whose kind is written "3.0" counts as an
+// uplift record, moves with the plan and goes with a drawing read as the
+// record written "3," does. The positions after the move are the file's
+// plus the move, worked out by hand.
+TEST_F(PlanMoveTest, AFoundationRecordOfKindThreePointZeroIsAnUpliftRecord) {
+    const std::string fixture =
+        ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/placed_records.vqh");
+    const std::string uplift = "KISO2 =3,1,1.82,1.82,9.1,1.82,120,650,";
+    ASSERT_NE(fixture.find(uplift), std::string::npos);
+    for (const char* kind : {"3", "3.0", "3.00", "2.6"}) {
+        SCOPED_TRACE(kind);
+        std::string text = fixture;
+        text.replace(text.find(uplift), uplift.size(),
+                     "KISO2 =" + std::string(kind) + uplift.substr(8));
+        const std::string path = dir.File("kind.vqh");
+        WriteFileBytes(path, text);
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        VQKiso& kiso = *Document()->Kiso();
+        kiso.AddDataCountCheck(0);
+        ASSERT_EQ(kiso.OptionVtCount(), 1);
+        EXPECT_NE(PlacedRecordsNames(*Document(), false).find("基礎個別検討ﾃﾞｰﾀ"),
+                  std::string::npos);
+        PlanMove(0.91f, 0.455f);
+        const std::vector<std::string> f = SplitFields(kiso.GetAddData(1));
+        ASSERT_GE(f.size(), 6u);
+        EXPECT_EQ(TrimText(f[0]), kind);
+        const double want[] = {2.73, 2.275, 10.01, 2.275};
+        for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Val(f[i + 2]), want[i], 1e-4) << f[i + 2];
+        PlacedRecordsDrop(*Document());
+        EXPECT_EQ(kiso.GetAddData(1), "");
+        kiso.AddDataCountCheck(0);
+        EXPECT_EQ(kiso.OptionVtCount(), 0);
+    }
+}
+
+// Before the members alone move, the question names every kind of placed
+// record the project holds: the three lines it always had, in their words
+// and order, and one in the same pattern for each other kind of the table,
+// so that the wind-resisting beam of this house is named.
+TEST_F(PlanMoveTest, TheMoveQuestionNamesEveryPlacedRecordTheProjectHolds) {
+    ASSERT_EQ(ProjectOpenFile(std::string(ZEL_TEST_DATA) + "/report/placed_records.vqh"), -1);
+    const std::string question = Document()->PlanMoveWarning();
+    const std::string again = "削除される場合がありますので、必ず再設定してください。\r\n";
+    EXPECT_EQ(question,
+              "風圧力用ﾃﾞｰﾀが設定されています。\r\n"
+              "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n"
+              "梁個別検討ﾃﾞｰﾀが設定されています。\r\n" +
+                  again + "\r\n" + "耐風梁ﾃﾞｰﾀが設定されています。\r\n" + again + "\r\n" +
+                  "略軸組図の通りが設定されています。\r\n" + again + "\r\n" +
+                  "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n" + again);
+    // Whatever the table holds, every kind the house holds is named.
+    int held = 0;
+    for (const PlacedRecordKind& k : PlacedRecordKinds()) {
+        if (k.count(*Document()) == 0) continue;
+        ++held;
+        EXPECT_NE(question.find(std::string(k.name) + "が設定されています。"), std::string::npos)
+            << k.key;
+    }
+    EXPECT_GE(held, 5);
 }
 
 }  // namespace

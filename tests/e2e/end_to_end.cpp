@@ -28,7 +28,9 @@
 #include "common/forms/frmans.h"
 #include "common/hook.h"
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/frmmove.h"
 #include "editor/forms/property_frame.h"
+#include "horizontal/forms/frmwindtest.h"
 #include "model/axis_coord.h"
 #include "platform/encoding.h"
 #include "platform/print_output.h"
@@ -309,6 +311,24 @@ std::shared_ptr<std::string> EndToEnd::CombinedRun(const std::string& what, bool
     EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "軸力・金物一貫計算(&A)"}));
     user().ScriptDone();
     return run;
+}
+
+void EndToEnd::HouseMoved() {
+    user().ExpectDialog<frmMove>("the whole-building move", [this](frmMove& d) {
+        user().ExpectBox("実行しますか", QMessageBox::Yes);
+        user().ExpectBox("移動を完了しました。", QMessageBox::Ok);
+        User::Type(d.txtXY[0], "1");
+        User::Type(d.txtXY[1], "0");
+        User::Click(d.cmdMove);
+        user().ExpectDialog<frmWindTest>("the projected areas", [](frmWindTest& w) {
+            w.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            User::Keys(&w, Qt::Key_Escape);
+        });
+        User::Click(d.cmdExit);
+    });
+    EXPECT_TRUE(user().Menu(Window(), {"設定(&S)", "建物全体移動(&M)..."}));
+    user().ScriptDone();
 }
 
 void EndToEnd::DrawStrokes(const std::vector<PlanStroke>& strokes) {

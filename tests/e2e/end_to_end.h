@@ -128,6 +128,9 @@ protected:
     // question answered Yes where the session has not answered it yet, the
     // hardware chapter's preview closed); the text of the answer window it
     // opens, named `what`.
+    // 設定 → 建物全体移動: 1 m in X, 実行, the boxes on the way, 終了; the
+    // projected areas that the move sets aside come up and are escaped.
+    void HouseMoved();
     // The strokes drawn one after another; every window they bring up is
     // in the script.
     void DrawStrokes(const std::vector<PlanStroke>& strokes);

@@ -9,21 +9,18 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../print/pdf_tools.h"
 #include "common/fileio.h"
 #include "editor/forms/frmcadin.h"
-#include "editor/forms/frmmove.h"
 #include "end_to_end.h"
-#include "horizontal/forms/frmwindtest.h"
 #include "platform/encoding.h"
 #include "project/forms/frmgene.h"
-#include "../print/pdf_tools.h"
 #include "test_support.h"
 
 namespace zel::e2e {
@@ -51,25 +48,6 @@ protected:
  ? l.substr(0, 9) + Utf8ToCp932("別物件 邸").text + l.substr(l.find(','))
  : l;
             }));
-    }
-    // 設定 → 建物全体移動: 1 m in X, 実行, the boxes on the way, 終了; the
-    // projected areas that the move sets aside come up and are escaped.
-    void HouseMoved() {
-        user().ExpectDialog<frmMove>("the whole-building move", [this](frmMove& d) {
-            user().ExpectBox("実行しますか", QMessageBox::Yes);
-            user().ExpectBox("移動を完了しました。", QMessageBox::Ok);
-            User::Type(d.txtXY[0], "1");
-            User::Type(d.txtXY[1], "0");
-            User::Click(d.cmdMove);
-            user().ExpectDialog<frmWindTest>("the projected areas", [](frmWindTest& w) {
-                w.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-                User::Keys(&w, Qt::Key_Escape);
-            });
-            User::Click(d.cmdExit);
-        });
-        EXPECT_TRUE(user().Menu(Window(), {"設定(&S)", "建物全体移動(&M)..."}));
-        user().ScriptDone();
     }
     // The other window: phase n of this test in a process of its own, on
     // the same home folder, while this window stays open.

@@ -6,20 +6,24 @@
 // the test below that plays it.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cadin_fixture.h"
+#include "common/numrules.h"
 #include "editor/backup_slot.h"
 #include "editor/bulk_commands.h"
 #include "editor/move_form.h"
 #include "model/model_store.h"
 #include "platform/timer.h"
+#include "project/project_file.h"
 #include "project/vqgene.h"
 
 extern char** environ;
@@ -33,6 +37,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFolderVariable = "ZEL_OTHER_RUN_FOLDER";
 constexpr const char* kProjectVariable = "ZEL_OTHER_RUN_PROJECT";
 constexpr const char* kEndVariable = "ZEL_OTHER_RUN_END";
+// The backup name the other run must get: "バックアップ(2)" unless told.
+constexpr const char* kStemVariable = "ZEL_OTHER_RUN_STEM";
 // The other run's exit code when it ends without closing (as on a crash).
 constexpr int kCrashCode = 3;
 
@@ -86,10 +92,11 @@ protected:
     // The other run, started as a process of its own on this run's backup
     // folder; its exit code must be `code`.
     ::testing::AssertionResult OtherRun(const std::string& project, const std::string& end,
-                                        int code) {
+                                        int code, const std::string& stem = "バックアップ(2)") {
         setenv(kFolderVariable, dir.File("backup").c_str(), 1);
         setenv(kProjectVariable, project.c_str(), 1);
         setenv(kEndVariable, end.c_str(), 1);
+        setenv(kStemVariable, stem.c_str(), 1);
         const std::string log = dir.File("other-run.log");
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -106,6 +113,7 @@ protected:
         unsetenv(kFolderVariable);
         unsetenv(kProjectVariable);
         unsetenv(kEndVariable);
+        unsetenv(kStemVariable);
         if (spawned != 0) return ::testing::AssertionFailure() << "the other run did not start";
         int status = 0;
         waitpid(pid, &status, 0);
@@ -125,11 +133,12 @@ TEST_F(BackUpRunsTest, DISABLED_OtherRun) {
     const char* folder = std::getenv(kFolderVariable);
     const char* project = std::getenv(kProjectVariable);
     const char* end = std::getenv(kEndVariable);
-    if (!folder || !project || !end) GTEST_SKIP() << "started only by the tests below";
+    const char* stem = std::getenv(kStemVariable);
+    if (!folder || !project || !end || !stem) GTEST_SKIP() << "started only by the tests below";
     start.defaultBackUpFolder = folder;
     OpenProject(project);
-    // The first run holds the first name: this run writes its own.
-    const std::string own = std::string(folder) + "/バックアップ(2).vqh";
+    // A name the first run holds is not this run's: it writes its own.
+    const std::string own = std::string(folder) + "/" + stem + ".vqh";
     ASSERT_EQ(w->BackUpFileName(), own);
     HouseMove("1");
     ASSERT_EQ(w->ui.Panel("cmd"), "建物全体移動(元に戻す)");
@@ -182,22 +191,45 @@ TEST_F(BackUpRunsTest, AnUndoTakesBackItsOwnProjectWhateverTheOtherRunWrote) {
     EXPECT_TRUE(ReadFileBytes(a) == before);
 }
 
-TEST_F(BackUpRunsTest, AnEndedRunsBackupIsFoundAndItsNameGoesToTheNextRun) {
-    const std::string a = Sample("a2.vqh");
-    const std::string b = Sample("b.vqh", "別物件 邸");
-    OpenProject(a);
-    ASSERT_TRUE(w->BackUpSave(""));
-    ASSERT_TRUE(OtherRun(b, "crash", kCrashCode));
-    const std::string left = Backup("バックアップ(2)");
-    ASSERT_TRUE(fs::exists(left));
+// A run that closes leaves its backup to the next run that starts; one
+// that is killed leaves the only copy of its work there: a run started
+// afterwards writes its own backup beside it, however long it runs, and
+// the user finds the killed run's house through ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く.
+// Once opened, its name goes to the next run again.
+TEST_F(BackUpRunsTest, ABackupLeftByAKilledRunStaysUntilItIsOpened) {
+    const std::string a = Sample("a.vqh", "別物件 邸");
+    const std::string b = Sample("b.vqh");
+    // The sample's first column, as its file holds it.
+    const std::string text = ReadFileBytes(a);
+    const size_t colm = text.find("COLM-F =1,1,");
+    ASSERT_NE(colm, std::string::npos);
+    const float x1 = static_cast<float>(Val(SplitFields(text.substr(colm + 12, 40))[0]));
 
-    // A run started now takes the free name, not this run's.
+    // A closes: its name goes to the next run.
+    ASSERT_TRUE(OtherRun(a, "close", 0, "バックアップ"));
     {
         BackUpSlot next;
-        EXPECT_EQ(next.Claim(dir.File("backup")), 2);
+        EXPECT_EQ(next.Claim(dir.File("backup")), 1);
+    }
+    // A moves its house and is killed.
+    ASSERT_TRUE(OtherRun(a, "crash", kCrashCode, "バックアップ"));
+    const std::string left = Backup("バックアップ");
+    const std::string kept = ReadFileBytes(left);
+    ASSERT_FALSE(kept.empty());
+
+    // B starts, opens another house and does nothing for three periods.
+    OpenProject(b);
+    timers->Advance(3 * 60000);
+    EXPECT_TRUE(ReadFileBytes(left) == kept) << "the next run wrote over the killed run's backup";
+    EXPECT_EQ(w->BackUpFileName(), Backup("バックアップ(2)"));
+    EXPECT_NE(Cp932ToUtf8(ReadFileBytes(Backup("バックアップ(2)"))).text.find("サンプル 邸"),
+              std::string::npos);
+    {
+        BackUpSlot next;
+        EXPECT_EQ(next.Claim(dir.File("backup")), 3);
     }
 
-    // ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く offers the folder and opens the one chosen.
+    // ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く offers the folder and opens A's moved house.
     platform.fileDialogs->QueueAnswer(left);
     w->MenuClick("mnuFileOpen(4)");
     ASSERT_EQ(platform.fileDialogs->asked().size(), 1u);
@@ -205,6 +237,74 @@ TEST_F(BackUpRunsTest, AnEndedRunsBackupIsFoundAndItsNameGoesToTheNextRun) {
     EXPECT_EQ(platform.fileDialogs->asked()[0].initialDir, dir.File("backup"));
     EXPECT_EQ(Document()->Gene()->Project(), "別物件 邸");
     EXPECT_EQ(Document()->FileName(), left);
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, x1 + 1);
+    // Opened, it is in the user's hands: the name goes to the next run.
+    BackUpSlot next;
+    EXPECT_EQ(next.Claim(dir.File("backup")), 1);
+}
+
+// A whole-project command whose backup point could not write the backup
+// offers no undo: one would give back nothing and say nothing. Each
+// command of the table once with its backup written, where the undo is
+// offered and gives the project back, and once with the backup file made
+// read-only, where the save says why and no undo is offered.
+TEST_F(BackUpRunsTest, NoUndoIsOfferedWhereTheBackupCouldNotBeWritten) {
+    struct Command {
+        const char* title;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands = {
+        {"建物全体移動", [this] { HouseMove("1"); }},
+        {"ｵﾌｾｯﾄ変更",
+         [this] {
+             platform.messages->QueueInput("0.5");
+             platform.messages->QueueInput("0.5");
+             OffsetChangeCommand(*w);
+         }},
+        {"壁高さ一括変更",
+         [this] {
+             w->Member(kind::kWall);
+             w->KaiChange(1);
+             platform.messages->QueueInput("0.1");
+             WallHeightChangeCommand(*w);
+         }},
+        {"棟ﾚﾍﾞﾙ一括変更",
+         [this] {
+             w->Member(kind::kMune);
+             w->KaiChange(2);
+             if (w->Member() != kind::kMune) w->MemberSelect(kind::kMune);
+             platform.messages->QueueInput("0.1");
+             MuneLevelChangeCommand(*w, 0);
+         }},
+    };
+    const std::string house = Sample("a2.vqh");
+    for (const bool writable : {true, false})
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.title) + (writable ? ", backup written" : ", read-only"));
+            OpenProject(house);
+            const std::string before = Saved();
+            const std::string backup = w->BackUpFileName();
+            WriteFileBytes(backup, "");
+            ASSERT_EQ(chmod(backup.c_str(), writable ? 0644 : 0444), 0);
+            c.run();
+            ASSERT_NE(Saved(), before) << "the command changed nothing";
+            if (writable) {
+                ASSERT_EQ(w->ui.Panel("cmd"), std::string(c.title) + "(元に戻す)");
+                w->Toolbar1_ButtonClick("undo");
+                EXPECT_TRUE(Saved() == before) << "the undo did not give the project back";
+            } else {
+                bool told = false;
+                for (const auto& m : platform.messages->asked())
+                    told = told || m.text.find("読み取り専用") != std::string::npos;
+                EXPECT_TRUE(told) << "the failed backup was not told";
+                EXPECT_EQ(w->ui.Panel("cmd"), "");
+                EXPECT_FALSE(w->ui.Button(UiBar::kToolbar1, "undo")->enabled);
+                EXPECT_EQ(w->ui.Button(UiBar::kToolbar1, "undo")->tooltip, "元に戻す");
+            }
+            ASSERT_EQ(chmod(backup.c_str(), 0644), 0);
+            // The next command starts from the file, with a run of its own.
+            w.reset();
+        }
 }
 
 TEST(BackUpSlotTest, EachRunClaimsAFreeNameAndGivesItUpAtItsEnd) {
@@ -236,6 +336,12 @@ TEST(BackUpSlotTest, BackupNamesAreThoseTheBackupOpenLooksFor) {
         {"バックアップ", false},        {"邸のバックアップ.vqh", false},
     };
     for (const auto& [name, backup] : names) EXPECT_EQ(IsBackUpSlotFileName(name), backup) << name;
+    // The slot a backup opened by the user frees again.
+    const std::pair<const char*, int> numbered[] = {
+        {"バックアップ.vqh", 1},       {"バックアップ(2).zah", 2}, {"バックアップ(999).hai", 999},
+        {"バックアップ(1000).vqh", 0}, {"バックアップ().vqh", 0},  {"邸.vqh", 0},
+    };
+    for (const auto& [name, slot] : numbered) EXPECT_EQ(BackUpSlotOf(name), slot) << name;
 }
 
 }  // namespace

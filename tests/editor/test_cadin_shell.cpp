@@ -130,7 +130,8 @@ TEST_F(CadInTest, StoreyBeyondTheRoofShowsTheRoofFraming) {
 TEST_F(CadInTest, StoreySwitchEmptiesCommandUndoAndEditHistory) {
     Open("project/type4.vqh");
     CadIn& c = *w;
-    c.ReUndoCmdSet("軸間設定", 1);
+    // A whole-project undo as a command leaves it: its backup point first.
+    ASSERT_TRUE(c.BackUpSave("軸間設定"));
     UndoPush("a", "b");
     ASSERT_EQ(c.ui.Panel("cmd"), "軸間設定(元に戻す)");
     ASSERT_TRUE(c.ui.Button(Bar::kToolbar1, "undo")->enabled);

@@ -635,7 +635,8 @@ TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
     EXPECT_FALSE(form->Core().ui.Menu("mnuPreview(11)").enabled);
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "end button");
-        form->Core().CmdUndoClear();
+        // The backup point of the command (柱の算定), then its dialog.
+        ASSERT_TRUE(form->Core().BackUpSave(""));
         form->Core().MemberDialogShow(0, 0);
         FrmColm* f = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())

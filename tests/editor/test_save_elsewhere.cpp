@@ -2,6 +2,7 @@
 // the program) changed since this window read or wrote it asks first, and
 // "いいえ" leaves the other writer's file as it is and the project unsaved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,13 @@ namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Which file a name names now: a save writes a new one over it.
+std::string FileIdentity(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return "";
+    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_nsec);
+}
 
 class SaveElsewhereTest : public CadInTest {
 protected:
@@ -166,6 +174,60 @@ TEST_F(SaveElsewhereTest, EverySaveOverTheOwnFileAsksAndNoneOverAnother) {
         platform.messages->QueueAnswer(kResYes);
         ASSERT_EQ(w->FileSaveJob(0), 0);
     }
+}
+
+// Another program deletes the project's own file while the project is
+// unchanged: the project exists nowhere but in the window. 保存 writes it
+// without a question, and ending asks whether to save, as after a change.
+// With the file there, the unchanged project writes nothing (the file is
+// the one it was) and ends without a question.
+TEST_F(SaveElsewhereTest, AnUnchangedProjectWhoseFileWasDeletedIsWrittenAgain) {
+    const struct {
+        const char* name;
+        int16_t end;    // -1: 保存; else the index of 保存して終了 / 終了
+        bool question;  // asked whether to save, when the file is gone
+    } cases[] = {
+        {"保存", -1, false},
+        {"保存して終了", 0, false},
+        {"ｱﾌﾟﾘｹｰｼｮﾝの終了", 1, true},
+    };
+    for (const bool deleted : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (deleted ? ", file deleted" : ", file there"));
+            WriteFileBytes(house, mine);
+            gModel.DataChangedState = 2;
+            platform.messages->Clear();
+            platform.messages->QueueAnswer(kResYes);
+            ASSERT_EQ(w->FileSaveJob(0), 0);
+            ASSERT_EQ(gModel.DataChangedState, 0);
+            const std::string identity = FileIdentity(house);
+            if (deleted) fs::remove(house);
+            platform.messages->Clear();
+            if (c.question) platform.messages->QueueAnswer(kResYes);
+            bool ended = false;
+            w->view.endProgram = [&ended] { ended = true; };
+            if (c.end < 0)
+                w->mnuFileSave_Click();
+            else
+                w->mnuFileSaveEnd_Click(c.end);
+            w->view.endProgram = nullptr;
+            EXPECT_EQ(ended, c.end >= 0);
+            const auto& asked = platform.messages->asked();
+            if (deleted) {
+                ASSERT_TRUE(fs::exists(house)) << "the project exists nowhere";
+                EXPECT_TRUE(ReadFileBytes(house) == mine);
+                ASSERT_EQ(asked.size(), c.question ? 1u : 0u)
+                    << (asked.empty() ? std::string() : asked[0].text);
+                if (c.question) {
+                    EXPECT_TRUE(asked[0].text.ends_with(" を保存しますか")) << asked[0].text;
+                    EXPECT_EQ(asked[0].title, "保存確認");
+                }
+                EXPECT_EQ(gModel.DataChangedState, 0);
+            } else {
+                EXPECT_TRUE(asked.empty()) << (asked.empty() ? std::string() : asked[0].text);
+                EXPECT_EQ(FileIdentity(house), identity) << "an unchanged project was written";
+            }
+        }
 }
 
 // The digest a save compares: equal bytes give equal digests; a change

@@ -184,5 +184,42 @@ TEST_F(ChangedSampleTest, HardwareNotChosenIsSaidInItsChapter) {
     ExpectEveryPageGuarded("no_hardware", docs);
 }
 
+// An older file's storey factors of the overturning check (EARTHBETAX and
+// EARTHBETAY of 1.5 for both storeys). The seismic moment, by hand from
+// the storey shears the sample itself prints (13.612 and 13.468 kN at the
+// heights 6.860 and 4.060 m), each times 1.5: 20.418 * 6.860 + 20.202 *
+// 4.060 = 140.067 + 82.020 = 222.09 kN·m, above the wind's 187.98, so the
+// seismic force governs; over the span 5.460 m, 40.68 kN. Printed as
+// opened, and from the project's save (made before any print) opened anew:
+// the same check.
+TEST_F(ChangedSampleTest, OlderOverturningFactorsHoldThroughASave) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const auto full = [](const EveryPrintTypeRun::Documents& docs) {
+        std::vector<std::string> t;
+        for (const auto& [type, doc] : docs)
+            if (type.find("一貫") != std::string::npos) t = Texts(doc);
+        return t;
+    };
+    // The sample as it is: the shears the factors multiply.
+    const std::vector<std::string> plain = full(run.Print(Source() + "/sample/sample_2.vqh"));
+    ASSERT_TRUE(Holds(plain, "13.612 * 6.860 + 13.468 * 4.060 = 148.06")) << Lines(plain, "地震力");
+    const std::string file = Changed("older_factors.vqh", [](const std::string& l) {
+        return l.starts_with("F-CEILNG-H") ? "EARTHBETAX =1.5,1.5\r\nEARTHBETAY =1.5,1.5\r\n" + l
+                                           : l;
+    });
+    CurrentAppType = 0;
+    ASSERT_EQ(run.w->AppFileOpen(file), 1);
+    std::string saved = work.File("saved.vqh");
+    ASSERT_EQ(Document()->Save(saved), -1);
+    for (const std::string& opened : {file, saved}) {
+        SCOPED_TRACE(opened);
+        const std::vector<std::string> t = full(run.Print(opened));
+        EXPECT_TRUE(Holds(t, "20.418 * 6.860 + 20.202 * 4.060 = 222.09")) << Lines(t, "地震力");
+        EXPECT_TRUE(Holds(t, "地震力   にて検討する")) << Lines(t, "にて検討する");
+        EXPECT_TRUE(Holds(t, "Mo / L = 222.090 / 5.460 =  40.68 kN")) << Lines(t, "Mo / L");
+    }
+}
+
 }  // namespace
 }  // namespace zel::test
