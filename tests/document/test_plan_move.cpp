@@ -338,6 +338,7 @@ TEST_F(PlanMoveTest, TheMoveQuestionNamesEveryPlacedRecordTheProjectHolds) {
               "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n"
               "梁個別検討ﾃﾞｰﾀが設定されています。\r\n" +
                   again + "\r\n" + "耐風梁ﾃﾞｰﾀが設定されています。\r\n" + again + "\r\n" +
+                  "柱個別検討ﾃﾞｰﾀが設定されています。\r\n" + again + "\r\n" +
                   "略軸組図の通りが設定されています。\r\n" + again + "\r\n" +
                   "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n" + again);
     // Whatever the table holds, every kind the house holds is named.
@@ -348,7 +349,7 @@ TEST_F(PlanMoveTest, TheMoveQuestionNamesEveryPlacedRecordTheProjectHolds) {
         EXPECT_NE(question.find(std::string(k.name) + "が設定されています。"), std::string::npos)
             << k.key;
     }
-    EXPECT_GE(held, 5);
+    EXPECT_GE(held, 6);
 }
 
 }  // namespace
