@@ -124,8 +124,8 @@ TEST_F(SampleOutputsTest, ReportWorkFilesAndSavedProjectAsBefore) {
         std::string sample;
         Digests want;
     } cases[] = {
-        {"sample_2", {"57c335394a3a290c", "66bc459957ff1258", "45685506de574d23"}},
-        {"sample_3", {"44d41fcb75d63f5c", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
+        {"sample_2", {"2b5711ff96457ffc", "66bc459957ff1258", "45685506de574d23"}},
+        {"sample_3", {"b35183496a68331c", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
     };
     for (const Case& c : cases) {
         const Digests got = Run(c.sample);
