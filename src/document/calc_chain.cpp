@@ -48,6 +48,8 @@ int16_t VQdezeDado::CalcAll(int16_t type, int16_t sortFlag, int16_t /*startPage*
     BusyPointerScope busy(nullptr);
     // The wall lines are gathered once for the steps that look them up.
     const WallGatherScope wallLines;
+    // The input checks below do not walk the values again.
+    const DesignValueRun valuesChecked;
     if (sortFlag == -1) MemberSort(0, 0);
     LoadContextsFromDocument(*this);
     // A value no dialog would take stops the run by name before any number

@@ -8,20 +8,7 @@
 #include "common/report_chapter.h"
 #include "common/undo_list.h"
 #include "common/vqerror.h"
-#include "document/file_field_rules.h"
 #include "document/vqdezedado.h"
-#include "foundation/vqkiso.h"
-#include "materials/vq_wood.h"
-#include "materials/vqdatabase.h"
-#include "materials/vqezone.h"
-#include "members/secondary_member.h"
-#include "members/vqcolm.h"
-#include "members/vqmoya.h"
-#include "members/vqneda.h"
-#include "members/vqtaruki.h"
-#include "model/model_store.h"
-#include "model/screen_terms.h"
-#include "model/wooddata.h"
 #include "project/design_rules.h"
 #include "project/gene_lists.h"
 #include "project/project_file.h"
@@ -33,14 +20,31 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
+int gRunDepth = 0;
+// The document whose check found nothing in the run alive.
+const VQdezeDado* gPassed = nullptr;
+int64_t gWalks = 0;
+
 }  // namespace
 
+DesignValueRun::DesignValueRun() { ++gRunDepth; }
+
+DesignValueRun::~DesignValueRun() {
+    if (--gRunDepth == 0) gPassed = nullptr;
+}
+
+int64_t DesignValueWalks() { return gWalks; }
+
 std::vector<std::string> DesignValueFindings(VQdezeDado& doc, const FileFieldEntries& table) {
+    ++gWalks;
     return FileFieldFindings(doc, table);
 }
 
 std::vector<std::string> DesignValueFindings(VQdezeDado& doc) {
-    return DesignValueFindings(doc, FileFieldTable());
+    if (gRunDepth > 0 && gPassed == &doc) return {};
+    std::vector<std::string> found = DesignValueFindings(doc, FileFieldTable());
+    if (gRunDepth > 0 && found.empty()) gPassed = &doc;
+    return found;
 }
 
 std::string DesignValueCheckText(VQdezeDado& doc) {

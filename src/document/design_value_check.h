@@ -6,6 +6,7 @@
 // routine.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,23 @@ std::vector<std::string> DesignValueFindings(VQdezeDado& doc, const FileFieldEnt
 
 // The findings as the data checks list them: each line "★" + finding + CR LF.
 std::string DesignValueCheckText(VQdezeDado& doc);
+
+// One command's run through several doors (the data check of a click, the
+// combined calculation, its input checks): while one is alive, a check that
+// found nothing stands for the same document until the run ends, since
+// nothing between the doors of a run changes a value and a second walk
+// could only find what the first let pass. A check that found something is
+// walked again. Runs nest; the outermost one holds.
+class DesignValueRun {
+public:
+    DesignValueRun();
+    ~DesignValueRun();
+    DesignValueRun(const DesignValueRun&) = delete;
+    DesignValueRun& operator=(const DesignValueRun&) = delete;
+};
+
+// How often the table has been walked over a project in this process.
+int64_t DesignValueWalks();
 
 // What a run goes on with but a checker must see: a roof finish whose kind
 // (light or heavy) is not the roof kind the wall quantities are worked

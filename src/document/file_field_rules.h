@@ -7,17 +7,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/field_values.h"
 #include "project/design_rules.h"
 
 namespace zel {
 
 class VQdezeDado;
-class VQGene;
 
 // Why a field needs no rule; each kind is a claim its test proves.
 enum class FieldWhy : int16_t {
@@ -38,16 +37,8 @@ enum class FieldWhy : int16_t {
 };
 
 // One value the project holds for a field, as the data check sees it.
-struct FileFieldValue {
-    double value = 0;
-    // The item as the finding names it; empty: the rule's own name.
-    std::string name;
-    // Put in front of the finding ("1階 ") when above 0.
-    int16_t storey = 0;
-    // The value as the finding shows it when it is not a number.
-    std::string shown;
-};
-using FileFieldValues = std::vector<FileFieldValue>;
+using FileFieldValue = HeldValue;
+using FileFieldValues = HeldValues;
 
 // A range a rule holds a field to: lower .. upper, the lower bound itself
 // refused when open; whole numbers only when whole.
@@ -68,9 +59,10 @@ struct FileFieldEntry {
     // With a rule: the rule a value of storey `storey` (0: none) is held
     // to (nullptr: the bounds, by the item's name), and the values the
     // project holds now, none where the field is not in use (nullptr: the
-    // field as the project holds it, each by its member or line).
+    // field as the project holds it, each by its member or line), handed
+    // to a sink that names only the values it keeps.
     DesignRule (*rule)(VQdezeDado& doc, int16_t storey) = nullptr;
-    void (*values)(VQdezeDado& doc, FileFieldValues& out) = nullptr;
+    void (*values)(VQdezeDado& doc, FieldSink& out) = nullptr;
     // With a rule: a value it refuses, for the test that proves the rule.
     std::string_view refused;
     FileFieldBounds bounds;
@@ -83,6 +75,10 @@ struct FileFieldEntry {
     // had): the open keeps the line, and the data check sees the field as
     // the readers hold it.
     bool textRead = false;
+    // With a rule and neither a rule function nor values: a record its
+    // dialog's own check holds whole, box by box; the findings as that
+    // check tells them, each naming the record and the field.
+    void (*told)(VQdezeDado& doc, std::vector<std::string>& out) = nullptr;
 };
 
 // The rule of an entry with a rule.
@@ -93,7 +89,8 @@ void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues
 using FileFieldEntries = std::vector<FileFieldEntry>;
 
 // The findings of the values the project holds that the rules of `table`
-// refuse, in table order, each once.
+// refuse, in table order, each once. Each entry's rule is made once a
+// storey, and a value's name only for a value its rule refuses.
 std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntries& table);
 
 const FileFieldEntries& FileFieldTable();
@@ -112,24 +109,7 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
                              const std::vector<std::string>& fields);
 
 // What a field's finding names besides its item: "[HOSEIWEIGHT 1番目]".
-std::string FileFieldTag(std::string_view key, int field);
-
-// The finish and load lists the weights come from in this edition.
-bool FinishListsInForce(VQGene& g);
-// Rows 1..count of finish or load list `list` (1 roof .. 10 point loads)
-// that a member names; index 0 unused.
-std::vector<bool> FinishRowsUsed(int16_t list, size_t count);
-// The column of a row of FinishRowsOf holding field `field` of the dialog.
-size_t FinishColumnOf(int16_t list, int field);
-std::string FinishListName(int16_t list);
-// Each row in use of each list: f(list, the row's columns).
-void EachFinishRowInUse(VQGene& g,
-                        const std::function<void(int16_t, const std::vector<std::string>&)>& f);
-
-// The ⊿Qa of a floor-rigidity member: above 0 (0 is told as not set) and
-// at most the largest floor or roof row and the largest brace row of the
-// project's diaphragm list together, the sums the 剛 panel's picks make.
-DesignRule DiaphragmQaRule(VQdezeDado& doc);
+inline std::string FileFieldTag(std::string_view key, int field) { return FieldTag(key, field); }
 
 // A rule that takes any number, for the test that shows the check reads
 // the table.

@@ -129,6 +129,8 @@ void CadIn::mnuCalcAll_Click(int16_t index) {
             mode = -1;
         }
         std::string text;
+        // The run below takes the values this check passed.
+        const DesignValueRun valuesChecked;
         if (CalcDataCheck(text, mode) != 1) {
             if (!text.empty()) AnsShow(kDataCheck, text);
             return;
@@ -256,6 +258,7 @@ void CadIn::mnuLnCalc_Click() {
         if (StressType()) {
             ErrCollector()->SetCaption("必要壁量");
             std::string text;
+            const DesignValueRun valuesChecked;
             if (CalcDataCheck(text, -1) != 1) {
                 if (!text.empty()) ErrNgMsg(home::kRun, text);
             } else {

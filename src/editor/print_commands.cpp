@@ -1,6 +1,7 @@
 // The report print of the file menu with the checks before its dialog, the
 // printer items, and the single previews of the menu "印刷(&P)".
 #include <exception>
+#include <optional>
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
@@ -9,6 +10,7 @@
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
+#include "document/design_value_check.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/calc_frame.h"
@@ -95,6 +97,9 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
             AnsShow(kPrintDataCheck, t);
             return;
         }
+        // The checks up to the print dialog take the values once; the
+        // print's own run checks them again after the dialog.
+        std::optional<DesignValueRun> valuesChecked(std::in_place);
         if (CalcDataCheck(t, 1) != 1) {
             if (!t.empty()) AnsShow(kPrintDataCheck, t);
             return;
@@ -109,7 +114,9 @@ void CadIn::mnuFilePrint_Click(int16_t index) {
         AtExit collector([] { ErrJobEnd(); });
         ui.ControlText("txtMsg", "データチェック中...");
         std::string text;
-        if (PrintFormBuild(text) == 1) {
+        const bool built = PrintFormBuild(text) == 1;
+        valuesChecked.reset();
+        if (built) {
             ui.ControlText("txtMsg", "バックアップファイル作成中...");
             BackUpSave("");
             const int16_t easy = EasyMode;

@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "common/numrules.h"
-#include "document/file_field_rules.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/property_panel.h"
+#include "horizontal/vqhorizon.h"
 #include "loads/roof_checks.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
@@ -22,6 +22,7 @@ namespace zel {
 
 namespace {
 
+constexpr const char* kCrLf = "\r\n";
 constexpr const char* kBeyondList = "登録リスト以上の数値 は許されません";
 constexpr const char* kTwoWays = "XY両方向傾斜は不可";
 constexpr const char* kNormalOrInclined = "通常 = 0  傾斜軸組 = 1";
@@ -157,8 +158,12 @@ int16_t PropertyCheckA(CadIn& w, float v) {
             // The sums the list's picks make, as the data check holds them.
             VQdezeDado* doc = Document();
             if (!doc) return 0;
-            const DesignRule r = DiaphragmQaRule(*doc);
-            if (!r.Accepts(v)) return Refuse(w, 0, "⊿Qa は " + r.RangeText() + " としてください");
+            const DesignRule r = DiaphragmQaRule(doc->VQHorizon());
+            // As the data check reads the stored single: 3.92 is 3.92.
+            if (!r.Accepts(DesignValueOf(v)))
+                return Refuse(
+                    w, 0,
+                    "⊿Qa は " + r.RangeText() + " としてください" + kCrLf + DiaphragmQaMend());
             return 0;
         }
         case 23:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "foundation/vqkiso.h"
 #include "model/axis_coord.h"
@@ -33,73 +34,90 @@ std::string KisoAddKindName(int kind) {
     return kind >= 0 && kind <= 4 ? kNames[kind] : "";
 }
 
-std::string AddDataCheck(const VQKiso& kiso, int16_t foundationKind, const std::string& text) {
-    if (text.empty()) return std::string("ﾃﾞｰﾀがありません。") + kCrLf;
+std::vector<AddDataRefusal> AddDataBoxCheck(const std::string& text) {
+    std::vector<AddDataRefusal> out;
+    if (text.empty()) return out;
     const std::vector<std::string> f = SplitFields(text);
     const auto field = [&](size_t i) { return i < f.size() ? Num(f[i]) : 0.0f; };
-    const int kind = static_cast<int>(field(0));
-    if (kind == 2 && foundationKind == 1) return std::string("布基礎に設定されています。") + kCrLf;
-    if (kind == 4 && foundationKind == 2) return std::string("ﾍﾞﾀ基礎に設定されています。") + kCrLf;
-    std::string out;
-    const auto add = [&out](const std::string& line) {
-        out += line;
-        out += kCrLf;
+    const int kind = KisoRecordKind(text);
+    // Field i of the record is field i + 1 of the file's line.
+    const auto add = [&out](size_t i, const char* line) {
+        out.push_back({static_cast<int>(i) + 1, line});
     };
-    if (field(1) < 0) add("長期、短期の区別が設定されていません。");
+    if (field(1) < 0) add(1, "長期、短期の区別が設定されていません。");
     const auto size = [&](size_t i, const char* none, const char* small, float least) {
         if (field(i) == 0)
-            add(none);
+            add(i, none);
         else if (field(i) < least)
-            add(small);
+            add(i, small);
     };
     if (kind == 0) {
-        if (field(2) == 0) add("荷重が設定されていないかゼロです。");
-        if (field(3) == 0) add("ｽﾊﾟﾝが設定されていないかゼロです。");
+        if (field(2) == 0) add(2, "荷重が設定されていないかゼロです。");
+        if (field(3) == 0) add(3, "ｽﾊﾟﾝが設定されていないかゼロです。");
         size(4, "地中梁巾が設定されていないかゼロです。", "地中梁巾が120未満です。", 120);
         size(5, "地中梁背が設定されていないかゼロです。", "地中梁背が120未満です。", 120);
-        if (field(6) != 0 && field(7) == 0) add("偏心量が設定されているが間隔がゼロです。");
-        if (field(6) == 0 && field(7) != 0) add("間隔が設定されているが偏心量がゼロです。");
-        if (field(8) < 1 || field(8) > 3) add("支持条件が不適当です。");
+        if (field(6) != 0 && field(7) == 0) add(7, "偏心量が設定されているが間隔がゼロです。");
+        if (field(6) == 0 && field(7) != 0) add(6, "間隔が設定されているが偏心量がゼロです。");
+        if (field(8) < 1 || field(8) > 3) add(8, "支持条件が不適当です。");
     } else if (kind == 1) {
-        if (field(2) == 0) add("荷重が設定されていないかゼロです。");
+        if (field(2) == 0) add(2, "荷重が設定されていないかゼロです。");
         size(3, "ﾌｰﾁﾝｸﾞ厚さが設定されていないかゼロです。", "ﾌｰﾁﾝｸﾞ厚さが150未満です。", 150);
         size(4, "ﾌｰﾁﾝｸﾞ巾が設定されていないかゼロです。", "ﾌｰﾁﾝｸﾞ巾が0.18m未満です。", 0.18f);
     } else if (kind == 2) {
         const float x = field(2), y = field(3), s = std::fabs(field(7));
-        if (x == 0) add("X寸法が設定されていないかゼロです。");
-        if (y == 0 && s < 4) add("Y寸法が設定されていないかゼロです。");
+        if (x == 0) add(2, "X寸法が設定されていないかゼロです。");
+        if (y == 0 && s < 4) add(3, "Y寸法が設定されていないかゼロです。");
         size(4, "厚さが設定されていないかゼロです。", "ﾌｰﾁﾝｸﾞ厚さが120未満です。", 120);
-        if (field(5) == 0) add("荷重 w1 が設定されていないかゼロです。");
-        if (s < 1 || s > 6) add("支持条件が不適当です。");
+        if (field(5) == 0) add(5, "荷重 w1 が設定されていないかゼロです。");
+        if (s < 1 || s > 6) add(7, "支持条件が不適当です。");
         // The loads are compared as numbers: "5" and "5.0" are one load.
         if (s != 1 && field(6) != 0 && field(6) != field(5))
-            add("四辺固定版以外は不等分布荷重は許されません。");
+            add(6, "四辺固定版以外は不等分布荷重は許されません。");
         if (s == 2 && x * y > 0)
-            add("支持辺が不明です。");
+            add(7, "支持辺が不明です。");
         else if (s != 2 && s < 4 && !(x * y > 0))
-            add("三辺固定版以外は X Y 寸法に負値は許されません。");
+            add(2, "三辺固定版以外は X Y 寸法に負値は許されません。");
         else if (s >= 4 && y != 0)
-            add("一方向版は Y寸法をゼロに設定ください。");
+            add(3, "一方向版は Y寸法をゼロに設定ください。");
         // The slab tables end at a side ratio of 2.0: a longer two-way
         // panel would get no moments at all.
         const float shorter = std::min(std::fabs(x), std::fabs(y)),
                     longer = std::max(std::fabs(x), std::fabs(y));
         if (s >= 1 && s <= 3 && shorter > 0 && longer / shorter > 2.0f)
-            add("辺長比が2.0を超える版は一方向版(支持条件 4～6)としてください。");
+            add(7, "辺長比が2.0を超える版は一方向版(支持条件 4～6)としてください。");
     } else if (kind == 3 || kind == 4) {
-        if (field(2) == 0) add("始点Xが設定されていないかゼロです。");
-        if (field(3) == 0) add("始点Yが設定されていないかゼロです。");
-        if (field(4) == 0) add("終点Xが設定されていないかゼロです。");
-        if (field(5) == 0) add("終点Yが設定されていないかゼロです。");
+        if (field(2) == 0) add(2, "始点Xが設定されていないかゼロです。");
+        if (field(3) == 0) add(3, "始点Yが設定されていないかゼロです。");
+        if (field(4) == 0) add(4, "終点Xが設定されていないかゼロです。");
+        if (field(5) == 0) add(5, "終点Yが設定されていないかゼロです。");
         if (kind == 3) {
             size(6, "地中梁巾が設定されていないかゼロです。", "地中梁巾が120未満です。", 120);
             size(7, "地中梁背が設定されていないかゼロです。", "地中梁背が120未満です。", 120);
-        } else if (field(2) * field(4) * field(3) * field(5) > 0) {
-            const float x1 = field(2), y1 = field(3), x2 = field(4), y2 = field(5);
-            if (kiso.GetTotalN(x1, y1, x2, y2)[0] == 0)
-                add("指定区間(" + S(x1) + "," + S(y1) + ")-(" + S(x2) + "," + S(y2) +
-                    ")の柱軸力がゼロです。");
         }
+    }
+    return out;
+}
+
+bool AddDataOtherKind(int kind, int16_t foundationKind) {
+    return (kind == 2 && foundationKind == 1) || (kind == 4 && foundationKind == 2);
+}
+
+std::string AddDataCheck(const VQKiso& kiso, int16_t foundationKind, const std::string& text) {
+    if (text.empty()) return std::string("ﾃﾞｰﾀがありません。") + kCrLf;
+    const std::vector<std::string> f = SplitFields(text);
+    const auto field = [&](size_t i) { return i < f.size() ? Num(f[i]) : 0.0f; };
+    const int kind = KisoRecordKind(text);
+    if (AddDataOtherKind(kind, foundationKind))
+        return std::string(kind == 2 ? "布基礎に設定されています。"
+                                     : "ﾍﾞﾀ基礎に設定されています。") +
+               kCrLf;
+    std::string out;
+    for (const AddDataRefusal& r : AddDataBoxCheck(text)) out += r.text + kCrLf;
+    if (kind == 4 && field(2) * field(4) * field(3) * field(5) > 0) {
+        const float x1 = field(2), y1 = field(3), x2 = field(4), y2 = field(5);
+        if (kiso.GetTotalN(x1, y1, x2, y2)[0] == 0)
+            out += "指定区間(" + S(x1) + "," + S(y1) + ")-(" + S(x2) + "," + S(y2) +
+                   ")の柱軸力がゼロです。" + kCrLf;
     }
     return out;
 }
@@ -205,6 +223,54 @@ std::string KaddLengthText(int16_t foundationKind, float x1, float y1, float x2,
     if (foundationKind == 1 || foundationKind == 3 || line)
         return FormatNumber(PointDistance(x1, y1, x2, y2), "0.000");
     return FormatNumber((static_cast<double>(x2) - x1) * (static_cast<double>(y2) - y1), "0.000");
+}
+
+// ---- the stored records as the data check holds them ----
+
+void KisoAddValues(const VQKiso& kiso, FieldSink& out) {
+    int n = 0;
+    for (const std::string& r : kiso.AddDataRecords()) {
+        const std::vector<std::string> f = SplitFields(r);
+        if (f.empty()) continue;
+        ++n;
+        const int kind = KisoRecordKind(r);
+        const int boxes = kind >= 0 ? KisoAddBoxCount(kind) : 0;
+        for (size_t i = 1; i < f.size() && i < static_cast<size_t>(boxes) + 2; ++i)
+            if (!TrimText(f[i]).empty())
+                out.AddText(f[i], [&] {
+                    return "基礎の個別検討の値 " + FieldTag("KISO2", static_cast<int>(i + 1)) +
+                           " (" + std::to_string(n) + "件目)";
+                });
+    }
+}
+
+void KisoGroundBeamValues(const VQKiso& kiso, int field, FieldSink& out) {
+    int n = 0;
+    for (const std::string& r : kiso.AddDataRecords()) {
+        const std::vector<std::string> f = SplitFields(r);
+        if (KisoRecordKind(r) != 0 || f.size() < static_cast<size_t>(field)) continue;
+        ++n;
+        out.AddText(f[static_cast<size_t>(field - 1)], [&] {
+            return "地中梁の個別検討 " + std::to_string(n) + " の" +
+                   (field == 5 ? "地中梁巾" : "地中梁背") + " " + FieldTag("KISO2", field);
+        });
+    }
+}
+
+void KisoAddRecordFindings(const VQKiso& kiso, std::vector<std::string>& out) {
+    static const size_t kTitleField[] = {9, 5, 8, 8, 10};
+    for (const std::string& r : kiso.AddDataRecords()) {
+        const int kind = KisoRecordKind(r);
+        if (kind < 0 || AddDataOtherKind(kind, kiso.KisoSyubetu())) continue;
+        const std::vector<AddDataRefusal> refused = AddDataBoxCheck(r);
+        if (refused.empty()) continue;
+        const std::vector<std::string> f = SplitFields(r);
+        const size_t t = kTitleField[kind];
+        const std::string head = "基礎の個別検討 " + KisoAddKindName(kind) + " [" +
+                                 (t < f.size() ? TrimText(f[t]) : std::string()) + "] ";
+        for (const AddDataRefusal& a : refused)
+            out.push_back(head + FieldTag("KISO2", a.field) + " : " + a.text);
+    }
 }
 
 }  // namespace zel

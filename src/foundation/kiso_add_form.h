@@ -11,6 +11,7 @@
 
 namespace zel {
 
+class FieldSink;
 class VQKiso;
 
 // The dialog's records by kind 0..4 (ground beam, footing, mat slab,
@@ -31,6 +32,33 @@ constexpr int KisoAddBoxCount(int kind) {
 // The findings on a record text for the dialog's foundation kind, each
 // ending in CR LF; "" when it is valid.
 std::string AddDataCheck(const VQKiso& kiso, int16_t foundationKind, const std::string& text);
+
+// One finding of the check on a record's own values: the field of the
+// file's line it is about (1 the kind) and the text the dialog shows.
+struct AddDataRefusal {
+    int field = 0;
+    std::string text;
+};
+// The part of the check that reads the record alone (its mode and boxes),
+// in the order the dialog tells them; neither the foundation's kind nor the
+// column forces.
+std::vector<AddDataRefusal> AddDataBoxCheck(const std::string& text);
+// A record of a kind that the foundation's kind leaves out (a mat slab's
+// panel under a strip footing, a strip's width under a mat slab): the
+// calculations skip it.
+bool AddDataOtherKind(int kind, int16_t foundationKind);
+
+// ---- the stored records as the data check holds them ----
+
+// The mode and the boxes of each record's kind (its title and comment
+// after them are texts), each by the record.
+void KisoAddValues(const VQKiso& kiso, FieldSink& out);
+// The ground beam's width (field 5) or depth (6) of each ground-beam record.
+void KisoGroundBeamValues(const VQKiso& kiso, int field, FieldSink& out);
+// Each record the calculations take whose boxes the dialog's check refuses,
+// one finding a box: "基礎の個別検討 引き抜き [区間A] [KISO2 8番目] :
+// 地中梁背が設定されていないかゼロです。".
+void KisoAddRecordFindings(const VQKiso& kiso, std::vector<std::string>& out);
 
 // The record text of an entry panel: kind, mode, the boxes, the title and
 // the comment (line breaks as the placeholder); a ground beam ends with ",".

@@ -60,6 +60,12 @@ std::string VQKiso::FGOptionCalc() {
         t += shortTerm ? "     短期  w = " : "     長期  w = ";
         const float w = Num(f, 2), l = Num(f, 3), b = Num(f, 4) / 10, d = Num(f, 5) / 10;
         const float e = Num(f, 6);
+        if (l == 0 || !(b > 0) || !(d > 0)) {
+            ErrNgMsg(home::kFoundation,
+                     "地中梁の個別データ " + At(f, 9) +
+                         " のｽﾊﾟﾝ・地中梁巾・地中梁背が設定されていないかゼロです。");
+            continue;
+        }
         t += F(w, "0.000") + " kN/m" + kCrLf;
         const std::string support = TrimText(At(f, 8));
         float m1 = 0, m2 = 0, mc = 0, q1 = 0, q2 = 0, m = 0, q = 0;
@@ -135,6 +141,14 @@ std::string VQKiso::VtOptionCalc() {
         }
         const int16_t d = MemberDirection(gMembers.plain[kind::kGird].At(1, g));
         const float b = Num(f, 6) / 10, depth = Num(f, 7) / 10;
+        // The record's own section, never the general ground beam in its
+        // place without a word.
+        if (!(b > 0) || !(depth > 0)) {
+            ErrNgMsg(home::kFoundation,
+                     "引き抜きの個別データの区間：" + where +
+                         "の地中梁巾または地中梁背が設定されていないかゼロです。");
+            continue;
+        }
         std::string t1, t2;
         if (d == 1 || d > 2) {
             float x2 = seg.x2, y2 = seg.y2;

@@ -150,7 +150,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         return 0;
     }
     const int16_t status = Calc(calcType, 1);
-    if (status == 1) return 0;
+    // Forces beyond what the table can print are told, never printed clamped.
+    if (status == 1 || status == 5) return 0;
 
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
     VQEJiku* jiku = HorizonDoc(owner_).ejiku;

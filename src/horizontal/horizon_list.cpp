@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/answer_window.h"
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/report_chapter.h"
@@ -249,6 +250,64 @@ int16_t VQHorizon::SiyouPrint(bool usedOnly, const std::string& title, int16_t& 
                     "略称  区分   ⊿Qa    仕様");
     if (!rows.empty()) p.OutPutBox(0, p.CurrentY(), rows);
     return static_cast<int16_t>(p.pageCount());
+}
+
+// ---- the rows as the data check holds them ----
+
+DesignRule DiaphragmQaRule(const VQHorizon* h) {
+    // A pick of the panel adds a floor or roof row and a brace row.
+    double floor = 0, brace = 0;
+    if (h)
+        for (int16_t n = 1; n <= h->Count(); ++n) {
+            const double v = DesignValueOf(h->Value(n));
+            // The panel offers only the rows of 区分 1..3.
+            if (!(v > 0 && v <= kDiaphragmQaRowMost) || h->Kubun(n) < 1 || h->Kubun(n) > 3)
+                continue;
+            double& most = h->Kubun(n) == 3 ? brace : floor;
+            most = std::max(most, v);
+        }
+    DesignRule r;
+    r.name = "⊿Qa";
+    r.lower = 0.0;
+    r.upper = floor + brace > 0 ? RoundHalfEven(floor + brace, 2) : 2 * kDiaphragmQaRowMost;
+    r.decimals = 2;
+    return r;
+}
+
+std::string DiaphragmQaMend() {
+    return "上限はﾌﾟﾛｼﾞｪｸﾄの水平構面ﾘｽﾄの 床・ﾔﾈ と 火打ち の⊿Qaの最大値の和です。"
+           "より大きな値は ﾂｰﾙ → 水平構面仕様編集 でﾘｽﾄに行を追加し、"
+           "ﾌﾟﾛｼﾞｪｸﾄに保存してから選んでください。";
+}
+
+DesignRule DiaphragmRowRule(const VQHorizon* h, const std::string& name) {
+    const int16_t count = h ? h->Count() : int16_t{0};
+    return RowRule(name, 0, count > 0 ? count : 32767);
+}
+
+void DiaphragmKubunValues(const VQHorizon& h, FieldSink& out) {
+    if (h.Count() <= 0) return;
+    std::vector<bool> named(static_cast<size_t>(h.Count()) + 1, false);
+    auto name = [&](float row) {
+        const double r = RoundHalfEven(row);
+        if (r >= 1 && r <= h.Count()) named[static_cast<size_t>(r)] = true;
+    };
+    for (int16_t l = 1; l <= gModel.StoreyCount + 1; ++l) {
+        EachUsedMember(kind::kYukaGousei, l, [&](int32_t, const MemberRec& m) {
+            name(m.p2);
+            name(m.p3);
+        });
+        EachUsedPoly(kind::kGousei3, l, [&](int32_t, const PolyRec& p) {
+            name(p.p2);
+            name(p.p3);
+        });
+    }
+    for (int16_t n = 1; n <= h.Count(); ++n)
+        if (named[static_cast<size_t>(n)])
+            out.Add(double(h.Kubun(n)), [&] {
+                return "水平構面 " + std::to_string(n) + " " + h.Name(n) + " の区分 " +
+                       FieldTag("HORIZONLIST", 2);
+            });
 }
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/apptype.h"
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -36,6 +37,18 @@ int32_t Newtons(double v) {
 }
 
 float Half3(double v) { return VQmyLib::Round(v, 53); }
+
+// Whether a force in newtons is held whole without the clamp of Newtons.
+bool Held(double v) {
+    return std::isfinite(v) &&
+           std::fabs(RoundHalfEven(v)) <= static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
+// Why a storey shear beyond the whole newtons the table prints is not
+// calculated: a clamped number printed as a result would be wrong.
+constexpr const char* kShearTooLarge =
+    "地震層せん断力が計算できる範囲を超えています。地域係数・用途係数などの割増と地震用重量を確認し"
+    "てください。";
 
 }  // namespace
 
@@ -189,6 +202,10 @@ int16_t VQEarthP::WoodEarthACQi(const std::vector<int32_t>& wei, float hh, float
         ai_[k] = static_cast<float>(Ai);
         ciX_[k] = Half3(static_cast<double>(Rt) * ai_[k] * coX_ * Z);
         ciY_[k] = Half3(static_cast<double>(Rt) * ai_[k] * coY_ * Z);
+        if (!Held(W[k] * ciX_[k]) || !Held(W[k] * ciY_[k])) {
+            mErr = kShearTooLarge;
+            return 5;
+        }
         qiX0_[k] = Newtons(W[k] * ciX_[k]);
         qiY0_[k] = Newtons(W[k] * ciY_[k]);
     }
@@ -246,6 +263,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     const std::vector<int32_t> weights = weight_;
     const int16_t status = WoodEarthACQi(weights, H, Hw, 0);
     if (status != 0) {
+        if (status == 5) ErrNgMsg(home::kSeismicCheck, mErr);
         ErrNgMsg(home::kSeismicCheck, "木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ");
         return status;
     }
@@ -264,6 +282,13 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     };
     for (int16_t s = first; s <= top; ++s) {
         const size_t k = static_cast<size_t>(s);
+        if (!Held(static_cast<double>(qiX0_[k]) * c * g) ||
+            !Held(static_cast<double>(qiY0_[k]) * c * g)) {
+            calculated_ = false;
+            mErr = kShearTooLarge;
+            ErrNgMsg(home::kSeismicCheck, mErr);
+            return 5;
+        }
         qiX_[k] = Newtons(static_cast<double>(qiX0_[k]) * c * g);
         qiY_[k] = Newtons(static_cast<double>(qiY0_[k]) * c * g);
         if (!jiku) continue;
@@ -362,6 +387,20 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         }
     }
     return 0;
+}
+
+void CorrectedWeightValues(const VQEarthP& e, FieldSink& out) {
+    if (e.JyuryouFlag() == 0) return;
+    for (int16_t k = 1; k <= VQEarthP::Top(); ++k)
+        out.Add(static_cast<double>(e.HoseiEWeight(k)), "", k);
+}
+
+void EarthBetaValues(const VQEarthP& e, bool x, FieldSink& out) {
+    for (int16_t k = 1; k <= VQEarthP::Top(); ++k)
+        out.Add(StoredValue(x ? e.BetaX(k) : e.BetaY(k)), [&] {
+            return std::string(x ? "EARTHBETAX" : "EARTHBETAY") + " の" + std::to_string(k) +
+                   "階 地震力の割増";
+        });
 }
 
 }  // namespace zel

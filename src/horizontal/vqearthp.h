@@ -16,6 +16,8 @@
 
 namespace zel {
 
+class FieldSink;
+
 class VqPrint;
 
 class VQEarthP {
@@ -142,5 +144,14 @@ private:
     std::string zoneText_;
     bool calculated_ = false;
 };
+
+// ---- the values the data check holds to their rules ----
+
+// The corrected seismic weight of each storey, where the project corrects
+// them.
+void CorrectedWeightValues(const VQEarthP& e, FieldSink& out);
+// The overturning's seismic factors of the storeys (only an older file
+// holds them), X or Y.
+void EarthBetaValues(const VQEarthP& e, bool x, FieldSink& out);
 
 }  // namespace zel

@@ -12,11 +12,13 @@
 
 #include "common/worked_figure.h"
 #include "model/records.h"
+#include "project/design_rules.h"
 #include "project/doc_property.h"
 #include "walls/wall_links.h"
 
 namespace zel {
 
+class FieldSink;
 class VqPrint;
 class HardwareLinks;
 
@@ -392,5 +394,27 @@ private:
     // at index k.
     std::array<std::array<std::vector<InfoEntry>, 4>, 3> info_{};
 };
+
+// ---- the diaphragm rows as the data check holds them ----
+
+// A row's ⊿Qa of the list: no floor, roof or brace reaches 20 kN/m (a floor
+// multiplier of about 10).
+inline constexpr double kDiaphragmQaRowMost = 20.0;
+
+// The ⊿Qa of a floor-rigidity member: above 0 (0 is told as not set) and
+// at most the largest floor or roof row and the largest brace row of the
+// list together, the sums the 剛 panel's picks make. Without a list (read
+// from its file when the report wants it) twice a row's most.
+DesignRule DiaphragmQaRule(const VQHorizon* h);
+// Where that bound comes from and how it grows, for the panel's refusal.
+std::string DiaphragmQaMend();
+// The row a floor-rigidity member names for its floor (roof) or its brace:
+// 0 none, else a row of the list. Without a list, any row (the report reads
+// the registered file's).
+DesignRule DiaphragmRowRule(const VQHorizon* h, const std::string& name);
+// The 区分 of each row a floor-rigidity member names, by its row: a row no
+// member names reaches no check (the 剛 panel never offers a row of another
+// 区分, and the ⊿Qa bound skips it).
+void DiaphragmKubunValues(const VQHorizon& h, FieldSink& out);
 
 }  // namespace zel

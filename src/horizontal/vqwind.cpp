@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "common/apptype.h"
+#include "common/field_values.h"
+#include "common/numrules.h"
 #include "horizontal/wind_force.h"
 #include "horizontal/wind_items.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "project/project_file.h"
@@ -93,6 +96,38 @@ std::string VQWind::WindDataCheck() const {
         return out;
     }
     return windData_.empty() ? "風圧力のゾーン別データがない" : "";
+}
+
+void WindListValues(const VQWind& w, int which, FieldSink& out) {
+    if (w.CalcType() != 1) return;
+    static const char* const names[] = {"見付面積", "風力係数", "重心"};
+    for (int16_t k = 1; k <= gModel.StoreyCount && k <= 3; ++k)
+        for (int16_t part = 0; part <= 1; ++part)
+            for (int dir = 0; dir < 2; ++dir) {
+                const std::string list =
+                    which == 0   ? (dir == 0 ? w.XMituke(k, part) : w.YMituke(k, part))
+                    : which == 1 ? (dir == 0 ? w.XKeisuu(k, part) : w.YKeisuu(k, part))
+                                 : (dir == 0 ? w.XGy(k, part) : w.YGx(k, part));
+                if (list.empty()) continue;
+                size_t start = 0;
+                for (;;) {
+                    const size_t end = list.find("\r\n", start);
+                    const std::string e = TrimText(list.substr(
+                        start, end == std::string::npos ? std::string::npos : end - start));
+                    // A coefficient may be the roof's, 1.3 sinθ.
+                    if (!e.empty() &&
+                        !(which == 1 && UpperText(e).find("SIN") != std::string::npos))
+                        out.Add(
+                            Val(e),
+                            [&] {
+                                return std::to_string(k) + "F " + (part == 0 ? "上部" : "下部") +
+                                       " " + (dir == 0 ? "X" : "Y") + " の" + names[which];
+                            },
+                            0, [&] { return IsNumeric(e) ? std::string() : e; });
+                    if (end == std::string::npos) break;
+                    start = end + 2;
+                }
+            }
 }
 
 }  // namespace zel

@@ -16,6 +16,8 @@
 
 namespace zel {
 
+class FieldSink;
+
 class VQWind {
 public:
     explicit VQWind(ProjectData* owner = nullptr) : owner_(owner) {}
@@ -183,5 +185,13 @@ private:
     // Sine of the roof pitch of the last WindCalc.
     float sinPitch_ = 0;
 };
+
+// The entries of the storey lists of the wind calculation by storeys
+// (method 1) for the data check, each by its storey, half and direction:
+// `which` 0 the projected areas, 1 the coefficients (the roof's 1.3 sinθ
+// left out), 2 the centres. An entry reads as the calculation reads it:
+// the number it starts with, a text (an older list's note) as 0 and shown
+// as itself.
+void WindListValues(const VQWind& w, int which, FieldSink& out);
 
 }  // namespace zel

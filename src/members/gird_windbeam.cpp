@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -132,6 +133,15 @@ float VQBeam::WindBeamCalc(int16_t level, int32_t number, int16_t species, int16
                            float H, float brace, float x1, float y1, float x2, float y2,
                            int16_t canti, std::string& text, float& span, std::string& name) {
     text.clear();
+    // No check can work with a section or a pressure height of 0: told, as
+    // the beams' own check tells a section not set.
+    if (B <= 0 || D <= 0 || !(H > 0)) {
+        ErrFatalMsg(home::kBeams,
+                    "耐風梁 " + std::to_string(level) + " F No. " + std::to_string(number) +
+                        "  断面または受圧高が設定されていないかゼロです。",
+                    kCaption);
+        return -1;
+    }
     float fbS = 0, fsS = 0, young = 0;
     std::string stress = GirdShortStress(species, D, fbS, fsS, young);
     if (stress.empty()) {
@@ -324,6 +334,17 @@ int16_t VQBeam::OptionWindBeamCheck(std::string& message, bool reset) {
         }
     }
     return lines;
+}
+
+void WindBeamValues(const VQBeam& b, int field, const char* item, FieldSink& out) {
+    for (const std::string& record : b.WindBeams()) {
+        const std::vector<std::string> f = SplitFields(record);
+        if (f.size() < 12 || static_cast<size_t>(field) > f.size()) continue;
+        out.AddText(f[static_cast<size_t>(field - 1)], [&] {
+            return std::string(item) + " " + FieldTag("WINDBEAM", field) + " (" + TrimText(f[0]) +
+                   "G" + TrimText(f[1]) + ")";
+        });
+    }
 }
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
@@ -500,5 +501,16 @@ VQTaruki::VQTaruki(ProjectData* owner)
     : SecondaryMemberData(owner, RafterLimits(), {400, 200, 150, 150}) {}
 VQMoya::VQMoya(ProjectData* owner)
     : SecondaryMemberData(owner, RafterLimits(), {400, 200, 150, 150}) {}
+
+void CaseFieldValues(const SecondaryMemberData& m, const char* member, int at, const char* item,
+                     FieldSink& out) {
+    for (const std::string& record : m.AddDataList()) {
+        const CaseFields f(record);
+        const std::string text = TrimText(f.Text(at));
+        if (text.empty()) continue;
+        out.Add(Val(text),
+                [&] { return std::string(member) + " [ " + f.Text(1) + " ] の" + item; });
+    }
+}
 
 }  // namespace zel

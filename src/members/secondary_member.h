@@ -15,6 +15,7 @@
 
 namespace zel {
 
+class FieldSink;
 class VQGene;
 class VqPrint;
 class WoodStrengths;
@@ -269,5 +270,10 @@ std::string SecondaryCaseText(SecondaryKind kind, const std::vector<std::string>
 // record's length: the peak flag of a 13-field text is "1", the load kind
 // of a 9-field joist text "0".
 std::vector<std::string> SecondaryCaseFields(SecondaryKind kind, const std::string& record);
+
+// Field `at` (1-based) of every case for the data check, each named by
+// its member and case ("根太 [ 標準 ] のスパン"); a blank field is none.
+void CaseFieldValues(const SecondaryMemberData& m, const char* member, int at, const char* item,
+                     FieldSink& out);
 
 }  // namespace zel

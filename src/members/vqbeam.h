@@ -14,6 +14,7 @@
 
 namespace zel {
 
+class FieldSink;
 class VQColm;
 class VqPrint;
 
@@ -465,5 +466,10 @@ private:
     std::array<std::array<GirdSectionRow, 5>, 14> table_{};
     bool tableBuilt_ = false;
 };
+
+// Field `field` of each wind-resisting beam as the list holds it (3 the
+// pressure height H, 5 the width, 6 the depth), for the data check; named
+// by `item`, the field's tag and the beam ("2G1").
+void WindBeamValues(const VQBeam& b, int field, const char* item, FieldSink& out);
 
 }  // namespace zel

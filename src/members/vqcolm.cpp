@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -10,8 +11,10 @@
 #include "loads/derived_values.h"
 #include "materials/vqdatabase.h"
 #include "members/vqbeam.h"
+#include "model/member_values.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 
 namespace zel {
@@ -373,6 +376,14 @@ bool VQColm::GetDodaiMaterial() {
     const int16_t first = std::max<int16_t>(gModel.FirstWoodStorey, 1);
     if (InStorey(first)) SetStoreyFm(first, dodaiFm_);
     return true;
+}
+
+void ColumnLengthValues(const VQColm& colm, int16_t s, FieldSink& out) {
+    if (!MemberDesignEdition()) return;
+    if (s < std::max<int16_t>(gModel.FirstWoodStorey, 1) || s > gModel.StoreyCount) return;
+    const float h = gModel.StoreyHeights[static_cast<size_t>(s)];
+    if (!DesignRuleOf(DesignItem::kStoreyHeight).Accepts(DesignValueOf(h))) return;
+    out.Add(RoundHalfEven(static_cast<double>(h) - colm.GirdHei(s), 3), "", s);
 }
 
 }  // namespace zel

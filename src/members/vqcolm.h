@@ -22,6 +22,7 @@
 
 namespace zel {
 
+class FieldSink;
 class VQBeam;
 class ColmWallIndex;
 struct AxialTable;
@@ -513,5 +514,10 @@ private:
     std::vector<int32_t> ln_, vn_;
     int32_t lnColumns_ = 10, vnColumns_ = 10;
 };
+
+// Storey `s`'s column length for the data check: its height less the
+// standard beam depth over it; none for a storey the house lacks or whose
+// height its own rule refuses (told as the height).
+void ColumnLengthValues(const VQColm& colm, int16_t s, FieldSink& out);
 
 }  // namespace zel

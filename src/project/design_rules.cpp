@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/datatag.h"
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "materials/vqezone.h"
 
@@ -104,10 +105,7 @@ int DesignRule::InputCheck(const std::string& text) const {
     return InputNumCheck(text, lower, upper, refused);
 }
 
-double DesignValueOf(float stored) {
-    const std::string t = ShortestText(stored);
-    return std::strtod(t.c_str(), nullptr);
-}
+double DesignValueOf(float stored) { return StoredValue(stored); }
 
 DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
     switch (item) {
@@ -206,6 +204,16 @@ DesignRule DesignRuleOf(DesignItem item, const DesignSwitches& s) {
             // No timber section is wider or deeper than 3 m; beyond, the
             // whole-number conversions of the checks overflow.
             return Range("断面寸法", 0.0, 3000.0, 0);
+        case DesignItem::kUseFactor: {
+            // Its dialog takes any number above 0. Bounded as the special
+            // zone's factor Z and the soft-ground factor are: beyond, the
+            // storey shears of a house of ordinary weight no longer fit the
+            // whole newtons the seismic table prints (a 1e30 printed Qi as
+            // 2147483647).
+            DesignRule r = Above("建物用途係数 I", 0.0, 0);
+            r.upper = kUseFactorMost;
+            return r;
+        }
     }
     return {};
 }

@@ -48,6 +48,7 @@ enum class DesignItem : int16_t {
     kCaseSlope,          // 勾配 of a rafter case
     kWindFactor,         // 風力係数 of a case
     kSectionSize,        // 巾 or せい of a member's section, mm (0: not set, told)
+    kUseFactor,          // 建物用途係数 I of the special zone, its own dialog's
 };
 
 // The sizes of the strip footing, in the order of the general items' boxes.
@@ -101,5 +102,10 @@ DesignRule FinishWeightRule(int16_t kind);
 
 // A stored single-precision value as the dialog would read its text.
 double DesignValueOf(float stored);
+
+// The most the special zone's use factor I may be: not an engineering
+// limit, but where the seismic forces it makes stop being numbers a house
+// can be checked and printed with (see DesignRuleOf).
+inline constexpr double kUseFactorMost = 10.0;
 
 }  // namespace zel

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/apptype.h"
 #include "common/datatag.h"
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "common/vqmylib_text.h"
 #include "materials/finish_lists.h"
+#include "model/member_values.h"
+#include "model/model_store.h"
+#include "model/wooddata.h"
 #include "platform/platform.h"
 #include "project/design_rules.h"
 #include "project/project_file.h"
@@ -332,6 +337,92 @@ ListRowEditResult FinishRowEdit(int16_t kind, int op, const std::array<std::stri
     Renumber(rows);
     res.done = true;
     return res;
+}
+
+// ---- the rows the members use ----
+
+namespace {
+
+// The members naming rows of a list by their first value.
+struct ListUse {
+    int16_t list;
+    std::vector<int> plain, polys;
+};
+
+const std::vector<ListUse>& ListUses() {
+    static const std::vector<ListUse> uses = {
+        {1, {kind::kRoof, kind::kEyane}, {kind::kYane3, kind::kEyane3}},
+        {2, {kind::kFlor, kind::kEyuka}, {kind::kYuka3, kind::kEyuka3}},
+        {3, {kind::kBalc, kind::kEbalc}, {kind::kBalc3, kind::kEbalc3}},
+        {4, {kind::kWall, kind::kBwall, kind::kTumakabe}, {}},
+        {5, {kind::kInwall}, {}},
+        {9, {kind::kWload}, {}},
+        {10, {kind::kPload}, {}},
+    };
+    return uses;
+}
+
+const char* WeightFieldName(int16_t kind, int field) {
+    if (field == 2) return "床用重量";
+    if (field == 3) return kind == 7 || kind == 8 ? "重量" : "架構用重量";
+    return kind == 7 ? "剛性EI" : "地震用重量";
+}
+
+}  // namespace
+
+bool FinishListsInForce(VQGene& g) { return MemberDesignEdition() || g.ZaiFinish() == 0; }
+
+std::vector<bool> FinishRowsUsed(int16_t list, size_t count) {
+    std::vector<bool> used(count + 1, false);
+    auto mark = [&](float v) {
+        if (v >= 1 && v <= static_cast<float>(count) && v == std::floor(v))
+            used[static_cast<size_t>(v)] = true;
+    };
+    for (const ListUse& u : ListUses()) {
+        if (u.list != list) continue;
+        for (int level = 0; level <= 4; ++level) {
+            for (int k : u.plain)
+                EachUsedMember(k, level, [&](int32_t, const MemberRec& m) { mark(m.p1); });
+            for (int k : u.polys)
+                EachUsedPoly(k, level, [&](int32_t, const PolyRec& p) { mark(p.p1); });
+        }
+    }
+    return used;
+}
+
+size_t FinishColumnOf(int16_t list, int field) {
+    return list <= 3 ? static_cast<size_t>(field) : static_cast<size_t>(field - 1);
+}
+
+std::string FinishListName(int16_t list) {
+    return FinishKindText(list) + (list <= 6 ? "仕上げ" : "");
+}
+
+void EachFinishRowInUse(VQGene& g,
+                        const std::function<void(int16_t, const std::vector<std::string>&)>& f) {
+    for (const ListUse& u : ListUses()) {
+        const std::vector<std::vector<std::string>> rows = FinishRowsOf(g, u.list).rows;
+        const std::vector<bool> used = FinishRowsUsed(u.list, rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (used[i + 1] && rows[i].size() > 1) f(u.list, rows[i]);
+    }
+}
+
+void FinishWeightValues(VQGene& g, int16_t list, FieldSink& out) {
+    if (!FinishListsInForce(g)) return;
+    const std::vector<std::vector<std::string>> rows = FinishRowsOf(g, list).rows;
+    const std::vector<bool> used = FinishRowsUsed(list, rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!used[i + 1] || rows[i].size() <= 1) continue;
+        for (int field = 2; field <= 4; ++field) {
+            const size_t c = FinishColumnOf(list, field);
+            if (!FinishFieldOpen(list, field) || c >= rows[i].size()) continue;
+            out.Add(Val(TrimText(rows[i][c])), [&] {
+                return FinishListName(list) + " " + TrimText(rows[i][1]) + " の" +
+                       WeightFieldName(list, field);
+            });
+        }
+    }
 }
 
 }  // namespace zel

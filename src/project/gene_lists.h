@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace zel {
 
+class FieldSink;
 class VQGene;
 
 // Kinds 1 roof .. 6 ceiling, 7 mixed-structure beams, 8 mixed-structure
@@ -64,6 +66,23 @@ ListRowEditResult FinishRowEdit(int16_t kind, int op, const std::array<std::stri
 // of a wall-kind list kept as its lines of text: the line and point loads;
 // 0 outside the list.
 int32_t LoadListJisinLoad(const std::vector<std::string>& rows, int32_t n);
+
+// ---- the rows the members use, as the data check holds them ----
+
+// The finish and load lists the weights come from in this edition.
+bool FinishListsInForce(VQGene& g);
+// Rows 1..count of finish or load list `list` (1 roof .. 10 point loads)
+// that a member names; index 0 unused.
+std::vector<bool> FinishRowsUsed(int16_t list, size_t count);
+// The column of a row of FinishRowsOf holding field `field` of the dialog.
+size_t FinishColumnOf(int16_t list, int field);
+std::string FinishListName(int16_t list);
+// Each row in use of each list: f(list, the row's columns).
+void EachFinishRowInUse(VQGene& g,
+                        const std::function<void(int16_t, const std::vector<std::string>&)>& f);
+// The weights of the rows in use of list `list`, each by its row's name
+// ("屋根仕上げ 瓦 の床用重量"); none where the lists are not in force.
+void FinishWeightValues(VQGene& g, int16_t list, FieldSink& out);
 
 // Whole-number value of a field, 0 for none.
 int WholeOf(const std::string& text);

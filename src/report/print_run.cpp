@@ -133,6 +133,8 @@ void PrintRun::Print() {
     // The wall lines are gathered once for the calculations and chapters
     // that look them up.
     const WallGatherScope wallLines;
+    // The calculation and the chapters' own checks take the values once.
+    const DesignValueRun valuesChecked;
     panel_.Hourglass(true);
     DoEvents();
     const PrintRunSettings set = panel_.Settings();

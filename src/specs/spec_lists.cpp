@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <new>
 
+#include "common/field_values.h"
+#include "common/numrules.h"
 #include "common/progfolder.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -198,6 +200,10 @@ std::string VQEJiku::BraceList(int16_t i) {
                             std::to_string(r->houkou), std::to_string(r->board), r->siyou});
 }
 
+std::string VQEJiku::BraceRaw(int16_t i) {
+    return BraceEntry(i) ? brace_.raw[static_cast<size_t>(i)] : std::string();
+}
+
 std::string VQEJiku::SigutiName(int16_t i) {
     const SigutiSpec* r = SigutiRecord(i);
     return r ? r->name : std::string();
@@ -344,6 +350,27 @@ int16_t VQEJiku::Save(std::string& out) {
 void VQEJiku::KanamonoComment(const std::string& text) {
     kanamonoComment_ = BreaksToMark(text);
     DocumentChanged(owner_);
+}
+
+void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
+    static const char* const names[] = {"区分", "方向", "面材"};
+    for (int16_t i = 1; i <= j.BraceCount(); ++i) {
+        // As the file holds the code, in whichever field the line's form
+        // puts it (a line of five fields has no board code: 0); a number
+        // rounded as the reader rounds it, a text as itself.
+        const std::vector<std::string> f = SplitFields(j.BraceRaw(i));
+        const bool six = f.size() >= 6;
+        const size_t at = code == 0 ? (six ? 2 : 3) : code == 1 ? (six ? 3 : 2) : (six ? 4 : 99);
+        const std::string text = at < f.size() ? TrimText(f[at]) : std::string("0");
+        auto name = [&] {
+            return "耐力壁 " + std::to_string(i) + " " + j.BraceName(i) + " の筋かいの区分 (" +
+                   names[code] + ") [BRACELIST]";
+        };
+        if (text.empty() || IsNumeric(text))
+            out.Add(RoundHalfEven(Val(text)), name);
+        else
+            out.AddText(text, name);
+    }
 }
 
 }  // namespace zel

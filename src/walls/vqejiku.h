@@ -23,6 +23,7 @@ namespace zel {
 // tables.
 extern const std::array<const char*, 12> kBraceClassLegend;
 
+class FieldSink;
 class VQGene;
 class VQRei46;
 class VQShd;
@@ -415,6 +416,8 @@ public:
     std::string BraceSiyou(int16_t i);
     // The entry in the six-field layout of the current files.
     std::string BraceList(int16_t i);
+    // Bearing-wall entry i's line as the list holds it (1..BraceCount).
+    std::string BraceRaw(int16_t i);
     // Joint entry i, read lazily as above; SigutiList gives the raw line and
     // SigutiRecord the parsed entry (null outside 1..count).
     std::string SigutiName(int16_t i);
@@ -684,5 +687,19 @@ private:
     // [storey count 1..3][storey 1..3][roof 1..2]
     std::array<std::array<std::array<float, 3>, 4>, 4> eUnit_{};
 };
+
+// ---- the member part's values as the data check holds them ----
+
+// The special zone's unit wall quantities, where they are in use.
+void UnitWallValues(const VQEJiku& j, FieldSink& out);
+// The switch that puts them in use.
+void UnitWallSwitchValues(const VQEJiku& j, FieldSink& out);
+// The ceiling height of each storey the house has.
+void CeilingHeightValues(const VQEJiku& j, FieldSink& out);
+// One code of every entry of the bearing-wall list, as its reader holds it
+// (the field it stands in depends on the line's form): 0 the brace kind
+// (BraceKubunCode), 1 the direction (BraceHoukouCode), 2 the boards
+// (BraceBoardCode).
+void BraceCodeValues(VQEJiku& j, int code, FieldSink& out);
 
 }  // namespace zel

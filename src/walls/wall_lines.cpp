@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "materials/structure.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
@@ -288,6 +290,28 @@ void VQEJiku::EUnit(int16_t storeys, int16_t storey, int16_t roof, float value) 
     eUnit_[static_cast<size_t>(storeys)][static_cast<size_t>(storey)]
           [static_cast<size_t>(roof - 1)] = value;
     DocumentChanged(owner_);
+}
+
+void UnitWallValues(const VQEJiku& j, FieldSink& out) {
+    if (j.EUnitFlag() == 0) return;
+    for (int16_t roof = 1; roof <= 2; ++roof)
+        for (int16_t sc = 3; sc >= 1; --sc)
+            for (int16_t st = 1; st <= sc; ++st)
+                out.Add(StoredValue(j.EUnit(sc, st, roof)), [&] {
+                    return std::string(roof == 1 ? "軽い屋根" : "重い屋根") + " " +
+                           std::to_string(sc) + "階建の" + std::to_string(st) + "階 指定単位壁量";
+                });
+}
+
+void UnitWallSwitchValues(const VQEJiku& j, FieldSink& out) {
+    out.Add(double(j.EUnitFlag()),
+            [] { return "指定単位壁量の採用 " + FieldTag("EWALLUNIT321", 1); });
+}
+
+void CeilingHeightValues(const VQEJiku& j, FieldSink& out) {
+    for (int16_t k = 1; k <= gModel.StoreyCount && k <= 3; ++k)
+        out.Add(StoredValue(j.HinTenjyouH(k)),
+                [&] { return std::to_string(k) + "階 天井高 (m) " + FieldTag("F-CEILNG-H", k); });
 }
 
 // ---- read accessors ---------------------------------------------------------------

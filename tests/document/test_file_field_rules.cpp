@@ -6,11 +6,13 @@
 // samples and of their saved text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "document/design_value_check.h"
 #include "document/file_field_rules.h"
@@ -57,6 +59,42 @@ const FileKeyInfo* Taken(const std::string& key) {
 
 class FileFieldRulesTest : public SampleChangeTest {};
 
+// The check names a value (its member, its line) only when it keeps it:
+// a large plan whose values pass builds no text for them. Of 1, 6, 3, 7,
+// " 9 " and "abc" a sink of the values above 5 keeps 6, 7 and 9; "abc" is
+// shown as itself, not as a number.
+TEST(FieldSinkTest, NamesAreMadeOnlyForTheValuesKept) {
+    class AboveFive : public FieldSink {
+    public:
+        HeldValues kept;
+
+    protected:
+        bool Wants(double v, int16_t) override { return v > 5 || std::isnan(v); }
+        void Keep(HeldValue v) override { kept.push_back(std::move(v)); }
+    };
+    AboveFive sink;
+    int made = 0;
+    for (double v : {1.0, 6.0, 3.0, 7.0})
+        sink.Add(v, [&] {
+            ++made;
+            return "No." + ShortestTextD(v);
+        });
+    sink.AddText(" 9 ", [&] {
+        ++made;
+        return std::string("No.9");
+    });
+    sink.AddText("abc", [&] {
+        ++made;
+        return std::string("No.abc");
+    });
+    EXPECT_EQ(made, 4);
+    ASSERT_EQ(sink.kept.size(), 4u);
+    EXPECT_EQ(sink.kept[0].name, "No.6");
+    EXPECT_EQ(sink.kept[1].name, "No.7");
+    EXPECT_EQ(sink.kept[2].value, 9.0);
+    EXPECT_EQ(sink.kept[3].shown, "abc");
+}
+
 TEST_F(FileFieldRulesTest, EveryEntryHasARuleOrAReason) {
     for (const FileFieldEntry& e : FileFieldTable()) {
         SCOPED_TRACE(std::string(e.key) + " " + std::to_string(e.first));
@@ -65,6 +103,9 @@ TEST_F(FileFieldRulesTest, EveryEntryHasARuleOrAReason) {
         // its bounds.
         const bool ruled = e.why == FieldWhy::kRule;
         if (!ruled) {
+            EXPECT_TRUE(e.rule == nullptr && e.values == nullptr && !e.atOpen && !e.told);
+        } else if (e.told) {
+            // A record its dialog's check holds: that check tells it.
             EXPECT_TRUE(e.rule == nullptr && e.values == nullptr && !e.atOpen);
         } else if (!e.rule) {
             EXPECT_LT(e.bounds.lower, e.bounds.upper);
@@ -194,7 +235,6 @@ TEST_F(FileFieldRulesTest, EveryListedRuleRefusesByNameAndFromTheTable) {
     EXPECT_GT(proved, 40);
 }
 
-
 // The corrected seismic weights: each above 0, none below the storey above
 // it. The sample's worked-out weights are 135401 (storeys 1 and 2) and
 // 51561 (storey 2).
@@ -211,11 +251,13 @@ TEST_F(FileFieldRulesTest, CorrectedWeightsAboveZeroAndNotBelowTheStoreyAbove) {
           "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (0 : 0 を超え 100000000 以下)"}},
         {"HOSEIWEIGHT =-1,-1",
          {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (-1 : 0 を超え 100000000 以下)",
-          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 以下)"}},
+          "2階 補正した地震用重量 [HOSEIWEIGHT 2番目] が範囲外です (-1 : 0 を超え 100000000 "
+          "以下)"}},
         {"HOSEIWEIGHT =50000,51561",
          {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (50000 : 51561～100000000)"}},
         {"HOSEIWEIGHT =1e30,51561",
-         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (2147483647 : 51561～100000000)"}},
+         {"1階 補正した地震用重量 [HOSEIWEIGHT 1番目] が範囲外です (2147483647 : "
+          "51561～100000000)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -309,31 +351,44 @@ TEST_F(FileFieldRulesTest, WindStoreyListsHeldWhenTheirMethodIsUsed) {
 }
 
 // A foundation record holds as many values as its kind has boxes, then its
-// title and its comment. Every kind as its dialog writes it opens and
-// passes; a value that is not a number in any one of its boxes is refused
-// by that field, and a title is never taken for a value.
+// title and its comment: 7, 3, 6, 6 and 8 boxes, the values of each entry
+// panel of the foundation dialog (ground beam: load, span, B, D, offset,
+// spacing, support; footing: load, thickness, width; mat slab: X, Y,
+// thickness, w1, w2, support; uplift: X1, Y1, X2, Y2, B, D; footing width:
+// X1, Y1, X2, Y2, width, offset, length, load). Every kind as its dialog
+// writes it opens and passes; a value that is not a number in any one of
+// its boxes is refused by that field, and a title is never taken for a
+// value.
 TEST_F(FileFieldRulesTest, FoundationRecordsOfEveryKindHoldTheirBoxesAndTheirTitle) {
+    const std::vector<std::vector<std::string>> kinds = {
+        {"10", "3.64", "150", "450", "0", "0", "1"},
+        {"100", "150", "0.6"},
+        {"3.64", "3.64", "150", "10", "10", "1"},
+        {"1.82", "1.82", "5.46", "1.82", "150", "450"},
+        {"1.82", "1.82", "5.46", "1.82", "0.6", "0", "3.64", "0"},
+    };
     for (int kind = 0; kind <= 4; ++kind) {
-        const int boxes = KisoAddBoxCount(kind);
-        for (int bad = -1; bad < boxes; ++bad) {
-            std::vector<std::string> values(static_cast<size_t>(boxes), "150");
+        const std::vector<std::string>& boxes = kinds[static_cast<size_t>(kind)];
+        for (int bad = -1; bad < static_cast<int>(boxes.size()); ++bad) {
+            std::vector<std::string> values = boxes;
             if (bad >= 0) values[static_cast<size_t>(bad)] = "abc";
             const std::string record = AddDataRecord(kind, 1, values, "引き抜き", "注記");
             SCOPED_TRACE(record);
             OpenChanged("KISOTM =1", "KISO2 =" + record + "\r\nKISOTM =1");
             for (const std::string& w : Document()->ReadWarnings())
                 EXPECT_EQ(w.find("KISO2"), std::string::npos) << w;
-            std::vector<std::string> named;
-            for (const std::string& f : DesignValueFindings(*Document()))
-                if (f.find("[KISO2 ") != std::string::npos) named.push_back(f);
+            const std::vector<std::string> found = DesignValueFindings(*Document());
             if (bad < 0) {
-                EXPECT_EQ(named, std::vector<std::string>{});
+                EXPECT_EQ(found, std::vector<std::string>{});
             } else {
-                EXPECT_FALSE(named.empty());
-                for (const std::string& f : named)
-                    EXPECT_NE(f.find("[KISO2 " + std::to_string(bad + 3) + "番目]"),
-                              std::string::npos)
-                        << f;
+                // The value's own finding names its field; the record's
+                // dialog may say more about the box it reads as 0.
+                std::vector<std::string> named;
+                for (const std::string& f : found)
+                    if (f.rfind("基礎の個別検討の値 ", 0) == 0) named.push_back(f);
+                EXPECT_EQ(named, (std::vector<std::string>{
+                                     "基礎の個別検討の値 [KISO2 " + std::to_string(bad + 3) +
+                                     "番目] (1件目) が範囲外です (abc : -10000000～10000000)"}));
             }
             DocumentSet(nullptr);
         }

@@ -25,6 +25,7 @@
 #include "model/file_keys.h"
 #include "model/wooddata.h"
 #include "project/project_file.h"
+#include "project_files.h"
 
 namespace zel::test {
 namespace {
@@ -35,20 +36,6 @@ std::string KeyUpper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return s;
-}
-
-// Every project file of the test data and the shipped samples.
-std::vector<std::string> ProjectFiles() {
-    std::vector<std::string> out;
-    for (const std::string& root :
-         {std::string(ZEL_TEST_DATA), std::string(ZEL_TEST_DATA) + "/../../sample"})
-        for (const auto& e : fs::recursive_directory_iterator(root)) {
-            const std::string ext = KeyUpper(e.path().extension().string());
-            if (e.is_regular_file() && (ext == ".VQH" || ext == ".ZAH" || ext == ".HAI"))
-                out.push_back(fs::path(e.path()).lexically_normal().string());
-        }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 // The keys the readers take, as the file-field table lists them.

@@ -35,6 +35,20 @@ TEST_F(CheckTest, InclinedWallNeedsSixtyDegrees) {
     EXPECT_EQ(KeisyaOffsetMax(1.6f, 2.8f), 0.0f);
 }
 
+// The 剛 panel's ⊿Qa: the project's list holds one floor of 3.92 kN/m and
+// no angle brace, so 3.92 is the most; beyond it the refusal says where the
+// bound comes from and how to add a row.
+TEST_F(CheckTest, DiaphragmQaBeyondTheListSaysHowToAddARow) {
+    Show(2, kind::kYukaGousei);
+    EXPECT_EQ(Check(0, "3.92"), 0);
+    EXPECT_EQ(Check(0, "3.93"), 1);
+    EXPECT_EQ(Message(0),
+              "⊿Qa は 0.00～3.92 としてください\r\n"
+              "上限はﾌﾟﾛｼﾞｪｸﾄの水平構面ﾘｽﾄの 床・ﾔﾈ と 火打ち の⊿Qaの最大値の和です。"
+              "より大きな値は ﾂｰﾙ → 水平構面仕様編集 でﾘｽﾄに行を追加し、"
+              "ﾌﾟﾛｼﾞｪｸﾄに保存してから選んでください。");
+}
+
 TEST_F(CheckTest, InclinedBearingWallFields) {
     Show(1, kind::kEwall);
     // Inclined with no offset: refused, and the frame falls back to normal.

@@ -16,6 +16,7 @@
 #include "cadin_fixture.h"
 #include "common/app_folders.h"
 #include "document/calc_data_check.h"
+#include "document/design_value_check.h"
 #include "members/forms/frmcolm.h"
 #include "members/vqcolm.h"
 #include "materials/vqdatabase.h"
@@ -84,7 +85,11 @@ TEST_F(SampleHouseTest, PassesEveryCheckAndCalculates) {
         EXPECT_EQ(CalcDataCheck(text, -1), 1) << text;
         EXPECT_EQ(text, "");
 
+        // The run walks the value check once: the click's data check
+        // stands for the chain's and for the chain's input checks'.
+        const int64_t walks = DesignValueWalks();
         w->mnuCalcAll_Click(3);
+        EXPECT_EQ(DesignValueWalks() - walks, 1);
         EXPECT_EQ(w->CalcFlag(), 111) << Shown();
         EXPECT_NE(Shown().find("軸力・金物一貫計算は 正常に 終了しました"), std::string::npos)
             << Shown();

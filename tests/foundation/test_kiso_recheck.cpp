@@ -7,6 +7,7 @@
 
 #include "common/vqerror.h"
 #include "kiso_chapter_fixture.h"
+#include "model/axis_coord.h"
 
 namespace zel::test {
 namespace {
@@ -93,6 +94,21 @@ TEST_F(KisoRecheckTest, UpliftIntervalWithoutItsBeamIsEmptied) {
     EXPECT_EQ(K().VtOptionCalc(), "");
     EXPECT_EQ(K().GetAddData(1), "");
     EXPECT_TRUE(Has(ErrCollector()->List(ErrMsgKind::Info), "の地中梁が見付かりません(削除)"));
+}
+
+// A record whose own section is 0 is told by name and left out: never the
+// general ground beam in its place, never a stress on a section of 0.
+TEST_F(KisoRecheckTest, RecordsWithoutTheirOwnSectionAreToldNotReplaced) {
+    EXPECT_EQ(One("0,0,10,4,0,600,0,0,2,梁Z,", [&] { return K().FGOptionCalc(); }), "");
+    EXPECT_TRUE(Has(
+        Ng(), "地中梁の個別データ 梁Z のｽﾊﾟﾝ・地中梁巾・地中梁背が設定されていないかゼロです。"))
+        << Ng();
+    // The uplift interval along the beam (1, 1)-(5, 1), 0 deep.
+    EXPECT_EQ(One("3,1,1,1,5,1,160,0,引抜Z,", [&] { return K().VtOptionCalc(); }), "");
+    EXPECT_TRUE(Has(Ng(), "引き抜きの個別データの区間：" + JikuLineName(1, 1, 5, 1) +
+                              "の地中梁巾または地中梁背が設定されていないかゼロです。"))
+        << Ng();
+    EXPECT_EQ(K().GetAddData(1), "3,1,1,1,5,1,160,0,引抜Z,");
 }
 
 TEST_F(KisoRecheckTest, StripWidthRecordSums) {

@@ -185,6 +185,34 @@ TEST_F(SeismicTest, SpecialZoneAppliesTheGroundIncreaseOnce) {
     EXPECT_FALSE(Has(earth().ZoneText(), "割増係数 = 1.500")) << earth().ZoneText();
 }
 
+// A storey shear beyond the whole newtons the table prints (2 147 483 647)
+// is told and stops the calculation, never printed clamped. ΣW1 = 200 000:
+// with I = 50 000, Q1 = 200 000 · 0.2 · 50 000 = 2 000 000 000 is held;
+// with the ground increase 1.5 it would be 3e9; with I = 1e6 it is 4e10.
+TEST_F(SeismicTest, ForcesBeyondWholeNewtonsAreToldNotClamped) {
+    const std::string told =
+        "地震層せん断力が計算できる範囲を超えています。地域係数・用途係数などの割増と地震用重量を確"
+        "認してください。";
+    gene().EZoneIndex(5);
+    Ld(1, 30, 30);
+    Ld(2, 12, 12);
+    gene().EBuildFactor(50000.0f);
+    ASSERT_EQ(earth().Calc(4, 1), 0) << earth().mErr;
+    EXPECT_EQ(earth().QiX0(1), 2000000000);
+    EXPECT_FALSE(Has(Messages(), told));
+    gene().NanjyakuJiban(1);
+    gene().EJibanWarimasi(1.5f);
+    EXPECT_EQ(earth().Calc(4, 1), 5);
+    EXPECT_EQ(earth().mErr, told);
+    EXPECT_TRUE(Has(Messages(), told)) << Messages();
+    gene().NanjyakuJiban(0);
+    gene().EJibanWarimasi(1.0f);
+    gene().EBuildFactor(1e6f);
+    EXPECT_EQ(earth().Calc(4, 1), 5);
+    EXPECT_EQ(earth().mErr, told);
+    EXPECT_NE(earth().QiX0(1), 2147483647);
+}
+
 TEST_F(SeismicTest, StiffnessRatioAveragesOverTheStoreysWithDrift) {
     Storeys(3);
     Heights({0.5f, 2, 2, 2});

@@ -83,6 +83,27 @@ TEST_F(EZoneDialogTest, ZoneFactorAboveOneStoresWithoutAsking) {
     EXPECT_EQ(jiku().EUnitFlag(), 0);
 }
 
+// The use factor I: any number above 0 up to 10, where the seismic forces
+// it makes stop being numbers the report can hold. 10 is stored; 10.5
+// keeps the dialog open on its box with the bound, as the data check of
+// every calculation refuses it.
+TEST_F(EZoneDialogTest, UseFactorAboveTenIsRefusedWithItsBound) {
+    frmEZone f;
+    f.chkEZone->setChecked(true);
+    Set(f.txtEzoneValue, "1.2");
+    Set(f.txtBuildFactor, "10.5");
+    f.tabs->setCurrentIndex(0);
+    f.cmdOK_Click();
+    EXPECT_EQ(Asked(0), "入力値は 10.5 です。\r\n10 より小さい値としてください。");
+    EXPECT_EQ(f.mOKCancel, 0);
+    EXPECT_EQ(f.tabs->currentIndex(), 1);
+    EXPECT_FLOAT_EQ(gene().EBuildFactor(), 1.0f);
+    Set(f.txtBuildFactor, "10");
+    f.cmdOK_Click();
+    EXPECT_EQ(f.mOKCancel, 11);
+    EXPECT_FLOAT_EQ(gene().EBuildFactor(), 10.0f);
+}
+
 TEST_F(EZoneDialogTest, AZeroHeavyUnitKeepsTheDialogOpen) {
     frmEZone f;
     f.chkUnit->setChecked(true);

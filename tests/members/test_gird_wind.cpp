@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "common/vqerror.h"
 #include "horizontal/wind_force.h"
 #include "members/gird_wind.h"
 
@@ -56,6 +57,30 @@ TEST_F(GirdWindTest, Refusals) {
         EXPECT_EQ(WindBeamCheck(g, c.in).refusal, c.text) << c.in.level << " " << c.in.number;
     EXPECT_EQ(B().WindBeamCount(), 0);
     EXPECT_TRUE(g.WindLines.empty());
+}
+
+// No check works on a wind-resisting beam of width, depth or pressure
+// height 0: the check tells it by name and gives no ratio.
+TEST_F(GirdWindTest, ZeroSectionOrHeightIsToldWithoutARatio) {
+    Open();
+    ErrJobStart();
+    struct Case {
+        int16_t b, d;
+        float h;
+    };
+    for (const Case& c : {Case{0, 105, 2.5f}, Case{240, 0, 2.5f}, Case{240, 105, 0.0f}}) {
+        std::string text, name;
+        float span = 3.64f;
+        EXPECT_EQ(B().WindBeamCalc(2, 1, 1, c.b, c.d, c.h, 0, 1.82f, 1.82f, 5.46f, 1.82f, 0, text,
+                                   span, name),
+                  -1.0f);
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_NE(ErrCollector()->VQ_FatalError().find(
+                  "耐風梁 2 F No. 1  断面または受圧高が設定されていないかゼロです。"),
+              std::string::npos)
+        << ErrCollector()->VQ_FatalError();
+    ErrJobEnd();
 }
 
 // Empty boxes take the whole front beam: 2.5 m pressure height (a quarter

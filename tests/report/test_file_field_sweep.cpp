@@ -5,14 +5,22 @@
 // lies inside the field's rule, or (for a field whose reason says it
 // reaches no result) the whole report and every work file equal those of
 // the unchanged house. The house is the two-storey sample with a line of
-// each key it lacks (tests/data/file_fields/sample_2_extra.txt).
+// each key it lacks (tests/data/file_fields/sample_2_extra.txt). A field a
+// rule holds is refused or inside on a house where its rule is in force:
+// the first house, or a second one with the options on that put more rules
+// in force (sample_2_live.txt); it never passes as the same document or as
+// a run equal to the house's. The outcomes are counted by the kind of what
+// holds the field.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fileio.h"
@@ -105,8 +113,10 @@ protected:
     static std::string Source() { return std::string(ZEL_TEST_DATA) + "/../.."; }
 
     // The sample's lines with the extra lines in: a member record after
-    // the DIM line of its kind, any other line before the member part.
-    static std::vector<std::string> House() {
+    // the DIM line of its kind, any other line before the member part; with
+    // `live`, the second house's lines in place of the first line of their
+    // key.
+    static std::vector<std::string> House(bool live) {
         std::vector<std::string> lines, extra;
         SplitLines(Cp932ToUtf8(ReadFileBytes(Source() + "/sample/sample_2.vqh")).text, lines);
         SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/sample_2_extra.txt"),
@@ -149,13 +159,38 @@ protected:
                 while (at + 1 != lines.end() && KeyOf(*(at + 1)) == key) ++at;
             lines.insert(before ? at : at + 1, e);
         }
+        if (!live) return lines;
+        std::vector<std::string> options;
+        SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/sample_2_live.txt"),
+                   options);
+        auto last = lines.end();
+        for (const std::string& o : options) {
+            if (o.empty() || o[0] == '#') continue;
+            const std::string key = KeyOf(o);
+            if (key.empty()) {
+                // On the list of the line before.
+                EXPECT_NE(last, lines.end()) << o;
+                if (last != lines.end()) last = lines.insert(last + 1, o);
+                continue;
+            }
+            last = std::find_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return KeyOf(l) == key; });
+            EXPECT_NE(last, lines.end()) << o;
+            if (last == lines.end()) continue;
+            // The old line's list goes with it.
+            while (last + 1 != lines.end() && KeyOf(*(last + 1)).empty() &&
+                   (last + 1)->find('=') != std::string::npos)
+                lines.erase(last + 1);
+            *last = o;
+        }
         return lines;
     }
 
     void SetUp() override {
         run_ = std::make_unique<EveryPrintTypeRun>(Source(), work_.File("work"));
         ASSERT_TRUE(run_->loaded);
-        house_ = House();
+        house_ = House(false);
+        live_ = House(true);
     }
     void TearDown() override { run_.reset(); }
 
@@ -209,9 +244,10 @@ protected:
         kPending
     };
 
-    // What the open and the doors make of one probe.
-    Outcome Classify(const Probe& p, const std::string& baseText, std::string& why) {
-        const std::vector<std::string> lines = Changed(house_, {p});
+    // What the open and the doors make of one probe of `house`.
+    Outcome Classify(const Probe& p, const std::vector<std::string>& house,
+                     const std::string& baseText, std::string& why) {
+        const std::vector<std::string> lines = Changed(house, {p});
         const std::string file = Write(lines);
         const size_t asked = run_->messages->asked().size();
         if (ProjectOpenFile(file) != -1) {
@@ -261,13 +297,17 @@ protected:
         // A value the field's rule takes; never 1e30, which no dialog takes
         // (a rule turned into "any number" fails here).
         const double v = Val(p.value);
-        if (IsNumeric(p.value) && std::fabs(v) < 1e20)
+        // A text the readers take as the value it reads as (an older wind
+        // list's note as 0) lies inside when that value does.
+        const bool number = IsNumeric(p.value);
+        if (!number || std::fabs(v) < 1e20)
             for (const FileFieldEntry* e : FileFieldsOf(p.key, p.field)) {
                 if (e->why != FieldWhy::kRule) continue;
                 FileFieldValues values;
                 FileFieldValuesOf(*e, *Document(), values);
                 for (const FileFieldValue& held : values)
-                    if (held.value == DesignValueOf(static_cast<float>(v)) &&
+                    if ((number ? held.value == DesignValueOf(static_cast<float>(v))
+                                : held.shown == p.value) &&
                         FileFieldRule(*e, *Document(), held.storey).Accepts(held.value))
                         return Outcome::kInside;
             }
@@ -310,18 +350,46 @@ protected:
 
     TempDir work_;
     std::unique_ptr<EveryPrintTypeRun> run_;
-    std::vector<std::string> house_;
+    std::vector<std::string> house_, live_;
     int files_ = 0, runs_ = 0;
 };
 
-TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
-    // The house as it stands opens without a word and passes every rule.
-    ASSERT_EQ(ProjectOpenFile(Write(house_)), -1);
-    EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
-    EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
-    const std::string baseText = Document()->StoredText();
-    ASSERT_FALSE(baseText.empty());
+// What holds a field: a rule, an input check, a dialog, or a reason that
+// says the value reaches no result ("" then).
+std::string HeldBy(const std::vector<const FileFieldEntry*>& entries) {
+    for (FieldWhy w : {FieldWhy::kRule, FieldWhy::kInputCheck, FieldWhy::kDialog})
+        for (const FileFieldEntry* e : entries)
+            if (e->why == w)
+                return w == FieldWhy::kRule         ? "a rule"
+                       : w == FieldWhy::kInputCheck ? "an input check"
+                                                    : "a dialog";
+    return "";
+}
 
+// The line of `house` that is the `nth` line of `key` (SIZE_MAX: none).
+size_t NthLineOf(const std::vector<std::string>& house, const std::string& key, size_t nth) {
+    for (size_t i = 0, n = 0; i < house.size(); ++i)
+        if (KeyOf(house[i]) == key && n++ == nth) return i;
+    return SIZE_MAX;
+}
+
+TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
+    // Each house as it stands opens without a word and passes every rule.
+    std::string baseText, liveText;
+    for (auto [house, text] : {std::pair{&house_, &baseText}, std::pair{&live_, &liveText}}) {
+        ASSERT_EQ(ProjectOpenFile(Write(*house)), -1);
+        EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+        EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
+        *text = Document()->StoredText();
+        ASSERT_FALSE(text->empty());
+        DocumentSet(nullptr);
+    }
+
+    // The fields a rule, an input check or a dialog holds whose probes
+    // neither house settles, by what holds them.
+    std::map<std::string, std::set<std::string>> unsettled;
+    // Anything but the same document or a run still to compare.
+    auto settled = [](Outcome o) { return o != Outcome::kSameDocument && o != Outcome::kPending; };
     std::map<std::string, std::vector<Probe>> pending;  // by value
     std::vector<std::string> faults;
     std::map<std::string, int> tally;
@@ -341,37 +409,57 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                 ++tally["not a number or held by a range or count rule"];
                 continue;
             }
+            const std::string held = HeldBy(entries);
+            const std::string kind = held.empty() ? "a reason of no result" : held;
+            static const char* const kOutcomes[] = {"the house no longer opens",
+                                                    "the house refused at the open by name",
+                                                    "skipped by the open",
+                                                    "moved with the whole house by the open",
+                                                    "the beam list's mark of no record",
+                                                    "refused by name",
+                                                    "inside its rule",
+                                                    "the same document",
+                                                    "run as the house"};
             for (const char* value : kProbes) {
                 const Probe p{line, f, value, std::string(k.text)};
                 std::string why;
-                switch (Classify(p, baseText, why)) {
+                Outcome outcome = Classify(p, house_, baseText, why);
+                std::string where;
+                if (!settled(outcome) && !held.empty()) {
+                    // The same line of the house with the options on.
+                    const size_t nth = static_cast<size_t>(
+                        std::count_if(house_.begin(), house_.begin() + static_cast<long>(line),
+                                      [&](const std::string& l) { return KeyOf(l) == p.key; }));
+                    const size_t there = NthLineOf(live_, p.key, nth);
+                    std::string whyLive;
+                    if (there != SIZE_MAX &&
+                        f <= static_cast<int>(
+                                 SplitFields(live_[there].substr(live_[there].find('=') + 1))
+                                     .size())) {
+                        const Outcome live =
+                            Classify({there, f, value, p.key}, live_, liveText, whyLive);
+                        DocumentSet(nullptr);
+                        if (settled(live)) {
+                            outcome = live;
+                            why = whyLive;
+                            where = " on the house with the options on";
+                        }
+                    }
+                    if (!settled(outcome)) {
+                        where = ", in force on neither house";
+                        unsettled[kind].insert(p.key + " " + std::to_string(f));
+                    }
+                }
+                ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
+                switch (outcome) {
                     case Outcome::kOpenFailed:
                         faults.push_back(Describe(p) + ": the house no longer opens: " + why);
-                        break;
-                    case Outcome::kRefusedAtOpen:
-                        ++tally["the house refused at the open by name"];
-                        break;
-                    case Outcome::kSkipped:
-                        ++tally["skipped by the open"];
-                        break;
-                    case Outcome::kEmptyMark:
-                        ++tally["the beam list's mark of no record"];
-                        break;
-                    case Outcome::kMoved:
-                        ++tally["moved with the whole house by the open"];
-                        break;
-                    case Outcome::kRefused:
-                        ++tally["refused by name"];
-                        break;
-                    case Outcome::kInside:
-                        ++tally["inside its rule"];
-                        break;
-                    case Outcome::kSameDocument:
-                        ++tally["the same document"];
                         break;
                     case Outcome::kPending:
                         if (!why.empty()) faults.push_back(Describe(p) + ": " + why);
                         pending[p.value].push_back(p);
+                        break;
+                    default:
                         break;
                 }
             }
@@ -405,12 +493,14 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     // The rest in one run per value, the house's own run beside them.
     const Output base = Run(house_);
     ASSERT_FALSE(base.report.empty()) << run_->AskedAll();
-    for (const auto& [value, probes] : pending) {
-        tally["run as the house"] += static_cast<int>(probes.size());
-        Differing(probes, base, faults);
-    }
+    for (const auto& [value, probes] : pending) Differing(probes, base, faults);
     std::string summary;
     for (const auto& [what, n] : tally) summary += what + ": " + std::to_string(n) + "\n";
+    for (const auto& [kind, fields] : unsettled) {
+        summary += "held by " + kind + ", in force on neither house:";
+        for (const std::string& field : fields) summary += " " + field + ",";
+        summary += "\n";
+    }
     std::string text;
     for (const std::string& f : faults) text += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << text << summary;

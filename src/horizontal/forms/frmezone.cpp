@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/apptype.h"
+#include "common/datatag.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "platform/qt/qt_platform.h"
+#include "project/design_rules.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 
@@ -92,8 +94,13 @@ frmEZone::frmEZone(QWidget* parent) : QDialog(parent) {
     txtBuildFactor = field("建物用途係数", 2);
     txtEzoneComment = field("その他考慮する倍率の名称/ｺﾒﾝﾄ", 3);
     txtSpecial = field("その倍率", 4);
-    for (QLineEdit* b : {txtEzoneValue, txtBuildFactor})
-        LeaveCheckInstall(b, [b] { return Num(b) > 0; });
+    LeaveCheckInstall(txtEzoneValue, [b = txtEzoneValue] { return Num(b) > 0; });
+    // Above 0 without a word; above its most (where the seismic forces it
+    // makes could no longer be printed) with the bound.
+    LeaveCheckInstall(txtBuildFactor, [b = txtBuildFactor] {
+        const double v = Num(b);
+        return v > 0 && InputNumCheck(ShortestTextD(v), 0.0, kUseFactorMost, 0.0) == 0;
+    });
     zoneBox->addWidget(fraZone);
     tabs->addTab(zone, kZoneTab);
 
@@ -199,6 +206,13 @@ bool frmEZone::StoreValues(bool fromOk) {
     VQGene* g = doc ? doc->Gene() : nullptr;
     bool stored = false;
     if (chkEZone->isChecked()) {
+        // A use factor past its most, typed and closed without leaving its box.
+        if (Num(txtBuildFactor) > kUseFactorMost &&
+            InputNumCheck(ShortestTextD(Num(txtBuildFactor)), 0.0, kUseFactorMost, 0.0) != 0) {
+            tabs->setCurrentIndex(1);
+            txtBuildFactor->setFocus();
+            return false;
+        }
         const double product = Num(txtBuildFactor) * Num(txtEzoneValue) * Num(txtSpecial);
         if (product <= 1.0 &&
             MsgBox("係数が1.0以下ですがよろしいですか", kYesNoCancel | kInformation) != kResYes) {

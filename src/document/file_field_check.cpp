@@ -1,0 +1,164 @@
+// The walk of the field table over the values a project holds: the data
+// check before every calculation and print (document/design_value_check.h).
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/field_values.h"
+#include "common/fileio.h"
+#include "common/numrules.h"
+#include "document/file_field_rules.h"
+#include "document/vqdezedado.h"
+#include "model/file_keys.h"
+#include "model/member_values.h"
+#include "project/project_file.h"
+#include "project/vqgene.h"
+
+namespace zel {
+
+namespace {
+
+std::string UpperKey(std::string_view key) {
+    std::string u(key);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+// The lines of the general part and the calculation sections as a save
+// would write them now, by key (upper case), each as its fields.
+using StoredLines = std::unordered_map<std::string, std::vector<std::vector<std::string>>>;
+
+StoredLines StoredLinesOf(VQdezeDado& doc) {
+    std::string text;
+    if (doc.Gene()) doc.Gene()->SaveText(text);
+    doc.CalcSectionsSaveText(text);
+    std::vector<std::string> lines;
+    SplitLines(text, lines);
+    StoredLines out;
+    std::string key;
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string k = TrimText(l.substr(0, eq));
+        if (!k.empty()) key = UpperKey(k);
+        out[key].push_back(SplitFields(l.substr(eq + 1)));
+    }
+    return out;
+}
+
+// The lines of one walk, made when the first entry asks for them.
+class WalkLines {
+public:
+    explicit WalkLines(VQdezeDado& doc) : doc_(doc) {}
+    const StoredLines& Get() {
+        if (!lines_) lines_ = StoredLinesOf(doc_);
+        return *lines_;
+    }
+
+private:
+    VQdezeDado& doc_;
+    std::optional<StoredLines> lines_;
+};
+
+// Fields first..last of every line of the entry's key.
+void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& out) {
+    const auto it = lines.find(UpperKey(e.key));
+    if (it == lines.end()) return;
+    const std::vector<std::vector<std::string>>& rows = it->second;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int last = e.last == 0 ? static_cast<int>(rows[r].size()) : e.last;
+        for (int f = e.first; f <= last && f <= static_cast<int>(rows[r].size()); ++f) {
+            const std::string& text = rows[r][static_cast<size_t>(f - 1)];
+            if (TrimText(text).empty()) continue;
+            out.AddText(text, [&] {
+                std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
+                if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
+                return name;
+            });
+        }
+    }
+}
+
+void ValuesInto(const FileFieldEntry& e, VQdezeDado& doc, WalkLines& lines, FieldSink& out) {
+    if (e.values) {
+        e.values(doc, out);
+        return;
+    }
+    const FileKeyInfo* k = FileKeyExact(e.key);
+    if (k && k->key == FileKey::kMemberRecord) {
+        MemberFieldValues(k->kind, e.first, e.last, e.text, e.key, out);
+        return;
+    }
+    StoredValues(e, lines.Get(), out);
+}
+
+// Two fields holding one value are told once.
+void Tell(std::vector<std::string>& out, std::string finding) {
+    if (std::find(out.begin(), out.end(), finding) == out.end()) out.push_back(std::move(finding));
+}
+
+// The check of one entry: keeps a value its rule refuses, the rule made
+// once for each storey its values name.
+class RuleSink : public FieldSink {
+public:
+    RuleSink(const FileFieldEntry& e, VQdezeDado& doc, std::vector<std::string>& out)
+        : e_(e), doc_(doc), out_(out) {}
+
+protected:
+    bool Wants(double value, int16_t storey) override { return !RuleOf(storey).Accepts(value); }
+    void Keep(HeldValue v) override {
+        DesignRule r = RuleOf(v.storey);
+        if (!v.name.empty()) r.name = std::move(v.name);
+        Tell(out_, v.shown.empty() ? r.Finding(v.value, v.storey) : r.Finding(v.shown, v.storey));
+    }
+
+private:
+    const DesignRule& RuleOf(int16_t storey) {
+        for (const auto& [s, r] : rules_)
+            if (s == storey) return r;
+        rules_.emplace_back(storey, FileFieldRule(e_, doc_, storey));
+        return rules_.back().second;
+    }
+
+    const FileFieldEntry& e_;
+    VQdezeDado& doc_;
+    std::vector<std::string>& out_;
+    std::vector<std::pair<int16_t, DesignRule>> rules_;
+};
+
+}  // namespace
+
+void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues& out) {
+    WalkLines lines(doc);
+    FieldList list(out);
+    ValuesInto(e, doc, lines, list);
+}
+
+std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntries& table) {
+    std::vector<std::string> out;
+    if (!doc.Gene()) return out;
+    WalkLines lines(doc);
+    for (const FileFieldEntry& e : table) {
+        if (e.why != FieldWhy::kRule) continue;
+        if (e.told) {
+            std::vector<std::string> told;
+            e.told(doc, told);
+            for (std::string& f : told) Tell(out, std::move(f));
+            continue;
+        }
+        RuleSink sink(e, doc, out);
+        ValuesInto(e, doc, lines, sink);
+    }
+    return out;
+}
+
+DesignRule AnyNumberRule(VQdezeDado&, int16_t) {
+    DesignRule r;
+    r.name = "任意の数値";
+    return r;
+}
+
+}  // namespace zel
