@@ -44,6 +44,18 @@ double numrules_detail::RoundHalfEvenRest(double x, int decimals) {
     return out == 0.0 ? 0.0 : out;
 }
 
+double RoundHalfEvenDecimal(double x, int decimals, int exact) {
+    if (!(decimals >= 0 && decimals <= exact && exact < 16) || !std::isfinite(x))
+        return RoundHalfEven(x, decimals);
+    // Whole units of the exact decimals; a quotient by a power of ten is a
+    // half exactly when it is one in decimals, since a half is a double.
+    const double units = RoundHalfEven(x * numrules_detail::kTens[exact]);
+    if (!(std::fabs(units) < 0x1p52)) return RoundHalfEven(x, decimals);
+    const double whole = RoundHalfEven(units / numrules_detail::kTens[exact - decimals]);
+    const double out = whole / numrules_detail::kTens[decimals];
+    return out == 0.0 ? 0.0 : out;
+}
+
 int16_t CInt(double x) {
     const double r = RoundHalfEven(x, 0);
     if (!(r >= -32768.0 && r <= 32767.0)) throw std::overflow_error("CInt overflow");

@@ -41,6 +41,13 @@ inline double RoundHalfEven(double x, int decimals = 0) {
     }
     return numrules_detail::RoundHalfEvenRest(x, decimals);
 }
+// The same for a value worked out in double from decimal quantities (plan
+// lengths held to 0.1 mm, whole newtons) that is exact at `exact` decimals:
+// taken there first, far above the double's own error, and then rounded, so
+// that a decimal half rounds as the half it is. 73.71 / 5.46 is 13.5 and
+// rounds to 14, where its double, 13.499999999999998, gives 13.
+double RoundHalfEvenDecimal(double x, int decimals, int exact);
+
 inline float RoundHalfEvenF(float x, int decimals = 0) {
     return static_cast<float>(RoundHalfEven(static_cast<double>(x), decimals));
 }

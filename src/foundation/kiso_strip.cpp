@@ -154,7 +154,7 @@ int32_t VQKiso::ColumnHalfSpans(int16_t level, HalfSpanTable& table) const {
     const int32_t c = MemberCount(kind::kColm, level);
     table.clear();
     if (c < 1) return 0;
-    table.assign(static_cast<size_t>(c) + 1, std::array<float, 9>{});
+    table.assign(static_cast<size_t>(c) + 1, std::array<double, 9>{});
     const MemberArray& columns = gMembers.plain[kind::kColm];
     int32_t count = 0;
     std::vector<int32_t> on;
@@ -165,19 +165,19 @@ int32_t VQKiso::ColumnHalfSpans(int16_t level, HalfSpanTable& table) const {
         const int16_t back = e <= 4 ? static_cast<int16_t>(e + 4) : static_cast<int16_t>(e - 4);
         on.clear();
         ColumnsOnLine(m.x1, m.y1, m.x2, m.y2, level, on);
-        std::vector<std::pair<float, int32_t>> along;
+        std::vector<std::pair<double, int32_t>> along;
         for (int32_t n : on) {
             if (n <= 0 || n > c) continue;
             const MemberRec& col = columns.At(level, n);
-            along.emplace_back(PointDistance(m.x1, m.y1, col.x1, col.y1), n);
+            along.emplace_back(PlanLength(m.x1, m.y1, col.x1, col.y1), n);
         }
         // The lookup answers in list order; the walk goes from the start.
         std::stable_sort(along.begin(), along.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        float prevPos = 0;
+        double prevPos = 0;
         int32_t prev = 0;
         for (const auto& [pos, n] : along) {
-            const float h = (pos - prevPos) / 2;
+            const double h = (pos - prevPos) / 2;
             auto& row = table[static_cast<size_t>(n)];
             if (prev == 0) {
                 if (R3(h) > 0) row[static_cast<size_t>(back)] += h;
@@ -190,20 +190,20 @@ int32_t VQKiso::ColumnHalfSpans(int16_t level, HalfSpanTable& table) const {
             ++count;
         }
         if (prev != 0) {
-            const float h = (MemberLength(m) - prevPos) / 2;
+            const double h = (PlanLength(m.x1, m.y1, m.x2, m.y2) - prevPos) / 2;
             if (h > 0) table[static_cast<size_t>(prev)][static_cast<size_t>(e)] += h;
         }
     });
     return count;
 }
 
-float VQKiso::BaseLength(const HalfSpanTable& table, int32_t column, float& deduction) {
+double VQKiso::BaseLength(const HalfSpanTable& table, int32_t column, float& deduction) {
     deduction = 0;
     if (column < 1 || static_cast<size_t>(column) >= table.size()) return 0;
     const auto& row = table[static_cast<size_t>(column)];
     // Weights of directions 1..8 in the presence pattern.
     static constexpr int kWeight[9] = {0, 1, 2, 16, 32, 4, 8, 64, 128};
-    float length = 0;
+    double length = 0;
     int p = 0;
     for (size_t d = 1; d <= 8; ++d) {
         length += row[d];

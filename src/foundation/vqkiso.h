@@ -258,12 +258,14 @@ public:
     // Mat area (m²) with its formula; save != 0 stores it.
     float BetaAreaCalc(int16_t save);
     // [column][direction 1..8] half distances (m) to the neighbours along
-    // the ground beams; row 0 and column 0 unused.
-    using HalfSpanTable = std::vector<std::array<float, 9>>;
+    // the ground beams; row 0 and column 0 unused. In double, from the
+    // lengths as the plan holds them (PlanLength): the same wherever the
+    // house stands.
+    using HalfSpanTable = std::vector<std::array<double, 9>>;
     // Column-beam incidences counted.
     int32_t ColumnHalfSpans(int16_t level, HalfSpanTable& table) const;
     // A column's strip length (m) and its crossing deduction (in widths).
-    static float BaseLength(const HalfSpanTable& table, int32_t column, float& deduction);
+    static double BaseLength(const HalfSpanTable& table, int32_t column, float& deduction);
     // Required strip width (m), isolated-footing area (m²) when L is 0, or
     // -999 when no width satisfies it. N in N, fe in kN/m².
     static float BaseWidthCalc(float n, float fe, float length, float deduction);

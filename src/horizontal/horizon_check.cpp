@@ -18,6 +18,7 @@
 #include "horizontal/vqwind.h"
 #include "loads/derived_values.h"
 #include "loads/floor_rigidity.h"
+#include "model/cadfunc.h"
 #include "model/screen_terms.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
@@ -132,7 +133,7 @@ void VQHorizon::HorizonSectionEval(HorizonCaseCheck& c) {
     for (int j = first; j >= 1 && j < last; ++j) {
         HorizonSectionValues& s = c.sec[static_cast<size_t>(j)];
         const HorizonAxisValues& a = c.axis[static_cast<size_t>(j)];
-        s.Lj = std::fabs(c.axis[static_cast<size_t>(j) + 1].pos) - std::fabs(a.pos);
+        s.Lj = PlanSpan(std::fabs(a.pos), std::fabs(c.axis[static_cast<size_t>(j) + 1].pos));
         s.Q1 = q2 + a.P + a.Vp - a.V;
         s.Q2 = s.Q1 + s.W;
         q2 = s.Q2;
@@ -154,9 +155,13 @@ void VQHorizon::HorizonSectionEval(HorizonCaseCheck& c) {
     }
     c.Me = m;
     if (!c.joints || first < 1 || last <= first) return;
-    c.S = std::fabs(c.axis[static_cast<size_t>(last)].pos) -
-          std::fabs(c.axis[static_cast<size_t>(first)].pos);
-    c.Qc = c.S != 0 ? Force(c.Me / c.S) : 0;
+    // The span between the outer axes, not from their absolute singles: the
+    // same wherever the house stands.
+    c.S = PlanSpan(std::fabs(c.axis[static_cast<size_t>(first)].pos),
+                   std::fabs(c.axis[static_cast<size_t>(last)].pos));
+    // Me and S hold decimals: a quotient that is a half in decimals rounds as
+    // the half, not as the double next to it (73.71 / 5.46).
+    c.Qc = c.S != 0 ? Force(RoundHalfEvenDecimal(c.Me / c.S, 0, 9)) : 0;
     double x = 0, mPrev = 0;
     for (int t = first; t < last; ++t) {
         HorizonSectionValues& s = c.sec[static_cast<size_t>(t)];
@@ -328,15 +333,14 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
                         k.sec[static_cast<size_t>(i)].W = f;
                     } else if (to > i + 1) {
                         // A lower-storey line inside the section: shared by length.
-                        const double span = static_cast<double>(end) - start;
+                        const double span = PlanSpan(start, end);
                         for (int16_t s = i; s < to; ++s)
                             k.sec[static_cast<size_t>(s)].W =
-                                span != 0
-                                    ? Force(f *
-                                            (static_cast<double>(pos[static_cast<size_t>(s) + 1]) -
-                                             pos[static_cast<size_t>(s)]) /
-                                            span)
-                                    : 0;
+                                span != 0 ? Force(f *
+                                                  PlanSpan(pos[static_cast<size_t>(s)],
+                                                           pos[static_cast<size_t>(s) + 1]) /
+                                                  span)
+                                          : 0;
                     } else if (to < 0) {
                         if (ew != 1) {
                             ErrFatalMsg(ew == 1 ? home::kDiaphragmsSeismic : home::kDiaphragmsWind, 
@@ -372,7 +376,8 @@ bool VQHorizon::HorizonDirection(int16_t ew, int16_t storey, int16_t xy,
 
         for (int16_t j = k.first; j >= 1 && j < k.last; ++j) {
             HorizonSectionValues& s = k.sec[static_cast<size_t>(j)];
-            float ha = 0, dj = 0;
+            float ha = 0;
+            double dj = 0;
             s.Lh = YukaGouseiLineValue(static_cast<int16_t>(storey + 1), xy,
                                        std::fabs(pos[static_cast<size_t>(j)]),
                                        std::fabs(pos[static_cast<size_t>(j) + 1]), ha, dj);

@@ -58,9 +58,11 @@ struct HorizonAxisValues {
     WorkedFigure alpha{1.0f};
 };
 struct HorizonSectionValues {
-    float Lj = 0;
+    // Lengths in double from the plan's positions as it holds them: the
+    // section's span, the floor depth and the joint depth.
+    double Lj = 0, Lh = 0, Dj = 0;
     int32_t W = 0, Q1 = 0, Q2 = 0;
-    float Lh = 0, Ha = 0, Dj = 0;  // floor depth, existing ⊿Qa, joint depth
+    float Ha = 0;                  // existing ⊿Qa
     double Hn = 0, ratio = 0;      // required ⊿Qa (kN/m) and Hn / Ha
     bool ng = false;
     int32_t Qa = 0;  // Ha · Lh · 1000
@@ -81,7 +83,7 @@ struct HorizonCaseCheck {
     std::vector<HorizonSectionValues> sec;  // section j from axis j
     double Me = 0;
     int32_t Qc = 0;
-    float S = 0;
+    double S = 0;
     bool joints = false;
     // A torsion factor of the storey or of the storey above was not worked
     // out: the forces are shared at the neutral 1, which bounds neither the

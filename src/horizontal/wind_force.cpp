@@ -203,7 +203,7 @@ int16_t WindwardSideFind(int16_t direction) {
 // ---- the force ----
 
 std::string WindItemLineFormat(float z, float c, float kz, float w, float h1, float h2, float a,
-                               int32_t qw, float g, int32_t m, bool eccentricity) {
+                               int32_t qw, double g, int32_t m, bool eccentricity) {
     std::string s = Field(z, "0.000", 5) + Field(c, "0.000", 7) + Field(kz, "0.000", 8) +
                     Field(w, "0.000", 8) + Field(h1, "0.000", 8) + Field(h2, "0.000", 8) +
                     Field(a, "0.000", 8) + Field(qw, "0", 8);
@@ -273,7 +273,9 @@ std::string WindForceRun(int16_t appType) {
             for (int32_t slot = 1; slot <= n; ++slot) {
                 const WindItem it = WindItemGet(level, d, slot);
                 if (it.xy == 0) continue;
-                const float gRel = it.g - origin;
+                // The arm as the item's line holds it: the same wherever
+                // the house stands.
+                const double gRel = it.g - origin;
                 const int16_t kind = static_cast<int16_t>(std::abs(it.kubun));
                 std::string mark;
                 if (SwitchOn()) {
@@ -289,7 +291,8 @@ std::string WindForceRun(int16_t appType) {
                 if (kind == 8) kindText = "補";
                 const std::string label = VQmyLib::StrLenSet(kindText + mark + "      ", 7);
                 float start = 0, end = 0;
-                const int16_t j = WallLineSectionFind(d, k, it.g, start, end);
+                const int16_t j =
+                    WallLineSectionFind(d, k, static_cast<float>(it.g), start, end);
                 const size_t ji =
                     static_cast<size_t>(std::clamp<int>(j, 0, static_cast<int>(sections) - 1));
                 const float a = it.w * (it.h1 + it.h2) / 2.0f;

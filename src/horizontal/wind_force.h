@@ -67,7 +67,7 @@ std::string WindForceCalc(int16_t appType);
 std::string WindForceRun(int16_t appType);
 // One item line of a section's text, with CR LF.
 std::string WindItemLineFormat(float z, float c, float kz, float w, float h1, float h2, float a,
-                               int32_t qw, float g, int32_t m, bool eccentricity);
+                               int32_t qw, double g, int32_t m, bool eccentricity);
 // Projected area of a storey and direction from the last run.
 float KaiMitukeArea(int16_t storey, int16_t direction);
 

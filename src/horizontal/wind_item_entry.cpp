@@ -50,7 +50,7 @@ void Sizes(WindItem& it, const WindItemBoxes& b, int16_t dir) {
     it.h1 = Real(b.box[6]);
     it.h2 = Real(b.box[7]);
     it.c = Real(b.box[8]);
-    it.g = Real(b.box[9]) + WindItemOrigin(dir);
+    it.g = static_cast<double>(Real(b.box[9])) + WindItemOrigin(dir);
 }
 
 // Columns 1..11 from the boxes, the codes shown as the list shows them and

@@ -253,7 +253,8 @@ std::string WindItemLine(const WindItem& it, float origin) {
     auto s = [](float v) { return ShortestText(v == 0.0f ? 0.0f : v); };
     return std::to_string(it.xy) + "," + std::to_string(it.kai) + "," + std::to_string(it.kubun) +
            "," + s(it.ab) + "," + s(it.w) + "," + s(it.h1) + "," + s(it.h2) + "," + s(it.c) + "," +
-           s(it.g - origin) + "," + std::to_string(it.houkou) + "," + std::to_string(it.kata);
+           s(static_cast<float>(it.g - origin)) + "," + std::to_string(it.houkou) + "," +
+           std::to_string(it.kata);
 }
 
 bool WindItemParse(const std::string& line, WindItem& it, float origin) {
@@ -268,7 +269,7 @@ bool WindItemParse(const std::string& line, WindItem& it, float origin) {
     r.h1 = RealField(f[5]);
     r.h2 = RealField(f[6]);
     r.c = RealField(f[7]);
-    r.g = RealField(f[8]) + origin;
+    r.g = static_cast<double>(RealField(f[8])) + origin;
     if (f.size() >= 10) r.houkou = WholeOrZero(f[9]);
     if (f.size() == 11) r.kata = WholeOrZero(f[10]);
     it = r;

@@ -21,7 +21,10 @@ struct WindItem {
     float ab = 0;       // band 1 A, 2 B
     float w = 0, h1 = 0, h2 = 0;
     float c = 0;      // roof pitch (寸); 0 walls, handrails, verges; negative a given coefficient
-    float g = 0;      // centroid along the elevation, absolute plan coordinate
+    // Centroid along the elevation, absolute plan coordinate; in double, so
+    // that the distance from the origin the project file holds comes back
+    // to the bit wherever the house stands (the moment arm of the item).
+    double g = 0;
     float depth = 0;  // mean depth of the source; never written
     int16_t houkou = 0;  // face code of the source (1 F, 2 B, 3 FB, negative covered)
     int16_t kata = 0;    // mono-pitch direction 0..4

@@ -21,7 +21,7 @@ constexpr float kLineFar = 100.0f;  // lines run from 0 to 100 m
 // and where that length lies.
 struct Item {
     float value = 0;
-    float length = 0;
+    double length = 0;
     float from = 0, to = 0;
     bool polygon = false;
 };
@@ -100,16 +100,19 @@ Meet PolyMeet(int16_t d, const PolyRec& p, float a, float b) {
     return r;
 }
 
-float Overlap(float f1, float t1, float f2, float t2) {
-    return std::max(0.0f, std::min(t1, t2) - std::max(f1, f2));
+// Lengths along a line as the plan holds its positions (PlanSpan).
+double Span(float from, float to) { return PlanSpan(from, to); }
+
+double Overlap(float f1, float t1, float f2, float t2) {
+    return std::max(0.0, Span(std::max(f1, f2), std::min(t1, t2)));
 }
 
 }  // namespace
 
-float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& average,
-                          float& width, int16_t& count1, int16_t& count2,
-                          std::vector<float>& values1, std::vector<float>& lengths1,
-                          std::vector<float>& values2, std::vector<float>& lengths2) {
+double YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& average,
+                           double& width, int16_t& count1, int16_t& count2,
+                           std::vector<float>& values1, std::vector<float>& lengths1,
+                           std::vector<float>& values2, std::vector<float>& lengths2) {
     const bool lists = count1 != 0;
     const float r1 = RoundTo(p1, 4), r2 = RoundTo(p2, 4);
     const float a = std::min(r1, r2), b = std::max(r1, r2);
@@ -117,12 +120,12 @@ float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& a
     float lowest = 9999.0f, highest = 0.0f;
     auto take = [&](const Meet& m, float value, bool polygon) {
         if (m.a) {
-            lineA.push_back({value, m.toA - m.fromA, m.fromA, m.toA, polygon});
+            lineA.push_back({value, Span(m.fromA, m.toA), m.fromA, m.toA, polygon});
             lowest = std::min(lowest, m.fromA);
             highest = std::max(highest, m.toA);
         }
         if (m.b) {
-            lineB.push_back({value, m.toB - m.fromB, m.fromB, m.toB, polygon});
+            lineB.push_back({value, Span(m.fromB, m.toB), m.fromB, m.toB, polygon});
             lowest = std::min(lowest, m.fromB);
             highest = std::max(highest, m.toB);
         }
@@ -133,11 +136,11 @@ float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& a
                  [&](int32_t, const PolyRec& p) { take(PolyMeet(d, p, a, b), p.p1, true); });
 
     // Openings take their length off the items of the lines they meet.
-    float openA = 0, openB = 0;
-    auto deduct = [](std::vector<Item>& items, float from, float to, float& total) {
+    double openA = 0, openB = 0;
+    auto deduct = [](std::vector<Item>& items, float from, float to, double& total) {
         for (Item& it : items) {
-            const float dd = it.polygon ? to - from : Overlap(it.from, it.to, from, to);
-            if (dd <= 0.0f) continue;
+            const double dd = it.polygon ? Span(from, to) : Overlap(it.from, it.to, from, to);
+            if (dd <= 0) continue;
             it.length -= dd;
             total += dd;
         }
@@ -156,21 +159,22 @@ float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& a
         EachUsedMember(kind::kEv, level,
                        [&](int32_t, const MemberRec& m) { opening(RectMeet(d, m, a, b)); });
 
-    auto sums = [](const std::vector<Item>& items, float& length, float& value) {
+    auto sums = [](const std::vector<Item>& items, double& length, float& value) {
         length = 0;
-        float weighted = 0;
+        double weighted = 0;
         for (const Item& it : items) {
             length += it.length;
             weighted += it.value * it.length;
         }
-        value = length != 0.0f ? weighted / length : weighted;
+        value = static_cast<float>(length != 0 ? weighted / length : weighted);
     };
-    float la = 0, va = 0, lb = 0, vb = 0;
+    double la = 0, lb = 0;
+    float va = 0, vb = 0;
     sums(lineA, la, va);
     sums(lineB, lb, vb);
-    const float covered = RoundTo(lb, 3) > 0.0f && RoundTo(la - lb, 3) > 0.0f ? lb : la;
+    const double covered = RoundHalfEven(lb, 3) > 0 && RoundHalfEven(la - lb, 3) > 0 ? lb : la;
     average = RoundTo(vb, 3) > 0.0f && RoundTo(va - vb, 3) > 0.0f ? vb : va;
-    width = (highest - lowest) - std::max(openA, openB);
+    width = Span(lowest, highest) - std::max(openA, openB);
 
     count2 = 0;
     if (lists) {
@@ -180,7 +184,7 @@ float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& a
             lengths.assign(1, 0.0f);
             for (const Item& it : items) {
                 values.push_back(it.value);
-                lengths.push_back(it.length);
+                lengths.push_back(static_cast<float>(it.length));
             }
         };
         if (!lineA.empty()) {
@@ -195,8 +199,8 @@ float YukaGouseiLineValue(int16_t level, int16_t d, float p1, float p2, float& a
     return covered;
 }
 
-float YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float p2, float& average,
-                          float& width) {
+double YukaGouseiLineValue(int16_t level, int16_t direction, float p1, float p2, float& average,
+                           double& width) {
     int16_t c1 = 0, c2 = 0;
     std::vector<float> v1, l1, v2, l2;
     return YukaGouseiLineValue(level, direction, p1, p2, average, width, c1, c2, v1, l1, v2, l2);

@@ -12,14 +12,16 @@ namespace zel {
 // Lines x = p (direction 1) or y = p (direction 2) of the level at the two
 // positions (equal for one line). `count1` non-zero on entry asks for the
 // item lists (index 1 first); it returns the number of items of the lower
-// line, `count2` those of the upper one. Returns the covered length.
-float YukaGouseiLineValue(int16_t level, int16_t direction, float position1, float position2,
-                          float& averageValue, float& width, int16_t& count1, int16_t& count2,
-                          std::vector<float>& values1, std::vector<float>& lengths1,
-                          std::vector<float>& values2, std::vector<float>& lengths2);
+// line, `count2` those of the upper one. Returns the covered length. The
+// lengths are taken in double from the plan's positions as it holds them
+// (PlanSpan): the same wherever the house stands.
+double YukaGouseiLineValue(int16_t level, int16_t direction, float position1, float position2,
+                           float& averageValue, double& width, int16_t& count1, int16_t& count2,
+                           std::vector<float>& values1, std::vector<float>& lengths1,
+                           std::vector<float>& values2, std::vector<float>& lengths2);
 // The same without the item lists.
-float YukaGouseiLineValue(int16_t level, int16_t direction, float position1, float position2,
-                          float& averageValue, float& width);
+double YukaGouseiLineValue(int16_t level, int16_t direction, float position1, float position2,
+                           float& averageValue, double& width);
 
 // The first stairwell of the current zone lying inside floor-rigidity
 // member n of the level; 0 when none, and on level 1.

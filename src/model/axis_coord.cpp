@@ -208,6 +208,10 @@ float ScreenCoord(int16_t direction, float p) {
     return R4(p - gModel.AxisOrigin[d] + gModel.ZuOff[d]);
 }
 
+double FromAxisZero(int16_t direction, float p) {
+    return PlanSpan(gModel.AxisOrigin[direction == 1 ? 1 : 0], p);
+}
+
 float StoredCoord(int16_t direction, float shown) {
     const size_t d = direction == 1 ? 1 : 0;
     return R4(shown + gModel.AxisOrigin[d] - gModel.ZuOff[d]);
@@ -336,11 +340,33 @@ void MemberCoordTransform(int kind, MemberRec& r, float a, float b, CoordTransfo
 
 void PolyRecTransform(PolyRec& r, float a, float b, CoordTransform mode, float shift) {
     if (!IsUsedSlot(r.x[0])) return;
-    for (size_t k = 0; k < r.x.size() && r.x[k] != 0.0f; ++k) {
-        r.x[k] = Transform(0, r.x[k], a, mode, shift);
-        r.y[k] = Transform(1, r.y[k], b, mode, shift);
+    size_t n = 0, moved = 0;
+    for (; n < r.x.size() && r.x[n] != 0.0f; ++n) {
+        const float x = r.x[n], y = r.y[n];
+        r.x[n] = Transform(0, x, a, mode, shift);
+        r.y[n] = Transform(1, y, b, mode, shift);
+        moved += r.x[n] != x || r.y[n] != y;
     }
-    if (mode == CoordTransform::kMove) r.area = std::fabs(PolyMemberCentroid(r, r.gx, r.gy));
+    if (mode != CoordTransform::kMove && mode != CoordTransform::kShift) return;
+    if (mode == CoordTransform::kMove || moved == n) {
+        // Moved whole, as every move of the plan takes a polygon: the stored
+        // area stays and the centre goes along. Worked out again from the
+        // vertices where it now stands, they would differ in their last
+        // digits from the house where it stood.
+        const bool shifted = mode == CoordTransform::kShift;
+        r.gx += shifted ? (a != 0.0f ? shift : 0.0f) : a;
+        r.gy += shifted ? (b != 0.0f ? shift : 0.0f) : b;
+    } else if (moved > 0) {
+        // Some vertices only: another outline, its area and centre worked
+        // out again, from axis 0.
+        double cx = 0, cy = 0;
+        const double area = PolyMemberCentroidFromAxisZero(r, cx, cy);
+        r.area = static_cast<float>(std::fabs(area));
+        if (area != 0) {
+            r.gx = static_cast<float>(gModel.AxisOrigin[0] + cx);
+            r.gy = static_cast<float>(gModel.AxisOrigin[1] + cy);
+        }
+    }
 }
 
 int32_t MemberTotalCount(int16_t flag) {

@@ -57,6 +57,12 @@ float ScreenCoord(int16_t direction, float p);
 // The stored coordinate of one the screen shows.
 float StoredCoord(int16_t direction, float shown);
 
+// A position measured from axis 0 of its direction (the grid origin), in
+// double and to the 0.1 mm plan positions hold (PlanSpan): moment arms,
+// centres and the positions the calculations print. The same number
+// wherever the house stands.
+double FromAxisZero(int16_t direction, float p);
+
 // Converts a segment in place for the position panels: mode 0 to axis
 // coordinates, 2 absolute to as the screen shows it (ScreenCoord), -2 back;
 // every mode rounds to 4 decimals.
@@ -97,8 +103,10 @@ enum class CoordTransform : int16_t {
 // is unused and stays as it is.
 void MemberCoordTransform(int kind, MemberRec& r, float a, float b, CoordTransform mode,
                           float shift = 0);
-// One polygon record: vertices 0 to 6 up to the first with x = 0; on a move
-// its area and centroid are computed again.
+// One polygon record: vertices 0 to 6 up to the first with x = 0. A move,
+// and a shift that takes every vertex, keeps the stored area and carries
+// the centroid along (one rule with the open's move); a shift that takes
+// some vertices works both out again.
 void PolyRecTransform(PolyRec& r, float a, float b, CoordTransform mode, float shift = 0);
 
 // Members of kinds 1..29 on all levels; with flag 0 it stops at the first.

@@ -143,6 +143,10 @@ DirectionCode SegmentOrder(float& x1, float& y1, float& x2, float& y2, int16_t r
     }
 }
 
+double PlanLength(float x1, float y1, float x2, float y2) {
+    return std::hypot(PlanSpan(x1, x2), PlanSpan(y1, y2));
+}
+
 float PointDistance(float x1, float y1, float x2, float y2, int32_t decimals) {
     const float dx = x2 - x1;
     const float dy = y2 - y1;

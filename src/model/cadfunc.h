@@ -45,6 +45,20 @@ inline bool SamePointAt(float ax, float ay, float bx, float by, int decimals) {
     return ZeroAt(ax - bx, decimals) && ZeroAt(ay - by, decimals);
 }
 
+// ---- Lengths that do not depend on where the house stands -------------------
+
+// Plan positions hold 0.1 mm: every snap and move leaves them at 4 decimals.
+// A single holds that only to its step where it lies (7.6e-6 m near 90 m),
+// so a length taken from two singles carries the place of the house in its
+// last bits, and a product with a weight of 1e5 N shows them in a printed
+// digit. Taken in double and to the 0.1 mm the positions hold, it is the
+// same number wherever the house stands.
+inline double PlanSpan(float from, float to) {
+    return RoundHalfEven(static_cast<double>(to) - from, 4);
+}
+// The length of a segment, from its spans.
+double PlanLength(float x1, float y1, float x2, float y2);
+
 // ---- Types and codes --------------------------------------------------------
 
 struct Point {

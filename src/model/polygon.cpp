@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/numrules.h"
+#include "model/axis_coord.h"
 
 namespace zel {
 
@@ -32,6 +34,19 @@ struct AreaSums {
         a += dx * q.y - tri;
         mx += dx * q.y * (p.x + dx / 2.0f) - tri * (p.x + dx / 3.0f);
         my += dx * q.y * q.y / 2.0f - tri * (q.y - dy / 3.0f);
+    }
+};
+
+// The same sums in double, over vertices measured from axis 0.
+struct AreaSumsD {
+    double a = 0, mx = 0, my = 0;
+
+    void Edge(double px, double py, double qx, double qy) {
+        const double dx = qx - px, dy = qy - py;
+        const double tri = dx * dy / 2;
+        a += dx * qy - tri;
+        mx += dx * qy * (px + dx / 2) - tri * (px + dx / 3);
+        my += dx * qy * qy / 2 - tri * (qy - dy / 3);
     }
 };
 
@@ -115,6 +130,32 @@ float PolyMemberCentroid(const PolyRec& rec, float& cx, float& cy) {
     if (s.a != 0.0f) {
         cx = RoundTo(s.mx / s.a, 4);
         cy = RoundTo(s.my / s.a, 4);
+    }
+    return s.a;
+}
+
+double PolyMemberCentroidFromAxisZero(const PolyRec& rec, double& cx, double& cy) {
+    cx = cy = 0;
+    if (rec.x[0] == 0.0f || rec.x[0] >= kFarCoord) return 0;
+    const auto from = [&](int k) {
+        return std::pair{FromAxisZero(0, rec.x[k]), FromAxisZero(1, rec.y[k])};
+    };
+    const auto [x0, y0] = from(0);
+    AreaSumsD s;
+    double px = x0, py = y0;
+    for (int k = 1; k < kPolySlots; ++k) {
+        if (rec.x[k] == 0.0f) break;
+        const auto [x, y] = from(k);
+        // As PolyMemberCentroid: a repeated vertex ends the outline.
+        if (RoundsToZero(x - px, 3) && RoundsToZero(y - py, 3)) break;
+        s.Edge(px, py, x, y);
+        px = x;
+        py = y;
+    }
+    if (!(RoundsToZero(px - x0, 4) && RoundsToZero(py - y0, 4))) s.Edge(px, py, x0, y0);
+    if (s.a != 0) {
+        cx = RoundHalfEven(s.mx / s.a, 4);
+        cy = RoundHalfEven(s.my / s.a, 4);
     }
     return s.a;
 }

@@ -47,6 +47,11 @@ float PolygonAreaCentroid(PointList& pl, float& cx, float& cy, float& perimeter)
 float PolyMemberArea(const PolyRec& rec, float& cx, float& cy, float& perimeter);
 // Signed area (not rounded); centroid rounded to 4 decimals.
 float PolyMemberCentroid(const PolyRec& rec, float& cx, float& cy);
+// The same outline in double from its vertices measured from axis 0
+// (FromAxisZero): the signed area, and the centroid from axis 0 rounded to
+// 4 decimals. The same numbers wherever the house stands, where the sums
+// above, of products of absolute singles, are not.
+double PolyMemberCentroidFromAxisZero(const PolyRec& rec, double& cx, double& cy);
 bool PolygonBounds(const PointList& pl, float& minX, float& minY, float& maxX, float& maxY);
 bool PolyMemberBounds(const PolyRec& rec, float& minX, float& minY, float& maxX, float& maxY);
 bool PolyMemberValidBounds(const PolyRec& rec, float& minX, float& minY, float& maxX, float& maxY);

@@ -715,11 +715,15 @@ private:
                 o.rec.y2 += dy;
             }
         }
+        // As the store moves its own: the stored area stays, the centre
+        // goes along.
         for (OutsidePoly& o : outsidePolys_) {
             for (size_t v = 0; v < PolyVertices(o.rec); ++v) {
                 o.rec.x[v] += dx;
                 o.rec.y[v] += dy;
             }
+            o.rec.gx += dx;
+            o.rec.gy += dy;
         }
         PlanAxesMove(m_, dx, dy, true, originSet_);
     }
@@ -756,11 +760,8 @@ private:
     void PlaceOutside() {
         for (const OutsideRec& o : outside_)
             if (o.kind != 0) s_.plain[static_cast<size_t>(o.kind)].At(o.level, o.no) = o.rec;
-        for (OutsidePoly& o : outsidePolys_) {
-            if (o.kind == 0) continue;
-            o.rec.area = std::fabs(PolyMemberCentroid(o.rec, o.rec.gx, o.rec.gy));
-            s_.polys[static_cast<size_t>(o.kind)].At(o.level, o.no) = o.rec;
-        }
+        for (const OutsidePoly& o : outsidePolys_)
+            if (o.kind != 0) s_.polys[static_cast<size_t>(o.kind)].At(o.level, o.no) = o.rec;
         outside_.clear();
         outsidePolys_.clear();
         outsideAt_.clear();

@@ -31,17 +31,9 @@ void PlanMembersMove(MemberStore& s, float dx, float dy) {
         if (!HoldsPlanPoints(k) || !a.Created()) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
             PolyRec* r = a.LevelData(lv);
-            for (int32_t i = 0; i < a.Capacity(); ++i) {
-                if (!IsUsedSlot(r[i].x[0])) continue;
-                // A whole move keeps the area and carries the centre along:
-                // worked out again at other absolute positions, they would
-                // differ in their last digits from the house where it stood.
-                const float area = r[i].area, gx = r[i].gx, gy = r[i].gy;
+            // Each keeps its area and carries its centre along.
+            for (int32_t i = 0; i < a.Capacity(); ++i)
                 PolyRecTransform(r[i], dx, dy, CoordTransform::kMove);
-                r[i].area = area;
-                r[i].gx = gx + dx;
-                r[i].gy = gy + dy;
-            }
         }
     }
 }

@@ -12,8 +12,8 @@
 namespace zel {
 
 // Every used record of every kind whose records hold plan points (roof
-// planes hold ridge numbers and stay), by (dx, dy); polygon areas and
-// centres worked out again.
+// planes hold ridge numbers and stay), by (dx, dy); polygons keep their
+// areas and carry their centres along.
 void PlanMembersMove(MemberStore& s, float dx, float dy);
 
 // The axes, the origin and the auxiliary lines by (dx, dy). A table that

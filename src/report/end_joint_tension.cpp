@@ -10,6 +10,7 @@
 #include "document/vqdezedado.h"
 #include "loads/floor_rigidity.h"
 #include "model/axis_coord.h"
+#include "model/cadfunc.h"
 #include "model/wooddata.h"
 #include "walls/vqejiku.h"
 
@@ -86,12 +87,13 @@ int16_t EndJointTension(std::vector<std::string>& texts) {
                 const float p1 = P[static_cast<size_t>(l)];
                 const float p2 = P[static_cast<size_t>(l) + 1];
                 if (std::fabs(p2) >= 900) continue;
-                const double L = std::fabs(p2) - std::fabs(p1);
-                float w = 0, e = 0;
+                const double L = PlanSpan(std::fabs(p1), std::fabs(p2));
+                float w = 0;
+                double e = 0;
                 int16_t countA = 1, countB = 0;
                 std::vector<float> a, la, b, lb;
-                const float lmin = YukaGouseiLineValue(level, d, std::fabs(p1), std::fabs(p2), w, e,
-                                                       countA, countB, a, la, b, lb);
+                const double lmin = YukaGouseiLineValue(level, d, std::fabs(p1), std::fabs(p2), w,
+                                                        e, countA, countB, a, la, b, lb);
                 const double Q = static_cast<double>(w) * lmin;
                 if (!(Q > 0)) {
                     const std::string what = std::to_string(level) + "F に床剛性が０の区間がある";

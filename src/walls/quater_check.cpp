@@ -16,6 +16,7 @@
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
+#include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
@@ -84,8 +85,8 @@ PolyRec StripPoly(const PolyRec& p, int16_t strip, float cut) {
 }
 
 double PolyAreaOf(const PolyRec& p) {
-    float cx = 0, cy = 0;
-    return std::fabs(PolyMemberCentroid(p, cx, cy));
+    double cx = 0, cy = 0;
+    return std::fabs(PolyMemberCentroidFromAxisZero(p, cx, cy));
 }
 
 PolyRec RectPoly(float x1, float y1, float x2, float y2) {
@@ -234,9 +235,17 @@ float VQEJiku::QuaterCutPos(int16_t storey, int16_t direction, float& cut1, floa
         EYukaExtent(2, axis, lower, maximum, gene);
         minimum = std::min(minimum, lower);
     }
-    const double L = static_cast<double>(maximum) - minimum;
-    cut1 = static_cast<float>(R3(minimum + L / 4));
-    cut2 = static_cast<float>(R3(minimum + 0.75 * L));
+    // The depth and the cuts from axis 0, in double: where the house stands
+    // decides no digit of the quarter depth. The start and L hold 0.1 mm,
+    // so a cut is exact at 6 decimals: a depth of 2.73 m cuts at 0.682 and
+    // 2.048 as the decimal halves round, not as the doubles next to 0.6825
+    // and 2.0475 do.
+    const int16_t d = direction == 1 ? 0 : 1;
+    const double L = PlanSpan(minimum, maximum), from = FromAxisZero(d, minimum);
+    const auto mm = [](double v) { return RoundHalfEvenDecimal(v, 3, 6); };
+    const double origin = gModel.AxisOrigin[static_cast<size_t>(d)];
+    cut1 = static_cast<float>(origin + mm(from + L / 4));
+    cut2 = static_cast<float>(origin + mm(from + 0.75 * L));
     return static_cast<float>(L);
 }
 

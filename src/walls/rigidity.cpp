@@ -15,6 +15,7 @@
 #include "common/vqmylib_text.h"
 #include "loads/derived_values.h"
 #include "loads/wall_checks.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
@@ -42,8 +43,8 @@ T& At(std::array<std::array<T, kWallStoreys + 1>, 5>& t, int c, int s) {
 
 }  // namespace
 
-float VQEJiku::GridOrigin(int16_t direction) const {
-    return direction == 1 ? gModel.AxisOrigin[0] : gModel.AxisOrigin[1];
+double VQEJiku::FromGridOrigin(int16_t direction, float position) {
+    return FromAxisZero(direction == 1 ? 0 : 1, position);
 }
 
 int16_t VQEJiku::CaseCount(int16_t calcType) { return KaryokuCaseCount(owner_, calcType); }
@@ -81,7 +82,7 @@ int16_t VQEJiku::GousinKaiCalc(int16_t storey, int16_t calcType) {
                 const float ld = RoundHalfEvenF(r.ld, 3);
                 if (!(ld > 0)) continue;
                 sum.ld += ld;
-                const double x = static_cast<double>(r.pos) - GridOrigin(j);
+                const double x = FromGridOrigin(j, r.pos);
                 const double ldx = RoundHalfEven(ld * x, 3);
                 const double ldx2 = RoundHalfEven(ld * x * x, 0);
                 sum.ldx += static_cast<float>(ldx);
@@ -343,7 +344,7 @@ void VQEJiku::NejireAlphCalc(int16_t calcType) {
             auto factors = [&](EWallLineInfo& r, int16_t dir, float centre, float g, float wc,
                                float radius, AlphaTable& te, AlphaTable& tw, int e) {
                 if (!IsWallLine(r)) return;
-                const double d = (static_cast<double>(r.pos) - GridOrigin(dir)) - centre;
+                const double d = FromGridOrigin(dir, r.pos) - centre;
                 const double r2 = static_cast<double>(radius) * radius;
                 const float ae = RoundHalfEvenF(static_cast<float>(1 + d * (g - centre) / r2), 3);
                 const float aw =
@@ -412,7 +413,7 @@ WorkedFigure VQEJiku::NejireAlphValue(int16_t storey, int16_t direction, LoadDir
         l = At(w_.ly, cc, storey);
     }
     if (r == 0) return one;
-    const double d = (static_cast<double>(position) - GridOrigin(direction)) - l;
+    const double d = FromGridOrigin(direction, position) - l;
     return WorkedFigure(RoundHalfEvenF(static_cast<float>(1 + d * (g - l) / (double(r) * r)), 3));
 }
 

@@ -627,7 +627,9 @@ private:
     int16_t GousinKaiCalc(int16_t storey, int16_t calcType);
     int16_t CaseCount(int16_t calcType);
     std::string ZonePrefix() const;
-    float GridOrigin(int16_t direction) const;
+    // A line position from the grid origin: direction 1 (Y-direction lines)
+    // an x, 2 a y; from axis 0 in double, the same wherever the house stands.
+    static double FromGridOrigin(int16_t direction, float position);
 
     WallCalcLinks* links_ = nullptr;
     WallLineState w_;

@@ -288,8 +288,10 @@ void VQEJiku::LineYukaLengthSet() {
             for (int e = 1; e <= w_.lines.Count(); ++e) {
                 EWallLineInfo& r = *w_.lines.At(s, slot, e);
                 if (!IsWallLine(r) || !(r.pos >= 0 && r.pos < 900)) continue;
-                float average = 0, len = 0;
-                YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos, average, len);
+                float average = 0;
+                double width = 0;
+                YukaGouseiLineValue(static_cast<int16_t>(s + 1), slot, r.pos, r.pos, average, width);
+                float len = static_cast<float>(width);
                 if (len < 0) {
                     ErrNgMsg(home::kDiaphragms, std::string(slot == 1 ? "Y方向 " : "X方向 ") + std::to_string(s + 1) +
                              "F に床剛性が０の区間がある");

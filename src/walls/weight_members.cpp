@@ -12,6 +12,7 @@
 #include "loads/derived_values.h"
 #include "loads/heights.h"
 #include "materials/vqdatabase.h"
+#include "model/axis_coord.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/polygon.h"
@@ -50,13 +51,22 @@ const char* FamilyLabel(int16_t family) {
 
 // ---- intervals ---------------------------------------------------------------------
 
-double WeightLow(const WeightInterval& iv) { return iv.lo == 0 && iv.hi != 0 ? -kOpenEnd : iv.lo; }
+namespace {
+int16_t Across(const WeightInterval& iv) { return iv.d == 2 ? 1 : 0; }
+}  // namespace
 
-double WeightHigh(const WeightInterval& iv) { return iv.hi >= 999 ? kOpenEnd : iv.hi; }
+double WeightLow(const WeightInterval& iv) {
+    return iv.lo == 0 && iv.hi != 0 ? -kOpenEnd : FromAxisZero(Across(iv), iv.lo);
+}
+
+double WeightHigh(const WeightInterval& iv) {
+    return iv.hi >= 999 ? kOpenEnd : FromAxisZero(Across(iv), iv.hi);
+}
 
 bool WeightPointIn(const WeightInterval& iv, double u) {
     if (iv.d == 0) return true;
-    const double below = R3(u - iv.lo), above = R3(iv.hi - u);
+    const double below = R3(u - FromAxisZero(Across(iv), iv.lo)),
+                 above = R3(FromAxisZero(Across(iv), iv.hi) - u);
     if (iv.lo == iv.hi) return below == 0;
     const bool first = iv.lo == 0, last = iv.hi >= 999;
     // The first region keeps its line, the last its own unless the first
@@ -114,36 +124,37 @@ int32_t VQEjuryo::AreaUnit(int16_t family, float finish, bool& counts) const {
 void VQEjuryo::RectWeightCalc(int16_t k, int16_t kindCode, int32_t n, const MemberRec& r,
                               int32_t unit, std::string& rows, int16_t outFlag, WeightSums& sums,
                               const WeightInterval& iv) {
-    float x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
-    const bool point = x2 * y2 == 0;
+    // Positions from axis 0: the centre is a moment arm.
+    double x1 = FromAxisZero(0, r.x1), y1 = FromAxisZero(1, r.y1);
+    double x2 = FromAxisZero(0, r.x2), y2 = FromAxisZero(1, r.y2);
+    const bool point = r.x2 * r.y2 == 0;
     int32_t W = 0;
-    double cx = 0, cy = 0, dx = 0, dy = 0;
+    double x = 0, y = 0, dx = 0, dy = 0;
     if (point) {
         // A member given as a point weighs where it stands, like a point load.
         if (!WeightPointIn(iv, iv.d == 2 ? y1 : x1)) return;
         W = unit;
-        cx = x1;
-        cy = y1;
+        x = x1;
+        y = y1;
     } else {
         if (x1 > x2) std::swap(x1, x2);
         if (y1 > y2) std::swap(y1, y2);
         if (iv.d != 0) {
             if (iv.lo == iv.hi) return;  // an area lies on no line
-            float& u1 = iv.d == 1 ? x1 : y1;
-            float& u2 = iv.d == 1 ? x2 : y2;
+            double& u1 = iv.d == 1 ? x1 : y1;
+            double& u2 = iv.d == 1 ? x2 : y2;
             const double low = WeightLow(iv), high = WeightHigh(iv);
             if (u1 >= high || u2 <= low) return;
-            u1 = static_cast<float>(std::max<double>(u1, low));
-            u2 = static_cast<float>(std::min<double>(u2, high));
+            u1 = std::max(u1, low);
+            u2 = std::min(u2, high);
         }
-        dx = static_cast<double>(x2) - x1;
-        dy = static_cast<double>(y2) - y1;
+        dx = x2 - x1;
+        dy = y2 - y1;
         W = Whole(unit * dx * dy);
-        cx = (static_cast<double>(x1) + x2) / 2;
-        cy = (static_cast<double>(y1) + y2) / 2;
+        x = (x1 + x2) / 2;
+        y = (y1 + y2) / 2;
     }
     if (W == 0 || dx < 0 || dy < 0) return;
-    const double x = cx - gModel.AxisOrigin[0], y = cy - gModel.AxisOrigin[1];
     Add(iv.d, k, sums, W, x, y);
     if (outFlag == 0) return;
     std::string label;
@@ -161,11 +172,11 @@ void VQEjuryo::RectWeightCalc(int16_t k, int16_t kindCode, int32_t n, const Memb
 void VQEjuryo::PolyWeightCalc(int16_t k, int16_t kindCode, int32_t n, const PolyRec& p,
                               int32_t unit, std::string& rows, int16_t outFlag, WeightSums& sums,
                               const WeightInterval& iv) {
-    double area = 0, cx = 0, cy = 0;
+    double area = 0, x = 0, y = 0;
     if (iv.d == 0) {
         area = std::fabs(p.area);
-        cx = p.gx;
-        cy = p.gy;
+        x = FromAxisZero(0, p.gx);
+        y = FromAxisZero(1, p.gy);
     } else {
         if (iv.lo == iv.hi) return;
         PolyRec part = p;
@@ -178,14 +189,10 @@ void VQEjuryo::PolyWeightCalc(int16_t k, int16_t kindCode, int32_t n, const Poly
             part = PolyMemberCut(
                 part, alongX ? SegmentRec{iv.hi, 0, iv.hi, 100} : SegmentRec{0, iv.hi, 100, iv.hi},
                 alongX ? 1 : 2);
-        float fx = 0, fy = 0;
-        area = std::fabs(PolyMemberCentroid(part, fx, fy));
-        cx = fx;
-        cy = fy;
+        area = std::fabs(PolyMemberCentroidFromAxisZero(part, x, y));
     }
     const int32_t W = Whole(unit * area);
     if (W == 0) return;
-    const double x = cx - gModel.AxisOrigin[0], y = cy - gModel.AxisOrigin[1];
     Add(iv.d, k, sums, W, x, y);
     if (outFlag == 0) return;
     const int16_t family = kindCode == kind::kEyane3   ? kRoofs
@@ -204,7 +211,9 @@ void VQEjuryo::LineLoadWeightCalc(int16_t k, int32_t n, const MemberRec& r, std:
     int32_t row = CInt(r.p1);
     if (!Listed() && weightUnitType_ == 1) row = 1;
     const int32_t unit = LoadListJisinLoad(gene->Load_W(), row);
-    double x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2, f1 = r.p2, f2 = r.p3;
+    // The ends from axis 0: the centre below is a moment arm.
+    double x1 = FromAxisZero(0, r.x1), y1 = FromAxisZero(1, r.y1), x2 = FromAxisZero(0, r.x2),
+           y2 = FromAxisZero(1, r.y2), f1 = r.p2, f2 = r.p3;
     if (iv.d != 0) {
         // Along u the load runs from start to end.
         const bool alongX = iv.d == 1;
@@ -238,8 +247,8 @@ void VQEjuryo::LineLoadWeightCalc(int16_t k, int32_t n, const MemberRec& r, std:
     if (w1 + w2 == 0) return;
     const int32_t W = Whole((w1 + w2) * len / 2);
     const double t = (w1 + 2 * w2) / (3 * (w1 + w2));
-    const double x = x1 + (x2 - x1) * t - gModel.AxisOrigin[0];
-    const double y = y1 + (y2 - y1) * t - gModel.AxisOrigin[1];
+    const double x = x1 + (x2 - x1) * t;
+    const double y = y1 + (y2 - y1) * t;
     if (W == 0) return;
     Add(iv.d, k, sums, W, x, y);
     if (outFlag == 0) return;
@@ -250,7 +259,8 @@ void VQEjuryo::LineLoadWeightCalc(int16_t k, int32_t n, const MemberRec& r, std:
 void VQEjuryo::PointWeightCalc(int16_t k, int32_t n, const MemberRec& r, std::string& rows,
                                int16_t outFlag, WeightSums& sums, const WeightInterval& iv) {
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
-    if (!WeightPointIn(iv, iv.d == 2 ? r.y1 : r.x1)) return;
+    const double x = FromAxisZero(0, r.x1), y = FromAxisZero(1, r.y1);
+    if (!WeightPointIn(iv, iv.d == 2 ? y : x)) return;
     int32_t row = CInt(r.p1);
     const bool listed = Listed();
     if (!listed && weightUnitType_ == 1) row = 1;
@@ -258,7 +268,6 @@ void VQEjuryo::PointWeightCalc(int16_t k, int32_t n, const MemberRec& r, std::st
                           ? (gene ? LoadListJisinLoad(gene->Load_P(), row) : 0)
                           : row;
     if (W == 0) return;
-    const double x = r.x1 - gModel.AxisOrigin[0], y = r.y1 - gModel.AxisOrigin[1];
     Add(iv.d, k, sums, W, x, y);
     if (outFlag == 0) return;
     rows += WeightRow(iv.d, "集中(" + std::to_string(n) + ")", F0(W), "", "", "", W, x, y);
@@ -272,18 +281,17 @@ void VQEjuryo::MixWeightCalc(int16_t k, WeightCase d, std::string& rows, int16_t
         EachUsedMember(kindCode, level, [&](int32_t n, const MemberRec& m) {
             if (!InCurrentZone(m.zone)) return;
             int32_t unit = Whole(m.p1);
-            double L = 0, cx = m.x1, cy = m.y1;
+            double L = 0, x = FromAxisZero(0, m.x1), y = FromAxisZero(1, m.y1);
             if (kindCode == kind::kRcColm) {
                 L = GroupStoreyHeight(m.zone, 1) / 2.0;
             } else {
                 if (kindCode == kind::kCgrd && unit < 50) unit = 0;
-                L = std::hypot(static_cast<double>(m.x2) - m.x1, static_cast<double>(m.y2) - m.y1);
-                cx = (static_cast<double>(m.x1) + m.x2) / 2;
-                cy = (static_cast<double>(m.y1) + m.y2) / 2;
+                L = PlanLength(m.x1, m.y1, m.x2, m.y2);
+                x = (x + FromAxisZero(0, m.x2)) / 2;
+                y = (y + FromAxisZero(1, m.y2)) / 2;
             }
             const int32_t W = Whole(unit * L);
             if (W == 0) return;
-            const double x = cx - gModel.AxisOrigin[0], y = cy - gModel.AxisOrigin[1];
             Add(d, k, sums, W, x, y);
             if (outFlag != 0)
                 rows +=

@@ -9,13 +9,15 @@
 
 namespace zel {
 
-// Bounds of the interval along its direction: the first region has no
-// lower one, the last no upper one.
+// Bounds of the interval along its direction, from axis 0 (FromAxisZero):
+// the first region has no lower one, the last no upper one. The weight
+// calculation works in positions from axis 0, so that its moments are the
+// same wherever the house stands.
 inline constexpr double kOpenEnd = 1e9;
 double WeightLow(const WeightInterval& iv);
 double WeightHigh(const WeightInterval& iv);
-// Whether a point at u along the interval's direction belongs to it: every
-// point to exactly one interval of a direction.
+// Whether a point at u from axis 0 along the interval's direction belongs
+// to it: every point to exactly one interval of a direction.
 bool WeightPointIn(const WeightInterval& iv, double u);
 
 // One row: label (13 columns), unit (7), three value columns (12 each, ""

@@ -9,6 +9,7 @@
 #include "common/apptype.h"
 #include "common/numrules.h"
 #include "loads/heights.h"
+#include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
@@ -26,7 +27,7 @@ using namespace walltext;
 int32_t Whole(double v) { return static_cast<int32_t>(RoundHalfEven(v)); }
 
 // A cut-off triangle of a lower band: base along the wall, height, and its
-// centroid in plan, each as the row shows it (3 decimals).
+// centroid from axis 0, each as the row shows it (3 decimals).
 struct Triangle {
     double a = 0, h = 0, x = 0, y = 0;
 };
@@ -36,7 +37,7 @@ double Shown(double v) { return Val(F3(v)); }
 }  // namespace
 
 struct VQEjuryo::Piece {
-    double sx = 0, sy = 0, ex = 0, ey = 0;  // start and end (absolute)
+    double sx = 0, sy = 0, ex = 0, ey = 0;  // start and end, from axis 0
     double h1 = 0, h2 = 0;                  // heights at start and end
     double L = 0;                           // length (3 decimals)
     double s = 1;                           // slope factor of an inclined wall
@@ -104,10 +105,11 @@ bool VQEjuryo::WallPieceGet(int16_t kindCode, int16_t level, const MemberRec& re
             return false;
     }
     const int16_t dc = MemberDirection(m);
-    piece.sx = m.x1;
-    piece.sy = m.y1;
-    piece.ex = m.x2;
-    piece.ey = m.y2;
+    // From axis 0: the piece's centre is a moment arm.
+    piece.sx = FromAxisZero(0, m.x1);
+    piece.sy = FromAxisZero(1, m.y1);
+    piece.ex = FromAxisZero(0, m.x2);
+    piece.ey = FromAxisZero(1, m.y2);
     if (kindCode == kind::kWall && dc == 1) piece.sx += m.p4, piece.ex += m.p4;
     if (kindCode == kind::kWall && dc == 2) piece.sy += m.p5, piece.ey += m.p5;
     double L = std::hypot(piece.ex - piece.sx, piece.ey - piece.sy);
@@ -239,8 +241,8 @@ std::string VQEjuryo::WallWeightCalc(int16_t kindCode, int32_t n, int16_t level,
         band < 0 || kindCode == kind::kBwall || (kindCode == kind::kTumakabe && band == 0);
     const int16_t storey = static_cast<int16_t>(below ? level - 1 : level);
     const WeightCase d = iv.d;
-    const double x = p.sx + (p.ex - p.sx) * p.phi - gModel.AxisOrigin[0];
-    const double y = p.sy + (p.ey - p.sy) * p.phi - gModel.AxisOrigin[1];
+    const double x = p.sx + (p.ex - p.sx) * p.phi;
+    const double y = p.sy + (p.ey - p.sy) * p.phi;
     Add(d, storey, sums, W, x, y);
     std::string rows;
     if (outFlag != 0) {
@@ -254,11 +256,10 @@ std::string VQEjuryo::WallWeightCalc(int16_t kindCode, int32_t n, int16_t level,
     }
     for (const Triangle& t : p.triangles) {
         const int32_t w = -Whole(std::fabs(t.a * t.h / 2) * unit);
-        const double tx = t.x - gModel.AxisOrigin[0], ty = t.y - gModel.AxisOrigin[1];
-        Add(d, storey, sums, w, tx, ty);
+        Add(d, storey, sums, w, t.x, t.y);
         if (outFlag != 0)
             rows += WeightRow(d, "", F0(unit), F3(-std::fabs(t.a)), F3(-std::fabs(t.h)), "0.000", w,
-                              tx, ty);
+                              t.x, t.y);
     }
     return rows;
 }

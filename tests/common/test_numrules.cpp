@@ -25,6 +25,32 @@ TEST(NumRules, IntFixAndBankersRounding) {
     EXPECT_THROW(CInt(40000), std::overflow_error);
 }
 
+// A value worked out in double from exact decimals rounds a decimal half as
+// the half it is; everything else as RoundHalfEven does.
+TEST(NumRules, DecimalHalvesOfExactValues) {
+    struct Case {
+        double x;
+        int n, exact;
+        double want;
+    } cases[] = {
+        // 73.71 / 5.46 = 13.5 exactly; its double 13.499999999999998.
+        {73.71 / 5.46, 0, 9, 14},
+        // A quarter of 2.73 is 0.6825; 0.75 * 2.73 is 2.0475, a double below.
+        {2.73 / 4, 3, 6, 0.682},
+        {0.75 * 2.73, 3, 6, 2.048},
+        {0 + 0.75 * 2.73, 3, 6, 2.048},
+        {-(0.75 * 2.73), 3, 6, -2.048},
+        // No half: as RoundHalfEven.
+        {1.23456, 3, 6, 1.235},
+        {13.4999, 0, 9, 13},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundHalfEvenDecimal(c.x, c.n, c.exact), c.want) << c.x;
+    // The double's own rounding of the same halves goes the other way.
+    EXPECT_EQ(RoundHalfEven(73.71 / 5.46), 13);
+    EXPECT_EQ(RoundHalfEven(0.75 * 2.73, 3), 2.047);
+}
+
 TEST(NumRules, ValReadsLeadingNumber) {
     struct Case {
         const char* text;

@@ -70,12 +70,68 @@ protected:
     TempDir dir;
 };
 
-TEST_F(PlanMoveTest, EveryLineOfTheSaveMovesByTheMoveOrNotAtAll) {
+// The plan positions a saved line holds, field by field (0-based after
+// "="), each with its direction (0 x, 1 y), as the project file lays them
+// out: member records, polygons with their centres (their areas are no
+// position), the origin and auxiliary lines, and the records of the
+// calculations that name a place. Written from the file's layout, not from
+// the move's own table.
+using Positions = std::vector<std::pair<size_t, int>>;
+
+// A member section's kind by its record key ("COLM-F"); 0 for none.
+int SectionKind(const std::string& key) {
+    for (int k = 1; k <= kind::kMaxKind; ++k) {
+        const char* name = MemberKindInfoOf(k).key;
+        if (name && *name && key == std::string(name) + "-F") return k;
+    }
+    return 0;
+}
+
+// The keys of the calculations' records that name a place, with where
+// their positions lie: a segment x, y, x, y from a field, or the column
+// check's x, y.
+const std::set<std::string> kPlacedKeys = {"VQGIRD", "WINDBEAM", "KISO2", "VQCOLMNG", "JIKUDATA"};
+
+Positions PositionsOf(const std::string& key, const std::vector<std::string>& f) {
+    Positions p;
+    const auto segment = [&](size_t at) {
+        if (f.size() >= at + 4)
+            for (size_t i = 0; i < 4; ++i) p.emplace_back(at + i, static_cast<int>(i % 2));
+    };
+    if (const int k = SectionKind(key); k != 0 && k != kind::kYanemem) {
+        if (IsPlainKind(k)) {
+            const double x1 = f.size() > 2 ? Val(f[2]) : 0;
+            if (f.size() < 6 || !(x1 > 0 && x1 < 999)) return p;  // empty or deleted
+            p = {{2, 0}, {3, 1}};
+            if (!IsPointMemberKind(k)) p.insert(p.end(), {{4, 0}, {5, 1}});
+        } else if (f.size() >= 33 && Val(f[11]) > 0 && Val(f[11]) < 999) {
+            p = {{9, 0}, {10, 1}};  // the centre; field 8, the area, stays
+            for (size_t v = 0; v < 7 && Val(f[11 + 3 * v]) != 0; ++v)
+                p.insert(p.end(), {{11 + 3 * v, 0}, {12 + 3 * v, 1}});
+        }
+    } else if (key == "OFFSET") {
+        p = {{0, 0}, {1, 1}};
+    } else if (key == "XHOJYO" || key == "YHOJYO") {
+        for (size_t i = 0; i < f.size(); ++i)
+            if (Val(f[i]) != 0) p.emplace_back(i, key[0] == 'X' ? 0 : 1);
+    } else if (key == "VQGIRD") {
+        segment(2);
+    } else if (key == "WINDBEAM") {
+        segment(8);
+    } else if (key == "KISO2") {
+        // The uplift and strip-width checks hold an interval; the others none.
+        if (!f.empty() && (TrimText(f[0]) == "3" || TrimText(f[0]) == "4")) segment(2);
+    } else if (key == "VQCOLMNG") {
+        if (f.size() >= 25 && (Val(f[23]) != 0 || Val(f[24]) != 0)) p = {{23, 0}, {24, 1}};
+    }
+    return p;
+}
+
+TEST_F(PlanMoveTest, EveryPositionMovesByItsOwnDirectionAndNothingElseChanges) {
+    // Apart, so that an x moved by the y amount shows.
     constexpr float dx = 0.91f, dy = 0.455f;
-    std::set<std::string> placed;  // the keys of records that name a place
-    for (const PlacedRecordKind& k : PlacedRecordKinds())
-        if (!k.fromAxisZero) placed.insert(std::string(k.key));
-    std::set<std::string> moved;  // the keys whose lines moved
+    const double d[2] = {dx, dy};
+    std::set<std::string> moved;  // the keys whose positions moved
     int projects = 0;
     for (const std::string& file : PlanMoveProjects()) {
         SCOPED_TRACE(file);
@@ -83,65 +139,90 @@ TEST_F(PlanMoveTest, EveryLineOfTheSaveMovesByTheMoveOrNotAtAll) {
         platform.messages->Clear();
         if (ProjectOpenFile(file) != -1 || MemberTotalCount(0) == 0) continue;
         ++projects;
-        const std::vector<std::string> standing = Saved("standing" + fs::path(file).extension().string());
+        const std::string ext = fs::path(file).extension().string();
+        const std::vector<std::string> standing = Saved("standing" + ext);
         PlanMove(dx, dy);
-        const std::vector<std::string> after = Saved("moved" + fs::path(file).extension().string());
+        const std::vector<std::string> after = Saved("moved" + ext);
         ASSERT_EQ(after.size(), standing.size());
         std::string key;
         for (size_t i = 0; i < after.size(); ++i) {
             const size_t eq = standing[i].find('=');
-            if (eq != std::string::npos && eq > 0 && standing[i][0] != ' ') {
-                key = standing[i].substr(0, eq);
-                while (!key.empty() && key.back() == ' ') key.pop_back();
+            if (eq == std::string::npos) {
+                EXPECT_EQ(after[i], standing[i]);
+                continue;
             }
-            if (after[i] == standing[i]) continue;
-            moved.insert(key);
-            const bool member = key.ends_with("-F");
-            EXPECT_TRUE(member || placed.count(key) || key == "OFFSET" || key == "XHOJYO" ||
-                        key == "YHOJYO" || key == "MODULEDIM")
-                << "a line that names no place moved: " << standing[i] << "\n" << after[i];
-            // Field by field: the same text, or a number moved by dx or dy.
+            if (const std::string k = TrimText(standing[i].substr(0, eq)); !k.empty()) key = k;
+            const size_t eqAfter = after[i].find('=');
+            ASSERT_EQ(after[i].substr(0, eqAfter), standing[i].substr(0, eq)) << standing[i];
             const std::vector<std::string> a = SplitFields(standing[i].substr(eq + 1)),
-                                           b = SplitFields(after[i].substr(eq + 1));
+                                           b = SplitFields(after[i].substr(eqAfter + 1));
             ASSERT_EQ(a.size(), b.size()) << standing[i] << "\n" << after[i];
-            for (size_t j = 0; j < a.size(); ++j) {
-                if (a[j] == b[j]) continue;
-                if (key == "JIKUDATA") {
+            if (key == "JIKUDATA") {
+                // Frame lines by their labels: an X or Y line across its
+                // direction, a diagonal at both ends.
+                for (size_t j = 0; j < a.size(); ++j) {
                     JikuLine la, lb;
-                    ASSERT_TRUE(JikuLineParse(TrimText(a[j]), la)) << a[j];
-                    ASSERT_TRUE(JikuLineParse(TrimText(b[j]), lb)) << b[j];
-                    ASSERT_EQ(la.kind, lb.kind);
-                    const auto near = [](double d, double want) { return std::fabs(d - want) < 1e-4; };
-                    if (la.kind == 'Z') {
-                        EXPECT_TRUE(near(lb.x1 - la.x1, dx) && near(lb.y1 - la.y1, dy) &&
-                                    near(lb.x2 - la.x2, dx) && near(lb.y2 - la.y2, dy))
-                            << a[j] << " -> " << b[j];
-                    } else {
-                        EXPECT_TRUE(near(lb.position - la.position, la.kind == 'X' ? dx : dy))
-                            << a[j] << " -> " << b[j];
+                    if (!JikuLineParse(TrimText(a[j]), la)) {
+                        EXPECT_EQ(b[j], a[j]);
+                        continue;
                     }
-                    continue;
+                    ASSERT_TRUE(JikuLineParse(TrimText(b[j]), lb)) << b[j];
+                    ASSERT_EQ(lb.kind, la.kind);
+                    const auto by = [](double from, double to, double want) {
+                        return std::fabs(to - from - want) < 5e-5;
+                    };
+                    if (la.kind == 'Z')
+                        EXPECT_TRUE(by(la.x1, lb.x1, dx) && by(la.y1, lb.y1, dy) &&
+                                    by(la.x2, lb.x2, dx) && by(la.y2, lb.y2, dy))
+                            << a[j] << " -> " << b[j];
+                    else
+                        EXPECT_TRUE(by(la.position, lb.position, la.kind == 'X' ? dx : dy))
+                            << a[j] << " -> " << b[j];
+                    moved.insert(key);
                 }
+                continue;
+            }
+            std::vector<int> direction(a.size(), -1);
+            for (const auto& [field, dir] : PositionsOf(key, a)) direction[field] = dir;
+            for (size_t j = 0; j < a.size(); ++j) {
                 if (key == "MODULEDIM" && j == 1) {
                     // The axes the move takes beyond the table's 2000 m
-                    // are dropped, as the open drops them.
+                    // are dropped, as the open drops them: a count, no
+                    // position.
                     const int n = static_cast<int>(Val(a[j]));
+                    if (b[j] == a[j]) continue;
                     EXPECT_LT(Val(b[j]), n) << a[j] << " -> " << b[j];
                     const float next = std::max(gModel.AxisOrigin[0], gModel.AxisOrigin[1]) +
                                        gModel.ModuleLength * static_cast<float>(n);
                     EXPECT_GT(next, 2000.0f) << a[j] << " -> " << b[j];
                     continue;
                 }
-                const double d = Val(b[j]) - Val(a[j]);
-                EXPECT_TRUE(std::fabs(d - dx) < 1e-4 || std::fabs(d - dy) < 1e-4)
-                    << key << " field " << j + 1 << ": " << a[j] << " -> " << b[j];
+                if (direction[j] < 0) {
+                    EXPECT_EQ(b[j], a[j]) << key << " field " << j + 1 << " names no place:\n"
+                                          << standing[i] << "\n" << after[i];
+                    continue;
+                }
+                const double want = d[direction[j]];
+                EXPECT_NEAR(Val(b[j]) - Val(a[j]), want, 5e-5)
+                    << key << " field " << j + 1 << " (" << (direction[j] == 0 ? "x" : "y")
+                    << "): " << a[j] << " -> " << b[j];
+                moved.insert(key);
             }
         }
     }
     EXPECT_GE(projects, 5);
     // Every kind of placed record in the houses moved with the plan.
-    for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "OFFSET"})
-        EXPECT_TRUE(moved.count(key)) << key;
+    for (const std::string& k : kPlacedKeys) EXPECT_TRUE(moved.count(k)) << k;
+    EXPECT_TRUE(moved.count("OFFSET"));
+}
+
+// The layout above knows every kind of record the document's move takes
+// along: a kind added to the one table is added here too.
+TEST(PlanMoveLayout, KnowsEveryPlacedRecordKind) {
+    std::set<std::string> table;
+    for (const PlacedRecordKind& k : PlacedRecordKinds())
+        if (!k.fromAxisZero) table.insert(std::string(k.key));
+    EXPECT_EQ(table, kPlacedKeys);
 }
 
 // The individual column checks keep the position of their column: they
@@ -257,6 +338,7 @@ TEST_F(PlanMoveTest, TheMoveQuestionNamesEveryPlacedRecordTheProjectHolds) {
               "風圧力の重心位置が変わることになりますので、必ず再設定してください。\r\n\r\n"
               "梁個別検討ﾃﾞｰﾀが設定されています。\r\n" +
                   again + "\r\n" + "耐風梁ﾃﾞｰﾀが設定されています。\r\n" + again + "\r\n" +
+                  "柱個別検討ﾃﾞｰﾀが設定されています。\r\n" + again + "\r\n" +
                   "略軸組図の通りが設定されています。\r\n" + again + "\r\n" +
                   "基礎個別検討ﾃﾞｰﾀが設定されています。\r\n" + again);
     // Whatever the table holds, every kind the house holds is named.
@@ -267,7 +349,7 @@ TEST_F(PlanMoveTest, TheMoveQuestionNamesEveryPlacedRecordTheProjectHolds) {
         EXPECT_NE(question.find(std::string(k.name) + "が設定されています。"), std::string::npos)
             << k.key;
     }
-    EXPECT_GE(held, 5);
+    EXPECT_GE(held, 6);
 }
 
 }  // namespace

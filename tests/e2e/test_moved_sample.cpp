@@ -75,7 +75,7 @@ TEST_F(MovedSampleWalk, OntoTheLowerEdgeAndCalculated) {
 
 // A line of a project file with its Y positions moved by dy: the members,
 // the axis origin and the records that name a place (registered and wind
-// beams, foundation stretches, framing lines), as an older offset change
+// beams, foundation stretches, column checks, framing lines), as an older offset change
 // wrote a house whose axis 0 it put on y = 0.
 std::string MovedInY(const std::string& line, float dy, std::string& key) {
     const size_t eq = line.find('=');
@@ -109,6 +109,8 @@ std::string MovedInY(const std::string& line, float dy, std::string& key) {
     } else if (key == "WINDBEAM") {
         move(9);
         move(11);
+    } else if (key == "VQCOLMNG" && f.size() >= 25) {
+        move(24);
     } else if (key == "JIKUDATA") {
         for (std::string& e : f)
             if (e.starts_with("Y-"))
@@ -121,8 +123,8 @@ std::string MovedInY(const std::string& line, float dy, std::string& key) {
     return out;
 }
 
-// The house with a registered beam, a wind beam, foundation stretches,
-// framing lines and wind items, written by an older offset change with
+// The house with a registered beam, a wind beam, foundation stretches, a
+// column check, framing lines and wind items, written by an older offset change with
 // axis 0 on y = 0 (its south walls there): the open moves the whole plan
 // one module up, axis 0 with the walls on it and every record with its
 // member, and says so; the combined run finds what it finds where the
@@ -140,7 +142,7 @@ TEST_F(MovedSampleWalk, AHouseAnOlderOffsetChangeWroteOnYZero) {
         user().ExpectBox(
             "建物全体（部材・通り芯・補助線）を Y 方向に +0.910 m 移動しました（ﾓｼﾞｭｰﾙ単位の移動で、"
             "部材と通り芯の位置関係は変わりません）。\r\n梁個別検討ﾃﾞｰﾀ、耐風梁ﾃﾞｰﾀ、"
-            "基礎個別検討ﾃﾞｰﾀ、略軸組図の通りも、部材とともに移動しました。",
+            "基礎個別検討ﾃﾞｰﾀ、柱個別検討ﾃﾞｰﾀ、略軸組図の通りも、部材とともに移動しました。",
             QMessageBox::Ok);
         Start("\"" + file + "\"");
         user().ScriptDone();

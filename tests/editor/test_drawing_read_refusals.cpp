@@ -351,7 +351,7 @@ TEST_F(DrawingRefusalTest, MembersUpToWhatTheStoreHoldsAreReadEveryOne) {
 
 // A drawing read makes a new plan: none of the discarded plan's records
 // that name a place or a member stays (registered and wind beams,
-// foundation stretches, framing lines, wind items), and the box says what
+// foundation stretches, column checks, framing lines, wind items), and the box says what
 // went. A refused read keeps them all.
 TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords) {
     const auto counts = [] {
@@ -365,7 +365,7 @@ TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords
     ASSERT_NE(Document()->Kiso(), nullptr);
     Document()->Kiso()->AddData(groundBeam, 0);
     const std::vector<int> held = counts();
-    for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "JIKUDATA", "WIND_ZONEDATA"}) {
+    for (const char* key : {"VQGIRD", "WINDBEAM", "KISO2", "VQCOLMNG", "JIKUDATA", "WIND_ZONEDATA"}) {
         const auto& kinds = PlacedRecordKinds();
         const auto it = std::find_if(kinds.begin(), kinds.end(),
                                      [&](const PlacedRecordKind& k) { return k.key == key; });
@@ -387,7 +387,8 @@ TEST_F(DrawingRefusalTest, ADrawingReadKeepsNoneOfTheDiscardedPlansPlacedRecords
     for (const auto& a : Asked())
         if (a.text.starts_with(JwFile() + " を読み込みました。")) box = a.text;
     EXPECT_NE(box.find("読み込む前の平面の梁個別検討ﾃﾞｰﾀ、耐風梁ﾃﾞｰﾀ、基礎個別検討ﾃﾞｰﾀ、"
-                       "略軸組図の通り、風圧力用ﾃﾞｰﾀは、新しい平面の部材に合わないため削除しました。"),
+                       "柱個別検討ﾃﾞｰﾀ、略軸組図の通り、風圧力用ﾃﾞｰﾀは、新しい平面の部材に合わないため"
+                       "削除しました。"),
               std::string::npos)
         << box;
 }

@@ -17,7 +17,8 @@ TEST_F(FloorRigidityTest, OneLineLessAStairwell) {
     // deep inside it.
     Put(kind::kYukaGousei, 2, {Rec(1, 1, 5, 7, 2.0f, 1)});
     Put(kind::kKaidan, 2, {Rec(2, 3, 4, 4.82f)});
-    float avg = 0, width = 0;
+    float avg = 0;
+    double width = 0;
     EXPECT_NEAR(YukaGouseiLineValue(2, 1, 3, 3, avg, width), 4.18f, 1e-5);
     EXPECT_FLOAT_EQ(avg, 2.0f);
     EXPECT_NEAR(width, 4.18f, 1e-5);
@@ -39,7 +40,8 @@ TEST_F(FloorRigidityTest, StairwellInsideADiaphragm) {
 }
 
 TEST_F(FloorRigidityTest, NothingOnEitherLine) {
-    float avg = -1, width = 0;
+    float avg = -1;
+    double width = 0;
     EXPECT_EQ(YukaGouseiLineValue(2, 2, 3, 5, avg, width), 0.0f);
     EXPECT_EQ(avg, 0.0f);
     EXPECT_EQ(width, -9999.0f);
@@ -49,7 +51,8 @@ TEST_F(FloorRigidityTest, TwoLinesAndTheirItems) {
     // Lines A at y = 2 and B at y = 6. Member 1 ends exactly on A (meets
     // neither); member 2 reaches A only (3.0 kN/m, 4 m long in x).
     Put(kind::kYukaGousei, 2, {Rec(1, 0, 5, 2, 9.0f, 1), Rec(1, 1, 5, 4, 3.0f, 1)});
-    float avg = 0, width = 0;
+    float avg = 0;
+    double width = 0;
     int16_t c1 = 1, c2 = 0;
     std::vector<float> v1, l1, v2, l2;
     EXPECT_FLOAT_EQ(YukaGouseiLineValue(2, 2, 6, 2, avg, width, c1, c2, v1, l1, v2, l2), 4.0f);
@@ -78,7 +81,8 @@ TEST_F(FloorRigidityTest, PolygonDiaphragms) {
     p.y = {1, 1, 5};
     p.p1 = 2.5f;
     PolyMemberSet(kind::kGousei3, 2, 1, p);
-    float avg = 0, width = 0;
+    float avg = 0;
+    double width = 0;
     // One line x = 2.5 crosses it from y = 1 to y = 3.
     EXPECT_NEAR(YukaGouseiLineValue(2, 1, 2.5f, 2.5f, avg, width), 2.0f, 1e-4);
     EXPECT_FLOAT_EQ(avg, 2.5f);

@@ -232,6 +232,9 @@ TEST_F(AxisCoordTest, PolygonTransforms) {
     PolyRec p;
     p.x = {2.0f, 4.0f, 4.0f, 2.0f, 2.0f, 0, 0};  // closing copy in slot 4
     p.y = {2.0f, 2.0f, 3.0f, 3.0f, 2.0f, 0, 0};
+    p.area = 2.0f;  // as stored, with its centre
+    p.gx = 3.0f;
+    p.gy = 2.5f;
     PolyRec moved = p;
     PolyRecTransform(moved, 1.0f, 0.5f, CoordTransform::kMove);
     EXPECT_FLOAT_EQ(moved.x[4], 3.0f);
@@ -244,8 +247,11 @@ TEST_F(AxisCoordTest, PolygonTransforms) {
     PolyRecTransform(shifted, 4.0f, 0, CoordTransform::kShift, 1.0f);
     EXPECT_FLOAT_EQ(shifted.x[1], 5.0f);  // a vertex exactly at the position
     EXPECT_FLOAT_EQ(shifted.x[0], 2.0f);
-    EXPECT_EQ(shifted.area, 0.0f);  // area and centroid only on a move
-    EXPECT_EQ(shifted.gx, 0.0f);
+    // A shift that takes some vertices makes another outline: worked out
+    // again, 2 * 1 + 1 * 1 = 3 m² centred at x 3.5; a move keeps the
+    // stored area and carries the centre.
+    EXPECT_FLOAT_EQ(shifted.area, 3.0f);
+    EXPECT_FLOAT_EQ(shifted.gx, 3.5f);
     // All seven slots take part.
     PolyRec seven;
     seven.x = {1, 2, 3, 4, 5, 6, 7};

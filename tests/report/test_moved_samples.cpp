@@ -3,19 +3,23 @@
 // through each path that moves a house without asking the user to set data
 // again: written to a file outside the store's range and opened (the open's
 // own move), ｵﾌｾｯﾄ変更 in the session, ｵﾌｾｯﾄ変更 then save and reopen, and
-// through a file to the range's far edge, beyond it, and onto the lowest
-// position the store holds. Calculated and printed in every print type, it
-// says what it says where it stands: the combined run's findings and every
-// report line, line for line (the report prints positions from axis 0).
+// through a file to the range's far edge, beyond it, onto the lowest
+// position the store holds, and 900 m and 123.456 m further out (the open
+// moves it in by whole modules). Calculated and printed in every print
+// type, it says what it says where it stands: the combined run's findings
+// and every report line, line for line, with no line excepted (the report
+// prints positions from axis 0).
 //
-// The table CI walks takes three offsets for each house and path (and the
-// edges in both directions); ZEL_MOVED_FULL=1 walks every offset in X, in Y
-// and in both.
+// The table CI walks takes each of the offsets 0.001, 0.455, 0.91 and 2.73
+// once on every path, and every file path in both directions at once; the
+// full table, every offset in X, in Y and in both on every path, is
+//   ZEL_MOVED_FULL=1 build/test_report --gtest_filter='MovedHouseTest.*'
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +29,7 @@
 #include "common/numrules.h"
 #include "document/plan_move.h"
 #include "editor/bulk_commands.h"
+#include "editor/house_move.h"
 #include "model/axis_coord.h"
 #include "model/member_text.h"
 #include "page_guard_run.h"
@@ -239,7 +244,7 @@ std::string Unplaced(std::string t, const std::string& folder) {
     return t;
 }
 
-enum class Path { kOpen, kSession, kSessionSaved, kFarEdge, kBeyondEdge, kLowest };
+enum class Path { kOpen, kSession, kSessionSaved, kFarEdge, kBeyondEdge, kLowest, kFarOut, kOddOut };
 
 const char* PathName(Path p) {
     switch (p) {
@@ -255,6 +260,10 @@ const char* PathName(Path p) {
             return "file beyond the far edge";
         case Path::kLowest:
             return "file onto the lowest position";
+        case Path::kFarOut:
+            return "file 900 m out";
+        case Path::kOddOut:
+            return "file 123.456 m out";
     }
     return "";
 }
@@ -273,7 +282,7 @@ std::string MoveName(const Move& m) {
 }
 
 // The moves walked: every path with every offset in X, in Y and in both
-// (full), or three offsets each in one of them (CI).
+// (full), or each offset once and the file paths in both directions (CI).
 std::vector<Move> Moves(bool full) {
     std::vector<Move> moves;
     const double offsets[] = {0.001, 0.455, 0.91, 1.365, 2.73};
@@ -285,10 +294,11 @@ std::vector<Move> Moves(bool full) {
         } else {
             moves.push_back({p, 0.001, false, true});
             moves.push_back({p, 0.455, true, false});
+            moves.push_back({p, 0.91, true, true});
             moves.push_back({p, 2.73, true, true});
         }
     }
-    for (Path p : {Path::kFarEdge, Path::kBeyondEdge, Path::kLowest}) {
+    for (Path p : {Path::kFarEdge, Path::kBeyondEdge, Path::kLowest, Path::kFarOut, Path::kOddOut}) {
         if (full) {
             for (const auto& [x, y] : ways) moves.push_back({p, 0, x, y});
         } else {
@@ -296,81 +306,6 @@ std::vector<Move> Moves(bool full) {
         }
     }
     return moves;
-}
-
-// A line of a moved house's report that may print otherwise, and why: a
-// value worked out from absolute positions in single precision that lies at
-// a half of its last digit (near the range's far edge, within the step of a
-// single there). Each is named by its house and the line as the house
-// prints it where it stands.
-struct Named {
-    const char* house;  // the file name
-    const char* line;   // the whole line, as the house standing prints it, trimmed
-    const char* cause;
-};
-// The joint tension of the diaphragm check: Tn = |M'| / Lh with
-// M' = M - Me * x / S, the span S taken from the absolute positions of the
-// first and last axis.
-constexpr const char* kTn = "Tn of the last wall line lies at a half newton";
-// The strip footing's length L runs to the middle between neighbouring
-// columns, from their absolute positions: 1.5925 m.
-constexpr const char* kFootingL = "footing length L of 1.5925 m";
-// The quarter zones of the wall-balance check are a quarter of the depth
-// taken from absolute positions: 2.73 / 4 = 0.6825 m, and what follows.
-constexpr const char* kQuarter = "quarter-zone depth of 0.6825 m";
-// A wind item's centre is held as an absolute position: its moment
-// Qw * g' with g' taken back from the origin near 95 m lies within a
-// single's step of a half (23685.48).
-constexpr const char* kWindMoment = "wind moment near a half, centre taken back from 95 m";
-const Named kNamed[] = {
-    {"sample_2.vqh", "3599", kTn},
-    {"sample_2_gable_walls.vqh", "3599", kTn},
-    {"placed_records.vqh", "3599", kTn},
-    {"sample_3.vqh", "3789", kTn},
-    {"sample_3.vqh", "2825", kTn},
-    {"long_house.vqh", "19753", kTn},
-    {"long_house.vqh", "9523", kTn},
-    {"small_house.vqh", "438", kTn},
-    {"small_house.vqh",
-     "No. 1       3837   1.592   0.002     ---     ---   18047   0.006     ---     ---   18047   "
-     "0.006",
-     kFootingL},
-    {"small_house.vqh",
-     "No. 3       3837   1.593   0.002     ---     ---   18047   0.006   12363   0.004     ---     "
-     "---",
-     kFootingL},
-    {"small_house.vqh",
-     "No. 6       3837   1.592   0.002   12363   0.004     ---     ---     ---     ---   18047   "
-     "0.006",
-     kFootingL},
-    {"small_house.vqh",
-     "No. 8       3837   1.592   0.002   12363   0.004     ---     ---   12363   0.004     ---     "
-     "---",
-     kFootingL},
-    {"small_house.vqh", "0.682", kQuarter},
-    {"small_house.vqh", "0.683", kQuarter},
-    {"small_house.vqh", "ゾーン面積  3.640 * 0.682 = 2.482", kQuarter},
-    {"small_house.vqh", "ゾーン面積  3.640 * 0.683 = 2.486", kQuarter},
-    {"small_house.vqh", "必要壁量　  0.15 * 2.482 = 0.372", kQuarter},
-    {"small_house.vqh", "必要壁量　  0.15 * 2.486 = 0.373", kQuarter},
-    {"small_house.vqh", "壁量充足率  7.280 / 0.372 = 19.554 > 1.0", kQuarter},
-    {"small_house.vqh", "壁量充足率  7.280 / 0.373 = 19.523 > 1.0", kQuarter},
-    {"sample_3.vqh",
-     "ｶﾍﾞ                  1.850  1.012   0.765   5.460   1.450   1.450   7.917    8676   2.730   "
-     "23685",
-     kWindMoment},
-    {"sample_3.vqh", "17053           46554", kWindMoment},
-    {"sample_3.vqh", "1F  15.561   17053           46554", kWindMoment},
-    {"sample_3.vqh", "1F Total  30.849   47310          129154", kWindMoment},
-    {"sample_3.vqh", "gy = 129154 / 47310 = 2.730", kWindMoment},
-};
-
-bool NamedLine(const std::string& house, const std::string& standing) {
-    const size_t bar = standing.find("| ");
-    const std::string line = TrimText(bar == std::string::npos ? standing : standing.substr(bar + 2));
-    for (const Named& n : kNamed)
-        if (house == n.house && line == n.line) return true;
-    return false;
 }
 
 class MovedHouseTest : public ::testing::Test {
@@ -477,6 +412,12 @@ protected:
                 case Path::kLowest:
                     s[d] = 0.001 - lo[d];
                     break;
+                case Path::kFarOut:
+                    s[d] = 900;
+                    break;
+                case Path::kOddOut:
+                    s[d] = 123.456;
+                    break;
                 default:
                     break;
             }
@@ -497,7 +438,7 @@ protected:
             }
     }
 
-    void ExpectSame(const std::string& house, const Printed& standing, const Printed& moved) {
+    void ExpectSame(const Printed& standing, const Printed& moved) {
         ASSERT_EQ(moved.docs.size(), standing.docs.size()) << moved.asked;
         for (size_t i = 0; i < moved.docs.size(); ++i) {
             EXPECT_EQ(moved.docs[i].first, standing.docs[i].first);
@@ -507,10 +448,12 @@ protected:
         EXPECT_EQ(moved.asked, standing.asked);
         const std::vector<std::string> a = Texts(standing), b = Texts(moved);
         ASSERT_EQ(b.size(), a.size());
-        int shown = 0;
+        int differ = 0;
         for (size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i] && !NamedLine(house, a[i]) && ++shown <= 12)
-                ADD_FAILURE() << "standing: " << a[i] << "\nmoved:    " << b[i];
+            if (a[i] != b[i] && ++differ <= 12)
+                ADD_FAILURE() << "after:    " << (i > 0 ? a[i - 1] : "") << "\nstanding: " << a[i]
+                              << "\nmoved:    " << b[i];
+        EXPECT_EQ(differ, 0) << "report lines that differ";
     }
 
     // A house that calculates: it opens, with members.
@@ -559,7 +502,7 @@ protected:
                 }
             }
             ++walked_;
-            ExpectSame(name, standing, *moved);
+            ExpectSame(standing, *moved);
         }
     }
 
@@ -575,7 +518,11 @@ protected:
 TEST_F(MovedHouseTest, EveryHouseSaysTheSameWhereverItStands) {
     const char* full = std::getenv("ZEL_MOVED_FULL");
     const std::vector<Move> moves = Moves(full && *full == '1');
-    for (const std::string& house : ProjectFiles()) Walk(house, moves);
+    // ZEL_MOVED_HOUSE=<file name>: that house alone, to look at one.
+    const char* only = std::getenv("ZEL_MOVED_HOUSE");
+    for (const std::string& house : ProjectFiles())
+        if (!only || !*only || fs::path(house).filename() == only) Walk(house, moves);
+    if (only && *only) return;
     // Both samples and the houses of tests/data that calculate.
     EXPECT_GE(houses_, 5);
     std::string refused;
@@ -584,6 +531,117 @@ TEST_F(MovedHouseTest, EveryHouseSaysTheSameWhereverItStands) {
     RecordProperty("moves", walked_);
     std::printf("[ moved ] %d houses (%s), %d moves walked; refused by ｵﾌｾｯﾄ変更:\n%s", houses_,
                 names_.c_str(), walked_, refused.c_str());
+}
+
+// ---- each quantity, far out --------------------------------------------------
+
+// A line of a quantity worked out from positions, as the house prints it
+// where it stands (the hand calculation beside it), and a placement where
+// the step of a single is largest that put it on the other side of its last
+// digit while positions were taken from axis 0 in single precision.
+struct QuantityLine {
+    const char* quantity;
+    const char* house;  // under sample/ or tests/data/report
+    Path path;          // kFarEdge: the far side at 99.999 m; kFarOut: 900 m out
+    const char* line;   // "<print type>| <text>", the text trimmed
+};
+const QuantityLine kQuantityLines[] = {
+    // W = 640 * 7.28 * 5.46 = 25439.2 -> 25439 N at 5.46 / 2 = 2.730 m:
+    // 25439 * 2.73 = 69448.47 -> 69448.
+    {"moment arm of a weight", "sample_2.vqh", Path::kFarOut,
+     "一貫印刷| ﾔﾈ(1)            640       7.280       5.460                   25439       2.730       "
+     "69448"},
+    // The storey's moments over its weight, every weight of this house
+    // centred on Y 2.73.
+    {"centre of weight", "sample_2.vqh", Path::kFarOut,
+     "一貫印刷| gy = 369646 / 135401 = 2.730"},
+    // Ld = 4.0 * 1.82 = 7.28 at X = 7.28: Ld * X = 52.9984 -> 52.998,
+    // Ld * X^2 = 385.83 -> 386.
+    {"moment arm of a wall line", "sample_2.vqh", Path::kFarOut,
+     "一貫印刷| X8:4.0 * 1.820                                                 =   7.280    7.280   "
+     "52.998        386  1.000  1.000"},
+    {"centre of rigidity", "sample_2.vqh", Path::kFarOut,
+     "一貫印刷| 剛心         Ly = 54.655 / 20.020 = 2.730                  Lx = 52.998 / 14.560 = "
+     "3.640"},
+    // Qw = 8676 N at g = 2.730 m: 23685.48 -> 23685.
+    {"moment arm of a wind item", "sample_3.vqh", Path::kFarEdge,
+     "一貫印刷| ｶﾍﾞ                  1.850  1.012   0.765   5.460   1.450   1.450   7.917    8676   "
+     "2.730   23685"},
+    {"centre of wind", "sample_3.vqh", Path::kFarEdge, "一貫印刷| gy = 129154 / 47310 = 2.730"},
+    // The section between the axes 7.28 m apart: Q1' = -10799, Q2' = 10800
+    // cross zero at x0 = 7.28 * 10799 / 21599; M0 = -10799 * x0 / 2 =
+    // -19653.27004 over the joint depth 5.46 is 3599.500008 -> 3600.
+    {"span from the axes", "sample_2.vqh", Path::kFarOut, "一貫印刷| 3600"},
+    // Column 3 of the long side: half of 1.82 and half of 1.365 to its
+    // neighbours, 0.91 + 0.6825 = 1.5925 -> 1.592 (a half, to even).
+    {"footing half-span", "small_house.vqh", Path::kFarEdge,
+     "一貫印刷| No. 3       3837   1.592   0.002     ---     ---   18047   0.006   12363   0.004     "
+     "---     ---"},
+    // A quarter of the depth 2.73 from Y0: 0.6825, cut at 0.682 (a half, to
+    // even); 3.64 * 0.682 = 2.48248 -> 2.482; 0.15 * 2.482 = 0.3723 ->
+    // 0.372.
+    {"quarter-zone depth", "small_house.vqh", Path::kFarEdge,
+     "在来型印刷| ゾーン面積  3.640 * 0.682 = 2.482"},
+    {"quarter-zone depth", "small_house.vqh", Path::kFarEdge,
+     "在来型印刷| 必要壁量　  0.15 * 2.482 = 0.372"},
+};
+
+int LinesLike(const std::vector<std::string>& texts, const std::string& line) {
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+        const size_t bar = t.find("| ");
+        return bar != std::string::npos &&
+               t.substr(0, bar + 2) + TrimText(t.substr(bar + 2)) == line;
+    }));
+}
+
+TEST_F(MovedHouseTest, EachQuantityPrintsWhereTheStepIsLargestAsAtAxisZero) {
+    // The reports by house, where it stands and placed.
+    std::map<std::string, std::vector<std::string>> printed;
+    const auto texts = [&](const std::string& house,
+                           std::optional<Path> path) -> const std::vector<std::string>& {
+        const std::string key = house + " " + (path ? PathName(*path) : "standing");
+        if (auto it = printed.find(key); it != printed.end()) return it->second;
+        const std::string file =
+            Source() + (house.starts_with("sample_") ? "/sample/" : "/tests/data/report/") + house;
+        const std::string bytes = ReadFileBytes(file);
+        std::string placed = bytes;
+        if (path) {
+            OriginRead(bytes);
+            const std::array<double, 2> s = FileShiftOf(bytes, Move{*path, 0, true, true});
+            placed = FileShift(s[0], s[1]).Moved(bytes);
+        }
+        return printed[key] = Texts(PrintFile(Place(house, placed)));
+    };
+    for (const QuantityLine& q : kQuantityLines) {
+        SCOPED_TRACE(std::string(q.quantity) + ", " + q.house + " " + PathName(q.path));
+        const int standing = LinesLike(texts(q.house, std::nullopt), q.line);
+        EXPECT_GE(standing, 1) << "where it stands: " << q.line;
+        EXPECT_EQ(LinesLike(texts(q.house, q.path), q.line), standing) << q.line;
+    }
+}
+
+// One rule for a polygon's area on every move, as the open's move keeps
+// it: on 建物全体移動 to where the step of a single is largest the area
+// the file holds stays to the bit and the centre goes along. Worked out
+// again from the corners there, in single precision, the area differs in
+// its last digits.
+TEST_F(MovedHouseTest, APolygonKeepsItsStoredAreaWhenTheHouseMoves) {
+    const std::string bytes = ReadFileBytes(Source() + "/tests/data/report/polygon_house.vqh");
+    // The chamfered floor: 3.64 * 2.73 - 0.91 * 0.91 / 2 = 9.52315 m², its
+    // centre (3.7059, 3.1388) as the file holds it.
+    constexpr float area = 9.52315f;
+    EveryPrintTypeRun run(Source(), work.path());
+    CurrentAppType = 0;
+    ASSERT_EQ(run.w->AppFileOpen(Place("polygon_house.vqh", bytes)), 1);
+    const PolyRec before = gMembers.polys[kind::kEyuka3].At(1, 1);
+    EXPECT_EQ(before.area, area);
+    // The far corner from 5.46 to 99.89 m.
+    constexpr float d = 94.43f;
+    ASSERT_EQ(HouseMoveExec(d, d, CoordTransform::kMove, 0), 6);
+    const PolyRec after = gMembers.polys[kind::kEyuka3].At(1, 1);
+    EXPECT_EQ(after.area, area);
+    EXPECT_EQ(RoundHalfEven(static_cast<double>(after.gx) - before.gx, 4), RoundHalfEven(d, 4));
+    EXPECT_EQ(RoundHalfEven(static_cast<double>(after.gy) - before.gy, 4), RoundHalfEven(d, 4));
 }
 
 // The shifter above moves in a file what the document's move takes along:

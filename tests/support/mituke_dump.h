@@ -59,7 +59,7 @@ inline std::string WindItemDump() {
                        std::to_string(it.kubun) + " " + std::to_string(it.kai) + " " +
                        std::to_string(it.xy) + " " + std::to_string(it.houkou) + " " +
                        std::to_string(it.kata);
-                for (float v : {it.ab, it.w, it.h1, it.h2, it.c, it.g, it.depth})
+                for (float v : {it.ab, it.w, it.h1, it.h2, it.c, static_cast<float>(it.g), it.depth})
                     DumpNumber(out, v);
                 out += "\n";
             }
