@@ -46,7 +46,7 @@ bool NamesLine(const std::vector<std::string>& messages, size_t n) {
     return false;
 }
 
-std::string Joined(const std::vector<std::string>& messages) {
+std::string JoinedMessages(const std::vector<std::string>& messages) {
     std::string t;
     for (const std::string& m : messages) t += m + " / ";
     return t;
@@ -174,15 +174,15 @@ protected:
     // What the open of `lines` saves; "" (and a failure) when it does not open.
     std::string SaveOf(const std::vector<std::string>& lines) {
         const Opened o = Open(lines);
-        EXPECT_TRUE(o.ok) << Joined(o.said);
+        EXPECT_TRUE(o.ok) << JoinedMessages(o.said);
         return o.saved;
     }
     // A saved file opened again names nothing and shows no box; its save is
     // the same.
     void ReopensAsSaved(const Opened& first, const std::string& what) {
         const Opened again = OpenPath(first.savedPath);
-        ASSERT_TRUE(again.ok) << what << ": " << Joined(again.said);
-        EXPECT_TRUE(again.said.empty()) << what << ": " << Joined(again.said);
+        ASSERT_TRUE(again.ok) << what << ": " << JoinedMessages(again.said);
+        EXPECT_TRUE(again.said.empty()) << what << ": " << JoinedMessages(again.said);
         EXPECT_EQ(again.boxes, 0u) << what;
         EXPECT_TRUE(SameSave(again.saved, first.saved)) << what;
     }
@@ -261,7 +261,7 @@ TEST_F(OpenKeepsTest, ValuesNoFieldHoldsAreNamedOrKept) {
                 }
                 EXPECT_TRUE(NamesLine(o.said, set[0].line + 1))
                     << set[0].key << " field " << set[0].field + 1
-                    << ": refused without naming its line: " << Joined(o.said);
+                    << ": refused without naming its line: " << JoinedMessages(o.said);
                 ++named;
                 return;
             }
@@ -336,8 +336,8 @@ TEST_F(OpenKeepsTest, ANamedLineLeavesNothingOfItself) {
             std::vector<std::string> lines = house;
             lines[i] = WithField(lines[i], j, "1e39");
             const Opened o = Open(lines);
-            ASSERT_TRUE(o.ok) << Joined(o.said);
-            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "field " << j + 1 << ": " << Joined(o.said);
+            ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "field " << j + 1 << ": " << JoinedMessages(o.said);
             EXPECT_TRUE(SameSave(o.saved, saveWithout(Without(house, i), "row " + std::to_string(i))))
                 << "field " << j + 1;
             ++valued;
@@ -348,14 +348,14 @@ TEST_F(OpenKeepsTest, ANamedLineLeavesNothingOfItself) {
         std::vector<std::string> lines = house;
         lines[i] = Lower(key) + lines[i].substr(eq);
         const Opened o = Open(lines);
-        ASSERT_TRUE(o.ok) << Joined(o.said);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
         const FileKeyInfo* general = FileKeyAnyCase(key);
         if (general && general->part == FileKeyPart::kGeneral) {
             // Read, by the general part's reader alone.
-            EXPECT_FALSE(NamesLine(o.said, i + 1)) << Joined(o.said);
+            EXPECT_FALSE(NamesLine(o.said, i + 1)) << JoinedMessages(o.said);
             ReopensAsSaved(o, "in lower case");
         } else {
-            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "in lower case: " << Joined(o.said);
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << "in lower case: " << JoinedMessages(o.said);
             EXPECT_TRUE(
                 SameSave(o.saved, saveWithout(WithoutList(house, i), "list " + std::to_string(i))))
                 << "in lower case";
@@ -392,8 +392,8 @@ TEST_F(OpenKeepsTest, LinesNamedAsNotReadAreNotRead) {
         std::vector<std::string> lines = house;
         lines[i] = c.line;
         const Opened o = Open(lines);
-        ASSERT_TRUE(o.ok) << Joined(o.said);
-        EXPECT_TRUE(NamesLine(o.said, i + 1)) << Joined(o.said);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, i + 1)) << JoinedMessages(o.said);
         EXPECT_TRUE(SameSave(o.saved, SaveOf(Without(house, i))));
         ReopensAsSaved(o, c.line);
     }
@@ -402,7 +402,7 @@ TEST_F(OpenKeepsTest, LinesNamedAsNotReadAreNotRead) {
     lines.insert(lines.begin() + 8, "NOSUCHKEY =1,2");
     const Opened o = Open(lines);
     ASSERT_TRUE(o.ok);
-    EXPECT_TRUE(NamesLine(o.said, 9)) << Joined(o.said);
+    EXPECT_TRUE(NamesLine(o.said, 9)) << JoinedMessages(o.said);
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
@@ -441,8 +441,8 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
         std::vector<std::string> lines = house;
         lines[c.line] = WithField(lines[c.line], c.field, c.value);
         const Opened o = Open(lines);
-        ASSERT_TRUE(o.ok) << Joined(o.said);
-        EXPECT_TRUE(NamesLine(o.said, c.line + 1)) << Joined(o.said);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, c.line + 1)) << JoinedMessages(o.said);
         EXPECT_TRUE(SameSave(o.saved, c.line == column ? withoutColumn : withoutFloor));
     }
     // A second OFFSET line: the first holds.
@@ -450,8 +450,8 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     const size_t offset = LineOf(house, "OFFSET");
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(offset) + 1, "OFFSET = 2.73,2.73");
     const Opened o = Open(lines);
-    ASSERT_TRUE(o.ok) << Joined(o.said);
-    EXPECT_TRUE(NamesLine(o.said, offset + 2)) << Joined(o.said);
+    ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+    EXPECT_TRUE(NamesLine(o.said, offset + 2)) << JoinedMessages(o.said);
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
@@ -464,7 +464,7 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
 TEST_F(OpenKeepsTest, AColumnRecordMovesOnceWithThePlan) {
     const Opened o = OpenPath(std::string(ZEL_TEST_DATA) +
                                    "/../../fuzz/seeds/project_reader/column_record_origin0.vqh");
-    ASSERT_TRUE(o.ok) << Joined(o.said);
+    ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
     const auto records = RowsOf(o.saved, "VQCOLMNG");
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].size(), 26u);
@@ -541,7 +541,7 @@ TEST_F(OpenKeepsTest, MovedPlansWithEveryPlacedRecordAreFixedPoints) {
             const Opened o = Open(variant);
             // The open moves the plan by whole modules until axis 0 lies
             // above 0.
-            ASSERT_TRUE(o.ok) << Joined(o.said);
+            ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
             ++tried;
             ReopensAsSaved(o, path + " with " + offset);
             // A column record where its column is.
