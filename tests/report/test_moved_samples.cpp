@@ -656,8 +656,8 @@ TEST_F(MovedHouseTest, APolygonKeepsItsStoredAreaWhenTheOpenMovesIt) {
         const std::array<double, 2> s = FileShiftOf(bytes, Move{path, 0, true, true});
         EveryPrintTypeRun run(Source(), work.path());
         CurrentAppType = 0;
-        ASSERT_EQ(run.w->AppFileOpen(Place("polygon_house.vqh", FileShift(s[0], s[1]).Moved(bytes))),
-                  1);
+        const std::string file = Place("polygon_house.vqh", FileShift(s[0], s[1]).Moved(bytes));
+        ASSERT_EQ(run.w->AppFileOpen(file), 1);
         const PolyRec r = gMembers.polys[kind::kEyuka3].At(1, 1);
         EXPECT_EQ(r.area, 9.52315f);
         EXPECT_EQ(RoundHalfEven(static_cast<double>(r.gx) - r.x[0], 4), 1.8859);
