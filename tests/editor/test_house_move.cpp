@@ -44,7 +44,12 @@ TEST_F(HouseMoveTest, MoveCarriesEveryKindButRoofPlanes) {
     PolyRec roof;  // vertex slots of a roof plane hold ridge numbers
     roof.x = {1, 2, 3, 0, 0, 0, 0};
     PolyMemberSet(kind::kYanemem, 2, 1, roof);
-    PolyMemberSet(kind::kYuka3, 2, 1, Poly({{2, 2}, {4, 2}, {4, 4}}));
+    // The triangle's stored area and centre: 2 m² at (10/3, 8/3).
+    PolyRec floor = Poly({{2, 2}, {4, 2}, {4, 4}});
+    floor.area = 2;
+    floor.gx = 10.0f / 3;
+    floor.gy = 8.0f / 3;
+    PolyMemberSet(kind::kYuka3, 2, 1, floor);
 
     ASSERT_EQ(HouseMoveExec(1.0f, 0.5f, CoordTransform::kMove, 1), 6);
     const auto& p = gMembers.plain;
@@ -60,7 +65,7 @@ TEST_F(HouseMoveTest, MoveCarriesEveryKindButRoofPlanes) {
     EXPECT_FLOAT_EQ(gMembers.polys[kind::kYanemem].At(2, 1).x[1], 2);
     const PolyRec& f = gMembers.polys[kind::kYuka3].At(2, 1);
     EXPECT_FLOAT_EQ(f.x[2], 5);
-    EXPECT_FLOAT_EQ(f.area, 2);  // area and centroid again on a move
+    EXPECT_FLOAT_EQ(f.area, 2);  // the stored area kept, the centre carried
     EXPECT_NEAR(f.gx, 4.3333f, 1e-4);
     EXPECT_NEAR(f.gy, 3.1667f, 1e-4);
     EXPECT_EQ(gModel.DataChangedState, 2);
@@ -76,7 +81,9 @@ TEST_F(HouseMoveTest, ShiftByAnySpacing) {
     const PolyRec& f = gMembers.polys[kind::kYuka3].At(2, 1);
     EXPECT_FLOAT_EQ(f.x[1], 15.05f);  // a vertex at the position itself
     EXPECT_FLOAT_EQ(f.x[0], 2);
-    EXPECT_EQ(f.area, 0);  // not recomputed by a shift
+    // Only some corners moved: a new outline, its area worked out again
+    // (13.05 * 2 / 2 = 13.05).
+    EXPECT_NEAR(f.area, 13.05, 1e-4);
 }
 
 TEST_F(HouseMoveTest, OtherCalculationsAreWarnedOf) {

@@ -71,8 +71,12 @@ TEST_F(ProjectSwitchTest, AFailedOpenLeavesTheWindSwitchesOfTheOpenProject) {
     ASSERT_NE(gWindForce.windWindHoukou, 0);
     ASSERT_NE(gWindForce.reiWindHoukou, 0);
     platform.messages->Clear();
+    const int16_t edition = CurrentAppType;
     CurrentAppType = 0;
     EXPECT_NE(w->AppFileOpen(DataPath("project/truncated.vqh")), 1);
+    // The edition the three-storey project is open in (cleared above only
+    // for the open): under another the save refuses its third storey.
+    CurrentAppType = edition;
     EXPECT_FALSE(platform.messages->asked().empty());
     EXPECT_NE(gWindForce.windWindHoukou, 0);
     EXPECT_NE(gWindForce.reiWindHoukou, 0);

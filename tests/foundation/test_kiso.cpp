@@ -299,10 +299,10 @@ TEST_F(KisoTest, ProjectKeepsTheFoundationLines) {
     EXPECT_EQ(K().KisoTMcheck(), 0);  // read after the refused line
     EXPECT_EQ(SaveAs("after.vqh"), reference);
 
-    // Records of a kind outside 0..4 or with too few fields open, and no
-    // count or list takes them.
+    // A record of a kind outside 0..4 is named and not read; one with too
+    // few fields opens, and no count or list takes it.
     ASSERT_EQ(ProjectOpenFile(House("odd.vqh", {{"KISOTM", "1\r\nKISO2 =9,0,1\r\n =3"}})), -1);
-    EXPECT_EQ(K().AddCount(), 2);
+    EXPECT_EQ(K().AddCount(), 1);
     VQKiso::AddDataTable list;
     EXPECT_EQ(K().AddDataList(list, 0), 1);
     EXPECT_EQ(K().OptionVtCount(), 1);

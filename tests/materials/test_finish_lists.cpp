@@ -43,8 +43,10 @@ TEST(FinishLists, FloorRowChecks) {
     EXPECT_EQ(flor.JisinLoad(1), 152);
     flor.Add(" 板張,1,1,1,1,,0");
     EXPECT_EQ(flor.Count(), 1);
-    // A load beyond 16 bits is not stored, the rest of the row is.
+    // A load beyond 16 bits refuses the row; a field with no number is 0.
     flor.Add("床,40000,abc,1e3,2,,0");
+    EXPECT_EQ(flor.Count(), 1);
+    flor.Add("床,0,abc,1e3,2,,0");
     ASSERT_EQ(flor.Count(), 2);
     EXPECT_EQ(flor.SlabLoad(2), 0);
     EXPECT_EQ(flor.FrameLoad(2), 0);

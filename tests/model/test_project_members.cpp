@@ -266,7 +266,7 @@ TEST_F(ProjectMembersTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
 TEST_F(ProjectMembersTest, FailedReadLeavesTheModelAsItWas) {
     MemberSet(kind::kColm, 2, 1, Rec(5, 5));
     gModel.AxisOrigin[0] = 7;
-    for (const char* name : {"projfile/huge_dim.vqh", "projfile/number_past_dim.vqh"}) {
+    for (const char* name : {"projfile/huge_dim.vqh"}) {
         MemberReadReport rep;
         EXPECT_EQ(MemberPartRead(DataPath(name), &rep), -1) << name;
         EXPECT_FALSE(rep.error.empty());
@@ -275,6 +275,14 @@ TEST_F(ProjectMembersTest, FailedReadLeavesTheModelAsItWas) {
         EXPECT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.0f);
         EXPECT_EQ(gMembers.plain[kind::kGird].Capacity(), 10);
         EXPECT_FLOAT_EQ(gModel.AxisOrigin[0], 7);
+    }
+    {
+        // A number past the array is named and its line left; the rest reads.
+        MemberReadReport past;
+        EXPECT_EQ(MemberPartRead(DataPath("projfile/number_past_dim.vqh"), &past), 1);
+        ASSERT_EQ(past.skipped.size(), 1u);
+        EXPECT_NE(past.skipped[0].find("5 行目"), std::string::npos) << past.skipped[0];
+        EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 0.91f);
     }
     MemberReadReport rep;
     MemberPartRead(DataPath("projfile/huge_dim.vqh"), &rep);
