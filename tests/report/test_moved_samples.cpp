@@ -644,6 +644,27 @@ TEST_F(MovedHouseTest, APolygonKeepsItsStoredAreaWhenTheHouseMoves) {
     EXPECT_EQ(RoundHalfEven(static_cast<double>(after.gy) - before.gy, 4), RoundHalfEven(d, 4));
 }
 
+// The same rule on the open's move: the file written 900 m out, which the
+// open brings in by whole modules, holds the area 9.52315 and the centre
+// 1.8859 and 1.3188 from the first corner (3.7059 - 1.82, 3.1388 - 1.82);
+// the open keeps them as the file holds them.
+TEST_F(MovedHouseTest, APolygonKeepsItsStoredAreaWhenTheOpenMovesIt) {
+    const std::string bytes = ReadFileBytes(Source() + "/tests/data/report/polygon_house.vqh");
+    OriginRead(bytes);
+    for (Path path : {Path::kFarOut, Path::kOddOut, Path::kBeyondEdge}) {
+        SCOPED_TRACE(PathName(path));
+        const std::array<double, 2> s = FileShiftOf(bytes, Move{path, 0, true, true});
+        EveryPrintTypeRun run(Source(), work.path());
+        CurrentAppType = 0;
+        const std::string file = Place("polygon_house.vqh", FileShift(s[0], s[1]).Moved(bytes));
+        ASSERT_EQ(run.w->AppFileOpen(file), 1);
+        const PolyRec r = gMembers.polys[kind::kEyuka3].At(1, 1);
+        EXPECT_EQ(r.area, 9.52315f);
+        EXPECT_EQ(RoundHalfEven(static_cast<double>(r.gx) - r.x[0], 4), 1.8859);
+        EXPECT_EQ(RoundHalfEven(static_cast<double>(r.gy) - r.y[0], 4), 1.3188);
+    }
+}
+
 // The shifter above moves in a file what the document's move takes along:
 // a record kind added to the one table is added here too.
 TEST(MovedHouseShift, MovesTheRecordsTheDocumentMoves) {
