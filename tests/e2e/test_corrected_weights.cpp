@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/forms/frmcadin.h"
 #include "../print/pdf_tools.h"
+#include "editor/forms/frmcadin.h"
 #include "end_to_end.h"
 #include "platform/encoding.h"
 #include "test_support.h"
@@ -47,12 +47,27 @@ protected:
         const std::string zone = "EZONE =一般地域,1,1,0.2";
         const size_t at = text.find(zone);
         EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at, zone.size(), "EZONE =一般地域,5," + zs + ",0.2");
+        if (at != std::string::npos)
+            text.replace(at, zone.size(), "EZONE =一般地域,5," + zs + ",0.2");
         const std::string folder = HomeFile("地域係数");
         fs::create_directories(folder);
         const std::string file = folder + "/" + name;
         test::WriteFileBytes(file, Utf8ToCp932(text).text);
         return file;
+    }
+
+    // One phase: the project started from the command line, printed to pdf
+    // through the menu, ended without saving.
+    void PrintedPhase(const char* what, const std::string& project, const std::string& pdf) {
+        Phase(1, what, [this, project, pdf] {
+            Start("\"" + project + "\"");
+            user().ScriptDone();
+            user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
+            ReportToPdf(pdf);
+            ASSERT_TRUE(fs::exists(pdf));
+            user().ExpectBox("を保存しますか", QMessageBox::No);
+            Quit();
+        });
     }
 };
 
@@ -129,19 +144,12 @@ TEST_F(EndToEndCorrectedWeights, ZeroSeismicForceFailsEachStoreyByName) {
 // storey whose corrected weight is below.
 TEST_F(EndToEndCorrectedWeights, TheReportSaysWhichWeightsItUsed) {
     const std::string pdf = HomeFile("補正重量/十分の一 計算書.pdf");
-    Phase(1, "HOSEIWEIGHT =13540,5156 printed", [&] {
-        Start("\"" + WithLine("十分の一.vqh", "HOSEIWEIGHT =13540,5156") + "\"");
-        user().ScriptDone();
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        ReportToPdf(pdf);
-        ASSERT_TRUE(fs::exists(pdf));
-        user().ExpectBox("を保存しますか", QMessageBox::No);
-        Quit();
-    });
+    PrintedPhase("HOSEIWEIGHT =13540,5156 printed",
+                 WithLine("十分の一.vqh", "HOSEIWEIGHT =13540,5156"), pdf);
     AfterPhases("the report", [&] {
         ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
-        const std::string line =
-            Squeezed("補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)");
+        const std::string line = Squeezed(
+            "補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)");
         int chapters = 0;
         std::string result;
         for (const std::string& p : PdfPageTexts(pdf)) {
@@ -166,15 +174,7 @@ TEST_F(EndToEndCorrectedWeights, TheReportSaysWhichWeightsItUsed) {
 // 0.80 alone.
 TEST_F(EndToEndCorrectedWeights, ATypedZoneFactorSaysWhatTheCalculationTakes) {
     const std::string pdf = HomeFile("地域係数/Zs 計算書.pdf");
-    Phase(1, "EZONE index 5, factor 0.8, printed", [&] {
-        Start("\"" + WithZone("特別地域.vqh", "0.8") + "\"");
-        user().ScriptDone();
-        user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        ReportToPdf(pdf);
-        ASSERT_TRUE(fs::exists(pdf));
-        user().ExpectBox("を保存しますか", QMessageBox::No);
-        Quit();
-    });
+    PrintedPhase("EZONE index 5, factor 0.8, printed", WithZone("特別地域.vqh", "0.8"), pdf);
     AfterPhases("the report", [&] {
         ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
         const std::string typed = "Zs=0.80", note = "(計算では1.00)";
@@ -182,7 +182,8 @@ TEST_F(EndToEndCorrectedWeights, ATypedZoneFactorSaysWhatTheCalculationTakes) {
         std::string pages;
         for (const std::string& p : PdfPageTexts(pdf)) {
             const std::string s = Squeezed(p);
-            for (std::size_t at = s.find(typed); at != std::string::npos; at = s.find(typed, at + 1)) {
+            for (std::size_t at = s.find(typed); at != std::string::npos;
+                 at = s.find(typed, at + 1)) {
                 if (s.compare(at + typed.size(), note.size(), note) == 0) {
                     ++noted;
                 } else {
