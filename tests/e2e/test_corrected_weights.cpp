@@ -71,7 +71,7 @@ protected:
     }
 };
 
-std::string Squeezed(const std::string& s) {
+std::string Blankless(const std::string& s) {
     std::string out;
     for (const char c : s)
         if (c != ' ' && c != '\n') out += c;
@@ -148,12 +148,12 @@ TEST_F(EndToEndCorrectedWeights, TheReportSaysWhichWeightsItUsed) {
                  WithLine("十分の一.vqh", "HOSEIWEIGHT =13540,5156"), pdf);
     AfterPhases("the report", [&] {
         ZEL_NEEDS(test::HaveTool("pdftotext"), "pdftotext missing");
-        const std::string line = Squeezed(
+        const std::string line = Blankless(
             "補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)");
         int chapters = 0;
         std::string result;
         for (const std::string& p : PdfPageTexts(pdf)) {
-            const std::string s = Squeezed(p);
+            const std::string s = Blankless(p);
             if (s.find("計算処理結果") != std::string::npos) {
                 result += s;
                 continue;
@@ -181,7 +181,7 @@ TEST_F(EndToEndCorrectedWeights, ATypedZoneFactorSaysWhatTheCalculationTakes) {
         int noted = 0, alone = 0;
         std::string pages;
         for (const std::string& p : PdfPageTexts(pdf)) {
-            const std::string s = Squeezed(p);
+            const std::string s = Blankless(p);
             for (std::size_t at = s.find(typed); at != std::string::npos;
                  at = s.find(typed, at + 1)) {
                 if (s.compare(at + typed.size(), note.size(), note) == 0) {

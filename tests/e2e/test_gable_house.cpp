@@ -119,7 +119,7 @@ const std::vector<PlanStroke> kGableWallStrokes = {
 
 // Without blanks and line breaks: a text compared across the report's
 // wrapping and padding.
-std::string Squeezed(std::string s) {
+std::string WalkSqueezed(std::string s) {
     std::erase_if(s, [](char c) { return c == '\n' || c == '\r'; });
     return test::report_text::Squeezed(s);
 }
@@ -329,7 +329,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         for (const std::string& p : pages) all += p;
         // The gable's triangles are in the projected areas.
         EXPECT_NE(all.find("補ｶﾍﾞ"), std::string::npos);
-        const std::string squeezed = Squeezed(all);
+        const std::string squeezed = WalkSqueezed(all);
 
         // No case of rafters or purlins was entered: the result page says
         // which standard values were checked and where cases are set. The
@@ -344,7 +344,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
                                     pages[i].find("計算処理結果") != std::string::npos);
             if (inResult) resultPages += pages[i];
         }
-        const std::string result = Squeezed(resultPages);
+        const std::string result = WalkSqueezed(resultPages);
         ASSERT_FALSE(result.empty());
         for (const std::string& check :
              {std::string("確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく、標準の値 (スパン L = "
@@ -352,17 +352,17 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
               std::string("確認: 母屋 [ 標準母屋 ] は検討ケースの入力がなく、標準の値 (スパン L = "
                           "1.820 m, 垂木スパン L = 1.365 m) で検定しています (計算(C) → 部材計算(M) "
                           "→ 母屋(M) で")})
-            EXPECT_NE(result.find(Squeezed(check)), std::string::npos) << check << "\n" << result;
+            EXPECT_NE(result.find(WalkSqueezed(check)), std::string::npos) << check << "\n" << result;
 
         // The ground beams' shear finding names below it the beams it is
         // about, as the data check names a member.
         const std::string shear =
             "●地中梁の短期せん断応力度が許容せん断応力度を超えている個所があります。要個別検討";
         int named = 0;
-        for (size_t at = result.find(Squeezed(shear)); at != std::string::npos;
-             at = result.find(Squeezed(shear), at + 1)) {
-            EXPECT_EQ(result.compare(at + Squeezed(shear).size(), Squeezed("1階 梁:No.").size(),
-                                     Squeezed("1階 梁:No.")),
+        for (size_t at = result.find(WalkSqueezed(shear)); at != std::string::npos;
+             at = result.find(WalkSqueezed(shear), at + 1)) {
+            EXPECT_EQ(result.compare(at + WalkSqueezed(shear).size(), WalkSqueezed("1階 梁:No.").size(),
+                                     WalkSqueezed("1階 梁:No.")),
                       0)
                 << result.substr(at, 300);
             ++named;
@@ -383,7 +383,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         ASSERT_NE(roof, std::string::npos) << squeezed.substr(block, 2000);
         const size_t loadAt = squeezed.rfind(load, roof);
         EXPECT_TRUE(loadAt != std::string::npos && loadAt > block) << squeezed.substr(block, 2000);
-        EXPECT_EQ(squeezed.find(Squeezed("屋根の負担巾")), std::string::npos);
+        EXPECT_EQ(squeezed.find(WalkSqueezed("屋根の負担巾")), std::string::npos);
         User::Keys(&Window(), Qt::Key_S, Qt::ControlModifier);
         user().ScriptDone();
         Quit();
