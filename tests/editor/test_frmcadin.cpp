@@ -781,6 +781,8 @@ TEST_F(FrmCadInTest, RunLinesLookAsTheBoxWouldShowThemAndLetTheBoxAnswer) {
     ASSERT_TRUE(form->RunLines()->isVisible());
     form->Core().CrossOffMode(0);
     ASSERT_EQ(form->Core().EditMode(), 0);
+    if (const char* dir = std::getenv("ZEL_SCREENSHOT_DIR"))
+        form->grab().save(QString(dir) + "/run_lines_over_message_box.png");
     QTest::mouseClick(view, Qt::LeftButton, {}, form->RunLines()->geometry().center());
     EXPECT_EQ(form->Core().EditMode(), 1);
     // The box's own text takes the place of the lines.
@@ -790,6 +792,8 @@ TEST_F(FrmCadInTest, RunLinesLookAsTheBoxWouldShowThemAndLetTheBoxAnswer) {
     EXPECT_EQ(form->txtMsg->toPlainText(), "十字ｶｰｿﾙの復活は、ここをｸﾘｯｸしてください。");
     JobMsgEnd();
     EXPECT_EQ(form->txtMsg->toPlainText(), "");
+    if (const char* dir = std::getenv("ZEL_SCREENSHOT_DIR"))
+        form->grab().save(QString(dir) + "/run_lines_after_run.png");
 }
 
 }  // namespace
