@@ -221,7 +221,7 @@ TEST_F(PageGuardTest, DiaphragmFailingInTwoSpansEveryPrintType) {
     }
 }
 
-// The pull-out table of 5.7 as printed: its rows by page (each row its
+// The pull-out table as printed: its rows by page (each row its
 // cells left to right), the header rows, the findings in red.
 struct PullOutPages {
     struct Row {
@@ -397,6 +397,12 @@ TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
             }
         }
         EXPECT_EQ(told, 1u);
+        // And nowhere else in the chapters.
+        std::size_t anywhere = 0;
+        report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            anywhere += p < report_text::ResultPage(doc) && report_text::Trimmed(t.text) == finding;
+        });
+        EXPECT_EQ(anywhere, 1u);
 
         // 1F's table starts a page of its own; on that page its rows and the
         // finding below them (as far below the last row as it is printed, a
