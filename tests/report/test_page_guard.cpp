@@ -420,6 +420,35 @@ TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
     }
 }
 
+// The two-storey sample with the pull-out worked out by the detailed method
+// (by wall line, with the lever arm of the storeys above): every page of
+// every print type guarded, the name of each wall line apart from its
+// working, and each lever arm "H上 = ΣMmq / Qmq" worked out as printed.
+TEST_F(PageGuardTest, DetailedPullOutMethodEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("detailed.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"), [](const std::string& l) {
+                       const std::string standard = "CALCDATA1 =,0,3, 1, 1, 0, 0,0,1, 0, 0,1,0,0";
+                       return l == standard ? standard.substr(0, standard.size() - 3) + "1,0" : l;
+                   }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("detailed", docs);
+    KeepPdfs("detailed", docs);
+    ASSERT_EQ(docs[0].first, "一貫印刷");
+    int arms = 0;
+    report_text::EachText(docs[0].second, [&](std::size_t, const PrintTextItem& t) {
+        const std::string s = report_text::Trimmed(t.text);
+        if (!s.starts_with("H上 = ")) return;
+        double m = 0, q = 0, h = 0;
+        ASSERT_EQ(std::sscanf(s.c_str() + std::string("H上 = ").size(), "%lf / %lf = %lf", &m, &q, &h), 3) << s;
+        EXPECT_NEAR(h, m / q, 0.0005) << s;
+        ++arms;
+    });
+    EXPECT_GT(arms, 0);
+}
+
 // The one-storey house moved 9.1 m along X after it was opened (as the
 // whole-building move does, its extent not worked out again): 12.74 m wide,
 // it gets the outline plan in 1.(1), in its first print as in the one
