@@ -2,8 +2,8 @@
 // check before every calculation and print (document/design_value_check.h).
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,25 +28,32 @@ std::string UpperKey(std::string_view key) {
 }
 
 // The lines of the general part and the calculation sections as a save
-// would write them now, by key (upper case), each as its fields.
-using StoredLines = std::unordered_map<std::string, std::vector<std::vector<std::string>>>;
+// would write them now, by key (upper case), each as the text after its
+// "=", a view into the walk's one text; fields are split where they are
+// read.
+using StoredLines = std::unordered_map<std::string, std::vector<std::string_view>>;
 
-StoredLines StoredLinesOf(VQdezeDado& doc) {
-    std::string text;
+void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
     if (doc.Gene()) doc.Gene()->SaveText(text);
     doc.CalcSectionsSaveText(text);
-    std::vector<std::string> lines;
-    SplitLines(text, lines);
-    StoredLines out;
+    const std::string_view all(text);
     std::string key;
-    for (const std::string& l : lines) {
+    const auto line = [&](std::string_view l) {
         const size_t eq = l.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string k = TrimText(l.substr(0, eq));
+        if (eq == std::string_view::npos) return;
+        const std::string k = TrimText(std::string(l.substr(0, eq)));
         if (!k.empty()) key = UpperKey(k);
-        out[key].push_back(SplitFields(l.substr(eq + 1)));
+        out[key].push_back(l.substr(eq + 1));
+    };
+    // Lines end at CR, LF or CR LF.
+    size_t start = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        line(all.substr(start, i - start));
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    return out;
+    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
@@ -54,30 +61,43 @@ class WalkLines {
 public:
     explicit WalkLines(VQdezeDado& doc) : doc_(doc) {}
     const StoredLines& Get() {
-        if (!lines_) lines_ = StoredLinesOf(doc_);
-        return *lines_;
+        if (!made_) {
+            made_ = true;
+            StoredLinesOf(doc_, text_, lines_);
+        }
+        return lines_;
     }
 
 private:
     VQdezeDado& doc_;
-    std::optional<StoredLines> lines_;
+    bool made_ = false;
+    std::string text_;
+    StoredLines lines_;
 };
 
 // Fields first..last of every line of the entry's key.
 void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& out) {
     const auto it = lines.find(UpperKey(e.key));
     if (it == lines.end()) return;
-    const std::vector<std::vector<std::string>>& rows = it->second;
+    const std::vector<std::string_view>& rows = it->second;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const int last = e.last == 0 ? static_cast<int>(rows[r].size()) : e.last;
-        for (int f = e.first; f <= last && f <= static_cast<int>(rows[r].size()); ++f) {
-            const std::string& text = rows[r][static_cast<size_t>(f - 1)];
-            if (TrimText(text).empty()) continue;
-            out.AddText(text, [&] {
-                std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
-                if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
-                return name;
-            });
+        const std::string_view row = rows[r];
+        size_t start = 0;
+        for (int f = 1; e.last == 0 || f <= e.last; ++f) {
+            const size_t comma = row.find(',', start);
+            const size_t end = comma == std::string_view::npos ? row.size() : comma;
+            if (f >= e.first) {
+                const std::string text(row.substr(start, end - start));
+                if (!TrimText(text).empty()) {
+                    out.AddText(text, [&] {
+                        std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
+                        if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
+                        return name;
+                    });
+                }
+            }
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
         }
     }
 }
