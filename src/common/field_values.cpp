@@ -1,6 +1,7 @@
 #include "common/field_values.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/numrules.h"
@@ -35,6 +36,14 @@ double FieldSink::TextValue(const std::string& text, std::string& trimmed) {
     // A plain decimal the conversion takes whole is the number IsNumeric
     // and Val would find, with one conversion instead of three.
     if (PlainDecimal(trimmed)) {
+        // A whole number of up to fifteen digits is exact in a double.
+        const bool sign = trimmed[0] == '+' || trimmed[0] == '-';
+        if (trimmed.find('.') == std::string::npos && trimmed.size() - sign <= 15) {
+            int64_t n = 0;
+            for (size_t i = sign; i < trimmed.size(); ++i) n = n * 10 + (trimmed[i] - '0');
+            const double v = static_cast<double>(n);
+            return trimmed[0] == '-' ? -v : v;
+        }
         char* end = nullptr;
         const double v = std::strtod(trimmed.c_str(), &end);
         if (end && *end == '\0') return v;

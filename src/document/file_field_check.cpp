@@ -37,23 +37,33 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
     if (doc.Gene()) doc.Gene()->SaveText(text);
     doc.CalcSectionsSaveText(text);
     const std::string_view all(text);
-    std::string key;
+    // The rows of the key in force: a line with no key of its own goes on
+    // with the one before.
+    std::vector<std::string_view>* rows = nullptr;
     const auto line = [&](std::string_view l) {
         const size_t eq = l.find('=');
         if (eq == std::string_view::npos) return;
-        const std::string k = TrimText(std::string(l.substr(0, eq)));
-        if (!k.empty()) key = UpperKey(k);
-        out[key].push_back(l.substr(eq + 1));
+        std::string_view k = l.substr(0, eq);
+        const size_t b = k.find_first_not_of(" \t\r\n");
+        if (b != std::string_view::npos) {
+            k = k.substr(b, k.find_last_not_of(" \t\r\n") - b + 1);
+            rows = &out[UpperKey(k)];
+        } else if (!rows) {
+            rows = &out[""];
+        }
+        rows->push_back(l.substr(eq + 1));
     };
     // Lines end at CR, LF or CR LF.
     size_t start = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        line(all.substr(start, i - start));
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (start < all.size()) {
+        const size_t end = all.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            line(all.substr(start));
+            break;
+        }
+        line(all.substr(start, end - start));
+        start = end + (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1);
     }
-    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
