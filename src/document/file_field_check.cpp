@@ -55,15 +55,13 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
     };
     // Lines end at CR, LF or CR LF.
     size_t start = 0;
-    while (start < all.size()) {
-        const size_t end = all.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            line(all.substr(start));
-            break;
-        }
-        line(all.substr(start, end - start));
-        start = end + (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        line(all.substr(start, i - start));
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
     }
+    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
