@@ -292,8 +292,8 @@ struct PullOutPages {
 TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
     // In half bays (0.455 m): the inside of the 0.91 m grid, the two free
     // points on the sides, and two rows between the grid's rows; none in
-    // the middle of a braced wall or a bay in from it, where the
-    // conventional plan prints the wall's label over the column's number.
+    // the middle of a braced wall or a bay in from it (the house of
+    // ColumnNumbersClearOfBracedWallLabelsEveryPrintType has those).
     std::vector<std::pair<int, int>> added;
     for (int y = 6; y <= 14; y += 2)
         for (int x = 6; x <= 18; x += 2)
