@@ -91,15 +91,13 @@ struct WallLabel {
 // A label that would cover a column's number goes, in this order, a little
 // further from its wall line, along the wall (its middle staying beside the
 // wall), or to the other side of the line; the first place clear of every
-// number and every other label. None clear: it stays.
-LabelPlace ClearPlace(const WallLabel& l, float w, float h, const std::vector<PaperBox>& keepClear,
-                      const std::vector<PaperBox>& others) {
+// box in keep (the numbers and the other labels near it). None clear: it
+// stays.
+LabelPlace ClearPlace(const WallLabel& l, float w, float h, const std::vector<PaperBox>& keep) {
     const auto clear = [&](const LabelPlace& p) {
         const PaperBox b = p.Box(w, h);
-        for (const PaperBox& k : keepClear)
+        for (const PaperBox& k : keep)
             if (Meets(b, k)) return false;
-        for (const PaperBox& o : others)
-            if (Meets(b, o)) return false;
         return true;
     };
     const float dx = l.s.x2 - l.s.x1, dy = l.s.y2 - l.s.y1;
@@ -270,9 +268,16 @@ void DrawBearingWalls(int16_t level, float r, int16_t mode, float low, float hig
                 bool covers = false;
                 for (const PaperBox& k : keepClear) covers = covers || Meets(boxes[labelNo], k);
                 if (covers) {
-                    std::vector<PaperBox> others = boxes;
-                    others.erase(others.begin() + static_cast<std::ptrdiff_t>(labelNo));
-                    p = ClearPlace(l, tw, th, keepClear, others);
+                    // Only what lies within the label's reach of its wall.
+                    const float reach = tw + th + 13;
+                    const PaperBox around{std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach,
+                                          std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach};
+                    std::vector<PaperBox> keep;
+                    for (const PaperBox& k : keepClear)
+                        if (Meets(k, around)) keep.push_back(k);
+                    for (std::size_t i = 0; i < boxes.size(); ++i)
+                        if (i != labelNo && Meets(boxes[i], around)) keep.push_back(boxes[i]);
+                    p = ClearPlace(l, tw, th, keep);
                     boxes[labelNo] = p.Box(tw, th);
                 }
             }
