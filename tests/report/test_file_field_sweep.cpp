@@ -380,8 +380,11 @@ protected:
 };
 
 // What holds a field: a rule, an input check, a dialog, or a reason that
-// says the value reaches no result ("" then).
+// says the value reaches no result ("" then). A result every run works out
+// again reaches none, whatever rule keeps the stored one sane.
 std::string HeldBy(const std::vector<const FileFieldEntry*>& entries) {
+    for (const FileFieldEntry* e : entries)
+        if (e->why == FieldWhy::kResult) return "";
     for (FieldWhy w : {FieldWhy::kRule, FieldWhy::kInputCheck, FieldWhy::kDialog})
         for (const FileFieldEntry* e : entries)
             if (e->why == w)
@@ -482,10 +485,12 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                         // A value a rule holds that no house settles: the
                         // reader kept another without a word, or no house
                         // puts the rule in force.
-                        if (kind == "a rule") {
-                            faults.push_back(Describe(p) + ": held by a rule, settled on no house: " +
-                                             kOutcomes[int(outcome)]);
-                        }
+                        if (kind == "a rule")
+                            faults.push_back(
+                                Describe(p) + ": held by a rule, settled on no house: " +
+                                (outcome == Outcome::kSameDocument
+                                     ? "the open kept another value without a word"
+                                     : "the value kept, no finding on any house"));
                     }
                 }
                 ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
