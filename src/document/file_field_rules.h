@@ -79,6 +79,9 @@ struct FileFieldEntry {
     // dialog's own check holds whole, box by box; the findings as that
     // check tells them, each naming the record and the field.
     void (*told)(VQdezeDado& doc, std::vector<std::string>& out) = nullptr;
+    // A member record's entry for the records of this storey alone (0:
+    // every storey), where a field means another thing there.
+    int16_t storey = 0;
 };
 
 // The rule of an entry with a rule.

@@ -426,7 +426,12 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
         const std::vector<std::string> fields =
             SplitFields(house_[line].substr(house_[line].find('=') + 1));
         for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
-            const std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
+            std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
+            // A member record's entries for another storey than the line's.
+            if (k.key == FileKey::kMemberRecord)
+                std::erase_if(entries, [&](const FileFieldEntry* e) {
+                    return e->storey != 0 && e->storey != std::atoi(fields[0].c_str());
+                });
             if (entries.empty()) {
                 faults.push_back(std::string(k.text) + " field " + std::to_string(f) +
                                  ": no entry");
