@@ -1,16 +1,17 @@
 // Every number field of every key the project readers take, set in turn to
 // 0, -1, 1e30 and a text that is not a number, as a file may hold them:
-// the open skips the line by its number, or the data check of the combined
-// run and of the print stops on the field's finding by name, or the value
-// lies inside the field's rule, or (for a field whose reason says it
-// reaches no result) the whole report and every work file equal those of
+// the open skips or names the line by its number, or the data check of the
+// combined run and of the print stops on the field's finding by name, or
+// the value lies inside the field's rule, or (for a field whose reason says
+// it reaches no result) the whole report and every work file equal those of
 // the unchanged house. The house is the two-storey sample with a line of
 // each key it lacks (tests/data/file_fields/sample_2_extra.txt). A field a
-// rule holds is refused or inside on a house where its rule is in force:
-// the first house, or a second one with the options on that put more rules
-// in force (sample_2_live.txt); it never passes as the same document or as
-// a run equal to the house's. The outcomes are counted by the kind of what
-// holds the field.
+// rule holds is settled on a house where its rule is in force: the first
+// house, a second one with the options on that put more rules in force
+// (sample_2_live.txt), or a third with those the second cannot hold
+// together (sample_2_more.txt); a probe no house settles is a fault, never
+// "the same document" or a run equal to the house's. The outcomes are
+// counted by the kind of what holds the field.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -490,16 +491,19 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                         // A value a rule holds that no house settles: the
                         // reader kept another without a word, or no house
                         // puts the rule in force.
-                        if (kind == "a rule")
-                            faults.push_back(
-                                Describe(p) + ": held by a rule, settled on no house: " +
-                                (outcome == Outcome::kSameDocument
-                                     ? "the open kept another value without a word"
-                                     : "the value kept, no finding on any house"));
+                        if (kind == "a rule") {
+                            const std::string fault =
+                                outcome == Outcome::kSameDocument
+                                    ? "the open kept another value without a word"
+                                    : "the value kept, no finding on any house";
+                            faults.push_back(Describe(p) +
+                                             ": held by a rule, settled on no house: " + fault);
+                            ++tally["a rule, a fault: " + fault];
+                            continue;
+                        }
                     }
                 }
                 ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
-                if (where == ", settled on no house" && kind == "a rule") continue;
                 switch (outcome) {
                     case Outcome::kOpenFailed:
                         faults.push_back(Describe(p) + ": the house no longer opens: " + why);
