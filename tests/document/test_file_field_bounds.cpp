@@ -17,8 +17,8 @@
 #include "document/vqdezedado.h"
 #include "platform/encoding.h"
 #include "project_files.h"
-#include "walls/spec_records.h"
 #include "sample_change_fixture.h"
+#include "walls/spec_records.h"
 
 namespace zel::test {
 namespace {
@@ -250,9 +250,9 @@ TEST_F(FileFieldBoundsTest, AValueAReaderDidNotKeepIsNamedWithItsLine) {
         for (size_t i = text.find("\r\n"); i < at; i = text.find("\r\n", i + 2)) ++lineNo;
         OpenChanged(row.from, row.to);
         const std::vector<std::string> named =
-            row.named.empty() ? std::vector<std::string>{}
-                              : std::vector<std::string>{std::to_string(lineNo) + " 行目: " +
-                                                         row.named};
+            row.named.empty()
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{std::to_string(lineNo) + " 行目: " + row.named};
         EXPECT_EQ(Document()->ReadWarnings(), named);
         std::string saved = dir.File("saved.vqh");
         ASSERT_EQ(Document()->Save(saved), -1);

@@ -334,7 +334,8 @@ protected:
             const std::string& l = house[p.line];
             const std::vector<std::string> f = SplitFields(l.substr(l.find('=') + 1));
             const std::string own = TrimText(f[static_cast<size_t>(p.field - 1)]);
-            if (own == p.value || (IsNumeric(own) && IsNumeric(p.value) && Val(own) == Val(p.value)))
+            if (own == p.value ||
+                (IsNumeric(own) && IsNumeric(p.value) && Val(own) == Val(p.value)))
                 return Outcome::kOwnValue;
         }
         if (Document()->StoredText() == baseText) return Outcome::kSameDocument;
@@ -471,12 +472,13 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                           std::tuple{&more_, &moreText, " on the third house"}}) {
                         const size_t there = NthLineOf(*other, p.key, nth);
                         if (there == SIZE_MAX ||
-                            f > static_cast<int>(
-                                    SplitFields((*other)[there].substr((*other)[there].find('=') + 1))
-                                        .size()))
+                            f > static_cast<int>(SplitFields((*other)[there].substr(
+                                                                 (*other)[there].find('=') + 1))
+                                                     .size()))
                             continue;
                         std::string whyThere;
-                        const Outcome o = Classify({there, f, value, p.key}, *other, *text, whyThere);
+                        const Outcome o =
+                            Classify({there, f, value, p.key}, *other, *text, whyThere);
                         DocumentSet(nullptr);
                         if (settled(o)) {
                             outcome = o;
