@@ -2,6 +2,7 @@
 // check before every calculation and print (document/design_value_check.h).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "document/file_field_rules.h"
+#include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "model/file_keys.h"
 #include "model/member_values.h"
@@ -180,6 +182,81 @@ std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntri
         RuleSink sink(e, doc, out);
         ValuesInto(e, doc, lines, sink);
     }
+    return out;
+}
+
+namespace {
+
+// The file's value and the one kept read as the same number: the writers
+// round to their own digits.
+bool ReadsAs(const std::string& file, const std::string& kept) {
+    if (!IsNumeric(kept)) return true;
+    const double a = IsNumeric(file) ? Val(file) : 0.0, b = Val(kept);
+    return std::fabs(a - b) <= 5e-4 * std::max(1.0, std::fabs(a));
+}
+
+bool RuleHeld(std::string_view key, int field) {
+    for (const FileFieldEntry* e : FileFieldsOf(key, field))
+        if (e->why == FieldWhy::kRule) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
+                                            const std::vector<std::string_view>& lines,
+                                            const std::vector<size_t>& named) {
+    std::vector<std::string> out;
+    if (!doc.Gene()) return out;
+    // The file's lines of each key, with their numbers.
+    std::unordered_map<std::string, std::vector<std::pair<size_t, std::string_view>>> rows;
+    std::string key;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view view = lines[n];
+        const size_t eq = view.find('=');
+        if (eq == std::string_view::npos) continue;
+        // Member records, the most of the file, are the member reader's.
+        if (IsMemberRecordKey(view.substr(0, eq))) {
+            key.clear();
+            continue;
+        }
+        const std::string k = TrimText(std::string(view.substr(0, eq)));
+        // A key spelt otherwise than the save writes it is read by the
+        // general part's reader alone, which tells its own.
+        if (!k.empty()) key = FileKeyExact(k) ? UpperKey(k) : std::string();
+        const FileKeyInfo* info = key.empty() ? nullptr : FileKeyAnyCase(key);
+        if (!info || info->part == FileKeyPart::kMembers) continue;
+        rows[key].emplace_back(n + 1, view.substr(eq + 1));
+    }
+    std::string storedText;
+    StoredLines stored;
+    StoredLinesOf(doc, storedText, stored);
+    std::vector<std::pair<size_t, std::string>> notes;
+    for (const auto& [k, file] : rows) {
+        const auto it = stored.find(k);
+        // A list the save writes in another order or length is its
+        // reader's to tell.
+        if (it == stored.end() || it->second.size() != file.size()) continue;
+        const std::string_view text = FileKeyAnyCase(k)->text;
+        for (size_t r = 0; r < file.size(); ++r) {
+            const size_t lineNo = file[r].first;
+            if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
+            const std::vector<std::string> f = SplitFields(std::string(file[r].second));
+            const std::vector<std::string> kept = SplitFields(std::string(it->second[r]));
+            for (size_t i = 0; i < f.size() && i < kept.size(); ++i) {
+                const std::string t = TrimText(f[i]), s = TrimText(kept[i]);
+                if (t.empty() || t == s || !RuleHeld(text, static_cast<int>(i + 1)) ||
+                    ReadsAs(t, s))
+                    continue;
+                notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
+                                               std::to_string(i + 1) + " 番目の値 " + t +
+                                               " は取り込めず、" + s + " としました");
+                break;
+            }
+        }
+    }
+    std::sort(notes.begin(), notes.end());
+    for (auto& [n, t] : notes) out.push_back(std::move(t));
     return out;
 }
 
