@@ -97,8 +97,8 @@ void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& 
             const size_t comma = row.find(',', start);
             const size_t end = comma == std::string_view::npos ? row.size() : comma;
             if (f >= e.first) {
-                const std::string text(row.substr(start, end - start));
-                if (!TrimText(text).empty()) {
+                const std::string_view text = row.substr(start, end - start);
+                if (!FieldSink::Trimmed(text).empty()) {
                     out.AddText(text, [&] {
                         std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
                         if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
