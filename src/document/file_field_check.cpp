@@ -55,15 +55,22 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
         }
         rows->push_back(l.substr(eq + 1));
     };
-    // Lines end at CR, LF or CR LF.
+    // Lines end at CR, LF or CR LF. Each end is searched for, not each
+    // character looked at: the LF, then a CR before it.
     size_t start = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        line(all.substr(start, i - start));
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (start < all.size()) {
+        const size_t lf = all.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? all.size() : lf;
+        const size_t cr = all.substr(start, end - start).find('\r');
+        if (cr != std::string_view::npos) {
+            const size_t at = start + cr;
+            line(all.substr(start, cr));
+            start = at + 1 < all.size() && all[at + 1] == '\n' ? at + 2 : at + 1;
+        } else {
+            line(all.substr(start, end - start));
+            start = end + 1;
+        }
     }
-    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
