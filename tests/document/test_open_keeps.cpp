@@ -455,6 +455,107 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
+// A member line in the middle of a level skipped for its level or number:
+// the open closes its number up, and says so; every other member line of
+// the file is in the save with its values, numbered one less when it came
+// after the skipped one on its level; the records that name a member by its
+// number name the same member as in the file (the beam record, the column
+// record and its place, the roof face's ridges). The oracle is the file as
+// opened, each expected number worked out by hand in the table.
+TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    // A column record on column 5 of storey 1 (3.64, 1.82).
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    const struct {
+        std::string line;  // the start of the line made bad
+        size_t field;      // 0 level, 1 number
+        std::string value;
+        std::string beam;    // the beam record as saved
+        std::string column;  // the column record's level, number, x, y as saved
+        std::string face;    // roof face 1's ridges as saved
+        std::string says;    // what the open says it closed
+    } cases[] = {
+        // The registered beam is beam 2 of level 2: after a skipped beam 1
+        // it is beam 1.
+        {"GERD-F =2,1,", 0, "abc", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。"},
+        {"GERD-F =2,1,", 1, "0", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。"},
+        // A beam after it: beam 2 stays beam 2.
+        {"GERD-F =2,5,", 0, "-5", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 5 がないため、6～9 を 5～8 としました。"},
+        // Column 5 after a skipped column 3 is column 4, where it was.
+        {"COLM-F =1,3,", 1, "1e400", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,4,3.64,1.82",
+         "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
+        {"COLM-F =1,3,", 0, "", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,4,3.64,1.82",
+         "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
+        // Ridges 6 and 7 after a skipped ridge 3 are 5 and 6.
+        {"MUNE-F =3,3,", 0, "99999999999", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
+         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " field " + std::to_string(c.field + 1) + " = \"" + c.value + "\"");
+        std::vector<std::string> lines = house;
+        size_t bad = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(c.line, 0) == 0) bad = i;
+        ASSERT_LT(bad, lines.size());
+        const std::string key = LineKeyOf(lines[bad]);
+        const std::vector<std::string> was = SplitFields(lines[bad].substr(lines[bad].find('=') + 1));
+        lines[bad] = WithField(lines[bad], c.field, c.value);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, bad + 1)) << JoinedMessages(o.said);
+        EXPECT_NE(Document()->ReadCloseText().find(c.says), std::string::npos)
+            << Document()->ReadCloseText();
+        // Every other member line, value by value, under its number.
+        std::vector<std::string> saved;
+        SplitLines(o.saved, saved);
+        for (size_t i = 0; i < house.size(); ++i) {
+            const std::string k = LineKeyOf(house[i]);
+            // The roof faces' ridges are asked below.
+            if (i == bad || k == "YANEMEM-F" || k.size() < 3 || k.substr(k.size() - 2) != "-F")
+                continue;
+            std::vector<std::string> f = SplitFields(house[i].substr(house[i].find('=') + 1));
+            if (f.size() < 2) continue;
+            if (k == key && f[0] == was[0] && std::stoi(f[1]) > std::stoi(was[1]))
+                f[1] = std::to_string(std::stoi(f[1]) - 1);
+            const bool found = std::any_of(saved.begin(), saved.end(), [&](const std::string& l) {
+                if (LineKeyOf(l) != k) return false;
+                const std::vector<std::string> g = SplitFields(l.substr(l.find('=') + 1));
+                if (g.size() < f.size()) return false;
+                for (size_t j = 0; j < f.size(); ++j)
+                    if (std::strtof(TrimText(f[j]).c_str(), nullptr) !=
+                        std::strtof(TrimText(g[j]).c_str(), nullptr))
+                        return false;
+                return true;
+            });
+            EXPECT_TRUE(found) << "line " << i + 1 << " not saved as " << k << " =" << f[0] << ","
+                               << f[1] << ",...: " << house[i];
+        }
+        const auto beams = RowsOf(o.saved, "VQGIRD");
+        ASSERT_EQ(beams.size(), 1u);
+        std::string beam;
+        for (size_t j = 0; j < beams[0].size(); ++j) beam += (j ? "," : "") + TrimText(beams[0][j]);
+        EXPECT_EQ(beam, c.beam);
+        const auto columns = RowsOf(o.saved, "VQCOLMNG");
+        ASSERT_EQ(columns.size(), 1u);
+        ASSERT_EQ(columns[0].size(), 26u);
+        EXPECT_EQ(columns[0][0] + "," + columns[0][1] + "," + columns[0][23] + "," + columns[0][24],
+                  c.column);
+        std::string face;
+        for (const auto& row : RowsOf(o.saved, "YANEMEM-F"))
+            if (TrimText(row[0]) == "3" && TrimText(row[1]) == "1")
+                for (size_t j : {11, 14, 17, 20}) face += (face.empty() ? "" : ",") + row[j];
+        EXPECT_EQ(face, c.face);
+        ReopensAsSaved(o, "the save");
+        EXPECT_EQ(Document()->ReadCloseText(), "");
+    }
+}
+
 // ---- records that name a place ------------------------------------------------
 
 // The column check record of a file whose plan the open moves (OFFSET 0,0:
