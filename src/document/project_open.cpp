@@ -341,7 +341,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
                 }
                 case K::kSZone: {
-                    g->SZoneReSet(value);
+                    if (const std::string said = g->SZoneReSet(value); !said.empty())
+                        readWarnings_.push_back(LineTag(lineNo) + "SZONE : " + said + "。");
                     break;
                 }
                 case K::kKisoDim: {
@@ -512,7 +513,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
                 }
                 case K::kEZoneSpecial: {
-                    g->EZoneSpecialReSet(value);
+                    if (const std::string said = g->EZoneSpecialReSet(value); !said.empty())
+                        readWarnings_.push_back(LineTag(lineNo) + "EZONESPECIAL : " + said + "。");
                     break;
                 }
                 case K::kEWeight: {

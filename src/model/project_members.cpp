@@ -1268,6 +1268,15 @@ private:
         float v = 0;
         if (roof < 1 || roof > 2) return true;
         if (!fields::Single(item, v)) return Passed(item);
+        // The wall object keeps a length only above 0: another keeps the
+        // standard length, and is said.
+        if (!(v > 0)) {
+            if (!check_)
+                report.skipped.push_back(Where() + std::string(key_) + " の値 " +
+                                         std::string(fields::Trim(item)) +
+                                         " は 0 以下のため、その単位壁量は標準の値のままです。");
+            return true;
+        }
         walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
                                 static_cast<int16_t>(roof), v});
         return true;

@@ -556,6 +556,79 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
     }
 }
 
+// ---- values a reader cannot use as they stand ----------------------------------
+
+// A value its reader cannot use as the file holds it is said at the open
+// with its line, and the save holds what the project then holds; a value the
+// program's own saves write opens without a word and is saved as the file
+// held it. The oracle is the line as the file holds it: each case gives the
+// value the save must hold (field, from 1) or that the line leaves nothing
+// of itself (the house without it).
+TEST_F(OpenKeepsTest, AValueAReaderCannotUseIsSaid) {
+    const std::vector<std::string> house = SampleHouseLines();
+    const struct {
+        std::string key;
+        std::string line;
+        std::string said;  // "" for a line read without a word
+        size_t field;      // 0: the line is not read; else field (from 1) ...
+        std::string saved;  // ... holds this in the save
+    } cases[] = {
+        // The snow's long and short shares: 0 is unset (the standard share),
+        // as the program writes a new project; below 0 is read as 0.
+        {"SZONE", "SZONE =1,30,30,1,0,0,1", "", 5, "0"},
+        {"SZONE", "SZONE =1,30,30,1,-5,35,1", "5 番目の値 -5 は 0 未満", 5, "0"},
+        {"SZONE", "SZONE =1,30,30,1,70,-0.5,1", "6 番目の値 -0.5 は 0 未満", 6, "0"},
+        {"SZONE", "SZONE =1,30,30,1,70,35,1", "", 6, "35"},
+        // The use factor I: below 1 it is 1, which the save writes.
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,0,1,0,0.15,1,,0,0",
+         "3 番目の値 0 は 1 未満", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,0.8,1,0,0.15,1,,0,0",
+         "3 番目の値 0.8 は 1 未満", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,1,1,0,0.15,1,,0,0", "", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,1.25,1,0,0.15,1,,0,0", "", 3, "1.25"},
+        // A joist, rafter or purlin section of 0 or less: the line is not
+        // read (its save would leave the whole line out).
+        {"NEDA", "NEDA =1.820,2140.000,0.303,すぎ 無等級,0,120", "5 番目の値 0 は断面", 0, ""},
+        {"NEDA", "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,-120", "6 番目の値 -120 は断面", 0,
+         ""},
+        {"TARUKI", "TARUKI =0.910,640.000,455.000,すぎ 無等級,0,60,4.0,0", "5 番目の値 0", 0, ""},
+        {"MOYA", "MOYA =1.820,640.000,1.365,すぎ 無等級,90,0,0", "6 番目の値 0", 0, ""},
+        {"MOYA", "MOYA =1.820,640.000,1.365,すぎ 無等級,105,120,0", "", 6, "120"},
+        // A special unit wall length of 0 or less: the standard length (a
+        // light roof, storey 1 of three storeys: 46 cm/m2) stays.
+        {"EWALLUNIT321",
+         "EWALLUNIT321 = 1,0,0.34,0.18,0.29,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.15",
+         "EWALLUNIT321 の値 0 は 0 以下", 2, "0.46"},
+        {"EWALLUNIT321",
+         "EWALLUNIT321 = 1,0.4,0.34,0.18,0.29,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.15", "", 2,
+         "0.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = house;
+        const size_t i = LineOf(house, c.key);
+        lines[i] = c.line;
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        if (c.said.empty()) {
+            EXPECT_TRUE(o.said.empty()) << JoinedMessages(o.said);
+        } else {
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << JoinedMessages(o.said);
+            EXPECT_NE(JoinedMessages(o.said).find(c.said), std::string::npos)
+                << JoinedMessages(o.said);
+        }
+        if (c.field == 0) {
+            EXPECT_TRUE(SameSave(o.saved, SaveOf(Without(house, i))));
+        } else {
+            const auto rows = RowsOf(o.saved, c.key);
+            ASSERT_EQ(rows.size(), 1u) << o.saved;
+            ASSERT_GE(rows[0].size(), c.field);
+            EXPECT_EQ(TrimText(rows[0][c.field - 1]), c.saved);
+        }
+        ReopensAsSaved(o, c.line);
+    }
+}
+
 // ---- records that name a place ------------------------------------------------
 
 // The column check record of a file whose plan the open moves (OFFSET 0,0:
