@@ -680,7 +680,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             };
             if (gird_) gird_->NumbersFollow(renumber);
             if (colm_) colm_->NGNumbersFollow(renumber);
-            readCloseText_ = MemberCloseText(members.closed, "梁・柱の個別検討データと屋根面の棟番号");
+            readCloseText_ = MemberCloseText(
+                members.closed, "梁・柱の個別検討データ、耐風梁データと屋根面の棟番号");
         }
         // The listed columns take their positions in the plan once the open
         // has moved the records that name a place along with the plan

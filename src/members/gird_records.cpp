@@ -200,6 +200,23 @@ bool VQBeam::NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t
             r.name.replace(g + 1, end - g - 1, std::to_string(now));
         changed = true;
     }
+    // A wind-resisting beam names its beam by number too (value 2), which
+    // the beam design compares with the beam along its stretch.
+    for (std::string& w : windBeams_) {
+        std::vector<std::string> f = SplitFields(w);
+        if (f.size() < 12) continue;
+        const int16_t level = WholeField(f[0]);
+        const int32_t n = WholeField(f[1]);
+        const MemberKind k = n < 0 ? kind::kCgrd : n <= 1000 ? kind::kGird : kind::kRcGird;
+        const int32_t no = n < 0 ? -n : n <= 1000 ? n : n - 1000;
+        const int32_t now = renumber(k, k == kind::kRcGird ? int16_t{2} : level, no);
+        if (now == 0 || now == no) continue;
+        f[1] = std::to_string(n < 0 ? -now : n <= 1000 ? now : now + 1000);
+        std::string joined;
+        for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+        w = joined;
+        changed = true;
+    }
     return changed;
 }
 

@@ -118,7 +118,8 @@ public:
     // The members renumbered by the open: renumber(kind, level, number)
     // gives a member's new number (0: none holds it now). Each record
     // keeps naming the beam it named, its name with it; one whose beam
-    // is gone keeps its number. Whether a record changed.
+    // is gone keeps its number; the wind-resisting beams likewise. Whether
+    // a record changed.
     bool NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
 
     // Wind-resisting beams, one record text each.

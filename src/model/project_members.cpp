@@ -499,7 +499,8 @@ public:
                 // As the sort tells them: empty and deleted slots close up.
                 const auto gap = [](float x1) { return IsEmptySlot(x1) || IsDeletedSlot(x1); };
                 while (last > 0 && gap(r[last - 1].x1)) --last;
-                MemberNumbersClosed c{static_cast<MemberKind>(k), static_cast<int16_t>(lv), {}, last};
+                MemberNumbersClosed c{static_cast<MemberKind>(k), static_cast<int16_t>(lv), {},
+                                      last};
                 for (int32_t i = 0; i + 1 < last; ++i)
                     if (gap(r[i].x1)) c.gaps.push_back(i + 1);
                 if (!c.gaps.empty()) report.closed.push_back(std::move(c));
@@ -512,7 +513,8 @@ public:
             PolyRec* f = faces.LevelData(lv);
             for (int32_t i = 0; i < faces.Capacity(); ++i) {
                 if (!IsUsedSlot(f[i].x[0])) continue;
-                const int n = f[i].p1 >= 21.0f ? 21 : f[i].p1 >= 0.0f ? static_cast<int>(f[i].p1) : 0;
+                const float count = f[i].p1;
+                const int n = count >= 21.0f ? 21 : count >= 0.0f ? static_cast<int>(count) : 0;
                 for (int e = 1; e <= n; ++e) {
                     const size_t at = static_cast<size_t>((e - 1) % 7);
                     float& ridge = e <= 7 ? f[i].x[at] : e <= 14 ? f[i].y[at] : f[i].z[at];
@@ -1272,9 +1274,9 @@ private:
         // standard length, and is said.
         if (!(v > 0)) {
             if (!check_)
-                report.skipped.push_back(Where() + std::string(key_) + " の値 " +
-                                         std::string(fields::Trim(item)) +
-                                         " は 0 以下のため、その単位壁量は標準の値のままです。");
+                report.skipped.push_back(
+                    Where() + std::string(key_) + " の値 " + std::string(fields::Trim(item)) +
+                    " は 0 以下のため、その単位壁量は標準の値のままです。");
             return true;
         }
         walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
@@ -1650,11 +1652,12 @@ std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
             gaps += (i ? "、" : "") + std::to_string(c.gaps[i]);
         if (c.gaps.size() > 10) gaps += " ほか " + std::to_string(c.gaps.size() - 10) + " 個";
         const int32_t first = c.gaps.front() + 1;
-        t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) + " 階：部材番号 " +
-             gaps + " がないため、" + std::to_string(first) + "～" + std::to_string(c.last) +
-             " を " + std::to_string(MemberNumberAfterClose(closed, c.kind, c.level, first)) + "～" +
-             std::to_string(MemberNumberAfterClose(closed, c.kind, c.level, c.last)) +
-             " としました。\r\n";
+        const auto now = [&](int32_t no) {
+            return std::to_string(MemberNumberAfterClose(closed, c.kind, c.level, no));
+        };
+        t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) +
+             " 階：部材番号 " + gaps + " がないため、" + std::to_string(first) + "～" +
+             std::to_string(c.last) + " を " + now(first) + "～" + now(c.last) + " としました。\r\n";
     }
     return t;
 }

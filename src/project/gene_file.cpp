@@ -390,7 +390,8 @@ std::string VQGene::SZoneReSet(const std::string& value) {
         to = StrictF(f[i]);
         if (!(to < 0)) return;
         said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " +
-                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard + " % として読みました";
+                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard +
+                " % として読みました";
         to = 0;
     };
     share(4, snowLpercent_, "積雪の長期荷重割合", "70");
@@ -423,7 +424,8 @@ std::string VQGene::EZoneSpecialReSet(const std::string& value) {
     // A factor below 1 is taken as 1, which the save writes: said.
     std::string said;
     if (eBuildFactor_ < 1 && IsNumeric(TrimText(f[2])))
-        said = "3 番目の値 " + TrimText(f[2]) + " は 1 未満のため、建物用途係数 I を 1 として読みました";
+        said = "3 番目の値 " + TrimText(f[2]) +
+               " は 1 未満のため、建物用途係数 I を 1 として読みました";
     eJibanWarimasi_ = LenF(f[3]);
     EHensinCalcFlag(LenI(f[4]));
     EHensinRitu(LenF(f[5]));

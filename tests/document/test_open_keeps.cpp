@@ -466,9 +466,12 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
     std::vector<std::string> house;
     SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
                house);
-    // A column record on column 5 of storey 1 (3.64, 1.82).
+    // A column record on column 5 of storey 1 (3.64, 1.82), and a
+    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82).
     house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
                  "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
     const struct {
         std::string line;  // the start of the line made bad
         size_t field;      // 0 level, 1 number
@@ -477,13 +480,14 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         std::string column;  // the column record's level, number, x, y as saved
         std::string face;    // roof face 1's ridges as saved
         std::string says;    // what the open says it closed
+        std::string wind = "4";  // the wind-resisting beam's beam number as saved
     } cases[] = {
         // The registered beam is beam 2 of level 2: after a skipped beam 1
         // it is beam 1.
         {"GERD-F =2,1,", 0, "abc", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
-         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。"},
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。", "3"},
         {"GERD-F =2,1,", 1, "0", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
-         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。"},
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。", "3"},
         // A beam after it: beam 2 stays beam 2.
         {"GERD-F =2,5,", 0, "-5", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,5,3.64,1.82",
          "1,2,7,6", "GERD-F 2 階：部材番号 5 がないため、6～9 を 5～8 としました。"},
@@ -551,6 +555,9 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
             if (TrimText(row[0]) == "3" && TrimText(row[1]) == "1")
                 for (size_t j : {11, 14, 17, 20}) face += (face.empty() ? "" : ",") + row[j];
         EXPECT_EQ(face, c.face);
+        const auto wind = RowsOf(o.saved, "WINDBEAM");
+        ASSERT_EQ(wind.size(), 1u);
+        EXPECT_EQ(TrimText(wind[0][1]), c.wind);
         ReopensAsSaved(o, "the save");
         EXPECT_EQ(Document()->ReadCloseText(), "");
     }
