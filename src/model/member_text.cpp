@@ -1,6 +1,7 @@
 #include "model/member_text.h"
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -27,7 +28,6 @@ inline std::string_view TrimBlanks(std::string_view s) {
 }  // namespace
 
 namespace fields {
-
 
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
     out.clear();
@@ -294,35 +294,76 @@ inline bool PlainDelimiter(char delim) {
 
 inline bool LineEndByte(char c) { return c == '\r' || c == '\n'; }
 
-// What a plain record line reads as.
-struct PlainRecord {
-    int16_t level = 0;
-    int32_t no = 0;
-    MemberRec rec;
-    size_t values = 0;
-    const char* stop = nullptr;  // the line end it stopped at
-};
+// A plain field of at most seven digits, a point among them or not, read
+// eight bytes at a time (p must have eight readable bytes): its digits as
+// one whole number, how many of them follow the point, and the byte after
+// it. false for a field of any other form within those bytes, which the
+// byte-wise reading then takes.
+inline bool ShortField(const char* p, uint64_t& m, ptrdiff_t& decimals, const char*& after) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    // Digits become 0..9 and every other byte 10 or more, with no carry
+    // from one byte into the next.
+    const uint64_t t = x ^ 0x3030303030303030ull;
+    const uint64_t other =
+        (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
+    if (other == 0) return false;
+    const int first = std::countr_zero(other) >> 3;  // digits before the first other byte
+    if (first == 0) return false;
+    uint64_t digits = t;
+    int n = first;
+    decimals = 0;
+    if (p[first] == '.') {
+        const uint64_t rest = other & (other - 1);
+        if (rest == 0) return false;
+        const int end = std::countr_zero(rest) >> 3;
+        decimals = end - first - 1;
+        if (decimals == 0) return false;
+        // The point taken out: the decimals moved down onto it.
+        const uint64_t whole = (uint64_t{1} << (8 * first)) - 1;
+        digits = (t & whole) | ((t >> 8) & ~whole);
+        n = end - 1;
+        after = p + end;
+    } else {
+        after = p + first;
+    }
+    // n digits, the first in the lowest byte, to the top of the word (zero
+    // bytes below are leading zeros), then pairs, fours and eights joined.
+    uint64_t v = digits << (8 * (8 - n));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    m = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+    return true;
+}
 
 // A record line of plain fields only (every line a save writes), read in
 // one pass where it stands: from p up to the line's end, a CR or LF, which
-// must come before the memory does (the caller's text ends with one), so
-// that no field has to look for the end. The same record as the general
-// reading below, p4, p5 and the zone from `base` when the line has none. A
-// plain field is '-'? digits ('.' digits)? of at most 15 digits, valued as
-// PlainDecimal values it; level and number are whole numbers of at most 9
-// characters, as the whole-number reading takes them. false for any other
-// line: the general reading then takes it.
-bool PlainRecordAt(const char* p, char delim, const MemberRec& base, PlainRecord& out) {
+// must come before `end` (the caller's text ends with one), so that no field
+// has to look for the end. The same record as the general reading below,
+// p4, p5 and the zone as rec held them when the line has none. A plain field
+// is '-'? digits ('.' digits)? of at most 15 digits, valued as PlainDecimal
+// values it; level and number are whole numbers of at most 9 characters, as
+// the whole-number reading takes them. false, with nothing changed, for any
+// other line: the general reading then takes it.
+bool PlainRecordAt(const char* p, const char* end, char delim, int16_t& level, int32_t& no,
+                   MemberRec& rec, size_t& values, const char*& stop) {
     using Byte = unsigned char;
     int32_t whole[2];
     for (int32_t& w : whole) {
         const char* const begin = p;
         const bool negative = *p == '-';
         p += negative;
-        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
-        if (d > 9u) return false;
-        uint64_t m = d;
-        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+        uint64_t m;
+        ptrdiff_t decimals;
+        const char* after;
+        if (end - p >= 8 && ShortField(p, m, decimals, after) && decimals == 0) {
+            p = after;
+        } else {
+            unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
+            if (d > 9u) return false;
+            m = d;
+            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+        }
         if (p - begin > 9 || *p != delim) return false;  // fewer than 9 values, or no number
         ++p;
         w = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
@@ -342,22 +383,31 @@ bool PlainRecordAt(const char* p, char delim, const MemberRec& base, PlainRecord
         }
         const bool negative = *p == '-';
         p += negative;
-        d = static_cast<Byte>(*p) - unsigned{'0'};
-        if (d > 9u) return false;
-        uint64_t m = d;
-        const char* const digits = p;
-        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
         double x;
-        if (*p != '.') {
-            if (p - digits > 15) return false;
-            // Whole values (most of a record) need no division.
-            x = static_cast<double>(m);
+        uint64_t m;
+        ptrdiff_t decimals;
+        const char* after;
+        if (end - p >= 8 && ShortField(p, m, decimals, after)) {
+            p = after;
+            x = decimals == 0 ? static_cast<double>(m)
+                              : static_cast<double>(m) / fields::kTens[decimals];
         } else {
-            const char* const point = p;
+            d = static_cast<Byte>(*p) - unsigned{'0'};
+            if (d > 9u) return false;
+            m = d;
+            const char* const digits = p;
             while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-            const ptrdiff_t decimals = p - point - 1;
-            if (decimals == 0 || p - digits - 1 > 15) return false;
-            x = static_cast<double>(m) / fields::kTens[decimals];
+            if (*p != '.') {
+                if (p - digits > 15) return false;
+                // Whole values (most of a record) need no division.
+                x = static_cast<double>(m);
+            } else {
+                const char* const point = p;
+                while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+                decimals = p - point - 1;
+                if (decimals == 0 || p - digits - 1 > 15) return false;
+                x = static_cast<double>(m) / fields::kTens[decimals];
+            }
         }
         v[count++] = negative ? -x : x;
         if (*p == delim) {
@@ -379,43 +429,36 @@ bool PlainRecordAt(const char* p, char delim, const MemberRec& base, PlainRecord
     if (count < 9) return false;
     const int32_t lv = whole[0], n = whole[1];
     if (lv <= 0 || lv > 32767 || n <= 0) return false;
-    MemberRec& r = out.rec;
-    r = base;
-    r.x1 = static_cast<float>(v[2]);
-    r.y1 = static_cast<float>(v[3]);
-    r.x2 = static_cast<float>(v[4]);
-    r.y2 = static_cast<float>(v[5]);
-    r.p1 = static_cast<float>(v[6]);
-    r.p2 = static_cast<float>(v[7]);
-    r.p3 = static_cast<float>(v[8]);
-    if (count >= 11) {
-        r.p4 = static_cast<float>(v[9]);
-        r.p5 = static_cast<float>(v[10]);
-    }
+    int16_t zone = rec.zone;
     if (count >= 12) {
-        const double zone = RoundHalfEven(v[11]);
-        if (zone < -32768.0 || zone > 32767.0) return false;
-        r.zone = static_cast<int16_t>(zone);
+        const double z = RoundHalfEven(v[11]);
+        if (z < -32768.0 || z > 32767.0) return false;
+        zone = static_cast<int16_t>(z);
     }
-    out.values = count;
-    out.level = static_cast<int16_t>(lv);
-    out.no = n;
-    out.stop = p;
+    rec.x1 = static_cast<float>(v[2]);
+    rec.y1 = static_cast<float>(v[3]);
+    rec.x2 = static_cast<float>(v[4]);
+    rec.y2 = static_cast<float>(v[5]);
+    rec.p1 = static_cast<float>(v[6]);
+    rec.p2 = static_cast<float>(v[7]);
+    rec.p3 = static_cast<float>(v[8]);
+    if (count >= 11) {
+        rec.p4 = static_cast<float>(v[9]);
+        rec.p5 = static_cast<float>(v[10]);
+    }
+    rec.zone = zone;
+    values = count;
+    level = static_cast<int16_t>(lv);
+    no = n;
+    stop = p;
     return true;
 }
 
 }  // namespace
 
-bool MemberLineReadAt(const char* at, char delim, int16_t& level, int32_t& no, MemberRec& rec,
-                      size_t& values, const char*& stop) {
-    PlainRecord r;
-    if (!PlainDelimiter(delim) || !PlainRecordAt(at, delim, rec, r)) return false;
-    level = r.level;
-    no = r.no;
-    rec = r.rec;
-    values = r.values;
-    stop = r.stop;
-    return true;
+bool MemberLineReadAt(const char* at, const char* end, char delim, int16_t& level, int32_t& no,
+                      MemberRec& rec, size_t& values, const char*& stop) {
+    return PlainDelimiter(delim) && PlainRecordAt(at, end, delim, level, no, rec, values, stop);
 }
 
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
@@ -424,17 +467,25 @@ int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32
     // copy that ends as a line of a text does.
     constexpr size_t kCopied = 256;
     if (!line.empty() && line.size() < kCopied && PlainDelimiter(delim)) {
-        char buf[kCopied];
+        // Zeros after the line end: its last fields are read eight bytes
+        // at a time as well.
+        char buf[kCopied + 8];
         std::memcpy(buf, line.data(), line.size());
+        std::memset(buf + line.size(), 0, 8);
         buf[line.size()] = '\n';
-        PlainRecord r;
-        if (PlainRecordAt(buf, delim, rec, r) && r.stop == buf + line.size()) {
-            level = r.level;
-            no = r.no;
-            rec = r.rec;
-            if (values) *values = r.values;
+        MemberRec r = rec;
+        int16_t lv = 0;
+        int32_t n = 0;
+        size_t count = 0;
+        const char* stop = nullptr;
+        if (PlainRecordAt(buf, buf + line.size() + 8, delim, lv, n, r, count, stop) &&
+            stop == buf + line.size()) {
+            level = lv;
+            no = n;
+            rec = r;
+            if (values) *values = count;
             SetStatus(status, LineStatus::kOk);
-            return r.no;
+            return n;
         }
     }
     line = TrimBlanks(line);

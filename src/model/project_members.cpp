@@ -329,7 +329,8 @@ public:
         MemberRec rec;
         size_t values = 0;
         const char* stop = nullptr;
-        if (!MemberLineReadAt(line + runHead_.size(), ',', level, no, rec, values, stop) ||
+        if (!MemberLineReadAt(line + runHead_.size(), base + size, ',', level, no, rec, values,
+                              stop) ||
             static_cast<size_t>(stop - line) > kMaxTextLine)
             return 0;
         pos = static_cast<size_t>(stop - base);

@@ -223,8 +223,8 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
         size_t atValues = 0, generalValues = 0;
         const char* stop = nullptr;
         LineStatus st = LineStatus::kEmpty;
-        const bool read = MemberLineReadAt(text.data() + head.size(), delim, atLevel, atNo, at,
-                                           atValues, stop);
+        const bool read = MemberLineReadAt(text.data() + head.size(), text.data() + text.size(),
+                                           delim, atLevel, atNo, at, atValues, stop);
         // A CR or LF in the line ends it, as it ends a line of a file.
         const std::string toEnd = line.substr(0, line.find_first_of("\r\n"));
         const int32_t result =
@@ -262,10 +262,115 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
         r.x1 = 42.0f;
         size_t values = 0;
         const char* stop = nullptr;
-        EXPECT_FALSE(MemberLineReadAt(text.data(), ',', level, no, r, values, stop)) << bad;
+        EXPECT_FALSE(MemberLineReadAt(text.data(), text.data() + text.size(), ',', level, no, r,
+                                      values, stop))
+            << bad;
         EXPECT_EQ(level, -1) << bad;
         EXPECT_EQ(r.x1, 42.0f) << bad;
     }
+}
+
+// A field read where it stands is taken eight bytes at a time while eight
+// bytes of the text are left, byte by byte after: every field of a short
+// form, as x1 and as the last value of a line that ends the text, reads as
+// the general reading reads it (forced by a leading blank), bit for bit,
+// or is left to it. Fields of up to eight bytes around each place of the
+// point, signs, zeros and forms the reading refuses.
+TEST_F(MemberTextTest, ShortFieldsReadWhereTheyStandGiveTheGeneralReading) {
+    const std::vector<std::string> fields = {"0",
+                                             "7",
+                                             "10",
+                                             "910",
+                                             "1234567",
+                                             "12345678",
+                                             "99999999",
+                                             "0.1",
+                                             "1.82",
+                                             "0.455",
+                                             "-0.455",
+                                             "45.045",
+                                             "12345.6",
+                                             "123456.7",
+                                             "1234567.8",
+                                             "1.234567",
+                                             "0.0000001",
+                                             "9.999999",
+                                             "-0",
+                                             "-0.0",
+                                             "00001",
+                                             "0.1000000",
+                                             "123.4567",
+                                             "12345678901234.5",
+                                             "5.",
+                                             "1.2.3",
+                                             ".5",
+                                             "1e3",
+                                             "-",
+                                             "1-2",
+                                             "0.30000000000000004",
+                                             "1E-07",
+                                             "9999999.9",
+                                             "-9999999",
+                                             "8.75,0"};
+    int inPlace = 0;
+    for (const std::string& f : fields) {
+        for (const std::string& line :
+             {"1,2," + f + ",0,0,0,0,0,3", "1,2,0,0,0,0,0,0," + f, "1,2,0,0,0,0,0,0,1,2,3," + f,
+              f + ",2,0,0,0,0,0,0,3", "1," + f + ",0,0,0,0,0,0,3"}) {
+            for (const std::string& after : {std::string("\r\n"), std::string("\r\n99,99,99,99")}) {
+                const std::string text = line + after;
+                MemberRec at, general;
+                for (MemberRec* r : {&at, &general}) {
+                    r->p4 = 7.5f;
+                    r->p5 = -1.25f;
+                    r->zone = 9;
+                }
+                int16_t atLevel = -1, generalLevel = -1;
+                int32_t atNo = -1, generalNo = -1;
+                size_t atValues = 0, generalValues = 0;
+                const char* stop = nullptr;
+                LineStatus st = LineStatus::kEmpty;
+                const bool read = MemberLineReadAt(text.data(), text.data() + text.size(), ',',
+                                                   atLevel, atNo, at, atValues, stop);
+                const int32_t result = MemberLineParse(" " + line, ',', generalLevel, generalNo,
+                                                       general, &st, &generalValues);
+                if (!read) {
+                    EXPECT_EQ(atLevel, -1) << line;
+                    continue;
+                }
+                ++inPlace;
+                EXPECT_EQ(result, atNo) << line;
+                EXPECT_EQ(st, LineStatus::kOk) << line;
+                EXPECT_EQ(atLevel, generalLevel) << line;
+                EXPECT_EQ(atValues, generalValues) << line;
+                EXPECT_EQ(stop, text.data() + line.size()) << line;
+                for (auto [a, g] :
+                     {std::pair{at.x1, general.x1}, {at.p3, general.p3}, {at.p5, general.p5}})
+                    EXPECT_EQ(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(g)) << line;
+                EXPECT_EQ(at.zone, general.zone) << line;
+            }
+        }
+    }
+    EXPECT_GT(inPlace, 150);
+    // By hand: the values the reader gives a few of them.
+    int16_t lv = 0;
+    int32_t no = 0;
+    MemberRec r;
+    size_t values = 0;
+    const char* stop = nullptr;
+    const std::string text = "3,1234567,45.045,-0.455,1234567,0.0000001,1.82,910,12345.6\r\n0000";
+    ASSERT_TRUE(
+        MemberLineReadAt(text.data(), text.data() + text.size(), ',', lv, no, r, values, stop));
+    EXPECT_EQ(lv, 3);
+    EXPECT_EQ(no, 1234567);
+    EXPECT_EQ(r.x1, 45.045f);
+    EXPECT_EQ(r.y1, -0.455f);
+    EXPECT_EQ(r.x2, 1234567.0f);
+    EXPECT_EQ(r.y2, 1e-7f);
+    EXPECT_EQ(r.p1, 1.82f);
+    EXPECT_EQ(r.p2, 910.0f);
+    EXPECT_EQ(r.p3, 12345.6f);
+    EXPECT_EQ(values, 9u);
 }
 
 TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
