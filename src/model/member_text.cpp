@@ -294,46 +294,19 @@ inline bool PlainDelimiter(char delim) {
 
 inline bool LineEndByte(char c) { return c == '\r' || c == '\n'; }
 
-// A plain field of at most seven digits, a point among them or not, read
-// eight bytes at a time (p must have eight readable bytes): its digits as
-// one whole number, how many of them follow the point, and the byte after
-// it. false for a field of any other form within those bytes, which the
-// byte-wise reading then takes.
-inline bool ShortField(const char* p, uint64_t& m, ptrdiff_t& decimals, const char*& after) {
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    // Digits become 0..9 and every other byte 10 or more, with no carry
-    // from one byte into the next.
-    const uint64_t t = x ^ 0x3030303030303030ull;
-    const uint64_t other =
-        (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
-    if (other == 0) return false;
-    const int first = std::countr_zero(other) >> 3;  // digits before the first other byte
-    if (first == 0) return false;
-    uint64_t digits = t;
-    int n = first;
-    decimals = 0;
-    if (p[first] == '.') {
-        const uint64_t rest = other & (other - 1);
-        if (rest == 0) return false;
-        const int end = std::countr_zero(rest) >> 3;
-        decimals = end - first - 1;
-        if (decimals == 0) return false;
-        // The point taken out: the decimals moved down onto it.
-        const uint64_t whole = (uint64_t{1} << (8 * first)) - 1;
-        digits = (t & whole) | ((t >> 8) & ~whole);
-        n = end - 1;
-        after = p + end;
-    } else {
-        after = p + first;
-    }
-    // n digits, the first in the lowest byte, to the top of the word (zero
-    // bytes below are leading zeros), then pairs, fours and eights joined.
-    uint64_t v = digits << (8 * (8 - n));
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-    m = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
-    return true;
+// Fields read before, by their bytes (at most seven, so that the delimiter
+// after them is among the eight bytes read at once), and their values: a
+// plan's coordinates and sizes repeat from member to member. A key holds no
+// zero byte, so 0 is an empty slot.
+struct FieldSlot {
+    uint64_t key;
+    double value;
+};
+constexpr unsigned kFieldSlotBits = 10;
+thread_local constinit FieldSlot tFieldSlots[1u << kFieldSlotBits] = {};
+
+inline FieldSlot& FieldSlotOf(uint64_t key) {
+    return tFieldSlots[(key * 0x9E3779B97F4A7C15ull) >> (64 - kFieldSlotBits)];
 }
 
 // A record line of plain fields only (every line a save writes), read in
@@ -353,23 +326,17 @@ bool PlainRecordAt(const char* p, const char* end, char delim, int16_t& level, i
         const char* const begin = p;
         const bool negative = *p == '-';
         p += negative;
-        uint64_t m;
-        ptrdiff_t decimals;
-        const char* after;
-        if (end - p >= 8 && ShortField(p, m, decimals, after) && decimals == 0) {
-            p = after;
-        } else {
-            unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
-            if (d > 9u) return false;
-            m = d;
-            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-        }
+        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
+        if (d > 9u) return false;
+        uint64_t m = d;
+        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
         if (p - begin > 9 || *p != delim) return false;  // fewer than 9 values, or no number
         ++p;
         w = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
     }
     constexpr size_t kRead = 12;  // no record takes more values
     double v[kRead];
+    const uint64_t delims = 0x0101010101010101ull * static_cast<Byte>(delim);
     size_t count = 2;
     bool more = true;  // a delimiter came last: a value follows, empty or not
     for (;;) {
@@ -381,35 +348,52 @@ bool PlainRecordAt(const char* p, const char* end, char delim, int16_t& level, i
             if (count < kRead) continue;
             break;
         }
-        const bool negative = *p == '-';
-        p += negative;
-        double x;
-        uint64_t m;
-        ptrdiff_t decimals;
-        const char* after;
-        if (end - p >= 8 && ShortField(p, m, decimals, after)) {
-            p = after;
-            x = decimals == 0 ? static_cast<double>(m)
-                              : static_cast<double>(m) / fields::kTens[decimals];
-        } else {
-            d = static_cast<Byte>(*p) - unsigned{'0'};
-            if (d > 9u) return false;
-            m = d;
-            const char* const digits = p;
-            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-            if (*p != '.') {
-                if (p - digits > 15) return false;
-                // Whole values (most of a record) need no division.
-                x = static_cast<double>(m);
-            } else {
-                const char* const point = p;
-                while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-                decimals = p - point - 1;
-                if (decimals == 0 || p - digits - 1 > 15) return false;
-                x = static_cast<double>(m) / fields::kTens[decimals];
+        // A field read before, by its bytes up to the delimiter.
+        const char* const field = p;
+        uint64_t key = 0;
+        size_t size = 0;
+        if (end - p >= 8) {
+            uint64_t x;
+            std::memcpy(&x, p, 8);
+            const uint64_t y = x ^ delims;
+            // The lowest byte flagged is the first delimiter (a borrow
+            // reaches only the bytes above it).
+            const uint64_t hit = (y - 0x0101010101010101ull) & ~y & 0x8080808080808080ull;
+            if (hit != 0) {
+                size = static_cast<size_t>(std::countr_zero(hit) >> 3);
+                key = x & ((uint64_t{1} << (8 * size)) - 1);
+                const FieldSlot& slot = FieldSlotOf(key);
+                if (key != 0 && slot.key == key) {
+                    v[count++] = slot.value;
+                    p += size + 1;
+                    if (count < kRead) continue;
+                    break;
+                }
             }
         }
-        v[count++] = negative ? -x : x;
+        const bool negative = *p == '-';
+        p += negative;
+        d = static_cast<Byte>(*p) - unsigned{'0'};
+        if (d > 9u) return false;
+        uint64_t m = d;
+        const char* const digits = p;
+        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+        double x;
+        if (*p != '.') {
+            if (p - digits > 15) return false;
+            // Whole values (most of a record) need no division.
+            x = static_cast<double>(m);
+        } else {
+            const char* const point = p;
+            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
+            const ptrdiff_t decimals = p - point - 1;
+            if (decimals == 0 || p - digits - 1 > 15) return false;
+            x = static_cast<double>(m) / fields::kTens[decimals];
+        }
+        v[count] = negative ? -x : x;
+        if (key != 0 && *p == delim && static_cast<size_t>(p - field) == size)
+            FieldSlotOf(key) = {key, v[count]};
+        ++count;
         if (*p == delim) {
             ++p;
             if (count < kRead) continue;
