@@ -323,6 +323,12 @@ bool PlainRecordAt(const char* p, const char* end, char delim, int16_t& level, i
     using Byte = unsigned char;
     int32_t whole[2];
     for (int32_t& w : whole) {
+        // A level of one digit at once.
+        if (static_cast<unsigned>(static_cast<Byte>(*p) - unsigned{'0'}) < 10u && p[1] == delim) {
+            w = *p - '0';
+            p += 2;
+            continue;
+        }
         const char* const begin = p;
         const bool negative = *p == '-';
         p += negative;
