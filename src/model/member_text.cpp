@@ -318,8 +318,10 @@ inline FieldSlot& FieldSlotOf(uint64_t key) {
 // values it; level and number are whole numbers of at most 9 characters, as
 // the whole-number reading takes them. false, with nothing changed, for any
 // other line: the general reading then takes it.
-bool PlainRecordAt(const char* p, const char* end, char delim, int16_t& level, int32_t& no,
-                   MemberRec& rec, size_t& values, const char*& stop) {
+// Inlined into both readers: called for every record line of a file.
+[[gnu::always_inline]] inline bool PlainRecordAt(const char* p, const char* end, char delim,
+                                                 int16_t& level, int32_t& no, MemberRec& rec,
+                                                 size_t& values, const char*& stop) {
     using Byte = unsigned char;
     int32_t whole[2];
     for (int32_t& w : whole) {

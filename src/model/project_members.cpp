@@ -1075,13 +1075,14 @@ private:
     }
 
     // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+    bool Keep(MemberKind k, int16_t level, int32_t no, const MemberRec& read, size_t values) {
         if (Dropped(k, level)) return true;
-        if (check_) return CheckKeep(k, level, no, rec);
+        if (check_) return CheckKeep(k, level, no, read);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k, level, no, a);
         MemberRec& slot = a.At(level, no);
+        MemberRec rec = read;
         if (values < 11) {
             rec.p4 = slot.p4;
             rec.p5 = slot.p5;
@@ -1101,7 +1102,7 @@ private:
                 return true;
             }
         }
-        SlotWritten(k, level, no);
+        if (!outsideAt_.empty()) SlotWritten(k, level, no);
         slot = rec;
         return true;
     }
