@@ -24,6 +24,7 @@
 #include "model/file_keys.h"
 #include "model/file_versions.h"
 #include "model/member_index.h"
+#include "model/member_line_read.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
@@ -1075,14 +1076,13 @@ private:
     }
 
     // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, const MemberRec& read, size_t values) {
+    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
         if (Dropped(k, level)) return true;
-        if (check_) return CheckKeep(k, level, no, read);
+        if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
         if (!a.Has(level, no)) return OutOfArray(k, level, no, a);
         MemberRec& slot = a.At(level, no);
-        MemberRec rec = read;
         if (values < 11) {
             rec.p4 = slot.p4;
             rec.p5 = slot.p5;

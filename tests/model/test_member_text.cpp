@@ -12,6 +12,7 @@
 
 #include "common/numrules.h"
 #include "model/file_versions.h"
+#include "model/member_line_read.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model_fixture.h"
