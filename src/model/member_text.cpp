@@ -155,7 +155,8 @@ inline char* Put(char* at, char delim, float v) {
 }
 
 // One by one, not in a loop over a list: no copy of the values first.
-inline char* MemberValues(char* at, int16_t level, int32_t no, const MemberRec& r, char delim) {
+[[gnu::always_inline]] inline char* MemberValues(char* at, int16_t level, int32_t no,
+                                                const MemberRec& r, char delim) {
     at = PutInt(at, level);
     at = Put(at, delim, no);
     at = Put(at, delim, r.x1);

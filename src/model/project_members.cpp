@@ -1076,7 +1076,9 @@ private:
     }
 
     // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+    // Inlined: asked of every record line a read takes.
+    [[gnu::always_inline]] bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec,
+                                     size_t values) {
         if (Dropped(k, level)) return true;
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
