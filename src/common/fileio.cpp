@@ -356,7 +356,11 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (at < start) continue;  // the LF of a CR LF already taken
             lines.push_back(text.substr(start, at - start));
-            start = base[at] == '\r' && at + 1 < n && base[at + 1] == '\n' ? at + 2 : at + 1;
+            start = at + 1;
+            if (base[at] == '\r' && at + 1 < n && base[at + 1] == '\n') {
+                ++start;
+                ends &= ends - 1;  // the loop then clears the LF's bit as well
+            }
         }
     }
 #endif

@@ -15,7 +15,7 @@ namespace shortest_detail {
 // Values of a plan repeat (a node shared by several members, section and
 // material numbers): texts made are kept by the value's bits, per thread.
 // Every text fits 16 bytes, so a hit copies a fixed 16.
-struct Slot {
+struct alignas(32) Slot {
     uint32_t bits;
     uint32_t len;
     char text[16];

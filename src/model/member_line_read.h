@@ -78,6 +78,8 @@ inline FieldSlot& FieldSlotOf(uint64_t key) {
     constexpr size_t kRead = 12;  // no record takes more values
     double v[kRead];
     const uint64_t delims = 0x0101010101010101ull * static_cast<Byte>(delim);
+    // Fields starting at or before this have eight bytes to read at once.
+    const uintptr_t wideEnd = reinterpret_cast<uintptr_t>(end) - 8;
     size_t count = 2;
     bool more = true;  // a delimiter came last: a value follows, empty or not
     for (;;) {
@@ -92,7 +94,7 @@ inline FieldSlot& FieldSlotOf(uint64_t key) {
         // A field read before, by its bytes up to the delimiter.
         const char* const field = p;
         uint64_t key = 0;
-        if (end - p >= 8) {
+        if (reinterpret_cast<uintptr_t>(p) <= wideEnd) {
             uint64_t x;
             std::memcpy(&x, p, 8);
             const uint64_t y = x ^ delims;
