@@ -732,7 +732,9 @@ void VQHorizon::SHDKaiCalc(int16_t k, int16_t d) {
                 p->OutOneLine(5, t + 4, JikuName(d == 1 ? 0 : 1, b) + "通");
                 t += 4;
                 if (hu[1] > 0) {
-                    p->SetCurrentY(t);
+                    // The working a line below the wall line's name, where
+                    // "上階の影響なし" stands otherwise (it starts 2 mm down).
+                    p->SetCurrentY(t + 2);
                     int16_t print = 1;
                     hu = EwallHupper(l, k, d, print);
                     if (p->CurrentY() > p->PrintAreaY() - 30) p->EndPage();

@@ -70,6 +70,37 @@ bool VerticalRule(const PrintItem& item) {
     return l && std::fabs(l->x1 - l->x2) < 0.01f && l->dashMm == 0;
 }
 
+// A table's frame drawn to the page's foot before its rows were known: two
+// column rules or more reach the foot (paper mm), every other item of the
+// first `end` ends above them. The bottom of those other items, NaN when
+// there is no such frame.
+float FrameToFootRows(const std::vector<PrintItem>& items, std::size_t end, float foot) {
+    int rules = 0;
+    float rest = std::numeric_limits<float>::lowest(), ruleTop = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < end; ++i) {
+        const Span s = SpanOf(items[i]);
+        if (VerticalRule(items[i]) && s.bottom >= foot - kTouch) {
+            ++rules;
+            ruleTop = std::min(ruleTop, s.top);
+        } else {
+            rest = std::max(rest, s.bottom);
+        }
+    }
+    if (rules < 2 || rest == std::numeric_limits<float>::lowest() || ruleTop >= rest - kTouch)
+        return std::numeric_limits<float>::quiet_NaN();
+    return rest;
+}
+
+// The frame's empty tail cut off: its rules end with its rows, so what
+// closes the table stands under its rows, not below an empty frame.
+void FrameToFootCut(std::vector<PrintItem>& items, std::size_t end, float foot, float at) {
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!VerticalRule(items[i]) || SpanOf(items[i]).bottom < foot - kTouch) continue;
+        auto& line = std::get<PrintLineItem>(items[i]);
+        (line.y1 < line.y2 ? line.y2 : line.y1) = at;
+    }
+}
+
 // Where the last block of a page starts (paper mm), NaN when none may move:
 // a line below the page's last heading (floor), no item cut through, at
 // most maxHeight tall, something left above it. The block runs from the
@@ -281,6 +312,10 @@ VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, Pr
             heading = HeadingCopy(page, head);
         }
         std::vector<PrintItem> block = TakeFrom(page, cut.at);
+        // (The page being composed has its area marked only as it ends.)
+        const float foot = endFirst ? oy + printAreaY_ : page.areaTop + page.areaHeight;
+        if (const float rows = FrameToFootRows(block, block.size(), foot); !std::isnan(rows))
+            FrameToFootCut(block, block.size(), foot, rows);
         std::vector<PrintPage::Block> starts = TakeBlocks(page, cut.at);
         if (endFirst) EndPage();
         return placeBlock(std::move(block), std::move(starts), cut.at, std::move(heading),
@@ -305,7 +340,15 @@ VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, Pr
         }
     } else if (finished > ownPagesFrom && lib_.ComposingPage().items.empty()) {
         PrintPage* page = lib_.LastFinishedPage();
-        const float onLast = Bottom(*page) - page->areaTop + gap;
+        float onLast = Bottom(*page) - page->areaTop + gap;
+        // Under the rows of a table whose frame runs on to the foot.
+        const float foot = page->areaTop + page->areaHeight;
+        const float rows = FrameToFootRows(page->items, AreaEnd(*page), foot);
+        if (onLast + need > page->areaHeight && !std::isnan(rows) &&
+            rows - page->areaTop + gap + need <= page->areaHeight) {
+            FrameToFootCut(page->items, AreaEnd(*page), foot, rows);
+            onLast = rows - page->areaTop + gap;
+        }
         if (onLast + need <= page->areaHeight) {
             last = page;
             y = onLast;

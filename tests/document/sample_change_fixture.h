@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../project/project_fixture.h"
@@ -36,15 +37,20 @@ protected:
     static std::string Sample(const std::string& name) {
         return Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/" + name));
     }
-    // sample_2.vqh with the line `from` replaced by `to`, opened.
-    void OpenChanged(const std::string& from, const std::string& to) {
+    // sample_2.vqh with each line `from` replaced by its `to`, opened.
+    void OpenChangedLines(const std::vector<std::pair<std::string, std::string>>& lines) {
         std::string text = Sample("sample_2.vqh");
-        const size_t at = text.find("\r\n" + from + "\r\n");
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at + 2, from.size(), to);
+        for (const auto& [from, to] : lines) {
+            const size_t at = text.find("\r\n" + from + "\r\n");
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at + 2, from.size(), to);
+        }
         WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(text).text);
         ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh")), -1);
         platform.messages->Clear();
+    }
+    void OpenChanged(const std::string& from, const std::string& to) {
+        OpenChangedLines({{from, to}});
     }
     // The open project's one refused value stops, with its ★ `finding`,
     // every door a calculation or a print passes: the data check of the

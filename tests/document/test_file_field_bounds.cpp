@@ -23,21 +23,7 @@
 namespace zel::test {
 namespace {
 
-class FileFieldBoundsTest : public SampleChangeTest {
-protected:
-    // sample_2.vqh with each line `from` replaced by its `to`, opened.
-    void OpenChangedLines(const std::vector<std::pair<std::string, std::string>>& lines) {
-        std::string text = Sample("sample_2.vqh");
-        for (const auto& [from, to] : lines) {
-            const size_t at = text.find("\r\n" + from + "\r\n");
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at + 2, from.size(), to);
-        }
-        WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(text).text);
-        ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh")), -1);
-        platform.messages->Clear();
-    }
-};
+using FileFieldBoundsTest = SampleChangeTest;
 
 struct BoundRow {
     // Each line replaced by its change (several lines apart by CR LF).

@@ -208,6 +208,56 @@ TEST_F(KeptLinesTest, BlocksGoWholeOrUnderACopyOfTheirHeading) {
     }
 }
 
+// A table whose column rules were drawn on to the page's foot before its
+// rows were known (the pull-out table): a finding after it stands right
+// under its last row, and the rules end there, on the table's page when the
+// finding fits below the rows, else on the page the table's tail goes to.
+TEST_F(KeptLinesTest, TableFrameRunOnToTheFootEndsWithItsRows) {
+    const std::vector<std::string> findings = {"●所見 1"};
+    const auto table = [&](bool full) {
+        SCOPED_TRACE(full ? "rows to the foot" : "rows to the middle");
+        ASSERT_EQ(Start(), 0);
+        prn->SetFontSize(8);
+        prn->OutOneLine(0, 0, "(2) 見出し");
+        prn->PageMarker("(2) 見出し", 0, 1);
+        const float top = prn->CurrentY() + 2;
+        prn->BlockStart(top, top + 7);
+        prn->VqLine(0, top, prn->PrintAreaX(), top);
+        prn->VqLine(0, top + 7, prn->PrintAreaX(), top + 7);
+        for (const float x : {30.0f, 60.0f, 90.0f}) prn->VqLine(x, top, x, prn->PrintAreaY() + 1);
+        prn->OutOneLine(0, top + 2, "柱 No.");
+        prn->OutOneLine(95, top + 2, "使用金物");
+        const int rows = full ? static_cast<int>((prn->PrintAreaY() - top - 8) / 4) : 10;
+        for (int r = 0; r < rows; ++r) {
+            prn->OutOneLine(0, top + 8 + 4.0f * static_cast<float>(r), "No." + std::to_string(r + 1));
+            prn->OutOneLine(95, top + 8 + 4.0f * static_cast<float>(r), "引寄せ20kN");
+        }
+        prn->EndPage();
+        prn->OutLinesKept(findings, kFindingRed, 0);
+        const PrintPage& closing = full ? Page() : Doc().pages.back();
+        ASSERT_EQ(Doc().pages.size(), 1u);
+        const auto texts = KeptAreaTexts(closing);
+        const PrintTextItem* last = KeptFind(texts, "No." + std::to_string(rows));
+        const PrintTextItem* finding = KeptFind(texts, "●所見 1");
+        ASSERT_NE(last, nullptr);
+        ASSERT_NE(finding, nullptr);
+        EXPECT_GT(finding->y, last->y);
+        EXPECT_LT(finding->y - last->y, 10.0f) << "the finding below an empty frame";
+        int rules = 0;
+        for (std::size_t i = 0; i < closing.items.size() && i < closing.frameFrom; ++i)
+            if (const auto* l = std::get_if<PrintLineItem>(&closing.items[i]); l && l->x1 == l->x2) {
+                ++rules;
+                EXPECT_LE(std::max(l->y1, l->y2), last->y + last->sizePt * 25.4f / 72 + 0.5f)
+                    << "the frame runs on below the rows";
+            }
+        EXPECT_GE(rules, 3);
+    };
+    for (const bool full : {false, true}) {
+        table(full);
+        if (prn->JobOpen()) prn->AbortDoc();
+    }
+}
+
 // Text left red when a page ends: the header, footer and page number are
 // black, and the text after them red again.
 TEST_F(KeptLinesTest, PageFrameIsBlackWhateverTheTextColour) {

@@ -8,6 +8,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 
 #include "../print/pdf_tools.h"
 #include "common/hook.h"
@@ -216,6 +219,234 @@ TEST_F(PageGuardTest, DiaphragmFailingInTwoSpansEveryPrintType) {
                              "水平構面の風圧力に対する検討 (RFY方向X0通り(X=0.000)～X8通り(X=7.280)の区間:"}))
             << type;
     }
+}
+
+// The pull-out table as printed: its rows by page (each row its
+// cells left to right), the header rows, the findings in red.
+struct PullOutPages {
+    struct Row {
+        float y;
+        std::vector<std::string> cells;
+    };
+    struct Page {
+        std::size_t page;
+        std::vector<float> headers;
+        std::vector<Row> rows;  // "No. n" rows
+        std::vector<std::pair<float, std::string>> findings;
+        float last = 0;  // the last text's y
+    };
+    std::vector<Page> pages;
+    float foot = 0;
+
+    explicit PullOutPages(const PrintDocument& doc) {
+        std::size_t from = doc.pages.size(), to = doc.pages.size();
+        for (std::size_t i = 0; i < doc.bookmarks.size(); ++i)
+            if (doc.bookmarks[i].title.find("引き抜き力の算定と接合部金物") != std::string::npos) {
+                from = static_cast<std::size_t>(doc.bookmarks[i].page);
+                if (i + 1 < doc.bookmarks.size()) to = static_cast<std::size_t>(doc.bookmarks[i + 1].page);
+            }
+        for (std::size_t p = from; p <= to && p < doc.pages.size(); ++p) {
+            std::map<float, std::vector<const PrintTextItem*>> lines;
+            report_text::EachText(doc, [&](std::size_t q, const PrintTextItem& t) {
+                if (q == p && !report_text::Trimmed(t.text).empty()) lines[t.y].push_back(&t);
+            });
+            Page page{p, {}, {}, {}, 0};
+            for (auto& [y, items] : lines) {
+                std::stable_sort(items.begin(), items.end(),
+                                 [](const PrintTextItem* a, const PrintTextItem* b) { return a->x < b->x; });
+                std::vector<std::string> cells;
+                for (const PrintTextItem* t : items) cells.push_back(report_text::Trimmed(t->text));
+                page.last = y;
+                if (cells.front() == "柱 No." && cells.back() == "使用金物") {
+                    page.headers.push_back(y);
+                    EXPECT_EQ(cells, (std::vector<std::string>{"柱 No.", "係数 β", "X →", "X ←", "Y ↑", "Y ↓",
+                                                               "Vsmax", "長期 N", "緊結力 Vt", "使用金物"}))
+                        << "p." << p + 1;
+                } else if (cells.front().starts_with("No. ")) {
+                    page.rows.push_back({y, cells});
+                } else if (items.front()->color != kPrintBlack && report_text::IsFinding(cells.front())) {
+                    page.findings.push_back({y, cells.front()});
+                }
+            }
+            if (!page.headers.empty() || !page.findings.empty()) pages.push_back(page);
+            foot = doc.pages[p].areaTop + doc.pages[p].areaHeight;
+        }
+    }
+};
+
+// The two-storey sample whose strongest registered hold-down takes 25 kN
+// instead of 30 kN: a column of 1F needs more than the strongest ("+"), and
+// the finding that says so closes the pull-out table. As shipped, 1F has
+// 14 columns; with a column on every free point of its 0.91 m grid (and
+// half a bay apart along two rows) and a beam over each line of them, 63:
+// its rows fill the page they start on to the foot and the finding cannot
+// stand below them there. Read from the pages, in both: the column a row
+// marks "+" is the one whose Vt (Vsmax - N) with the 0.5 kN added exceeds
+// 25 kN; each page of the table has the header over its rows and never ends
+// with it; the finding stands once, in the section whose heading precedes
+// its "+" row, right below the table's last row (with the frame cut back
+// to the rows); where the rows run to the foot, their tail goes on the
+// next page under a copy of the header. Every print type guarded, each
+// printed twice alike.
+TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
+    // In half bays (0.455 m): the inside of the 0.91 m grid, the two free
+    // points on the sides, and two rows between the grid's rows; none in
+    // the middle of a braced wall or a bay in from it, where the
+    // conventional plan prints the wall's label over the column's number.
+    std::vector<std::pair<int, int>> added;
+    for (int y = 6; y <= 14; y += 2)
+        for (int x = 6; x <= 18; x += 2)
+            if (x != 6 || (y != 6 && y != 14)) added.push_back({x, y});
+    added.insert(added.end(), {{4, 10}, {20, 10}});
+    for (int y : {9, 11})
+        for (int x = 6; x <= 18; x += 2) added.push_back({x, y});
+    ASSERT_EQ(added.size(), 49u);
+    const auto at = [](int halves) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.3f", 0.455 * halves);
+        return std::string(buf);
+    };
+    const std::string shipped = ReadFileBytes(Source() + "/sample/sample_2.vqh");
+    const auto weakHoldDown = [](const std::string& l) {
+        const auto c = l.find(",5.6,30,");
+        return c == std::string::npos ? l : l.substr(0, c) + ",5.6,25," + l.substr(c + 8);
+    };
+    const auto manyColumns = [&](const std::string& line) {
+        const std::string l = weakHoldDown(line);
+        if (l == "COLMDIM = 14") return std::string("COLMDIM = 64");
+        if (l == "GERDDIM = 10") return std::string("GERDDIM = 15");
+        // The beam registered for individual design, by the number the
+        // beams sorted by place give it now.
+        if (l.starts_with("VQGIRD =2,2G2,")) return "VQGIRD =2,2G5," + l.substr(14);
+        std::string out = l;
+        if (l.starts_with("GERD-F =2,9,")) {
+            const std::array<int, 6> lines = {6, 8, 10, 14, 16, 18};
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                out += "\r\nGERD-F =2," + std::to_string(10 + i) + "," + at(lines[i]) + ",1.82," +
+                       at(lines[i]) + ",7.28,4,120,270,0,0,0";
+        }
+        if (l.starts_with("COLM-F =1,14,"))
+            for (std::size_t i = 0; i < added.size(); ++i)
+                out += "\r\nCOLM-F =1," + std::to_string(15 + i) + "," + at(added[i].first) + "," +
+                       at(added[i].second) + ",0,0,0,0,0,0,0,0";
+        return out;
+    };
+    const std::string finding = "●登録されている最大引き抜き金物を超える引き抜きを生じる柱がある。";
+    const struct {
+        const char* house;
+        std::function<std::string(const std::string&)> edit;
+        std::size_t rows1F;
+        bool toFoot;
+    } houses[] = {{"weak_hold_down", weakHoldDown, 14, false}, {"pull_out_to_foot", manyColumns, 63, true}};
+    for (const auto& h : houses) {
+        SCOPED_TRACE(h.house);
+        EveryPrintTypeRun run(Source(), work.path());
+        ASSERT_TRUE(run.loaded);
+        const std::string file = work.File(std::string(h.house) + ".vqh");
+        WriteFileBytes(file, LinesEdited(shipped, h.edit));
+        const auto docs = run.Print(file);
+        ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+        ExpectEveryPageGuarded(h.house, docs);
+        KeepPdfs(h.house, docs);
+        ASSERT_EQ(docs[0].first, "一貫印刷");
+        const PrintDocument& doc = docs[0].second;
+        const PullOutPages table(doc);
+        ASSERT_FALSE(table.pages.empty());
+
+        // Each row's hardware from its own Vt, by hand: over 25 kN with the
+        // 0.5 kN added, "+"; Vt = Vsmax - N.
+        std::size_t rows = 0, over = 0;
+        for (const auto& page : table.pages)
+            for (const auto& row : page.rows) {
+                ++rows;
+                ASSERT_GE(row.cells.size(), 9u) << row.cells.front();
+                const long vs = std::stol(row.cells[6]), n = std::stol(row.cells[7]), vt = std::stol(row.cells[8]);
+                EXPECT_EQ(vt, vs - n) << row.cells.front();
+                const bool plus = row.cells.size() == 10 && row.cells[9] == "+";
+                EXPECT_EQ(plus, vt + 500 > 25000) << row.cells.front() << " Vt " << vt;
+                over += plus;
+            }
+        EXPECT_EQ(rows, 10 + h.rows1F);  // 2F's 10 and 1F's
+        EXPECT_GT(over, 0u);
+
+        std::size_t told = 0;
+        for (std::size_t i = 0; i < table.pages.size(); ++i) {
+            const auto& page = table.pages[i];
+            SCOPED_TRACE("p." + std::to_string(page.page + 1));
+            // The header over the page's rows, and the page goes on below it.
+            if (!page.rows.empty()) {
+                ASSERT_FALSE(page.headers.empty());
+                EXPECT_LT(page.headers.front(), page.rows.front().y);
+            }
+            EXPECT_GT(page.last, page.headers.empty() ? 0 : page.headers.back());
+            for (const auto& [y, text] : page.findings) {
+                if (text != finding) continue;
+                ++told;
+                // Right below the table's last row, on its page.
+                EXPECT_EQ(i + 1, table.pages.size());
+                ASSERT_FALSE(page.rows.empty());
+                EXPECT_GT(y, page.rows.back().y);
+                EXPECT_LT(y - page.rows.back().y, 10.0f) << "the finding apart from its rows";
+                EXPECT_TRUE(report_text::PathHolds(report_text::SectionPath(doc, page.page, y),
+                                                   "(2) 引き抜き力の算定と接合部金物"));
+            }
+            for (const auto& row : page.rows) {
+                if (row.cells.back() != "+") continue;
+                EXPECT_TRUE(report_text::PathHolds(report_text::SectionPath(doc, page.page, row.y),
+                                                   "(2) 引き抜き力の算定と接合部金物"));
+            }
+        }
+        EXPECT_EQ(told, 1u);
+        // And nowhere else in the chapters.
+        std::size_t anywhere = 0;
+        report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+            anywhere += p < report_text::ResultPage(doc) && report_text::Trimmed(t.text) == finding;
+        });
+        EXPECT_EQ(anywhere, 1u);
+
+        // 1F's table starts a page of its own; on that page its rows and the
+        // finding below them (as far below the last row as it is printed, a
+        // row high) would run past the foot, at the pitch printed.
+        const auto& first1F = table.pages[1];
+        const auto& closing = table.pages.back();
+        ASSERT_GE(first1F.rows.size(), 2u);
+        ASSERT_FALSE(closing.findings.empty());
+        ASSERT_FALSE(closing.rows.empty());
+        const float pitch = first1F.rows[1].y - first1F.rows[0].y;
+        const float below = closing.findings.back().first - closing.rows.back().y;
+        const bool past = first1F.rows.front().y + pitch * static_cast<float>(h.rows1F) + below > table.foot;
+        EXPECT_EQ(past, h.toFoot);
+        EXPECT_EQ(table.pages.size(), h.toFoot ? 3u : 2u);
+    }
+}
+
+// The two-storey sample with the pull-out worked out by the detailed method
+// (by wall line, with the lever arm of the storeys above): every page of
+// every print type guarded, the name of each wall line apart from its
+// working, and each lever arm "H上 = ΣMmq / Qmq" worked out as printed.
+TEST_F(PageGuardTest, DetailedPullOutMethodEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("detailed.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"), [](const std::string& l) {
+                       const std::string standard = "CALCDATA1 =,0,3, 1, 1, 0, 0,0,1, 0, 0,1,0,0";
+                       return l == standard ? standard.substr(0, standard.size() - 3) + "1,0" : l;
+                   }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("detailed", docs);
+    KeepPdfs("detailed", docs);
+    ASSERT_EQ(docs[0].first, "一貫印刷");
+    int arms = 0;
+    report_text::EachText(docs[0].second, [&](std::size_t, const PrintTextItem& t) {
+        const std::string s = report_text::Trimmed(t.text);
+        if (!s.starts_with("H上 = ")) return;
+        double m = 0, q = 0, h = 0;
+        ASSERT_EQ(std::sscanf(s.c_str() + std::string("H上 = ").size(), "%lf / %lf = %lf", &m, &q, &h), 3) << s;
+        EXPECT_NEAR(h, m / q, 0.0005) << s;
+        ++arms;
+    });
+    EXPECT_GT(arms, 0);
 }
 
 // The one-storey house moved 9.1 m along X after it was opened (as the
