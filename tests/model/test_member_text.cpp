@@ -271,10 +271,11 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
     }
 }
 
-// A field read where it stands is taken eight bytes at a time while eight
-// bytes of the text are left, byte by byte after: every field of a short
-// form, as x1 and as the last value of a line that ends the text, reads as
-// the general reading reads it (forced by a leading blank), bit for bit,
+// A field read where it stands is looked up by its bytes (eight read at
+// once while eight of the text are left) once it has been read, byte by
+// byte otherwise: every field of a short form, met again and again at each
+// place of a line and as the last value of a line that ends the text, reads
+// as the general reading reads it (forced by a leading blank), bit for bit,
 // or is left to it. Fields of up to eight bytes around each place of the
 // point, signs, zeros and forms the reading refuses.
 TEST_F(MemberTextTest, ShortFieldsReadWhereTheyStandGiveTheGeneralReading) {
