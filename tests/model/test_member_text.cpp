@@ -32,6 +32,16 @@ protected:
     }
 };
 
+// A record's values as their bits, the zone last: records compared bit for
+// bit.
+std::vector<uint32_t> RecordBits(const MemberRec& m) {
+    std::vector<uint32_t> b;
+    for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
+        b.push_back(std::bit_cast<uint32_t>(v));
+    b.push_back(static_cast<uint16_t>(m.zone));
+    return b;
+}
+
 const std::string kPolyLine =
     "2,1,2,4,1,3,0.25,0,6,2,2.5,1,1,0.1,3,1,0.2,3,4,0.3,1,4,0.4,0,0,0,0,0,0,0,0,0,1";
 
@@ -148,13 +158,7 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
             return r;
         };
         const Read fast = read(line), general = read(" " + line);
-        const auto bits = [](const MemberRec& m) {
-            std::vector<uint32_t> b;
-            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
-                b.push_back(std::bit_cast<uint32_t>(v));
-            b.push_back(static_cast<uint16_t>(m.zone));
-            return b;
-        };
+        const auto bits = RecordBits;
         const bool same = fast.result == general.result && fast.level == general.level &&
                           fast.no == general.no && fast.st == general.st &&
                           fast.values == general.values && bits(fast.rec) == bits(general.rec);
@@ -177,6 +181,43 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(r.p4, 4.0f);
     EXPECT_EQ(r.p5, 5.0f);
     EXPECT_EQ(r.zone, 2);
+}
+
+// A record line read where it stands in a text (from `at`) and by the
+// general reading of `line` (forced by a leading blank), each into a record
+// whose p4, p5 and zone hold values the line may leave.
+struct TwoReadings {
+    bool read = false;   // where it stands
+    int32_t result = 0;  // the general reading's
+    int16_t atLevel = -1, generalLevel = -1;
+    int32_t atNo = -1, generalNo = -1;
+    size_t atValues = 0, generalValues = 0;
+    const char* stop = nullptr;
+    LineStatus st = LineStatus::kEmpty;
+    MemberRec at, general;
+};
+
+TwoReadings ReadBothWays(const std::string& text, size_t at, const std::string& line, char delim) {
+    TwoReadings r;
+    for (MemberRec* m : {&r.at, &r.general}) {
+        m->p4 = 7.5f;  // kept when the line has no p4, p5 or zone
+        m->p5 = -1.25f;
+        m->zone = 9;
+    }
+    r.read = MemberLineReadAt(text.data() + at, text.data() + text.size(), delim, r.atLevel,
+                              r.atNo, r.at, r.atValues, r.stop);
+    r.result = MemberLineParse(" " + line, delim, r.generalLevel, r.generalNo, r.general, &r.st,
+                               &r.generalValues);
+    return r;
+}
+
+// Both gave the same record, bit for bit, the same level, number and count
+// of values, and the reading where it stands stopped at `stop`.
+bool SameReadings(const TwoReadings& r, const char* stop) {
+    const auto bits = RecordBits;
+    return r.result == r.atNo && r.st == LineStatus::kOk && r.atLevel == r.generalLevel &&
+           r.atNo == r.generalNo && r.atValues == r.generalValues &&
+           bits(r.at) == bits(r.general) && r.stop == stop;
 }
 
 // Record lines read where they stand in a text, each followed by a line
@@ -213,38 +254,13 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
         if (round % 97 == 0) line += std::string(300, '0').insert(0, 1, delim);
         const std::string head = "COLM-F =";
         const std::string text = head + line + ends[rng() % ends.size()];
-        MemberRec at, general;
-        for (MemberRec* r : {&at, &general}) {
-            r->p4 = 7.5f;  // kept when the line has no p4, p5 or zone
-            r->p5 = -1.25f;
-            r->zone = 9;
-        }
-        int16_t atLevel = -1, generalLevel = -1;
-        int32_t atNo = -1, generalNo = -1;
-        size_t atValues = 0, generalValues = 0;
-        const char* stop = nullptr;
-        LineStatus st = LineStatus::kEmpty;
-        const bool read = MemberLineReadAt(text.data() + head.size(), text.data() + text.size(),
-                                           delim, atLevel, atNo, at, atValues, stop);
         // A CR or LF in the line ends it, as it ends a line of a file.
         const std::string toEnd = line.substr(0, line.find_first_of("\r\n"));
-        const int32_t result =
-            MemberLineParse(" " + toEnd, delim, generalLevel, generalNo, general, &st,
-                            &generalValues);
+        const TwoReadings r = ReadBothWays(text, head.size(), toEnd, delim);
         plainLines += plain && line.find_first_of(" \t+.E") == std::string::npos;
-        if (!read) continue;
+        if (!r.read) continue;
         ++inPlace;
-        const auto bits = [](const MemberRec& m) {
-            std::vector<uint32_t> b;
-            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
-                b.push_back(std::bit_cast<uint32_t>(v));
-            b.push_back(static_cast<uint16_t>(m.zone));
-            return b;
-        };
-        const bool same = result == atNo && st == LineStatus::kOk && atLevel == generalLevel &&
-                          atNo == generalNo && atValues == generalValues &&
-                          bits(at) == bits(general) &&
-                          stop == text.data() + head.size() + toEnd.size();
+        const bool same = SameReadings(r, text.data() + head.size() + toEnd.size());
         if (!same && ++differing <= 10) ADD_FAILURE() << line;
     }
     EXPECT_EQ(differing, 0);
@@ -321,35 +337,13 @@ TEST_F(MemberTextTest, ShortFieldsReadWhereTheyStandGiveTheGeneralReading) {
               f + ",2,0,0,0,0,0,0,3", "1," + f + ",0,0,0,0,0,0,3"}) {
             for (const std::string& after : {std::string("\r\n"), std::string("\r\n99,99,99,99")}) {
                 const std::string text = line + after;
-                MemberRec at, general;
-                for (MemberRec* r : {&at, &general}) {
-                    r->p4 = 7.5f;
-                    r->p5 = -1.25f;
-                    r->zone = 9;
-                }
-                int16_t atLevel = -1, generalLevel = -1;
-                int32_t atNo = -1, generalNo = -1;
-                size_t atValues = 0, generalValues = 0;
-                const char* stop = nullptr;
-                LineStatus st = LineStatus::kEmpty;
-                const bool read = MemberLineReadAt(text.data(), text.data() + text.size(), ',',
-                                                   atLevel, atNo, at, atValues, stop);
-                const int32_t result = MemberLineParse(" " + line, ',', generalLevel, generalNo,
-                                                       general, &st, &generalValues);
-                if (!read) {
-                    EXPECT_EQ(atLevel, -1) << line;
+                const TwoReadings r = ReadBothWays(text, 0, line, ',');
+                if (!r.read) {
+                    EXPECT_EQ(r.atLevel, -1) << line;
                     continue;
                 }
                 ++inPlace;
-                EXPECT_EQ(result, atNo) << line;
-                EXPECT_EQ(st, LineStatus::kOk) << line;
-                EXPECT_EQ(atLevel, generalLevel) << line;
-                EXPECT_EQ(atValues, generalValues) << line;
-                EXPECT_EQ(stop, text.data() + line.size()) << line;
-                for (auto [a, g] :
-                     {std::pair{at.x1, general.x1}, {at.p3, general.p3}, {at.p5, general.p5}})
-                    EXPECT_EQ(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(g)) << line;
-                EXPECT_EQ(at.zone, general.zone) << line;
+                EXPECT_TRUE(SameReadings(r, text.data() + line.size())) << line;
             }
         }
     }
