@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/run_lines_view.h"
 #include "materials/vqdatabase.h"
 #include "model/extents.h"
 #include "model/model_reset.h"
@@ -59,14 +61,40 @@ struct GoOnMessages : ScriptedMessages {
     }
 };
 
+// The window's progress target, counting the writes it took.
+struct CountedTarget : ProgressTarget {
+    explicit CountedTarget(std::shared_ptr<ProgressTarget> t) : target(std::move(t)) {}
+    int16_t Kind() const override { return target->Kind(); }
+    void SetText(const std::string& text) override {
+        ++writes;
+        target->SetText(text);
+    }
+    void Repaint() override { target->Repaint(); }
+    int32_t MinIntervalMs() const override { return target->MinIntervalMs(); }
+    std::shared_ptr<ProgressTarget> target;
+    int writes = 0;
+};
+
+// Counts the paints a widget took.
+struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 // The main window with a sample house open, on Qt's event pump and timers.
 struct Window {
     std::string work = bench::BenchFile("calc_window");
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<frmCadIn> form;
     bool open = false;
-    // Texts the window's message box took.
+    // Texts the window's message box took, writes of the run's lines, and
+    // their paints over the box.
     int shown = 0;
+    int written = 0;
+    PaintCount linesPainted;
 
     Window(int sample, int copies) {
         EnsureQtApp();
@@ -88,6 +116,7 @@ struct Window {
         form->resize(1280, 900);
         form->show();
         QObject::connect(form->txtMsg, &QPlainTextEdit::textChanged, [this] { ++shown; });
+        form->RunLines()->installEventFilter(&linesPainted);
         QCoreApplication::processEvents();
         CurrentAppType = 0;
         const std::string file = kSource + "/sample/sample_" + std::to_string(sample) + ".vqh";
@@ -109,8 +138,10 @@ struct Window {
     int16_t Calculate(bool window) {
         ErrCollectorResetForTest();
         ErrJobStart();
+        std::shared_ptr<CountedTarget> target;
         if (window) {
-            JobMsgStart(form->Core().MessageTarget());
+            target = std::make_shared<CountedTarget>(form->Core().MessageTarget());
+            JobMsgStart(target);
             DoEvents();
             JobMsgShow("ﾃﾞｰﾀｿｰﾄ", "", "");
         }
@@ -118,7 +149,10 @@ struct Window {
         int16_t ax = 0, ay = 0;
         PlanExtentCalc(ax, ay);
         const int16_t result = Document()->CalcAll(4, 0, 0);
-        if (window) JobMsgEnd();
+        if (window) {
+            written = target->writes;
+            JobMsgEnd();
+        }
         ErrJobEnd();
         return result;
     }
@@ -139,11 +173,17 @@ void Calc(benchmark::State& state, bool window) {
     }
     state.counters["result"] = result;
     state.counters["columns"] = MemberCount(kind::kColm, 1);
-    // The texts the message box took in one calculation.
+    // In one calculation: the texts the message box took, the writes of
+    // the run's lines (each with an event pump), and their paints. Under
+    // valgrind the run is slower and the writes that fall due by the clock
+    // more.
     if (window) {
         w.shown = 0;
+        w.linesPainted.paints = 0;
         w.Calculate(window);
         state.counters["shown"] = w.shown;
+        state.counters["written"] = w.written;
+        state.counters["painted"] = w.linesPainted.paints;
     }
 }
 

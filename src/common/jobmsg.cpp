@@ -8,10 +8,15 @@ namespace zel {
 
 namespace {
 
-std::string TrimBlanks(const std::string& s) {
+// Into the string kept from the line before: a run gives thousands of
+// lines, and their storage is reused rather than made anew.
+void TrimBlanksInto(const std::string& s, std::string& out) {
     const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+    if (b == std::string::npos) {
+        out.clear();
+        return;
+    }
+    out.assign(s, b, s.find_last_not_of(' ') - b + 1);
 }
 
 std::unique_ptr<VQjobMsg>& Global() {
@@ -56,9 +61,9 @@ int16_t VQjobMsg::Bind(std::shared_ptr<ProgressTarget> target) {
 
 void VQjobMsg::JobMsg(const std::string& line0, const std::string& line1,
                       const std::string& line2) {
-    msg0_ = TrimBlanks(line0);
-    msg1_ = TrimBlanks(line1);
-    msg2_ = TrimBlanks(line2);
+    TrimBlanksInto(line0, msg0_);
+    TrimBlanksInto(line1, msg1_);
+    TrimBlanksInto(line2, msg2_);
     if (intervalMs_ > 0) {
         const int64_t now = Platform::Timers().SteadyMs();
         // The second and third lines change with every storey, file or

@@ -2,8 +2,9 @@
 // check before every calculation and print (document/design_value_check.h).
 #include <algorithm>
 #include <cctype>
-#include <optional>
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "document/file_field_rules.h"
+#include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "model/file_keys.h"
 #include "model/member_values.h"
@@ -28,25 +30,40 @@ std::string UpperKey(std::string_view key) {
 }
 
 // The lines of the general part and the calculation sections as a save
-// would write them now, by key (upper case), each as its fields.
-using StoredLines = std::unordered_map<std::string, std::vector<std::vector<std::string>>>;
+// would write them now, by key (upper case), each as the text after its
+// "=", a view into the walk's one text; fields are split where they are
+// read.
+using StoredLines = std::unordered_map<std::string, std::vector<std::string_view>>;
 
-StoredLines StoredLinesOf(VQdezeDado& doc) {
-    std::string text;
+void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
     if (doc.Gene()) doc.Gene()->SaveText(text);
     doc.CalcSectionsSaveText(text);
-    std::vector<std::string> lines;
-    SplitLines(text, lines);
-    StoredLines out;
-    std::string key;
-    for (const std::string& l : lines) {
+    const std::string_view all(text);
+    // The rows of the key in force: a line with no key of its own goes on
+    // with the one before.
+    std::vector<std::string_view>* rows = nullptr;
+    const auto line = [&](std::string_view l) {
         const size_t eq = l.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string k = TrimText(l.substr(0, eq));
-        if (!k.empty()) key = UpperKey(k);
-        out[key].push_back(SplitFields(l.substr(eq + 1)));
+        if (eq == std::string_view::npos) return;
+        std::string_view k = l.substr(0, eq);
+        const size_t b = k.find_first_not_of(" \t\r\n");
+        if (b != std::string_view::npos) {
+            k = k.substr(b, k.find_last_not_of(" \t\r\n") - b + 1);
+            rows = &out[UpperKey(k)];
+        } else if (!rows) {
+            rows = &out[""];
+        }
+        rows->push_back(l.substr(eq + 1));
+    };
+    // Lines end at CR, LF or CR LF.
+    size_t start = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        line(all.substr(start, i - start));
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    return out;
+    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
@@ -54,30 +71,43 @@ class WalkLines {
 public:
     explicit WalkLines(VQdezeDado& doc) : doc_(doc) {}
     const StoredLines& Get() {
-        if (!lines_) lines_ = StoredLinesOf(doc_);
-        return *lines_;
+        if (!made_) {
+            made_ = true;
+            StoredLinesOf(doc_, text_, lines_);
+        }
+        return lines_;
     }
 
 private:
     VQdezeDado& doc_;
-    std::optional<StoredLines> lines_;
+    bool made_ = false;
+    std::string text_;
+    StoredLines lines_;
 };
 
 // Fields first..last of every line of the entry's key.
 void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& out) {
     const auto it = lines.find(UpperKey(e.key));
     if (it == lines.end()) return;
-    const std::vector<std::vector<std::string>>& rows = it->second;
+    const std::vector<std::string_view>& rows = it->second;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const int last = e.last == 0 ? static_cast<int>(rows[r].size()) : e.last;
-        for (int f = e.first; f <= last && f <= static_cast<int>(rows[r].size()); ++f) {
-            const std::string& text = rows[r][static_cast<size_t>(f - 1)];
-            if (TrimText(text).empty()) continue;
-            out.AddText(text, [&] {
-                std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
-                if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
-                return name;
-            });
+        const std::string_view row = rows[r];
+        size_t start = 0;
+        for (int f = 1; e.last == 0 || f <= e.last; ++f) {
+            const size_t comma = row.find(',', start);
+            const size_t end = comma == std::string_view::npos ? row.size() : comma;
+            if (f >= e.first) {
+                const std::string text(row.substr(start, end - start));
+                if (!TrimText(text).empty()) {
+                    out.AddText(text, [&] {
+                        std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
+                        if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
+                        return name;
+                    });
+                }
+            }
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
         }
     }
 }
@@ -152,6 +182,81 @@ std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntri
         RuleSink sink(e, doc, out);
         ValuesInto(e, doc, lines, sink);
     }
+    return out;
+}
+
+namespace {
+
+// The file's value and the one kept read as the same number: the writers
+// round to their own digits.
+bool ReadsAs(const std::string& file, const std::string& kept) {
+    if (!IsNumeric(kept)) return true;
+    const double a = IsNumeric(file) ? Val(file) : 0.0, b = Val(kept);
+    return std::fabs(a - b) <= 5e-4 * std::max(1.0, std::fabs(a));
+}
+
+bool RuleHeld(std::string_view key, int field) {
+    for (const FileFieldEntry* e : FileFieldsOf(key, field))
+        if (e->why == FieldWhy::kRule) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
+                                            const std::vector<std::string_view>& lines,
+                                            const std::vector<size_t>& named) {
+    std::vector<std::string> out;
+    if (!doc.Gene()) return out;
+    // The file's lines of each key, with their numbers.
+    std::unordered_map<std::string, std::vector<std::pair<size_t, std::string_view>>> rows;
+    std::string key;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view view = lines[n];
+        const size_t eq = view.find('=');
+        if (eq == std::string_view::npos) continue;
+        // Member records, the most of the file, are the member reader's.
+        if (IsMemberRecordKey(view.substr(0, eq))) {
+            key.clear();
+            continue;
+        }
+        const std::string k = TrimText(std::string(view.substr(0, eq)));
+        // A key spelt otherwise than the save writes it is read by the
+        // general part's reader alone, which tells its own.
+        if (!k.empty()) key = FileKeyExact(k) ? UpperKey(k) : std::string();
+        const FileKeyInfo* info = key.empty() ? nullptr : FileKeyAnyCase(key);
+        if (!info || info->part == FileKeyPart::kMembers) continue;
+        rows[key].emplace_back(n + 1, view.substr(eq + 1));
+    }
+    std::string storedText;
+    StoredLines stored;
+    StoredLinesOf(doc, storedText, stored);
+    std::vector<std::pair<size_t, std::string>> notes;
+    for (const auto& [k, file] : rows) {
+        const auto it = stored.find(k);
+        // A list the save writes in another order or length is its
+        // reader's to tell.
+        if (it == stored.end() || it->second.size() != file.size()) continue;
+        const std::string_view text = FileKeyAnyCase(k)->text;
+        for (size_t r = 0; r < file.size(); ++r) {
+            const size_t lineNo = file[r].first;
+            if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
+            const std::vector<std::string> f = SplitFields(std::string(file[r].second));
+            const std::vector<std::string> kept = SplitFields(std::string(it->second[r]));
+            for (size_t i = 0; i < f.size() && i < kept.size(); ++i) {
+                const std::string t = TrimText(f[i]), s = TrimText(kept[i]);
+                if (t.empty() || t == s || !RuleHeld(text, static_cast<int>(i + 1)) ||
+                    ReadsAs(t, s))
+                    continue;
+                notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
+                                               std::to_string(i + 1) + " 番目の値 " + t +
+                                               " は取り込めず、" + s + " としました");
+                break;
+            }
+        }
+    }
+    std::sort(notes.begin(), notes.end());
+    for (auto& [n, t] : notes) out.push_back(std::move(t));
     return out;
 }
 

@@ -255,6 +255,15 @@ void MemberEntries(std::vector<E>& t) {
             t.push_back(Whole(k.text, 12, 12, "ｿﾞｰﾝ", 0, 32767));
         }
     }
+    // A ground beam holds its width and depth first; after them the sum of
+    // the column loads along it, which the foundation check writes again on
+    // every run, and two fields nothing reads. The levels and the section
+    // rules hold the beams above it.
+    E ground = Why("GERD-F", 9, 11, W::kResult,
+                   "a ground beam's column load, worked out again by every foundation check, and "
+                   "two fields no check of a ground beam reads");
+    ground.storey = 1;
+    t.push_back(ground);
 }
 
 }  // namespace zel::fieldtable

@@ -79,6 +79,9 @@ struct FileFieldEntry {
     // dialog's own check holds whole, box by box; the findings as that
     // check tells them, each naming the record and the field.
     void (*told)(VQdezeDado& doc, std::vector<std::string>& out) = nullptr;
+    // A member record's entry for the records of this storey alone (0:
+    // every storey), where a field means another thing there.
+    int16_t storey = 0;
 };
 
 // The rule of an entry with a rule.
@@ -100,6 +103,14 @@ const FileFieldEntries& FileFieldTable();
 const FileFieldEntry* FileFieldOf(std::string_view key, int field);
 // Every entry that covers it.
 std::vector<const FileFieldEntry*> FileFieldsOf(std::string_view key, int field);
+
+// What the readers kept of the general part and the calculation sections
+// of `lines` (a project file's, numbered from 1) where a field a rule holds
+// reads otherwise in the project now: one text a line, naming the field,
+// the file's value and the one kept. Lines in `named` were named already.
+std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
+                                            const std::vector<std::string_view>& lines,
+                                            const std::vector<size_t>& named);
 
 // Why the readers do not take a line of `key` with these fields: a field
 // the table holds to a rule or to codes that is not a number ("3 番目の値

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -657,6 +658,17 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             return 0;
         }
         readWarnings_.insert(readWarnings_.end(), sectionWarnings_.begin(), sectionWarnings_.end());
+        // A value a reader did not keep is named with its line, as a
+        // skipped line is: the project holds another one now.
+        if (fileName == memberFile)
+            if (const auto shared = ProjectFileShared(memberFile, nullptr)) {
+                std::vector<size_t> named;
+                for (const std::string& w : readWarnings_)
+                    if (const size_t at = w.find(" 行目"); at != std::string::npos && at > 0)
+                        named.push_back(static_cast<size_t>(std::atoll(w.c_str())));
+                const std::vector<std::string> kept = FileFieldKeptNotes(*this, shared->lines, named);
+                readWarnings_.insert(readWarnings_.end(), kept.begin(), kept.end());
+            }
         MemberReadReport members;
         // The open that is running has the file's bytes already.
         const bool shared = gOpening && gOpening->path == memberFile && gOpening->reading &&

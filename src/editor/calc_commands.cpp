@@ -49,12 +49,19 @@ constexpr const char* kDataCheck = "データチェック";
 constexpr const char* kWallMultiplierCaption = "壁倍率7.0超のチェック";
 constexpr const char* kPrintInitFailed = "印刷処理の初期化に失敗しました。";
 
-// The window's message box "txtMsg" showing the lines of a run.
+// The window's message box "txtMsg" showing the lines of a run: drawn over
+// the box while the run writes them; the end of the run (an empty text)
+// empties the box, as it always did.
 class MessageBoxTarget : public ProgressTarget {
 public:
     explicit MessageBoxTarget(UiState& ui) : ui_(ui) {}
     int16_t Kind() const override { return kTextBox; }
-    void SetText(const std::string& text) override { ui_.ControlText("txtMsg", text); }
+    void SetText(const std::string& text) override {
+        if (text.empty())
+            ui_.ControlText("txtMsg", "");
+        else
+            ui_.RunLinesSet(text);
+    }
     void Repaint() override { DoEvents(); }
     int32_t MinIntervalMs() const override { return kWindowProgressIntervalMs; }
 

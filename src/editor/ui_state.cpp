@@ -6,6 +6,9 @@ namespace zel {
 
 namespace {
 
+// The box the lines of a run are shown over.
+constexpr const char* kRunLinesBox = "txtMsg";
+
 void FillBar(const std::vector<ButtonDef>& defs, std::map<std::string, UiButton>& buttons,
              std::map<std::string, int>& groups, std::vector<std::string>& order) {
     for (const ButtonDef& d : defs) {
@@ -175,6 +178,7 @@ void UiState::ControlEnabled(const std::string& name, bool on) {
     ZEL_UI_SET(c, enabled, on, ControlChanged(c));
 }
 void UiState::ControlText(const std::string& name, const std::string& text) {
+    if (name == kRunLinesBox) RunLinesSet("");
     UiControl& c = ControlRef(name);
     ZEL_UI_SET(c, text, text, ControlChanged(c));
 }
@@ -222,6 +226,12 @@ void UiState::CaptionSet(const std::string& caption) {
     if (caption_ == caption) return;
     caption_ = caption;
     if (listener_) listener_->CaptionChanged(caption_);
+}
+
+void UiState::RunLinesSet(const std::string& text) {
+    if (runLines_ == text) return;
+    runLines_ = text;
+    if (listener_) listener_->RunLinesChanged(runLines_);
 }
 
 #undef ZEL_UI_SET

@@ -57,6 +57,8 @@ public:
     virtual void CaptionChanged(const std::string& caption) = 0;
     // The entries or the chosen entry of a list box or combo box.
     virtual void ListChanged(const std::string& /*name*/, const ListControl& /*list*/) {}
+    // The lines of a run in progress over the message box ("" none).
+    virtual void RunLinesChanged(const std::string& /*text*/) {}
 };
 
 class UiState {
@@ -113,6 +115,13 @@ public:
     const std::string& Caption() const { return caption_; }
     void CaptionSet(const std::string& caption);
 
+    // ---- the lines of a run in progress, shown over the message box
+    // "txtMsg" ("" none): a run writes them many times a second, and the
+    // box would lay its text out anew each time. Any text written to the
+    // box itself takes their place, as the run's next line would. ----
+    const std::string& RunLines() const { return runLines_; }
+    void RunLinesSet(const std::string& text);
+
     // The one window that mirrors this state (null: none).
     void Listen(UiListener* listener) { listener_ = listener; }
 
@@ -134,6 +143,7 @@ private:
     std::map<std::string, ListControl> lists_;
     std::map<std::string, std::string> panels_;
     std::string caption_;
+    std::string runLines_;
     UiListener* listener_ = nullptr;
 };
 

@@ -903,7 +903,14 @@ private:
             case FileKey::kCeilingHeights:
                 for (size_t i = 0; i < items_.size() && i < 3; ++i) {
                     float h = 0;
-                    if (fields::Single(items_[i], h))
+                    // A negative height is not read (the walls keep theirs);
+                    // 0 is the older files' "not set".
+                    if (fields::Single(items_[i], h) && h < 0)
+                        report.skipped.push_back(Where() + "F-CEILNG-H の " +
+                                                 std::to_string(i + 1) + " 番目の値 " +
+                                                 std::string(fields::Trim(items_[i])) +
+                                                 " は負の値のため読み込みませんでした。");
+                    else if (fields::Single(items_[i], h))
                         walls_.ceiling[i + 1] = h;
                     else if (!Passed(items_[i]))
                         return false;

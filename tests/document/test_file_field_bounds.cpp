@@ -17,8 +17,8 @@
 #include "document/vqdezedado.h"
 #include "platform/encoding.h"
 #include "project_files.h"
-#include "walls/spec_records.h"
 #include "sample_change_fixture.h"
+#include "walls/spec_records.h"
 
 namespace zel::test {
 namespace {
@@ -208,10 +208,59 @@ TEST_F(FileFieldBoundsTest, EveryProjectTheProgramSavesPasses) {
         DocumentSet(nullptr);
         ASSERT_EQ(ProjectOpenFile(saved), -1);
         EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
+        // Nor a value its readers would not keep.
+        EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
         DocumentSet(nullptr);
         ++checked;
     }
     EXPECT_GT(checked, 15);
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// A value of the general part or the calculation sections that its reader
+// did not keep is named with its line: the file's value and the one the
+// project holds, which is the sample's own. A value the writer only rounds
+// is no change. The save of what opened reopens naming nothing.
+TEST_F(FileFieldBoundsTest, AValueAReaderDidNotKeepIsNamedWithItsLine) {
+    struct Row {
+        std::string from, to, named;  // named: "" none
+    };
+    const Row rows[] = {
+        {"NEDADELTA =600,300,225", "NEDADELTA =1e30,300,225",
+         "NEDADELTA の 1 番目の値 1e30 は取り込めず、600 としました"},
+        {"VQCOLM2 =120,30,90,120,30,90", "VQCOLM2 =120,30,90,0,30,90",
+         "VQCOLM2 の 4 番目の値 0 は取り込めず、120 としました"},
+        // The eccentricity limit is taken above 0 up to 0.3.
+        {"CALCEWALL =0,0.15,0", "CALCEWALL =0,0.5,0",
+         "CALCEWALL の 2 番目の値 0.5 は取り込めず、0.15 としました"},
+        // The roof pitch is written to three decimals.
+        {"YANE =4.000,2.000,0.942", "YANE =4.0001,2.000,0.942", ""},
+    };
+    const std::string text = Sample("sample_2.vqh");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.to);
+        const size_t at = text.find("\r\n" + row.from + "\r\n");
+        ASSERT_NE(at, std::string::npos);
+        size_t lineNo = 2;
+        for (size_t i = text.find("\r\n"); i < at; i = text.find("\r\n", i + 2)) ++lineNo;
+        OpenChanged(row.from, row.to);
+        const std::vector<std::string> named =
+            row.named.empty()
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{std::to_string(lineNo) + " 行目: " + row.named};
+        EXPECT_EQ(Document()->ReadWarnings(), named);
+        std::string saved = dir.File("saved.vqh");
+        ASSERT_EQ(Document()->Save(saved), -1);
+        DocumentSet(nullptr);
+        ASSERT_EQ(ProjectOpenFile(saved), -1);
+        EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+        DocumentSet(nullptr);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "model/axis_coord.h"
 #include "model/model_store.h"
 #include "editor/forms/frmcadin.h"
+#include "editor/forms/run_lines_view.h"
 #include "platform/qt/formops.h"
 #include "platform/qt/modal_exec.h"
 #include "horizontal/forms/frmwindtest.h"
@@ -671,39 +672,58 @@ TEST_F(FrmCadInTest, ColumnDesignOpensItsDialog) {
 }
 
 // A calculation gives its progress lines to the window's message box every
-// few microseconds: the box shows the run's whole text a few times a second
-// (each text as given, the latest one when written), the window answers
-// meanwhile (a timer that falls due during the run fires in it), and at the
-// end the box is empty, as before.
+// few microseconds: they are drawn over the box a few times a second (each
+// text as given, the latest one when written) without the box laying out a
+// text of its own, the window answers meanwhile (a timer that falls due
+// during the run fires in it), and at the end the box is empty with nothing
+// over it, as before.
 TEST_F(FrmCadInTest, RunProgressInTheMessageBoxLeavesTheWindowAnswered) {
     PlatformServices qt;
     qt.events = std::make_shared<QtEventPump>();
     qt.timers = std::make_shared<QtTimers>();
     Platform::Install(qt);
-    std::vector<QString> shown;
-    QObject::connect(form->txtMsg, &QPlainTextEdit::textChanged,
-                     [&] { shown.push_back(form->txtMsg->toPlainText()); });
+    form->Core().ui.ControlText("txtMsg", "データチェック中...");
+    int boxTexts = 0;
+    QObject::connect(form->txtMsg, &QPlainTextEdit::textChanged, [&] { ++boxTexts; });
+    RunLinesView* over = form->RunLines();
+    ASSERT_NE(over, nullptr);
+    // What was painted over the box, each time it was.
+    struct Painted : QObject {
+        RunLinesView* view;
+        std::vector<QString> texts;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) texts.push_back(view->Text());
+            return false;
+        }
+    } painted;
+    painted.view = over;
+    over->installEventFilter(&painted);
     bool fired = false;
     QTimer::singleShot(150, form.get(), [&] { fired = true; });
     const auto start = std::chrono::steady_clock::now();
     const auto since = [&] { return std::chrono::steady_clock::now() - start; };
     JobMsgStart(form->Core().MessageTarget());
     int lines = 0;
-    bool firedInRun = false;
+    bool firedInRun = false, covered = true;
     while (since() < std::chrono::milliseconds(400) ||
            (!firedInRun && since() < std::chrono::seconds(20))) {
         JobMsgShow("鉛直荷重　軸力　計算", "1階", "柱 No." + std::to_string(++lines));
+        covered = covered && over->isVisible() &&
+                  over->geometry() == form->txtMsg->viewport()->rect();
         firedInRun = fired;
         const auto line = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - line < std::chrono::microseconds(20)) {
         }
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since()).count();
-    const std::vector<QString> duringRun = shown;
+    const std::vector<QString> duringRun = painted.texts;
+    const int boxTextsInRun = boxTexts;
     JobMsgEnd();
     EXPECT_TRUE(firedInRun);
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(boxTextsInRun, 0);
     ASSERT_FALSE(duringRun.empty());
-    // Written when due, not for every line: the first line and one each 50 ms.
+    // Painted when written, not for every line: the first line and one each 50 ms.
     EXPECT_LE(duringRun.size(), static_cast<size_t>(ms / kWindowProgressIntervalMs + 2))
         << lines << " lines in " << ms << " ms";
     EXPECT_LT(duringRun.size(), static_cast<size_t>(lines));
@@ -719,7 +739,61 @@ TEST_F(FrmCadInTest, RunProgressInTheMessageBoxLeavesTheWindowAnswered) {
         EXPECT_GT(n, last);
         last = n;
     }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(over->isVisible());
     EXPECT_EQ(form->txtMsg->toPlainText(), "");
+    EXPECT_EQ(form->Core().ui.Control("txtMsg").text, "");
+}
+
+// The lines of a run look as the box itself would show them: the pixels of
+// the box with the lines drawn over another text of its own are those of
+// the box holding the lines as its text. A click on them reaches the box,
+// and a text written to the box itself shows at once, as the run's next
+// line would have replaced it.
+TEST_F(FrmCadInTest, RunLinesLookAsTheBoxWouldShowThemAndLetTheBoxAnswer) {
+    const std::string text = "鉛直荷重　軸力　計算\r\n2階\r\n柱 No.12";
+    QWidget* view = form->txtMsg->viewport();
+    form->Core().ui.ControlText("txtMsg", text);
+    QCoreApplication::processEvents();
+    const QImage asBox = view->grab().toImage();
+    form->Core().ui.ControlText("txtMsg", "データチェック中...");
+    QCoreApplication::processEvents();
+    const QImage before = view->grab().toImage();
+    ASSERT_NE(before, asBox);
+    JobMsgStart(form->Core().MessageTarget());
+    JobMsgShow("鉛直荷重　軸力　計算", "2階", "柱 No.12");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->grab().toImage(), asBox);
+    // One line changed, painted alone: the picture follows it.
+    timers->Advance(kWindowProgressIntervalMs);
+    JobMsgShow("鉛直荷重　軸力　計算", "2階", "柱 No.13");
+    QCoreApplication::processEvents();
+    const QImage next = view->grab().toImage();
+    JobMsgEnd();
+    form->Core().ui.ControlText("txtMsg", "鉛直荷重　軸力　計算\r\n2階\r\n柱 No.13");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next, view->grab().toImage());
+    // A click on the lines reaches the box under them.
+    ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
+    JobMsgStart(form->Core().MessageTarget());
+    JobMsgShow("鉛直荷重　軸力　計算", "1階", "柱 No.1");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->RunLines()->isVisible());
+    form->Core().CrossOffMode(0);
+    ASSERT_EQ(form->Core().EditMode(), 0);
+    if (const char* dir = std::getenv("ZEL_SCREENSHOT_DIR"))
+        form->grab().save(QString(dir) + "/run_lines_over_message_box.png");
+    QTest::mouseClick(view, Qt::LeftButton, {}, form->RunLines()->geometry().center());
+    EXPECT_EQ(form->Core().EditMode(), 1);
+    // The box's own text takes the place of the lines.
+    form->Core().ui.ControlText("txtMsg", "十字ｶｰｿﾙの復活は、ここをｸﾘｯｸしてください。");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->RunLines()->isVisible());
+    EXPECT_EQ(form->txtMsg->toPlainText(), "十字ｶｰｿﾙの復活は、ここをｸﾘｯｸしてください。");
+    JobMsgEnd();
+    EXPECT_EQ(form->txtMsg->toPlainText(), "");
+    if (const char* dir = std::getenv("ZEL_SCREENSHOT_DIR"))
+        form->grab().save(QString(dir) + "/run_lines_after_run.png");
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 // Every number field of every key the project readers take, set in turn to
 // 0, -1, 1e30 and a text that is not a number, as a file may hold them:
-// the open skips the line by its number, or the data check of the combined
-// run and of the print stops on the field's finding by name, or the value
-// lies inside the field's rule, or (for a field whose reason says it
-// reaches no result) the whole report and every work file equal those of
+// the open skips or names the line by its number, or the data check of the
+// combined run and of the print stops on the field's finding by name, or
+// the value lies inside the field's rule, or (for a field whose reason says
+// it reaches no result) the whole report and every work file equal those of
 // the unchanged house. The house is the two-storey sample with a line of
 // each key it lacks (tests/data/file_fields/sample_2_extra.txt). A field a
-// rule holds is refused or inside on a house where its rule is in force:
-// the first house, or a second one with the options on that put more rules
-// in force (sample_2_live.txt); it never passes as the same document or as
-// a run equal to the house's. The outcomes are counted by the kind of what
-// holds the field.
+// rule holds is settled on a house where its rule is in force: the first
+// house, a second one with the options on that put more rules in force
+// (sample_2_live.txt), or a third with those the second cannot hold
+// together (sample_2_more.txt); a probe no house settles is a fault, never
+// "the same document" or a run equal to the house's. The outcomes are
+// counted by the kind of what holds the field.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -112,11 +114,44 @@ class FileFieldSweep : public ::testing::Test {
 protected:
     static std::string Source() { return std::string(ZEL_TEST_DATA) + "/../.."; }
 
+    // `file`'s lines in place of the first line of their key (a line
+    // without a key goes on the list of the line before it; "-KEY" removes
+    // the key's first line).
+    static void Options(std::vector<std::string>& lines, const char* file) {
+        std::vector<std::string> options;
+        SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/" + file), options);
+        auto last = lines.end();
+        for (const std::string& o : options) {
+            if (o.empty() || o[0] == '#') continue;
+            const bool removed = o[0] == '-';
+            const std::string key = removed ? TrimText(o.substr(1)) : KeyOf(o);
+            if (key.empty()) {
+                // On the list of the line before.
+                EXPECT_NE(last, lines.end()) << o;
+                if (last != lines.end()) last = lines.insert(last + 1, o);
+                continue;
+            }
+            last = std::find_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return KeyOf(l) == key; });
+            EXPECT_NE(last, lines.end()) << o;
+            if (last == lines.end()) continue;
+            // The old line's list goes with it.
+            while (last + 1 != lines.end() && KeyOf(*(last + 1)).empty() &&
+                   (last + 1)->find('=') != std::string::npos)
+                lines.erase(last + 1);
+            if (removed) {
+                lines.erase(last);
+                last = lines.end();
+            } else {
+                *last = o;
+            }
+        }
+    }
+
     // The sample's lines with the extra lines in: a member record after
-    // the DIM line of its kind, any other line before the member part; with
-    // `live`, the second house's lines in place of the first line of their
-    // key.
-    static std::vector<std::string> House(bool live) {
+    // the DIM line of its kind, any other line before the member part; the
+    // first `houses` files of options over it.
+    static std::vector<std::string> House(int houses) {
         std::vector<std::string> lines, extra;
         SplitLines(Cp932ToUtf8(ReadFileBytes(Source() + "/sample/sample_2.vqh")).text, lines);
         SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/sample_2_extra.txt"),
@@ -159,29 +194,9 @@ protected:
                 while (at + 1 != lines.end() && KeyOf(*(at + 1)) == key) ++at;
             lines.insert(before ? at : at + 1, e);
         }
-        if (!live) return lines;
-        std::vector<std::string> options;
-        SplitLines(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/file_fields/sample_2_live.txt"),
-                   options);
-        auto last = lines.end();
-        for (const std::string& o : options) {
-            if (o.empty() || o[0] == '#') continue;
-            const std::string key = KeyOf(o);
-            if (key.empty()) {
-                // On the list of the line before.
-                EXPECT_NE(last, lines.end()) << o;
-                if (last != lines.end()) last = lines.insert(last + 1, o);
-                continue;
-            }
-            last = std::find_if(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return KeyOf(l) == key; });
-            EXPECT_NE(last, lines.end()) << o;
-            if (last == lines.end()) continue;
-            // The old line's list goes with it.
-            while (last + 1 != lines.end() && KeyOf(*(last + 1)).empty() &&
-                   (last + 1)->find('=') != std::string::npos)
-                lines.erase(last + 1);
-            *last = o;
+        for (const char* options : {"sample_2_live.txt", "sample_2_more.txt"}) {
+            if (houses-- == 0) return lines;
+            Options(lines, options);
         }
         return lines;
     }
@@ -189,8 +204,9 @@ protected:
     void SetUp() override {
         run_ = std::make_unique<EveryPrintTypeRun>(Source(), work_.File("work"));
         ASSERT_TRUE(run_->loaded);
-        house_ = House(false);
-        live_ = House(true);
+        house_ = House(0);
+        live_ = House(1);
+        more_ = House(2);
     }
     void TearDown() override { run_.reset(); }
 
@@ -240,6 +256,7 @@ protected:
         kEmptyMark,
         kRefused,
         kInside,
+        kOwnValue,
         kSameDocument,
         kPending
     };
@@ -311,6 +328,16 @@ protected:
                         FileFieldRule(*e, *Document(), held.storey).Accepts(held.value))
                         return Outcome::kInside;
             }
+        // A probe that reads as the value the house holds changed nothing:
+        // the house itself passes every rule.
+        {
+            const std::string& l = house[p.line];
+            const std::vector<std::string> f = SplitFields(l.substr(l.find('=') + 1));
+            const std::string own = TrimText(f[static_cast<size_t>(p.field - 1)]);
+            if (own == p.value ||
+                (IsNumeric(own) && IsNumeric(p.value) && Val(own) == Val(p.value)))
+                return Outcome::kOwnValue;
+        }
         if (Document()->StoredText() == baseText) return Outcome::kSameDocument;
         return Outcome::kPending;
     }
@@ -350,13 +377,16 @@ protected:
 
     TempDir work_;
     std::unique_ptr<EveryPrintTypeRun> run_;
-    std::vector<std::string> house_, live_;
+    std::vector<std::string> house_, live_, more_;
     int files_ = 0, runs_ = 0;
 };
 
 // What holds a field: a rule, an input check, a dialog, or a reason that
-// says the value reaches no result ("" then).
+// says the value reaches no result ("" then). A result every run works out
+// again reaches none, whatever rule keeps the stored one sane.
 std::string HeldBy(const std::vector<const FileFieldEntry*>& entries) {
+    for (const FileFieldEntry* e : entries)
+        if (e->why == FieldWhy::kResult) return "";
     for (FieldWhy w : {FieldWhy::kRule, FieldWhy::kInputCheck, FieldWhy::kDialog})
         for (const FileFieldEntry* e : entries)
             if (e->why == w)
@@ -375,8 +405,9 @@ size_t NthLineOf(const std::vector<std::string>& house, const std::string& key, 
 
 TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     // Each house as it stands opens without a word and passes every rule.
-    std::string baseText, liveText;
-    for (auto [house, text] : {std::pair{&house_, &baseText}, std::pair{&live_, &liveText}}) {
+    std::string baseText, liveText, moreText;
+    for (auto [house, text] : {std::pair{&house_, &baseText}, std::pair{&live_, &liveText},
+                               std::pair{&more_, &moreText}}) {
         ASSERT_EQ(ProjectOpenFile(Write(*house)), -1);
         EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
         EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
@@ -397,7 +428,12 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
         const std::vector<std::string> fields =
             SplitFields(house_[line].substr(house_[line].find('=') + 1));
         for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
-            const std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
+            std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
+            // A member record's entries for another storey than the line's.
+            if (k.key == FileKey::kMemberRecord)
+                std::erase_if(entries, [&](const FileFieldEntry* e) {
+                    return e->storey != 0 && e->storey != std::atoi(fields[0].c_str());
+                });
             if (entries.empty()) {
                 faults.push_back(std::string(k.text) + " field " + std::to_string(f) +
                                  ": no entry");
@@ -418,6 +454,7 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                                                     "the beam list's mark of no record",
                                                     "refused by name",
                                                     "inside its rule",
+                                                    "the house's own value",
                                                     "the same document",
                                                     "run as the house"};
             for (const char* value : kProbes) {
@@ -426,28 +463,46 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                 Outcome outcome = Classify(p, house_, baseText, why);
                 std::string where;
                 if (!settled(outcome) && !held.empty()) {
-                    // The same line of the house with the options on.
+                    // The same line of the houses with the options on.
                     const size_t nth = static_cast<size_t>(
                         std::count_if(house_.begin(), house_.begin() + static_cast<long>(line),
                                       [&](const std::string& l) { return KeyOf(l) == p.key; }));
-                    const size_t there = NthLineOf(live_, p.key, nth);
-                    std::string whyLive;
-                    if (there != SIZE_MAX &&
-                        f <= static_cast<int>(
-                                 SplitFields(live_[there].substr(live_[there].find('=') + 1))
-                                     .size())) {
-                        const Outcome live =
-                            Classify({there, f, value, p.key}, live_, liveText, whyLive);
+                    for (auto [other, text, name] :
+                         {std::tuple{&live_, &liveText, " on the second house"},
+                          std::tuple{&more_, &moreText, " on the third house"}}) {
+                        const size_t there = NthLineOf(*other, p.key, nth);
+                        if (there == SIZE_MAX ||
+                            f > static_cast<int>(SplitFields((*other)[there].substr(
+                                                                 (*other)[there].find('=') + 1))
+                                                     .size()))
+                            continue;
+                        std::string whyThere;
+                        const Outcome o =
+                            Classify({there, f, value, p.key}, *other, *text, whyThere);
                         DocumentSet(nullptr);
-                        if (settled(live)) {
-                            outcome = live;
-                            why = whyLive;
-                            where = " on the house with the options on";
+                        if (settled(o)) {
+                            outcome = o;
+                            why = whyThere;
+                            where = name;
+                            break;
                         }
                     }
                     if (!settled(outcome)) {
-                        where = ", in force on neither house";
+                        where = ", settled on no house";
                         unsettled[kind].insert(p.key + " " + std::to_string(f));
+                        // A value a rule holds that no house settles: the
+                        // reader kept another without a word, or no house
+                        // puts the rule in force.
+                        if (kind == "a rule") {
+                            const std::string fault =
+                                outcome == Outcome::kSameDocument
+                                    ? "the open kept another value without a word"
+                                    : "the value kept, no finding on any house";
+                            faults.push_back(Describe(p) +
+                                             ": held by a rule, settled on no house: " + fault);
+                            ++tally["a rule, a fault: " + fault];
+                            continue;
+                        }
                     }
                 }
                 ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
@@ -497,7 +552,7 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     std::string summary;
     for (const auto& [what, n] : tally) summary += what + ": " + std::to_string(n) + "\n";
     for (const auto& [kind, fields] : unsettled) {
-        summary += "held by " + kind + ", in force on neither house:";
+        summary += "held by " + kind + ", settled on no house:";
         for (const std::string& field : fields) summary += " " + field + ",";
         summary += "\n";
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "../print/pdf_tools.h"
 #include "common/hook.h"
@@ -291,8 +292,8 @@ struct PullOutPages {
 TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
     // In half bays (0.455 m): the inside of the 0.91 m grid, the two free
     // points on the sides, and two rows between the grid's rows; none in
-    // the middle of a braced wall or a bay in from it, where the
-    // conventional plan prints the wall's label over the column's number.
+    // the middle of a braced wall or a bay in from it (the house of
+    // ColumnNumbersClearOfBracedWallLabelsEveryPrintType has those).
     std::vector<std::pair<int, int>> added;
     for (int y = 6; y <= 14; y += 2)
         for (int x = 6; x <= 18; x += 2)
@@ -474,6 +475,116 @@ TEST_F(PageGuardTest, HouseMovedAfterOpeningPrintsTheSameTwice) {
     for (const PrintBookmark& b : docs.front().second.bookmarks)
         outline = outline || b.title.find("概略平面図") != std::string::npos;
     EXPECT_TRUE(outline);
+}
+
+// The numbers of the columns a plan draws in circles, read from the page:
+// a text of digits centred in a circle. Each with what covers it: another
+// text's ink, or a filled box or shape drawn after it.
+struct CircledNumbers {
+    struct Number {
+        std::size_t page;
+        std::string text;
+        std::vector<std::string> coveredBy;
+    };
+    std::vector<Number> numbers;
+
+    explicit CircledNumbers(const PrintDocument& doc) {
+        constexpr float tolerance = 0.05f;
+        const auto meets = [&](const page_guard::InkBox& a, float x1, float y1, float x2, float y2) {
+            return std::min(a.x2, x2) - std::max(a.x1, x1) > tolerance &&
+                   std::min(a.y2, y2) - std::max(a.y1, y1) > tolerance;
+        };
+        for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+            const auto& items = doc.pages[p].items;
+            std::vector<std::pair<float, float>> circles;
+            for (const PrintItem& item : items)
+                if (const auto* c = std::get_if<PrintShapeItem>(&item); c && c->kind == PrintShapeItem::Ellipse)
+                    circles.push_back({(c->x1 + c->x2) / 2, (c->y1 + c->y2) / 2});
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto* t = std::get_if<PrintTextItem>(&items[i]);
+                page_guard::InkBox ink;
+                if (!t || t->text.empty() || !std::all_of(t->text.begin(), t->text.end(), ::isdigit) ||
+                    !page_guard::Ink(*t, ink))
+                    continue;
+                const float cx = (ink.x1 + ink.x2) / 2, cy = (ink.y1 + ink.y2) / 2;
+                if (std::none_of(circles.begin(), circles.end(), [&](const auto& c) {
+                        return std::abs(c.first - cx) < 0.3f && std::abs(c.second - cy) < 0.3f;
+                    }))
+                    continue;
+                Number n{p, t->text, {}};
+                for (std::size_t j = 0; j < items.size(); ++j) {
+                    if (j == i) continue;
+                    if (const auto* o = std::get_if<PrintTextItem>(&items[j])) {
+                        page_guard::InkBox b;
+                        if (o->color != kPrintWhite && page_guard::Ink(*o, b) && meets(ink, b.x1, b.y1, b.x2, b.y2))
+                            n.coveredBy.push_back("text \"" + o->text + "\"");
+                        continue;
+                    }
+                    const auto* r = std::get_if<PrintRectItem>(&items[j]);
+                    const auto* sh = std::get_if<PrintShapeItem>(&items[j]);
+                    if (j < i || !((r && r->filled) || (sh && sh->filled))) continue;
+                    page_guard::ItemBox(items[j], [&](float x1, float y1, float x2, float y2) {
+                        if (meets(ink, x1, y1, x2, y2)) n.coveredBy.push_back("a filled box drawn after it");
+                    });
+                }
+                numbers.push_back(std::move(n));
+            }
+        }
+    }
+};
+
+// The two-storey sample with five more columns on 1F where a braced wall's
+// label stood over a column's number in the column-joint plan of the
+// conventional print: a bay in from the two walls of X0 at their
+// mid-height, in the middle of an X wall of Y0 and of Y6, and in the middle
+// of a Y wall of X0 (a beam of 2F over X1 carries them). Every print type
+// guarded (no text over text), and every circled number on every page
+// covered by no other text and no box filled after it; the plan of 1F in
+// chapter 11 shows them all, so the check is live there.
+TEST_F(PageGuardTest, ColumnNumbersClearOfBracedWallLabelsEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::vector<std::pair<const char*, const char*>> added = {
+        {"2.73", "2.73"}, {"2.73", "6.37"}, {"2.73", "1.82"}, {"4.55", "7.28"}, {"1.82", "2.73"}};
+    const std::string file = work.File("labels.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_2.vqh"), [&](const std::string& l) {
+                       if (l == "COLMDIM = 14") return "COLMDIM = " + std::to_string(14 + added.size());
+                       if (l.starts_with("COLM-F =1,14,")) {
+                           std::string out = l;
+                           for (std::size_t i = 0; i < added.size(); ++i)
+                               out += "\r\nCOLM-F =1," + std::to_string(15 + i) + "," + added[i].first + "," +
+                                      added[i].second + ",0,0,0,0,0,0,0,0";
+                           return out;
+                       }
+                       if (l == "GERDDIM = 10") return std::string("GERDDIM = 11");
+                       // The beam registered for individual design, by the
+                       // number the beams sorted by place give it now.
+                       if (l.starts_with("VQGIRD =2,2G2,")) return "VQGIRD =2,2G3," + l.substr(14);
+                       if (l.starts_with("GERD-F =2,9,")) return l + "\r\nGERD-F =2,10,2.73,1.82,2.73,7.28,4,120,270,0,0,0";
+                       return l;
+                   }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("labels", docs);
+    KeepPdfs("labels", docs);
+    const std::size_t columns1F = 14 + added.size();
+    for (const auto& [type, doc] : docs) {
+        SCOPED_TRACE(type);
+        std::size_t from = doc.pages.size(), to = doc.pages.size();
+        for (std::size_t i = 0; i < doc.bookmarks.size(); ++i)
+            if (doc.bookmarks[i].title.find("柱の仕口金物の選定") != std::string::npos) {
+                from = static_cast<std::size_t>(doc.bookmarks[i].page);
+                if (i + 1 < doc.bookmarks.size()) to = static_cast<std::size_t>(doc.bookmarks[i + 1].page);
+            }
+        std::set<std::string> shown;
+        for (const auto& n : CircledNumbers(doc).numbers) {
+            EXPECT_TRUE(n.coveredBy.empty()) << "p." << n.page + 1 << " column " << n.text << " under "
+                                             << n.coveredBy.front();
+            if (n.page >= from && n.page <= to) shown.insert(n.text);
+        }
+        if (type != "在来型印刷") continue;
+        for (std::size_t no = 1; no <= columns1F; ++no) EXPECT_TRUE(shown.count(std::to_string(no))) << no;
+    }
 }
 
 // The text checks of the guarded run, each on the fault it names and on its

@@ -127,6 +127,78 @@ TEST_F(ColumnsWallsTest, XWallLabelMovesBelowTheLineAtTheSmallerScale) {
     }
 }
 
+// A wall's label over a column's number, as the column-joint plan draws
+// them (numbers first, then the walls): the label moves to a place whose
+// white box leaves the number's text free, still beside its wall on its
+// side; a label with nothing under it is drawn as without numbers to keep
+// clear. At 1/100: the Y wall 3 m long, its label to the right from 1 mm;
+// the X wall 3 m long, its label centred above it.
+TEST_F(ColumnsWallsTest, WallLabelsKeepClearOfColumnNumbers) {
+    const MemberRec yWall = Rec(4, 3, 4, 6, 1), xWall = Rec(3, 8, 6, 8, 1);
+    const struct {
+        const char* what;
+        MemberRec wall;
+        float cx, cy;  // the column
+        bool moves;
+    } cases[] = {
+        {"a column far from the Y wall", yWall, 9, 9, false},
+        {"a column a little in from the Y wall at its mid-height", yWall, 4.4f, 4.5f, true},
+        {"a column in the middle of the Y wall", yWall, 4, 4.5f, true},
+        {"a column far from the X wall", xWall, 9, 3, false},
+        {"a column in the middle of the X wall", xWall, 4.5f, 8, true},
+    };
+    struct Box {
+        float x1, y1, x2, y2;
+    };
+    const auto meets = [](const Box& a, const Box& b) {
+        return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > 0.01f &&
+               std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > 0.01f;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelStateReset();
+        ModelInit(-1);
+        gModel.StoreyCount = gModel.TopStorey = 2;
+        MemberSet(kind::kEwall, 1, 1, c.wall);
+        MemberSet(kind::kColm, 1, 1, Rec(c.cx, c.cy));
+        // The label as drawn with no numbers to keep clear.
+        Mark();
+        DrawBearingWalls(1, 2, 0);
+        const auto plain = TextsOf(Brace(1));
+        ASSERT_EQ(plain.size(), 1u);
+
+        Mark();
+        const std::vector<PaperBox> numbers = DrawColumns(1, 2, 1);
+        ASSERT_EQ(numbers.size(), 1u);
+        DrawBearingWalls(1, 2, 0, 0, 0, numbers);
+        const auto number = TextsOf("1"), label = TextsOf(Brace(1));
+        ASSERT_EQ(number.size(), 1u);
+        ASSERT_EQ(label.size(), 1u);
+        const auto [nw, nh] = TextSize("1", 7);
+        const Box numberBox{number[0].x, number[0].y, number[0].x + nw, number[0].y + nh};
+        std::vector<PrintRectItem> white;
+        for (const PrintRectItem& r : Drawn<PrintRectItem>())
+            if (r.filled) white.push_back(r);
+        ASSERT_EQ(white.size(), 1u);
+        const Box labelBox{std::min(white[0].x1, white[0].x2), std::min(white[0].y1, white[0].y2),
+                           std::max(white[0].x1, white[0].x2), std::max(white[0].y1, white[0].y2)};
+        EXPECT_FALSE(meets(labelBox, numberBox));
+        const bool moved = std::fabs(label[0].x - plain[0].x) > 1e-3f || std::fabs(label[0].y - plain[0].y) > 1e-3f;
+        EXPECT_EQ(moved, c.moves) << label[0].x << "," << label[0].y << " from " << plain[0].x << "," << plain[0].y;
+        // Beside its wall, on the side it was drawn on.
+        const float midX = (labelBox.x1 + labelBox.x2) / 2, midY = (labelBox.y1 + labelBox.y2) / 2;
+        if (c.wall.x1 == c.wall.x2) {
+            EXPECT_GT(labelBox.x1, Px(c.wall.x1));
+            EXPECT_LT(midY, Py(c.wall.y1));
+            EXPECT_GT(midY, Py(c.wall.y2));
+        } else {
+            EXPECT_LT(labelBox.y2, Py(c.wall.y1) + 1.0f);
+            EXPECT_GT(midX, Px(c.wall.x1));
+            EXPECT_LT(midX, Px(c.wall.x2));
+        }
+    }
+}
+
 TEST_F(ColumnsWallsTest, LabelsOfInclinedWallsAndModesWithoutLabels) {
     const std::string name = Brace(1);
     ASSERT_FALSE(name.empty());

@@ -37,6 +37,7 @@
 #include "editor/forms/frmzonecheck.h"
 #include "editor/forms/position_frame.h"
 #include "editor/forms/property_frame.h"
+#include "editor/forms/run_lines_view.h"
 #include "editor/forms/toolbar_icons.h"
 #include "foundation/forms/dodai.h"
 #include "foundation/forms/frmkiso.h"
@@ -499,6 +500,7 @@ void frmCadIn::BuildAreas() {
     QPalette blue = txtMsg->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     txtMsg->setPalette(blue);
+    runLines_ = new RunLinesView(txtMsg);
 
     lblMemCount = new QLabel(fraProp);
     props_ = new PropertyFrame(core_, LstView, fraPos[0], fraPos[1], lblMemCount);
@@ -758,6 +760,7 @@ void frmCadIn::MirrorAll() {
         PanelChanged(key, core_.ui.Panel(key));
     }
     CaptionChanged(core_.ui.Caption());
+    RunLinesChanged(core_.ui.RunLines());
 }
 
 void frmCadIn::SeparatorsTidy(UiBar which) {
@@ -852,6 +855,10 @@ void frmCadIn::CaptionChanged(const std::string& caption) { setWindowTitle(Name(
 
 void frmCadIn::ListChanged(const std::string& name, const ListControl& list) {
     if (props_) props_->ListChanged(name, list);
+}
+
+void frmCadIn::RunLinesChanged(const std::string& text) {
+    if (runLines_) runLines_->SetText(Name(text));
 }
 
 }  // namespace zel

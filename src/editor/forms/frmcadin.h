@@ -28,6 +28,7 @@ class QTreeWidget;
 namespace zel {
 
 class PropertyFrame;
+class RunLinesView;
 
 class frmCadIn : public QMainWindow, private UiListener {
     Q_OBJECT
@@ -62,6 +63,8 @@ public:
     QLabel* lblUnit = nullptr;
     std::array<QGroupBox*, 2> fraPos{};
     QPlainTextEdit* txtMsg = nullptr;
+    // The lines of a run in progress, over txtMsg while the run writes them.
+    RunLinesView* RunLines() const { return runLines_; }
     // "ﾃﾞｰﾀ数:" under the member list.
     QLabel* lblMemCount = nullptr;
     // The widgets of the member list and the property panel.
@@ -103,6 +106,7 @@ private:
     void PanelChanged(const std::string& key, const std::string& text) override;
     void CaptionChanged(const std::string& caption) override;
     void ListChanged(const std::string& name, const ListControl& list) override;
+    void RunLinesChanged(const std::string& text) override;
 
     CadIn core_;
     std::map<std::string, QAction*> menuActions_;
@@ -111,6 +115,7 @@ private:
     std::map<std::string, QLabel*> panels_;
     QMenu* popup_ = nullptr;
     PropertyFrame* props_ = nullptr;
+    RunLinesView* runLines_ = nullptr;
     QWidget* central_ = nullptr;
     // The size of central_ the areas were last laid out for.
     QSize laidOutFor_;

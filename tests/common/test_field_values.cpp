@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/field_values.h"
+#include "common/numrules.h"
+
+namespace zel {
+namespace {
+
+// The number a field's text holds is the one the program's own reading of
+// a text gives (IsNumeric, then Val), NaN for a text that is not a number,
+// for the plain decimals the walk meets most and for every other form.
+TEST(FieldValuesTest, AFieldsTextHoldsTheNumberValReads) {
+    const char* texts[] = {"12",    "+5",     "-0",   "5.",     ".5",  "007", "1.25",
+                           " 3 ",   "-12.5",  "1e3",  "1d3",    "&H10", "abc", "1.2.3",
+                           "-",     "+",      ".",    "12a",    "0.1", "-.75", "+0",
+                           "999999999999999", "-9999999999999999", "12345678901234567",
+                           "123456789012345678901234", "1234567890123456789012345", "\t4\r\n"};
+    for (const char* t : texts) {
+        HeldValues held;
+        FieldList list(held);
+        list.AddText(t, "項目");
+        ASSERT_EQ(held.size(), 1u) << t;
+        std::string trimmed(t);
+        trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+        trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+        if (!IsNumeric(trimmed)) {
+            EXPECT_TRUE(std::isnan(held[0].value)) << t;
+            EXPECT_EQ(held[0].shown, trimmed) << t;
+            continue;
+        }
+        const double want = Val(trimmed);
+        EXPECT_EQ(held[0].value, want) << t;
+        EXPECT_EQ(std::signbit(held[0].value), std::signbit(want)) << t;
+        EXPECT_EQ(held[0].shown, "") << t;
+    }
+}
+
+// A stored single-precision value is the number its shortest text reads:
+// zeros of either sign, whole numbers of seven digits and of more (written
+// to seven), fractions.
+TEST(FieldValuesTest, AStoredValueIsTheNumberItsShortestTextReads) {
+    const float values[] = {0.0f,       -0.0f,       1.0f,        -3.0f,       910.0f,
+                            1000000.0f, 9999999.0f,  -9999999.0f, 10000000.0f, 16777215.0f,
+                            16777216.0f, 3e9f,       0.1f,        -2.5f,       1234.5f,
+                            1e-7f,      -16777215.0f};
+    for (float v : values) {
+        const double want = std::strtod(ShortestText(v).c_str(), nullptr);
+        EXPECT_EQ(StoredValue(v), want) << ShortestText(v);
+        EXPECT_EQ(std::signbit(StoredValue(v)), std::signbit(want)) << ShortestText(v);
+    }
+    EXPECT_EQ(StoredValue(3e9f), 3000000000.0);
+}
+
+}  // namespace
+}  // namespace zel
