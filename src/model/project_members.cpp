@@ -24,6 +24,7 @@
 #include "model/file_keys.h"
 #include "model/file_versions.h"
 #include "model/member_index.h"
+#include "model/member_line_read.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
@@ -329,7 +330,8 @@ public:
         MemberRec rec;
         size_t values = 0;
         const char* stop = nullptr;
-        if (!MemberLineReadAt(line + runHead_.size(), ',', level, no, rec, values, stop) ||
+        if (!MemberLineReadAt(line + runHead_.size(), base + size, ',', level, no, rec, values,
+                              stop) ||
             static_cast<size_t>(stop - line) > kMaxTextLine)
             return 0;
         pos = static_cast<size_t>(stop - base);
@@ -1124,7 +1126,9 @@ private:
     }
 
     // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+    // Inlined: asked of every record line a read takes.
+    [[gnu::always_inline]] bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec,
+                                     size_t values) {
         if (Dropped(k, level)) return true;
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
@@ -1150,7 +1154,7 @@ private:
                 return true;
             }
         }
-        SlotWritten(k, level, no);
+        if (!outsideAt_.empty()) SlotWritten(k, level, no);
         slot = rec;
         return true;
     }
