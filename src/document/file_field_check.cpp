@@ -222,9 +222,11 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         const std::string_view view = lines[n];
         const size_t eq = view.find('=');
         if (eq == std::string_view::npos) continue;
-        // Member records, the most of the file, are the member reader's.
+        // Member records, the most of the file, are the member reader's:
+        // their run passed over at once.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key.clear();
+            n = MemberRecordRunEnd(lines, n, eq) - 1;
             continue;
         }
         const std::string k = TrimText(std::string(view.substr(0, eq)));
