@@ -63,6 +63,20 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 float NumF(const std::string& f) { return TrimText(f).empty() ? 0.0f : StrictF(f); }
 int16_t NumI(const std::string& f) { return TrimText(f).empty() ? int16_t{0} : StrictI(f); }
 // Field i of a reader without a count rule: a short line is an error.
+// The section (width, depth: values 5 and 6) of a joist, rafter or purlin
+// line: one of 0 or less the calculation would replace by its standard
+// section and the save would leave the whole line out for, so the line is
+// not read, and said.
+void SectionAboveZero(const std::vector<std::string>& f) {
+    for (size_t i : {size_t{4}, size_t{5}}) {
+        if (i >= f.size()) continue;
+        const std::string t = TrimText(f[i]);
+        if (IsNumeric(t) && Val(t) <= 0)
+            throw std::invalid_argument(std::to_string(i + 1) + " 番目の値 " + t +
+                                        " は断面の寸法として 0 以下です");
+    }
+}
+
 const std::string& At(const std::vector<std::string>& f, size_t i) {
     if (i >= f.size()) throw std::out_of_range("項目が足りません");
     return f[i];
@@ -614,6 +628,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         }
         case K::kNeda: {
             if (!neda_ || !SectionKeyCheck(key, value, f)) return;
+            SectionAboveZero(f);
             neda_->Span(LenF(f[0]));
             neda_->Weight(LenF(f[1]));
             neda_->Pit(LenF(f[2]));
@@ -635,6 +650,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
             if (!taruki_) return;
             f = SplitFields(value);
             const std::string span = At(f, 6);  // a short line is refused whole
+            SectionAboveZero(f);
             taruki_->Span(LenF(f[0]));
             taruki_->RoofWeight(LenI(f[1]));
             taruki_->Pit(LenF(f[2]));
@@ -667,6 +683,7 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         }
         case K::kMoya: {
             if (!moya_ || !SectionKeyCheck(key, value, f)) return;
+            SectionAboveZero(f);
             moya_->Span(LenF(f[0]));
             moya_->RoofWeight(LenI(f[1]));
             moya_->TarukiSpan(LenF(f[2]));

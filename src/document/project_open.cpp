@@ -342,7 +342,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
                 }
                 case K::kSZone: {
-                    g->SZoneReSet(value);
+                    if (const std::string said = g->SZoneReSet(value); !said.empty())
+                        readWarnings_.push_back(LineTag(lineNo) + "SZONE : " + said + "。");
                     break;
                 }
                 case K::kKisoDim: {
@@ -513,7 +514,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
                 }
                 case K::kEZoneSpecial: {
-                    g->EZoneSpecialReSet(value);
+                    if (const std::string said = g->EZoneSpecialReSet(value); !said.empty())
+                        readWarnings_.push_back(LineTag(lineNo) + "EZONESPECIAL : " + said + "。");
                     break;
                 }
                 case K::kEWeight: {
@@ -631,6 +633,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
     readError_.clear();
     readWarnings_.clear();
     readMoveText_.clear();
+    readCloseText_.clear();
     readMoved_ = {};
     structLineNo_ = 0;
     try {
@@ -681,6 +684,17 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
         readMoved_ = members.moved;
+        // The records that name a member by its number keep naming it once
+        // the open has closed the gaps among the numbers.
+        if (read > 0 && !members.closed.empty()) {
+            const auto renumber = [&](int16_t k, int16_t level, int32_t no) {
+                return MemberNumberAfterClose(members.closed, k, level, no);
+            };
+            if (gird_) gird_->NumbersFollow(renumber);
+            if (colm_) colm_->NGNumbersFollow(renumber);
+            readCloseText_ = MemberCloseText(
+                members.closed, "梁・柱の個別検討データ、耐風梁データと屋根面の棟番号");
+        }
         // The listed columns take their positions in the plan once the open
         // has moved the records that name a place along with the plan
         // (ProjectReadIn): bound to its column here, a record would move twice.
@@ -800,10 +814,12 @@ int16_t ProjectReadIn(const std::string& path, int16_t readAs) {
     const std::string moved = doc->ReadMoveText();
     gModel.DataChangedState = moved.empty() ? 0 : 2;
     const std::vector<std::string> warnings = doc->ReadWarnings();
+    const std::string closeText = doc->ReadCloseText();
     DocumentSet(std::move(doc));
     // What this window read: a save asks before it overwrites what another
     // writer put there since.
     if (const ContentStamp* stamp = opening.Stamp()) FileStampKeep(path, *stamp);
+    if (!closeText.empty()) note += (note.empty() ? "" : "\r\n") + closeText;
     ReadWarningsShow(path, note, warnings);
     if (!moved.empty()) MsgBox(path + "\r\n" + moved, kInformation, kReadTitle);
     return -1;

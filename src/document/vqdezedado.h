@@ -197,6 +197,8 @@ public:
     // What the open tells of a plan it moved into the store's range; ""
     // when it moved nothing.
     const std::string& ReadMoveText() const { return readMoveText_; }
+    // What the open tells of member numbers it closed up; "" when none.
+    const std::string& ReadCloseText() const { return readCloseText_; }
     // How far the member read moved the plan (m by direction); 0, 0 none.
     std::array<float, 2> ReadMoved() const { return readMoved_; }
     // What must be set again after the members alone moved: the wind,
@@ -324,6 +326,7 @@ private:
     std::vector<size_t> generalSkipped_;
     std::string generalSkippedFile_;
     std::string readMoveText_;
+    std::string readCloseText_;
     std::array<float, 2> readMoved_{};
     StructLine structLine_;
     size_t structLineNo_ = 0;

@@ -223,6 +223,17 @@ int32_t VQColm::NGdataColmPosCheck() {
     return moved;
 }
 
+void VQColm::NGNumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    for (NGRecord& r : ngData_) {
+        if (!InUse(r)) continue;
+        const int32_t no = Whole(r[1]);
+        const int32_t now = renumber(kind::kColm, static_cast<int16_t>(r[0]), no);
+        if (now == 0 || now == no) continue;
+        r[1] = now;
+        ngIndexOk_ = false;
+    }
+}
+
 void VQColm::NGPositionsEach(const std::function<void(int16_t, float&)>& f) {
     for (NGRecord& r : ngData_) {
         if (!InUse(r) || (r[23] == 0.0 && r[24] == 0.0)) continue;

@@ -178,6 +178,48 @@ int16_t VQBeam::OptionGirdCheck(std::string& message, bool reset) {
     return static_cast<int16_t>(j + k);
 }
 
+bool VQBeam::NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    bool changed = false;
+    for (GirdRecord& r : records_) {
+        // As BendGirdAdd reads a number: a cantilever below 0, a beam of
+        // the mixed structure's storey above 1000.
+        const int32_t n = r.number;
+        const MemberKind k = n < 0 ? kind::kCgrd : n <= 1000 ? kind::kGird : kind::kRcGird;
+        const int16_t level = k == kind::kRcGird ? int16_t{2} : r.level;
+        const int32_t no = n < 0 ? -n : n <= 1000 ? n : n - 1000;
+        const int32_t now = renumber(k, level, no);
+        if (now == 0 || now == no) continue;
+        r.number = static_cast<int16_t>(n < 0 ? -now : n <= 1000 ? now : now + 1000);
+        // The number after "G" in the name is the one its reader takes.
+        const size_t g = r.name.find('G');
+        size_t end = g == std::string::npos ? g : g + 1;
+        while (end != std::string::npos && end < r.name.size() && r.name[end] >= '0' &&
+               r.name[end] <= '9')
+            ++end;
+        if (g != std::string::npos && end > g + 1)
+            r.name.replace(g + 1, end - g - 1, std::to_string(now));
+        changed = true;
+    }
+    // A wind-resisting beam names its beam by number too (value 2), which
+    // the beam design compares with the beam along its stretch.
+    for (std::string& w : windBeams_) {
+        std::vector<std::string> f = SplitFields(w);
+        if (f.size() < 12) continue;
+        const int16_t level = WholeField(f[0]);
+        const int32_t n = WholeField(f[1]);
+        const MemberKind k = n < 0 ? kind::kCgrd : n <= 1000 ? kind::kGird : kind::kRcGird;
+        const int32_t no = n < 0 ? -n : n <= 1000 ? n : n - 1000;
+        const int32_t now = renumber(k, k == kind::kRcGird ? int16_t{2} : level, no);
+        if (now == 0 || now == no) continue;
+        f[1] = std::to_string(n < 0 ? -now : n <= 1000 ? now : now + 1000);
+        std::string joined;
+        for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+        w = joined;
+        changed = true;
+    }
+    return changed;
+}
+
 // ---- beams carrying bearing walls ----
 
 int16_t VQBeam::BendGirdOptionIndex(int16_t index) const {

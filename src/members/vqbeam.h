@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +115,12 @@ public:
     // Registered beams moved or missing in the plan; with reset they follow
     // the plan (missing ones removed). Number of findings.
     int16_t OptionGirdCheck(std::string& message, bool reset);
+    // The members renumbered by the open: renumber(kind, level, number)
+    // gives a member's new number (0: none holds it now). Each record
+    // keeps naming the beam it named, its name with it; one whose beam
+    // is gone keeps its number; the wind-resisting beams likewise. Whether
+    // a record changed.
+    bool NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
 
     // Wind-resisting beams, one record text each.
     const std::vector<std::string>& WindBeams() const { return windBeams_; }

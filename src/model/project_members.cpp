@@ -486,9 +486,52 @@ public:
         }
     }
 
+    // After MarkGaps: the gaps of every plain level, which the sort after
+    // the read closes. The roof faces' ridge numbers follow the ridges.
+    void GapsClosed() {
+        for (int k = 1; k < static_cast<int>(s_.plain.size()); ++k) {
+            const MemberArray& a = s_.plain[static_cast<size_t>(k)];
+            if (!IsPlainKind(k) || !a.Created()) continue;
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+                const MemberRec* r = a.LevelData(lv);
+                auto last = static_cast<int32_t>(
+                    MemberSlotsUsed(r, static_cast<size_t>(a.Capacity())));
+                // As the sort tells them: empty and deleted slots close up.
+                const auto gap = [](float x1) { return IsEmptySlot(x1) || IsDeletedSlot(x1); };
+                while (last > 0 && gap(r[last - 1].x1)) --last;
+                MemberNumbersClosed c{static_cast<MemberKind>(k), static_cast<int16_t>(lv), {},
+                                      last};
+                for (int32_t i = 0; i + 1 < last; ++i)
+                    if (gap(r[i].x1)) c.gaps.push_back(i + 1);
+                if (!c.gaps.empty()) report.closed.push_back(std::move(c));
+            }
+        }
+        if (report.closed.empty()) return;
+        PolyArray& faces = s_.polys[kind::kYanemem];
+        if (!faces.Created()) return;
+        for (int lv = faces.LevelLo(); lv <= faces.LevelHi(); ++lv) {
+            PolyRec* f = faces.LevelData(lv);
+            for (int32_t i = 0; i < faces.Capacity(); ++i) {
+                if (!IsUsedSlot(f[i].x[0])) continue;
+                const float count = f[i].p1;
+                const int n = count >= 21.0f ? 21 : count >= 0.0f ? static_cast<int>(count) : 0;
+                for (int e = 1; e <= n; ++e) {
+                    const size_t at = static_cast<size_t>((e - 1) % 7);
+                    float& ridge = e <= 7 ? f[i].x[at] : e <= 14 ? f[i].y[at] : f[i].z[at];
+                    if (!(ridge >= 1.0f && ridge <= 1.0e9f)) continue;
+                    const int32_t now = MemberNumberAfterClose(
+                        report.closed, kind::kMune, static_cast<int16_t>(lv),
+                        static_cast<int32_t>(ridge));
+                    if (now != 0) ridge = static_cast<float>(now);
+                }
+            }
+        }
+    }
+
     void Commit() {
         MixedStructureFilter();
         MarkGaps();
+        GapsClosed();
         gModel = std::move(m_);
         std::swap(gMembers, s_);
         ReadFileVersions() = std::move(L_);
@@ -1234,6 +1277,15 @@ private:
         float v = 0;
         if (roof < 1 || roof > 2) return true;
         if (!fields::Single(item, v)) return Passed(item);
+        // The wall object keeps a length only above 0: another keeps the
+        // standard length, and is said.
+        if (!(v > 0)) {
+            if (!check_)
+                report.skipped.push_back(
+                    Where() + std::string(key_) + " の値 " + std::string(fields::Trim(item)) +
+                    " は 0 以下のため、その単位壁量は標準の値のままです。");
+            return true;
+        }
         walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
                                 static_cast<int16_t>(roof), v});
         return true;
@@ -1578,11 +1630,43 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     } catch (const std::exception& e) {
         r.report.error = std::string("部材ﾃﾞｰﾀ読込 : ") + e.what();
     }
+    if (ok) r.Commit();
     if (report) *report = r.report;
     if (!ok) return -1;
-    r.Commit();
     MemberCoordNormalize(1);  // its result is not the read's
     return 1;
+}
+
+int32_t MemberNumberAfterClose(const std::vector<MemberNumbersClosed>& closed, MemberKind kind,
+                               int16_t level, int32_t no) {
+    for (const MemberNumbersClosed& c : closed) {
+        if (c.kind != kind || c.level != level) continue;
+        const auto below = std::lower_bound(c.gaps.begin(), c.gaps.end(), no);
+        if (below != c.gaps.end() && *below == no) return 0;
+        return no - static_cast<int32_t>(below - c.gaps.begin());
+    }
+    return no;
+}
+
+std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
+                            const std::string& along) {
+    if (closed.empty()) return "";
+    std::string t = "部材番号に欠番があったため、その後の部材の番号を詰めました";
+    t += along.empty() ? "。\r\n" : "（" + along + "の部材番号も合わせました）。\r\n";
+    for (const MemberNumbersClosed& c : closed) {
+        std::string gaps;
+        for (size_t i = 0; i < c.gaps.size() && i < 10; ++i)
+            gaps += (i ? "、" : "") + std::to_string(c.gaps[i]);
+        if (c.gaps.size() > 10) gaps += " ほか " + std::to_string(c.gaps.size() - 10) + " 個";
+        const int32_t first = c.gaps.front() + 1;
+        const auto now = [&](int32_t no) {
+            return std::to_string(MemberNumberAfterClose(closed, c.kind, c.level, no));
+        };
+        t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) +
+             " 階：部材番号 " + gaps + " がないため、" + std::to_string(first) + "～" +
+             std::to_string(c.last) + " を " + now(first) + "～" + now(c.last) + " としました。\r\n";
+    }
+    return t;
 }
 
 std::string MemberMoveText(const MemberReadReport& report, const std::string& along) {

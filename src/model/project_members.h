@@ -52,6 +52,28 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls = nullptr);
 bool MemberPartFileWrite(const std::string& path, std::string* error = nullptr,
                          const MemberPartWalls* walls = nullptr);
 
+// The numbers of one level of a member kind that the open closed up: the
+// read left these slots empty below the level's last record (a line it
+// skipped, a number the file lacks, a deleted mark), and the sort after
+// the read packs the level, so that member n becomes n less the gaps below it.
+struct MemberNumbersClosed {
+    MemberKind kind = 0;
+    int16_t level = 0;
+    std::vector<int32_t> gaps;  // ascending, from 1
+    int32_t last = 0;           // the number of the level's last record as read
+};
+
+// The number member `no` of (kind, level) has once `closed` is closed up:
+// `no` itself where nothing below it closed; 0 when `no` is one of the gaps
+// (no member holds it).
+int32_t MemberNumberAfterClose(const std::vector<MemberNumbersClosed>& closed, MemberKind kind,
+                               int16_t level, int32_t no);
+
+// What the user is told of the closed numbers (Japanese); "" for none.
+// along: what was renumbered with them ("" for nothing).
+std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
+                            const std::string& along = "");
+
 // What a read skipped and why it failed; messages in Japanese.
 struct MemberReadReport {
     std::vector<std::string> skipped;  // one per member line that was skipped
@@ -61,6 +83,10 @@ struct MemberReadReport {
     // direction (m) and the points that lay outside, one a line.
     std::array<float, 2> moved{};
     std::vector<std::string> outside;
+    // The plain kinds' levels whose numbers the open closed up; the roof
+    // faces' ridge numbers follow within the read, the project's records
+    // that name a member by its number are the caller's.
+    std::vector<MemberNumbersClosed> closed;
 };
 
 // What the user is told of such a move (Japanese); "" when the read moved

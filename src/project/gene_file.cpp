@@ -368,9 +368,9 @@ void VQGene::WZoneReSet(const std::string& value) {
     modify_ = -1;
 }
 
-void VQGene::SZoneReSet(const std::string& value) {
+std::string VQGene::SZoneReSet(const std::string& value) {
     std::vector<std::string> f;
-    if (!GeneListCheck("SZONE", value, f)) return;
+    if (!GeneListCheck("SZONE", value, f)) return "";
     // An unreadable field keeps its value; a number out of its field's range
     // refuses the whole line before anything is stored.
     auto readable = [&](size_t i) { return IsNumeric(TrimText(f[i])); };
@@ -382,10 +382,23 @@ void VQGene::SZoneReSet(const std::string& value) {
     if (readable(1)) snowHeight_ = StrictF(f[1]);
     if (readable(2)) snowUnitWeight_ = StrictF(f[2]);
     if (readable(3)) snowZone_ = StrictI(f[3]);
-    if (readable(4)) snowLpercent_ = StrictF(f[4]);
-    if (readable(5)) snowSpercent_ = StrictF(f[5]);
+    // A share of 0 is unset: the standard share applies, as it does below
+    // 0, which is read as 0 and said.
+    std::string said;
+    const auto share = [&](size_t i, float& to, const char* what, const char* standard) {
+        if (!readable(i)) return;
+        to = StrictF(f[i]);
+        if (!(to < 0)) return;
+        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " +
+                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard +
+                " % として読みました";
+        to = 0;
+    };
+    share(4, snowLpercent_, "積雪の長期荷重割合", "70");
+    share(5, snowSpercent_, "積雪の短期荷重割合", "35");
     if (readable(6)) snowRoofFactor_ = StrictF(f[6]);
     modify_ = -1;
+    return said;
 }
 
 void VQGene::CalcHeiAdd(const std::string& value) {
@@ -402,12 +415,17 @@ void VQGene::CalcHeiAdd(const std::string& value) {
     modify_ = -1;
 }
 
-void VQGene::EZoneSpecialReSet(const std::string& value) {
+std::string VQGene::EZoneSpecialReSet(const std::string& value) {
     std::vector<std::string> f;
-    if (!GeneListCheck("EZONESPECIAL", value, f)) return;
+    if (!GeneListCheck("EZONESPECIAL", value, f)) return "";
     eZoneSpecialName_ = f[0];
     jibanName_ = f[1];
     eBuildFactor_ = LenF(f[2]);
+    // A factor below 1 is taken as 1, which the save writes: said.
+    std::string said;
+    if (eBuildFactor_ < 1 && IsNumeric(TrimText(f[2])))
+        said = "3 番目の値 " + TrimText(f[2]) +
+               " は 1 未満のため、建物用途係数 I を 1 として読みました";
     eJibanWarimasi_ = LenF(f[3]);
     EHensinCalcFlag(LenI(f[4]));
     EHensinRitu(LenF(f[5]));
@@ -419,6 +437,7 @@ void VQGene::EZoneSpecialReSet(const std::string& value) {
         ProjectFile().nanjyakuJiban = nanjyakuJiban_;
     }
     modify_ = -1;
+    return said;
 }
 
 void VQGene::CalcHensinReSet(const std::string& value) {

@@ -361,9 +361,11 @@ public:
     void YaneHeiReSet(const std::string& value);
     void EZoneReSet(const std::string& value);
     void WZoneReSet(const std::string& value);
-    void SZoneReSet(const std::string& value);
+    // The line's readers; what they read otherwise than the line holds is
+    // told in the text they return ("" when all is read as it stands).
+    std::string SZoneReSet(const std::string& value);
     void CalcHeiAdd(const std::string& value);
-    void EZoneSpecialReSet(const std::string& value);
+    std::string EZoneSpecialReSet(const std::string& value);
     void CalcHensinReSet(const std::string& value);
     void CalcHensinReSet1(const std::string& value);
     void CalcKanamonoReSet(const std::string& value);

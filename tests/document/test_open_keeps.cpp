@@ -455,6 +455,187 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
+// A member line in the middle of a level skipped for its level or number:
+// the open closes its number up, and says so; every other member line of
+// the file is in the save with its values, numbered one less when it came
+// after the skipped one on its level; the records that name a member by its
+// number name the same member as in the file (the beam record, the column
+// record and its place, the roof face's ridges). The oracle is the file as
+// opened, each expected number worked out by hand in the table.
+TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    // A column record on column 5 of storey 1 (3.64, 1.82), and a
+    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82).
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    const struct {
+        std::string line;  // the start of the line made bad
+        size_t field;      // 0 level, 1 number
+        std::string value;
+        std::string beam;    // the beam record as saved
+        std::string column;  // the column record's level, number, x, y as saved
+        std::string face;    // roof face 1's ridges as saved
+        std::string says;    // what the open says it closed
+        std::string wind = "4";  // the wind-resisting beam's beam number as saved
+    } cases[] = {
+        // The registered beam is beam 2 of level 2: after a skipped beam 1
+        // it is beam 1.
+        {"GERD-F =2,1,", 0, "abc", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。", "3"},
+        {"GERD-F =2,1,", 1, "0", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 1 がないため、2～9 を 1～8 としました。", "3"},
+        // A beam after it: beam 2 stays beam 2.
+        {"GERD-F =2,5,", 0, "-5", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,5,3.64,1.82",
+         "1,2,7,6", "GERD-F 2 階：部材番号 5 がないため、6～9 を 5～8 としました。"},
+        // Column 5 after a skipped column 3 is column 4, where it was.
+        {"COLM-F =1,3,", 1, "1e400", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,4,3.64,1.82",
+         "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
+        {"COLM-F =1,3,", 0, "", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,4,3.64,1.82",
+         "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
+        // Ridges 6 and 7 after a skipped ridge 3 are 5 and 6.
+        {"MUNE-F =3,3,", 0, "99999999999", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
+         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " field " + std::to_string(c.field + 1) + " = \"" + c.value + "\"");
+        std::vector<std::string> lines = house;
+        size_t bad = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(c.line, 0) == 0) bad = i;
+        ASSERT_LT(bad, lines.size());
+        const std::string key = LineKeyOf(lines[bad]);
+        const std::vector<std::string> was = SplitFields(lines[bad].substr(lines[bad].find('=') + 1));
+        lines[bad] = WithField(lines[bad], c.field, c.value);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, bad + 1)) << JoinedMessages(o.said);
+        EXPECT_NE(Document()->ReadCloseText().find(c.says), std::string::npos)
+            << Document()->ReadCloseText();
+        // Every other member line, value by value, under its number.
+        std::vector<std::string> saved;
+        SplitLines(o.saved, saved);
+        for (size_t i = 0; i < house.size(); ++i) {
+            const std::string k = LineKeyOf(house[i]);
+            // The roof faces' ridges are asked below.
+            if (i == bad || k == "YANEMEM-F" || k.size() < 3 || k.substr(k.size() - 2) != "-F")
+                continue;
+            std::vector<std::string> f = SplitFields(house[i].substr(house[i].find('=') + 1));
+            if (f.size() < 2) continue;
+            if (k == key && f[0] == was[0] && std::stoi(f[1]) > std::stoi(was[1]))
+                f[1] = std::to_string(std::stoi(f[1]) - 1);
+            const bool found = std::any_of(saved.begin(), saved.end(), [&](const std::string& l) {
+                if (LineKeyOf(l) != k) return false;
+                const std::vector<std::string> g = SplitFields(l.substr(l.find('=') + 1));
+                if (g.size() < f.size()) return false;
+                for (size_t j = 0; j < f.size(); ++j)
+                    if (std::strtof(TrimText(f[j]).c_str(), nullptr) !=
+                        std::strtof(TrimText(g[j]).c_str(), nullptr))
+                        return false;
+                return true;
+            });
+            EXPECT_TRUE(found) << "line " << i + 1 << " not saved as " << k << " =" << f[0] << ","
+                               << f[1] << ",...: " << house[i];
+        }
+        const auto beams = RowsOf(o.saved, "VQGIRD");
+        ASSERT_EQ(beams.size(), 1u);
+        std::string beam;
+        for (size_t j = 0; j < beams[0].size(); ++j) beam += (j ? "," : "") + TrimText(beams[0][j]);
+        EXPECT_EQ(beam, c.beam);
+        const auto columns = RowsOf(o.saved, "VQCOLMNG");
+        ASSERT_EQ(columns.size(), 1u);
+        ASSERT_EQ(columns[0].size(), 26u);
+        EXPECT_EQ(columns[0][0] + "," + columns[0][1] + "," + columns[0][23] + "," + columns[0][24],
+                  c.column);
+        std::string face;
+        for (const auto& row : RowsOf(o.saved, "YANEMEM-F"))
+            if (TrimText(row[0]) == "3" && TrimText(row[1]) == "1")
+                for (size_t j : {11, 14, 17, 20}) face += (face.empty() ? "" : ",") + row[j];
+        EXPECT_EQ(face, c.face);
+        const auto wind = RowsOf(o.saved, "WINDBEAM");
+        ASSERT_EQ(wind.size(), 1u);
+        EXPECT_EQ(TrimText(wind[0][1]), c.wind);
+        ReopensAsSaved(o, "the save");
+        EXPECT_EQ(Document()->ReadCloseText(), "");
+    }
+}
+
+// ---- values a reader cannot use as they stand ----------------------------------
+
+// A value its reader cannot use as the file holds it is said at the open
+// with its line, and the save holds what the project then holds; a value the
+// program's own saves write opens without a word and is saved as the file
+// held it. The oracle is the line as the file holds it: each case gives the
+// value the save must hold (field, from 1) or that the line leaves nothing
+// of itself (the house without it).
+TEST_F(OpenKeepsTest, AValueAReaderCannotUseIsSaid) {
+    const std::vector<std::string> house = SampleHouseLines();
+    const struct {
+        std::string key;
+        std::string line;
+        std::string said;  // "" for a line read without a word
+        size_t field;      // 0: the line is not read; else field (from 1) ...
+        std::string saved;  // ... holds this in the save
+    } cases[] = {
+        // The snow's long and short shares: 0 is unset (the standard share),
+        // as the program writes a new project; below 0 is read as 0.
+        {"SZONE", "SZONE =1,30,30,1,0,0,1", "", 5, "0"},
+        {"SZONE", "SZONE =1,30,30,1,-5,35,1", "5 番目の値 -5 は 0 未満", 5, "0"},
+        {"SZONE", "SZONE =1,30,30,1,70,-0.5,1", "6 番目の値 -0.5 は 0 未満", 6, "0"},
+        {"SZONE", "SZONE =1,30,30,1,70,35,1", "", 6, "35"},
+        // The use factor I: below 1 it is 1, which the save writes.
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,0,1,0,0.15,1,,0,0",
+         "3 番目の値 0 は 1 未満", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,0.8,1,0,0.15,1,,0,0",
+         "3 番目の値 0.8 は 1 未満", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,1,1,0,0.15,1,,0,0", "", 3, "1"},
+        {"EZONESPECIAL", "EZONESPECIAL =特区,第3種地盤,1.25,1,0,0.15,1,,0,0", "", 3, "1.25"},
+        // A joist, rafter or purlin section of 0 or less: the line is not
+        // read (its save would leave the whole line out).
+        {"NEDA", "NEDA =1.820,2140.000,0.303,すぎ 無等級,0,120", "5 番目の値 0 は断面", 0, ""},
+        {"NEDA", "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,-120", "6 番目の値 -120 は断面", 0,
+         ""},
+        {"TARUKI", "TARUKI =0.910,640.000,455.000,すぎ 無等級,0,60,4.0,0", "5 番目の値 0", 0, ""},
+        {"MOYA", "MOYA =1.820,640.000,1.365,すぎ 無等級,90,0,0", "6 番目の値 0", 0, ""},
+        {"MOYA", "MOYA =1.820,640.000,1.365,すぎ 無等級,105,120,0", "", 6, "120"},
+        // A special unit wall length of 0 or less: the standard length (a
+        // light roof, storey 1 of three storeys: 46 cm/m2) stays.
+        {"EWALLUNIT321",
+         "EWALLUNIT321 = 1,0,0.34,0.18,0.29,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.15",
+         "EWALLUNIT321 の値 0 は 0 以下", 2, "0.46"},
+        {"EWALLUNIT321",
+         "EWALLUNIT321 = 1,0.4,0.34,0.18,0.29,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.15", "", 2,
+         "0.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = house;
+        const size_t i = LineOf(house, c.key);
+        lines[i] = c.line;
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        if (c.said.empty()) {
+            EXPECT_TRUE(o.said.empty()) << JoinedMessages(o.said);
+        } else {
+            EXPECT_TRUE(NamesLine(o.said, i + 1)) << JoinedMessages(o.said);
+            EXPECT_NE(JoinedMessages(o.said).find(c.said), std::string::npos)
+                << JoinedMessages(o.said);
+        }
+        if (c.field == 0) {
+            EXPECT_TRUE(SameSave(o.saved, SaveOf(Without(house, i))));
+        } else {
+            const auto rows = RowsOf(o.saved, c.key);
+            ASSERT_EQ(rows.size(), 1u) << o.saved;
+            ASSERT_GE(rows[0].size(), c.field);
+            EXPECT_EQ(TrimText(rows[0][c.field - 1]), c.saved);
+        }
+        ReopensAsSaved(o, c.line);
+    }
+}
+
 // ---- records that name a place ------------------------------------------------
 
 // The column check record of a file whose plan the open moves (OFFSET 0,0:

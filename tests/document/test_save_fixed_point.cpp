@@ -921,6 +921,205 @@ TEST_F(SaveFixedPointTest, EveryCaseIsGivenBackByItsFirstSave) {
     }
 }
 
+// ---- a plan the open moves ----
+
+// A position moved by d, as a text of four decimals at most.
+std::string Moved(const std::string& field, double d) {
+    const std::optional<double> v = NumberOf(TrimText(field));
+    if (!v) return field;
+    return ShortestText(static_cast<float>(RoundHalfEven(*v + d, 4)));
+}
+
+// The file (UTF-8) as it is once the whole plan moved by dx, dy: the
+// origin, the auxiliary lines, every member's points, the polygons'
+// vertices and centres (a roof face holds ridge numbers, no point), and
+// the records that name a place (the wind items hold theirs from axis 0).
+// A value of 0 is no point and stays. Written by hand from the file's
+// layout, not by the program's move.
+std::string MovedFile(const std::string& utf8, double dx, double dy) {
+    std::vector<std::string> lines;
+    SplitLines(utf8, lines);
+    // Key -> its fields (from 1) moved in x; the field after each in y.
+    const std::map<std::string, std::vector<size_t>> placed = {
+        {"OFFSET", {1}},    {"VQGIRD", {3, 5}}, {"WINDBEAM", {9, 11}},
+        {"KISO2", {3, 5}},  {"VQCOLMNG", {24}},
+    };
+    std::string key, out;
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos) {
+            out += l + "\r\n";
+            continue;
+        }
+        const std::string k = KeyUpper(TrimText(l.substr(0, eq)));
+        if (!k.empty()) key = k;
+        std::vector<std::string> f = SplitFields(l.substr(eq + 1));
+        // A record that names a place holds one in each of its fields,
+        // 0 too; a column check record of 0, 0 has none yet.
+        const bool record = placed.count(key) > 0;
+        const auto move = [&](size_t from1, bool zeroToo = false) {
+            if (from1 + 1 > f.size()) return;
+            if (key == "VQCOLMNG" && NumberOf(TrimText(f[from1 - 1])).value_or(0) == 0 &&
+                NumberOf(TrimText(f[from1])).value_or(0) == 0)
+                return;
+            for (size_t i : {from1 - 1, from1}) {
+                const std::optional<double> v = NumberOf(TrimText(f[i]));
+                if (v && (*v != 0 || record || zeroToo))
+                    f[i] = Moved(f[i], i == from1 - 1 ? dx : dy);
+            }
+        };
+        const bool member = !DimKeyOf(key).empty();
+        // Columns, posts and marks: one point (a point load holds its
+        // point twice, as the editor registers it).
+        const bool point = key == "COLM-F" || key == "TUKA-F" || key == "RCHASIRA-F" ||
+                           key == "TEMPPOINT-F";
+        // Foundation records of an uplift (3) or a strip width (4) hold
+        // an interval of the ground beams; the others no place.
+        const bool kisoPlace = key != "KISO2" || (!f.empty() && (NumberOf(TrimText(f[0])) == 3.0 ||
+                                                                 NumberOf(TrimText(f[0])) == 4.0));
+        if (record) {
+            if (kisoPlace)
+                for (size_t at : placed.at(key)) move(at);
+        } else if (key == "XHOJYO" || key == "YHOJYO") {
+            for (std::string& v : f)
+                if (NumberOf(TrimText(v)).value_or(0) != 0) v = Moved(v, key == "XHOJYO" ? dx : dy);
+        } else if (key == "JIKUDATA") {
+            // "X- 1.82": a frame line by its axis position.
+            for (std::string& e : f) {
+                const std::string t = TrimText(e);
+                if (t.size() > 2 && (t[0] == 'X' || t[0] == 'Y') && t[1] == '-') {
+                    const std::string v = Moved(t.substr(2), t[0] == 'X' ? dx : dy);
+                    // One blank before a position below 10 m.
+                    e = t.substr(0, 2) + (NumberOf(v).value_or(0) < 10 ? " " : "") + v;
+                }
+            }
+        } else if (member && key != "YANEMEM-F" && f.size() >= 33) {
+            move(10);
+            for (size_t v = 12; v + 1 <= 32; v += 3) move(v);
+        } else if (member && key != "YANEMEM-F" && f.size() >= 6) {
+            // A record in use (x1 neither empty nor the deleted mark) moves
+            // both its points whatever they hold.
+            const double x1 = NumberOf(TrimText(f[2])).value_or(0);
+            if (x1 > 0 && x1 < 999) {
+                move(3, true);
+                if (!point) move(5, true);
+            }
+        }
+        out += l.substr(0, eq + 1) + Joined(f) + "\r\n";
+    }
+    return out;
+}
+
+// A file (UTF-8) with every number to 0.1 mm: a plan moved by whole
+// modules in single precision lands within a micrometre of the hand sum
+// (7.28 + 0.91 is saved as 8.190001).
+std::string ToTenthMillimetre(const std::string& utf8) {
+    std::vector<std::string> lines;
+    SplitLines(utf8, lines);
+    std::string out;
+    for (const std::string& l : lines) {
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos) {
+            out += l + "\r\n";
+            continue;
+        }
+        std::vector<std::string> f = SplitFields(l.substr(eq + 1));
+        for (std::string& v : f)
+            if (const std::optional<double> n = NumberOf(TrimText(v)))
+                v = ShortestText(static_cast<float>(RoundHalfEven(*n, 4)));
+        out += l.substr(0, eq + 1) + Joined(f) + "\r\n";
+    }
+    return out;
+}
+
+// Every project file the program opens, with its origin at 0,0 and below
+// 0, and a record of every kind that names a place (a column check record
+// on the file's first column): the open moves the whole plan by the fewest
+// whole modules that take the origin above 0, worked out here from the
+// file's module; its first save gives back the file moved so, value by
+// value; it reopens without a word or a move, and is a fixed point.
+TEST_F(SaveFixedPointTest, MovedPlansAreGivenBackMovedByWholeModules) {
+    std::vector<std::string> placed;
+    {
+        std::vector<std::string> donor;
+        SplitLines(Utf8(ReadFileBytes(DataPath("report/placed_records.vqh"))), donor);
+        for (size_t i = 0; i < donor.size(); ++i) {
+            const std::string k = KeyOf(donor[i]);
+            if (k != "VQGIRD" && k != "WINDBEAM" && k != "KISO2" && k != "JIKUDATA" &&
+                k != "WIND_ZONEDATA")
+                continue;
+            placed.push_back(donor[i]);
+            for (size_t j = i + 1; j < donor.size() && KeyOf(donor[j]).empty() &&
+                                   donor[j].find('=') != std::string::npos;
+                 ++j)
+                placed.push_back(donor[j]);
+        }
+    }
+    size_t tried = 0;
+    for (const std::string& path : ProjectFiles()) {
+        // The placed records are the house edition's.
+        if (fs::path(path).extension() != ".vqh" || ProjectOpenFile(path) != -1 ||
+            !Document()->ReadWarnings().empty())
+            continue;
+        std::vector<KeyGroup> groups = GroupsOf(Utf8(ReadFileBytes(path)));
+        const auto offset = std::find_if(groups.begin(), groups.end(),
+                                         [](const KeyGroup& g) { return g.key == "OFFSET"; });
+        if (offset == groups.end()) continue;
+        const double module = gModel.ModuleLength;
+        // Each kind the file lacks, its list's rows with its keyed line.
+        std::vector<std::string> rows;
+        bool keep = false;
+        for (const std::string& p : placed) {
+            if (!KeyOf(p).empty()) keep = !HoldsKey(groups, KeyOf(p));
+            if (keep) rows.push_back(p);
+        }
+        if (!HoldsKey(groups, "VQCOLMNG"))
+            for (const KeyGroup& g : groups)
+                if (g.key == "COLM-F") {
+                    const std::vector<std::string> c =
+                        SplitFields(g.lines[0].substr(g.lines[0].find('=') + 1));
+                    rows.push_back("VQCOLMNG =" + c[0] + "," + c[1] +
+                                   ",120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0," +
+                                   TrimText(c[2]) + "," + TrimText(c[3]) + ",0");
+                    break;
+                }
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{-1.82, -2.73}}) {
+            const std::string name = path + " with OFFSET = " + ShortestText(float(x)) + "," +
+                                     ShortestText(float(y));
+            SCOPED_TRACE(name);
+            std::vector<KeyGroup> variant = groups;
+            auto at = std::find_if(variant.begin(), variant.end(),
+                                   [](const KeyGroup& g) { return g.key == "OFFSET"; });
+            at->lines = {"OFFSET = " + ShortestText(float(x)) + "," + ShortestText(float(y))};
+            variant.insert(at, KeyGroup{"", rows});
+            const std::string text = GroupsText(variant);
+            const std::string ext = fs::path(path).extension().string();
+            std::string first;
+            ASSERT_TRUE(OpenSave(Written("moved" + ext, text), dir.File("moved0" + ext), first));
+            EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+            // The fewest whole modules that take the origin above 0.
+            const auto steps = [&](double o) {
+                int k = 0;
+                while (o + k * module <= 1e-6) ++k;
+                return k * module;
+            };
+            const double dx = steps(x), dy = steps(y);
+            ASSERT_FALSE(Document()->ReadMoveText().empty());
+            for (const std::string& l :
+                 FirstSaveLosses(ToTenthMillimetre(MovedFile(text, dx, dy)),
+                                 ToTenthMillimetre(Utf8(first)), gModel.StoreyCount))
+                ADD_FAILURE() << "moved by " << dx << ", " << dy << ", the first save lost " << l;
+            std::string again;
+            ASSERT_TRUE(OpenSave(dir.File("moved0" + ext), dir.File("moved1" + ext), again));
+            EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+            EXPECT_EQ(Document()->ReadMoveText(), "");
+            EXPECT_TRUE(again == first) << FirstDifference(first, again);
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 30u);
+}
+
 // The comparison fails where a save loses what the file held: a value
 // rounded on the way, a key left out, a list line dropped, a member moved;
 // and it lets pass what the list of normalisations names.

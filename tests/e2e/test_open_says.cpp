@@ -41,6 +41,16 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
             Cp932ToUtf8(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"))
                 .text,
             lines);
+        // A column check record on column 5 of storey 1 (3.64, 1.82), after
+        // the skipped column 3: its column is column 4 once the open has
+        // closed the numbers up.
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("VQGIRD =", 0) == 0) {
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                             "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,"
+                             "1.82,0");
+                break;
+            }
         // The second OFFSET line goes after the first; the others replace
         // the line they start as.
         size_t edited = 0;
@@ -85,6 +95,9 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
                 << line << "\n" << *said;
             EXPECT_NE(said->find(why[i]), std::string::npos) << why[i] << "\n" << *said;
         }
+        EXPECT_NE(said->find("COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"),
+                  std::string::npos)
+            << *said;
         user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", saved);
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
         user().ScriptDone();
@@ -96,6 +109,16 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
         EXPECT_EQ(text.find("VQGIRD =2"), std::string::npos);
         EXPECT_NE(text.find("CALCDATAGIRDLOSS =0.1,0.25,0.15\r\n"), std::string::npos);
         EXPECT_NE(text.find("\r\nOFFSET = 1.82,1.82\r\n"), std::string::npos);
+        // The columns after the skipped one one number down, as the file
+        // held them; the check record still on its column.
+        for (const char* column : {"COLM-F =1,2,1.82,3.64,", "COLM-F =1,3,1.82,7.28,",
+                                   "COLM-F =1,4,3.64,1.82,", "COLM-F =1,13,9.1,7.28,",
+                                   "COLM-F =2,3,1.82,7.28,"})
+            EXPECT_NE(text.find(std::string("\r\n") + column), std::string::npos) << column;
+        EXPECT_EQ(text.find("COLM-F =1,14,"), std::string::npos);
+        const size_t record = text.find("\r\nVQCOLMNG =1,4,120,");
+        ASSERT_NE(record, std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.find("\r\n", record + 2) - 12, 12), ",3.64,1.82,0");
         Start("\"" + saved + "\"");
         user().ScriptDone();
         EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
@@ -116,7 +139,8 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
         for (const char* why : {"vqgird : キーの大文字と小文字が VQGIRD と違うため読み込めません",
                                 "CALCDATAGIRDLOSS : 1 番目の値 1e39 は範囲外です",
                                 "COLM-F の階の値「abc」が数値でないため読み飛ばしました。",
-                                "OFFSET の行が二つ以上あるため読み飛ばしました。"})
+                                "OFFSET の行が二つ以上あるため読み飛ばしました。",
+                                "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"})
             EXPECT_NE(said->find(why), std::string::npos) << why << "\n" << *said;
         Quit();
     });

@@ -141,13 +141,22 @@ TEST_F(ProjectMembersTest, EverySectionRoundTripsByteForByte) {
     ASSERT_EQ(JikuModuleSet(0), -1);
     walls.ceiling = {0, 2.4f, 2.35f, 0};
     walls.flag = 1;
+    // The analysis object holds a length above 0 for every storey (the
+    // standard ones until set; a read names a length of 0 or less).
+    const float standard[2][3][3] = {{{0.46f, 0.34f, 0.18f}, {0.29f, 0.15f, 0}, {0.11f, 0, 0}},
+                                     {{0.5f, 0.39f, 0.24f}, {0.33f, 0.21f, 0}, {0.15f, 0, 0}}};
+    for (size_t roof = 1; roof <= 2; ++roof)
+        for (size_t sc = 1; sc <= 3; ++sc)
+            for (size_t st = 1; st <= sc; ++st)
+                walls.unit[sc][st][roof] = standard[roof - 1][3 - sc][st - 1];
     walls.unit[2][1][1] = 0.21f;
-    walls.unit[1][1][2] = 0.15f;
+    walls.unit[1][1][2] = 0.16f;
     MemberSort(0, 0);
 
     const std::string first = Save();
     EXPECT_NE(
-        first.find("F-CEILNG-H = 2.4,2.35\r\nEWALLUNIT321 = 1,0,0,0,0.21,0,0,0,0,0,0,0,0.15\r\n"
+        first.find("F-CEILNG-H = 2.4,2.35\r\nEWALLUNIT321 = "
+                   "1,0.46,0.34,0.18,0.21,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.16\r\n"
                    "OFFSET = 1.5,2.25\r\nMODULEDIM = -3,110\r\nXMODULE = 3,1.82\r\n"
                    "YMODULE = 1,1\r\nHOJYODIM = 2,1\r\nXHOJYO = 0.455,2.275\r\nYHOJYO = 0\r\n"),
         std::string::npos)
