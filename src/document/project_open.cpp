@@ -690,10 +690,17 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             const auto renumber = [&](int16_t k, int16_t level, int32_t no) {
                 return MemberNumberAfterClose(members.closed, k, level, no);
             };
-            if (gird_) gird_->NumbersFollow(renumber);
-            if (colm_) colm_->NGNumbersFollow(renumber);
+            std::vector<std::string> gone;
+            if (gird_) gone = gird_->NumbersFollow(renumber);
+            if (colm_)
+                for (std::string& g : colm_->NGNumbersFollow(renumber)) gone.push_back(std::move(g));
             readCloseText_ = MemberCloseText(
                 members.closed, "梁・柱の個別検討データ、耐風梁データと屋根面の棟番号");
+            // A record of a member the open could not read would name another.
+            if (!gone.empty()) {
+                readCloseText_ += "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n";
+                for (const std::string& g : gone) readCloseText_ += g + "\r\n";
+            }
         }
         // The listed columns take their positions in the plan once the open
         // has moved the records that name a place along with the plan

@@ -223,15 +223,25 @@ int32_t VQColm::NGdataColmPosCheck() {
     return moved;
 }
 
-void VQColm::NGNumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+std::vector<std::string> VQColm::NGNumbersFollow(
+    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    std::vector<std::string> gone;
     for (NGRecord& r : ngData_) {
         if (!InUse(r)) continue;
         const int32_t no = Whole(r[1]);
         const int32_t now = renumber(kind::kColm, static_cast<int16_t>(r[0]), no);
-        if (now == 0 || now == no) continue;
-        r[1] = now;
+        if (now == no) continue;
         ngIndexOk_ = false;
+        if (now != 0) {
+            r[1] = now;
+            continue;
+        }
+        gone.push_back("柱個別検討ﾃﾞｰﾀ " + std::to_string(Whole(r[0])) + " 階 No." +
+                       std::to_string(no));
+        r[0] = r[1] = 0;
     }
+    if (!gone.empty()) NGDataSort();
+    return gone;
 }
 
 void VQColm::NGPositionsEach(const std::function<void(int16_t, float&)>& f) {

@@ -178,18 +178,38 @@ int16_t VQBeam::OptionGirdCheck(std::string& message, bool reset) {
     return static_cast<int16_t>(j + k);
 }
 
-bool VQBeam::NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
-    bool changed = false;
-    for (GirdRecord& r : records_) {
-        // As BendGirdAdd reads a number: a cantilever below 0, a beam of
-        // the mixed structure's storey above 1000.
-        const int32_t n = r.number;
-        const MemberKind k = n < 0 ? kind::kCgrd : n <= 1000 ? kind::kGird : kind::kRcGird;
-        const int16_t level = k == kind::kRcGird ? int16_t{2} : r.level;
-        const int32_t no = n < 0 ? -n : n <= 1000 ? n : n - 1000;
-        const int32_t now = renumber(k, level, no);
-        if (now == 0 || now == no) continue;
-        r.number = static_cast<int16_t>(n < 0 ? -now : n <= 1000 ? now : now + 1000);
+namespace {
+// A beam reference as BendGirdAdd reads it: a cantilever below 0, a beam of
+// the mixed structure's storey (level 2) above 1000; its kind, level and
+// member number.
+struct BeamRef {
+    MemberKind kind;
+    int16_t level;
+    int32_t no;
+};
+BeamRef BeamRefOf(int16_t level, int32_t n) {
+    if (n < 0) return {kind::kCgrd, level, -n};
+    if (n <= 1000) return {kind::kGird, level, n};
+    return {kind::kRcGird, 2, n - 1000};
+}
+int32_t BeamNumberOf(int32_t n, int32_t now) { return n < 0 ? -now : n <= 1000 ? now : now + 1000; }
+}  // namespace
+
+std::vector<std::string> VQBeam::NumbersFollow(
+    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    std::vector<std::string> gone;
+    std::vector<bool> drop(records_.size(), false);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        GirdRecord& r = records_[i];
+        const BeamRef b = BeamRefOf(r.level, r.number);
+        const int32_t now = b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
+        if (now == b.no) continue;
+        if (now == 0) {
+            gone.push_back("梁個別検討ﾃﾞｰﾀ " + r.name);
+            drop[i] = true;
+            continue;
+        }
+        r.number = static_cast<int16_t>(BeamNumberOf(r.number, now));
         // The number after "G" in the name is the one its reader takes.
         const size_t g = r.name.find('G');
         size_t end = g == std::string::npos ? g : g + 1;
@@ -198,26 +218,40 @@ bool VQBeam::NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t
             ++end;
         if (g != std::string::npos && end > g + 1)
             r.name.replace(g + 1, end - g - 1, std::to_string(now));
-        changed = true;
     }
     // A wind-resisting beam names its beam by number too (value 2), which
     // the beam design compares with the beam along its stretch.
-    for (std::string& w : windBeams_) {
-        std::vector<std::string> f = SplitFields(w);
+    std::vector<bool> dropWind(windBeams_.size(), false);
+    for (size_t i = 0; i < windBeams_.size(); ++i) {
+        std::vector<std::string> f = SplitFields(windBeams_[i]);
         if (f.size() < 12) continue;
-        const int16_t level = WholeField(f[0]);
         const int32_t n = WholeField(f[1]);
-        const MemberKind k = n < 0 ? kind::kCgrd : n <= 1000 ? kind::kGird : kind::kRcGird;
-        const int32_t no = n < 0 ? -n : n <= 1000 ? n : n - 1000;
-        const int32_t now = renumber(k, k == kind::kRcGird ? int16_t{2} : level, no);
-        if (now == 0 || now == no) continue;
-        f[1] = std::to_string(n < 0 ? -now : n <= 1000 ? now : now + 1000);
+        const BeamRef b = BeamRefOf(WholeField(f[0]), n);
+        const int32_t now = b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
+        if (now == b.no) continue;
+        if (now == 0) {
+            gone.push_back("耐風梁ﾃﾞｰﾀ " + std::to_string(b.level) + " 階 No." + f[1]);
+            dropWind[i] = true;
+            continue;
+        }
+        f[1] = std::to_string(BeamNumberOf(n, now));
         std::string joined;
-        for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
-        w = joined;
-        changed = true;
+        for (size_t j = 0; j < f.size(); ++j) joined += (j ? "," : "") + f[j];
+        windBeams_[i] = joined;
     }
-    return changed;
+    const auto kept = [](auto& list, const std::vector<bool>& out) {
+        size_t to = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (out[i]) continue;
+            if (to != i) list[to] = std::move(list[i]);
+            ++to;
+        }
+        list.resize(to);
+    };
+    kept(records_, drop);
+    kept(windBeams_, dropWind);
+    if (!gone.empty()) DocumentChanged(owner_);
+    return gone;
 }
 
 // ---- beams carrying bearing walls ----

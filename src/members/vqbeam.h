@@ -116,11 +116,13 @@ public:
     // the plan (missing ones removed). Number of findings.
     int16_t OptionGirdCheck(std::string& message, bool reset);
     // The members renumbered by the open: renumber(kind, level, number)
-    // gives a member's new number (0: none holds it now). Each record
-    // keeps naming the beam it named, its name with it; one whose beam
-    // is gone keeps its number; the wind-resisting beams likewise. Whether
-    // a record changed.
-    bool NumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
+    // gives a member's new number (0: the open could not read the member).
+    // Each record keeps naming the beam it named, its name with it; the
+    // wind-resisting beams likewise. A record of a member the open could
+    // not read would name another: it is left out, and named in the list
+    // returned.
+    std::vector<std::string> NumbersFollow(
+        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
 
     // Wind-resisting beams, one record text each.
     const std::vector<std::string>& WindBeams() const { return windBeams_; }

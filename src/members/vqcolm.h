@@ -146,9 +146,12 @@ public:
     // since they were stored.
     int32_t NGdataColmPosCheck();
     // The columns renumbered by the open: renumber(kind, level, number)
-    // gives a column's new number (0: none holds it now). Each record keeps
-    // naming its column; one whose column is gone keeps its number.
-    void NGNumbersFollow(const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
+    // gives a column's new number (0: the open could not read the column).
+    // Each record keeps naming its column; one of a column the open could
+    // not read would be bound to another: it is left out, and named in the
+    // list returned.
+    std::vector<std::string> NGNumbersFollow(
+        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
     // The stored positions (values 24, 25) of the records in use, through
     // f(direction 0 x / 1 y, value): the plan's move moves them.
     void NGPositionsEach(const std::function<void(int16_t, float&)>& f);

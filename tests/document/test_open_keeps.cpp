@@ -481,7 +481,15 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         std::string face;    // roof face 1's ridges as saved
         std::string says;    // what the open says it closed
         std::string wind = "4";  // the wind-resisting beam's beam number as saved
+        std::string gone = "";   // a record of the skipped member, named and left out
     } cases[] = {
+        // The line of the registered beam itself, and of the listed column:
+        // their records would name the next member, and are left out.
+        {"GERD-F =2,2,", 0, "abc", "", "1,5,3.64,1.82", "1,2,7,6",
+         "GERD-F 2 階：部材番号 2 がないため、3～9 を 2～8 としました。", "3", "梁個別検討ﾃﾞｰﾀ 2G2"},
+        {"COLM-F =1,5,", 1, "0", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "", "1,2,7,6",
+         "COLM-F 1 階：部材番号 5 がないため、6～14 を 5～13 としました。", "4",
+         "柱個別検討ﾃﾞｰﾀ 1 階 No.5"},
         // The registered beam is beam 2 of level 2: after a skipped beam 1
         // it is beam 1.
         {"GERD-F =2,1,", 0, "abc", "2,2G1,5.46,1.82,5.46,7.28,4,150,450,1", "1,5,3.64,1.82",
@@ -540,16 +548,25 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
             EXPECT_TRUE(found) << "line " << i + 1 << " not saved as " << k << " =" << f[0] << ","
                                << f[1] << ",...: " << house[i];
         }
-        const auto beams = RowsOf(o.saved, "VQGIRD");
-        ASSERT_EQ(beams.size(), 1u);
+        if (!c.gone.empty()) {
+            EXPECT_NE(Document()->ReadCloseText().find(
+                          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
+                          c.gone + "\r\n"),
+                      std::string::npos)
+                << Document()->ReadCloseText();
+        }
         std::string beam;
-        for (size_t j = 0; j < beams[0].size(); ++j) beam += (j ? "," : "") + TrimText(beams[0][j]);
+        for (const auto& row : RowsOf(o.saved, "VQGIRD"))
+            for (size_t j = 0; j < row.size(); ++j)
+                beam += (j ? "," : beam.empty() ? "" : " / ") + TrimText(row[j]);
         EXPECT_EQ(beam, c.beam);
-        const auto columns = RowsOf(o.saved, "VQCOLMNG");
-        ASSERT_EQ(columns.size(), 1u);
-        ASSERT_EQ(columns[0].size(), 26u);
-        EXPECT_EQ(columns[0][0] + "," + columns[0][1] + "," + columns[0][23] + "," + columns[0][24],
-                  c.column);
+        std::string column;
+        for (const auto& row : RowsOf(o.saved, "VQCOLMNG")) {
+            ASSERT_EQ(row.size(), 26u);
+            column += (column.empty() ? "" : " / ") + row[0] + "," + row[1] + "," + row[23] + "," +
+                      row[24];
+        }
+        EXPECT_EQ(column, c.column);
         std::string face;
         for (const auto& row : RowsOf(o.saved, "YANEMEM-F"))
             if (TrimText(row[0]) == "3" && TrimText(row[1]) == "1")
@@ -557,6 +574,7 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         EXPECT_EQ(face, c.face);
         const auto wind = RowsOf(o.saved, "WINDBEAM");
         ASSERT_EQ(wind.size(), 1u);
+        ASSERT_GE(wind[0].size(), 12u);
         EXPECT_EQ(TrimText(wind[0][1]), c.wind);
         ReopensAsSaved(o, "the save");
         EXPECT_EQ(Document()->ReadCloseText(), "");
