@@ -43,13 +43,21 @@ public:
     // A field's text: a number as its value, any other text as itself (a
     // value no rule takes).
     template <class Name>
-    void AddText(const std::string& text, Name&& name) {
-        std::string trimmed;
-        const double v = TextValue(text, trimmed);
+    void AddText(std::string_view text, Name&& name) {
+        const std::string_view trimmed = Trimmed(text);
+        const double v = TextValue(trimmed);
         if (std::isnan(v))
-            Add(v, std::forward<Name>(name), 0, std::move(trimmed));
+            Add(v, std::forward<Name>(name), 0, std::string(trimmed));
         else
             Add(v, std::forward<Name>(name));
+    }
+    // A field's text without its blanks.
+    static std::string_view Trimmed(std::string_view text) {
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        size_t b = 0, e = text.size();
+        while (b < e && blank(text[b])) ++b;
+        while (e > b && blank(text[e - 1])) --e;
+        return text.substr(b, e - b);
     }
 
 protected:
@@ -65,9 +73,9 @@ private:
         else
             return std::string(std::forward<T>(t));
     }
-    // The number a field's text holds, NaN for a text that is not one
-    // (`trimmed`: the text without its blanks).
-    static double TextValue(const std::string& text, std::string& trimmed);
+    // The number a field's text (without its blanks) holds, NaN for a
+    // text that is not one.
+    static double TextValue(std::string_view trimmed);
 };
 
 // Every value with its name: what a test lists.

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -336,6 +338,32 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
     const char* const base = text.data();
     const std::size_t n = text.size();
     std::size_t start = 0;
+#if defined(__SSE2__)
+    // The line ends of 64 bytes at a time as one mask, then each line from
+    // its bits: a short line costs a bit, not a search of its own.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (std::size_t block = 0; block + 64 <= n; block += 64) {
+        uint64_t ends = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i v =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + block + 16 * i));
+            const auto hit = static_cast<uint32_t>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+            ends |= uint64_t{hit} << (16 * i);
+        }
+        for (; ends != 0; ends &= ends - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
+            if (at < start) continue;  // the LF of a CR LF already taken
+            lines.push_back(text.substr(start, at - start));
+            start = at + 1;
+            if (base[at] == '\r' && at + 1 < n && base[at + 1] == '\n') {
+                ++start;
+                ends &= ends - 1;  // the loop then clears the LF's bit as well
+            }
+        }
+    }
+#endif
     while (start < n) {
         // The first CR or LF ends the line; CR LF is one end.
         const std::size_t at = static_cast<std::size_t>(FindLineEnd(base + start, base + n) - base);

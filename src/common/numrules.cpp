@@ -594,7 +594,34 @@ bool SpellsNonFinite(std::string_view text) {
     return (word == "inf" || word == "infinity") && i == text.size();
 }
 
+namespace {
+// A plain decimal ("-12.5", blanks and tabs around it) of at most fifteen
+// digits: every number reading takes it whole, and its value lies far
+// inside a single's range. Most fields of a file are such; they need no
+// general reading.
+bool PlainShortDecimal(std::string_view t) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0, n = t.size();
+    while (i < n && blank(t[i])) ++i;
+    while (n > i && blank(t[n - 1])) --n;
+    if (i < n && t[i] == '-') ++i;
+    const size_t whole = i;
+    while (i < n && digit(t[i])) ++i;
+    size_t digits = i - whole;
+    if (digits == 0) return false;
+    if (i < n && t[i] == '.') {
+        const size_t fraction = ++i;
+        while (i < n && digit(t[i])) ++i;
+        if (i == fraction) return false;
+        digits += i - fraction;
+    }
+    return i == n && digits <= 15;
+}
+}  // namespace
+
 bool BeyondSingle(std::string_view text) {
+    if (PlainShortDecimal(text)) return false;
     if (SpellsNonFinite(text)) return true;
     // The whole text as a number, or the leading number a lenient reading takes.
     const double v = IsNumeric(text) ? std::strtod(std::string(text).c_str(), nullptr) : Val(text);
@@ -602,6 +629,7 @@ bool BeyondSingle(std::string_view text) {
 }
 
 bool IsNumeric(std::string_view text) {
+    if (PlainShortDecimal(text)) return true;
     size_t b = text.find_first_not_of(" \t");
     size_t e = text.find_last_not_of(" \t");
     if (b == std::string_view::npos) return false;

@@ -15,7 +15,7 @@ namespace shortest_detail {
 // Values of a plan repeat (a node shared by several members, section and
 // material numbers): texts made are kept by the value's bits, per thread.
 // Every text fits 16 bytes, so a hit copies a fixed 16.
-struct Slot {
+struct alignas(32) Slot {
     uint32_t bits;
     uint32_t len;
     char text[16];
@@ -31,6 +31,11 @@ size_t Miss(float value, char* buf);
 // Writes the text to buf (at least kShortestChars long); its length.
 inline size_t ShortestChars(float value, char* buf) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
+    // Zero, the most common value of a record, without the table.
+    if (bits == 0) {
+        buf[0] = '0';
+        return 1;
+    }
     const shortest_detail::Slot& slot = shortest_detail::tSlots[shortest_detail::SlotOf(bits)];
     if (slot.bits == bits) {
         std::memcpy(buf, slot.text, sizeof slot.text);

@@ -55,15 +55,22 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
         }
         rows->push_back(l.substr(eq + 1));
     };
-    // Lines end at CR, LF or CR LF.
+    // Lines end at CR, LF or CR LF. Each end is searched for, not each
+    // character looked at: the LF, then a CR before it.
     size_t start = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        line(all.substr(start, i - start));
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (start < all.size()) {
+        const size_t lf = all.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? all.size() : lf;
+        const size_t cr = all.substr(start, end - start).find('\r');
+        if (cr != std::string_view::npos) {
+            const size_t at = start + cr;
+            line(all.substr(start, cr));
+            start = at + 1 < all.size() && all[at + 1] == '\n' ? at + 2 : at + 1;
+        } else {
+            line(all.substr(start, end - start));
+            start = end + 1;
+        }
     }
-    if (start < all.size()) line(all.substr(start));
 }
 
 // The lines of one walk, made when the first entry asks for them.
@@ -97,8 +104,8 @@ void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& 
             const size_t comma = row.find(',', start);
             const size_t end = comma == std::string_view::npos ? row.size() : comma;
             if (f >= e.first) {
-                const std::string text(row.substr(start, end - start));
-                if (!TrimText(text).empty()) {
+                const std::string_view text = row.substr(start, end - start);
+                if (!FieldSink::Trimmed(text).empty()) {
                     out.AddText(text, [&] {
                         std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
                         if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
@@ -215,9 +222,11 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         const std::string_view view = lines[n];
         const size_t eq = view.find('=');
         if (eq == std::string_view::npos) continue;
-        // Member records, the most of the file, are the member reader's.
+        // Member records, the most of the file, are the member reader's:
+        // their run passed over at once.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key.clear();
+            n = MemberRecordRunEnd(lines, n, eq) - 1;
             continue;
         }
         const std::string k = TrimText(std::string(view.substr(0, eq)));

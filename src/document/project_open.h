@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,18 @@ inline bool IsMemberRecordKey(std::string_view key) {
 inline size_t MemberRecordRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq) {
     const std::string_view head = lines[n].substr(0, eq + 1);
     size_t m = n + 1;
+    if (head.size() == 8) {
+        // A head of eight bytes ("COLM-F =", as the save writes most of
+        // them) compared as one word.
+        uint64_t h;
+        std::memcpy(&h, head.data(), 8);
+        for (; m < lines.size() && lines[m].size() >= 8; ++m) {
+            uint64_t w;
+            std::memcpy(&w, lines[m].data(), 8);
+            if (w != h) break;
+        }
+        return m;
+    }
     while (m < lines.size() && LineStartsWith(lines[m], head)) ++m;
     return m;
 }

@@ -533,11 +533,24 @@ VQMoya::VQMoya(ProjectData* owner)
 void CaseFieldValues(const SecondaryMemberData& m, const char* member, int at, const char* item,
                      FieldSink& out) {
     for (const std::string& record : m.AddDataList()) {
-        const CaseFields f(record);
-        const std::string text = TrimText(f.Text(at));
+        // Only the asked field is cut out: the value check asks every field
+        // of every case.
+        std::string_view field;
+        size_t start = 0;
+        for (int n = 1; start != std::string::npos; ++n) {
+            const size_t comma = record.find(',', start);
+            if (n == at) {
+                field = std::string_view(record).substr(
+                    start, comma == std::string::npos ? std::string::npos : comma - start);
+                break;
+            }
+            start = comma == std::string::npos ? comma : comma + 1;
+        }
+        const std::string text(FieldSink::Trimmed(field));
         if (text.empty()) continue;
-        out.Add(Val(text),
-                [&] { return std::string(member) + " [ " + f.Text(1) + " ] の" + item; });
+        out.Add(Val(text), [&] {
+            return std::string(member) + " [ " + CaseFields(record).Text(1) + " ] の" + item;
+        });
     }
 }
 

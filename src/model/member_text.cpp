@@ -1,6 +1,7 @@
 #include "model/member_text.h"
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "common/numrules.h"
 #include "common/shortest_chars.h"
+#include "model/member_line_read.h"
 #include "model/wooddata.h"
 
 namespace zel {
@@ -27,7 +29,6 @@ inline std::string_view TrimBlanks(std::string_view s) {
 }  // namespace
 
 namespace fields {
-
 
 void Split(std::string_view s, char delim, std::vector<std::string_view>& out) {
     out.clear();
@@ -154,7 +155,8 @@ inline char* Put(char* at, char delim, float v) {
 }
 
 // One by one, not in a loop over a list: no copy of the values first.
-inline char* MemberValues(char* at, int16_t level, int32_t no, const MemberRec& r, char delim) {
+[[gnu::always_inline]] inline char* MemberValues(char* at, int16_t level, int32_t no,
+                                                const MemberRec& r, char delim) {
     at = PutInt(at, level);
     at = Put(at, delim, no);
     at = Put(at, delim, r.x1);
@@ -284,157 +286,31 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
     return out;
 }
 
-namespace {
-
-// A delimiter that cannot be part of a plain field nor end a line.
-inline bool PlainDelimiter(char delim) {
-    return !(static_cast<unsigned>(delim - '0') < 10u || delim == '-' || delim == '.' ||
-             delim == '+' || delim == ' ' || delim == '\t' || delim == '\r' || delim == '\n');
-}
-
-inline bool LineEndByte(char c) { return c == '\r' || c == '\n'; }
-
-// What a plain record line reads as.
-struct PlainRecord {
-    int16_t level = 0;
-    int32_t no = 0;
-    MemberRec rec;
-    size_t values = 0;
-    const char* stop = nullptr;  // the line end it stopped at
-};
-
-// A record line of plain fields only (every line a save writes), read in
-// one pass where it stands: from p up to the line's end, a CR or LF, which
-// must come before the memory does (the caller's text ends with one), so
-// that no field has to look for the end. The same record as the general
-// reading below, p4, p5 and the zone from `base` when the line has none. A
-// plain field is '-'? digits ('.' digits)? of at most 15 digits, valued as
-// PlainDecimal values it; level and number are whole numbers of at most 9
-// characters, as the whole-number reading takes them. false for any other
-// line: the general reading then takes it.
-bool PlainRecordAt(const char* p, char delim, const MemberRec& base, PlainRecord& out) {
-    using Byte = unsigned char;
-    int32_t whole[2];
-    for (int32_t& w : whole) {
-        const char* const begin = p;
-        const bool negative = *p == '-';
-        p += negative;
-        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
-        if (d > 9u) return false;
-        uint64_t m = d;
-        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-        if (p - begin > 9 || *p != delim) return false;  // fewer than 9 values, or no number
-        ++p;
-        w = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
-    }
-    constexpr size_t kRead = 12;  // no record takes more values
-    double v[kRead];
-    size_t count = 2;
-    bool more = true;  // a delimiter came last: a value follows, empty or not
-    for (;;) {
-        unsigned d = static_cast<Byte>(*p) - unsigned{'0'};
-        // A value of one digit, the most common in a record, at once.
-        if (d < 10u && p[1] == delim) {
-            v[count++] = d;
-            p += 2;
-            if (count < kRead) continue;
-            break;
-        }
-        const bool negative = *p == '-';
-        p += negative;
-        d = static_cast<Byte>(*p) - unsigned{'0'};
-        if (d > 9u) return false;
-        uint64_t m = d;
-        const char* const digits = p;
-        while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-        double x;
-        if (*p != '.') {
-            if (p - digits > 15) return false;
-            // Whole values (most of a record) need no division.
-            x = static_cast<double>(m);
-        } else {
-            const char* const point = p;
-            while ((d = static_cast<Byte>(*++p) - unsigned{'0'}) < 10u) m = m * 10 + d;
-            const ptrdiff_t decimals = p - point - 1;
-            if (decimals == 0 || p - digits - 1 > 15) return false;
-            x = static_cast<double>(m) / fields::kTens[decimals];
-        }
-        v[count++] = negative ? -x : x;
-        if (*p == delim) {
-            ++p;
-            if (count < kRead) continue;
-            break;
-        }
-        if (!LineEndByte(*p)) return false;
-        more = false;
-        break;
-    }
-    // Values after the twelfth are only counted.
-    while (more) {
-        while (*p != delim && !LineEndByte(*p)) ++p;
-        ++count;
-        more = *p == delim;
-        p += more;
-    }
-    if (count < 9) return false;
-    const int32_t lv = whole[0], n = whole[1];
-    if (lv <= 0 || lv > 32767 || n <= 0) return false;
-    MemberRec& r = out.rec;
-    r = base;
-    r.x1 = static_cast<float>(v[2]);
-    r.y1 = static_cast<float>(v[3]);
-    r.x2 = static_cast<float>(v[4]);
-    r.y2 = static_cast<float>(v[5]);
-    r.p1 = static_cast<float>(v[6]);
-    r.p2 = static_cast<float>(v[7]);
-    r.p3 = static_cast<float>(v[8]);
-    if (count >= 11) {
-        r.p4 = static_cast<float>(v[9]);
-        r.p5 = static_cast<float>(v[10]);
-    }
-    if (count >= 12) {
-        const double zone = RoundHalfEven(v[11]);
-        if (zone < -32768.0 || zone > 32767.0) return false;
-        r.zone = static_cast<int16_t>(zone);
-    }
-    out.values = count;
-    out.level = static_cast<int16_t>(lv);
-    out.no = n;
-    out.stop = p;
-    return true;
-}
-
-}  // namespace
-
-bool MemberLineReadAt(const char* at, char delim, int16_t& level, int32_t& no, MemberRec& rec,
-                      size_t& values, const char*& stop) {
-    PlainRecord r;
-    if (!PlainDelimiter(delim) || !PlainRecordAt(at, delim, rec, r)) return false;
-    level = r.level;
-    no = r.no;
-    rec = r.rec;
-    values = r.values;
-    stop = r.stop;
-    return true;
-}
-
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
                         MemberRec& rec, LineStatus* status, size_t* values) {
     // A line of plain values (none a save writes is longer) is read from a
     // copy that ends as a line of a text does.
     constexpr size_t kCopied = 256;
-    if (!line.empty() && line.size() < kCopied && PlainDelimiter(delim)) {
-        char buf[kCopied];
+    if (!line.empty() && line.size() < kCopied && member_line::PlainDelimiter(delim)) {
+        // Zeros after the line end: its last fields are read eight bytes
+        // at a time as well.
+        char buf[kCopied + 8];
         std::memcpy(buf, line.data(), line.size());
+        std::memset(buf + line.size(), 0, 8);
         buf[line.size()] = '\n';
-        PlainRecord r;
-        if (PlainRecordAt(buf, delim, rec, r) && r.stop == buf + line.size()) {
-            level = r.level;
-            no = r.no;
-            rec = r.rec;
-            if (values) *values = r.values;
+        MemberRec r = rec;
+        int16_t lv = 0;
+        int32_t n = 0;
+        size_t count = 0;
+        const char* stop = nullptr;
+        if (member_line::PlainRecordAt(buf, buf + line.size() + 8, delim, lv, n, r, count, stop) &&
+            stop == buf + line.size()) {
+            level = lv;
+            no = n;
+            rec = r;
+            if (values) *values = count;
             SetStatus(status, LineStatus::kOk);
-            return r.no;
+            return n;
         }
     }
     line = TrimBlanks(line);

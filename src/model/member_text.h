@@ -66,16 +66,8 @@ std::string MemberListText(int16_t level, const std::vector<MemberRec>& list,
 // values: how many values the line holds (1 for an empty line).
 int32_t MemberLineParse(std::string_view line, char delim, int16_t& level, int32_t& no,
                         MemberRec& rec, LineStatus* status = nullptr, size_t* values = nullptr);
-// The same for a record line of plain values (as a save writes them) read
-// where it stands in a text: from `at`, just after its "=", to the line's
-// end, a CR or LF, which the text must hold at or after `at` (one that ends
-// with a line end), and nothing copied. true with the record (p4, p5 and
-// the zone as rec held them when the line has none), its count of values
-// and `stop` at that line end, as MemberLineParse reads the line; false,
-// with nothing changed, for a line of any other form, which MemberLineParse
-// then reads.
-bool MemberLineReadAt(const char* at, char delim, int16_t& level, int32_t& no, MemberRec& rec,
-                      size_t& values, const char*& stop);
+// The same read where the line stands in a text: MemberLineReadAt
+// (model/member_line_read.h).
 // Parses a polygon record line of at least 33 values; a level above the
 // storey count + 1 gives 0. The storey count is the model's unless given
 // (a reader of a file takes the file's).

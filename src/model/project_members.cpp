@@ -24,6 +24,7 @@
 #include "model/file_keys.h"
 #include "model/file_versions.h"
 #include "model/member_index.h"
+#include "model/member_line_read.h"
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
@@ -329,7 +330,8 @@ public:
         MemberRec rec;
         size_t values = 0;
         const char* stop = nullptr;
-        if (!MemberLineReadAt(line + runHead_.size(), ',', level, no, rec, values, stop) ||
+        if (!MemberLineReadAt(line + runHead_.size(), base + size, ',', level, no, rec, values,
+                              stop) ||
             static_cast<size_t>(stop - line) > kMaxTextLine)
             return 0;
         pos = static_cast<size_t>(stop - base);
@@ -1124,9 +1126,11 @@ private:
     }
 
     // A record read from a line of that many values into its slot.
-    bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec, size_t values) {
+    // Inlined: asked of every record line a read takes.
+    [[gnu::always_inline]] bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec,
+                                     size_t values) {
         // The next save would lose the record without a word: said here.
-        if (Dropped(k, level))
+        if (Dropped(k, level)) [[unlikely]]
             return check_ || Skip(m_.MixStructureKind != 0
                                       ? "混構造の建物の 1 階 (木造でない階) の部材である"
                                       : "混構造の部材だが、建物が混構造でない");
@@ -1154,7 +1158,7 @@ private:
                 return true;
             }
         }
-        SlotWritten(k, level, no);
+        if (!outsideAt_.empty()) SlotWritten(k, level, no);
         slot = rec;
         return true;
     }

@@ -2,6 +2,7 @@
 // lines, the entry getters with their lazy reading, the current file names,
 // the hand-over with the hardware list and the older project format, and
 // the list keys of the project file.
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -357,16 +358,34 @@ void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
     for (int16_t i = 1; i <= j.BraceCount(); ++i) {
         // As the file holds the code, in whichever field the line's form
         // puts it (a line of five fields has no board code: 0); a number
-        // rounded as the reader rounds it, a text as itself.
-        const std::vector<std::string> f = SplitFields(j.BraceRaw(i));
-        const bool six = f.size() >= 6;
+        // rounded as the reader rounds it, a text as itself. The fields are
+        // found in place: the value check asks this of every entry thrice.
+        const std::string line = j.BraceRaw(i);
+        const std::string_view raw(line);
+        std::string_view f[6];
+        size_t count = 0;
+        for (size_t start = 0; count < 6; ++count) {
+            const size_t comma = raw.find(',', start);
+            f[count] = raw.substr(start, comma == std::string_view::npos ? raw.npos : comma - start);
+            if (comma == std::string_view::npos) {
+                ++count;
+                break;
+            }
+            start = comma + 1;
+        }
+        const bool six = count >= 6;
         const size_t at = code == 0 ? (six ? 2 : 3) : code == 1 ? (six ? 3 : 2) : (six ? 4 : 99);
-        const std::string text = at < f.size() ? TrimText(f[at]) : std::string("0");
+        const std::string text =
+            at < count ? std::string(FieldSink::Trimmed(f[at])) : std::string("0");
         auto name = [&] {
             return "耐力壁 " + std::to_string(i) + " " + j.BraceName(i) + " の筋かいの区分 (" +
                    names[code] + ") [BRACELIST]";
         };
-        if (text.empty() || IsNumeric(text))
+        // Nearly every code is a few plain digits, its own value.
+        if (!text.empty() && text.size() <= 9 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            out.Add(static_cast<double>(std::stol(text)), name);
+        else if (text.empty() || IsNumeric(text))
             out.Add(RoundHalfEven(Val(text)), name);
         else
             out.AddText(text, name);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 #include "common/numrules.h"
@@ -111,6 +113,75 @@ TEST(NumRules, TruthValuesAsStoredInFiles) {
         {"", false},      {"x", false},   {"Truth", false}, {"2.5", true},
     };
     for (const auto& [text, on] : cases) EXPECT_EQ(CBool(text), on) << text;
+}
+
+// Whether a text is a number, and whether it is one beyond a single's
+// range, as the C reading of the whole text says (the readings these
+// answers were first written with): every plain decimal (the fields of
+// most lines) and the forms around it, blanks, signs, exponents, long
+// digit runs, and texts no number reading takes.
+TEST(NumRules, NumberTextsAsTheCReadingTakesThem) {
+    const auto numeric = [](const std::string& text) {
+        const size_t b = text.find_first_not_of(" \t");
+        if (b == std::string::npos) return false;
+        const std::string s = text.substr(b, text.find_last_not_of(" \t") - b + 1);
+        char* end = nullptr;
+        std::strtod(s.c_str(), &end);
+        return *end == '\0' && s.find_first_of("xXnNiI") == std::string::npos;
+    };
+    const auto beyond = [&](const std::string& text) {
+        if (SpellsNonFinite(text)) return true;
+        const double v = numeric(text) ? std::strtod(text.c_str(), nullptr) : Val(text);
+        return !std::isfinite(static_cast<float>(v));
+    };
+    const std::string texts[] = {"0",
+                                 "-0",
+                                 "0.0",
+                                 "1.82",
+                                 "910",
+                                 "-0.455",
+                                 "12345678.9",
+                                 "0.30000000000000004",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 std::string(38, '9'),
+                                 std::string(39, '9'),
+                                 "1e-7",
+                                 "1E-07",
+                                 "1e39",
+                                 "-1e39",
+                                 "3.5e38",
+                                 "0.1",
+                                 " 5 ",
+                                 "\t-3.5\t",
+                                 "5.",
+                                 ".5",
+                                 "-",
+                                 "",
+                                 " ",
+                                 "+1",
+                                 "--1",
+                                 "1.2.3",
+                                 "1,5",
+                                 "0x10",
+                                 "nan",
+                                 "inf",
+                                 "-Infinity",
+                                 "1 2",
+                                 "12a",
+                                 "99999.99999"};
+    for (const std::string& t : texts) {
+        EXPECT_EQ(IsNumeric(t), numeric(t)) << "\"" << t << "\"";
+        EXPECT_EQ(BeyondSingle(t), beyond(t)) << "\"" << t << "\"";
+    }
+    // By hand: plain decimals are numbers inside the range; 39 nines (about
+    // 1e39, past 3.4e38) are beyond it, 1e39 too, 38 nines not.
+    EXPECT_TRUE(IsNumeric("-0.455"));
+    EXPECT_FALSE(BeyondSingle("12345678.9"));
+    EXPECT_TRUE(BeyondSingle(std::string(39, '9')));
+    EXPECT_FALSE(BeyondSingle(std::string(38, '9')));
+    EXPECT_TRUE(BeyondSingle("1e39"));
+    EXPECT_FALSE(IsNumeric("5,5"));
 }
 
 TEST(Encoding, Cp932RoundTripIsByteExact) {

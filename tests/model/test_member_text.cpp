@@ -12,6 +12,7 @@
 
 #include "common/numrules.h"
 #include "model/file_versions.h"
+#include "model/member_line_read.h"
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model_fixture.h"
@@ -30,6 +31,16 @@ protected:
         ModelTest::TearDown();
     }
 };
+
+// A record's values as their bits, the zone last: records compared bit for
+// bit.
+std::vector<uint32_t> RecordBits(const MemberRec& m) {
+    std::vector<uint32_t> b;
+    for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
+        b.push_back(std::bit_cast<uint32_t>(v));
+    b.push_back(static_cast<uint16_t>(m.zone));
+    return b;
+}
 
 const std::string kPolyLine =
     "2,1,2,4,1,3,0.25,0,6,2,2.5,1,1,0.1,3,1,0.2,3,4,0.3,1,4,0.4,0,0,0,0,0,0,0,0,0,1";
@@ -147,13 +158,7 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
             return r;
         };
         const Read fast = read(line), general = read(" " + line);
-        const auto bits = [](const MemberRec& m) {
-            std::vector<uint32_t> b;
-            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
-                b.push_back(std::bit_cast<uint32_t>(v));
-            b.push_back(static_cast<uint16_t>(m.zone));
-            return b;
-        };
+        const auto bits = RecordBits;
         const bool same = fast.result == general.result && fast.level == general.level &&
                           fast.no == general.no && fast.st == general.st &&
                           fast.values == general.values && bits(fast.rec) == bits(general.rec);
@@ -176,6 +181,43 @@ TEST_F(MemberTextTest, PlainLinesReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(r.p4, 4.0f);
     EXPECT_EQ(r.p5, 5.0f);
     EXPECT_EQ(r.zone, 2);
+}
+
+// A record line read where it stands in a text (from `at`) and by the
+// general reading of `line` (forced by a leading blank), each into a record
+// whose p4, p5 and zone hold values the line may leave.
+struct TwoReadings {
+    bool read = false;   // where it stands
+    int32_t result = 0;  // the general reading's
+    int16_t atLevel = -1, generalLevel = -1;
+    int32_t atNo = -1, generalNo = -1;
+    size_t atValues = 0, generalValues = 0;
+    const char* stop = nullptr;
+    LineStatus st = LineStatus::kEmpty;
+    MemberRec at, general;
+};
+
+TwoReadings ReadBothWays(const std::string& text, size_t at, const std::string& line, char delim) {
+    TwoReadings r;
+    for (MemberRec* m : {&r.at, &r.general}) {
+        m->p4 = 7.5f;  // kept when the line has no p4, p5 or zone
+        m->p5 = -1.25f;
+        m->zone = 9;
+    }
+    r.read = MemberLineReadAt(text.data() + at, text.data() + text.size(), delim, r.atLevel,
+                              r.atNo, r.at, r.atValues, r.stop);
+    r.result = MemberLineParse(" " + line, delim, r.generalLevel, r.generalNo, r.general, &r.st,
+                               &r.generalValues);
+    return r;
+}
+
+// Both gave the same record, bit for bit, the same level, number and count
+// of values, and the reading where it stands stopped at `stop`.
+bool SameReadings(const TwoReadings& r, const char* stop) {
+    const auto bits = RecordBits;
+    return r.result == r.atNo && r.st == LineStatus::kOk && r.atLevel == r.generalLevel &&
+           r.atNo == r.generalNo && r.atValues == r.generalValues &&
+           bits(r.at) == bits(r.general) && r.stop == stop;
 }
 
 // Record lines read where they stand in a text, each followed by a line
@@ -212,38 +254,13 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
         if (round % 97 == 0) line += std::string(300, '0').insert(0, 1, delim);
         const std::string head = "COLM-F =";
         const std::string text = head + line + ends[rng() % ends.size()];
-        MemberRec at, general;
-        for (MemberRec* r : {&at, &general}) {
-            r->p4 = 7.5f;  // kept when the line has no p4, p5 or zone
-            r->p5 = -1.25f;
-            r->zone = 9;
-        }
-        int16_t atLevel = -1, generalLevel = -1;
-        int32_t atNo = -1, generalNo = -1;
-        size_t atValues = 0, generalValues = 0;
-        const char* stop = nullptr;
-        LineStatus st = LineStatus::kEmpty;
-        const bool read = MemberLineReadAt(text.data() + head.size(), delim, atLevel, atNo, at,
-                                           atValues, stop);
         // A CR or LF in the line ends it, as it ends a line of a file.
         const std::string toEnd = line.substr(0, line.find_first_of("\r\n"));
-        const int32_t result =
-            MemberLineParse(" " + toEnd, delim, generalLevel, generalNo, general, &st,
-                            &generalValues);
+        const TwoReadings r = ReadBothWays(text, head.size(), toEnd, delim);
         plainLines += plain && line.find_first_of(" \t+.E") == std::string::npos;
-        if (!read) continue;
+        if (!r.read) continue;
         ++inPlace;
-        const auto bits = [](const MemberRec& m) {
-            std::vector<uint32_t> b;
-            for (float v : {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5})
-                b.push_back(std::bit_cast<uint32_t>(v));
-            b.push_back(static_cast<uint16_t>(m.zone));
-            return b;
-        };
-        const bool same = result == atNo && st == LineStatus::kOk && atLevel == generalLevel &&
-                          atNo == generalNo && atValues == generalValues &&
-                          bits(at) == bits(general) &&
-                          stop == text.data() + head.size() + toEnd.size();
+        const bool same = SameReadings(r, text.data() + head.size() + toEnd.size());
         if (!same && ++differing <= 10) ADD_FAILURE() << line;
     }
     EXPECT_EQ(differing, 0);
@@ -262,10 +279,94 @@ TEST_F(MemberTextTest, LinesReadWhereTheyStandGiveTheGeneralReading) {
         r.x1 = 42.0f;
         size_t values = 0;
         const char* stop = nullptr;
-        EXPECT_FALSE(MemberLineReadAt(text.data(), ',', level, no, r, values, stop)) << bad;
+        EXPECT_FALSE(MemberLineReadAt(text.data(), text.data() + text.size(), ',', level, no, r,
+                                      values, stop))
+            << bad;
         EXPECT_EQ(level, -1) << bad;
         EXPECT_EQ(r.x1, 42.0f) << bad;
     }
+}
+
+// A field read where it stands is looked up by its bytes (eight read at
+// once while eight of the text are left) once it has been read, byte by
+// byte otherwise: every field of a short form, met again and again at each
+// place of a line and as the last value of a line that ends the text, reads
+// as the general reading reads it (forced by a leading blank), bit for bit,
+// or is left to it. Fields of up to eight bytes around each place of the
+// point, signs, zeros and forms the reading refuses.
+TEST_F(MemberTextTest, ShortFieldsReadWhereTheyStandGiveTheGeneralReading) {
+    const std::vector<std::string> fields = {"0",
+                                             "7",
+                                             "10",
+                                             "910",
+                                             "1234567",
+                                             "12345678",
+                                             "99999999",
+                                             "0.1",
+                                             "1.82",
+                                             "0.455",
+                                             "-0.455",
+                                             "45.045",
+                                             "12345.6",
+                                             "123456.7",
+                                             "1234567.8",
+                                             "1.234567",
+                                             "0.0000001",
+                                             "9.999999",
+                                             "-0",
+                                             "-0.0",
+                                             "00001",
+                                             "0.1000000",
+                                             "123.4567",
+                                             "12345678901234.5",
+                                             "5.",
+                                             "1.2.3",
+                                             ".5",
+                                             "1e3",
+                                             "-",
+                                             "1-2",
+                                             "0.30000000000000004",
+                                             "1E-07",
+                                             "9999999.9",
+                                             "-9999999",
+                                             "8.75,0"};
+    int inPlace = 0;
+    for (const std::string& f : fields) {
+        for (const std::string& line :
+             {"1,2," + f + ",0,0,0,0,0,3", "1,2,0,0,0,0,0,0," + f, "1,2,0,0,0,0,0,0,1,2,3," + f,
+              f + ",2,0,0,0,0,0,0,3", "1," + f + ",0,0,0,0,0,0,3"}) {
+            for (const std::string& after : {std::string("\r\n"), std::string("\r\n99,99,99,99")}) {
+                const std::string text = line + after;
+                const TwoReadings r = ReadBothWays(text, 0, line, ',');
+                if (!r.read) {
+                    EXPECT_EQ(r.atLevel, -1) << line;
+                    continue;
+                }
+                ++inPlace;
+                EXPECT_TRUE(SameReadings(r, text.data() + line.size())) << line;
+            }
+        }
+    }
+    EXPECT_GT(inPlace, 150);
+    // By hand: the values the reader gives a few of them.
+    int16_t lv = 0;
+    int32_t no = 0;
+    MemberRec r;
+    size_t values = 0;
+    const char* stop = nullptr;
+    const std::string text = "3,1234567,45.045,-0.455,1234567,0.0000001,1.82,910,12345.6\r\n0000";
+    ASSERT_TRUE(
+        MemberLineReadAt(text.data(), text.data() + text.size(), ',', lv, no, r, values, stop));
+    EXPECT_EQ(lv, 3);
+    EXPECT_EQ(no, 1234567);
+    EXPECT_EQ(r.x1, 45.045f);
+    EXPECT_EQ(r.y1, -0.455f);
+    EXPECT_EQ(r.x2, 1234567.0f);
+    EXPECT_EQ(r.y2, 1e-7f);
+    EXPECT_EQ(r.p1, 1.82f);
+    EXPECT_EQ(r.p2, 910.0f);
+    EXPECT_EQ(r.p3, 12345.6f);
+    EXPECT_EQ(values, 9u);
 }
 
 TEST_F(MemberTextTest, TextOfRecordsRoundTrips) {
