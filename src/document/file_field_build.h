@@ -76,6 +76,11 @@ inline E AtOpen(E e) {
     if (e.refused.empty()) e.refused = "-1";
     return e;
 }
+// A field whose 0 the readers and the calculation take as `standard`.
+inline E ZeroReadsAs(E e, double standard) {
+    e.zeroReadsAs = standard;
+    return e;
+}
 // A field the readers take when it is not a number.
 inline E TextRead(E e) {
     e.textRead = true;

@@ -377,7 +377,8 @@ void GeneralEntries(std::vector<E>& t) {
             Why("XYBASE", 1, 0, W::kSwitch, "the axis numbering: 0 from 0, any other from 1"),
             // The seismic zone first, as the general items show it.
             Rule("EZONE", 2, 2, "地震地域", ZoneRowRule, ZoneRow, "9"),
-            Rule("EZONE", 3, 3, "地域係数 Z", ZoneFactor, ZoneFactorValue, "0.1"),
+            ZeroReadsAs(Rule("EZONE", 3, 3, "地域係数 Z", ZoneFactor, ZoneFactorValue, "0.1"),
+                        kStandardZoneFactor),
             Rule(
                 "EZONE", 4, 4, "標準せん断力係数 Co", ItemRule<I::kStandardCo>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).StanderdCo()); }, "0"),
@@ -637,8 +638,9 @@ void FoundationEntries(std::vector<E>& t) {
             "KISOCS", 2, 2, "鉄筋の種類",
             [](VQdezeDado&, int16_t) { return DbRow("鉄筋の種類", &VQdatabase::BarCount); },
             [](VQdezeDado& d, FieldSink& o) { DbValue(d, o, G(d).SteelBarIndex()); }, "-1"),
-        Rule("KISO", 3, 3, "長期地反力検討に対する安全率", ItemRule<I::kFoundationFactor>,
-             FoundationFactor, "-1.5"),
+        ZeroReadsAs(Rule("KISO", 3, 3, "長期地反力検討に対する安全率",
+                         ItemRule<I::kFoundationFactor>, FoundationFactor, "-1.5"),
+                    kStandardFoundationFactor),
         // The KISO line after it holds the same factor.
         Why("KISOCALC", 8, 8, W::kSameValue, "長期地反力検討に対する安全率"),
         // The strip footing's sizes (a mat slab takes its own).
@@ -949,7 +951,8 @@ void FieldEntries(std::vector<E>& t) {
         Choice("STRESSOUT", 2, 8, "応力の出力", 0, 9),
         Rule("EWALLUNIT321", 1, 1, "指定単位壁量の採用", SwitchRule, UnitSwitch, ""),
         Rule("EWALLUNIT", 1, 1, "指定単位壁量の採用", SwitchRule, UnitSwitch, ""),
-        Rule("F-CEILNG-H", 1, 0, "天井高 (m)", CeilingRule, CeilingHeights, ""),
+        ZeroReadsAs(Rule("F-CEILNG-H", 1, 0, "天井高 (m)", CeilingRule, CeilingHeights, ""),
+                    kStandardCeilingHeight),
         Whole("YANEMEM-F", 5, 5, "屋根面方向", 1, 4),
         Whole("VQCOLMNG", 5, 7, "個別柱の条件", -1, 32767),
         Range("VQCOLMNG", 8, 9, "個別柱のほぞ", 0, 3000),

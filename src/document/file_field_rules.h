@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,10 @@ struct FileFieldEntry {
     // A member record's entry for the records of this storey alone (0:
     // every storey), where a field means another thing there.
     int16_t storey = 0;
+    // With a rule: the value the readers and the calculation take a 0 of
+    // this field as, the "not set" of new projects and older files (NaN: a
+    // 0 is a value like any other). The data check sees that value.
+    double zeroReadsAs = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The rule of an entry with a rule.

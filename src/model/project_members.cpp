@@ -1129,7 +1129,11 @@ private:
     // Inlined: asked of every record line a read takes.
     [[gnu::always_inline]] bool Keep(MemberKind k, int16_t level, int32_t no, MemberRec rec,
                                      size_t values) {
-        if (Dropped(k, level)) return true;
+        // The next save would lose the record without a word: said here.
+        if (Dropped(k, level)) [[unlikely]]
+            return check_ || Skip(m_.MixStructureKind != 0
+                                      ? "混構造の建物の 1 階 (木造でない階) の部材である"
+                                      : "混構造の部材だが、建物が混構造でない");
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];

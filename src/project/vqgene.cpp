@@ -228,11 +228,6 @@ int16_t VQGene::CalcNokiH() {
 
 // ---- seismic zone ----
 
-float VQGene::EZoneValue() {
-    if (eZoneValue_ == 0) eZoneValue_ = 1;
-    return eZoneValue_;
-}
-
 float VQGene::EJibanWarimasi() const {
     return eJibanWarimasi_ * static_cast<float>(nanjyakuJiban_) > 1 ? eJibanWarimasi_ : 1.0f;
 }
@@ -277,11 +272,6 @@ void VQGene::KisoNameIndex(int16_t index) {
 void VQGene::KisoFIndex(int16_t index) {
     Store(kisoFIndex_, index);
     if (owner_) owner_->KisoFJibanToFoundation(index);
-}
-
-float VQGene::KisoFFactor() {
-    if (kisoFFactor_ == 0) kisoFFactor_ = 1.5f;
-    return kisoFFactor_;
 }
 
 void VQGene::KisoFFactor(float factor) {

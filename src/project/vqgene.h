@@ -15,6 +15,12 @@
 
 namespace zel {
 
+// What a stored 0 of the zone factor Z and of the foundation's safety
+// factor stands for (a new project's Z is 0): the calculation takes these,
+// the save writes the 0 back.
+inline constexpr float kStandardZoneFactor = 1.0f;
+inline constexpr float kStandardFoundationFactor = 1.5f;
+
 class ProjectData;
 
 class VQGene {
@@ -110,7 +116,9 @@ public:
     void EZoneName(const std::string& v) { Store(eZoneName_, v); }
     int16_t EZoneIndex() const { return eZoneIndex_; }
     void EZoneIndex(int16_t v) { Store(eZoneIndex_, static_cast<int16_t>(v == 6 ? 5 : v)); }
-    float EZoneValue();
+    // The zone factor the calculation takes: a stored 0 (a new project's,
+    // "standard") reads as kStandardZoneFactor and stays 0 for the save.
+    float EZoneValue() const { return eZoneValue_ == 0 ? kStandardZoneFactor : eZoneValue_; }
     void EZoneValue(float v) { Store(eZoneValue_, v); }
     float StanderdCo() const { return standerdCo_; }
     void StanderdCo(float v) { Store(standerdCo_, v); }
@@ -204,7 +212,10 @@ public:
     void KisoNameIndex(int16_t index);
     int16_t KisoFIndex() const { return kisoFIndex_; }
     void KisoFIndex(int16_t index);
-    float KisoFFactor();
+    // A stored 0 reads as kStandardFoundationFactor and stays 0 for the save.
+    float KisoFFactor() const {
+        return kisoFFactor_ == 0 ? kStandardFoundationFactor : kisoFFactor_;
+    }
     void KisoFFactor(float factor);
     float BaseWidth() const;
     void BaseWidth(float v) { Store(baseWidth_, v); }

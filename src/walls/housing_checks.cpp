@@ -169,7 +169,7 @@ float VQEJiku::HinJisinUnitLn(int16_t storey, int16_t grade, int16_t roofKind) c
     double rf = 0, k = 1;
     if (col > 0 && HinFloorK(storey, rf, k)) v *= k;
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
-    const double z = gene ? const_cast<VQGene*>(gene)->EZoneValue() : 1.0;
+    const double z = gene ? gene->EZoneValue() : 1.0;
     return static_cast<float>(RoundHalfEven(v * z, 3));
 }
 
@@ -341,7 +341,7 @@ float VQEJiku::HinSnowUnitLn(int16_t storey, float depth, int16_t roofKind, int1
         }
     }
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
-    const double z = gene ? const_cast<VQGene*>(gene)->EZoneValue() : 1.0;
+    const double z = gene ? gene->EZoneValue() : 1.0;
     return static_cast<float>(RoundHalfEven(((a2 - a1) * depth / 100 + 2 * a1 - a2) * z, 3));
 }
 

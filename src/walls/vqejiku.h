@@ -49,6 +49,10 @@ private:
     bool outer_;
 };
 
+// The ceiling height (m) of a storey no one has set; older files write 0
+// for it, which the walls take as this.
+inline constexpr float kStandardCeilingHeight = 2.4f;
+
 class VQEJiku : public MemberPartWalls {
 public:
     explicit VQEJiku(ProjectData* owner = nullptr, VQShd* shd = nullptr);
@@ -682,7 +686,8 @@ private:
     // Column table [storey 1..2][column 1..capacity] (entry 0 unused).
     std::array<std::vector<int32_t>, 3> colmPair_;
 
-    std::array<float, 4> hinTenjyouH_{0, 2.4f, 2.4f, 2.4f};
+    std::array<float, 4> hinTenjyouH_{0, kStandardCeilingHeight, kStandardCeilingHeight,
+                                       kStandardCeilingHeight};
     int16_t eUnitFlag_ = 0;
     // [storey count 1..3][storey 1..3][roof 1..2]
     std::array<std::array<std::array<float, 3>, 4>, 4> eUnit_{};

@@ -207,11 +207,12 @@ struct Probe {
 TEST_F(OpenKeepsTest, ValuesNoFieldHoldsAreNamedOrKept) {
     const std::vector<std::string> house = SampleHouseLines();
     // The house holds every key of the readers' list but the zone records,
-    // which a plan without zones does not write.
+    // which a plan without zones does not write, and the mixed structure's
+    // own records, which the open names and leaves out of a wooden house.
     std::set<std::string> held;
     for (const std::string& l : house) held.insert(LineKeyOf(l));
     for (const FileKeyInfo& k : FileKeyList())
-        if (k.text != "ZONING-F") {
+        if (k.text != "ZONING-F" && k.text != "RCHARI-F" && k.text != "RCHASIRA-F") {
             EXPECT_TRUE(held.count(std::string(k.text))) << k.text;
         }
 

@@ -9,6 +9,8 @@
 
 #include "../project/project_fixture.h"
 #include "common/progfolder.h"
+#include "document/design_value_check.h"
+#include "document/file_field_rules.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "foundation/vqkiso.h"
@@ -376,11 +378,37 @@ TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
             {"KISO2", ""},
         };
         for (const auto& [key, want] : lines) EXPECT_EQ(KeyLine(text, key), want) << key;
+        // Its zone factor Z is 0, the standard.
+        std::vector<std::string> zone;
+        std::stringstream fields(KeyLine(text, "EZONE"));
+        for (std::string f; std::getline(fields, f, ',');) zone.push_back(f);
+        ASSERT_EQ(zone.size(), 4u);
+        EXPECT_EQ(zone[2], "0");
 
         const std::string first = ReadFileBytes(path);
         ASSERT_EQ(ProjectOpenFile(path), -1);
+        // Taken as Z = 1.0 by the calculation and the data check, which
+        // leave the 0 as it was for the save.
+        EXPECT_FLOAT_EQ(Document()->Gene()->EZoneValue(), 1.0f);
+        for (const std::string& f : DesignValueFindings(*Document()))
+            EXPECT_EQ(f.find("地域係数"), std::string::npos) << f;
         const std::string again = SaveAs("again.vqh");
         EXPECT_EQ(again, first) << FirstDifference(first, again);
+    }
+}
+
+// Older files write ceiling heights of 0 for "not set": opened without a
+// word, each storey at the standard 2.4 m, which the field table says the
+// data check sees.
+TEST_F(ProjectRoundTripTest, CeilingHeightsOfZeroOpenAsTheStandard) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/two_storey.vqh")), -1);
+    for (const std::string& w : Document()->ReadWarnings())
+        EXPECT_EQ(w.find("F-CEILNG-H"), std::string::npos) << w;
+    for (int16_t st : {1, 2}) EXPECT_FLOAT_EQ(Document()->VIVozorud()->HinTenjyouH(st), 2.4f);
+    for (int field : {1, 2}) {
+        const FileFieldEntry* e = FileFieldOf("F-CEILNG-H", field);
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(e->zeroReadsAs, double(2.4f));
     }
 }
 

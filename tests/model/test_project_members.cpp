@@ -325,11 +325,16 @@ TEST_F(ProjectMembersTest, MixedStructureFilters) {
         ScriptedPlatform platform;  // type 1: cleared without a question
         CurrentAppType = 1;
         gModel.MixStructureKind = 0;
-        ASSERT_EQ(MemberPartReadText(text), 1);
+        MemberReadReport rep;
+        ASSERT_EQ(MemberPartReadText(text, &rep), 1);
         EXPECT_EQ(gModel.MixStructureKind, 0);
         EXPECT_TRUE(platform.messages->asked().empty());
         EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 1).x1, 1);
         EXPECT_EQ(gMembers.plain[kind::kRcColm].At(1, 1).x1, 0.0f);
+        // The record the next save would lose is named with its line.
+        EXPECT_EQ(rep.skipped, std::vector<std::string>{
+                                   "部材ﾃﾞｰﾀ読込 : 4 行目 混構造の部材だが、建物が混構造でない"
+                                   "ため読み飛ばしました。"});
     }
     {
         ScriptedPlatform platform;  // type 4: asked, Yes takes the file's structure
@@ -337,7 +342,11 @@ TEST_F(ProjectMembersTest, MixedStructureFilters) {
         gModel.MixStructureKind = 0;
         CurrentAppType = 4;
         platform.messages->QueueAnswer(kResYes);
-        ASSERT_EQ(MemberPartReadText(text), 1);
+        MemberReadReport rep;
+        ASSERT_EQ(MemberPartReadText(text, &rep), 1);
+        EXPECT_EQ(rep.skipped, std::vector<std::string>{
+                                   "部材ﾃﾞｰﾀ読込 : 2 行目 混構造の建物の 1 階 (木造でない階) "
+                                   "の部材であるため読み飛ばしました。"});
         ASSERT_EQ(platform.messages->asked().size(), 1u);
         EXPECT_EQ(platform.messages->asked()[0].text,
                   "現在の構造は、純木造 に設定されています。\r\nﾃﾞｰﾀﾌｧｲﾙの構造は、混構造 "

@@ -10,8 +10,11 @@
 // house, a second one with the options on that put more rules in force
 // (sample_2_live.txt), or a third with those the second cannot hold
 // together (sample_2_more.txt); a probe no house settles is a fault, never
-// "the same document" or a run equal to the house's. The outcomes are
-// counted by the kind of what holds the field.
+// "the same document" or a run equal to the house's. The keys of a mixed
+// structure's own records, which the sample cannot hold, are probed on a
+// house of that structure (the first house with its first storey not of
+// wood). The
+// outcomes are counted by the kind of what holds the field.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -207,8 +210,30 @@ protected:
         house_ = House(0);
         live_ = House(1);
         more_ = House(2);
+        mixed_ = Mixed(house_);
     }
     void TearDown() override { run_.reset(); }
+
+    // The first house as a mixed structure: its first storey not of wood,
+    // the wooden walls and columns there left out, a column and a beam of
+    // the first storey's own.
+    static std::vector<std::string> Mixed(std::vector<std::string> lines) {
+        std::erase_if(lines, [](const std::string& l) {
+            const std::string key = KeyOf(l);
+            return (key == "EWALL-F" || key == "PEWALL-F" || key == "COLM-F") &&
+                   l.find("=1,") != std::string::npos;
+        });
+        for (std::string& l : lines)
+            if (KeyOf(l) == "STRUCT") l = "STRUCT =専用住宅,2,1,0.91,0.4";
+        for (const auto& [dim, record] :
+             {std::pair{"RCHARIDIM", "RCHARI-F =2,1,1.82,1.82,9.1,1.82,0,0,0,0,0,0"},
+              std::pair{"RCHASIRADIM", "RCHASIRA-F =1,1,1.82,1.82,0,0,0,0,0,0,0,0"}}) {
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [&](const std::string& l) { return KeyOf(l) == dim; });
+            if (at != lines.end()) lines.insert(at + 1, record);
+        }
+        return lines;
+    }
 
     std::string Write(const std::vector<std::string>& lines) {
         const std::string file = work_.File("house_" + std::to_string(files_++) + ".vqh");
@@ -257,6 +282,7 @@ protected:
         kRefused,
         kInside,
         kOwnValue,
+        kZeroStandard,
         kSameDocument,
         kPending
     };
@@ -328,6 +354,19 @@ protected:
                         FileFieldRule(*e, *Document(), held.storey).Accepts(held.value))
                         return Outcome::kInside;
             }
+        // A 0 the entry says the readers take as the program's standard:
+        // settled where the data check sees that standard and its rule
+        // takes it.
+        if (number && v == 0)
+            for (const FileFieldEntry* e : FileFieldsOf(p.key, p.field)) {
+                if (e->why != FieldWhy::kRule || std::isnan(e->zeroReadsAs)) continue;
+                FileFieldValues values;
+                FileFieldValuesOf(*e, *Document(), values);
+                for (const FileFieldValue& held : values)
+                    if (held.value == DesignValueOf(static_cast<float>(e->zeroReadsAs)) &&
+                        FileFieldRule(*e, *Document(), held.storey).Accepts(held.value))
+                        return Outcome::kZeroStandard;
+            }
         // A probe that reads as the value the house holds changed nothing:
         // the house itself passes every rule.
         {
@@ -360,10 +399,10 @@ protected:
 
     // The probes of `pending` whose run differs from the house's, found by
     // halving: one run for a set that changes nothing.
-    void Differing(const std::vector<Probe>& pending, const Output& base,
-                   std::vector<std::string>& out) {
+    void Differing(const std::vector<std::string>& house, const std::vector<Probe>& pending,
+                   const Output& base, std::vector<std::string>& out) {
         if (pending.empty()) return;
-        const Output o = Run(Changed(house_, pending));
+        const Output o = Run(Changed(house, pending));
         if (o == base) return;
         if (pending.size() == 1) {
             out.push_back(Describe(pending[0]) +
@@ -371,13 +410,13 @@ protected:
             return;
         }
         const auto mid = pending.begin() + static_cast<long>(pending.size() / 2);
-        Differing({pending.begin(), mid}, base, out);
-        Differing({mid, pending.end()}, base, out);
+        Differing(house, {pending.begin(), mid}, base, out);
+        Differing(house, {mid, pending.end()}, base, out);
     }
 
     TempDir work_;
     std::unique_ptr<EveryPrintTypeRun> run_;
-    std::vector<std::string> house_, live_, more_;
+    std::vector<std::string> house_, live_, more_, mixed_;
     int files_ = 0, runs_ = 0;
 };
 
@@ -405,9 +444,10 @@ size_t NthLineOf(const std::vector<std::string>& house, const std::string& key, 
 
 TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     // Each house as it stands opens without a word and passes every rule.
-    std::string baseText, liveText, moreText;
-    for (auto [house, text] : {std::pair{&house_, &baseText}, std::pair{&live_, &liveText},
-                               std::pair{&more_, &moreText}}) {
+    std::string baseText, liveText, moreText, mixedText;
+    for (auto [house, text] :
+         {std::pair{&house_, &baseText}, std::pair{&live_, &liveText},
+          std::pair{&more_, &moreText}, std::pair{&mixed_, &mixedText}}) {
         ASSERT_EQ(ProjectOpenFile(Write(*house)), -1);
         EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
         EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
@@ -424,9 +464,13 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     std::map<std::string, std::vector<Probe>> pending;  // by value
     std::vector<std::string> faults;
     std::map<std::string, int> tally;
-    auto probe = [&](size_t line, const FileKeyInfo& k) {
+    // A line of `home`: the first house, whose probes the others settle
+    // where it cannot, or the mixed-structure house alone.
+    auto probe = [&](size_t line, const FileKeyInfo& k, const std::vector<std::string>& home) {
+        const bool first = &home == &house_;
+        const std::string& homeText = first ? baseText : mixedText;
         const std::vector<std::string> fields =
-            SplitFields(house_[line].substr(house_[line].find('=') + 1));
+            SplitFields(home[line].substr(home[line].find('=') + 1));
         for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
             std::vector<const FileFieldEntry*> entries = FileFieldsOf(k.text, f);
             // A member record's entries for another storey than the line's.
@@ -455,14 +499,15 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                                                     "refused by name",
                                                     "inside its rule",
                                                     "the house's own value",
+                                                    "a 0 read as the program's standard",
                                                     "the same document",
                                                     "run as the house"};
             for (const char* value : kProbes) {
                 const Probe p{line, f, value, std::string(k.text)};
                 std::string why;
-                Outcome outcome = Classify(p, house_, baseText, why);
-                std::string where;
-                if (!settled(outcome) && !held.empty()) {
+                Outcome outcome = Classify(p, home, homeText, why);
+                std::string where = first ? "" : " on the mixed-structure house";
+                if (!settled(outcome) && !held.empty() && first) {
                     // The same line of the houses with the options on.
                     const size_t nth = static_cast<size_t>(
                         std::count_if(house_.begin(), house_.begin() + static_cast<long>(line),
@@ -487,22 +532,23 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                             break;
                         }
                     }
-                    if (!settled(outcome)) {
-                        where = ", settled on no house";
-                        unsettled[kind].insert(p.key + " " + std::to_string(f));
-                        // A value a rule holds that no house settles: the
-                        // reader kept another without a word, or no house
-                        // puts the rule in force.
-                        if (kind == "a rule") {
-                            const std::string fault =
-                                outcome == Outcome::kSameDocument
-                                    ? "the open kept another value without a word"
-                                    : "the value kept, no finding on any house";
-                            faults.push_back(Describe(p) +
-                                             ": held by a rule, settled on no house: " + fault);
-                            ++tally["a rule, a fault: " + fault];
-                            continue;
-                        }
+                }
+                if (!settled(outcome) && !held.empty()) {
+                    where = first ? ", settled on no house"
+                                  : " on the mixed-structure house (not run), settled on no house";
+                    unsettled[kind].insert(p.key + " " + std::to_string(f));
+                    // A value a rule holds that no house settles: the
+                    // reader kept another without a word, or no house
+                    // puts the rule in force.
+                    if (kind == "a rule") {
+                        const std::string fault =
+                            outcome == Outcome::kSameDocument
+                                ? "the open kept another value without a word"
+                                : "the value kept, no finding on any house";
+                        faults.push_back(Describe(p) + ": held by a rule, settled on no house: " +
+                                         fault);
+                        ++tally["a rule, a fault: " + fault];
+                        continue;
                     }
                 }
                 ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
@@ -512,7 +558,9 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                         break;
                     case Outcome::kPending:
                         if (!why.empty()) faults.push_back(Describe(p) + ": " + why);
-                        pending[p.value].push_back(p);
+                        // The mixed house's print stops at the storey not of
+                        // wood: its probes are settled above or on no house.
+                        if (first) pending[p.value].push_back(p);
                         break;
                     default:
                         break;
@@ -540,15 +588,21 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                 ++tally["a zoning record, not in a plan without zones"];
                 continue;
             }
+            // A mixed structure's own record, on the house of that structure.
+            if (const size_t there = NthLineOf(mixed_, std::string(k.text), 0); there != SIZE_MAX) {
+                probe(there, k, mixed_);
+                continue;
+            }
             faults.push_back(std::string(k.text) + ": no line in the house");
             continue;
         }
-        for (size_t line : lines) probe(line, k);
+        for (size_t line : lines) probe(line, k, house_);
     }
     // The rest in one run per value, the house's own run beside them.
     const Output base = Run(house_);
     ASSERT_FALSE(base.report.empty()) << run_->AskedAll();
-    for (const auto& [value, probes] : pending) Differing(probes, base, faults);
+    for (const auto& [value, probes] : pending) Differing(house_, probes, base, faults);
+
     std::string summary;
     for (const auto& [what, n] : tally) summary += what + ": " + std::to_string(n) + "\n";
     for (const auto& [kind, fields] : unsettled) {
@@ -560,6 +614,41 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
     for (const std::string& f : faults) text += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << text << summary;
     std::printf("%s%d runs\n", summary.c_str(), runs_);
+}
+
+// A 0 of the zone factor Z (what a new project holds) and of the
+// foundation's safety factor reads as the standard 1.0 and 1.5 of the
+// sample, which holds those: the same report and work files, Z printed as
+// 1.00; a save after the run writes the 0 back.
+TEST_F(FileFieldSweep, StoredZeroFactorsRunAsTheStandardAndSaveAsZero) {
+    std::vector<std::string> zero = house_;
+    for (std::string& l : zero) {
+        if (l == "EZONE =一般地域,1,1,0.2") l = "EZONE =一般地域,1,0,0.2";
+        else if (l == "KISO =1,9,1.5") l = "KISO =1,9,0";
+    }
+    ASSERT_NE(zero, house_);
+    const Output standard = Run(house_);
+    const Output o = Run(zero);
+    ASSERT_FALSE(o.report.empty()) << run_->AskedAll();
+    EXPECT_TRUE(o == standard) << FirstDifference(standard, o);
+    EXPECT_TRUE(std::any_of(o.report.begin(), o.report.end(), [](const std::string& t) {
+        return t.find("Z = 1.00") != std::string::npos;
+    }));
+    // The run leaves the document open: its save holds the 0s.
+    ASSERT_EQ(ProjectOpenFile(Write(zero)), -1);
+    EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+    EXPECT_EQ(DesignValueFindings(*Document()), std::vector<std::string>{});
+    const std::string saved = work_.File("zero_saved.vqh");
+    std::string path = saved;
+    ASSERT_EQ(Document()->Save(path), -1);
+    std::vector<std::string> lines;
+    SplitLines(Cp932ToUtf8(ReadFileBytes(saved)).text, lines);
+    for (const char* key : {"EZONE", "KISO"}) {
+        const size_t at = NthLineOf(lines, key, 0);
+        ASSERT_NE(at, SIZE_MAX) << key;
+        EXPECT_EQ(lines[at], zero[NthLineOf(zero, key, 0)]);
+    }
+    DocumentSet(nullptr);
 }
 
 }  // namespace
