@@ -407,12 +407,14 @@ void GeneralEntries(std::vector<E>& t) {
             Rule(
                 "SZONE", 3, 3, "積雪の単位重量", SwitchedRule<I::kSnowUnitWeight>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowUnitWeight()); }, "-1"),
-            Rule(
-                "SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
-                [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); }, "101"),
-            Rule(
-                "SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
-                [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); }, "101"),
+            ZeroReadsAs(Rule("SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
+                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); },
+                             "101"),
+                        kStandardSnowLongShare),
+            ZeroReadsAs(Rule("SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
+                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); },
+                             "101"),
+                        kStandardSnowShortShare),
             Rule(
                 "SZONE", 7, 7, "積雪の屋根形状係数", ItemRule<I::kSnowRoofFactor>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowRoofFactor()); }, "-1"),

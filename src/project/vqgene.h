@@ -19,6 +19,9 @@ namespace zel {
 // factor stands for (a new project's Z is 0): the calculation takes these,
 // the save writes the 0 back.
 inline constexpr float kStandardZoneFactor = 1.0f;
+// A snow share of 0 is unset: the standard shares apply.
+inline constexpr float kStandardSnowLongShare = 70.0f;
+inline constexpr float kStandardSnowShortShare = 35.0f;
 inline constexpr float kStandardFoundationFactor = 1.5f;
 
 class ProjectData;
@@ -176,11 +179,11 @@ public:
     void SnowZone(int16_t value);
     float SnowRoofFactor() const { return snowRoofFactor_; }
     void SnowRoofFactor(float v) { snowRoofFactor_ = v; }
-    float SnowLpercent() const { return snowLpercent_ > 0 ? snowLpercent_ : 70.0f; }
+    float SnowLpercent() const { return snowLpercent_ > 0 ? snowLpercent_ : kStandardSnowLongShare; }
     void SnowLpercent(float v) {
         if (v >= 0 && v <= 100) Store(snowLpercent_, v);
     }
-    float SnowSpercent() const { return snowSpercent_ > 0 ? snowSpercent_ : 35.0f; }
+    float SnowSpercent() const { return snowSpercent_ > 0 ? snowSpercent_ : kStandardSnowShortShare; }
     void SnowSpercent(float v) {
         if (v >= 0 && v <= 100) Store(snowSpercent_, v);
     }
