@@ -255,6 +255,55 @@ void MemberEntries(std::vector<E>& t) {
             t.push_back(Whole(k.text, 12, 12, "ｿﾞｰﾝ", 0, 32767));
         }
     }
+    // What the input panel never sets on a kind, kept for the record's shape
+    // alone: nothing of that kind reads it.
+    struct Spare {
+        std::string_view key;
+        int first, last;
+    };
+    static constexpr Spare kSpare[] = {
+        {"COLM-F", 11, 11},       {"BWALL-F", 10, 11},   {"INWALL-F", 10, 11},
+        {"EEV-F", 8, 11},         {"MUNE-F", 10, 11},    {"TUKA-F", 7, 11},
+        {"MOYA-F", 7, 9},         {"EYUKA-F", 11, 11},   {"EBALC-F", 10, 11},
+        {"EYANE-F", 8, 11},       {"FLOR-F", 8, 11},     {"BALC-F", 8, 11},
+        {"ROOF-F", 9, 11},        {"PLOAD-F", 8, 11},    {"WLOAD-F", 10, 11},
+        {"YUKAGOUSEI-F", 10, 11}, {"KAIDAN-F", 7, 11},   {"TEMPPOINT-F", 7, 11},
+        {"TEMPLINE-F", 8, 11},    {"RCHASIRA-F", 9, 11}, {"EYANE3-F", 7, 8},
+        {"YUKA3-F", 7, 8},        {"BALC3-F", 7, 8},     {"YANE3-F", 8, 8},
+        {"KAIDAN3-F", 6, 8},      {"YANEMEM-F", 7, 8},
+    };
+    for (const Spare& s : kSpare)
+        t.push_back(Why(s.key, s.first, s.last, W::kResult,
+                        "a field the input panel never sets on this kind, which no calculation, "
+                        "check or print of it reads"));
+    for (const FileKeyInfo& k : FileKeyList()) {
+        if (k.key != FileKey::kMemberRecord || !IsPolygonKind(k.kind)) continue;
+        // Two counts of the polygon's shape, read by nothing; the third is
+        // a roof plane's direction and a seismic floor's label.
+        t.push_back(Why(k.text, 3, 4, W::kResult,
+                        "two counts of the polygon's shape, which no calculation, check or print "
+                        "reads"));
+        if (k.kind != kind::kYanemem && k.kind != kind::kEyuka3)
+            t.push_back(Why(k.text, 5, 5, W::kResult,
+                            "a field the input panel never sets on this kind, which no "
+                            "calculation, check or print of it reads"));
+    }
+    // A seismic floor's label number: every run that numbers the floors
+    // writes it again.
+    t.push_back(Why("EYUKA-F", 10, 10, W::kResult,
+                    "a seismic floor's label number, written again by every run that numbers "
+                    "the floors"));
+    t.push_back(Why("EYUKA3-F", 5, 5, W::kResult,
+                    "a seismic floor's label number, written again by every run that numbers "
+                    "the floors"));
+    // A purlin's and a mixed-structure beam's own levels, which a plan of
+    // split levels reads, and the mixed structure's weights and stiffness,
+    // which its loads and frame take.
+    t.push_back(Range("MOYA-F", 10, 11, "ﾚﾍﾞﾙ (m)", -10, 10));
+    t.push_back(Range("RCHARI-F", 10, 11, "ﾚﾍﾞﾙ (m)", -10, 10));
+    t.push_back(Range("RCHARI-F", 7, 7, "単位重量", 0, 1e7));
+    t.push_back(Range("RCHASIRA-F", 7, 7, "単位重量", 0, 1e7));
+    t.push_back(Range("RCHARI-F", 8, 8, "EI", 0, 30000));
     // A ground beam holds its width and depth first; after them the sum of
     // the column loads along it, which the foundation check writes again on
     // every run, and two fields nothing reads. The levels and the section

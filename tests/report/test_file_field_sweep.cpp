@@ -435,6 +435,13 @@ std::string HeldBy(const std::vector<const FileFieldEntry*>& entries) {
     return "";
 }
 
+// The fields an input check holds whose rule is still to be made: the
+// mixed structure's own column top and beam level, which a fixture of the
+// round trip holds as 600.
+bool Awaiting(const std::string& key, int field) {
+    return (key == "RCHASIRA-F" && field == 8) || (key == "RCHARI-F" && field == 9);
+}
+
 // The line of `house` that is the `nth` line of `key` (SIZE_MAX: none).
 size_t NthLineOf(const std::vector<std::string>& house, const std::string& key, size_t nth) {
     for (size_t i = 0, n = 0; i < house.size(); ++i)
@@ -537,20 +544,21 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                     where = first ? ", settled on no house"
                                   : " on the mixed-structure house (not run), settled on no house";
                     unsettled[kind].insert(p.key + " " + std::to_string(f));
-                    // A value a rule holds that no house settles: the
-                    // reader kept another without a word, or no house
-                    // puts the rule in force.
-                    if (kind == "a rule") {
-                        const std::string fault =
-                            outcome == Outcome::kSameDocument
-                                ? "the open kept another value without a word"
-                                : "the value kept, no finding on any house";
-                        faults.push_back(Describe(p) + ": held by a rule, settled on no house: " +
-                                         fault);
-                        ++tally["a rule, a fault: " + fault];
+                    // A value a rule or an input check holds that no
+                    // house settles: the reader kept another without a
+                    // word, or no house puts the rule or the check in force.
+                    if (kind == "a rule" || (kind == "an input check" && !Awaiting(p.key, f))) {
+                        const std::string fault = outcome == Outcome::kSameDocument
+                                                      ? "the open kept another value without a word"
+                                                      : "the value kept, no finding on any house";
+                        faults.push_back(Describe(p) + ": held by " + kind +
+                                         ", settled on no house: " + fault);
+                        ++tally[kind + ", a fault: " + fault];
                         continue;
                     }
                 }
+                // The mixed house's runs are never compared (see below).
+                if (!first && outcome == Outcome::kPending && held.empty()) where += " (not run)";
                 ++tally[kind + ": " + kOutcomes[int(outcome)] + where];
                 switch (outcome) {
                     case Outcome::kOpenFailed:
