@@ -89,12 +89,12 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
 }
 
 // Keys in any case, looked up without an upper-case copy.
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+constexpr char KeyCharUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 struct AnyCaseHash {
     using is_transparent = void;
     size_t operator()(std::string_view k) const {
         size_t h = 14695981039346656037ull;
-        for (char c : k) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
+        for (char c : k) h = (h ^ static_cast<unsigned char>(KeyCharUpper(c))) * 1099511628211ull;
         return h;
     }
 };
@@ -103,7 +103,7 @@ struct AnyCaseEqual {
     bool operator()(std::string_view a, std::string_view b) const {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+            if (KeyCharUpper(a[i]) != KeyCharUpper(b[i])) return false;
         return true;
     }
 };
