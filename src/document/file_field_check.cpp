@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,25 +36,25 @@ std::string UpperKey(std::string_view key) {
 // read.
 using StoredLines = std::unordered_map<std::string, std::vector<std::string_view>>;
 
-void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
+// The general part and the calculation sections as a save would write
+// them now.
+void SavedText(VQdezeDado& doc, std::string& text) {
     if (doc.Gene()) doc.Gene()->SaveText(text);
     doc.CalcSectionsSaveText(text);
-    const std::string_view all(text);
-    // The rows of the key in force: a line with no key of its own goes on
-    // with the one before.
-    std::vector<std::string_view>* rows = nullptr;
-    const auto line = [&](std::string_view l) {
+}
+
+// Each line of `all` that has a "=": its key, trimmed ("" for a line that
+// goes on with the key before it), and the text after the "=".
+template <class Line>
+void EachKeyedLine(std::string_view all, Line&& line) {
+    const auto keyed = [&](std::string_view l) {
         const size_t eq = l.find('=');
         if (eq == std::string_view::npos) return;
         std::string_view k = l.substr(0, eq);
         const size_t b = k.find_first_not_of(" \t\r\n");
-        if (b != std::string_view::npos) {
-            k = k.substr(b, k.find_last_not_of(" \t\r\n") - b + 1);
-            rows = &out[UpperKey(k)];
-        } else if (!rows) {
-            rows = &out[""];
-        }
-        rows->push_back(l.substr(eq + 1));
+        k = b == std::string_view::npos ? std::string_view()
+                                        : k.substr(b, k.find_last_not_of(" \t\r\n") - b + 1);
+        line(k, l.substr(eq + 1));
     };
     // Lines end at CR, LF or CR LF. Each end is searched for, not each
     // character looked at: the LF, then a CR before it.
@@ -64,39 +65,118 @@ void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
         const size_t cr = all.substr(start, end - start).find('\r');
         if (cr != std::string_view::npos) {
             const size_t at = start + cr;
-            line(all.substr(start, cr));
+            keyed(all.substr(start, cr));
             start = at + 1 < all.size() && all[at + 1] == '\n' ? at + 2 : at + 1;
         } else {
-            line(all.substr(start, end - start));
+            keyed(all.substr(start, end - start));
             start = end + 1;
         }
     }
 }
 
-// The lines of one walk, made when the first entry asks for them.
+void StoredLinesOf(VQdezeDado& doc, std::string& text, StoredLines& out) {
+    SavedText(doc, text);
+    // The rows of the key in force: a line with no key of its own goes on
+    // with the one before.
+    std::vector<std::string_view>* rows = nullptr;
+    EachKeyedLine(text, [&](std::string_view k, std::string_view value) {
+        if (!k.empty())
+            rows = &out[UpperKey(k)];
+        else if (!rows)
+            rows = &out[""];
+        rows->push_back(value);
+    });
+}
+
+// Keys in any case, looked up without an upper-case copy.
+constexpr char KeyCharUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+struct AnyCaseHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const {
+        size_t h = 14695981039346656037ull;
+        for (char c : k) h = (h ^ static_cast<unsigned char>(KeyCharUpper(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct AnyCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (KeyCharUpper(a[i]) != KeyCharUpper(b[i])) return false;
+        return true;
+    }
+};
+
+// What a walk over a table looks up once: where each checked entry's
+// values come from, the keys whose saved lines it reads (each a slot),
+// and the rule of an entry that holds its values to its bounds alone.
+enum class ValuesFrom : int8_t { kOwn, kMembers, kStored };
+
+struct WalkPlan {
+    std::vector<ValuesFrom> from;                  // by entry
+    std::vector<size_t> slot;                      // by entry, for kStored
+    std::vector<std::optional<DesignRule>> fixed;  // by entry
+    std::unordered_map<std::string, size_t, AnyCaseHash, AnyCaseEqual> slots;
+};
+
+WalkPlan PlanOf(const FileFieldEntries& table) {
+    WalkPlan p;
+    p.from.assign(table.size(), ValuesFrom::kOwn);
+    p.slot.assign(table.size(), 0);
+    p.fixed.resize(table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FileFieldEntry& e = table[i];
+        if (e.why != FieldWhy::kRule || e.told) continue;
+        if (!e.rule) p.fixed[i] = FileFieldBoundsRule(e);
+        if (e.values) continue;
+        const FileKeyInfo* k = FileKeyExact(e.key);
+        if (k && k->key == FileKey::kMemberRecord) {
+            p.from[i] = ValuesFrom::kMembers;
+            continue;
+        }
+        p.from[i] = ValuesFrom::kStored;
+        p.slot[i] = p.slots.try_emplace(UpperKey(e.key), p.slots.size()).first->second;
+    }
+    return p;
+}
+
+// The saved lines of a walk's keys, made when the first entry asks for
+// them: the rest of the text is passed over.
 class WalkLines {
 public:
-    explicit WalkLines(VQdezeDado& doc) : doc_(doc) {}
-    const StoredLines& Get() {
+    WalkLines(VQdezeDado& doc, const WalkPlan& plan) : doc_(doc), plan_(plan) {}
+    const std::vector<std::string_view>& Rows(size_t slot) {
         if (!made_) {
             made_ = true;
-            StoredLinesOf(doc_, text_, lines_);
+            SavedText(doc_, text_);
+            rows_.resize(plan_.slots.size());
+            // A line with no key of its own goes on with the one before.
+            std::vector<std::string_view>* rows = nullptr;
+            bool keyed = false;
+            EachKeyedLine(text_, [&](std::string_view k, std::string_view value) {
+                if (!k.empty() || !keyed) {
+                    keyed = true;
+                    const auto it = plan_.slots.find(k);
+                    rows = it == plan_.slots.end() ? nullptr : &rows_[it->second];
+                }
+                if (rows) rows->push_back(value);
+            });
         }
-        return lines_;
+        return rows_[slot];
     }
 
 private:
     VQdezeDado& doc_;
+    const WalkPlan& plan_;
     bool made_ = false;
     std::string text_;
-    StoredLines lines_;
+    std::vector<std::vector<std::string_view>> rows_;
 };
 
 // Fields first..last of every line of the entry's key.
-void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& out) {
-    const auto it = lines.find(UpperKey(e.key));
-    if (it == lines.end()) return;
-    const std::vector<std::string_view>& rows = it->second;
+void StoredValues(const FileFieldEntry& e, const std::vector<std::string_view>& rows,
+                  FieldSink& out) {
     for (size_t r = 0; r < rows.size(); ++r) {
         const std::string_view row = rows[r];
         size_t start = 0;
@@ -119,30 +199,18 @@ void StoredValues(const FileFieldEntry& e, const StoredLines& lines, FieldSink& 
     }
 }
 
-void ValuesInto(const FileFieldEntry& e, VQdezeDado& doc, WalkLines& lines, FieldSink& out) {
-    if (e.values) {
-        e.values(doc, out);
-        return;
-    }
-    const FileKeyInfo* k = FileKeyExact(e.key);
-    if (k && k->key == FileKey::kMemberRecord) {
-        MemberFieldValues(k->kind, e.first, e.last, e.text, e.key, out);
-        return;
-    }
-    StoredValues(e, lines.Get(), out);
-}
-
 // Two fields holding one value are told once.
 void Tell(std::vector<std::string>& out, std::string finding) {
     if (std::find(out.begin(), out.end(), finding) == out.end()) out.push_back(std::move(finding));
 }
 
 // The check of one entry: keeps a value its rule refuses, the rule made
-// once for each storey its values name.
+// once for each storey its values name (or the entry's own bounds).
 class RuleSink : public FieldSink {
 public:
-    RuleSink(const FileFieldEntry& e, VQdezeDado& doc, std::vector<std::string>& out)
-        : e_(e), doc_(doc), out_(out) {}
+    RuleSink(const FileFieldEntry& e, VQdezeDado& doc, std::vector<std::string>& out,
+             const DesignRule* fixed)
+        : e_(e), doc_(doc), out_(out), fixed_(fixed) {}
 
 protected:
     bool Wants(double value, int16_t storey) override { return !RuleOf(storey).Accepts(value); }
@@ -154,6 +222,7 @@ protected:
 
 private:
     const DesignRule& RuleOf(int16_t storey) {
+        if (fixed_) return *fixed_;
         for (const auto& [s, r] : rules_)
             if (s == storey) return r;
         rules_.emplace_back(storey, FileFieldRule(e_, doc_, storey));
@@ -163,22 +232,41 @@ private:
     const FileFieldEntry& e_;
     VQdezeDado& doc_;
     std::vector<std::string>& out_;
+    const DesignRule* fixed_;
     std::vector<std::pair<int16_t, DesignRule>> rules_;
 };
 
 }  // namespace
 
 void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues& out) {
-    WalkLines lines(doc);
     FieldList list(out);
-    ValuesInto(e, doc, lines, list);
+    if (e.values) {
+        e.values(doc, list);
+        return;
+    }
+    const FileKeyInfo* k = FileKeyExact(e.key);
+    if (k && k->key == FileKey::kMemberRecord) {
+        MemberFieldValues(k->kind, e.first, e.last, e.text, e.key, list);
+        return;
+    }
+    std::string text;
+    StoredLines lines;
+    StoredLinesOf(doc, text, lines);
+    if (const auto it = lines.find(UpperKey(e.key)); it != lines.end())
+        StoredValues(e, it->second, list);
 }
 
 std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntries& table) {
     std::vector<std::string> out;
     if (!doc.Gene()) return out;
-    WalkLines lines(doc);
-    for (const FileFieldEntry& e : table) {
+    // The program's own table is planned once; a test's copy each walk.
+    const bool own = &table == &FileFieldTable();
+    static const WalkPlan kTablePlan = PlanOf(FileFieldTable());
+    const WalkPlan copyPlan = own ? WalkPlan() : PlanOf(table);
+    const WalkPlan& plan = own ? kTablePlan : copyPlan;
+    WalkLines lines(doc, plan);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FileFieldEntry& e = table[i];
         if (e.why != FieldWhy::kRule) continue;
         if (e.told) {
             std::vector<std::string> told;
@@ -186,8 +274,18 @@ std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntri
             for (std::string& f : told) Tell(out, std::move(f));
             continue;
         }
-        RuleSink sink(e, doc, out);
-        ValuesInto(e, doc, lines, sink);
+        RuleSink sink(e, doc, out, plan.fixed[i] ? &*plan.fixed[i] : nullptr);
+        switch (plan.from[i]) {
+            case ValuesFrom::kOwn:
+                e.values(doc, sink);
+                break;
+            case ValuesFrom::kMembers:
+                MemberFieldValues(FileKeyExact(e.key)->kind, e.first, e.last, e.text, e.key, sink);
+                break;
+            case ValuesFrom::kStored:
+                StoredValues(e, lines.Rows(plan.slot[i]), sink);
+                break;
+        }
     }
     return out;
 }

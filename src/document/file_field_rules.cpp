@@ -1056,7 +1056,10 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
 }
 
 DesignRule FileFieldRule(const FileFieldEntry& e, VQdezeDado& doc, int16_t storey) {
-    if (e.rule) return e.rule(doc, storey);
+    return e.rule ? e.rule(doc, storey) : FileFieldBoundsRule(e);
+}
+
+DesignRule FileFieldBoundsRule(const FileFieldEntry& e) {
     DesignRule r;
     r.name = std::string(e.text);
     r.lower = e.bounds.lower;

@@ -91,6 +91,9 @@ struct FileFieldEntry {
 
 // The rule of an entry with a rule.
 DesignRule FileFieldRule(const FileFieldEntry& e, VQdezeDado& doc, int16_t storey);
+// The rule of an entry held to its bounds alone (no rule function): the
+// same for every project and storey.
+DesignRule FileFieldBoundsRule(const FileFieldEntry& e);
 // The values of an entry with a rule, as the project holds them now.
 void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues& out);
 

@@ -3,6 +3,8 @@
 // name; the roof kind and the roof finish are compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
 #include "document/design_value_check.h"
+#include "document/file_field_rules.h"
 #include "document/load_context.h"
 #include "document/project_open.h"
 #include "loads/input_checks.h"
@@ -47,7 +50,8 @@ const DesignValueLine kDesignValueLines[] = {
     {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,0,50",
      "基準風速 Vo が範囲外です (0 : 30,32,34,36,38,40,42,44,46)"},
     {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,0,34,50", "地表面粗度区分が範囲外です (0 : 1,2,3,4)"},
-    {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,34,0.6", "風圧力に対する所要壁量が範囲外です (0.6 : 50～1000)"},
+    {"WZONE =Ⅲ,3,34,50", "WZONE =Ⅲ,3,34,0.6",
+     "風圧力に対する所要壁量が範囲外です (0.6 : 50～1000)"},
     {"SZONE =0,0,20,0,70,35,1", "SZONE =1,0,20,0,70,35,1",
      "積雪荷重 (積雪量 × 単位重量) が範囲外です (0 : 0 を超える値)"},
     {"SZONE =0,0,20,0,70,35,1", "SZONE =1,100,20,1,70,35,1",
@@ -142,6 +146,53 @@ TEST_F(DesignValueCheckTest, FinishWeightsOfZero) {
     EXPECT_EQ(DesignValueFindings(*Document()),
               std::vector<std::string>{
                   "ﾊﾞﾙｺﾆｰ仕上げ ﾊﾞﾙｺﾆｰA の床用重量が範囲外です (0 : 0 を超え 30000 以下)"});
+}
+
+// The walk reads the saved lines of the keys it needs alone. Against the
+// values each entry lists from the whole saved text, for every house the
+// tests and the samples hold: with bounds that refuse every value, the
+// walk tells each listed value, in table order, named as the list names it.
+TEST_F(DesignValueCheckTest, WalkTellsEverySavedValueTheListsHold) {
+    FileFieldEntries refuseAll;
+    for (const FileFieldEntry& e : FileFieldTable()) {
+        if (e.why != FieldWhy::kRule || e.told || e.rule || e.values || e.key.ends_with("-F"))
+            continue;
+        FileFieldEntry r = e;
+        r.bounds = {1, 0, false, false};
+        refuseAll.push_back(r);
+    }
+    ASSERT_GT(refuseAll.size(), 20u);
+    std::vector<std::string> houses;
+    for (const char* folder : {"/../../sample", ""})
+        for (const auto& f :
+             std::filesystem::recursive_directory_iterator(std::string(ZEL_TEST_DATA) + folder))
+            if (f.path().extension() == ".vqh") houses.push_back(f.path().string());
+    std::sort(houses.begin(), houses.end());
+    int opened = 0, rowsAfterTheFirst = 0;
+    for (const std::string& house : houses) {
+        SCOPED_TRACE(house);
+        if (ProjectOpenFile(house) != -1) continue;
+        ++opened;
+        std::vector<std::string> listed;
+        for (const FileFieldEntry& e : refuseAll) {
+            FileFieldValues values;
+            FileFieldValuesOf(e, *Document(), values);
+            const DesignRule rule = FileFieldRule(e, *Document(), 0);
+            for (const FileFieldValue& v : values) {
+                rowsAfterTheFirst += v.name.find("件目)") != std::string::npos;
+                DesignRule named = rule;
+                named.name = v.name;
+                const std::string f = v.shown.empty() ? named.Finding(v.value, v.storey)
+                                                      : named.Finding(v.shown, v.storey);
+                if (std::find(listed.begin(), listed.end(), f) == listed.end()) listed.push_back(f);
+            }
+        }
+        EXPECT_EQ(DesignValueFindings(*Document(), refuseAll), listed);
+        DocumentSet(nullptr);
+    }
+    EXPECT_GE(opened, 2);
+    // Lists of several rows were among them.
+    EXPECT_GT(rowsAfterTheFirst, 0);
 }
 
 }  // namespace
