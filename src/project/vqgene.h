@@ -19,10 +19,10 @@ namespace zel {
 // factor stands for (a new project's Z is 0): the calculation takes these,
 // the save writes the 0 back.
 inline constexpr float kStandardZoneFactor = 1.0f;
+inline constexpr float kStandardFoundationFactor = 1.5f;
 // A snow share of 0 is unset: the standard shares apply.
 inline constexpr float kStandardSnowLongShare = 70.0f;
 inline constexpr float kStandardSnowShortShare = 35.0f;
-inline constexpr float kStandardFoundationFactor = 1.5f;
 
 class ProjectData;
 
