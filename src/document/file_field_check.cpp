@@ -39,7 +39,13 @@ using StoredLines = std::unordered_map<std::string, std::vector<std::string_view
 // The general part and the calculation sections as a save would write
 // them now.
 void SavedText(VQdezeDado& doc, std::string& text) {
-    if (doc.Gene()) doc.Gene()->SaveText(text);
+    if (VQGene* gene = doc.Gene()) {
+        // Written to be looked at, not saved: the general items' change
+        // mark the ending question reads stays as it was.
+        const int16_t changed = gene->Modify();
+        gene->SaveText(text);
+        gene->Modify(changed);
+    }
     doc.CalcSectionsSaveText(text);
 }
 

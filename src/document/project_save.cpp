@@ -68,7 +68,8 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     // A number that is not finite would be written as a text its reader
     // refuses (the member part's own check names its records).
     if (NonFiniteTexts() != nonFinite)
-        if (const std::string why = NonFiniteFieldsText(text); !why.empty()) return fail(refused + why);
+        if (const std::string why = NonFiniteFieldsText(text); !why.empty())
+            return fail(refused + why);
     MemberSort(0, 0);
     // The member part is ASCII as a rule, the same bytes in CP932: it is
     // written straight after the converted text before it, and only a part
@@ -134,7 +135,10 @@ std::string VQdezeDado::StoredText() {
     gModel.ZoneCalcOn = 0;
     gModel.CurrentZone = 0;
     std::string text;
+    // A text to look at: the general items' change mark stays.
+    const int16_t geneChanged = gene_ ? gene_->Modify() : 0;
     bool complete = gene_ && gene_->SaveText(text);
+    if (gene_) gene_->Modify(geneChanged);
     complete &= CalcSectionsSaveText(text);
     complete &= MemberDataSave(text, ejiku_.get());
     gModel.ZoneCalcOn = zoneOn;

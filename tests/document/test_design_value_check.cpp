@@ -68,6 +68,27 @@ TEST_F(DesignValueCheckTest, SampleAsShippedHasNoFinding) {
     EXPECT_TRUE(DesignValueNotices(*Document()).empty());
 }
 
+// The value check and the text a test looks at write the general items
+// as a save would; neither is a save. A changed design condition (set as
+// its dialog sets it) stays marked changed for the ending question, and a
+// project without a change stays unchanged.
+TEST_F(DesignValueCheckTest, LookingAtTheValuesLeavesTheChangeMark) {
+    ASSERT_EQ(ProjectOpenFile(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh"), -1);
+    VQdezeDado& doc = *Document();
+    doc.AllClassModify(0);
+    ASSERT_EQ(doc.AllClassModify(), 0);
+    EXPECT_TRUE(DesignValueFindings(doc).empty());
+    EXPECT_FALSE(doc.StoredText().empty());
+    EXPECT_EQ(doc.AllClassModify(), 0);
+
+    doc.Gene()->SnowHeight(doc.Gene()->SnowHeight() + 10.0f);
+    ASSERT_EQ(doc.AllClassModify(), -1);
+    EXPECT_TRUE(DesignValueFindings(doc).empty());
+    EXPECT_EQ(doc.AllClassModify(), -1);
+    EXPECT_FALSE(doc.StoredText().empty());
+    EXPECT_EQ(doc.AllClassModify(), -1);
+}
+
 // Each door a calculation or a print passes: the data check of the
 // calculation and print commands, the pre-calculation check of the chain
 // and of the print dialog, and the chain itself, which stops with a fatal
