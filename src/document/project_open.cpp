@@ -13,6 +13,7 @@
 #include "common/answer_window.h"
 #include "common/apptype.h"
 #include "common/file_stamp.h"
+#include "common/field_values.h"
 #include "common/fileio.h"
 #include "common/line_views.h"
 #include "common/numrules.h"
@@ -226,6 +227,10 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     generalSkippedFile_ = fileName;
     OneLineKeys once;
     std::string key;
+    // The key in force, looked up once for the lines that continue it.
+    const FileKeyInfo* taken = nullptr;
+    std::string value;
+    std::vector<std::string> f;
     for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
         const std::string_view view = lines[lineNo - 1];
         const size_t eq = view.find('=');
@@ -233,17 +238,21 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         // Member records are many and none of ours: passed over untouched.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key = "-F";
+            taken = nullptr;
             lineNo = MemberRecordRunEnd(lines, lineNo - 1, eq);  // its last line
             continue;
         }
-        const std::string line(view);
-        const std::string k = TrimText(line.substr(0, eq));
-        if (!k.empty()) key = UpperText(k);
+        const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
+        if (!k.empty()) {
+            key.assign(k);
+            for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            taken = FileKeyAnyCase(key);
+        }
         if (IsMemberRecordKey(key)) continue;
-        const std::string value = TrimText(line.substr(eq + 1));
-        if (value.empty()) continue;
-        const std::vector<std::string> f = SplitFields(value);
-        const FileKeyInfo* taken = FileKeyAnyCase(key);
+        const std::string_view v = FieldSink::Trimmed(view.substr(eq + 1));
+        if (v.empty()) continue;
+        value.assign(v);
+        FieldsInto(v, f);
         try {
             // A field the data check holds as a number that is not one, a
             // value no field holds or a second line of a key of one: the
