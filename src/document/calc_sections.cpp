@@ -950,7 +950,7 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
             sectionKey_ = "-F";
             taken = FileKeyExact(sectionKey_);
             Modify(0);
-            const size_t end = MemberRecordRunEnd(lines, n, eq);
+            const size_t end = MemberRunEnd(lines, n, eq);
             untaken.Run(lines, n, end, eq);
             n = end - 1;  // the run's last line
             continue;

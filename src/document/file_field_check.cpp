@@ -12,6 +12,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "document/file_field_rules.h"
+#include "document/line_hold.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "model/file_keys.h"
@@ -228,7 +229,7 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key.clear();
             info = nullptr;
-            n = MemberRecordRunEnd(lines, n, eq) - 1;
+            n = MemberRunEnd(lines, n, eq) - 1;
             continue;
         }
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));

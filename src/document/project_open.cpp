@@ -131,13 +131,16 @@ struct OpeningFile {
     std::optional<FileReading> reading;
     // Asked once the general part is read: whether to read on.
     std::function<bool()> generalRead;
+    // The runs of member records its readers passed over (first line, end),
+    // in the order found.
+    std::vector<std::pair<size_t, size_t>> runs;
 };
 OpeningFile* gOpening = nullptr;
 
 class OpeningScope {
 public:
     OpeningScope(const std::string& path, std::function<bool()> generalRead)
-        : file_{path, std::nullopt, std::move(generalRead)} {
+        : file_{path, std::nullopt, std::move(generalRead), {}} {
         gOpening = &file_;
     }
     ~OpeningScope() { gOpening = nullptr; }
@@ -166,6 +169,18 @@ std::shared_ptr<const ProjectFileText> ProjectFileShared(const std::string& path
     }
     if (!r->file && error) *error = r->error;
     return r->file;
+}
+
+size_t MemberRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq) {
+    if (!gOpening || !gOpening->reading || !gOpening->reading->file ||
+        &gOpening->reading->file->lines != &lines)
+        return MemberRecordRunEnd(lines, n, eq);
+    auto& runs = gOpening->runs;
+    const auto at = std::lower_bound(runs.begin(), runs.end(), std::pair<size_t, size_t>{n, 0});
+    if (at != runs.end() && at->first == n) return at->second;
+    const size_t end = MemberRecordRunEnd(lines, n, eq);
+    runs.insert(at, {n, end});
+    return end;
 }
 
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
@@ -239,7 +254,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key = "-F";
             taken = nullptr;
-            lineNo = MemberRecordRunEnd(lines, lineNo - 1, eq);  // its last line
+            lineNo = MemberRunEnd(lines, lineNo - 1, eq);  // its last line
             continue;
         }
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
