@@ -12,8 +12,8 @@
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
-#include "common/file_stamp.h"
 #include "common/field_values.h"
+#include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/line_views.h"
 #include "common/numrules.h"
