@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/apptype.h"
+#include "common/field_values.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
@@ -472,15 +473,16 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
         Modify(0);
         return;
     }
-    const std::string k = TrimText(line.substr(0, eq));
-    if (!k.empty()) sectionKey_ = k;
+    const std::string_view k = FieldSink::Trimmed(std::string_view(line).substr(0, eq));
+    if (!k.empty()) sectionKey_.assign(k);
     if (IsMemberRecordKey(sectionKey_)) {
         Modify(0);
         return;
     }
-    std::string value = line.substr(eq + 1);
-    value.erase(0, value.find_first_not_of(" \t"));
-    if (value.find_first_not_of(" \t") == std::string::npos) value.clear();
+    // The value without the blanks before it.
+    const std::string_view rest = std::string_view(line).substr(eq + 1);
+    const size_t b = rest.find_first_not_of(" \t");
+    const std::string value(b == std::string_view::npos ? std::string_view() : rest.substr(b));
     const std::string& key = sectionKey_;
     const int16_t n = Storeys();
     std::vector<std::string> f;
@@ -934,6 +936,11 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
     size_t nextSkipped = 0;
     LinesNotTaken untaken(sectionWarnings_);
     OneLineKeys once;
+    // Kept from line to line: most lines need no allocation.
+    std::string line;
+    std::vector<std::string> f;
+    // The key in force, looked up once for the lines that continue it.
+    const FileKeyInfo* taken = FileKeyExact(sectionKey_);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string_view view = lines[n];
         const size_t eq = view.find('=');
@@ -941,43 +948,49 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
         // Member records, the most of the file, without a copy of the line.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             sectionKey_ = "-F";
+            taken = FileKeyExact(sectionKey_);
             Modify(0);
-            const size_t end = MemberRecordRunEnd(lines, n, eq);
+            const size_t end = MemberRunEnd(lines, n, eq);
             untaken.Run(lines, n, end, eq);
             n = end - 1;  // the run's last line
             continue;
         }
-        const std::string line(view);
-        const std::string k = TrimText(line.substr(0, eq));
+        const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
         while (nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] < n + 1)
             ++nextSkipped;
         // Named by the general reader already, or read by no reader: one
         // reading of each line.
         if ((nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] == n + 1) ||
-            untaken.Line(n, line, eq)) {
-            if (!k.empty()) sectionKey_ = k;
+            untaken.Line(n, view, eq)) {
+            if (!k.empty()) {
+                sectionKey_.assign(k);
+                taken = FileKeyExact(sectionKey_);
+            }
             continue;
         }
-        if (!k.empty()) sectionKey_ = k;
+        if (!k.empty()) {
+            sectionKey_.assign(k);
+            taken = FileKeyExact(sectionKey_);
+        }
         try {
             // A field the data check holds as a number that is not one, a
             // value no field holds or a second line of a key of one: the
             // line is not read.
-            if (const FileKeyInfo* taken = FileKeyExact(sectionKey_);
-                taken && taken->part == FileKeyPart::kSections) {
-                const std::vector<std::string> f = SplitFields(TrimText(line.substr(eq + 1)));
+            if (taken && taken->part == FileKeyPart::kSections) {
+                const std::string_view value = FieldSink::Trimmed(view.substr(eq + 1));
+                FieldsInto(value, f);
                 std::string why = FileFieldRefusal(*this, taken->text, f);
                 if (why.empty()) why = FieldHoldRefusal(taken->text, f);
-                if (why.empty() && !k.empty() && !TrimText(line.substr(eq + 1)).empty())
-                    why = once.Again(*taken);
+                if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }
+            line.assign(view);
             CalcSectionLineRead(line);
         } catch (const std::exception& e) {
             // One bad line costs that line only, not the whole project; the
             // open shows the skipped lines once at its end.
             sectionWarnings_.push_back(LineTag(n + 1) + "計算データの行を読み飛ばしました（" +
-                                       std::string(e.what()) + "）: " + line);
+                                       std::string(e.what()) + "）: " + std::string(view));
         }
     }
     // Settings that one line hands on to another hold whichever line the

@@ -13,6 +13,7 @@
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "document/file_field_rules.h"
+#include "document/line_hold.h"
 #include "document/project_open.h"
 #include "document/vqdezedado.h"
 #include "model/file_keys.h"
@@ -322,6 +323,7 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
     // The file's lines of each key, with their numbers.
     std::unordered_map<std::string, std::vector<std::pair<size_t, std::string_view>>> rows;
     std::string key;
+    const FileKeyInfo* info = nullptr;  // the key's, looked up once
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string_view view = lines[n];
         const size_t eq = view.find('=');
@@ -330,14 +332,17 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         // their run passed over at once.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key.clear();
-            n = MemberRecordRunEnd(lines, n, eq) - 1;
+            info = nullptr;
+            n = MemberRunEnd(lines, n, eq) - 1;
             continue;
         }
-        const std::string k = TrimText(std::string(view.substr(0, eq)));
+        const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
         // A key spelt otherwise than the save writes it is read by the
         // general part's reader alone, which tells its own.
-        if (!k.empty()) key = FileKeyExact(k) ? UpperKey(k) : std::string();
-        const FileKeyInfo* info = key.empty() ? nullptr : FileKeyAnyCase(key);
+        if (!k.empty()) {
+            key = FileKeyExact(k) ? UpperKey(k) : std::string();
+            info = key.empty() ? nullptr : FileKeyAnyCase(key);
+        }
         if (!info || info->part == FileKeyPart::kMembers) continue;
         rows[key].emplace_back(n + 1, view.substr(eq + 1));
     }
@@ -354,17 +359,26 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         for (size_t r = 0; r < file.size(); ++r) {
             const size_t lineNo = file[r].first;
             if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
-            const std::vector<std::string> f = SplitFields(std::string(file[r].second));
-            const std::vector<std::string> kept = SplitFields(std::string(it->second[r]));
-            for (size_t i = 0; i < f.size() && i < kept.size(); ++i) {
-                const std::string t = TrimText(f[i]), s = TrimText(kept[i]);
-                if (t.empty() || t == s || !RuleHeld(text, static_cast<int>(i + 1)) ||
-                    ReadsAs(t, s))
-                    continue;
-                notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
-                                               std::to_string(i + 1) + " 番目の値 " + t +
-                                               " は取り込めず、" + s + " としました");
-                break;
+            // Field by field along both lines, as views: most lines hold
+            // what was kept.
+            std::string_view fileRest = file[r].second, keptRest = it->second[r];
+            // A line written back as it stands kept every value.
+            if (fileRest == keptRest) continue;
+            for (size_t i = 0;; ++i) {
+                const size_t fc = fileRest.find(','), kc = keptRest.find(',');
+                const std::string_view t = FieldSink::Trimmed(fileRest.substr(0, fc)),
+                                       s = FieldSink::Trimmed(keptRest.substr(0, kc));
+                if (!t.empty() && t != s && !ReadsAs(std::string(t), std::string(s)) &&
+                    RuleHeld(text, static_cast<int>(i + 1))) {
+                    notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
+                                                   std::to_string(i + 1) + " 番目の値 " +
+                                                   std::string(t) + " は取り込めず、" +
+                                                   std::string(s) + " としました");
+                    break;
+                }
+                if (fc == std::string_view::npos || kc == std::string_view::npos) break;
+                fileRest.remove_prefix(fc + 1);
+                keptRest.remove_prefix(kc + 1);
             }
         }
     }

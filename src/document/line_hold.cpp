@@ -1,5 +1,6 @@
 #include "document/line_hold.h"
 
+#include "common/field_values.h"
 #include "common/numrules.h"
 #include "document/file_field_rules.h"
 #include "model/file_keys.h"
@@ -7,19 +8,47 @@
 
 namespace zel {
 
+namespace {
+
+// Digits, signs and points only.
+bool PlainDigits(std::string_view t) {
+    for (const char c : t)
+        if ((c < '0' || c > '9') && c != '.' && c != '-' && c != '+') return false;
+    return true;
+}
+
+}  // namespace
+
 std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string t = TrimText(fields[i]);
+        const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
-        const FileFieldEntry* e = FileFieldOf(key, field);
         // A field past the line's layout is read by no one.
-        if (!e || e->why == FieldWhy::kText || e->why == FieldWhy::kVersion) continue;
-        if (!BeyondSingle(t)) continue;
-        return std::to_string(field) + " 番目の値 " + t +
+        const auto held = [&] {
+            const FileFieldEntry* e = FileFieldOf(key, field);
+            return e && e->why != FieldWhy::kText && e->why != FieldWhy::kVersion;
+        };
+        // Both asked, the cheaper first: a plain number is in range at
+        // once, a text is most often in a text field.
+        if (PlainDigits(t) ? !BeyondSingle(t) || !held() : !held() || !BeyondSingle(t)) continue;
+        return std::to_string(field) + " 番目の値 " + std::string(t) +
                (SpellsNonFinite(t) ? " は数値ではありません" : " は範囲外です");
     }
     return "";
+}
+
+void FieldsInto(std::string_view value, std::vector<std::string>& f) {
+    size_t n = 0, start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        const size_t end = comma == std::string_view::npos ? value.size() : comma;
+        if (n == f.size()) f.emplace_back();
+        f[n++].assign(value.substr(start, end - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    f.resize(n);
 }
 
 std::string KeyNotTaken(std::string_view key) {
@@ -43,11 +72,14 @@ std::string OneLineKeys::Again(const FileKeyInfo& key) {
 }
 
 bool LinesNotTaken::Line(size_t n, std::string_view line, size_t eq) {
-    const std::string key = TrimText(std::string(line.substr(0, eq)));
+    const std::string_view key = FieldSink::Trimmed(line.substr(0, eq));
     // A line without a key continues the list of the key above it.
     if (!key.empty()) {
         why_ = KeyNotTaken(key);
-        key_ = why_.empty() ? std::string() : key;
+        if (why_.empty())
+            key_.clear();
+        else
+            key_ = key;
     }
     if (key_.empty()) return false;
     Name(n, line, eq);
@@ -68,7 +100,7 @@ void LinesNotTaken::Run(const std::vector<std::string_view>& lines, size_t n, si
 
 void LinesNotTaken::Name(size_t n, std::string_view line, size_t eq) {
     // A line of no value loses nothing.
-    if (TrimText(std::string(line.substr(eq + 1))).empty()) return;
+    if (FieldSink::Trimmed(line.substr(eq + 1)).empty()) return;
     out_.push_back(LineTag(n + 1) + key_ + " : " + why_);
 }
 

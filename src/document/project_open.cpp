@@ -12,6 +12,7 @@
 
 #include "common/answer_window.h"
 #include "common/apptype.h"
+#include "common/field_values.h"
 #include "common/file_stamp.h"
 #include "common/fileio.h"
 #include "common/line_views.h"
@@ -130,13 +131,16 @@ struct OpeningFile {
     std::optional<FileReading> reading;
     // Asked once the general part is read: whether to read on.
     std::function<bool()> generalRead;
+    // The runs of member records its readers passed over (first line, end),
+    // in the order found.
+    std::vector<std::pair<size_t, size_t>> runs;
 };
 OpeningFile* gOpening = nullptr;
 
 class OpeningScope {
 public:
     OpeningScope(const std::string& path, std::function<bool()> generalRead)
-        : file_{path, std::nullopt, std::move(generalRead)} {
+        : file_{path, std::nullopt, std::move(generalRead), {}} {
         gOpening = &file_;
     }
     ~OpeningScope() { gOpening = nullptr; }
@@ -165,6 +169,18 @@ std::shared_ptr<const ProjectFileText> ProjectFileShared(const std::string& path
     }
     if (!r->file && error) *error = r->error;
     return r->file;
+}
+
+size_t MemberRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq) {
+    if (!gOpening || !gOpening->reading || !gOpening->reading->file ||
+        &gOpening->reading->file->lines != &lines)
+        return MemberRecordRunEnd(lines, n, eq);
+    auto& runs = gOpening->runs;
+    const auto at = std::lower_bound(runs.begin(), runs.end(), std::pair<size_t, size_t>{n, 0});
+    if (at != runs.end() && at->first == n) return at->second;
+    const size_t end = MemberRecordRunEnd(lines, n, eq);
+    runs.insert(at, {n, end});
+    return end;
 }
 
 bool ProjectFileLines(const std::string& path, std::vector<std::string>& lines,
@@ -226,6 +242,10 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     generalSkippedFile_ = fileName;
     OneLineKeys once;
     std::string key;
+    // The key in force, looked up once for the lines that continue it.
+    const FileKeyInfo* taken = nullptr;
+    std::string value;
+    std::vector<std::string> f;
     for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
         const std::string_view view = lines[lineNo - 1];
         const size_t eq = view.find('=');
@@ -233,17 +253,21 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         // Member records are many and none of ours: passed over untouched.
         if (IsMemberRecordKey(view.substr(0, eq))) {
             key = "-F";
-            lineNo = MemberRecordRunEnd(lines, lineNo - 1, eq);  // its last line
+            taken = nullptr;
+            lineNo = MemberRunEnd(lines, lineNo - 1, eq);  // its last line
             continue;
         }
-        const std::string line(view);
-        const std::string k = TrimText(line.substr(0, eq));
-        if (!k.empty()) key = UpperText(k);
+        const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
+        if (!k.empty()) {
+            key.assign(k);
+            for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            taken = FileKeyAnyCase(key);
+        }
         if (IsMemberRecordKey(key)) continue;
-        const std::string value = TrimText(line.substr(eq + 1));
-        if (value.empty()) continue;
-        const std::vector<std::string> f = SplitFields(value);
-        const FileKeyInfo* taken = FileKeyAnyCase(key);
+        const std::string_view v = FieldSink::Trimmed(view.substr(eq + 1));
+        if (v.empty()) continue;
+        value.assign(v);
+        FieldsInto(v, f);
         try {
             // A field the data check holds as a number that is not one, a
             // value no field holds or a second line of a key of one: the

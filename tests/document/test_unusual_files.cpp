@@ -559,5 +559,37 @@ TEST_F(UnusualFileTest, NineValueBeamLineSavesTheSameTwice) {
     }
 }
 
+// Every reader of the open passes over the runs of member records and
+// reads on after them: a line between two runs and lines after the last
+// are read, and a line that is not read is named by its own number (the
+// fixture's 32 lines, one put in after line 30 and four after the end).
+TEST_F(UnusualFileTest, LinesBetweenAndAfterMemberRunsAreReadAndNamed) {
+    std::vector<std::string> lines = FixtureLines("members.vqh");
+    ASSERT_EQ(lines.size(), 32u);
+    ASSERT_EQ(lines[29].rfind("COLM-F =", 0), 0u);
+    lines.insert(lines.begin() + 30, "EASYZH =1");  // line 31, before GERDDIM
+    for (const char* l : {"ZZUNKNOWN =1", "HEIGHT =0.4,2.9,1e39", "HEIGHT =0.4,2.9,2.8",
+                          "WINDCALCANS_REI =0,0,0,0,0,0,0,0,0,0,0,x"})
+        lines.push_back(l);  // lines 34 to 37
+    const std::string path = Put("runs.vqh", Joined(lines));
+    ASSERT_EQ(ProjectOpenFile(path), -1);
+    EXPECT_EQ(EasyMode, 1);
+    EXPECT_EQ(Members(), 4);
+    const std::vector<std::string> w = Document()->ReadWarnings();
+    std::string all;
+    for (const std::string& t : w) all += t + "\n";
+    for (const std::string& want :
+         {std::string("34 行目: ZZUNKNOWN : 読み込むことのできないキーです\n"),
+          std::string("35 行目: HEIGHT : 3 番目の値 1e39 は範囲外です\n"),
+          std::string("36 行目: HEIGHT : HEIGHT の行が二つ以上あります\n"),
+          std::string("37 行目: 計算データの行を読み飛ばしました（")})
+        EXPECT_NE(all.find(want), std::string::npos) << want << "in:\n" << all;
+    // Nothing else: the lines of the file as written are read.
+    for (const std::string& t : w)
+        EXPECT_TRUE(t.rfind("34 行目", 0) == 0 || t.rfind("35 行目", 0) == 0 ||
+                    t.rfind("36 行目", 0) == 0 || t.rfind("37 行目", 0) == 0)
+            << t;
+}
+
 }  // namespace
 }  // namespace zel::test
