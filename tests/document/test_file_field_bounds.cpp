@@ -54,9 +54,9 @@ std::string ColmLine(const char* b, const char* d, const char* hb, const char* h
     return std::string("VQCOLM =すぎ 無等級,") + b + "," + d + ",べいまつ 無等級,," + hb + "," + hd +
            ",0.000,1.820,0.900,0.000,2.730,0.900";
 }
-const std::string kJoist = "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,120";
-const std::string kJoistCase = "NEDA2 =床根太,1.820,303,2140,45,120,1,すぎ 無等級,0,0";
-std::string Joist(const std::string& species) {
+const std::string kStandardJoist = "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,120";
+const std::string kJoistCaseLine = "NEDA2 =床根太,1.820,303,2140,45,120,1,すぎ 無等級,0,0";
+std::string StandardJoist(const std::string& species) {
     return "NEDA =1.820,2140.000,0.303," + species + ",45,120";
 }
 std::string Rigid(const char* qa, const char* row, const char* brace) {
@@ -157,10 +157,10 @@ const BoundRow kBoundRows[] = {
      "階の柱樹種番号 [VQCOLM3 1番目] が範囲外です (-1 : 1～16 の整数)"},
     // The joists' standard species, by name: one of the database's where
     // the project holds no case, from which the print makes one.
-    {{{kJoistCase, ""}, {kJoist, Joist("ひのき 無等級")}}, ""},
-    {{{kJoistCase, ""}, {kJoist, Joist("けやき")}},
+    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("ひのき 無等級")}}, ""},
+    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("けやき")}},
      "根太の標準樹種が範囲外です (けやき : 1～16 の整数)"},
-    {{{kJoist, Joist("けやき")}}, ""},
+    {{{kStandardJoist, StandardJoist("けやき")}}, ""},
     // The special zone's own unit wall quantities, in use: above 0, at most 999.
     {{{kCeiling, kCeiling + "\r\nEWALLUNIT321 = 1,999,34,18,29,15,11,50,39,24,33,21,0.1"}}, ""},
     {{{kCeiling, kCeiling + "\r\nEWALLUNIT321 = 1,1000,34,18,29,15,11,50,39,24,33,21,15"}},
