@@ -221,8 +221,10 @@ template <int M>
 DesignRule StandardSpeciesRule(VQdezeDado&, int16_t) {
     VQdatabase* db = MaterialDatabase();
     const int16_t n = db ? db->Wood().WoodCount() : int16_t{0};
-    return RowRule(M == 0 ? "根太の標準樹種" : M == 1 ? "垂木の標準樹種" : "母屋の標準樹種", 1,
-                   n > 0 ? n : 32767);
+    return RowRule(M == 0   ? "根太の標準樹種"
+                   : M == 1 ? "垂木の標準樹種"
+                            : "母屋の標準樹種",
+                   1, n > 0 ? n : 32767);
 }
 template <int M>
 void StandardSpecies(VQdezeDado& d, FieldSink& out) {
@@ -280,8 +282,8 @@ bool MatSlab(VQdezeDado& d) {
 }
 template <int At>
 DesignRule MatSizeRule(VQdezeDado&, int16_t) {
-    static constexpr const char* kNames[] = {"ﾍﾞﾀ基礎 MH", "ﾍﾞﾀ基礎 D", "ﾍﾞﾀ基礎 TB",
-                                             "ﾍﾞﾀ基礎 TH", "ﾍﾞﾀ基礎 FH"};
+    static constexpr const char* kNames[] = {"ﾍﾞﾀ基礎 MH", "ﾍﾞﾀ基礎 D", "ﾍﾞﾀ基礎 TB", "ﾍﾞﾀ基礎 TH",
+                                             "ﾍﾞﾀ基礎 FH"};
     return At == 2 ? Own(kNames[At], 100.0, 5000.0) : Own(kNames[At], 0.0, 5000.0, true);
 }
 template <int At>
@@ -973,12 +975,12 @@ void FieldEntries(std::vector<E>& t) {
         Choice("ProjectTei", 1, 1, "表紙", 0, 9),
         Range("STRUCT", 5, 5, "地盤面の高さ (m)", -10, 10),
         // The members' own sizes, levels and limits of their dialogs.
-        TextRead(Rule("NEDA", 4, 4, "根太の標準樹種", StandardSpeciesRule<0>, StandardSpecies<0>,
-                      "")),
-        TextRead(Rule("TARUKI", 4, 4, "垂木の標準樹種", StandardSpeciesRule<1>,
-                      StandardSpecies<1>, "")),
-        TextRead(Rule("MOYA", 4, 4, "母屋の標準樹種", StandardSpeciesRule<2>, StandardSpecies<2>,
-                      "")),
+        TextRead(
+            Rule("NEDA", 4, 4, "根太の標準樹種", StandardSpeciesRule<0>, StandardSpecies<0>, "")),
+        TextRead(
+            Rule("TARUKI", 4, 4, "垂木の標準樹種", StandardSpeciesRule<1>, StandardSpecies<1>, "")),
+        TextRead(
+            Rule("MOYA", 4, 4, "母屋の標準樹種", StandardSpeciesRule<2>, StandardSpecies<2>, "")),
         Range("NEDA", 1, 1, "根太スパン (m)", 0, 30),
         Range("NEDA", 2, 3, "根太の荷重・間隔", 0, 30000),
         Range("NEDA", 5, 6, "根太の断面", 0, 3000),

@@ -51,8 +51,8 @@ const std::string kColmLine =
 
 // The standard column's B, D and tenon b, d in the sample's VQCOLM line.
 std::string ColmLine(const char* b, const char* d, const char* hb, const char* hd) {
-    return std::string("VQCOLM =すぎ 無等級,") + b + "," + d + ",べいまつ 無等級,," + hb + "," + hd +
-           ",0.000,1.820,0.900,0.000,2.730,0.900";
+    return std::string("VQCOLM =すぎ 無等級,") + b + "," + d + ",べいまつ 無等級,," + hb + "," +
+           hd + ",0.000,1.820,0.900,0.000,2.730,0.900";
 }
 const std::string kStandardJoist = "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,120";
 const std::string kJoistCaseLine = "NEDA2 =床根太,1.820,303,2140,45,120,1,すぎ 無等級,0,0";
