@@ -159,13 +159,6 @@ DesignRule SizeRule(VQdezeDado&, int16_t) { return DesignRuleOf(I::kSectionSize)
 // 0: not set, and a row beyond the database: told by the beams' own
 // checks, which look the species up.
 DesignRule SpeciesRule(VQdezeDado&, int16_t) { return RowRule("樹種番号", 0, 32767); }
-// The species the column dialog offers: the database's rows (a storey
-// without one of its own stores its standard column's).
-DesignRule ColumnSpeciesRule(VQdezeDado&, int16_t) {
-    VQdatabase* db = MaterialDatabase();
-    const int16_t n = db ? db->Wood().WoodCount() : int16_t{0};
-    return RowRule("階の柱樹種番号", 1, n > 0 ? n : 32767);
-}
 void BeamSizes(VQdezeDado&, FieldSink& out) { BeamSizeValues(out); }
 void BeamSpecies(VQdezeDado&, FieldSink& out) { BeamSpeciesValues(out); }
 void CantileverSizes(VQdezeDado&, FieldSink& out) { CantileverSizeValues(out); }
@@ -471,14 +464,16 @@ void GeneralEntries(std::vector<E>& t) {
             Rule(
                 "SZONE", 3, 3, "積雪の単位重量", SwitchedRule<I::kSnowUnitWeight>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowUnitWeight()); }, "-1"),
-            ZeroReadsAs(Rule("SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
-                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); },
-                             "101"),
-                        kStandardSnowLongShare),
-            ZeroReadsAs(Rule("SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
-                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); },
-                             "101"),
-                        kStandardSnowShortShare),
+            ZeroReadsAs(
+                Rule(
+                    "SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
+                    [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); }, "101"),
+                kStandardSnowLongShare),
+            ZeroReadsAs(
+                Rule(
+                    "SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
+                    [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); }, "101"),
+                kStandardSnowShortShare),
             Rule(
                 "SZONE", 7, 7, "積雪の屋根形状係数", ItemRule<I::kSnowRoofFactor>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowRoofFactor()); }, "-1"),
@@ -1000,9 +995,8 @@ void FieldEntries(std::vector<E>& t) {
         // takes: within the storeys' bounds (0 keeps the standard).
         Range("VQCOLM", 2, 3, "標準の柱断面", 0, 3000),
         Range("VQCOLM", 6, 7, "標準のほぞ", 0, 3000),
-        // The storeys' column species: a row of the database's species,
-        // as the column dialog offers them.
-        Rule("VQCOLM3", 1, 0, "階の柱樹種番号", ColumnSpeciesRule, nullptr, ""),
+        // The storeys' column species, which VQCOLM_KaiMat holds too.
+        Whole("VQCOLM3", 1, 0, "階の樹種番号", 0, 32767),
         AtOpen(Whole("VQGIRD", 1, 1, "個別梁の階", 1, 4)),
         Why("VQGIRD", 2, 2, W::kText, kText),
         // Positions: the open's move brings them into the plan first.

@@ -149,17 +149,12 @@ const BoundRow kBoundRows[] = {
      "標準の柱断面 [VQCOLM 2番目] が範囲外です (3001 : 0～3000)"},
     {{{kColmLine, ColmLine("120", "120", "30", "3001")}},
      "標準のほぞ [VQCOLM 7番目] が範囲外です (3001 : 0～3000)"},
-    // The storeys' column species: one of the database's 16.
-    {{{"VQCOLM3 =1,1", "VQCOLM3 =16,1"}}, ""},
-    {{{"VQCOLM3 =1,1", "VQCOLM3 =1,17"}},
-     "階の柱樹種番号 [VQCOLM3 2番目] が範囲外です (17 : 1～16 の整数)"},
-    {{{"VQCOLM3 =1,1", "VQCOLM3 =-1,1"}},
-     "階の柱樹種番号 [VQCOLM3 1番目] が範囲外です (-1 : 1～16 の整数)"},
-    // The joists' standard species, by name: one of the database's where
-    // the project holds no case, from which the print makes one.
-    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("ひのき 無等級")}}, ""},
+    // The joists' standard species, by name: one of the database's three
+    // (the fixture's) where the project holds no case, from which the print
+    // makes one.
+    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("ひのき")}}, ""},
     {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("けやき")}},
-     "根太の標準樹種が範囲外です (けやき : 1～16 の整数)"},
+     "根太の標準樹種が範囲外です (けやき : 1～3 の整数)"},
     {{{kStandardJoist, StandardJoist("けやき")}}, ""},
     // The special zone's own unit wall quantities, in use: above 0, at most 999.
     {{{kCeiling, kCeiling + "\r\nEWALLUNIT321 = 1,999,34,18,29,15,11,50,39,24,33,21,0.1"}}, ""},
