@@ -13,17 +13,17 @@ void ReasonEntries(std::vector<E>& t) {
     const E entries[] = {
         Why("EZONESPECIAL", 1, 2, W::kText, kText),
         Why("EZONESPECIAL", 5, 5, W::kSwitch, "the eccentricity switch of the special zone"),
-        Why("EZONESPECIAL", 6, 7, W::kDialog, "the eccentricity factors of frmEZone"),
+        Why("EZONESPECIAL", 6, 7, W::kResult,
+            "the special zone's eccentricity factors: kept and written back, read by no "
+            "calculation or print"),
         Why("EZONESPECIAL", 8, 8, W::kText, kText),
-        Why("EZONESPECIAL", 9, 9, W::kDialog,
-            "a further factor of the special zone (frmEZone), printed with its name"),
         Why("EZONESPECIAL", 10, 10, W::kSwitch, "軟弱地盤: 1 on, any other off"),
         Why("EZONESPECIAL", 11, 0, W::kText, kText),
-        Why("KISODIMBETA", 1, 0, W::kDialog,
-            "the mat slab's sizes, which the slab's own check holds"),
         Why("KISOCALC", 1, 1, W::kSwitch, "偏芯基礎: 1 on, any other off"),
         Why("KISOCALC", 3, 6, W::kSwitch, "the foundation's check switches: 1 on, any other off"),
-        Why("KISOCALC", 9, 9, W::kDialog, "the first storey's floor load of the foundation dialog"),
+        Why("KISOCALC", 9, 9, W::kResult,
+            "the general items' first-floor load, read by no calculation or print: the foundation "
+            "check takes its own (KISO3), into which the foundation dialog takes the larger"),
         Why("KISOCALC", 10, 10, W::kSwitch, "the first storey's floor load switch"),
         Why("BARINDEX", 1, 0, W::kSpecList,
             "the bar rows of the foundation dialog: the ground beam's and the base's own checks "
@@ -74,8 +74,9 @@ void ReasonEntries(std::vector<E>& t) {
         Why("ROOMNAME", 1, 0, W::kText, kText),
         Why("WOODBUI", 1, 0, W::kPrintOnly, "a row of the material summary of the report"),
         Why("DODAI", 1, 0, W::kPrintOnly, "the sill of the material summary of the report"),
-        Why("EWEIGHT", 1, 0, W::kDialog,
-            "the unit weights of the wall-quantity editions, chosen in their dialog from its list"),
+        Why("EWEIGHT", 1, 0, W::kResult,
+            "the unit weights the editor offers a new member, read by no calculation or print: "
+            "the member holds its own weight, which the input checks of its kind hold"),
         Why("ZAIFINISH", 1, 0, W::kSwitch, "the finish lists in use: 0 on, any other off"),
         Why("EASYZH", 1, 0, W::kSwitch, "精算しないﾓｰﾄﾞ: 0 off, any other on"),
         Why("ProjectTei", 1, 0, W::kSwitch, "the cover's title"),
@@ -116,9 +117,9 @@ void ReasonEntries(std::vector<E>& t) {
         Why("PLOAD", 4, 0, W::kText, kText),
         // The calculation sections.
         Why("EJYURYOU", 1, 0, W::kResult, kResult),
-        Why("PLUSWEIGHT", 1, 0, W::kDialog,
-            "the weights added to the storeys in the seismic-weight dialog, which takes any "
-            "number"),
+        Why("PLUSWEIGHT", 1, 1, W::kText, kText),
+        Why("PLUSWEIGHT", 5, 5, W::kText, kText),
+        Why("PLUSWEIGHT", 9, 9, W::kText, kText),
         Why("HensinEpValue", 1, 0, W::kSwitch, "the eccentricity option of the seismic check"),
         Why("SujikaiValue", 1, 0, W::kSwitch, "the brace option of the seismic check"),
         Why("EARTHP", 1, 0, W::kResult, "an older list of weights, which no reader keeps"),
@@ -132,15 +133,10 @@ void ReasonEntries(std::vector<E>& t) {
         Why("REIWIND", 1, 0, W::kResult, kResult),
         Why("REIMITUKESIKI", 1, 0, W::kResult, kResult),
         Why("REI46SNOWJISIN", 1, 0, W::kSwitch, "the Article 46 snow switch"),
-        Why("NEDA", 1, 0, W::kDialog,
-            "the joists' standard member, from which the standard case is made; the cases are "
-            "ruled"),
-        Why("TARUKI", 1, 0, W::kDialog,
-            "the rafters' standard member, from which the standard case is made; the cases are "
-            "ruled"),
-        Why("MOYA", 1, 0, W::kDialog,
-            "the purlins' standard member, from which the standard case is made; the cases are "
-            "ruled"),
+        // Written with the standard member, never read back: the cases hold
+        // their own wind load.
+        Why("TARUKI", 8, 8, W::kResult, "the standard rafter's wind load, which no reader takes"),
+        Why("MOYA", 7, 7, W::kResult, "the standard purlin's wind load, which no reader takes"),
         Why("NEDADELTA", 1, 0, W::kDialog, kLimit),
         Why("TARUKIDELTA", 1, 0, W::kDialog, kLimit),
         Why("MOYADELTA", 1, 0, W::kDialog, kLimit),
@@ -148,21 +144,13 @@ void ReasonEntries(std::vector<E>& t) {
         Why("TARUKISNOW", 1, 0, W::kSwitch, "the rafters' snow switches"),
         Why("MOYASNOW", 1, 0, W::kSwitch, "the purlins' snow switches"),
         Why("VQCOLM", 1, 1, W::kText, kText),
-        Why("VQCOLM", 2, 3, W::kDialog,
-            "the standard column's section: a value not above 0 keeps the standard, and the "
-            "column check refuses a section without area"),
         Why("VQCOLM", 4, 5, W::kText, kText),
-        Why("VQCOLM", 6, 7, W::kDialog,
-            "the standard tenon: a value not above 0 keeps the standard"),
         Why("VQCOLM", 9, 10, W::kResult, kResult),
         Why("VQCOLM", 12, 13, W::kResult, kResult),
         Why("VQCOLM", 15, 0, W::kResult, kResult),
         Why("VQCOLM2", 1, 0, W::kDialog,
             "the storeys' columns and tenons of the column dialog; the column check refuses a "
             "section without area"),
-        Why("VQCOLM3", 1, 0, W::kDialog,
-            "the storeys' column species, looked up by the column check, which refuses one the "
-            "database lacks"),
         Why("VQCOLMNG", 1, 0, W::kResult, kResult),
         Why("VQCOLM_KaiMat", 1, 0, W::kDialog,
             "the storeys' species, looked up by the column check, which refuses one the database "

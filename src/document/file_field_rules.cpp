@@ -206,6 +206,36 @@ void CaseField(VQdezeDado& d, FieldSink& out, const char* item) {
 #define ZEL_CASE_VALUES(M, At, Name) \
     [](VQdezeDado& d, FieldSink& out) { CaseField<M, At>(d, out, Name); }
 
+// The standard member's species, by name: the print makes the standard
+// case from it where the project holds no case (the rafters' and purlins'
+// from the general items' member row where there is one). A name the
+// database lacks would make a case of no species.
+template <int M>
+DesignRule StandardSpeciesRule(VQdezeDado&, int16_t) {
+    VQdatabase* db = MaterialDatabase();
+    const int16_t n = db ? db->Wood().WoodCount() : int16_t{0};
+    return RowRule(M == 0   ? "根太の標準樹種"
+                   : M == 1 ? "垂木の標準樹種"
+                            : "母屋の標準樹種",
+                   1, n > 0 ? n : 32767);
+}
+template <int M>
+void StandardSpecies(VQdezeDado& d, FieldSink& out) {
+    if (!MemberDesignEdition()) return;
+    const SecondaryMemberData* m = M == 0   ? static_cast<const SecondaryMemberData*>(d.Neda())
+                                   : M == 1 ? static_cast<const SecondaryMemberData*>(d.Taruki())
+                                            : static_cast<const SecondaryMemberData*>(d.VQMoya());
+    if (!m || m->AddCount() != 0 || m->Material().empty()) return;
+    if (M != 0) {
+        std::string name;
+        int16_t index = 0, pit = 0;
+        float b = 0, depth = 0;
+        if (G(d).GetMaterial(4 + M, name, index, b, depth, pit) > 0) return;
+    }
+    VQdatabase* db = MaterialDatabase();
+    out.Add(double(db ? db->Wood().NameIndex(m->Material()) : int16_t{0}), "", 0, m->Material());
+}
+
 template <DesignItem Item>
 DesignRule CaseRule(VQdezeDado&, int16_t) {
     return DesignRuleOf(Item);
@@ -236,6 +266,22 @@ void FoundationFactor(VQdezeDado& d, FieldSink& out) {
 template <FoundationSize Size>
 DesignRule FootingRule(VQdezeDado&, int16_t) {
     return FoundationSizeRule(Size);
+}
+// The mat slab's sizes MH, D, TB, TH, FH, which the foundation takes from
+// the general items: its dialog takes no 0 and no upstand TB under 100;
+// as the strip's, none beyond 5 m.
+bool MatSlab(VQdezeDado& d) {
+    return FoundationChecked(d) && (G(d).KisoNameIndex() == 2 || G(d).KisoNameIndex() == 3);
+}
+template <int At>
+DesignRule MatSizeRule(VQdezeDado&, int16_t) {
+    static constexpr const char* kNames[] = {"ﾍﾞﾀ基礎 MH", "ﾍﾞﾀ基礎 D", "ﾍﾞﾀ基礎 TB", "ﾍﾞﾀ基礎 TH",
+                                             "ﾍﾞﾀ基礎 FH"};
+    return At == 2 ? Own(kNames[At], 100.0, 5000.0) : Own(kNames[At], 0.0, 5000.0, true);
+}
+template <int At>
+void MatSize(VQdezeDado& d, FieldSink& out) {
+    if (MatSlab(d)) Stored(out, G(d).GetBetaSize()[At]);
 }
 
 // A value of the foundation's own records.
@@ -291,6 +337,17 @@ void EarthBetas(VQdezeDado& d, FieldSink& out) {
 
 void UseFactor(VQdezeDado& d, FieldSink& out) {
     if (SpecialZone(d)) Stored(out, G(d).EBuildFactor());
+}
+// No bound below: the calculation takes a factor up to 1 as 1, and the
+// page says so beside the value.
+DesignRule OtherFactorRule(VQdezeDado&, int16_t) {
+    DesignRule r;
+    r.name = "その他割増係数";
+    r.upper = kOtherFactorMost;
+    return r;
+}
+void OtherFactor(VQdezeDado& d, FieldSink& out) {
+    if (SpecialZone(d)) Stored(out, G(d).EZoneOtherFactor());
 }
 
 DesignRule UnitWallRule(VQdezeDado&, int16_t) {
@@ -407,14 +464,16 @@ void GeneralEntries(std::vector<E>& t) {
             Rule(
                 "SZONE", 3, 3, "積雪の単位重量", SwitchedRule<I::kSnowUnitWeight>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowUnitWeight()); }, "-1"),
-            ZeroReadsAs(Rule("SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
-                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); },
-                             "101"),
-                        kStandardSnowLongShare),
-            ZeroReadsAs(Rule("SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
-                             [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); },
-                             "101"),
-                        kStandardSnowShortShare),
+            ZeroReadsAs(
+                Rule(
+                    "SZONE", 5, 5, "積雪の長期荷重割合", SwitchedRule<I::kSnowLongShare>,
+                    [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowLpercent()); }, "101"),
+                kStandardSnowLongShare),
+            ZeroReadsAs(
+                Rule(
+                    "SZONE", 6, 6, "積雪の短期荷重割合", SwitchedRule<I::kSnowShortShare>,
+                    [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowSpercent()); }, "101"),
+                kStandardSnowShortShare),
             Rule(
                 "SZONE", 7, 7, "積雪の屋根形状係数", ItemRule<I::kSnowRoofFactor>,
                 [](VQdezeDado& d, FieldSink& o) { Stored(o, G(d).SnowRoofFactor()); }, "-1"),
@@ -676,6 +735,12 @@ void FoundationEntries(std::vector<E>& t) {
                 if (StripFooting(d)) Stored(o, G(d).BaseH());
             },
             "-1"),
+        // The mat slab's, where the foundation is one.
+        Rule("KISODIMBETA", 1, 1, "ﾍﾞﾀ基礎 MH", MatSizeRule<0>, MatSize<0>, ""),
+        Rule("KISODIMBETA", 2, 2, "ﾍﾞﾀ基礎 D", MatSizeRule<1>, MatSize<1>, ""),
+        Rule("KISODIMBETA", 3, 3, "ﾍﾞﾀ基礎 TB", MatSizeRule<2>, MatSize<2>, ""),
+        Rule("KISODIMBETA", 4, 4, "ﾍﾞﾀ基礎 TH", MatSizeRule<3>, MatSize<3>, ""),
+        Rule("KISODIMBETA", 5, 5, "ﾍﾞﾀ基礎 FH", MatSizeRule<4>, MatSize<4>, ""),
     };
     t.insert(t.end(), std::begin(entries), std::end(entries));
 }
@@ -894,6 +959,8 @@ void FieldEntries(std::vector<E>& t) {
         // (In force in the special zone only, which the sample is not: its
         // rows in the bounds test.)
         Rule("EZONESPECIAL", 3, 3, "建物用途係数 I", ItemRule<I::kUseFactor>, UseFactor, ""),
+        // Its further factor, bounded as I is, in its dialog too.
+        Rule("EZONESPECIAL", 9, 9, "その他割増係数", OtherFactorRule, OtherFactor, ""),
         Choice("EZONESPECIAL", 5, 5, "偏心の考慮", 0, 9),
         Choice("EZONESPECIAL", 10, 10, "軟弱地盤", 0, 9),
         Choice("ZAIFINISH", 1, 1, "仕上げ", 0, 9),
@@ -903,6 +970,12 @@ void FieldEntries(std::vector<E>& t) {
         Choice("ProjectTei", 1, 1, "表紙", 0, 9),
         Range("STRUCT", 5, 5, "地盤面の高さ (m)", -10, 10),
         // The members' own sizes, levels and limits of their dialogs.
+        TextRead(
+            Rule("NEDA", 4, 4, "根太の標準樹種", StandardSpeciesRule<0>, StandardSpecies<0>, "")),
+        TextRead(
+            Rule("TARUKI", 4, 4, "垂木の標準樹種", StandardSpeciesRule<1>, StandardSpecies<1>, "")),
+        TextRead(
+            Rule("MOYA", 4, 4, "母屋の標準樹種", StandardSpeciesRule<2>, StandardSpecies<2>, "")),
         Range("NEDA", 1, 1, "根太スパン (m)", 0, 30),
         Range("NEDA", 2, 3, "根太の荷重・間隔", 0, 30000),
         Range("NEDA", 5, 6, "根太の断面", 0, 3000),
@@ -918,6 +991,12 @@ void FieldEntries(std::vector<E>& t) {
         TextRead(Whole("MOYADELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
         TextRead(Whole("VQGIRDDELTA", 1, 0, "たわみの制限 (L / n)", 0, 10000)),
         Range("VQCOLM2", 1, 0, "柱・ほぞの寸法", 0, 3000),
+        // The standard column and tenon, which a storey without its own
+        // takes: within the storeys' bounds (0 keeps the standard).
+        Range("VQCOLM", 2, 3, "標準の柱断面", 0, 3000),
+        Range("VQCOLM", 6, 7, "標準のほぞ", 0, 3000),
+        // The storeys' column species, which VQCOLM_KaiMat holds too.
+        Whole("VQCOLM3", 1, 0, "階の樹種番号", 0, 32767),
         AtOpen(Whole("VQGIRD", 1, 1, "個別梁の階", 1, 4)),
         Why("VQGIRD", 2, 2, W::kText, kText),
         // Positions: the open's move brings them into the plan first.

@@ -107,5 +107,8 @@ double DesignValueOf(float stored);
 // limit, but where the seismic forces it makes stop being numbers a house
 // can be checked and printed with (see DesignRuleOf).
 inline constexpr double kUseFactorMost = 10.0;
+// The special zone's further factor is multiplied into the seismic forces
+// as I is: the same most.
+inline constexpr double kOtherFactorMost = kUseFactorMost;
 
 }  // namespace zel

@@ -43,6 +43,22 @@ const std::string kBrace4 =
     " = 筋かい15x90,1.0,1,1,0,厚さ1.5cm以上で幅9cm以上の木材の筋かい（片筋かい）";
 const std::string kCeiling = "F-CEILNG-H = 2.4,2.4";
 
+const std::string kStripKiso = "KISO =1,9,1.5";
+const std::string kMatKiso = "KISO =2,9,1.5";
+const std::string kMatSizesLine = "KISODIMBETA =0,0,0,0,0";
+const std::string kColmLine =
+    "VQCOLM =すぎ 無等級,120,120,べいまつ 無等級,,30,90,0.000,1.820,0.900,0.000,2.730,0.900";
+
+// The standard column's B, D and tenon b, d in the sample's VQCOLM line.
+std::string ColmLine(const char* b, const char* d, const char* hb, const char* hd) {
+    return std::string("VQCOLM =すぎ 無等級,") + b + "," + d + ",べいまつ 無等級,," + hb + "," +
+           hd + ",0.000,1.820,0.900,0.000,2.730,0.900";
+}
+const std::string kStandardJoist = "NEDA =1.820,2140.000,0.303,すぎ 無等級,45,120";
+const std::string kJoistCaseLine = "NEDA2 =床根太,1.820,303,2140,45,120,1,すぎ 無等級,0,0";
+std::string StandardJoist(const std::string& species) {
+    return "NEDA =1.820,2140.000,0.303," + species + ",45,120";
+}
 std::string Rigid(const char* qa, const char* row, const char* brace) {
     return std::string("YUKAGOUSEI-F =2,1,1.82,1.82,9.1,7.28,") + qa + "," + row + "," + brace +
            ",0,0,0";
@@ -108,6 +124,38 @@ const BoundRow kBoundRows[] = {
      "基礎の個別検討 引き抜き [引き抜き] [KISO2 8番目] : 地中梁背が120未満です。"},
     {{{"KISOTM =1", "KISO2 =3,1,1.82,1.82,9.1,1.82,150,0,引き抜き,\r\nKISOTM =1"}},
      "基礎の個別検討 引き抜き [引き抜き] [KISO2 8番目] : 地中梁背が設定されていないかゼロです。"},
+    // The special zone's further factor, multiplied in as I is: at most 10
+    // where the special zone is in force; below 1 the calculation takes 1.
+    {{{kSpecial, "EZONESPECIAL =,第3種地盤,1,1,0,0.15,1,,1e30,0"}}, ""},
+    {{{kZone, kSpecialZone}, {kSpecial, "EZONESPECIAL =,第3種地盤,1,1,0,0.15,1,,10,0"}}, ""},
+    {{{kZone, kSpecialZone}, {kSpecial, "EZONESPECIAL =,第3種地盤,1,1,0,0.15,1,,-1,0"}}, ""},
+    {{{kZone, kSpecialZone}, {kSpecial, "EZONESPECIAL =,第3種地盤,1,1,0,0.15,1,,10.5,0"}},
+     "その他割増係数が範囲外です (10.5 : 10 以下)"},
+    // The mat slab's sizes where the foundation is one (the sample's strip
+    // holds them 0): MH, D, TH, FH above 0, the upstand TB from 100, none
+    // beyond 5000 mm.
+    {{{kStripKiso, kMatKiso}, {kMatSizesLine, "KISODIMBETA =1,1,100,1,1"}}, ""},
+    {{{kStripKiso, kMatKiso}, {kMatSizesLine, "KISODIMBETA =5000,5000,5000,5000,5000"}}, ""},
+    {{{kStripKiso, kMatKiso}, {kMatSizesLine, "KISODIMBETA =0,150,150,350,200"}},
+     "ﾍﾞﾀ基礎 MH が範囲外です (0 : 0 を超え 5000 以下)"},
+    {{{kStripKiso, kMatKiso}, {kMatSizesLine, "KISODIMBETA =400,150,99,350,200"}},
+     "ﾍﾞﾀ基礎 TB が範囲外です (99 : 100～5000)"},
+    {{{kStripKiso, kMatKiso}, {kMatSizesLine, "KISODIMBETA =400,150,150,350,5001"}},
+     "ﾍﾞﾀ基礎 FH が範囲外です (5001 : 0 を超え 5000 以下)"},
+    // The standard column and tenon a storey without its own takes: 0 to
+    // 3000 mm, as the storeys' own.
+    {{{kColmLine, ColmLine("3000", "3000", "3000", "3000")}}, ""},
+    {{{kColmLine, ColmLine("3001", "120", "30", "90")}},
+     "標準の柱断面 [VQCOLM 2番目] が範囲外です (3001 : 0～3000)"},
+    {{{kColmLine, ColmLine("120", "120", "30", "3001")}},
+     "標準のほぞ [VQCOLM 7番目] が範囲外です (3001 : 0～3000)"},
+    // The joists' standard species, by name: one of the database's three
+    // (the fixture's) where the project holds no case, from which the print
+    // makes one.
+    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("ひのき")}}, ""},
+    {{{kJoistCaseLine, ""}, {kStandardJoist, StandardJoist("けやき")}},
+     "根太の標準樹種が範囲外です (けやき : 1～3 の整数)"},
+    {{{kStandardJoist, StandardJoist("けやき")}}, ""},
     // The special zone's own unit wall quantities, in use: above 0, at most 999.
     {{{kCeiling, kCeiling + "\r\nEWALLUNIT321 = 1,999,34,18,29,15,11,50,39,24,33,21,0.1"}}, ""},
     {{{kCeiling, kCeiling + "\r\nEWALLUNIT321 = 1,1000,34,18,29,15,11,50,39,24,33,21,15"}},

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "common/numrules.h"
 #include "horizontal/forms/frmezone.h"
 #include "materials/vqezone.h"
 #include "platform/qt/qt_platform.h"
@@ -102,6 +103,33 @@ TEST_F(EZoneDialogTest, UseFactorAboveTenIsRefusedWithItsBound) {
     f.cmdOK_Click();
     EXPECT_EQ(f.mOKCancel, 11);
     EXPECT_FLOAT_EQ(gene().EBuildFactor(), 10.0f);
+}
+
+// Its further factor is multiplied into the seismic forces as I is: up to
+// the same 10, the data check's bound; a factor below 1 is still taken.
+TEST_F(EZoneDialogTest, FurtherFactorAboveTenIsRefusedWithItsBound) {
+    frmEZone f;
+    f.chkEZone->setChecked(true);
+    Set(f.txtEzoneValue, "1.2");
+    Set(f.txtSpecial, "10.5");
+    f.tabs->setCurrentIndex(0);
+    f.cmdOK_Click();
+    EXPECT_EQ(Asked(0), "入力値は 10.5 です。\r\n10 より小さい値としてください。");
+    EXPECT_EQ(f.mOKCancel, 0);
+    EXPECT_EQ(f.tabs->currentIndex(), 1);
+    EXPECT_FLOAT_EQ(gene().EZoneOtherFactor(), 0.0f);
+    // Z = 3 keeps the product above 1: no question.
+    for (const char* taken : {"10", "0.5"}) {
+        SCOPED_TRACE(taken);
+        frmEZone g;
+        g.chkEZone->setChecked(true);
+        Set(g.txtEzoneValue, "3");
+        Set(g.txtSpecial, taken);
+        g.cmdOK_Click();
+        EXPECT_EQ(g.mOKCancel, 11);
+        EXPECT_FLOAT_EQ(gene().EZoneOtherFactor(), static_cast<float>(Val(taken)));
+    }
+    EXPECT_EQ(platform.messages->asked().size(), 1u);
 }
 
 TEST_F(EZoneDialogTest, AZeroHeavyUnitKeepsTheDialogOpen) {

@@ -101,6 +101,12 @@ frmEZone::frmEZone(QWidget* parent) : QDialog(parent) {
         const double v = Num(b);
         return v > 0 && InputNumCheck(ShortestTextD(v), 0.0, kUseFactorMost, 0.0) == 0;
     });
+    // Its further factor, multiplied in as I is: any number up to the same most.
+    LeaveCheckInstall(txtSpecial, [b = txtSpecial] {
+        const double v = Num(b);
+        return !(v > kOtherFactorMost) ||
+               InputNumCheck(ShortestTextD(v), 0.0, kOtherFactorMost) == 0;
+    });
     zoneBox->addWidget(fraZone);
     tabs->addTab(zone, kZoneTab);
 
@@ -211,6 +217,12 @@ bool frmEZone::StoreValues(bool fromOk) {
             InputNumCheck(ShortestTextD(Num(txtBuildFactor)), 0.0, kUseFactorMost, 0.0) != 0) {
             tabs->setCurrentIndex(1);
             txtBuildFactor->setFocus();
+            return false;
+        }
+        if (Num(txtSpecial) > kOtherFactorMost &&
+            InputNumCheck(ShortestTextD(Num(txtSpecial)), 0.0, kOtherFactorMost) != 0) {
+            tabs->setCurrentIndex(1);
+            txtSpecial->setFocus();
             return false;
         }
         const double product = Num(txtBuildFactor) * Num(txtEzoneValue) * Num(txtSpecial);
