@@ -682,10 +682,17 @@ TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
     std::string written;
     for (const std::string& l : house) written += l + "\r\n";
     std::multiset<std::string> inFile, inSave;
-    const Places file = placesOf(written, inFile), save = placesOf(o.saved, inSave);
+    const Places inFilePlaces = placesOf(written, inFile);
+    const Places inSavePlaces = placesOf(o.saved, inSave);
+    const auto place = [](const Places& p, const std::string& member) {
+        const auto it = p.find(member);
+        return it == p.end() ? std::string("(no such member)") : it->second;
+    };
+    const auto file = [&](const std::string& m) { return place(inFilePlaces, m); };
+    const auto save = [&](const std::string& m) { return place(inSavePlaces, m); };
     // Every member line of the file is in the save with its values, but the
     // ridge of no length.
-    ASSERT_EQ(file.at("MUNE-F 3,3"), "9.1,4.55,9.1,4.55");
+    ASSERT_EQ(file("MUNE-F 3,3"), "9.1,4.55,9.1,4.55");
     const auto point = std::find_if(inFile.begin(), inFile.end(), [](const std::string& m) {
         return m.rfind("MUNE-F 3: 9.1,4.55,9.1,4.55,", 0) == 0;
     });
@@ -697,15 +704,15 @@ TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
     const auto vqgird = RowsOf(o.saved, "VQGIRD");
     ASSERT_EQ(vqgird.size(), 1u);
     ASSERT_EQ(vqgird[0].size(), 10u);
-    EXPECT_EQ(values(vqgird[0], 2, 6), file.at("GERD-F 2,4"));
-    EXPECT_EQ(save.at("GERD-F 2," + TrimText(vqgird[0][9])), file.at("GERD-F 2,4"));
+    EXPECT_EQ(values(vqgird[0], 2, 6), file("GERD-F 2,4"));
+    EXPECT_EQ(save("GERD-F 2," + TrimText(vqgird[0][9])), file("GERD-F 2,4"));
     EXPECT_EQ(TrimText(vqgird[0][1]), "2G" + TrimText(vqgird[0][9]));
     const auto wind = RowsOf(o.saved, "WINDBEAM");
     ASSERT_EQ(wind.size(), 1u);
-    EXPECT_EQ(save.at("GERD-F 2," + TrimText(wind[0][1])), file.at("GERD-F 2,5"));
+    EXPECT_EQ(save("GERD-F 2," + TrimText(wind[0][1])), file("GERD-F 2,5"));
     const auto column = RowsOf(o.saved, "VQCOLMNG");
     ASSERT_EQ(column.size(), 1u);
-    EXPECT_EQ(save.at("COLM-F 1," + TrimText(column[0][1])), file.at("COLM-F 1,6"));
+    EXPECT_EQ(save("COLM-F 1," + TrimText(column[0][1])), file("COLM-F 1,6"));
     EXPECT_EQ(TrimText(column[0][23]) + "," + TrimText(column[0][24]), "3.64,1.82");
     // Face 1 lists ridges 1,2,6,7 of the file, face 2 ridges 3,4,5,6, whose
     // first (the ridge of no length) goes: its ring starts at the second.
@@ -725,7 +732,7 @@ TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
         for (size_t j = 0; j < 4; ++j) {
             text += (j ? "," : "") + listed[j];
             if (listed[j] == "0") continue;
-            EXPECT_EQ(save.at("MUNE-F 3," + listed[j]), file.at("MUNE-F 3," + f.fileRidges[j]))
+            EXPECT_EQ(save("MUNE-F 3," + listed[j]), file("MUNE-F 3," + f.fileRidges[j]))
                 << "slot " << j + 1;
         }
         EXPECT_EQ(text, f.saved);
