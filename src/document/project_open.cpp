@@ -718,6 +718,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             if (gird_) gone = gird_->NumbersFollow(renumber);
             if (colm_)
                 for (std::string& g : colm_->NGNumbersFollow(renumber)) gone.push_back(std::move(g));
+            gone.insert(gone.end(), members.gone.begin(), members.gone.end());
             readCloseText_ = MemberCloseText(
                 members.closed, "梁・柱の個別検討データ、耐風梁データと屋根面の棟番号");
             // A record of a member the open could not read would name another.

@@ -1,6 +1,7 @@
 #include "model/project_members.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -489,7 +490,7 @@ public:
     }
 
     // After MarkGaps: the gaps of every plain level, which the sort after
-    // the read closes. The roof faces' ridge numbers follow the ridges.
+    // the read closes (the roof faces' ridges follow once it has sorted).
     void GapsClosed() {
         for (int k = 1; k < static_cast<int>(s_.plain.size()); ++k) {
             const MemberArray& a = s_.plain[static_cast<size_t>(k)];
@@ -501,31 +502,13 @@ public:
                 // As the sort tells them: empty and deleted slots close up.
                 const auto gap = [](float x1) { return IsEmptySlot(x1) || IsDeletedSlot(x1); };
                 while (last > 0 && gap(r[last - 1].x1)) --last;
-                MemberNumbersClosed c{static_cast<MemberKind>(k), static_cast<int16_t>(lv), {},
-                                      last};
+                MemberNumbersClosed c;
+                c.kind = static_cast<MemberKind>(k);
+                c.level = static_cast<int16_t>(lv);
+                c.last = last;
                 for (int32_t i = 0; i + 1 < last; ++i)
                     if (gap(r[i].x1)) c.gaps.push_back(i + 1);
                 if (!c.gaps.empty()) report.closed.push_back(std::move(c));
-            }
-        }
-        if (report.closed.empty()) return;
-        PolyArray& faces = s_.polys[kind::kYanemem];
-        if (!faces.Created()) return;
-        for (int lv = faces.LevelLo(); lv <= faces.LevelHi(); ++lv) {
-            PolyRec* f = faces.LevelData(lv);
-            for (int32_t i = 0; i < faces.Capacity(); ++i) {
-                if (!IsUsedSlot(f[i].x[0])) continue;
-                const float count = f[i].p1;
-                const int n = count >= 21.0f ? 21 : count >= 0.0f ? static_cast<int>(count) : 0;
-                for (int e = 1; e <= n; ++e) {
-                    const size_t at = static_cast<size_t>((e - 1) % 7);
-                    float& ridge = e <= 7 ? f[i].x[at] : e <= 14 ? f[i].y[at] : f[i].z[at];
-                    if (!(ridge >= 1.0f && ridge <= 1.0e9f)) continue;
-                    const int32_t now = MemberNumberAfterClose(
-                        report.closed, kind::kMune, static_cast<int16_t>(lv),
-                        static_cast<int32_t>(ridge));
-                    if (now != 0) ridge = static_cast<float>(now);
-                }
             }
         }
     }
@@ -1629,6 +1612,131 @@ void PlanAsReread(bool axes) {
     GosaSnapAllOn();
 }
 
+namespace {
+
+// The sort after the read orders each level by place, so that a file whose
+// lines number the members otherwise (written by hand) has them
+// renumbered, as the gaps close up; the ridges drop one of no length. Each
+// used slot carries its number through the sort in p5 (which no sort
+// reads), put back afterwards; the levels whose numbers changed are in
+// `closed` with each number's new one.
+void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
+    struct Level {
+        MemberKind kind;
+        int level;
+        std::vector<float> p5;  // by slot, as read
+        std::vector<bool> used;
+    };
+    std::vector<Level> levels;
+    for (int k = 1; k < static_cast<int>(gMembers.plain.size()); ++k) {
+        MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+        if (!IsPlainKind(k) || !a.Created()) continue;
+        for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
+            const size_t n =
+                MemberSlotsUsed(std::as_const(a).LevelData(lv), static_cast<size_t>(a.Capacity()));
+            if (n == 0) continue;
+            MemberRec* r = a.LevelData(lv);
+            Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<bool>(n)};
+            for (size_t i = 0; i < n; ++i) {
+                l.p5[i] = r[i].p5;
+                l.used[i] = IsUsedSlot(r[i].x1);
+                r[i].p5 = std::bit_cast<float>(static_cast<uint32_t>(i + 1));
+            }
+            levels.push_back(std::move(l));
+        }
+    }
+    MemberCoordNormalize(1);  // its result is not the read's
+    for (Level& l : levels) {
+        MemberArray& a = gMembers.plain[static_cast<size_t>(l.kind)];
+        const int sorted = a.SortedAs();
+        MemberRec* r = a.LevelData(l.level);
+        const size_t n = l.p5.size();
+        std::vector<int32_t> now(n, 0);
+        for (size_t j = 0; j < n; ++j) {
+            const auto tag = std::bit_cast<uint32_t>(r[j].p5);
+            if (tag == 0 || tag > n) continue;  // a slot the sort emptied
+            if (IsUsedSlot(r[j].x1)) now[tag - 1] = static_cast<int32_t>(j + 1);
+            r[j].p5 = l.p5[tag - 1];
+        }
+        a.SortedAsSet(sorted);
+        bool changed = false;
+        for (size_t i = 0; i < n && !changed; ++i)
+            changed = now[i] != (l.used[i] ? static_cast<int32_t>(i + 1) : 0);
+        if (!changed) continue;
+        auto c = std::find_if(closed.begin(), closed.end(), [&](const MemberNumbersClosed& x) {
+            return x.kind == l.kind && x.level == l.level;
+        });
+        if (c == closed.end()) {
+            c = closed.insert(closed.end(), MemberNumbersClosed{});
+            c->kind = l.kind;
+            c->level = static_cast<int16_t>(l.level);
+            for (size_t i = 0; i < n; ++i)
+                if (l.used[i]) c->last = static_cast<int32_t>(i + 1);
+        }
+        // Beyond the close-up: a member whose number is not its number less
+        // the gaps below it.
+        for (size_t i = 0; i < n && !c->reordered; ++i) {
+            if (!l.used[i]) continue;
+            const auto no = static_cast<int32_t>(i + 1);
+            const auto below = std::lower_bound(c->gaps.begin(), c->gaps.end(), no);
+            c->reordered = now[i] != no - static_cast<int32_t>(below - c->gaps.begin());
+        }
+        c->now = std::move(now);
+    }
+}
+
+// The roof faces' ridge slots follow their ridges' numbers. A slot whose
+// ridge the open could not read names no ridge (0) and is named: the face
+// then fails its check rather than take another ridge. The list is a ring
+// of ridges, so a face whose first ridge went starts at the next one (a
+// first slot of 0 would mean no face); a face with no ridge left is left out.
+void RidgesFollow(const std::vector<MemberNumbersClosed>& closed, std::vector<std::string>& gone) {
+    if (closed.empty()) return;
+    PolyArray& faces = gMembers.polys[kind::kYanemem];
+    if (!faces.Created()) return;
+    for (int lv = faces.LevelLo(); lv <= faces.LevelHi(); ++lv) {
+        PolyRec* f = faces.LevelData(lv);
+        for (int32_t i = 0; i < faces.Capacity(); ++i) {
+            if (!IsUsedSlot(f[i].x[0])) continue;
+            const float count = f[i].p1;
+            const int n = count >= 21.0f ? 21 : count >= 0.0f ? static_cast<int>(count) : 0;
+            const auto slot = [&](int e) -> float& {
+                const size_t at = static_cast<size_t>(e % 7);
+                return e < 7 ? f[i].x[at] : e < 14 ? f[i].y[at] : f[i].z[at];
+            };
+            const std::string face =
+                "屋根面ﾃﾞｰﾀ " + std::to_string(lv) + " 階 No." + std::to_string(i + 1);
+            std::vector<std::string> lost;
+            for (int e = 0; e < n; ++e) {
+                float& ridge = slot(e);
+                if (!(ridge >= 1.0f && ridge <= 1.0e9f)) continue;
+                const auto no = static_cast<int32_t>(ridge);
+                const int32_t now =
+                    MemberNumberAfterClose(closed, kind::kMune, static_cast<int16_t>(lv), no);
+                if (now == no) continue;
+                if (now == 0) lost.push_back(face + " の棟 No." + ShortestText(ridge));
+                ridge = static_cast<float>(now);
+            }
+            if (lost.empty()) continue;
+            int first = 0;
+            while (first < n && slot(first) == 0.0f) ++first;
+            if (first == n) {
+                f[i].x[0] = kDeletedX;
+                gone.push_back(face);
+                continue;
+            }
+            if (first > 0) {
+                std::vector<float> ring(static_cast<size_t>(n));
+                for (int e = 0; e < n; ++e) ring[static_cast<size_t>(e)] = slot((e + first) % n);
+                for (int e = 0; e < n; ++e) slot(e) = ring[static_cast<size_t>(e)];
+            }
+            for (std::string& g : lost) gone.push_back(std::move(g));
+        }
+    }
+}
+
+}  // namespace
+
 int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
                            MemberPartWalls* walls) {
     PartReader r(walls);
@@ -1638,17 +1746,21 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     } catch (const std::exception& e) {
         r.report.error = std::string("部材ﾃﾞｰﾀ読込 : ") + e.what();
     }
-    if (ok) r.Commit();
+    if (ok) {
+        r.Commit();
+        SortedNumbers(r.report.closed);
+        RidgesFollow(r.report.closed, r.report.gone);
+    }
     if (report) *report = r.report;
-    if (!ok) return -1;
-    MemberCoordNormalize(1);  // its result is not the read's
-    return 1;
+    return ok ? 1 : -1;
 }
 
 int32_t MemberNumberAfterClose(const std::vector<MemberNumbersClosed>& closed, MemberKind kind,
                                int16_t level, int32_t no) {
     for (const MemberNumbersClosed& c : closed) {
         if (c.kind != kind || c.level != level) continue;
+        if (no >= 1 && static_cast<size_t>(no) <= c.now.size())
+            return c.now[static_cast<size_t>(no - 1)];
         const auto below = std::lower_bound(c.gaps.begin(), c.gaps.end(), no);
         if (below != c.gaps.end() && *below == no) return 0;
         return no - static_cast<int32_t>(below - c.gaps.begin());
@@ -1659,20 +1771,61 @@ int32_t MemberNumberAfterClose(const std::vector<MemberNumbersClosed>& closed, M
 std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
                             const std::string& along) {
     if (closed.empty()) return "";
-    std::string t = "部材番号に欠番があったため、その後の部材の番号を詰めました";
+    const bool gaps = std::any_of(closed.begin(), closed.end(),
+                                  [](const MemberNumbersClosed& c) { return !c.gaps.empty(); });
+    std::string t = gaps ? "部材番号に欠番があったため、その後の部材の番号を詰めました"
+                         : "部材の番号を付け直しました";
     t += along.empty() ? "。\r\n" : "（" + along + "の部材番号も合わせました）。\r\n";
+    const auto listed = [](const std::vector<std::string>& items) {
+        std::string s;
+        for (size_t i = 0; i < items.size() && i < 10; ++i) s += (i ? "、" : "") + items[i];
+        if (items.size() > 10) s += " ほか " + std::to_string(items.size() - 10) + " 個";
+        return s;
+    };
     for (const MemberNumbersClosed& c : closed) {
-        std::string gaps;
-        for (size_t i = 0; i < c.gaps.size() && i < 10; ++i)
-            gaps += (i ? "、" : "") + std::to_string(c.gaps[i]);
-        if (c.gaps.size() > 10) gaps += " ほか " + std::to_string(c.gaps.size() - 10) + " 個";
-        const int32_t first = c.gaps.front() + 1;
+        std::vector<std::string> missing;
+        for (const int32_t g : c.gaps) missing.push_back(std::to_string(g));
         const auto now = [&](int32_t no) {
             return std::to_string(MemberNumberAfterClose(closed, c.kind, c.level, no));
         };
-        t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) +
-             " 階：部材番号 " + gaps + " がないため、" + std::to_string(first) + "～" +
-             std::to_string(c.last) + " を " + now(first) + "～" + now(c.last) + " としました。\r\n";
+        t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) + " 階：";
+        if (!c.reordered) {
+            const int32_t first = c.gaps.front() + 1;
+            t += "部材番号 " + listed(missing) + " がないため、" + std::to_string(first) + "～" +
+                 std::to_string(c.last) + " を " + now(first) + "～" + now(c.last) +
+                 " としました。\r\n";
+            continue;
+        }
+        // Each member whose number changed, the ones the sort dropped, and
+        // whether the gaps and drops tell every change.
+        std::vector<std::string> moved, dropped;
+        std::vector<int32_t> out = c.gaps;
+        bool order = false;
+        for (size_t i = 0; i < c.now.size(); ++i) {
+            const auto no = static_cast<int32_t>(i + 1);
+            if (std::binary_search(c.gaps.begin(), c.gaps.end(), no) || c.now[i] == no) continue;
+            if (c.now[i] == 0) {
+                // A gap past the last record is no member either.
+                if (no <= c.last) {
+                    dropped.push_back(std::to_string(no));
+                    out.insert(std::upper_bound(out.begin(), out.end(), no), no);
+                }
+                continue;
+            }
+            moved.push_back(std::to_string(no) + " を " + std::to_string(c.now[i]));
+        }
+        for (size_t i = 0; i < c.now.size() && !order; ++i) {
+            const auto no = static_cast<int32_t>(i + 1);
+            if (c.now[i] == 0) continue;
+            const auto below = std::lower_bound(out.begin(), out.end(), no) - out.begin();
+            order = c.now[i] != no - static_cast<int32_t>(below);
+        }
+        if (!missing.empty()) t += "部材番号 " + listed(missing) + " がなく、";
+        if (!dropped.empty()) t += "長さのない部材 " + listed(dropped) + " を除き、";
+        if (order) t += "部材を位置の順に並べたため、";
+        t += moved.empty() ? std::string("部材番号は変わりません")
+                           : "部材番号 " + listed(moved) + " としました";
+        t += "。\r\n";
     }
     return t;
 }

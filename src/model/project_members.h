@@ -52,20 +52,27 @@ bool MemberDataSave(std::string& out, const MemberPartWalls* walls = nullptr);
 bool MemberPartFileWrite(const std::string& path, std::string* error = nullptr,
                          const MemberPartWalls* walls = nullptr);
 
-// The numbers of one level of a member kind that the open closed up: the
+// The numbers of one level of a member kind that the open changed: the
 // read left these slots empty below the level's last record (a line it
 // skipped, a number the file lacks, a deleted mark), and the sort after
-// the read packs the level, so that member n becomes n less the gaps below it.
+// the read packs the level, so that member n becomes n less the gaps below
+// it; or the sort put the members in another order.
 struct MemberNumbersClosed {
     MemberKind kind = 0;
     int16_t level = 0;
     std::vector<int32_t> gaps;  // ascending, from 1
     int32_t last = 0;           // the number of the level's last record as read
+    // The number each member has after the sort, by its number as read
+    // (now[no - 1]; 0: no member). The sort orders the members by place:
+    // lines numbered otherwise (written by hand) are renumbered beyond the
+    // close-up (reordered), and a ridge of no length is dropped.
+    std::vector<int32_t> now;
+    bool reordered = false;
 };
 
-// The number member `no` of (kind, level) has once `closed` is closed up:
-// `no` itself where nothing below it closed; 0 when `no` is one of the gaps
-// (no member holds it).
+// The number member `no` of (kind, level) has once `closed` is closed up
+// and sorted: `no` itself where its level is not listed; 0 when no member
+// holds it.
 int32_t MemberNumberAfterClose(const std::vector<MemberNumbersClosed>& closed, MemberKind kind,
                                int16_t level, int32_t no);
 
@@ -87,6 +94,9 @@ struct MemberReadReport {
     // faces' ridge numbers follow within the read, the project's records
     // that name a member by its number are the caller's.
     std::vector<MemberNumbersClosed> closed;
+    // The roof faces' ridges that named a ridge the open could not read: the
+    // slot names no ridge now (a face whose every ridge went is left out).
+    std::vector<std::string> gone;
 };
 
 // What the user is told of such a move (Japanese); "" when the read moved

@@ -20,8 +20,10 @@
 #include "../project/project_fixture.h"
 #include "common/numrules.h"
 #include "document/project_open.h"
+#include "loads/roof_checks.h"
 #include "materials/vqdatabase.h"
 #include "members/vqcolm.h"
+#include "model/extents.h"
 #include "model/file_keys.h"
 #include "project/vqgene.h"
 #include "sample_house.h"
@@ -508,6 +510,15 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         // Ridges 6 and 7 after a skipped ridge 3 are 5 and 6.
         {"MUNE-F =3,3,", 0, "99999999999", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
          "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。"},
+        // Face 1's own ridges: the slot of the skipped one names no ridge,
+        // and the face is named; a face's ridges are a ring, so one whose
+        // first ridge went starts at its second.
+        {"MUNE-F =3,6,", 0, "abc", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,5,3.64,1.82",
+         "1,2,6,0", "MUNE-F 3 階：部材番号 6 がないため、7～7 を 6～6 としました。", "4",
+         "屋根面ﾃﾞｰﾀ 3 階 No.1 の棟 No.6"},
+        {"MUNE-F =3,1,", 1, "0", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2", "1,5,3.64,1.82",
+         "1,6,5,0", "MUNE-F 3 階：部材番号 1 がないため、2～7 を 1～6 としました。", "4",
+         "屋根面ﾃﾞｰﾀ 3 階 No.1 の棟 No.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line + " field " + std::to_string(c.field + 1) + " = \"" + c.value + "\"");
@@ -573,6 +584,14 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
             if (TrimText(row[0]) == "3" && TrimText(row[1]) == "1")
                 for (size_t j : {11, 14, 17, 20}) face += (face.empty() ? "" : ",") + row[j];
         EXPECT_EQ(face, c.face);
+        // A face missing a ridge has no outline, and the roof check says so.
+        if (c.face.find(",0") != std::string::npos) {
+            PointList outline;
+            EXPECT_EQ(YaneMemPointList(3, 1, outline), 0);
+            EXPECT_NE(YaneMemListCheck(3).find("屋根面棟リストに無効データがある"),
+                      std::string::npos)
+                << YaneMemListCheck(3);
+        }
         const auto wind = RowsOf(o.saved, "WINDBEAM");
         ASSERT_EQ(wind.size(), 1u);
         ASSERT_GE(wind[0].size(), 12u);
@@ -580,6 +599,146 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         ReopensAsSaved(o, "the save");
         EXPECT_EQ(Document()->ReadCloseText(), "");
     }
+}
+
+// Member lines numbered by hand in another order than the open's sort by
+// place, and a ridge of no length, which the sort drops: each record that
+// names a member by its number still names the member at the place the file
+// gave it (the beam record, the wind-resisting beam, the column record, the
+// roof faces' ridge slots), and the open says what it renumbered. The
+// oracle is the file as written here: each record's member looked up by
+// place in the file and in the save.
+TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    const auto fields = [](const std::string& l) { return SplitFields(l.substr(l.find('=') + 1)); };
+    const auto renumber = [&](const std::string& key, const std::string& level,
+                              const std::map<std::string, std::string>& to) {
+        for (std::string& l : house) {
+            if (LineKeyOf(l) != key || TrimText(fields(l)[0]) != level) continue;
+            const auto it = to.find(TrimText(fields(l)[1]));
+            if (it != to.end()) l = WithField(l, 1, it->second);
+        }
+    };
+    const std::map<std::string, std::string> ridges = {{"6", "7"}, {"7", "6"}};
+    renumber("GERD-F", "2", {{"2", "4"}, {"4", "5"}, {"5", "2"}});
+    renumber("COLM-F", "1", {{"5", "6"}, {"6", "5"}});
+    renumber("MUNE-F", "3", ridges);
+    for (std::string& l : house) {
+        if (LineKeyOf(l) == "YANEMEM-F")
+            for (size_t j : {11, 14, 17, 20})
+                if (const auto it = ridges.find(TrimText(fields(l)[j])); it != ridges.end())
+                    l = WithField(l, j, it->second);
+        // Ridge 3 ends where it starts.
+        if (l.rfind("MUNE-F =3,3,", 0) == 0) l = WithField(WithField(l, 4, "9.1"), 5, "4.55");
+    }
+    // The beam at 5.46,1.82-5.46,7.28 is beam 4 of this file, the beam at
+    // 1.82,1.82-9.1,1.82 beam 5, the column at 3.64,1.82 column 6.
+    house[LineOf(house, "VQGIRD")] = "VQGIRD =2,2G4,5.46,1.82,5.46,7.28,4,150,450,4";
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,6,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,5,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+
+    const Opened o = Open(house);
+    ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+    const std::string said = Document()->ReadCloseText();
+    for (const char* line :
+         {"部材の番号を付け直しました（梁・柱の個別検討データ、耐風梁データと屋根面の棟番号の部材番"
+          "号"
+          "も合わせました）。",
+          "GERD-F 2 階：部材を位置の順に並べたため、部材番号 2 を 5、4 を 2、5 を 4 としました。",
+          "COLM-F 1 階：部材を位置の順に並べたため、部材番号 5 を 6、6 を 5 としました。",
+          "MUNE-F 3 階：長さのない部材 3 を除き、部材番号 4 を 3、5 を 4、6 を 5、7 を 6 "
+          "としました。",
+          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n屋根面ﾃﾞｰﾀ 3 階 No.2 "
+          "の棟 No.3\r\n"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+
+    // Member places (x1,y1,x2,y2) by key, level and number, in the file and
+    // in the save; and every member line's values but its number.
+    const auto values = [&](const std::vector<std::string>& f, size_t from, size_t to) {
+        std::string t;
+        for (size_t j = from; j < std::min(to, f.size()); ++j)
+            t += (j > from ? "," : "") + ShortestText(std::strtof(TrimText(f[j]).c_str(), nullptr));
+        return t;
+    };
+    using Places = std::map<std::string, std::string>;
+    const auto placesOf = [&](const std::string& text, std::multiset<std::string>& all) {
+        std::vector<std::string> lines;
+        SplitLines(text, lines);
+        Places p;
+        for (const std::string& l : lines) {
+            const std::string k = LineKeyOf(l);
+            if (k == "YANEMEM-F" || k.size() < 3 || k.substr(k.size() - 2) != "-F") continue;
+            const std::vector<std::string> f = fields(l);
+            if (f.size() < 6) continue;
+            p[k + " " + TrimText(f[0]) + "," + TrimText(f[1])] = values(f, 2, 6);
+            all.insert(k + " " + TrimText(f[0]) + ": " + values(f, 2, f.size()));
+        }
+        return p;
+    };
+    std::string written;
+    for (const std::string& l : house) written += l + "\r\n";
+    std::multiset<std::string> inFile, inSave;
+    const Places inFilePlaces = placesOf(written, inFile);
+    const Places inSavePlaces = placesOf(o.saved, inSave);
+    const auto place = [](const Places& p, const std::string& member) {
+        const auto it = p.find(member);
+        return it == p.end() ? std::string("(no such member)") : it->second;
+    };
+    const auto file = [&](const std::string& m) { return place(inFilePlaces, m); };
+    const auto save = [&](const std::string& m) { return place(inSavePlaces, m); };
+    // Every member line of the file is in the save with its values, but the
+    // ridge of no length.
+    ASSERT_EQ(file("MUNE-F 3,3"), "9.1,4.55,9.1,4.55");
+    const auto point = std::find_if(inFile.begin(), inFile.end(), [](const std::string& m) {
+        return m.rfind("MUNE-F 3: 9.1,4.55,9.1,4.55,", 0) == 0;
+    });
+    ASSERT_NE(point, inFile.end());
+    inFile.erase(point);
+    EXPECT_TRUE(inFile == inSave);
+
+    // Each record names, in the save, the member at its file member's place.
+    const auto vqgird = RowsOf(o.saved, "VQGIRD");
+    ASSERT_EQ(vqgird.size(), 1u);
+    ASSERT_EQ(vqgird[0].size(), 10u);
+    EXPECT_EQ(values(vqgird[0], 2, 6), file("GERD-F 2,4"));
+    EXPECT_EQ(save("GERD-F 2," + TrimText(vqgird[0][9])), file("GERD-F 2,4"));
+    EXPECT_EQ(TrimText(vqgird[0][1]), "2G" + TrimText(vqgird[0][9]));
+    const auto wind = RowsOf(o.saved, "WINDBEAM");
+    ASSERT_EQ(wind.size(), 1u);
+    EXPECT_EQ(save("GERD-F 2," + TrimText(wind[0][1])), file("GERD-F 2,5"));
+    const auto column = RowsOf(o.saved, "VQCOLMNG");
+    ASSERT_EQ(column.size(), 1u);
+    EXPECT_EQ(save("COLM-F 1," + TrimText(column[0][1])), file("COLM-F 1,6"));
+    EXPECT_EQ(TrimText(column[0][23]) + "," + TrimText(column[0][24]), "3.64,1.82");
+    // Face 1 lists ridges 1,2,6,7 of the file, face 2 ridges 3,4,5,6, whose
+    // first (the ridge of no length) goes: its ring starts at the second.
+    const struct {
+        std::string face;
+        std::vector<std::string> fileRidges;  // in the order the save lists them
+        std::string saved;
+    } faces[] = {{"1", {"1", "2", "6", "7"}, "1,2,5,6"}, {"2", {"4", "5", "6", "3"}, "3,4,5,0"}};
+    for (const auto& f : faces) {
+        SCOPED_TRACE("face " + f.face);
+        std::vector<std::string> listed;
+        for (const auto& row : RowsOf(o.saved, "YANEMEM-F"))
+            if (TrimText(row[0]) == "3" && TrimText(row[1]) == f.face)
+                for (size_t j : {11, 14, 17, 20}) listed.push_back(TrimText(row[j]));
+        ASSERT_EQ(listed.size(), 4u);
+        std::string text;
+        for (size_t j = 0; j < 4; ++j) {
+            text += (j ? "," : "") + listed[j];
+            if (listed[j] == "0") continue;
+            EXPECT_EQ(save("MUNE-F 3," + listed[j]), file("MUNE-F 3," + f.fileRidges[j]))
+                << "slot " << j + 1;
+        }
+        EXPECT_EQ(text, f.saved);
+    }
+    ReopensAsSaved(o, "the save");
+    EXPECT_EQ(Document()->ReadCloseText(), "");
 }
 
 // ---- values a reader cannot use as they stand ----------------------------------

@@ -146,5 +146,59 @@ TEST_F(EndToEndOpenSays, LinesTheOpenDoesNotReadAreNamed) {
     });
 }
 
+// A ridge line the open skips, as a user meets it: the answer window names
+// the line, the ridges closed up, and the roof face whose ridge slot now
+// names no ridge; saved as, the face lists its other ridges under their new
+// numbers and the empty slot.
+TEST_F(EndToEndOpenSays, ARoofFacesSkippedRidgeIsNamed) {
+    const std::string folder = HomeFile("棟の行");
+    const std::string house = folder + "/house.vqh", saved = folder + "/saved.vqh";
+    Phase(1, "opened: the ridge line and the face named; saved as", [&] {
+        std::vector<std::string> lines;
+        SplitLines(
+            Cp932ToUtf8(test::ReadFileBytes(std::string(ZEL_SOURCE_DIR) + "/sample/sample_2.vqh"))
+                .text,
+            lines);
+        // Ridge 6 of level 3, the last of face 1 (ridges 1, 2, 7, 6).
+        size_t at = 0;
+        for (size_t i = 0; i < lines.size() && at == 0; ++i)
+            if (lines[i].rfind("MUNE-F =3,6,", 0) == 0) {
+                lines[i] = "MUNE-F =abc,6,1.82,1.82,1.82,4.55,-0.15,0.942,0.15,0,0,0";
+                at = i + 1;
+            }
+        ASSERT_NE(at, 0u);
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        fs::create_directories(folder);
+        test::WriteFileBytes(house, Utf8ToCp932(text).text);
+
+        const auto said = AnswerText("the ridge line the open did not read");
+        Start("\"" + house + "\"");
+        user().ScriptDone();
+        for (const std::string& why :
+             {std::to_string(at) + " 行目", std::string("MUNE-F の階の値「abc」が数値でないため"),
+              std::string("MUNE-F 3 階：部材番号 6 がないため、7～7 を 6～6 としました。"),
+              std::string("読み込めなかった部材のデータのため、次は読み込みませんでした。"),
+              std::string("屋根面ﾃﾞｰﾀ 3 階 No.1 の棟 No.6")})
+            EXPECT_NE(said->find(why), std::string::npos) << why << "\n" << *said;
+        user().ExpectFileDialog("保存ﾌｧｲﾙ名の設定", saved);
+        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+        user().ScriptDone();
+        Quit();
+    });
+    Phase(2, "the save: face 1 without the skipped ridge; opened without a word", [&] {
+        const std::string text = Cp932ToUtf8(test::ReadFileBytes(saved)).text;
+        // Ridges 1 and 2 as they were, ridge 7 now 6, the slot of ridge 6 empty.
+        EXPECT_NE(text.find("\r\nYANEMEM-F =3,1,0,0,3,4,0,0,0,0,0,1,0,0,2,0,0,6,0,0,0,"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("MUNE-F =3,7,"), std::string::npos);
+        Start("\"" + saved + "\"");
+        user().ScriptDone();
+        EXPECT_EQ(frmAns::LoadedInstance(), nullptr);
+        Quit();
+    });
+}
+
 }  // namespace
 }  // namespace zel::e2e

@@ -316,9 +316,8 @@ TEST_F(PageGuardTest, PullOutTableReachingThePageFootEveryPrintType) {
         const std::string l = weakHoldDown(line);
         if (l == "COLMDIM = 14") return std::string("COLMDIM = 64");
         if (l == "GERDDIM = 10") return std::string("GERDDIM = 15");
-        // The beam registered for individual design, by the number the
-        // beams sorted by place give it now.
-        if (l.starts_with("VQGIRD =2,2G2,")) return "VQGIRD =2,2G5," + l.substr(14);
+        // The beam registered for individual design keeps its number in
+        // the file: the open renumbers it with the beams it sorts by place.
         std::string out = l;
         if (l.starts_with("GERD-F =2,9,")) {
             const std::array<int, 6> lines = {6, 8, 10, 14, 16, 18};
@@ -557,9 +556,9 @@ TEST_F(PageGuardTest, ColumnNumbersClearOfBracedWallLabelsEveryPrintType) {
                            return out;
                        }
                        if (l == "GERDDIM = 10") return std::string("GERDDIM = 11");
-                       // The beam registered for individual design, by the
-                       // number the beams sorted by place give it now.
-                       if (l.starts_with("VQGIRD =2,2G2,")) return "VQGIRD =2,2G3," + l.substr(14);
+                       // The beam registered for individual design keeps its
+                       // number in the file: the open renumbers it with the
+                       // beams it sorts by place.
                        if (l.starts_with("GERD-F =2,9,")) return l + "\r\nGERD-F =2,10,2.73,1.82,2.73,7.28,4,120,270,0,0,0";
                        return l;
                    }));
