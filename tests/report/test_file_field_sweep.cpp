@@ -544,10 +544,11 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                     where = first ? ", settled on no house"
                                   : " on the mixed-structure house (not run), settled on no house";
                     unsettled[kind].insert(p.key + " " + std::to_string(f));
-                    // A value a rule or an input check holds that no
-                    // house settles: the reader kept another without a
-                    // word, or no house puts the rule or the check in force.
-                    if (kind == "a rule" || (kind == "an input check" && !Awaiting(p.key, f))) {
+                    // A value a rule, an input check or a dialog holds
+                    // that no house settles: the reader kept another
+                    // without a word, or no house puts the rule, the check
+                    // or the dialog's bound in force.
+                    if (kind != "an input check" || !Awaiting(p.key, f)) {
                         const std::string fault = outcome == Outcome::kSameDocument
                                                       ? "the open kept another value without a word"
                                                       : "the value kept, no finding on any house";
