@@ -286,9 +286,18 @@ void MemberEntries(std::vector<E>& t) {
                     "the floors"));
     // A purlin's and a mixed-structure beam's own levels, which a plan of
     // split levels reads, and the mixed structure's weights and stiffness,
-    // which its loads and frame take.
+    // which its loads and frame take. The RC column's top level decides
+    // whether a beam of storey 2 rests on it in the crossing-beam check.
     t.push_back(Range("MOYA-F", 10, 11, "ﾚﾍﾞﾙ (m)", -10, 10));
     t.push_back(Range("RCHARI-F", 10, 11, "ﾚﾍﾞﾙ (m)", -10, 10));
+    t.push_back(Range("RCHASIRA-F", 8, 8, "天端ﾚﾍﾞﾙ (m)", -10, 10));
+    // The RC beam's panel writes its level to field 9 and again to 10; the
+    // searches read 10. The one reader of 9, the bearing walls' beam-level
+    // check, asks it only of storey 2's beams above storey-1 walls, which a
+    // mixed structure never checks (its wooden storeys start at 2).
+    t.push_back(Why("RCHARI-F", 9, 9, W::kResult,
+                    "the RC beam's level as its panel writes it a second time: the searches read "
+                    "the copy in field 10, and no check of a mixed structure reads this one"));
     t.push_back(Range("RCHARI-F", 7, 7, "単位重量", 0, 1e7));
     t.push_back(Range("RCHASIRA-F", 7, 7, "単位重量", 0, 1e7));
     t.push_back(Range("RCHARI-F", 8, 8, "EI", 0, 30000));

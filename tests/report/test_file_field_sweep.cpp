@@ -435,13 +435,6 @@ std::string HeldBy(const std::vector<const FileFieldEntry*>& entries) {
     return "";
 }
 
-// The fields an input check holds whose rule is still to be made: the
-// mixed structure's own column top and beam level, which a fixture of the
-// round trip holds as 600.
-bool Awaiting(const std::string& key, int field) {
-    return (key == "RCHASIRA-F" && field == 8) || (key == "RCHARI-F" && field == 9);
-}
-
 // The line of `house` that is the `nth` line of `key` (SIZE_MAX: none).
 size_t NthLineOf(const std::vector<std::string>& house, const std::string& key, size_t nth) {
     for (size_t i = 0, n = 0; i < house.size(); ++i)
@@ -548,15 +541,13 @@ TEST_F(FileFieldSweep, EveryNumberFieldIsSkippedRefusedOrReachesNoResult) {
                     // that no house settles: the reader kept another
                     // without a word, or no house puts the rule, the check
                     // or the dialog's bound in force.
-                    if (kind != "an input check" || !Awaiting(p.key, f)) {
-                        const std::string fault = outcome == Outcome::kSameDocument
-                                                      ? "the open kept another value without a word"
-                                                      : "the value kept, no finding on any house";
-                        faults.push_back(Describe(p) + ": held by " + kind +
-                                         ", settled on no house: " + fault);
-                        ++tally[kind + ", a fault: " + fault];
-                        continue;
-                    }
+                    const std::string fault = outcome == Outcome::kSameDocument
+                                                  ? "the open kept another value without a word"
+                                                  : "the value kept, no finding on any house";
+                    faults.push_back(Describe(p) + ": held by " + kind +
+                                     ", settled on no house: " + fault);
+                    ++tally[kind + ", a fault: " + fault];
+                    continue;
                 }
                 // The mixed house's runs are never compared (see below).
                 if (!first && outcome == Outcome::kPending && held.empty()) where += " (not run)";
