@@ -169,6 +169,8 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
             User::Click(g.optRoof[1]);
             // The finish page opens with a hint of its first field.
             User::Tab(g.SSTab1, "仕上げ・荷重");
+            // The hint follows the focus, which may come after the click.
+            QTest::qWaitFor([&] { return !g.lblMsg->text().isEmpty(); });
             EXPECT_FALSE(g.lblMsg->text().isEmpty());
             user().Shot("finish page hint");
             User::Choose(g.cmbFinish, "外壁");
@@ -257,22 +259,23 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
             const size_t at = text.find(head);
             EXPECT_NE(at, std::string::npos) << text;
             if (at != std::string::npos)
-                *ridgeHeight = text.substr(at + head.size(), text.find(' ', at + head.size()) -
-                                                                 at - head.size());
+                *ridgeHeight = text.substr(at + head.size(),
+                                           text.find(' ', at + head.size()) - at - head.size());
             User::Click(b.button(QMessageBox::Yes));
         });
-        user().ExpectDialog<frmWindTest>("the projected areas", [this, ridgeHeight](frmWindTest& f) {
-            EXPECT_FALSE(ridgeHeight->empty());
-            EXPECT_EQ(f.WindH[4]->text().toStdString(), *ridgeHeight);
-            User::Tab(f.SSTab1, "基本事項の入力");
-            user().Shot("projected areas' heights");
-            User::Tab(f.SSTab1, "令46見付面積");
-            User::Click(f.cmdReiCalc);
-            User::Tab(f.SSTab1, "風圧力算定用見付面積");
-            User::Click(f.cmdAreaCalc);
-            user().Shot("projected areas of three storeys");
-            User::Click(f.cmdExit);
-        });
+        user().ExpectDialog<frmWindTest>(
+            "the projected areas", [this, ridgeHeight](frmWindTest& f) {
+                EXPECT_FALSE(ridgeHeight->empty());
+                EXPECT_EQ(f.WindH[4]->text().toStdString(), *ridgeHeight);
+                User::Tab(f.SSTab1, "基本事項の入力");
+                user().Shot("projected areas' heights");
+                User::Tab(f.SSTab1, "令46見付面積");
+                User::Click(f.cmdReiCalc);
+                User::Tab(f.SSTab1, "風圧力算定用見付面積");
+                User::Click(f.cmdAreaCalc);
+                user().Shot("projected areas of three storeys");
+                User::Click(f.cmdExit);
+            });
         EXPECT_TRUE(user().Menu(Window(), {"編集(&E)", "見付面積・風圧力(&W)..."}));
         user().ScriptDone();
         EXPECT_GT(Document()->Wind()->WindDataCount(), 0);
@@ -339,7 +342,8 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         // contents.
         std::string resultPages;
         bool inResult = false;
-        for (size_t i = 0; i < pages.size() && pages[i].find("目    次") == std::string::npos; ++i) {
+        for (size_t i = 0; i < pages.size() && pages[i].find("目    次") == std::string::npos;
+             ++i) {
             inResult = inResult || (pages[i].find("**********") != std::string::npos &&
                                     pages[i].find("計算処理結果") != std::string::npos);
             if (inResult) resultPages += pages[i];
@@ -349,10 +353,12 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         for (const std::string& check :
              {std::string("確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく、標準の値 (スパン L = "
                           "1.365 m) で検定しています (計算(C) → 部材計算(M) → 垂木(T) で"),
-              std::string("確認: 母屋 [ 標準母屋 ] は検討ケースの入力がなく、標準の値 (スパン L = "
-                          "1.820 m, 垂木スパン L = 1.365 m) で検定しています (計算(C) → 部材計算(M) "
-                          "→ 母屋(M) で")})
-            EXPECT_NE(result.find(WalkSqueezed(check)), std::string::npos) << check << "\n" << result;
+              std::string(
+                  "確認: 母屋 [ 標準母屋 ] は検討ケースの入力がなく、標準の値 (スパン L = "
+                  "1.820 m, 垂木スパン L = 1.365 m) で検定しています (計算(C) → 部材計算(M) "
+                  "→ 母屋(M) で")})
+            EXPECT_NE(result.find(WalkSqueezed(check)), std::string::npos) << check << "\n"
+                                                                           << result;
 
         // The ground beams' shear finding names below it the beams it is
         // about, as the data check names a member.
@@ -361,8 +367,8 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         int named = 0;
         for (size_t at = result.find(WalkSqueezed(shear)); at != std::string::npos;
              at = result.find(WalkSqueezed(shear), at + 1)) {
-            EXPECT_EQ(result.compare(at + WalkSqueezed(shear).size(), WalkSqueezed("1階 梁:No.").size(),
-                                     WalkSqueezed("1階 梁:No.")),
+            EXPECT_EQ(result.compare(at + WalkSqueezed(shear).size(),
+                                     WalkSqueezed("1階 梁:No.").size(), WalkSqueezed("1階 梁:No.")),
                       0)
                 << result.substr(at, 300);
             ++named;

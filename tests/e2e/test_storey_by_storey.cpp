@@ -23,12 +23,12 @@
 #include <QTreeWidget>
 
 #include "common/forms/frmans.h"
+#include "document/vqdezedado.h"
 #include "editor/forms/frmcadin.h"
 #include "editor/forms/property_frame.h"
 #include "end_to_end.h"
-#include "model/model_store.h"
-#include "document/vqdezedado.h"
 #include "members/forms/frmtaruki.h"
+#include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/forms/frmgene.h"
 #include "project/vqgene.h"
@@ -163,8 +163,8 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
         user().ExpectDialog<frmAns>("the first data check", [&](frmAns& a) {
             *check = a.txtAns->toPlainText().toStdString();
-            whole = a.txtAns->verticalScrollBar()->maximum() == 0 ||
-                    a.lblMsg->text().contains("行");
+            whole =
+                a.txtAns->verticalScrollBar()->maximum() == 0 || a.lblMsg->text().contains("行");
             user().Shot("first data check");
             User::Click(a.Command1);
         });
@@ -177,8 +177,9 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         EXPECT_NE(check->find("  (柱の頭を受ける梁を、柱の一つ上の階に 梁 ボタンで"),
                   std::string::npos)
             << *check;
-        EXPECT_NE(check->find("1階 耐力壁:No.1 (X0 通り, Y0 通り)～(X2 通り, Y0 通り) の上梁がない"),
-                  std::string::npos)
+        EXPECT_NE(
+            check->find("1階 耐力壁:No.1 (X0 通り, Y0 通り)～(X2 通り, Y0 通り) の上梁がない"),
+            std::string::npos)
             << *check;
         EXPECT_NE(check->find("  (壁の上を通る梁を、壁の一つ上の階に 梁 ボタンで"),
                   std::string::npos)
@@ -193,7 +194,8 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         // The projected areas with the plan as it is: the question lists
         // what is missing; いいえ leaves the form closed.
         user().ExpectDialog<frmAns>("the projected areas' findings", [&](frmAns& a) {
-            EXPECT_TRUE(a.txtAns->toPlainText().contains("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"));
+            EXPECT_TRUE(
+                a.txtAns->toPlainText().contains("1階の壁ﾃﾞｰﾀが設定されていますでしょうか"));
             User::Click(a.Command1);
         });
         user().ExpectDialog<QMessageBox>("the projected areas' question", [&](QMessageBox& box) {
@@ -210,8 +212,13 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
         // unit weight its rule takes, and the page says what its first
         // field takes.
         user().ExpectDialog<frmGene>("the general items", [&](frmGene& g) {
+            // The hint follows the focus, which a window gets once active.
+            g.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&g));
             User::Tab(g.SSTab1, "建設地");
-            EXPECT_EQ(g.lblMsg->text().toStdString(), "建築場所（建設地の住所）を入力してください。");
+            const QString site = "建築場所（建設地の住所）を入力してください。";
+            QTest::qWaitFor([&] { return g.lblMsg->text() == site; });
+            EXPECT_EQ(g.lblMsg->text().toStdString(), site.toStdString());
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "20");
             User::Click(g.chkSnowZone);
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "30");
@@ -228,9 +235,12 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
 
         // The rafter dialog's hint speaks of the box the focus is in.
         user().ExpectDialog<frmTaruki>("the rafter dialog", [&](frmTaruki& d) {
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
             // Tab on to the span, Shift+Tab back to 名称.
             User::Keys(&d, Qt::Key_Tab);
-            EXPECT_EQ(d.lblMsg->text().toStdString(), "たる木水平スパンを m単位で入力してください。");
+            EXPECT_EQ(d.lblMsg->text().toStdString(),
+                      "たる木水平スパンを m単位で入力してください。");
             User::Keys(&d, Qt::Key_Backtab);
             ASSERT_TRUE(d.txtName->hasFocus());
             EXPECT_EQ(d.lblMsg->text().toStdString(), "検討ｹｰｽの名称を入力してください。");
