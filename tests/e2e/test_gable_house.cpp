@@ -170,8 +170,7 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
             // The finish page opens with a hint of its first field.
             User::Tab(g.SSTab1, "仕上げ・荷重");
             // The hint follows the focus, which may come after the click.
-            QTest::qWaitFor([&] { return !g.lblMsg->text().isEmpty(); });
-            EXPECT_FALSE(g.lblMsg->text().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !g.lblMsg->text().isEmpty(); }));
             user().Shot("finish page hint");
             User::Choose(g.cmbFinish, "外壁");
             User::Tab(g.SSTab1, "計算仮定");

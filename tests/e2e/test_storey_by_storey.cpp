@@ -217,8 +217,8 @@ TEST_F(EndToEndStoreyByStorey, DrawnWithTheKeysAndChecked) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&g));
             User::Tab(g.SSTab1, "建設地");
             const QString site = "建築場所（建設地の住所）を入力してください。";
-            QTest::qWaitFor([&] { return g.lblMsg->text() == site; });
-            EXPECT_EQ(g.lblMsg->text().toStdString(), site.toStdString());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return g.lblMsg->text() == site; }))
+                << g.lblMsg->text().toStdString();
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "20");
             User::Click(g.chkSnowZone);
             EXPECT_EQ(g.txtSnowW->text().toStdString(), "30");
