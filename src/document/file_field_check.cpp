@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -320,9 +321,19 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
                                             const std::vector<size_t>& named) {
     std::vector<std::string> out;
     if (!doc.Gene()) return out;
+    // A line of a key: its number in the file (or its place in the saved
+    // text) and the text after its "=". The keys are the table's entries,
+    // so rows of one key sort together by their entry.
+    struct Row {
+        const FileKeyInfo* info;
+        size_t at;
+        std::string_view value;
+    };
+    const auto byKey = [](const Row& a, const Row& b) {
+        return a.info != b.info ? std::less<>()(a.info, b.info) : a.at < b.at;
+    };
     // The file's lines of each key, with their numbers.
-    std::unordered_map<std::string, std::vector<std::pair<size_t, std::string_view>>> rows;
-    std::string key;
+    std::vector<Row> file;
     const FileKeyInfo* info = nullptr;  // the key's, looked up once
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string_view view = lines[n];
@@ -331,7 +342,6 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         // Member records, the most of the file, are the member reader's:
         // their run passed over at once.
         if (IsMemberRecordKey(view.substr(0, eq))) {
-            key.clear();
             info = nullptr;
             n = MemberRunEnd(lines, n, eq) - 1;
             continue;
@@ -339,41 +349,54 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
         // A key spelt otherwise than the save writes it is read by the
         // general part's reader alone, which tells its own.
-        if (!k.empty()) {
-            key = FileKeyExact(k) ? UpperKey(k) : std::string();
-            info = key.empty() ? nullptr : FileKeyAnyCase(key);
-        }
+        if (!k.empty()) info = FileKeyExact(k) ? FileKeyAnyCase(k) : nullptr;
         if (!info || info->part == FileKeyPart::kMembers) continue;
-        rows[key].emplace_back(n + 1, view.substr(eq + 1));
+        file.push_back({info, n + 1, view.substr(eq + 1)});
     }
+    // The same keys' lines as a save would write them now.
     std::string storedText;
-    StoredLines stored;
-    StoredLinesOf(doc, storedText, stored);
+    SavedText(doc, storedText);
+    std::vector<Row> stored;
+    const FileKeyInfo* storedKey = nullptr;
+    EachKeyedLine(storedText, [&](std::string_view k, std::string_view value) {
+        if (!k.empty()) storedKey = FileKeyAnyCase(k);
+        if (storedKey) stored.push_back({storedKey, stored.size(), value});
+    });
+    std::sort(file.begin(), file.end(), byKey);
+    std::sort(stored.begin(), stored.end(), byKey);
     std::vector<std::pair<size_t, std::string>> notes;
-    for (const auto& [k, file] : rows) {
-        const auto it = stored.find(k);
+    auto kept = stored.begin();
+    for (auto from = file.begin(); from != file.end();) {
+        const FileKeyInfo* const key = from->info;
+        auto to = from;
+        while (to != file.end() && to->info == key) ++to;
+        while (kept != stored.end() && std::less<>()(kept->info, key)) ++kept;
+        auto keptEnd = kept;
+        while (keptEnd != stored.end() && keptEnd->info == key) ++keptEnd;
         // A list the save writes in another order or length is its
         // reader's to tell.
-        if (it == stored.end() || it->second.size() != file.size()) continue;
-        const std::string_view text = FileKeyAnyCase(k)->text;
-        for (size_t r = 0; r < file.size(); ++r) {
-            const size_t lineNo = file[r].first;
-            if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
-            // Field by field along both lines, as views: most lines hold
-            // what was kept.
-            std::string_view fileRest = file[r].second, keptRest = it->second[r];
+        if (keptEnd - kept != to - from) {
+            from = to;
+            continue;
+        }
+        const std::string_view text = key->text;
+        for (auto f = from, s = kept; f != to; ++f, ++s) {
+            const size_t lineNo = f->at;
             // A line written back as it stands kept every value.
-            if (fileRest == keptRest) continue;
+            if (f->value == s->value) continue;
+            if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
+            // Field by field along both lines, as views.
+            std::string_view fileRest = f->value, keptRest = s->value;
             for (size_t i = 0;; ++i) {
                 const size_t fc = fileRest.find(','), kc = keptRest.find(',');
                 const std::string_view t = FieldSink::Trimmed(fileRest.substr(0, fc)),
-                                       s = FieldSink::Trimmed(keptRest.substr(0, kc));
-                if (!t.empty() && t != s && !ReadsAs(std::string(t), std::string(s)) &&
+                                       v = FieldSink::Trimmed(keptRest.substr(0, kc));
+                if (!t.empty() && t != v && !ReadsAs(std::string(t), std::string(v)) &&
                     RuleHeld(text, static_cast<int>(i + 1))) {
                     notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
                                                    std::to_string(i + 1) + " 番目の値 " +
                                                    std::string(t) + " は取り込めず、" +
-                                                   std::string(s) + " としました");
+                                                   std::string(v) + " としました");
                     break;
                 }
                 if (fc == std::string_view::npos || kc == std::string_view::npos) break;
@@ -381,6 +404,8 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
                 keptRest.remove_prefix(kc + 1);
             }
         }
+        from = to;
+        kept = keptEnd;
     }
     std::sort(notes.begin(), notes.end());
     for (auto& [n, t] : notes) out.push_back(std::move(t));
