@@ -1065,9 +1065,11 @@ const FileFieldEntries& FileFieldTable() {
 
 namespace {
 
+// Keys are ASCII: folded here, not by the locale.
 std::string UpperKey(std::string_view key) {
     std::string u(key);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return u;
 }
 
@@ -1112,7 +1114,7 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
     const auto it = index.find(UpperKey(key));
     if (it == index.end()) return "";
     for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string t = TrimText(fields[i]);
+        const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
         for (const FileFieldEntry* e : it->second) {
@@ -1121,7 +1123,8 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
                                 e->why == FieldWhy::kSameValue;
             if (!number || e->textRead) break;
             if (!IsNumeric(t))
-                return std::to_string(field) + " 番目の値 " + t + " は数値ではありません";
+                return std::to_string(field) + " 番目の値 " + std::string(t) +
+                       " は数値ではありません";
             if (!e->atOpen) continue;
             DesignRule r = FileFieldRule(*e, doc, 0);
             const double v = Val(t);

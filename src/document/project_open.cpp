@@ -260,7 +260,8 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
         if (!k.empty()) {
             key.assign(k);
-            for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : key)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
             taken = FileKeyAnyCase(key);
         }
         if (IsMemberRecordKey(key)) continue;
