@@ -75,6 +75,36 @@ float CSng(double x) {
 }
 
 double Val(std::string_view text) {
+    // A plain decimal of at most 15 digits, the most of what is read: its
+    // digits as a whole number over a power of ten are exact, so the one
+    // division rounds as strtod does.
+    {
+        size_t i = 0, n = text.size();
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        while (i < n && blank(text[i])) ++i;
+        while (n > i && blank(text[n - 1])) --n;
+        const bool negative = i < n && text[i] == '-';
+        i += negative;
+        uint64_t m = 0;
+        int digits = 0, decimals = 0;
+        bool point = false;
+        for (; i < n; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + static_cast<uint64_t>(c - '0');
+                ++digits;
+                decimals += point;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (i == n && digits > 0 && digits <= 15) {
+            const double v = static_cast<double>(m) / kTens[decimals];
+            return negative ? -v : v;
+        }
+    }
     std::string s;
     s.reserve(text.size());
     for (char c : text)

@@ -120,19 +120,23 @@ std::string UpperText(std::string text) {
 
 std::vector<std::string> SplitFields(const std::string& text) {
     std::vector<std::string> out;
+    // Every field made in place, once.
+    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     size_t start = 0;
     while (true) {
         const size_t pos = text.find(',', start);
         if (pos == std::string::npos) {
-            out.push_back(text.substr(start));
+            out.emplace_back(text, start);
             return out;
         }
-        out.push_back(text.substr(start, pos - start));
+        out.emplace_back(text, start, pos - start);
         start = pos + 1;
     }
 }
 
 std::string BreaksToMark(const std::string& text) {
+    // Most texts hold no line break.
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
     return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", kLineBreakMark), "\n", kLineBreakMark),
                       "\r", kLineBreakMark);
 }
