@@ -214,32 +214,11 @@ std::string Upper(std::string_view s) {
     return u;
 }
 
-// Keys compared in any case (ASCII letters, as Upper folds them), looked
-// up without an upper-case copy: every line of a file asks.
-constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-struct AnyCaseHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view k) const {
-        size_t h = 14695981039346656037ull;
-        for (char c : k) h = (h ^ static_cast<unsigned char>(UpperChar(c))) * 1099511628211ull;
-        return h;
-    }
-};
-struct AnyCaseEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-        return true;
-    }
-};
-
 struct KeyIndex {
     std::vector<FileKeyInfo> list;
     std::vector<std::string> names;  // owns the member keys' texts
     std::unordered_map<std::string_view, size_t> exact;
-    std::unordered_map<std::string, size_t, AnyCaseHash, AnyCaseEqual> upper;
+    std::unordered_map<std::string, size_t> upper;
     std::vector<size_t> byKey;
 };
 
@@ -295,7 +274,7 @@ const FileKeyInfo* FileKeyExact(std::string_view text) {
 
 const FileKeyInfo* FileKeyAnyCase(std::string_view text) {
     const KeyIndex& x = Index();
-    const auto it = x.upper.find(text);
+    const auto it = x.upper.find(Upper(text));
     return it == x.upper.end() ? nullptr : &x.list[it->second];
 }
 

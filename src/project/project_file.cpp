@@ -136,7 +136,8 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 std::string BreaksToMark(const std::string& text) {
     // Most texts hold no line break.
-    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
+        return text;
     return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", kLineBreakMark), "\n", kLineBreakMark),
                       "\r", kLineBreakMark);
 }
