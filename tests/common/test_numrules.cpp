@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <stdexcept>
+#include <vector>
 
 #include "common/numrules.h"
 #include "platform/encoding.h"
@@ -60,6 +62,41 @@ TEST(NumRules, ValReadsLeadingNumber) {
     } cases[] = {{"12.5kN", 12.5}, {"  -3", -3}, {"abc", 0},  {"", 0},   {"1 2 3", 123},
                  {"1.5E2x", 150},  {"&H1F", 31}, {".5", 0.5}, {"1e", 1}, {"-", 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
+}
+
+// Plain decimals are read without strtod; the value must be the one strtod
+// gives for the same text, to the bit, at every length up to 15 digits and
+// past it, with the blanks around a field and a sign.
+TEST(NumRules, ValOfPlainDecimalsIsStrtods) {
+    uint64_t seed = 88172645463325252ull;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    std::vector<std::string> texts = {"5.",       ".5",         "-0",
+                                      "-0.0",     "007.50",     "0.1",
+                                      "0.3",      "2.675",      " 1.25\r",
+                                      "\t-40.495 ", "9007199254740993", "0.0000000000000001",
+                                      "123456789012345.6"};
+    for (int digits = 1; digits <= 17; ++digits) {
+        for (int round = 0; round < 40; ++round) {
+            std::string d;
+            for (int i = 0; i < digits; ++i) d += static_cast<char>('0' + next() % 10);
+            const auto point = static_cast<size_t>(next() % static_cast<uint64_t>(digits + 1));
+            std::string t = d.substr(0, point) + "." + d.substr(point);
+            if (point == d.size()) t.pop_back();  // no point at all
+            if (next() % 2) t = "-" + t;
+            texts.push_back(t);
+        }
+    }
+    for (const std::string& t : texts) {
+        const double want = std::strtod(t.c_str(), nullptr);
+        const double got = Val(t);
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << t;
+        EXPECT_EQ(got, want) << t;
+    }
 }
 
 TEST(NumRules, FormatPatterns) {
