@@ -259,11 +259,12 @@ DesignRule DiaphragmQaRule(const VQHorizon* h) {
     double floor = 0, brace = 0;
     if (h)
         for (int16_t n = 1; n <= h->Count(); ++n) {
-            const double v = DesignValueOf(h->Value(n));
             // The panel offers only the rows of 区分 1..3.
-            if (!(v > 0 && v <= kDiaphragmQaRowMost) || h->Kubun(n) < 1 || h->Kubun(n) > 3)
-                continue;
-            double& most = h->Kubun(n) == 3 ? brace : floor;
+            const int16_t kubun = h->Kubun(n);
+            if (kubun < 1 || kubun > 3) continue;
+            const double v = DesignValueOf(h->Value(n));
+            if (!(v > 0 && v <= kDiaphragmQaRowMost)) continue;
+            double& most = kubun == 3 ? brace : floor;
             most = std::max(most, v);
         }
     DesignRule r;

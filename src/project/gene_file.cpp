@@ -35,8 +35,14 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 float LenF(const std::string& f) { return FieldSingle(f); }
 
 std::string Join(const std::vector<std::string>& f) {
+    size_t size = f.size();
+    for (const std::string& s : f) size += s.size();
     std::string out;
-    for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    out.reserve(size);
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (i) out += ',';
+        out += f[i];
+    }
     return out;
 }
 
@@ -67,8 +73,10 @@ bool VQGene::SaveText(std::string& out) {
             errors.VQ_FatalError(home::kRun, std::string(caption) + e.what());
         }
     };
-    auto line = [](std::string& o, const std::string& head, const std::string& value) {
-        o += head + value + kCrLf;
+    auto line = [](std::string& o, std::string_view head, std::string_view value) {
+        o += head;
+        o += value;
+        o += kCrLf;
     };
     // The finish-load lists, in the order both application kinds write them.
     auto finishesSave = [&] {
@@ -279,7 +287,8 @@ int16_t VQGene::Save(const std::string& fileName) {
     Conversion c = Utf8ToCp932(text);
     std::string error;
     if (!c.ok) {
-        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。", "一般事項保存");
+        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。",
+                    "一般事項保存");
         return 0;
     }
     if (!WriteFileAtomic(fileName, c.text, &error)) {
@@ -389,9 +398,8 @@ std::string VQGene::SZoneReSet(const std::string& value) {
         if (!readable(i)) return;
         to = StrictF(f[i]);
         if (!(to < 0)) return;
-        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " +
-                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard +
-                " % として読みました";
+        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " + TrimText(f[i]) +
+                " は 0 未満のため、" + what + "を標準の " + standard + " % として読みました";
         to = 0;
     };
     share(4, snowLpercent_, "積雪の長期荷重割合", "70");
