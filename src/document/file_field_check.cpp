@@ -125,6 +125,7 @@ struct WalkPlan {
     std::vector<ValuesFrom> from;                  // by entry
     std::vector<size_t> slot;                      // by entry, for kStored
     std::vector<int> kind;                         // by entry, for kMembers
+    std::vector<size_t> fieldsRead;                // by slot: the last field read
     std::vector<std::optional<DesignRule>> fixed;  // by entry
     std::unordered_map<std::string, size_t, AnyCaseHash, AnyCaseEqual> slots;
 };
@@ -148,6 +149,12 @@ WalkPlan PlanOf(const FileFieldEntries& table) {
         }
         p.from[i] = ValuesFrom::kStored;
         p.slot[i] = p.slots.try_emplace(UpperKey(e.key), p.slots.size()).first->second;
+        p.fieldsRead.resize(p.slots.size(), 0);
+        size_t& read = p.fieldsRead[p.slot[i]];
+        if (e.last == 0)
+            read = std::string_view::npos;
+        else if (e.last > 0)
+            read = std::max(read, static_cast<size_t>(e.last));
     }
     return p;
 }
@@ -158,16 +165,17 @@ struct SplitRows {
     std::vector<std::string_view> fields;
     std::vector<size_t> start{0};
 
-    void Add(std::string_view row) {
-        for (size_t from = 0;;) {
+    // The fields past the first `limit` are left together in one: nothing
+    // reads them.
+    void Add(std::string_view row, size_t limit = std::string_view::npos) {
+        size_t from = 0;
+        for (size_t n = 0; n < limit; ++n) {
             const size_t comma = row.find(',', from);
-            if (comma == std::string_view::npos) {
-                fields.push_back(row.substr(from));
-                break;
-            }
+            if (comma == std::string_view::npos) break;
             fields.push_back(row.substr(from, comma - from));
             from = comma + 1;
         }
+        fields.push_back(row.substr(from));
         start.push_back(fields.size());
     }
     std::span<const std::string_view> Row(size_t r) const {
@@ -218,11 +226,11 @@ private:
         start_.assign(none + 2, 0);
         for (const auto& [s, v] : kept) ++start_[s + 2];
         for (size_t s = 2; s < start_.size(); ++s) start_[s] += start_[s - 1];
-        std::vector<std::string_view> rows(kept.size());
-        for (const auto& [s, v] : kept) rows[start_[s + 1]++] = v;
+        std::vector<std::pair<size_t, std::string_view>> rows(kept.size());
+        for (const auto& [s, v] : kept) rows[start_[s + 1]++] = {s, v};
         split_.fields.reserve(rows.size() * 8);
         split_.start.reserve(rows.size() + 1);
-        for (const std::string_view row : rows) split_.Add(row);
+        for (const auto& [s, row] : rows) split_.Add(row, plan_.fieldsRead[s]);
     }
 
     VQdezeDado& doc_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/answer_window.h"
@@ -188,15 +189,18 @@ std::string VQHorizon::Siyou(int16_t n) const {
 
 void VQHorizon::Save(std::string& out) const {
     if (count_ <= 0) return;
-    out += "HORIZONCOUNT = " + std::to_string(count_) + kCrLf;
-    std::vector<std::string> rows;
+    out += "HORIZONCOUNT = ";
+    out += std::to_string(count_);
+    out += kCrLf;
     for (int16_t i = 1; i <= count_; ++i) {
         // An empty record is written with its fields: the reader skips an
         // empty line, and every later specification would move up one place.
         const std::string& l = raw_[static_cast<size_t>(i)];
-        rows.push_back(l.empty() ? ",,," : l);
+        if (i == 1) out += "HORIZONLIST";
+        out += " = ";
+        out += l.empty() ? std::string_view(",,,") : std::string_view(l);
+        out += kCrLf;
     }
-    AppendKeyRows(out, "HORIZONLIST", rows, " = ");
 }
 
 int16_t VQHorizon::HorizonSiyouUsed(int16_t n) {
