@@ -287,8 +287,7 @@ int16_t VQGene::Save(const std::string& fileName) {
     Conversion c = Utf8ToCp932(text);
     std::string error;
     if (!c.ok) {
-        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。",
-                    "一般事項保存");
+        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。", "一般事項保存");
         return 0;
     }
     if (!WriteFileAtomic(fileName, c.text, &error)) {
@@ -398,8 +397,9 @@ std::string VQGene::SZoneReSet(const std::string& value) {
         if (!readable(i)) return;
         to = StrictF(f[i]);
         if (!(to < 0)) return;
-        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " + TrimText(f[i]) +
-                " は 0 未満のため、" + what + "を標準の " + standard + " % として読みました";
+        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " +
+                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard +
+                " % として読みました";
         to = 0;
     };
     share(4, snowLpercent_, "積雪の長期荷重割合", "70");

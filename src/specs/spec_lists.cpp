@@ -371,8 +371,7 @@ void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
         size_t count = 0;
         for (size_t start = 0; count < 6; ++count) {
             const size_t comma = raw.find(',', start);
-            f[count] =
-                raw.substr(start, comma == std::string_view::npos ? raw.npos : comma - start);
+            f[count] = raw.substr(start, comma == std::string_view::npos ? raw.npos : comma - start);
             if (comma == std::string_view::npos) {
                 ++count;
                 break;

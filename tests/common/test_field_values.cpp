@@ -16,15 +16,17 @@ namespace {
 // a text gives (IsNumeric, then Val), NaN for a text that is not a number,
 // for the plain decimals the walk meets most and for every other form.
 TEST(FieldValuesTest, AFieldsTextHoldsTheNumberValReads) {
-    const char* texts[] = {
-        "12", "+5", "-0", "5.", ".5", "007", "1.25", " 3 ", "-12.5", "1e3", "1d3", "&H10", "abc",
-        "1.2.3", "-", "+", ".", "12a", "0.1", "-.75", "+0", "999999999999999", "-9999999999999999",
-        "12345678901234567", "123456789012345678901234", "1234567890123456789012345", "\t4\r\n",
-        // Decimals of fifteen digits and past it, halves of
-        // the last place and points at either end.
-        "0.3", "2.675", "1.005", "-0.0", "0.1234567890123", "123456789012.345", "1234567890123.456",
-        "99999999999999.9", "0.000000000000001", "-.000000000000005", "9007199254740.993",
-        "0.30000000000000004", "1234567890123456.", ".1234567890123456"};
+    const char* texts[] = {"12",    "+5",     "-0",   "5.",     ".5",  "007", "1.25",
+                           " 3 ",   "-12.5",  "1e3",  "1d3",    "&H10", "abc", "1.2.3",
+                           "-",     "+",      ".",    "12a",    "0.1", "-.75", "+0",
+                           "999999999999999", "-9999999999999999", "12345678901234567",
+                           "123456789012345678901234", "1234567890123456789012345", "\t4\r\n",
+                           // Decimals of fifteen digits and past it, halves of
+                           // the last place and points at either end.
+                           "0.3", "2.675", "1.005", "-0.0", "0.1234567890123",
+                           "123456789012.345", "1234567890123.456", "99999999999999.9",
+                           "0.000000000000001", "-.000000000000005", "9007199254740.993",
+                           "0.30000000000000004", "1234567890123456.", ".1234567890123456"};
     for (const char* t : texts) {
         HeldValues held;
         FieldList list(held);
@@ -49,10 +51,10 @@ TEST(FieldValuesTest, AFieldsTextHoldsTheNumberValReads) {
 // zeros of either sign, whole numbers of seven digits and of more (written
 // to seven), fractions.
 TEST(FieldValuesTest, AStoredValueIsTheNumberItsShortestTextReads) {
-    const float values[] = {0.0f,        -0.0f,       1.0f,        -3.0f,       910.0f,
-                            1000000.0f,  9999999.0f,  -9999999.0f, 10000000.0f, 16777215.0f,
-                            16777216.0f, 3e9f,        0.1f,        -2.5f,       1234.5f,
-                            1e-7f,       -16777215.0f};
+    const float values[] = {0.0f,       -0.0f,       1.0f,        -3.0f,       910.0f,
+                            1000000.0f, 9999999.0f,  -9999999.0f, 10000000.0f, 16777215.0f,
+                            16777216.0f, 3e9f,       0.1f,        -2.5f,       1234.5f,
+                            1e-7f,      -16777215.0f};
     for (float v : values) {
         const double want = std::strtod(ShortestText(v).c_str(), nullptr);
         EXPECT_EQ(StoredValue(v), want) << ShortestText(v);
@@ -69,7 +71,7 @@ TEST(FieldValuesTest, AStoredValueIsTheNumberItsShortestTextReads) {
         return StoredValue(v) == want;
     };
     for (int i = -20000; i <= 20000; ++i)
-        ASSERT_TRUE(same(static_cast<float>(i) * 0.001f)) << ShortestText(i * 0.001f);
+        ASSERT_TRUE(same(static_cast<float>(i) * 0.001f)) << ShortestText(static_cast<float>(i) * 0.001f);
     uint32_t bits = 12345;
     for (int i = 0; i < 20000; ++i) {
         bits = bits * 1664525u + 1013904223u;
