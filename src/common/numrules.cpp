@@ -74,36 +74,40 @@ float CSng(double x) {
     return r;
 }
 
+PlainDecimal ReadPlainDecimal(std::string_view t, double& value) {
+    if (t.empty() || t.size() > 24) return PlainDecimal::kNot;
+    size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    uint64_t n = 0;
+    size_t digits = 0, after = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            after += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return PlainDecimal::kNot;
+        }
+    }
+    if (digits == 0) return PlainDecimal::kNot;
+    if (digits > 15) return PlainDecimal::kLong;
+    value = static_cast<double>(n) / kTens[after];
+    if (t[0] == '-') value = -value;
+    return PlainDecimal::kRead;
+}
+
 double Val(std::string_view text) {
-    // A plain decimal of at most 15 digits, the most of what is read: its
-    // digits as a whole number over a power of ten are exact, so the one
-    // division rounds as strtod does.
+    // A plain decimal, the most of what is read, without the copy below.
     {
         size_t i = 0, n = text.size();
         const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
         while (i < n && blank(text[i])) ++i;
         while (n > i && blank(text[n - 1])) --n;
-        const bool negative = i < n && text[i] == '-';
-        i += negative;
-        uint64_t m = 0;
-        int digits = 0, decimals = 0;
-        bool point = false;
-        for (; i < n; ++i) {
-            const char c = text[i];
-            if (c >= '0' && c <= '9') {
-                m = m * 10 + static_cast<uint64_t>(c - '0');
-                ++digits;
-                decimals += point;
-            } else if (c == '.' && !point) {
-                point = true;
-            } else {
-                break;
-            }
-        }
-        if (i == n && digits > 0 && digits <= 15) {
-            const double v = static_cast<double>(m) / kTens[decimals];
-            return negative ? -v : v;
-        }
+        double v = 0;
+        if (ReadPlainDecimal(text.substr(i, n - i), v) == PlainDecimal::kRead) return v;
     }
     std::string s;
     s.reserve(text.size());

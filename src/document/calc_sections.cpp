@@ -49,8 +49,14 @@ std::string F0(float v) { return FormatNumber(v, "0"); }
 std::string I(int v) { return std::to_string(v); }
 
 std::string Join(const std::vector<std::string>& f) {
+    size_t size = f.size();
+    for (const std::string& s : f) size += s.size();
     std::string out;
-    for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    out.reserve(size);
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (i) out += ',';
+        out += f[i];
+    }
     return out;
 }
 

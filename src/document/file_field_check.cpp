@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -124,6 +125,8 @@ enum class ValuesFrom : int8_t { kOwn, kMembers, kStored };
 struct WalkPlan {
     std::vector<ValuesFrom> from;                  // by entry
     std::vector<size_t> slot;                      // by entry, for kStored
+    std::vector<int> kind;                         // by entry, for kMembers
+    std::vector<size_t> fieldsRead;                // by slot: the last field read
     std::vector<std::optional<DesignRule>> fixed;  // by entry
     std::unordered_map<std::string, size_t, AnyCaseHash, AnyCaseEqual> slots;
 };
@@ -132,6 +135,7 @@ WalkPlan PlanOf(const FileFieldEntries& table) {
     WalkPlan p;
     p.from.assign(table.size(), ValuesFrom::kOwn);
     p.slot.assign(table.size(), 0);
+    p.kind.assign(table.size(), 0);
     p.fixed.resize(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
         const FileFieldEntry& e = table[i];
@@ -141,68 +145,121 @@ WalkPlan PlanOf(const FileFieldEntries& table) {
         const FileKeyInfo* k = FileKeyExact(e.key);
         if (k && k->key == FileKey::kMemberRecord) {
             p.from[i] = ValuesFrom::kMembers;
+            p.kind[i] = k->kind;
             continue;
         }
         p.from[i] = ValuesFrom::kStored;
         p.slot[i] = p.slots.try_emplace(UpperKey(e.key), p.slots.size()).first->second;
+        p.fieldsRead.resize(p.slots.size(), 0);
+        size_t& read = p.fieldsRead[p.slot[i]];
+        if (e.last == 0)
+            read = std::string_view::npos;
+        else if (e.last > 0)
+            read = std::max(read, static_cast<size_t>(e.last));
     }
     return p;
 }
 
+// Lines split at their commas: row r's fields are
+// fields[start[r], start[r + 1]).
+struct SplitRows {
+    std::vector<std::string_view> fields;
+    std::vector<size_t> start{0};
+
+    // The fields past the first `limit` are left together in one: nothing
+    // reads them.
+    void Add(std::string_view row, size_t limit = std::string_view::npos) {
+        size_t from = 0;
+        for (size_t n = 0; n < limit; ++n) {
+            const size_t comma = row.find(',', from);
+            if (comma == std::string_view::npos) break;
+            fields.push_back(row.substr(from, comma - from));
+            from = comma + 1;
+        }
+        fields.push_back(row.substr(from));
+        start.push_back(fields.size());
+    }
+    std::span<const std::string_view> Row(size_t r) const {
+        return {fields.data() + start[r], fields.data() + start[r + 1]};
+    }
+};
+
+// Rows [begin, end) of a split text: the lines of one key.
+struct KeyRows {
+    const SplitRows* split;
+    size_t begin, end;
+};
+
 // The saved lines of a walk's keys, made when the first entry asks for
-// them: the rest of the text is passed over.
+// them: the rest of the text is passed over. Each line is split once, the
+// lines of all keys in one array, key after key.
 class WalkLines {
 public:
     WalkLines(VQdezeDado& doc, const WalkPlan& plan) : doc_(doc), plan_(plan) {}
-    const std::vector<std::string_view>& Rows(size_t slot) {
-        if (!made_) {
-            made_ = true;
-            SavedText(doc_, text_);
-            rows_.resize(plan_.slots.size());
-            // A line with no key of its own goes on with the one before.
-            std::vector<std::string_view>* rows = nullptr;
-            bool keyed = false;
-            EachKeyedLine(text_, [&](std::string_view k, std::string_view value) {
-                if (!k.empty() || !keyed) {
-                    keyed = true;
-                    const auto it = plan_.slots.find(k);
-                    rows = it == plan_.slots.end() ? nullptr : &rows_[it->second];
-                }
-                if (rows) rows->push_back(value);
-            });
-        }
-        return rows_[slot];
+    KeyRows Rows(size_t slot) {
+        if (!made_) Make();
+        return {&split_, start_[slot], start_[slot + 1]};
     }
 
 private:
+    void Make() {
+        made_ = true;
+        // The general part and the calculation sections of a house are a
+        // few tens of kilobytes at most.
+        text_.reserve(1 << 15);
+        SavedText(doc_, text_);
+        // Each kept line with its slot, in text order; a line with no key of
+        // its own goes on with the one before.
+        std::vector<std::pair<size_t, std::string_view>> kept;
+        kept.reserve(256);
+        const size_t none = plan_.slots.size();
+        size_t slot = none;
+        bool keyed = false;
+        EachKeyedLine(text_, [&](std::string_view k, std::string_view value) {
+            if (!k.empty() || !keyed) {
+                keyed = true;
+                const auto it = plan_.slots.find(k);
+                slot = it == plan_.slots.end() ? none : it->second;
+            }
+            if (slot != none) kept.emplace_back(slot, value);
+        });
+        // Grouped by slot, each slot's lines in text order.
+        start_.assign(none + 2, 0);
+        for (const auto& [s, v] : kept) ++start_[s + 2];
+        for (size_t s = 2; s < start_.size(); ++s) start_[s] += start_[s - 1];
+        std::vector<std::pair<size_t, std::string_view>> rows(kept.size());
+        for (const auto& [s, v] : kept) rows[start_[s + 1]++] = {s, v};
+        split_.fields.reserve(rows.size() * 8);
+        split_.start.reserve(rows.size() + 1);
+        for (const auto& [s, row] : rows) split_.Add(row, plan_.fieldsRead[s]);
+    }
+
     VQdezeDado& doc_;
     const WalkPlan& plan_;
     bool made_ = false;
     std::string text_;
-    std::vector<std::vector<std::string_view>> rows_;
+    SplitRows split_;
+    // Slot s's rows are rows [start_[s], start_[s + 1]) of split_.
+    std::vector<size_t> start_;
 };
 
 // Fields first..last of every line of the entry's key.
-void StoredValues(const FileFieldEntry& e, const std::vector<std::string_view>& rows,
-                  FieldSink& out) {
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string_view row = rows[r];
-        size_t start = 0;
-        for (int f = 1; e.last == 0 || f <= e.last; ++f) {
-            const size_t comma = row.find(',', start);
-            const size_t end = comma == std::string_view::npos ? row.size() : comma;
-            if (f >= e.first) {
-                const std::string_view text = row.substr(start, end - start);
-                if (!FieldSink::Trimmed(text).empty()) {
-                    out.AddText(text, [&] {
-                        std::string name = std::string(e.text) + " " + FileFieldTag(e.key, f);
-                        if (rows.size() > 1) name += " (" + std::to_string(r + 1) + "件目)";
-                        return name;
-                    });
-                }
-            }
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
+void StoredValues(const FileFieldEntry& e, KeyRows rows, FieldSink& out) {
+    const size_t count = rows.end - rows.begin;
+    for (size_t r = 0; r < count; ++r) {
+        const std::span<const std::string_view> row = rows.split->Row(rows.begin + r);
+        const size_t last = e.last == 0  ? row.size()
+                            : e.last < 0 ? 0
+                                         : std::min(row.size(), static_cast<size_t>(e.last));
+        for (size_t f = static_cast<size_t>(std::max(e.first, 1)); f <= last; ++f) {
+            const std::string_view text = row[f - 1];
+            if (FieldSink::Trimmed(text).empty()) continue;
+            out.AddText(text, [&] {
+                std::string name =
+                    std::string(e.text) + " " + FileFieldTag(e.key, static_cast<int>(f));
+                if (count > 1) name += " (" + std::to_string(r + 1) + "件目)";
+                return name;
+            });
         }
     }
 }
@@ -231,8 +288,14 @@ protected:
 private:
     const DesignRule& RuleOf(int16_t storey) {
         if (fixed_) return *fixed_;
-        for (const auto& [s, r] : rules_)
-            if (s == storey) return r;
+        // Values come storey by storey: the last rule asked is most often
+        // the one.
+        if (last_ < rules_.size() && rules_[last_].first == storey) return rules_[last_].second;
+        return Made(storey);
+    }
+    const DesignRule& Made(int16_t storey) {
+        for (last_ = 0; last_ < rules_.size(); ++last_)
+            if (rules_[last_].first == storey) return rules_[last_].second;
         rules_.emplace_back(storey, FileFieldRule(e_, doc_, storey));
         return rules_.back().second;
     }
@@ -242,6 +305,7 @@ private:
     std::vector<std::string>& out_;
     const DesignRule* fixed_;
     std::vector<std::pair<int16_t, DesignRule>> rules_;
+    size_t last_ = 0;
 };
 
 }  // namespace
@@ -260,8 +324,11 @@ void FileFieldValuesOf(const FileFieldEntry& e, VQdezeDado& doc, FileFieldValues
     std::string text;
     StoredLines lines;
     StoredLinesOf(doc, text, lines);
-    if (const auto it = lines.find(UpperKey(e.key)); it != lines.end())
-        StoredValues(e, it->second, list);
+    if (const auto it = lines.find(UpperKey(e.key)); it != lines.end()) {
+        SplitRows split;
+        for (const std::string_view row : it->second) split.Add(row);
+        StoredValues(e, {&split, 0, it->second.size()}, list);
+    }
 }
 
 std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntries& table) {
@@ -288,7 +355,7 @@ std::vector<std::string> FileFieldFindings(VQdezeDado& doc, const FileFieldEntri
                 e.values(doc, sink);
                 break;
             case ValuesFrom::kMembers:
-                MemberFieldValues(FileKeyExact(e.key)->kind, e.first, e.last, e.text, e.key, sink);
+                MemberFieldValues(plan.kind[i], e.first, e.last, e.text, e.key, sink);
                 break;
             case ValuesFrom::kStored:
                 StoredValues(e, lines.Rows(plan.slot[i]), sink);

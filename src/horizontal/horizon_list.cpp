@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/answer_window.h"
@@ -188,15 +189,18 @@ std::string VQHorizon::Siyou(int16_t n) const {
 
 void VQHorizon::Save(std::string& out) const {
     if (count_ <= 0) return;
-    out += "HORIZONCOUNT = " + std::to_string(count_) + kCrLf;
-    std::vector<std::string> rows;
+    out += "HORIZONCOUNT = ";
+    out += std::to_string(count_);
+    out += kCrLf;
     for (int16_t i = 1; i <= count_; ++i) {
         // An empty record is written with its fields: the reader skips an
         // empty line, and every later specification would move up one place.
         const std::string& l = raw_[static_cast<size_t>(i)];
-        rows.push_back(l.empty() ? ",,," : l);
+        if (i == 1) out += "HORIZONLIST";
+        out += " = ";
+        out += l.empty() ? std::string_view(",,,") : std::string_view(l);
+        out += kCrLf;
     }
-    AppendKeyRows(out, "HORIZONLIST", rows, " = ");
 }
 
 int16_t VQHorizon::HorizonSiyouUsed(int16_t n) {
@@ -259,11 +263,12 @@ DesignRule DiaphragmQaRule(const VQHorizon* h) {
     double floor = 0, brace = 0;
     if (h)
         for (int16_t n = 1; n <= h->Count(); ++n) {
-            const double v = DesignValueOf(h->Value(n));
             // The panel offers only the rows of 区分 1..3.
-            if (!(v > 0 && v <= kDiaphragmQaRowMost) || h->Kubun(n) < 1 || h->Kubun(n) > 3)
-                continue;
-            double& most = h->Kubun(n) == 3 ? brace : floor;
+            const int16_t kubun = h->Kubun(n);
+            if (kubun < 1 || kubun > 3) continue;
+            const double v = DesignValueOf(h->Value(n));
+            if (!(v > 0 && v <= kDiaphragmQaRowMost)) continue;
+            double& most = kubun == 3 ? brace : floor;
             most = std::max(most, v);
         }
     DesignRule r;

@@ -35,8 +35,14 @@ int16_t LenI(const std::string& f) { return FieldInt16(f); }
 float LenF(const std::string& f) { return FieldSingle(f); }
 
 std::string Join(const std::vector<std::string>& f) {
+    size_t size = f.size();
+    for (const std::string& s : f) size += s.size();
     std::string out;
-    for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    out.reserve(size);
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (i) out += ',';
+        out += f[i];
+    }
     return out;
 }
 
@@ -67,8 +73,10 @@ bool VQGene::SaveText(std::string& out) {
             errors.VQ_FatalError(home::kRun, std::string(caption) + e.what());
         }
     };
-    auto line = [](std::string& o, const std::string& head, const std::string& value) {
-        o += head + value + kCrLf;
+    auto line = [](std::string& o, std::string_view head, std::string_view value) {
+        o += head;
+        o += value;
+        o += kCrLf;
     };
     // The finish-load lists, in the order both application kinds write them.
     auto finishesSave = [&] {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/datatag.h"
 #include "common/numrules.h"
@@ -134,17 +135,42 @@ std::vector<std::string> SplitFields(const std::string& text) {
     }
 }
 
-std::string BreaksToMark(const std::string& text) {
-    // Most texts hold no line break.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
-        return text;
-    return ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", kLineBreakMark), "\n", kLineBreakMark),
-                      "\r", kLineBreakMark);
+namespace {
+// Each line break (CR LF, LF or CR) as the mark and, in a field, each comma
+// as the full-width one, in one pass from one of them to the next.
+std::string Marked(const std::string& text, bool field) {
+    constexpr size_t kNone = std::string_view::npos;
+    const std::string_view t(text);
+    size_t cr = t.find('\r'), lf = t.find('\n'), comma = field ? t.find(',') : kNone;
+    size_t at = std::min({cr, lf, comma});
+    // Most texts hold nothing to replace.
+    if (at == kNone) return text;
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t from = 0;
+    for (; at != kNone; at = std::min({cr, lf, comma})) {
+        out.append(t.substr(from, at - from));
+        from = at + 1;
+        if (at == comma) {
+            out += "，";
+            comma = t.find(',', from);
+            continue;
+        }
+        out += kLineBreakMark;
+        if (at == cr && from < t.size() && t[from] == '\n') ++from;
+        if (cr < from) cr = t.find('\r', from);
+        if (lf < from) lf = t.find('\n', from);
+    }
+    out.append(t.substr(from));
+    return out;
 }
+}  // namespace
+
+std::string BreaksToMark(const std::string& text) { return Marked(text, false); }
 std::string MarkToBreaks(const std::string& text) {
     return ReplaceAll(text, kLineBreakMark, "\r\n");
 }
 
-std::string FieldText(const std::string& text) { return ReplaceAll(BreaksToMark(text), ",", "，"); }
+std::string FieldText(const std::string& text) { return Marked(text, true); }
 
 }  // namespace zel

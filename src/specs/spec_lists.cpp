@@ -122,11 +122,16 @@ template <class Rec>
 void ListKeys(std::string& out, const SpecList<Rec>& l, const char* countKey, const char* listKey,
               const char* emptyEntry) {
     if (l.count <= 0) return;
-    out += std::string(countKey) + " = " + std::to_string(l.count) + kCrLf;
+    out += countKey;
+    out += " = ";
+    out += std::to_string(l.count);
+    out += kCrLf;
     for (int16_t i = 1; i <= l.count && i < static_cast<int16_t>(l.raw.size()); ++i) {
         const std::string& raw = l.raw[static_cast<size_t>(i)];
-        out += (i == 1 ? std::string(listKey) : std::string()) + " = " +
-               (raw.empty() ? std::string(emptyEntry) : raw) + kCrLf;
+        if (i == 1) out += listKey;
+        out += " = ";
+        out += raw.empty() ? std::string_view(emptyEntry) : std::string_view(raw);
+        out += kCrLf;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -59,6 +61,27 @@ TEST(FieldValuesTest, AStoredValueIsTheNumberItsShortestTextReads) {
         EXPECT_EQ(std::signbit(StoredValue(v)), std::signbit(want)) << ShortestText(v);
     }
     EXPECT_EQ(StoredValue(3e9f), 3000000000.0);
+    // Lengths in metres as a plan holds them, and singles of every size
+    // of about 1e-6 to 1e10 (a fixed sequence of bit patterns): the reading
+    // of their texts, not a product that only comes close.
+    int checked = 0;
+    auto same = [&](float v) {
+        ++checked;
+        const double want = std::strtod(ShortestText(v).c_str(), nullptr);
+        return StoredValue(v) == want;
+    };
+    for (int i = -20000; i <= 20000; ++i)
+        ASSERT_TRUE(same(static_cast<float>(i) * 0.001f)) << ShortestText(static_cast<float>(i) * 0.001f);
+    uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        // Exponents of 2^-20 to 2^33, either sign.
+        const uint32_t exponent = 107 + (bits >> 8) % 54;
+        const float v = std::bit_cast<float>((bits & 0x80000000u) | (exponent << 23) |
+                                             ((bits * 2654435761u) & 0x7FFFFFu));
+        ASSERT_TRUE(same(v)) << ShortestText(v);
+    }
+    EXPECT_EQ(checked, 60001);
 }
 
 }  // namespace

@@ -432,6 +432,21 @@ protected:
             EXPECT_EQ(z.txtEzoneValue->text(), QString("1.00"));
             User::Tab(z.tabs, "単位壁量が特殊地域");
             user().Shot("special seismic zone");
+            // A further factor above 10, typed and left with Tab: refused
+            // with its bound, the box keeps the focus. Typed back as it
+            // was and cancelled, nothing is stored: the save after this
+            // look is the first save's bytes.
+            User::Tab(z.tabs, "地震地域係数が特殊な地域");
+            ASSERT_TRUE(z.txtSpecial->isEnabled());
+            const QString was = z.txtSpecial->text();
+            User::Type(z.txtSpecial, "10.5");
+            user().ExpectBox("入力値は 10.5 です。\r\n10 より小さい値としてください。",
+                             QMessageBox::Ok);
+            User::Leave(z.txtSpecial);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return z.focusWidget() == z.txtSpecial; }));
+            EXPECT_EQ(z.txtSpecial->text(), QString("10.5"));
+            user().Shot("special seismic zone, further factor refused");
+            User::Type(z.txtSpecial, was);
             User::Click(z.cmdCancel);
         });
         User::Click(g.cmdEZone);

@@ -148,21 +148,21 @@ void User::PointerMove(const QPoint& global) {
 void User::PointInto(QWidget* w, const QPoint& at) {
     // A move the display reports reaches the widget after every event it
     // reported before, so once the widget has heard of the pointer at `at`
-    // nothing older can move it elsewhere.
+    // nothing older can move it elsewhere. Heard by its place on the
+    // screen, as the display gives it: on a busy display a window may stand
+    // a little off where the program last put it until it is told.
     class Heard : public QObject {
     public:
-        Heard(QWidget* w, QPoint at) : at_(at) { w->installEventFilter(this); }
+        explicit Heard(QWidget* w) { w->installEventFilter(this); }
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::MouseMove && e->spontaneous() &&
-                static_cast<QMouseEvent*>(e)->position().toPoint() == at_)
+                static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == global)
                 heard = true;
             return false;
         }
+        QPoint global;
         bool heard = false;
-
-    private:
-        QPoint at_;
-    } heard(w, at);
+    } heard(w);
     // A pointer already there would not move, and the display tell nothing.
     // On a busy display a move made while a new window was still being
     // placed may reach the window below it: the user moves again, to where
@@ -170,15 +170,18 @@ void User::PointInto(QWidget* w, const QPoint& at) {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (QCursor::pos() == w->mapToGlobal(at)) PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
-        PointerMove(w->mapToGlobal(at));
+        const QPoint global = w->mapToGlobal(at);
+        if (QCursor::pos() == global) PointerMove(global + QPoint(1, 1));
+        heard.global = global;
+        heard.heard = false;
+        PointerMove(global);
         if (!RealDisplay() || QTest::qWaitFor([&heard] { return heard.heard; }, 2000)) break;
         if (waited.elapsed() > kWindowWaitMs) {
             ADD_FAILURE() << "the display did not tell the widget of the pointer at " << at.x()
                           << "," << at.y();
             break;
         }
-        PointerMove(w->mapToGlobal(at) + QPoint(1, 1));
+        PointerMove(global + QPoint(1, 1));
     }
     QTest::mouseMove(w, at);
     Settle();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <vector>
 
 #include "common/numrules.h"
 #include "horizontal/forms/frmezone.h"
@@ -84,52 +85,49 @@ TEST_F(EZoneDialogTest, ZoneFactorAboveOneStoresWithoutAsking) {
     EXPECT_EQ(jiku().EUnitFlag(), 0);
 }
 
-// The use factor I: any number above 0 up to 10, where the seismic forces
-// it makes stop being numbers the report can hold. 10 is stored; 10.5
-// keeps the dialog open on its box with the bound, as the data check of
-// every calculation refuses it.
-TEST_F(EZoneDialogTest, UseFactorAboveTenIsRefusedWithItsBound) {
-    frmEZone f;
-    f.chkEZone->setChecked(true);
-    Set(f.txtEzoneValue, "1.2");
-    Set(f.txtBuildFactor, "10.5");
-    f.tabs->setCurrentIndex(0);
-    f.cmdOK_Click();
-    EXPECT_EQ(Asked(0), "入力値は 10.5 です。\r\n10 より小さい値としてください。");
-    EXPECT_EQ(f.mOKCancel, 0);
-    EXPECT_EQ(f.tabs->currentIndex(), 1);
-    EXPECT_FLOAT_EQ(gene().EBuildFactor(), 1.0f);
-    Set(f.txtBuildFactor, "10");
-    f.cmdOK_Click();
-    EXPECT_EQ(f.mOKCancel, 11);
-    EXPECT_FLOAT_EQ(gene().EBuildFactor(), 10.0f);
-}
-
-// Its further factor is multiplied into the seismic forces as I is: up to
-// the same 10, the data check's bound; a factor below 1 is still taken.
-TEST_F(EZoneDialogTest, FurtherFactorAboveTenIsRefusedWithItsBound) {
-    frmEZone f;
-    f.chkEZone->setChecked(true);
-    Set(f.txtEzoneValue, "1.2");
-    Set(f.txtSpecial, "10.5");
-    f.tabs->setCurrentIndex(0);
-    f.cmdOK_Click();
-    EXPECT_EQ(Asked(0), "入力値は 10.5 です。\r\n10 より小さい値としてください。");
-    EXPECT_EQ(f.mOKCancel, 0);
-    EXPECT_EQ(f.tabs->currentIndex(), 1);
-    EXPECT_FLOAT_EQ(gene().EZoneOtherFactor(), 0.0f);
-    // Z = 3 keeps the product above 1: no question.
-    for (const char* taken : {"10", "0.5"}) {
-        SCOPED_TRACE(taken);
-        frmEZone g;
-        g.chkEZone->setChecked(true);
-        Set(g.txtEzoneValue, "3");
-        Set(g.txtSpecial, taken);
-        g.cmdOK_Click();
-        EXPECT_EQ(g.mOKCancel, 11);
-        EXPECT_FLOAT_EQ(gene().EZoneOtherFactor(), static_cast<float>(Val(taken)));
+// The use factor I and the further factor are both multiplied into the
+// seismic forces: each is held to 10, where the forces they make stop being
+// numbers the report can hold, as the data check of every calculation
+// holds them. 10.5 keeps the dialog open on its box with the bound; 10 is
+// stored, and a further factor below 1 is still taken.
+TEST_F(EZoneDialogTest, FactorsAboveTenAreRefusedWithTheirBound) {
+    struct Case {
+        const char* name;
+        QLineEdit* frmEZone::*box;
+        float (VQGene::*stored)() const;
+        std::vector<const char*> taken;
+    };
+    const Case cases[] = {
+        {"use factor", &frmEZone::txtBuildFactor, &VQGene::EBuildFactor, {"10"}},
+        {"further factor", &frmEZone::txtSpecial, &VQGene::EZoneOtherFactor, {"10", "0.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t asked = platform.messages->asked().size();
+        const float before = (gene().*c.stored)();
+        frmEZone f;
+        f.chkEZone->setChecked(true);
+        Set(f.txtEzoneValue, "1.2");
+        Set(f.*c.box, "10.5");
+        f.tabs->setCurrentIndex(0);
+        f.cmdOK_Click();
+        EXPECT_EQ(Asked(asked), "入力値は 10.5 です。\r\n10 より小さい値としてください。");
+        EXPECT_EQ(f.mOKCancel, 0);
+        EXPECT_EQ(f.tabs->currentIndex(), 1);
+        EXPECT_FLOAT_EQ((gene().*c.stored)(), before);
+        // Z = 3 keeps the product above 1: no question.
+        for (const char* taken : c.taken) {
+            SCOPED_TRACE(taken);
+            frmEZone g;
+            g.chkEZone->setChecked(true);
+            Set(g.txtEzoneValue, "3");
+            Set(g.*c.box, taken);
+            g.cmdOK_Click();
+            EXPECT_EQ(g.mOKCancel, 11);
+            EXPECT_FLOAT_EQ((gene().*c.stored)(), static_cast<float>(Val(taken)));
+        }
+        EXPECT_EQ(platform.messages->asked().size(), asked + 1);
     }
-    EXPECT_EQ(platform.messages->asked().size(), 1u);
 }
 
 TEST_F(EZoneDialogTest, AZeroHeavyUnitKeepsTheDialogOpen) {
