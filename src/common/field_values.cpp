@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/numrules.h"
+#include "common/plain_decimal.h"
 
 namespace zel {
 

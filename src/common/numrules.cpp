@@ -1,4 +1,5 @@
 #include "common/numrules.h"
+#include "common/plain_decimal.h"
 
 #include <algorithm>
 #include <bit>

@@ -68,15 +68,6 @@ int32_t CLng(double x);
 // CSng: the nearest single; throws std::overflow_error when it is not finite.
 float CSng(double x);
 
-// A plain decimal (a sign, digits and at most one point; up to 24
-// characters, no blanks), read in one pass: kRead with its value where it
-// has at most fifteen digits (the digits over a power of ten are both
-// exact, so the one rounding of the division is a correctly rounded
-// conversion's, strtod's bit for bit), kLong where it has more, kNot for
-// any other text.
-enum class PlainDecimal { kNot, kLong, kRead };
-PlainDecimal ReadPlainDecimal(std::string_view text, double& value);
-
 // Val: the leading number of a text (blanks, tabs and line feeds inside are
 // skipped, "&H"/"&O" prefixes read as hex/octal); 0 when there is none.
 double Val(std::string_view text);
