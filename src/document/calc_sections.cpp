@@ -944,7 +944,7 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
     OneLineKeys once;
     // Kept from line to line: most lines need no allocation.
     std::string line;
-    std::vector<std::string> f;
+    std::vector<std::string_view> f;
     // The key in force, looked up once for the lines that continue it.
     const FileKeyInfo* taken = FileKeyExact(sectionKey_);
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -985,8 +985,8 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
             if (taken && taken->part == FileKeyPart::kSections) {
                 const std::string_view value = FieldSink::Trimmed(view.substr(eq + 1));
                 FieldsInto(value, f);
-                std::string why = FileFieldRefusal(*this, taken->text, f);
-                if (why.empty()) why = FieldHoldRefusal(taken->text, f);
+                std::string why = FileFieldRefusal(*this, *taken, f);
+                if (why.empty()) why = FieldHoldRefusal(*taken, f);
                 if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -1108,16 +1109,64 @@ std::vector<const FileFieldEntry*> FileFieldsOf(std::string_view key, int field)
     return out;
 }
 
-std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
-                             const std::vector<std::string>& fields) {
+namespace {
+
+// The entries of each key of the readers' list, by its place in the list.
+const std::vector<std::vector<const FileFieldEntry*>>& EntriesByKeyInfo() {
+    static const auto byInfo = [] {
+        const std::vector<FileKeyInfo>& list = FileKeyList();
+        std::vector<std::vector<const FileFieldEntry*>> out(list.size());
+        const auto& index = EntriesByKey();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (const auto it = index.find(UpperKey(list[i].text)); it != index.end())
+                out[i] = it->second;
+        return out;
+    }();
+    return byInfo;
+}
+
+// The rule of each entry held to its bounds alone, made once: the open
+// asks it of a value line after line.
+const DesignRule& BoundsRuleOf(const FileFieldEntry& e) {
+    static const auto rules = [] {
+        const FileFieldEntries& table = FileFieldTable();
+        std::vector<DesignRule> out;
+        out.reserve(table.size());
+        for (const FileFieldEntry& t : table) out.push_back(FileFieldBoundsRule(t));
+        return out;
+    }();
+    return rules[static_cast<size_t>(&e - FileFieldTable().data())];
+}
+
+}  // namespace
+
+std::span<const FileFieldEntry* const> FileFieldEntriesOf(const FileKeyInfo& key) {
+    const std::vector<FileKeyInfo>& list = FileKeyList();
+    const std::less<> before;
+    if (!list.empty() && !before(&key, list.data()) && before(&key, list.data() + list.size()))
+        return EntriesByKeyInfo()[static_cast<size_t>(&key - list.data())];
+    // A key of no list: by its text.
     const auto& index = EntriesByKey();
-    const auto it = index.find(UpperKey(key));
-    if (it == index.end()) return "";
+    const auto it = index.find(UpperKey(key.text));
+    if (it == index.end()) return {};
+    return it->second;
+}
+
+const FileFieldEntry* FileFieldOf(std::span<const FileFieldEntry* const> entries, int field) {
+    for (const FileFieldEntry* e : entries)
+        if (Covers(*e, field)) return e;
+    return nullptr;
+}
+
+std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
+                             const std::vector<std::string_view>& fields) {
+    const std::span<const FileFieldEntry* const> entries = FileFieldEntriesOf(key);
+    if (entries.empty()) return "";
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
-        for (const FileFieldEntry* e : it->second) {
+        for (const FileFieldEntry* e : entries) {
             if (!Covers(*e, field)) continue;
             const bool number = e->why == FieldWhy::kRule || e->why == FieldWhy::kSwitch ||
                                 e->why == FieldWhy::kSameValue;
@@ -1126,10 +1175,14 @@ std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
                 return std::to_string(field) + " 番目の値 " + std::string(t) +
                        " は数値ではありません";
             if (!e->atOpen) continue;
-            DesignRule r = FileFieldRule(*e, doc, 0);
             const double v = Val(t);
+            // A rule of bounds alone is the same for every project: made once.
+            if (!e->rule) {
+                if (BoundsRuleOf(*e).Accepts(v)) continue;
+            }
+            DesignRule r = FileFieldRule(*e, doc, 0);
             if (!r.Accepts(v)) {
-                r.name += " " + FileFieldTag(key, field);
+                r.name += " " + FileFieldTag(key.text, field);
                 return r.Finding(v);
             }
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace zel {
 
 class VQdezeDado;
+struct FileKeyInfo;
 
 // Why a field needs no rule; each kind is a claim its test proves.
 enum class FieldWhy : int16_t {
@@ -120,12 +122,19 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
                                             const std::vector<std::string_view>& lines,
                                             const std::vector<size_t>& named);
 
+// The entries of a key of the readers' list (model/file_keys.h), in table
+// order: looked up once for all the fields of a line.
+std::span<const FileFieldEntry* const> FileFieldEntriesOf(const FileKeyInfo& key);
+// The first of `entries` that covers field `field` (1-based); nullptr when
+// none.
+const FileFieldEntry* FileFieldOf(std::span<const FileFieldEntry* const> entries, int field);
+
 // Why the readers do not take a line of `key` with these fields: a field
 // the table holds to a rule or to codes that is not a number ("3 番目の値
 // abc は数値ではありません"), or a choice its rule refuses at the open;
 // "" when nothing is wrong.
-std::string FileFieldRefusal(VQdezeDado& doc, std::string_view key,
-                             const std::vector<std::string>& fields);
+std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
+                             const std::vector<std::string_view>& fields);
 
 // What a field's finding names besides its item: "[HOSEIWEIGHT 1番目]".
 inline std::string FileFieldTag(std::string_view key, int field) { return FieldTag(key, field); }

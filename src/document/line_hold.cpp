@@ -19,14 +19,16 @@ bool PlainDigits(std::string_view t) {
 
 }  // namespace
 
-std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string>& fields) {
+std::string FieldHoldRefusal(const FileKeyInfo& key, const std::vector<std::string_view>& fields) {
+    // The key's entries, found once for the whole line.
+    const std::span<const FileFieldEntry* const> entries = FileFieldEntriesOf(key);
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
         // A field past the line's layout is read by no one.
         const auto held = [&] {
-            const FileFieldEntry* e = FileFieldOf(key, field);
+            const FileFieldEntry* e = FileFieldOf(entries, field);
             return e && e->why != FieldWhy::kText && e->why != FieldWhy::kVersion;
         };
         // Both asked, the cheaper first: a plain number is in range at
@@ -38,17 +40,18 @@ std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string
     return "";
 }
 
-void FieldsInto(std::string_view value, std::vector<std::string>& f) {
-    size_t n = 0, start = 0;
+void FieldsInto(std::string_view value, std::vector<std::string_view>& f) {
+    f.clear();
+    size_t start = 0;
     while (true) {
         const size_t comma = value.find(',', start);
-        const size_t end = comma == std::string_view::npos ? value.size() : comma;
-        if (n == f.size()) f.emplace_back();
-        f[n++].assign(value.substr(start, end - start));
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos) {
+            f.push_back(value.substr(start));
+            return;
+        }
+        f.push_back(value.substr(start, comma - start));
         start = comma + 1;
     }
-    f.resize(n);
 }
 
 std::string KeyNotTaken(std::string_view key) {

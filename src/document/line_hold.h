@@ -17,16 +17,16 @@ namespace zel {
 // value that is not finite (nan, inf; "… は数値ではありません"). Anything
 // kept from such a field would be saved as a text the reader refuses. Text
 // fields are not asked; "" when nothing is wrong.
-std::string FieldHoldRefusal(std::string_view key, const std::vector<std::string>& fields);
+std::string FieldHoldRefusal(const FileKeyInfo& key, const std::vector<std::string_view>& fields);
 
 // MemberRecordRunEnd (document/project_open.h) over the lines of the
 // whole-project open that is running, each run's end found once for all
 // its readers; over other lines, found again.
 size_t MemberRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq);
 
-// The fields of a value between its commas, as SplitFields gives them, into
-// the strings of f: a reader that splits line after line reuses them.
-void FieldsInto(std::string_view value, std::vector<std::string>& f);
+// The fields of a value between its commas, as SplitFields gives them, as
+// views of the value: a reader that splits line after line keeps f.
+void FieldsInto(std::string_view value, std::vector<std::string_view>& f);
 
 // Why no reader of a whole-project open takes a line of `key` as the file
 // spells it ("" when one does): the calculation sections' keys and the

@@ -64,6 +64,9 @@ void FinishRowRead(FinishList& list, const std::string& value) {
 }
 
 int16_t LenI(const std::string& f) { return FieldInt16(f); }
+// A field of a line, as its own text for the readings that take one.
+int16_t LenI(std::string_view f) { return FieldInt16(std::string(f)); }
+float SingleOf(std::string_view f) { return FieldSingle(std::string(f)); }
 
 }  // namespace
 
@@ -245,7 +248,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     // The key in force, looked up once for the lines that continue it.
     const FileKeyInfo* taken = nullptr;
     std::string value;
-    std::vector<std::string> f;
+    std::vector<std::string_view> f;
     for (size_t lineNo = 1; lineNo <= lines.size(); ++lineNo) {
         const std::string_view view = lines[lineNo - 1];
         const size_t eq = view.find('=');
@@ -275,15 +278,16 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             // line is not read, by this reader nor by the calculation
             // sections' reader, which takes some of these keys too.
             if (taken && taken->part == FileKeyPart::kGeneral) {
-                std::string why = FileFieldRefusal(*this, taken->text, f);
-                if (why.empty()) why = FieldHoldRefusal(taken->text, f);
+                std::string why = FileFieldRefusal(*this, *taken, f);
+                if (why.empty()) why = FieldHoldRefusal(*taken, f);
                 if (why.empty() && !k.empty() && taken->key != K::kStruct) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }
             switch (taken ? taken->key : FileKey::kNone) {
                 case K::kTopPage: {
                     gModel.ProjectName = f[0];
-                    if (f.size() > 1) Platform::Settings().Save("Cover", "Title", f[1]);
+                    if (f.size() > 1)
+                        Platform::Settings().Save("Cover", "Title", std::string(f[1]));
                     g->TopPageReSet(value);
                     break;
                 }
@@ -338,7 +342,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                 }
                 case K::kHeight: {
                     std::vector<float> h;
-                    for (const std::string& x : f) h.push_back(FieldSingle(x));  // all or none
+                    for (const std::string_view x : f) h.push_back(SingleOf(x));  // all or none
                     for (size_t i = 0; i < h.size() && i < gModel.StoreyHeights.size(); ++i)
                         gModel.StoreyHeights[i] = h[i];
                     g->FlorHeightReSet(value);
@@ -349,9 +353,9 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                     break;
                 }
                 case K::kYane: {
-                    const float slope = FieldSingle(f[0]);
+                    const float slope = SingleOf(f[0]);
                     const int16_t kind = f.size() > 1 ? LenI(f[1]) : gModel.RoofKind;
-                    const float height = f.size() > 2 ? FieldSingle(f[2]) : gModel.RoofHeight;
+                    const float height = f.size() > 2 ? SingleOf(f[2]) : gModel.RoofHeight;
                     gModel.RoofSlope = slope;
                     gModel.RoofKind = kind;
                     gModel.RoofHeight = height;
@@ -701,11 +705,10 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         // The open that is running has the file's bytes already.
         const bool shared = gOpening && gOpening->path == memberFile && gOpening->reading &&
                             gOpening->reading->file;
-        const int32_t read =
-            shared ? std::max(MemberPartReadText(gOpening->reading->file->bytes, &members,
-                                                 ejiku_.get()),
-                              int32_t{0})
-                   : MemberFileOpen("R", memberFile, &members, ejiku_.get());
+        const int32_t read = shared ? std::max(MemberPartReadText(gOpening->reading->file->bytes,
+                                                                  &members, ejiku_.get()),
+                                               int32_t{0})
+                                    : MemberFileOpen("R", memberFile, &members, ejiku_.get());
         readWarnings_.insert(readWarnings_.end(), members.skipped.begin(), members.skipped.end());
         readMoveText_ = MemberMoveText(members, PlacedRecordsNames(*this, false));
         readMoved_ = members.moved;
@@ -718,13 +721,15 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             std::vector<std::string> gone;
             if (gird_) gone = gird_->NumbersFollow(renumber);
             if (colm_)
-                for (std::string& g : colm_->NGNumbersFollow(renumber)) gone.push_back(std::move(g));
+                for (std::string& g : colm_->NGNumbersFollow(renumber))
+                    gone.push_back(std::move(g));
             gone.insert(gone.end(), members.gone.begin(), members.gone.end());
             readCloseText_ = MemberCloseText(
                 members.closed, "梁・柱の個別検討データ、耐風梁データと屋根面の棟番号");
             // A record of a member the open could not read would name another.
             if (!gone.empty()) {
-                readCloseText_ += "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n";
+                readCloseText_ +=
+                    "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n";
                 for (const std::string& g : gone) readCloseText_ += g + "\r\n";
             }
         }

@@ -1,7 +1,6 @@
 #include "model/file_keys.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "model/wooddata.h"
 
@@ -207,18 +206,63 @@ constexpr MemberKind kSectionOrder[] = {6,  7,  17, 18, 19, 10, 47, 48, 49, 5,  
                                         3,  20, 21, 22, 13, 12, 11, 9,  25, 26, 8, 16, 15,
                                         29, 50, 51, 52, 55, 56, 27, 28, 24, 23, 14};
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return u;
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+bool SameAnyCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    return true;
 }
+
+// A key's slot, the same in any case: its length and three of its letters
+// tell the keys of the list apart well enough, and cost a few instructions
+// where a hash of every letter would cost a line's worth.
+size_t KeyHash(std::string_view t) {
+    const size_t n = t.size();
+    if (n == 0) return 0;
+    const auto c = [&](size_t i) {
+        return static_cast<size_t>(static_cast<unsigned char>(UpperChar(t[i])));
+    };
+    return n * 0x9E3779B1u ^ c(0) * 0x85EBCA77u ^ c(n - 1) * 0xC2B2AE3Du ^ c(n / 2) * 0x27D4EB2Fu ^
+           c((n - 1) / 3) * 0x165667B1u;
+}
+
+// Open addressing over the list: each slot holds an entry's index + 1.
+// The first entry of a text holds it, as the first of a map's emplaces
+// would.
+class KeyTable {
+public:
+    template <class Same>
+    void Add(const std::vector<FileKeyInfo>& list, uint16_t i, Same same) {
+        size_t s = KeyHash(list[i].text) & kMask;
+        for (; slots_[s] != 0; s = (s + 1) & kMask)
+            if (same(list[slots_[s] - 1u].text, list[i].text)) return;
+        slots_[s] = static_cast<uint16_t>(i + 1);
+    }
+    template <class Same>
+    const FileKeyInfo* Find(const std::vector<FileKeyInfo>& list, std::string_view text,
+                            Same same) const {
+        for (size_t s = KeyHash(text) & kMask; slots_[s] != 0; s = (s + 1) & kMask)
+            if (same(list[slots_[s] - 1u].text, text)) return &list[slots_[s] - 1u];
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kSize = 1024, kMask = kSize - 1;
+    std::vector<uint16_t> slots_ = std::vector<uint16_t>(kSize, 0);
+};
+
+constexpr auto kSameExact = [](std::string_view a, std::string_view b) { return a == b; };
+constexpr auto kSameAnyCase = [](std::string_view a, std::string_view b) {
+    return SameAnyCase(a, b);
+};
 
 struct KeyIndex {
     std::vector<FileKeyInfo> list;
     std::vector<std::string> names;  // owns the member keys' texts
-    std::unordered_map<std::string_view, size_t> exact;
-    std::unordered_map<std::string, size_t> upper;
+    KeyTable exact;
+    KeyTable upper;
     std::vector<size_t> byKey;
 };
 
@@ -253,8 +297,8 @@ const KeyIndex& Index() {
         x.byKey.assign(static_cast<size_t>(K::kMemberDim) + 1, SIZE_MAX);
         for (size_t i = 0; i < x.list.size(); ++i) {
             const FileKeyInfo& e = x.list[i];
-            x.exact.emplace(e.text, i);
-            x.upper.emplace(Upper(e.text), i);
+            x.exact.Add(x.list, static_cast<uint16_t>(i), kSameExact);
+            x.upper.Add(x.list, static_cast<uint16_t>(i), kSameAnyCase);
             if (e.kind == 0) x.byKey[static_cast<size_t>(e.key)] = i;
         }
         return x;
@@ -268,14 +312,12 @@ const std::vector<FileKeyInfo>& FileKeyList() { return Index().list; }
 
 const FileKeyInfo* FileKeyExact(std::string_view text) {
     const KeyIndex& x = Index();
-    const auto it = x.exact.find(text);
-    return it == x.exact.end() ? nullptr : &x.list[it->second];
+    return x.exact.Find(x.list, text, kSameExact);
 }
 
 const FileKeyInfo* FileKeyAnyCase(std::string_view text) {
     const KeyIndex& x = Index();
-    const auto it = x.upper.find(Upper(text));
-    return it == x.upper.end() ? nullptr : &x.list[it->second];
+    return x.upper.Find(x.list, text, kSameAnyCase);
 }
 
 const FileKeyInfo& FileKeyOf(FileKey key) {
