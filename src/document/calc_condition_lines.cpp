@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/numrules.h"
@@ -16,34 +17,35 @@ namespace zel {
 
 namespace {
 
-std::vector<std::string> SplitFields(const std::string& text) {
-    std::vector<std::string> out;
+// The fields between the commas, as views of the value.
+std::vector<std::string_view> SplitFields(std::string_view text) {
+    std::vector<std::string_view> out;
     size_t start = 0;
     while (true) {
         size_t pos = text.find(',', start);
-        out.push_back(
-            text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) return out;
+        out.push_back(text.substr(
+            start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        if (pos == std::string_view::npos) return out;
         start = pos + 1;
     }
 }
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
+    if (b == std::string_view::npos) return {};
     return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
 // A field read as a number; false when it is missing or not a number.
-bool FieldNumber(const std::vector<std::string>& f, int64_t index, double& out) {
+bool FieldNumber(const std::vector<std::string_view>& f, int64_t index, double& out) {
     if (index < 0 || index >= static_cast<int64_t>(f.size())) return false;
-    std::string t = Trim(f[static_cast<size_t>(index)]);
+    const std::string_view t = Trim(f[static_cast<size_t>(index)]);
     if (t.empty() || !IsNumeric(t)) return false;
     out = Val(t);
     return true;
 }
 
-bool FieldInt16(const std::vector<std::string>& f, int64_t index, int16_t& out) {
+bool FieldInt16(const std::vector<std::string_view>& f, int64_t index, int16_t& out) {
     double v = 0;
     if (!FieldNumber(f, index, v)) return false;
     v = RoundHalfEven(v);
@@ -53,7 +55,7 @@ bool FieldInt16(const std::vector<std::string>& f, int64_t index, int16_t& out) 
 }
 
 // Index fields: an unreadable number counts as 0.
-int64_t IndexField(const std::vector<std::string>& f, int64_t index) {
+int64_t IndexField(const std::vector<std::string_view>& f, int64_t index) {
     double v = 0;
     if (!FieldNumber(f, index, v) || v < -1e6 || v > 1e6) return 0;
     return static_cast<int64_t>(RoundHalfEven(v));
@@ -69,18 +71,39 @@ const std::string kCrLf = "\r\n";
 // ---- project-file lines ----
 
 std::string VQdezeDado::CalcDataSaveText() {
+    // Each field appended in place: no text made and copied per field.
     std::string s = "CALCDATA =0,5";
-    for (int16_t v : condV_) s += "," + Signed(v);
-    s += ",0,0," + Signed(condH_) + "," + std::to_string(condG_) + "," + std::to_string(condNeda_) +
-         "," + std::to_string(condTaruki_) + "," + ShortestText(condShear_) + "," +
-         std::to_string(snow35S_) + "," + std::to_string(ejuryo_ ? ejuryo_->SnowWei() : 0) + kCrLf;
-    s += "CALCDATAGIRDLOSS =" + ShortestText(condGValue_[1]) + "," + ShortestText(condGValue_[2]) +
-         "," + ShortestText(condGValue_[3]) + kCrLf;
+    const auto add = [&s](std::string_view t) {
+        s += ',';
+        s += t;
+    };
+    for (int16_t v : condV_) add(Signed(v));
+    s += ",0,0";
+    add(Signed(condH_));
+    add(std::to_string(condG_));
+    add(std::to_string(condNeda_));
+    add(std::to_string(condTaruki_));
+    add(ShortestText(condShear_));
+    add(std::to_string(snow35S_));
+    add(std::to_string(ejuryo_ ? ejuryo_->SnowWei() : 0));
+    s += kCrLf;
+    s += "CALCDATAGIRDLOSS =";
+    s += ShortestText(condGValue_[1]);
+    add(ShortestText(condGValue_[2]));
+    add(ShortestText(condGValue_[3]));
+    s += kCrLf;
     s += "CALCDATA1 =,0,3";
-    for (int16_t v : condHensin_) s += "," + Signed(v);
-    s += ",0,1," + Signed(condSoukan_) + "," + Signed(condGouseiRitu_) + ",1," +
-         std::to_string(condKanamono_) + "," + std::to_string(condKanamonoN_) + kCrLf;
-    s += "HORIZONCALC = " + std::to_string(condHorizon_) + kCrLf;
+    for (int16_t v : condHensin_) add(Signed(v));
+    s += ",0,1";
+    add(Signed(condSoukan_));
+    add(Signed(condGouseiRitu_));
+    s += ",1";
+    add(std::to_string(condKanamono_));
+    add(std::to_string(condKanamonoN_));
+    s += kCrLf;
+    s += "HORIZONCALC = ";
+    s += std::to_string(condHorizon_);
+    s += kCrLf;
     return s;
 }
 
@@ -100,7 +123,7 @@ std::string VQdezeDado::CalcOptionSaveText(const std::string& key) const {
 }
 
 bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& value) {
-    std::vector<std::string> f = SplitFields(value);
+    const std::vector<std::string_view> f = SplitFields(value);
     const int64_t count = static_cast<int64_t>(f.size());
     int16_t v = 0;
     const FileKeyInfo* taken = FileKeyExact(key);

@@ -60,6 +60,17 @@ std::string Join(const std::vector<std::string>& f) {
     return out;
 }
 
+// A line of fields written into o in place: the head, the fields between
+// commas, CR LF; no joined copy.
+void Line(std::string& o, std::string_view head, const std::vector<std::string>& f) {
+    o += head;
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (i) o += ',';
+        o += f[i];
+    }
+    o += kCrLf;
+}
+
 double Strict(const std::string& f) { return FieldNumberStrict(f); }
 int16_t StrictI(const std::string& f) { return FieldInt16Strict(f); }
 float StrictF(const std::string& f) { return FieldSingleStrict(f); }
@@ -109,7 +120,7 @@ std::string VQdezeDado::EjuryoSave() {
     if (!ejuryo_) return o;
     std::vector<std::string> f;
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F0(ejuryo_->JisinWeight(k)));
-    o += "EJYURYOU =" + Join(f) + kCrLf;
+    Line(o, "EJYURYOU =", f);
     if (ejuryo_->EweiPlus(1) > 0 || ejuryo_->EweiPlus(2) > 0 || ejuryo_->EweiPlus(3) > 0) {
         f.clear();
         for (int16_t k = 1; k <= 3; ++k) {
@@ -118,7 +129,7 @@ std::string VQdezeDado::EjuryoSave() {
             f.push_back(F3(ejuryo_->EPlusGx(k)));
             f.push_back(F3(ejuryo_->EPlusGy(k)));
         }
-        o += "PLUSWEIGHT =" + Join(f) + kCrLf;
+        Line(o, "PLUSWEIGHT =", f);
     }
     return o;
 }
@@ -129,7 +140,7 @@ std::string VQdezeDado::EarthPSave() {
     if (earthP_->JyuryouFlag() != 0) {
         std::vector<std::string> f;
         for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F0(earthP_->HoseiEWeight(k)));
-        o += "HOSEIWEIGHT =" + Join(f) + kCrLf;
+        Line(o, "HOSEIWEIGHT =", f);
     }
     o += "HensinEpValue =" + I(earthP_->EpHensinValue()) + kCrLf;
     o += "SujikaiValue =" + I(earthP_->SujikaiValue()) + kCrLf;
@@ -145,7 +156,10 @@ std::string VQdezeDado::EarthPSave() {
             held = held || b > 1.0f;
             f.push_back(S(b));
         }
-        if (held) o += std::string(key) + " =" + Join(f) + kCrLf;
+        if (held) {
+            o += key;
+            Line(o, " =", f);
+        }
     };
     betas("EARTHBETAX", &VQEarthP::BetaX);
     betas("EARTHBETAY", &VQEarthP::BetaY);
@@ -158,22 +172,26 @@ std::string VQdezeDado::WindSave() {
     VQWind& w = *wind_;
     o += "WindCalcMode =" + I(ProjectFile().windAverageGL) + "," +
          I(ProjectFile().windLowestStorey) + "," + S(w.WallThick()) + kCrLf;
+    // One list of fields for every line: written in place, line by line.
+    std::vector<std::string> f;
     auto texts = [&](const char* key, std::string (VQWind::*get)(int16_t, int16_t) const) {
-        std::vector<std::string> f;
+        f.clear();
         for (int16_t k = 1; k <= Storeys(); ++k) {
             f.push_back(FieldText((w.*get)(k, 1)));
             f.push_back(FieldText((w.*get)(k, 0)));
         }
-        o += std::string(key) + " =" + Join(f) + kCrLf;
+        o += key;
+        Line(o, " =", f);
     };
     auto pairs = [&](const char* key, int32_t (VQWind::*a)(int16_t) const,
                      int32_t (VQWind::*b)(int16_t) const) {
-        std::vector<std::string> f;
+        f.clear();
         for (int16_t k = 1; k <= Storeys(); ++k) {
             f.push_back(I((w.*a)(k)));
             f.push_back(I((w.*b)(k)));
         }
-        o += std::string(key) + " =" + Join(f) + kCrLf;
+        o += key;
+        Line(o, " =", f);
     };
     texts("WINDAX", &VQWind::XMituke);
     texts("WINDCX", &VQWind::XKeisuu);
@@ -185,12 +203,13 @@ std::string VQdezeDado::WindSave() {
     texts("KEY_WINDGY", &VQWind::YGx);
     o += "KEY_WINDCALCTYPE =" + I(w.CalcType()) + kCrLf;
     auto side = [&](const char* key, int16_t table) {
-        std::vector<std::string> f;
+        f.clear();
         for (int16_t z = 0; z <= 5; ++z) {
             f.push_back(I(w.WindSideOption(table, z, 1)));
             f.push_back(I(w.WindSideOption(table, z, 2)));
         }
-        o += std::string(key) + " =" + Join(f) + kCrLf;
+        o += key;
+        Line(o, " =", f);
     };
     if (gWindForce.reiWindHoukou != 0) side("WINDCALCANS_REI", 0);
     if (gWindForce.windWindHoukou != 0) side("WINDCALCANS_WIND", 1);
@@ -204,7 +223,7 @@ std::string VQdezeDado::Rei46Save() {
     std::vector<std::string> f;
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWax(k)));
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWay(k)));
-    o += "REIWIND =" + Join(f) + kCrLf;
+    Line(o, "REIWIND =", f);
     o += "REIMITUKESIKI = " +
          Join({I(r.MitukeZuFlag()), FieldText(r.MitukeSikiX()), FieldText(r.MitukeSikiY()),
                I(r.MitukeZoneFlag())}) +
@@ -280,7 +299,7 @@ std::string VQdezeDado::ColmSave() {
         f.push_back(F3(c.ColmQw(k)));
         f.push_back(F3(c.ColmQc(k)));
     }
-    o += "VQCOLM =" + Join(f) + kCrLf;
+    Line(o, "VQCOLM =", f);
     return o;
 }
 
@@ -294,10 +313,10 @@ std::string VQdezeDado::Colm2Save() {
         f.push_back(F0(c.HozoKaiB(k)));
         f.push_back(F0(c.HozoKaiD(k)));
     }
-    o += "VQCOLM2 =" + Join(f) + kCrLf;
+    Line(o, "VQCOLM2 =", f);
     f.clear();
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(I(c.ColmKaiMaterial(k)));
-    o += "VQCOLM3 =" + Join(f) + kCrLf;
+    Line(o, "VQCOLM3 =", f);
     std::vector<std::string> rows;
     for (const auto& r : c.GetNGdata()) {
         std::vector<std::string> v;
@@ -317,7 +336,7 @@ std::string VQdezeDado::Colm2Save() {
         const int16_t stored = c.GirdKaiMaterialStored(k);
         f.push_back(I(stored != 0 ? stored : c.GirdKaiMaterial(k)));
     }
-    o += "VQCOLM_KaiMat =" + Join(f) + kCrLf;
+    Line(o, "VQCOLM_KaiMat =", f);
     o += "VQCOLM_DodaiFmCheck =" + I(c.DodaiFmCheck()) + kCrLf;
     o += "VQCOLM_GirdFmCheck =" + I(c.GirdFmCheck()) + kCrLf;
     return o;
@@ -326,7 +345,9 @@ std::string VQdezeDado::Colm2Save() {
 std::string VQdezeDado::StressSave() {
     std::vector<std::string> f{S(colmStressOut_), I(girdStressOut_)};
     for (int16_t v : stressOut_) f.push_back(I(v));
-    return "STRESSOUT =" + Join(f) + kCrLf;
+    std::string o;
+    Line(o, "STRESSOUT =", f);
+    return o;
 }
 
 bool VQdezeDado::SectionGroup(std::string& out, const char* caption,
@@ -370,7 +391,7 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
         for (auto [i, d] :
              {std::pair<int16_t, int16_t>{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 1}, {3, 2}})
             f.push_back(I(wind_->MitukeTesuriOption(i, d)));
-        out += "MITUKEOPTION =" + Join(f) + kCrLf;
+        Line(out, "MITUKEOPTION =", f);
     }
     if (shd_) shd_->KanamonoCommentSave(out);
     if (gModel.ZoningSetting != 0 && gModel.ZoneRecordCount != 0) {

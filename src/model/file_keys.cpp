@@ -208,8 +208,10 @@ constexpr MemberKind kSectionOrder[] = {6,  7,  17, 18, 19, 10, 47, 48, 49, 5,  
 
 constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-bool SameAnyCase(std::string_view a, std::string_view b) {
+inline bool SameAnyCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // Most files spell a key as the program writes it.
+    if (a == b) return true;
     for (size_t i = 0; i < a.size(); ++i)
         if (UpperChar(a[i]) != UpperChar(b[i])) return false;
     return true;
@@ -218,7 +220,7 @@ bool SameAnyCase(std::string_view a, std::string_view b) {
 // A key's slot, the same in any case: its length and three of its letters
 // tell the keys of the list apart well enough, and cost a few instructions
 // where a hash of every letter would cost a line's worth.
-size_t KeyHash(std::string_view t) {
+inline size_t KeyHash(std::string_view t) {
     const size_t n = t.size();
     if (n == 0) return 0;
     const auto c = [&](size_t i) {

@@ -90,6 +90,13 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
     return &l.rec[static_cast<size_t>(index)];
 }
 
+// The raw line StoreRaw just stored for record r: the fields are split
+// from it, not from the line marked again.
+template <class Rec>
+const std::string& RawOf(const SpecList<Rec>& l, const Rec* r) {
+    return l.raw[static_cast<size_t>(r - l.rec.data())];
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -141,21 +148,21 @@ void ListKeys(std::string& out, const SpecList<Rec>& l, const char* countKey, co
 
 void VQEJiku::BraceListSet(int16_t index, const std::string& line) {
     if (BraceSpec* r = StoreRaw(brace_, index, line)) {
-        specfield::BraceFields(*r, SplitFields(BreaksToMark(line)));
+        specfield::BraceFields(*r, SplitFields(RawOf(brace_, r)));
         DocumentChanged(owner_);
     }
 }
 
 void VQEJiku::HinBraceList(int16_t index, const std::string& line) {
     if (HinBraceSpec* r = StoreRaw(hinBrace_, index, line)) {
-        specfield::HinBraceFields(*r, SplitFields(BreaksToMark(line)));
+        specfield::HinBraceFields(*r, SplitFields(RawOf(hinBrace_, r)));
         DocumentChanged(owner_);
     }
 }
 
 void VQEJiku::SigutiListSet(int16_t index, const std::string& line) {
     if (SigutiSpec* r = StoreRaw(siguti_, index, line)) {
-        specfield::SigutiFields(*r, SplitFields(BreaksToMark(line)), false);
+        specfield::SigutiFields(*r, SplitFields(RawOf(siguti_, r)), false);
         DocumentChanged(owner_);
     }
 }
@@ -371,7 +378,8 @@ void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
         size_t count = 0;
         for (size_t start = 0; count < 6; ++count) {
             const size_t comma = raw.find(',', start);
-            f[count] = raw.substr(start, comma == std::string_view::npos ? raw.npos : comma - start);
+            f[count] =
+                raw.substr(start, comma == std::string_view::npos ? raw.npos : comma - start);
             if (comma == std::string_view::npos) {
                 ++count;
                 break;
