@@ -983,21 +983,23 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
             continue;
         }
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
+        // The line's own key, looked up once for every use below.
+        const FileKeyInfo* exact = k.empty() ? nullptr : FileKeyExact(k);
         while (nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] < n + 1)
             ++nextSkipped;
         // Named by the general reader already, or read by no reader: one
         // reading of each line.
         if ((nextSkipped < generalSkipped.size() && generalSkipped[nextSkipped] == n + 1) ||
-            untaken.Line(n, view, eq)) {
+            untaken.Line(n, view, eq, k, exact)) {
             if (!k.empty()) {
                 sectionKey_.assign(k);
-                taken = FileKeyExact(sectionKey_);
+                taken = exact;
             }
             continue;
         }
         if (!k.empty()) {
             sectionKey_.assign(k);
-            taken = FileKeyExact(sectionKey_);
+            taken = exact;
         }
         try {
             // A field the data check holds as a number that is not one, a

@@ -76,9 +76,18 @@ std::string OneLineKeys::Again(const FileKeyInfo& key) {
 
 bool LinesNotTaken::Line(size_t n, std::string_view line, size_t eq) {
     const std::string_view key = FieldSink::Trimmed(line.substr(0, eq));
+    return Line(n, line, eq, key, key.empty() ? nullptr : FileKeyExact(key));
+}
+
+bool LinesNotTaken::Line(size_t n, std::string_view line, size_t eq, std::string_view key,
+                         const FileKeyInfo* exact) {
     // A line without a key continues the list of the key above it.
     if (!key.empty()) {
-        why_ = KeyNotTaken(key);
+        // A key spelt as the program writes it is taken.
+        if (exact)
+            why_.clear();
+        else
+            why_ = KeyNotTaken(key);
         if (why_.empty())
             key_.clear();
         else

@@ -54,6 +54,10 @@ public:
     // Line n (from 0) with its first '=' at eq: true when no reader takes
     // it. A line that holds a value is named.
     bool Line(size_t n, std::string_view line, size_t eq);
+    // The same, with the line's key (trimmed) looked up already: `exact`
+    // is FileKeyExact of it.
+    bool Line(size_t n, std::string_view line, size_t eq, std::string_view key,
+              const FileKeyInfo* exact);
     // Lines n..end-1, member records of the one key before eq: each named
     // when no reader takes that key.
     void Run(const std::vector<std::string_view>& lines, size_t n, size_t end, size_t eq);

@@ -23,37 +23,58 @@ namespace zel {
 
 namespace specfield {
 
-void BraceFields(BraceSpec& r, const std::vector<std::string>& f) {
+namespace {
+
+// A field as its own text, for the readings that take one.
+std::string Text(const std::string& f) { return f; }
+std::string Text(std::string_view f) { return std::string(f); }
+const std::string& Own(const std::string& f) { return f; }
+std::string Own(std::string_view f) { return std::string(f); }
+
+// The field rules over the fields as strings (the list files) or as views
+// of the stored line (the project file): one rule for both.
+template <class Fields>
+void BraceFieldsOf(BraceSpec& r, const Fields& f) {
     r.name = f[0];
-    if (f.size() > 1) r.value = Num(f[1]);
+    if (f.size() > 1) r.value = Num(Own(f[1]));
     if (f.size() >= 6) {
-        r.kubun = Code(f[2]);
-        r.houkou = Code(f[3]);
-        r.board = Code(f[4]);
-        r.siyou = MarkToBreaks(f[5]);
+        r.kubun = Code(Own(f[2]));
+        r.houkou = Code(Own(f[3]));
+        r.board = Code(Own(f[4]));
+        r.siyou = MarkToBreaks(Own(f[5]));
         return;
     }
-    if (f.size() > 2) r.houkou = Code(f[2]);
-    if (f.size() > 3) r.kubun = Code(f[3]);
-    if (f.size() > 4) r.siyou = MarkToBreaks(f[4]);
+    if (f.size() > 2) r.houkou = Code(Own(f[2]));
+    if (f.size() > 3) r.kubun = Code(Own(f[3]));
+    if (f.size() > 4) r.siyou = MarkToBreaks(Own(f[4]));
 }
 
-void HinBraceFields(HinBraceSpec& r, const std::vector<std::string>& f) {
+template <class Fields>
+void HinBraceFieldsOf(HinBraceSpec& r, const Fields& f) {
     r.name = f[0];
-    if (f.size() > 1) r.value = Num(f[1]);
-    if (f.size() > 2) r.kubun = Code(f[2]);
+    if (f.size() > 1) r.value = Num(Own(f[1]));
+    if (f.size() > 2) r.kubun = Code(Own(f[2]));
     if (f.size() > 3) r.siyou = f[3];
-    if (f.size() > 4) r.wh = Num(f[4]);
-    if (f.size() > 5) r.bh = Num(f[5]);
-    if (f.size() > 6) r.oh = Num(f[6]);
+    if (f.size() > 4) r.wh = Num(Own(f[4]));
+    if (f.size() > 5) r.bh = Num(Own(f[5]));
+    if (f.size() > 6) r.oh = Num(Own(f[6]));
 }
 
-void SigutiFields(SigutiSpec& r, const std::vector<std::string>& f, bool breaks) {
+template <class Fields>
+void SigutiFieldsOf(SigutiSpec& r, const Fields& f, bool breaks) {
     r.name = f[0];
-    if (f.size() > 1) r.nValue = Num(f[1]);
-    if (f.size() > 2) r.value = Num(f[2]);
+    if (f.size() > 1) r.nValue = Num(Own(f[1]));
+    if (f.size() > 2) r.value = Num(Own(f[2]));
     if (f.size() > 3) r.kubun = f[3];
-    if (f.size() > 4) r.siyou = breaks ? MarkToBreaks(f[4]) : f[4];
+    if (f.size() > 4) r.siyou = breaks ? MarkToBreaks(Own(f[4])) : Text(f[4]);
+}
+
+}  // namespace
+
+void BraceFields(BraceSpec& r, const std::vector<std::string>& f) { BraceFieldsOf(r, f); }
+void HinBraceFields(HinBraceSpec& r, const std::vector<std::string>& f) { HinBraceFieldsOf(r, f); }
+void SigutiFields(SigutiSpec& r, const std::vector<std::string>& f, bool breaks) {
+    SigutiFieldsOf(r, f, breaks);
 }
 
 }  // namespace specfield
@@ -88,6 +109,23 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
     }
     l.raw[static_cast<size_t>(index)] = BreaksToMark(line);
     return &l.rec[static_cast<size_t>(index)];
+}
+
+// The fields of a stored line between its commas, as views of it.
+std::vector<std::string_view> FieldViews(const std::string& line) {
+    std::vector<std::string_view> out;
+    const std::string_view v(line);
+    out.reserve(8);  // the fields of every list's entry
+    size_t start = 0;
+    while (true) {
+        const size_t comma = v.find(',', start);
+        if (comma == std::string_view::npos) {
+            out.push_back(v.substr(start));
+            return out;
+        }
+        out.push_back(v.substr(start, comma - start));
+        start = comma + 1;
+    }
 }
 
 // The raw line StoreRaw just stored for record r: the fields are split
@@ -148,21 +186,21 @@ void ListKeys(std::string& out, const SpecList<Rec>& l, const char* countKey, co
 
 void VQEJiku::BraceListSet(int16_t index, const std::string& line) {
     if (BraceSpec* r = StoreRaw(brace_, index, line)) {
-        specfield::BraceFields(*r, SplitFields(RawOf(brace_, r)));
+        specfield::BraceFieldsOf(*r, FieldViews(RawOf(brace_, r)));
         DocumentChanged(owner_);
     }
 }
 
 void VQEJiku::HinBraceList(int16_t index, const std::string& line) {
     if (HinBraceSpec* r = StoreRaw(hinBrace_, index, line)) {
-        specfield::HinBraceFields(*r, SplitFields(RawOf(hinBrace_, r)));
+        specfield::HinBraceFieldsOf(*r, FieldViews(RawOf(hinBrace_, r)));
         DocumentChanged(owner_);
     }
 }
 
 void VQEJiku::SigutiListSet(int16_t index, const std::string& line) {
     if (SigutiSpec* r = StoreRaw(siguti_, index, line)) {
-        specfield::SigutiFields(*r, SplitFields(RawOf(siguti_, r)), false);
+        specfield::SigutiFieldsOf(*r, FieldViews(RawOf(siguti_, r)), false);
         DocumentChanged(owner_);
     }
 }
