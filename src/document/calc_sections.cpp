@@ -102,6 +102,25 @@ const std::string& At(const std::vector<std::string>& f, size_t i) {
 
 int16_t Storeys() { return static_cast<int16_t>(std::clamp<int>(gModel.StoreyCount, 0, 3)); }
 
+// The keys of other parts that CalcSectionLineRead has a case for: the
+// design conditions, which the general reader takes too. A line of any
+// other key outside the sections changes nothing there but the change
+// mark, so the open does not hand it over. Keep with that switch.
+bool SectionsReadToo(FileKey k) {
+    switch (k) {
+        case K::kCalcData:
+        case K::kCalcDataGirdLoss:
+        case K::kCalcData1:
+        case K::kHorizonCalc:
+        case K::kHinCalcData:
+        case K::kKaberituCalc:
+        case K::kMitukeCalc:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool VQdezeDado::SectionKeyCheck(const std::string& key, const std::string& value,
@@ -1012,6 +1031,11 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                 if (why.empty()) why = FieldHoldRefusal(*taken, f);
                 if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
+            }
+            if (!taken || (taken->part != FileKeyPart::kSections && !SectionsReadToo(taken->key))) {
+                // What CalcSectionLineRead does with a line it has no case for.
+                Modify(0);
+                continue;
             }
             line.assign(view);
             CalcSectionLineRead(line);

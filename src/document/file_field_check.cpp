@@ -429,50 +429,59 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         if (!k.empty()) storedKey = FileKeyAnyCase(k);
         if (storedKey) stored.push_back({storedKey, stored.size(), value});
     });
-    std::sort(file.begin(), file.end(), byKey);
-    std::sort(stored.begin(), stored.end(), byKey);
     std::vector<std::pair<size_t, std::string>> notes;
-    auto kept = stored.begin();
-    for (auto from = file.begin(); from != file.end();) {
-        const FileKeyInfo* const key = from->info;
-        auto to = from;
-        while (to != file.end() && to->info == key) ++to;
-        while (kept != stored.end() && std::less<>()(kept->info, key)) ++kept;
-        auto keptEnd = kept;
-        while (keptEnd != stored.end() && keptEnd->info == key) ++keptEnd;
-        // A list the save writes in another order or length is its
-        // reader's to tell.
-        if (keptEnd - kept != to - from) {
-            from = to;
-            continue;
-        }
-        const std::string_view text = key->text;
-        for (auto f = from, s = kept; f != to; ++f, ++s) {
-            const size_t lineNo = f->at;
-            // A line written back as it stands kept every value.
-            if (f->value == s->value) continue;
-            if (std::find(named.begin(), named.end(), lineNo) != named.end()) continue;
-            // Field by field along both lines, as views.
-            std::string_view fileRest = f->value, keptRest = s->value;
-            for (size_t i = 0;; ++i) {
-                const size_t fc = fileRest.find(','), kc = keptRest.find(',');
-                const std::string_view t = FieldSink::Trimmed(fileRest.substr(0, fc)),
-                                       v = FieldSink::Trimmed(keptRest.substr(0, kc));
-                if (!t.empty() && t != v && !ReadsAs(std::string(t), std::string(v)) &&
-                    RuleHeld(text, static_cast<int>(i + 1))) {
-                    notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
-                                                   std::to_string(i + 1) + " 番目の値 " +
-                                                   std::string(t) + " は取り込めず、" +
-                                                   std::string(v) + " としました");
-                    break;
-                }
-                if (fc == std::string_view::npos || kc == std::string_view::npos) break;
-                fileRest.remove_prefix(fc + 1);
-                keptRest.remove_prefix(kc + 1);
+    // A line of the file against the same key's line as the save writes it.
+    const auto compare = [&](const Row& f, const Row& s) {
+        const std::string_view text = f.info->text;
+        const size_t lineNo = f.at;
+        // A line written back as it stands kept every value.
+        if (f.value == s.value) return;
+        if (std::find(named.begin(), named.end(), lineNo) != named.end()) return;
+        // Field by field along both lines, as views.
+        std::string_view fileRest = f.value, keptRest = s.value;
+        for (size_t i = 0;; ++i) {
+            const size_t fc = fileRest.find(','), kc = keptRest.find(',');
+            const std::string_view t = FieldSink::Trimmed(fileRest.substr(0, fc)),
+                                   v = FieldSink::Trimmed(keptRest.substr(0, kc));
+            if (!t.empty() && t != v && !ReadsAs(std::string(t), std::string(v)) &&
+                RuleHeld(text, static_cast<int>(i + 1))) {
+                notes.emplace_back(lineNo, LineTag(lineNo) + std::string(text) + " の " +
+                                               std::to_string(i + 1) + " 番目の値 " +
+                                               std::string(t) + " は取り込めず、" + std::string(v) +
+                                               " としました");
+                break;
             }
+            if (fc == std::string_view::npos || kc == std::string_view::npos) break;
+            fileRest.remove_prefix(fc + 1);
+            keptRest.remove_prefix(kc + 1);
         }
-        from = to;
-        kept = keptEnd;
+    };
+    // A file the program wrote holds the keys in the order the save writes
+    // them: its lines pair up with the saved ones in place, as the sorted
+    // walk below would pair them.
+    const bool sameOrder = file.size() == stored.size() &&
+                           std::equal(file.begin(), file.end(), stored.begin(),
+                                      [](const Row& a, const Row& b) { return a.info == b.info; });
+    if (sameOrder) {
+        for (size_t i = 0; i < file.size(); ++i) compare(file[i], stored[i]);
+    } else {
+        std::sort(file.begin(), file.end(), byKey);
+        std::sort(stored.begin(), stored.end(), byKey);
+        auto kept = stored.begin();
+        for (auto from = file.begin(); from != file.end();) {
+            const FileKeyInfo* const key = from->info;
+            auto to = from;
+            while (to != file.end() && to->info == key) ++to;
+            while (kept != stored.end() && std::less<>()(kept->info, key)) ++kept;
+            auto keptEnd = kept;
+            while (keptEnd != stored.end() && keptEnd->info == key) ++keptEnd;
+            // A list the save writes in another order or length is its
+            // reader's to tell.
+            if (keptEnd - kept == to - from)
+                for (auto f = from, s = kept; f != to; ++f, ++s) compare(*f, *s);
+            from = to;
+            kept = keptEnd;
+        }
     }
     std::sort(notes.begin(), notes.end());
     for (auto& [n, t] : notes) out.push_back(std::move(t));

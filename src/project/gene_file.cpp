@@ -64,12 +64,14 @@ bool VQGene::SaveText(std::string& out) {
     const int16_t type = CurrentAppType;
     const bool full = type == 2 || type == 4;
     const bool wall = type == 1 || type == 3;
+    // A group is written straight into out; one that fails leaves nothing
+    // of itself behind.
     auto group = [&](const char* caption, auto&& write) {
-        std::string part;
+        const size_t mark = out.size();
         try {
-            write(part);
-            out += part;
+            write(out);
         } catch (const std::exception& e) {
+            out.resize(mark);
             errors.VQ_FatalError(home::kRun, std::string(caption) + e.what());
         }
     };
@@ -287,7 +289,8 @@ int16_t VQGene::Save(const std::string& fileName) {
     Conversion c = Utf8ToCp932(text);
     std::string error;
     if (!c.ok) {
-        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。", "一般事項保存");
+        ErrFatalMsg(home::kRun, "一般事項保存 : 文字コードCP932で表せない文字があります。",
+                    "一般事項保存");
         return 0;
     }
     if (!WriteFileAtomic(fileName, c.text, &error)) {
@@ -397,9 +400,8 @@ std::string VQGene::SZoneReSet(const std::string& value) {
         if (!readable(i)) return;
         to = StrictF(f[i]);
         if (!(to < 0)) return;
-        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " +
-                TrimText(f[i]) + " は 0 未満のため、" + what + "を標準の " + standard +
-                " % として読みました";
+        said += (said.empty() ? "" : "、") + std::to_string(i + 1) + " 番目の値 " + TrimText(f[i]) +
+                " は 0 未満のため、" + what + "を標準の " + standard + " % として読みました";
         to = 0;
     };
     share(4, snowLpercent_, "積雪の長期荷重割合", "70");

@@ -288,6 +288,10 @@ TEST_F(FileFieldBoundsTest, AValueAReaderDidNotKeepIsNamedWithItsLine) {
          "CALCEWALL の 2 番目の値 0.5 は取り込めず、0.15 としました"},
         // The roof pitch is written to three decimals.
         {"YANE =4.000,2.000,0.942", "YANE =4.0001,2.000,0.942", ""},
+        // A line the save does not write (a check left off) puts the file's
+        // keys out of the save's order: the value is named all the same.
+        {"VQCOLM2 =120,30,90,120,30,90", "VQCOLM2 =120,30,90,0,30,90\r\nSNOW60CHECK =0",
+         "VQCOLM2 の 4 番目の値 0 は取り込めず、120 としました"},
     };
     const std::string text = Sample("sample_2.vqh");
     for (const Row& row : rows) {
