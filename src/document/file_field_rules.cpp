@@ -1111,20 +1111,6 @@ std::vector<const FileFieldEntry*> FileFieldsOf(std::string_view key, int field)
 
 namespace {
 
-// The entries of each key of the readers' list, by its place in the list.
-const std::vector<std::vector<const FileFieldEntry*>>& EntriesByKeyInfo() {
-    static const auto byInfo = [] {
-        const std::vector<FileKeyInfo>& list = FileKeyList();
-        std::vector<std::vector<const FileFieldEntry*>> out(list.size());
-        const auto& index = EntriesByKey();
-        for (size_t i = 0; i < list.size(); ++i)
-            if (const auto it = index.find(UpperKey(list[i].text)); it != index.end())
-                out[i] = it->second;
-        return out;
-    }();
-    return byInfo;
-}
-
 // The rule of each entry held to its bounds alone, made once: the open
 // asks it of a value line after line.
 const DesignRule& BoundsRuleOf(const FileFieldEntry& e) {
@@ -1138,48 +1124,94 @@ const DesignRule& BoundsRuleOf(const FileFieldEntry& e) {
     return rules[static_cast<size_t>(&e - FileFieldTable().data())];
 }
 
+bool NumberField(const FileFieldEntry& e) {
+    return (e.why == FieldWhy::kRule || e.why == FieldWhy::kSwitch ||
+            e.why == FieldWhy::kSameValue) &&
+           !e.textRead;
+}
+
+// A key's fields as the open asks them: one slot a field up to the last
+// field any entry names, and the last slot for every field after it, which
+// only the entries open to the end of the line cover.
+struct KeyFields {
+    std::vector<FieldAtOpen> byField;
+    std::vector<std::vector<const FileFieldEntry*>> rules;  // owns the rules of byField
+};
+
+KeyFields FieldsOf(const std::vector<const FileFieldEntry*>& entries) {
+    KeyFields k;
+    int last = 1;
+    for (const FileFieldEntry* e : entries) last = std::max({last, e->first, e->last});
+    k.byField.resize(static_cast<size_t>(last) + 1);
+    k.rules.resize(k.byField.size());
+    for (size_t i = 0; i < k.byField.size(); ++i) {
+        const int field = static_cast<int>(i + 1);
+        FieldAtOpen& slot = k.byField[i];
+        std::vector<const FileFieldEntry*>& rules = k.rules[i];
+        bool first = true;
+        for (const FileFieldEntry* e : entries) {
+            if (!Covers(*e, field)) continue;
+            if (first) slot.held = e->why != FieldWhy::kText && e->why != FieldWhy::kVersion;
+            // The entries after one that needs no number are not asked.
+            if (!NumberField(*e)) break;
+            if (first) slot.number = true;
+            first = false;
+            if (e->atOpen) rules.push_back(e);
+        }
+        slot.rules = rules;
+    }
+    return k;
+}
+
+// The fields of each key of the readers' list, by its place in the list.
+const std::vector<KeyFields>& FieldsByKeyInfo() {
+    static const auto byInfo = [] {
+        const std::vector<FileKeyInfo>& list = FileKeyList();
+        const auto& index = EntriesByKey();
+        std::vector<KeyFields> out;
+        out.reserve(list.size());
+        static const std::vector<const FileFieldEntry*> none;
+        for (const FileKeyInfo& key : list) {
+            const auto it = index.find(UpperKey(key.text));
+            out.push_back(FieldsOf(it == index.end() ? none : it->second));
+        }
+        return out;
+    }();
+    return byInfo;
+}
+
 }  // namespace
 
-std::span<const FileFieldEntry* const> FileFieldEntriesOf(const FileKeyInfo& key) {
+std::span<const FieldAtOpen> FileFieldsAtOpen(const FileKeyInfo& key) {
     const std::vector<FileKeyInfo>& list = FileKeyList();
     const std::less<> before;
     if (!list.empty() && !before(&key, list.data()) && before(&key, list.data() + list.size()))
-        return EntriesByKeyInfo()[static_cast<size_t>(&key - list.data())];
-    // A key of no list: by its text.
+        return FieldsByKeyInfo()[static_cast<size_t>(&key - list.data())].byField;
+    // A key of no list: by its text, worked out each time.
+    static thread_local KeyFields other;
     const auto& index = EntriesByKey();
     const auto it = index.find(UpperKey(key.text));
-    if (it == index.end()) return {};
-    return it->second;
-}
-
-const FileFieldEntry* FileFieldOf(std::span<const FileFieldEntry* const> entries, int field) {
-    for (const FileFieldEntry* e : entries)
-        if (Covers(*e, field)) return e;
-    return nullptr;
+    static const std::vector<const FileFieldEntry*> none;
+    other = FieldsOf(it == index.end() ? none : it->second);
+    return other.byField;
 }
 
 std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
                              const std::vector<std::string_view>& fields) {
-    const std::span<const FileFieldEntry* const> entries = FileFieldEntriesOf(key);
-    if (entries.empty()) return "";
+    const std::span<const FieldAtOpen> byField = FileFieldsAtOpen(key);
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
-        for (const FileFieldEntry* e : entries) {
-            if (!Covers(*e, field)) continue;
-            const bool number = e->why == FieldWhy::kRule || e->why == FieldWhy::kSwitch ||
-                                e->why == FieldWhy::kSameValue;
-            if (!number || e->textRead) break;
-            if (!IsNumeric(t))
-                return std::to_string(field) + " 番目の値 " + std::string(t) +
-                       " は数値ではありません";
-            if (!e->atOpen) continue;
-            const double v = Val(t);
+        const FieldAtOpen& slot = FieldAtOpenOf(byField, i + 1);
+        if (!slot.number) continue;
+        if (!IsNumeric(t))
+            return std::to_string(field) + " 番目の値 " + std::string(t) + " は数値ではありません";
+        if (slot.rules.empty()) continue;
+        const double v = Val(t);
+        for (const FileFieldEntry* e : slot.rules) {
             // A rule of bounds alone is the same for every project: made once.
-            if (!e->rule) {
-                if (BoundsRuleOf(*e).Accepts(v)) continue;
-            }
+            if (!e->rule && BoundsRuleOf(*e).Accepts(v)) continue;
             DesignRule r = FileFieldRule(*e, doc, 0);
             if (!r.Accepts(v)) {
                 r.name += " " + FileFieldTag(key.text, field);

@@ -122,12 +122,22 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
                                             const std::vector<std::string_view>& lines,
                                             const std::vector<size_t>& named);
 
-// The entries of a key of the readers' list (model/file_keys.h), in table
-// order: looked up once for all the fields of a line.
-std::span<const FileFieldEntry* const> FileFieldEntriesOf(const FileKeyInfo& key);
-// The first of `entries` that covers field `field` (1-based); nullptr when
-// none.
-const FileFieldEntry* FileFieldOf(std::span<const FileFieldEntry* const> entries, int field);
+// What the open asks of one field of a line of a key of the readers' list
+// (model/file_keys.h), worked out once from the entries that cover it.
+struct FieldAtOpen {
+    // A number the readers need: a text that is not one refuses the line.
+    bool number = false;
+    // A field a number reading keeps (not a text or the file's version).
+    bool held = false;
+    // The rules of the choices refused at the open, in table order.
+    std::span<const FileFieldEntry* const> rules;
+};
+// The fields of a line of `key` as the open asks them, looked up once for
+// the line: slot i for field i + 1, the last slot for every field after.
+std::span<const FieldAtOpen> FileFieldsAtOpen(const FileKeyInfo& key);
+inline const FieldAtOpen& FieldAtOpenOf(std::span<const FieldAtOpen> key, size_t field) {
+    return key[(field < key.size() ? field : key.size()) - 1];
+}
 
 // Why the readers do not take a line of `key` with these fields: a field
 // the table holds to a rule or to codes that is not a number ("3 番目の値

@@ -20,17 +20,14 @@ bool PlainDigits(std::string_view t) {
 }  // namespace
 
 std::string FieldHoldRefusal(const FileKeyInfo& key, const std::vector<std::string_view>& fields) {
-    // The key's entries, found once for the whole line.
-    const std::span<const FileFieldEntry* const> entries = FileFieldEntriesOf(key);
+    // The key's fields, found once for the whole line.
+    const std::span<const FieldAtOpen> byField = FileFieldsAtOpen(key);
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
         // A field past the line's layout is read by no one.
-        const auto held = [&] {
-            const FileFieldEntry* e = FileFieldOf(entries, field);
-            return e && e->why != FieldWhy::kText && e->why != FieldWhy::kVersion;
-        };
+        const auto held = [&] { return FieldAtOpenOf(byField, i + 1).held; };
         // Both asked, the cheaper first: a plain number is in range at
         // once, a text is most often in a text field.
         if (PlainDigits(t) ? !BeyondSingle(t) || !held() : !held() || !BeyondSingle(t)) continue;

@@ -214,6 +214,32 @@ TEST_F(UnusualFileTest, NumbersOutOfTheirRangeAreRefusedByLine) {
     EXPECT_EQ(gModel.StoreyCount, 3);
 }
 
+// A value past the fields a key's line holds is read by no one: out of any
+// range, it costs the line nothing, while the same value in a field that
+// holds a number refuses it.
+TEST_F(UnusualFileTest, AValuePastTheLineIsNotHeldToARange) {
+    const struct {
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"1,5,1.5,1e39", false},  // KISO holds three values
+        {"1,5,1e39", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ResetAnswerWindow();
+        const std::string path = Put("past.vqh", WithLine("type4.vqh", "KISO", c.value));
+        ASSERT_EQ(ProjectOpenFile(path), -1);
+        bool named = false;
+        for (const auto& s : Shown().shown)
+            named = named || s.text.find("1e39") != std::string::npos;
+        EXPECT_EQ(named, c.refused);
+        if (!c.refused)
+            EXPECT_EQ(KeyLines(SaveAs("past_saved.vqh"), "KISO"),
+                      std::vector<std::string>{"KISO =1,5,1.5"});
+    }
+}
+
 // The storey count saved is the one the open checked, whatever the number
 // of HEIGHT values: a file the program writes always reopens.
 TEST_F(UnusualFileTest, SavedStoreyCountReopens) {
@@ -450,11 +476,10 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
 // of storey 1 stands at (0.91, 0.91), column 2 at (2.73, 0.91).
 TEST_F(UnusualFileTest, ListedColumnsTakeTheirPlanPositions) {
     const std::string zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0";  // values 11..23
-    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("members.vqh", "COLMVERSION", "2009",
-                                                    {"VQCOLMNG =1,1,105,105,1,0,1,30,90,-1" + zeros +
-                                                         ",5,5,0",
-                                                     " =1,2,105,105,1,0,1,30,90,-1" + zeros +
-                                                         ",0,0,0"}))),
+    ASSERT_EQ(ProjectOpenFile(
+                  Put("c.vqh", WithLine("members.vqh", "COLMVERSION", "2009",
+                                        {"VQCOLMNG =1,1,105,105,1,0,1,30,90,-1" + zeros + ",5,5,0",
+                                         " =1,2,105,105,1,0,1,30,90,-1" + zeros + ",0,0,0"}))),
               -1);
     zel::VQColm& colm = *Document()->VQColm();
     ASSERT_EQ(colm.OptionOutCount(), 2);
@@ -474,9 +499,9 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
     std::string big = "2,4,105,105,1,0,3,30,90," + bits;
     for (int i = 11; i <= 26; ++i) big += "," + std::string(i == 15 ? bits : "0");
     ResetAnswerWindow();
-    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLMNG", longLine,
-                                                    {" =" + big}))),
-              -1);
+    ASSERT_EQ(
+        ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLMNG", longLine, {" =" + big}))),
+        -1);
     zel::VQColm& colm = *Document()->VQColm();
     ASSERT_EQ(colm.OptionOutCount(), 2);
     EXPECT_EQ(colm.RegColmData(26, 1, 1), 26.0);
@@ -490,8 +515,9 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
 // The column check stores each storey's wind width and coefficient with
 // no beam depth set: they read back, and the line saves as it was read.
 TEST_F(UnusualFileTest, ColumnStoreyValuesReadBackWithoutBeamDepth) {
-    const std::string line = "すぎ,105,105,べいまつ,,30,90,0.000,1.820,0.900,0.000,2.730,0.900,"
-                             "0.150,0.000,0.000";
+    const std::string line =
+        "すぎ,105,105,べいまつ,,30,90,0.000,1.820,0.900,0.000,2.730,0.900,"
+        "0.150,0.000,0.000";
     ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLM", line))), -1);
     zel::VQColm& colm = *Document()->VQColm();
     EXPECT_EQ(colm.GirdHei(1), 0.0f);
@@ -507,13 +533,11 @@ TEST_F(UnusualFileTest, ColumnStoreyValuesReadBackWithoutBeamDepth) {
 TEST_F(UnusualFileTest, BeamLinesOfTheWrongShapeAreLeftOut) {
     ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
     const std::string reference = SaveAs("reference.vqh");
-    for (const char* bad : {"VQGIRD =x,,y,z", "VQGIRD =2,2G1,1,1,5,1,1,120",
-                            "VQGIRDMINB =120,135", "VQGIRDMINB =120,135,150,165",
-                            "VQGIRDDELTA =abc", "WINDBEAM =2,1,1"}) {
+    for (const char* bad : {"VQGIRD =x,,y,z", "VQGIRD =2,2G1,1,1,5,1,1,120", "VQGIRDMINB =120,135",
+                            "VQGIRDMINB =120,135,150,165", "VQGIRDDELTA =abc", "WINDBEAM =2,1,1"}) {
         SCOPED_TRACE(bad);
         ResetAnswerWindow();
-        const std::string text =
-            WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "0.5", {bad});
+        const std::string text = WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "0.5", {bad});
         ASSERT_EQ(ProjectOpenFile(Put("g.vqh", text)), -1);
         const zel::VQBeam& b = *Document()->VQGird();
         EXPECT_EQ(b.Count(), 0);
