@@ -52,6 +52,21 @@ void SavedText(VQdezeDado& doc, std::string& text) {
     doc.CalcSectionsSaveText(text);
 }
 
+// The entry FileKeyAnyCase gives for the text of an entry of the list,
+// found once for every entry.
+const FileKeyInfo* AnyCaseOf(const FileKeyInfo& exact) {
+    static const std::vector<const FileKeyInfo*> anyCase = [] {
+        std::vector<const FileKeyInfo*> out;
+        for (const FileKeyInfo& e : FileKeyList()) out.push_back(FileKeyAnyCase(e.text));
+        return out;
+    }();
+    const std::vector<FileKeyInfo>& list = FileKeyList();
+    const std::less<> before;
+    if (!before(&exact, list.data()) && before(&exact, list.data() + list.size()))
+        return anyCase[static_cast<size_t>(&exact - list.data())];
+    return FileKeyAnyCase(exact.text);
+}
+
 // Each line of `all` that has a "=": its key, trimmed ("" for a line that
 // goes on with the key before it), and the text after the "=".
 template <class Line>
@@ -416,7 +431,10 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
         const std::string_view k = FieldSink::Trimmed(view.substr(0, eq));
         // A key spelt otherwise than the save writes it is read by the
         // general part's reader alone, which tells its own.
-        if (!k.empty()) info = FileKeyExact(k) ? FileKeyAnyCase(k) : nullptr;
+        if (!k.empty()) {
+            const FileKeyInfo* exact = FileKeyExact(k);
+            info = exact ? AnyCaseOf(*exact) : nullptr;
+        }
         if (!info || info->part == FileKeyPart::kMembers) continue;
         file.push_back({info, n + 1, view.substr(eq + 1)});
     }

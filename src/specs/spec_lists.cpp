@@ -363,9 +363,17 @@ int16_t VQEJiku::VqiSigutiSet() {
         shd->CountClear();
         for (int16_t i = 1; i <= siguti_.count; ++i) {
             const SigutiSpec& r = siguti_.rec[static_cast<size_t>(i)];
-            shd->KanamonoAdd(specfield::Join({r.name, ShortestText(r.nValue), ShortestText(r.value),
-                                              r.kubun, BreaksToMark(r.siyou)}),
-                             VQShd::kJointFileOrder);
+            // The entry's line built in place, as Join would give it.
+            std::string line = r.name;
+            for (const std::string& f : {ShortestText(r.nValue), ShortestText(r.value)}) {
+                line += ',';
+                line += f;
+            }
+            line += ',';
+            line += r.kubun;
+            line += ',';
+            line += BreaksToMark(r.siyou);
+            shd->KanamonoAdd(line, VQShd::kJointFileOrder);
         }
         return siguti_.count;
     }
