@@ -2,6 +2,7 @@
 // order and the line reader that hands each key to its reader.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "common/apptype.h"
@@ -67,6 +68,17 @@ void Line(std::string& o, std::string_view head, const std::vector<std::string>&
     for (size_t i = 0; i < f.size(); ++i) {
         if (i) o += ',';
         o += f[i];
+    }
+    o += kCrLf;
+}
+
+void Line(std::string& o, std::string_view head, std::initializer_list<std::string_view> f) {
+    o += head;
+    bool first = true;
+    for (const std::string_view t : f) {
+        if (!first) o += ',';
+        first = false;
+        o += t;
     }
     o += kCrLf;
 }
@@ -243,10 +255,9 @@ std::string VQdezeDado::Rei46Save() {
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWax(k)));
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWay(k)));
     Line(o, "REIWIND =", f);
-    o += "REIMITUKESIKI = " +
-         Join({I(r.MitukeZuFlag()), FieldText(r.MitukeSikiX()), FieldText(r.MitukeSikiY()),
-               I(r.MitukeZoneFlag())}) +
-         kCrLf;
+    Line(o, "REIMITUKESIKI = ",
+         {I(r.MitukeZuFlag()), FieldText(r.MitukeSikiX()), FieldText(r.MitukeSikiY()),
+          I(r.MitukeZoneFlag())});
     o += "MITUKE_XBMP = " + FieldText(xbitmap_) + kCrLf;
     o += "MITUKE_YBMP = " + FieldText(ybitmap_) + kCrLf;
     o += "REI46SNOWJISIN = " + I(r.JisinSnow()) + kCrLf;
@@ -260,10 +271,9 @@ std::string VQdezeDado::NedaSave() {
     VQNeda& n = *neda_;
     // The values as stored: a default the calculation fills is not written.
     if (!n.Material().empty() && n.BDbStored() * n.BDdStored() > 0)
-        o += "NEDA =" +
-             Join({F3(n.SpanStored()), F3(n.WeightStored()), F3(n.PitStored()),
-                   FieldText(n.Material()), F0(n.BDbStored()), F0(n.BDdStored())}) +
-             kCrLf;
+        Line(o, "NEDA =",
+             {F3(n.SpanStored()), F3(n.WeightStored()), F3(n.PitStored()), FieldText(n.Material()),
+              F0(n.BDbStored()), F0(n.BDdStored())});
     AppendKeyRows(o, "NEDA2", n.AddDataList());
     o += "NEDADELTA =" + n.GetDeltaValue() + kCrLf;
     return o;
@@ -274,11 +284,10 @@ std::string VQdezeDado::TarukiSave() {
     if (!taruki_ || FojyoCalc(1) == 1) return o;
     VQTaruki& t = *taruki_;
     if (!t.Material().empty() && t.BDbStored() * t.BDdStored() > 0)
-        o += "TARUKI =" +
-             Join({F3(t.SpanStored()), F3(t.RoofWeightStored()), F3(t.PitStored()),
-                   FieldText(t.Material()), F0(t.BDbStored()), F0(t.BDdStored()),
-                   F1(t.YanekoubaiStored()), F0(t.WindLoadStored())}) +
-             kCrLf;
+        Line(o, "TARUKI =",
+             {F3(t.SpanStored()), F3(t.RoofWeightStored()), F3(t.PitStored()),
+              FieldText(t.Material()), F0(t.BDbStored()), F0(t.BDdStored()),
+              F1(t.YanekoubaiStored()), F0(t.WindLoadStored())});
     AppendKeyRows(o, "TARUKI2", t.AddDataList());
     o += "TARUKIDELTA =" + t.GetDeltaValue() + kCrLf;
     if (t.SnowCheck() == 1 || t.KoubaiCheck() == 1)
@@ -291,11 +300,10 @@ std::string VQdezeDado::MoyaSave() {
     if (!moya_ || FojyoCalc(2) == 1) return o;
     zel::VQMoya& m = *moya_;
     if (!m.Material().empty() && m.BDbStored() * m.BDdStored() > 0)
-        o += "MOYA =" +
-             Join({F3(m.SpanStored()), F3(m.RoofWeightStored()), F3(m.TarukiSpanStored()),
-                   FieldText(m.Material()), F0(m.BDbStored()), F0(m.BDdStored()),
-                   F0(m.WindLoadStored())}) +
-             kCrLf;
+        Line(o, "MOYA =",
+             {F3(m.SpanStored()), F3(m.RoofWeightStored()), F3(m.TarukiSpanStored()),
+              FieldText(m.Material()), F0(m.BDbStored()), F0(m.BDdStored()),
+              F0(m.WindLoadStored())});
     AppendKeyRows(o, "MOYA2", m.AddDataList());
     o += "MOYADELTA =" + m.GetDeltaValue() + kCrLf;
     if (m.SnowCheck() == 1 || m.KoubaiCheck() == 1)
@@ -432,10 +440,9 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
                 kCrLf;
     }
     if (gModel.ZoningSetting != 0) {
-        out += "SKIPPRINT =" +
-               Join({I(SkipPrintFlags[0]), I(SkipPrintFlags[1]), I(SkipPrintFlags[2]),
-                     I(SkipPrintFlags[3])}) +
-               kCrLf;
+        Line(out, "SKIPPRINT =",
+             {I(SkipPrintFlags[0]), I(SkipPrintFlags[1]), I(SkipPrintFlags[2]),
+              I(SkipPrintFlags[3])});
         if (ProjectFile().zoneStraddleCount != 0)
             out += "SKIPMATAGICOUNT =" + I(ProjectFile().zoneStraddleCount) + kCrLf;
     }
@@ -443,8 +450,7 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
     out += CalcOptionSaveText("Mix1FOut");
     out += CalcOptionSaveText("SNOW60CHECK");
     // The first two as their getters give them, the last as stored.
-    out +=
-        "ZAIFUSEJIKUOUT =" + Join({I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(zaiBDOut_)}) + kCrLf;
+    Line(out, "ZAIFUSEJIKUOUT =", {I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(zaiBDOut_)});
     return ok;
 }
 

@@ -2,6 +2,7 @@
 // readers of the general items.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "common/app_folders.h"
@@ -46,6 +47,25 @@ std::string Join(const std::vector<std::string>& f) {
     return out;
 }
 
+// A line of the general part: its head, its value, CR LF.
+void line(std::string& o, std::string_view head, std::string_view value) {
+    o += head;
+    o += value;
+    o += kCrLf;
+}
+// The same of fields between commas, appended in place: no list of them
+// and no joined copy.
+void line(std::string& o, std::string_view head, std::initializer_list<std::string_view> fields) {
+    o += head;
+    bool first = true;
+    for (const std::string_view f : fields) {
+        if (!first) o += ',';
+        first = false;
+        o += f;
+    }
+    o += kCrLf;
+}
+
 }  // namespace
 
 bool VQGene::GeneListCheck(const std::string& key, const std::string& value,
@@ -75,11 +95,7 @@ bool VQGene::SaveText(std::string& out) {
             errors.VQ_FatalError(home::kRun, std::string(caption) + e.what());
         }
     };
-    auto line = [](std::string& o, std::string_view head, std::string_view value) {
-        o += head;
-        o += value;
-        o += kCrLf;
-    };
+
     // The finish-load lists, in the order both application kinds write them.
     auto finishesSave = [&] {
         finishRoof_.Save(out);
@@ -106,8 +122,8 @@ bool VQGene::SaveText(std::string& out) {
     });
     group("TOPPAGE 保存 : ", [&](std::string& o) {
         line(o, "TOPPAGE =",
-             Join({FieldText(project_), FieldText(topPageTitle_), FieldText(topPageMemo_),
-                   FieldText(topPageDesigner_)}));
+             {FieldText(project_), FieldText(topPageTitle_), FieldText(topPageMemo_),
+              FieldText(topPageDesigner_)});
     });
     // The storey count and the module in force are the model's (a file
     // without them leaves the model's own); a file must reopen, so the count
@@ -116,7 +132,7 @@ bool VQGene::SaveText(std::string& out) {
     module_ = gModel.ModuleLength;
     group("規模 構造 保存 : ", [&](std::string& o) {
         line(o, "STRUCT =",
-             Join({FieldText(houseUse_), I(kaisuu_), I(mixStructure_), S(module_), S(glHeight_)}));
+             {FieldText(houseUse_), I(kaisuu_), I(mixStructure_), S(module_), S(glHeight_)});
         line(o, "JYUNTAIKA =", I(taika_));
         line(o, "KOKUJI593 =", I(ProjectFile().kokuji593));
     });
@@ -128,25 +144,23 @@ bool VQGene::SaveText(std::string& out) {
     });
     group("屋根 保存 : ", [&](std::string& o) {
         line(o, "YANE =",
-             Join({FormatNumber(yanekoubai_, "0.000"), FormatNumber(yaneKind_, "0.000"),
-                   FormatNumber(yaneHeight_, "0.000")}));
+             {FormatNumber(yanekoubai_, "0.000"), FormatNumber(yaneKind_, "0.000"),
+              FormatNumber(yaneHeight_, "0.000")});
     });
     group("地震地域 保存 : ", [&](std::string& o) {
-        line(o, "EZONE =",
-             Join({FieldText(eZoneName_), I(eZoneIndex_), S(eZoneValue_), S(standerdCo_)}));
+        line(o, "EZONE =", {FieldText(eZoneName_), I(eZoneIndex_), S(eZoneValue_), S(standerdCo_)});
     });
     group("風圧力地域 保存 : ", [&](std::string& o) {
         line(o, "WZONE =",
-             Join({FieldText(wZoneName_), I(wZoneSodoKubun_), S(wZoneVoValue_),
-                   S(standerdWindLn_)}));
+             {FieldText(wZoneName_), I(wZoneSodoKubun_), S(wZoneVoValue_), S(standerdWindLn_)});
     });
     group("積雪地域 保存 : ", [&](std::string& o) {
         line(o, "SZONE =",
-             Join({I(snowCheck_), S(snowHeight_), S(snowUnitWeight_), I(snowZone_),
-                   S(snowLpercent_), S(snowSpercent_), S(snowRoofFactor_)}));
+             {I(snowCheck_), S(snowHeight_), S(snowUnitWeight_), I(snowZone_), S(snowLpercent_),
+              S(snowSpercent_), S(snowRoofFactor_)});
     });
     group("高さ 保存 : ", [&](std::string& o) {
-        line(o, "CALCHEIGHT =", Join({S(nokiHei_), S(maxHei_), S(earthHei_), S(woodStructHei_)}));
+        line(o, "CALCHEIGHT =", {S(nokiHei_), S(maxHei_), S(earthHei_), S(woodStructHei_)});
     });
     group("参考図書 保存 : ", [&](std::string& o) {
         std::vector<std::string> rows;
@@ -157,14 +171,13 @@ bool VQGene::SaveText(std::string& out) {
     });
     group("特殊区域 保存 : ", [&](std::string& o) {
         line(o, "EZONESPECIAL =",
-             Join({FieldText(eZoneSpecialName_), FieldText(jibanName_), S(EBuildFactor()),
-                   S(EJibanWarimasi()), I(EHensinCalcFlag()), S(EHensinRitu()),
-                   S(EHensinWarimasi()), FieldText(BreaksToMark(eZoneComment_)),
-                   S(eZoneOtherFactor_), I(nanjyakuJiban_)}));
+             {FieldText(eZoneSpecialName_), FieldText(jibanName_), S(EBuildFactor()),
+              S(EJibanWarimasi()), I(EHensinCalcFlag()), S(EHensinRitu()), S(EHensinWarimasi()),
+              FieldText(BreaksToMark(eZoneComment_)), S(eZoneOtherFactor_), I(nanjyakuJiban_)});
     });
     if (owner_) owner_->WallSpecSave(out);
     group("計算仮定 保存 : ", [&](std::string& o) {
-        line(o, "CALCEWALL =", Join({I(calcHensin_), S(nejireValue_), I(nejireIndex_)}));
+        line(o, "CALCEWALL =", {I(calcHensin_), S(nejireValue_), I(nejireIndex_)});
         std::vector<std::string> f;
         for (int16_t i = 0; i < 4; ++i)
             f.push_back(I(owner_ ? owner_->CalcCondition_Hensin(i) : 0));
@@ -172,12 +185,12 @@ bool VQGene::SaveText(std::string& out) {
     });
     group("金物仮定 保存 : ", [&](std::string& o) {
         line(o, "CALCKANAMONO =",
-             Join({I(kanamonoCheck_), S(beta1_), S(beta2_), S(beta3_), I(kanamonoVLCheck_)}));
+             {I(kanamonoCheck_), S(beta1_), S(beta2_), S(beta3_), I(kanamonoVLCheck_)});
     });
     group("", [&](std::string& o) {
         if (type >= 2 && type <= 4 && owner_) {
             if (const auto r = owner_->WallRanks())
-                line(o, "RANK = ", Join({I((*r)[0]), I((*r)[1]), I((*r)[2]), I((*r)[3])}));
+                line(o, "RANK = ", {I((*r)[0]), I((*r)[1]), I((*r)[2]), I((*r)[3])});
         }
         line(o, "ProjectTei = ", I(projectTei_));
         line(o, "DESIGNER = ", BreaksToMark(designer_));
@@ -193,27 +206,25 @@ bool VQGene::SaveText(std::string& out) {
     group("", [&](std::string& o) { line(o, "ROGO = ", BreaksToMark(rogo_)); });
     if (full) {
         group("基礎サイズ 保存 : ", [&](std::string& o) {
-            line(o, "KISODIM =",
-                 Join({S(baseWidth_), S(baseDepth_), S(baseT_), S(baseF_), S(baseH_)}));
+            line(o, "KISODIM =", {S(baseWidth_), S(baseDepth_), S(baseT_), S(baseF_), S(baseH_)});
             const auto b = GetBetaSize();
-            line(o, "KISODIMBETA =", Join({S(b[0]), S(b[1]), S(b[2]), S(b[3]), S(b[4])}));
+            line(o, "KISODIMBETA =", {S(b[0]), S(b[1]), S(b[2]), S(b[3]), S(b[4])});
         });
         group("基礎計算条件 保存 : ", [&](std::string& o) {
             line(o, "KISOCALC =",
-                 Join({I(kisoHensinCheck_), S(kisoHensinValue_), I(kisoTMcheck_), I(kisoVTCheck_),
-                       I(kisoWCheck_), I(kisoBousitu_), S(kisoBousituWeight_), S(kisoFFactor_),
-                       S(load1F_), I(kiso1FLoad_)}));
+                 {I(kisoHensinCheck_), S(kisoHensinValue_), I(kisoTMcheck_), I(kisoVTCheck_),
+                  I(kisoWCheck_), I(kisoBousitu_), S(kisoBousituWeight_), S(kisoFFactor_),
+                  S(load1F_), I(kiso1FLoad_)});
         });
         group("基礎種別 保存 : ", [&](std::string& o) {
-            line(o, "KISO =", Join({I(kisoNameIndex_), I(kisoFIndex_), S(kisoFFactor_)}));
+            line(o, "KISO =", {I(kisoNameIndex_), I(kisoFIndex_), S(kisoFFactor_)});
         });
         group("基礎材料 保存 : ", [&](std::string& o) {
-            line(o, "KISOCS =", Join({I(concreteIndex_), I(steelBarIndex_)}));
+            line(o, "KISOCS =", {I(concreteIndex_), I(steelBarIndex_)});
         });
         group("金物仕様書 梁許容荷重表 保存 : ", [&](std::string& o) {
             line(o, "FILE =",
-                 Join({FieldText(FullPathToRel(kanamonoFile_)),
-                       FieldText(FullPathToRel(girdFile_))}));
+                 {FieldText(FullPathToRel(kanamonoFile_)), FieldText(FullPathToRel(girdFile_))});
         });
         finishesSave();
         AppendRows(out, "RC-SG", rcsG_);
@@ -226,16 +237,16 @@ bool VQGene::SaveText(std::string& out) {
             for (const WoodBuiRow& r : woodBui_) {
                 if (r.name.empty()) continue;
                 line(o, kept.empty() ? "WOODBUI =" : " =",
-                     Join({I(r.no), FieldText(r.name), FieldText(r.bd), I(r.material), I(r.pit)}));
+                     {I(r.no), FieldText(r.name), FieldText(r.bd), I(r.material), I(r.pit)});
                 kept.push_back(r);
             }
             woodBui_ = std::move(kept);
         });
         group("ﾍﾞｰｽ配筋 保存 : ", [&](std::string& o) {
-            line(o, "BARINDEX =", Join({I(fgBarIndex_), I(baseBarIndex_)}));
+            line(o, "BARINDEX =", {I(fgBarIndex_), I(baseBarIndex_)});
         });
         group("", [&](std::string& o) {
-            line(o, "DODAI=", Join({I(dodaiIndex_), I(dodaiD_)}));
+            line(o, "DODAI=", {I(dodaiIndex_), I(dodaiD_)});
             line(o, "JIKUDATA = ", BreaksToMark(jikuData_));
             if (gModel.MixStructureKind != 0) line(o, "MIX2F = ", I(mix2Flor_));
             line(o, "REI46OUT = ", I(rei46Out_));
@@ -246,8 +257,8 @@ bool VQGene::SaveText(std::string& out) {
             line(o, "CALCCOMMENT =", BreaksToMark(calcComment_));
             // The special wall lengths (EWALLUNIT321) go with the member part.
             line(o, "EWEIGHT = ",
-                 Join({I(WeightYuka()), I(WeightBalc()), I(WeightYane()), I(WeightWall()),
-                       I(WeightBWall()), I(WeightInWall()), I(WeightEV()), I(WeightEWallNo())}));
+                 {I(WeightYuka()), I(WeightBalc()), I(WeightYane()), I(WeightWall()),
+                  I(WeightBWall()), I(WeightInWall()), I(WeightEV()), I(WeightEWallNo())});
             line(o, "ZAIFINISH = ", I(zaiFinish_));
         });
         finishesSave();

@@ -390,17 +390,18 @@ int16_t VQEJiku::VqiSigutiSet() {
 // ---- project file ----
 
 int16_t VQEJiku::Save(std::string& out) {
+    // Written straight into out; a save that fails leaves nothing of it.
+    const size_t mark = out.size();
     try {
-        std::string text;
-        ListKeys(text, brace_, "BRACECOUNT", "BRACELIST", ",0,0,0,0,");
-        ListKeys(text, hinBrace_, "HINBRACECOUNT", "HINBRACELIST", ",0,0,,0,0,0");
-        ListKeys(text, siguti_, "SIGUTICOUNT", "SUGUTILIST", ",-1,0,,");
+        ListKeys(out, brace_, "BRACECOUNT", "BRACELIST", ",0,0,0,0,");
+        ListKeys(out, hinBrace_, "HINBRACECOUNT", "HINBRACELIST", ",0,0,,0,0,0");
+        ListKeys(out, siguti_, "SIGUTICOUNT", "SUGUTILIST", ",-1,0,,");
         if (owner_)
-            text += "ZAISUJIKAIHOUKOU = " + std::to_string(owner_->CalcCondition_V(5)) + kCrLf;
-        text += std::string("QUATEREWCHECK = ") + (quaterCheck_ ? "True" : "False") + kCrLf;
-        out += text;
+            out += "ZAISUJIKAIHOUKOU = " + std::to_string(owner_->CalcCondition_V(5)) + kCrLf;
+        out += std::string("QUATEREWCHECK = ") + (quaterCheck_ ? "True" : "False") + kCrLf;
         return -1;
     } catch (const std::exception& e) {
+        out.resize(mark);
         ErrFatalMsg(home::kRun, std::string("筋かい保存 : ") + e.what(), "エラーメッセージ");
         return 0;
     }
