@@ -1034,7 +1034,6 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                 const std::string_view value = FieldSink::Trimmed(view.substr(eq + 1));
                 FieldsInto(value, f);
                 std::string why = FileFieldRefusal(*this, *taken, f);
-                if (why.empty()) why = FieldHoldRefusal(*taken, f);
                 if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }

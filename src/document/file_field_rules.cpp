@@ -1199,11 +1199,17 @@ std::span<const FieldAtOpen> FileFieldsAtOpen(const FileKeyInfo& key) {
 std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
                              const std::vector<std::string_view>& fields) {
     const std::span<const FieldAtOpen> byField = FileFieldsAtOpen(key);
+    // The first field holding a number beyond a single's range: told only
+    // when no field is refused by its rule.
+    size_t beyond = fields.size();
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view t = FieldSink::Trimmed(fields[i]);
         if (t.empty()) continue;
         const int field = static_cast<int>(i + 1);
         const FieldAtOpen& slot = FieldAtOpenOf(byField, i + 1);
+        // A field past the line's layout or a text field is read by no
+        // number reading.
+        if (beyond == fields.size() && slot.held && BeyondSingle(t)) beyond = i;
         if (!slot.number) continue;
         if (!IsNumeric(t))
             return std::to_string(field) + " 番目の値 " + std::string(t) + " は数値ではありません";
@@ -1219,7 +1225,10 @@ std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
             }
         }
     }
-    return "";
+    if (beyond == fields.size()) return "";
+    const std::string_view t = FieldSink::Trimmed(fields[beyond]);
+    return std::to_string(beyond + 1) + " 番目の値 " + std::string(t) +
+           (SpellsNonFinite(t) ? " は数値ではありません" : " は範囲外です");
 }
 
 DesignRule FileFieldRule(const FileFieldEntry& e, VQdezeDado& doc, int16_t storey) {

@@ -142,6 +142,10 @@ inline const FieldAtOpen& FieldAtOpenOf(std::span<const FieldAtOpen> key, size_t
 // Why the readers do not take a line of `key` with these fields: a field
 // the table holds to a rule or to codes that is not a number ("3 番目の値
 // abc は数値ではありません"), or a choice its rule refuses at the open;
+// else a field a number reading keeps that holds a value no field can (a
+// number beyond the range of a single, "3 番目の値 1e39 は範囲外です", or
+// a text the platform reads as not finite, "… は数値ではありません"):
+// anything kept from it would be saved as a text the reader refuses.
 // "" when nothing is wrong.
 std::string FileFieldRefusal(VQdezeDado& doc, const FileKeyInfo& key,
                              const std::vector<std::string_view>& fields);

@@ -8,35 +8,6 @@
 
 namespace zel {
 
-namespace {
-
-// Digits, signs and points only.
-bool PlainDigits(std::string_view t) {
-    for (const char c : t)
-        if ((c < '0' || c > '9') && c != '.' && c != '-' && c != '+') return false;
-    return true;
-}
-
-}  // namespace
-
-std::string FieldHoldRefusal(const FileKeyInfo& key, const std::vector<std::string_view>& fields) {
-    // The key's fields, found once for the whole line.
-    const std::span<const FieldAtOpen> byField = FileFieldsAtOpen(key);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string_view t = FieldSink::Trimmed(fields[i]);
-        if (t.empty()) continue;
-        const int field = static_cast<int>(i + 1);
-        // A field past the line's layout is read by no one.
-        const auto held = [&] { return FieldAtOpenOf(byField, i + 1).held; };
-        // Both asked, the cheaper first: a plain number is in range at
-        // once, a text is most often in a text field.
-        if (PlainDigits(t) ? !BeyondSingle(t) || !held() : !held() || !BeyondSingle(t)) continue;
-        return std::to_string(field) + " 番目の値 " + std::string(t) +
-               (SpellsNonFinite(t) ? " は数値ではありません" : " は範囲外です");
-    }
-    return "";
-}
-
 void FieldsInto(std::string_view value, std::vector<std::string_view>& f) {
     f.clear();
     size_t start = 0;

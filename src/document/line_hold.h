@@ -1,6 +1,7 @@
 // What the readers of the general part and the calculation sections refuse
-// before any of their handlers sees a line: values no field of the program
-// can hold, and lines whose key no reader takes.
+// before any of their handlers sees a line besides the field rules'
+// (document/file_field_rules.h): a second line of a key of one, and lines
+// whose key no reader takes.
 #pragma once
 
 #include <string>
@@ -10,14 +11,6 @@
 #include "model/file_keys.h"
 
 namespace zel {
-
-// Why a line of `key` is not read for a number field that holds a value no
-// field can keep: a number beyond the range of a single ("3 番目の値 1e39
-// は範囲外です"), or a text the number readings of the platform take for a
-// value that is not finite (nan, inf; "… は数値ではありません"). Anything
-// kept from such a field would be saved as a text the reader refuses. Text
-// fields are not asked; "" when nothing is wrong.
-std::string FieldHoldRefusal(const FileKeyInfo& key, const std::vector<std::string_view>& fields);
 
 // MemberRecordRunEnd (document/project_open.h) over the lines of the
 // whole-project open that is running, each run's end found once for all

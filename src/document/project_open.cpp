@@ -279,7 +279,6 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             // sections' reader, which takes some of these keys too.
             if (taken && taken->part == FileKeyPart::kGeneral) {
                 std::string why = FileFieldRefusal(*this, *taken, f);
-                if (why.empty()) why = FieldHoldRefusal(*taken, f);
                 if (why.empty() && !k.empty() && taken->key != K::kStruct) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }

@@ -310,15 +310,18 @@ const KeyIndex& Index() {
 
 }  // namespace
 
-const std::vector<FileKeyInfo>& FileKeyList() { return Index().list; }
+const std::vector<FileKeyInfo>& FileKeyList() {
+    static const std::vector<FileKeyInfo>& list = Index().list;
+    return list;
+}
 
 const FileKeyInfo* FileKeyExact(std::string_view text) {
-    const KeyIndex& x = Index();
+    static const KeyIndex& x = Index();  // found once: the lookup runs line after line
     return x.exact.Find(x.list, text, kSameExact);
 }
 
 const FileKeyInfo* FileKeyAnyCase(std::string_view text) {
-    const KeyIndex& x = Index();
+    static const KeyIndex& x = Index();
     return x.upper.Find(x.list, text, kSameAnyCase);
 }
 

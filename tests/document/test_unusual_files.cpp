@@ -187,6 +187,8 @@ TEST_F(UnusualFileTest, NumbersOutOfTheirRangeAreRefusedByLine) {
         {"HEIGHT", "0.4,2.9,1e39,2.7", "10 行目: HEIGHT : 3 番目の値 1e39 は範囲外です"},
         {"YANE", "1e39,1,1.2", "11 行目: YANE : 1 番目の値 1e39 は範囲外です"},
         {"YANE", "4,1,-5e38", "11 行目: YANE : 3 番目の値 -5e38 は範囲外です"},
+        // A field its rule refuses is told before a value out of range.
+        {"YANE", "1e39,abc,1.2", "11 行目: YANE : 2 番目の値 abc は数値ではありません"},
         {"SZONE", "1,30,20,99991,70,35,1",
          "14 行目: SZONE : 多雪地域 [SZONE 4番目] が範囲外です (99991 : 0～9)"},
         {"EZONE", "東京都,70000,1,0.2", "12 行目: EZONE : 値が範囲外です: 70000"},
