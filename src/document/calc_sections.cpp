@@ -90,8 +90,10 @@ float LenF(const std::string& f) { return FieldSingle(f); }
 int16_t LenI(const std::string& f) { return FieldInt16(f); }
 // A number field that may be left empty (0); anything else not a number is
 // an error.
-float NumF(const std::string& f) { return TrimText(f).empty() ? 0.0f : StrictF(f); }
-int16_t NumI(const std::string& f) { return TrimText(f).empty() ? int16_t{0} : StrictI(f); }
+float NumF(const std::string& f) { return FieldSink::Trimmed(f).empty() ? 0.0f : StrictF(f); }
+int16_t NumI(const std::string& f) {
+    return FieldSink::Trimmed(f).empty() ? int16_t{0} : StrictI(f);
+}
 // Field i of a reader without a count rule: a short line is an error.
 // The section (width, depth: values 5 and 6) of a joist, rafter or purlin
 // line: one of 0 or less the calculation would replace by its standard

@@ -8,6 +8,7 @@
 #include "common/app_folders.h"
 #include "common/apptype.h"
 #include "common/datatag.h"
+#include "common/field_values.h"
 #include "common/fileio.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
@@ -71,7 +72,7 @@ void line(std::string& o, std::string_view head, std::initializer_list<std::stri
 bool VQGene::GeneListCheck(const std::string& key, const std::string& value,
                            std::vector<std::string>& fields) {
     fields.clear();
-    if (TrimText(value).empty()) return false;
+    if (FieldSink::Trimmed(value).empty()) return false;
     fields = SplitFields(value);
     const FileKeyInfo* k = FileKeyAnyCase(key);
     return !k || k->CountFits(fields.size(), 0);
@@ -395,7 +396,7 @@ std::string VQGene::SZoneReSet(const std::string& value) {
     if (!GeneListCheck("SZONE", value, f)) return "";
     // An unreadable field keeps its value; a number out of its field's range
     // refuses the whole line before anything is stored.
-    auto readable = [&](size_t i) { return IsNumeric(TrimText(f[i])); };
+    auto readable = [&](size_t i) { return IsNumeric(FieldSink::Trimmed(f[i])); };
     for (size_t i : {size_t{0}, size_t{3}})
         if (readable(i)) StrictI(f[i]);
     for (size_t i : {size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6}})
@@ -424,7 +425,7 @@ std::string VQGene::SZoneReSet(const std::string& value) {
 
 void VQGene::CalcHeiAdd(const std::string& value) {
     std::vector<std::string> f = SplitFields(value);
-    if (TrimText(value).empty() || f.size() != 4) return;
+    if (FieldSink::Trimmed(value).empty() || f.size() != 4) return;
     nokiHei_ = LenF(f[0]);
     maxHei_ = LenF(f[1]);
     earthHei_ = LenF(f[2]);
@@ -444,7 +445,7 @@ std::string VQGene::EZoneSpecialReSet(const std::string& value) {
     eBuildFactor_ = LenF(f[2]);
     // A factor below 1 is taken as 1, which the save writes: said.
     std::string said;
-    if (eBuildFactor_ < 1 && IsNumeric(TrimText(f[2])))
+    if (eBuildFactor_ < 1 && IsNumeric(FieldSink::Trimmed(f[2])))
         said = "3 番目の値 " + TrimText(f[2]) +
                " は 1 未満のため、建物用途係数 I を 1 として読みました";
     eJibanWarimasi_ = LenF(f[3]);
