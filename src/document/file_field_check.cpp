@@ -416,6 +416,7 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
     };
     // The file's lines of each key, with their numbers.
     std::vector<Row> file;
+    file.reserve(256);                  // the general part and the sections of most files
     const FileKeyInfo* info = nullptr;  // the key's, looked up once
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string_view view = lines[n];
@@ -442,6 +443,7 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
     std::string storedText;
     SavedText(doc, storedText);
     std::vector<Row> stored;
+    stored.reserve(file.size());
     const FileKeyInfo* storedKey = nullptr;
     EachKeyedLine(storedText, [&](std::string_view k, std::string_view value) {
         if (!k.empty()) storedKey = FileKeyAnyCase(k);

@@ -103,9 +103,17 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
             return nullptr;
         }
         index = ++l.count;
-        l.raw.resize(static_cast<size_t>(index) + 1);
-        l.rec.resize(static_cast<size_t>(index) + 1);
-        l.rec[static_cast<size_t>(index)] = Rec{};
+        const size_t at = static_cast<size_t>(index);
+        // Most often the lists grow by the one entry.
+        if (l.raw.size() == at)
+            l.raw.emplace_back();
+        else
+            l.raw.resize(at + 1);
+        if (l.rec.size() == at)
+            l.rec.emplace_back();
+        else
+            l.rec.resize(at + 1);
+        l.rec[at] = Rec{};
     }
     l.raw[static_cast<size_t>(index)] = BreaksToMark(line);
     return &l.rec[static_cast<size_t>(index)];
