@@ -478,10 +478,11 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
 // of storey 1 stands at (0.91, 0.91), column 2 at (2.73, 0.91).
 TEST_F(UnusualFileTest, ListedColumnsTakeTheirPlanPositions) {
     const std::string zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0";  // values 11..23
-    ASSERT_EQ(ProjectOpenFile(
-                  Put("c.vqh", WithLine("members.vqh", "COLMVERSION", "2009",
-                                        {"VQCOLMNG =1,1,105,105,1,0,1,30,90,-1" + zeros + ",5,5,0",
-                                         " =1,2,105,105,1,0,1,30,90,-1" + zeros + ",0,0,0"}))),
+    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("members.vqh", "COLMVERSION", "2009",
+                                                    {"VQCOLMNG =1,1,105,105,1,0,1,30,90,-1" + zeros +
+                                                         ",5,5,0",
+                                                     " =1,2,105,105,1,0,1,30,90,-1" + zeros +
+                                                         ",0,0,0"}))),
               -1);
     zel::VQColm& colm = *Document()->VQColm();
     ASSERT_EQ(colm.OptionOutCount(), 2);
@@ -501,9 +502,9 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
     std::string big = "2,4,105,105,1,0,3,30,90," + bits;
     for (int i = 11; i <= 26; ++i) big += "," + std::string(i == 15 ? bits : "0");
     ResetAnswerWindow();
-    ASSERT_EQ(
-        ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLMNG", longLine, {" =" + big}))),
-        -1);
+    ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLMNG", longLine,
+                                                    {" =" + big}))),
+              -1);
     zel::VQColm& colm = *Document()->VQColm();
     ASSERT_EQ(colm.OptionOutCount(), 2);
     EXPECT_EQ(colm.RegColmData(26, 1, 1), 26.0);
@@ -517,9 +518,8 @@ TEST_F(UnusualFileTest, ColumnListLinesKeepTheRecordAndItsBits) {
 // The column check stores each storey's wind width and coefficient with
 // no beam depth set: they read back, and the line saves as it was read.
 TEST_F(UnusualFileTest, ColumnStoreyValuesReadBackWithoutBeamDepth) {
-    const std::string line =
-        "すぎ,105,105,べいまつ,,30,90,0.000,1.820,0.900,0.000,2.730,0.900,"
-        "0.150,0.000,0.000";
+    const std::string line = "すぎ,105,105,べいまつ,,30,90,0.000,1.820,0.900,0.000,2.730,0.900,"
+                             "0.150,0.000,0.000";
     ASSERT_EQ(ProjectOpenFile(Put("c.vqh", WithLine("type4.vqh", "VQCOLM", line))), -1);
     zel::VQColm& colm = *Document()->VQColm();
     EXPECT_EQ(colm.GirdHei(1), 0.0f);
@@ -535,11 +535,13 @@ TEST_F(UnusualFileTest, ColumnStoreyValuesReadBackWithoutBeamDepth) {
 TEST_F(UnusualFileTest, BeamLinesOfTheWrongShapeAreLeftOut) {
     ASSERT_EQ(ProjectOpenFile(DataPath("project/type4.vqh")), -1);
     const std::string reference = SaveAs("reference.vqh");
-    for (const char* bad : {"VQGIRD =x,,y,z", "VQGIRD =2,2G1,1,1,5,1,1,120", "VQGIRDMINB =120,135",
-                            "VQGIRDMINB =120,135,150,165", "VQGIRDDELTA =abc", "WINDBEAM =2,1,1"}) {
+    for (const char* bad : {"VQGIRD =x,,y,z", "VQGIRD =2,2G1,1,1,5,1,1,120",
+                            "VQGIRDMINB =120,135", "VQGIRDMINB =120,135,150,165",
+                            "VQGIRDDELTA =abc", "WINDBEAM =2,1,1"}) {
         SCOPED_TRACE(bad);
         ResetAnswerWindow();
-        const std::string text = WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "0.5", {bad});
+        const std::string text =
+            WithLine("type4.vqh", "VQGIRDSTRESSMINVALUE", "0.5", {bad});
         ASSERT_EQ(ProjectOpenFile(Put("g.vqh", text)), -1);
         const zel::VQBeam& b = *Document()->VQGird();
         EXPECT_EQ(b.Count(), 0);
