@@ -343,21 +343,22 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
     // its bits: a short line costs a bit, not a search of its own.
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const auto ends16 = [&](const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+    };
     for (std::size_t block = 0; block + 64 <= n; block += 64) {
-        uint64_t ends = 0;
-        for (int i = 0; i < 4; ++i) {
-            const __m128i v =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + block + 16 * i));
-            const auto hit = static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-            ends |= uint64_t{hit} << (16 * i);
-        }
+        const char* const p = base + block;
+        // Written out: a loop over the four parts costs as much again.
+        uint64_t ends = (uint64_t{ends16(p + 32) | (ends16(p + 48) << 16)} << 32) |
+                        ends16(p) | (ends16(p + 16) << 16);
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (at < start) continue;  // the LF of a CR LF already taken
-            lines.push_back(text.substr(start, at - start));
+            lines.emplace_back(base + start, at - start);
             start = at + 1;
-            if (base[at] == '\r' && at + 1 < n && base[at + 1] == '\n') {
+            if (base[at] == '\r' && start < n && base[start] == '\n') {
                 ++start;
                 ends &= ends - 1;  // the loop then clears the LF's bit as well
             }

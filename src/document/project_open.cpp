@@ -136,6 +136,9 @@ struct OpeningFile {
     std::vector<std::pair<size_t, size_t>> runs;
 };
 OpeningFile* gOpening = nullptr;
+// What the whole-project open that is running puts back on failure: the
+// members are taken over where the read resets them, not copied.
+ProjectGlobals* gOpenBefore = nullptr;
 
 class OpeningScope {
 public:
@@ -666,6 +669,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             FileInit();
             return 0;
         }
+        if (gOpenBefore && gOpening && gOpening->path == fileName) gOpenBefore->MembersTake();
         ModelInit(-1);
         // What the member part carries for the bearing-wall analysis starts
         // afresh, as with a new project (ModelInit resets the axis origin).
@@ -772,9 +776,19 @@ void ReadWarningsShow(const std::string& path, const std::string& note,
 int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     // Everything the read may change, to put back on failure (the new
     // document clears the open project's wind switches and force sums).
-    const ProjectGlobals before = ProjectGlobals::Copy();
-    const int16_t read = ProjectReadIn(path, readAs);
-    if (read != -1) before.PutBack();
+    ProjectGlobals before = ProjectGlobals::CopyBesideMembers();
+    ProjectGlobals* const outer = gOpenBefore;
+    gOpenBefore = &before;
+    int16_t read = 0;
+    try {
+        read = ProjectReadIn(path, readAs);
+    } catch (...) {
+        gOpenBefore = outer;
+        before.PutBackMoving();
+        throw;
+    }
+    gOpenBefore = outer;
+    if (read != -1) before.PutBackMoving();
     return read;
 }
 

@@ -335,6 +335,40 @@ TEST_F(ProjectFileTest, BadFilesLeaveTheOpenProjectAlone) {
     }
 }
 
+// An open that fails after the read has reset the member store (at the
+// storey check, in the member part) or before it puts back every member of
+// the project open before, value by value, as a copy taken then holds them.
+TEST_F(ProjectFileTest, FailedOpensPutBackEveryMember) {
+    const std::string sample = std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh";
+    ASSERT_EQ(ProjectOpenFile(sample), -1);
+    const MemberStore before = gMembers;
+    const ModelState model = gModel;
+    size_t records = 0;
+    for (const MemberArray& a : before.plain)
+        for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi(); ++lv)
+            for (int32_t no = 1; no <= a.Capacity(); ++no)
+                records += IsEmptySlot(a.At(lv, no).x1) ? 0 : 1;
+    ASSERT_GT(records, 50u);
+    // The sample with a DIM line the member part refuses.
+    std::string text = ReadFileBytes(sample);
+    const size_t dim = text.find("\nCOLMDIM");
+    ASSERT_NE(dim, std::string::npos);
+    text.replace(dim + 1, text.find('\r', dim + 1) - dim - 1, "COLMDIM = x");
+    const std::string badDim = dir.File("bad_dim.vqh");
+    WriteFileBytes(badDim, text);
+    for (const std::string& path :
+         {badDim, DataPath("project/three_storey.zah"), DataPath("project/truncated.vqh")}) {
+        EXPECT_EQ(ProjectOpenFile(path), 0) << path;
+        for (size_t k = 0; k < before.plain.size(); ++k)
+            EXPECT_TRUE(gMembers.plain[k] == before.plain[k]) << path << " kind " << k;
+        for (size_t k = 0; k < before.polys.size(); ++k)
+            EXPECT_TRUE(gMembers.polys[k] == before.polys[k]) << path << " kind " << k;
+        EXPECT_EQ(gMembers.spanPoints.size(), before.spanPoints.size()) << path;
+        EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << path;
+        EXPECT_EQ(gModel.Axes.pos, model.Axes.pos) << path;
+    }
+}
+
 // The general and calculation readers pass a run of member record lines
 // over at once: every line the run takes must be one the line-by-line test
 // would pass over, and the run stops at the first other line. Lines from a
