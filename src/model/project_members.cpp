@@ -445,7 +445,10 @@ public:
     // keeps the records after it in the list, for the range check as for
     // the store (the sort after the open closes it).
     void MarkGaps() {
-        const auto mark = [](auto& a, auto empty, auto del) {
+        // Every record up to a level's last one passes here: whether one
+        // lies near an edge (the range scan then looks at them all) is
+        // told on the way.
+        const auto mark = [](auto& a, auto empty, auto del, auto look) {
             if (!a.Created()) return;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 auto* r = a.LevelData(lv);
@@ -455,18 +458,27 @@ public:
                                MemberSlotsUsed(r, static_cast<size_t>(a.Capacity()))) -
                            1;
                 while (last >= 0 && empty(r[last])) --last;
-                for (int32_t i = 0; i < last; ++i)
-                    if (empty(r[i])) del(r[i]);
+                for (int32_t i = 0; i <= last; ++i) {
+                    if (empty(r[i]))
+                        del(r[i]);
+                    else
+                        look(r[i]);
+                }
             }
         };
-        for (auto& a : s_.plain)
+        for (size_t k = 0; k < s_.plain.size(); ++k) {
+            const bool second = second_[k];
             mark(
-                a, [](const MemberRec& r) { return IsEmptySlot(r.x1); },
-                [](MemberRec& r) { r.x1 = kDeletedX; });
+                s_.plain[k], [](const MemberRec& r) { return IsEmptySlot(r.x1); },
+                [](MemberRec& r) { r.x1 = kDeletedX; },
+                [&](const MemberRec& r) {
+                    if (!IsDeletedSlot(r.x1) && !FarInside(second, r)) nearEdge_ = true;
+                });
+        }
         for (auto& a : s_.polys)
             mark(
                 a, [](const PolyRec& r) { return IsEmptySlot(r.x[0]); },
-                [](PolyRec& r) { r.x[0] = kDeletedX; });
+                [](PolyRec& r) { r.x[0] = kDeletedX; }, [&](const PolyRec&) { polysRead_ = true; });
     }
 
     // The mixed-structure rules of the sections, once more on what was read:
@@ -514,8 +526,11 @@ public:
     }
 
     void Commit() {
+        // Clears whole levels: no gap in a level it leaves.
         MixedStructureFilter();
-        MarkGaps();
+        // RangeSettled marked the gaps; a plan it moved has records put into
+        // slots since.
+        if (planMoved_) MarkGaps();
         GapsClosed();
         gModel = std::move(m_);
         std::swap(gMembers, s_);
@@ -540,7 +555,11 @@ public:
     // the read, each member named.
     bool RangeSettled() {
         MarkGaps();
-        for (const StoreRangeFinding& f : SnapFindings()) rangeFaults_.push_back(FaultText(f, {}));
+        // Records read far inside every edge stay where they are: only the
+        // others need the scan (and the axes it snaps to).
+        if (nearEdge_ || polysRead_)
+            for (const StoreRangeFinding& f : SnapFindings(nearEdge_))
+                rangeFaults_.push_back(FaultText(f, {}));
         const float m = m_.ModuleLength;
         const bool originOut = !OriginKept({}, m);
         if (rangeFaults_.empty() && !originOut) return LiveMembersRead();
@@ -567,6 +586,7 @@ public:
                                        ShortestText(m_.AxisOrigin[1]) + " が 0 以下です。");
             return RangeRefused(rangeFaults_);
         }
+        planMoved_ = true;
         MoveAll(steps, m);
         PlaceOutside();
         // The snap may still take a point onto an edge: one module more that
@@ -797,12 +817,13 @@ private:
 
     // The members the axis snap after the open would take out of the
     // store, worked out on the axes the open sets up.
-    std::vector<StoreRangeFinding> SnapFindings() {
+    // plain false: the polygon records alone.
+    std::vector<StoreRangeFinding> SnapFindings(bool plain = true) {
         JikuTable axes = m_.Axes;
         std::array<float, 2> origin = m_.AxisOrigin;
         if (!JikuTableSetUp(axes, m_.ModuleLength, origin, false)) return {};
         AxesScope scope(std::move(axes));
-        return StoreRangeScan(s_, SIZE_MAX);
+        return StoreRangeScan(s_, SIZE_MAX, plain);
     }
 
     // A finding as the file holds it: the value before the move.
@@ -913,7 +934,6 @@ private:
             const bool versioned = k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3;
             return versioned && OldLayout(k) ? OldPoly(k, value) : Poly(k, value);
         }
-        fields::Split(value, ',', items_);
         if (check_) {
             // The general reader's, which an open runs first; in any case.
             const FileKeyInfo* any = taken ? taken : FileKeyAnyCase(key);
@@ -923,7 +943,10 @@ private:
             }
         }
         if (taken && SecondLine(taken->key)) return Skip(std::string(key) + " の行が二つ以上ある");
-        switch (taken ? taken->key : FileKey::kNone) {
+        const FileKey read = taken ? taken->key : FileKey::kNone;
+        // The general part's lines are not this reader's: not split.
+        if (ReadByValues(read)) fields::Split(value, ',', items_);
+        switch (read) {
             case FileKey::kStruct:
                 return Struct(value);
             case FileKey::kCeilingHeights:
@@ -976,6 +999,27 @@ private:
             }
             default:
                 return true;
+        }
+    }
+
+    // The keys OneLine reads by their values, split at the commas.
+    static bool ReadByValues(FileKey k) {
+        switch (k) {
+            case FileKey::kCeilingHeights:
+            case FileKey::kEwallUnit321:
+            case FileKey::kEwallUnit:
+            case FileKey::kZoningDim:
+            case FileKey::kModuleDim:
+            case FileKey::kXModule:
+            case FileKey::kYModule:
+            case FileKey::kHojyoDim:
+            case FileKey::kXHojyo:
+            case FileKey::kYHojyo:
+            case FileKey::kOffset:
+            case FileKey::kEasyZh:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -1406,6 +1450,13 @@ private:
     std::array<bool, 2> originSet_{};
     // Member lines that hold a member (not the deleted mark).
     int32_t liveLines_ = 0;
+    // Whether MarkGaps found a plain record whose points are not FarInside,
+    // and any polygon record.
+    bool nearEdge_ = false;
+    bool polysRead_ = false;
+    // Whether RangeSettled moved the plan (and placed the records it had
+    // kept aside).
+    bool planMoved_ = false;
 
     // The wall values read, handed over only on success.
     struct UnitRead {
