@@ -448,7 +448,7 @@ public:
         // Every record up to a level's last one passes here: whether one
         // lies near an edge (the range scan then looks at them all) is
         // told on the way.
-        const auto mark = [](auto& a, auto empty, auto del, auto look) {
+        const auto mark = [](auto& a, auto empty, auto del, auto look, auto used) {
             if (!a.Created()) return;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 auto* r = a.LevelData(lv);
@@ -458,6 +458,7 @@ public:
                                MemberSlotsUsed(r, static_cast<size_t>(a.Capacity()))) -
                            1;
                 while (last >= 0 && empty(r[last])) --last;
+                used(lv - a.LevelLo(), last + 1);
                 for (int32_t i = 0; i <= last; ++i) {
                     if (empty(r[i]))
                         del(r[i]);
@@ -473,12 +474,16 @@ public:
                 [](MemberRec& r) { r.x1 = kDeletedX; },
                 [&](const MemberRec& r) {
                     if (!IsDeletedSlot(r.x1) && !FarInside(second, r)) nearEdge_ = true;
+                },
+                [&](int level, int32_t n) {
+                    if (level < kUsedLevels) usedAt_[k][static_cast<size_t>(level)] = n;
                 });
         }
         for (auto& a : s_.polys)
             mark(
                 a, [](const PolyRec& r) { return IsEmptySlot(r.x[0]); },
-                [](PolyRec& r) { r.x[0] = kDeletedX; }, [&](const PolyRec&) { polysRead_ = true; });
+                [](PolyRec& r) { r.x[0] = kDeletedX; }, [&](const PolyRec&) { polysRead_ = true; },
+                [](int, int32_t) {});
     }
 
     // The mixed-structure rules of the sections, once more on what was read:
@@ -492,6 +497,8 @@ public:
                 if (only != 0 && lv != only) continue;
                 MemberRec* r = a.LevelData(lv);
                 for (int32_t i = 0; i < a.Capacity(); ++i) r[i] = MemberRec{};
+                if (lv - a.LevelLo() < kUsedLevels)
+                    usedAt_[static_cast<size_t>(k)][static_cast<size_t>(lv - a.LevelLo())] = 0;
             }
         };
         if (m_.MixStructureKind != 0) {
@@ -509,8 +516,13 @@ public:
             if (!IsPlainKind(k) || !a.Created()) continue;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 const MemberRec* r = a.LevelData(lv);
-                auto last = static_cast<int32_t>(
-                    MemberSlotsUsed(r, static_cast<size_t>(a.Capacity())));
+                // As MarkGaps left the level (MixedStructureFilter clears
+                // whole levels): the count it found.
+                const int li = lv - a.LevelLo();
+                auto last = li < kUsedLevels
+                                ? usedAt_[static_cast<size_t>(k)][static_cast<size_t>(li)]
+                                : static_cast<int32_t>(
+                                      MemberSlotsUsed(r, static_cast<size_t>(a.Capacity())));
                 // As the sort tells them: empty and deleted slots close up.
                 const auto gap = [](float x1) { return IsEmptySlot(x1) || IsDeletedSlot(x1); };
                 while (last > 0 && gap(r[last - 1].x1)) --last;
@@ -1457,6 +1469,11 @@ private:
     // Whether RangeSettled moved the plan (and placed the records it had
     // kept aside).
     bool planMoved_ = false;
+    // The used slots of each plain level (index level - LevelLo) as the
+    // last MarkGaps found them.
+    static constexpr int kUsedLevels = 8;
+    std::array<std::array<int32_t, kUsedLevels>, std::tuple_size_v<decltype(MemberStore::plain)>>
+        usedAt_{};
 
     // The wall values read, handed over only on success.
     struct UnitRead {
