@@ -340,13 +340,13 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
     std::size_t start = 0;
 #if defined(__SSE2__)
     // The line ends of 64 bytes at a time as one mask, then each line from
-    // its bits: a short line costs a bit, not a search of its own.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
+    // its bits: a short line costs a bit, not a search of its own. The mask
+    // takes every byte up to CR (13) in one comparison: a tab or another
+    // control byte among them is passed over by its bit.
+    const __m128i top = _mm_set1_epi8('\r');
     const auto ends16 = [&](const char* p) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, top), v)));
     };
     for (std::size_t block = 0; block + 64 <= n; block += 64) {
         const char* const p = base + block;
@@ -356,9 +356,11 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (at < start) continue;  // the LF of a CR LF already taken
+            const char c = base[at];
+            if (c != '\r' && c != '\n') continue;
             lines.emplace_back(base + start, at - start);
             start = at + 1;
-            if (base[at] == '\r' && start < n && base[start] == '\n') {
+            if (c == '\r' && start < n && base[start] == '\n') {
                 ++start;
                 ends &= ends - 1;  // the loop then clears the LF's bit as well
             }
