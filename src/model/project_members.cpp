@@ -1693,7 +1693,7 @@ void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
         MemberKind kind;
         int level;
         std::vector<float> p5;  // by slot, as read
-        std::vector<bool> used;
+        std::vector<uint8_t> used;
     };
     std::vector<Level> levels;
     for (int k = 1; k < static_cast<int>(gMembers.plain.size()); ++k) {
@@ -1704,7 +1704,7 @@ void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
                 MemberSlotsUsed(std::as_const(a).LevelData(lv), static_cast<size_t>(a.Capacity()));
             if (n == 0) continue;
             MemberRec* r = a.LevelData(lv);
-            Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<bool>(n)};
+            Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<uint8_t>(n)};
             for (size_t i = 0; i < n; ++i) {
                 l.p5[i] = r[i].p5;
                 l.used[i] = IsUsedSlot(r[i].x1);
@@ -1719,6 +1719,17 @@ void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
         const int sorted = a.SortedAs();
         MemberRec* r = a.LevelData(l.level);
         const size_t n = l.p5.size();
+        // Most levels of a file the program wrote: every slot where it was,
+        // used as it was. Nothing then changed number.
+        bool same = true;
+        for (size_t j = 0; j < n && same; ++j)
+            same = std::bit_cast<uint32_t>(r[j].p5) == j + 1 &&
+                   IsUsedSlot(r[j].x1) == (l.used[j] != 0);
+        if (same) {
+            for (size_t j = 0; j < n; ++j) r[j].p5 = l.p5[j];
+            a.SortedAsSet(sorted);
+            continue;
+        }
         std::vector<int32_t> now(n, 0);
         for (size_t j = 0; j < n; ++j) {
             const auto tag = std::bit_cast<uint32_t>(r[j].p5);
