@@ -1058,6 +1058,21 @@ private:
         return true;
     }
 
+    // A field of one to nine digits whose value is at most limit, as Count
+    // reads it; false for any other.
+    static bool PlainCount(std::string_view item, int32_t limit, int32_t& n) {
+        const std::string_view t = fields::Trim(item);
+        if (t.empty() || t.size() > 9) return false;
+        int32_t v = 0;
+        for (const char c : t) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        if (v > limit) return false;
+        n = v;
+        return true;
+    }
+
     // Count of a DIM-like value; false (and the read fails) when absurd.
     bool Count(std::string_view item, std::string_view what, int32_t limit, int32_t& n) {
         if (!Number(item, what, n)) return false;
@@ -1068,10 +1083,14 @@ private:
     }
 
     bool Dim(MemberKind k, std::string_view value) {
-        fields::Split(value, ',', items_);
         int32_t n = 0;
-        if (!Count(items_[0], std::string(SectionName(k)) + "DIM", kMaxSectionCapacity, n))
-            return false;
+        // A count of plain digits within the limit, as the save writes it,
+        // at once; any other by Count, which says what is wrong with it.
+        if (!PlainCount(value.substr(0, value.find(',')), kMaxSectionCapacity, n)) {
+            fields::Split(value, ',', items_);
+            if (!Count(items_[0], std::string(SectionName(k)) + "DIM", kMaxSectionCapacity, n))
+                return false;
+        }
         if (n < 0) return true;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         auto grow = [&](auto& a) {
