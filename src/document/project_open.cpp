@@ -38,7 +38,6 @@
 #include "model/struct_line.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
-#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -96,16 +95,37 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
     }
     // The closing lines of bytes below 0x80 (the member part, the most of a
     // file) are the same text in UTF-8: only the lines before are converted.
-    const size_t ascii = AsciiLinesFrom(bytes);
+    // The lines of the bytes are split in the pass that finds where those
+    // begin: after the line end that follows the last other byte.
+    std::vector<std::string_view>& lines = file.lines;
+    lines.clear();
+    const size_t high = AppendLineViewsHigh(bytes, lines);
+    size_t ascii = 0;
+    if (high != 0) {
+        const size_t lf = bytes.find('\n', high);
+        ascii = lf == std::string::npos ? bytes.size() : lf + 1;
+    }
     Conversion c = Cp932ToUtf8(std::string_view(bytes).substr(0, ascii));
     if (!c.ok) {
         if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
-    // The closing lines are read where they lie, in the bytes: no copy.
+    // The closing lines are read where they lie, in the bytes: no copy; the
+    // lines before them from the converted text.
     file.text = std::move(c.text);
-    SplitLineViews(file.text, file.lines);
-    AppendLineViews(std::string_view(bytes).substr(ascii), file.lines);
+    if (ascii > 0) {
+        const char* const closing = bytes.data() + ascii;
+        const auto tail = std::partition_point(
+            lines.begin(), lines.end(), [&](std::string_view v) { return v.data() < closing; });
+        std::vector<std::string_view> head;
+        SplitLineViews(file.text, head);
+        if (head.size() == static_cast<size_t>(tail - lines.begin())) {
+            std::copy(head.begin(), head.end(), lines.begin());
+        } else {
+            lines.erase(lines.begin(), tail);
+            lines.insert(lines.begin(), head.begin(), head.end());
+        }
+    }
     return true;
 }
 

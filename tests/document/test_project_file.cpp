@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "common/fileio.h"
 #include "document/project_open.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
@@ -367,6 +368,42 @@ TEST_F(ProjectFileTest, FailedOpensPutBackEveryMember) {
         EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << path;
         EXPECT_EQ(gModel.Axes.pos, model.Axes.pos) << path;
     }
+}
+
+// The lines of a file as the open reads them (the lines after the last
+// byte of 0x80 or above taken from the bytes, those before from the text
+// converted) are the lines of the whole file converted: CP932 characters of
+// one and two bytes anywhere, among line ends of every kind and lines that
+// cross the 64-byte steps of the split.
+TEST_F(ProjectFileTest, OpenedLinesAreTheLinesOfTheWholeFileConverted) {
+    const std::vector<std::string> pieces = {
+        "\r\n", "\n", "\r", "\r\n", ",", "GERD-F =2,1,0.91,0.91,2.73,0.91,1,120,240,0,0,1",
+        "\xb1",          // a half-width kana
+        "\x82\xa0",      // a character of two bytes
+        "\x95\x5c",      // one whose second byte is a backslash
+        "\t", "ab"};
+    std::mt19937 rng(4021);
+    const std::string path = dir.File("lines.vqh");
+    int differing = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        const size_t n = rng() % 40;
+        for (size_t i = 0; i < n; ++i) bytes += pieces[rng() % pieces.size()];
+        // Mostly a long ASCII tail, sometimes none.
+        if (round % 3 != 0)
+            for (size_t i = rng() % 80; i > 0; --i) bytes += "COLM-F =1,1,0.91,0.91,0,0,0,0,0\r\n";
+        bytes += "\r\n";
+        WriteFileBytes(path, bytes);
+        const Conversion whole = Cp932ToUtf8(bytes);
+        ASSERT_TRUE(whole.ok);
+        std::vector<std::string> expected;
+        SplitLines(whole.text, expected);
+        std::vector<std::string> lines;
+        std::string error;
+        ASSERT_TRUE(ProjectFileLines(path, lines, &error)) << error;
+        if (lines != expected && ++differing <= 5) ADD_FAILURE() << "round " << round;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // The general and calculation readers pass a run of member record lines
