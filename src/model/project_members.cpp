@@ -559,6 +559,15 @@ public:
     MemberReadReport report;
     const ModelState& Model() const { return m_; }
 
+    // After Commit: the used slots of a level of what it committed (as
+    // MemberSlotsUsed counts them), known from the gap marking.
+    size_t UsedSlots(int k, int lv, const MemberArray& a) const {
+        const int li = lv - a.LevelLo();
+        if (li < kUsedLevels)
+            return static_cast<size_t>(usedAt_[static_cast<size_t>(k)][static_cast<size_t>(li)]);
+        return MemberSlotsUsed(a.LevelData(lv), static_cast<size_t>(a.Capacity()));
+    }
+
     // After a read: a plan the store cannot hold as it stands (members
     // outside the range, or taken out of it by the axis snap after the
     // open, worked out on the axes the open sets up) moves as a whole by
@@ -1707,7 +1716,8 @@ namespace {
 // used slot carries its number through the sort in p5 (which no sort
 // reads), put back afterwards; the levels whose numbers changed are in
 // `closed` with each number's new one.
-void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
+template <typename UsedSlots>
+void SortedNumbers(std::vector<MemberNumbersClosed>& closed, UsedSlots usedSlots) {
     struct Level {
         MemberKind kind;
         int level;
@@ -1719,8 +1729,7 @@ void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
         MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
         if (!IsPlainKind(k) || !a.Created()) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-            const size_t n =
-                MemberSlotsUsed(std::as_const(a).LevelData(lv), static_cast<size_t>(a.Capacity()));
+            const size_t n = usedSlots(k, lv, std::as_const(a));
             if (n == 0) continue;
             MemberRec* r = a.LevelData(lv);
             Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<uint8_t>(n)};
@@ -1846,7 +1855,9 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     }
     if (ok) {
         r.Commit();
-        SortedNumbers(r.report.closed);
+        SortedNumbers(r.report.closed, [&](int k, int lv, const MemberArray& a) {
+            return r.UsedSlots(k, lv, a);
+        });
         RidgesFollow(r.report.closed, r.report.gone);
     }
     if (report) *report = r.report;
