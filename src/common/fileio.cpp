@@ -367,8 +367,8 @@ std::size_t SplitAppend(std::string_view text, std::vector<std::string_view>& li
             }
         }
         // Written out: a loop over the four parts costs as much again.
-        uint64_t ends = (uint64_t{ends16(v2) | (ends16(v3) << 16)} << 32) | ends16(v0) |
-                        (ends16(v1) << 16);
+        uint64_t ends =
+            (uint64_t{ends16(v2) | (ends16(v3) << 16)} << 32) | ends16(v0) | (ends16(v1) << 16);
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (at < start) continue;  // the LF of a CR LF already taken

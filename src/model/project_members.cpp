@@ -1855,9 +1855,8 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     }
     if (ok) {
         r.Commit();
-        SortedNumbers(r.report.closed, [&](int k, int lv, const MemberArray& a) {
-            return r.UsedSlots(k, lv, a);
-        });
+        SortedNumbers(r.report.closed,
+                      [&](int k, int lv, const MemberArray& a) { return r.UsedSlots(k, lv, a); });
         RidgesFollow(r.report.closed, r.report.gone);
     }
     if (report) *report = r.report;

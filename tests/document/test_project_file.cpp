@@ -376,12 +376,13 @@ TEST_F(ProjectFileTest, FailedOpensPutBackEveryMember) {
 // one and two bytes anywhere, among line ends of every kind and lines that
 // cross the 64-byte steps of the split.
 TEST_F(ProjectFileTest, OpenedLinesAreTheLinesOfTheWholeFileConverted) {
+    // A half-width kana, a character of two bytes, one whose second byte is
+    // a backslash.
     const std::vector<std::string> pieces = {
-        "\r\n", "\n", "\r", "\r\n", ",", "GERD-F =2,1,0.91,0.91,2.73,0.91,1,120,240,0,0,1",
-        "\xb1",          // a half-width kana
-        "\x82\xa0",      // a character of two bytes
-        "\x95\x5c",      // one whose second byte is a backslash
-        "\t", "ab"};
+        "\r\n", "\n",       "\r",
+        "\r\n", ",",        "GERD-F =2,1,0.91,0.91,2.73,0.91,1,120,240,0,0,1",
+        "\xb1", "\x82\xa0", "\x95\x5c",
+        "\t",   "ab"};
     std::mt19937 rng(4021);
     const std::string path = dir.File("lines.vqh");
     int differing = 0;
