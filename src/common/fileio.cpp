@@ -331,39 +331,69 @@ void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines)
     AppendLineViews(text, lines);
 }
 
-void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines) {
+namespace {
+
+// AppendLineViews; with kHigh, also where the bytes of 0x80 and above end:
+// just after the last one, 0 when there is none.
+template <bool kHigh>
+std::size_t SplitAppend(std::string_view text, std::vector<std::string_view>& lines) {
     // Lines of a project file are some fifty bytes: room for that many
     // spares most of the copies of a growing list.
     lines.reserve(lines.size() + text.size() / 40 + 1);
     const char* const base = text.data();
     const std::size_t n = text.size();
     std::size_t start = 0;
+    std::size_t highBlock = 0, highFrom = 0;  // the last 64 bytes with such a byte
+    bool high = false;
 #if defined(__SSE2__)
     // The line ends of 64 bytes at a time as one mask, then each line from
-    // its bits: a short line costs a bit, not a search of its own.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
+    // its bits: a short line costs a bit, not a search of its own. The mask
+    // takes every byte up to CR (13) in one comparison: a tab or another
+    // control byte among them is passed over by its bit.
+    const __m128i top = _mm_set1_epi8('\r');
+    const auto ends16 = [&](__m128i v) {
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, top), v)));
+    };
     for (std::size_t block = 0; block + 64 <= n; block += 64) {
-        uint64_t ends = 0;
-        for (int i = 0; i < 4; ++i) {
-            const __m128i v =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + block + 16 * i));
-            const auto hit = static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-            ends |= uint64_t{hit} << (16 * i);
+        const char* const p = base + block;
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+        if constexpr (kHigh) {
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3))) != 0) {
+                high = true;
+                highBlock = block;
+            }
         }
+        // Written out: a loop over the four parts costs as much again.
+        uint64_t ends =
+            (uint64_t{ends16(v2) | (ends16(v3) << 16)} << 32) | ends16(v0) | (ends16(v1) << 16);
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (at < start) continue;  // the LF of a CR LF already taken
-            lines.push_back(text.substr(start, at - start));
+            const char c = base[at];
+            if (c != '\r' && c != '\n') continue;
+            lines.emplace_back(base + start, at - start);
             start = at + 1;
-            if (base[at] == '\r' && at + 1 < n && base[at + 1] == '\n') {
+            if (c == '\r' && start < n && base[start] == '\n') {
                 ++start;
                 ends &= ends - 1;  // the loop then clears the LF's bit as well
             }
         }
     }
+    highFrom = n - n % 64;
 #endif
+    if constexpr (kHigh) {
+        // The bytes the blocks left, then the last block that had one.
+        std::size_t at = n;
+        while (at > highFrom && static_cast<unsigned char>(base[at - 1]) < 0x80) --at;
+        if (at == highFrom) {
+            at = high ? highBlock + 64 : 0;
+            while (at > 0 && static_cast<unsigned char>(base[at - 1]) < 0x80) --at;
+        }
+        highFrom = at;
+    }
     while (start < n) {
         // The first CR or LF ends the line; CR LF is one end.
         const std::size_t at = static_cast<std::size_t>(FindLineEnd(base + start, base + n) - base);
@@ -371,6 +401,17 @@ void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines
         if (at == n) break;
         start = base[at] == '\r' && at + 1 < n && base[at + 1] == '\n' ? at + 2 : at + 1;
     }
+    return highFrom;
+}
+
+}  // namespace
+
+void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines) {
+    SplitAppend<false>(text, lines);
+}
+
+std::size_t AppendLineViewsHigh(std::string_view text, std::vector<std::string_view>& lines) {
+    return SplitAppend<true>(text, lines);
 }
 
 }  // namespace zel

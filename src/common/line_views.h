@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -55,5 +56,9 @@ void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines)
 // The same, appended to lines: a text that ends with a line end and the
 // text after it split as one.
 void AppendLineViews(std::string_view text, std::vector<std::string_view>& lines);
+// The same, and where the bytes of 0x80 and above end: just after the last
+// one (0 when there is none). One pass for a reader that converts the lines
+// up to there.
+std::size_t AppendLineViewsHigh(std::string_view text, std::vector<std::string_view>& lines);
 
 }  // namespace zel

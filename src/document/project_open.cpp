@@ -38,7 +38,6 @@
 #include "model/struct_line.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
-#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -99,16 +98,37 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
     }
     // The closing lines of bytes below 0x80 (the member part, the most of a
     // file) are the same text in UTF-8: only the lines before are converted.
-    const size_t ascii = AsciiLinesFrom(bytes);
+    // The lines of the bytes are split in the pass that finds where those
+    // begin: after the line end that follows the last other byte.
+    std::vector<std::string_view>& lines = file.lines;
+    lines.clear();
+    const size_t high = AppendLineViewsHigh(bytes, lines);
+    size_t ascii = 0;
+    if (high != 0) {
+        const size_t lf = bytes.find('\n', high);
+        ascii = lf == std::string::npos ? bytes.size() : lf + 1;
+    }
     Conversion c = Cp932ToUtf8(std::string_view(bytes).substr(0, ascii));
     if (!c.ok) {
         if (error) *error = "文字コードがCP932ではありません。";
         return false;
     }
-    // The closing lines are read where they lie, in the bytes: no copy.
+    // The closing lines are read where they lie, in the bytes: no copy; the
+    // lines before them from the converted text.
     file.text = std::move(c.text);
-    SplitLineViews(file.text, file.lines);
-    AppendLineViews(std::string_view(bytes).substr(ascii), file.lines);
+    if (ascii > 0) {
+        const char* const closing = bytes.data() + ascii;
+        const auto tail = std::partition_point(
+            lines.begin(), lines.end(), [&](std::string_view v) { return v.data() < closing; });
+        std::vector<std::string_view> head;
+        SplitLineViews(file.text, head);
+        if (head.size() == static_cast<size_t>(tail - lines.begin())) {
+            std::copy(head.begin(), head.end(), lines.begin());
+        } else {
+            lines.erase(lines.begin(), tail);
+            lines.insert(lines.begin(), head.begin(), head.end());
+        }
+    }
     return true;
 }
 
@@ -139,6 +159,9 @@ struct OpeningFile {
     std::vector<std::pair<size_t, size_t>> runs;
 };
 OpeningFile* gOpening = nullptr;
+// What the whole-project open that is running puts back on failure: the
+// members are taken over where the read resets them, not copied.
+ProjectGlobals* gOpenBefore = nullptr;
 
 class OpeningScope {
 public:
@@ -669,6 +692,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
             FileInit();
             return 0;
         }
+        if (gOpenBefore && gOpening && gOpening->path == fileName) gOpenBefore->MembersTake();
         ModelInit(-1);
         // What the member part carries for the bearing-wall analysis starts
         // afresh, as with a new project (ModelInit resets the axis origin).
@@ -776,9 +800,19 @@ void ReadWarningsShow(const std::string& path, const std::string& note,
 int16_t ProjectOpenFile(const std::string& path, int16_t readAs) {
     // Everything the read may change, to put back on failure (the new
     // document clears the open project's wind switches and force sums).
-    const ProjectGlobals before = ProjectGlobals::Copy();
-    const int16_t read = ProjectReadIn(path, readAs);
-    if (read != -1) before.PutBack();
+    ProjectGlobals before = ProjectGlobals::CopyBesideMembers();
+    ProjectGlobals* const outer = gOpenBefore;
+    gOpenBefore = &before;
+    int16_t read = 0;
+    try {
+        read = ProjectReadIn(path, readAs);
+    } catch (...) {
+        gOpenBefore = outer;
+        before.PutBackMoving();
+        throw;
+    }
+    gOpenBefore = outer;
+    if (read != -1) before.PutBackMoving();
     return read;
 }
 

@@ -17,9 +17,16 @@ void ProjectStateReset() {
 }
 
 ProjectGlobals ProjectGlobals::Copy() {
-    ProjectGlobals g;
-    g.model = gModel;
+    ProjectGlobals g = CopyBesideMembers();
     g.members = gMembers;
+    g.membersHeld = true;
+    return g;
+}
+
+ProjectGlobals ProjectGlobals::CopyBesideMembers() {
+    ProjectGlobals g;
+    g.membersHeld = false;
+    g.model = gModel;
     g.zones = Zones();
     g.links = ReadFileVersions();
     g.file = ProjectFile();
@@ -31,9 +38,31 @@ ProjectGlobals ProjectGlobals::Copy() {
     return g;
 }
 
+void ProjectGlobals::MembersTake() {
+    if (membersHeld) return;
+    members = std::move(gMembers);
+    membersHeld = true;
+    // The arrays of the kinds stay uncreated until the read resets them;
+    // the others (never made by the program) stay what they were.
+    gMembers = MemberStore{};
+    for (size_t k = 0; k < members.plain.size(); ++k)
+        if (!IsPlainKind(static_cast<int>(k))) gMembers.plain[k] = members.plain[k];
+    for (size_t k = 0; k < members.polys.size(); ++k)
+        if (!IsPolygonKind(static_cast<int>(k))) gMembers.polys[k] = members.polys[k];
+}
+
+void ProjectGlobals::PutBackMoving() {
+    if (membersHeld) {
+        gMembers = std::move(members);
+        membersHeld = false;
+    }
+    const ProjectGlobals& g = *this;
+    g.PutBack();
+}
+
 void ProjectGlobals::PutBack() const {
     gModel = model;
-    gMembers = members;
+    if (membersHeld) gMembers = members;
     // An index made of the members in between must not be taken for theirs.
     ++gMemberEdits;
     Zones() = zones;

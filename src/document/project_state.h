@@ -38,9 +38,21 @@ struct ProjectGlobals {
     WindForceState windForce;
     ColumnForceTable columnTotals{};
 
+    // Whether members holds the store to put back (a read that takes it
+    // over itself may not have come to that).
+    bool membersHeld = true;
+
     static ProjectGlobals Copy();
+    // The same without the members: a read that resets them takes them
+    // over then (MembersTake) instead of a copy of them all.
+    static ProjectGlobals CopyBesideMembers();
+    // The open store moved here, for a read that resets every array of a
+    // member kind at once (ModelInit): until then they stay uncreated.
+    void MembersTake();
     // Everything back as copied; the member caches start afresh.
     void PutBack() const;
+    // The same, the members moved back, not copied.
+    void PutBackMoving();
 };
 
 }  // namespace zel

@@ -445,7 +445,10 @@ public:
     // keeps the records after it in the list, for the range check as for
     // the store (the sort after the open closes it).
     void MarkGaps() {
-        const auto mark = [](auto& a, auto empty, auto del) {
+        // Every record up to a level's last one passes here: whether one
+        // lies near an edge (the range scan then looks at them all) is
+        // told on the way.
+        const auto mark = [](auto& a, auto empty, auto del, auto look, auto used) {
             if (!a.Created()) return;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 auto* r = a.LevelData(lv);
@@ -455,18 +458,32 @@ public:
                                MemberSlotsUsed(r, static_cast<size_t>(a.Capacity()))) -
                            1;
                 while (last >= 0 && empty(r[last])) --last;
-                for (int32_t i = 0; i < last; ++i)
-                    if (empty(r[i])) del(r[i]);
+                used(lv - a.LevelLo(), last + 1);
+                for (int32_t i = 0; i <= last; ++i) {
+                    if (empty(r[i]))
+                        del(r[i]);
+                    else
+                        look(r[i]);
+                }
             }
         };
-        for (auto& a : s_.plain)
+        for (size_t k = 0; k < s_.plain.size(); ++k) {
+            const bool second = second_[k];
             mark(
-                a, [](const MemberRec& r) { return IsEmptySlot(r.x1); },
-                [](MemberRec& r) { r.x1 = kDeletedX; });
+                s_.plain[k], [](const MemberRec& r) { return IsEmptySlot(r.x1); },
+                [](MemberRec& r) { r.x1 = kDeletedX; },
+                [&](const MemberRec& r) {
+                    if (!IsDeletedSlot(r.x1) && !FarInside(second, r)) nearEdge_ = true;
+                },
+                [&](int level, int32_t n) {
+                    if (level < kUsedLevels) usedAt_[k][static_cast<size_t>(level)] = n;
+                });
+        }
         for (auto& a : s_.polys)
             mark(
                 a, [](const PolyRec& r) { return IsEmptySlot(r.x[0]); },
-                [](PolyRec& r) { r.x[0] = kDeletedX; });
+                [](PolyRec& r) { r.x[0] = kDeletedX; }, [&](const PolyRec&) { polysRead_ = true; },
+                [](int, int32_t) {});
     }
 
     // The mixed-structure rules of the sections, once more on what was read:
@@ -480,6 +497,8 @@ public:
                 if (only != 0 && lv != only) continue;
                 MemberRec* r = a.LevelData(lv);
                 for (int32_t i = 0; i < a.Capacity(); ++i) r[i] = MemberRec{};
+                if (lv - a.LevelLo() < kUsedLevels)
+                    usedAt_[static_cast<size_t>(k)][static_cast<size_t>(lv - a.LevelLo())] = 0;
             }
         };
         if (m_.MixStructureKind != 0) {
@@ -497,8 +516,13 @@ public:
             if (!IsPlainKind(k) || !a.Created()) continue;
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
                 const MemberRec* r = a.LevelData(lv);
-                auto last = static_cast<int32_t>(
-                    MemberSlotsUsed(r, static_cast<size_t>(a.Capacity())));
+                // As MarkGaps left the level (MixedStructureFilter clears
+                // whole levels): the count it found.
+                const int li = lv - a.LevelLo();
+                auto last = li < kUsedLevels
+                                ? usedAt_[static_cast<size_t>(k)][static_cast<size_t>(li)]
+                                : static_cast<int32_t>(
+                                      MemberSlotsUsed(r, static_cast<size_t>(a.Capacity())));
                 // As the sort tells them: empty and deleted slots close up.
                 const auto gap = [](float x1) { return IsEmptySlot(x1) || IsDeletedSlot(x1); };
                 while (last > 0 && gap(r[last - 1].x1)) --last;
@@ -514,8 +538,11 @@ public:
     }
 
     void Commit() {
+        // Clears whole levels: no gap in a level it leaves.
         MixedStructureFilter();
-        MarkGaps();
+        // RangeSettled marked the gaps; a plan it moved has records put into
+        // slots since.
+        if (planMoved_) MarkGaps();
         GapsClosed();
         gModel = std::move(m_);
         std::swap(gMembers, s_);
@@ -532,6 +559,15 @@ public:
     MemberReadReport report;
     const ModelState& Model() const { return m_; }
 
+    // After Commit: the used slots of a level of what it committed (as
+    // MemberSlotsUsed counts them), known from the gap marking.
+    size_t UsedSlots(int k, int lv, const MemberArray& a) const {
+        const int li = lv - a.LevelLo();
+        if (li < kUsedLevels)
+            return static_cast<size_t>(usedAt_[static_cast<size_t>(k)][static_cast<size_t>(li)]);
+        return MemberSlotsUsed(a.LevelData(lv), static_cast<size_t>(a.Capacity()));
+    }
+
     // After a read: a plan the store cannot hold as it stands (members
     // outside the range, or taken out of it by the axis snap after the
     // open, worked out on the axes the open sets up) moves as a whole by
@@ -540,7 +576,11 @@ public:
     // the read, each member named.
     bool RangeSettled() {
         MarkGaps();
-        for (const StoreRangeFinding& f : SnapFindings()) rangeFaults_.push_back(FaultText(f, {}));
+        // Records read far inside every edge stay where they are: only the
+        // others need the scan (and the axes it snaps to).
+        if (nearEdge_ || polysRead_)
+            for (const StoreRangeFinding& f : SnapFindings(nearEdge_))
+                rangeFaults_.push_back(FaultText(f, {}));
         const float m = m_.ModuleLength;
         const bool originOut = !OriginKept({}, m);
         if (rangeFaults_.empty() && !originOut) return LiveMembersRead();
@@ -567,6 +607,7 @@ public:
                                        ShortestText(m_.AxisOrigin[1]) + " が 0 以下です。");
             return RangeRefused(rangeFaults_);
         }
+        planMoved_ = true;
         MoveAll(steps, m);
         PlaceOutside();
         // The snap may still take a point onto an edge: one module more that
@@ -797,12 +838,13 @@ private:
 
     // The members the axis snap after the open would take out of the
     // store, worked out on the axes the open sets up.
-    std::vector<StoreRangeFinding> SnapFindings() {
+    // plain false: the polygon records alone.
+    std::vector<StoreRangeFinding> SnapFindings(bool plain = true) {
         JikuTable axes = m_.Axes;
         std::array<float, 2> origin = m_.AxisOrigin;
         if (!JikuTableSetUp(axes, m_.ModuleLength, origin, false)) return {};
         AxesScope scope(std::move(axes));
-        return StoreRangeScan(s_, SIZE_MAX);
+        return StoreRangeScan(s_, SIZE_MAX, plain);
     }
 
     // A finding as the file holds it: the value before the move.
@@ -913,7 +955,6 @@ private:
             const bool versioned = k == kind::kEyuka3 || k == kind::kEbalc3 || k == kind::kEyane3;
             return versioned && OldLayout(k) ? OldPoly(k, value) : Poly(k, value);
         }
-        fields::Split(value, ',', items_);
         if (check_) {
             // The general reader's, which an open runs first; in any case.
             const FileKeyInfo* any = taken ? taken : FileKeyAnyCase(key);
@@ -923,7 +964,10 @@ private:
             }
         }
         if (taken && SecondLine(taken->key)) return Skip(std::string(key) + " の行が二つ以上ある");
-        switch (taken ? taken->key : FileKey::kNone) {
+        const FileKey read = taken ? taken->key : FileKey::kNone;
+        // The general part's lines are not this reader's: not split.
+        if (ReadByValues(read)) fields::Split(value, ',', items_);
+        switch (read) {
             case FileKey::kStruct:
                 return Struct(value);
             case FileKey::kCeilingHeights:
@@ -979,6 +1023,27 @@ private:
         }
     }
 
+    // The keys OneLine reads by their values, split at the commas.
+    static bool ReadByValues(FileKey k) {
+        switch (k) {
+            case FileKey::kCeilingHeights:
+            case FileKey::kEwallUnit321:
+            case FileKey::kEwallUnit:
+            case FileKey::kZoningDim:
+            case FileKey::kModuleDim:
+            case FileKey::kXModule:
+            case FileKey::kYModule:
+            case FileKey::kHojyoDim:
+            case FileKey::kXHojyo:
+            case FileKey::kYHojyo:
+            case FileKey::kOffset:
+            case FileKey::kEasyZh:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     // The member part's own keys hold one line each: a second one is named
     // and not read, as a second STRUCT line is. True for the second.
     bool SecondLine(FileKey k) {
@@ -1002,6 +1067,21 @@ private:
         return true;
     }
 
+    // A field of one to nine digits whose value is at most limit, as Count
+    // reads it; false for any other.
+    static bool PlainCount(std::string_view item, int32_t limit, int32_t& n) {
+        const std::string_view t = fields::Trim(item);
+        if (t.empty() || t.size() > 9) return false;
+        int32_t v = 0;
+        for (const char c : t) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        if (v > limit) return false;
+        n = v;
+        return true;
+    }
+
     // Count of a DIM-like value; false (and the read fails) when absurd.
     bool Count(std::string_view item, std::string_view what, int32_t limit, int32_t& n) {
         if (!Number(item, what, n)) return false;
@@ -1012,10 +1092,14 @@ private:
     }
 
     bool Dim(MemberKind k, std::string_view value) {
-        fields::Split(value, ',', items_);
         int32_t n = 0;
-        if (!Count(items_[0], std::string(SectionName(k)) + "DIM", kMaxSectionCapacity, n))
-            return false;
+        // A count of plain digits within the limit, as the save writes it,
+        // at once; any other by Count, which says what is wrong with it.
+        if (!PlainCount(value.substr(0, value.find(',')), kMaxSectionCapacity, n)) {
+            fields::Split(value, ',', items_);
+            if (!Count(items_[0], std::string(SectionName(k)) + "DIM", kMaxSectionCapacity, n))
+                return false;
+        }
         if (n < 0) return true;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         auto grow = [&](auto& a) {
@@ -1406,6 +1490,18 @@ private:
     std::array<bool, 2> originSet_{};
     // Member lines that hold a member (not the deleted mark).
     int32_t liveLines_ = 0;
+    // Whether MarkGaps found a plain record whose points are not FarInside,
+    // and any polygon record.
+    bool nearEdge_ = false;
+    bool polysRead_ = false;
+    // Whether RangeSettled moved the plan (and placed the records it had
+    // kept aside).
+    bool planMoved_ = false;
+    // The used slots of each plain level (index level - LevelLo) as the
+    // last MarkGaps found them.
+    static constexpr int kUsedLevels = 8;
+    std::array<std::array<int32_t, kUsedLevels>, std::tuple_size_v<decltype(MemberStore::plain)>>
+        usedAt_{};
 
     // The wall values read, handed over only on success.
     struct UnitRead {
@@ -1620,23 +1716,23 @@ namespace {
 // used slot carries its number through the sort in p5 (which no sort
 // reads), put back afterwards; the levels whose numbers changed are in
 // `closed` with each number's new one.
-void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
+template <typename UsedSlots>
+void SortedNumbers(std::vector<MemberNumbersClosed>& closed, UsedSlots usedSlots) {
     struct Level {
         MemberKind kind;
         int level;
         std::vector<float> p5;  // by slot, as read
-        std::vector<bool> used;
+        std::vector<uint8_t> used;
     };
     std::vector<Level> levels;
     for (int k = 1; k < static_cast<int>(gMembers.plain.size()); ++k) {
         MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
         if (!IsPlainKind(k) || !a.Created()) continue;
         for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-            const size_t n =
-                MemberSlotsUsed(std::as_const(a).LevelData(lv), static_cast<size_t>(a.Capacity()));
+            const size_t n = usedSlots(k, lv, std::as_const(a));
             if (n == 0) continue;
             MemberRec* r = a.LevelData(lv);
-            Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<bool>(n)};
+            Level l{static_cast<MemberKind>(k), lv, std::vector<float>(n), std::vector<uint8_t>(n)};
             for (size_t i = 0; i < n; ++i) {
                 l.p5[i] = r[i].p5;
                 l.used[i] = IsUsedSlot(r[i].x1);
@@ -1651,6 +1747,17 @@ void SortedNumbers(std::vector<MemberNumbersClosed>& closed) {
         const int sorted = a.SortedAs();
         MemberRec* r = a.LevelData(l.level);
         const size_t n = l.p5.size();
+        // Most levels of a file the program wrote: every slot where it was,
+        // used as it was. Nothing then changed number.
+        bool same = true;
+        for (size_t j = 0; j < n && same; ++j)
+            same = std::bit_cast<uint32_t>(r[j].p5) == j + 1 &&
+                   IsUsedSlot(r[j].x1) == (l.used[j] != 0);
+        if (same) {
+            for (size_t j = 0; j < n; ++j) r[j].p5 = l.p5[j];
+            a.SortedAsSet(sorted);
+            continue;
+        }
         std::vector<int32_t> now(n, 0);
         for (size_t j = 0; j < n; ++j) {
             const auto tag = std::bit_cast<uint32_t>(r[j].p5);
@@ -1748,7 +1855,8 @@ int32_t MemberPartReadText(const std::string& bytes, MemberReadReport* report,
     }
     if (ok) {
         r.Commit();
-        SortedNumbers(r.report.closed);
+        SortedNumbers(r.report.closed,
+                      [&](int k, int lv, const MemberArray& a) { return r.UsedSlots(k, lv, a); });
         RidgesFollow(r.report.closed, r.report.gone);
     }
     if (report) *report = r.report;

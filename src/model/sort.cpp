@@ -171,8 +171,10 @@ bool PointLevelSort(MemberRec* recs, size_t n, bool& unchanged) {
     }
     size_t end = used;
     if (tailApart) {
+        // Most of them are (0, 0) already: written only where not.
         for (size_t i = used; i < n; ++i) {
-            if ((bits(recs[i].x1) | bits(recs[i].y1)) != 0) unchanged = false;
+            if ((bits(recs[i].x1) | bits(recs[i].y1)) == 0) continue;
+            unchanged = false;
             recs[i].x1 = recs[i].y1 = 0.0f;
         }
     } else {

@@ -14,11 +14,8 @@ namespace {
 
 PointFault ValueFault(float x, float y) { return StoreValueFault(x, y); }
 
-// The snap moves a coordinate by a millimetre at most (and its rounding to
-// 0.1 mm): a point farther than this from every edge keeps the verdict of
-// its values, and the search of the axes is spared for the few points near
-// an edge.
-constexpr float kSnapReach = 0.01f;
+// A point farther than kSnapReach from every edge keeps the verdict of its
+// values: the search of the axes is spared for the few points near an edge.
 
 // Whether the square of kSnapReach around the point lies inside: the
 // range is a rectangle, so two corners tell, and x - r > 0 holds x + r > 0
@@ -46,8 +43,8 @@ int32_t UsedCount(const PolyArray& a, int level) {
 
 // Calls f(kind, array) for every created array that holds points.
 template <typename Plain, typename Poly>
-void EachArray(const MemberStore& s, Plain plain, Poly poly) {
-    for (int k = 1; k < static_cast<int>(s.plain.size()); ++k)
+void EachArray(const MemberStore& s, Plain plain, Poly poly, bool plainToo = true) {
+    for (int k = 1; plainToo && k < static_cast<int>(s.plain.size()); ++k)
         if (HoldsPlanPoints(k) && s.plain[static_cast<size_t>(k)].Created())
             plain(k, s.plain[static_cast<size_t>(k)]);
     for (int k = 1; k < static_cast<int>(s.polys.size()); ++k)
@@ -176,7 +173,7 @@ int StoreFaultVertex(const PolyRec& p, PointFault* fault, bool snap) {
     return -1;
 }
 
-std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit) {
+std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit, bool plain) {
     std::vector<StoreRangeFinding> found;
     auto add = [&](StoreRangeFinding f) {
         if (found.size() < limit) found.push_back(f);
@@ -209,7 +206,8 @@ std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit
                          r[i].y[static_cast<size_t>(v)], 0});
                 }
             }
-        });
+        },
+        plain);
     return found;
 }
 

@@ -11,11 +11,16 @@
 // coordinates asks here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/wooddata.h"
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace zel {
 
@@ -37,6 +42,35 @@ inline PointFault StoreValueFault(float x, float y) {
     if (!(x < kStoreLimit)) return PointFault::kXHigh;
     if (!(y < kStoreLimit)) return PointFault::kYHigh;
     return PointFault::kNone;
+}
+
+// The snap moves a coordinate by a millimetre at most (and its rounding to
+// 0.1 mm): a point farther than this from every edge keeps the verdict of
+// its values.
+inline constexpr float kSnapReach = 0.01f;
+
+// Whether the points a record holds (the second one when `second`) lie
+// farther than kSnapReach inside every edge, so that neither their values
+// nor the snap take them out: a reader whose records all do needs no scan
+// of them. Asked of every record a read takes: the four values at once.
+inline bool FarInside(bool second, const MemberRec& r) {
+#if defined(__SSE2__)
+    static_assert(offsetof(MemberRec, y1) == offsetof(MemberRec, x1) + 4 &&
+                  offsetof(MemberRec, x2) == offsetof(MemberRec, x1) + 8 &&
+                  offsetof(MemberRec, y2) == offsetof(MemberRec, x1) + 12);
+    __m128 v = _mm_loadu_ps(&r.x1);
+    if (!second) v = _mm_movelh_ps(v, v);
+    const __m128 reach = _mm_set1_ps(kSnapReach);
+    const __m128 in = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(v, reach), _mm_setzero_ps()),
+                                 _mm_cmplt_ps(_mm_add_ps(v, reach), _mm_set1_ps(kStoreLimit)));
+    return _mm_movemask_ps(in) == 0xF;
+#else
+    const auto far = [](float x, float y) {
+        return x - kSnapReach > 0.0f && y - kSnapReach > 0.0f && x + kSnapReach < kStoreLimit &&
+               y + kSnapReach < kStoreLimit;
+    };
+    return far(r.x1, r.y1) && (!second || far(r.x2, r.y2));
+#endif
 }
 
 // Whether a coordinate of direction 0 (x) or 1 (y) lies where the store
@@ -87,7 +121,9 @@ struct StoreRangeFinding {
 // The members of the store that break the rule, in kind and level order, at
 // most `limit`: used slots with a point the store cannot hold, and slots
 // before a level's end whose first x lies below 0 (kept, yet never read).
-std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit = 20);
+// plain false: the polygon arrays alone.
+std::vector<StoreRangeFinding> StoreRangeScan(const MemberStore& s, size_t limit = 20,
+                                              bool plain = true);
 
 // The point of a member by the editor's names: "始点", "終点", "頂点 3".
 std::string StorePointName(int kind, int point);

@@ -279,13 +279,18 @@ TEST(FileIo, LineViewsAreTheLinesSplitLinesMakes) {
         std::string text;
         const std::size_t n = rng() % 30;
         for (std::size_t i = 0; i < n; ++i) {
-            const unsigned k = static_cast<unsigned>(rng() % 8);
-            // Runs longer than the sixteen bytes a step of the line-end search.
+            const unsigned k = static_cast<unsigned>(rng() % 11);
+            // Runs longer than the sixteen bytes a step of the line-end search;
+            // tabs, other control bytes below CR and bytes above 0x7f, which
+            // end no line.
             text += k == 0   ? "\r"
                     : k == 1 ? "\n"
                     : k == 2 ? "\r\n"
                     : k == 3 ? ","
                     : k == 4 ? "WALL-F =1,2,0.455,0.455,2.275,0.455,1,2.8,0,0,0,0"
+                    : k == 5 ? "\t"
+                    : k == 6 ? "\x01\x0b\x0c\x0e"
+                    : k == 7 ? "\x8d\x8a\xfe"
                              : "ab";
         }
         texts.push_back(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../project/project_fixture.h"
+#include "common/fileio.h"
 #include "document/project_open.h"
 #include "horizontal/vqearthp.h"
 #include "horizontal/vqwind.h"
@@ -333,6 +334,77 @@ TEST_F(ProjectFileTest, BadFilesLeaveTheOpenProjectAlone) {
         EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << name;
         EXPECT_EQ(CurrentAppType, 4) << name;
     }
+}
+
+// An open that fails after the read has reset the member store (at the
+// storey check, in the member part) or before it puts back every member of
+// the project open before, value by value, as a copy taken then holds them.
+TEST_F(ProjectFileTest, FailedOpensPutBackEveryMember) {
+    const std::string sample = std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh";
+    ASSERT_EQ(ProjectOpenFile(sample), -1);
+    const MemberStore before = gMembers;
+    const ModelState model = gModel;
+    size_t records = 0;
+    for (const MemberArray& a : before.plain)
+        for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi(); ++lv)
+            for (int32_t no = 1; no <= a.Capacity(); ++no)
+                records += IsEmptySlot(a.At(lv, no).x1) ? 0 : 1;
+    ASSERT_GT(records, 50u);
+    // The sample with a DIM line the member part refuses.
+    std::string text = ReadFileBytes(sample);
+    const size_t dim = text.find("\nCOLMDIM");
+    ASSERT_NE(dim, std::string::npos);
+    text.replace(dim + 1, text.find('\r', dim + 1) - dim - 1, "COLMDIM = x");
+    const std::string badDim = dir.File("bad_dim.vqh");
+    WriteFileBytes(badDim, text);
+    for (const std::string& path :
+         {badDim, DataPath("project/three_storey.zah"), DataPath("project/truncated.vqh")}) {
+        EXPECT_EQ(ProjectOpenFile(path), 0) << path;
+        for (size_t k = 0; k < before.plain.size(); ++k)
+            EXPECT_TRUE(gMembers.plain[k] == before.plain[k]) << path << " kind " << k;
+        for (size_t k = 0; k < before.polys.size(); ++k)
+            EXPECT_TRUE(gMembers.polys[k] == before.polys[k]) << path << " kind " << k;
+        EXPECT_EQ(gMembers.spanPoints.size(), before.spanPoints.size()) << path;
+        EXPECT_EQ(gModel.StoreyCount, model.StoreyCount) << path;
+        EXPECT_EQ(gModel.Axes.pos, model.Axes.pos) << path;
+    }
+}
+
+// The lines of a file as the open reads them (the lines after the last
+// byte of 0x80 or above taken from the bytes, those before from the text
+// converted) are the lines of the whole file converted: CP932 characters of
+// one and two bytes anywhere, among line ends of every kind and lines that
+// cross the 64-byte steps of the split.
+TEST_F(ProjectFileTest, OpenedLinesAreTheLinesOfTheWholeFileConverted) {
+    // A half-width kana, a character of two bytes, one whose second byte is
+    // a backslash.
+    const std::vector<std::string> pieces = {
+        "\r\n", "\n",       "\r",
+        "\r\n", ",",        "GERD-F =2,1,0.91,0.91,2.73,0.91,1,120,240,0,0,1",
+        "\xb1", "\x82\xa0", "\x95\x5c",
+        "\t",   "ab"};
+    std::mt19937 rng(4021);
+    const std::string path = dir.File("lines.vqh");
+    int differing = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        const size_t n = rng() % 40;
+        for (size_t i = 0; i < n; ++i) bytes += pieces[rng() % pieces.size()];
+        // Mostly a long ASCII tail, sometimes none.
+        if (round % 3 != 0)
+            for (size_t i = rng() % 80; i > 0; --i) bytes += "COLM-F =1,1,0.91,0.91,0,0,0,0,0\r\n";
+        bytes += "\r\n";
+        WriteFileBytes(path, bytes);
+        const Conversion whole = Cp932ToUtf8(bytes);
+        ASSERT_TRUE(whole.ok);
+        std::vector<std::string> expected;
+        SplitLines(whole.text, expected);
+        std::vector<std::string> lines;
+        std::string error;
+        ASSERT_TRUE(ProjectFileLines(path, lines, &error)) << error;
+        if (lines != expected && ++differing <= 5) ADD_FAILURE() << "round " << round;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // The general and calculation readers pass a run of member record lines
