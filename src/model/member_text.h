@@ -48,11 +48,26 @@ private:
     char* LineStart();
     void MakeRoom();
     void LineEnd(char* at);
+    char* Head(char* at, int16_t level, int32_t no);
+    void HeadMade(int16_t level, int32_t no);
+    char* TailMade(char* at, const MemberRec& r, const uint64_t* key);
     std::string& out_;
-    size_t used_;           // out_ past this is room, not text
-    char prefix_[32] = {};  // the key and "-F =", copied whole
+    size_t used_;  // out_ past this is room, not text
+    // The start of the line before, copied whole: the key and "-F =" (when
+    // it fits 32 bytes), the level, "," and the number. Numbers follow one
+    // another: the next is counted on in its digits.
+    char head_[64] = {};
     size_t prefixSize_ = 0;
-    std::string longPrefix_;  // a key too long for prefix_
+    size_t headSize_ = 0;
+    int32_t level_ = 0;
+    int64_t next_ = INT64_MIN;  // the number head_ counts on to
+    // The text of the values after the second point of the line before,
+    // with the bytes they were made of: sizes and kinds repeat.
+    uint64_t tailKey_[3] = {};
+    bool tailKept_ = false;
+    size_t tailSize_ = 0;
+    char tail_[128] = {};
+    std::string longPrefix_;  // a key too long for head_
 };
 
 // Lines of the 40-byte records from the first up to the first empty one,

@@ -402,10 +402,16 @@ public:
                                     return ok || out;
                                 });
             } else {
+                const PlainPass pass = PlainPassOf(k);
                 EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
                                   [&](int16_t lv, int32_t no, const MemberRec& r) {
                                       if (lines) lines->Add(lv, no, r);
-                                      if (ok) checked([&] { return LineChecked(k, lv, no, r); });
+                                      if (ok) {
+                                          if (pass.Passes(lv, no, r))
+                                              ++lineNo_;
+                                          else
+                                              checked([&] { return LineChecked(k, lv, no, r); });
+                                      }
                                       return ok || out;
                                   });
             }
@@ -1448,6 +1454,41 @@ private:
     static Shape ShapeOf(const A& a) {
         return {a.Created(), a.LevelLo(), a.LevelHi(), a.Capacity()};
     }
+    // The records LineChecked passes with nothing to say, told apart with
+    // what does not depend on the record asked once for the section: a
+    // record Passes is one LineChecked passes; any other goes to
+    // LineChecked, which says why or passes it.
+    struct PlainPass {
+        Shape shape;
+        bool zoning = false;       // every level counts as 1
+        bool second = false;       // the second point held as well
+        bool droppedAt1 = false;   // Dropped at level 1
+        bool droppedElse = false;  // and at every other level
+        bool Passes(int16_t lv, int32_t no, const MemberRec& r) const {
+            const float limit = kStoreLimit;
+            // x - x is 0 for a finite x alone; a point held lies above 0 and
+            // below the limit, so it is finite too.
+            const bool finite =
+                (r.p1 - r.p1) + (r.p2 - r.p2) + (r.p3 - r.p3) + (r.p4 - r.p4) + (r.p5 - r.p5) ==
+                0.0f;
+            const bool first = (r.x1 > 0.0f) & (r.y1 > 0.0f) & (r.x1 < limit) & (r.y1 < limit);
+            const bool other = second
+                                   ? (r.x2 > 0.0f) & (r.y2 > 0.0f) & (r.x2 < limit) & (r.y2 < limit)
+                                   : (r.x2 - r.x2) + (r.y2 - r.y2) == 0.0f;
+            return finite & first & other & (lv > 0) & !(lv == 1 ? droppedAt1 : droppedElse) &&
+                   shape.Has(zoning ? 1 : lv, no);
+        }
+    };
+    PlainPass PlainPassOf(MemberKind k) const {
+        PlainPass p;
+        p.shape = plainShape_[static_cast<size_t>(k)];
+        p.zoning = k == kind::kZoning;
+        p.second = second_[static_cast<size_t>(k)];
+        p.droppedAt1 = Dropped(k, 1);
+        p.droppedElse = Dropped(k, 2);
+        return p;
+    }
+
     Shape& ShapeFor(MemberKind k) {
         return IsPolygonKind(k) ? polyShape_[static_cast<size_t>(k)]
                                 : plainShape_[static_cast<size_t>(k)];
