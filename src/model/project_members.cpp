@@ -1456,14 +1456,13 @@ private:
     }
     // The records LineChecked passes with nothing to say, told apart with
     // what does not depend on the record asked once for the section: a
-    // record Passes is one LineChecked passes; any other goes to
-    // LineChecked, which says why or passes it.
+    // record Passes is one LineChecked passes, whatever its level (one it
+    // passes over or one of a section the structure leaves out passes
+    // too); any other goes to LineChecked, which says why or passes it.
     struct PlainPass {
         Shape shape;
-        bool zoning = false;       // every level counts as 1
-        bool second = false;       // the second point held as well
-        bool droppedAt1 = false;   // Dropped at level 1
-        bool droppedElse = false;  // and at every other level
+        bool zoning = false;  // every level counts as 1
+        bool second = false;  // the second point held as well
         bool Passes(int16_t lv, int32_t no, const MemberRec& r) const {
             const float limit = kStoreLimit;
             // x - x is 0 for a finite x alone; a point held lies above 0 and
@@ -1475,8 +1474,7 @@ private:
             const bool other = second
                                    ? (r.x2 > 0.0f) & (r.y2 > 0.0f) & (r.x2 < limit) & (r.y2 < limit)
                                    : (r.x2 - r.x2) + (r.y2 - r.y2) == 0.0f;
-            return finite & first & other & (lv > 0) & !(lv == 1 ? droppedAt1 : droppedElse) &&
-                   shape.Has(zoning ? 1 : lv, no);
+            return finite & first & other && shape.Has(zoning ? 1 : lv, no);
         }
     };
     PlainPass PlainPassOf(MemberKind k) const {
@@ -1484,8 +1482,6 @@ private:
         p.shape = plainShape_[static_cast<size_t>(k)];
         p.zoning = k == kind::kZoning;
         p.second = second_[static_cast<size_t>(k)];
-        p.droppedAt1 = Dropped(k, 1);
-        p.droppedElse = Dropped(k, 2);
         return p;
     }
 

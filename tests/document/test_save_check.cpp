@@ -277,6 +277,38 @@ TEST_F(SaveCheckTest, AValueTheOpenWouldSkipIsNotSaved) {
     }
 }
 
+// The reader shapes each kind's array by the kind's levels: a record the
+// model holds at a level beyond them (an array made wider by hand) would be
+// skipped by the open. The save's check refuses it word for word as the
+// full read-back does, and the file stays.
+TEST_F(SaveCheckTest, ARecordAtALevelTheReaderHasNoSlotForIsNotSaved) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
+    const MemberKindInfo& info = MemberKindInfoOf(kind::kGird);
+    MemberArray& beams = gMembers.plain[kind::kGird];
+    ASSERT_EQ(beams.LevelHi(), info.levelHi);
+    MemberRec b;
+    ASSERT_TRUE(MemberGet(kind::kGird, 2, 1, b));
+    MemberArray wider(beams.LevelLo(), beams.LevelHi() + 1, beams.Capacity());
+    for (int lv = beams.LevelLo(); lv <= beams.LevelHi(); ++lv)
+        for (int32_t i = 1; i <= beams.Capacity(); ++i) wider.At(lv, i) = beams.At(lv, i);
+    wider.At(beams.LevelHi() + 1, 1) = b;
+    beams = wider;
+    const auto [save, full] = BothChecks();
+    EXPECT_NE(save.find("GERD-F の部材番号または階が配列の範囲外です。"), std::string::npos)
+        << save;
+    EXPECT_EQ(save, full);
+
+    const std::string target = dir.File("kept.vqh");
+    WriteFileBytes(target, "kept");
+    std::string path = target;
+    platform.messages->Clear();
+    EXPECT_EQ(Document()->Save(path), 0);
+    EXPECT_EQ(ReadFileBytes(target), "kept");
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_NE(platform.messages->asked()[0].text.find(save), std::string::npos)
+        << platform.messages->asked()[0].text;
+}
+
 // The check reads the file as an open reads it, not with what the session
 // read last: a project begun without a file (no data version read) saves
 // its seismic floor polygons, and they open again.
