@@ -315,7 +315,7 @@ char* MemberLineWriter::TailMade(char* at, const MemberRec& r, const uint64_t* k
     return at;
 }
 
-void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
+[[gnu::always_inline]] inline void MemberLineWriter::AddLine(int16_t level, int32_t no, const MemberRec& r) {
     char* at = Head(LineStart(), level, no);
     at = Put(at, ',', r.x1);
     at = Put(at, ',', r.y1);
@@ -334,6 +334,14 @@ void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
         at = TailMade(at, r, key);
     }
     LineEnd(at);
+}
+
+void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) { AddLine(level, no, r); }
+
+int32_t MemberLineWriter::AddLevel(int16_t level, const MemberRec* r, int32_t capacity) {
+    int32_t i = 0;
+    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(level, i + 1, r[i]);
+    return i;
 }
 
 void MemberLineWriter::Add(int16_t level, int32_t no, const PolyRec& r) {

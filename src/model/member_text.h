@@ -43,8 +43,12 @@ public:
     MemberLineWriter& operator=(const MemberLineWriter&) = delete;
     void Add(int16_t level, int32_t no, const MemberRec& rec);
     void Add(int16_t level, int32_t no, const PolyRec& rec);
+    // The records of one level numbered from 1, up to the first empty slot
+    // and at most capacity of them, as a save writes them; how many.
+    int32_t AddLevel(int16_t level, const MemberRec* recs, int32_t capacity);
 
 private:
+    void AddLine(int16_t level, int32_t no, const MemberRec& rec);
     char* LineStart();
     void MakeRoom();
     void LineEnd(char* at);

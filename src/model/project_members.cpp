@@ -77,19 +77,6 @@ std::string AxisPairs(const std::vector<float>& pos, float module, int ub) {
     return s;
 }
 
-// The records of a section as the writer writes them, in order:
-// f(level, number, record), stopping when f returns false; false then.
-template <typename F>
-bool EachWrittenRecord(const MemberArray& a, F f) {
-    if (!a.Created()) return true;
-    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-        const MemberRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i)
-            if (!f(static_cast<int16_t>(lv), i + 1, r[i])) return false;
-    }
-    return true;
-}
-
 template <typename F>
 bool EachWrittenPoly(const PolyArray& a, F f) {
     if (!a.Created()) return true;
@@ -117,6 +104,14 @@ bool EachWrittenSection(F f) {
     return true;
 }
 
+// How many records of a level the writer writes: those before the first
+// empty slot.
+int32_t WrittenCount(const MemberRec* r, int32_t capacity) {
+    int32_t i = 0;
+    while (i < capacity && !IsEmptySlot(r[i].x1)) ++i;
+    return i;
+}
+
 void DimLine(std::string& out, std::string_view name, int32_t capacity) {
     out += name;
     out += "DIM = ";
@@ -126,10 +121,9 @@ void DimLine(std::string& out, std::string_view name, int32_t capacity) {
 
 void RecordLines(std::string& out, std::string_view name, const MemberArray& a) {
     MemberLineWriter lines(out, name);
-    EachWrittenRecord(a, [&](int16_t lv, int32_t no, const MemberRec& r) {
-        lines.Add(lv, no, r);
-        return true;
-    });
+    if (!a.Created()) return;
+    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+        lines.AddLevel(static_cast<int16_t>(lv), a.LevelData(lv), a.Capacity());
 }
 
 // The lines before the sections: wall values, origin, axes and auxiliary
@@ -192,12 +186,9 @@ size_t MemberPartRoom() {
                                 room += 320;
                                 return true;
                             });
-        else
-            EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
-                              [&](int16_t, int32_t, const MemberRec&) {
-                                  room += 80;
-                                  return true;
-                              });
+        else if (const MemberArray& a = gMembers.plain[static_cast<size_t>(k)]; a.Created())
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                room += 80 * static_cast<size_t>(WrittenCount(a.LevelData(lv), a.Capacity()));
         return true;
     });
     return room;
@@ -402,18 +393,22 @@ public:
                                     return ok || out;
                                 });
             } else {
+                // A level's lines are written, then checked: the check
+                // stops at its first refusal, the writing goes on.
                 const PlainPass pass = PlainPassOf(k);
-                EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
-                                  [&](int16_t lv, int32_t no, const MemberRec& r) {
-                                      if (lines) lines->Add(lv, no, r);
-                                      if (ok) {
-                                          if (pass.Passes(lv, no, r))
-                                              ++lineNo_;
-                                          else
-                                              checked([&] { return LineChecked(k, lv, no, r); });
-                                      }
-                                      return ok || out;
-                                  });
+                const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+                for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi() && (ok || out); ++lv) {
+                    const auto level = static_cast<int16_t>(lv);
+                    const MemberRec* r = a.LevelData(lv);
+                    const int32_t n = lines ? lines->AddLevel(level, r, a.Capacity())
+                                            : WrittenCount(r, a.Capacity());
+                    for (int32_t i = 0; ok && i < n; ++i) {
+                        if (pass.Passes(level, i + 1, r[i]))
+                            ++lineNo_;
+                        else
+                            checked([&] { return LineChecked(k, level, i + 1, r[i]); });
+                    }
+                }
             }
             return ok || out;
         });
