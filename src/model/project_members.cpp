@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,11 +30,11 @@
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
-#include "model/whole_move.h"
 #include "model/polygon.h"
 #include "model/sort.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"
+#include "model/whole_move.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -1455,28 +1456,41 @@ private:
     // passes over or one of a section the structure leaves out passes
     // too); any other goes to LineChecked, which says why or passes it.
     struct PlainPass {
+        // Four floats at once: x1, y1, x2, y2 and p1 to p4 each lie in one.
+        using Floats = float __attribute__((vector_size(16)));
+        using Lanes = int32_t __attribute__((vector_size(16)));
         Shape shape;
         bool zoning = false;  // every level counts as 1
-        bool second = false;  // the second point held as well
+        // Each of x1, y1, x2, y2 lies above low and below high: 0 and the
+        // limit for a point held, the infinities (finite) for one not held.
+        Floats low{}, high{};
         bool Passes(int16_t lv, int32_t no, const MemberRec& r) const {
-            const float limit = kStoreLimit;
-            // x - x is 0 for a finite x alone; a point held lies above 0 and
-            // below the limit, so it is finite too.
-            const bool finite =
-                (r.p1 - r.p1) + (r.p2 - r.p2) + (r.p3 - r.p3) + (r.p4 - r.p4) + (r.p5 - r.p5) ==
-                0.0f;
-            const bool first = (r.x1 > 0.0f) & (r.y1 > 0.0f) & (r.x1 < limit) & (r.y1 < limit);
-            const bool other = second
-                                   ? (r.x2 > 0.0f) & (r.y2 > 0.0f) & (r.x2 < limit) & (r.y2 < limit)
-                                   : (r.x2 - r.x2) + (r.y2 - r.y2) == 0.0f;
-            return finite & first & other && shape.Has(zoning ? 1 : lv, no);
+            static_assert(offsetof(MemberRec, y2) == offsetof(MemberRec, x1) + 12 &&
+                          offsetof(MemberRec, p4) == offsetof(MemberRec, p1) + 12);
+            const char* const bytes = reinterpret_cast<const char*>(&r);
+            Floats points, values;
+            std::memcpy(&points, bytes + offsetof(MemberRec, x1), sizeof points);
+            std::memcpy(&values, bytes + offsetof(MemberRec, p1), sizeof values);
+            const float inf = std::numeric_limits<float>::infinity();
+            const Floats finiteLow{-inf, -inf, -inf, -inf}, finiteHigh{inf, inf, inf, inf};
+            // Not a number lies neither above nor below.
+            const Lanes in =
+                (points > low) & (points < high) & (values > finiteLow) & (values < finiteHigh);
+            uint64_t halves[2];
+            std::memcpy(halves, &in, sizeof halves);
+            return (halves[0] & halves[1]) == ~uint64_t{0} && r.p5 - r.p5 == 0.0f &&
+                   shape.Has(zoning ? 1 : lv, no);
         }
     };
     PlainPass PlainPassOf(MemberKind k) const {
         PlainPass p;
         p.shape = plainShape_[static_cast<size_t>(k)];
         p.zoning = k == kind::kZoning;
-        p.second = second_[static_cast<size_t>(k)];
+        const float inf = std::numeric_limits<float>::infinity();
+        const bool second = second_[static_cast<size_t>(k)];
+        p.low = PlainPass::Floats{0.0f, 0.0f, second ? 0.0f : -inf, second ? 0.0f : -inf};
+        p.high = PlainPass::Floats{kStoreLimit, kStoreLimit, second ? kStoreLimit : inf,
+                                   second ? kStoreLimit : inf};
         return p;
     }
 

@@ -277,6 +277,40 @@ TEST_F(SaveCheckTest, AValueTheOpenWouldSkipIsNotSaved) {
     }
 }
 
+// A point is held above 0 and below 100 m: both points of a beam, the one
+// point of a column (whose second pair is any finite number). The save's
+// check refuses each value as the full read-back does, and where that rule
+// says.
+TEST_F(SaveCheckTest, TheSaveHoldsThePointsTheReaderHolds) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int kind, level, field;  // field: x1, y1, x2, y2
+        float value;
+        bool refused;
+    } cases[] = {
+        {kind::kGird, 2, 0, -1.0f, true},     {kind::kGird, 2, 1, 0.0f, true},
+        {kind::kGird, 2, 2, 100.0f, true},    {kind::kGird, 2, 3, 1e30f, true},
+        {kind::kGird, 2, 2, -FLT_MAX, true},  {kind::kGird, 2, 3, -0.0f, true},
+        {kind::kGird, 2, 2, 99.99f, false},   {kind::kGird, 2, 3, 0.001f, false},
+        {kind::kColm, 1, 0, 100.0f, true},    {kind::kColm, 1, 1, -FLT_MAX, true},
+        {kind::kColm, 1, 2, -1.0f, false},    {kind::kColm, 1, 3, 1e30f, false},
+        {kind::kColm, 1, 2, -FLT_MAX, false}, {kind::kColm, 1, 3, -inf, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " field " + std::to_string(c.field) + " = " +
+                     std::to_string(c.value));
+        ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
+        MemberRec r;
+        ASSERT_TRUE(MemberGet(c.kind, c.level, 1, r));
+        float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2};
+        *f[c.field] = c.value;
+        gMembers.plain[static_cast<size_t>(c.kind)].At(c.level, 1) = r;
+        const auto [save, full] = BothChecks();
+        EXPECT_EQ(save, full);
+        EXPECT_EQ(!save.empty(), c.refused) << save;
+    }
+}
+
 // The reader shapes each kind's array by the kind's levels: a record the
 // model holds at a level beyond them (an array made wider by hand) would be
 // skipped by the open. The save's check refuses it word for word as the
