@@ -1539,7 +1539,8 @@ std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* wa
     }
 }
 
-bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal) {
+bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal,
+                           size_t* recordsAt) {
     refusal.clear();
     const size_t start = out.size();
     PartReader r(nullptr, true);
@@ -1560,6 +1561,7 @@ bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::
     try {
         out.reserve(start + MemberPartRoom());
         HeadLinesWrite(out, walls);
+        if (recordsAt) *recordsAt = out.size();
         check([&] { return r.Run(std::string_view(out).substr(start)); });
         const bool sections = r.WrittenSections(&out, checking);
         check([&] { return sections; });

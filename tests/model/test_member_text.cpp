@@ -18,6 +18,7 @@
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model_fixture.h"
+#include "platform/ascii_lines.h"
 
 namespace zel::test {
 namespace {
@@ -472,6 +473,7 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
         EXPECT_TRUE(*got == *want)
             << "from byte " << (diff.first - got->begin()) << ": \""
             << got->substr(static_cast<size_t>(diff.first - got->begin()), 80) << "\"";
+        EXPECT_TRUE(IsAsciiText(*got));
     }
     for (const std::string& line :
          {std::string(), std::string(" \t "), std::string("1"), std::string(",,,,"),
@@ -580,6 +582,9 @@ TEST_F(MemberTextTest, RunsOfLinesAreTheValuesAppendedOneByOne) {
         EXPECT_NE(plain.find(std::string("\n") + carried), std::string::npos) << carried;
     EXPECT_GT(nonFiniteSeen, 0u);
     EXPECT_EQ(nonFiniteWritten, nonFiniteSeen);
+    // A save converts no record line: it takes them for ASCII.
+    EXPECT_TRUE(IsAsciiText(plain));
+    EXPECT_TRUE(IsAsciiText(poly));
 }
 
 TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
