@@ -176,7 +176,8 @@ void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& 
 
 namespace {
 // About the room the record lines take (a plain line is some 60 bytes, a
-// polygon line some 250): reserved at once, the text is not copied as it
+// polygon line some 250; plain slots counted up to a level's last used
+// one, found from its end): reserved at once, the text is not copied as it
 // grows.
 size_t MemberPartRoom() {
     size_t room = 4096;
@@ -189,7 +190,7 @@ size_t MemberPartRoom() {
                             });
         else if (const MemberArray& a = gMembers.plain[static_cast<size_t>(k)]; a.Created())
             for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
-                room += 80 * static_cast<size_t>(WrittenCount(a.LevelData(lv), a.Capacity()));
+                room += 80 * MemberSlotsUsed(a.LevelData(lv), static_cast<size_t>(a.Capacity()));
         return true;
     });
     return room;
@@ -403,8 +404,9 @@ public:
                     const MemberRec* r = a.LevelData(lv);
                     const int32_t n = lines ? lines->AddLevel(level, r, a.Capacity())
                                             : WrittenCount(r, a.Capacity());
+                    const int32_t slots = pass.Slots(level);
                     for (int32_t i = 0; ok && i < n; ++i) {
-                        if (pass.Passes(level, i + 1, r[i]))
+                        if (i < slots && pass.Passes(r[i]))
                             ++lineNo_;
                         else
                             checked([&] { return LineChecked(k, level, i + 1, r[i]); });
@@ -1451,10 +1453,11 @@ private:
         return {a.Created(), a.LevelLo(), a.LevelHi(), a.Capacity()};
     }
     // The records LineChecked passes with nothing to say, told apart with
-    // what does not depend on the record asked once for the section: a
-    // record Passes is one LineChecked passes, whatever its level (one it
-    // passes over or one of a section the structure leaves out passes
-    // too); any other goes to LineChecked, which says why or passes it.
+    // what does not depend on the record asked once for the section and the
+    // level: a record within Slots that Passes is one LineChecked passes,
+    // whatever its level (one it passes over or one of a section the
+    // structure leaves out passes too); any other goes to LineChecked,
+    // which says why or passes it.
     struct PlainPass {
         // Four floats at once: x1, y1, x2, y2 and p1 to p4 each lie in one.
         using Floats = float __attribute__((vector_size(16)));
@@ -1464,7 +1467,13 @@ private:
         // Each of x1, y1, x2, y2 lies above low and below high: 0 and the
         // limit for a point held, the infinities (finite) for one not held.
         Floats low{}, high{};
-        bool Passes(int16_t lv, int32_t no, const MemberRec& r) const {
+        // How many of a level's records, from number 1, the array of the
+        // read has slots for.
+        int32_t Slots(int16_t lv) const {
+            return shape.Has(zoning ? 1 : lv, 1) ? shape.Capacity() : 0;
+        }
+        // Whether the values of a record that has its slot pass.
+        bool Passes(const MemberRec& r) const {
             static_assert(offsetof(MemberRec, y2) == offsetof(MemberRec, x1) + 12 &&
                           offsetof(MemberRec, p4) == offsetof(MemberRec, p1) + 12);
             const char* const bytes = reinterpret_cast<const char*>(&r);
@@ -1478,8 +1487,7 @@ private:
                 (points > low) & (points < high) & (values > finiteLow) & (values < finiteHigh);
             uint64_t halves[2];
             std::memcpy(halves, &in, sizeof halves);
-            return (halves[0] & halves[1]) == ~uint64_t{0} && r.p5 - r.p5 == 0.0f &&
-                   shape.Has(zoning ? 1 : lv, no);
+            return (halves[0] & halves[1]) == ~uint64_t{0} && r.p5 - r.p5 == 0.0f;
         }
     };
     PlainPass PlainPassOf(MemberKind k) const {
