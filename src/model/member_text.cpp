@@ -153,6 +153,10 @@ inline char* Put(char* at, char delim, float v) {
     *at = delim;
     return at + 1 + ShortestChars(v, at + 1);
 }
+inline char* Put(char* at, const shortest_detail::Slot* slots, float v) {
+    *at = ',';
+    return at + 1 + ShortestChars(slots, v, at + 1);
+}
 
 // One by one, not in a loop over a list: no copy of the values first.
 [[gnu::always_inline]] inline char* MemberValues(char* at, int16_t level, int32_t no,
@@ -315,12 +319,14 @@ char* MemberLineWriter::TailMade(char* at, const MemberRec& r, const uint64_t* k
     return at;
 }
 
-[[gnu::always_inline]] inline void MemberLineWriter::AddLine(int16_t level, int32_t no, const MemberRec& r) {
+[[gnu::always_inline]] inline void MemberLineWriter::AddLine(const shortest_detail::Slot* slots,
+                                                             int16_t level, int32_t no,
+                                                             const MemberRec& r) {
     char* at = Head(LineStart(), level, no);
-    at = Put(at, ',', r.x1);
-    at = Put(at, ',', r.y1);
-    at = Put(at, ',', r.x2);
-    at = Put(at, ',', r.y2);
+    at = Put(at, slots, r.x1);
+    at = Put(at, slots, r.y1);
+    at = Put(at, slots, r.x2);
+    at = Put(at, slots, r.y2);
     uint64_t key[3];
     TailKey(r, key);
     if (tailKept_ &&
@@ -336,11 +342,14 @@ char* MemberLineWriter::TailMade(char* at, const MemberRec& r, const uint64_t* k
     LineEnd(at);
 }
 
-void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) { AddLine(level, no, r); }
+void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
+    AddLine(ShortestSlots(), level, no, r);
+}
 
 int32_t MemberLineWriter::AddLevel(int16_t level, const MemberRec* r, int32_t capacity) {
     int32_t i = 0;
-    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(level, i + 1, r[i]);
+    const shortest_detail::Slot* const slots = ShortestSlots();
+    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(slots, level, i + 1, r[i]);
     return i;
 }
 

@@ -12,6 +12,10 @@
 
 namespace zel {
 
+namespace shortest_detail {
+struct Slot;
+}
+
 // Why a record line gave no record.
 enum class LineStatus : int16_t {
     kOk,
@@ -48,7 +52,8 @@ public:
     int32_t AddLevel(int16_t level, const MemberRec* recs, int32_t capacity);
 
 private:
-    void AddLine(int16_t level, int32_t no, const MemberRec& rec);
+    void AddLine(const shortest_detail::Slot* slots, int16_t level, int32_t no,
+                 const MemberRec& rec);
     char* LineStart();
     void MakeRoom();
     void LineEnd(char* at);
