@@ -215,7 +215,7 @@ void PolyMemberTextAppend(std::string& s, int16_t level, int32_t no, const PolyR
 }
 
 MemberLineWriter::MemberLineWriter(std::string& out, std::string_view key)
-    : out_(out), used_(out.size()) {
+    : out_(out), at_(out.data() + out.size()), limit_(out.data()) {
     std::string prefix(key);
     prefix += "-F =";
     if (prefix.size() <= 32) {
@@ -226,7 +226,7 @@ MemberLineWriter::MemberLineWriter(std::string& out, std::string_view key)
     }
 }
 
-MemberLineWriter::~MemberLineWriter() { out_.resize(used_); }
+MemberLineWriter::~MemberLineWriter() { out_.resize(static_cast<size_t>(at_ - out_.data())); }
 
 namespace {
 // Room for the longest line: the head, the values and the line end.
@@ -235,24 +235,28 @@ constexpr size_t kLineRoom = 64 + kValuesRoom + 2;
 
 void MemberLineWriter::MakeRoom() {
     // The text is written in place: room for the longest line is kept past
-    // what is written, grown about a kilobyte and a half at a time.
+    // what is written, grown about a kilobyte and a half at a time. A key
+    // too long for head_ is appended before every line.
+    size_t used = static_cast<size_t>(at_ - out_.data());
     if (!longPrefix_.empty()) {
-        out_.resize(used_);
+        out_.resize(used);
         out_ += longPrefix_;
-        used_ = out_.size();
+        used = out_.size();
     }
-    if (out_.size() - used_ < kLineRoom) out_.resize(used_ + kLineRoom + 1536);
+    if (out_.size() - used < kLineRoom) out_.resize(used + kLineRoom + 1536);
+    at_ = out_.data() + used;
+    limit_ = longPrefix_.empty() ? out_.data() + (out_.size() - kLineRoom + 1) : out_.data();
 }
 
 inline char* MemberLineWriter::LineStart() {
-    if (out_.size() - used_ < kLineRoom || !longPrefix_.empty()) MakeRoom();
-    return out_.data() + used_;
+    if (at_ >= limit_) MakeRoom();
+    return at_;
 }
 
 inline void MemberLineWriter::LineEnd(char* at) {
     at[0] = '\r';
     at[1] = '\n';
-    used_ = static_cast<size_t>(at + 2 - out_.data());
+    at_ = at + 2;
 }
 
 void MemberLineWriter::HeadMade(int16_t level, int32_t no) {

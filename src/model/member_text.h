@@ -61,7 +61,10 @@ private:
     void HeadMade(int16_t level, int32_t no);
     char* TailMade(char* at, const MemberRec& r, const uint64_t* key);
     std::string& out_;
-    size_t used_;  // out_ past this is room, not text
+    // out_ from at_ is room, not text; a line starts with room for the
+    // longest when at_ lies before limit_.
+    char* at_;
+    char* limit_;
     // The start of the line before, copied whole: the key and "-F =" (when
     // it fits 32 bytes), the level, "," and the number. Numbers follow one
     // another: the next is counted on in its digits.
