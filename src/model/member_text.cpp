@@ -153,9 +153,49 @@ inline char* Put(char* at, char delim, float v) {
     *at = delim;
     return at + 1 + ShortestChars(v, at + 1);
 }
+// Texts the first table lost to another value of its slot, in slots of
+// their own: two values of a plan that share a slot there (both ends of
+// many members) would otherwise have their texts made again each time they
+// take turns.
+thread_local constinit shortest_detail::Slot tSecondSlots[1u << shortest_detail::kSlotBits] = {};
+
+[[gnu::noinline]] size_t SecondChance(float v, char* buf) {
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    shortest_detail::Slot& slot =
+        tSecondSlots[(bits * 0x85EBCA6Bu) >> (32 - shortest_detail::kSlotBits)];
+    if (slot.bits == bits && slot.len != 0) {
+        // Back in the first table too: it lost the text to a value it may
+        // not see again.
+        shortest_detail::tSlots[shortest_detail::SlotOf(bits)] = slot;
+        std::memcpy(buf, slot.text, sizeof slot.text);
+        return slot.len;
+    }
+    // Made, and kept in the first table, as ShortestChars makes it; a value
+    // that is not finite is made each time (its texts are counted).
+    const size_t n = shortest_detail::Miss(v, buf);
+    if (n <= sizeof slot.text && std::isfinite(v)) {
+        slot.bits = bits;
+        slot.len = static_cast<uint32_t>(n);
+        std::memcpy(slot.text, buf, sizeof slot.text);
+    }
+    return n;
+}
+
+// ShortestChars with the table at hand, and the second table before a text
+// is made.
 inline char* Put(char* at, const shortest_detail::Slot* slots, float v) {
-    *at = ',';
-    return at + 1 + ShortestChars(slots, v, at + 1);
+    at[0] = ',';
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    if (bits == 0) {
+        at[1] = '0';
+        return at + 2;
+    }
+    const shortest_detail::Slot& slot = slots[shortest_detail::SlotOf(bits)];
+    if (slot.bits == bits) {
+        std::memcpy(at + 1, slot.text, sizeof slot.text);
+        return at + 1 + slot.len;
+    }
+    return at + 1 + SecondChance(v, at + 1);
 }
 
 // One by one, not in a loop over a list: no copy of the values first.

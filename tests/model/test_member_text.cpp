@@ -497,8 +497,9 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
 // values appended one by one: numbers across every carry (9 to 10, 999 to
 // 1000, up to the largest), a level that changes where the number runs on,
 // numbers below 1, and tails that repeat, differ in one value, in the zone
-// or in the sign of a zero, or hold a value that is not finite (its text
-// counted each time it is written, as a writer of a file asks).
+// or in the sign of a zero, and points or tails that hold a value that is
+// not finite (its text counted each time it is written, as a writer of a
+// file asks).
 TEST_F(MemberTextTest, RunsOfLinesAreTheValuesAppendedOneByOne) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -537,7 +538,7 @@ TEST_F(MemberTextTest, RunsOfLinesAreTheValuesAppendedOneByOne) {
             r.x1 = 0.455f + 0.91f * static_cast<float>(line % 7);
             r.y1 = line % 3 == 0 ? r.x1 : 1.365f;
             r.x2 = r.x1 + 1.82f;
-            r.y2 = r.y1;
+            r.y2 = line % 50 == 7 ? (line % 100 == 7 ? nan : -inf) : r.y1;
             r.p1 = t.p[0];
             r.p2 = t.p[1];
             r.p3 = t.p[2];
@@ -548,6 +549,7 @@ TEST_F(MemberTextTest, RunsOfLinesAreTheValuesAppendedOneByOne) {
             for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) put(want, v);
             plainWant += want + "," + std::to_string(r.zone) + "\r\n";
             for (float v : t.p) nonFiniteSeen += std::isfinite(v) ? 0 : 1;
+            nonFiniteSeen += std::isfinite(r.y2) ? 0 : 1;
             const uint64_t before = NonFiniteTexts();
             plainLines->Add(run.level, no, r);
             nonFiniteWritten += NonFiniteTexts() - before;
