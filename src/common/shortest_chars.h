@@ -28,20 +28,29 @@ extern thread_local constinit Slot tSlots[1u << kSlotBits];
 size_t Miss(float value, char* buf);
 }  // namespace shortest_detail
 
-// Writes the text to buf (at least kShortestChars long); its length.
-inline size_t ShortestChars(float value, char* buf) {
+// This thread's table of texts made: a writer of many numbers takes it
+// once, not for each number.
+inline shortest_detail::Slot* ShortestSlots() { return shortest_detail::tSlots; }
+
+// Writes the text to buf (at least kShortestChars long); its length. slots:
+// ShortestSlots() of this thread.
+inline size_t ShortestChars(const shortest_detail::Slot* slots, float value, char* buf) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     // Zero, the most common value of a record, without the table.
     if (bits == 0) {
         buf[0] = '0';
         return 1;
     }
-    const shortest_detail::Slot& slot = shortest_detail::tSlots[shortest_detail::SlotOf(bits)];
+    const shortest_detail::Slot& slot = slots[shortest_detail::SlotOf(bits)];
     if (slot.bits == bits) {
         std::memcpy(buf, slot.text, sizeof slot.text);
         return slot.len;
     }
     return shortest_detail::Miss(value, buf);
+}
+
+inline size_t ShortestChars(float value, char* buf) {
+    return ShortestChars(ShortestSlots(), value, buf);
 }
 
 }  // namespace zel

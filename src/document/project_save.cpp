@@ -79,11 +79,14 @@ int16_t VQdezeDado::Save(std::string& fileName, std::string* written) {
     // The member part is checked as it is written (the check of an ASCII
     // part, below).
     std::string checked;
-    complete &= MemberDataSaveChecked(bytes.text, ejiku_.get(), checked);
+    size_t recordsAt = 0;
+    complete &= MemberDataSaveChecked(bytes.text, ejiku_.get(), checked, &recordsAt);
     if (!complete) return fail("保存できない項目があったため、ファイルは書き換えていません。");
     const size_t memberSize = bytes.text.size() - memberInBytes;
+    // The record sections are ASCII as written: the lines before them are
+    // looked at.
     const bool asciiMembers =
-        IsAsciiText(std::string_view(bytes.text).substr(memberInBytes, memberSize));
+        IsAsciiText(std::string_view(bytes.text).substr(memberInBytes, recordsAt - memberInBytes));
     if (!asciiMembers) {
         text.append(bytes.text, memberInBytes, memberSize);
         bytes = Utf8ToCp932(text);

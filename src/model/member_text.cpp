@@ -153,6 +153,50 @@ inline char* Put(char* at, char delim, float v) {
     *at = delim;
     return at + 1 + ShortestChars(v, at + 1);
 }
+// Texts the first table lost to another value of its slot, in slots of
+// their own: two values of a plan that share a slot there (both ends of
+// many members) would otherwise have their texts made again each time they
+// take turns.
+thread_local constinit shortest_detail::Slot tSecondSlots[1u << shortest_detail::kSlotBits] = {};
+
+[[gnu::noinline]] size_t SecondChance(float v, char* buf) {
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    shortest_detail::Slot& slot =
+        tSecondSlots[(bits * 0x85EBCA6Bu) >> (32 - shortest_detail::kSlotBits)];
+    if (slot.bits == bits && slot.len != 0) {
+        // Back in the first table too: it lost the text to a value it may
+        // not see again.
+        shortest_detail::tSlots[shortest_detail::SlotOf(bits)] = slot;
+        std::memcpy(buf, slot.text, sizeof slot.text);
+        return slot.len;
+    }
+    // Made, and kept in the first table, as ShortestChars makes it; a value
+    // that is not finite is made each time (its texts are counted).
+    const size_t n = shortest_detail::Miss(v, buf);
+    if (n <= sizeof slot.text && std::isfinite(v)) {
+        slot.bits = bits;
+        slot.len = static_cast<uint32_t>(n);
+        std::memcpy(slot.text, buf, sizeof slot.text);
+    }
+    return n;
+}
+
+// ShortestChars with the table at hand, and the second table before a text
+// is made.
+inline char* Put(char* at, const shortest_detail::Slot* slots, float v) {
+    at[0] = ',';
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    if (bits == 0) {
+        at[1] = '0';
+        return at + 2;
+    }
+    const shortest_detail::Slot& slot = slots[shortest_detail::SlotOf(bits)];
+    if (slot.bits == bits) {
+        std::memcpy(at + 1, slot.text, sizeof slot.text);
+        return at + 1 + slot.len;
+    }
+    return at + 1 + SecondChance(v, at + 1);
+}
 
 // One by one, not in a loop over a list: no copy of the values first.
 [[gnu::always_inline]] inline char* MemberValues(char* at, int16_t level, int32_t no,
@@ -171,10 +215,9 @@ inline char* Put(char* at, char delim, float v) {
     return Put(at, delim, int32_t{r.zone});
 }
 
-char* PolyValues(char* at, int16_t level, int32_t no, const PolyRec& r, char delim) {
+// The values of a polygon line after its level and number.
+char* PolyValuesAfterNumber(char* at, const PolyRec& r, char delim) {
     static_assert(std::tuple_size_v<decltype(r.x)> == 7, "a polygon line holds 33 values");
-    at = PutInt(at, level);
-    at = Put(at, delim, no);
     at = Put(at, delim, int32_t{r.i2});
     at = Put(at, delim, int32_t{r.i1});
     at = Put(at, delim, int32_t{r.i3});
@@ -192,6 +235,11 @@ char* PolyValues(char* at, int16_t level, int32_t no, const PolyRec& r, char del
     return Put(at, delim, int32_t{r.zone});
 }
 
+char* PolyValues(char* at, int16_t level, int32_t no, const PolyRec& r, char delim) {
+    at = PutInt(at, level);
+    return PolyValuesAfterNumber(Put(at, delim, no), r, delim);
+}
+
 // The 34 values of a polygon line at most.
 constexpr size_t kValuesRoom = 36 * (kShortestChars + 1);
 }  // namespace
@@ -207,56 +255,150 @@ void PolyMemberTextAppend(std::string& s, int16_t level, int32_t no, const PolyR
 }
 
 MemberLineWriter::MemberLineWriter(std::string& out, std::string_view key)
-    : out_(out), used_(out.size()) {
+    : out_(out), at_(out.data() + out.size()), limit_(out.data()) {
     std::string prefix(key);
     prefix += "-F =";
-    if (prefix.size() <= sizeof prefix_) {
-        std::memcpy(prefix_, prefix.data(), prefix.size());
+    if (prefix.size() <= 32) {
+        std::memcpy(head_, prefix.data(), prefix.size());
         prefixSize_ = prefix.size();
     } else {
         longPrefix_ = std::move(prefix);
     }
 }
 
-MemberLineWriter::~MemberLineWriter() { out_.resize(used_); }
+MemberLineWriter::~MemberLineWriter() { out_.resize(static_cast<size_t>(at_ - out_.data())); }
 
 namespace {
-// Room for the longest line: a key of prefix_'s size, the values and the
-// line end.
-constexpr size_t kLineRoom = 32 + kValuesRoom + 2;
+// Room for the longest line: the head, the values and the line end.
+constexpr size_t kLineRoom = 64 + kValuesRoom + 2;
 }  // namespace
 
 void MemberLineWriter::MakeRoom() {
     // The text is written in place: room for the longest line is kept past
-    // what is written, grown about a kilobyte and a half at a time.
+    // what is written, grown about a kilobyte and a half at a time. A key
+    // too long for head_ is appended before every line.
+    size_t used = static_cast<size_t>(at_ - out_.data());
     if (!longPrefix_.empty()) {
-        out_.resize(used_);
+        out_.resize(used);
         out_ += longPrefix_;
-        used_ = out_.size();
+        used = out_.size();
     }
-    if (out_.size() - used_ < kLineRoom) out_.resize(used_ + kLineRoom + 1536);
+    if (out_.size() - used < kLineRoom) out_.resize(used + kLineRoom + 1536);
+    at_ = out_.data() + used;
+    limit_ = longPrefix_.empty() ? out_.data() + (out_.size() - kLineRoom + 1) : out_.data();
 }
 
 inline char* MemberLineWriter::LineStart() {
-    static_assert(sizeof prefix_ + kValuesRoom + 2 <= kLineRoom);
-    if (out_.size() - used_ < kLineRoom || !longPrefix_.empty()) MakeRoom();
-    char* at = out_.data() + used_;
-    std::memcpy(at, prefix_, sizeof prefix_);
-    return at + prefixSize_;
+    if (at_ >= limit_) MakeRoom();
+    return at_;
 }
 
 inline void MemberLineWriter::LineEnd(char* at) {
     at[0] = '\r';
     at[1] = '\n';
-    used_ = static_cast<size_t>(at + 2 - out_.data());
+    at_ = at + 2;
+}
+
+void MemberLineWriter::HeadMade(int16_t level, int32_t no) {
+    char* at = PutInt(head_ + prefixSize_, level);
+    at = Put(at, ',', no);
+    headSize_ = static_cast<size_t>(at - head_);
+    level_ = level;
+}
+
+inline char* MemberLineWriter::Head(char* at, int16_t level, int32_t no) {
+    static_assert(32 + 6 + 1 + 11 < sizeof head_, "a head and one more digit fit");
+    if (no == next_ && level == level_) {
+        // The number before and one: its last digits that were 9 become 0,
+        // the one before them counts on, or a 1 goes before them all.
+        char* d = head_ + headSize_ - 1;
+        while (*d == '9') *d-- = '0';
+        if (*d == ',') {
+            d[1] = '1';
+            head_[headSize_++] = '0';
+        } else {
+            ++*d;
+        }
+    } else {
+        HeadMade(level, no);
+    }
+    next_ = no >= 0 ? int64_t{no} + 1 : INT64_MIN;
+    if (headSize_ <= 32)
+        std::memcpy(at, head_, 32);
+    else
+        std::memcpy(at, head_, sizeof head_);
+    return at + headSize_;
+}
+
+namespace {
+// p1 to p5 and the zone, as three words (the last two overlap: no padding
+// byte is read).
+constexpr size_t kTailAt = offsetof(MemberRec, p1);
+constexpr size_t kTailEnd = offsetof(MemberRec, zone) + sizeof(MemberRec::zone);
+static_assert(kTailEnd - kTailAt > 16 && kTailEnd - kTailAt <= 24);
+inline void TailKey(const MemberRec& r, uint64_t* key) {
+    const char* const p = reinterpret_cast<const char*>(&r);
+    std::memcpy(&key[0], p + kTailAt, 8);
+    std::memcpy(&key[1], p + kTailAt + 8, 8);
+    std::memcpy(&key[2], p + kTailEnd - 8, 8);
+}
+}  // namespace
+
+char* MemberLineWriter::TailMade(char* at, const MemberRec& r, const uint64_t* key) {
+    char* const start = at;
+    at = Put(at, ',', r.p1);
+    at = Put(at, ',', r.p2);
+    at = Put(at, ',', r.p3);
+    at = Put(at, ',', r.p4);
+    at = Put(at, ',', r.p5);
+    at = Put(at, ',', int32_t{r.zone});
+    tailSize_ = static_cast<size_t>(at - start);
+    // A value that is not finite is made each time: its texts are counted.
+    tailKept_ = std::isfinite(r.p1) && std::isfinite(r.p2) && std::isfinite(r.p3) &&
+                std::isfinite(r.p4) && std::isfinite(r.p5) && tailSize_ <= sizeof tail_;
+    if (tailKept_) {
+        std::memcpy(tail_, start, tailSize_);
+        std::memcpy(tailKey_, key, sizeof tailKey_);
+    }
+    return at;
+}
+
+[[gnu::always_inline]] inline void MemberLineWriter::AddLine(const shortest_detail::Slot* slots,
+                                                             int16_t level, int32_t no,
+                                                             const MemberRec& r) {
+    char* at = Head(LineStart(), level, no);
+    at = Put(at, slots, r.x1);
+    at = Put(at, slots, r.y1);
+    at = Put(at, slots, r.x2);
+    at = Put(at, slots, r.y2);
+    uint64_t key[3];
+    TailKey(r, key);
+    if (tailKept_ &&
+        ((key[0] ^ tailKey_[0]) | (key[1] ^ tailKey_[1]) | (key[2] ^ tailKey_[2])) == 0) {
+        if (tailSize_ <= 32)
+            std::memcpy(at, tail_, 32);
+        else
+            std::memcpy(at, tail_, sizeof tail_);
+        at += tailSize_;
+    } else {
+        at = TailMade(at, r, key);
+    }
+    LineEnd(at);
 }
 
 void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
-    LineEnd(MemberValues(LineStart(), level, no, r, ','));
+    AddLine(ShortestSlots(), level, no, r);
+}
+
+int32_t MemberLineWriter::AddLevel(int16_t level, const MemberRec* r, int32_t capacity) {
+    int32_t i = 0;
+    const shortest_detail::Slot* const slots = ShortestSlots();
+    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(slots, level, i + 1, r[i]);
+    return i;
 }
 
 void MemberLineWriter::Add(int16_t level, int32_t no, const PolyRec& r) {
-    LineEnd(PolyValues(LineStart(), level, no, r, ','));
+    LineEnd(PolyValuesAfterNumber(Head(LineStart(), level, no), r, ','));
 }
 
 std::string MemberText(int16_t level, int32_t no, const MemberRec& r, char delim) {

@@ -12,6 +12,10 @@
 
 namespace zel {
 
+namespace shortest_detail {
+struct Slot;
+}
+
 // Why a record line gave no record.
 enum class LineStatus : int16_t {
     kOk,
@@ -43,16 +47,39 @@ public:
     MemberLineWriter& operator=(const MemberLineWriter&) = delete;
     void Add(int16_t level, int32_t no, const MemberRec& rec);
     void Add(int16_t level, int32_t no, const PolyRec& rec);
+    // The records of one level numbered from 1, up to the first empty slot
+    // and at most capacity of them, as a save writes them; how many.
+    int32_t AddLevel(int16_t level, const MemberRec* recs, int32_t capacity);
 
 private:
+    void AddLine(const shortest_detail::Slot* slots, int16_t level, int32_t no,
+                 const MemberRec& rec);
     char* LineStart();
     void MakeRoom();
     void LineEnd(char* at);
+    char* Head(char* at, int16_t level, int32_t no);
+    void HeadMade(int16_t level, int32_t no);
+    char* TailMade(char* at, const MemberRec& r, const uint64_t* key);
     std::string& out_;
-    size_t used_;           // out_ past this is room, not text
-    char prefix_[32] = {};  // the key and "-F =", copied whole
+    // out_ from at_ is room, not text; a line starts with room for the
+    // longest when at_ lies before limit_.
+    char* at_;
+    char* limit_;
+    // The start of the line before, copied whole: the key and "-F =" (when
+    // it fits 32 bytes), the level, "," and the number. Numbers follow one
+    // another: the next is counted on in its digits.
+    char head_[64] = {};
     size_t prefixSize_ = 0;
-    std::string longPrefix_;  // a key too long for prefix_
+    size_t headSize_ = 0;
+    int32_t level_ = 0;
+    int64_t next_ = INT64_MIN;  // the number head_ counts on to
+    // The text of the values after the second point of the line before,
+    // with the bytes they were made of: sizes and kinds repeat.
+    uint64_t tailKey_[3] = {};
+    bool tailKept_ = false;
+    size_t tailSize_ = 0;
+    char tail_[128] = {};
+    std::string longPrefix_;  // a key too long for head_
 };
 
 // Lines of the 40-byte records from the first up to the first empty one,

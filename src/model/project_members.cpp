@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,11 +30,11 @@
 #include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/normalise.h"
-#include "model/whole_move.h"
 #include "model/polygon.h"
 #include "model/sort.h"
 #include "model/store_range.h"
 #include "model/struct_line.h"
+#include "model/whole_move.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -77,19 +78,6 @@ std::string AxisPairs(const std::vector<float>& pos, float module, int ub) {
     return s;
 }
 
-// The records of a section as the writer writes them, in order:
-// f(level, number, record), stopping when f returns false; false then.
-template <typename F>
-bool EachWrittenRecord(const MemberArray& a, F f) {
-    if (!a.Created()) return true;
-    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv) {
-        const MemberRec* r = a.LevelData(lv);
-        for (int32_t i = 0; i < a.Capacity() && !IsEmptySlot(r[i].x1); ++i)
-            if (!f(static_cast<int16_t>(lv), i + 1, r[i])) return false;
-    }
-    return true;
-}
-
 template <typename F>
 bool EachWrittenPoly(const PolyArray& a, F f) {
     if (!a.Created()) return true;
@@ -117,6 +105,14 @@ bool EachWrittenSection(F f) {
     return true;
 }
 
+// How many records of a level the writer writes: those before the first
+// empty slot.
+int32_t WrittenCount(const MemberRec* r, int32_t capacity) {
+    int32_t i = 0;
+    while (i < capacity && !IsEmptySlot(r[i].x1)) ++i;
+    return i;
+}
+
 void DimLine(std::string& out, std::string_view name, int32_t capacity) {
     out += name;
     out += "DIM = ";
@@ -126,10 +122,9 @@ void DimLine(std::string& out, std::string_view name, int32_t capacity) {
 
 void RecordLines(std::string& out, std::string_view name, const MemberArray& a) {
     MemberLineWriter lines(out, name);
-    EachWrittenRecord(a, [&](int16_t lv, int32_t no, const MemberRec& r) {
-        lines.Add(lv, no, r);
-        return true;
-    });
+    if (!a.Created()) return;
+    for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+        lines.AddLevel(static_cast<int16_t>(lv), a.LevelData(lv), a.Capacity());
 }
 
 // The lines before the sections: wall values, origin, axes and auxiliary
@@ -181,7 +176,8 @@ void PolySectionWrite(std::string& out, std::string_view name, const PolyArray& 
 
 namespace {
 // About the room the record lines take (a plain line is some 60 bytes, a
-// polygon line some 250): reserved at once, the text is not copied as it
+// polygon line some 250; plain slots counted up to a level's last used
+// one, found from its end): reserved at once, the text is not copied as it
 // grows.
 size_t MemberPartRoom() {
     size_t room = 4096;
@@ -192,12 +188,9 @@ size_t MemberPartRoom() {
                                 room += 320;
                                 return true;
                             });
-        else
-            EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
-                              [&](int16_t, int32_t, const MemberRec&) {
-                                  room += 80;
-                                  return true;
-                              });
+        else if (const MemberArray& a = gMembers.plain[static_cast<size_t>(k)]; a.Created())
+            for (int lv = a.LevelLo(); lv <= a.LevelHi(); ++lv)
+                room += 80 * MemberSlotsUsed(a.LevelData(lv), static_cast<size_t>(a.Capacity()));
         return true;
     });
     return room;
@@ -402,12 +395,23 @@ public:
                                     return ok || out;
                                 });
             } else {
-                EachWrittenRecord(gMembers.plain[static_cast<size_t>(k)],
-                                  [&](int16_t lv, int32_t no, const MemberRec& r) {
-                                      if (lines) lines->Add(lv, no, r);
-                                      if (ok) checked([&] { return LineChecked(k, lv, no, r); });
-                                      return ok || out;
-                                  });
+                // A level's lines are written, then checked: the check
+                // stops at its first refusal, the writing goes on.
+                const PlainPass pass = PlainPassOf(k);
+                const MemberArray& a = gMembers.plain[static_cast<size_t>(k)];
+                for (int lv = a.LevelLo(); a.Created() && lv <= a.LevelHi() && (ok || out); ++lv) {
+                    const auto level = static_cast<int16_t>(lv);
+                    const MemberRec* r = a.LevelData(lv);
+                    const int32_t n = lines ? lines->AddLevel(level, r, a.Capacity())
+                                            : WrittenCount(r, a.Capacity());
+                    const int32_t slots = pass.Slots(level);
+                    for (int32_t i = 0; ok && i < n; ++i) {
+                        if (i < slots && pass.Passes(r[i]))
+                            ++lineNo_;
+                        else
+                            checked([&] { return LineChecked(k, level, i + 1, r[i]); });
+                    }
+                }
             }
             return ok || out;
         });
@@ -1544,6 +1548,56 @@ private:
     static Shape ShapeOf(const A& a) {
         return {a.Created(), a.LevelLo(), a.LevelHi(), a.Capacity()};
     }
+    // The records LineChecked passes with nothing to say, told apart with
+    // what does not depend on the record asked once for the section and the
+    // level: a record within Slots that Passes is one LineChecked passes,
+    // whatever its level (one it passes over or one of a section the
+    // structure leaves out passes too); any other goes to LineChecked,
+    // which says why or passes it.
+    struct PlainPass {
+        // Four floats at once: x1, y1, x2, y2 and p1 to p4 each lie in one.
+        using Floats = float __attribute__((vector_size(16)));
+        using Lanes = int32_t __attribute__((vector_size(16)));
+        Shape shape;
+        bool zoning = false;  // every level counts as 1
+        // Each of x1, y1, x2, y2 lies above low and below high: 0 and the
+        // limit for a point held, the infinities (finite) for one not held.
+        Floats low{}, high{};
+        // How many of a level's records, from number 1, the array of the
+        // read has slots for.
+        int32_t Slots(int16_t lv) const {
+            return shape.Has(zoning ? 1 : lv, 1) ? shape.Capacity() : 0;
+        }
+        // Whether the values of a record that has its slot pass.
+        bool Passes(const MemberRec& r) const {
+            static_assert(offsetof(MemberRec, y2) == offsetof(MemberRec, x1) + 12 &&
+                          offsetof(MemberRec, p4) == offsetof(MemberRec, p1) + 12);
+            const char* const bytes = reinterpret_cast<const char*>(&r);
+            Floats points, values;
+            std::memcpy(&points, bytes + offsetof(MemberRec, x1), sizeof points);
+            std::memcpy(&values, bytes + offsetof(MemberRec, p1), sizeof values);
+            const float inf = std::numeric_limits<float>::infinity();
+            const Floats finiteLow{-inf, -inf, -inf, -inf}, finiteHigh{inf, inf, inf, inf};
+            // Not a number lies neither above nor below.
+            const Lanes in =
+                (points > low) & (points < high) & (values > finiteLow) & (values < finiteHigh);
+            uint64_t halves[2];
+            std::memcpy(halves, &in, sizeof halves);
+            return (halves[0] & halves[1]) == ~uint64_t{0} && r.p5 - r.p5 == 0.0f;
+        }
+    };
+    PlainPass PlainPassOf(MemberKind k) const {
+        PlainPass p;
+        p.shape = plainShape_[static_cast<size_t>(k)];
+        p.zoning = k == kind::kZoning;
+        const float inf = std::numeric_limits<float>::infinity();
+        const bool second = second_[static_cast<size_t>(k)];
+        p.low = PlainPass::Floats{0.0f, 0.0f, second ? 0.0f : -inf, second ? 0.0f : -inf};
+        p.high = PlainPass::Floats{kStoreLimit, kStoreLimit, second ? kStoreLimit : inf,
+                                   second ? kStoreLimit : inf};
+        return p;
+    }
+
     Shape& ShapeFor(MemberKind k) {
         return IsPolygonKind(k) ? polyShape_[static_cast<size_t>(k)]
                                 : plainShape_[static_cast<size_t>(k)];
@@ -1589,7 +1643,8 @@ std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* wa
     }
 }
 
-bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal) {
+bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal,
+                           size_t* recordsAt) {
     refusal.clear();
     const size_t start = out.size();
     PartReader r(nullptr, true);
@@ -1610,6 +1665,7 @@ bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::
     try {
         out.reserve(start + MemberPartRoom());
         HeadLinesWrite(out, walls);
+        if (recordsAt) *recordsAt = out.size();
         check([&] { return r.Run(std::string_view(out).substr(start)); });
         const bool sections = r.WrittenSections(&out, checking);
         check([&] { return sections; });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -129,7 +130,10 @@ std::string MemberPartSaveCheck(std::string_view head, const MemberPartWalls* wa
 // entry, and MemberPartSaveCheck(head, walls) in the same pass, each line
 // checked as it is written; its answer goes to `refusal` (empty when the
 // whole file reads). The part is written whole whatever the check says.
-bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal);
+// recordsAt: where in out the record sections begin; the section lines
+// hold nothing but ASCII (keys, numbers and their texts).
+bool MemberDataSaveChecked(std::string& out, const MemberPartWalls* walls, std::string& refusal,
+                           size_t* recordsAt = nullptr);
 
 // The save's check of the axes, origin and auxiliary lines it writes, read
 // back as the open reads them: why a save would be refused, or empty. The

@@ -277,6 +277,72 @@ TEST_F(SaveCheckTest, AValueTheOpenWouldSkipIsNotSaved) {
     }
 }
 
+// A point is held above 0 and below 100 m: both points of a beam, the one
+// point of a column (whose second pair is any finite number). The save's
+// check refuses each value as the full read-back does, and where that rule
+// says.
+TEST_F(SaveCheckTest, TheSaveHoldsThePointsTheReaderHolds) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int kind, level, field;  // field: x1, y1, x2, y2
+        float value;
+        bool refused;
+    } cases[] = {
+        {kind::kGird, 2, 0, -1.0f, true},     {kind::kGird, 2, 1, 0.0f, true},
+        {kind::kGird, 2, 2, 100.0f, true},    {kind::kGird, 2, 3, 1e30f, true},
+        {kind::kGird, 2, 2, -FLT_MAX, true},  {kind::kGird, 2, 3, -0.0f, true},
+        {kind::kGird, 2, 2, 99.99f, false},   {kind::kGird, 2, 3, 0.001f, false},
+        {kind::kColm, 1, 0, 100.0f, true},    {kind::kColm, 1, 1, -FLT_MAX, true},
+        {kind::kColm, 1, 2, -1.0f, false},    {kind::kColm, 1, 3, 1e30f, false},
+        {kind::kColm, 1, 2, -FLT_MAX, false}, {kind::kColm, 1, 3, -inf, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " field " + std::to_string(c.field) + " = " +
+                     std::to_string(c.value));
+        ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
+        MemberRec r;
+        ASSERT_TRUE(MemberGet(c.kind, c.level, 1, r));
+        float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2};
+        *f[c.field] = c.value;
+        gMembers.plain[static_cast<size_t>(c.kind)].At(c.level, 1) = r;
+        const auto [save, full] = BothChecks();
+        EXPECT_EQ(save, full);
+        EXPECT_EQ(!save.empty(), c.refused) << save;
+    }
+}
+
+// The reader shapes each kind's array by the kind's levels: a record the
+// model holds at a level beyond them (an array made wider by hand) would be
+// skipped by the open. The save's check refuses it word for word as the
+// full read-back does, and the file stays.
+TEST_F(SaveCheckTest, ARecordAtALevelTheReaderHasNoSlotForIsNotSaved) {
+    ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
+    const MemberKindInfo& info = MemberKindInfoOf(kind::kGird);
+    MemberArray& beams = gMembers.plain[kind::kGird];
+    ASSERT_EQ(beams.LevelHi(), info.levelHi);
+    MemberRec b;
+    ASSERT_TRUE(MemberGet(kind::kGird, 2, 1, b));
+    MemberArray wider(beams.LevelLo(), beams.LevelHi() + 1, beams.Capacity());
+    for (int lv = beams.LevelLo(); lv <= beams.LevelHi(); ++lv)
+        for (int32_t i = 1; i <= beams.Capacity(); ++i) wider.At(lv, i) = beams.At(lv, i);
+    wider.At(beams.LevelHi() + 1, 1) = b;
+    beams = wider;
+    const auto [save, full] = BothChecks();
+    EXPECT_NE(save.find("GERD-F の部材番号または階が配列の範囲外です。"), std::string::npos)
+        << save;
+    EXPECT_EQ(save, full);
+
+    const std::string target = dir.File("kept.vqh");
+    WriteFileBytes(target, "kept");
+    std::string path = target;
+    platform.messages->Clear();
+    EXPECT_EQ(Document()->Save(path), 0);
+    EXPECT_EQ(ReadFileBytes(target), "kept");
+    ASSERT_EQ(platform.messages->asked().size(), 1u);
+    EXPECT_NE(platform.messages->asked()[0].text.find(save), std::string::npos)
+        << platform.messages->asked()[0].text;
+}
+
 // The check reads the file as an open reads it, not with what the session
 // read last: a project begun without a file (no data version read) saves
 // its seismic floor polygons, and they open again.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 #include "model/member_text.h"
 #include "model/normalise.h"
 #include "model_fixture.h"
+#include "platform/ascii_lines.h"
 
 namespace zel::test {
 namespace {
@@ -470,6 +473,7 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
         EXPECT_TRUE(*got == *want)
             << "from byte " << (diff.first - got->begin()) << ": \""
             << got->substr(static_cast<size_t>(diff.first - got->begin()), 80) << "\"";
+        EXPECT_TRUE(IsAsciiText(*got));
     }
     for (const std::string& line :
          {std::string(), std::string(" \t "), std::string("1"), std::string(",,,,"),
@@ -486,6 +490,103 @@ TEST_F(MemberTextTest, LinesAreTheValuesAppendedOneByOne) {
                                                      trimmed.begin(), trimmed.end(), ',')))
             << '"' << line << '"';
     }
+}
+
+// A save writes runs of lines: numbers one after another and values after
+// the points that repeat from line to line. Each line must still be the
+// values appended one by one: numbers across every carry (9 to 10, 999 to
+// 1000, up to the largest), a level that changes where the number runs on,
+// numbers below 1, and tails that repeat, differ in one value, in the zone
+// or in the sign of a zero, and points or tails that hold a value that is
+// not finite (its text counted each time it is written, as a writer of a
+// file asks).
+TEST_F(MemberTextTest, RunsOfLinesAreTheValuesAppendedOneByOne) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Tail {
+        float p[5];
+        int16_t zone;
+    };
+    // Each used for two lines running.
+    const Tail tails[] = {{{1, 2.8f, 0, 0, 0}, 0},        {{1, 2.8f, 0, 0, 0}, 1},
+                          {{1, 2.8f, -0.0f, 0, 0}, 1},    {{1, 2.8f, 0, 0, 1e-45f}, 1},
+                          {{nan, 2.8f, 0, 0, 0}, 1},      {{1, 2.8f, 0, 0, -inf}, -1},
+                          {{120.5f, 0.105f, 3, 4, 5}, 7}, {{1, 2.8f, 0, 0, 0}, 0}};
+    const struct {
+        int16_t level;
+        int32_t first;
+        int count;
+    } runs[] = {{1, 1, 120},       {2, 121, 5},        {2, 995, 10}, {3, 99998, 4},
+                {3, 999999998, 4}, {3, 2147483645, 3}, {-1, -3, 6},  {0, 0, 2},
+                {32767, 9, 2},     {-32768, 99, 2},    {1, 1, 3}};
+    const std::string longKey(40, 'K');
+    std::string plain = "head\r\n", poly = "head\r\n";
+    std::string plainWant = plain, polyWant = poly;
+    auto put = [](std::string& s, float v) {
+        s += ',';
+        AppendShortestText(s, v);
+    };
+    auto plainLines = std::make_unique<MemberLineWriter>(plain, "GERD");
+    auto polyLines = std::make_unique<MemberLineWriter>(poly, longKey);
+    size_t line = 0;
+    uint64_t nonFiniteWritten = 0, nonFiniteSeen = 0;
+    for (const auto& run : runs) {
+        for (int i = 0; i < run.count; ++i, ++line) {
+            const int32_t no = run.first + i;
+            const Tail& t = tails[(line / 2) % std::size(tails)];
+            MemberRec r;
+            r.x1 = 0.455f + 0.91f * static_cast<float>(line % 7);
+            r.y1 = line % 3 == 0 ? r.x1 : 1.365f;
+            r.x2 = r.x1 + 1.82f;
+            r.y2 = line % 50 == 7 ? (line % 100 == 7 ? nan : -inf) : r.y1;
+            r.p1 = t.p[0];
+            r.p2 = t.p[1];
+            r.p3 = t.p[2];
+            r.p4 = t.p[3];
+            r.p5 = t.p[4];
+            r.zone = t.zone;
+            std::string want = "GERD-F =" + std::to_string(run.level) + "," + std::to_string(no);
+            for (float v : {r.x1, r.y1, r.x2, r.y2, r.p1, r.p2, r.p3, r.p4, r.p5}) put(want, v);
+            plainWant += want + "," + std::to_string(r.zone) + "\r\n";
+            for (float v : t.p) nonFiniteSeen += std::isfinite(v) ? 0 : 1;
+            nonFiniteSeen += std::isfinite(r.y2) ? 0 : 1;
+            const uint64_t before = NonFiniteTexts();
+            plainLines->Add(run.level, no, r);
+            nonFiniteWritten += NonFiniteTexts() - before;
+
+            PolyRec p;
+            p.i2 = 3;
+            p.x = {r.x1, r.x2, r.x2, r.x1, 0, 0, 0};
+            p.y = {r.y1, r.y1, r.y1 + 0.91f, r.y1 + 0.91f, 0, 0, 0};
+            p.area = t.p[1];
+            std::string pw =
+                longKey + "-F =" + std::to_string(run.level) + "," + std::to_string(no) + ",3,0,0";
+            for (float v : {p.p1, p.p2, p.p3, p.area, p.gx, p.gy}) put(pw, v);
+            for (size_t k = 0; k < p.x.size(); ++k)
+                for (float v : {p.x[k], p.y[k], p.z[k]}) put(pw, v);
+            polyWant += pw + ",0\r\n";
+            polyLines->Add(run.level, no, p);
+        }
+    }
+    plainLines.reset();
+    polyLines.reset();
+    for (const auto& [got, want] : {std::pair{&plain, &plainWant}, {&poly, &polyWant}}) {
+        const auto diff = std::mismatch(got->begin(), got->end(), want->begin(), want->end());
+        EXPECT_TRUE(*got == *want)
+            << "from byte " << (diff.first - got->begin()) << ": \""
+            << got->substr(static_cast<size_t>(diff.first - got->begin()), 80) << "\" for \""
+            << want->substr(static_cast<size_t>(diff.second - want->begin()), 80) << "\"";
+    }
+    // The carries, as written.
+    for (const char* carried : {"GERD-F =1,10,", "GERD-F =1,100,", "GERD-F =2,121,",
+                                "GERD-F =2,1000,", "GERD-F =3,100000,", "GERD-F =3,1000000000,",
+                                "GERD-F =3,2147483647,", "GERD-F =-1,0,", "GERD-F =0,1,"})
+        EXPECT_NE(plain.find(std::string("\n") + carried), std::string::npos) << carried;
+    EXPECT_GT(nonFiniteSeen, 0u);
+    EXPECT_EQ(nonFiniteWritten, nonFiniteSeen);
+    // A save converts no record line: it takes them for ASCII.
+    EXPECT_TRUE(IsAsciiText(plain));
+    EXPECT_TRUE(IsAsciiText(poly));
 }
 
 TEST_F(MemberTextTest, DrawingImportTurnsMillimetresIntoMetresFromTheOrigin) {
