@@ -29,6 +29,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/encoding.h"
+#include "project/field_line.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "specs/vqshd.h"
@@ -48,40 +49,6 @@ std::string F3(float v) { return FormatNumber(v, "0.000"); }
 std::string F1(float v) { return FormatNumber(v, "0.0"); }
 std::string F0(float v) { return FormatNumber(v, "0"); }
 std::string I(int v) { return std::to_string(v); }
-
-std::string Join(const std::vector<std::string>& f) {
-    size_t size = f.size();
-    for (const std::string& s : f) size += s.size();
-    std::string out;
-    out.reserve(size);
-    for (size_t i = 0; i < f.size(); ++i) {
-        if (i) out += ',';
-        out += f[i];
-    }
-    return out;
-}
-
-// A line of fields written into o in place: the head, the fields between
-// commas, CR LF; no joined copy.
-void Line(std::string& o, std::string_view head, const std::vector<std::string>& f) {
-    o += head;
-    for (size_t i = 0; i < f.size(); ++i) {
-        if (i) o += ',';
-        o += f[i];
-    }
-    o += kCrLf;
-}
-
-void Line(std::string& o, std::string_view head, std::initializer_list<std::string_view> f) {
-    o += head;
-    bool first = true;
-    for (const std::string_view t : f) {
-        if (!first) o += ',';
-        first = false;
-        o += t;
-    }
-    o += kCrLf;
-}
 
 double Strict(const std::string& f) { return FieldNumberStrict(f); }
 int16_t StrictI(const std::string& f) { return FieldInt16Strict(f); }
@@ -153,7 +120,7 @@ std::string VQdezeDado::EjuryoSave() {
     if (!ejuryo_) return o;
     std::vector<std::string> f;
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F0(ejuryo_->JisinWeight(k)));
-    Line(o, "EJYURYOU =", f);
+    AppendFieldLine(o, "EJYURYOU =", f);
     if (ejuryo_->EweiPlus(1) > 0 || ejuryo_->EweiPlus(2) > 0 || ejuryo_->EweiPlus(3) > 0) {
         f.clear();
         for (int16_t k = 1; k <= 3; ++k) {
@@ -162,7 +129,7 @@ std::string VQdezeDado::EjuryoSave() {
             f.push_back(F3(ejuryo_->EPlusGx(k)));
             f.push_back(F3(ejuryo_->EPlusGy(k)));
         }
-        Line(o, "PLUSWEIGHT =", f);
+        AppendFieldLine(o, "PLUSWEIGHT =", f);
     }
     return o;
 }
@@ -173,7 +140,7 @@ std::string VQdezeDado::EarthPSave() {
     if (earthP_->JyuryouFlag() != 0) {
         std::vector<std::string> f;
         for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F0(earthP_->HoseiEWeight(k)));
-        Line(o, "HOSEIWEIGHT =", f);
+        AppendFieldLine(o, "HOSEIWEIGHT =", f);
     }
     o += "HensinEpValue =" + I(earthP_->EpHensinValue()) + kCrLf;
     o += "SujikaiValue =" + I(earthP_->SujikaiValue()) + kCrLf;
@@ -191,7 +158,7 @@ std::string VQdezeDado::EarthPSave() {
         }
         if (held) {
             o += key;
-            Line(o, " =", f);
+            AppendFieldLine(o, " =", f);
         }
     };
     betas("EARTHBETAX", &VQEarthP::BetaX);
@@ -214,7 +181,7 @@ std::string VQdezeDado::WindSave() {
             f.push_back(FieldText((w.*get)(k, 0)));
         }
         o += key;
-        Line(o, " =", f);
+        AppendFieldLine(o, " =", f);
     };
     auto pairs = [&](const char* key, int32_t (VQWind::*a)(int16_t) const,
                      int32_t (VQWind::*b)(int16_t) const) {
@@ -224,7 +191,7 @@ std::string VQdezeDado::WindSave() {
             f.push_back(I((w.*b)(k)));
         }
         o += key;
-        Line(o, " =", f);
+        AppendFieldLine(o, " =", f);
     };
     texts("WINDAX", &VQWind::XMituke);
     texts("WINDCX", &VQWind::XKeisuu);
@@ -242,7 +209,7 @@ std::string VQdezeDado::WindSave() {
             f.push_back(I(w.WindSideOption(table, z, 2)));
         }
         o += key;
-        Line(o, " =", f);
+        AppendFieldLine(o, " =", f);
     };
     if (gWindForce.reiWindHoukou != 0) side("WINDCALCANS_REI", 0);
     if (gWindForce.windWindHoukou != 0) side("WINDCALCANS_WIND", 1);
@@ -256,10 +223,10 @@ std::string VQdezeDado::Rei46Save() {
     std::vector<std::string> f;
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWax(k)));
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(F3(r.ReiWay(k)));
-    Line(o, "REIWIND =", f);
-    Line(o, "REIMITUKESIKI = ",
-         {I(r.MitukeZuFlag()), FieldText(r.MitukeSikiX()), FieldText(r.MitukeSikiY()),
-          I(r.MitukeZoneFlag())});
+    AppendFieldLine(o, "REIWIND =", f);
+    AppendFieldLine(o, "REIMITUKESIKI = ",
+                    {I(r.MitukeZuFlag()), FieldText(r.MitukeSikiX()), FieldText(r.MitukeSikiY()),
+                     I(r.MitukeZoneFlag())});
     o += "MITUKE_XBMP = " + FieldText(xbitmap_) + kCrLf;
     o += "MITUKE_YBMP = " + FieldText(ybitmap_) + kCrLf;
     o += "REI46SNOWJISIN = " + I(r.JisinSnow()) + kCrLf;
@@ -273,9 +240,9 @@ std::string VQdezeDado::NedaSave() {
     VQNeda& n = *neda_;
     // The values as stored: a default the calculation fills is not written.
     if (!n.Material().empty() && n.BDbStored() * n.BDdStored() > 0)
-        Line(o, "NEDA =",
-             {F3(n.SpanStored()), F3(n.WeightStored()), F3(n.PitStored()), FieldText(n.Material()),
-              F0(n.BDbStored()), F0(n.BDdStored())});
+        AppendFieldLine(o, "NEDA =",
+                        {F3(n.SpanStored()), F3(n.WeightStored()), F3(n.PitStored()),
+                         FieldText(n.Material()), F0(n.BDbStored()), F0(n.BDdStored())});
     AppendKeyRows(o, "NEDA2", n.AddDataList());
     o += "NEDADELTA =" + n.GetDeltaValue() + kCrLf;
     return o;
@@ -286,10 +253,10 @@ std::string VQdezeDado::TarukiSave() {
     if (!taruki_ || FojyoCalc(1) == 1) return o;
     VQTaruki& t = *taruki_;
     if (!t.Material().empty() && t.BDbStored() * t.BDdStored() > 0)
-        Line(o, "TARUKI =",
-             {F3(t.SpanStored()), F3(t.RoofWeightStored()), F3(t.PitStored()),
-              FieldText(t.Material()), F0(t.BDbStored()), F0(t.BDdStored()),
-              F1(t.YanekoubaiStored()), F0(t.WindLoadStored())});
+        AppendFieldLine(o, "TARUKI =",
+                        {F3(t.SpanStored()), F3(t.RoofWeightStored()), F3(t.PitStored()),
+                         FieldText(t.Material()), F0(t.BDbStored()), F0(t.BDdStored()),
+                         F1(t.YanekoubaiStored()), F0(t.WindLoadStored())});
     AppendKeyRows(o, "TARUKI2", t.AddDataList());
     o += "TARUKIDELTA =" + t.GetDeltaValue() + kCrLf;
     if (t.SnowCheck() == 1 || t.KoubaiCheck() == 1)
@@ -302,10 +269,10 @@ std::string VQdezeDado::MoyaSave() {
     if (!moya_ || FojyoCalc(2) == 1) return o;
     zel::VQMoya& m = *moya_;
     if (!m.Material().empty() && m.BDbStored() * m.BDdStored() > 0)
-        Line(o, "MOYA =",
-             {F3(m.SpanStored()), F3(m.RoofWeightStored()), F3(m.TarukiSpanStored()),
-              FieldText(m.Material()), F0(m.BDbStored()), F0(m.BDdStored()),
-              F0(m.WindLoadStored())});
+        AppendFieldLine(o, "MOYA =",
+                        {F3(m.SpanStored()), F3(m.RoofWeightStored()), F3(m.TarukiSpanStored()),
+                         FieldText(m.Material()), F0(m.BDbStored()), F0(m.BDdStored()),
+                         F0(m.WindLoadStored())});
     AppendKeyRows(o, "MOYA2", m.AddDataList());
     o += "MOYADELTA =" + m.GetDeltaValue() + kCrLf;
     if (m.SnowCheck() == 1 || m.KoubaiCheck() == 1)
@@ -328,7 +295,7 @@ std::string VQdezeDado::ColmSave() {
         f.push_back(F3(c.ColmQw(k)));
         f.push_back(F3(c.ColmQc(k)));
     }
-    Line(o, "VQCOLM =", f);
+    AppendFieldLine(o, "VQCOLM =", f);
     return o;
 }
 
@@ -342,10 +309,10 @@ std::string VQdezeDado::Colm2Save() {
         f.push_back(F0(c.HozoKaiB(k)));
         f.push_back(F0(c.HozoKaiD(k)));
     }
-    Line(o, "VQCOLM2 =", f);
+    AppendFieldLine(o, "VQCOLM2 =", f);
     f.clear();
     for (int16_t k = 1; k <= Storeys(); ++k) f.push_back(I(c.ColmKaiMaterial(k)));
-    Line(o, "VQCOLM3 =", f);
+    AppendFieldLine(o, "VQCOLM3 =", f);
     std::vector<std::string> rows;
     for (const auto& r : c.GetNGdata()) {
         std::vector<std::string> v;
@@ -354,7 +321,7 @@ std::string VQdezeDado::Colm2Save() {
             v.push_back(std::fabs(x) >= 16777216.0 && x == std::floor(x)
                             ? ShortestTextD(x)
                             : S(static_cast<float>(x)));
-        rows.push_back(Join(v));
+        rows.push_back(JoinFields(v));
     }
     AppendKeyRows(o, "VQCOLMNG", rows);
     f.clear();
@@ -365,7 +332,7 @@ std::string VQdezeDado::Colm2Save() {
         const int16_t stored = c.GirdKaiMaterialStored(k);
         f.push_back(I(stored != 0 ? stored : c.GirdKaiMaterial(k)));
     }
-    Line(o, "VQCOLM_KaiMat =", f);
+    AppendFieldLine(o, "VQCOLM_KaiMat =", f);
     o += "VQCOLM_DodaiFmCheck =" + I(c.DodaiFmCheck()) + kCrLf;
     o += "VQCOLM_GirdFmCheck =" + I(c.GirdFmCheck()) + kCrLf;
     return o;
@@ -375,7 +342,7 @@ std::string VQdezeDado::StressSave() {
     std::vector<std::string> f{S(colmStressOut_), I(girdStressOut_)};
     for (int16_t v : stressOut_) f.push_back(I(v));
     std::string o;
-    Line(o, "STRESSOUT =", f);
+    AppendFieldLine(o, "STRESSOUT =", f);
     return o;
 }
 
@@ -420,7 +387,7 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
         for (auto [i, d] :
              {std::pair<int16_t, int16_t>{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 1}, {3, 2}})
             f.push_back(I(wind_->MitukeTesuriOption(i, d)));
-        Line(out, "MITUKEOPTION =", f);
+        AppendFieldLine(out, "MITUKEOPTION =", f);
     }
     if (shd_) shd_->KanamonoCommentSave(out);
     if (gModel.ZoningSetting != 0 && gModel.ZoneRecordCount != 0) {
@@ -432,19 +399,19 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
                     f.push_back(F3(mode == 1 ? GetZoneReiWax(k, z) : GetZoneReiWay(k, z)));
                 out += (z == 1 ? std::string(mode == 1 ? "SKIPWINDREIAX" : "SKIPWINDREIAY") + " ="
                                : std::string(" =")) +
-                       Join(f) + kCrLf;
+                       JoinFields(f) + kCrLf;
             }
         }
         for (int16_t z = 1; z <= zones; ++z)
-            out +=
-                (z == 1 ? std::string("SKIPWINDREISIKI =") : std::string(" =")) +
-                Join({I(z), FieldText(GetZoneMitukeSikiX(z)), FieldText(GetZoneMitukeSikiY(z))}) +
-                kCrLf;
+            out += (z == 1 ? std::string("SKIPWINDREISIKI =") : std::string(" =")) +
+                   JoinFields(
+                       {I(z), FieldText(GetZoneMitukeSikiX(z)), FieldText(GetZoneMitukeSikiY(z))}) +
+                   kCrLf;
     }
     if (gModel.ZoningSetting != 0) {
-        Line(out, "SKIPPRINT =",
-             {I(SkipPrintFlags[0]), I(SkipPrintFlags[1]), I(SkipPrintFlags[2]),
-              I(SkipPrintFlags[3])});
+        AppendFieldLine(out, "SKIPPRINT =",
+                        {I(SkipPrintFlags[0]), I(SkipPrintFlags[1]), I(SkipPrintFlags[2]),
+                         I(SkipPrintFlags[3])});
         if (ProjectFile().zoneStraddleCount != 0)
             out += "SKIPMATAGICOUNT =" + I(ProjectFile().zoneStraddleCount) + kCrLf;
     }
@@ -452,7 +419,8 @@ bool VQdezeDado::CalcSectionsSaveText(std::string& out) {
     out += CalcOptionSaveText("Mix1FOut");
     out += CalcOptionSaveText("SNOW60CHECK");
     // The first two as their getters give them, the last as stored.
-    Line(out, "ZAIFUSEJIKUOUT =", {I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(zaiBDOut_)});
+    AppendFieldLine(out,
+                    "ZAIFUSEJIKUOUT =", {I(ZaiFuseZuOut()), I(ZaiJikuGumiOut()), I(zaiBDOut_)});
     return ok;
 }
 

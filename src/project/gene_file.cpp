@@ -16,6 +16,7 @@
 #include "model/file_keys.h"
 #include "model/wooddata.h"
 #include "platform/encoding.h"
+#include "project/field_line.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
@@ -36,35 +37,15 @@ float StrictF(const std::string& f) { return FieldSingleStrict(f); }
 int16_t LenI(const std::string& f) { return FieldInt16(f); }
 float LenF(const std::string& f) { return FieldSingle(f); }
 
-std::string Join(const std::vector<std::string>& f) {
-    size_t size = f.size();
-    for (const std::string& s : f) size += s.size();
-    std::string out;
-    out.reserve(size);
-    for (size_t i = 0; i < f.size(); ++i) {
-        if (i) out += ',';
-        out += f[i];
-    }
-    return out;
-}
-
 // A line of the general part: its head, its value, CR LF.
 void line(std::string& o, std::string_view head, std::string_view value) {
     o += head;
     o += value;
     o += kCrLf;
 }
-// The same of fields between commas, appended in place: no list of them
-// and no joined copy.
+// The same of fields between commas.
 void line(std::string& o, std::string_view head, std::initializer_list<std::string_view> fields) {
-    o += head;
-    bool first = true;
-    for (const std::string_view f : fields) {
-        if (!first) o += ',';
-        first = false;
-        o += f;
-    }
-    o += kCrLf;
+    AppendFieldLine(o, head, fields);
 }
 
 }  // namespace
@@ -141,7 +122,7 @@ bool VQGene::SaveText(std::string& out) {
         std::vector<std::string> f;
         const int n = std::clamp<int>(kaisuu_, 0, 3);
         for (int i = 0; i <= n; ++i) f.push_back(S(flHeights_[static_cast<size_t>(i)]));
-        line(o, "HEIGHT =", Join(f));
+        line(o, "HEIGHT =", JoinFields(f));
     });
     group("屋根 保存 : ", [&](std::string& o) {
         line(o, "YANE =",
@@ -182,7 +163,7 @@ bool VQGene::SaveText(std::string& out) {
         std::vector<std::string> f;
         for (int16_t i = 0; i < 4; ++i)
             f.push_back(I(owner_ ? owner_->CalcCondition_Hensin(i) : 0));
-        line(o, "CALCEWALL1 =", Join(f));
+        line(o, "CALCEWALL1 =", JoinFields(f));
     });
     group("金物仮定 保存 : ", [&](std::string& o) {
         line(o, "CALCKANAMONO =",

@@ -55,6 +55,19 @@ protected:
         return {MemberPartSaveCheck(head, Document()->VIVozorud()),
                 MemberPartLimitCheck(bytes.text)};
     }
+    // A save over a file that holds "kept": refused, the file left as it
+    // was, one message; the message's text.
+    std::string RefusedSaveMessage() {
+        const std::string target = dir.File("kept.vqh");
+        WriteFileBytes(target, "kept");
+        std::string path = target;
+        platform.messages->Clear();
+        EXPECT_EQ(Document()->Save(path), 0);
+        EXPECT_EQ(ReadFileBytes(target), "kept");
+        EXPECT_EQ(platform.messages->asked().size(), 1u);
+        return platform.messages->asked().empty() ? std::string()
+                                                  : platform.messages->asked()[0].text;
+    }
     TempDir dir;
 };
 
@@ -187,7 +200,6 @@ std::string Mutate(std::mt19937& rng) {
     }
 }
 
-
 // Random changes to the shipped samples and two fixtures: the check a save
 // runs and the full read-back give the same answer, word for word; a save
 // they let through opens again, one they stop leaves the file as it was.
@@ -262,14 +274,7 @@ TEST_F(SaveCheckTest, AValueTheOpenWouldSkipIsNotSaved) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(ProjectOpenFile(DataPath("project/members.vqh")), -1);
         c.change();
-        const std::string target = dir.File("kept.vqh");
-        WriteFileBytes(target, "kept");
-        std::string path = target;
-        platform.messages->Clear();
-        EXPECT_EQ(Document()->Save(path), 0);
-        EXPECT_EQ(ReadFileBytes(target), "kept");
-        ASSERT_EQ(platform.messages->asked().size(), 1u);
-        const std::string& text = platform.messages->asked()[0].text;
+        const std::string text = RefusedSaveMessage();
         EXPECT_NE(text.find("保存できない項目があったため、ファイルは書き換えていません。\r\n"),
                   std::string::npos)
             << text;
@@ -331,16 +336,8 @@ TEST_F(SaveCheckTest, ARecordAtALevelTheReaderHasNoSlotForIsNotSaved) {
     EXPECT_NE(save.find("GERD-F の部材番号または階が配列の範囲外です。"), std::string::npos)
         << save;
     EXPECT_EQ(save, full);
-
-    const std::string target = dir.File("kept.vqh");
-    WriteFileBytes(target, "kept");
-    std::string path = target;
-    platform.messages->Clear();
-    EXPECT_EQ(Document()->Save(path), 0);
-    EXPECT_EQ(ReadFileBytes(target), "kept");
-    ASSERT_EQ(platform.messages->asked().size(), 1u);
-    EXPECT_NE(platform.messages->asked()[0].text.find(save), std::string::npos)
-        << platform.messages->asked()[0].text;
+    const std::string text = RefusedSaveMessage();
+    EXPECT_NE(text.find(save), std::string::npos) << text;
 }
 
 // The check reads the file as an open reads it, not with what the session

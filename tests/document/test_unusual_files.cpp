@@ -236,9 +236,10 @@ TEST_F(UnusualFileTest, AValuePastTheLineIsNotHeldToARange) {
         for (const auto& s : Shown().shown)
             named = named || s.text.find("1e39") != std::string::npos;
         EXPECT_EQ(named, c.refused);
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(KeyLines(SaveAs("past_saved.vqh"), "KISO"),
                       std::vector<std::string>{"KISO =1,5,1.5"});
+        }
     }
 }
 
