@@ -32,16 +32,16 @@ size_t Miss(float value, char* buf);
 // once, not for each number.
 inline shortest_detail::Slot* ShortestSlots() { return shortest_detail::tSlots; }
 
-// Writes the text to buf (at least kShortestChars long); its length. slots:
+// Writes the text to buf (at least kShortestChars long); its length. table:
 // ShortestSlots() of this thread.
-inline size_t ShortestChars(const shortest_detail::Slot* slots, float value, char* buf) {
+inline size_t ShortestChars(const shortest_detail::Slot* table, float value, char* buf) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     // Zero, the most common value of a record, without the table.
     if (bits == 0) {
         buf[0] = '0';
         return 1;
     }
-    const shortest_detail::Slot& slot = slots[shortest_detail::SlotOf(bits)];
+    const shortest_detail::Slot& slot = table[shortest_detail::SlotOf(bits)];
     if (slot.bits == bits) {
         std::memcpy(buf, slot.text, sizeof slot.text);
         return slot.len;

@@ -183,14 +183,14 @@ thread_local constinit shortest_detail::Slot tSecondSlots[1u << shortest_detail:
 
 // ShortestChars with the table at hand, and the second table before a text
 // is made.
-inline char* Put(char* at, const shortest_detail::Slot* slots, float v) {
+inline char* Put(char* at, const shortest_detail::Slot* table, float v) {
     at[0] = ',';
     const uint32_t bits = std::bit_cast<uint32_t>(v);
     if (bits == 0) {
         at[1] = '0';
         return at + 2;
     }
-    const shortest_detail::Slot& slot = slots[shortest_detail::SlotOf(bits)];
+    const shortest_detail::Slot& slot = table[shortest_detail::SlotOf(bits)];
     if (slot.bits == bits) {
         std::memcpy(at + 1, slot.text, sizeof slot.text);
         return at + 1 + slot.len;
@@ -200,7 +200,7 @@ inline char* Put(char* at, const shortest_detail::Slot* slots, float v) {
 
 // One by one, not in a loop over a list: no copy of the values first.
 [[gnu::always_inline]] inline char* MemberValues(char* at, int16_t level, int32_t no,
-                                                const MemberRec& r, char delim) {
+                                                 const MemberRec& r, char delim) {
     at = PutInt(at, level);
     at = Put(at, delim, no);
     at = Put(at, delim, r.x1);
@@ -363,14 +363,14 @@ char* MemberLineWriter::TailMade(char* at, const MemberRec& r, const uint64_t* k
     return at;
 }
 
-[[gnu::always_inline]] inline void MemberLineWriter::AddLine(const shortest_detail::Slot* slots,
+[[gnu::always_inline]] inline void MemberLineWriter::AddLine(const shortest_detail::Slot* table,
                                                              int16_t level, int32_t no,
                                                              const MemberRec& r) {
     char* at = Head(LineStart(), level, no);
-    at = Put(at, slots, r.x1);
-    at = Put(at, slots, r.y1);
-    at = Put(at, slots, r.x2);
-    at = Put(at, slots, r.y2);
+    at = Put(at, table, r.x1);
+    at = Put(at, table, r.y1);
+    at = Put(at, table, r.x2);
+    at = Put(at, table, r.y2);
     uint64_t key[3];
     TailKey(r, key);
     if (tailKept_ &&
@@ -392,8 +392,8 @@ void MemberLineWriter::Add(int16_t level, int32_t no, const MemberRec& r) {
 
 int32_t MemberLineWriter::AddLevel(int16_t level, const MemberRec* r, int32_t capacity) {
     int32_t i = 0;
-    const shortest_detail::Slot* const slots = ShortestSlots();
-    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(slots, level, i + 1, r[i]);
+    const shortest_detail::Slot* const table = ShortestSlots();
+    for (; i < capacity && !IsEmptySlot(r[i].x1); ++i) AddLine(table, level, i + 1, r[i]);
     return i;
 }
 

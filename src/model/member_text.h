@@ -52,7 +52,7 @@ public:
     int32_t AddLevel(int16_t level, const MemberRec* recs, int32_t capacity);
 
 private:
-    void AddLine(const shortest_detail::Slot* slots, int16_t level, int32_t no,
+    void AddLine(const shortest_detail::Slot* table, int16_t level, int32_t no,
                  const MemberRec& rec);
     char* LineStart();
     void MakeRoom();

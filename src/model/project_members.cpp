@@ -276,7 +276,8 @@ public:
           easyMode_(EasyMode),
           target_(walls),
           check_(check) {
-        for (size_t k = 0; k < second_.size(); ++k) second_[k] = HoldsSecondPoint(static_cast<int>(k));
+        for (size_t k = 0; k < second_.size(); ++k)
+            second_[k] = HoldsSecondPoint(static_cast<int>(k));
         if (!check) return;
         for (size_t k = 0; k < s_.plain.size(); ++k) plainShape_[k] = ShapeOf(s_.plain[k]);
         for (size_t k = 0; k < s_.polys.size(); ++k) polyShape_[k] = ShapeOf(s_.polys[k]);
@@ -385,15 +386,12 @@ public:
             // The tests in the order of the line parses.
             if (polygon) {
                 const bool old = OldLayout(k);
-                EachWrittenPoly(gMembers.polys[static_cast<size_t>(k)],
-                                [&](int16_t lv, int32_t no, const PolyRec& r) {
-                                    if (lines) lines->Add(lv, no, r);
-                                    if (ok)
-                                        checked([&] {
-                                            return PolyLineChecked(k, old, storeys, lv, no, r);
-                                        });
-                                    return ok || out;
-                                });
+                EachWrittenPoly(gMembers.polys[static_cast<size_t>(k)], [&](int16_t lv, int32_t no,
+                                                                            const PolyRec& r) {
+                    if (lines) lines->Add(lv, no, r);
+                    if (ok) checked([&] { return PolyLineChecked(k, old, storeys, lv, no, r); });
+                    return ok || out;
+                });
             } else {
                 // A level's lines are written, then checked: the check
                 // stops at its first refusal, the writing goes on.
@@ -404,9 +402,9 @@ public:
                     const MemberRec* r = a.LevelData(lv);
                     const int32_t n = lines ? lines->AddLevel(level, r, a.Capacity())
                                             : WrittenCount(r, a.Capacity());
-                    const int32_t slots = pass.Slots(level);
+                    const int32_t held = pass.Slots(level);
                     for (int32_t i = 0; ok && i < n; ++i) {
-                        if (i < slots && pass.Passes(r[i]))
+                        if (i < held && pass.Passes(r[i]))
                             ++lineNo_;
                         else
                             checked([&] { return LineChecked(k, level, i + 1, r[i]); });
@@ -871,11 +869,10 @@ private:
         for (size_t i = 0; i < faults.size() && i < kRangeShown; ++i) t += faults[i] + "\r\n";
         if (faults.size() > kRangeShown)
             t += "ほか " + std::to_string(faults.size() - kRangeShown) + " 件\r\n";
-        report.error =
-            t +
-            "建物全体をﾓｼﾞｭｰﾙ単位で移動しても、すべての部材を作図範囲に収めることが"
-            "できません。部材の位置は X、Y とも 0 を超え " +
-            FormatNumber(kStoreLimit, "0") + " 未満です。";
+        report.error = t +
+                       "建物全体をﾓｼﾞｭｰﾙ単位で移動しても、すべての部材を作図範囲に収めることが"
+                       "できません。部材の位置は X、Y とも 0 を超え " +
+                       FormatNumber(kStoreLimit, "0") + " 未満です。";
         return false;
     }
 
@@ -1148,9 +1145,9 @@ private:
                 const std::string t(fields::Trim(item));
                 int32_t v = 0;
                 if (fields::WholeNumber(t, v) && v >= 1 && v <= hi) return std::string();
-                const std::string range = hi == INT32_MAX ? " が 1 以上でない"
-                                                          : " が 1～" + std::to_string(hi) +
-                                                                " の範囲にない";
+                const std::string range = hi == INT32_MAX
+                                              ? " が 1 以上でない"
+                                              : " が 1～" + std::to_string(hi) + " の範囲にない";
                 return std::string(key_) + " の" + what +
                        (IsNumeric(t) ? "の値 " + t + range : "の値「" + t + "」が数値でない");
             };
@@ -1202,9 +1199,9 @@ private:
                                      size_t values) {
         // The next save would lose the record without a word: said here.
         if (Dropped(k, level)) [[unlikely]]
-            return check_ || Skip(m_.MixStructureKind != 0
-                                      ? "混構造の建物の 1 階 (木造でない階) の部材である"
-                                      : "混構造の部材だが、建物が混構造でない");
+            return check_ ||
+                   Skip(m_.MixStructureKind != 0 ? "混構造の建物の 1 階 (木造でない階) の部材である"
+                                                 : "混構造の部材だが、建物が混構造でない");
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
@@ -1287,8 +1284,8 @@ private:
         fields::Split(value, ',', items_);
         if (items_.size() != 23) return Skip("値の数が合わない");
         int32_t lv = 0, no = 0;
-        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no) ||
-            lv <= 0 || lv > 32767 || no <= 0)
+        if (!fields::WholeNumber(items_[0], lv) || !fields::WholeNumber(items_[1], no) || lv <= 0 ||
+            lv > 32767 || no <= 0)
             return PlaceSkip(value, LineStatus::kBadLevel);
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
         if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no) : !a.Has(lv, no))
@@ -1360,9 +1357,9 @@ private:
         // standard length, and is said.
         if (!(v > 0)) {
             if (!check_)
-                report.skipped.push_back(
-                    Where() + std::string(key_) + " の値 " + std::string(fields::Trim(item)) +
-                    " は 0 以下のため、その単位壁量は標準の値のままです。");
+                report.skipped.push_back(Where() + std::string(key_) + " の値 " +
+                                         std::string(fields::Trim(item)) +
+                                         " は 0 以下のため、その単位壁量は標準の値のままです。");
             return true;
         }
         walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
@@ -1381,8 +1378,9 @@ private:
         if (!EUnitFlag()) return false;
         if (items_.size() != 13) {
             if (check_) return Skip("値の数が合わない");
-            report.skipped.push_back(Where() + "EWALLUNIT321 の値の数が 13 でないため、1 番目の値"
-                                               "だけを読み込みました。");
+            report.skipped.push_back(Where() +
+                                     "EWALLUNIT321 の値の数が 13 でないため、1 番目の値"
+                                     "だけを読み込みました。");
             return true;
         }
         size_t i = 1;
@@ -1486,7 +1484,8 @@ private:
     const FileKeyInfo* lastTaken_ = nullptr;
     bool looked_ = false;
     bool structSeen_ = false;
-    std::array<bool, static_cast<size_t>(FileKey::kOffset) - static_cast<size_t>(FileKey::kCeilingHeights) + 1>
+    std::array<bool, static_cast<size_t>(FileKey::kOffset) -
+                         static_cast<size_t>(FileKey::kCeilingHeights) + 1>
         oneLineSeen_{};
     static constexpr size_t kRangeShown = 20;
     std::vector<std::string> rangeFaults_;
