@@ -38,6 +38,7 @@
 #include "model/struct_line.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
+#include "platform/ascii_lines.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "project/project_file.h"
@@ -102,12 +103,7 @@ bool ReadLines(const std::string& path, ProjectFileText& file, std::string* erro
     // begin: after the line end that follows the last other byte.
     std::vector<std::string_view>& lines = file.lines;
     lines.clear();
-    const size_t high = AppendLineViewsHigh(bytes, lines);
-    size_t ascii = 0;
-    if (high != 0) {
-        const size_t lf = bytes.find('\n', high);
-        ascii = lf == std::string::npos ? bytes.size() : lf + 1;
-    }
+    const size_t ascii = AsciiLinesAfter(bytes, AppendLineViewsHigh(bytes, lines));
     Conversion c = Cp932ToUtf8(std::string_view(bytes).substr(0, ascii));
     if (!c.ok) {
         if (error) *error = "文字コードがCP932ではありません。";
@@ -721,7 +717,8 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
                 for (const std::string& w : readWarnings_)
                     if (const size_t at = w.find(" 行目"); at != std::string::npos && at > 0)
                         named.push_back(static_cast<size_t>(std::atoll(w.c_str())));
-                const std::vector<std::string> kept = FileFieldKeptNotes(*this, shared->lines, named);
+                const std::vector<std::string> kept =
+                    FileFieldKeptNotes(*this, shared->lines, named);
                 readWarnings_.insert(readWarnings_.end(), kept.begin(), kept.end());
             }
         MemberReadReport members;

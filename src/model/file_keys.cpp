@@ -1,6 +1,9 @@
 #include "model/file_keys.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
+#include <vector>
 
 #include "model/wooddata.h"
 
@@ -232,27 +235,30 @@ inline size_t KeyHash(std::string_view t) {
 
 // Open addressing over the list: each slot holds an entry's index + 1.
 // The first entry of a text holds it, as the first of a map's emplaces
-// would.
+// would. Sized for the list: at most half its slots taken, so that every
+// search meets an empty one.
 class KeyTable {
 public:
+    explicit KeyTable(size_t entries)
+        : mask_(std::bit_ceil(std::max<size_t>(2 * entries, 16)) - 1), slots_(mask_ + 1, 0) {}
     template <class Same>
     void Add(const std::vector<FileKeyInfo>& list, uint16_t i, Same same) {
-        size_t s = KeyHash(list[i].text) & kMask;
-        for (; slots_[s] != 0; s = (s + 1) & kMask)
+        size_t s = KeyHash(list[i].text) & mask_;
+        for (; slots_[s] != 0; s = (s + 1) & mask_)
             if (same(list[slots_[s] - 1u].text, list[i].text)) return;
         slots_[s] = static_cast<uint16_t>(i + 1);
     }
     template <class Same>
     const FileKeyInfo* Find(const std::vector<FileKeyInfo>& list, std::string_view text,
                             Same same) const {
-        for (size_t s = KeyHash(text) & kMask; slots_[s] != 0; s = (s + 1) & kMask)
+        for (size_t s = KeyHash(text) & mask_; slots_[s] != 0; s = (s + 1) & mask_)
             if (same(list[slots_[s] - 1u].text, text)) return &list[slots_[s] - 1u];
         return nullptr;
     }
 
 private:
-    static constexpr size_t kSize = 1024, kMask = kSize - 1;
-    std::vector<uint16_t> slots_ = std::vector<uint16_t>(kSize, 0);
+    size_t mask_;
+    std::vector<uint16_t> slots_;
 };
 
 constexpr auto kSameExact = [](std::string_view a, std::string_view b) { return a == b; };
@@ -263,8 +269,8 @@ constexpr auto kSameAnyCase = [](std::string_view a, std::string_view b) {
 struct KeyIndex {
     std::vector<FileKeyInfo> list;
     std::vector<std::string> names;  // owns the member keys' texts
-    KeyTable exact;
-    KeyTable upper;
+    KeyTable exact{0};
+    KeyTable upper{0};
     std::vector<size_t> byKey;
 };
 
@@ -297,6 +303,8 @@ const KeyIndex& Index() {
                 FileKeyInfo{x.names.back(), K::kMemberDim, FileKeyPart::kMembers, k, 0, 1, -1, -1});
         }
         x.byKey.assign(static_cast<size_t>(K::kMemberDim) + 1, SIZE_MAX);
+        x.exact = KeyTable(x.list.size());
+        x.upper = KeyTable(x.list.size());
         for (size_t i = 0; i < x.list.size(); ++i) {
             const FileKeyInfo& e = x.list[i];
             x.exact.Add(x.list, static_cast<uint16_t>(i), kSameExact);

@@ -14,17 +14,6 @@ namespace {
 
 PointFault ValueFault(float x, float y) { return StoreValueFault(x, y); }
 
-// A point farther than kSnapReach from every edge keeps the verdict of its
-// values: the search of the axes is spared for the few points near an edge.
-
-// Whether the square of kSnapReach around the point lies inside: the
-// range is a rectangle, so two corners tell, and x - r > 0 holds x + r > 0
-// too (as x + r < 100 holds x - r < 100), rounding being monotone.
-inline bool FarFromEdges(float x, float y) {
-    return x - kSnapReach > 0.0f && y - kSnapReach > 0.0f && x + kSnapReach < kStoreLimit &&
-           y + kSnapReach < kStoreLimit;
-}
-
 // Used slots of a level up to its end, as the store reads them.
 int32_t UsedCount(const MemberArray& a, int level) {
     const MemberRec* r = a.LevelData(level);
@@ -58,7 +47,6 @@ std::string Metres(float v) { return FormatNumber(v, "0.000"); }
 float FromOrigin(int d, float v) { return ScreenCoord(static_cast<int16_t>(d), v); }
 
 }  // namespace
-
 
 PointFault StorePointFault(float x, float y) {
     const PointFault raw = ValueFault(x, y);

@@ -49,10 +49,21 @@ inline PointFault StoreValueFault(float x, float y) {
 // its values.
 inline constexpr float kSnapReach = 0.01f;
 
+// Whether the square of kSnapReach around the point lies inside: the
+// range is a rectangle, so two corners tell, and x - r > 0 holds x + r > 0
+// too (as x + r < 100 holds x - r < 100), rounding being monotone. Such a
+// point keeps the verdict of its values: the search of the axes is spared
+// for the few points near an edge.
+inline bool FarFromEdges(float x, float y) {
+    return x - kSnapReach > 0.0f && y - kSnapReach > 0.0f && x + kSnapReach < kStoreLimit &&
+           y + kSnapReach < kStoreLimit;
+}
+
 // Whether the points a record holds (the second one when `second`) lie
 // farther than kSnapReach inside every edge, so that neither their values
-// nor the snap take them out: a reader whose records all do needs no scan
-// of them. Asked of every record a read takes: the four values at once.
+// nor the snap take them out (FarFromEdges of each): a reader whose records
+// all do needs no scan of them. Asked of every record a read takes: the four
+// values at once.
 inline bool FarInside(bool second, const MemberRec& r) {
 #if defined(__SSE2__)
     static_assert(offsetof(MemberRec, y1) == offsetof(MemberRec, x1) + 4 &&
@@ -65,11 +76,7 @@ inline bool FarInside(bool second, const MemberRec& r) {
                                  _mm_cmplt_ps(_mm_add_ps(v, reach), _mm_set1_ps(kStoreLimit)));
     return _mm_movemask_ps(in) == 0xF;
 #else
-    const auto far = [](float x, float y) {
-        return x - kSnapReach > 0.0f && y - kSnapReach > 0.0f && x + kSnapReach < kStoreLimit &&
-               y + kSnapReach < kStoreLimit;
-    };
-    return far(r.x1, r.y1) && (!second || far(r.x2, r.y2));
+    return FarFromEdges(r.x1, r.y1) && (!second || FarFromEdges(r.x2, r.y2));
 #endif
 }
 

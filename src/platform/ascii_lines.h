@@ -38,6 +38,15 @@ inline bool IsAsciiText(std::string_view s) {
     return true;
 }
 
+// Where the closing lines of bytes below 0x80 begin when the other bytes
+// end at highEnd (just after the last one, 0 when there is none): after the
+// LF that follows it.
+inline std::size_t AsciiLinesAfter(std::string_view s, std::size_t highEnd) {
+    if (highEnd == 0) return 0;
+    const std::size_t lf = s.find('\n', highEnd);
+    return lf == std::string_view::npos ? s.size() : lf + 1;
+}
+
 // Where the closing lines of bytes below 0x80 begin: just after the first LF
 // that follows the last other byte (a CP932 character takes its second byte
 // along, so the LF after it is where the next line starts); 0 when every
@@ -51,9 +60,7 @@ inline std::size_t AsciiLinesFrom(std::string_view s) {
         if (w & ascii_detail::kHighBits) break;
     }
     while (i > 0 && static_cast<unsigned char>(s[i - 1]) < 0x80) --i;
-    if (i == 0) return 0;
-    const std::size_t lf = s.find('\n', i);
-    return lf == std::string_view::npos ? s.size() : lf + 1;
+    return AsciiLinesAfter(s, i);
 }
 
 }  // namespace zel
