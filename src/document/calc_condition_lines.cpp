@@ -10,6 +10,7 @@
 #include "common/numrules.h"
 #include "document/vqdezedado.h"
 #include "model/file_keys.h"
+#include "model/member_text.h"
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 
@@ -17,29 +18,10 @@ namespace zel {
 
 namespace {
 
-// The fields between the commas, as views of the value.
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        size_t pos = text.find(',', start);
-        out.push_back(text.substr(
-            start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) return out;
-        start = pos + 1;
-    }
-}
-
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 // A field read as a number; false when it is missing or not a number.
 bool FieldNumber(const std::vector<std::string_view>& f, int64_t index, double& out) {
     if (index < 0 || index >= static_cast<int64_t>(f.size())) return false;
-    const std::string_view t = Trim(f[static_cast<size_t>(index)]);
+    const std::string_view t = fields::Trim(f[static_cast<size_t>(index)]);
     if (t.empty() || !IsNumeric(t)) return false;
     out = Val(t);
     return true;
@@ -123,7 +105,8 @@ std::string VQdezeDado::CalcOptionSaveText(const std::string& key) const {
 }
 
 bool VQdezeDado::CalcDataLineRead(const std::string& key, const std::string& value) {
-    const std::vector<std::string_view> f = SplitFields(value);
+    std::vector<std::string_view> f;
+    fields::Split(value, ',', f);
     const int64_t count = static_cast<int64_t>(f.size());
     int16_t v = 0;
     const FileKeyInfo* taken = FileKeyExact(key);

@@ -25,6 +25,7 @@
 #include "members/vqneda.h"
 #include "members/vqtaruki.h"
 #include "model/file_keys.h"
+#include "model/member_text.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
@@ -1002,7 +1003,7 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
             // line is not read.
             if (taken && taken->part == FileKeyPart::kSections) {
                 const std::string_view value = FieldSink::Trimmed(view.substr(eq + 1));
-                FieldsInto(value, f);
+                fields::Split(value, ',', f);
                 std::string why = FileFieldRefusal(*this, *taken, f);
                 if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -60,11 +61,8 @@ const FileKeyInfo* AnyCaseOf(const FileKeyInfo& exact) {
         for (const FileKeyInfo& e : FileKeyList()) out.push_back(FileKeyAnyCase(e.text));
         return out;
     }();
-    const std::vector<FileKeyInfo>& list = FileKeyList();
-    const std::less<> before;
-    if (!before(&exact, list.data()) && before(&exact, list.data() + list.size()))
-        return anyCase[static_cast<size_t>(&exact - list.data())];
-    return FileKeyAnyCase(exact.text);
+    const size_t place = FileKeyPlace(exact);
+    return place != SIZE_MAX ? anyCase[place] : FileKeyAnyCase(exact.text);
 }
 
 // Each line of `all` that has a "=": its key, trimmed ("" for a line that

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -1183,10 +1183,8 @@ const std::vector<KeyFields>& FieldsByKeyInfo() {
 }  // namespace
 
 std::span<const FieldAtOpen> FileFieldsAtOpen(const FileKeyInfo& key) {
-    const std::vector<FileKeyInfo>& list = FileKeyList();
-    const std::less<> before;
-    if (!list.empty() && !before(&key, list.data()) && before(&key, list.data() + list.size()))
-        return FieldsByKeyInfo()[static_cast<size_t>(&key - list.data())].byField;
+    if (const size_t place = FileKeyPlace(key); place != SIZE_MAX)
+        return FieldsByKeyInfo()[place].byField;
     // A key of no list: by its text, worked out each time.
     static thread_local KeyFields other;
     const auto& index = EntriesByKey();

@@ -8,20 +8,6 @@
 
 namespace zel {
 
-void FieldsInto(std::string_view value, std::vector<std::string_view>& f) {
-    f.clear();
-    size_t start = 0;
-    while (true) {
-        const size_t comma = value.find(',', start);
-        if (comma == std::string_view::npos) {
-            f.push_back(value.substr(start));
-            return;
-        }
-        f.push_back(value.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 std::string KeyNotTaken(std::string_view key) {
     if (FileKeyExact(key)) return "";
     const FileKeyInfo* any = FileKeyAnyCase(key);

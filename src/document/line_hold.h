@@ -17,10 +17,6 @@ namespace zel {
 // its readers; over other lines, found again.
 size_t MemberRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t eq);
 
-// The fields of a value between its commas, as SplitFields gives them, as
-// views of the value: a reader that splits line after line keeps f.
-void FieldsInto(std::string_view value, std::vector<std::string_view>& f);
-
 // Why no reader of a whole-project open takes a line of `key` as the file
 // spells it ("" when one does): the calculation sections' keys and the
 // member part's are matched with regard to case, the general part's in any.

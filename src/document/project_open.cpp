@@ -33,6 +33,7 @@
 #include "model/axis_table.h"
 #include "model/file_keys.h"
 #include "model/file_versions.h"
+#include "model/member_text.h"
 #include "model/model_reset.h"
 #include "model/project_members.h"
 #include "model/struct_line.h"
@@ -290,7 +291,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
         const std::string_view v = FieldSink::Trimmed(view.substr(eq + 1));
         if (v.empty()) continue;
         value.assign(v);
-        FieldsInto(v, f);
+        fields::Split(v, ',', f);
         try {
             // A field the data check holds as a number that is not one, a
             // value no field holds or a second line of a key of one: the

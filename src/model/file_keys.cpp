@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,6 +323,15 @@ const KeyIndex& Index() {
 const std::vector<FileKeyInfo>& FileKeyList() {
     static const std::vector<FileKeyInfo>& list = Index().list;
     return list;
+}
+
+size_t FileKeyPlace(const FileKeyInfo& key) {
+    const std::vector<FileKeyInfo>& list = FileKeyList();
+    // Pointers into different objects are ordered by std::less alone.
+    const std::less<> before;
+    if (list.empty() || before(&key, list.data()) || !before(&key, list.data() + list.size()))
+        return SIZE_MAX;
+    return static_cast<size_t>(&key - list.data());
 }
 
 const FileKeyInfo* FileKeyExact(std::string_view text) {

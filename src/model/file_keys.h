@@ -4,6 +4,7 @@
 // the field rules of document/file_field_rules.h over this same list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -212,6 +213,9 @@ struct FileKeyInfo {
 // calculation sections, the member part's own keys, then a record and a
 // DIM line for each member kind in the order the member part is written.
 const std::vector<FileKeyInfo>& FileKeyList();
+// The place of an entry of that list in it, for tables kept beside it;
+// SIZE_MAX for an entry made elsewhere.
+size_t FileKeyPlace(const FileKeyInfo& key);
 
 // The entry of a key as the file spells it; nullptr when no reader takes it.
 const FileKeyInfo* FileKeyExact(std::string_view text);

@@ -23,6 +23,11 @@ void AppendJoined(std::string& o, const Fields& fields) {
 
 }  // namespace field_line
 
+// The fields between commas, appended.
+inline void AppendFields(std::string& o, std::initializer_list<std::string_view> fields) {
+    field_line::AppendJoined(o, fields);
+}
+
 inline void AppendFieldLine(std::string& o, std::string_view head,
                             std::initializer_list<std::string_view> fields) {
     o += head;

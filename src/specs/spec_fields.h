@@ -25,15 +25,6 @@ inline int16_t Code(const std::string& field) {
     return std::isfinite(v) && v >= -32768 && v <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
 }
 
-inline std::string Join(const std::vector<std::string>& fields) {
-    std::string out;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += ',';
-        out += fields[i];
-    }
-    return out;
-}
-
 // One entry split at its commas into its record; a missing field leaves
 // the record's value as it was. Bearing walls: six fields or more in the
 // current layout (kind before direction), fewer in the older one, the spec

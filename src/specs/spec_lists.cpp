@@ -12,7 +12,9 @@
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_files.h"
+#include "model/member_text.h"
 #include "platform/platform.h"
+#include "project/field_line.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "specs/spec_fields.h"
@@ -122,18 +124,9 @@ Rec* StoreRaw(SpecList<Rec>& l, int16_t index, const std::string& line) {
 // The fields of a stored line between its commas, as views of it.
 std::vector<std::string_view> FieldViews(const std::string& line) {
     std::vector<std::string_view> out;
-    const std::string_view v(line);
     out.reserve(8);  // the fields of every list's entry
-    size_t start = 0;
-    while (true) {
-        const size_t comma = v.find(',', start);
-        if (comma == std::string_view::npos) {
-            out.push_back(v.substr(start));
-            return out;
-        }
-        out.push_back(v.substr(start, comma - start));
-        start = comma + 1;
-    }
+    fields::Split(line, ',', out);
+    return out;
 }
 
 // The raw line StoreRaw just stored for record r: the fields are split
@@ -255,8 +248,8 @@ std::string VQEJiku::BraceSiyou(int16_t i) {
 std::string VQEJiku::BraceList(int16_t i) {
     const BraceSpec* r = BraceEntry(i);
     if (!r) return "";
-    return specfield::Join({r->name, ShortestText(r->value), std::to_string(r->kubun),
-                            std::to_string(r->houkou), std::to_string(r->board), r->siyou});
+    return JoinFields({r->name, ShortestText(r->value), std::to_string(r->kubun),
+                       std::to_string(r->houkou), std::to_string(r->board), r->siyou});
 }
 
 std::string VQEJiku::BraceRaw(int16_t i) {
@@ -358,8 +351,8 @@ void VQEJiku::VqiEWallSet(const VQGene* gene) {
     if (!gene || gene->EwallCount() == 0) return;
     BraceCountClear();
     for (int16_t i = 1; i <= gene->EwallCount(); ++i)
-        BraceListSet(0, specfield::Join({gene->EwallShortName(i), ShortestText(gene->EwallValue(i)),
-                                         "-1", "-1", gene->EwallName(i)}));
+        BraceListSet(0, JoinFields({gene->EwallShortName(i), ShortestText(gene->EwallValue(i)),
+                                    "-1", "-1", gene->EwallName(i)}));
 }
 
 int16_t VQEJiku::VqiSigutiSet() {
@@ -371,16 +364,9 @@ int16_t VQEJiku::VqiSigutiSet() {
         shd->CountClear();
         for (int16_t i = 1; i <= siguti_.count; ++i) {
             const SigutiSpec& r = siguti_.rec[static_cast<size_t>(i)];
-            // The entry's line built in place, as Join would give it.
-            std::string line = r.name;
-            for (const std::string& f : {ShortestText(r.nValue), ShortestText(r.value)}) {
-                line += ',';
-                line += f;
-            }
-            line += ',';
-            line += r.kubun;
-            line += ',';
-            line += BreaksToMark(r.siyou);
+            std::string line;
+            AppendFields(line, {r.name, ShortestText(r.nValue), ShortestText(r.value), r.kubun,
+                                BreaksToMark(r.siyou)});
             shd->KanamonoAdd(line, VQShd::kJointFileOrder);
         }
         return siguti_.count;
@@ -390,8 +376,8 @@ int16_t VQEJiku::VqiSigutiSet() {
     SigutiCountClear();
     for (int16_t i = 1; i <= n; ++i)
         SigutiListSet(
-            0, specfield::Join({shd->KanamonoKigou(i), "-1", ShortestText(shd->KanamonoValue(i)),
-                                "-1", shd->KanamonoSiyou(i)}));
+            0, JoinFields({shd->KanamonoKigou(i), "-1", ShortestText(shd->KanamonoValue(i)), "-1",
+                           shd->KanamonoSiyou(i)}));
     return n;
 }
 
