@@ -6,6 +6,7 @@
 // different sums, each printed with its own formula.
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
@@ -16,11 +17,10 @@
 #include "horizontal/forms/frmwindtest.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
-#include "platform/print_output.h"
 #include "print/qt/print_preview.h"
 #include "project/forms/frmgene.h"
 #include "report/forms/frmwoodprint.h"
-#include "report/forms/wood_print_settings.h"
+#include "report/forms/frmwoodprint_run.h"
 #include "report_text_check.h"
 
 namespace zel::e2e {
@@ -150,29 +150,16 @@ TEST_F(EndToEndGradeHouse, ShortOfTheTargetGradeIsAFinding) {
         user().ScriptDone();
 
         const std::string pdf = Folder() + "/等級 計算書.pdf";
-        std::shared_ptr<std::string> findings;
         // No stairs to cut the floor: outdoor ones, as the question asks.
         user().ExpectBox("屋外階段などで階段の床抜けがない場合", QMessageBox::Yes);
-        user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            User::Tab(d.SSTab1, "印刷項目");
-            User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
-            User::Click(d.optMode[1]);
+        const auto findings = ReportToPdf(pdf, [&] {
             // The wall quantities alone: no seismic and wind force study.
-            if (!d.chkEasyZH->isChecked()) User::Click(d.chkEasyZH);
+            QCheckBox* easy = WoodPrintDialog()->chkEasyZH;
+            if (!easy->isChecked()) User::Click(easy);
             // The grade short is a fatal finding: the user goes on to the
             // result page.
             user().ExpectQuestion("致命的エラーがあります", "継続");
-            findings = AnswerText("the report's findings");
-            user().ExpectFileDialog("PDF ファイルの保存", pdf);
-            User::Click(d.cmdPrint);
-            User::Settle();
-            user().Shot("grades printed");
-            User::Click(d.cmdExit);
         });
-        EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "一貫印刷(&P)"}));
-        user().ScriptDone();
         ASSERT_NE(findings, nullptr);
         ASSERT_TRUE(fs::exists(pdf));
         const std::string finding = "★2 階のX方向の存在壁量が 耐震等級 2 の必要壁量に足りない。";
