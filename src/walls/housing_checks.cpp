@@ -17,6 +17,7 @@
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
@@ -50,18 +51,16 @@ std::string Judged(const GradeVerdict& v) { return R(v.ratio, 10) + (v.ok ? " �
 // about its storey and direction, shown by the row, with what to change. A
 // grade above the target is for information only. Outside a print nobody
 // asked for it.
-void GradeShortfall(const char* check, int16_t storey, const char* xy, int16_t grade,
+void GradeShortfall(bool wind, int16_t storey, const char* xy, int16_t grade,
                     const GradeVerdict& v, const std::string& row) {
     if (v.ok || !ErrCollector()) return;
     const std::string where = std::to_string(storey) + " 階の" + xy + "方向の";
-    const std::string g = std::string(check) + " " + std::to_string(grade);
+    const std::string g = (wind ? "耐風等級 " : "耐震等級 ") + std::to_string(grade);
     std::string t;
     if (v.known)
         t = where + "存在壁量が " + g + " の必要壁量に足りない。< " + v.ratio + " >" + kCrLf +
-            "  (" + std::to_string(storey) + "F の " + xy +
-            "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 "
-            "ボタンで入力します)";
-    else if (std::string(check) == "耐風等級")
+            WallsAddedMend(storey, xy);
+    else if (wind)
         t = where + g + " の必要壁量を算定できない。" + kCrLf +
             "  (一般事項設定の「建設地」の基準風速 Vo と、その階の見付面積を確認してください)";
     else
@@ -407,7 +406,7 @@ std::string VQEJiku::HinRankJisinRow(int16_t storey, int16_t roofKind, int16_t d
             row = Blanks(14) + "3" + Blanks(50);
         const GradeVerdict v = Verdict(E, req);
         row += R(F1(u), 10) + R(F2(w), 20) + R(F2(req), 10) + Judged(v);
-        if (grade <= target) GradeShortfall("耐震等級", storey, xy, grade, v, row);
+        if (grade <= target) GradeShortfall(false, storey, xy, grade, v, row);
         t += row + kCrLf;
     }
     return t;
@@ -483,7 +482,7 @@ std::string VQEJiku::HinRankWindText() {
             const std::string row = std::to_string(s) + "階   " + xy + " " + R(F3(E), 10) +
                                     R(F3(area), 10) + R(std::to_string(u), 10) + R(F2(req), 10) +
                                     Judged(v);
-            if (WindRank() >= 2) GradeShortfall("耐風等級", s, xy, 2, v, row);
+            if (WindRank() >= 2) GradeShortfall(true, s, xy, 2, v, row);
             rows += row + kCrLf;
         }
     }
