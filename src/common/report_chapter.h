@@ -28,6 +28,8 @@ inline constexpr FindingHome kRoofKind{"令46条の壁量・建物概要", 14, 3
 inline constexpr FindingHome kWallLengths{"耐力壁の配置と有効壁長 Ld の算定", 11};
 inline constexpr FindingHome kProjectedAreas{"見付面積の算定", 12, 33, 16};
 inline constexpr FindingHome kFloorAreas{"床面積の算定", 13, 32, 15};
+// The housing-performance grades judged by the wall quantities.
+inline constexpr FindingHome kHousingGrades{"品確法の割増判定", 53};
 // The side strips of the four-division method.
 inline constexpr FindingHome kWallBalance{"壁率比", 36, 14};
 

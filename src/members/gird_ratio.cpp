@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "common/mended_finding.h"
 #include "common/numrules.h"
@@ -19,6 +20,7 @@
 #include "model/level_relations.h"
 #include "model/member_lookup.h"
 #include "model/model_store.h"
+#include "model/outline_loops.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 
@@ -151,6 +153,20 @@ EaveCarried EaveOverhangOf(int16_t level, int32_t number) {
         strips.push_back(s);
     });
     constexpr float kTol = 0.001f;
+    // The plan's outline under the level, looked up once a side needs it:
+    // an eave is a strip passing it; a strip edge inside the plan (a gap
+    // between two strips) carries none.
+    std::optional<PointList> outline;
+    int16_t orientation = 0;
+    const auto outside = [&](float edge, float run) {
+        if (!outline) {
+            outline.emplace();
+            orientation = KaiOutlinePolygon(std::max<int16_t>(1, static_cast<int16_t>(level - 1)),
+                                            *outline);
+        }
+        if (orientation == 0) return false;
+        return OutlinePointKind(*outline, alongX ? run : edge, alongX ? edge : run, orientation) == 3;
+    };
     float lo = 0, hi = 0;
     bool any = false;
     for (const Strip& s : strips) {
@@ -161,16 +177,17 @@ EaveCarried EaveOverhangOf(int16_t level, int32_t number) {
         hi = any ? std::max(hi, s.a2) : s.a2;
         any = true;
         // Each side of the beam inside the strip: an overhang when no other
-        // strip goes on from its edge.
+        // strip goes on from its edge and the edge lies outside the plan.
+        const float run = (std::max(from, s.r1) + std::min(to, s.r2)) / 2;
         for (const bool low : {true, false}) {
             const float part = low ? across - s.a1 : s.a2 - across;
             const float edge = low ? s.a1 : s.a2;
-            if (part <= kTol) continue;
+            if (part <= kTol || part <= out.overhang) continue;
             const bool adjoined = std::any_of(strips.begin(), strips.end(), [&](const Strip& o) {
                 if (&o == &s || std::min(o.r2, s.r2) - std::max(o.r1, s.r1) <= kTol) return false;
                 return std::fabs((low ? o.a2 : o.a1) - edge) < kTol;
             });
-            if (!adjoined && part > out.overhang) out.overhang = static_cast<float>(RoundHalfEven(part, 3));
+            if (!adjoined && outside(edge, run)) out.overhang = static_cast<float>(RoundHalfEven(part, 3));
         }
     }
     if (out.overhang > 0) out.width = static_cast<float>(RoundHalfEven(hi - lo, 3));

@@ -59,7 +59,8 @@ int16_t GirdRatioRows(VQBeam& beam, int16_t level, int32_t number, int16_t canti
 
 // The roof a beam carries past itself: a roof strip (kind 22) of the level
 // that runs along the beam and reaches beyond it on a side where no other
-// roof strip adjoins it, an eave's overhang the beam takes as its own. The
+// roof strip adjoins it, past the outline of the storey's seismic floors
+// below, an eave's overhang the beam takes as its own. The
 // width (m) across the strips the beam lies in or on, and the widest part
 // beyond the beam (m); both 0 for none.
 struct EaveCarried {

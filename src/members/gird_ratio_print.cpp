@@ -17,6 +17,7 @@
 #include "members/vqcolm.h"
 #include "model/member_index.h"
 #include "model/model_store.h"
+#include "model/outline_loops.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 #include "print/chapter_job.h"
@@ -301,6 +302,8 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     if (colm_) colm_->start(0);
     // Every span looks up its neighbours: through a grid on a large plan.
     const MemberIndexScope index;
+    // The eave lines look up the plan's outline below each level once.
+    const OutlineScope outlines;
     const CaseFileBatch caseFiles(*this);
     float y = p.CurrentY() + 10;
     for (int16_t level = static_cast<int16_t>(gModel.StoreyCount + 1); level >= startKai_ + 1;

@@ -75,6 +75,60 @@ void Fit(VqPrint& p, float& y, float restart) {
     }
 }
 
+// The lines of a name `width` mm wide at the engine's font: broken before a
+// bracket or after a blank where one falls in the line, else after the last
+// character that fits.
+std::vector<std::string> NameLines(VqPrint& p, const std::string& name, float width) {
+    std::vector<std::string> out;
+    std::string rest = name;
+    while (p.TextWidth(rest) > width) {
+        size_t fit = 0, cut = 0;
+        for (size_t at = 0; at < rest.size();) {
+            const size_t n = Utf8CharLen(rest, at);
+            if (p.TextWidth(rest.substr(0, at + n)) > width) break;
+            const std::string c = rest.substr(at, n);
+            if ((c == "(" || c == "（") && at > 0) cut = at;
+            at += n;
+            if (c == " " || c == "　") cut = at;
+            fit = at;
+        }
+        if (fit == 0) break;
+        if (cut == 0) cut = fit;
+        out.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut);
+    }
+    if (!rest.empty()) out.push_back(rest);
+    return out;
+}
+
+// A finish name in its cell of the load table (x 8 to 35, a row 8 mm high),
+// whole: on one line, down to 2 points smaller, when it fits so; else on
+// two, as small as two lines need to fit the row.
+void NameCell(VqPrint& p, const std::string& name, float y) {
+    constexpr float kLeft = 8, kRight = 35, kRow = 8;
+    const float size = p.FontSize();
+    for (float s = size; s >= size - 2; s -= 0.5f) {
+        p.SetFontSize(s);
+        if (p.TextWidth(name) <= kRight - kLeft) {
+            p.AlignPrint(name, kLeft, y, kRight, y + kRow, kLeftMiddle);
+            p.SetFontSize(size);
+            return;
+        }
+    }
+    std::vector<std::string> lines;
+    for (float s = size;; s -= 0.5f) {
+        p.SetFontSize(s);
+        lines = NameLines(p, name, kRight - kLeft);
+        const float tall = p.TextHeigh(name) * static_cast<float>(lines.size());
+        if ((lines.size() <= 2 && tall <= kRow - 1) || s <= 4) break;
+    }
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : kCrLf) + l;
+    const float tall = p.TextHeigh(name) * static_cast<float>(lines.size());
+    p.OutPutBox(kLeft, y + std::max(0.0f, (kRow - tall) / 2), text);
+    p.SetFontSize(size);
+}
+
 // A row of the point, line and mixed-structure lists: name, frame load,
 // seismic load, note.
 struct LoadRow {
@@ -206,14 +260,7 @@ float PrintFloorLoads() {
             if (FinishRowInUse(kind, row, mode) != 1) continue;
             std::array<int16_t, 3> ll{};
             LLValuesGet(liveOf(row), ll);
-            const std::string name = list.Name(row);
-            if (isRoof && Cp932Length(name) > 15) {
-                size_t i = 0;
-                for (int c = 0; c < 8 && i < name.size(); ++c) i += Utf8CharLen(name, i);
-                p.OutPutBox(8, y + 1, name.substr(0, i) + kCrLf + name.substr(i));
-            } else {
-                p.AlignPrint(name, 8, y, 35, y + 8, kLeftMiddle);
-            }
+            NameCell(p, list.Name(row), y);
             const std::array<int32_t, 3> dl = {slabOf(row), list.FrameLoad(row),
                                                list.JisinLoad(row)};
             for (size_t k = 0; k < 3; ++k) {

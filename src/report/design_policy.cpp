@@ -1,5 +1,6 @@
 #include "report/design_policy.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/apptype.h"
@@ -89,6 +90,11 @@ std::string DesignPolicyText() {
         grade(j->RankE2(), "・耐震等級（構造躯体の損傷防止）: ");
         grade(j->WindRank(), "・耐風等級（構造躯体の倒壊等防止及び損傷防止）: ");
         grade(j->SnowRank(), "・耐積雪等級（構造躯体の倒壊等防止及び損傷防止）: ");
+        // The housing edition judges its seismic and wind grades by the wall
+        // quantities at the chapter's end: the grades above are the aim, a
+        // storey short of one is a finding of the report.
+        if (CurrentAppType == 3 && std::max({j->RankE1(), j->RankE2(), j->WindRank()}) > 1)
+            line("・等級は目標とする等級。判定は「品確法の割増判定」による（不足は計算処理結果に示す）");
     }
     if (gModel.ZoningSetting > 1) {
         line("");

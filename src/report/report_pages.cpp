@@ -216,34 +216,58 @@ int16_t PrintResultPage() {
     // One entry a finding, its mend lines with it.
     std::vector<std::string> entries;
     if (collector) entries = collector->ResultEntries();
-    // The check lines of the run's own below the findings, each once.
-    if (collector) {
-        std::vector<std::string> checks;
+    for (const std::string& o : ReportOmittedChapters()) entries.push_back(o);
+    // The check lines of the run's own below the findings, each once: no
+    // failure, so with them alone the run still ended normally.
+    std::vector<std::string> checks;
+    if (collector)
         for (const VQError::Raised& r : collector->RaisedSince(0))
             if (r.check && r.finding.home.RunOnly() &&
                 std::find(checks.begin(), checks.end(), r.finding.text) == checks.end())
                 checks.push_back(r.finding.text);
-        entries.insert(entries.end(), checks.begin(), checks.end());
-    }
-    for (const std::string& o : ReportOmittedChapters()) entries.push_back(o);
     prn.EndPage();
     prn.PageMarker("計算処理結果", 0, 0);
     prn.SetFontSize(9);
     const std::string note = MixNote();
     const float height = prn.PrintAreaY();
     std::vector<std::vector<std::vector<std::string>>> findings;  // entry, line, part
-    for (const std::string& entry : entries) {
+    const auto add = [&](const std::string& entry) {
         std::vector<std::vector<std::string>> lines;
         for (const auto& line : SplitCrLf(entry))
             // A finding wider than the page goes on below itself.
             if (!line.empty()) lines.push_back(FittedLines(prn, line, prn.PrintAreaX() - 10));
         if (!lines.empty()) findings.push_back(std::move(lines));
+    };
+    for (const std::string& entry : entries) add(entry);
+    const bool normal = findings.empty();
+    for (const std::string& check : checks) add(check);
+    float y = 10;
+    if (normal) {
+        static const std::array<const char*, 7> box = {
+            "*********      計算処理結果      *********",
+            "*                                        *",
+            "*                                        *",
+            "*        正常に計算処理されました        *",
+            "*                                        *",
+            "*                                        *",
+            "******************************************",
+        };
+        y = 50;
+        for (const char* l : box) {
+            prn.OutOneLine(10, y, l);
+            y = prn.CurrentY() + 3;
+        }
+        y += 7;
     }
     if (!findings.empty()) {
         const std::string banner = "**********　　計算処理結果　　**********";
         const float pitch = prn.LineHeight();
-        prn.OutOneLine(10, 10, banner);
-        float y = prn.CurrentY() + pitch;
+        // Below the verdict the check lines follow it; findings stand
+        // between the banners.
+        if (!normal) {
+            prn.OutOneLine(10, y, banner);
+            y = prn.CurrentY() + pitch;
+        }
         // Many findings go on to the next page, never past the foot; the
         // page goes on under its title.
         const auto nextPage = [&] {
@@ -281,23 +305,9 @@ int16_t PrintResultPage() {
             prn.OutOneLine(10, ny, note);
             pos = ny + 10;
         }
-        if (pos < height - 10) prn.OutOneLine(10, height - 10, banner);
-    } else {
-        static const std::array<const char*, 7> box = {
-            "*********      計算処理結果      *********",
-            "*                                        *",
-            "*                                        *",
-            "*        正常に計算処理されました        *",
-            "*                                        *",
-            "*                                        *",
-            "******************************************",
-        };
-        float y = 50;
-        for (const char* l : box) {
-            prn.OutOneLine(10, y, l);
-            y = prn.CurrentY() + 3;
-        }
-        if (!note.empty()) prn.OutOneLine(10, y - 3 + 30, note);
+        if (!normal && pos < height - 10) prn.OutOneLine(10, height - 10, banner);
+    } else if (!note.empty()) {
+        prn.OutOneLine(10, y - 10 + 30, note);
     }
     prn.EndPage();
     return static_cast<int16_t>(prn.pageCount());

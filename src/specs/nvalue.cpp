@@ -155,8 +155,10 @@ int16_t VQEJiku::UpperColmSearch(float x, float y, std::vector<int32_t>& list) c
     return static_cast<int16_t>(list.size());
 }
 
+int32_t VQEJiku::NValueMargin() const { return shd_ ? shd_->VtPlus() : 0; }
+
 std::string VQEJiku::NValueKanamonoName(float n) {
-    const double x = (shd_ ? shd_->VtPlus() : 0) / 5300.0 + n;
+    const double x = NValueMargin() / 5300.0 + n;
     if (x <= 0) return "";
     for (int16_t i = 1; i <= SigutiCount(); ++i)
         if (const SigutiSpec* e = SigutiRecord(i); e && e->nValue > x) return e->name;

@@ -398,7 +398,10 @@ int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
         p.OneLinePrint("柱頭柱脚接合部金物の仕様　[ 部材断面表 ]");
         p.OneLinePrint("");
     }
-    std::string body = KanamonoListStr();
+    // The list's capacities against the choice: what the choice adds first.
+    std::string body = KanamonoListStr() + "・金物は、引き抜き力に 柱金物選択の余裕引き抜き力 " +
+                       std::to_string(vtPlus_) + " N を加えた値を超える許容耐力のものを選ぶ。" +
+                       kCrLf + kCrLf;
     const bool fileThere = !file.empty() && VQmyLib::ExistFile(file, false);
     body +=
         !kanamonoComment_.empty() || !fileThere ? kanamonoComment_ : VQmyLib::TexTFileRead(file);
@@ -444,6 +447,12 @@ int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
                                  std::string(), std::string()})
         p.OneLinePrint(l);
     for (const SigutiSpec* e : entries) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e, layout));
+    p.OneLinePrint("");
+    // The N values are bounds "以下"; the choice adds the spare force first.
+    const int32_t margin = NValueMargin();
+    p.OneLinePrint("・金物は、Ｎの値に 柱金物選択の余裕引き抜き力 " + std::to_string(margin) + " N ( " +
+                   std::to_string(margin) + " / 5300 = " + F(static_cast<float>(margin / 5300.0), "0.000") +
+                   " ) を加えた値を超えるＮの値のものを選ぶ。");
     p.OneLinePrint("");
     p.OneLinePrint("");
     std::string text = "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。";

@@ -14,6 +14,12 @@ bool Eccentricity(EwallNgKind kind) { return std::abs(kind) == 4 || std::abs(kin
 
 }  // namespace
 
+std::string WallsAddedMend(int16_t storey, const std::string& direction) {
+    return "  (" + std::to_string(storey) + "F の " + direction +
+           "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
+           "入力します)";
+}
+
 std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
                         const std::string& direction, float limit, float value) {
     std::string t = std::to_string(storey) + " 階の" + direction + "方向の";
@@ -61,10 +67,7 @@ void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, in
     std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
     // The drift and the walls' ratio are mended by the walls of that storey
     // and direction.
-    if (kind == 1 || std::abs(kind) == 2)
-        t += "\r\n  (" + std::to_string(storey) + "F の " + direction +
-             "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
-             "入力します)";
+    if (kind == 1 || std::abs(kind) == 2) t += "\r\n" + WallsAddedMend(storey, direction);
     const Finding f(home, t, {storey, direction}, std::move(shows));
     if (Eccentricity(kind) && below(limit, kLooseLimit))
         ErrCheckMsg(f);

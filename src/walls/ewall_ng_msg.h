@@ -17,6 +17,10 @@ namespace zel {
 // eccentricity, 5 / -5 eccentricity of the Article 46 check.
 using EwallNgKind = int16_t;
 
+// The mend of a storey and direction short of wall: two blanks and the line
+// in brackets that says to add walls or stronger ones and where.
+std::string WallsAddedMend(int16_t storey, const std::string& direction);
+
 // The text filed for a check (without filing it).
 std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
                         const std::string& direction, float limit, float value);

@@ -17,6 +17,7 @@
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
@@ -35,11 +36,37 @@ double R2(double v) { return RoundHalfEven(v, 2); }
 // Ratio and judgement of a check: one rule for every row, the existing
 // quantity at least the required one, compared unrounded; the ratio printed
 // so that it never reads the other way. No requirement cannot be judged.
-std::string Judged(double existing, double required) {
-    if (!(required > 0)) return R("******", 10) + " 不適";
+struct GradeVerdict {
+    bool known = false, ok = false;
+    std::string ratio;  // as printed, "******" when not known
+};
+GradeVerdict Verdict(double existing, double required) {
+    if (!(required > 0)) return {false, false, "******"};
     const bool ok = existing >= required;
-    return R(VerdictRatioText(existing / required, 2, ok, RatioSense::kCapacity), 10) +
-           (ok ? " 適" : " 不適");
+    return {true, ok, VerdictRatioText(existing / required, 2, ok, RatioSense::kCapacity)};
+}
+std::string Judged(const GradeVerdict& v) { return R(v.ratio, 10) + (v.ok ? " 適" : " 不適"); }
+
+// A row of a grade the project aims at (or below it) that fails: a finding
+// about its storey and direction, shown by the row, with what to change. A
+// grade above the target is for information only. Outside a print nobody
+// asked for it.
+void GradeShortfall(bool wind, int16_t storey, const char* xy, int16_t grade,
+                    const GradeVerdict& v, const std::string& row) {
+    if (v.ok || !ErrCollector()) return;
+    const std::string where = std::to_string(storey) + " 階の" + xy + "方向の";
+    const std::string g = (wind ? "耐風等級 " : "耐震等級 ") + std::to_string(grade);
+    std::string t;
+    if (v.known)
+        t = where + "存在壁量が " + g + " の必要壁量に足りない。< " + v.ratio + " >" + kCrLf +
+            WallsAddedMend(storey, xy);
+    else if (wind)
+        t = where + g + " の必要壁量を算定できない。" + kCrLf +
+            "  (一般事項設定の「建設地」の基準風速 Vo と、その階の見付面積を確認してください)";
+    else
+        t = where + g + " の必要壁量を算定できない。" + kCrLf +
+            "  (その階の地震床荷重と、一般事項設定の「規模 構造」の屋根の種別を確認してください)";
+    ErrFatalMsg(Finding(home::kHousingGrades, t, {storey, xy}, {row}), kErrCaption);
 }
 
 // Table value of the seismic unit wall quantity: [grade 2, 3][roof light,
@@ -59,6 +86,20 @@ int StoreyColumn(int16_t storey) {
 }
 
 std::string Label(int16_t direction, float pos) { return JikuName(direction == 1 ? 0 : 1, pos); }
+
+// Where the Ld values stand in a line of the formula list (bytes).
+constexpr int kLdColumn = 99;
+
+// One wall line of the Ld list: its formula, wrapped when long, and on the
+// formula's last line its own Ld in the value column. Built together, a
+// value never stands beside another line's formula.
+std::string LdLine(const std::string& label, std::string formula, float ld,
+                   const std::string& mark) {
+    std::string line = label + " : " + VQmyLib::ValLenPlus(formula, 86, 90, 6, 5);
+    const size_t last = line.rfind(kCrLf);
+    const int used = VQmyLib::LenA(last == std::string::npos ? line : line.substr(last + 2));
+    return line + Blanks(kLdColumn - used) + " = " + R(F3(ld), 6) + " ( " + mark + " )" + kCrLf;
+}
 
 }  // namespace
 
@@ -218,7 +259,7 @@ std::string VQEJiku::HinYukaBairituText(int16_t storey, int16_t direction, int16
 }
 
 std::string VQEJiku::HinLineTableText(int16_t storey, int16_t direction, LoadDirCase c,
-                                      std::string& ldColumn, std::string& table) {
+                                      std::string& table) {
     const WallLineSlot slot = CaseSlot(direction, c);
     const int n = w_.lines.Count();
     for (int e = 1; e <= n; ++e) {
@@ -227,7 +268,6 @@ std::string VQEJiku::HinLineTableText(int16_t storey, int16_t direction, LoadDir
             r->kind = EWallLineKindCalc(storey, slot, static_cast<int16_t>(e));
     }
     std::string formulas;
-    ldColumn.clear();
     table = std::string(
                 "耐力壁線種別とその間隔および必要床倍率の検討 :  合算による種別    間隔    "
                 "α    等級2   α    等級3") +
@@ -243,12 +283,7 @@ std::string VQEJiku::HinLineTableText(int16_t storey, int16_t direction, LoadDir
         if (!r || !(R3(r->ld) > 0)) continue;
         const std::string label = Label(direction, r->pos);
         const std::string mark = HinEwallLineMark(static_cast<int16_t>(std::abs(r->kind)));
-        std::string text = r->ldText;
-        const std::string wrapped = VQmyLib::ValLenPlus(text, 86, 90, 6, 5);
-        formulas += label + " : " + wrapped + kCrLf;
-        for (size_t p = wrapped.find(kCrLf); p != std::string::npos; p = wrapped.find(kCrLf, p + 2))
-            ldColumn += kCrLf;
-        ldColumn += " = " + R(F3(r->ld), 6) + " ( " + mark + " )" + kCrLf;
+        formulas += LdLine(label, r->ldText, r->ld, mark);
         const bool enough = r->kind == 2 || r->kind == 3;
         table += label + " : " + R(F3(r->ld), 6) + (enough ? " >= 0.6 * " : " <  0.6 * ") +
                  R(F3(std::max(r->lineLen, 0.0f)), 6) + "( 4.0 )" + " --> ";
@@ -266,7 +301,8 @@ std::string VQEJiku::HinLineTableText(int16_t storey, int16_t direction, LoadDir
         table += kCrLf;
         total += R3(r->ld);
     }
-    ldColumn += std::string(17, '-') + kCrLf + Blanks(3) + F3(total);
+    formulas += Blanks(kLdColumn) + std::string(17, '-') + kCrLf + Blanks(kLdColumn + 3) + F3(total) +
+                kCrLf;
     if (direction == 2) {
         // The eccentricity of the storey again, as the chapter prints it.
         for (auto& t : w_.gousinText) t[static_cast<size_t>(storey)].clear();
@@ -355,18 +391,23 @@ std::string VQEJiku::HinRankJisinRow(int16_t storey, int16_t roofKind, int16_t d
     double mu = 0, angle = 0;
     // In a heavy-snow zone the unit quantity holds K and Z already.
     const bool snow = HinSnowDepth(mu, angle) > 0;
+    const int16_t target = std::max(RankE1(), RankE2());
+    const char* xy = direction == 2 ? "X" : "Y";
     std::string t;
     for (int16_t grade : {int16_t{2}, int16_t{3}}) {
         const double u = HinJisinUnitBase(storey, grade, roofKind);
         const double w = snow ? u : u * kr * z;
         const double req = R2(w * A / 100);
+        std::string row;
         if (grade == 2)
-            t += std::to_string(storey) + (direction == 2 ? "階   X     2" : "階   Y     2") +
-                 R(F3(E), 10) + R(F3(A), 10) + R(F2(two ? rf : 0), 10) + R(F2(two ? k : 0), 10) +
-                 R(F1(z), 10);
+            row = std::to_string(storey) + "階   " + xy + "     2" + R(F3(E), 10) + R(F3(A), 10) +
+                  R(F2(two ? rf : 0), 10) + R(F2(two ? k : 0), 10) + R(F1(z), 10);
         else
-            t += Blanks(14) + "3" + Blanks(50);
-        t += R(F1(u), 10) + R(F2(w), 20) + R(F2(req), 10) + Judged(E, req) + kCrLf;
+            row = Blanks(14) + "3" + Blanks(50);
+        const GradeVerdict v = Verdict(E, req);
+        row += R(F1(u), 10) + R(F2(w), 20) + R(F2(req), 10) + Judged(v);
+        if (grade <= target) GradeShortfall(false, storey, xy, grade, v, row);
+        t += row + kCrLf;
     }
     return t;
 }
@@ -437,8 +478,12 @@ std::string VQEJiku::HinRankWindText() {
             }
             const double req = R2(static_cast<double>(area) * u / 100);
             const double E = HinSonzaiLn(s, d);
-            rows += std::to_string(s) + "階   " + xy + " " + R(F3(E), 10) + R(F3(area), 10) +
-                    R(std::to_string(u), 10) + R(F2(req), 10) + Judged(E, req) + kCrLf;
+            const GradeVerdict v = Verdict(E, req);
+            const std::string row = std::to_string(s) + "階   " + xy + " " + R(F3(E), 10) +
+                                    R(F3(area), 10) + R(std::to_string(u), 10) + R(F2(req), 10) +
+                                    Judged(v);
+            if (WindRank() >= 2) GradeShortfall(true, s, xy, 2, v, row);
+            rows += row + kCrLf;
         }
     }
     return head + kCrLf + rows;
@@ -450,19 +495,19 @@ int16_t VQEJiku::RovezuzAns(HinLineTexts& lines, std::array<std::string, 3>& che
     const bool four = w_.h != 0 && w_.h != -1;
     const int cases = four ? 4 : 1;
     static const char* const kArrows[] = {"", "→↑", "→↓", "←↑", "←↓"};
-    const std::string s2 = four ? std::string(kCrLf) + kCrLf : "", s1 = four ? kCrLf : "";
+    const std::string s2 = four ? std::string(kCrLf) + kCrLf : "";
     for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
         for (int16_t j = 1; j <= 2; ++j)
             for (int c = 1; c <= cases; ++c) {
                 const std::string head =
                     four ? "加力方向 CASE " + std::to_string(c) + " [ " + kArrows[c] + " ]" + kCrLf
                          : "";
-                std::string d, t;
+                std::string t;
                 const std::string f =
-                    HinLineTableText(s, j, static_cast<LoadDirCase>(four ? c : 0), d, t);
+                    HinLineTableText(s, j, static_cast<LoadDirCase>(four ? c : 0), t);
                 const size_t k = static_cast<size_t>(s);
+                // Each Ld stands in its formula's line: no column of its own.
                 lines[static_cast<size_t>(3 * j - 2)][k] += head + f + s2 + s2;
-                lines[static_cast<size_t>(3 * j - 1)][k] += s1 + head + d + s2 + s1;
                 lines[static_cast<size_t>(3 * j)][k] += head + t + s2;
             }
     LinePitCalc();

@@ -278,10 +278,11 @@ public:
                               int16_t next, float& alpha) const;
     // Spacing, alphas and multipliers of grades 2 and 3 after a table row.
     std::string HinYukaBairituText(int16_t storey, int16_t direction, int16_t line, int16_t scan);
-    // Ld formulas of a storey, direction and case; the Ld column and the
-    // table of kinds, spacings and floor multipliers through the outs.
+    // Ld formulas of a storey, direction and case, each line with its Ld
+    // and the total below them; the table of kinds, spacings and floor
+    // multipliers through the out.
     std::string HinLineTableText(int16_t storey, int16_t direction, LoadDirCase c,
-                                 std::string& ldColumn, std::string& table);
+                                 std::string& table);
     // "×", "○", "◎", "●" of kinds 0..3; "" for any other value.
     static std::string HinEwallLineMark(int16_t kind);
     // Merge partner of a line: the entry it received (above 0) or was
@@ -296,8 +297,9 @@ public:
     void LineMove(int16_t storey, int16_t slot, int16_t a, int16_t b, int16_t n);
     // Clears the merge records of b, then of a.
     void LineMoveDel(int16_t storey, int16_t slot, int16_t a, int16_t b);
-    // The chapter texts: [1..6][storey] formulas, Ld columns and tables of
-    // directions 1 and 2; checks[1] seismic, [2] wind. 1.
+    // The chapter texts: [1..6][storey] the Ld lists (formulas with their
+    // values), nothing, and the tables of directions 1 and 2; checks[1]
+    // seismic, [2] wind. 1.
     using HinLineTexts = std::array<std::array<std::string, kWallStoreys + 1>, 7>;
     int16_t RovezuzAns(HinLineTexts& lines, std::array<std::string, 3>& checks);
     std::string HinRankJisinText();
@@ -518,6 +520,8 @@ public:
     int16_t UpperColmSearch(float x, float y, std::vector<int32_t>& list) const;
     // The hardware of N with the spare force, or the required-capacity text.
     std::string NValueKanamonoName(float n);
+    // The spare pull-out force (N) the choice adds to N (at 5.3 kN a unit).
+    int32_t NValueMargin() const;
     std::string ColmNValueText(int16_t storey, int16_t traced);
     // SHD.100 of the columns with N above 0; false (and a warning) when it
     // could not be written.

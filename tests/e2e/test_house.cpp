@@ -1001,8 +1001,8 @@ protected:
         EXPECT_NE(text->find("畳敷\n340\n1800\n2140\n340\n1300\n1640\n340\n600\n940\n"),
                   std::string::npos)
             << *text;
-        // The roof: 640 throughout, no live load; its long name on two lines.
-        EXPECT_NE(text->find("瓦ぶき(ふき土な\nし)\n640\n640\n640\n640\n640\n640\n"),
+        // The roof: 640 throughout, no live load; its long name whole.
+        EXPECT_NE(text->find("瓦ぶき(ふき土なし)\n640\n640\n640\n640\n640\n640\n"),
                   std::string::npos);
         // The sill's species and the columns' and beams' with the allowable
         // stresses of the database's values: F / 3 = b, 1.1 b long term and

@@ -210,15 +210,17 @@ TEST_F(GirdRatioTest, RatioAboveOneIsRedWithOneMessage) {
     EXPECT_TRUE(Has(cap.Texts(0), "梁断面検定比\n"));
 }
 
-// The roof a beam carries past itself. Beams along x at y 1 (the eave) and
-// y 4, one along y at x 1; roof strips running along x: A from y 0.393 to
-// 2.5 carried by the eave beam, B from 2.5 to 4 by the beam at y 4. A goes
-// 1 - 0.393 = 0.607 beyond the eave beam where no strip adjoins it (the
-// eave's overhang) in a strip 2.5 - 0.393 = 2.107 wide; its other side
-// meets B, and B ends at its beam. A strip C from 4 to 5.5 beyond the beam
-// at y 4 with nothing past it is that beam's overhang: 1.5 of the 3.0 it
-// carries from 2.5 to 5.5.
+// The roof a beam carries past itself. The plan from x 1 to 5 and y 1 to
+// 4 (the seismic floor below); beams along x at y 1 (the eave) and y 4, one
+// along y at x 1; roof strips running along x: A from y 0.393 to 2.5
+// carried by the eave beam, B from 2.5 to 4 by the beam at y 4. A goes
+// 1 - 0.393 = 0.607 beyond the eave beam and the plan where no strip
+// adjoins it (the eave's overhang) in a strip 2.5 - 0.393 = 2.107 wide; its
+// other side meets B, and B ends at its beam. A strip C from 4 to 5.5
+// beyond the beam at y 4 with nothing past it is that beam's overhang: 1.5
+// of the 3.0 it carries from 2.5 to 5.5.
 TEST_F(GirdRatioTest, EaveCarriedPastTheBeam) {
+    Put(kind::kEyuka, 1, {Rec(1, 1, 5, 4, 1)});
     Put(kind::kColm, 1, {Rec(1, 1), Rec(5, 1), Rec(1, 4), Rec(5, 4)});
     Put(kind::kGird, 2,
         {Rec(1, 1, 5, 1, 1, 120, 240), Rec(1, 4, 5, 4, 1, 120, 240), Rec(1, 1, 1, 4, 1, 120, 240)});
@@ -238,6 +240,22 @@ TEST_F(GirdRatioTest, EaveCarriedPastTheBeam) {
     EXPECT_NEAR(EaveOverhangOf(2, 1).overhang, 0.607f, 1e-4);
     EXPECT_NEAR(EaveOverhangOf(2, 2).overhang, 1.5f, 1e-4);
     EXPECT_NEAR(EaveOverhangOf(2, 2).width, 3.0f, 1e-4);
+
+    // Two strips leaving a gap inside the plan: A from 0.393 to 2.2 and B
+    // from 2.5 to 4. A's side towards the gap has no neighbour but lies
+    // inside the plan: the eave beam's overhang is its outer side alone,
+    // and the beam at y 4 carries none. Without the plan's outline no side
+    // is known to pass it.
+    Put(kind::kRoof, 2, {Rec(1, 0.393f, 5, 2.2f, 1), Rec(1, 2.5f, 5, 4, 1), Rec(0, 0)});
+    EXPECT_NEAR(EaveOverhangOf(2, 1).overhang, 0.607f, 1e-4);
+    EXPECT_NEAR(EaveOverhangOf(2, 1).width, 1.807f, 1e-4);
+    EXPECT_EQ(EaveOverhangOf(2, 2).overhang, 0);
+    Put(kind::kRoof, 2, {Rec(1, 1, 5, 2.2f, 1), Rec(1, 2.5f, 5, 4, 1)});
+    EXPECT_EQ(EaveOverhangOf(2, 1).overhang, 0);
+    Put(kind::kEyuka, 1, {Rec(0, 0)});  // none
+    Put(kind::kRoof, 2, {Rec(1, 0.393f, 5, 2.5f, 1), Rec(1, 2.5f, 5, 4, 1)});
+    EXPECT_EQ(EaveOverhangOf(2, 1).overhang, 0);
+    Put(kind::kEyuka, 1, {Rec(1, 1, 5, 4, 1)});
 
     // The list says it below the eave beam's row, not below the others.
     Put(kind::kRoof, 2, {Rec(1, 0.393f, 5, 2.5f, 1), Rec(1, 2.5f, 5, 4, 1)});

@@ -14,6 +14,7 @@
 #include "member_builders.h"
 #include "model/model_reset.h"
 #include "model/model_store.h"
+#include "platform/platform.h"
 #include "report/assumed_loads_print.h"
 #include "report_fixture.h"
 #include "walls/vqejiku.h"
@@ -208,17 +209,48 @@ TEST_F(AssumedLoadsTest, WallsWithoutAFrameLoadAreLeftOut) {
     EXPECT_FALSE(Contains(part1, "無荷重壁"));
 }
 
-TEST_F(AssumedLoadsTest, LongRoofNamesBreakInTheTable) {
-    // 18 bytes each: the roof's name breaks after 8 characters, the
-    // floor's does not.
-    Roofs({"瓦ぶき厚形スレート,640,640,640,0,,2"});
-    Floors({"フローリング張り床,300,300,300,1,,0"});
-    const auto lines = Print();
-    const Line* first = Find(lines, "瓦ぶき厚形スレー", 8);
-    const Line* second = Find(lines, "ト", 8);
-    ASSERT_TRUE(first && second);
-    EXPECT_NEAR(second->y - first->y, Prn().LineHeight(), 1e-3);
-    EXPECT_NE(Find(lines, "フローリング張り床", 8), nullptr);
+// A finish name stands whole in its cell (x 8 to 35 of the table): 18
+// bytes at 9 points are 18 × 9 / 2 pt = 28.6 mm of its 27, so one line at
+// 8.5 points (27.0 mm); a name of 30 bytes breaks before its bracket, on
+// two lines small enough for the row (6 points: 25 bytes a line); a name
+// of 34 bytes without a place to break is broken between characters (8.5
+// points: 18 bytes a line). Each row's texts read the name, every one
+// inside the cell.
+TEST_F(AssumedLoadsTest, FinishNamesStandWholeInTheirCell) {
+    const struct {
+        const char* name;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"瓦ぶき(ふき土あり)", {"瓦ぶき(ふき土あり)"}},
+        {"瓦ぶき(ふき土あり)下地合板張り", {"瓦ぶき", "(ふき土あり)下地合板張り"}},
+        {"フローリング張り床", {"フローリング張り床"}},
+        {"瓦ぶき厚形スレート葺き下地合板張り", {"瓦ぶき厚形スレート", "葺き下地合板張り"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        Gene().FinishRoof().CountClear();
+        Roofs({std::string(c.name) + ",640,640,640,0,,2"});
+        OpenJob();
+        int16_t start = 1;
+        ASSERT_GT(PrintAssumedLoads(start, ""), 0);
+        const float left = Prn().LeftMargin();
+        std::vector<std::string> parts;
+        float top = -1, bottom = 0;
+        for (size_t p = 0; p <= Prn().Library().Document().pages.size(); ++p)
+            for (const auto& t : Items(p)) {
+                if (t.bookmark || std::fabs(t.x - left - 8) > 1e-3) continue;
+                parts.push_back(t.text);
+                const double w = Platform::FontMetrics().Measure(t.face, t.sizePt, t.style, t.text).widthMm;
+                EXPECT_LE(t.x - left + w, 35 + 1e-3) << t.text;
+                EXPECT_LE(t.sizePt, 9.0f) << t.text;
+                if (top < 0) top = t.y;
+                bottom = t.y + t.sizePt * 25.4f / 72;
+            }
+        EXPECT_EQ(parts, c.parts);
+        // Within the row of 8 mm.
+        EXPECT_LE(bottom - top, 8.0f) << c.name;
+    }
 }
 
 TEST_F(AssumedLoadsTest, SnowLoadLines) {

@@ -556,6 +556,32 @@ TEST_F(GeneralChapterTest, GradesAboveOneAndTheCommentLast) {
     EXPECT_EQ(DesignPolicyText(), std::string(kStandards) + kEol + kEol);
 }
 
+// The housing edition judges its grades in its own chapter: above them the
+// page says the grades are the aim, judged there, a shortfall on the result
+// page; with no grade above 1, and in the other editions, nothing.
+TEST_F(GeneralChapterTest, HousingGradesReadAsTheAim) {
+    const std::string aim =
+        std::string("・等級は目標とする等級。判定は「品確法の割増判定」による（不足は計算処理結果に示す）") + kEol;
+    const struct {
+        int16_t type, e1, wind;
+        bool said;
+    } cases[] = {{3, 2, 1, true}, {3, 1, 2, true}, {3, 1, 1, false}, {1, 2, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.e1 << " " << c.wind);
+        CurrentAppType = c.type;
+        Jiku().RankE1(c.e1);
+        Jiku().RankE2(1);
+        Jiku().WindRank(c.wind);
+        const std::string t = DesignPolicyText();
+        EXPECT_EQ(t.find(aim) != std::string::npos, c.said) << t;
+        if (c.said) {
+            EXPECT_TRUE(t.ends_with(": 2" + std::string(kEol) + aim)) << t;
+        }
+    }
+    Jiku().RankE1(1);
+    Jiku().WindRank(1);
+}
+
 TEST_F(GeneralChapterTest, ZoneWiseStudyLine) {
     CurrentAppType = 1;
     gModel.ZoningSetting = 2;

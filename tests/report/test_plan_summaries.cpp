@@ -3,6 +3,7 @@
 // column-joint figure and the placing of the summary texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,63 +116,54 @@ TEST_F(PlanSummaryTest, BreakdownUnderTheColumnJointFigureOnlyOnStoreyOneWithCod
     }
 }
 
-// The housing-performance wall-line texts of four loading cases, made as the
-// chapter makes them (per case the heading, the Ld formulas, "s2" twice; the
-// Ld column opened by an empty line; the table): in every case the heading
-// stands at x = 140 beside the formulas' heading and each result on the row
-// of its formula, the second formula wrapped onto two rows.
-TEST_F(PlanSummaryTest, HousingLineCasesKeepEachResultOnItsFormulasRow) {
+// The housing-performance wall-line texts, made as the chapter makes them:
+// per case the heading, the Ld list (each formula with its value, the
+// second formula wrapped onto two rows), "s2" twice; the table after it.
+// With four cases each heading stands once, over its Ld list, and the
+// table follows without it; with one case the table's own first line, its
+// heading, is printed too. Nothing stands in a column of its own.
+TEST_F(PlanSummaryTest, HousingLinesPrintEachValueWithItsFormula) {
     const int16_t savedType = CurrentAppType;
     CurrentAppType = 3;
     PlanFrame& f = Frame();
     f.FigureKind = 11;
     f.SummaryFlag = 1;
-    const std::string n = "\r\n", s2 = n + n, s1 = n;
+    const std::string n = "\r\n", s2 = n + n;
     const char* const arrows[] = {"→↑", "→↓", "←↑", "←↓"};
-    std::string formulas, column, tables;
-    for (int c = 1; c <= 4; ++c) {
-        const std::string head =
-            "加力方向 CASE " + std::to_string(c) + " [ " + arrows[c - 1] + " ]" + n;
-        const std::string no = std::to_string(c);
-        formulas += head + "X1 : 1.820 * 2.0 * 0." + no + n + "X3 : 0.910 * 2.0" + n +
-                    "     + 0.910 * 1.0 * 0." + no + n + s2 + s2;
-        column += s1 + head + " =  " + no + ".001 ( ● )" + n + n + " =  " + no + ".003 ( ○ )" +
-                  n + std::string(17, '-') + n + "   " + no + ".004" + s2 + s1;
-        tables += head + "表 " + no + n + s2;
-    }
-    f.SummaryText.assign(SummaryCell(4, 0), "");
-    f.SummaryText[SummaryCell(1, 1)] = formulas;
-    f.SummaryText[SummaryCell(2, 1)] = column;
-    f.SummaryText[SummaryCell(3, 1)] = tables;
-    SummaryPrint(1);
-    const auto texts = PageTexts();
-    auto one = [&](const std::string& t, float& x, float& y) {
-        int found = 0;
-        for (const auto& i : texts)
-            if (i.text == t) {
-                x = i.x - Prn().LeftMargin();
-                y = i.y;
-                ++found;
+    for (const int cases : {4, 1}) {
+        SCOPED_TRACE(cases);
+        ReportPrintEngineSet(std::make_unique<VqPrint>());
+        OpenJob();
+        std::string formulas, tables;
+        for (int c = 1; c <= cases; ++c) {
+            const std::string head = cases == 1 ? std::string()
+                                                : "加力方向 CASE " + std::to_string(c) + " [ " +
+                                                      arrows[c - 1] + " ]" + n;
+            const std::string no = std::to_string(c);
+            formulas += head + "X1 : 1.820 * 2.0 * 0." + no + "   =  " + no + ".001 ( ● )" + n +
+                        "X3 : 0.910 * 2.0" + n + "     + 0.910 * 1.0 * 0." + no + "   =  " + no +
+                        ".003 ( ○ )" + n + std::string(17, '-') + n + "   " + no + ".004" + n +
+                        s2 + s2;
+            tables += head + "耐力壁線種別 " + no + n + "(通) " + no + n + n + "表 " + no + n + s2;
+        }
+        f.SummaryText.assign(SummaryCell(4, 0), "");
+        f.SummaryText[SummaryCell(1, 1)] = formulas;
+        f.SummaryText[SummaryCell(3, 1)] = tables;
+        SummaryPrint(1);
+        std::vector<std::string> texts;
+        for (const auto& i : PageTexts()) texts.push_back(i.text);
+        const auto count = [&](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+        for (int c = 1; c <= cases; ++c) {
+            SCOPED_TRACE(c);
+            const std::string no = std::to_string(c);
+            if (cases != 1) {
+                EXPECT_EQ(count("加力方向 CASE " + no + " [ " + arrows[c - 1] + " ]"), 1);
             }
-        EXPECT_EQ(found, 1) << t;
-    };
-    for (int c = 1; c <= 4; ++c) {
-        SCOPED_TRACE(c);
-        const std::string no = std::to_string(c);
-        const std::string head = "加力方向 CASE " + std::to_string(c) + " [ " + arrows[c - 1] + " ]";
-        std::vector<float> heads;
-        for (const auto& i : texts)
-            if (i.text == head) heads.push_back(i.y);
-        ASSERT_EQ(heads.size(), 2u) << "a heading at 0 and one at 140";
-        EXPECT_FLOAT_EQ(heads[0], heads[1]);
-        float x = 0, y1 = 0, y2 = 0, r1 = 0, r2 = 0, rx = 0;
-        one("X1 : 1.820 * 2.0 * 0." + no, x, y1);
-        one("     + 0.910 * 1.0 * 0." + no, x, y2);
-        one(" =  " + no + ".001 ( ● )", rx, r1);
-        one(" =  " + no + ".003 ( ○ )", rx, r2);
-        EXPECT_FLOAT_EQ(rx, 140);
-        EXPECT_FLOAT_EQ(r1, y1) << "the first result on its formula's row";
-        EXPECT_FLOAT_EQ(r2, y2) << "the wrapped formula's result on its last row";
+            EXPECT_EQ(count("X1 : 1.820 * 2.0 * 0." + no + "   =  " + no + ".001 ( ● )"), 1);
+            EXPECT_EQ(count("     + 0.910 * 1.0 * 0." + no + "   =  " + no + ".003 ( ○ )"), 1);
+            EXPECT_EQ(count("耐力壁線種別 " + no), 1);
+            EXPECT_EQ(count("表 " + no), 1);
+        }
     }
     CurrentAppType = savedType;
 }

@@ -194,8 +194,8 @@ TEST_F(ReportPagesTest, ResultPageListsMessagesBetweenBannersAndTheMixedNote) {
 
 // A check line of the run's own stands on the result page below the
 // findings, unmarked; a check message that a chapter's line shows (the
-// eccentricity's) does not. With check lines alone the page lists them
-// between its banners: the run is not reported as passing untold.
+// eccentricity's) does not. A check line is no failure: with check lines
+// alone the page states the normal end in its box and lists them below it.
 TEST_F(ReportPagesTest, ResultPageListsTheRunsCheckLines) {
     const std::string line = "確認: 垂木 [ 標準垂木 ] は検討ケースの入力がなく";
     for (const bool withFinding : {true, false}) {
@@ -212,10 +212,18 @@ TEST_F(ReportPagesTest, ResultPageListsTheRunsCheckLines) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << lines.size();
         EXPECT_TRUE(Has(lines, "  (設定してください)"));
         EXPECT_FALSE(Has(lines, "偏心率の確認"));
-        EXPECT_FALSE(Has(lines, "正常に計算処理されました"));
+        const std::string normal = "*        正常に計算処理されました        *";
+        EXPECT_EQ(Has(lines, normal), !withFinding);
         const auto at = std::find(lines.begin(), lines.end(), line);
+        const std::string banner = "**********　　計算処理結果　　**********";
         if (withFinding) {
             EXPECT_LT(std::find(lines.begin(), lines.end(), "●壁量が不足"), at);
+            EXPECT_EQ(lines.back(), banner);
+        } else {
+            // The box whole, the check lines below its frame, no banner.
+            EXPECT_LT(std::find(lines.begin(), lines.end(), normal), at);
+            EXPECT_LT(std::find(lines.begin(), lines.end(), std::string(42, '*')), at);
+            EXPECT_FALSE(Has(lines, banner));
         }
         ErrCollectorResetForTest();
     }

@@ -255,10 +255,12 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     std::vector<std::string> texts;
     for (const PrintTextItem& t : test::ReportEngine::Texts(engine->Pages().back()))
         if (t.text != " " && !t.text.empty()) texts.push_back(t.text);
-    texts.resize(std::min<size_t>(texts.size(), 3));  // the page's footer follows
+    texts.resize(std::min<size_t>(texts.size(), 4));  // the page's footer follows
     EXPECT_EQ(texts,
               (std::vector<std::string>{
                   "8. 仕口金物の仕様", "略称            Ｎの値   告示表三  必要耐力(kN)  仕様",
+                  "・金物は、Ｎの値に 柱金物選択の余裕引き抜き力 500 N ( 500 / 5300 = 0.094 ) "
+                  "を加えた値を超えるＮの値のものを選ぶ。",
                   "Ｎの値が 5.6 を超える場合は、許容耐力が N x 5.3 以上となる金物を使用する。"}));
     // An entry, and a comment whose "##1" is β1 in this chapter.
     jiku().SigutiListSet(0, "CP-T,1.0,6.0,(は),かど金物");
@@ -283,6 +285,39 @@ TEST_F(ShdPrintTest, NValueSpecifications) {
     jiku().SigutiPrintOut(0, 0, title);
     EXPECT_EQ(title, "仕口");
     EXPECT_GE(Find("隅柱β=0.5").first, 0);
+}
+
+// The lists print their bounds ("1.00以下", a capacity) while the choice
+// adds the spare pull-out force of the design conditions first: both
+// chapters say by how much, the N-value one also in N units (500 / 5300 =
+// 0.094). With 500 N an N of 0.95 takes B: 0.95 + 0.094 = 1.044 is above
+// A's 1.00; with 0 N it takes A.
+TEST_F(ShdPrintTest, TheSpareForceOfTheChoiceIsPrintedWithTheLists) {
+    jiku().SigutiCountClear();
+    jiku().SigutiListSet(0, "A,1.0,5.3,(は),かど金物");
+    jiku().SigutiListSet(0, "B,1.4,7.5,(に),羽子板");
+    const struct {
+        int32_t spare;
+        const char* units;
+        const char* chosen;
+    } cases[] = {{0, "0 / 5300 = 0.000", "A"}, {500, "500 / 5300 = 0.094", "B"}, {530, "530 / 5300 = 0.100", "B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spare);
+        shd().VtPlus(c.spare);
+        std::string title;
+        jiku().SigutiPrintOut(0, 0, title);
+        const std::string n = std::to_string(c.spare);
+        EXPECT_GE(Find("・金物は、Ｎの値に 柱金物選択の余裕引き抜き力 " + n + " N ( " + c.units +
+                       " ) を加えた値を超えるＮの値のものを選ぶ。")
+                      .first,
+                  0);
+        EXPECT_EQ(jiku().NValueKanamonoName(0.95f), c.chosen);
+        shd().SigutiPrintOut(0, 0, "");
+        EXPECT_GE(Find("・金物は、引き抜き力に 柱金物選択の余裕引き抜き力 " + n +
+                       " N を加えた値を超える許容耐力のものを選ぶ。")
+                      .first,
+                  0);
+    }
 }
 
 // A wrap never leaves one character alone on a line: "又は" that the 65th

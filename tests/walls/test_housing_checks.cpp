@@ -2,11 +2,16 @@
 // and floor multipliers, and the seismic and wind grade checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/apptype.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
+#include "common/vqerror.h"
+#include "common/vqmylib_text.h"
+#include "model/axis_coord.h"
 #include "project/vqgene.h"
 #include "wall_fixture.h"
 #include "walls/vqejiku.h"
@@ -109,10 +114,46 @@ TEST_F(HousingTest, MergedLineCountsWithTheLineItReceived) {
     }
     // The table prints the mark of -2 as that of 2, after the sum of both Ld.
     Lines(1, 1, {{1, 5, 8, 3}, {4, 2.0f, 6, 0}, {4.5f, 2.2f, 6, 0}, {11, 5, 8, 3}});
-    std::string ld, table;
+    std::string table;
     jiku().LinePitCalc();
-    jiku().HinLineTableText(1, 1, 0, ld, table);
+    jiku().HinLineTableText(1, 1, 0, table);
     EXPECT_TRUE(Has(table, std::string(8, ' ') + "  4.200 ◎")) << table;
+}
+
+// Each line of the Ld list carries its own sum, in the value column (byte
+// 99), on the formula's last line: three lines of different sums as the Y
+// direction lists them, X from the last entry. 2.0 x 4.550 = 9.100, 2.0 x
+// 1.820 = 3.640, 2.0 x 5.460 = 10.920; in all 23.660.
+TEST_F(HousingTest, EachLdLineCarriesItsOwnSum) {
+    Bounds(1, 2, 1, 8.28f);
+    Lines(1, 2, {{1, 10.92f, 9.1f, 3}, {5.55f, 3.64f, 9.1f, 0}, {8.28f, 9.1f, 9.1f, 3}});
+    const char* const formulas[] = {"2.0 * 5.460", "2.0 * 1.820", "2.0 * 4.550"};
+    for (int e = 1; e <= 3; ++e) w().lines.At(1, 2, e)->ldText = formulas[e - 1];
+    std::string table;
+    const std::string list = jiku().HinLineTableText(1, 2, 0, table);
+    const auto line = [](const std::string& head, const char* value, const char* mark) {
+        return head + std::string(static_cast<size_t>(99 - VQmyLib::LenA(head)), ' ') + " = " +
+               value + " ( " + mark + " )\r\n";
+    };
+    const auto pad = [](const std::string& f) { return f + std::string(86 - f.size(), ' '); };
+    EXPECT_EQ(list, line(JikuName(1, 8.28f) + " : " + pad("2.0 * 4.550"), " 9.100", "●") +
+                        line(JikuName(1, 5.55f) + " : " + pad("2.0 * 1.820"), " 3.640", "×") +
+                        line(JikuName(1, 1) + " : " + pad("2.0 * 5.460"), "10.920", "●") +
+                        std::string(99, ' ') + std::string(17, '-') + "\r\n" +
+                        std::string(102, ' ') + "23.660\r\n");
+    // A formula too long for a line goes on below itself; its sum stands
+    // on the last of its lines.
+    std::string terms;
+    for (int k = 0; k < 12; ++k) terms += std::string(terms.empty() ? "" : " + ") + "2.0 * 0.910";
+    Lines(1, 2, {{1, 21.84f, 9.1f, 3}, {0, 0, 0}, {0, 0, 0}});
+    w().lines.At(1, 2, 1)->ldText = terms;
+    const std::string wrapped = jiku().HinLineTableText(1, 2, 0, table);
+    const size_t first = wrapped.find("\r\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(wrapped.substr(0, first).find(" = "), std::string::npos) << wrapped;
+    EXPECT_TRUE(Has(wrapped, "2.0 * 0.910" + std::string(1, ' '))) << wrapped;
+    EXPECT_TRUE(Has(wrapped, " = 21.840 ( ● )\r\n")) << wrapped;
+    EXPECT_EQ(wrapped.find(" = 21.840"), wrapped.rfind(" = ")) << wrapped;
 }
 
 TEST_F(HousingTest, Alpha) {
@@ -250,6 +291,79 @@ TEST_F(GradeTest, NoRequirementIsNotJudged) {
     EXPECT_TRUE(Has(jiku().HinRankJisinRow(1, 2, 1), "    ****** 不適"));
 }
 
+// A row of the grade the project aims at (or below it) that fails is a
+// finding about its storey and direction, shown by the row; a grade above
+// the target is for information. One storey, heavy roof, 80 m²: grade 2
+// needs 20.00 m, grade 3 24.00 m; 18 m is 18 / 20 = 0.90 of grade 2 and
+// 18 / 24 = 0.75 of grade 3, 22 m passes grade 2 and is 0.92 of grade 3.
+// Wind grade 2, Vo 32 (60 cm/m²) over 50 m²: 30.00 m, 18 m is 0.60.
+TEST_F(GradeTest, FailedRowsOfTheTargetGradeAreFindings) {
+    struct Case {
+        int16_t e1, e2, wind;
+        float existing;
+        std::vector<std::string> findings;  // in X and in Y each
+    };
+    const std::string g2 = "存在壁量が 耐震等級 2 の必要壁量に足りない。< 0.90 >";
+    const std::string g3 = "存在壁量が 耐震等級 3 の必要壁量に足りない。";
+    const Case cases[] = {
+        {1, 1, 1, 18, {}},
+        {2, 1, 1, 22, {}},
+        {2, 1, 1, 18, {g2}},
+        {1, 2, 1, 18, {g2}},
+        {3, 1, 1, 22, {g3 + "< 0.92 >"}},
+        {1, 3, 1, 18, {g2, g3 + "< 0.75 >"}},
+        {1, 1, 2, 18, {"存在壁量が 耐風等級 2 の必要壁量に足りない。< 0.60 >"}},
+    };
+    doc->Gene()->WZoneVoValue(32);
+    doc->Rei46()->ReiWax(1, 50);
+    doc->Rei46()->ReiWay(1, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.e1 << " " << c.e2 << " " << c.wind << " " << c.existing);
+        ErrJobStart();
+        jiku().RankE1(c.e1);
+        jiku().RankE2(c.e2);
+        jiku().WindRank(c.wind);
+        Existing(c.existing);
+        const std::string seismic = jiku().HinRankJisinText(), wind = jiku().HinRankWindText();
+        std::vector<std::string> raised;
+        for (const VQError::Raised& r : ErrCollector()->RaisedSince(0)) {
+            const Finding& f = r.finding;
+            EXPECT_EQ(f.home.Name(), std::string(home::kHousingGrades.Name()));
+            const std::vector<std::string> lines = Finding::LinesOf(f.text);
+            ASSERT_EQ(lines.size(), 2u) << f.text;
+            const std::string xy = f.subject.name;
+            EXPECT_EQ(lines[0].rfind("★1 階の" + xy + "方向の", 0), 0u) << f.text;
+            raised.push_back(lines[0].substr(std::string("★1 階のX方向の").size()));
+            // What to change and where, for that storey and direction.
+            EXPECT_EQ(lines[1], "  (1F の " + xy +
+                                    "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。"
+                                    "その階に切り替え、耐 ボタンで入力します)");
+            // The row that shows it is printed in the table.
+            ASSERT_EQ(f.shows.size(), 1u);
+            EXPECT_TRUE(Has(seismic + wind, f.shows[0] + "\r\n")) << f.shows[0];
+            EXPECT_TRUE(Has(f.shows[0], " 不適")) << f.shows[0];
+        }
+        std::vector<std::string> want;
+        for (const std::string& w : c.findings) want.insert(want.end(), {w, w});
+        std::sort(raised.begin(), raised.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(raised, want);
+        ErrCollectorResetForTest();
+    }
+    // A requirement that cannot be worked out fails visibly: Vo 35 is no
+    // value of the table.
+    ErrJobStart();
+    doc->Gene()->WZoneVoValue(35);
+    jiku().HinRankWindText();
+    EXPECT_TRUE(Has(Messages(), "★1 階のX方向の耐風等級 2 の必要壁量を算定できない。\r\n"
+                                "  (一般事項設定の「建設地」の基準風速 Vo と、その階の見付面積を確認してください)"))
+        << Messages();
+    // Outside a print nobody asked for a finding.
+    ErrCollectorResetForTest();
+    EXPECT_TRUE(Has(jiku().HinRankWindText(), "****** 不適"));
+    ErrJobStart();
+}
+
 TEST_F(GradeTest, WindUnitAndMissingProjectedArea) {
     EXPECT_EQ(VQEJiku::HinWindLn(34), 67);
     EXPECT_EQ(VQEJiku::HinWindLn(35), 0);
@@ -302,7 +416,10 @@ TEST_F(GradeTest, ChapterTextsByCase) {
     Lines(1, 3, {{1, 10, 8, 3}});
     Lines(1, 4, {{1, 10, 8, 3}});
     jiku().RovezuzAns(lines, checks);
-    for (size_t e = 1; e <= 6; ++e) {
+    // The Ld values stand in the formula lists: entries 2 and 5 are empty.
+    EXPECT_TRUE(lines[2][1].empty());
+    EXPECT_TRUE(lines[5][1].empty());
+    for (size_t e : {1u, 3u, 4u, 6u}) {
         const std::string& t = lines[e][1];
         size_t count = 0;
         for (size_t p = t.find("加力方向 CASE "); p != std::string::npos;

@@ -67,10 +67,8 @@ size_t CharsOffset(const std::string& t, int n) {
     return std::min(i, t.size());
 }
 
-// Cuts a text into sections starting at "加力方向". With `lineBefore` a
-// section starts at the line break before it, which the case brought as its
-// own first line (the Ld column opens each case with one).
-std::vector<std::string> Sections(const std::string& t, int count, bool lineBefore = false) {
+// Cuts a text into sections starting at "加力方向".
+std::vector<std::string> Sections(const std::string& t, int count) {
     std::vector<std::string> out;
     std::string rest = t;
     for (int k = 0; k < count; ++k) {
@@ -79,8 +77,6 @@ std::vector<std::string> Sections(const std::string& t, int count, bool lineBefo
             break;
         }
         size_t at = rest.find("加力方向", CharsOffset(rest, 4));
-        if (lineBefore && at != std::string::npos && at >= 2 && rest.compare(at - 2, 2, kCrLf) == 0)
-            at -= 2;
         if (at == std::string::npos) {
             out.push_back(rest);
             rest.clear();
@@ -452,16 +448,12 @@ void PerfWallSummaryPrint(int16_t s) {
     PlanFrame& f = Frame();
     if (CurrentAppType != 3) return;
     const int16_t base = f.FigureKind == 10 ? 3 : 0;
+    // The Ld list (each formula with its value) and the table of kinds.
     const std::string t1 = At(f.SummaryText, SummaryCell(static_cast<int16_t>(base + 1), s));
-    const std::string t2 = At(f.SummaryText, SummaryCell(static_cast<int16_t>(base + 2), s));
     const std::string t3 = At(f.SummaryText, SummaryCell(static_cast<int16_t>(base + 3), s));
     const bool cases = t1.find("加力方向") != std::string::npos;
     const int count = cases ? 4 : 1;
-    // Each case of the Ld column opens with an empty line and its heading:
-    // cut before that line, so that every case keeps its heading beside the
-    // formulas' and each result stands on its formula's row.
-    const std::vector<std::string> a = Sections(t1, count), b = Sections(t2, count, true),
-                                   c = Sections(t3, count);
+    const std::vector<std::string> a = Sections(t1, count), c = Sections(t3, count);
     JobMsgShow("準耐力壁の壁量出力中", "", "");
     VqPrint& p = ReportPrintEngine();
     if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 10);
@@ -469,16 +461,15 @@ void PerfWallSummaryPrint(int16_t s) {
     for (int k = 0; k < count; ++k) {
         const auto i = static_cast<size_t>(k);
         const std::string first = i < a.size() ? a[i] : "";
-        std::string second = DropFirstLine(i < b.size() ? b[i] : "");
-        const std::string third = DropFirstLine(i < c.size() ? c[i] : "");
+        // The case's heading stands over the Ld list only; without cases
+        // the table's first line is its own heading.
+        const std::string third = i < c.size() ? (cases ? DropFirstLine(c[i]) : c[i]) : "";
         float y = p.CurrentMaxY();
         if (y + p.TextHeigh(first) > p.PrintAreaY()) {
             p.EndPage();
             y = 0;
         }
         p.OutPutBox(0, y, first);
-        if (cases) second += kCrLf;
-        p.OutPutBox(140, y, second);
         if (count == 1) {
             float y3 = p.CurrentY() + 5;
             if (y3 + p.TextHeigh(third) > p.PrintAreaY()) {
