@@ -304,7 +304,7 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
 
     // Corrected weights in force: what the table's ΣWi are, beside what
     // the weight chapter worked out.
-    if (const std::string corrected = CorrectedWeightsLine(); !corrected.empty()) {
+    for (const std::string& corrected : CorrectedWeightsLines()) {
         y += kLine;
         if (y + kLine > p.PrintAreaY()) {
             p.EndPage();

@@ -709,7 +709,13 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         std::size_t page;
         float y;
     };
-    const auto doc = [](const std::vector<Mark>& marks, const std::vector<Line>& lines) {
+    // A block a printer marked: its page, its top and its heading's foot.
+    struct Kept {
+        std::size_t page;
+        float top, headBottom;
+    };
+    const auto doc = [](const std::vector<Mark>& marks, const std::vector<Line>& lines,
+                        const std::vector<Kept>& blocks = {}) {
         PrintDocument d;
         for (const Line& l : lines) {
             while (d.pages.size() <= l.page) {
@@ -722,6 +728,7 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
             d.pages[l.page].items.push_back(item);
         }
         for (PrintPage& page : d.pages) page.frameFrom = page.items.size();
+        for (const Kept& b : blocks) d.pages[b.page].blocks.push_back({b.top, b.headBottom});
         for (const Mark& m : marks) {
             int level = 0;
             for (std::size_t at = 0; m.title.compare(at, 3, "　") == 0; at += 3) ++level;
@@ -776,6 +783,11 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         d.findings.push_back(f);
         return d;
     };
+    const std::vector<Line> headerAtFoot = {
+        {0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
+        {0, 40, "No.1   1.00   3200   2900"}, {0, 260, "柱 No."}, {0, 260, "係数 β"},
+        {0, 260, "X →"}, {0, 260, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
+        {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}};
     const struct {
         const char* what;
         PrintDocument d;
@@ -824,18 +836,29 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
                35),
          {"finding printed 2 times with its own lines in its chapter \"(1) 建物概要\": \"" + weight}},
         {"a page ending with a table's header",
-         doc({{"　5.7 柱の引き抜き力", 0, 20}},
-             {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
-              {0, 40, "No.1   1.00   3200   2900"}, {0, 260, "柱 No."}, {0, 260, "係数 β"},
-              {0, 260, "X →"}, {0, 260, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
-              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
-         {"p.1: page ending with a table's header: \"柱 No.\", \"係数 β\", \"X →\", \"使用金物\""}},
+         doc({{"　5.7 柱の引き抜き力", 0, 20}}, headerAtFoot, {{0, 260, 265}}),
+         {"p.1: page ending with the heading of a block: \"柱 No.\", \"係数 β\", \"X →\", \"使用金物\""}},
+        // One text spaced inside, as a text table's header prints.
+        {"a header of one text at the foot",
+         doc({{"　13. 品確法耐力壁の配置と有効壁長 Ld の算定", 0, 20}},
+             {{0, 20, "13. 品確法耐力壁の配置と有効壁長 Ld の算定"}, {0, 30, "Y0 : 2.0 * 5.460"},
+              {0, 250, "耐力壁線種別とその間隔および必要床倍率の検討 :  合算による種別    間隔"},
+              {0, 255, "(通)    壁長(m)　　　　　床長"}, {0, 260, " "},
+              {1, 10, "X0 : 14.560 >= 0.6 * 5.460( 4.0 ) --> ●"},
+              {1, 15, "X8 : 14.560 >= 0.6 * 5.460( 4.0 ) --> ●"},
+              {1, 20, "Y0 : 10.920 >= 0.6 * 7.280( 4.0 ) --> ●"},
+              {1, 25, "Y6 : 10.920 >= 0.6 * 7.280( 4.0 ) --> ●"}},
+             {{0, 250, 265}}),
+         {"p.1: page ending with the heading of a block: \"(通)    壁長(m)　　　　　床長\""}},
+        // Texts alone make no header: the guard reads what the printer marked.
+        {"the same texts unmarked", doc({{"　5.7 柱の引き抜き力", 0, 20}}, headerAtFoot), {}},
         {"the header with its rows",
          doc({{"　5.7 柱の引き抜き力", 0, 20}},
              {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
               {0, 40, "No.1   1.00   3200   2900"}, {1, 5, "柱 No."}, {1, 5, "係数 β"},
               {1, 5, "X →"}, {1, 5, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
-              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
+              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}},
+             {{1, 5, 10}}),
          {}},
         {"a result page continued with a finding's mend line",
          resultGoingOn({{2, 10, continued}, {2, 20, "  (RF Y方向 Y1 ～ Y4 の区間:"},
@@ -851,9 +874,10 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
               {0, 40, "Pi = Ld * Po"}, {0, 260, "(6) 地震層せん断力の算定"},
               {1, 10, "地震力算定表"}, {1, 20, "2  51560  51560  1.000"}, {1, 30, "1  135401"},
               {1, 255, "Case 2 [ →↓方向 ]"}, {2, 10, "2  51560 / 60000 = 0.86"},
-              {2, 20, "1  135401 / 150000 = 0.90"}, {2, 30, "Qi/Pi の検定"}}),
+              {2, 20, "1  135401 / 150000 = 0.90"}, {2, 30, "Qi/Pi の検定"}},
+             {{1, 255, 255}}),
          {"p.1: page ending with a heading: \"(6) 地震層せん断力の算定\"",
-          "p.2: page ending with a case's heading: \"Case 2 [ →↓方向 ]\""}},
+          "p.2: page ending with the heading of a block: \"Case 2 [ →↓方向 ]\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -285,8 +285,11 @@ inline void ExpectEveryPageGuarded(const std::string& house,
         if (const char* dir = std::getenv("ZEL_DEBUG_DUMP")) {
             std::FILE* o = std::fopen((std::string(dir) + "/" + house + "_" + type + ".txt").c_str(), "w");
             report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-                std::fprintf(o, "p%zu y%.1f c%d %s\n", p + 1, t.y, int(t.color), t.text.c_str());
+                std::fprintf(o, "p%zu y%.1f x%.1f c%d %s\n", p + 1, t.y, t.x, int(t.color), t.text.c_str());
             });
+            for (std::size_t p = 0; p < doc.pages.size(); ++p)
+                for (const auto& b : doc.pages[p].blocks)
+                    std::fprintf(o, "BL p%zu %.1f-%.1f\n", p + 1, b.top, b.headBottom);
             for (const auto& b : doc.bookmarks) std::fprintf(o, "BM p%d y%.1f L%d %s\n", b.page + 1, b.y, b.level, b.title.c_str());
             for (const auto& c : doc.chapters) std::fprintf(o, "CH %d %s %d-%d\n", c.code, c.title.c_str(), c.firstPage + 1, c.lastPage + 1);
             for (const auto& f : doc.findings) std::fprintf(o, "F %s home=%s page=%d y=%.1f own=%d\n", f.text.c_str(), f.home.c_str(), f.page + 1, f.y, int(f.own));
