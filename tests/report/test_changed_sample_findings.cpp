@@ -246,16 +246,7 @@ TEST_F(ChangedSampleTest, CorrectedWeightsAreSaidWhereTheyAreUsed) {
         const std::vector<At> lines = Where(doc, "補正した地震用重量 ΣWi :");
         ASSERT_EQ(lines.size(), 2u);
         // Each place prints the lines one after the other, at one x.
-        std::vector<std::vector<std::string>> printed;
-        float x = 0;
-        report_text::EachText(doc, [&](std::size_t, const PrintTextItem& t) {
-            if (t.text.find("補正した地震用重量 ΣWi :") != std::string::npos) {
-                printed.push_back({});
-                x = t.x;
-            }
-            if (!printed.empty() && printed.back().size() < c.lines.size() && t.x == x)
-                printed.back().push_back(t.text);
-        });
+        const auto printed = report_text::LinesFrom(doc, "補正した地震用重量 ΣWi :", c.lines.size());
         ASSERT_EQ(printed.size(), 2u);
         for (const auto& place : printed) EXPECT_EQ(place, c.lines);
         EXPECT_TRUE(report_text::PathHolds(lines[0].under, "地震力用重量の算定"));

@@ -3,6 +3,7 @@
 // outside the print area, no text over text, no drawing outside the area,
 // what the text says (report_text_check.h); and the contents and outline
 // keep every "(n)" row under its chapter.
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,6 +122,79 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
     }
     ExpectEveryPageGuarded("sample_3", docs);
     KeepPdfs("sample_3", docs);
+}
+
+// The three-storey sample with corrected weights of 250 000, 150 000 and
+// 30 000 N for storeys 1 to 3: the weight chapter and the seismic chapter
+// print them a storey a line beside the worked-out 218425, 134585 and
+// 51561 N, in columns and inside the print area (on one line the last
+// figure stood past the paper's edge); the third storey's, below its
+// worked-out weight, is a finding shown by its line. Every print type
+// guarded.
+TEST_F(PageGuardTest, ThreeStoreySampleWithCorrectedWeightsEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("corrected_3.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_3.vqh"),
+                                     [](const std::string& l) -> std::string {
+                                         return l.starts_with("HensinEpValue =")
+                                                    ? "HOSEIWEIGHT =250000,150000,30000\r\n" + l
+                                                    : l;
+                                     }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 2u) << run.AskedAll();
+    ExpectEveryPageGuarded("corrected_3", docs);
+    KeepPdfs("corrected_3", docs);
+    const std::string under(26, ' ');  // "補正した地震用重量 ΣWi : " in columns
+    const std::vector<std::string> lines = {"補正した地震用重量 ΣWi : 3F  30000 N (算定値  51561 N)",
+                                            under + "2F 150000 N (算定値 134585 N)",
+                                            under + "1F 250000 N (算定値 218425 N)"};
+    const PrintDocument& full = docs[0].second;
+    ASSERT_EQ(docs[0].first, "一貫印刷");
+    const auto places = report_text::LinesFrom(full, "補正した地震用重量 ΣWi :", lines.size());
+    ASSERT_EQ(places.size(), 2u);
+    for (const auto& place : places) EXPECT_EQ(place, lines);
+    EXPECT_NE(report_text::ResultPageText(full).find(
+                  report_text::FindingKey("●3 階の補正した地震用重量 ΣWi = 30000 N は算定値 51561 N より小さい")),
+              std::string::npos);
+}
+
+// The two-storey sample printed with every output the dialog's output
+// conditions offer ticked and applied, as a user sets them: the
+// projected-area and floor-area figures, every load and every case of the
+// axial-force breakdowns, the stress diagrams always and for every load
+// combination. Every page of every print type guarded.
+TEST_F(PageGuardTest, EveryOptionalTableEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    run.outConditions = [](frmWoodPrint& d) {
+        const auto tick = [](QCheckBox* c) {
+            if (c && c->isEnabled() && !c->isChecked()) c->click();
+        };
+        for (QCheckBox* c : d.chkRei46) tick(c);
+        for (QCheckBox* c : d.chkNL) tick(c);
+        for (QCheckBox* c : d.chkNS) tick(c);
+        for (QCheckBox* c : d.chkStress) tick(c);
+        tick(d.chkMix1F);
+        d.optClmStress[0]->click();
+        d.optGirdStress[0]->click();
+        QTest::mouseClick(d.cmdPrintOK, Qt::LeftButton);
+    };
+    const auto docs = run.Print(SampleWithBeam("sample_2.vqh"));
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("every_option", docs);
+    KeepPdfs("every_option", docs);
+    // The breakdowns of every load and case are there, none left out.
+    bool live = false, section = false, omitted = false;
+    for (const auto& page : docs[0].second.pages)
+        for (const std::string& t : PageTexts(page)) {
+            live = live || t.find("( 架構用LL P1 )") != std::string::npos;
+            section = section || t.find("断面算定用　Ｘ→方向") != std::string::npos;
+            omitted = omitted || t.find("出力省略") != std::string::npos;
+        }
+    EXPECT_FALSE(omitted);
+    EXPECT_TRUE(live);
+    EXPECT_TRUE(section);
 }
 
 // The two-storey sample saved as a wall-quantity (.zah) and as a
@@ -913,6 +987,38 @@ TEST(PageGuardSelfTest, CountsWhatItSkipsAndNamesWhatItChecks) {
     EXPECT_NE(r.findings[0].find("doc p.1"), std::string::npos);
     EXPECT_NE(r.findings[0].find("drawing outside the print area"), std::string::npos);
     EXPECT_NE(r.findings[1].find("text over text"), std::string::npos);
+}
+
+// A text that runs past the print area's right edge: the words past it are
+// named with their boxes, the words inside are not; the same text 40 pt
+// (14.1 mm) further left is inside.
+TEST(PageGuardSelfTest, NamesTheWordsPastTheEdge) {
+    ScriptedPlatform mine;
+    mine.InstallTestPrinter(std::make_shared<ScriptedPrintOutput>());
+    // 9 pt fixed pitch: a half-width column 1.5875 mm; "3F 218425 N)" is
+    // 12 columns. From 11 columns left of the edge, its last word "N)"
+    // stands from 198.4 to 201.6 mm.
+    const float column = 9 * 25.4f / 72 / 2;
+    const auto doc = [&](float x) {
+        PrintDocument d;
+        PrintPage page;
+        page.areaLeft = 10, page.areaTop = 20, page.areaWidth = 190, page.areaHeight = 250;
+        PrintTextItem t;
+        t.x = x, t.y = 40, t.text = "3F 218425 N)", t.sizePt = 9;
+        page.items = {t};
+        page.frameFrom = 1;
+        d.pages = {page};
+        return d;
+    };
+    const auto past = PageGuardFindings(doc(200 - 11 * column), "doc");
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_NE(past[0].find("word outside the print area: \"N)\""), std::string::npos) << past[0];
+    EXPECT_NE(past[0].find("x 198.4-201.6"), std::string::npos) << past[0];
+    const auto cut = PageGuardFindings(doc(200 - 6 * column), "doc");
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_NE(cut[0].find("\"218425\""), std::string::npos) << cut[0];
+    EXPECT_NE(cut[1].find("\"N)\""), std::string::npos) << cut[1];
+    EXPECT_TRUE(PageGuardFindings(doc(200 - 6 * column - 40 * 25.4f / 72), "doc").empty());
 }
 
 // The run installs the program's wiring and services of its own; once it

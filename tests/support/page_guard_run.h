@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,7 @@ public:
             frmWoodPrint& d = *WoodPrintDialog();
             d.PrintJobType(type);
             d.PrintListSet();
+            if (outConditions) outConditions(d);
             WoodPrintRun()->PageListReset();
             auto printed = [&](const std::string& label) {
                 const std::size_t before = out->delivered.size();
@@ -246,6 +248,9 @@ public:
     bool expectPrinted = true;
     // Every print type is printed twice, and the two prints compared.
     bool printAgain = true;
+    // What the user sets on the dialog's output conditions before printing
+    // (none: as the dialog opens).
+    std::function<void(frmWoodPrint&)> outConditions;
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<CadIn> w;

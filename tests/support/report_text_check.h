@@ -291,6 +291,22 @@ inline std::string ResultPageText(const PrintDocument& doc) {
     return all;
 }
 
+// Each place a text holding `part` is printed: it and the texts printed
+// after it at its x, n in all.
+inline std::vector<std::vector<std::string>> LinesFrom(const PrintDocument& doc,
+                                                       const std::string& part, std::size_t n) {
+    std::vector<std::vector<std::string>> places;
+    float x = 0;
+    EachText(doc, [&](std::size_t, const PrintTextItem& t) {
+        if (t.text.find(part) != std::string::npos) {
+            places.push_back({});
+            x = t.x;
+        }
+        if (!places.empty() && places.back().size() < n && t.x == x) places.back().push_back(t.text);
+    });
+    return places;
+}
+
 // The characters of a text (a UTF-8 sequence counts one).
 inline std::size_t Characters(const std::string& s) {
     std::size_t n = 0;
