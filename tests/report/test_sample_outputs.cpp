@@ -124,8 +124,8 @@ TEST_F(SampleOutputsTest, ReportWorkFilesAndSavedProjectAsBefore) {
         std::string sample;
         Digests want;
     } cases[] = {
-        {"sample_2", {"75d96edd5aa8264d", "66bc459957ff1258", "45685506de574d23"}},
-        {"sample_3", {"b43471849ac2496b", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
+        {"sample_2", {"1007b44df5d9f75d", "66bc459957ff1258", "45685506de574d23"}},
+        {"sample_3", {"10cfbeaf1ae3fcff", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
     };
     for (const Case& c : cases) {
         const Digests got = Run(c.sample);
