@@ -11,12 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/print_document.h"
 #include "report_text_check.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 
@@ -268,23 +268,23 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
     // A value the calculation used in place of the one it worked out, and
     // below it ("30000 N (算定値 51561 N)", read from the page): a check
     // printed as failed, whose finding shows the line and is listed.
-    static const std::regex used(R"((\d+) N \(算定値 +(\d+) N\))");
+    static const Pattern used(R"((\d+) N \(算定値 +(\d+) N\))");
     EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
         if (p >= result || IsFinding(t.text)) return;
         const std::string squeezed = Squeezed(t.text);
-        for (std::sregex_iterator m(t.text.begin(), t.text.end(), used), end; m != end; ++m) {
-            if (std::stoll((*m)[1]) >= std::stoll((*m)[2])) continue;
+        for (const PatternMatch& m : used.FindAll(t.text)) {
+            if (std::stoll(m[1]) >= std::stoll(m[2])) continue;
             const bool shown = std::any_of(doc.findings.begin(), doc.findings.end(), [&](const PrintFinding& r) {
                 return !r.check && resultText.find(FindingKey(r.text)) != std::string::npos &&
                        std::any_of(r.shows.begin(), r.shows.end(), [&](const std::string& l) {
                            const std::string q = Squeezed(l);
                            return q.size() >= 4 && squeezed.find(q) != std::string::npos &&
-                                  q.find(Squeezed((*m)[0].str())) != std::string::npos;
+                                  q.find(Squeezed(m.str())) != std::string::npos;
                        });
             });
             if (!shown)
                 found.push_back(label + " p." + std::to_string(p + 1) + ": a value below its worked-out one (" +
-                                (*m)[0].str() + ") with no finding showing it: \"" + t.text + "\"");
+                                m.str() + ") with no finding showing it: \"" + t.text + "\"");
         }
     });
     if (failures.empty()) return found;
