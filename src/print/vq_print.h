@@ -201,8 +201,9 @@ public:
         std::size_t at = 0;
         int lines = 1;
     };
-    // As OutPutBox, for tables printed as text: each header and the rows
-    // under it are one block (BlockStart), marked where the header prints.
+    // As OutPutBox, for tables printed as text: each header (in the order
+    // of their lines) and the rows under it are one block (BlockStart),
+    // marked where the header prints.
     void OutPutTable(float X1, float Y1, const std::string& Txt,
                      const std::vector<TableHead>& heads) {
         OutPutLines(X1, Y1, Txt, heads);

@@ -199,7 +199,7 @@ void VqPrint::OutPutLines(float X1, float Y1, const std::string& Txt,
     const std::string tag = "LineCount = " + std::to_string(CountCrLf(Txt)) + " <-- ";
     const bool onSecond = msg[1].empty() || msg[1].find("LineCount") != std::string::npos;
     // Line by line from a moving start: a long text is never copied again.
-    size_t at = 0;
+    size_t at = 0, head = 0;
     int i = 0;
     while (at < Txt.size()) {
         ++i;
@@ -211,13 +211,14 @@ void VqPrint::OutPutLines(float X1, float Y1, const std::string& Txt,
         const std::string line =
             Txt.substr(at, p == std::string::npos ? std::string::npos : p - at);
         at = p == std::string::npos ? Txt.size() : p + 2;
-        for (const TableHead& h : heads)
-            if (h.at + 1 == static_cast<std::size_t>(i)) {
-                // Marked where it prints: a header past the foot is marked
-                // here and goes to the next page with its mark.
-                const float pitch = lineHeight_ * CarriageReturnHeight;
-                BlockStart(printY_, printY_ + pitch * static_cast<float>(std::max(h.lines, 1)));
-            }
+        // The heads in order of their lines.
+        while (head < heads.size() && heads[head].at + 1 < static_cast<std::size_t>(i)) ++head;
+        if (head < heads.size() && heads[head].at + 1 == static_cast<std::size_t>(i)) {
+            // Marked where it prints: a header past the foot is marked here
+            // and goes to the next page with its mark.
+            const float pitch = lineHeight_ * CarriageReturnHeight;
+            BlockStart(printY_, printY_ + pitch * static_cast<float>(std::max(heads[head].lines, 1)));
+        }
         LinePrint(line, lineHeight_, X1);
     }
 }
