@@ -237,10 +237,11 @@ int16_t WallZoneChapterPrint(const std::string& title, intptr_t window) {
         ChapterEngine ? ChapterEngine().Library().Document().pages.size() : 0;
     keep(Figure(p, window, heading, 3));
     // Corrected weights in force: said below the weights of the zone.
-    if (const std::string line = doc->EarthP() ? doc->EarthP()->CorrectedWeightsLine() : "";
-        ChapterEngine && !line.empty()) {
+    if (const std::vector<std::string> lines =
+            doc->EarthP() ? doc->EarthP()->CorrectedWeightsLines() : std::vector<std::string>();
+        ChapterEngine && !lines.empty()) {
         ChapterEngine().SetFontSize(9);
-        ChapterEngine().OutLinesKept({line}, kPrintBlack, weightsFrom);
+        ChapterEngine().OutLinesKept(lines, kPrintBlack, weightsFrom);
         keep(ReportPages());
     }
     Show("風圧力出力中...");

@@ -276,6 +276,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         p.EndPage();
         y = 0;
     }
+    // The table under its title, one block.
+    p.BlockStart(y + 5);
     p.OutOneLine(5, y + 5, "地震力算定表");
     float frameY = y + 10, pitch = frameY;
     float bottom = WeightTableFrame(p, n, pitch);
@@ -304,7 +306,7 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
 
     // Corrected weights in force: what the table's ΣWi are, beside what
     // the weight chapter worked out.
-    if (const std::string corrected = CorrectedWeightsLine(); !corrected.empty()) {
+    for (const std::string& corrected : CorrectedWeightsLines()) {
         y += kLine;
         if (y + kLine > p.PrintAreaY()) {
             p.EndPage();

@@ -53,10 +53,12 @@ void VQHorizon::HorizonSectionTable(VqPrint& p, int16_t xy, const HorizonCaseChe
     for (int16_t start = first; start >= 1 && start <= last;) {
         const int16_t end = static_cast<int16_t>(std::min<int>(start + 4, last));
         float y0 = p.CurrentY();
+        // A case's heading goes on with its table.
         if (y0 > p.PrintAreaY() - cr * static_cast<float>(6 * h + 16)) {
-            p.EndPage();
-            y0 = 5;
+            p.BreakPage(y0);
+            if (y0 == 0) y0 = 5;
         }
+        p.BlockStart(y0, y0 + cr);
         auto row = [&](int n) { return y0 + static_cast<float>(n) * cr; };
         const char* const labels[] = {"軸", "Lj", "α",  "P",  "Vp", "W",   "V", "Q1",
                                       "Q2", "M",  "Lh", "Hn", "Ha", "n/a", "Qa"};
@@ -128,6 +130,9 @@ void VQHorizon::HorizonStoreyPrint(VqPrint& p, int16_t ew, int16_t storey) {
     const float cr = p.CRheight();
     if (p.CurrentY() > p.PrintAreaY() - 65) p.EndPage();
     Line(p, 0, "");
+    // The storey's, the direction's and the case's headings, each a block
+    // over what follows it.
+    p.BlockStart(p.CurrentY(), p.CurrentY() + 2 * cr);
     Line(p, 0, std::to_string(storey) + "階");
     Line(p, 0, "");
     const bool fourCases = KaryokuCaseCount(owner_, 1) == 4;
@@ -135,10 +140,13 @@ void VQHorizon::HorizonStoreyPrint(VqPrint& p, int16_t ew, int16_t storey) {
     HorizonSubOut(ew, storey, out);
     for (const HorizonDirectionCheck& d : out) {
         if (d.xy == 1 && p.CurrentY() > p.PrintAreaY() - (6 * h + 23) * cr) p.EndPage();
+        p.BlockStart(p.CurrentY(), p.CurrentY() + 2 * cr);
         Line(p, 0, d.xy == 2 ? "X方向" : "Y方向");
         Line(p, 0, "");
         for (const HorizonCaseCheck& c : d.cases) {
             if (p.CurrentY() > p.PrintAreaY() - (6 * h + 17) * cr) p.EndPage();
+            const int heading = (fourCases ? 2 : 0) + (c.factorsUnknown ? 3 : 2);
+            p.BlockStart(p.CurrentY(), p.CurrentY() + static_cast<float>(heading) * cr);
             if (fourCases) {
                 Line(p, 0, "CASE " + std::to_string(c.caseNo));
                 Line(p, 0, "");
@@ -323,7 +331,8 @@ void VQHorizon::JointSiyou(VqPrint& p) {
              VQmyLib::ChrFormat(FormatNumber(j.ta / 1.96, "0.00"), 7, 0) +
              VQmyLib::CutLineSpace(j.text, 90, 19);
     }
-    p.OutPutBox(5, p.CurrentY(), t);
+    // Its title and notes down to the columns' header.
+    p.OutPutTable(5, p.CurrentY(), t, {{0, 4}});
 }
 
 }  // namespace zel

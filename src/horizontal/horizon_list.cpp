@@ -247,11 +247,13 @@ int16_t VQHorizon::SiyouPrint(bool usedOnly, const std::string& title, int16_t& 
     else if (markOrder == -1)
         p.PageMarker(heading, y, -1);
     const std::string blanks(7, ' ');
-    p.OutPutBox(0, y + 5,
-                "水平構面区分" + blanks + "1 : 床水平構面" + blanks + "2 : 勾配屋根水平構面" +
-                    blanks + "3 : 火打ち水平構面" + kCrLf + kCrLf +
-                    "    ⊿Qa : 単位許容せん断耐力　kN/m" + kCrLf + kCrLf +
-                    "略称  区分   ⊿Qa    仕様");
+    // The legend, then the table's header (its fifth line) over the rows.
+    p.OutPutTable(0, y + 5,
+                  "水平構面区分" + blanks + "1 : 床水平構面" + blanks + "2 : 勾配屋根水平構面" +
+                      blanks + "3 : 火打ち水平構面" + kCrLf + kCrLf +
+                      "    ⊿Qa : 単位許容せん断耐力　kN/m" + kCrLf + kCrLf +
+                      "略称  区分   ⊿Qa    仕様",
+                  {{4, 1}});
     if (!rows.empty()) p.OutPutBox(0, p.CurrentY(), rows);
     return static_cast<int16_t>(p.pageCount());
 }

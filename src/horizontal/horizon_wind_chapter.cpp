@@ -145,6 +145,7 @@ int16_t VQHorizon::WindZonePrintOut(int16_t startPage, intptr_t window, const st
             }
             y += 5;
         }
+        p.BlockStart(y);
         p.OutPut(5, y, head);
         if (zoneFlag != 0)
             y = MitukeZuPrint(view, static_cast<int16_t>(std::abs(zoneFlag)), p.CurrentY());
@@ -152,11 +153,10 @@ int16_t VQHorizon::WindZonePrintOut(int16_t startPage, intptr_t window, const st
         const std::string rule = std::string(ecc ? 100 : 82, '-') + "\r\n";
         int64_t carriedQ = 0, carriedM = 0;
         for (int16_t i = top; i >= lowest; --i) {
-            if (y > p.PrintAreaY() - 30) {
-                p.EndPage();
-                y = p.CurrentY();
-            }
+            // The direction's heading goes on with its first storey.
+            if (y > p.PrintAreaY() - 30) p.BreakPage(y);
             y += 5;
+            p.BlockStart(y, y + 9);
             p.OutPut(10, y, "[ " + std::to_string(i) + "階 ]");
             y += 5;
             p.OutPut(15, y, cols);

@@ -85,7 +85,11 @@ int16_t MitukePrint(int16_t figureFlag, intptr_t window, int16_t startPage,
         else
             p.SetCurrentY(p.CurrentY() + 85);
         const std::string& text = d == 2 ? textX : textY;
-        if (!text.empty()) p.OutPutBox(0, p.CurrentY(), text);
+        // Each storey's heading over its formulas.
+        if (!text.empty())
+            p.OutPutTable(0, p.CurrentY(), text, VqPrint::HeadsWhere(text, [](const std::string& l) {
+                              return l.size() <= 5 && l.ends_with("階") ? 1 : 0;
+                          }));
     }
     return static_cast<int16_t>(p.pageCount());
 }

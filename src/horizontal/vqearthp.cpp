@@ -1,6 +1,7 @@
 #include "horizontal/vqearthp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -91,19 +92,40 @@ void VQEarthP::SetProperty(const std::string& list) {
     DocumentChanged(owner_);
 }
 
-std::string VQEarthP::CorrectedWeightsLine() const {
-    const int16_t top = Top();
-    if (jyuryouFlag_ == 0 || top == 0) return "";
+std::array<std::string, 2> VQEarthP::CorrectedWeightFigures(int16_t storey) const {
     const HorizonDocObjects o = HorizonDoc(owner_);
-    std::string line = "補正した地震用重量 ΣWi :";
-    for (int16_t k = top; k >= 1; --k) {
-        line += (k == top ? " " : "   ") + std::to_string(k) + "F " +
-                FormatNumber(hoseiEWeight_[k], "0") + " N (算定値 ";
-        // A weight not worked out is said so, never read as 0.
-        const int32_t worked = o.ejuryo ? Newtons(o.ejuryo->JisinWeight(k)) : 0;
-        line += (worked > 0 ? FormatNumber(worked, "0") + " N" : std::string("未算定")) + ")";
+    const int32_t worked = o.ejuryo ? Newtons(o.ejuryo->JisinWeight(storey)) : 0;
+    // A weight not worked out is said so, never read as 0.
+    return {FormatNumber(hoseiEWeight_[storey], "0"),
+            worked > 0 ? FormatNumber(worked, "0") + " N" : std::string("未算定")};
+}
+
+std::string VQEarthP::CorrectedWeightOf(int16_t storey, int corrected, int worked) const {
+    const std::array<std::string, 2> f = CorrectedWeightFigures(storey);
+    const auto right = [](const std::string& t, int width) {
+        return std::string(static_cast<std::size_t>(std::max(0, width - VQmyLib::LenA(t))), ' ') + t;
+    };
+    return std::to_string(storey) + "F " + right(f[0], corrected) + " N (算定値 " +
+           right(f[1], worked) + ")";
+}
+
+std::vector<std::string> VQEarthP::CorrectedWeightsLines() const {
+    const int16_t top = Top();
+    if (jyuryouFlag_ == 0 || top == 0) return {};
+    // One storey a line, the figures in columns: all storeys on one line
+    // run past the paper's edge.
+    int corrected = 0, worked = 0;
+    for (int16_t k = 1; k <= top; ++k) {
+        const std::array<std::string, 2> f = CorrectedWeightFigures(k);
+        corrected = std::max(corrected, VQmyLib::LenA(f[0]));
+        worked = std::max(worked, VQmyLib::LenA(f[1]));
     }
-    return line;
+    const std::string head = "補正した地震用重量 ΣWi : ";
+    const std::string under(static_cast<std::size_t>(VQmyLib::LenA(head)), ' ');
+    std::vector<std::string> lines;
+    for (int16_t k = top; k >= 1; --k)
+        lines.push_back((k == top ? head : under) + CorrectedWeightOf(k, corrected, worked));
+    return lines;
 }
 
 void VQEarthP::CorrectedWeightsCheck() const {
@@ -113,11 +135,12 @@ void VQEarthP::CorrectedWeightsCheck() const {
     for (int16_t k = 1; k <= top; ++k) {
         const int32_t worked = Newtons(o.ejuryo->JisinWeight(k));
         if (worked <= 0 || hoseiEWeight_[k] >= worked) continue;
+        // Shown by its storey's line of the weights the calculation used.
         ErrNgMsg(Finding(home::kSeismicCheck,
                          ZoneHead() + std::to_string(k) + " 階の補正した地震用重量 ΣWi = " +
                              FormatNumber(hoseiEWeight_[k], "0") + " N は算定値 " +
                              FormatNumber(worked, "0") + " N より小さい",
-                         {k, "補正した地震用重量"}));
+                         {k, "補正した地震用重量"}, {CorrectedWeightOf(k, 0, 0)}));
     }
 }
 

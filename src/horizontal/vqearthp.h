@@ -71,10 +71,10 @@ public:
     // One corrected weight per storey up to the top storey, comma-separated;
     // another count changes nothing.
     void SetProperty(const std::string& list);
-    // While corrected weights are in use, the line the weight and seismic
-    // chapters print: the corrected and the worked-out ΣWi of every storey,
-    // the top storey first; "" otherwise.
-    std::string CorrectedWeightsLine() const;
+    // While corrected weights are in use, the lines the weight and seismic
+    // chapters print: the corrected and the worked-out ΣWi, a line a
+    // storey, the top storey first; none otherwise.
+    std::vector<std::string> CorrectedWeightsLines() const;
     // Storey factors of the foundation check: 1.0 at first; only values
     // above 1.0 are stored.
     float BetaX(int16_t storey) const;
@@ -127,6 +127,12 @@ private:
     // A corrected weight below the worked-out one: a check line each such
     // storey, naming both (the corrected weights stay taken as given).
     void CorrectedWeightsCheck() const;
+    // A storey's part of those lines, "1F 13540 N (算定値 135401 N)", its
+    // figures right-aligned to the given widths (display columns).
+    std::string CorrectedWeightOf(int16_t storey, int corrected, int worked) const;
+    // The corrected ΣWi of a storey and the worked-out one ("未算定" when
+    // not worked out), as those lines print them.
+    std::array<std::string, 2> CorrectedWeightFigures(int16_t storey) const;
     // The weight table's frame of n rows at y (chapter): its lower edge; the
     // row pitch comes back through y.
     float WeightTableFrame(VqPrint& p, int16_t n, float& y) const;

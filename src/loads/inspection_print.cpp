@@ -149,6 +149,8 @@ std::string InspectionPrint(InspectionKind kind, const std::string& workFolder, 
                 continue;
             }
         }
+        // The case's title and the columns' header over its rows.
+        prn.BlockStart(prn.PrintY(), prn.PrintY() + 2 * prn.CRheight());
         prn.OneLinePrint("LoadCase " + std::to_string(c) + "  " + titles[static_cast<size_t>(c)]);
         if (!exists && kind == InspectionKind::kHorizontalIndex) continue;
         prn.OneLinePrint(spec.breakdown ? kBreakdownPrintHeader : kIndexPrintHeader);

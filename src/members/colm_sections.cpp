@@ -69,11 +69,13 @@ void Verdict(VqPrint& p, int16_t s, float y0, int row, bool ng, const std::strin
     if (ng) p.SetShows("");
 }
 
-// A table that would pass the print area starts on a new page.
+// A table that would pass the print area starts on a new page, the
+// heading marked over it going on with it.
 void NewPageFor(VqPrint& p, float& y, float need) {
     if (y + need > p.PrintAreaY() - 2) {
-        p.EndPage();
-        y = 0;
+        const float gap = std::max(y - p.CurrentMaxY(), 0.0f);
+        p.BreakPage(y);
+        if (y > 0) y += gap;
     }
 }
 
@@ -149,6 +151,7 @@ float VQColm::StanderdTable(int16_t kind, float& y) {
         default: return y;
     }
     const std::vector<float> rows(labels.size() + 1, kPitch);
+    p.BlockStart(y, y + kPitch);
     p.TableLine(25, y, rows, {35, 35, 35, 35}, 3, 0);
     const char* heads[3] = {"3 F", "2 F", "1 F"};
     for (int i = 0; i < 3; ++i)
@@ -269,6 +272,8 @@ float VQColm::TenonTable(float bottom, int16_t group, int32_t ngBit, const char*
     p.OutOneLine(25, bottom + 5, "めり込みの検討");
     p.OutPutBox(25, bottom + 10, MerikomiList(group));
     float top = p.CurrentY() + 3;
+    // The heading and its list over the table.
+    p.BlockStart(bottom + 5, top);
     const float y = StanderdTable(-1, top);
     for (int16_t k = Top(); k >= First(); --k) {
         GetColmSection(k, 0);

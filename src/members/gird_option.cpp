@@ -271,7 +271,11 @@ float VQBeam::GirdPrint(int16_t index, int16_t wallFlag) {
     float A = 0, Z = 0, I = 0;
     const std::string section = SectionProperties(e.B, e.D, zf, iF, A, Z, I, ziText);
     p.OutPutBox(75, h + 10, allow + kCrLf + kCrLf + section);
-    p.OutPutBox(10, std::max(h + 35, p.CurrentY() + 5), calc);
+    // Each load case's heading and the columns' header over its rows.
+    p.OutPutTable(10, std::max(h + 35, p.CurrentY() + 5), calc,
+                  VqPrint::HeadsWhere(calc, [](const std::string& l) {
+                      return l.starts_with("長期") || l.starts_with("短期") ? 2 : 0;
+                  }));
     return allow.empty() ? 0.0f : ratio;
 }
 

@@ -58,12 +58,10 @@ void Cell(VqPrint& p, const std::string& text, float x1, float x2, float y, Alig
     if (!text.empty()) p.AlignPrint(text, x1, y, x2, y + kRowHeight, a);
 }
 
-// Ends the page when the next line would lie less than 5 mm above its end.
+// Ends the page when the next line would lie less than 5 mm above its end;
+// a heading left with no row under it goes on with the rows.
 void RowBreak(VqPrint& p, float& y) {
-    if (y > p.PrintAreaY() - 5) {
-        p.EndPage();
-        y = 0;
-    }
+    if (y > p.PrintAreaY() - 5) p.BreakPage(y);
 }
 
 }  // namespace
@@ -158,6 +156,7 @@ void VQBeam::GirdTableHeader() {
                        {"曲げ(N･m)", 116, 143, kRight},
                        {"せん断(N)", 139, 164, kRight},
                        {"たわみ(cm)", 162, right, kRight}};
+    p.BlockStart(y, y + 5);
     for (const H& h : cells) p.AlignPrint(h.text, h.x1, y, h.x2, y + 5, h.a);
     p.SetCurrentY(y + 5);
     p.OneLinePrint("");
@@ -171,10 +170,7 @@ void VQBeam::GirdRatioCalc(int16_t level, int32_t number, int16_t canti, float& 
     const float right = p.PrintAreaX();
     for (const GirdRatioRow& r : rows) {
         if (r.sill) {
-            if (y + kRowHeight > p.PrintAreaY() - 5) {
-                p.EndPage();
-                y = 0;
-            }
+            if (y + kRowHeight > p.PrintAreaY() - 5) p.BreakPage(y);
             p.SetFontColor(kBlack);
             Cell(p, r.name, 0, 10, y, kLeft);
             Cell(p, r.line, 10, 17, y, kLeft);
@@ -309,6 +305,7 @@ int16_t VQBeam::PrintStressList(int16_t& startPage, intptr_t window, const std::
     for (int16_t level = static_cast<int16_t>(gModel.StoreyCount + 1); level >= startKai_ + 1;
          --level) {
         p.SetFontSize(7);
+        p.BlockStart(y);
         p.OutOneLine(0, y, std::to_string(level) + " 階");
         y = p.CurrentY() + 2;
         GirdStressList(level, y, 0);

@@ -388,6 +388,8 @@ void SecondaryMemberData::RoofCaseBlock(VqPrint& p, const std::string& name, flo
                                         float slope, float scale, const std::string& text) {
     p.OneLinePrint("");
     const float y = p.CurrentY();
+    // A case is one block under its name.
+    p.BlockStart(y);
     CaseName(p, name);
     float hiuti = 0;
     p.TarukiDraw(1, 5, y + 15, span, slope, scale, hiuti);

@@ -238,6 +238,8 @@ int16_t VQNeda::PrintOut(int16_t startPage, intptr_t window, const std::string& 
             printed = 0;
         }
         const float y = p.CurrentY();
+        // A case is one block.
+        p.BlockStart(y);
         // In its box left of the text, however long the span.
         p.SimpleBeam(15, y + 5, span, SketchScale(span, 0, false));
         p.OutPutBox(50, y, text);

@@ -335,11 +335,13 @@ std::string VqPrint::PageNoText(const std::string& text) const {
 
 void VqPrint::EndPage() {
     DoEvents();
+    const std::vector<PrintPage::Block> ahead = BlocksNotBegun();
     // Only a page on which nothing was output is dropped; drawings alone
     // (text and pen positions still 0) are output too.
     if (!pageHasContent_) {
         ClearPageState();
         lib_.PR_AbortPage();
+        BlocksBegin(ahead);
         return;
     }
     PushFont("", headFootSize_, 0);
@@ -393,6 +395,7 @@ void VqPrint::EndPage() {
     drawMode_ = mode;
     if (pageChangeEvent_ && PageChange) PageChange(currentPageNo_);
     pageHasContent_ = false;
+    BlocksBegin(ahead);
 }
 
 void VqPrint::LogoDraw() {

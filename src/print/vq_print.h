@@ -196,9 +196,30 @@ public:
     void OutOneLine(float X1, float Y1, const std::string& Txt);
     void OutPut(float X1, float Y1, const std::string& Txt);
     void OutPutBox(float X1, float Y1, const std::string& Txt);
+    // A table's header in a text: its first line (from 0) and its lines.
+    struct TableHead {
+        std::size_t at = 0;
+        int lines = 1;
+    };
+    // As OutPutBox, for tables printed as text: each header (in the order
+    // of their lines) and the rows under it are one block (BlockStart),
+    // marked where the header prints.
+    void OutPutTable(float X1, float Y1, const std::string& Txt,
+                     const std::vector<TableHead>& heads) {
+        OutPutLines(X1, Y1, Txt, heads);
+    }
+    // The text one table whose header is its first lines with ink down to
+    // the empty line under them.
+    void OutPutTable(float X1, float Y1, const std::string& Txt);
+    // The headers of a text: each line for which `linesOf` (given the line
+    // without its leading blanks) gives a count opens a header of that many
+    // lines; a line inside a header opens none.
+    static std::vector<TableHead> HeadsWhere(const std::string& Txt,
+                                             const std::function<int(const std::string&)>& linesOf);
     // As OutPutBox, each block of the text kept on one page where it fits
-    // on one: a block starts at an unindented line after an empty one, and
-    // a block of a single line (a heading) stays with the block after it.
+    // on one and marked (BlockStart): a block starts at an unindented line
+    // after an empty one, and a block of a single line (a heading) stays
+    // with the block after it.
     void OutPutBlocks(float X1, float Y1, const std::string& Txt);
     // Lines that close a section, kept with it: below the section's last
     // block, on the page that block stands on. Where that page has no room,
@@ -222,8 +243,18 @@ public:
     // heading, a table under its header at y..headBottom): lines kept with
     // the section's last block (OutLinesKept) take all of it to the next
     // page, or, when it cannot move whole, its tail under a copy of its
-    // heading; never its heading alone.
+    // heading; a page broken under it (BreakPage) takes a heading that has
+    // no row below it yet to the next page: never its heading alone.
     void BlockStart(float y, float headBottom = -1);
+    // The page ended where the next row does not fit, as every line output
+    // ends it: a marked block whose heading stands at the page's foot with
+    // no row under it goes to the new page first. y: where the next row
+    // goes on the new page (below the heading moved, else 0).
+    void BreakPage(float& y);
+    void BreakPage() {
+        float y = 0;
+        BreakPage(y);
+    }
     void LinePrint(const std::string& OneLine, float PrnH, float Xpos);
     void OutPutA(const std::string& Txt, float Xpos, float yPos, int16_t Align);
     void AlignPrint(const std::string& txtT, float Px1, float Py1, float Px2, float Py2,
@@ -406,6 +437,23 @@ private:
     void MeasureRaw(const std::string& text, float& w, float& h) const;
     void InstallJobHooks();
     void RemoveJobHooks();
+    // OutPutBox, with the tables headed at `heads` marked.
+    void OutPutLines(float X1, float Y1, const std::string& Txt,
+                     const std::vector<TableHead>& heads);
+    // The items of `page` from `at` (paper mm) on, moved to the top of the
+    // page being composed (the page ended first with `endFirst`), under a
+    // copy of `head`'s heading when given; the engine's position below
+    // them. Where the next line goes: their foot plus `gap`.
+    float MoveOn(PrintPage& page, float at, const PrintPage::Block* head, bool endFirst,
+                 float gap);
+    // The marks of blocks begun below everything the page being composed
+    // holds (their headings still to come), taken off it as it ends; put on
+    // the next page at its top.
+    std::vector<PrintPage::Block> BlocksNotBegun();
+    void BlocksBegin(const std::vector<PrintPage::Block>& blocks);
+    // The y (paper mm) below the last heading marked on the page at
+    // `index`: a block that may move starts below it.
+    float HeadingFloor(std::size_t index) const;
 
     PrintLibrary lib_;
     bool jobOpen_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "print/vq_print.h"
@@ -152,6 +153,54 @@ struct Cut {
     const PrintPage::Block* head = nullptr;
 };
 
+// The last block begun below the page's last heading (floor) and above the
+// cut; null when none.
+const PrintPage::Block* LastBlockAbove(const PrintPage& page, float cut, float floor) {
+    const PrintPage::Block* block = nullptr;
+    for (const PrintPage::Block& b : page.blocks)
+        if (b.top > floor && b.top < cut - kTouch && (!block || b.top > block->top)) block = &b;
+    return block;
+}
+
+// A text that puts ink on the paper (an empty line prints a blank).
+bool Inked(const PrintItem& item) {
+    const auto* t = std::get_if<PrintTextItem>(&item);
+    if (!t || t->bookmark || t->color == kPrintWhite) return false;
+    for (std::size_t i = 0; i < t->text.size(); ++i) {
+        if (t->text[i] == ' ') continue;
+        if (t->text.compare(i, 3, "　") == 0) {
+            i += 2;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Whether a block's heading stands with no row under it above the cut: its
+// marked heading, or without one its first line, and nothing inked below.
+bool HeadingAlone(const PrintPage& page, const PrintPage::Block& b, float cut) {
+    float foot = b.headBottom;
+    if (foot <= b.top + kTouch) {
+        float first = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < AreaEnd(page); ++i)
+            if (Inked(page.items[i]) && SpanOf(page.items[i]).top >= b.top - kTouch)
+                first = std::min(first, SpanOf(page.items[i]).top);
+        if (first == std::numeric_limits<float>::max()) return false;
+        for (std::size_t i = 0; i < AreaEnd(page); ++i)
+            if (Inked(page.items[i]) && std::fabs(SpanOf(page.items[i]).top - first) < kTouch)
+                foot = std::max(foot, SpanOf(page.items[i]).bottom);
+    }
+    bool heading = false;
+    for (std::size_t i = 0; i < AreaEnd(page); ++i) {
+        if (!Inked(page.items[i])) continue;
+        const float top = SpanOf(page.items[i]).top;
+        if (top >= foot - kTouch && top < cut - kTouch) return false;
+        heading = heading || (top >= b.top - kTouch && top < foot - kTouch);
+    }
+    return heading;
+}
+
 // A cut inside a block the chapter keeps together rises to where the block
 // begins, when the block can move whole: below the page's last heading,
 // something left above it, nothing but a table's column rules cut through
@@ -161,9 +210,7 @@ struct Cut {
 Cut WholeBlockCut(const PrintPage& page, float cut, float floor, float maxHeight,
                   float lineHeight) {
     if (std::isnan(cut)) return {cut};
-    const PrintPage::Block* block = nullptr;
-    for (const PrintPage::Block& b : page.blocks)
-        if (b.top > floor && b.top < cut - kTouch && (!block || b.top > block->top)) block = &b;
+    const PrintPage::Block* block = LastBlockAbove(page, cut, floor);
     if (!block) return {cut};
     const float start = block->top;
     bool above = false, through = false;
@@ -263,64 +310,103 @@ void VqPrint::KeepWhole(float& y, float height) {
     }
 }
 
+float VqPrint::HeadingFloor(std::size_t index) const {
+    float f = std::numeric_limits<float>::lowest();
+    for (const PrintBookmark& b : lib_.Document().bookmarks)
+        if (b.page == static_cast<int>(index)) f = std::max(f, b.y + kTouch);
+    return f;
+}
+
+float VqPrint::MoveOn(PrintPage& page, float at, const PrintPage::Block* head, bool endFirst,
+                      float gap) {
+    std::vector<PrintItem> heading;
+    PrintPage::Block kept;
+    if (head) {
+        kept = *head;
+        heading = HeadingCopy(page, kept);
+    }
+    std::vector<PrintItem> block = TakeFrom(page, at);
+    const float oy = lib_.OriginY();
+    // (The page being composed has its area marked only as it ends.)
+    const float foot = endFirst ? oy + printAreaY_ : page.areaTop + page.areaHeight;
+    if (const float rows = FrameToFootRows(block, block.size(), foot); !std::isnan(rows))
+        FrameToFootCut(block, block.size(), foot, rows);
+    std::vector<PrintPage::Block> starts = TakeBlocks(page, at);
+    if (endFirst) EndPage();
+    // The block onto the page being composed, at its top; its tail under a
+    // copy of its heading.
+    float bottom = 0;
+    float down = oy - at;
+    PrintPage& to = lib_.ComposingPage();
+    if (head) {
+        for (PrintItem& item : heading) {
+            Shift(item, oy - kept.top);
+            bottom = std::max(bottom, SpanOf(item).bottom - oy);
+            to.items.push_back(std::move(item));
+        }
+        to.blocks.push_back({oy, oy + kept.headBottom - kept.top});
+        down += kept.headBottom - kept.top;
+    }
+    for (PrintItem& item : block) {
+        Shift(item, down);
+        bottom = std::max(bottom, SpanOf(item).bottom - oy);
+        to.items.push_back(std::move(item));
+    }
+    for (PrintPage::Block& b : starts) to.blocks.push_back({b.top + down, b.headBottom + down});
+    pageHasContent_ = true;
+    currentY_ = printY_ = currentGraphicsY_ = bottom;
+    return bottom + gap;
+}
+
+std::vector<PrintPage::Block> VqPrint::BlocksNotBegun() {
+    PrintPage& page = lib_.ComposingPage();
+    if (!pageHasContent_) return std::exchange(page.blocks, {});
+    // (A line's pitch may be a little less than its text's em.)
+    return TakeBlocks(page, Bottom(page));
+}
+
+void VqPrint::BlocksBegin(const std::vector<PrintPage::Block>& blocks) {
+    if (blocks.empty()) return;
+    // Their headings go at the top of the new page.
+    float first = blocks.front().top;
+    for (const PrintPage::Block& b : blocks) first = std::min(first, b.top);
+    const float down = lib_.OriginY() - first;
+    for (const PrintPage::Block& b : blocks)
+        lib_.ComposingPage().blocks.push_back({b.top + down, b.headBottom + down});
+}
+
+void VqPrint::BreakPage(float& y) {
+    PrintPage& page = lib_.ComposingPage();
+    const float floor = HeadingFloor(lib_.Document().pages.size());
+    const float bottom = Bottom(page);
+    // A page broken right under a block's heading: the plain break there,
+    // which the rule for a whole block raises to the block's top; again for
+    // a heading that the one moved leaves alone (a table's header over a
+    // group's heading), to half a page.
+    float at = bottom;
+    for (;;) {
+        const PrintPage::Block* last = LastBlockAbove(page, at, floor);
+        if (!pageHasContent_ || !last || !HeadingAlone(page, *last, at) ||
+            bottom - last->top > printAreaY_ / 2)
+            break;
+        const Cut cut = WholeBlockCut(page, at, floor, bottom - last->top, lineHeight_);
+        if (std::isnan(cut.at) || cut.head || cut.at >= at - kTouch) break;
+        at = cut.at;
+    }
+    if (at < bottom - kTouch) {
+        y = MoveOn(page, at, nullptr, true, 0);
+        return;
+    }
+    EndPage();
+    y = 0;
+}
+
 VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, PrintColor colour,
                                        std::size_t ownPagesFrom, float gap) {
     LinesAt at;
     if (lines.empty()) return at;
     const float need = lineHeight_ * static_cast<float>(lines.size());
     const float oy = lib_.OriginY();
-    // The last heading of the page at index `index`: a block starts below it.
-    const auto floorOf = [&](std::size_t index) {
-        float f = std::numeric_limits<float>::lowest();
-        for (const PrintBookmark& b : lib_.Document().bookmarks)
-            if (b.page == static_cast<int>(index)) f = std::max(f, b.y + kTouch);
-        return f;
-    };
-    // The block moved onto the page being composed, at its top; a block's
-    // tail under a copy of the block's heading.
-    const auto placeBlock = [&](std::vector<PrintItem> block, std::vector<PrintPage::Block> starts,
-                                float top, std::vector<PrintItem> heading,
-                                const PrintPage::Block* head) {
-        float bottom = 0;
-        float down = oy - top;
-        PrintPage& to = lib_.ComposingPage();
-        if (head) {
-            for (PrintItem& item : heading) {
-                Shift(item, oy - head->top);
-                bottom = std::max(bottom, SpanOf(item).bottom - oy);
-                to.items.push_back(std::move(item));
-            }
-            to.blocks.push_back({oy, oy + head->headBottom - head->top});
-            down += head->headBottom - head->top;
-        }
-        for (PrintItem& item : block) {
-            Shift(item, down);
-            bottom = std::max(bottom, SpanOf(item).bottom - oy);
-            to.items.push_back(std::move(item));
-        }
-        for (PrintPage::Block& b : starts) to.blocks.push_back({b.top + down, b.headBottom + down});
-        pageHasContent_ = true;
-        currentY_ = printY_ = currentGraphicsY_ = bottom;
-        return bottom + gap;
-    };
-    // The page's items from the cut on, moved onto the page being composed.
-    const auto moveFrom = [&](PrintPage& page, const Cut& cut, bool endFirst) {
-        std::vector<PrintItem> heading;
-        PrintPage::Block head;
-        if (cut.head) {
-            head = *cut.head;
-            heading = HeadingCopy(page, head);
-        }
-        std::vector<PrintItem> block = TakeFrom(page, cut.at);
-        // (The page being composed has its area marked only as it ends.)
-        const float foot = endFirst ? oy + printAreaY_ : page.areaTop + page.areaHeight;
-        if (const float rows = FrameToFootRows(block, block.size(), foot); !std::isnan(rows))
-            FrameToFootCut(block, block.size(), foot, rows);
-        std::vector<PrintPage::Block> starts = TakeBlocks(page, cut.at);
-        if (endFirst) EndPage();
-        return placeBlock(std::move(block), std::move(starts), cut.at, std::move(heading),
-                          cut.head ? &head : nullptr);
-    };
 
     float y = 0;
     PrintPage* last = nullptr;  // the lines go onto this finished page
@@ -330,12 +416,12 @@ VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, Pr
         if (y + need > printAreaY_) {
             PrintPage& page = lib_.ComposingPage();
             const Cut cut =
-                LastBlockOrRowsCut(page, floorOf(finished), printAreaY_ / 2, lineHeight_);
+                LastBlockOrRowsCut(page, HeadingFloor(finished), printAreaY_ / 2, lineHeight_);
             if (std::isnan(cut.at)) {
                 EndPage();
                 y = 0;
             } else {
-                y = moveFrom(page, cut, true);
+                y = MoveOn(page, cut.at, cut.head, true, gap);
             }
         }
     } else if (finished > ownPagesFrom && lib_.ComposingPage().items.empty()) {
@@ -353,9 +439,9 @@ VqPrint::LinesAt VqPrint::OutLinesKept(const std::vector<std::string>& lines, Pr
             last = page;
             y = onLast;
         } else {
-            const Cut cut = LastBlockOrRowsCut(*page, floorOf(finished - 1), page->areaHeight / 2,
-                                               lineHeight_);
-            if (!std::isnan(cut.at)) y = moveFrom(*page, cut, false);
+            const Cut cut = LastBlockOrRowsCut(*page, HeadingFloor(finished - 1),
+                                               page->areaHeight / 2, lineHeight_);
+            if (!std::isnan(cut.at)) y = MoveOn(*page, cut.at, cut.head, false, gap);
         }
     }
 

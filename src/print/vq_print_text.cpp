@@ -90,7 +90,7 @@ void VqPrint::OneLineOut(const std::string& OneLine) {
         return;
     }
     const float pitch = CRheight();
-    if (printY_ + pitch > printAreaY_) EndPage();
+    if (printY_ + pitch > printAreaY_) BreakPage();
     if (OneLine.empty()) {
         lib_.PR_Output(printX_, printY_, " ");
     } else {
@@ -123,7 +123,7 @@ void VqPrint::OneLinePrint(const std::string& OneLine) {
 void VqPrint::OneLinePrint1(const std::string& OneLine, float PrnW, float PrnH) {
     if (printY_ + PrnH > printAreaY_) {
         const float x = printX_;
-        EndPage();
+        BreakPage();
         printX_ = x;
     }
     if (PrnW > printAreaX_) {
@@ -148,7 +148,7 @@ void VqPrint::PrintText(const std::string& pText, float pWidth) {
         printX_ = 0;
         printY_ += CRheight();
         if (printY_ + 1 > printAreaY_) {
-            EndPage();
+            BreakPage();
             if (printAreaY_ <= 0) break;
             // The rest of the text belongs to the new page.
             if (!text.empty()) MarkContent(text);
@@ -160,7 +160,7 @@ void VqPrint::PrintText(const std::string& pText, float pWidth) {
 
 void VqPrint::OutOneLine(float X1, float Y1, const std::string& Txt) {
     if (Y1 > printAreaY_) {
-        EndPage();
+        BreakPage();
     } else {
         printY_ = Y1;
     }
@@ -173,7 +173,7 @@ void VqPrint::OutOneLine(float X1, float Y1, const std::string& Txt) {
 
 void VqPrint::OutPut(float X1, float Y1, const std::string& Txt) {
     if (Y1 > printAreaY_) {
-        EndPage();
+        BreakPage();
     } else {
         printY_ = Y1;
     }
@@ -187,7 +187,10 @@ void VqPrint::OutPut(float X1, float Y1, const std::string& Txt) {
     printY_ += h;
 }
 
-void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) {
+void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) { OutPutLines(X1, Y1, Txt, {}); }
+
+void VqPrint::OutPutLines(float X1, float Y1, const std::string& Txt,
+                          const std::vector<TableHead>& heads) {
     currentY_ = printY_ = Y1;
     printX_ = currentX_ = X1;
     std::array<std::string, 3> msg;
@@ -196,7 +199,7 @@ void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) {
     const std::string tag = "LineCount = " + std::to_string(CountCrLf(Txt)) + " <-- ";
     const bool onSecond = msg[1].empty() || msg[1].find("LineCount") != std::string::npos;
     // Line by line from a moving start: a long text is never copied again.
-    size_t at = 0;
+    size_t at = 0, head = 0;
     int i = 0;
     while (at < Txt.size()) {
         ++i;
@@ -208,8 +211,43 @@ void VqPrint::OutPutBox(float X1, float Y1, const std::string& Txt) {
         const std::string line =
             Txt.substr(at, p == std::string::npos ? std::string::npos : p - at);
         at = p == std::string::npos ? Txt.size() : p + 2;
+        // The heads in order of their lines.
+        while (head < heads.size() && heads[head].at + 1 < static_cast<std::size_t>(i)) ++head;
+        if (head < heads.size() && heads[head].at + 1 == static_cast<std::size_t>(i)) {
+            // Marked where it prints: a header past the foot is marked here
+            // and goes to the next page with its mark.
+            const float pitch = lineHeight_ * CarriageReturnHeight;
+            BlockStart(printY_, printY_ + pitch * static_cast<float>(std::max(heads[head].lines, 1)));
+        }
         LinePrint(line, lineHeight_, X1);
     }
+}
+
+std::vector<VqPrint::TableHead> VqPrint::HeadsWhere(
+    const std::string& Txt, const std::function<int(const std::string&)>& linesOf) {
+    std::vector<TableHead> heads;
+    const std::vector<std::string> items = CellItems(Txt);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!heads.empty() && i < heads.back().at + static_cast<std::size_t>(heads.back().lines))
+            continue;
+        const std::size_t from = items[i].find_first_not_of(' ');
+        if (from == std::string::npos) continue;
+        if (const int n = linesOf(items[i].substr(from)); n > 0) heads.push_back({i, n});
+    }
+    return heads;
+}
+
+void VqPrint::OutPutTable(float X1, float Y1, const std::string& Txt) {
+    const std::vector<std::string> lines = CellItems(Txt);
+    std::size_t first = 0;
+    while (first < lines.size() && !VQmyLib::IsPrint(lines[first])) ++first;
+    std::size_t end = first;
+    while (end < lines.size() && VQmyLib::IsPrint(lines[end])) ++end;
+    // The empty line under the header is the header's.
+    if (end < lines.size()) ++end;
+    std::vector<TableHead> heads;
+    if (first < lines.size()) heads.push_back({first, static_cast<int>(end - first)});
+    OutPutLines(X1, Y1, Txt, heads);
 }
 
 void VqPrint::OutPutBlocks(float X1, float Y1, const std::string& Txt) {
@@ -248,10 +286,12 @@ void VqPrint::OutPutBlocks(float X1, float Y1, const std::string& Txt) {
         // From the first line's top to the last line's foot.
         const float height = n == 0 ? 0.0f : static_cast<float>(n - 1) * pitch + lineHeight_;
         if (printY_ > 0 && printY_ + height > printAreaY_ && height <= printAreaY_) {
-            EndPage();
+            BreakPage();
             printX_ = currentX_ = X1;
             printY_ = currentY_;
         }
+        // Its first line heads it.
+        BlockStart(printY_);
         for (size_t i = first; i < end; ++i) LinePrint(lines[i], lineHeight_, X1);
         b = next;
     }
@@ -264,7 +304,7 @@ void VqPrint::LinePrint(const std::string& OneLine, float PrnH, float Xpos) {
         return;
     }
     if (printY_ + PrnH > printAreaY_) {
-        EndPage();
+        BreakPage();
         printX_ = currentX_ = Xpos;
         printY_ = currentY_;
     }

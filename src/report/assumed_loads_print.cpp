@@ -229,6 +229,7 @@ float PrintFloorLoads() {
     if (p.CurrentY() + d + 10 > p.PrintAreaY()) p.EndPage();
     p.OutPut(10, p.CurrentY() + 5, "(ii) 屋根 および 床の設計荷重");
     const float T = p.CurrentY() + 5;
+    p.BlockStart(T, T + 15);
 
     p.SetPen(3);
     for (float h : {T, T + 15, T + d}) p.VqLine(5, h, 170, h);

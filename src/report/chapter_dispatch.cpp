@@ -98,12 +98,12 @@ int16_t WeightsFigure(const Row& r, const std::string& title) {
     const std::size_t pageFrom = ReportPrintEngine().Library().Document().pages.size();
     const int16_t res = Figure(r, title, 3);
     const VQEarthP* e = r.doc ? r.doc->EarthP() : nullptr;
-    const std::string line = e ? e->CorrectedWeightsLine() : std::string();
-    if (res <= 0 || line.empty()) return res;
+    const std::vector<std::string> lines = e ? e->CorrectedWeightsLines() : std::vector<std::string>();
+    if (res <= 0 || lines.empty()) return res;
     VqPrint& p = ReportPrintEngine();
     const int32_t before = p.pageCount();
     p.SetFontSize(9);
-    p.OutLinesKept({line}, kPrintBlack, pageFrom);
+    p.OutLinesKept(lines, kPrintBlack, pageFrom);
     return static_cast<int16_t>(res + (p.pageCount() - before));
 }
 void ChapterTitleSet(const std::string& title) {

@@ -52,11 +52,27 @@ struct Table {
     std::vector<float> pos;
     float y = 0;
 
-    void Header(float top) { Draw(top); }
+    // The header at y, under the table's title and notes (from
+    // headingTop): they go on to the next page with it where the header and
+    // a storey's first rows do not fit under them.
+    void Open(float headingTop) {
+        p.BlockStart(headingTop, y);
+        if (y + 14 + 20 + 2 * kRow > p.PrintAreaY()) {
+            const float gap = std::max(y - p.CurrentMaxY(), 0.0f);
+            float top = 0;
+            p.BreakPage(top);
+            y = top + gap;
+        }
+        Header(y);
+    }
+    void Header(float top) {
+        p.BlockStart(top, top + 14);
+        Draw(top);
+    }
     void Draw(float top);
     void NewPage() {
         p.EndPage();
-        Draw(-1);
+        Header(-1);
         y = 17;
     }
     // Before a storey heading.
@@ -210,7 +226,7 @@ int16_t VerticalTable(VqPrint& p, float y, std::string& title) {
     p.SetFontSize(8);
     p.OutPut(60, y, kDummyNote);
     t.y = p.CurrentY() + 5;
-    t.Header(t.y);
+    t.Open(y);
     t.y += 14;
 
     // One storey's rows, totals and per-area row.
@@ -293,6 +309,7 @@ int16_t HorizontalTable(VqPrint& p, std::string& title) {
     if (title.empty()) title = "水平荷重時柱軸力一覧表";
     t.progressTitle = BlankTrim(title);
     t.y = p.CurrentY();
+    const float headingTop = t.y;
     p.OutOneLine(0, t.y, t.progressTitle);
     p.PageMarker(title, p.CurrentY(), -1);
     p.SetFontSize(8);
@@ -302,7 +319,7 @@ int16_t HorizontalTable(VqPrint& p, std::string& title) {
     p.OutPut(15, t.y + 4, "断面算定用は、耐力壁の許容耐力時の軸力 (N)");
     p.OutPut(15, t.y + 8, "方向は、加力方向を示す。負値は、上向きの力。");
     t.y += 12;
-    t.Header(t.y);
+    t.Open(headingTop);
     t.y += 12;
 
     auto storey = [&](int16_t s, int kind) {
@@ -345,6 +362,7 @@ int16_t SectionTable(VqPrint& p, const std::string& title) {
     const std::string material =
         std::string("樹種番号") + kCrLf + (colm ? colm->ColmMaterialList() : std::string());
     p.SetFontSize(9);
+    const float headingTop = p.CurrentY() + (title.empty() ? 5.0f : 0.0f);
     if (!title.empty()) {
         p.OutPut(0, p.CurrentY(), BlankTrim(title));
         p.PageMarker(title, p.CurrentY(), -1);
@@ -357,7 +375,7 @@ int16_t SectionTable(VqPrint& p, const std::string& title) {
     t.y = p.CurrentY() + 5;
     p.OutPutBox(5, t.y, material);
     t.y = p.CurrentY() + 5;
-    t.Header(t.y);
+    t.Open(headingTop);
     // The header leaves the text position where the material text ended.
     t.y = p.CurrentY() + 22;
     for (int16_t s = std::min<int16_t>(T.storeys, 3);

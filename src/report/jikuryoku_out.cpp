@@ -57,6 +57,14 @@ bool StoreyHeading(const std::string& line, int storey) {
     return t == n + " 階" || t == n + "階";
 }
 
+// The headings of a breakdown, each with the empty line under it: the
+// columns' header, a storey's, a column's.
+int BreakdownHeadLines(const std::string& line) {
+    const std::string t = BlankTrim(line);
+    if (t.starts_with("荷重") || t.starts_with("柱  No.") || t.starts_with("柱 No.")) return 2;
+    return t.size() <= 7 && t.ends_with("階") ? 2 : 0;
+}
+
 // Output flag of vertical load type or horizontal case n (1..4): the print
 // dialog's boxes while the report prints, else the project's stored choice
 // (what the dialog shows when it loads). The first is always on.
@@ -210,7 +218,7 @@ void BreakdownFilePrint(int16_t&, const std::string& path) {
             for (int i = 0; i < 3; ++i) p.OneLineOut("");
         }
         const std::string text = VQmyLib::TexTFileRead(path);
-        p.OutPutBox(p.CurrentX(), p.CurrentY(), text);
+        p.OutPutTable(p.CurrentX(), p.CurrentY(), text, VqPrint::HeadsWhere(text, BreakdownHeadLines));
         if (text.find("Total") == std::string::npos) p.OneLineOut("荷重なし");
     } catch (const std::exception&) {
         // A text that cannot be read or printed is left out.
@@ -226,9 +234,15 @@ void BreakdownFilePartPrint(int16_t&, const std::string& path) {
         const std::vector<std::string> lines = SplitLines(VQmyLib::TexTFileRead(path));
         size_t i = 0;
         // The opening lines up to the first storey heading of the X block.
+        // Each heading over what follows it.
+        const auto line = [&p](const std::string& l) {
+            if (const int n = BreakdownHeadLines(l); n > 0)
+                p.BlockStart(p.PrintY(), p.PrintY() + static_cast<float>(n) * p.CRheight());
+            p.OneLineOut(l);
+        };
         for (; i < lines.size(); ++i) {
             if (StoreyHeading(lines[i], 2)) break;
-            p.OneLineOut(lines[i]);
+            line(lines[i]);
         }
         ++i;
         // Past X storey 1, then Y storey 2, to Y storey 1.
@@ -237,7 +251,7 @@ void BreakdownFilePartPrint(int16_t&, const std::string& path) {
                 if (StoreyHeading(lines[i], storey)) break;
             ++i;
         }
-        for (; i < lines.size(); ++i) p.OneLineOut(lines[i]);
+        for (; i < lines.size(); ++i) line(lines[i]);
     } catch (const std::exception&) {
     }
 }

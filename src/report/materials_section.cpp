@@ -173,6 +173,7 @@ std::vector<std::string> NameLines(const std::string& name) {
 
 void WoodTableGrid(VqPrint& p, float y, float B) {
     const float W = p.PrintAreaX();
+    p.BlockStart(y, y + 25);
     p.SetPen(2);
     p.VqLine(0, y, W, y);
     p.VqLine(W, y, W, B);
@@ -247,6 +248,7 @@ void BarConcreteGrid(VqPrint& p, float T, const std::string& barName, float rb, 
     auto text = [&](const std::string& t, float x1, float y1, float x2, float y2) {
         p.AlignPrint(t, x1, T + y1, x2, T + y2, kCentre);
     };
+    p.BlockStart(T, T + 30);
     p.SetPen(2);
     line(0, 0, 170, 0);
     line(170, 0, 170, 70);

@@ -400,6 +400,8 @@ int16_t PrintSillAnchor(int16_t& startPage, intptr_t window, std::string& title)
                 p.EndPage();
                 y = 10;
             }
+            // A sill's study is one block.
+            p.BlockStart(y);
             const float next = PrintSillBending(rows[static_cast<size_t>(i)], y);
             if (next > 0) y = next;
         }
@@ -507,6 +509,8 @@ void PrintAnchorBolts(const std::string& title) {
     const int16_t s = SillStorey();
     auto down = [&p](float mm) { p.SetCurrentY(p.CurrentY() + mm); };
     auto text = [&p](float x, const std::string& t) { p.OutPutBox(x, p.CurrentY(), t); };
+    // A direction's name and the columns' header over its rows.
+    auto head = [&p](const std::string& t) { p.OutPutTable(3, p.CurrentY(), t, {{0, 2}}); };
 
     p.SetFontSize(9);
     if (p.CurrentY() > p.PrintAreaY() - 80)
@@ -599,12 +603,12 @@ void PrintAnchorBolts(const std::string& title) {
             for (const auto& entry : lines) list(entry.second);
         return rows;
     };
-    text(3, std::string("X方向") + kCrLf + header + kCrLf);
+    head(std::string("X方向") + kCrLf + header + kCrLf);
     const std::string xRows = block(2);
     down(3);
     if (!xRows.empty()) text(5, xRows);
     down(5);
-    text(3, std::string("Y方向") + kCrLf + header + kCrLf);
+    head(std::string("Y方向") + kCrLf + header + kCrLf);
     const std::string yRows = block(1);
     down(3);
     if (!yRows.empty()) text(5, yRows);
@@ -612,7 +616,7 @@ void PrintAnchorBolts(const std::string& title) {
     const auto& oblique = plan.ObliqueSills();
     if (oblique.empty()) return;
     down(5);
-    text(3, std::string("斜め軸") + kCrLf + header + kCrLf);
+    head(std::string("斜め軸") + kCrLf + header + kCrLf);
     std::string rows;
     for (const auto& [i, m] : oblique) {
         // Both loading sides, as for the lines along X and Y.

@@ -410,7 +410,8 @@ int16_t VQShd::SigutiPrintOut(int16_t, intptr_t, const std::string& title) {
         body = gene ? BetaFill(body, gene->beta2(), gene->beta1(), gene->beta3(), false)
                     : BetaFill(body, beta2_, beta1_, beta3_, false);
     body = Replace(body, "XY両方向とも引き抜き力が生じない柱は出力しない", "");
-    p.OutPutBox(0, p.CurrentY(), body);
+    // The list's header and the empty line under it over its rows.
+    p.OutPutTable(0, p.CurrentY(), body, {{0, 2}});
     p.EndPage();
     return static_cast<int16_t>(p.pageCount());
 }
@@ -443,8 +444,10 @@ int32_t VQEJiku::SigutiPrintOut(int16_t, intptr_t, std::string& title) {
     p.OutOneLine(0, p.CurrentMaxY(), title);
     const std::vector<const SigutiSpec*> entries = NValueEntries(*this);
     const NValueLayout layout = NValueLayoutOf(entries);
-    for (const std::string& l : {std::string(), std::string(), NValueHeading(layout),
-                                 std::string(), std::string()})
+    for (const std::string& l : {std::string(), std::string()}) p.OneLinePrint(l);
+    // The header and the empty lines under it over the rows.
+    p.BlockStart(p.PrintY(), p.PrintY() + 3 * p.CRheight());
+    for (const std::string& l : {NValueHeading(layout), std::string(), std::string()})
         p.OneLinePrint(l);
     for (const SigutiSpec* e : entries) p.OutPutBox(0, p.CurrentY(), NValueEntry(*e, layout));
     p.OneLinePrint("");

@@ -101,6 +101,8 @@ int32_t VQEJiku::SujikaiPrintOut(int16_t, intptr_t, int16_t outType, int16_t) {
     VqPrint& p = ChapterEngine();
     p.SetFontSize(9);
     p.OneLinePrint("");
+    // The legend's header over its rows.
+    p.BlockStart(p.PrintY(), p.PrintY() + 2 * p.CRheight());
     for (const char* line : kBraceClassLegend) p.OneLinePrint(line);
     for (const char* line : {
              "    斜め耐力壁(平面)は X方向はcosθ^2 Y方向はsinθ^2を乗じ、壁中心を剛性中心とする",
@@ -117,6 +119,7 @@ int32_t VQEJiku::SujikaiPrintOut(int16_t, intptr_t, int16_t outType, int16_t) {
         p.OneLinePrint("");
         p.OneLinePrint("");
     }
+    p.BlockStart(p.PrintY(), p.PrintY() + 2 * p.CRheight());
     p.OneLinePrint(SujikaiHeading(outType));
     p.OneLinePrint("");
     for (int16_t i = 1; i <= BraceCount(); ++i)

@@ -124,7 +124,8 @@ int32_t VQEJiku::PEwallValuePrint(int16_t, intptr_t hWnd, int16_t& mode, std::st
     p.OneLinePrint("");
     p.PageMarker(title, p.CurrentY(), -1);
     EwallZuLegend(p);
-    p.OutPutBox(10, p.CurrentY() + 5, PEwallValueOut(mode));
+    // Its title, the columns' header and the empty lines between over its rows.
+    p.OutPutTable(10, p.CurrentY() + 5, PEwallValueOut(mode), {{0, 4}});
     if (hWnd > 0) p.EndPage();
     return p.pageCount();
 }

@@ -49,6 +49,9 @@ void CrossOut(VqPrint& p, int16_t roofKind, float bottom) {
 void RatioFrame(VqPrint& p, const std::vector<std::string>& labels, const char* heading) {
     const int rows = static_cast<int>(labels.size()) - 1;
     const float bottom = 199 + 16.0f * static_cast<float>(rows);
+    // The form's tables stand where the page sets them: each is marked a
+    // block under its heading all the same.
+    p.BlockStart(170, 199);
     p.OutOneLine(13, 170, heading);
     std::vector<float> heights = {24};
     for (int i = 0; i < rows; ++i) heights.push_back(16);
@@ -109,6 +112,7 @@ std::string SumAwText(float stdWind) {
 
 void VQEJiku::Rei46Table(VqPrint& p, int16_t roofKind) {
     // (1) against earthquake
+    p.BlockStart(10, 29);
     p.OutOneLine(13, 10, "(1) 地震力に対する所要壁量 Ln");
     p.TableLine(20, 15, {14, 20}, {10, 35, 70, 35}, 3, 0);
     p.VqLine(65, 22, 135, 22);
@@ -117,6 +121,7 @@ void VQEJiku::Rei46Table(VqPrint& p, int16_t roofKind) {
     Column(p, {"階", "2", "1"}, 20, 19, 30, 10);
     CrossOut(p, roofKind, 49);
     // (2) against wind
+    p.BlockStart(70, 89);
     p.OutOneLine(13, 70, "(2) 風圧力に対する所要壁量 Ln");
     p.TableLine(20, 75, {14, 20, 14, 20}, {35, 10, 35, 35, 35}, 3, 0);
     Box(p, "X方向の壁長", 20, 75, 55, 89);
@@ -130,6 +135,7 @@ void VQEJiku::Rei46Table(VqPrint& p, int16_t roofKind) {
 }
 
 void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
+    p.BlockStart(10, 29);
     p.OutOneLine(13, 10, "(i) 地震力に対する所要壁量 Ln");
     p.TableLine(20, 15, {14, 24}, {10, 35, 70, 35}, 3, 0);
     p.VqLine(65, 22, 135, 22);
@@ -137,6 +143,7 @@ void VQRei46::Rei46Table3(VqPrint& p, int16_t roofKind) const {
     SeismicHead(p);
     Column(p, {"階", "3", "2", "1"}, 20, 21, 30, 8);
     CrossOut(p, roofKind, 53);
+    p.BlockStart(80, 99);
     p.OutOneLine(13, 80, "(ii) 風圧力に対する所要壁量 Ln");
     p.TableLine(20, 85, {14, 24, 14, 24}, {35, 10, 35, 35, 35}, 3, 0);
     Box(p, "X方向の壁長", 20, 85, 55, 99);

@@ -63,6 +63,8 @@ int16_t VQEJiku::PrintWallSpecTable(const std::string& heading, const std::strin
         p.OneLinePrint(sub);
         p.OneLinePrint("");
     }
+    // The legend's header over its rows.
+    p.BlockStart(p.PrintY(), p.PrintY() + 2 * p.CRheight());
     for (const char* line : kBraceClassLegend) p.OneLinePrint(line);
     if (NaNaMeEwallFind() != 0)
         p.OneLinePrint(
@@ -83,6 +85,7 @@ int16_t VQEJiku::PrintWallSpecTable(const std::string& heading, const std::strin
     }
     // The heading over the columns of the rows below, however wide the
     // names make them.
+    p.BlockStart(p.PrintY(), p.PrintY() + 2 * p.CRheight());
     p.OneLinePrint(SujikaiHeading(outType));
     p.OneLinePrint("");
     for (int16_t n = 1; n <= BraceCount(); ++n) {

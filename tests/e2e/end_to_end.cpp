@@ -280,7 +280,8 @@ std::shared_ptr<std::string> EndToEnd::AnswerText(const std::string& what, bool 
 }
 
 std::shared_ptr<std::string> EndToEnd::ReportToPdf(const std::string& pdf,
-                                                   const std::function<void()>& before) {
+                                                   const std::function<void()>& before,
+                                                   bool withFindings) {
     std::shared_ptr<std::string> findings;
     user().ExpectDialog<frmWoodPrint>("the print dialog", [&](frmWoodPrint& d) {
         d.activateWindow();
@@ -289,7 +290,7 @@ std::shared_ptr<std::string> EndToEnd::ReportToPdf(const std::string& pdf,
         User::Choose(d.settings->cmbPrinter, kPdfPrinterName);
         User::Click(d.optMode[1]);
         if (before) before();
-        findings = AnswerText("the report's findings");
+        if (withFindings) findings = AnswerText("the report's findings");
         user().ExpectFileDialog("PDF ファイルの保存", pdf);
         User::Click(d.cmdPrint);
         User::Settle();

@@ -121,9 +121,11 @@ protected:
     std::shared_ptr<std::string> AnswerText(const std::string& what, bool withTitle = false);
     // ﾌｧｲﾙ → 一貫印刷 of the whole report to `pdf` through the print
     // dialog's PDF printer; `before` scripts what comes between the print
-    // button and the findings (a question). The findings' text.
+    // button and the findings (a question). The findings' text; without
+    // `findings`, a report that has none (no answer window comes up).
     std::shared_ptr<std::string> ReportToPdf(const std::string& pdf,
-                                             const std::function<void()>& before = {});
+                                             const std::function<void()>& before = {},
+                                             bool findings = true);
     // The combined run of the calculation menu on the open house (the stair
     // question answered Yes where the session has not answered it yet, the
     // hardware chapter's preview closed); the text of the answer window it

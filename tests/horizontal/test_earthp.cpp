@@ -3,7 +3,9 @@
 // and the project's seismic options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numrules.h"
@@ -271,6 +273,53 @@ TEST_F(SeismicTest, OptionsKeepOnlyValuesTheyAccept) {
     EXPECT_EQ(e.Weight(1), 200000);
     EXPECT_EQ(e.start(), 0);
     EXPECT_EQ(e.Weight(2), 80000);  // start reads the seismic weights
+}
+
+// Corrected weights below the worked-out ones (ΣW 200 000 and 80 000 N)
+// are a finding each, shown by that storey's line of the weights the
+// calculation used; at or above them none. By hand: 199 999 < 200 000,
+// 150 000 (three quarters) < 200 000, 100 000 (a half) < 200 000 and
+// 40 000 < 80 000.
+TEST_F(SeismicTest, CorrectedWeightBelowTheWorkedOutOneIsAFindingShownByItsLine) {
+    Ld(1, 30, 30);
+    Ld(2, 12, 12);
+    const std::string under(26, ' ');  // "補正した地震用重量 ΣWi : " in columns
+    const struct {
+        const char* weights;
+        std::vector<std::string> lines;
+        // Each finding and the line that shows it.
+        std::vector<std::pair<std::string, std::string>> findings;
+    } cases[] = {
+        {"200000,80000",
+         {"補正した地震用重量 ΣWi : 2F  80000 N (算定値  80000 N)", under + "1F 200000 N (算定値 200000 N)"},
+         {}},
+        {"250000,90000",
+         {"補正した地震用重量 ΣWi : 2F  90000 N (算定値  80000 N)", under + "1F 250000 N (算定値 200000 N)"},
+         {}},
+        {"199999,80000",
+         {"補正した地震用重量 ΣWi : 2F  80000 N (算定値  80000 N)", under + "1F 199999 N (算定値 200000 N)"},
+         {{"1 階の補正した地震用重量 ΣWi = 199999 N は算定値 200000 N より小さい", "1F 199999 N (算定値 200000 N)"}}},
+        {"150000,80000", {}, {{"1 階の補正した地震用重量 ΣWi = 150000 N は算定値 200000 N より小さい", "1F 150000 N (算定値 200000 N)"}}},
+        {"100000,40000",
+         {},
+         {{"1 階の補正した地震用重量 ΣWi = 100000 N は算定値 200000 N より小さい", "1F 100000 N (算定値 200000 N)"},
+          {"2 階の補正した地震用重量 ΣWi = 40000 N は算定値 80000 N より小さい", "2F 40000 N (算定値 80000 N)"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weights);
+        earth().SetProperty(c.weights);
+        const std::size_t from = ErrCollector()->RaisedCount();
+        ASSERT_EQ(earth().Calc(4, 1), 0) << earth().mErr;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(earth().CorrectedWeightsLines(), c.lines);
+        }
+        std::vector<std::pair<std::string, std::string>> raised;
+        for (const VQError::Raised& r : ErrCollector()->RaisedSince(from))
+            if (Has(r.finding.text, "補正した地震用重量"))
+                raised.push_back({r.finding.text.substr(3), r.finding.shows.empty() ? "" : r.finding.shows.front()});
+        std::sort(raised.begin(), raised.end());
+        EXPECT_EQ(raised, c.findings);
+    }
 }
 
 }  // namespace

@@ -208,6 +208,97 @@ TEST_F(KeptLinesTest, BlocksGoWholeOrUnderACopyOfTheirHeading) {
     }
 }
 
+// A table's header that would end a page with its rows on the next: the
+// header the printer marks goes on to the next page with its rows, under a
+// group's marked heading above it too; unmarked, the page breaks where the
+// line did not fit. A text table marks its header as it prints (a header
+// past the foot goes with its mark), a framed table's row that does not fit
+// breaks the page with BreakPage and goes on below the header moved.
+TEST_F(KeptLinesTest, MarkedHeaderAtThePageFootGoesOnWithItsRows) {
+    const std::string table = "見出し 1\r\n見出し 2\r\n\r\n行 1\r\n行 2\r\n行 3";
+    // Paragraph lines leaving room for `lines` more at the foot.
+    const auto fill = [&](int lines) {
+        prn->SetFontSize(9);
+        prn->OutOneLine(0, 0, "本文 0");
+        const float pitch = prn->LineHeight();
+        int n = 1;
+        while (prn->CurrentY() + pitch * static_cast<float>(lines + 1) <= prn->PrintAreaY())
+            prn->OutOneLine(0, prn->CurrentY(), "本文 " + std::to_string(n++));
+        return n;
+    };
+    const struct {
+        const char* what;
+        bool marked, group;
+        // The texts that open the next page, and the last text of the first.
+        std::vector<std::string> next;
+        std::string last;
+    } cases[] = {
+        {"marked", true, false, {"見出し 1", "見出し 2", "行 1"}, "本文"},
+        {"under a group's heading", true, true, {"2 階", "見出し 1", "見出し 2", "行 1"}, "本文"},
+        {"unmarked", false, false, {"行 1", "行 2"}, "見出し 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Start(), 0);
+        fill(c.group ? 3 : 2);
+        if (c.group) {
+            prn->BlockStart(prn->CurrentY());
+            prn->OutOneLine(0, prn->CurrentY(), "2 階");
+        }
+        if (c.marked)
+            prn->OutPutTable(0, prn->CurrentY(), table);
+        else
+            prn->OutPutBox(0, prn->CurrentY(), table);
+        ASSERT_EQ(Doc().pages.size(), 1u);
+        const auto first = KeptAreaTexts(Doc().pages[0]);
+        std::vector<std::string> inked;
+        for (const PrintTextItem& t : KeptAreaTexts(Page()))
+            if (t.text != " ") inked.push_back(t.text);
+        inked.resize(std::min(inked.size(), c.next.size()));
+        EXPECT_EQ(inked, c.next);
+        std::string last;
+        for (const PrintTextItem& t : first)
+            if (t.text != " ") last = t.text;
+        EXPECT_EQ(last.substr(0, c.last.size()), c.last);
+        // Each line below the one before it.
+        const auto next = KeptAreaTexts(Page());
+        for (std::size_t i = 1; i < next.size(); ++i) EXPECT_GT(next[i].y, next[i - 1].y) << next[i].text;
+        prn->AbortDoc();
+    }
+
+    SCOPED_TRACE("a framed table's header");
+    ASSERT_EQ(Start(), 0);
+    fill(3);
+    const float top = prn->CurrentY();
+    prn->BlockStart(top, top + 7);
+    prn->VqLine(0, top, prn->PrintAreaX(), top);
+    prn->AlignPrint("柱 No.", 0, top, 30, top + 7, 4);
+    prn->AlignPrint("使用金物", 30, top, 90, top + 7, 4);
+    prn->VqLine(0, top + 7, prn->PrintAreaX(), top + 7);
+    float y = top + 8;
+    ASSERT_GT(y + 8, prn->PrintAreaY());
+    prn->BreakPage(y);
+    ASSERT_EQ(Doc().pages.size(), 1u);
+    EXPECT_EQ(KeptFind(KeptAreaTexts(Doc().pages[0]), "柱 No."), nullptr);
+    const PrintTextItem* head = KeptFind(KeptAreaTexts(Page()), "柱 No.");
+    ASSERT_NE(head, nullptr);
+    // At the new page's top, the next row below it.
+    EXPECT_LT(head->y - prn->Library().OriginY(), 7.0f);
+    EXPECT_GE(y, 6.99f);
+    prn->OutOneLine(0, y, "No.1");
+    EXPECT_GT(KeptFind(KeptAreaTexts(Page()), "No.1")->y, head->y);
+    prn->AbortDoc();
+
+    // Nothing marked: the plain break, the row at the top.
+    ASSERT_EQ(Start(), 0);
+    fill(1);
+    y = prn->CurrentY();
+    prn->BreakPage(y);
+    EXPECT_EQ(y, 0.0f);
+    EXPECT_TRUE(Page().items.empty());
+    prn->AbortDoc();
+}
+
 // A table whose column rules were drawn on to the page's foot before its
 // rows were known (the pull-out table): a finding after it stands right
 // under its last row, and the rules end there, on the table's page when the

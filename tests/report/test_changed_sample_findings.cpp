@@ -211,20 +211,24 @@ TEST_F(ChangedSampleTest, HardwareNotChosenIsSaidInItsChapter) {
     ExpectEveryPageGuarded("no_hardware", docs);
 }
 
-// The report says what the calculation used.
+// The report says what the calculation used, one storey a line with the
+// figures in columns under the top storey's.
 // The worked-out ΣWi of the sample: 135401 N for storey 1 (the weight
 // chapter's "1F total") and 51561 N for storey 2 (as the file records them).
 TEST_F(ChangedSampleTest, CorrectedWeightsAreSaidWhereTheyAreUsed) {
+    const std::string under(26, ' ');  // "補正した地震用重量 ΣWi : " in columns
     const struct {
         const char* weights;
-        const char* line;
+        std::vector<std::string> lines;
         std::vector<std::string> checks;  // the result page's check lines
     } cases[] = {
         {"160000,60000",
-         "補正した地震用重量 ΣWi : 2F 60000 N (算定値 51561 N)   1F 160000 N (算定値 135401 N)",
+         {"補正した地震用重量 ΣWi : 2F  60000 N (算定値  51561 N)",
+          under + "1F 160000 N (算定値 135401 N)"},
          {}},
         {"13540,5156",
-         "補正した地震用重量 ΣWi : 2F 5156 N (算定値 51561 N)   1F 13540 N (算定値 135401 N)",
+         {"補正した地震用重量 ΣWi : 2F  5156 N (算定値  51561 N)",
+          under + "1F 13540 N (算定値 135401 N)"},
          {"●1 階の補正した地震用重量 ΣWi = 13540 N は算定値 135401 N より小さい",
           "●2 階の補正した地震用重量 ΣWi = 5156 N は算定値 51561 N より小さい"}},
     };
@@ -241,8 +245,10 @@ TEST_F(ChangedSampleTest, CorrectedWeightsAreSaidWhereTheyAreUsed) {
             std::string("corrected ") + w);
         const std::vector<At> lines = Where(doc, "補正した地震用重量 ΣWi :");
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(report_text::Trimmed(lines[0].text), c.line);
-        EXPECT_EQ(report_text::Trimmed(lines[1].text), c.line);
+        // Each place prints the lines one after the other, at one x.
+        const auto printed = report_text::LinesFrom(doc, "補正した地震用重量 ΣWi :", c.lines.size());
+        ASSERT_EQ(printed.size(), 2u);
+        for (const auto& place : printed) EXPECT_EQ(place, c.lines);
         EXPECT_TRUE(report_text::PathHolds(lines[0].under, "地震力用重量の算定"));
         EXPECT_TRUE(report_text::PathHolds(lines[1].under, "地震層せん断力"));
         // The seismic table works on the corrected weights.

@@ -3,6 +3,7 @@
 // outside the print area, no text over text, no drawing outside the area,
 // what the text says (report_text_check.h); and the contents and outline
 // keep every "(n)" row under its chapter.
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,6 +122,79 @@ TEST_F(PageGuardTest, ThreeStoreySampleEveryPrintType) {
     }
     ExpectEveryPageGuarded("sample_3", docs);
     KeepPdfs("sample_3", docs);
+}
+
+// The three-storey sample with corrected weights of 250 000, 150 000 and
+// 30 000 N for storeys 1 to 3: the weight chapter and the seismic chapter
+// print them a storey a line beside the worked-out 218425, 134585 and
+// 51561 N, in columns and inside the print area (on one line the last
+// figure stood past the paper's edge); the third storey's, below its
+// worked-out weight, is a finding shown by its line. Every print type
+// guarded.
+TEST_F(PageGuardTest, ThreeStoreySampleWithCorrectedWeightsEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    const std::string file = work.File("corrected_3.vqh");
+    WriteFileBytes(file, LinesEdited(ReadFileBytes(Source() + "/sample/sample_3.vqh"),
+                                     [](const std::string& l) -> std::string {
+                                         return l.starts_with("HensinEpValue =")
+                                                    ? "HOSEIWEIGHT =250000,150000,30000\r\n" + l
+                                                    : l;
+                                     }));
+    const auto docs = run.Print(file);
+    ASSERT_EQ(docs.size(), 2u) << run.AskedAll();
+    ExpectEveryPageGuarded("corrected_3", docs);
+    KeepPdfs("corrected_3", docs);
+    const std::string under(26, ' ');  // "補正した地震用重量 ΣWi : " in columns
+    const std::vector<std::string> lines = {"補正した地震用重量 ΣWi : 3F  30000 N (算定値  51561 N)",
+                                            under + "2F 150000 N (算定値 134585 N)",
+                                            under + "1F 250000 N (算定値 218425 N)"};
+    const PrintDocument& full = docs[0].second;
+    ASSERT_EQ(docs[0].first, "一貫印刷");
+    const auto places = report_text::LinesFrom(full, "補正した地震用重量 ΣWi :", lines.size());
+    ASSERT_EQ(places.size(), 2u);
+    for (const auto& place : places) EXPECT_EQ(place, lines);
+    EXPECT_NE(report_text::ResultPageText(full).find(
+                  report_text::FindingKey("●3 階の補正した地震用重量 ΣWi = 30000 N は算定値 51561 N より小さい")),
+              std::string::npos);
+}
+
+// The two-storey sample printed with every output the dialog's output
+// conditions offer ticked and applied, as a user sets them: the
+// projected-area and floor-area figures, every load and every case of the
+// axial-force breakdowns, the stress diagrams always and for every load
+// combination. Every page of every print type guarded.
+TEST_F(PageGuardTest, EveryOptionalTableEveryPrintType) {
+    EveryPrintTypeRun run(Source(), work.path());
+    ASSERT_TRUE(run.loaded);
+    run.outConditions = [](frmWoodPrint& d) {
+        const auto tick = [](QCheckBox* c) {
+            if (c && c->isEnabled() && !c->isChecked()) c->click();
+        };
+        for (QCheckBox* c : d.chkRei46) tick(c);
+        for (QCheckBox* c : d.chkNL) tick(c);
+        for (QCheckBox* c : d.chkNS) tick(c);
+        for (QCheckBox* c : d.chkStress) tick(c);
+        tick(d.chkMix1F);
+        d.optClmStress[0]->click();
+        d.optGirdStress[0]->click();
+        QTest::mouseClick(d.cmdPrintOK, Qt::LeftButton);
+    };
+    const auto docs = run.Print(SampleWithBeam("sample_2.vqh"));
+    ASSERT_EQ(docs.size(), 3u) << run.AskedAll();
+    ExpectEveryPageGuarded("every_option", docs);
+    KeepPdfs("every_option", docs);
+    // The breakdowns of every load and case are there, none left out.
+    bool live = false, section = false, omitted = false;
+    for (const auto& page : docs[0].second.pages)
+        for (const std::string& t : PageTexts(page)) {
+            live = live || t.find("( 架構用LL P1 )") != std::string::npos;
+            section = section || t.find("断面算定用　Ｘ→方向") != std::string::npos;
+            omitted = omitted || t.find("出力省略") != std::string::npos;
+        }
+    EXPECT_FALSE(omitted);
+    EXPECT_TRUE(live);
+    EXPECT_TRUE(section);
 }
 
 // The two-storey sample saved as a wall-quantity (.zah) and as a
@@ -709,7 +783,13 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         std::size_t page;
         float y;
     };
-    const auto doc = [](const std::vector<Mark>& marks, const std::vector<Line>& lines) {
+    // A block a printer marked: its page, its top and its heading's foot.
+    struct Kept {
+        std::size_t page;
+        float top, headBottom;
+    };
+    const auto doc = [](const std::vector<Mark>& marks, const std::vector<Line>& lines,
+                        const std::vector<Kept>& blocks = {}) {
         PrintDocument d;
         for (const Line& l : lines) {
             while (d.pages.size() <= l.page) {
@@ -722,6 +802,7 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
             d.pages[l.page].items.push_back(item);
         }
         for (PrintPage& page : d.pages) page.frameFrom = page.items.size();
+        for (const Kept& b : blocks) d.pages[b.page].blocks.push_back({b.top, b.headBottom});
         for (const Mark& m : marks) {
             int level = 0;
             for (std::size_t at = 0; m.title.compare(at, 3, "　") == 0; at += 3) ++level;
@@ -776,6 +857,11 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
         d.findings.push_back(f);
         return d;
     };
+    const std::vector<Line> headerAtFoot = {
+        {0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
+        {0, 40, "No.1   1.00   3200   2900"}, {0, 260, "柱 No."}, {0, 260, "係数 β"},
+        {0, 260, "X →"}, {0, 260, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
+        {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}};
     const struct {
         const char* what;
         PrintDocument d;
@@ -824,18 +910,29 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
                35),
          {"finding printed 2 times with its own lines in its chapter \"(1) 建物概要\": \"" + weight}},
         {"a page ending with a table's header",
-         doc({{"　5.7 柱の引き抜き力", 0, 20}},
-             {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
-              {0, 40, "No.1   1.00   3200   2900"}, {0, 260, "柱 No."}, {0, 260, "係数 β"},
-              {0, 260, "X →"}, {0, 260, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
-              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
-         {"p.1: page ending with a table's header: \"柱 No.\", \"係数 β\", \"X →\", \"使用金物\""}},
+         doc({{"　5.7 柱の引き抜き力", 0, 20}}, headerAtFoot, {{0, 260, 265}}),
+         {"p.1: page ending with the heading of a block: \"柱 No.\", \"係数 β\", \"X →\", \"使用金物\""}},
+        // One text spaced inside, as a text table's header prints.
+        {"a header of one text at the foot",
+         doc({{"　13. 品確法耐力壁の配置と有効壁長 Ld の算定", 0, 20}},
+             {{0, 20, "13. 品確法耐力壁の配置と有効壁長 Ld の算定"}, {0, 30, "Y0 : 2.0 * 5.460"},
+              {0, 250, "耐力壁線種別とその間隔および必要床倍率の検討 :  合算による種別    間隔"},
+              {0, 255, "(通)    壁長(m)　　　　　床長"}, {0, 260, " "},
+              {1, 10, "X0 : 14.560 >= 0.6 * 5.460( 4.0 ) --> ●"},
+              {1, 15, "X8 : 14.560 >= 0.6 * 5.460( 4.0 ) --> ●"},
+              {1, 20, "Y0 : 10.920 >= 0.6 * 7.280( 4.0 ) --> ●"},
+              {1, 25, "Y6 : 10.920 >= 0.6 * 7.280( 4.0 ) --> ●"}},
+             {{0, 250, 265}}),
+         {"p.1: page ending with the heading of a block: \"(通)    壁長(m)　　　　　床長\""}},
+        // Texts alone make no header: the guard reads what the printer marked.
+        {"the same texts unmarked", doc({{"　5.7 柱の引き抜き力", 0, 20}}, headerAtFoot), {}},
         {"the header with its rows",
          doc({{"　5.7 柱の引き抜き力", 0, 20}},
              {{0, 20, "5.7 柱の引き抜き力"}, {0, 30, "柱の引き抜き力は水平荷重時柱軸力一覧表による"},
               {0, 40, "No.1   1.00   3200   2900"}, {1, 5, "柱 No."}, {1, 5, "係数 β"},
               {1, 5, "X →"}, {1, 5, "使用金物"}, {1, 10, "No.2   1.00   3100   2800"},
-              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}}),
+              {1, 15, "No.3   1.00   1200   1800"}, {1, 20, "No.4   1.00   1100   1700"}},
+             {{1, 5, 10}}),
          {}},
         {"a result page continued with a finding's mend line",
          resultGoingOn({{2, 10, continued}, {2, 20, "  (RF Y方向 Y1 ～ Y4 の区間:"},
@@ -851,9 +948,10 @@ TEST(ReportTextSelfTest, FindingPlacesAndThinPagesFindTheirFault) {
               {0, 40, "Pi = Ld * Po"}, {0, 260, "(6) 地震層せん断力の算定"},
               {1, 10, "地震力算定表"}, {1, 20, "2  51560  51560  1.000"}, {1, 30, "1  135401"},
               {1, 255, "Case 2 [ →↓方向 ]"}, {2, 10, "2  51560 / 60000 = 0.86"},
-              {2, 20, "1  135401 / 150000 = 0.90"}, {2, 30, "Qi/Pi の検定"}}),
+              {2, 20, "1  135401 / 150000 = 0.90"}, {2, 30, "Qi/Pi の検定"}},
+             {{1, 255, 255}}),
          {"p.1: page ending with a heading: \"(6) 地震層せん断力の算定\"",
-          "p.2: page ending with a case's heading: \"Case 2 [ →↓方向 ]\""}},
+          "p.2: page ending with the heading of a block: \"Case 2 [ →↓方向 ]\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -889,6 +987,38 @@ TEST(PageGuardSelfTest, CountsWhatItSkipsAndNamesWhatItChecks) {
     EXPECT_NE(r.findings[0].find("doc p.1"), std::string::npos);
     EXPECT_NE(r.findings[0].find("drawing outside the print area"), std::string::npos);
     EXPECT_NE(r.findings[1].find("text over text"), std::string::npos);
+}
+
+// A text that runs past the print area's right edge: the words past it are
+// named with their boxes, the words inside are not; the same text 40 pt
+// (14.1 mm) further left is inside.
+TEST(PageGuardSelfTest, NamesTheWordsPastTheEdge) {
+    ScriptedPlatform mine;
+    mine.InstallTestPrinter(std::make_shared<ScriptedPrintOutput>());
+    // 9 pt fixed pitch: a half-width column 1.5875 mm; "3F 218425 N)" is
+    // 12 columns. From 11 columns left of the edge, its last word "N)"
+    // stands from 198.4 to 201.6 mm.
+    const float column = 9 * 25.4f / 72 / 2;
+    const auto doc = [&](float x) {
+        PrintDocument d;
+        PrintPage page;
+        page.areaLeft = 10, page.areaTop = 20, page.areaWidth = 190, page.areaHeight = 250;
+        PrintTextItem t;
+        t.x = x, t.y = 40, t.text = "3F 218425 N)", t.sizePt = 9;
+        page.items = {t};
+        page.frameFrom = 1;
+        d.pages = {page};
+        return d;
+    };
+    const auto past = PageGuardFindings(doc(200 - 11 * column), "doc");
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_NE(past[0].find("word outside the print area: \"N)\""), std::string::npos) << past[0];
+    EXPECT_NE(past[0].find("x 198.4-201.6"), std::string::npos) << past[0];
+    const auto cut = PageGuardFindings(doc(200 - 6 * column), "doc");
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_NE(cut[0].find("\"218425\""), std::string::npos) << cut[0];
+    EXPECT_NE(cut[1].find("\"N)\""), std::string::npos) << cut[1];
+    EXPECT_TRUE(PageGuardFindings(doc(200 - 6 * column - 40 * 25.4f / 72), "doc").empty());
 }
 
 // The run installs the program's wiring and services of its own; once it

@@ -1,4 +1,4 @@
-// The guard over every page of a printed report: each text lies in the print
+// The guard over every page of a printed report: each word lies in the print
 // area (below the header, above the footer), no two texts of a page print
 // over each other, and every drawing (line, box, shape, image) stays in the
 // print area. A drawing is checked against the print area only: the recorded
@@ -76,6 +76,32 @@ inline bool Ink(const PrintTextItem& t, InkBox& box) {
     box = {t.x + static_cast<float>(lead), t.y, t.x + static_cast<float>(lead + width),
            t.y + em, &t};
     return true;
+}
+
+// The words of a text (its runs between blanks), each with its box: the
+// text's lead measured up to the word, the word's own width.
+struct WordBox {
+    std::string word;
+    float x1 = 0, x2 = 0;
+};
+inline std::vector<WordBox> Words(const PrintTextItem& t) {
+    std::vector<WordBox> out;
+    const std::string& s = t.text;
+    auto& metrics = Platform::FontMetrics();
+    std::size_t at = 0, len = 0;
+    while (at < s.size()) {
+        while (at < s.size() && BlankAt(s, at, len)) at += len;
+        if (at >= s.size()) break;
+        std::size_t end = at;
+        while (end < s.size() && !BlankAt(s, end, len)) ++end;
+        const double lead =
+            at == 0 ? 0 : metrics.Measure(t.face, t.sizePt, t.style, s.substr(0, at)).widthMm;
+        const double width = metrics.Measure(t.face, t.sizePt, t.style, s.substr(at, end - at)).widthMm;
+        out.push_back({s.substr(at, end - at), t.x + static_cast<float>(lead),
+                       t.x + static_cast<float>(lead + width)});
+        at = end;
+    }
+    return out;
 }
 
 inline std::string Where(const InkBox& b) {
@@ -158,11 +184,20 @@ inline PageGuardReport PageGuardRun(const PrintDocument& doc, const std::string&
                 if (t->bookmark || t->color == kPrintWhite) continue;
                 InkBox b;
                 if (!Ink(*t, b)) continue;
-                if (body && (b.x1 < left - lim.outsideMm || b.x2 > right + lim.outsideMm ||
-                             b.y1 < top - lim.outsideMm || b.y2 > bottom + lim.outsideMm))
-                    found.push_back(head + page_guard::Chapter(doc, static_cast<int>(p), b.y1) +
-                                    "]: text outside the print area: " + Where(b));
                 boxes.push_back(b);
+                if (!body) continue;
+                // Word by word: the word cut at the edge is named.
+                const bool high = b.y1 < top - lim.outsideMm, low = b.y2 > bottom + lim.outsideMm;
+                for (const WordBox& w : Words(*t)) {
+                    if (!high && !low && w.x1 >= left - lim.outsideMm && w.x2 <= right + lim.outsideMm)
+                        continue;
+                    char at[96];
+                    std::snprintf(at, sizeof at, " at x %.1f-%.1f, y %.1f (area x %.1f-%.1f, y %.1f-%.1f)",
+                                  w.x1, w.x2, b.y1, left, right, top, bottom);
+                    found.push_back(head + page_guard::Chapter(doc, static_cast<int>(p), b.y1) +
+                                    "]: word outside the print area: \"" + w.word + "\"" + at +
+                                    " in \"" + t->text + "\"");
+                }
                 continue;
             }
             if (!body) continue;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,7 @@ public:
             frmWoodPrint& d = *WoodPrintDialog();
             d.PrintJobType(type);
             d.PrintListSet();
+            if (outConditions) outConditions(d);
             WoodPrintRun()->PageListReset();
             auto printed = [&](const std::string& label) {
                 const std::size_t before = out->delivered.size();
@@ -246,6 +248,9 @@ public:
     bool expectPrinted = true;
     // Every print type is printed twice, and the two prints compared.
     bool printAgain = true;
+    // What the user sets on the dialog's output conditions before printing
+    // (none: as the dialog opens).
+    std::function<void(frmWoodPrint&)> outConditions;
     std::shared_ptr<ScriptedPrintOutput> out = std::make_shared<ScriptedPrintOutput>();
     std::shared_ptr<GoOnMessages> messages = std::make_shared<GoOnMessages>();
     std::unique_ptr<CadIn> w;
@@ -285,8 +290,11 @@ inline void ExpectEveryPageGuarded(const std::string& house,
         if (const char* dir = std::getenv("ZEL_DEBUG_DUMP")) {
             std::FILE* o = std::fopen((std::string(dir) + "/" + house + "_" + type + ".txt").c_str(), "w");
             report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-                std::fprintf(o, "p%zu y%.1f c%d %s\n", p + 1, t.y, int(t.color), t.text.c_str());
+                std::fprintf(o, "p%zu y%.1f x%.1f c%d %s\n", p + 1, t.y, t.x, int(t.color), t.text.c_str());
             });
+            for (std::size_t p = 0; p < doc.pages.size(); ++p)
+                for (const auto& b : doc.pages[p].blocks)
+                    std::fprintf(o, "BL p%zu %.1f-%.1f\n", p + 1, b.top, b.headBottom);
             for (const auto& b : doc.bookmarks) std::fprintf(o, "BM p%d y%.1f L%d %s\n", b.page + 1, b.y, b.level, b.title.c_str());
             for (const auto& c : doc.chapters) std::fprintf(o, "CH %d %s %d-%d\n", c.code, c.title.c_str(), c.firstPage + 1, c.lastPage + 1);
             for (const auto& f : doc.findings) std::fprintf(o, "F %s home=%s page=%d y=%.1f own=%d\n", f.text.c_str(), f.home.c_str(), f.page + 1, f.y, int(f.own));

@@ -291,6 +291,22 @@ inline std::string ResultPageText(const PrintDocument& doc) {
     return all;
 }
 
+// Each place a text holding `part` is printed: it and the texts printed
+// after it at its x, n in all.
+inline std::vector<std::vector<std::string>> LinesFrom(const PrintDocument& doc,
+                                                       const std::string& part, std::size_t n) {
+    std::vector<std::vector<std::string>> places;
+    float x = 0;
+    EachText(doc, [&](std::size_t, const PrintTextItem& t) {
+        if (t.text.find(part) != std::string::npos) {
+            places.push_back({});
+            x = t.x;
+        }
+        if (!places.empty() && places.back().size() < n && t.x == x) places.back().push_back(t.text);
+    });
+    return places;
+}
+
 // The characters of a text (a UTF-8 sequence counts one).
 inline std::size_t Characters(const std::string& s) {
     std::size_t n = 0;
@@ -594,8 +610,9 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
     }
 
     // 9. No page of the chapters ends with what opens the lines after it:
-    // a heading of the contents, a table's header (a row of three labels or
-    // more without a figure), a case's heading.
+    // a heading of the contents, or the heading of a block its printer
+    // marks (a table's header, a case's heading: the block's marked
+    // heading, or its first row where it marks none).
     for (std::size_t p = 0; p < result; ++p) {
         if (std::any_of(doc.bookmarks.begin(), doc.bookmarks.end(), [&](const PrintBookmark& b) {
                 return static_cast<std::size_t>(b.page) == p && Trimmed(b.title) == "表紙";
@@ -619,17 +636,21 @@ inline std::vector<std::string> ReportTextFindings(const std::string& label,
         const bool heading = std::any_of(row.begin(), row.end(), [&](const PrintTextItem* t) {
             return HeadingLevel(doc, p, *t) >= 0;
         });
-        // A row of verdicts ("判定  OK  OK  NG") is no header.
-        const bool header = row.size() >= 3 && std::none_of(row.begin(), row.end(), [](const PrintTextItem* t) {
-            const std::string s = Trimmed(t->text);
-            return s == "OK" || s == "NG" ||
-                   std::any_of(s.begin(), s.end(), [](char c) { return IsDigit(c); });
-        });
-        const bool caseHeading = row.size() == 1 && StartsWith(Trimmed(row[0]->text), 0, "Case ");
-        if (heading || header || caseHeading)
+        // The last row in a block's heading: nothing of its rows follows.
+        bool header = false;
+        for (const PrintPage::Block& b : doc.pages[p].blocks) {
+            float foot = b.headBottom;
+            if (foot <= b.top + 0.2f) {
+                float first = 1e9f;
+                for (const PrintTextItem* t : on)
+                    if (t->y >= b.top - 0.2f) first = std::min(first, t->y);
+                foot = first + 1.0f;
+            }
+            header = header || (last >= b.top - 0.2f && last < foot - 0.2f);
+        }
+        if (heading || header)
             found.push_back(where(p) + "page ending with " +
-                            (heading ? "a heading" : header ? "a table's header" : "a case's heading") +
-                            ": " + all);
+                            (heading ? "a heading" : "the heading of a block") + ": " + all);
     }
 
     // 8. The result page goes on under its title, and never with the tail

@@ -5,6 +5,8 @@
 // stands in the line's chapter and on the result page, and a report that
 // prints one never ends in "正常に計算処理されました". A check message (an
 // eccentricity between a strict limit and 0.3) is shown by its line alone.
+// A value used in place of the one worked out and below it is read from the
+// page as a failed check too.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "platform/print_document.h"
 #include "report_text_check.h"
+#include "text_pattern.h"
 
 namespace zel::test {
 
@@ -261,8 +264,30 @@ inline std::vector<std::string> VerdictFindingFaults(const std::string& label,
             found.push_back(label + " p." + std::to_string(r.page + 1) + ": finding \"" + r.text +
                             "\" apart from the line that shows it failing, in \"" + apart + "\"");
     }
-    if (failures.empty()) return found;
     const std::string resultText = ResultPageText(doc);
+    // A value the calculation used in place of the one it worked out, and
+    // below it ("30000 N (算定値 51561 N)", read from the page): a check
+    // printed as failed, whose finding shows the line and is listed.
+    static const Pattern used(R"((\d+) N \(算定値 +(\d+) N\))");
+    EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
+        if (p >= result || IsFinding(t.text)) return;
+        const std::string squeezed = Squeezed(t.text);
+        for (const PatternMatch& m : used.FindAll(t.text)) {
+            if (std::stoll(m[1]) >= std::stoll(m[2])) continue;
+            const bool shown = std::any_of(doc.findings.begin(), doc.findings.end(), [&](const PrintFinding& r) {
+                return !r.check && resultText.find(FindingKey(r.text)) != std::string::npos &&
+                       std::any_of(r.shows.begin(), r.shows.end(), [&](const std::string& l) {
+                           const std::string q = Squeezed(l);
+                           return q.size() >= 4 && squeezed.find(q) != std::string::npos &&
+                                  q.find(Squeezed(m.str())) != std::string::npos;
+                       });
+            });
+            if (!shown)
+                found.push_back(label + " p." + std::to_string(p + 1) + ": a value below its worked-out one (" +
+                                m.str() + ") with no finding showing it: \"" + t.text + "\"");
+        }
+    });
+    if (failures.empty()) return found;
     bool failed = false;
     for (const PrintedFailure& f : failures) {
         const std::string at = label + " p." + std::to_string(f.page + 1) + ": a failed check (" +

@@ -88,6 +88,35 @@ std::vector<std::string> Sections(const std::string& t, int count) {
     return out;
 }
 
+// The headers of the summaries under the plans: a direction's over its
+// wall lines or weights (a case's with its heading and the blank line
+// under it), a wall line's or a span's weights, the eccentricity's columns,
+// the areas'.
+int SummaryHeadLines(const std::string& line, bool weights) {
+    if (line.starts_with("加力方向")) return 4;
+    if (line.starts_with("偏心の検討")) return 3;
+    // The weights: the direction, a blank line, the columns, a blank line.
+    if (line.starts_with("X方向") || line.starts_with("Y方向")) return weights ? 4 : 2;
+    if (line.ends_with("通り重量") || line.ends_with("区間重量")) return 1;
+    if (line.starts_with("Lx ")) return 1;
+    return 0;
+}
+std::vector<VqPrint::TableHead> SummaryHeads(const std::string& text, int16_t kind) {
+    return VqPrint::HeadsWhere(text, [kind](const std::string& l) { return SummaryHeadLines(l, kind == 3); });
+}
+
+// A grade table's header: its title down to the line of units over the
+// columns and the empty line under it.
+std::vector<VqPrint::TableHead> HeadThroughUnits(const std::string& t) {
+    int line = 0;
+    for (size_t at = 0; at < t.size(); ++line) {
+        const size_t end = std::min(t.find(kCrLf, at), t.size());
+        if (t.substr(at, end - at).find("(m)") != std::string::npos) return {{0, line + 2}};
+        at = end + 2;
+    }
+    return {};
+}
+
 std::string DropFirstLine(const std::string& t) {
     const size_t p = t.find(kCrLf);
     return p == std::string::npos ? std::string() : t.substr(p + 2);
@@ -370,7 +399,8 @@ void SummaryPrint(int16_t s) {
         case 5: {
             if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 5);
             FigureFont font(p, 8);
-            p.OutPutBox(20, p.CurrentY(), At(f.SummaryText, storey));
+            const std::string text = At(f.SummaryText, storey);
+            p.OutPutTable(20, p.CurrentY(), text, SummaryHeads(text, f.FigureKind));
             break;
         }
         case 4:
@@ -387,9 +417,10 @@ void SummaryPrint(int16_t s) {
                     p.EndPage();
                 else
                     y = p.CurrentMaxY() + 5;
-                p.OutPutBox(0, y, t1);
+                p.OutPutTable(0, y, t1, SummaryHeads(t1, f.FigureKind));
                 p.SetCurrentY(p.CurrentY() + 5);
-                if (!t2.empty()) p.OutPutBox(0, p.CurrentY(), t2);
+                if (!t2.empty())
+                    p.OutPutTable(0, p.CurrentY(), t2, SummaryHeads(t2, f.FigureKind));
             }
             break;
         }
@@ -401,8 +432,9 @@ void SummaryPrint(int16_t s) {
             const float h = std::max(p.TextHeigh(x), p.TextHeigh(y));
             if (p.CurrentY() + h > p.PrintAreaY()) p.EndPage();
             const float at = p.CurrentY() + 5;
-            p.OutPutBox(10, at, x);
-            p.OutPutBox(100, at, y);
+            // Side by side, each under its direction and its header.
+            p.OutPutTable(10, at, x, {{0, 2}});
+            p.OutPutTable(100, at, y, {{0, 2}});
             break;
         }
         case 10:
@@ -428,7 +460,8 @@ void SummaryPrint(int16_t s) {
             }
             if (p.CurrentMaxY() > 0) p.SetCurrentY(p.CurrentMaxY() + 5);
             FigureFont font(p, 9);
-            p.OutPutBox(0, p.CurrentY(), At(f.SummaryText, storey));
+            // Its formula over the columns' rows.
+            p.OutPutTable(0, p.CurrentY(), At(f.SummaryText, storey), {{0, 2}});
             break;
         }
         case -13:
@@ -476,9 +509,9 @@ void PerfWallSummaryPrint(int16_t s) {
                 p.EndPage();
                 y3 = 0;
             }
-            p.OutPutBox(0, y3, third);
+            p.OutPutTable(0, y3, third);
         } else {
-            p.OutPutBox(0, p.CurrentY(), third);
+            p.OutPutTable(0, p.CurrentY(), third);
         }
     }
 }
@@ -496,17 +529,21 @@ void PerfBonusPrint() {
     FigureFont font(p, 8);
     if (p.CurrentY() + p.TextHeigh(t1) + 8 > p.PrintAreaY()) p.EndPage();
     p.OutPutBox(0, p.CurrentY(), "品確法の割増判定" + kCrLf + kCrLf);
-    p.OutPutBox(0, p.CurrentY(), t1);
+    p.OutPutTable(0, p.CurrentY(), t1, HeadThroughUnits(t1));
     p.SetCurrentY(p.CurrentY() + 5);
     if (p.CurrentY() + p.TextHeigh(t2) > p.PrintAreaY()) p.EndPage();
-    p.OutPutBox(0, p.CurrentY(), t2);
+    p.OutPutTable(0, p.CurrentY(), t2, HeadThroughUnits(t2));
 }
 
 void WallRatioSummaryPrint(int16_t s, int16_t row) {
     VqPrint& p = ReportPrintEngine();
     FigureFont font(p, 9);
     p.SetCurrentY(p.CurrentMaxY() + 10);
-    p.OutPutBox(10, p.CurrentY(), At(Frame().SummaryText, SummaryCell(row, s)));
+    // Each zone's name over its walls.
+    const std::string text = At(Frame().SummaryText, SummaryCell(row, s));
+    p.OutPutTable(10, p.CurrentY(), text, VqPrint::HeadsWhere(text, [](const std::string& l) {
+                      return l.ends_with("ゾーン") ? 1 : 0;
+                  }));
 }
 
 }  // namespace zel
