@@ -5,6 +5,7 @@
 
 #include "common/apptype.h"
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
@@ -29,6 +30,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -74,6 +76,7 @@ std::string StepFindings(VQdezeDado& doc, int16_t step) {
             if (t.empty()) {
                 Show("見付面積データチェック中...");
                 if (VQRei46* r = doc.Rei46()) t = r->DataCheck();
+                if (!t.empty()) t = Mended(t, mend::kProjectedAreas);
             }
             break;
         case wallstep::kSeismic:
@@ -218,7 +221,8 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
                 }
                 Show("地震用重量計算中...");
                 if (weights && weights->Calc(1) != 0) {
-                    ErrNgMsg(home::kSeismicWeights, "令地震偏心計算のための重量計算でエラー");
+                    ErrNgMended(home::kSeismicWeights, "令地震偏心計算のための重量計算でエラー",
+                                mend::kWallsFirst);
                     return false;
                 }
             }
@@ -248,12 +252,12 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
             if (!weightsRun(0)) return false;
             Show("風圧力計算中...");
             if (WindForceCalc(2).empty()) {
-                ErrNgMsg(home::kWindForces, "風圧力計算でエラー");
+                ErrNgMended(home::kWindForces, "風圧力計算でエラー", mend::kWallsFirst);
                 return false;
             }
             Show("耐力壁長計算中...");
             if (!walls || walls->Calc(type, 0, 1) < 0) {
-                ErrNgMsg(home::kWallLengths, "耐力壁長計算でエラー");
+                ErrNgMended(home::kWallLengths, "耐力壁長計算でエラー", mend::kWallsFirst);
                 return false;
             }
             walls->SetToHorizon(2);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -20,6 +21,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -430,7 +432,9 @@ std::string VQEJiku::HinRankWindText() {
             const float area = rei46_ ? (d == 2 ? rei46_->ReiWax_ZH(s) : rei46_->ReiWay_ZH(s)) : 0;
             const char* xy = d == 2 ? "X" : "Y";
             if (area == 0) {
-                ErrFatalMsg(home::kProjectedAreas, prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
+                ErrFatalMsg(home::kProjectedAreas,
+                            Mended(prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
+                                   mend::kProjectedAreas),
                             kErrCaption);
                 if (d == 1) break;
                 continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -17,6 +18,7 @@
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -264,7 +266,7 @@ void VQRei46::ReiEVout(VqPrint& p) {
         } else {
             // The red line is the check's finding.
             const char* need = "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。";
-            ErrNgMsg(Finding(home::kRei46Walls, need, {}, {need}));
+            ErrNgMended(home::kRei46Walls, need, mend::kElevatorWalls, {}, {need});
             p.SetFontColor(kRed);
             p.OutOneLine(10, 250, need);
             p.SetFontColor(kBlack);
@@ -293,10 +295,10 @@ void VQRei46::ReiEVout(VqPrint& p) {
                                  VQmyLib::DelSpace(Texts(s).ratioX, 3) +
                                  "  Y = " + VQmyLib::DelSpace(Texts(s).ratioY, 3);
         if (!below)
-            ErrNgMsg(Finding(home::kRei46Walls,
-                             std::to_string(s) + " F EVに対して 壁量の倍率 " +
-                                 FormatNumber(f, "0.00") + " を超える壁量が必要です。",
-                             {s, ""}, {line}));
+            ErrNgMended(home::kRei46Walls,
+                        std::to_string(s) + " F EVに対して 壁量の倍率 " + FormatNumber(f, "0.00") +
+                            " を超える壁量が必要です。",
+                        mend::MoreWallsBoth(s), {s, ""}, {line});
         p.SetFontColor(below ? kBlack : kRed);
         p.OutOneLine(10, y, line);
     }
